@@ -25,19 +25,19 @@ constexpr int kParametersPerRow = 6;
 
 // The most common family names, drawn for about a third of the patients.
 const std::array kCommonFamilyNames = {
-    "Andersson", "Johansson", "Karlsson", "Nilsson", "Eriksson", "Larsson", "Olsson", "Persson",
+    "Andersson", "Johansson", "Karlsson", "Nilsson",  "Eriksson", "Larsson",  "Olsson", "Persson",
     "Hansen",    "Jensen",    "Nielsen",  "Pedersen", "Andersen", "Johansen", "Olsen",  "Berg",
 };
 // The others are a stem and an ending.
-const std::array kFamilyStems = {"Berg", "Lind", "Sand", "Holm", "Dahl", "Ek",   "Sjö",   "Ström", "Ny",
-                                 "Fors", "Hag",  "Lund", "Al",   "Ås",   "Björk", "Gran", "Nord", "Öst",
-                                 "Väst", "Kjær", "Ød",   "Bø",   "Aa",   "Eng",  "Hed",   "Ljung", "Wik"};
-const std::array kFamilyEndings = {"",     "berg", "gren",  "qvist", "ström", "lund", "man",  "sson",
-                                   "sen",  "gaard", "ell",  "ander", "bäck",  "dal",  "vik",  "egaard"};
-const std::array kGivenNames = {"Anna",  "Erik",  "Lars",  "Karin", "Søren", "Åsa",  "Björn", "Märta", "Ingrid",
-                                "Per",   "Ola",   "Kari",  "Nils",  "Eva",   "Mette", "Jens",  "Sven",  "Astrid",
-                                "Bo",    "Ulla",  "Åke",   "Ida",   "Leif",  "Sigrid", "Knut", "Birgitta", "Ib",
-                                "Hanne", "Jonas", "Maja",  "Emil",  "Freja", "Elsa",  "Oskar", "Linnea", "Tove"};
+const std::array kFamilyStems = {"Berg", "Lind", "Sand", "Holm", "Dahl", "Ek",    "Sjö",  "Ström", "Ny",
+                                 "Fors", "Hag",  "Lund", "Al",   "Ås",   "Björk", "Gran", "Nord",  "Öst",
+                                 "Väst", "Kjær", "Ød",   "Bø",   "Aa",   "Eng",   "Hed",  "Ljung", "Wik"};
+const std::array kFamilyEndings = {"",    "berg",  "gren", "qvist", "ström", "lund", "man", "sson",
+                                   "sen", "gaard", "ell",  "ander", "bäck",  "dal",  "vik", "egaard"};
+const std::array kGivenNames = {"Anna",  "Erik",  "Lars", "Karin", "Søren", "Åsa",    "Björn", "Märta",    "Ingrid",
+                                "Per",   "Ola",   "Kari", "Nils",  "Eva",   "Mette",  "Jens",  "Sven",     "Astrid",
+                                "Bo",    "Ulla",  "Åke",  "Ida",   "Leif",  "Sigrid", "Knut",  "Birgitta", "Ib",
+                                "Hanne", "Jonas", "Maja", "Emil",  "Freja", "Elsa",   "Oskar", "Linnea",   "Tove"};
 
 struct GeneratedPatient {
     QString name;
@@ -54,8 +54,8 @@ public:
         GeneratedPatient patient;
         patient.birthDate = QDate(1925, 1, 1).addDays(Pick(kBirthDays));
         const int serial = ++m_serialOfDay[patient.birthDate.toJulianDay()];
-        patient.codeNumber = patient.birthDate.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-')
-            + QStringLiteral("%1").arg(serial, 4, 10, QLatin1Char('0'));
+        patient.codeNumber = patient.birthDate.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') +
+                             QStringLiteral("%1").arg(serial, 4, 10, QLatin1Char('0'));
         patient.name = FamilyName() + QStringLiteral(", ") + GivenNames();
         return patient;
     }
@@ -64,7 +64,8 @@ private:
     static constexpr int kBirthDays = 36524; // 1925 to 2024
 
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
-    template <size_t N> QString PickFrom(const std::array<const char*, N>& names)
+    template <size_t N>
+    QString PickFrom(const std::array<const char*, N>& names)
     {
         return QString::fromUtf8(names[size_t(Pick(int(N)))]);
     }
@@ -92,8 +93,8 @@ QString InsertStatement()
     for (int i = 0; i < kRowsPerInsert; ++i)
         rows.append(QStringLiteral("(?, ?, 'C', ?, ?, ?, ?)"));
     return QStringLiteral("INSERT INTO patients (name, code_number, code_number_type, birth_date, family_key, given_key, "
-                          "created) VALUES ")
-        + rows.join(QStringLiteral(", "));
+                          "created) VALUES ") +
+           rows.join(QStringLiteral(", "));
 }
 
 } // namespace

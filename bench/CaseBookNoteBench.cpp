@@ -16,8 +16,8 @@ namespace {
 
 using namespace qor;
 
-constexpr int kPatient = 1;        // Märta Öberg of the demo data
-constexpr int kPrimaryCare = 1;    // her casebook
+constexpr int kPatient = 1;     // Märta Öberg of the demo data
+constexpr int kPrimaryCare = 1; // her casebook
 constexpr int kParagraphs = 10;
 
 // The editor of a note of kParagraphs paragraphs without terms, each with a few lines of text.

@@ -25,8 +25,8 @@ using namespace qor;
 constexpr int kMessages = 10000;
 constexpr int kDays = 7;
 const QString kUnitEid = QStringLiteral("7350000000017");
-const char* const kTypes[] = {"QorLabResult", "QorDocument", "QorRadiologyResult", "QorGeneralReferral",
-                              "QorGeneralReferralAnswer", "QorReceipt"};
+const char* const kTypes[] = {
+    "QorLabResult", "QorDocument", "QorRadiologyResult", "QorGeneralReferral", "QorGeneralReferralAnswer", "QorReceipt"};
 const char* const kSenders[] = {"Vårdcentralen Söderby", "Medicinkliniken, Centralsjukhuset", "Röntgen, Centralsjukhuset",
                                 "Klinisk kemi, Universitetslaboratoriet"};
 

@@ -1,7 +1,8 @@
 // A drawing of 2,000 objects on a 600 × 1200 body image in its canvas (800 × 900 offscreen): pen
 // strokes, pain areas, rectangles and needles spread over the image. BM_DrawCanvasDragStep: one
 // step of dragging a selected area (the tracker's move, the object's new outline, the canvas
-// repainting the region that changed as the event loop does it). BM_DrawCanvasFullRepaint: the whole visible canvas painted again.
+// repainting the region that changed as the event loop does it). BM_DrawCanvasFullRepaint: the whole visible canvas painted
+// again.
 #include "DrawGraphic.h"
 #include "FrameDrawImage.h"
 

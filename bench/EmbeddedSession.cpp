@@ -41,8 +41,8 @@ EmbeddedSession::EmbeddedSession(const QString& loginName, std::unique_ptr<Bench
 void EmbeddedSession::Login(const QString& loginName)
 {
     SetEmbeddedEndpointFactory([endpoint = m_endpoint](const QString&) { return endpoint; });
-    const LoginResult login = FacadeProxy::Call({.serverName = QStringLiteral("embedded")}, SessionFacade::Login,
-                                                loginName, kPassword, QStringLiteral("QorClient"),
+    const LoginResult login = FacadeProxy::Call({.serverName = QStringLiteral("embedded")}, SessionFacade::Login, loginName,
+                                                kPassword, QStringLiteral("QorClient"),
                                                 ServerVersion().section(QLatin1Char('.'), 0, 1), std::nullopt);
     m_frameData.StartSession(QStringLiteral("embedded"), login);
     m_frameData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("root")));

@@ -9,7 +9,7 @@
 namespace qor {
 class Database;
 class FacadeEndpoint;
-}
+} // namespace qor
 
 namespace qor::bench {
 

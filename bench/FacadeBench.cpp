@@ -65,9 +65,9 @@ public:
         HttpListenerOptions options;
         options.address = QStringLiteral("127.0.0.1:0");
         m_listener = std::make_unique<HttpListener>(m_endpoint, options);
-        m_login = FacadeProxy::Call({.serverName = QStringLiteral("embedded")}, SessionFacade::Login,
-                                    QStringLiteral("anna"), kPassword, QStringLiteral("QorClient"),
-                                    ServerVersion().section(QLatin1Char('.'), 0, 1), std::nullopt);
+        m_login = FacadeProxy::Call({.serverName = QStringLiteral("embedded")}, SessionFacade::Login, QStringLiteral("anna"),
+                                    kPassword, QStringLiteral("QorClient"), ServerVersion().section(QLatin1Char('.'), 0, 1),
+                                    std::nullopt);
     }
 
     QString ServerName(bool overHttp) const { return overHttp ? m_listener->Name() : QStringLiteral("embedded"); }

@@ -47,8 +47,7 @@ void BM_DrawGrowthChart(benchmark::State& state)
 {
     const auto type = static_cast<TGrowthGraphType>(state.range(0));
     const int chartIndex = static_cast<int>(state.range(1));
-    TGrowthChart chart({{QStringLiteral("Children"), QStringLiteral("School")}, ChartNames(gtChildren),
-                        ChartNames(gtSchool)});
+    TGrowthChart chart({{QStringLiteral("Children"), QStringLiteral("School")}, ChartNames(gtChildren), ChartNames(gtSchool)});
     chart.resize(1200, 800);
     chart.show();
     chart.SelectGraphType(type);

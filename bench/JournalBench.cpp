@@ -39,8 +39,7 @@ constexpr int kNotes = 700;
 // The session as the party sees it, on the server of that name.
 class BenchSession final : public IFrameDataServices {
 public:
-    BenchSession(const TZVFrameData& frameData, QString serverName)
-        : m_frameData(frameData), m_serverName(std::move(serverName))
+    BenchSession(const TZVFrameData& frameData, QString serverName) : m_frameData(frameData), m_serverName(std::move(serverName))
     {
     }
     TZVPerson LoginUser() const override { return m_frameData.LoginUser(); }
@@ -102,10 +101,9 @@ public:
     explicit BenchJournal(std::unique_ptr<bench::EmbeddedSession> session) : m_session(std::move(session))
     {
         m_patientId = SqlQuery(Db(), QStringLiteral("SELECT MIN(patient_id) FROM patients")).ExecScalar().toInt();
-        m_journalTypeId =
-            SqlQuery(Db(), QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"))
-                .ExecScalar()
-                .toInt();
+        m_journalTypeId = SqlQuery(Db(), QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"))
+                              .ExecScalar()
+                              .toInt();
         m_counting = std::make_shared<test::RequestCountingEndpoint>(m_session->Endpoint());
         SetEmbeddedEndpointFactory([endpoint = m_counting](const QString&) { return endpoint; });
         HttpListenerOptions options;
@@ -160,8 +158,7 @@ public:
     {
         const FacadeSession session{overHttp ? m_overHttp->ServerName() : m_session->FrameData().ServerName(),
                                     m_session->FrameData().Ticket(), m_session->FrameData().UnitID()};
-        const std::unique_ptr<DataSet> rows =
-            FacadeProxy::Call(session, JournalFacade::GetJournal, m_patientId, m_journalTypeId);
+        const std::unique_ptr<DataSet> rows = FacadeProxy::Call(session, JournalFacade::GetJournal, m_patientId, m_journalTypeId);
         FacadeProxy::Call(session, JournalFacade::CloseJournal, m_patientId, m_journalTypeId);
         return rows->RecordCount();
     }
@@ -179,8 +176,8 @@ private:
     void AddNotes()
     {
         const FacadeSession session = m_session->Session();
-        std::unique_ptr<DataSet> catalogue =
-            FacadeProxy::Call(session, CaseBookMemoFacade::GetJournalTypeKeywords, m_journalTypeId);
+        std::unique_ptr<DataSet> catalogue = FacadeProxy::Call(session, CaseBookMemoFacade::GetJournalTypeKeywords,
+                                                               m_journalTypeId);
         if (catalogue->IsEmpty())
             catalogue = FacadeProxy::Call(session, CaseBookMemoFacade::GetAvailableKeywords);
         QList<std::pair<int, QString>> keywords;
@@ -241,8 +238,8 @@ BenchJournal& Journal(Backend backend)
         journal = std::make_unique<BenchJournal>(
             backend == Backend::SQLite
                 ? std::make_unique<bench::EmbeddedSession>(QStringLiteral("anna"))
-                : std::make_unique<bench::EmbeddedSession>(QStringLiteral("anna"),
-                                                           bench::MakePostgresBenchDatabase(QStringLiteral("qor_journal_bench"))));
+                : std::make_unique<bench::EmbeddedSession>(QStringLiteral("anna"), bench::MakePostgresBenchDatabase(
+                                                                                       QStringLiteral("qor_journal_bench"))));
     }
     return *journal;
 }
@@ -291,16 +288,13 @@ void Register(Backend backend, const char* name)
 {
     for (const bool overHttp : {false, true}) {
         const std::string suffix = std::string(name) + (overHttp ? "/http" : "/embedded");
-        benchmark::RegisterBenchmark(("BM_OpenCasebookFirstTime/" + suffix).c_str(), BM_OpenCasebookFirstTime, backend,
-                                     overHttp)
+        benchmark::RegisterBenchmark(("BM_OpenCasebookFirstTime/" + suffix).c_str(), BM_OpenCasebookFirstTime, backend, overHttp)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);
-        benchmark::RegisterBenchmark(("BM_OpenCasebookCached/" + suffix).c_str(), BM_OpenCasebookCached, backend,
-                                     overHttp)
+        benchmark::RegisterBenchmark(("BM_OpenCasebookCached/" + suffix).c_str(), BM_OpenCasebookCached, backend, overHttp)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(10);
-        benchmark::RegisterBenchmark(("BM_FetchJournalCached/" + suffix).c_str(), BM_FetchJournalCached, backend,
-                                     overHttp)
+        benchmark::RegisterBenchmark(("BM_FetchJournalCached/" + suffix).c_str(), BM_FetchJournalCached, backend, overHttp)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(30);
     }

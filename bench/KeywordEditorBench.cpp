@@ -22,7 +22,8 @@ constexpr int kParagraphs = 230;
 
 QList<TParaRec> TwentyPageNote()
 {
-    const QString line = QStringLiteral("The patient reports a gradual improvement since the last visit, with <em>less</em> pain.");
+    const QString line = QStringLiteral(
+        "The patient reports a gradual improvement since the last visit, with <em>less</em> pain.");
     QList<TParaRec> records;
     for (int i = 0; i < kParagraphs; ++i) {
         TParaRec record;
@@ -59,7 +60,8 @@ void BM_TypeInTwentyPageNote(benchmark::State& state, bool keywordText)
     editor.Model().SetGetKeywordPropHandler([](const TParagraph&, const TParentKeywords&, TKeywordProperties& props) {
         props.ValueType = TKeywordValueType::kvtText;
     });
-    editor.Model().SetIsValidValueHandler([](const TParagraph&, const QString& value) { return value.endsWith(QLatin1String("mg")); });
+    editor.Model().SetIsValidValueHandler(
+        [](const TParagraph&, const QString& value) { return value.endsWith(QLatin1String("mg")); });
     editor.show();
     editor.Model().SetTagSet(NoteTagSet());
     editor.LoadTaggedParagraphs(TwentyPageNote(), true);
@@ -67,7 +69,8 @@ void BM_TypeInTwentyPageNote(benchmark::State& state, bool keywordText)
     QApplication::processEvents();
     // In the middle of the note: the free text of a paragraph, or the value of a keyword.
     const int para = kParagraphs / 2 + 1;
-    editor.SetCaretParaPos(para, keywordText ? editor.Model().Paragraph(para).TextStart + 3 : editor.Model().Paragraph(para).Length + 1);
+    editor.SetCaretParaPos(para, keywordText ? editor.Model().Paragraph(para).TextStart + 3
+                                             : editor.Model().Paragraph(para).Length + 1);
     TKeywordTextEdit& edit = editor.TextEdit();
     edit.ensureCursorVisible();
     std::vector<double> milliseconds;

@@ -90,7 +90,10 @@ std::optional<CpuSplit> SplitCpus(int clientCpus)
     for (qsizetype i = 0; i < cpus.size(); ++i)
         CPU_SET(cpus[i], i < firstClientCpu ? &split.server : &split.clients);
     split.description = QStringLiteral("clients on CPUs %1-%2, the server's threads on %3-%4")
-                            .arg(cpus[firstClientCpu]).arg(cpus.last()).arg(cpus.first()).arg(cpus[firstClientCpu - 1]);
+                            .arg(cpus[firstClientCpu])
+                            .arg(cpus.last())
+                            .arg(cpus.first())
+                            .arg(cpus[firstClientCpu - 1]);
     return split;
 }
 
@@ -103,17 +106,17 @@ void RunThisThreadOn(const cpu_set_t& cpus)
 // opening (timed together), as the client makes them to open a casebook; kCloseCasebook follows
 // it in the same turn.
 enum Operation { kFindByCodeNumber, kSearchPatientList, kSavePatientData, kOpenCasebook, kCloseCasebook, kOperations };
-const std::array<const char*, kOperations> kOperationNames = {
-    "GetPatient.FindByCodeNumber", "GetPatient.SearchPatientList", "EditPatient.SavePatientData",
-    "Journal open (rows, the module list once)", "Journal.CloseJournal"};
+const std::array<const char*, kOperations> kOperationNames = {"GetPatient.FindByCodeNumber", "GetPatient.SearchPatientList",
+                                                              "EditPatient.SavePatientData",
+                                                              "Journal open (rows, the module list once)",
+                                                              "Journal.CloseJournal"};
 
 // Of every seven turns three look up a code number, two search by name, one saves and one opens
 // and closes a casebook.
 Operation OperationOf(int call)
 {
-    static constexpr std::array<Operation, 7> kMix = {kFindByCodeNumber, kSearchPatientList, kFindByCodeNumber,
-                                                      kSavePatientData,  kFindByCodeNumber, kSearchPatientList,
-                                                      kOpenCasebook};
+    static constexpr std::array<Operation, 7> kMix = {kFindByCodeNumber, kSearchPatientList, kFindByCodeNumber, kSavePatientData,
+                                                      kFindByCodeNumber, kSearchPatientList, kOpenCasebook};
     return kMix[size_t(call) % kMix.size()];
 }
 
@@ -239,7 +242,8 @@ private:
             m_modules = CallOn(m_channel, m_ticket, JournalFacade::GetModuleList, m_casebooks.journalTypeId)->RecordCount();
         const FacadeDataSet rows = CallOn(m_channel, m_ticket, JournalFacade::GetJournal, patientId, m_casebooks.journalTypeId);
         if (m_modules == 0 || rows->RecordCount() < kCasebookEntries)
-            throw EOleException(kUnexpectedServerError, QStringLiteral("The casebook of patient %1 came back short").arg(patientId));
+            throw EOleException(kUnexpectedServerError,
+                                QStringLiteral("The casebook of patient %1 came back short").arg(patientId));
     }
 
     // A patient of this client's own, with a code number nobody else has.
@@ -249,8 +253,7 @@ private:
         patient->Append();
         patient->FieldByName(QStringLiteral("Name")).SetValue(QStringLiteral("Lastgren, Klient %1").arg(m_number));
         patient->FieldByName(QStringLiteral("CodeNumberType")).SetValue(QStringLiteral("C"));
-        patient->FieldByName(QStringLiteral("CodeNumber"))
-            .SetValue(QStringLiteral("LOAD-%1-%2").arg(m_number).arg(call));
+        patient->FieldByName(QStringLiteral("CodeNumber")).SetValue(QStringLiteral("LOAD-%1-%2").arg(m_number).arg(call));
         patient->FieldByName(QStringLiteral("BirthDate")).SetValue(QDateTime(QDate(1970, 1, 1), QTime(0, 0)));
         patient->FieldByName(QStringLiteral("Sex")).SetValue(QStringLiteral("F"));
         patient->Post();
@@ -311,8 +314,10 @@ private:
 Casebooks AddCasebooks(Database& database, const HttpServerAddress& server)
 {
     Casebooks casebooks;
-    casebooks.journalTypeId =
-        SqlQuery(database, QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'")).ExecScalar().toInt();
+    casebooks.journalTypeId = SqlQuery(database,
+                                       QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"))
+                                  .ExecScalar()
+                                  .toInt();
     SqlQuery patients(database, QStringLiteral("SELECT patient_id FROM patients ORDER BY patient_id"));
     patients.Exec();
     for (int row = 0; patients.Next(); ++row) {
@@ -330,8 +335,8 @@ Casebooks AddCasebooks(Database& database, const HttpServerAddress& server)
             rows->Append();
             rows->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
             rows->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(casebooks.journalTypeId);
-            rows->FieldByName(DemoNoteFields::kNote).SetAsString(
-                QStringLiteral("Visit %1: blood pressure 128/82, weight stable, no complaints.").arg(entry));
+            rows->FieldByName(DemoNoteFields::kNote)
+                .SetAsString(QStringLiteral("Visit %1: blood pressure 128/82, weight stable, no complaints.").arg(entry));
             rows->FieldByName(DemoNoteFields::kValue).SetAsInteger(entry);
             rows->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(first.addDays(entry * 30));
             rows->Post();
@@ -347,8 +352,7 @@ void PrintReport(const LoadOptions& options, int clients, const ServerWorkerOpti
     QTextStream out(stdout);
     out << (options.postgres ? "PostgreSQL" : "SQLite") << ", " << options.patients << " patients, " << clients
         << " clients every " << options.interval.count() << " ms, " << options.idleConnections << " idle connections, "
-        << workers.databaseWorkers << " workers, " << workers.writeWorkers << " writing workers, "
-        << options.seconds << " s\n";
+        << workers.databaseWorkers << " workers, " << workers.writeWorkers << " writing workers, " << options.seconds << " s\n";
     if (cpus)
         out << cpus->description << '\n';
     out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
@@ -374,8 +378,8 @@ void PrintReport(const LoadOptions& options, int clients, const ServerWorkerOpti
     out << "logins: " << samples.loginMilliseconds.size() << " in p50/p99/max "
         << QString::number(bench::Percentile(samples.loginMilliseconds, 0.5), 'f', 0) << '/'
         << QString::number(bench::Percentile(samples.loginMilliseconds, 0.99), 'f', 0) << '/'
-        << QString::number(bench::Percentile(samples.loginMilliseconds, 1.0), 'f', 0) << " ms, "
-        << samples.refusedLogins << " refused\n";
+        << QString::number(bench::Percentile(samples.loginMilliseconds, 1.0), 'f', 0) << " ms, " << samples.refusedLogins
+        << " refused\n";
     out << "idle connections closed by the server: " << idleClosed << '\n';
 }
 
@@ -388,14 +392,18 @@ LoadOptions ParseOptions(const QCoreApplication& app)
     const QCommandLineOption clients(QStringLiteral("clients"),
                                      QStringLiteral("Active clients (100); a list (300,1000) makes one run after the other."),
                                      QStringLiteral("N[,N...]"), QStringLiteral("100"));
-    const QCommandLineOption idle(QStringLiteral("idle"), QStringLiteral("Idle connections besides (0)."), QStringLiteral("N"), QStringLiteral("0"));
-    const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Length of the run (20)."), QStringLiteral("S"), QStringLiteral("20"));
-    const QCommandLineOption patients(QStringLiteral("patients"), QStringLiteral("Generated patients (100000)."), QStringLiteral("N"),
-                                      QStringLiteral("100000"));
-    const QCommandLineOption workers(QStringLiteral("workers"), QStringLiteral("Database workers of the server (0: its default)."),
-                                     QStringLiteral("N"), QStringLiteral("0"));
-    const QCommandLineOption writeWorkers(QStringLiteral("write-workers"), QStringLiteral("Writing workers of the server (0: its default)."),
-                                          QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption idle(QStringLiteral("idle"), QStringLiteral("Idle connections besides (0)."), QStringLiteral("N"),
+                                  QStringLiteral("0"));
+    const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Length of the run (20)."), QStringLiteral("S"),
+                                     QStringLiteral("20"));
+    const QCommandLineOption patients(QStringLiteral("patients"), QStringLiteral("Generated patients (100000)."),
+                                      QStringLiteral("N"), QStringLiteral("100000"));
+    const QCommandLineOption workers(QStringLiteral("workers"),
+                                     QStringLiteral("Database workers of the server (0: its default)."), QStringLiteral("N"),
+                                     QStringLiteral("0"));
+    const QCommandLineOption writeWorkers(QStringLiteral("write-workers"),
+                                          QStringLiteral("Writing workers of the server (0: its default)."), QStringLiteral("N"),
+                                          QStringLiteral("0"));
     const QCommandLineOption clientCpus(QStringLiteral("client-cpus"),
                                         QStringLiteral("CPUs of the clients' own, the last of the allowed ones; the "
                                                        "server's threads run on the others (0: all share them)."),
@@ -455,8 +463,8 @@ int RunLoad(const LoadOptions& options)
     if (cpus)
         RunThisThreadOn(cpus->server);
     const std::unique_ptr<bench::BenchDatabase> bench = options.postgres
-        ? bench::MakePostgresBenchDatabase(QStringLiteral("qor_load_bench"))
-        : bench::MakeSqliteBenchDatabase(QStringLiteral("load.db"));
+                                                            ? bench::MakePostgresBenchDatabase(QStringLiteral("qor_load_bench"))
+                                                            : bench::MakeSqliteBenchDatabase(QStringLiteral("load.db"));
     Database& database = *bench->Get();
     database.CheckpointInBackground();
     RunMigrations(database, ServerMigrations());

@@ -100,9 +100,7 @@ const std::vector<NamedSearch>& Searches()
              return PatientsByCodeNumber(searched.Db(), codes[(iteration * 7919) % codes.size()]);
          }},
         {"BirthDate", 2000,
-         [](SearchedDatabase& searched, int iteration) {
-             return PatientsByBirthDate(searched.Db(), BirthDateOf(iteration));
-         }},
+         [](SearchedDatabase& searched, int iteration) { return PatientsByBirthDate(searched.Db(), BirthDateOf(iteration)); }},
         {"Name/\"kjærgaard, s\"", 2000, ByName(QStringLiteral("kjærgaard, s"))},
         {"Name/\"berglund\"", 2000, ByName(QStringLiteral("berglund"))},
         {"Name/\"andersson\"", 1000, ByName(QStringLiteral("andersson"))},

@@ -32,7 +32,8 @@ QByteArray FiftyPagePdf()
         painter.setPen(QPen(Qt::black, 4));
         painter.drawRect(100, 100, 900, 300);
         for (int line = 0; line < 40; ++line)
-            painter.drawText(100, 500 + line * 30, QStringLiteral("Page %1, line %2: the referral's findings.").arg(page).arg(line));
+            painter.drawText(100, 500 + line * 30,
+                             QStringLiteral("Page %1, line %2: the referral's findings.").arg(page).arg(line));
     }
     painter.end();
     return buffer.data();

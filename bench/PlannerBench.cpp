@@ -24,7 +24,10 @@ constexpr TDateTime kMonday = 46027; // 2026-01-05
 
 // Stores every posted item as the planner data source would hand it to the server.
 struct BenchSource : TSPCustomSource {
-    struct Stored { TDateTime start, end; int resourceID; };
+    struct Stored {
+        TDateTime start, end;
+        int resourceID;
+    };
     QHash<QString, Stored> stored;
     int saves = 0;
     BenchSource()
@@ -139,7 +142,8 @@ void BM_MoveAppointment(benchmark::State& state)
     TSPDayPlanner& planner = view.planner;
     TSPPlanItem* item = nullptr;
     for (TSPPlanItem* candidate : view.source.Items())
-        if (candidate->ResourceID() == 100 && candidate->StartTime() < kMonday + 10.0 / 24 && candidate->StartTime() >= kMonday + 9.0 / 24)
+        if (candidate->ResourceID() == 100 && candidate->StartTime() < kMonday + 10.0 / 24 &&
+            candidate->StartTime() >= kMonday + 9.0 / 24)
             item = candidate;
     if (!item) {
         state.SkipWithError("no appointment on the first column between 09:00 and 10:00");

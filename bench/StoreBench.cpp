@@ -13,14 +13,17 @@ namespace {
 using namespace qor;
 
 const QList<FieldDef> kFields = {
-    {"id", FieldType::LargeInt}, {"name", FieldType::String, 40}, {"born", FieldType::DateTime},
+    {"id", FieldType::LargeInt},      {"name", FieldType::String, 40}, {"born", FieldType::DateTime},
     {"balance", FieldType::Currency}, {"note", FieldType::Memo},
 };
 
 const TableSpec kTable{"patients",
                        {"id"},
-                       {{"id", FieldType::LargeInt}, {"name", FieldType::String}, {"born", FieldType::DateTime},
-                        {"balance", FieldType::Currency}, {"note", FieldType::Memo}},
+                       {{"id", FieldType::LargeInt},
+                        {"name", FieldType::String},
+                        {"born", FieldType::DateTime},
+                        {"balance", FieldType::Currency},
+                        {"note", FieldType::Memo}},
                        "id"};
 
 // A file database with an empty patients table, in a folder that goes with it.

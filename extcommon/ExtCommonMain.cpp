@@ -29,9 +29,7 @@ Control* Named(Control* control, const char* name, QLayout* layout)
 } // namespace
 
 TfrmMain::TfrmMain(QDBusConnection bus, QWidget* parent)
-    : QWidget(parent),
-      m_bus(bus),
-      m_runner([bus] { return std::make_unique<TIntSrvBusLink>(bus); })
+    : QWidget(parent), m_bus(bus), m_runner([bus] { return std::make_unique<TIntSrvBusLink>(bus); })
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Qor Ext Common"));
@@ -70,7 +68,7 @@ void TfrmMain::ConnectEventSink()
     m_bus.connect(service, path, events, QStringLiteral("OnNewData"), this, SLOT(OnNewData(int)));
     m_bus.connect(service, path, events, QStringLiteral("OnChangeData"), this, SLOT(OnChangeData(int)));
     m_bus.connect(service, path, events, QStringLiteral("OnDeleteData"), this, SLOT(OnDeleteData(int)));
-    m_bus.connect(service, path, events, QStringLiteral("OnNewData_WithData"), this, SLOT(OnNewData_WithData(int,QString)));
+    m_bus.connect(service, path, events, QStringLiteral("OnNewData_WithData"), this, SLOT(OnNewData_WithData(int, QString)));
     if (!EnsureServiceRunning(m_bus, service, QLatin1String(intbus::kIntSrvProgram)))
         return;
     m_bus.call(QDBusMessage::createMethodCall(service, path, QLatin1String(intbus::kEventInterface), QStringLiteral("Connect")),
@@ -191,8 +189,8 @@ QString TQorExtClientImpl::ExtVersion()
 bool RegisterExtCommonObjects(QDBusConnection& bus, TfrmMain& form)
 {
     return bus.registerObject(QLatin1String(intbus::kExtClientPath), new TQorExtClientImpl(form, &form),
-                              QDBusConnection::ExportAllSlots)
-        && bus.registerService(QLatin1String(intbus::kExtCommonService));
+                              QDBusConnection::ExportAllSlots) &&
+           bus.registerService(QLatin1String(intbus::kExtCommonService));
 }
 
 } // namespace qor::extcommon

@@ -70,9 +70,7 @@ struct TExtModuleRunner::Pending {
     std::unique_ptr<TShellCreateProcess> process;
 };
 
-TExtModuleRunner::TExtModuleRunner(LinkFactory linkFactory) : m_linkFactory(std::move(linkFactory)), m_opener(OpenOnDesktop)
-{
-}
+TExtModuleRunner::TExtModuleRunner(LinkFactory linkFactory) : m_linkFactory(std::move(linkFactory)), m_opener(OpenOnDesktop) {}
 
 TExtModuleRunner::~TExtModuleRunner() = default;
 
@@ -82,8 +80,8 @@ QString TExtModuleRunner::ReadIniValue(const QString& tagContent)
     const QString key = GetField(tagContent, 2, u';');
     const QString defaultValue = GetField(tagContent, 3, u';');
     if (!QFileInfo::exists(m_inputFileName)) {
-        Dialogs().ShowMessage({QString(), QString::fromUtf8(kIniFileMissingMessage) + m_inputFileName,
-                               MsgDlgType::mtInformation, mbOK});
+        Dialogs().ShowMessage(
+            {QString(), QString::fromUtf8(kIniFileMissingMessage) + m_inputFileName, MsgDlgType::mtInformation, mbOK});
         return QString();
     }
     return IniFile(m_inputFileName).ReadString(section, key, defaultValue);
@@ -99,7 +97,7 @@ QString ReadRegistryText(const QString& keyPath, const QString& valueName)
         if (rootName == QLatin1String(keyless))
             return QString();
     const RegistryRoot root = rootName == QLatin1String("HKEY_LOCAL_MACHINE") ? RegistryRoot::LocalMachine
-                                                                             : RegistryRoot::CurrentUser;
+                                                                              : RegistryRoot::CurrentUser;
     return Registry(root).ReadString(key, valueName).value_or(QString());
 }
 
@@ -122,8 +120,7 @@ QString TExtModuleRunner::ProcessText(const QString& text, Run& run, bool& stop)
     if (result.contains(QLatin1String("/*"))) {
         const XmlNode functions = Child(run.Root(), "FUNCTIONS");
         TZVFunctionCommands commands(functions, m_variables, m_miniMode, run.link.get());
-        TZVStoredFunctions stored(
-            [&commands](TZVVirtualTree& tree, int position) { commands.DispatchCommand(tree, position); });
+        TZVStoredFunctions stored([&commands](TZVVirtualTree& tree, int position) { commands.DispatchCommand(tree, position); });
         result = stored.RunText(result, m_inspection);
         stop = stored.ExitRequested();
     }

@@ -150,8 +150,7 @@ QStringList DelimitedItems(const QString& text)
     return items;
 }
 
-TZVFunctionCommands::TZVFunctionCommands(XmlNode functions, TModuleVariables& variables, bool miniMode,
-                                         IIntSrvLink* link)
+TZVFunctionCommands::TZVFunctionCommands(XmlNode functions, TModuleVariables& variables, bool miniMode, IIntSrvLink* link)
     : m_functions(functions), m_variables(variables), m_miniMode(miniMode), m_link(link)
 {
 }
@@ -227,8 +226,7 @@ void TZVFunctionCommands::Alert(TZVVirtualTree&, int, TZVVirtualFunctionItem& ca
 
 void TZVFunctionCommands::Query(TZVVirtualTree&, int, TZVVirtualFunctionItem& call)
 {
-    call.Condition = Dialogs().ShowMessage({QString(), call.CallArgs, MsgDlgType::mtInformation, mbOK | mbCancel, mbOK})
-        == mrOk;
+    call.Condition = Dialogs().ShowMessage({QString(), call.CallArgs, MsgDlgType::mtInformation, mbOK | mbCancel, mbOK}) == mrOk;
 }
 
 void TZVFunctionCommands::KeyInput(TZVVirtualTree&, int, TZVVirtualFunctionItem& call)
@@ -306,8 +304,7 @@ void TZVFunctionCommands::SetVariable(TZVVirtualTree&, int, TZVVirtualFunctionIt
 void TZVFunctionCommands::AddToVariable(TZVVirtualTree&, int, TZVVirtualFunctionItem& call)
 {
     const QString name = ArgumentField(call.CallArgs, 1);
-    call.Condition = m_variables.Exists(name)
-        && m_variables.Set(name, m_variables.Value(name) + ArgumentField(call.CallArgs, 2));
+    call.Condition = m_variables.Exists(name) && m_variables.Set(name, m_variables.Value(name) + ArgumentField(call.CallArgs, 2));
 }
 
 void TZVFunctionCommands::AddIntegerToVariable(TZVVirtualTree&, int, TZVVirtualFunctionItem& call)
@@ -439,8 +436,8 @@ QString TZVFunctionCommands::FillPlaceholders(const QString& text, const XmlNode
         if (FitsType(value, type))
             filled.replace(u'@' + arguments[index].Attribute(QStringLiteral("Name")) + u'@', value);
         else
-            ShowText(QStringLiteral("Vrong data type in access of function:") + call.CallName + QStringLiteral("; ")
-                     + value + QStringLiteral(" : ") + type);
+            ShowText(QStringLiteral("Vrong data type in access of function:") + call.CallName + QStringLiteral("; ") + value +
+                     QStringLiteral(" : ") + type);
     }
     return filled;
 }
@@ -457,8 +454,8 @@ void TZVFunctionCommands::CallModuleFunction(TZVVirtualFunctionItem& call)
         }
     }
     if (function.IsNull()) {
-        const bool keyword = call.CallName == QLatin1String("IF") || call.CallName == QLatin1String("ELSEIF")
-            || call.CallName == QLatin1String("ENDIF");
+        const bool keyword = call.CallName == QLatin1String("IF") || call.CallName == QLatin1String("ELSEIF") ||
+                             call.CallName == QLatin1String("ENDIF");
         call.CallValue = keyword ? QString() : QString::fromLatin1(kFunctionMissing);
         call.Condition = keyword;
         return;

@@ -10,8 +10,7 @@
 
 namespace qor {
 
-QVariant TIntSrvBusLink::Call(const QString& member, const QVariantList& arguments, const char* path,
-                              const char* interface)
+QVariant TIntSrvBusLink::Call(const QString& member, const QVariantList& arguments, const char* path, const char* interface)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(intbus::kIntSrvService),
                                                        QLatin1String(path ? path : intbus::kServerPath),
@@ -53,10 +52,10 @@ FacadeDataSet TIntSrvBusLink::ExecuteQuery(const QUuid& queryId, const QString& 
             // The integration server has gone; so has the object.
         }
     });
-    const QByteArray rows =
-        Call(QStringLiteral("ExecuteQuery"), {queryId.toString(QUuid::WithBraces).toUpper(), queryName, paramList},
-             intbus::kReportPluginPath, intbus::kReportPluginInterface)
-            .toByteArray();
+    const QByteArray rows = Call(QStringLiteral("ExecuteQuery"),
+                                 {queryId.toString(QUuid::WithBraces).toUpper(), queryName, paramList}, intbus::kReportPluginPath,
+                                 intbus::kReportPluginInterface)
+                                .toByteArray();
     return rows.isEmpty() ? nullptr : DataSet::FromCbor(rows);
 }
 

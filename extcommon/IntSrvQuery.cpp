@@ -22,8 +22,8 @@ FacadeDataSet TIntSrvQuery::Execute(IIntSrvLink& link) const
 
 QUuid GuidInBraces(const QString& text)
 {
-    static const QRegularExpression braced(QStringLiteral(
-        "^\\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}$"));
+    static const QRegularExpression braced(
+        QStringLiteral("^\\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}$"));
     if (!braced.match(text).hasMatch())
         throw std::invalid_argument("The query id is not a GUID in braces.");
     return QUuid::fromString(text);

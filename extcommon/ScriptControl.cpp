@@ -43,8 +43,8 @@ bool IsJavaScript(const QString& language)
 {
     QString name = language.trimmed();
     name.remove(u'"').remove(u'\'');
-    return name.compare(QLatin1String("JavaScript"), Qt::CaseInsensitive) == 0
-        || name.compare(QLatin1String("JScript"), Qt::CaseInsensitive) == 0;
+    return name.compare(QLatin1String("JavaScript"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String("JScript"), Qt::CaseInsensitive) == 0;
 }
 
 QString ResultText(const QJSValue& value)
@@ -74,10 +74,7 @@ qint64 ResidentBytes()
 // limits allow, and says which.
 class RunWatchdog {
 public:
-    RunWatchdog(QJSEngine& engine, const ScriptLimits& limits)
-        : m_thread([this, &engine, limits] { Watch(engine, limits); })
-    {
-    }
+    RunWatchdog(QJSEngine& engine, const ScriptLimits& limits) : m_thread([this, &engine, limits] { Watch(engine, limits); }) {}
     ~RunWatchdog()
     {
         {
@@ -106,8 +103,8 @@ private:
             if (std::chrono::steady_clock::now() >= deadline)
                 m_stopReason = QStringLiteral("The script ran longer than %1 ms and was stopped.").arg(limits.msecs);
             else if (ResidentBytes() - baseline > limits.memoryBytes)
-                m_stopReason = QStringLiteral("The script used more than %1 MB of memory and was stopped.")
-                                   .arg(limits.memoryBytes >> 20);
+                m_stopReason =
+                    QStringLiteral("The script used more than %1 MB of memory and was stopped.").arg(limits.memoryBytes >> 20);
             if (!m_stopReason.isEmpty()) {
                 engine.setInterrupted(true);
                 return;

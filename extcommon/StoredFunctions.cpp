@@ -7,9 +7,7 @@
 
 namespace qor {
 
-TZVStoredFunctions::TZVStoredFunctions(TZVVirtualFunction::CommandHandler handler) : m_handler(std::move(handler))
-{
-}
+TZVStoredFunctions::TZVStoredFunctions(TZVVirtualFunction::CommandHandler handler) : m_handler(std::move(handler)) {}
 
 QString TZVStoredFunctions::RunText(const QString& text, QTreeWidget* inspection)
 {

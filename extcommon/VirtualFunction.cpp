@@ -19,8 +19,7 @@ qsizetype ClosingParenthesis(const QString& text, qsizetype open)
 
 } // namespace
 
-TZVVirtualFunction::TZVVirtualFunction(TZVVirtualTree& tree, CommandHandler handler)
-    : m_tree(tree), m_handler(std::move(handler))
+TZVVirtualFunction::TZVVirtualFunction(TZVVirtualTree& tree, CommandHandler handler) : m_tree(tree), m_handler(std::move(handler))
 {
 }
 

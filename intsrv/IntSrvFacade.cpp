@@ -46,8 +46,8 @@ DataSet& TZVIntSrvFacade::GetCareliable(int careliableId)
 }
 
 // The terms and codes of a kind are fetched once per owner and request.
-QString TZVIntSrvFacade::CodeOf(KeptCodes& kept, const CodeSystems& terms, const RowsOfId& codes,
-                                const QString& codeSystem, int ownerId)
+QString TZVIntSrvFacade::CodeOf(KeptCodes& kept, const CodeSystems& terms, const RowsOfId& codes, const QString& codeSystem,
+                                int ownerId)
 {
     if (!kept.terms || kept.id != ownerId) {
         kept.id = ownerId;

@@ -52,8 +52,7 @@ private:
 
     FacadeSession Session() const { return {m_server, m_ticket}; }
     DataSet& Fetch(Kept& kept, int id, const RowsOfId& operation);
-    QString CodeOf(KeptCodes& kept, const CodeSystems& terms, const RowsOfId& codes, const QString& codeSystem,
-                   int ownerId);
+    QString CodeOf(KeptCodes& kept, const CodeSystems& terms, const RowsOfId& codes, const QString& codeSystem, int ownerId);
 
     QString m_ticket;
     QString m_server;

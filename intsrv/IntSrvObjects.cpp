@@ -27,14 +27,14 @@ bool TIntSrvBusObject::Refuse(const QString& text)
 
 bool TIntSrvBusObject::CheckSize(const QString& text)
 {
-    return text.size() <= intbus::kMaxTextLength
-        || Refuse(QStringLiteral("The text is longer than %1 characters.").arg(intbus::kMaxTextLength));
+    return text.size() <= intbus::kMaxTextLength ||
+           Refuse(QStringLiteral("The text is longer than %1 characters.").arg(intbus::kMaxTextLength));
 }
 
 bool TIntSrvBusObject::CheckClient()
 {
-    return (!Caller().isEmpty() && Caller() == m_form.ClientName())
-        || Refuse(QStringLiteral("Only the subscribed Qor client may call this."));
+    return (!Caller().isEmpty() && Caller() == m_form.ClientName()) ||
+           Refuse(QStringLiteral("Only the subscribed Qor client may call this."));
 }
 
 template <typename Result, typename Work>
@@ -264,12 +264,12 @@ void TQorReportPluginObject::Release()
 bool RegisterIntSrvObjects(QDBusConnection& bus, TMainForm& form, QObject* owner)
 {
     const auto options = QDBusConnection::ExportAllSlots;
-    bool registered = bus.registerObject(QLatin1String(intbus::kMainServerPath), new TQorMainServer(form, owner), options)
-        && bus.registerObject(QLatin1String(intbus::kServerPath), new TQorServer(form, owner), options)
-        && bus.registerObject(QLatin1String(intbus::kEventPath), new TQorEvent(form, owner), options)
-        && bus.registerObject(QLatin1String(intbus::kEvent2Path), new TQorEvent2(form, owner), options)
-        && bus.registerObject(QLatin1String(intbus::kReportPluginPath), new TQorReportPluginObject(form, bus, owner),
-                              options);
+    bool registered = bus.registerObject(QLatin1String(intbus::kMainServerPath), new TQorMainServer(form, owner), options) &&
+                      bus.registerObject(QLatin1String(intbus::kServerPath), new TQorServer(form, owner), options) &&
+                      bus.registerObject(QLatin1String(intbus::kEventPath), new TQorEvent(form, owner), options) &&
+                      bus.registerObject(QLatin1String(intbus::kEvent2Path), new TQorEvent2(form, owner), options) &&
+                      bus.registerObject(QLatin1String(intbus::kReportPluginPath), new TQorReportPluginObject(form, bus, owner),
+                                         options);
     return registered && bus.registerService(QLatin1String(intbus::kIntSrvService));
 }
 

@@ -244,8 +244,7 @@ void TMainForm::FanOut(const QString& member, const QVariantList& arguments1, co
     const auto send = [this, &member](const QStringList& sinks, const char* path, const char* interface,
                                       const QVariantList& arguments) {
         for (const QString& sink : QStringList(sinks)) {
-            QDBusMessage signal =
-                QDBusMessage::createTargetedSignal(sink, QLatin1String(path), QLatin1String(interface), member);
+            QDBusMessage signal = QDBusMessage::createTargetedSignal(sink, QLatin1String(path), QLatin1String(interface), member);
             signal.setArguments(arguments);
             m_bus.send(signal);
         }

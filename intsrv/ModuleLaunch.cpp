@@ -20,8 +20,7 @@ void ShowLaunchMessage(const char* text)
     Dialogs().ShowMessage({QString(), QString::fromLatin1(text), MsgDlgType::mtInformation, mbOK});
 }
 
-QDBusMessage CallModule(const QDBusConnection& bus, const QString& service, const QString& member,
-                        const QVariantList& arguments)
+QDBusMessage CallModule(const QDBusConnection& bus, const QString& service, const QString& member, const QVariantList& arguments)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(service, QLatin1String(intbus::kExtClientPath),
                                                        QLatin1String(intbus::kExtClientInterface), member);
@@ -60,8 +59,7 @@ TExtModuleLauncher::TExtModuleLauncher(QDBusConnection bus, QString ticket, QStr
 
 bool TExtModuleLauncher::FetchRow(int extModuleId, ExtModuleRow& row) const
 {
-    const std::unique_ptr<DataSet> rows =
-        FacadeProxy::Call({m_facadeServer, m_ticket}, IntSrvFacade::GetExtModule, extModuleId);
+    const std::unique_ptr<DataSet> rows = FacadeProxy::Call({m_facadeServer, m_ticket}, IntSrvFacade::GetExtModule, extModuleId);
     if (rows->RecordCount() != 1)
         return false;
     rows->First();

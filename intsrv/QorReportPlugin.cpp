@@ -65,8 +65,7 @@ void TQorReportPlugin::SaveCustomSetting(const QUuid& pluginReportId, const QStr
     TakeTicketAndServer();
     if (m_server.isEmpty())
         throw EIntSrvError("The client's state names no server: the plug-in setting was not saved.");
-    FacadeProxy::Call({m_server, m_ticket}, ReportPluginFacade::SaveCustomSetting, GuidText(pluginReportId),
-                      customSetting);
+    FacadeProxy::Call({m_server, m_ticket}, ReportPluginFacade::SaveCustomSetting, GuidText(pluginReportId), customSetting);
 }
 
 } // namespace qor

@@ -38,18 +38,20 @@ const TAdminObjectKind& AccessLevelKind()
         .inUseMessage = Tr("Access level %1 is in use and can not be deleted"),
         .inUseCode = kAccessLevelInUseCode,
         .inUseType = MsgDlgType::mtCustom,
-        .readAll = [](const TZVScopeItem& node) {
-            return CoAdminAccessLevel::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetAccessLevels);
-        },
-        .readOne = [](const TZVScopeItem& node, int id) {
-            return CoAdminAccessLevel::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetAccessLevel, id);
-        },
-        .edit = [](int& id, const TZVScopeItem& node, bool isNew) {
-            return EditAccessLevel(id, node.GetSessionTicket(), node.GetServerName(), isNew);
-        },
-        .remove = [](const TZVScopeItem& node, int id) {
-            CoAdminAccessLevel::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), DeleteAccessLevel, id);
-        },
+        .readAll =
+            [](const TZVScopeItem& node) {
+                return CoAdminAccessLevel::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetAccessLevels);
+            },
+        .readOne =
+            [](const TZVScopeItem& node, int id) {
+                return CoAdminAccessLevel::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetAccessLevel, id);
+            },
+        .edit = [](int& id, const TZVScopeItem& node,
+                   bool isNew) { return EditAccessLevel(id, node.GetSessionTicket(), node.GetServerName(), isNew); },
+        .remove =
+            [](const TZVScopeItem& node, int id) {
+                CoAdminAccessLevel::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), DeleteAccessLevel, id);
+            },
         .describe = [](TZVObjectScopeItem& node, DataSet& row) { node.SetText(row.FieldByName(kName).AsString()); },
         .populate = [](TZVObjectScopeItem& node) { node.ScopeItems().Add<TZVJournalTypeRootInAcc>(node.ObjectID()); },
     };
@@ -74,28 +76,30 @@ const TAdminLinkKind& LevelsOfJournalType()
         .addImage = kImageNew,
         .removeQuestion = Tr("Do you want to remove access level %1 ?"),
         .keyField = kAccessLevelID,
-        .linked = [](const TZVScopeItem& node, int journalTypeId) {
-            return CoAdminAccessLevel::CreateRemote(node.GetServerName())
-                .Call(node.GetSessionTicket(), GetJournalTypeAccessLevels, journalTypeId);
-        },
-        .select = [](const TZVScopeItem& node, int, TNamedIds& chosen) {
-            return SelectAccessLevels(node.GetSessionTicket(), node.GetServerName(), chosen);
-        },
-        .add = [](const TZVScopeItem& node, int journalTypeId, int levelId) {
-            CoAdminAccessLevel::CreateRemote(node.GetServerName())
-                .Call(node.GetSessionTicket(), AddJournalTypeAccessLevel, levelId, journalTypeId, int(AccessType::Write));
-        },
-        .remove = [](const TZVScopeItem& node, int journalTypeId, int levelId) {
-            CoAdminAccessLevel::CreateRemote(node.GetServerName())
-                .Call(node.GetSessionTicket(), RemoveJournalTypeAccessLevel, levelId, journalTypeId);
-        },
-        .edit = [](const TZVScopeItem& node, int journalTypeId, int levelId) {
-            return EditAccessType(journalTypeId, levelId, node.GetSessionTicket(), node.GetServerName());
-        },
-        .describe = [](TResultItem& row, DataSet& levels) {
-            row.SetText(levels.FieldByName(kName).AsString());
-            row.SetSubItems({AccessTypeText(levels.FieldByName(kAccessType).AsInteger())});
-        },
+        .linked =
+            [](const TZVScopeItem& node, int journalTypeId) {
+                return CoAdminAccessLevel::CreateRemote(node.GetServerName())
+                    .Call(node.GetSessionTicket(), GetJournalTypeAccessLevels, journalTypeId);
+            },
+        .select = [](const TZVScopeItem& node, int,
+                     TNamedIds& chosen) { return SelectAccessLevels(node.GetSessionTicket(), node.GetServerName(), chosen); },
+        .add =
+            [](const TZVScopeItem& node, int journalTypeId, int levelId) {
+                CoAdminAccessLevel::CreateRemote(node.GetServerName())
+                    .Call(node.GetSessionTicket(), AddJournalTypeAccessLevel, levelId, journalTypeId, int(AccessType::Write));
+            },
+        .remove =
+            [](const TZVScopeItem& node, int journalTypeId, int levelId) {
+                CoAdminAccessLevel::CreateRemote(node.GetServerName())
+                    .Call(node.GetSessionTicket(), RemoveJournalTypeAccessLevel, levelId, journalTypeId);
+            },
+        .edit = [](const TZVScopeItem& node, int journalTypeId,
+                   int levelId) { return EditAccessType(journalTypeId, levelId, node.GetSessionTicket(), node.GetServerName()); },
+        .describe =
+            [](TResultItem& row, DataSet& levels) {
+                row.SetText(levels.FieldByName(kName).AsString());
+                row.SetSubItems({AccessTypeText(levels.FieldByName(kAccessType).AsInteger())});
+            },
     };
     return kind;
 }
@@ -147,13 +151,13 @@ TAdminLinkKind LinkedAccessLevelsKind()
         .addImage = kImageNew,
         .removeQuestion = Tr("Do you want to remove access level %1 ?"),
         .keyField = kAccessLevelID,
-        .select = [](const TZVScopeItem& node, int, TNamedIds& chosen) {
-            return SelectAccessLevels(node.GetSessionTicket(), node.GetServerName(), chosen);
-        },
-        .edit = [](const TZVScopeItem& node, int, int levelId) {
-            int id = levelId;
-            return EditAccessLevel(id, node.GetSessionTicket(), node.GetServerName(), false);
-        },
+        .select = [](const TZVScopeItem& node, int,
+                     TNamedIds& chosen) { return SelectAccessLevels(node.GetSessionTicket(), node.GetServerName(), chosen); },
+        .edit =
+            [](const TZVScopeItem& node, int, int levelId) {
+                int id = levelId;
+                return EditAccessLevel(id, node.GetSessionTicket(), node.GetServerName(), false);
+            },
         .describe = [](TResultItem& row, DataSet& levels) { row.SetText(levels.FieldByName(kName).AsString()); },
     };
 }

@@ -33,8 +33,8 @@ QString NameOfRow(const FacadeDataSet& rows)
 
 TZVEditAccessLevel::TZVEditAccessLevel(const FacadeSession& session, int accessLevelId, bool isNew, QWidget* owner)
     : TZVStoredPosForm(owner, QStringLiteral("ZVEditAccessLevel")), m_session(session),
-      m_levels(CoAdminAccessLevel::CreateRemote(session.serverName)),
-      m_accessLevelId(accessLevelId), m_isNew(isNew), m_name(new QLineEdit(this))
+      m_levels(CoAdminAccessLevel::CreateRemote(session.serverName)), m_accessLevelId(accessLevelId), m_isNew(isNew),
+      m_name(new QLineEdit(this))
 {
     setWindowTitle(tr("Accesslevel"));
     auto* layout = new QVBoxLayout(this);
@@ -82,8 +82,8 @@ void TZVEditAccessLevel::Confirm()
 
 TZVEditAccessType::TZVEditAccessType(const FacadeSession& session, int journalTypeId, int accessLevelId, QWidget* owner)
     : TZVStoredPosForm(owner, QStringLiteral("ZVEditAccessType")), m_session(session),
-      m_accessTypes(CoAdminAccessType::CreateRemote(session.serverName)),
-      m_journalTypeId(journalTypeId), m_accessLevelId(accessLevelId), m_explanation(new QLabel(this))
+      m_accessTypes(CoAdminAccessType::CreateRemote(session.serverName)), m_journalTypeId(journalTypeId),
+      m_accessLevelId(accessLevelId), m_explanation(new QLabel(this))
 {
     namespace access = AdminAccessTypeFacade;
     setWindowTitle(tr("Access type"));
@@ -135,7 +135,7 @@ int TZVEditAccessType::ChosenAccessType() const
 void TZVEditAccessType::Save()
 {
     m_accessTypes.Call(m_session.ticket, AdminAccessTypeFacade::SaveAccessType, m_accessLevelId, m_journalTypeId,
-                      ChosenAccessType());
+                       ChosenAccessType());
 }
 
 QString AccessTypeText(int accessType)
@@ -169,8 +169,8 @@ bool EditAccessLevel(int& accessLevelId, const QString& ticket, const QString& s
 
 bool SelectAccessLevels(const QString& ticket, const QString& serverName, TNamedIds& list)
 {
-    const TPickerKind kind{QStringLiteral("ZVAddAccessLevel"), QObject::tr("Select access level"),
-                           QObject::tr("&Accesslevels:"), [](const FacadeSession& session) {
+    const TPickerKind kind{QStringLiteral("ZVAddAccessLevel"), QObject::tr("Select access level"), QObject::tr("&Accesslevels:"),
+                           [](const FacadeSession& session) {
                                const TRemoteFacade levels = CoAdminAccessLevel::CreateRemote(session.serverName);
                                return NamedIdsOf(*levels.Call(session.ticket, GetAccessLevels), kName, kAccessLevelID);
                            }};

@@ -100,8 +100,7 @@ QString AdminEventDescription(const QString& code, const QString& name1, const Q
 {
     if (code == QLatin1String("JAcc"))
         return extra1 == 0 ? Filled("Casebook=%s, Accesslevel=%s", {name1, name2})
-                           : Filled("Casebook=%s, Accesslevel=%s, Access type=%s",
-                                    {name1, name2, AccessTypeText(extra1)});
+                           : Filled("Casebook=%s, Accesslevel=%s, Access type=%s", {name1, name2, AccessTypeText(extra1)});
     for (const TEventText& event : kEventTexts) {
         if (code != QLatin1String(event.code))
             continue;

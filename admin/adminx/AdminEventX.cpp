@@ -28,8 +28,10 @@ QString DescriptionText(const DataSet& event)
 }
 
 const QList<TLogColumn> kEventColumns = {
-    {"Created", "Created", 130},          {"User", "CreatedByName", 130},
-    {"Event type", "EventCode", 80},      {"Action", "EventAction", 70, ActionText},
+    {"Created", "Created", 130},
+    {"User", "CreatedByName", 130},
+    {"Event type", "EventCode", 80},
+    {"Action", "EventAction", 70, ActionText},
     {"Description", nullptr, 300, DescriptionText},
 };
 
@@ -60,10 +62,9 @@ void TZVAdminEventX::StartOnServer()
 
 void TZVAdminEventX::RefreshExecute()
 {
-    m_events->Open([events = CoAdminEvent::CreateRemote(FacadeServer()), ticket = Ticket(), from = m_dates.From(),
-                    to = m_dates.To()](int firstRow) {
-        return events.Call(ticket, AdminEventFacade::FindEvents, from, to, firstRow);
-    });
+    m_events->Open(
+        [events = CoAdminEvent::CreateRemote(FacadeServer()), ticket = Ticket(), from = m_dates.From(),
+         to = m_dates.To()](int firstRow) { return events.Call(ticket, AdminEventFacade::FindEvents, from, to, firstRow); });
 }
 
 } // namespace qor

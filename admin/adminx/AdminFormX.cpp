@@ -76,8 +76,8 @@ void TZVAdminFormX::RunCommand(const std::function<void()>& command)
     }
 }
 
-QPushButton* TZVAdminFormX::AddCommandButton(QGridLayout& panel, int row, int column, const QString& caption,
-                                             const char* name, std::function<void()> command)
+QPushButton* TZVAdminFormX::AddCommandButton(QGridLayout& panel, int row, int column, const QString& caption, const char* name,
+                                             std::function<void()> command)
 {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));

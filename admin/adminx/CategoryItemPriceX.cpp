@@ -49,8 +49,8 @@ QString PriceCaption(const FacadeSession& session, int unitId)
         setting->First();
         const Field& defCurrency = setting->FieldByName(QStringLiteral("DefCurrency"));
         if (!defCurrency.IsNull()) {
-            const FacadeDataSet term =
-                CoAdminTerm::CreateRemote(session.serverName).Call(session.ticket, AdminTermFacade::GetTerm, defCurrency.AsInteger());
+            const FacadeDataSet term = CoAdminTerm::CreateRemote(session.serverName)
+                                           .Call(session.ticket, AdminTermFacade::GetTerm, defCurrency.AsInteger());
             if (!term->IsEmpty()) {
                 term->First();
                 currency = QStringLiteral("(") + term->FieldByName(QStringLiteral("TermName")).AsString() + QStringLiteral(")");
@@ -62,13 +62,8 @@ QString PriceCaption(const FacadeSession& session, int unitId)
 
 TZVEditInventoryItemPrice::TZVEditInventoryItemPrice(const FacadeSession& session, int termId, int unitId, int inventoryId,
                                                      QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVEditInventoryItemPrice")),
-      m_session(session),
-      m_termId(termId),
-      m_unitId(unitId),
-      m_inventoryId(inventoryId),
-      m_categoryName(new QLineEdit(this)),
-      m_items(new QTableWidget(0, 3, this))
+    : TZVStoredPosForm(owner, QStringLiteral("ZVEditInventoryItemPrice")), m_session(session), m_termId(termId), m_unitId(unitId),
+      m_inventoryId(inventoryId), m_categoryName(new QLineEdit(this)), m_items(new QTableWidget(0, 3, this))
 {
     setWindowTitle(tr("Inventory price category : "));
     m_categoryName->setObjectName(QStringLiteral("edtCategory"));
@@ -203,13 +198,13 @@ bool EditCategoryItemPricesDialog(int termId, const FacadeSession& session, int 
 }
 
 TEcCategoryItemPriceX::TEcCategoryItemPriceX(QWidget* parent)
-    : TZVArgumentFormX(parent),
-      m_model(new TDataSetGridModel({{"BrandName", 370}, {"Price", 120, true}}, this)),
+    : TZVArgumentFormX(parent), m_model(new TDataSetGridModel({{"BrandName", 370}, {"Price", 120, true}}, this)),
       m_grid(new QTableView(this))
 {
     setObjectName(QStringLiteral("EcCategoryItemPriceX"));
     m_grid->setObjectName(QStringLiteral("grdPrices"));
-    PlaceRowGrid(*m_grid, *m_model, QAbstractItemView::ExtendedSelection, [this] { DeleteSelected(); }, [this] { EditFocused(); });
+    PlaceRowGrid(
+        *m_grid, *m_model, QAbstractItemView::ExtendedSelection, [this] { DeleteSelected(); }, [this] { EditFocused(); });
 }
 
 void TEcCategoryItemPriceX::TakeArguments(const QVariantList& arguments)
@@ -232,7 +227,8 @@ std::pair<int, QString> TEcCategoryItemPriceX::RowAt(int row) const
 {
     DataSet* rows = m_model->Rows();
     rows->MoveBy(row + 1 - rows->RecNo());
-    return {rows->FieldByName(QStringLiteral("InventoryID")).AsInteger(), rows->FieldByName(QStringLiteral("BrandName")).AsString()};
+    return {rows->FieldByName(QStringLiteral("InventoryID")).AsInteger(),
+            rows->FieldByName(QStringLiteral("BrandName")).AsString()};
 }
 
 void TEcCategoryItemPriceX::AddInventoryItems()
@@ -245,7 +241,8 @@ void TEcCategoryItemPriceX::EditFocused()
 {
     if (!m_grid->currentIndex().isValid())
         return;
-    if (EditCategoryItemPricesDialog(m_termId, {FacadeServer(), Ticket()}, RowAt(m_grid->currentIndex().row()).first, m_unitId, this))
+    if (EditCategoryItemPricesDialog(m_termId, {FacadeServer(), Ticket()}, RowAt(m_grid->currentIndex().row()).first, m_unitId,
+                                     this))
         DoRefresh();
 }
 

@@ -77,8 +77,8 @@ public:
         const bool selected = option.state & QStyle::State_Selected;
         painter->fillRect(option.rect, option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
         if (m_view.IsInactive(index.row())) {
-            const QRect marker(option.rect.left(), option.rect.top() + (option.rect.height() - kMarkerSize) / 2,
-                               kMarkerSize, kMarkerSize);
+            const QRect marker(option.rect.left(), option.rect.top() + (option.rect.height() - kMarkerSize) / 2, kMarkerSize,
+                               kMarkerSize);
             painter->save();
             painter->setPen(QPen(Qt::red, 2));
             painter->drawLine(marker.topLeft() + QPoint(3, 3), marker.bottomRight() - QPoint(3, 3));
@@ -86,8 +86,7 @@ public:
             painter->restore();
         }
         painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(option.rect.adjusted(kNameIndent, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                          index.data().toString());
+        painter->drawText(option.rect.adjusted(kNameIndent, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, index.data().toString());
     }
 
 private:
@@ -154,14 +153,9 @@ QString ImageMimeType(const QString& fileName)
 }
 
 TZVDrawImageListX::TZVDrawImageListX(QWidget* parent)
-    : TZVAdminFormX(parent),
-      m_list(new QListWidget(this)),
-      m_previewArea(new QScrollArea(this)),
-      m_previewPanel(new QLabel(m_previewArea)),
-      m_name(new QLineEdit(this)),
-      m_active(new QCheckBox(tr("Active"), this)),
-      m_description(new QPlainTextEdit(this)),
-      m_transparent(new QCheckBox(tr("Transparent"), this))
+    : TZVAdminFormX(parent), m_list(new QListWidget(this)), m_previewArea(new QScrollArea(this)),
+      m_previewPanel(new QLabel(m_previewArea)), m_name(new QLineEdit(this)), m_active(new QCheckBox(tr("Active"), this)),
+      m_description(new QPlainTextEdit(this)), m_transparent(new QCheckBox(tr("Transparent"), this))
 {
     setObjectName(QStringLiteral("ZVDrawImageListX"));
     m_list->setObjectName(QStringLiteral("lbImages"));
@@ -362,8 +356,7 @@ void TZVDrawImageListX::DeleteEntry()
     m_tracking = false;
     const auto draw = CoAdminDraw::CreateRemote(FacadeServer());
     const FacadeDataSet entry = draw.Call(Ticket(), Ops().entry, id);
-    if (entry->RecordCount() == 1 &&
-        Confirmed(tr("Do you want to delete image: %1 ?").arg(m_list->currentItem()->text()))) {
+    if (entry->RecordCount() == 1 && Confirmed(tr("Do you want to delete image: %1 ?").arg(m_list->currentItem()->text()))) {
         try {
             entry->First();
             entry->Delete();
@@ -420,8 +413,7 @@ void TZVDrawImageListX::AddEntries(const QStringList& files)
         if (m_editImages)
             rows->FieldByName(QStringLiteral("ImageType")).SetAsInteger(0);
         else
-            rows->FieldByName(QStringLiteral("SymbolType"))
-                .SetAsInteger(image.depth() == 1 ? stBlackAndWhite : stColour);
+            rows->FieldByName(QStringLiteral("SymbolType")).SetAsInteger(image.depth() == 1 ? stBlackAndWhite : stColour);
         rows->Post();
     }
     SaveRows(*rows);

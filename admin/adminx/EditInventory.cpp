@@ -135,35 +135,20 @@ struct TZVEditInventory::TTermLookup {
 };
 
 TZVEditInventory::TZVEditInventory(const FacadeSession& session, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVEditInventory")),
-      m_session(session),
-      m_code(new QLineEdit(this)),
-      m_generic(new TLookupBox("lcbGeneric", true, this)),
-      m_brand(new TLookupBox("lcbBrand", true, this)),
-      m_form(new TLookupBox("lcbForm", true, this)),
-      m_strength(new QLineEdit(this)),
+    : TZVStoredPosForm(owner, QStringLiteral("ZVEditInventory")), m_session(session), m_code(new QLineEdit(this)),
+      m_generic(new TLookupBox("lcbGeneric", true, this)), m_brand(new TLookupBox("lcbBrand", true, this)),
+      m_form(new TLookupBox("lcbForm", true, this)), m_strength(new QLineEdit(this)),
       m_status(CodedBox("cbStatus", {{"A", tr("Active")}, {"I", tr("Discontinued")}, {"D", tr("Deleted")}}, this)),
-      m_category(new TLookupBox("lcbCategory", true, this)),
-      m_medicationClass(new TLookupBox("lcbMedicationClass", true, this)),
-      m_route(new TLookupBox("lcbRoute", true, this)),
-      m_tracking(new TLookupBox("lcbTracking", true, this)),
+      m_category(new TLookupBox("lcbCategory", true, this)), m_medicationClass(new TLookupBox("lcbMedicationClass", true, this)),
+      m_route(new TLookupBox("lcbRoute", true, this)), m_tracking(new TLookupBox("lcbTracking", true, this)),
       m_pregnancy(CodedBox("cbPregnancyCategory", {{"", ""}, {"A", "A"}, {"B", "B"}, {"C", "C"}, {"D", "D"}, {"X", "X"}}, this)),
-      m_atc(new TLookupBox("lcbATCCode", false, this)),
-      m_mimsId(new QLineEdit(this)),
-      m_registrationList(new QListWidget(this)),
-      m_relatedUnitList(new QListWidget(this)),
-      m_reason(new QPlainTextEdit(this)),
-      m_printLabel(new QCheckBox(tr("Print Label"), this)),
-      m_expiryControl(new QCheckBox(tr("Expiry Date Control"), this)),
-      m_otc(new QCheckBox(tr("OTC"), this)),
-      m_useBatch(new QCheckBox(tr("Use batch"), this)),
-      m_baseUnit(new TLookupBox("lcbBaseUOM", false, this)),
-      m_salesUnit(new TLookupBox("lcbSalesUOM", false, this)),
+      m_atc(new TLookupBox("lcbATCCode", false, this)), m_mimsId(new QLineEdit(this)), m_registrationList(new QListWidget(this)),
+      m_relatedUnitList(new QListWidget(this)), m_reason(new QPlainTextEdit(this)),
+      m_printLabel(new QCheckBox(tr("Print Label"), this)), m_expiryControl(new QCheckBox(tr("Expiry Date Control"), this)),
+      m_otc(new QCheckBox(tr("OTC"), this)), m_useBatch(new QCheckBox(tr("Use batch"), this)),
+      m_baseUnit(new TLookupBox("lcbBaseUOM", false, this)), m_salesUnit(new TLookupBox("lcbSalesUOM", false, this)),
       m_pricingMethod(CodedBox("cbPricingMethod", {{"S", tr("Standard Pricing")}, {"M", tr("Markup Pricing")}}, this)),
-      m_picture(new QLabel(this)),
-      m_pictureNumber(new QLabel(this)),
-      m_comment(new QLineEdit(this)),
-      m_listMenu(new QMenu(this))
+      m_picture(new QLabel(this)), m_pictureNumber(new QLabel(this)), m_comment(new QLineEdit(this)), m_listMenu(new QMenu(this))
 {
     setWindowTitle(tr("Edit Inventory"));
     m_code->setObjectName(QStringLiteral("edtCode"));
@@ -333,7 +318,8 @@ void TZVEditInventory::BuildPicture(QWidget& page)
 {
     auto* tools = new QToolBar(&page);
     const auto tool = [this, tools](const QString& caption, const char* name, void (TZVEditInventory::*command)()) {
-        QAction* action = tools->addAction(caption, this, [this, command] { RunCommand([this, command] { (this->*command)(); }); });
+        QAction* action = tools->addAction(caption, this,
+                                           [this, command] { RunCommand([this, command] { (this->*command)(); }); });
         action->setObjectName(QLatin1String(name));
     };
     tool(tr("&Add"), "tbAdd", &TZVEditInventory::AddPicture);
@@ -397,10 +383,11 @@ void TZVEditInventory::LoadLookups()
 
 void TZVEditInventory::LoadPicturesAndDiscontinuation()
 {
-    m_pictures = CoInventoryAdmin::CreateRemote(m_session.serverName).Call(m_session.ticket, facade::GetItemPictures, m_inventoryId);
+    m_pictures =
+        CoInventoryAdmin::CreateRemote(m_session.serverName).Call(m_session.ticket, facade::GetItemPictures, m_inventoryId);
     m_pictures->First();
-    m_discontinuation =
-        CoInventoryAdmin::CreateRemote(m_session.serverName).Call(m_session.ticket, facade::GetItemDiscontinuation, m_inventoryId);
+    m_discontinuation = CoInventoryAdmin::CreateRemote(m_session.serverName)
+                            .Call(m_session.ticket, facade::GetItemDiscontinuation, m_inventoryId);
     m_discontinuation->First();
 }
 
@@ -421,7 +408,8 @@ void TZVEditInventory::FormShow()
         CoInventoryAdmin::CreateRemote(m_session.serverName).Call(m_session.ticket, facade::GetItemRegistrations, m_inventoryId);
     m_loadedCode = m_item->FieldByName(QStringLiteral("InventoryCode")).AsString();
     for (units->First(); !units->Eof(); units->Next())
-        m_relatedUnits.append({units->FieldByName(QStringLiteral("UOMID")).AsInteger(), units->FieldByName(QStringLiteral("Name")).AsString(),
+        m_relatedUnits.append({units->FieldByName(QStringLiteral("UOMID")).AsInteger(),
+                               units->FieldByName(QStringLiteral("Name")).AsString(),
                                units->FieldByName(QStringLiteral("ParentExplanation")).AsString()});
     for (registrations->First(); !registrations->Eof(); registrations->Next())
         m_registrations.append(registrations->FieldByName(QStringLiteral("RegistrationNo")).AsString());
@@ -467,7 +455,9 @@ void TZVEditInventory::WriteItem()
 {
     DataSet& item = *m_item;
     item.Edit();
-    const auto set = [&item](const char* field, const QVariant& value) { SetOrClear(item.FieldByName(QLatin1String(field)), value); };
+    const auto set = [&item](const char* field, const QVariant& value) {
+        SetOrClear(item.FieldByName(QLatin1String(field)), value);
+    };
     set("InventoryCode", m_code->text());
     set("Strength", m_strength->text());
     set("GenericGUID", m_generic->Value());
@@ -489,8 +479,8 @@ void TZVEditInventory::WriteItem()
     set("BaseUOM", m_baseUnit->Value());
     set("SaleUOM", m_salesUnit->Value());
     item.Post();
-    if (!m_discontinuation->IsEmpty()
-        && m_discontinuation->FieldByName(QStringLiteral("Reason")).AsString() != m_reason->toPlainText()) {
+    if (!m_discontinuation->IsEmpty() &&
+        m_discontinuation->FieldByName(QStringLiteral("Reason")).AsString() != m_reason->toPlainText()) {
         m_discontinuation->Edit();
         m_discontinuation->FieldByName(QStringLiteral("Reason")).SetAsString(m_reason->toPlainText());
         m_discontinuation->Post();
@@ -533,7 +523,8 @@ void TZVEditInventory::NewTerm(TTermLookup& lookup, const QString& text)
     term->Post();
     const int termId =
         CoAdminTerm::CreateRemote(m_session.serverName).Call(m_session.ticket, AdminTermFacade::UpdateTerms, FacadeDelta(*term));
-    lookup.terms = CoInventoryAdmin::CreateRemote(m_session.serverName).Call(m_session.ticket, facade::GetItemTerms, lookup.usage);
+    lookup.terms =
+        CoInventoryAdmin::CreateRemote(m_session.serverName).Call(m_session.ticket, facade::GetItemTerms, lookup.usage);
     lookup.box->Fill(*lookup.terms, QStringLiteral("TermID"), {QStringLiteral("TermName")});
     if (termId > 0)
         lookup.box->SetValue(termId);
@@ -594,16 +585,17 @@ void TZVEditInventory::AddToMenuList()
         TNamedIds entries;
         for (const TRelatedUnit& unit : m_relatedUnits)
             entries.append({unit.name, unit.uomId});
-        const TPickerKind picker{QStringLiteral("ZVAddAIRS"), tr("Select "), tr("Unit Of Measurement"), [](const FacadeSession& session) {
-                                     return InventoryNamedIds(session, facade::GetUnitsOfMeasure, QStringLiteral("Name"),
-                                                              QStringLiteral("UOMID"));
-                                 }};
+        const TPickerKind picker{
+            QStringLiteral("ZVAddAIRS"), tr("Select "), tr("Unit Of Measurement"), [](const FacadeSession& session) {
+                return InventoryNamedIds(session, facade::GetUnitsOfMeasure, QStringLiteral("Name"), QStringLiteral("UOMID"));
+            }};
         if (!SelectItems(picker, m_session, entries))
             return;
         for (const TNamedId& entry : entries) {
             const FacadeDataSet unit =
                 CoInventoryAdmin::CreateRemote(m_session.serverName).Call(m_session.ticket, facade::GetUnitOfMeasure, entry.id);
-            m_relatedUnits.append({entry.id, entry.name, unit->IsEmpty() ? QString() : unit->FieldByName(QStringLiteral("Name")).AsString()});
+            m_relatedUnits.append(
+                {entry.id, entry.name, unit->IsEmpty() ? QString() : unit->FieldByName(QStringLiteral("Name")).AsString()});
         }
         RefillRelatedUnits();
     }
@@ -611,9 +603,9 @@ void TZVEditInventory::AddToMenuList()
 
 void TZVEditInventory::RemoveFromMenuList()
 {
-    QListWidget* list = m_menuList == TMenuList::RelatedUnits ? m_relatedUnitList
+    QListWidget* list = m_menuList == TMenuList::RelatedUnits    ? m_relatedUnitList
                         : m_menuList == TMenuList::Registrations ? m_registrationList
-                                                                   : nullptr;
+                                                                 : nullptr;
     if (list == nullptr || list->selectedItems().isEmpty() || !Confirmed(tr("Are you sure you want to delete? ")))
         return;
     for (int row = 0; row < list->count(); ++row) {
@@ -622,9 +614,8 @@ void TZVEditInventory::RemoveFromMenuList()
             continue;
         if (list == m_relatedUnitList) {
             const int uomId = entry->data(Qt::UserRole).toInt();
-            const auto found = std::find_if(m_relatedUnits.begin(), m_relatedUnits.end(), [uomId](const TRelatedUnit& unit) {
-                return unit.uomId == uomId;
-            });
+            const auto found = std::find_if(m_relatedUnits.begin(), m_relatedUnits.end(),
+                                            [uomId](const TRelatedUnit& unit) { return unit.uomId == uomId; });
             if (found != m_relatedUnits.end())
                 m_relatedUnits.erase(found);
         } else {
@@ -642,8 +633,8 @@ void TZVEditInventory::CheckCode()
     const QString code = m_code->text();
     if (code.isEmpty() || code == m_loadedCode)
         return;
-    const FacadeDataSet active =
-        CoInventoryAdmin::CreateRemote(m_session.serverName).Call(m_session.ticket, facade::GetInventoryItems, QStringLiteral("A"));
+    const FacadeDataSet active = CoInventoryAdmin::CreateRemote(m_session.serverName)
+                                     .Call(m_session.ticket, facade::GetInventoryItems, QStringLiteral("A"));
     for (active->First(); !active->Eof(); active->Next()) {
         if (active->FieldByName(QStringLiteral("InventoryCode")).AsString() == code) {
             ShowMessageDlg(tr("Inventory code already exist!"), MsgDlgType::mtWarning, mbOK);
@@ -769,14 +760,16 @@ void TZVEditInventory::accept()
             return refused(tr("Picture is blank!"), MsgDlgType::mtWarning);
         WriteItem();
         if (m_newBrandAdded) {
-            CoInventoryAdmin::CreateRemote(m_session.serverName).Call(m_session.ticket, facade::SaveBrands, FacadeDelta(*m_brands));
+            CoInventoryAdmin::CreateRemote(m_session.serverName)
+                .Call(m_session.ticket, facade::SaveBrands, FacadeDelta(*m_brands));
             m_brands->AcceptChanges();
             m_newBrandAdded = false;
         }
-        if (!m_existing && m_generic->Value().isValid()
-            && !CoInventoryAdmin::CreateRemote(m_session.serverName)
-                    .Call(m_session.ticket, facade::GetItemsOfGenericAndBrand, m_generic->Value().toString(), m_brand->Value().toString())
-                    ->IsEmpty())
+        if (!m_existing && m_generic->Value().isValid() &&
+            !CoInventoryAdmin::CreateRemote(m_session.serverName)
+                 .Call(m_session.ticket, facade::GetItemsOfGenericAndBrand, m_generic->Value().toString(),
+                       m_brand->Value().toString())
+                 ->IsEmpty())
             return refused(tr("Choosen Brand and Generic Combination already exist!"));
         TZVStoredPosForm::accept();
     });

@@ -25,8 +25,8 @@ namespace errorlog = AdminErrorLogFacade;
 namespace {
 
 const QList<TLogColumn> kIncidentColumns = {
-    {"EventID", "IncidentID", 60},      {"Time", "IncidentDateTime", 120}, {"Computer", "ComputerName", 100},
-    {"User", "LANUserName", 100},       {"Client", "SoftwareClient", 100}, {"Version", "SoftwareVersion", 65},
+    {"EventID", "IncidentID", 60},   {"Time", "IncidentDateTime", 120}, {"Computer", "ComputerName", 100},
+    {"User", "LANUserName", 100},    {"Client", "SoftwareClient", 100}, {"Version", "SoftwareVersion", 65},
     {"Facade", "FacadeServer", 100},
 };
 
@@ -80,10 +80,10 @@ void TZVErrorReportFormX::SoftwareChanged(int index)
         m_version->clear();
         return;
     }
-    FillFilterList(*m_version,
-                   *CoAdminErrorLog::CreateRemote(FacadeServer())
-                        .Call(Ticket(), errorlog::GetSoftwareVersions, m_software->currentText()),
-                   QStringLiteral("SoftwareVersion"));
+    FillFilterList(
+        *m_version,
+        *CoAdminErrorLog::CreateRemote(FacadeServer()).Call(Ticket(), errorlog::GetSoftwareVersions, m_software->currentText()),
+        QStringLiteral("SoftwareVersion"));
 }
 
 bool TZVErrorReportFormX::UpdateExecute()
@@ -96,10 +96,9 @@ bool TZVErrorReportFormX::UpdateExecute()
     if (!m_dates.CheckOrder())
         return false;
     m_saveToFile->setEnabled(false);
-    m_incidents->Open([errors = CoAdminErrorLog::CreateRemote(FacadeServer()), ticket = Ticket(), computer, user,
-                       software, version, facade, from = m_dates.From(), to = m_dates.To()](int firstRow) {
-        return errors.Call(ticket, errorlog::FindIncidents, computer, user, software, version, facade, from, to,
-                           firstRow);
+    m_incidents->Open([errors = CoAdminErrorLog::CreateRemote(FacadeServer()), ticket = Ticket(), computer, user, software,
+                       version, facade, from = m_dates.From(), to = m_dates.To()](int firstRow) {
+        return errors.Call(ticket, errorlog::FindIncidents, computer, user, software, version, facade, from, to, firstRow);
     });
     m_saveToFile->setEnabled(m_incidents->rowCount() > 0);
     return true;
@@ -136,11 +135,10 @@ void TZVErrorReportFormX::SaveReports(const QString& fileName)
     try {
         m_incidents->FetchAll();
         for (int row = 0; row < m_incidents->rowCount(); ++row) {
-            const FacadeDataSet incident =
-                errors.Call(Ticket(), errorlog::GetIncident, m_incidents->Value(row, 0).toInt());
+            const FacadeDataSet incident = errors.Call(Ticket(), errorlog::GetIncident, m_incidents->Value(row, 0).toInt());
             incident->First();
-            const QByteArray entry =
-                incident->Eof() ? QByteArray() : ErrorLogFileEntry(incident->FieldByName("BugReport").AsString());
+            const QByteArray entry = incident->Eof() ? QByteArray()
+                                                     : ErrorLogFileEntry(incident->FieldByName("BugReport").AsString());
             if (file.write(entry) != entry.size())
                 throw Exception(tr("Cannot write file %1: %2").arg(fileName, file.errorString()));
         }

@@ -16,8 +16,7 @@
 
 namespace qor {
 
-TZVErrorViewForm::TZVErrorViewForm(const QString& ticket, const QString& facadeServer, int incidentId,
-                                   QWidget* parent)
+TZVErrorViewForm::TZVErrorViewForm(const QString& ticket, const QString& facadeServer, int incidentId, QWidget* parent)
     : TZVResizeForm(parent), m_ticket(ticket), m_facadeServer(facadeServer), m_incidentId(incidentId)
 {
     setObjectName(QStringLiteral("ZVErrorViewForm"));

@@ -18,14 +18,14 @@ namespace facade = InventoryAdminFacade;
 
 TZVInventoryItemX::TZVInventoryItemX(QWidget* parent)
     : TZVArgumentFormX(parent),
-      m_model(new TDataSetGridModel({{"InventoryCode", 100}, {"BrandName", 300}, {"GenericName", 100}, {"CategoryName", 100},
-                                     {"BaseUOM", 100}},
-                                    this)),
+      m_model(new TDataSetGridModel(
+          {{"InventoryCode", 100}, {"BrandName", 300}, {"GenericName", 100}, {"CategoryName", 100}, {"BaseUOM", 100}}, this)),
       m_grid(new QTableView(this))
 {
     setObjectName(QStringLiteral("ZVInventoryItemX"));
     m_grid->setObjectName(QStringLiteral("InventoryItemGrid"));
-    PlaceRowGrid(*m_grid, *m_model, QAbstractItemView::SingleSelection, [this] { DeleteItem(); }, [this] { EditItem(); });
+    PlaceRowGrid(
+        *m_grid, *m_model, QAbstractItemView::SingleSelection, [this] { DeleteItem(); }, [this] { EditItem(); });
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_model->SetCaptions({tr("Code"), tr("Brand name"), tr("Generic name"), tr("Category"), tr("Base UOM")});
 }
@@ -79,7 +79,8 @@ void TZVInventoryItemX::SaveEditor(TZVEditInventory& editor)
 {
     int inventoryId = editor.InventoryID();
     if (!editor.Item().IsEmpty())
-        inventoryId = CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::SaveInventoryItem, FacadeDelta(editor.Item()));
+        inventoryId =
+            CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::SaveInventoryItem, FacadeDelta(editor.Item()));
     SaveItemDetails(inventoryId, editor);
 }
 
@@ -87,7 +88,7 @@ void TZVInventoryItemX::SaveItemDetails(int inventoryId, TZVEditInventory& edito
 {
     const auto inventory = [this] { return CoInventoryAdmin::CreateRemote(FacadeServer()); };
     const auto replace = [&](const auto& read, const auto& newRows, const auto& save, int count,
-                             const std::function<void(DataSet& row, int index)>& fill) {
+                             const std::function<void(DataSet & row, int index)>& fill) {
         FacadeDataSet stored = inventory().Call(Ticket(), read, inventoryId);
         while (!stored->IsEmpty()) {
             stored->First();
@@ -107,7 +108,9 @@ void TZVInventoryItemX::SaveItemDetails(int inventoryId, TZVEditInventory& edito
     };
     const QStringList& registrations = editor.Registrations();
     replace(facade::GetItemRegistrations, facade::NewItemRegistrations, facade::SaveItemRegistrations, int(registrations.size()),
-            [&](DataSet& row, int index) { row.FieldByName(QStringLiteral("RegistrationNo")).SetAsString(registrations[index]); });
+            [&](DataSet& row, int index) {
+                row.FieldByName(QStringLiteral("RegistrationNo")).SetAsString(registrations[index]);
+            });
 
     DataSet& discontinuation = editor.Discontinuation();
     if (!discontinuation.IsEmpty()) {
@@ -142,7 +145,8 @@ void TZVInventoryItemX::DeleteItem()
     const int inventoryId = FocusedItemID();
     if (ShowMessageDlg(tr("Are you sure you want to delete??"), MsgDlgType::mtConfirmation, mbYesNo) == mrYes) {
         try {
-            FacadeDataSet item = CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::GetInventoryItem, inventoryId);
+            FacadeDataSet item =
+                CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::GetInventoryItem, inventoryId);
             if (!item->IsEmpty()) {
                 item->First();
                 item->Edit();

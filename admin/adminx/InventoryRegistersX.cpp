@@ -20,9 +20,7 @@ namespace qor {
 
 namespace facade = InventoryAdminFacade;
 
-TZVBrandEditX::TZVBrandEditX(QWidget* parent) : TZVRegisterListX(parent, "ZVBrandEditX", {{"GenericName", 500}})
-{
-}
+TZVBrandEditX::TZVBrandEditX(QWidget* parent) : TZVRegisterListX(parent, "ZVBrandEditX", {{"GenericName", 500}}) {}
 
 void TZVBrandEditX::TakeArguments(const QVariantList& arguments)
 {
@@ -64,7 +62,8 @@ RecordFilter TZVBrandEditX::ListFilter() const
 FacadeDataSet TZVBrandEditX::LoadEntry(const QVariant& key)
 {
     const TRemoteFacade inventory = CoInventoryAdmin::CreateRemote(FacadeServer());
-    return Brands() ? inventory.Call(Ticket(), facade::GetBrand, key.toString()) : inventory.Call(Ticket(), facade::GetGeneric, key.toString());
+    return Brands() ? inventory.Call(Ticket(), facade::GetBrand, key.toString())
+                    : inventory.Call(Ticket(), facade::GetGeneric, key.toString());
 }
 
 FacadeDataSet TZVBrandEditX::NewEntry()
@@ -86,9 +85,9 @@ std::unique_ptr<TRegisterEntryDialog> TZVBrandEditX::EntryDialog(bool adding, st
 {
     const QString caption = adding ? (Brands() ? tr("Add inventory brand") : tr("Add inventory generic"))
                                    : (Brands() ? tr("Edit inventory brand") : tr("Edit inventory generic"));
-    return std::make_unique<TRegisterEntryDialog>(QStringLiteral("frmEditInventoryBrand"), caption,
-                                                  QList<TEntryField>{{"Name", Brands() ? tr("Brand name:") : tr("Generic name:")}},
-                                                  !adding, std::function<void()>{}, this);
+    return std::make_unique<TRegisterEntryDialog>(
+        QStringLiteral("frmEditInventoryBrand"), caption,
+        QList<TEntryField>{{"Name", Brands() ? tr("Brand name:") : tr("Generic name:")}}, !adding, std::function<void()>{}, this);
 }
 
 void TZVBrandEditX::WriteEntry(const TRegisterEntryDialog& dialog, DataSet& row, bool adding)
@@ -176,7 +175,8 @@ void TZVDepartmentEditX::ShowEntry(const DataSet& row, TRegisterEntryDialog& dia
 
 QString TZVDepartmentEditX::DeleteQuestion(const DataSet& row) const
 {
-    return tr("Do you want to delete Department %1 ?").arg(QStringLiteral("<%1>").arg(row.FieldByName(QStringLiteral("Name")).AsString()));
+    return tr("Do you want to delete Department %1 ?")
+        .arg(QStringLiteral("<%1>").arg(row.FieldByName(QStringLiteral("Name")).AsString()));
 }
 
 void TZVDepartmentEditX::DeleteStored(DataSet& entry)
@@ -198,14 +198,10 @@ namespace facade = InventoryAdminFacade;
 
 TZVEditUOM::TZVEditUOM(const FacadeSession& session, int uomId, DataSet& units, std::function<void()> apply, QWidget* owner)
     : TRegisterEntryDialog(QStringLiteral("ZVEditUOM"), tr("Edit UOM"),
-                           {{"Name", tr("Name")}, {"ShortDescription", tr("Short Description")}},
-                           uomId != 0, std::move(apply), owner),
-      m_session(session),
-      m_uomId(uomId),
-      m_description(new QPlainTextEdit(this)),
-      m_base(new QCheckBox(tr("BaseUOM"), this)),
-      m_quantity(new QDoubleSpinBox(this)),
-      m_parent(new TLookupBox("lcbParentUOM", false, this))
+                           {{"Name", tr("Name")}, {"ShortDescription", tr("Short Description")}}, uomId != 0, std::move(apply),
+                           owner),
+      m_session(session), m_uomId(uomId), m_description(new QPlainTextEdit(this)), m_base(new QCheckBox(tr("BaseUOM"), this)),
+      m_quantity(new QDoubleSpinBox(this)), m_parent(new TLookupBox("lcbParentUOM", false, this))
 {
     OkButton().setText(tr("&OK"));
     findChild<QPushButton*>(QStringLiteral("btnCancel"))->setText(tr("&Cancel"));
@@ -275,16 +271,16 @@ bool TZVEditUOM::Validate()
         refuse(tr("Parent Qty cannot be zero"));
     if (m_quantity->value() == 0)
         m_quantity->setValue(1);
-    if (parent.isValid() && m_uomId > 0
-        && CoInventoryAdmin::CreateRemote(m_session.serverName)
-                   .Call(m_session.ticket, facade::CheckParentUOM, parent.toInt(), m_uomId, m_base->isChecked() ? 1 : 0)
-               == 1) {
+    if (parent.isValid() && m_uomId > 0 &&
+        CoInventoryAdmin::CreateRemote(m_session.serverName)
+                .Call(m_session.ticket, facade::CheckParentUOM, parent.toInt(), m_uomId, m_base->isChecked() ? 1 : 0) == 1) {
         m_parent->setFocus();
         refuse(tr("Parent UOM cannot be related back to UOM!!"));
     }
     if (m_uomId == 0) {
         const QString name = Edit(0).text().trimmed();
-        const FacadeDataSet units = CoInventoryAdmin::CreateRemote(m_session.serverName).Call(m_session.ticket, facade::GetUnitsOfMeasure);
+        const FacadeDataSet units =
+            CoInventoryAdmin::CreateRemote(m_session.serverName).Call(m_session.ticket, facade::GetUnitsOfMeasure);
         for (units->First(); !units->Eof(); units->Next())
             if (units->FieldByName(QStringLiteral("Name")).AsString() == name) {
                 Edit(0).setFocus();
@@ -373,7 +369,8 @@ void TZVUOMListX::ShowEntry(const DataSet& row, TRegisterEntryDialog& dialog)
 
 QString TZVUOMListX::DeleteQuestion(const DataSet& row) const
 {
-    return tr("Do you want to delete UOM %1 ?").arg(QStringLiteral("<%1>").arg(row.FieldByName(QStringLiteral("Name")).AsString()));
+    return tr("Do you want to delete UOM %1 ?")
+        .arg(QStringLiteral("<%1>").arg(row.FieldByName(QStringLiteral("Name")).AsString()));
 }
 
 void TZVUOMListX::DeleteStored(DataSet& entry)

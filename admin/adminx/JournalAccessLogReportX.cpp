@@ -21,8 +21,9 @@ namespace openings = AdminJournalAccessLogFacade;
 namespace {
 
 const QList<TLogColumn> kOpeningColumns = {
-    {"Unit", "UnitName", 100},         {"Casebook", "JournalTypeName", 100}, {"User", "UserName", 100},
-    {"Patient ID code", "CodeNumber", 100}, {"Patient", "PatientName", 100}, {"Opened", "AccessDateTime", 110},
+    {"Unit", "UnitName", 100},        {"Casebook", "JournalTypeName", 100},
+    {"User", "UserName", 100},        {"Patient ID code", "CodeNumber", 100},
+    {"Patient", "PatientName", 100},  {"Opened", "AccessDateTime", 110},
     {"Closed", "CloseDateTime", 110},
 };
 
@@ -78,8 +79,8 @@ void TZVJournalAccessLogReportX::StartOnServer()
 
 int TZVJournalAccessLogReportX::PatientOfTypedCode() const
 {
-    const FacadeDataSet patients = CoAdminJournalAccessLog::CreateRemote(FacadeServer())
-                                       .Call(Ticket(), openings::FindPatientsByCode, m_patientCode->text());
+    const FacadeDataSet patients =
+        CoAdminJournalAccessLog::CreateRemote(FacadeServer()).Call(Ticket(), openings::FindPatientsByCode, m_patientCode->text());
     if (patients->RecordCount() != 1) {
         Say(tr("Cannot find patient with specified ID."));
         return 0;
@@ -104,8 +105,8 @@ bool TZVJournalAccessLogReportX::UpdateExecute()
         if (!(patientId = PatientOfTypedCode()))
             return false;
     }
-    m_openings->Open([log = CoAdminJournalAccessLog::CreateRemote(FacadeServer()), ticket = Ticket(), unitId,
-                      journalTypeId, patientId, userId, from = m_dates.From(), to = m_dates.To()](int firstRow) {
+    m_openings->Open([log = CoAdminJournalAccessLog::CreateRemote(FacadeServer()), ticket = Ticket(), unitId, journalTypeId,
+                      patientId, userId, from = m_dates.From(), to = m_dates.To()](int firstRow) {
         return log.Call(ticket, openings::FindOpenings, unitId, journalTypeId, patientId, userId, from, to, firstRow);
     });
     return true;

@@ -8,8 +8,7 @@
 
 namespace qor {
 
-QComboBox* AddFilterList(QWidget& owner, QGridLayout& grid, int row, int column, const QString& caption,
-                         const char* name)
+QComboBox* AddFilterList(QWidget& owner, QGridLayout& grid, int row, int column, const QString& caption, const char* name)
 {
     auto* list = new QComboBox(&owner);
     list->setObjectName(QLatin1String(name));

@@ -12,8 +12,7 @@ class DataSet;
 
 // A fixed drop-down list of the filter panel with its caption before it, in the row and the
 // caption's column of the grid.
-QComboBox* AddFilterList(QWidget& owner, QGridLayout& grid, int row, int column, const QString& caption,
-                         const char* name);
+QComboBox* AddFilterList(QWidget& owner, QGridLayout& grid, int row, int column, const QString& caption, const char* name);
 // A filter list of a log view: a blank first item (" ") means any value, then one item per
 // row with the text of `textField` and, when `idField` is given, the row's id kept with it;
 // the blank item is selected.

@@ -96,7 +96,8 @@ void TLookupBox::showPopup()
     if (auto* list = qobject_cast<QTableView*>(view())) {
         int width = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
         for (int column = 0; column < model()->columnCount(); ++column)
-            width += std::max(static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column), list->horizontalHeader()->sectionSizeHint(column));
+            width += std::max(static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column),
+                              list->horizontalHeader()->sectionSizeHint(column));
         list->setMinimumWidth(width);
     }
     QComboBox::showPopup();

@@ -38,9 +38,7 @@ private:
 };
 
 TZVRegisterEditX::TZVRegisterEditX(QWidget* parent, const char* name, QList<TRegisterColumn> columns)
-    : TZVAdminFormX(parent),
-      m_model(new TDataSetGridModel(std::move(columns), this)),
-      m_grid(new TRegisterGrid(this)),
+    : TZVAdminFormX(parent), m_model(new TDataSetGridModel(std::move(columns), this)), m_grid(new TRegisterGrid(this)),
       m_navigator(new QToolBar(this))
 {
     setObjectName(QLatin1String(name));

@@ -89,7 +89,8 @@ TZVRegisterListX::TZVRegisterListX(QWidget* parent, const char* name, QList<TReg
 {
     setObjectName(QLatin1String(name));
     m_grid->setObjectName(QStringLiteral("grdRegister"));
-    PlaceRowGrid(*m_grid, *m_model, QAbstractItemView::SingleSelection, [this] { DeleteEntry(); }, [this] { EditEntry(); });
+    PlaceRowGrid(
+        *m_grid, *m_model, QAbstractItemView::SingleSelection, [this] { DeleteEntry(); }, [this] { EditEntry(); });
 }
 
 void TZVRegisterListX::DoRefresh()

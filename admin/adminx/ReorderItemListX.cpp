@@ -42,7 +42,7 @@ QLocale QuantityLocale()
 
 std::optional<double>* QuantityAt(TReorderQuantities& quantities, int index)
 {
-    std::optional<double>* all[] = {&quantities.reorder, &quantities.minimum, &quantities.maximum,
+    std::optional<double>* all[] = {&quantities.reorder, &quantities.minimum,      &quantities.maximum,
                                     &quantities.average, &quantities.minimumOrder, &quantities.maximumOrder};
     return all[index];
 }
@@ -58,17 +58,17 @@ void WriteQuantities(DataSet& row, TReorderQuantities quantities)
     }
 }
 
-bool Above(const std::optional<double>& value) { return value && *value > 0; }
+bool Above(const std::optional<double>& value)
+{
+    return value && *value > 0;
+}
 
 } // namespace
 
-TZVEditReorderItem::TZVEditReorderItem(const FacadeSession& session, int unitId, int departmentId, int inventoryId, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVEditReorderItem")),
-      m_session(session),
-      m_unitId(unitId),
-      m_departmentId(departmentId),
-      m_inventoryId(inventoryId),
-      m_item(new TLookupBox("lcbInventory", false, this)),
+TZVEditReorderItem::TZVEditReorderItem(const FacadeSession& session, int unitId, int departmentId, int inventoryId,
+                                       QWidget* owner)
+    : TZVStoredPosForm(owner, QStringLiteral("ZVEditReorderItem")), m_session(session), m_unitId(unitId),
+      m_departmentId(departmentId), m_inventoryId(inventoryId), m_item(new TLookupBox("lcbInventory", false, this)),
       m_pending(new QTableWidget(0, 7, this))
 {
     setWindowTitle(tr("Edit reorder items"));
@@ -76,7 +76,8 @@ TZVEditReorderItem::TZVEditReorderItem(const FacadeSession& session, int unitId,
     const bool adding = inventoryId == 0;
     auto* fields = new QFormLayout;
     fields->addRow(tr("Inventory"), m_item);
-    const QStringList labels = {tr("Reorder level"), tr("Min level"), tr("Max level"), tr("Avg. level"), tr("Min order"), tr("Max order")};
+    const QStringList labels = {tr("Reorder level"), tr("Min level"), tr("Max level"),
+                                tr("Avg. level"),    tr("Min order"), tr("Max order")};
     for (int index = 0; index < labels.size(); ++index) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("edt") + QLatin1String(kQuantityFields[index]));
@@ -89,8 +90,8 @@ TZVEditReorderItem::TZVEditReorderItem(const FacadeSession& session, int unitId,
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     m_pending->setObjectName(QStringLiteral("grdPending"));
-    m_pending->setHorizontalHeaderLabels({tr("Brand"), tr("Reorder Qty"), tr("Min Qty"), tr("Max Qty"), tr("Avg Qty"), tr("Min Order Qty"),
-                                          tr("Max Order Qty")});
+    m_pending->setHorizontalHeaderLabels(
+        {tr("Brand"), tr("Reorder Qty"), tr("Min Qty"), tr("Max Qty"), tr("Avg Qty"), tr("Min Order Qty"), tr("Max Order Qty")});
     m_pending->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pending->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pending->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -98,8 +99,7 @@ TZVEditReorderItem::TZVEditReorderItem(const FacadeSession& session, int unitId,
     remove->setObjectName(QStringLiteral("miDeletePending"));
     remove->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     connect(remove, &QAction::triggered, this, [this] {
-        if (m_pending->currentRow() >= 0
-            && ShowMessageDlg(tr("Delete record?"), MsgDlgType::mtConfirmation, mbOKCancel) == mrOk)
+        if (m_pending->currentRow() >= 0 && ShowMessageDlg(tr("Delete record?"), MsgDlgType::mtConfirmation, mbOKCancel) == mrOk)
             RemovePending(m_pending->currentRow());
     });
     m_pending->addAction(remove);
@@ -135,7 +135,8 @@ TZVEditReorderItem::TZVEditReorderItem(const FacadeSession& session, int unitId,
 
 void TZVEditReorderItem::OfferItems()
 {
-    const FacadeDataSet items = CoInventoryAdmin::CreateRemote(m_session.serverName).Call(m_session.ticket, facade::GetUnitItems, m_unitId);
+    const FacadeDataSet items =
+        CoInventoryAdmin::CreateRemote(m_session.serverName).Call(m_session.ticket, facade::GetUnitItems, m_unitId);
     QList<int> leftOut;
     if (m_inventoryId == 0) {
         const FacadeDataSet levels = CoInventoryAdmin::CreateRemote(m_session.serverName)
@@ -149,8 +150,9 @@ void TZVEditReorderItem::OfferItems()
     for (items->First(); !items->Eof(); items->Next()) {
         const int id = items->FieldByName(QStringLiteral("InventoryID")).AsInteger();
         if (!leftOut.contains(id))
-            offered.append({id, {items->FieldByName(QStringLiteral("BrandName")).AsString(),
-                                 items->FieldByName(QStringLiteral("InventoryCode")).AsString()}});
+            offered.append({id,
+                            {items->FieldByName(QStringLiteral("BrandName")).AsString(),
+                             items->FieldByName(QStringLiteral("InventoryCode")).AsString()}});
     }
     std::sort(offered.begin(), offered.end(),
               [](const auto& a, const auto& b) { return a.second.first().localeAwareCompare(b.second.first()) < 0; });
@@ -221,7 +223,8 @@ void TZVEditReorderItem::Save()
 {
     const auto inventory = [this] { return CoInventoryAdmin::CreateRemote(m_session.serverName); };
     if (m_inventoryId != 0) {
-        FacadeDataSet level = inventory().Call(m_session.ticket, facade::GetReorderLevel, m_inventoryId, m_unitId, m_departmentId);
+        FacadeDataSet level = inventory().Call(m_session.ticket, facade::GetReorderLevel, m_inventoryId, m_unitId,
+                                               m_departmentId);
         if (level->IsEmpty())
             return;
         level->First();
@@ -249,18 +252,24 @@ bool EditReorderItemDialog(const FacadeSession& session, int unitId, int departm
 }
 
 TZVInventoryReorderItemListX::TZVInventoryReorderItemListX(QWidget* parent)
-    : TZVArgumentFormX(parent),
-      m_model(new TDataSetGridModel({{"InventoryCode"}, {"BrandName", 200}, {"ReorderQty"}, {"MinQty"}, {"MaxQty"}, {"AverageQty"},
-                                     {"MinOrderQty"}, {"MaxOrderQty"}},
-                                    this)),
+    : TZVArgumentFormX(parent), m_model(new TDataSetGridModel({{"InventoryCode"},
+                                                               {"BrandName", 200},
+                                                               {"ReorderQty"},
+                                                               {"MinQty"},
+                                                               {"MaxQty"},
+                                                               {"AverageQty"},
+                                                               {"MinOrderQty"},
+                                                               {"MaxOrderQty"}},
+                                                              this)),
       m_grid(new QTableView(this))
 {
     setObjectName(QStringLiteral("ZVInventoryReorderItemListX"));
     m_grid->setObjectName(QStringLiteral("grdReorderItems"));
-    PlaceRowGrid(*m_grid, *m_model, QAbstractItemView::SingleSelection, [this] { DeleteFocused(); }, [this] { EditFocused(); });
+    PlaceRowGrid(
+        *m_grid, *m_model, QAbstractItemView::SingleSelection, [this] { DeleteFocused(); }, [this] { EditFocused(); });
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    m_model->SetCaptions({tr("Code"), tr("Brand"), tr("Reorder Qty"), tr("Min Qty"), tr("Max Qty"), tr("Avg Qty"), tr("Min Order Qty"),
-                          tr("Max Order Qty")});
+    m_model->SetCaptions({tr("Code"), tr("Brand"), tr("Reorder Qty"), tr("Min Qty"), tr("Max Qty"), tr("Avg Qty"),
+                          tr("Min Order Qty"), tr("Max Order Qty")});
 }
 
 void TZVInventoryReorderItemListX::TakeArguments(const QVariantList& arguments)
@@ -271,7 +280,8 @@ void TZVInventoryReorderItemListX::TakeArguments(const QVariantList& arguments)
 
 void TZVInventoryReorderItemListX::DoRefresh()
 {
-    m_model->Attach(CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::GetReorderLevels, m_unitId, m_departmentId));
+    m_model->Attach(
+        CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::GetReorderLevels, m_unitId, m_departmentId));
     if (m_model->rowCount() > 0)
         m_grid->setCurrentIndex(m_model->index(0, 0));
 }
@@ -283,7 +293,8 @@ std::pair<int, QString> TZVInventoryReorderItemListX::Focused() const
     if (rows == nullptr || !focused.isValid())
         return {0, {}};
     rows->MoveBy(focused.row() + 1 - rows->RecNo());
-    return {rows->FieldByName(QStringLiteral("InventoryID")).AsInteger(), rows->FieldByName(QStringLiteral("BrandName")).AsString()};
+    return {rows->FieldByName(QStringLiteral("InventoryID")).AsInteger(),
+            rows->FieldByName(QStringLiteral("BrandName")).AsString()};
 }
 
 void TZVInventoryReorderItemListX::AddInventory()
@@ -302,13 +313,13 @@ void TZVInventoryReorderItemListX::EditFocused()
 void TZVInventoryReorderItemListX::DeleteFocused()
 {
     const auto [inventoryId, brand] = Focused();
-    if (inventoryId == 0
-        || ShowMessageDlg(tr("Do you want to delete reorder item %1 ?").arg(QStringLiteral("<%1>").arg(brand)), MsgDlgType::mtConfirmation,
-                          mbYesNo) != mrYes)
+    if (inventoryId == 0 || ShowMessageDlg(tr("Do you want to delete reorder item %1 ?").arg(QStringLiteral("<%1>").arg(brand)),
+                                           MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return;
-    FacadeDataSet level =
-        CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::GetReorderLevel, inventoryId, m_unitId, m_departmentId);
-    CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::SaveReorderLevels, FacadeDelta(WithFirstRowDeleted(*level)));
+    FacadeDataSet level = CoInventoryAdmin::CreateRemote(FacadeServer())
+                              .Call(Ticket(), facade::GetReorderLevel, inventoryId, m_unitId, m_departmentId);
+    CoInventoryAdmin::CreateRemote(FacadeServer())
+        .Call(Ticket(), facade::SaveReorderLevels, FacadeDelta(WithFirstRowDeleted(*level)));
     DoRefresh();
 }
 

@@ -42,14 +42,24 @@ namespace {
 constexpr int colName = TZVSupplierListX::colName;
 
 // The roles of the values a row of the view keeps beside its texts.
-enum TValueRole { roleSupplierID = Qt::UserRole, roleInventoryID, roleUOMID, roleUnitCost, roleQty, roleCreditTermID, roleCurrencyID,
-                  roleLeadDays, roleItemCaptions };
+enum TValueRole {
+    roleSupplierID = Qt::UserRole,
+    roleInventoryID,
+    roleUOMID,
+    roleUnitCost,
+    roleQty,
+    roleCreditTermID,
+    roleCurrencyID,
+    roleLeadDays,
+    roleItemCaptions
+};
 
 // The head of a supplier's items: their own column captions, neither selected nor focused.
 QTreeWidgetItem* NewItemCaptionRow()
 {
-    auto* row = new QTreeWidgetItem({TZVSupplierListX::tr("Inventory code"), TZVSupplierListX::tr("Brand"), TZVSupplierListX::tr("UOM"),
-                                     TZVSupplierListX::tr("Unit cost"), TZVSupplierListX::tr("Qty")});
+    auto* row = new QTreeWidgetItem({TZVSupplierListX::tr("Inventory code"), TZVSupplierListX::tr("Brand"),
+                                     TZVSupplierListX::tr("UOM"), TZVSupplierListX::tr("Unit cost"),
+                                     TZVSupplierListX::tr("Qty")});
     row->setFlags(Qt::NoItemFlags);
     row->setData(colName, roleItemCaptions, true);
     QFont bold = row->font(colName);
@@ -140,8 +150,8 @@ QTableWidget* PendingGrid(const QStringList& captions, QWidget* owner, std::func
 
 // The dialog's fields (label, field) above its "Add" button, its pending rows and OK, Cancel and
 // Help; "Add" runs add as a command. The button, to hide when editing.
-QPushButton* PlacePendingDialog(TZVStoredPosForm& dialog, const QList<std::pair<QString, QWidget*>>& fields, QTableWidget& pending,
-                                std::function<void()> add)
+QPushButton* PlacePendingDialog(TZVStoredPosForm& dialog, const QList<std::pair<QString, QWidget*>>& fields,
+                                QTableWidget& pending, std::function<void()> add)
 {
     auto* form = new QFormLayout;
     for (const auto& [label, field] : fields)
@@ -182,14 +192,9 @@ QVariant Strict(const QTreeWidgetItem& row, int role)
 
 TZVEditSupplierItem::TZVEditSupplierItem(const FacadeSession& session, int supplierId, int inventoryId, const TEntry& entry,
                                          QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVEditSupplierItem")),
-      m_session(session),
-      m_supplierId(supplierId),
-      m_inventoryId(inventoryId),
-      m_item(new TLookupBox("lcbSupplierItem", false, this)),
-      m_unit(new TLookupBox("lcbUOM", false, this)),
-      m_unitCost(new QLineEdit(this)),
-      m_qty(new QLineEdit(this)),
+    : TZVStoredPosForm(owner, QStringLiteral("ZVEditSupplierItem")), m_session(session), m_supplierId(supplierId),
+      m_inventoryId(inventoryId), m_item(new TLookupBox("lcbSupplierItem", false, this)),
+      m_unit(new TLookupBox("lcbUOM", false, this)), m_unitCost(new QLineEdit(this)), m_qty(new QLineEdit(this)),
       m_pending(PendingGrid({tr("Brand"), tr("UOM"), tr("Unit cost"), tr("Qty")}, this, [this](int row) { RemovePending(row); }))
 {
     setWindowTitle(tr("Edit supplier items"));
@@ -320,8 +325,8 @@ void TZVEditSupplierItem::Save()
     }
 }
 
-bool EditSupplierItemDialog(const FacadeSession& session, int supplierId, int inventoryId, const TZVEditSupplierItem::TEntry& entry,
-                            QWidget* owner)
+bool EditSupplierItemDialog(const FacadeSession& session, int supplierId, int inventoryId,
+                            const TZVEditSupplierItem::TEntry& entry, QWidget* owner)
 {
     return ExecAndSave<TZVEditSupplierItem>(session, supplierId, inventoryId, entry, owner);
 }
@@ -329,13 +334,9 @@ bool EditSupplierItemDialog(const FacadeSession& session, int supplierId, int in
 // ---- suppliers
 
 TfrmEditSupplier::TfrmEditSupplier(const FacadeSession& session, int supplierId, const TEntry& entry, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("frmEditSupplier")),
-      m_session(session),
-      m_supplierId(supplierId),
-      m_supplier(new TLookupBox("lcbSupplier", false, this)),
-      m_creditTerm(new TLookupBox("lcbCreditTerm", false, this)),
-      m_currency(new TLookupBox("lcbCurrency", false, this)),
-      m_leadDays(new QLineEdit(this)),
+    : TZVStoredPosForm(owner, QStringLiteral("frmEditSupplier")), m_session(session), m_supplierId(supplierId),
+      m_supplier(new TLookupBox("lcbSupplier", false, this)), m_creditTerm(new TLookupBox("lcbCreditTerm", false, this)),
+      m_currency(new TLookupBox("lcbCurrency", false, this)), m_leadDays(new QLineEdit(this)),
       m_pending(PendingGrid({tr("Supplier"), tr("Credit term"), tr("Currency"), tr("Lead days")}, this,
                             [this](int row) { RemovePending(row); }))
 {
@@ -352,8 +353,10 @@ TfrmEditSupplier::TfrmEditSupplier(const FacadeSession& session, int supplierId,
     FacadeDataSet candidates = Inventory(session).Call(session.ticket, facade::GetSupplierCandidates);
     m_candidates = EntriesOf(*candidates, "AddressID", {"Name"});
     const TRemoteFacade terms = CoAdminTerm::CreateRemote(session.serverName);
-    m_creditTerm->FillRows(EntriesOf(*terms.Call(session.ticket, AdminTermFacade::GetTermList, facade::kCreditTermList), "TermID", {"TermName"}));
-    m_currency->FillRows(EntriesOf(*terms.Call(session.ticket, AdminTermFacade::GetTermList, facade::kCurrencyTermList), "TermID", {"TermName"}));
+    m_creditTerm->FillRows(
+        EntriesOf(*terms.Call(session.ticket, AdminTermFacade::GetTermList, facade::kCreditTermList), "TermID", {"TermName"}));
+    m_currency->FillRows(
+        EntriesOf(*terms.Call(session.ticket, AdminTermFacade::GetTermList, facade::kCurrencyTermList), "TermID", {"TermName"}));
     m_creditTerm->SetValue({});
     m_currency->SetValue({});
     FilterSuppliers(false);
@@ -391,8 +394,9 @@ void TfrmEditSupplier::AddPending()
         return;
     const TEntry entry = Typed();
     m_rows.append({m_supplier->Value().toInt(), entry});
-    AppendPendingRow(*m_pending, {m_supplier->ShownText(), m_creditTerm->Value().isValid() ? m_creditTerm->ShownText() : QString(),
-                                  m_currency->Value().isValid() ? m_currency->ShownText() : QString(), QString::number(entry.leadDays)});
+    AppendPendingRow(*m_pending,
+                     {m_supplier->ShownText(), m_creditTerm->Value().isValid() ? m_creditTerm->ShownText() : QString(),
+                      m_currency->Value().isValid() ? m_currency->ShownText() : QString(), QString::number(entry.leadDays)});
     m_creditTerm->SetValue({});
     m_currency->SetValue({});
     FilterSuppliers(true);
@@ -411,7 +415,8 @@ void TfrmEditSupplier::RemovePending(int row)
 void TfrmEditSupplier::Save()
 {
     const auto write = [](DataSet& row, const TEntry& entry) {
-        for (const auto& [field, value] : {std::pair{"CreditTermID", entry.creditTermId}, std::pair{"CurrencyID", entry.currencyId}}) {
+        for (const auto& [field, value] :
+             {std::pair{"CreditTermID", entry.creditTermId}, std::pair{"CurrencyID", entry.currencyId}}) {
             if (value != 0)
                 row.FieldByName(QLatin1String(field)).SetAsInteger(value);
             else
@@ -616,8 +621,8 @@ void TZVSupplierListX::RemoveFocused()
         if (ShowMessageDlg(tr("Do you want to delete supplier item %1 ?").arg(QStringLiteral("<%1>").arg(row->text(colDetail))),
                            MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
             return;
-        FacadeDataSet item =
-            Inventory(session).Call(Ticket(), facade::GetSupplierItem, supplierId, Strict(*row, roleInventoryID).toInt());
+        FacadeDataSet item = Inventory(session).Call(Ticket(), facade::GetSupplierItem, supplierId,
+                                                     Strict(*row, roleInventoryID).toInt());
         Inventory(session).Call(Ticket(), facade::SaveSupplierItems, FacadeDelta(WithFirstRowDeleted(*item)));
     }
     DoRefresh();

@@ -26,7 +26,8 @@ public:
     };
 
     // inventoryId 0 adds.
-    TZVEditSupplierItem(const FacadeSession& session, int supplierId, int inventoryId, const TEntry& entry, QWidget* owner = nullptr);
+    TZVEditSupplierItem(const FacadeSession& session, int supplierId, int inventoryId, const TEntry& entry,
+                        QWidget* owner = nullptr);
 
     // "Add": the chosen item with its unit, cost and quantity joins the pending rows; nothing
     // without an item. A quantity or cost that is no number is refused with its conversion error.
@@ -65,8 +66,8 @@ private:
 };
 
 // True when OK was pressed and the save succeeded; a failure is shown and gives false.
-bool EditSupplierItemDialog(const FacadeSession& session, int supplierId, int inventoryId, const TZVEditSupplierItem::TEntry& entry,
-                            QWidget* owner);
+bool EditSupplierItemDialog(const FacadeSession& session, int supplierId, int inventoryId,
+                            const TZVEditSupplierItem::TEntry& entry, QWidget* owner);
 
 // "Inventory supplier": adding, several addresses that are no suppliers yet, each with a credit
 // term, a currency and lead days, collected with "Add"; editing, those three of one supplier.

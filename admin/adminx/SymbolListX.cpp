@@ -65,12 +65,8 @@ QByteArray BitmapFile(const QImage& picture)
 } // namespace
 
 TZVSymbolListX::TZVSymbolListX(QWidget* parent)
-    : TZVAdminFormX(parent),
-      m_list(new QListWidget(this)),
-      m_separator(new QFrame(this)),
-      m_panel(new QWidget(this)),
-      m_name(new QLineEdit(m_panel)),
-      m_description(new QPlainTextEdit(m_panel))
+    : TZVAdminFormX(parent), m_list(new QListWidget(this)), m_separator(new QFrame(this)), m_panel(new QWidget(this)),
+      m_name(new QLineEdit(m_panel)), m_description(new QPlainTextEdit(m_panel))
 {
     setObjectName(QStringLiteral("ZVSymbolListX"));
     setMinimumSize(362, 257);
@@ -118,8 +114,7 @@ void TZVSymbolListX::InitForm(const QString& ticket, const QString& facadeServer
 
 bool TZVSymbolListX::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_list && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+    if (watched == m_list && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         RunCommand([this] { DeleteSymbol(); });
         return true;
     }
@@ -190,11 +185,10 @@ void TZVSymbolListX::DeleteSymbol()
     for (types->First(); !types->Eof(); types->Next())
         names += types->FieldByName(QStringLiteral("Name")).AsString() + QStringLiteral("\r\n");
     const QString question =
-        names.isEmpty()
-            ? tr("Do you want to delete selected symbol ?")
-            : tr("The selected symbol is configured to be used in the following casebook types: %1 Do you want to "
-                 "delete it ?")
-                  .arg(names);
+        names.isEmpty() ? tr("Do you want to delete selected symbol ?")
+                        : tr("The selected symbol is configured to be used in the following casebook types: %1 Do you want to "
+                             "delete it ?")
+                              .arg(names);
     if (!Confirmed(question))
         return;
     const FacadeDataSet symbol = symbolList.Call(Ticket(), facade::GetSymbol, m_selectedID);

@@ -42,11 +42,8 @@ public:
 } // namespace
 
 TZVEditInventoryUnitItem::TZVEditInventoryUnitItem(const FacadeSession& session, int unitId, int inventoryId, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVEditInventoryUnitItem")),
-      m_session(session),
-      m_unitId(unitId),
-      m_inventoryId(inventoryId),
-      m_items(new QTableWidget(0, 3, this))
+    : TZVStoredPosForm(owner, QStringLiteral("ZVEditInventoryUnitItem")), m_session(session), m_unitId(unitId),
+      m_inventoryId(inventoryId), m_items(new QTableWidget(0, 3, this))
 {
     setWindowTitle(tr("Edit inventory unit items"));
     m_items->setObjectName(QStringLiteral("grdItems"));
@@ -138,11 +135,13 @@ bool EditInventoryUnitItemDialog(const FacadeSession& session, int unitId, int i
 }
 
 TZVInventoryUnitItemListX::TZVInventoryUnitItemListX(QWidget* parent)
-    : TZVArgumentFormX(parent), m_model(new TDataSetGridModel({{"BrandName", 300}, {"Cost", 100, true}}, this)), m_grid(new QTableView(this))
+    : TZVArgumentFormX(parent), m_model(new TDataSetGridModel({{"BrandName", 300}, {"Cost", 100, true}}, this)),
+      m_grid(new QTableView(this))
 {
     setObjectName(QStringLiteral("ZVInventoryUnitItemListX"));
     m_grid->setObjectName(QStringLiteral("grdUnitItems"));
-    PlaceRowGrid(*m_grid, *m_model, QAbstractItemView::ExtendedSelection, [this] { DeleteSelected(); }, [this] { EditFocused(); });
+    PlaceRowGrid(
+        *m_grid, *m_model, QAbstractItemView::ExtendedSelection, [this] { DeleteSelected(); }, [this] { EditFocused(); });
     m_model->SetCaptions({tr("Brand"), QStringLiteral("Cost")});
 }
 
@@ -157,7 +156,8 @@ std::pair<int, QString> TZVInventoryUnitItemListX::RowAt(int row) const
 {
     DataSet* rows = m_model->Rows();
     rows->MoveBy(row + 1 - rows->RecNo());
-    return {rows->FieldByName(QStringLiteral("InventoryID")).AsInteger(), rows->FieldByName(QStringLiteral("BrandName")).AsString()};
+    return {rows->FieldByName(QStringLiteral("InventoryID")).AsInteger(),
+            rows->FieldByName(QStringLiteral("BrandName")).AsString()};
 }
 
 void TZVInventoryUnitItemListX::AddInventoryItem()
@@ -186,7 +186,8 @@ void TZVInventoryUnitItemListX::DeleteSelected()
         return;
     for (const int id : ids) {
         FacadeDataSet item = CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::GetUnitItem, m_unitId, id);
-        CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::SaveUnitItems, FacadeDelta(WithFirstRowDeleted(*item)));
+        CoInventoryAdmin::CreateRemote(FacadeServer())
+            .Call(Ticket(), facade::SaveUnitItems, FacadeDelta(WithFirstRowDeleted(*item)));
     }
     DoRefresh();
 }

@@ -121,13 +121,8 @@ QIcon Picture(int picture)
 } // namespace
 
 TZVUserList::TZVUserList(QWidget* parent)
-    : TZVAdminFormX(parent),
-      m_tree(new QTreeWidget(this)),
-      m_hideInactive(new QCheckBox(tr("Hide inactive users"), this)),
-      m_name(new QLineEdit(this)),
-      m_separator(new QFrame(this)),
-      m_panel(new QWidget(this)),
-      m_menu(new QMenu(this))
+    : TZVAdminFormX(parent), m_tree(new QTreeWidget(this)), m_hideInactive(new QCheckBox(tr("Hide inactive users"), this)),
+      m_name(new QLineEdit(this)), m_separator(new QFrame(this)), m_panel(new QWidget(this)), m_menu(new QMenu(this))
 {
     setObjectName(QStringLiteral("ZVUserList"));
     m_tree->setObjectName(QStringLiteral("tlUsers"));
@@ -147,7 +142,8 @@ TZVUserList::TZVUserList(QWidget* parent)
     m_tree->setSortingEnabled(true);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_tree->installEventFilter(this);
-    connect(m_tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) { RunCommand([this, node] { Expand(*node); }); });
+    connect(m_tree, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* node) { RunCommand([this, node] { Expand(*node); }); });
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) { RunDefault(*node); });
     connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         QTreeWidgetItem* node = m_tree->itemAt(position);
@@ -244,7 +240,8 @@ void TZVUserList::ApplyFilter()
     m_tree->clear();
     const QString start = m_name->text();
     for (const TZVUserRec& user : std::as_const(m_users))
-        if ((!m_hideInactive->isChecked() || user.Active) && (start.isEmpty() || user.Name.startsWith(start, Qt::CaseInsensitive)))
+        if ((!m_hideInactive->isChecked() || user.Active) &&
+            (start.isEmpty() || user.Name.startsWith(start, Qt::CaseInsensitive)))
             AddUserNode(user);
 }
 
@@ -322,7 +319,8 @@ void TZVUserList::LoadFolder(QTreeWidgetItem& folder)
         rows = CoAdminUnit::CreateRemote(FacadeServer()).Call(Ticket(), AdminUnitFacade::GetUserUnits, userId);
         break;
     case nkAccessLevels:
-        rows = CoAdminAccessLevel::CreateRemote(FacadeServer()).Call(Ticket(), AdminAccessLevelFacade::GetUserAccessLevels, userId);
+        rows =
+            CoAdminAccessLevel::CreateRemote(FacadeServer()).Call(Ticket(), AdminAccessLevelFacade::GetUserAccessLevels, userId);
         kind = nkAccessLevel, picture = picAccessLevel, idColumn = ColAccID, idField = "AccessLevelID";
         break;
     default:
@@ -419,7 +417,8 @@ void TZVUserList::AddToFolder()
     try {
         switch (KindOf(*folder)) {
         case nkUnits: {
-            FacadeDataSet current = CoAdminUnit::CreateRemote(FacadeServer()).Call(Ticket(), AdminUnitFacade::GetUserUnits, userId);
+            FacadeDataSet current =
+                CoAdminUnit::CreateRemote(FacadeServer()).Call(Ticket(), AdminUnitFacade::GetUserUnits, userId);
             TNamedIds units = NamedIdsOf(*current, QStringLiteral("Name"), QStringLiteral("UnitID"));
             if (!SelectUnits(Ticket(), FacadeServer(), units, true))
                 return;
@@ -428,8 +427,8 @@ void TZVUserList::AddToFolder()
             break;
         }
         case nkAccessLevels: {
-            FacadeDataSet current =
-                CoAdminAccessLevel::CreateRemote(FacadeServer()).Call(Ticket(), AdminAccessLevelFacade::GetUserAccessLevels, userId);
+            FacadeDataSet current = CoAdminAccessLevel::CreateRemote(FacadeServer())
+                                        .Call(Ticket(), AdminAccessLevelFacade::GetUserAccessLevels, userId);
             TNamedIds levels = NamedIdsOf(*current, QStringLiteral("Name"), QStringLiteral("AccessLevelID"));
             if (!SelectAccessLevels(Ticket(), FacadeServer(), levels))
                 return;
@@ -439,14 +438,16 @@ void TZVUserList::AddToFolder()
             break;
         }
         case nkPlannerAccess: {
-            FacadeDataSet current = CoAdminTmAccess::CreateRemote(FacadeServer()).Call(Ticket(), AdminTmAccessFacade::GetAccessUsers, userId);
+            FacadeDataSet current =
+                CoAdminTmAccess::CreateRemote(FacadeServer()).Call(Ticket(), AdminTmAccessFacade::GetAccessUsers, userId);
             QList<PickedUser> users;
             for (const TNamedId& user : NamedIdsOf(*current, QStringLiteral("Name"), QStringLiteral("UserID")))
                 users.append({user.name, user.id});
             if (!SelectUsers(Ticket(), FacadeServer(), users, 0, true))
                 return;
             for (const PickedUser& user : std::as_const(users))
-                CoAdminTmAccess::CreateRemote(FacadeServer()).Call(Ticket(), AdminTmAccessFacade::AddAccessUser, userId, user.userId);
+                CoAdminTmAccess::CreateRemote(FacadeServer())
+                    .Call(Ticket(), AdminTmAccessFacade::AddAccessUser, userId, user.userId);
             break;
         }
         default:
@@ -474,7 +475,8 @@ void TZVUserList::RemoveItem()
         return;
     try {
         if (kind == nkUnit)
-            CoAdminUser::CreateRemote(FacadeServer()).Call(Ticket(), AdminUserFacade::RemoveUnitUser, userId, IntOf(*node, ColUnitID));
+            CoAdminUser::CreateRemote(FacadeServer())
+                .Call(Ticket(), AdminUserFacade::RemoveUnitUser, userId, IntOf(*node, ColUnitID));
         else if (kind == nkAccessLevel)
             CoAdminAccessLevel::CreateRemote(FacadeServer())
                 .Call(Ticket(), AdminAccessLevelFacade::RemoveAccessLevelUser, IntOf(*node, ColAccID), userId);
@@ -492,7 +494,8 @@ void TZVUserList::DeleteUser()
     QTreeWidgetItem* node = m_tree->currentItem();
     if (node == nullptr || KindOf(*node) != nkUser)
         return;
-    if (ShowMessageDlg(tr("Do you want to delete user: %1 ?").arg(node->text(ColName)), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+    if (ShowMessageDlg(tr("Do you want to delete user: %1 ?").arg(node->text(ColName)), MsgDlgType::mtConfirmation, mbYesNo) !=
+        mrYes)
         return;
     const int userId = IntOf(*node, ColUserID);
     try {
@@ -533,7 +536,8 @@ void TZVUserList::ShowProperties()
         int levelId = IntOf(*node, ColAccID);
         if (!EditAccessLevel(levelId, Ticket(), FacadeServer(), false))
             break;
-        const FacadeDataSet level = CoAdminAccessLevel::CreateRemote(FacadeServer()).Call(Ticket(), AdminAccessLevelFacade::GetAccessLevel, levelId);
+        const FacadeDataSet level =
+            CoAdminAccessLevel::CreateRemote(FacadeServer()).Call(Ticket(), AdminAccessLevelFacade::GetAccessLevel, levelId);
         if (!level->IsEmpty()) {
             level->First();
             RenameNodes(nkAccessLevel, ColAccID, levelId, TextOf(*level, "Name"));
@@ -559,7 +563,8 @@ void TZVUserList::ShowProperties()
 void TZVUserList::RefreshUser(int userId, QTreeWidgetItem* node)
 {
     const FacadeDataSet row = CoAdminUser::CreateRemote(FacadeServer()).Call(Ticket(), AdminUserFacade::GetUser, userId);
-    const auto cached = std::find_if(m_users.begin(), m_users.end(), [userId](const TZVUserRec& user) { return user.UserID == userId; });
+    const auto cached = std::find_if(m_users.begin(), m_users.end(),
+                                     [userId](const TZVUserRec& user) { return user.UserID == userId; });
     if (row->RecordCount() != 1 || cached == m_users.end())
         return;
     row->First();

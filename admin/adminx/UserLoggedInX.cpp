@@ -52,8 +52,7 @@ TZVUserLoggedInX::TZVUserLoggedInX(QWidget* parent) : TZVAdminFormX(parent), m_l
 
 bool TZVUserLoggedInX::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_list && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+    if (watched == m_list && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         RunCommand([this] { LogoutExecute(); });
         return true;
     }
@@ -62,18 +61,17 @@ bool TZVUserLoggedInX::eventFilter(QObject* watched, QEvent* event)
 
 void TZVUserLoggedInX::LoadSessions()
 {
-    const FacadeDataSet sessions =
-        CoAdminUser::CreateRemote(FacadeServer()).Call(Ticket(), AdminUserFacade::GetLoggedInUsers);
+    const FacadeDataSet sessions = CoAdminUser::CreateRemote(FacadeServer()).Call(Ticket(), AdminUserFacade::GetLoggedInUsers);
     m_list->clear();
     m_list->setUpdatesEnabled(false);
     const QIcon image = style()->standardIcon(QStyle::SP_ComputerIcon);
     try {
         for (sessions->First(); !sessions->Eof(); sessions->Next()) {
             const auto text = [&](const char* field) { return sessions->FieldByName(QLatin1String(field)).AsString(); };
-            auto* row = new QTreeWidgetItem(
-                m_list, {text("Name"), text("Initial"), text("UserName"), text("Title"),
-                         DateTimeToStr(sessions->FieldByName(QStringLiteral("LoginDateTime")).AsDateTime()),
-                         text("Application"), text("UserID")});
+            auto* row = new QTreeWidgetItem(m_list,
+                                            {text("Name"), text("Initial"), text("UserName"), text("Title"),
+                                             DateTimeToStr(sessions->FieldByName(QStringLiteral("LoginDateTime")).AsDateTime()),
+                                             text("Application"), text("UserID")});
             row->setIcon(colName, image);
             for (int column = colName; column < colUserID; ++column)
                 row->setToolTip(column, row->text(column));

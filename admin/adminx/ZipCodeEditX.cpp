@@ -8,8 +8,7 @@ namespace qor {
 
 TZVZipCodeEditX::TZVZipCodeEditX(QWidget* parent)
     : TZVRegisterEditX(parent, "ZVZipCodeEditX",
-                       {{"ZipCode"}, {"City", 220}, {"CityCode"}, {"District", 232}, {"DistrictCode"}, {"State"},
-                        {"StateCode"}})
+                       {{"ZipCode"}, {"City", 220}, {"CityCode"}, {"District", 232}, {"DistrictCode"}, {"State"}, {"StateCode"}})
 {
 }
 
@@ -25,8 +24,7 @@ void TZVZipCodeEditX::SaveChangedRows(DataSet& rows)
 
 QStringList TZVZipCodeEditX::Captions() const
 {
-    return {tr("Zipcode"), tr("City"), tr("City code"), tr("District"), tr("District code"), tr("State"),
-            tr("State code")};
+    return {tr("Zipcode"), tr("City"), tr("City code"), tr("District"), tr("District code"), tr("State"), tr("State code")};
 }
 
 } // namespace qor

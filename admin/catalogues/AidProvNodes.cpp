@@ -88,8 +88,8 @@ bool EditAidProvReg(int aidProvRegId, const QString& serverName, const QString& 
     reg->FieldByName(QStringLiteral("Name")).SetAsString(dialog.EditName->text());
     reg->FieldByName(QStringLiteral("Description")).SetAsString(dialog.MemoDescription->toPlainText());
     reg->FieldByName(QStringLiteral("Active")).SetAsBoolean(dialog.CheckActive->isChecked());
-    reg->FieldByName(QStringLiteral("RegType")).SetAsString(dialog.RadioProvision->isChecked() ? QStringLiteral("P")
-                                                                                              : QStringLiteral("A"));
+    reg->FieldByName(QStringLiteral("RegType"))
+        .SetAsString(dialog.RadioProvision->isChecked() ? QStringLiteral("P") : QStringLiteral("A"));
     reg->Post();
     remote.Call(ticket, facade::UpdateAidProvRegs, FacadeDelta(*reg));
     return true;
@@ -98,8 +98,8 @@ bool EditAidProvReg(int aidProvRegId, const QString& serverName, const QString& 
 TZVAidProvRegItem::TZVAidProvRegItem(TScopeItems& collection, int aidProvRegId)
     : TZVScopeItem(collection), m_aidProvRegId(aidProvRegId)
 {
-    Columns = {{Translated("Name"), 250}, {Translated("Article no"), 100}, {Translated("Size"), 100},
-               {Translated("Description"), 100}};
+    Columns = {
+        {Translated("Name"), 250}, {Translated("Article no"), 100}, {Translated("Size"), 100}, {Translated("Description"), 100}};
     m_menu = std::make_unique<QMenu>();
     m_newItem = AddMenuAction(*m_menu, Translated("New item"), "miNewItem");
     m_export = AddMenuAction(*m_menu, Translated("Export"), "miExport");
@@ -109,9 +109,8 @@ TZVAidProvRegItem::TZVAidProvRegItem(TScopeItems& collection, int aidProvRegId)
                 Refresh();
         });
     });
-    QObject::connect(m_export, &QAction::triggered, m_menu.get(), [this] {
-        ExportFromNode(*this, [this](TFormRegExport& form) { form.ExportAidProvReg(m_aidProvRegId); });
-    });
+    QObject::connect(m_export, &QAction::triggered, m_menu.get(),
+                     [this] { ExportFromNode(*this, [this](TFormRegExport& form) { form.ExportAidProvReg(m_aidProvRegId); }); });
     ContextMenu = m_menu.get();
     OnResultProperties = [this](TResultItem& row) { ItemProperties(row); };
     OnResultDelete = [this](TResultItem& row) { DeleteItem(row); };
@@ -140,8 +139,7 @@ void TZVAidProvRegItem::Populate()
 
 bool TZVAidProvRegItem::EditItem(int aidProvRegItemId)
 {
-    TZVEditAidProvRegItem dialog(GetServerName(), GetSessionTicket(), m_aidProvRegId, aidProvRegItemId,
-                                 Snapin().MainWindow());
+    TZVEditAidProvRegItem dialog(GetServerName(), GetSessionTicket(), m_aidProvRegId, aidProvRegItemId, Snapin().MainWindow());
     dialog.OnItemSaved = [this](int saved) { ItemSaved(saved); };
     return dialog.exec() == QDialog::Accepted;
 }
@@ -162,13 +160,11 @@ void TZVAidProvRegItem::ItemSaved(int aidProvRegItemId)
 void TZVAidProvRegItem::DeleteItem(TResultItem& row)
 {
     auto* article = dynamic_cast<TZVCatalogueItem*>(&row);
-    if (!article
-        || ShowMessageDlg(Translated("Do you want to delete item: %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation,
-                          mbYesNo) != mrYes)
+    if (!article || ShowMessageDlg(Translated("Do you want to delete item: %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation,
+                                   mbYesNo) != mrYes)
         return;
     const TRemoteFacade remote = Remote(*this);
-    if (DeleteOnlyRow(remote, GetSessionTicket(),
-                      remote.Call(GetSessionTicket(), facade::GetAidProvRegItem, article->ID()),
+    if (DeleteOnlyRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetAidProvRegItem, article->ID()),
                       facade::UpdateAidProvRegItems))
         ResultItems().Remove(row);
 }
@@ -187,8 +183,8 @@ void TZVAidProvRegItem::RegisterProperties()
 
 bool TZVAidProvRegItem::DeleteRegister()
 {
-    if (ShowMessageDlg(Translated("Do you want to delete register: %1 ?").arg(Text()), MsgDlgType::mtConfirmation,
-                       mbYesNo) != mrYes)
+    if (ShowMessageDlg(Translated("Do you want to delete register: %1 ?").arg(Text()), MsgDlgType::mtConfirmation, mbYesNo) !=
+        mrYes)
         return false;
     const TRemoteFacade remote = Remote(*this);
     try {

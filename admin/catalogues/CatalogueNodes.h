@@ -73,8 +73,8 @@ bool DeleteOnlyRow(const TRemoteFacade& remote, const QString& ticket, const Fac
 struct TCatalogueKind {
     QList<TResultColumn> columns;
     int rowImage = 0;
-    QString keyField;     // "TermID"
-    QString captionField; // "TermName"
+    QString keyField;         // "TermID"
+    QString captionField;     // "TermName"
     QStringList columnFields; // the further columns, in order; a flag shows as "Yes" or "No"
     // The image of a row where it depends on the row (an inactive register); unset: rowImage.
     std::function<int(DataSet& row)> imageOf = {};
@@ -91,10 +91,10 @@ struct TCatalogueKind {
     // The edit dialog on a row; true when it ended with OK.
     std::function<bool(TZVCatalogueRootItem& node, int id)> edit = {};
     // With the node's display name and the row's caption.
-    QString deleteQuestion;   // "Do you want to delete %1 %2 ?"
-    QString inactivateQuestion; // asked when the row is in use and active; empty: no fallback
-    QString inUseMessage;       // shown when the row is in use and inactive
-    QString refusedMessage = {}; // shown in a plain box when a catalogue without fallback is refused
+    QString deleteQuestion;                             // "Do you want to delete %1 %2 ?"
+    QString inactivateQuestion;                         // asked when the row is in use and active; empty: no fallback
+    QString inUseMessage;                               // shown when the row is in use and inactive
+    QString refusedMessage = {};                        // shown in a plain box when a catalogue without fallback is refused
     MsgDlgType deleteFailureType = MsgDlgType::mtError; // the box that shows a delete's failure
 };
 

@@ -51,8 +51,7 @@ void SetUpCodeSysNode(TZVScopeItem& node, std::function<void(TCodeSysItem&)> edi
     };
 }
 
-void AddCodeSysRows(TZVScopeItem& node, const QList<TListItem>& fields, DataSet& settings,
-                    const QList<DataSet*>& codeSystems)
+void AddCodeSysRows(TZVScopeItem& node, const QList<TListItem>& fields, DataSet& settings, const QList<DataSet*>& codeSystems)
 {
     settings.First();
     for (int i = 0; i < fields.size(); ++i) {
@@ -117,9 +116,8 @@ void TCodeSys::Populate()
 void TCodeSys::EditCodeSysRow(TCodeSysItem& item)
 {
     try {
-        const std::unique_ptr<TFormEditCodeSys> picker = m_newPicker
-                                                             ? m_newPicker(Snapin().MainWindow(), item.Text())
-                                                             : std::make_unique<TFormEditCodeSys>(Snapin().MainWindow());
+        const std::unique_ptr<TFormEditCodeSys> picker = m_newPicker ? m_newPicker(Snapin().MainWindow(), item.Text())
+                                                                     : std::make_unique<TFormEditCodeSys>(Snapin().MainWindow());
         const FacadeDataSet userSystems = m_facade->GetUserCodeSystems();
         const FacadeDataSet unitSystems = m_facade->GetUnitCodeSystems();
         picker->SetUserCodeSystems(*userSystems);

@@ -59,8 +59,7 @@ void SetUpCodeSysNode(TZVScopeItem& node, std::function<void(TCodeSysItem&)> edi
 // A row per field in order, showing the code system its field names when the settings hold one
 // row; the id is looked up in the lists in order, a later list winning. An id in no list shows
 // none.
-void AddCodeSysRows(TZVScopeItem& node, const QList<TListItem>& fields, DataSet& settings,
-                    const QList<DataSet*>& codeSystems);
+void AddCodeSysRows(TZVScopeItem& node, const QList<TListItem>& fields, DataSet& settings, const QList<DataSet*>& codeSystems);
 // The id (-1: none) in the field of the first settings row, appended when there is none; posted.
 void WriteCodeSystemChoice(DataSet& settings, const QString& fieldName, int termId);
 

@@ -58,7 +58,6 @@ void AddFolderNodes(TScopeItems& children, DataSet& folders)
     }
 }
 
-
 TZVScopeItem& ParentOf(const TZVScopeItem& node)
 {
     return static_cast<TZVScopeItem&>(*node.Parent());
@@ -183,7 +182,7 @@ bool TZVDiaListItem::DeleteRegister()
         return false;
     const TRemoteFacade remote = Remote(*this);
     DeleteOnlyRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetDiaList, DiaListID),
-                 facade::UpdateDiaLists);
+                  facade::UpdateDiaLists);
     ParentOf(*this).Refresh(); // frees this node: nothing may follow
     return false;
 }
@@ -243,13 +242,12 @@ void TZVDiaFolderItem::EditFolder()
 
 bool TZVDiaFolderItem::DeleteFolder()
 {
-    if (ShowMessageDlg(Translated("Do you want to delete folder %1 ?").arg(Text()), MsgDlgType::mtConfirmation, mbYesNo)
-        != mrYes)
+    if (ShowMessageDlg(Translated("Do you want to delete folder %1 ?").arg(Text()), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return false;
     const TRemoteFacade remote = Remote(*this);
     const QString ticket = GetSessionTicket();
-    if (!remote.Call(ticket, facade::GetDiaFolderItems, DiaFolderID)->IsEmpty()
-        || !remote.Call(ticket, facade::GetDiaSubFolders, DiaFolderID)->IsEmpty()) {
+    if (!remote.Call(ticket, facade::GetDiaFolderItems, DiaFolderID)->IsEmpty() ||
+        !remote.Call(ticket, facade::GetDiaSubFolders, DiaFolderID)->IsEmpty()) {
         ShowMessageDlg(
             Translated("Folder %1 can not be deleted. All subfolders and  diagnoses must be deleted first.").arg(Text()),
             MsgDlgType::mtCustom, mbOK);
@@ -274,9 +272,9 @@ void TZVDiaFolderItem::DeleteDiagnosis(const TZVCatalogueItem& row)
         return;
     for (links->First(); !links->Eof(); links->Next())
         DeleteOnlyRow(remote, ticket,
-                     remote.Call(ticket, facade::GetDiaItemLink, links->FieldByName(QStringLiteral("DiaItemID")).AsInteger(),
-                                 links->FieldByName(QStringLiteral("LinkDiaItemID")).AsInteger()),
-                     facade::UpdateDiaItemLinks);
+                      remote.Call(ticket, facade::GetDiaItemLink, links->FieldByName(QStringLiteral("DiaItemID")).AsInteger(),
+                                  links->FieldByName(QStringLiteral("LinkDiaItemID")).AsInteger()),
+                      facade::UpdateDiaItemLinks);
     DeleteOnlyRow(remote, ticket, remote.Call(ticket, facade::GetDiaItem, row.ID()), facade::UpdateDiaItems);
     Refresh();
 }

@@ -58,8 +58,7 @@ const TCatalogueKind& GroupDocTypes()
 
 } // namespace
 
-TZVDocGroupRootItem::TZVDocGroupRootItem(TScopeItems& collection)
-    : TZVScopeItem(collection), m_menu(std::make_unique<QMenu>())
+TZVDocGroupRootItem::TZVDocGroupRootItem(TScopeItems& collection) : TZVScopeItem(collection), m_menu(std::make_unique<QMenu>())
 {
     SetText(Translated("Document template groups"));
     SetImageIndex(kImageFolder);
@@ -105,8 +104,8 @@ void TZVDocGroupRootItem::RenameGroup(int groupId)
 {
     if (!m_groups || !m_groups->Locate(QStringLiteral("DocGroupID"), groupId))
         return;
-    const std::optional<QString> name =
-        AskName("Edit document template group", m_groups->FieldByName(QStringLiteral("Name")).AsString());
+    const std::optional<QString> name = AskName("Edit document template group",
+                                                m_groups->FieldByName(QStringLiteral("Name")).AsString());
     if (!name)
         return;
     m_groups->Edit();
@@ -117,8 +116,8 @@ void TZVDocGroupRootItem::RenameGroup(int groupId)
 
 bool TZVDocGroupRootItem::DeleteGroup(int groupId, const QString& caption)
 {
-    if (ShowMessageDlg(Translated("Do you want to delete document template group: %1 ?").arg(caption),
-                       MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+    if (ShowMessageDlg(Translated("Do you want to delete document template group: %1 ?").arg(caption), MsgDlgType::mtConfirmation,
+                       mbYesNo) != mrYes)
         return false;
     if (!m_groups || !m_groups->Locate(QStringLiteral("DocGroupID"), groupId))
         return false;

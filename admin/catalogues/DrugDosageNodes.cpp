@@ -117,8 +117,8 @@ void TZVDrugDosageRootItem::DosageProperties(TResultItem& row)
 
 void TZVDrugDosageRootItem::DeleteDosage(TResultItem& row)
 {
-    if (ShowMessageDlg(Translated("Do you want to delete dosage: %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation,
-                       mbYesNo) != mrYes)
+    if (ShowMessageDlg(Translated("Do you want to delete dosage: %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation, mbYesNo) !=
+        mrYes)
         return;
     const TRemoteFacade remote = Remote(*this);
     if (DeleteOnlyRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetDosage, row.Text()),

@@ -40,8 +40,7 @@ void StoreNonEmpty(DataSet& row, const char* field, const QString& text)
 
 } // namespace
 
-TZVEditAidProvRegName::TZVEditAidProvRegName(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVEditAidProvRegName"))
+TZVEditAidProvRegName::TZVEditAidProvRegName(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("ZVEditAidProvRegName"))
 {
     setWindowTitle(tr("Aid / Provision register properties"));
     EditName = NewNamedEdit(this, "EditName", 50);
@@ -165,15 +164,14 @@ bool TZVEditAidProvRegItem::SaveItem()
     const TRemoteFacade remote = CoAdminAidProvReg::CreateRemote(m_serverName);
     const FacadeDataSet same = remote.Call(m_ticket, facade::FindAidProvRegItems, m_aidProvRegId, EditArticleNo->text());
     same->First();
-    if (same->RecordCount() > 0
-        && (m_aidProvRegItemId <= 0 || same->FieldByName(QStringLiteral("AidProvRegItemID")).AsInteger() != m_aidProvRegItemId)) {
-        ShowMessageDlg(tr("An article with article number %1 allready exists.").arg(EditArticleNo->text()),
-                       MsgDlgType::mtError, mbOK);
+    if (same->RecordCount() > 0 &&
+        (m_aidProvRegItemId <= 0 || same->FieldByName(QStringLiteral("AidProvRegItemID")).AsInteger() != m_aidProvRegItemId)) {
+        ShowMessageDlg(tr("An article with article number %1 allready exists.").arg(EditArticleNo->text()), MsgDlgType::mtError,
+                       mbOK);
         return false;
     }
-    FacadeDataSet article = m_aidProvRegItemId > 0
-                                ? remote.Call(m_ticket, facade::GetAidProvRegItem, m_aidProvRegItemId)
-                                : remote.Call(m_ticket, facade::NewAidProvRegItem);
+    FacadeDataSet article = m_aidProvRegItemId > 0 ? remote.Call(m_ticket, facade::GetAidProvRegItem, m_aidProvRegItemId)
+                                                   : remote.Call(m_ticket, facade::NewAidProvRegItem);
     if (m_aidProvRegItemId > 0) {
         article->First();
         article->Edit();

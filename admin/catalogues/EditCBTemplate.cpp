@@ -185,9 +185,8 @@ QWidget* TZVEditCBTemplate::BuildKeywordPanel()
     MemoDescription->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ButtonNewKeyword = Button(panel, tr("&New keyword"), QStringLiteral("ButtonNewKeyword"));
     connect(ButtonNewKeyword, &QPushButton::clicked, this, &TZVEditCBTemplate::NewKeyword);
-    connect(ListKeywords, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* line) {
-        MemoDescription->setPlainText(line ? RecordOf(*line).description : QString());
-    });
+    connect(ListKeywords, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem* line) { MemoDescription->setPlainText(line ? RecordOf(*line).description : QString()); });
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(NewFieldLabel(tr("Key&word:"), *ListKeywords));

@@ -129,7 +129,8 @@ bool EditDiaFolder(const QString& serverName, const QString& ticket, int diaList
 {
     TZVEditDiaFolder dialog(QApplication::activeWindow());
     const TRemoteFacade remote = CoAdminDiaList::CreateRemote(serverName);
-    FacadeDataSet folder = isNew ? remote.Call(ticket, facade::NewDiaFolder) : remote.Call(ticket, facade::GetDiaFolder, folderId);
+    FacadeDataSet folder = isNew ? remote.Call(ticket, facade::NewDiaFolder)
+                                 : remote.Call(ticket, facade::GetDiaFolder, folderId);
     if (isNew) {
         folder->Append();
         folder->FieldByName(QStringLiteral("DiaListID")).SetAsInteger(diaListId);

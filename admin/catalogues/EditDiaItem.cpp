@@ -87,8 +87,7 @@ void AppendLink(const TRemoteFacade& remote, const QString& ticket, int diaItemI
 } // namespace
 
 TZVAddDiaLink::TZVAddDiaLink(const QString& serverName, const QString& ticket, int diaListId, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVAddDiaLink")), m_serverName(serverName), m_ticket(ticket),
-      m_diaListId(diaListId)
+    : TZVStoredPosForm(owner, QStringLiteral("ZVAddDiaLink")), m_serverName(serverName), m_ticket(ticket), m_diaListId(diaListId)
 {
     setWindowTitle(tr("Add diagnosis-link"));
     cxTLDiaLink = new QTreeWidget(this);
@@ -114,8 +113,7 @@ TZVAddDiaLink::TZVAddDiaLink(const QString& serverName, const QString& ticket, i
 
 void TZVAddDiaLink::Load()
 {
-    AddNodes(nullptr, CoAdminDiaList::CreateRemote(m_serverName).Call(m_ticket, facade::GetDiaListFolders, m_diaListId),
-             true);
+    AddNodes(nullptr, CoAdminDiaList::CreateRemote(m_serverName).Call(m_ticket, facade::GetDiaListFolders, m_diaListId), true);
 }
 
 void TZVAddDiaLink::AddNodes(QTreeWidgetItem* parent, const FacadeDataSet& rows, bool folders)
@@ -327,8 +325,7 @@ void SaveDiagnosis(TZVEditDiaItem& dialog, const TRemoteFacade& remote, DataSet&
 
 } // namespace
 
-bool EditDiaItem(const QString& serverName, const QString& ticket, int diaListId, int diaFolderId,
-                 std::optional<int> diaItemId)
+bool EditDiaItem(const QString& serverName, const QString& ticket, int diaListId, int diaFolderId, std::optional<int> diaItemId)
 {
     try {
         TZVEditDiaItem dialog(QApplication::activeWindow());

@@ -103,7 +103,6 @@ private:
 
 // The editor on a new diagnosis of the folder (no diaItemId) or on the diagnosis, saved on OK;
 // true when saved. Failures are shown and answer false.
-bool EditDiaItem(const QString& serverName, const QString& ticket, int diaListId, int diaFolderId,
-                 std::optional<int> diaItemId);
+bool EditDiaItem(const QString& serverName, const QString& ticket, int diaListId, int diaFolderId, std::optional<int> diaItemId);
 
 } // namespace qor

@@ -223,8 +223,8 @@ void TfrmDocType::ApplyAttachmentRule()
 
 QList<QWidget*> TfrmDocType::AnswerKindControls() const
 {
-    return {cbIn, cbOut, cbTBValidated, cbTBConfirmed, cbTBAnswered, cbDocWatch, cbTBAddressed, cbSignWanted,
-            cxSpinEditDoneBefore, LabelDays, cmbHeading};
+    return {cbIn,          cbOut,        cbTBValidated,        cbTBConfirmed, cbTBAnswered, cbDocWatch,
+            cbTBAddressed, cbSignWanted, cxSpinEditDoneBefore, LabelDays,     cmbHeading};
 }
 
 void TfrmDocType::ApplyAnswerKindRule()

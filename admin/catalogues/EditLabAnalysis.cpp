@@ -75,8 +75,8 @@ void RewriteLinks(DataSet& links, const QListWidget& list, int catId, const QStr
 
 TZVEditLabAnalysis::TZVEditLabAnalysis(const QString& serverName, const QString& ticket, int catId, const QString& analysis,
                                        bool isNew, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVEditLabAnalysis")), m_serverName(serverName), m_ticket(ticket),
-      m_catId(catId), m_analysis(analysis), m_isNew(isNew)
+    : TZVStoredPosForm(owner, QStringLiteral("ZVEditLabAnalysis")), m_serverName(serverName), m_ticket(ticket), m_catId(catId),
+      m_analysis(analysis), m_isNew(isNew)
 {
     setWindowTitle(tr("Analysis properties"));
     edtAnalysis = NewNamedEdit(this, "edtAnalysis", 50);

@@ -78,8 +78,8 @@ void TZVEditMeasure::StoreRow(DataSet& entry) const
 
 QString TZVEditMeasure::DuplicateQuestion(const QString& code) const
 {
-    const FacadeDataSet matches = CoAdminMeasure::CreateRemote(m_serverName).Call(m_ticket, facade::FindMeasureItemsByCode,
-                                                                                  m_measureListId, code);
+    const FacadeDataSet matches =
+        CoAdminMeasure::CreateRemote(m_serverName).Call(m_ticket, facade::FindMeasureItemsByCode, m_measureListId, code);
     for (matches->First(); !matches->Eof(); matches->Next()) {
         if (matches->FieldByName(QStringLiteral("MeasureItemID")).AsInteger() == m_measureItemId)
             continue;

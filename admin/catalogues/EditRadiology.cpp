@@ -163,8 +163,7 @@ void TZVEditRadiologyItem::LoadRow(const DataSet& item)
     cbRequiredLocation->setChecked(FlagOf(item, "RequiredLocation"));
     cbRequiredCreatinin->setChecked(FlagOf(item, "RequiredCreatinin"));
     cbRequiredLengthWeight->setChecked(FlagOf(item, "RequiredLengthWeight"));
-    seMaxCreatininAge->setValue(m_isNew ? kNewMaxCreatininAge
-                                        : item.FieldByName(QStringLiteral("MaxCreatininAge")).AsInteger());
+    seMaxCreatininAge->setValue(m_isNew ? kNewMaxCreatininAge : item.FieldByName(QStringLiteral("MaxCreatininAge")).AsInteger());
     edtPrice->setText(EcMoneyEditText(item.FieldByName(QStringLiteral("Price")).AsCurrencyRaw()));
     const QString location = item.FieldByName(QStringLiteral("Location")).AsString().trimmed();
     QRadioButton* checked = rbNone;

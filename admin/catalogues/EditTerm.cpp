@@ -243,10 +243,8 @@ void TZVEditTerm::BuildKeywordPanel()
     valueLayout->addWidget(LabelValues, 0, 0);
     valueLayout->addWidget(ListValues, 1, 0, 5, 1);
     const std::pair<QString, std::function<void()>> commands[] = {
-        {tr("Up"), [this] { MoveValue(-1); }},
-        {tr("Down"), [this] { MoveValue(1); }},
-        {tr("&Add"), [this] { AddValues(); }},
-        {tr("Add &new"), [this] { AddNewValue(); }},
+        {tr("Up"), [this] { MoveValue(-1); }},      {tr("Down"), [this] { MoveValue(1); }},
+        {tr("&Add"), [this] { AddValues(); }},      {tr("Add &new"), [this] { AddNewValue(); }},
         {tr("&Remove"), [this] { RemoveValue(); }},
     };
     int row = 1;
@@ -290,8 +288,10 @@ void TZVEditTerm::LoadTerm()
     const bool isNew = m_termId == 0;
     m_term = isNew ? remote.Call(m_ticket, facade::NewTerm) : remote.Call(m_ticket, facade::GetTerm, m_termId);
     if (m_valueUsageId != 0) {
-        m_definition = isNew ? remote.Call(m_ticket, facade::NewTermKeyValid) : remote.Call(m_ticket, facade::GetTermKeyValid, m_termId);
-        m_values = isNew ? remote.Call(m_ticket, facade::NewTermKeyValues) : remote.Call(m_ticket, facade::GetTermKeyValues, m_termId);
+        m_definition = isNew ? remote.Call(m_ticket, facade::NewTermKeyValid)
+                             : remote.Call(m_ticket, facade::GetTermKeyValid, m_termId);
+        m_values = isNew ? remote.Call(m_ticket, facade::NewTermKeyValues)
+                         : remote.Call(m_ticket, facade::GetTermKeyValues, m_termId);
     }
     if (isNew) {
         m_term->Append();
@@ -489,8 +489,8 @@ int TZVEditTerm::Validate()
     for (int row = 0; row < ListValues->count(); ++row) {
         const QString name = ListValues->item(row)->text();
         if (names.contains(name)) {
-            ShowMessageDlg(tr("Duplicate value names are not allowed") + QStringLiteral("\n\n")
-                               + tr("%1 '%2' exist more than once !").arg(LabelValues->text(), name),
+            ShowMessageDlg(tr("Duplicate value names are not allowed") + QStringLiteral("\n\n") +
+                               tr("%1 '%2' exist more than once !").arg(LabelValues->text(), name),
                            MsgDlgType::mtError, mbOK);
             return 3;
         }
@@ -534,10 +534,9 @@ int TZVEditTerm::CheckDuplicates()
 void TZVEditTerm::SaveTerm()
 {
     const TRemoteFacade remote = CoAdminTerm::CreateRemote(m_serverName);
-    m_savedId = m_valueUsageId != 0
-                    ? remote.Call(m_ticket, facade::UpdateTermWithValues, FacadeRows(*m_term), FacadeDelta(*m_definition),
-                                  FacadeDelta(*m_values))
-                    : remote.Call(m_ticket, facade::UpdateTerms, FacadeDelta(*m_term));
+    m_savedId = m_valueUsageId != 0 ? remote.Call(m_ticket, facade::UpdateTermWithValues, FacadeRows(*m_term),
+                                                  FacadeDelta(*m_definition), FacadeDelta(*m_values))
+                                    : remote.Call(m_ticket, facade::UpdateTerms, FacadeDelta(*m_term));
     m_saved = true;
 }
 

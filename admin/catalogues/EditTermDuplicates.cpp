@@ -19,9 +19,9 @@ TZVEditTermDuplicates::TZVEditTermDuplicates(QWidget* owner, const QString& usag
     : TZVStoredPosForm(owner, QStringLiteral("ZVEditTermDuplicates"))
 {
     setWindowTitle(tr("Duplicate %1").arg(usageName));
-    auto* text = new QLabel(tr("There already exists %1 with the name %2.").arg(usageName, name) + QLatin1Char('\n')
-                                + tr("Choose 'Save' to save the new/edited %1").arg(usageName) + QLatin1Char('\n')
-                                + tr("Choose 'Activate' to activate a selected inactive %1").arg(usageName),
+    auto* text = new QLabel(tr("There already exists %1 with the name %2.").arg(usageName, name) + QLatin1Char('\n') +
+                                tr("Choose 'Save' to save the new/edited %1").arg(usageName) + QLatin1Char('\n') +
+                                tr("Choose 'Activate' to activate a selected inactive %1").arg(usageName),
                             this);
     text->setWordWrap(true);
     Grid = new QTableWidget(1, 3, this);

@@ -100,9 +100,8 @@ bool TimeSerieEditGroup(int groupId, const QString& serverName, const QString& t
 {
     const TRemoteFacade remote = Remote(serverName);
     const bool isNew = groupId < 0;
-    FacadeDataSet group = RowToEdit(isNew ? remote.Call(ticket, facade::NewTimeSerieGroup)
-                                          : remote.Call(ticket, facade::GetTimeSerieGroup, groupId),
-                                    isNew);
+    FacadeDataSet group = RowToEdit(
+        isNew ? remote.Call(ticket, facade::NewTimeSerieGroup) : remote.Call(ticket, facade::GetTimeSerieGroup, groupId), isNew);
     TZVEditRegName dialog(QApplication::activeWindow());
     dialog.setWindowTitle(QCoreApplication::translate("TZVEditTimeSerieGroup", "Time serie template"));
     dialog.DBEditName->setMaxLength(facade::kGroupNameSize);
@@ -118,8 +117,7 @@ bool TimeSerieEditGroup(int groupId, const QString& serverName, const QString& t
     return true;
 }
 
-TZVAddLabAnalysis::TZVAddLabAnalysis(const QString& serverName, const QString& ticket, const QStringList& held,
-                                     QWidget* owner)
+TZVAddLabAnalysis::TZVAddLabAnalysis(const QString& serverName, const QString& ticket, const QStringList& held, QWidget* owner)
     : TZVResizeForm(owner), m_serverName(serverName), m_ticket(ticket), m_held(held)
 {
     setObjectName(QStringLiteral("ZVAddLabAnalysis"));
@@ -235,8 +233,8 @@ TZVEditTimeSerieRow::TZVEditTimeSerieRow(QWidget* owner) : TZVStoredPosForm(owne
     };
     const auto measurement = listGroup(tr("Measurement"), "ListBoxMeasurement", ListBoxMeasurement, btnAddMea, "btnAddMea",
                                        btnRemoveMea, "btnRemoveMea");
-    const auto keywords =
-        listGroup(tr("Keywords"), "ListBoxKeyWord", ListBoxKeyWord, btnAddKey, "btnAddKey", btnRemoveKey, "btnRemoveKey");
+    const auto keywords = listGroup(tr("Keywords"), "ListBoxKeyWord", ListBoxKeyWord, btnAddKey, "btnAddKey", btnRemoveKey,
+                                    "btnRemoveKey");
     const auto analysis = listGroup(tr("Analysis"), "ListBoxAnalysis", ListBoxAnalysis, btnAddAna, "btnAddAna", btnRemoveAna,
                                     "btnRemoveAna");
     EditAnalysis = new QLineEdit(analysis.first);
@@ -267,7 +265,9 @@ TZVEditTimeSerieRow::TZVEditTimeSerieRow(QWidget* owner) : TZVStoredPosForm(owne
 
 QList<TZVEditTimeSerieRow::TGrowthBox> TZVEditTimeSerieRow::GrowthBoxes() const
 {
-    return {{cbLength, QStringLiteral("L")}, {cbWeigth, QStringLiteral("W")}, {cbHeadCirc, QStringLiteral("H")},
+    return {{cbLength, QStringLiteral("L")},
+            {cbWeigth, QStringLiteral("W")},
+            {cbHeadCirc, QStringLiteral("H")},
             {cbBMI, QStringLiteral("B")}};
 }
 
@@ -311,8 +311,7 @@ void TZVEditTimeSerieRow::LoadRow()
     }
 }
 
-void TZVEditTimeSerieRow::AddTerms(QListWidget& list, const QList<TNamedId>& terms, const QString& caption,
-                                   const QString& label)
+void TZVEditTimeSerieRow::AddTerms(QListWidget& list, const QList<TNamedId>& terms, const QString& caption, const QString& label)
 {
     TZVAddItemList dialog(this);
     dialog.SetCaption(caption);
@@ -366,9 +365,8 @@ void TZVEditTimeSerieRow::Save()
 {
     const TRemoteFacade remote = Remote(m_serverName);
     const bool isNew = m_rowId < 1;
-    FacadeDataSet row = RowToEdit(isNew ? remote.Call(m_ticket, facade::NewTimeSerieRow)
-                                        : remote.Call(m_ticket, facade::GetTimeSerieRow, m_rowId),
-                                  isNew);
+    FacadeDataSet row = RowToEdit(
+        isNew ? remote.Call(m_ticket, facade::NewTimeSerieRow) : remote.Call(m_ticket, facade::GetTimeSerieRow, m_rowId), isNew);
     row->FieldByName(QStringLiteral("Name")).SetAsString(EditName->text());
     row->FieldByName(QStringLiteral("Description")).SetAsString(MemoDesc->toPlainText());
     const int type = cbType->currentData().toInt();

@@ -99,9 +99,7 @@ void TfrmVaccine::LoadRow(const DataSet& row)
 
 void TfrmVaccine::StoreRow(DataSet& row) const
 {
-    const auto store = [&](const char* field, const QString& value) {
-        row.FieldByName(QLatin1String(field)).SetAsString(value);
-    };
+    const auto store = [&](const char* field, const QString& value) { row.FieldByName(QLatin1String(field)).SetAsString(value); };
     store("Name", DBEditName->text());
     store("Manufacturer", DBEditManufacturer->text());
     StoreKey(row, "AdministrationID", DBLookupAdministration->Key());

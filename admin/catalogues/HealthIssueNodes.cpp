@@ -55,8 +55,7 @@ TZVHealthIssuesListItem::TZVHealthIssuesListItem(TScopeItems& collection) : TZVS
     m_menu = std::make_unique<QMenu>();
     m_newRegister = AddMenuAction(*m_menu, Translated("New register"), "miNewHealthIssuesType");
     m_import = AddMenuAction(*m_menu, Translated("Import"), "Import1");
-    QObject::connect(m_newRegister, &QAction::triggered, m_menu.get(),
-                     [this] { RunShowingFailure([this] { NewRegister(); }); });
+    QObject::connect(m_newRegister, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { NewRegister(); }); });
     QObject::connect(m_import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this); });
     ContextMenu = m_menu.get();
 }
@@ -68,8 +67,8 @@ void TZVHealthIssuesListItem::Populate()
     const FacadeDataSet lists = Remote(*this).Call(GetSessionTicket(), facade::GetHealthIssuesLists);
     for (lists->First(); !lists->Eof(); lists->Next()) {
         const bool active = lists->FieldByName(QStringLiteral("Active")).AsBoolean();
-        auto& list =
-            ScopeItems().Add<TZVHealthIssuesRootItem>(lists->FieldByName(QStringLiteral("HealthIssuesListID")).AsInteger(), active);
+        auto& list = ScopeItems().Add<TZVHealthIssuesRootItem>(
+            lists->FieldByName(QStringLiteral("HealthIssuesListID")).AsInteger(), active);
         list.SetText(FieldText(*lists, "Name"));
         ShowRegisterState(list, active);
     }
@@ -79,8 +78,8 @@ void TZVHealthIssuesListItem::NewRegister()
 {
     const TRemoteFacade remote = Remote(*this);
     FacadeDataSet list = remote.Call(GetSessionTicket(), facade::NewHealthIssuesList);
-    const std::optional<QString> name =
-        Dialogs().AskText({Translated("New Health issues-register"), Translated("Name"), QString()});
+    const std::optional<QString> name = Dialogs().AskText(
+        {Translated("New Health issues-register"), Translated("Name"), QString()});
     if (!name)
         return;
     list->Append();
@@ -171,8 +170,8 @@ void TZVHealthIssuesRootItem::EditProperties()
 
 bool TZVHealthIssuesRootItem::DeleteRegister()
 {
-    if (ShowMessageDlg(Translated("Do you want to delete Health issues-register: %1?").arg(Text()),
-                       MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+    if (ShowMessageDlg(Translated("Do you want to delete Health issues-register: %1?").arg(Text()), MsgDlgType::mtConfirmation,
+                       mbYesNo) != mrYes)
         return false;
     const TRemoteFacade remote = Remote(*this);
     DeleteOnlyRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetHealthIssuesList, HealthIssuesListID),
@@ -189,7 +188,8 @@ bool TZVHealthIssuesRootItem::DeleteIssue(int healthIssuesItemId, const QString&
     try {
         const TRemoteFacade remote = Remote(*this);
         try {
-            DeleteOnlyRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetHealthIssuesItem, healthIssuesItemId),
+            DeleteOnlyRow(remote, GetSessionTicket(),
+                          remote.Call(GetSessionTicket(), facade::GetHealthIssuesItem, healthIssuesItemId),
                           facade::UpdateHealthIssuesItems);
             return true;
         } catch (const std::exception& refused) {

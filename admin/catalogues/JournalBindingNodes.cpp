@@ -84,23 +84,23 @@ TJournalBindingKind BindingKind(const TBindingTexts& texts, const TBindingOperat
     kind.rows.readRows = [&bound = operations.bound](const TRemoteFacade& remote, const QString& ticket, int journalTypeId) {
         return remote.Call(ticket, bound, journalTypeId);
     };
-    kind.rows.remove = [&remove = operations.remove, typeFirst = operations.typeFirst](
-                           const TRemoteFacade& remote, const QString& ticket, int journalTypeId, int id) {
+    kind.rows.remove = [&remove = operations.remove, typeFirst = operations.typeFirst](const TRemoteFacade& remote,
+                                                                                       const QString& ticket, int journalTypeId,
+                                                                                       int id) {
         CallPair(remote, ticket, remove, typeFirst, journalTypeId, id);
     };
     kind.readAll = [&all = operations.all](const TRemoteFacade& remote, const QString& ticket) {
         return remote.Call(ticket, all);
     };
     kind.add = [&add = operations.add, typeFirst = operations.typeFirst](const TRemoteFacade& remote, const QString& ticket,
-                                                                          int journalTypeId, int id) {
+                                                                         int journalTypeId, int id) {
         CallPair(remote, ticket, add, typeFirst, journalTypeId, id);
     };
     return kind;
 }
 
 // A register catalogue: one column of the node's caption, the register's name and state image.
-TJournalBindingKind RegisterBindingKind(const TBindingTexts& texts, const TBindingOperations& operations,
-                                        const char* keyField)
+TJournalBindingKind RegisterBindingKind(const TBindingTexts& texts, const TBindingOperations& operations, const char* keyField)
 {
     TJournalBindingKind kind = BindingKind(texts, operations);
     kind.rows.columns = {{kind.caption, 250}};
@@ -113,10 +113,10 @@ TJournalBindingKind RegisterBindingKind(const TBindingTexts& texts, const TBindi
 const TJournalBindingKind& MeasureLists()
 {
     static const TJournalBindingKind kind = RegisterBindingKind(
-        {"TZVMeasureJournalModule", "Procedures register", "miNewList", "New procedures register",
-         "Add procedures register", "Procedures register:", "Do you want to remove procedures-register: %1 ?"},
-        {kAdminMeasureClass, measure::GetJournalTypeMeasureLists, measure::GetMeasureLists,
-         measure::AddJournalTypeMeasureList, measure::RemoveJournalTypeMeasureList, false},
+        {"TZVMeasureJournalModule", "Procedures register", "miNewList", "New procedures register", "Add procedures register",
+         "Procedures register:", "Do you want to remove procedures-register: %1 ?"},
+        {kAdminMeasureClass, measure::GetJournalTypeMeasureLists, measure::GetMeasureLists, measure::AddJournalTypeMeasureList,
+         measure::RemoveJournalTypeMeasureList, false},
         "MeasureListID");
     return kind;
 }
@@ -134,12 +134,12 @@ const TJournalBindingKind& HealthIssuesLists()
 
 const TJournalBindingKind& DiaLists()
 {
-    static const TJournalBindingKind kind = RegisterBindingKind(
-        {"TZVDiaJournalModule", "Diagnoses-register", "miNewList", "New diagnoses register", "Add diagnoses-register",
-         "Diagnoses-register:", "Do you want to delete diagnoses-register %1 ?"},
-        {kAdminDiaListClass, dialist::GetJournalTypeDiaLists, dialist::GetDiaLists, dialist::AddJournalTypeDiaList,
-         dialist::RemoveJournalTypeDiaList, true},
-        "DiaListID");
+    static const TJournalBindingKind kind =
+        RegisterBindingKind({"TZVDiaJournalModule", "Diagnoses-register", "miNewList", "New diagnoses register",
+                             "Add diagnoses-register", "Diagnoses-register:", "Do you want to delete diagnoses-register %1 ?"},
+                            {kAdminDiaListClass, dialist::GetJournalTypeDiaLists, dialist::GetDiaLists,
+                             dialist::AddJournalTypeDiaList, dialist::RemoveJournalTypeDiaList, true},
+                            "DiaListID");
     return kind;
 }
 
@@ -149,11 +149,10 @@ const TAdminCoClass kSymbolRegister{"CoAdminSymbolList", symbols::kClassId, symb
 const TJournalBindingKind& Symbols()
 {
     static const TJournalBindingKind kind = [] {
-        TJournalBindingKind kind = BindingKind(
-            {"TZVSymbolJournalModule", "Symbols", "miNewSymbol", "New symbol", "Add symbol", "Symbols:",
-             "Do you want to remove symbol: %1 ?"},
-            {kSymbolRegister, symbols::GetJournalTypeSymbols, symbols::ReadSymbols, symbols::AddJournalTypeSymbol,
-             symbols::RemoveJournalTypeSymbol, true});
+        TJournalBindingKind kind = BindingKind({"TZVSymbolJournalModule", "Symbols", "miNewSymbol", "New symbol", "Add symbol",
+                                                "Symbols:", "Do you want to remove symbol: %1 ?"},
+                                               {kSymbolRegister, symbols::GetJournalTypeSymbols, symbols::ReadSymbols,
+                                                symbols::AddJournalTypeSymbol, symbols::RemoveJournalTypeSymbol, true});
         const auto text = [](const char* source) { return Translated("TZVSymbolJournalModule", source); };
         kind.rows.columns = {{text("Name"), 100}, {text("Description"), 400}};
         kind.rows.rowImage = kImageSymbols;
@@ -171,11 +170,11 @@ const TJournalBindingKind& Symbols()
 const TJournalBindingKind& ContactTypes()
 {
     static const TJournalBindingKind kind = [] {
-        TJournalBindingKind kind = BindingKind(
-            {"TZVContactModule", "Contact types", "miNewContact", "New contact", "Add contact type", "Contact types:",
-             "Do you want to delete contact type %1 ?"},
-            {kAdminContactTypeClass, contact::GetJournalTypeContactTypes, contact::GetContactTypes,
-             contact::AddJournalTypeContactType, contact::RemoveJournalTypeContactType, false});
+        TJournalBindingKind kind = BindingKind({"TZVContactModule", "Contact types", "miNewContact", "New contact",
+                                                "Add contact type", "Contact types:", "Do you want to delete contact type %1 ?"},
+                                               {kAdminContactTypeClass, contact::GetJournalTypeContactTypes,
+                                                contact::GetContactTypes, contact::AddJournalTypeContactType,
+                                                contact::RemoveJournalTypeContactType, false});
         const auto text = [](const char* source) { return Translated("TZVContactModule", source); };
         kind.rows.columns = {{kind.caption, 250}, {text("Description"), 250}, {text("Favorite"), 100}};
         kind.rows.rowImage = kImageTerm;
@@ -193,11 +192,11 @@ const TAdminCoClass kDrawRegister{"CoAdminDraw", AdminDrawFacade::kClassId, Admi
 const TJournalBindingKind& DrawImages()
 {
     static const TJournalBindingKind kind = [] {
-        TJournalBindingKind kind = BindingKind(
-            {"TZVDrawImageModule", "Drawing backgrounds", "miAddToJournal", "New", "Add image", "Images:",
-             "Do you want to remove image %1 ?"},
-            {kDrawRegister, AdminDrawFacade::GetJournalTypeImages, AdminDrawFacade::GetDrawImages,
-             AdminDrawFacade::AddJournalTypeImage, AdminDrawFacade::RemoveJournalTypeImage, true});
+        TJournalBindingKind kind = BindingKind({"TZVDrawImageModule", "Drawing backgrounds", "miAddToJournal", "New", "Add image",
+                                                "Images:", "Do you want to remove image %1 ?"},
+                                               {kDrawRegister, AdminDrawFacade::GetJournalTypeImages,
+                                                AdminDrawFacade::GetDrawImages, AdminDrawFacade::AddJournalTypeImage,
+                                                AdminDrawFacade::RemoveJournalTypeImage, true});
         const auto text = [](const char* source) { return Translated("TZVDrawImageModule", source); };
         kind.rows.columns = {{text("Name"), 250}, {text("Description"), 250}};
         kind.rows.rowImage = -1;
@@ -255,15 +254,9 @@ TZVHealthIssuesJournalRootItem::TZVHealthIssuesJournalRootItem(TScopeItems& coll
 {
 }
 
-TZVDiaJournalRootItem::TZVDiaJournalRootItem(TScopeItems& collection)
-    : TZVJournalBindingRootItem(collection, DiaLists())
-{
-}
+TZVDiaJournalRootItem::TZVDiaJournalRootItem(TScopeItems& collection) : TZVJournalBindingRootItem(collection, DiaLists()) {}
 
-TZVSymbolJournalRootItem::TZVSymbolJournalRootItem(TScopeItems& collection)
-    : TZVJournalBindingRootItem(collection, Symbols())
-{
-}
+TZVSymbolJournalRootItem::TZVSymbolJournalRootItem(TScopeItems& collection) : TZVJournalBindingRootItem(collection, Symbols()) {}
 
 TZVContactRootItem::TZVContactRootItem(TScopeItems& collection)
     : TZVJournalBindingRootItem(collection, ContactTypes()), m_rowMenu(std::make_unique<QMenu>())

@@ -113,8 +113,7 @@ bool TZVLabModule::EditGroup(const TZVScopeItem& node, int groupId, int catId)
 
 bool TZVLabModule::EditAnalysis(const TZVScopeItem& node, int catId, const QString& analysis, bool isNew)
 {
-    TZVEditLabAnalysis dialog(node.GetServerName(), node.GetSessionTicket(), catId, analysis, isNew,
-                              node.Snapin().MainWindow());
+    TZVEditLabAnalysis dialog(node.GetServerName(), node.GetSessionTicket(), catId, analysis, isNew, node.Snapin().MainWindow());
     dialog.Load();
     return dialog.exec() == QDialog::Accepted;
 }
@@ -159,12 +158,10 @@ TZVLabCatalogItem::TZVLabCatalogItem(TScopeItems& collection, int catId, bool ac
                {Translated("Description"), 250}};
     m_menu = std::make_unique<QMenu>();
     m_newAnalysis = AddMenuAction(*m_menu, Translated("New analysis"), "miNewanalysis");
-    ConnectEdit(m_newAnalysis, m_menu.get(), *this,
-                [this] { return TZVLabModule::EditAnalysis(*this, CatID, QString(), true); });
+    ConnectEdit(m_newAnalysis, m_menu.get(), *this, [this] { return TZVLabModule::EditAnalysis(*this, CatID, QString(), true); });
     m_export = AddMenuAction(*m_menu, Translated("Export"), "miExport");
-    QObject::connect(m_export, &QAction::triggered, m_menu.get(), [this] {
-        ExportFromNode(*this, [catId = CatID](TFormRegExport& form) { form.ExportLabCatalog(catId); });
-    });
+    QObject::connect(m_export, &QAction::triggered, m_menu.get(),
+                     [this] { ExportFromNode(*this, [catId = CatID](TFormRegExport& form) { form.ExportLabCatalog(catId); }); });
     ContextMenu = m_menu.get();
     OnScopeProperties = [this] {
         if (TZVLabModule::EditCatalog(*this, CatID))
@@ -220,9 +217,7 @@ TZVLabAnalysisItem::TZVLabAnalysisItem(TResultItems& collection, int catId, cons
 {
 }
 
-TZVLabNamedCodeItem::TZVLabNamedCodeItem(TResultItems& collection, int catId) : TZVResultItem(collection), CatID(catId)
-{
-}
+TZVLabNamedCodeItem::TZVLabNamedCodeItem(TResultItems& collection, int catId) : TZVResultItem(collection), CatID(catId) {}
 
 struct TZVLabNamedCodeRootItem::Kind {
     const char* text;
@@ -240,19 +235,17 @@ struct TZVLabNamedCodeRootItem::Kind {
 
 namespace {
 
-const TZVLabNamedCodeRootItem::Kind kSpecimens = {
-    QT_TRANSLATE_NOOP("TZVLabModule", "Specimen"),
-    QT_TRANSLATE_NOOP("TZVLabModule", "New specimen"),
-    "miNewSpecimen",
-    QT_TRANSLATE_NOOP("TZVLabModule", "Specimen properties"),
-    QT_TRANSLATE_NOOP("TZVLabModule", "Do you want to delete specimen: %1 ?"),
-    facade::NewLabSpecimen,
-    facade::GetLabSpecimen,
-    facade::GetLabSpecimens,
-    facade::UpdateLabSpecimens,
-    [](const TRemoteFacade& remote, const QString& ticket, const QString& name, int catId) {
-        remote.Call(ticket, facade::DeleteLabSpecimen, name, catId);
-    }};
+const TZVLabNamedCodeRootItem::Kind kSpecimens = {QT_TRANSLATE_NOOP("TZVLabModule", "Specimen"),
+                                                  QT_TRANSLATE_NOOP("TZVLabModule", "New specimen"),
+                                                  "miNewSpecimen",
+                                                  QT_TRANSLATE_NOOP("TZVLabModule", "Specimen properties"),
+                                                  QT_TRANSLATE_NOOP("TZVLabModule", "Do you want to delete specimen: %1 ?"),
+                                                  facade::NewLabSpecimen,
+                                                  facade::GetLabSpecimen,
+                                                  facade::GetLabSpecimens,
+                                                  facade::UpdateLabSpecimens,
+                                                  [](const TRemoteFacade& remote, const QString& ticket, const QString& name,
+                                                     int catId) { remote.Call(ticket, facade::DeleteLabSpecimen, name, catId); }};
 
 const TZVLabNamedCodeRootItem::Kind kLocations = {QT_TRANSLATE_NOOP("TZVLabModule", "Location"),
                                                   QT_TRANSLATE_NOOP("TZVLabModule", "New location"),
@@ -311,9 +304,8 @@ bool TZVLabNamedCodeRootItem::EditRow(Mode mode, const QString& name)
             DeleteOnlyRow(remote, ticket, remote.Call(ticket, m_kind.readRow, CatID, name), m_kind.update);
         return true;
     }
-    FacadeDataSet row =
-        RowToEdit(mode == New ? remote.Call(ticket, m_kind.newRow) : remote.Call(ticket, m_kind.readRow, CatID, name),
-                  mode == New);
+    FacadeDataSet row = RowToEdit(
+        mode == New ? remote.Call(ticket, m_kind.newRow) : remote.Call(ticket, m_kind.readRow, CatID, name), mode == New);
     TZVEditLabSpecimen dialog(Snapin().MainWindow());
     dialog.setWindowTitle(Translated(m_kind.dialogCaption));
     dialog.edtName->setText(row->FieldByName(QStringLiteral("Name")).AsString());
@@ -401,8 +393,8 @@ TZVLabGroupRootItem::TZVLabGroupRootItem(TScopeItems& collection, int catId) : T
     m_editSortOrder = AddMenuAction(*m_menu, Translated("Edit sort order"), "miEditsortorder");
     ConnectEdit(m_newGroup, m_menu.get(), *this, [this] { return TZVLabModule::EditGroup(*this, -1, CatID); });
     ConnectEdit(m_editSortOrder, m_menu.get(), *this, [this] {
-        TZVEditLabGroupSortOrder dialog(GetServerName(), GetSessionTicket(), TZVEditLabGroupSortOrder::GroupsOfRegister,
-                                        CatID, Snapin().MainWindow());
+        TZVEditLabGroupSortOrder dialog(GetServerName(), GetSessionTicket(), TZVEditLabGroupSortOrder::GroupsOfRegister, CatID,
+                                        Snapin().MainWindow());
         dialog.Load();
         return dialog.exec() == QDialog::Accepted;
     });
@@ -443,8 +435,8 @@ TZVLabGroupItem::TZVLabGroupItem(TScopeItems& collection, int catId, int groupId
     m_editSortOrder = AddMenuAction(*m_menu, Translated("Edit analysis sort order"), "miEditsortorderAnalysis");
     QObject::connect(m_addAnalysis, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { AddAnalyses(); }); });
     ConnectEdit(m_editSortOrder, m_menu.get(), *this, [this] {
-        TZVEditLabGroupSortOrder dialog(GetServerName(), GetSessionTicket(), TZVEditLabGroupSortOrder::MembersOfGroup,
-                                        GroupID, Snapin().MainWindow());
+        TZVEditLabGroupSortOrder dialog(GetServerName(), GetSessionTicket(), TZVEditLabGroupSortOrder::MembersOfGroup, GroupID,
+                                        Snapin().MainWindow());
         dialog.Load();
         return dialog.exec() == QDialog::Accepted;
     });

@@ -51,8 +51,8 @@ struct InfoTypeChoice {
     const char* caption;
     const char* letter;
 };
-const InfoTypeChoice kInfoTypes[] = {{"Comment", "K"}, {"Value", "V"},   {"Boolean", "B"},
-                                     {"Alternative", "C"}, {"Date", "D"}, {"Antibiotika", "A"}};
+const InfoTypeChoice kInfoTypes[] = {{"Comment", "K"},     {"Value", "V"}, {"Boolean", "B"},
+                                     {"Alternative", "C"}, {"Date", "D"},  {"Antibiotika", "A"}};
 constexpr int kValueType = 1;
 constexpr int kAlternativeType = 3;
 
@@ -68,8 +68,7 @@ int TypeIndexOf(const QString& letter)
 QRegularExpressionValidator* LimitValidator(QObject* parent)
 {
     const QString separator = QRegularExpression::escape(QLocale().decimalPoint());
-    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+|-]?[0-9]*[%1]?[0-9]*").arg(separator)),
-                                           parent);
+    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+|-]?[0-9]*[%1]?[0-9]*").arg(separator)), parent);
 }
 
 } // namespace
@@ -113,8 +112,8 @@ void TZVEditLabGroupName::StoreRow(DataSet& group) const
 
 TZVEditLabAddInfoType::TZVEditLabAddInfoType(const QString& serverName, const QString& ticket, int catId, int infoTypeId,
                                              QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVEditLabAddInfoType")), m_serverName(serverName), m_ticket(ticket),
-      m_catId(catId), m_infoTypeId(infoTypeId)
+    : TZVStoredPosForm(owner, QStringLiteral("ZVEditLabAddInfoType")), m_serverName(serverName), m_ticket(ticket), m_catId(catId),
+      m_infoTypeId(infoTypeId)
 {
     setWindowTitle(tr("Additional info types"));
     // The register keeps names of up to 50 characters.
@@ -187,8 +186,7 @@ void TZVEditLabAddInfoType::Load()
 {
     if (m_infoTypeId < 0)
         return;
-    const FacadeDataSet type =
-        CoAdminLabList::CreateRemote(m_serverName).Call(m_ticket, facade::GetLabAddInfoType, m_infoTypeId);
+    const FacadeDataSet type = CoAdminLabList::CreateRemote(m_serverName).Call(m_ticket, facade::GetLabAddInfoType, m_infoTypeId);
     const auto text = [&](const char* field) { return type->FieldByName(QLatin1StringView(field)).AsString(); };
     edtName->setText(text("Name"));
     edtCode->setText(text("Code"));
@@ -201,8 +199,7 @@ void TZVEditLabAddInfoType::Load()
 
 void TZVEditLabAddInfoType::btnOKClick()
 {
-    if (edtName->text().isEmpty() || TypeIndex() < 0
-        || (TypeIndex() == kAlternativeType && memItems->toPlainText().isEmpty()))
+    if (edtName->text().isEmpty() || TypeIndex() < 0 || (TypeIndex() == kAlternativeType && memItems->toPlainText().isEmpty()))
         return;
     const TRemoteFacade remote = CoAdminLabList::CreateRemote(m_serverName);
     const bool isNew = m_infoTypeId < 0;

@@ -41,8 +41,7 @@ public:
 class TZVEditLabAddInfoType : public TZVStoredPosForm {
     Q_OBJECT
 public:
-    TZVEditLabAddInfoType(const QString& serverName, const QString& ticket, int catId, int infoTypeId,
-                          QWidget* owner = nullptr);
+    TZVEditLabAddInfoType(const QString& serverName, const QString& ticket, int catId, int infoTypeId, QWidget* owner = nullptr);
 
     // Reads an existing type; facade errors pass on.
     void Load();

@@ -35,33 +35,34 @@ const TAdminLinkKind& LaboratoriesOfUnit()
         .addName = QStringLiteral("AddLabToUnit"),
         .removeQuestion = Translated("Do you want to remove lab: %1 from this unit ?"),
         .keyField = QStringLiteral("AddressID"),
-        .linked = [](const TZVScopeItem& node, int unitId) {
-            return Remote(node).Call(node.GetSessionTicket(), facade::GetUnitLaboratories, unitId);
-        },
-        .select = [](const TZVScopeItem& node, int unitId, TNamedIds& chosen) {
-            const TRemoteFacade remote = Remote(node);
-            TZVAddItemList dialog(node.Snapin().MainWindow());
-            dialog.SetCaption(Translated("Laboratories"));
-            dialog.SetLabel(Translated("Laboratories"));
-            dialog.SetFields(QStringLiteral("Name"), QStringLiteral("AddressID"));
-            dialog.SetEntries(remote.Call(node.GetSessionTicket(), facade::GetLaboratories),
-                              remote.Call(node.GetSessionTicket(), facade::GetUnitLaboratories, unitId));
-            if (dialog.exec() != QDialog::Accepted)
-                return false;
-            chosen = dialog.Result();
-            return true;
-        },
-        .add = [](const TZVScopeItem& node, int unitId, int addressId) {
-            Remote(node).Call(node.GetSessionTicket(), facade::AddUnitLaboratory, unitId, addressId);
-        },
-        .remove = [](const TZVScopeItem& node, int unitId, int addressId) {
-            Remote(node).Call(node.GetSessionTicket(), facade::RemoveUnitLaboratory, unitId, addressId);
-        },
-        .describe = [](TResultItem& row, DataSet& linked) {
-            row.SetText(linked.FieldByName(QStringLiteral("Name")).AsString());
-            row.SetSubItems({linked.FieldByName(QStringLiteral("Address1")).AsString()});
-            row.SetImageIndex(LaboratoryImage(linked.FieldByName(QStringLiteral("Active")).AsBoolean()));
-        },
+        .linked = [](const TZVScopeItem& node,
+                     int unitId) { return Remote(node).Call(node.GetSessionTicket(), facade::GetUnitLaboratories, unitId); },
+        .select =
+            [](const TZVScopeItem& node, int unitId, TNamedIds& chosen) {
+                const TRemoteFacade remote = Remote(node);
+                TZVAddItemList dialog(node.Snapin().MainWindow());
+                dialog.SetCaption(Translated("Laboratories"));
+                dialog.SetLabel(Translated("Laboratories"));
+                dialog.SetFields(QStringLiteral("Name"), QStringLiteral("AddressID"));
+                dialog.SetEntries(remote.Call(node.GetSessionTicket(), facade::GetLaboratories),
+                                  remote.Call(node.GetSessionTicket(), facade::GetUnitLaboratories, unitId));
+                if (dialog.exec() != QDialog::Accepted)
+                    return false;
+                chosen = dialog.Result();
+                return true;
+            },
+        .add = [](const TZVScopeItem& node, int unitId,
+                  int addressId) { Remote(node).Call(node.GetSessionTicket(), facade::AddUnitLaboratory, unitId, addressId); },
+        .remove =
+            [](const TZVScopeItem& node, int unitId, int addressId) {
+                Remote(node).Call(node.GetSessionTicket(), facade::RemoveUnitLaboratory, unitId, addressId);
+            },
+        .describe =
+            [](TResultItem& row, DataSet& linked) {
+                row.SetText(linked.FieldByName(QStringLiteral("Name")).AsString());
+                row.SetSubItems({linked.FieldByName(QStringLiteral("Address1")).AsString()});
+                row.SetImageIndex(LaboratoryImage(linked.FieldByName(QStringLiteral("Active")).AsBoolean()));
+            },
     };
     return kind;
 }

@@ -77,8 +77,8 @@ void TZVLaboratoryListItem::Populate()
     labs->SetSort(QStringLiteral("Name"));
     for (labs->First(); !labs->Eof(); labs->Next()) {
         const bool active = labs->FieldByName(QStringLiteral("Active")).AsBoolean();
-        auto& lab =
-            ScopeItems().Add<TZVLaboratoryItem>(m_kind, labs->FieldByName(QStringLiteral("AddressID")).AsInteger(), active);
+        auto& lab = ScopeItems().Add<TZVLaboratoryItem>(m_kind, labs->FieldByName(QStringLiteral("AddressID")).AsInteger(),
+                                                        active);
         lab.SetText(FieldText(*labs, "Name"));
         lab.SetSubItems({FieldText(*labs, "Address1")});
     }
@@ -131,7 +131,7 @@ void TZVLaboratoryItem::Populate()
         row.SetText(FieldText(*catalogs, "Name"));
         row.SetSubItems({ReplaceLineBreaks(FieldText(*catalogs, "Description"))});
         row.SetImageIndex(catalogs->FieldByName(QStringLiteral("Active")).AsBoolean() ? kImageActiveRegister
-                                                                                       : kImageInactiveRegister);
+                                                                                      : kImageInactiveRegister);
     }
 }
 
@@ -159,9 +159,8 @@ void TZVLaboratoryItem::AlternateActive()
 bool TZVLaboratoryItem::RemoveCatalog(const TResultItem& row)
 {
     const auto* catalog = dynamic_cast<const TZVCatalogueItem*>(&row);
-    if (!catalog
-        || ShowMessageDlg(Shared("Do you want to remove catalog: %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation,
-                          mbYesNo) != mrYes)
+    if (!catalog || ShowMessageDlg(Shared("Do you want to remove catalog: %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation,
+                                   mbYesNo) != mrYes)
         return false;
     Remote().Call(GetSessionTicket(), m_kind.removeCatalog, AddressID, catalog->ID());
     return true;
@@ -175,8 +174,7 @@ bool TZVLaboratoryItem::DeleteLab()
     return true;
 }
 
-TZVLaboratotyRootItem::TZVLaboratotyRootItem(TScopeItems& collection)
-    : TZVLaboratoryListItem(collection, LabModuleLaboratories())
+TZVLaboratotyRootItem::TZVLaboratotyRootItem(TScopeItems& collection) : TZVLaboratoryListItem(collection, LabModuleLaboratories())
 {
 }
 

@@ -13,12 +13,12 @@ namespace qor {
 // One kind of laboratory list below "Settings": addresses of the register that are laboratories
 // and the catalogues each offers, read and written through the kind's facade.
 struct TLaboratoryKind {
-    QString text;           // of the root node
-    int image = 0;          // of the root and of an active laboratory
-    int inactiveImage = 0;  // of an inactive laboratory
-    QString newCommand;     // "New laboratory"
-    const char* newName;    // its object name
-    QString addCommand;     // "Add analysis register"
+    QString text;          // of the root node
+    int image = 0;         // of the root and of an active laboratory
+    int inactiveImage = 0; // of an inactive laboratory
+    QString newCommand;    // "New laboratory"
+    const char* newName;   // its object name
+    QString addCommand;    // "Add analysis register"
     const char* addName;
     QString catalogLabel;   // the add-items dialog's label
     QString deleteQuestion; // with %1 for the laboratory's name

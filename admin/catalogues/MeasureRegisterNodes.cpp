@@ -39,7 +39,6 @@ TZVScopeItem& ParentOf(const TZVScopeItem& node)
     return static_cast<TZVScopeItem&>(*node.Parent());
 }
 
-
 QString TextOf(const DataSet& rows, const char* name)
 {
     return rows.FieldByName(QLatin1String(name)).AsString();
@@ -136,9 +135,8 @@ void TZVMeasureFolderItem::Populate()
     const TRemoteFacade remote = Remote(*this);
     const FacadeDataSet entries = MeasureItemID > 0 ? remote.Call(GetSessionTicket(), facade::GetMeasureSubItems, MeasureItemID)
                                                     : remote.Call(GetSessionTicket(), facade::GetMeasureListItems, MeasureListID);
-    AddFolderEntries(*this, *entries, QStringLiteral("MeasureItemID"), [this](int id) -> TScopeItem& {
-        return ScopeItems().Add<TZVMeasureFolderItem>(MeasureListID, id);
-    });
+    AddFolderEntries(*this, *entries, QStringLiteral("MeasureItemID"),
+                     [this](int id) -> TScopeItem& { return ScopeItems().Add<TZVMeasureFolderItem>(MeasureListID, id); });
 }
 
 bool TZVMeasureFolderItem::EditEntry(bool isFolder, int measureItemId)
@@ -179,7 +177,7 @@ bool TZVMeasureFolderItem::DeleteEntry(int measureItemId, const QString& questio
             return false;
         }
         DeleteOnlyRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetMeasureItem, measureItemId),
-                     facade::UpdateMeasureItems);
+                      facade::UpdateMeasureItems);
     } catch (const std::exception& failure) {
         ShowFailure(failure);
         return false;
@@ -217,7 +215,7 @@ bool TZVMeasureRootItem::DeleteRegister()
         return false;
     const TRemoteFacade remote = Remote(*this);
     DeleteOnlyRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetMeasureList, MeasureListID),
-                 facade::UpdateMeasureLists);
+                  facade::UpdateMeasureLists);
     ParentOf(*this).Refresh(); // frees this node: nothing may follow
     return false;
 }

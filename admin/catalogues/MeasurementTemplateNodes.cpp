@@ -141,8 +141,7 @@ void TMesasurementTemplateRootItem::Save(const TZVEditMeasurementTemplate& dialo
         descriptionField.Clear();
     templateRow.Post();
     const int savedId = remote.Call(GetSessionTicket(), facade::UpdateMeasurementTemplates, FacadeDelta(templateRow));
-    const int templateId =
-        isNew ? savedId : templateRow.FieldByName(QStringLiteral("MeasurementTemplateID")).AsInteger();
+    const int templateId = isNew ? savedId : templateRow.FieldByName(QStringLiteral("MeasurementTemplateID")).AsInteger();
 
     // The stored terms, inactive ones too, are replaced by the chosen ones in their order.
     const FacadeDataSet terms = remote.Call(GetSessionTicket(), facade::GetTemplateTerms, templateId);

@@ -73,21 +73,30 @@ void ShowAsSettingsNode(TZVScopeItem& node, const QString& caption)
 QString PubKeyStatusText(const QString& status)
 {
     switch (status.isEmpty() ? '\0' : status.front().toLatin1()) {
-    case 'F': return Translated("Failed");
-    case 'I': return Translated("Installed");
-    case 'N': return Translated("Not installed");
-    default: return {};
+    case 'F':
+        return Translated("Failed");
+    case 'I':
+        return Translated("Installed");
+    case 'N':
+        return Translated("Not installed");
+    default:
+        return {};
     }
 }
 
 QString LastResponseText(const QString& response)
 {
     switch (response.isEmpty() ? '\0' : response.front().toLatin1()) {
-    case 'B': return Translated("Bad serial");
-    case 'N': return Translated("Failed");
-    case 'R': return Translated("Redirect");
-    case 'Y': return Translated("Ok");
-    default: return {};
+    case 'B':
+        return Translated("Bad serial");
+    case 'N':
+        return Translated("Failed");
+    case 'R':
+        return Translated("Redirect");
+    case 'Y':
+        return Translated("Ok");
+    default:
+        return {};
     }
 }
 
@@ -108,8 +117,8 @@ TOrvexClientItem::TOrvexClientItem(TResultItems& collection, const QString& ean,
 TOrvexRootItem::TOrvexRootItem(TScopeItems& collection) : TZVScopeItem(collection)
 {
     ShowAsSettingsNode(*this, Translated("Orvex"));
-    Columns = {{Translated("EAN"), 120},         {Translated("Status"), 60},        {Translated("Unit name"), 120},
-               {Translated("Next session"), 80}, {Translated("Last session"), 80},  {Translated("Last response"), 80},
+    Columns = {{Translated("EAN"), 120},         {Translated("Status"), 60},       {Translated("Unit name"), 120},
+               {Translated("Next session"), 80}, {Translated("Last session"), 80}, {Translated("Last response"), 80},
                {Translated("In process"), 50},   {Translated("Processed by"), 200}};
     m_menu = std::make_unique<QMenu>();
     m_import = AddMenuAction(*m_menu, Translated("Import"), "Import1");
@@ -123,8 +132,7 @@ TOrvexRootItem::TOrvexRootItem(TScopeItems& collection) : TZVScopeItem(collectio
     m_addUnit = AddClientCommand(Translated("Add Unit"), "AddUnit1", &TOrvexRootItem::ConnectUnit);
     m_removeUnit = AddClientCommand(Translated("Remove Unit"), "RemoveUnit1", &TOrvexRootItem::DisconnectUnit);
     m_viewServerList = AddClientCommand(Translated("View server list"), "Viewserverlist1", &TOrvexRootItem::ViewServerList);
-    m_clearServerList =
-        AddClientCommand(Translated("Clear server list"), "Clearserverlist1", &TOrvexRootItem::ClearServerList);
+    m_clearServerList = AddClientCommand(Translated("Clear server list"), "Clearserverlist1", &TOrvexRootItem::ClearServerList);
     m_resetInProcess = AddClientCommand(Translated("Reset inprocess"), "Resetinprocess1", &TOrvexRootItem::ResetInProcess);
     ResultItemsContextMenu = m_clientMenu.get();
     OnResultDelete = [this](TResultItem& row) { DeleteClientRow(row); };
@@ -171,7 +179,8 @@ void TOrvexRootItem::EditServerInfo()
     if (exists) {
         info->First();
         dialog.EditEAN->setText(FieldText(*info, "ServerEAN"));
-        dialog.MemoRootServer->setPlainText(FieldText(*info, "RootServerList").replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        dialog.MemoRootServer->setPlainText(
+            FieldText(*info, "RootServerList").replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -218,8 +227,8 @@ void TOrvexRootItem::DisconnectUnit(const TOrvexClientItem& client)
         ShowPlain(Translated("No unit connected"));
         return;
     }
-    if (ShowMessageDlg(Translated("Remove unit from %1 ?").arg(client.EAN().trimmed()), MsgDlgType::mtConfirmation,
-                       mbYesNo) != mrYes)
+    if (ShowMessageDlg(Translated("Remove unit from %1 ?").arg(client.EAN().trimmed()), MsgDlgType::mtConfirmation, mbYesNo) !=
+        mrYes)
         return;
     const TRemoteFacade remote = Remote(*this);
     const FacadeDataSet unit = remote.Call(GetSessionTicket(), facade::GetUnit, client.UnitID());
@@ -343,7 +352,8 @@ bool LocateOnlyService(DataSet& services, const QString& name)
 // The trusted sender of the address download as typed; the other service has none.
 void StoreSender(DataSet& services, const TFormGantuInfo& dialog)
 {
-    services.FieldByName(QStringLiteral("SenderEID")).SetAsString(dialog.HasSender() ? dialog.txtSenderEID->text().trimmed() : QString());
+    services.FieldByName(QStringLiteral("SenderEID"))
+        .SetAsString(dialog.HasSender() ? dialog.txtSenderEID->text().trimmed() : QString());
 }
 
 } // namespace
@@ -394,8 +404,7 @@ void TCPSRootItem::EditCPSInfo()
     else
         info->Append();
     for (const auto& [field, edit] : edits)
-        info->FieldByName(QLatin1String(field))
-            .SetValue(edit == dialog.EditHCOID ? QVariant(edit->text()) : TextOrNull(*edit));
+        info->FieldByName(QLatin1String(field)).SetValue(edit == dialog.EditHCOID ? QVariant(edit->text()) : TextOrNull(*edit));
     info->Post();
     remote.Call(GetSessionTicket(), AdminCPSFacade::UpdateCPSInfo, FacadeDelta(*info));
     Refresh();

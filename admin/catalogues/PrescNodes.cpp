@@ -39,8 +39,8 @@ QString FieldText(DataSet& rows, const char* field)
 }
 
 // The one record read, or a new row appended for id 0.
-FacadeDataSet RecordToEdit(const TRemoteFacade& remote, const QString& ticket, int id,
-                           const FacadeOp<FacadeDataSet()>& fresh, const FacadeOp<FacadeDataSet(int)>& read)
+FacadeDataSet RecordToEdit(const TRemoteFacade& remote, const QString& ticket, int id, const FacadeOp<FacadeDataSet()>& fresh,
+                           const FacadeOp<FacadeDataSet(int)>& read)
 {
     FacadeDataSet record = id == 0 ? remote.Call(ticket, fresh) : remote.Call(ticket, read, id);
     if (id == 0)
@@ -110,9 +110,8 @@ void TZVPrescFormRootItem::FormProperties(TResultItem& row)
 void TZVPrescFormRootItem::DeleteForm(TResultItem& row)
 {
     auto* form = dynamic_cast<TZVCatalogueItem*>(&row);
-    if (!form
-        || ShowMessageDlg(Translated("Do you want to delete form: %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation,
-                          mbYesNo) != mrYes)
+    if (!form || ShowMessageDlg(Translated("Do you want to delete form: %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation,
+                                mbYesNo) != mrYes)
         return;
     const TRemoteFacade remote = Remote(*this);
     bool deleted = false;
@@ -128,11 +127,9 @@ void TZVPrescFormRootItem::DeleteForm(TResultItem& row)
 }
 
 TZVPrescRegRootItem::TZVPrescRegRootItem(TScopeItems& collection)
-    : TZVRegisterListRootItem(collection, Translated("Drug registers"),
-                              {{Translated("Name"), 250}, {Translated("Description"), 450}},
-                              [](const QString& serverName, const QString& ticket) {
-                                  return EditPrescReg(0, serverName, ticket);
-                              })
+    : TZVRegisterListRootItem(
+          collection, Translated("Drug registers"), {{Translated("Name"), 250}, {Translated("Description"), 450}},
+          [](const QString& serverName, const QString& ticket) { return EditPrescReg(0, serverName, ticket); })
 {
 }
 
@@ -163,12 +160,10 @@ bool EditPrescReg(int prescRegId, const QString& serverName, const QString& tick
     return true;
 }
 
-TZVPrescRegItem::TZVPrescRegItem(TScopeItems& collection, int prescRegId)
-    : TZVScopeItem(collection), m_prescRegId(prescRegId)
+TZVPrescRegItem::TZVPrescRegItem(TScopeItems& collection, int prescRegId) : TZVScopeItem(collection), m_prescRegId(prescRegId)
 {
     SetHasChildren(true);
-    Columns = {{Translated("Drug"), 250}, {Translated("Strength"), 100}, {Translated("Form"), 100},
-               {Translated("Package"), 100}};
+    Columns = {{Translated("Drug"), 250}, {Translated("Strength"), 100}, {Translated("Form"), 100}, {Translated("Package"), 100}};
     m_menu = std::make_unique<QMenu>();
     m_newDrug = AddMenuAction(*m_menu, Translated("New drug"), "miNewDrug");
     m_export = AddMenuAction(*m_menu, Translated("Export"), "miExport");
@@ -178,9 +173,8 @@ TZVPrescRegItem::TZVPrescRegItem(TScopeItems& collection, int prescRegId)
                 Refresh();
         });
     });
-    QObject::connect(m_export, &QAction::triggered, m_menu.get(), [this] {
-        ExportFromNode(*this, [this](TFormRegExport& form) { form.ExportPrescReg(m_prescRegId); });
-    });
+    QObject::connect(m_export, &QAction::triggered, m_menu.get(),
+                     [this] { ExportFromNode(*this, [this](TFormRegExport& form) { form.ExportPrescReg(m_prescRegId); }); });
     ContextMenu = m_menu.get();
     OnResultProperties = [this](TResultItem& row) { DrugProperties(row); };
     OnResultDelete = [this](TResultItem& row) { DeleteDrug(row); };
@@ -227,9 +221,8 @@ void TZVPrescRegItem::DrugProperties(TResultItem& row)
 void TZVPrescRegItem::DeleteDrug(TResultItem& row)
 {
     auto* drug = dynamic_cast<TZVCatalogueItem*>(&row);
-    if (!drug
-        || ShowMessageDlg(Translated("Do you want to delete drug: %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation,
-                          mbYesNo) != mrYes)
+    if (!drug || ShowMessageDlg(Translated("Do you want to delete drug: %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation,
+                                mbYesNo) != mrYes)
         return;
     const TRemoteFacade remote = Remote(*this);
     if (DeleteOnlyRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetPrescItem, drug->ID()),
@@ -246,8 +239,8 @@ void TZVPrescRegItem::RegisterProperties()
 
 bool TZVPrescRegItem::DeleteRegister()
 {
-    if (ShowMessageDlg(Translated("Do you want to delete register: %1 ?").arg(Text()), MsgDlgType::mtConfirmation,
-                       mbYesNo) != mrYes)
+    if (ShowMessageDlg(Translated("Do you want to delete register: %1 ?").arg(Text()), MsgDlgType::mtConfirmation, mbYesNo) !=
+        mrYes)
         return false;
     const TRemoteFacade remote = Remote(*this);
     return DeleteOnlyRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetPrescReg, m_prescRegId),

@@ -180,8 +180,7 @@ void TPrescPharmacyRoot::AddPharmacy()
 void TPrescPharmacyRoot::RemovePharmacy(TPrescPharmacyItem& row)
 {
     if (ShowMessageDlg(Translated("TPrescSVPharmacyRoot", "Remove pharamacy %1").arg(row.Text()), MsgDlgType::mtConfirmation,
-                       mbYesNo)
-        != mrYes)
+                       mbYesNo) != mrYes)
         return;
     try {
         const TRemoteFacade remote(m_edition.coClass, GetServerName());
@@ -219,7 +218,8 @@ TPrescDKPharmacyRoot::TPrescDKPharmacyRoot(TScopeItems& collection, int listKind
 
 QString TPrescDKPharmacyRoot::PharmacyName(const TRemoteFacade&, int addressId) const
 {
-    return OnlyName(TRemoteFacade(kAddressRegister, GetServerName()).Call(GetSessionTicket(), AddressFacade::GetAddress, addressId));
+    return OnlyName(
+        TRemoteFacade(kAddressRegister, GetServerName()).Call(GetSessionTicket(), AddressFacade::GetAddress, addressId));
 }
 
 TPrescSVSettingItem::TPrescSVSettingItem(TResultItems& collection, bool passwordRequired) : TZVResultItem(collection)
@@ -282,10 +282,10 @@ TPrescDKItem::TPrescDKItem(TScopeItems& collection) : TZVScopeItem(collection)
 
 void TPrescDKItem::Populate()
 {
-    AddCodeSysAndPharmacyNodes<TPrescDKPharmacyRoot>(
-        *this, kPrescDKEdition,
-        {{Translated("TdmPrescDK", "Workplace code"), fields::kWorkplaceCodeSys},
-         {Translated("TdmPrescDK", "AuthorizationID"), fields::kAuthorizationIDSys}});
+    AddCodeSysAndPharmacyNodes<TPrescDKPharmacyRoot>(*this, kPrescDKEdition,
+                                                     {{Translated("TdmPrescDK", "Workplace code"), fields::kWorkplaceCodeSys},
+                                                      {Translated("TdmPrescDK", "AuthorizationID"),
+                                                       fields::kAuthorizationIDSys}});
     ScopeItems().Add<TSILInfoRootItem>(AdminSILFacade::kVEXType);
 }
 

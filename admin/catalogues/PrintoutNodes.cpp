@@ -69,8 +69,7 @@ const TCatalogueKind kExternalPrintouts{
 
 const TPrintoutExportKind kReportDefExport{Translated("Select report definition"), Translated("Printout definitions"),
                                            &TFormRegExport::ExportReportDefs};
-const TPrintoutExportKind kDocFormExport{Translated("Select form(s)"), Translated("Forms"),
-                                         &TFormRegExport::ExportDocForms};
+const TPrintoutExportKind kDocFormExport{Translated("Select form(s)"), Translated("Forms"), &TFormRegExport::ExportDocForms};
 const TPrintoutExportKind kExternalPrintoutExport{Translated("Select external printout definition"),
                                                   Translated("External printout definitions"),
                                                   &TFormRegExport::ExportExternalPrintouts};
@@ -121,9 +120,8 @@ TZVExternalPrintoutRootItem::TZVExternalPrintoutRootItem(TScopeItems& collection
 void TZVExternalPrintoutRootItem::RemovePrintout(TResultItem& row)
 {
     auto* printout = dynamic_cast<TZVCatalogueItem*>(&row);
-    if (!printout
-        || ShowMessageDlg(Translated("Do you want to remove external printout: %1?").arg(row.Text()),
-                          MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+    if (!printout || ShowMessageDlg(Translated("Do you want to remove external printout: %1?").arg(row.Text()),
+                                    MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return;
     bool removed = false;
     RunShowingFailure([&] {

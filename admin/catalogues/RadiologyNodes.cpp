@@ -64,10 +64,9 @@ bool EditRadiologyCatalog(const TZVScopeItem& node, int catId)
 {
     const TRemoteFacade remote = Remote(node);
     const bool isNew = catId < 0;
-    FacadeDataSet catalogue =
-        RowToEdit(isNew ? remote.Call(node.GetSessionTicket(), facade::NewRadiologyCatalog)
-                        : remote.Call(node.GetSessionTicket(), facade::GetRadiologyCatalog, catId),
-                  isNew);
+    FacadeDataSet catalogue = RowToEdit(isNew ? remote.Call(node.GetSessionTicket(), facade::NewRadiologyCatalog)
+                                              : remote.Call(node.GetSessionTicket(), facade::GetRadiologyCatalog, catId),
+                                        isNew);
     if (isNew)
         catalogue->FieldByName(QStringLiteral("Active")).SetAsBoolean(true);
     TZVEditRadiologyCatalog dialog(node.Snapin().MainWindow());
@@ -105,8 +104,8 @@ void TZVRadiologyListItem::Populate()
     const FacadeDataSet catalogues = Remote(*this).Call(GetSessionTicket(), facade::GetRadiologyCatalogs);
     for (catalogues->First(); !catalogues->Eof(); catalogues->Next()) {
         const bool active = catalogues->FieldByName(QStringLiteral("Active")).AsBoolean();
-        auto& catalogue =
-            ScopeItems().Add<TZVRadiologyRootItem>(catalogues->FieldByName(QStringLiteral("CatID")).AsInteger(), active);
+        auto& catalogue = ScopeItems().Add<TZVRadiologyRootItem>(catalogues->FieldByName(QStringLiteral("CatID")).AsInteger(),
+                                                                 active);
         catalogue.SetText(FieldText(*catalogues, "Name"));
         ShowRegisterState(catalogue, active);
         catalogue.SetSubItems({catalogue.SubItems().value(0), ReplaceLineBreaks(FieldText(*catalogues, "Description"))});
@@ -215,8 +214,8 @@ TZVRadiologyRootItem::TZVRadiologyRootItem(TScopeItems& collection, int catId, b
 
 bool TZVRadiologyRootItem::DeleteCatalog()
 {
-    if (ShowMessageDlg(Translated("Do you want to delete catalog: %1?").arg(Text()), MsgDlgType::mtConfirmation, mbYesNo)
-        != mrYes)
+    if (ShowMessageDlg(Translated("Do you want to delete catalog: %1?").arg(Text()), MsgDlgType::mtConfirmation, mbYesNo) !=
+        mrYes)
         return false;
     const TRemoteFacade remote = Remote(*this);
     DeleteOnlyRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetRadiologyCatalog, CatID),

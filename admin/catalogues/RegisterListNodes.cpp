@@ -20,8 +20,7 @@ TZVRegisterListRootItem::TZVRegisterListRootItem(TScopeItems& collection, const 
     SetHasChildren(true);
     Columns = columns;
     m_menu = std::make_unique<QMenu>();
-    m_newRegister =
-        AddMenuAction(*m_menu, QCoreApplication::translate("TZVRegisterList", "New register"), "miNewRegister");
+    m_newRegister = AddMenuAction(*m_menu, QCoreApplication::translate("TZVRegisterList", "New register"), "miNewRegister");
     m_import = AddMenuAction(*m_menu, QCoreApplication::translate("TZVRegisterList", "Import"), "miImport");
     QObject::connect(m_newRegister, &QAction::triggered, m_menu.get(), [this, newRegister = std::move(newRegister)] {
         RunShowingFailure([&] {

@@ -49,20 +49,45 @@ void ChooseDrawRegister(IAdminViewControl& control)
 }
 
 constexpr TRegisterView kZipCodes{QT_TRANSLATE_NOOP("TZVRegisterViewItem", "Zip code register"),
-                                  "{358582E9-9800-4529-81A4-272CEDFD3882}", &TFormRegExport::ExportZipCodes, false,
-                                  kImageActiveRegister, nullptr, "miExport", "miImport"};
+                                  "{358582E9-9800-4529-81A4-272CEDFD3882}",
+                                  &TFormRegExport::ExportZipCodes,
+                                  false,
+                                  kImageActiveRegister,
+                                  nullptr,
+                                  "miExport",
+                                  "miImport"};
 constexpr TRegisterView kAtcCodes{QT_TRANSLATE_NOOP("TZVRegisterViewItem", "ATC code register"),
-                                  "{5FB331B9-4A52-42E0-B545-C2449A30BF96}", &TFormRegExport::ExportAtcCodes, true,
-                                  kImageActiveRegister, nullptr, "Export1", "Nydeladmodul1"};
+                                  "{5FB331B9-4A52-42E0-B545-C2449A30BF96}",
+                                  &TFormRegExport::ExportAtcCodes,
+                                  true,
+                                  kImageActiveRegister,
+                                  nullptr,
+                                  "Export1",
+                                  "Nydeladmodul1"};
 constexpr TRegisterView kSymbols{QT_TRANSLATE_NOOP("TZVRegisterViewItem", "Symbols"),
-                                 "{3789E404-57D0-482A-9ADC-E8B6DC162AFB}", &TFormRegExport::ExportSymbols, false,
-                                 kImageSymbols, nullptr, "Export1", "Import1"};
-constexpr TRegisterView kDrawImages{QT_TRANSLATE_NOOP("TZVRegisterViewItem", "Backgrounds"), kDrawImageListClassId,
-                                    &TFormRegExport::ExportDrawImages, false, -1, ChooseDrawRegister<true>,
-                                    "ExportImage", "ImportImage"};
-constexpr TRegisterView kDrawSymbols{QT_TRANSLATE_NOOP("TZVRegisterViewItem", "Symbols"), kDrawImageListClassId,
-                                     &TFormRegExport::ExportDrawSymbols, false, -1, ChooseDrawRegister<false>,
-                                     "ExportSymbol", "ImportSymbol"};
+                                 "{3789E404-57D0-482A-9ADC-E8B6DC162AFB}",
+                                 &TFormRegExport::ExportSymbols,
+                                 false,
+                                 kImageSymbols,
+                                 nullptr,
+                                 "Export1",
+                                 "Import1"};
+constexpr TRegisterView kDrawImages{QT_TRANSLATE_NOOP("TZVRegisterViewItem", "Backgrounds"),
+                                    kDrawImageListClassId,
+                                    &TFormRegExport::ExportDrawImages,
+                                    false,
+                                    -1,
+                                    ChooseDrawRegister<true>,
+                                    "ExportImage",
+                                    "ImportImage"};
+constexpr TRegisterView kDrawSymbols{QT_TRANSLATE_NOOP("TZVRegisterViewItem", "Symbols"),
+                                     kDrawImageListClassId,
+                                     &TFormRegExport::ExportDrawSymbols,
+                                     false,
+                                     -1,
+                                     ChooseDrawRegister<false>,
+                                     "ExportSymbol",
+                                     "ImportSymbol"};
 
 } // namespace
 
@@ -218,8 +243,6 @@ void TZVDrawRootItem::Populate()
 
 TZVDrawImageRootItem::TZVDrawImageRootItem(TScopeItems& collection) : TZVRegisterViewItem(collection, kDrawImages) {}
 
-TZVDrawSymbolRootItem::TZVDrawSymbolRootItem(TScopeItems& collection) : TZVRegisterViewItem(collection, kDrawSymbols)
-{
-}
+TZVDrawSymbolRootItem::TZVDrawSymbolRootItem(TScopeItems& collection) : TZVRegisterViewItem(collection, kDrawSymbols) {}
 
 } // namespace qor

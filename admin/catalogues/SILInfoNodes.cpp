@@ -231,7 +231,8 @@ void TPrescSVItem::Populate()
     const auto translated = [](const char* text) { return QCoreApplication::translate("TPrescCodeSys", text); };
     AddCodeSysAndPharmacyNodes<TPrescSVPharmacyRoot>(*this, kPrescSVEdition,
                                                      {{translated("Workplace code"), AdminPrescFacade::Fields::kWorkPlaceCodeSys},
-                                                      {translated("Prescriber code"), AdminPrescFacade::Fields::kPrescriberCodeCodeSys},
+                                                      {translated("Prescriber code"),
+                                                       AdminPrescFacade::Fields::kPrescriberCodeCodeSys},
                                                       {translated("Plusgiro"), AdminPrescFacade::Fields::kPlusGiroCodeSys},
                                                       {translated("Bankgiro"), AdminPrescFacade::Fields::kBankGiroCodeSys}})
         .SetPicker([](QWidget* owner, const QString& rowCaption) -> std::unique_ptr<TFormEditCodeSys> {

@@ -71,9 +71,8 @@ bool IsExportableUsage(int termUsageId)
 {
     constexpr std::pair<int, int> kExportable[] = {{1, 4},   {6, 9},   {11, 12}, {15, 15}, {18, 18},
                                                    {20, 25}, {29, 41}, {46, 48}, {50, 50}};
-    return std::any_of(std::begin(kExportable), std::end(kExportable), [termUsageId](const auto& range) {
-        return termUsageId >= range.first && termUsageId <= range.second;
-    });
+    return std::any_of(std::begin(kExportable), std::end(kExportable),
+                       [termUsageId](const auto& range) { return termUsageId >= range.first && termUsageId <= range.second; });
 }
 
 // The keyword-type usages with their definitions and values, any other usage its terms.
@@ -124,7 +123,8 @@ void RefreshKeywordFolder(TZVScopeItem& node, const TZVEditTerm& termEditor)
             above = above->Parent();
         auto* server = dynamic_cast<TZVScopeItem*>(above);
         auto* terminology = server ? dynamic_cast<TZVScopeItem*>(server->FindChild(QStringLiteral("Terminology"))) : nullptr;
-        if (auto* folder = terminology ? dynamic_cast<TZVScopeItem*>(terminology->FindChild(TermUsageName(kKeywordUsage))) : nullptr)
+        if (auto* folder = terminology ? dynamic_cast<TZVScopeItem*>(terminology->FindChild(TermUsageName(kKeywordUsage)))
+                                       : nullptr)
             termEditor.RefreshAfterEdit(folder, true, true);
     } catch (const std::exception&) {
         // The folder is refreshed when it can be; what was stored stays either way.
@@ -139,13 +139,12 @@ TZVTermRootItem::TZVTermRootItem(TScopeItems& collection, int termUsageId, const
     m_menu = std::make_unique<QMenu>();
     m_newTerm = m_menu->addAction(Translated("New term"));
     m_newTerm->setObjectName(QStringLiteral("NyTerm1"));
-    QObject::connect(m_newTerm, &QAction::triggered, m_menu.get(), [this] {
-        EditTerm(0);
-    });
+    QObject::connect(m_newTerm, &QAction::triggered, m_menu.get(), [this] { EditTerm(0); });
     QAction* exportTerms = AddMenuAction(*m_menu, Translated("Export terminology"), "ExportTerminology");
     exportTerms->setEnabled(IsExportableUsage(termUsageId));
     QObject::connect(exportTerms, &QAction::triggered, m_menu.get(), [this] {
-        ExportFromNode(*this, [this](TFormRegExport& form) { ExportUsage(form, m_termUsageId); }, MsgDlgType::mtError);
+        ExportFromNode(
+            *this, [this](TFormRegExport& form) { ExportUsage(form, m_termUsageId); }, MsgDlgType::mtError);
     });
     ContextMenu = m_menu.get();
 }

@@ -190,7 +190,8 @@ void TZVTSTemplateRootItem::Populate()
         auto& node = ScopeItems().Add<TZVTSTemplateItem>(groups->FieldByName(QStringLiteral("GroupID")).AsInteger());
         node.SetText(groups->FieldByName(QStringLiteral("Name")).AsString());
         node.SetSubItems({Description(*groups, "Description")});
-        const int image = groups->FieldByName(QStringLiteral("Active")).AsBoolean() ? kImageActiveRegister : kImageInactiveRegister;
+        const int image = groups->FieldByName(QStringLiteral("Active")).AsBoolean() ? kImageActiveRegister
+                                                                                    : kImageInactiveRegister;
         node.SetImageIndex(image);
         node.SetOpenImageIndex(image);
     }

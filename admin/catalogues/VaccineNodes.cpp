@@ -29,8 +29,7 @@ QString Translated(const char* text)
 
 } // namespace
 
-TVaccineRootItem::TVaccineRootItem(TScopeItems& collection, bool inactive)
-    : TZVScopeItem(collection), m_inactive(inactive)
+TVaccineRootItem::TVaccineRootItem(TScopeItems& collection, bool inactive) : TZVScopeItem(collection), m_inactive(inactive)
 {
     SetText(inactive ? Translated("Inactive") : Translated("Vaccines"));
     const int image = inactive ? kImageInactiveRegister : kImageActiveRegister;
@@ -60,8 +59,7 @@ void TVaccineRootItem::Populate()
 {
     if (!m_inactive)
         ScopeItems().Add<TVaccineRootItem>(true);
-    const FacadeDataSet vaccines =
-        CoAdminVaccine::CreateRemote(GetServerName()).Call(GetSessionTicket(), facade::GetVaccines);
+    const FacadeDataSet vaccines = CoAdminVaccine::CreateRemote(GetServerName()).Call(GetSessionTicket(), facade::GetVaccines);
     for (vaccines->First(); !vaccines->Eof(); vaccines->Next()) {
         if (vaccines->FieldByName(QStringLiteral("Active")).AsBoolean() == m_inactive)
             continue;
@@ -101,9 +99,8 @@ void TVaccineRootItem::EditVaccine(int vaccineId)
 void TVaccineRootItem::DeleteVaccine(TResultItem& row)
 {
     auto* vaccine = dynamic_cast<TZVCatalogueItem*>(&row);
-    if (!vaccine
-        || ShowMessageDlg(Translated("Do you want to delete vaccine: %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation,
-                          mbYesNo) != mrYes)
+    if (!vaccine || ShowMessageDlg(Translated("Do you want to delete vaccine: %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation,
+                                   mbYesNo) != mrYes)
         return;
     const TRemoteFacade remote = CoAdminVaccine::CreateRemote(GetServerName());
     if (DeleteOnlyRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetVaccine, vaccine->ID()),

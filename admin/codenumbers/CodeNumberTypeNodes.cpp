@@ -39,8 +39,8 @@ TCodeNumberTypeRootItem::TCodeNumberTypeRootItem(TScopeItems& collection)
     SetText(Translated("Codenumber types"));
     SetImageIndex(kImageFolder);
     SetOpenImageIndex(kImageFolder);
-    Columns = {{Translated("Sort order"), 100}, {Translated("Name"), 250}, {Translated("Active"), 70},
-               {Translated("Search only"), 70}};
+    Columns = {
+        {Translated("Sort order"), 100}, {Translated("Name"), 250}, {Translated("Active"), 70}, {Translated("Search only"), 70}};
     OnResultProperties = [this](TResultItem& row) { Edit(dynamic_cast<TCodeNumberTypeItem&>(row)); };
 
     QAction* import = m_nodeMenu->addAction(Translated("Import"));

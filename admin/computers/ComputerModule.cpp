@@ -49,7 +49,8 @@ QString Translated(const char* text)
 } // namespace
 
 TZVComputerModule::TZVComputerModule(QObject* owner)
-    : TZVCommandModule(QStringLiteral("PopupMenu"), owner), ActionLogin(AddCommand(QStringLiteral("ActionLogin"), tr("Log in"), kImageLogin))
+    : TZVCommandModule(QStringLiteral("PopupMenu"), owner),
+      ActionLogin(AddCommand(QStringLiteral("ActionLogin"), tr("Log in"), kImageLogin))
 {
 }
 
@@ -139,9 +140,9 @@ TLoginOutcome TZVComputerItem::LogInWith(const QString& userName, const QString&
     EndSession();
     try {
         const LoginResult login =
-            singleSignOn ? session.Call(QString(), SessionFacade::LoginAsProcessAccount, kClientType, ConsoleVersion())
-                         : session.Call(QString(), SessionFacade::Login, userName, password, kClientType,
-                                        ConsoleVersion(), std::nullopt);
+            singleSignOn
+                ? session.Call(QString(), SessionFacade::LoginAsProcessAccount, kClientType, ConsoleVersion())
+                : session.Call(QString(), SessionFacade::Login, userName, password, kClientType, ConsoleVersion(), std::nullopt);
         SetSessionTicket(login.Ticket);
         SetModuleList(CoAdminModules::CreateRemote(GetServerName()).Call(login.Ticket, AdminModulesFacade::GetModuleList));
         SetText(QStringLiteral("%1 (%2)").arg(GetServerName(), singleSignOn ? login.LoginName : userName));

@@ -40,13 +40,12 @@ namespace {
 // One database holds all data, so the data-access page has one connection string.
 const TTierPage kTierPages[] = {
     {"tsFacade", QT_TRANSLATE_NOOP("TZVEditCompSettings", "Facade"), "lblFacadeVersion",
-     QT_TRANSLATE_NOOP("TZVEditCompSettings", "Manager server name:"), "edtManagerServer", "btnFacadeUpdate",
-     "btnFacadeTest", nullptr, kFacadeMaintClass, FacadeMaintFacade::GetVersion, FacadeMaintFacade::GetConnection,
-     FacadeMaintFacade::Test},
+     QT_TRANSLATE_NOOP("TZVEditCompSettings", "Manager server name:"), "edtManagerServer", "btnFacadeUpdate", "btnFacadeTest",
+     nullptr, kFacadeMaintClass, FacadeMaintFacade::GetVersion, FacadeMaintFacade::GetConnection, FacadeMaintFacade::Test},
     {"tsManager", QT_TRANSLATE_NOOP("TZVEditCompSettings", "Manager"), "lblManagerVersion",
      QT_TRANSLATE_NOOP("TZVEditCompSettings", "Dataaccess server name:"), "edtDataAccessServer", "btnManagerUpdate",
-     "btnManagerTest", nullptr, kManagerMaintClass, ManagerMaintFacade::GetVersion,
-     ManagerMaintFacade::GetConnection, ManagerMaintFacade::Test},
+     "btnManagerTest", nullptr, kManagerMaintClass, ManagerMaintFacade::GetVersion, ManagerMaintFacade::GetConnection,
+     ManagerMaintFacade::Test},
     {"tsDataAccess", QT_TRANSLATE_NOOP("TZVEditCompSettings", "Dataaccess"), "lblDataAccessVersion",
      QT_TRANSLATE_NOOP("TZVEditCompSettings", "Connection string Qor:"), "edtConnectionString", "btnDataAccessUpdate",
      "btnDataAccessTest", "btnDataAccesssEdit", kDataAccessMaintClass, DataAccessMaintFacade::GetVersion,

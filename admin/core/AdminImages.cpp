@@ -16,9 +16,12 @@ constexpr int kPictureSize = 16;
 QIcon SharedPicture(int index)
 {
     switch (index) {
-    case kImageUser: return QIcon(RenderPicture(QStringLiteral("user"), kPictureSize));
-    case kImageInactiveUser: return QIcon(GreyedPicture(RenderPicture(QStringLiteral("user"), kPictureSize)));
-    default: return {};
+    case kImageUser:
+        return QIcon(RenderPicture(QStringLiteral("user"), kPictureSize));
+    case kImageInactiveUser:
+        return QIcon(GreyedPicture(RenderPicture(QStringLiteral("user"), kPictureSize)));
+    default:
+        return {};
     }
 }
 
@@ -34,14 +37,29 @@ void FillAdminImages(TSnapinImages& images)
         }
         QStyle::StandardPixmap picture = QStyle::SP_DirIcon;
         switch (index) {
-        case kImageServer: picture = QStyle::SP_DriveNetIcon; break;
-        case kImageLogin: picture = QStyle::SP_DialogApplyButton; break;
-        case kImageRoot: picture = QStyle::SP_ComputerIcon; break;
-        case kImageOpenedCasebooks: picture = QStyle::SP_FileDialogContentsView; break;
-        case kImageLoginSessions: picture = QStyle::SP_FileDialogDetailedView; break;
-        case kImageApplicationErrors: picture = QStyle::SP_MessageBoxWarning; break;
-        case kImageAdminEventLog: picture = QStyle::SP_FileDialogInfoView; break;
-        default: break;
+        case kImageServer:
+            picture = QStyle::SP_DriveNetIcon;
+            break;
+        case kImageLogin:
+            picture = QStyle::SP_DialogApplyButton;
+            break;
+        case kImageRoot:
+            picture = QStyle::SP_ComputerIcon;
+            break;
+        case kImageOpenedCasebooks:
+            picture = QStyle::SP_FileDialogContentsView;
+            break;
+        case kImageLoginSessions:
+            picture = QStyle::SP_FileDialogDetailedView;
+            break;
+        case kImageApplicationErrors:
+            picture = QStyle::SP_MessageBoxWarning;
+            break;
+        case kImageAdminEventLog:
+            picture = QStyle::SP_FileDialogInfoView;
+            break;
+        default:
+            break;
         }
         images.Add(style->standardIcon(picture));
     }

@@ -16,22 +16,69 @@ namespace qor {
 namespace {
 
 // Term usages 1 to 63 in id order; 17 and 19 have no name.
-constexpr std::array<const char*, 63> kTermUsageNames = {
-    "Relative types", "Languages", "Nationalities", "Keywords", "Keyword values", "Patient code systems",
-    "Contact types", "Family doctor status types", "Document headlines", "Economy code systems", "User code systems",
-    "Waitinglist categories", "Economy cancellation types", "Economy refund types", "Measurements",
-    "Measurement values", "", "Lab, Analysis categories", "", "Planner, reasons for cancellation",
-    "Vaccines administration", "Vaccines locations", "Address code system", "School, reasons for absence",
-    "School absence reporter", "Status check, Section types", "Status check, Item types", "Status check, Item values",
-    "Accident, Event", "Accident, Body part", "Accident, Scene of accident", "Accident, Circumstance", "Issue type",
-    "Medical advice, Given to", "Medical advice, Given by", "Optometry, Method", "Heredity, Disease",
-    "Marital status types", "Unit code systems", "Case types", "Patient title types", "User code system values",
-    "Unit code system values", "Address code system values", "Patient code system values",
-    "Ophthalmology, Visual Acuity", "Ophthalmology, Addition(SPH)", "School, activity type", "Group, categories",
-    "Inventory code sys values", "Inventory code systems", "Inventory, Form", "Inventory, Category", "Currency",
-    "Inventory, Medication class", "Inventory, Route", "Inventory, Price category", "Inventory, Credit term",
-    "Inventory, Tracking", "Inventory, Instruction", "Inventory, Indication", "Inventory, Stock reason",
-    "Inventory, Location"};
+constexpr std::array<const char*, 63> kTermUsageNames = {"Relative types",
+                                                         "Languages",
+                                                         "Nationalities",
+                                                         "Keywords",
+                                                         "Keyword values",
+                                                         "Patient code systems",
+                                                         "Contact types",
+                                                         "Family doctor status types",
+                                                         "Document headlines",
+                                                         "Economy code systems",
+                                                         "User code systems",
+                                                         "Waitinglist categories",
+                                                         "Economy cancellation types",
+                                                         "Economy refund types",
+                                                         "Measurements",
+                                                         "Measurement values",
+                                                         "",
+                                                         "Lab, Analysis categories",
+                                                         "",
+                                                         "Planner, reasons for cancellation",
+                                                         "Vaccines administration",
+                                                         "Vaccines locations",
+                                                         "Address code system",
+                                                         "School, reasons for absence",
+                                                         "School absence reporter",
+                                                         "Status check, Section types",
+                                                         "Status check, Item types",
+                                                         "Status check, Item values",
+                                                         "Accident, Event",
+                                                         "Accident, Body part",
+                                                         "Accident, Scene of accident",
+                                                         "Accident, Circumstance",
+                                                         "Issue type",
+                                                         "Medical advice, Given to",
+                                                         "Medical advice, Given by",
+                                                         "Optometry, Method",
+                                                         "Heredity, Disease",
+                                                         "Marital status types",
+                                                         "Unit code systems",
+                                                         "Case types",
+                                                         "Patient title types",
+                                                         "User code system values",
+                                                         "Unit code system values",
+                                                         "Address code system values",
+                                                         "Patient code system values",
+                                                         "Ophthalmology, Visual Acuity",
+                                                         "Ophthalmology, Addition(SPH)",
+                                                         "School, activity type",
+                                                         "Group, categories",
+                                                         "Inventory code sys values",
+                                                         "Inventory code systems",
+                                                         "Inventory, Form",
+                                                         "Inventory, Category",
+                                                         "Currency",
+                                                         "Inventory, Medication class",
+                                                         "Inventory, Route",
+                                                         "Inventory, Price category",
+                                                         "Inventory, Credit term",
+                                                         "Inventory, Tracking",
+                                                         "Inventory, Instruction",
+                                                         "Inventory, Indication",
+                                                         "Inventory, Stock reason",
+                                                         "Inventory, Location"};
 
 constexpr int kTermUsagesWithKeywords[] = {4, 6, 11, 15, 23, 27, 39, 51};
 
@@ -64,9 +111,12 @@ bool TermUsageHasKeywords(int id)
 QString TermTypeName(int id)
 {
     switch (id) {
-    case 1: return Translated("Weight");
-    case 2: return Translated("Length");
-    default: throw Exception(QStringLiteral("TermType %1 not found").arg(id));
+    case 1:
+        return Translated("Weight");
+    case 2:
+        return Translated("Length");
+    default:
+        throw Exception(QStringLiteral("TermType %1 not found").arg(id));
     }
 }
 

@@ -27,8 +27,7 @@ QString EcMoneyEditText(qint64 raw)
     QString fraction = QStringLiteral("%1").arg(magnitude % kScale, kDecimals, 10, QLatin1Char('0'));
     while (fraction.size() > kShownDecimals && fraction.endsWith(QLatin1Char('0')))
         fraction.chop(1);
-    return (negative ? QStringLiteral("-") : QString()) + QString::number(magnitude / kScale) + locale.decimalPoint()
-           + fraction;
+    return (negative ? QStringLiteral("-") : QString()) + QString::number(magnitude / kScale) + locale.decimalPoint() + fraction;
 }
 
 std::optional<qint64> EcMoneyFromText(const QString& text)

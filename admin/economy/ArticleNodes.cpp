@@ -26,13 +26,15 @@ QString Translated(const char* text)
 }
 
 // The facade's rows of the node's kind for the application above.
-template <typename Operation> FacadeDataSet ModuleRows(const TZVScopeItem& node, const Operation& operation)
+template <typename Operation>
+FacadeDataSet ModuleRows(const TZVScopeItem& node, const Operation& operation)
 {
     return CoEcAdmin::CreateRemote(node.GetServerName())
         .Call(node.GetSessionTicket(), operation, NearestEcModule(node).EcModuleID());
 }
 
-template <typename Operation> FacadeDataSet NodeRows(const TZVScopeItem& node, const Operation& operation, int id)
+template <typename Operation>
+FacadeDataSet NodeRows(const TZVScopeItem& node, const Operation& operation, int id)
 {
     return CoEcAdmin::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), operation, id);
 }
@@ -55,8 +57,8 @@ bool NextWizardType(DataSet& types, const TEcWizardItems& items, int& id, QStrin
 {
     for (types.First(); !types.Eof(); types.Next()) {
         id = types.FieldByName(kEcItemTypeID).AsInteger();
-        const bool handled =
-            std::any_of(items.begin(), items.end(), [id](const TEcWizardItem& item) { return item.ecItemTypeId == id; });
+        const bool handled = std::any_of(items.begin(), items.end(),
+                                         [id](const TEcWizardItem& item) { return item.ecItemTypeId == id; });
         if (types.FieldByName(kActive).AsBoolean() && types.FieldByName(kType).AsInteger() == 0 && !handled) {
             name = types.FieldByName(kName).AsString();
             return true;
@@ -103,9 +105,8 @@ void TEcArticleRootItem::NewItem()
     int typeId = 0;
     QString typeName;
     while (NextWizardType(*types, items, typeId, typeName)) {
-        if (RunEcArticleWizardStep(typeId, typeName, GetSessionTicket(), GetServerName(), items,
-                                   module.MainEcItemTypeID())
-            == kWizardStop) {
+        if (RunEcArticleWizardStep(typeId, typeName, GetSessionTicket(), GetServerName(), items, module.MainEcItemTypeID()) ==
+            kWizardStop) {
             items.clear();
             break;
         }
@@ -209,8 +210,8 @@ bool TEcStructArticleItem::Delete()
     try {
         const FacadeDataSet lists = ModuleRows(*this, EcAdminFacade::GetEcCategories);
         for (lists->First(); !lists->Eof(); lists->Next()) {
-            const FacadeDataSet members =
-                NodeRows(*this, EcAdminFacade::GetEcCategoryStructureArticles, lists->FieldByName(kEcCategoryID).AsInteger());
+            const FacadeDataSet members = NodeRows(*this, EcAdminFacade::GetEcCategoryStructureArticles,
+                                                   lists->FieldByName(kEcCategoryID).AsInteger());
             for (members->First(); !members->Eof(); members->Next()) {
                 if (members->FieldByName(kEcStructureArticleID).AsInteger() == m_id) {
                     showInUse();
@@ -265,8 +266,8 @@ TEcCategoryItem::TEcCategoryItem(TScopeItems& collection, int ecCategoryId, cons
     };
     OnScopeDelete = [this] {
         // An inactivated list stays: the list shows inactive article lists too.
-        return DeleteOrInactivateNode(*this, EcAdminFacade::GetEcCategory, EcAdminFacade::SaveEcCategory, m_id)
-               && Shown([this] { return NodeRows(*this, EcAdminFacade::GetEcCategory, m_id)->IsEmpty(); });
+        return DeleteOrInactivateNode(*this, EcAdminFacade::GetEcCategory, EcAdminFacade::SaveEcCategory, m_id) &&
+               Shown([this] { return NodeRows(*this, EcAdminFacade::GetEcCategory, m_id)->IsEmpty(); });
     };
     Update();
 }
@@ -288,8 +289,8 @@ void UpdateOneItemArticleNames(int ecModuleId, const QString& serverName, const 
     const FacadeDataSet articles = facade.Call(ticket, EcAdminFacade::GetEcArticles, ecModuleId);
     int renamed = 0;
     for (articles->First(); !articles->Eof(); articles->Next()) {
-        const FacadeDataSet items =
-            facade.Call(ticket, EcAdminFacade::GetEcArticleItems, articles->FieldByName(kEcArticleID).AsInteger());
+        const FacadeDataSet items = facade.Call(ticket, EcAdminFacade::GetEcArticleItems,
+                                                articles->FieldByName(kEcArticleID).AsInteger());
         if (items->RecordCount() != 1)
             continue;
         items->First();
@@ -301,9 +302,9 @@ void UpdateOneItemArticleNames(int ecModuleId, const QString& serverName, const 
         articles->Post();
         ++renamed;
     }
-    if (renamed > 0
-        && Confirmed(Translated("Do you want to confirm updating the name of %1 articles according to its main item?"),
-                     QString::number(renamed)))
+    if (renamed > 0 &&
+        Confirmed(Translated("Do you want to confirm updating the name of %1 articles according to its main item?"),
+                  QString::number(renamed)))
         facade.Call(ticket, EcAdminFacade::SaveEcArticle, FacadeDelta(*articles));
 }
 

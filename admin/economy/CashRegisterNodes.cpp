@@ -142,8 +142,7 @@ void TEcUnitRootItem::Populate()
     if (Lists(true))
         ScopeItems().Add<TInactiveEcUnitRootItem>();
     const FacadeDataSet units = CoEcAdmin::CreateRemote(GetServerName())
-                                    .Call(GetSessionTicket(), EcAdminFacade::GetEcUnits,
-                                          NearestEcModule(*this).EcModuleID());
+                                    .Call(GetSessionTicket(), EcAdminFacade::GetEcUnits, NearestEcModule(*this).EcModuleID());
     for (units->First(); !units->Eof(); units->Next()) {
         if (Lists(units->FieldByName(kActive).AsBoolean()))
             ScopeItems().Add<TEcUnitItem>(units->FieldByName(kEcUnitID).AsInteger(), units->FieldByName(kName).AsString(),
@@ -159,10 +158,7 @@ void TEcUnitRootItem::NewItem()
     Refresh();
 }
 
-TInactiveEcUnitRootItem::TInactiveEcUnitRootItem(TScopeItems& collection)
-    : TEcUnitRootItem(collection, Translated("Inactive"))
-{
-}
+TInactiveEcUnitRootItem::TInactiveEcUnitRootItem(TScopeItems& collection) : TEcUnitRootItem(collection, Translated("Inactive")) {}
 
 TEcUnitItem::TEcUnitItem(TScopeItems& collection, int ecUnitId, const QString& name, const QString& extFilterValue)
     : TZVScopeItem(collection), m_ecUnitId(ecUnitId), m_extFilterValue(extFilterValue)
@@ -198,8 +194,7 @@ bool TEcUnitItem::DeleteUnit()
 
 TEcUnitByCashRegRootItem::TEcUnitByCashRegRootItem(TScopeItems& collection) : TEcScopeItem(collection)
 {
-    ListNode(*this, UnitCaption(EcModuleAbove(*this, kUnitsOfRegisterToModule)), EconomyModuleOf(*this).PMEcGeneral.get(),
-             -1);
+    ListNode(*this, UnitCaption(EcModuleAbove(*this, kUnitsOfRegisterToModule)), EconomyModuleOf(*this).PMEcGeneral.get(), -1);
 }
 
 int TEcUnitByCashRegRootItem::CashRegisterID() const
@@ -210,8 +205,8 @@ int TEcUnitByCashRegRootItem::CashRegisterID() const
 
 void TEcUnitByCashRegRootItem::Populate()
 {
-    const FacadeDataSet units =
-        CoEcAdmin::CreateRemote(GetServerName()).Call(GetSessionTicket(), EcAdminFacade::GetCashRegisterEcUnits, CashRegisterID());
+    const FacadeDataSet units = CoEcAdmin::CreateRemote(GetServerName())
+                                    .Call(GetSessionTicket(), EcAdminFacade::GetCashRegisterEcUnits, CashRegisterID());
     for (units->First(); !units->Eof(); units->Next())
         ScopeItems().Add<TEcUnitByCashRegItem>(units->FieldByName(kEcUnitID).AsInteger(), units->FieldByName(kName).AsString());
 }
@@ -221,8 +216,8 @@ void TEcUnitByCashRegRootItem::NewItem()
     Shown([this] {
         const QString ticket = GetSessionTicket();
         const TRemoteFacade facade = CoEcAdmin::CreateRemote(GetServerName());
-        const FacadeDataSet units =
-            facade.Call(ticket, EcAdminFacade::GetEcUnits, EcModuleAbove(*this, kUnitsOfRegisterToModule).EcModuleID());
+        const FacadeDataSet units = facade.Call(ticket, EcAdminFacade::GetEcUnits,
+                                                EcModuleAbove(*this, kUnitsOfRegisterToModule).EcModuleID());
         const FacadeDataSet linked = facade.Call(ticket, EcAdminFacade::GetCashRegisterEcUnits, CashRegisterID());
         TZVAddItems picker(QStringLiteral("ZVAddItemList"), Translated("Add cash register unit"),
                            Translated("Cash register units"), QApplication::activeWindow());

@@ -39,11 +39,10 @@ TEcCodeSysLetters LettersOf(DataSet& row)
             row.FieldByName(kEcPaymentTypeCode).AsString()};
 }
 
-void LinkCodeSystem(const TRemoteFacade& ec, const QString& ticket, int ecModuleId, int termId,
-                    const TEcCodeSysLetters& letters)
+void LinkCodeSystem(const TRemoteFacade& ec, const QString& ticket, int ecModuleId, int termId, const TEcCodeSysLetters& letters)
 {
-    ec.Call(ticket, codes::AddEcModuleCodeSystem, ecModuleId, termId, letters.ecUnit, letters.owner,
-            letters.cashRegister, letters.item, letters.paymentType, letters.qorUnit, letters.article);
+    ec.Call(ticket, codes::AddEcModuleCodeSystem, ecModuleId, termId, letters.ecUnit, letters.owner, letters.cashRegister,
+            letters.item, letters.paymentType, letters.qorUnit, letters.article);
 }
 
 // The "Add codesystem" picker over the offered code systems without those already chosen; the
@@ -88,9 +87,8 @@ TEcCodeSysRootItem::TEcCodeSysRootItem(TScopeItems& collection) : TEcScopeItem(c
 
 void TEcCodeSysRootItem::Populate()
 {
-    const FacadeDataSet rows =
-        CoEcAdmin::CreateRemote(GetServerName())
-            .Call(GetSessionTicket(), codes::GetEcModuleCodeSystems, NearestEcModule(*this).EcModuleID());
+    const FacadeDataSet rows = CoEcAdmin::CreateRemote(GetServerName())
+                                   .Call(GetSessionTicket(), codes::GetEcModuleCodeSystems, NearestEcModule(*this).EcModuleID());
     for (rows->First(); !rows->Eof(); rows->Next())
         AddRow(*this, rows->FieldByName(kTermID).AsInteger(), rows->FieldByName(kTermName).AsString());
 }
@@ -100,9 +98,8 @@ void TEcCodeSysRootItem::NewItem()
     try {
         const TRemoteFacade ec = CoEcAdmin::CreateRemote(GetServerName());
         const int ecModuleId = NearestEcModule(*this).EcModuleID();
-        const TNamedIds chosen =
-            PickCodeSystems(ec.Call(GetSessionTicket(), codes::GetCodeSystems),
-                            ec.Call(GetSessionTicket(), codes::GetEcModuleCodeSystems, ecModuleId));
+        const TNamedIds chosen = PickCodeSystems(ec.Call(GetSessionTicket(), codes::GetCodeSystems),
+                                                 ec.Call(GetSessionTicket(), codes::GetEcModuleCodeSystems, ecModuleId));
         for (const TNamedId& codeSystem : chosen) {
             const QString n = QStringLiteral("N");
             TEcCodeSysLetters letters{n, n, n, n, n, n, n};
@@ -149,9 +146,9 @@ TEcPatCodeSysRootItem::TEcPatCodeSysRootItem(TScopeItems& collection) : TEcScope
 
 void TEcPatCodeSysRootItem::Populate()
 {
-    const FacadeDataSet rows =
-        CoEcAdmin::CreateRemote(GetServerName())
-            .Call(GetSessionTicket(), codes::GetEcModulePatientCodeSystems, NearestEcModule(*this).EcModuleID());
+    const FacadeDataSet rows = CoEcAdmin::CreateRemote(GetServerName())
+                                   .Call(GetSessionTicket(), codes::GetEcModulePatientCodeSystems,
+                                         NearestEcModule(*this).EcModuleID());
     for (rows->First(); !rows->Eof(); rows->Next())
         AddRow(*this, rows->FieldByName(kPatientCodeSysID).AsInteger(), rows->FieldByName(kTermName).AsString(),
                {rows->FieldByName(kAlert).AsBoolean() ? Translated("Yes") : Translated("No")});
@@ -200,8 +197,7 @@ void TEcPatCodeSysRootItem::EditAlert(int patientCodeSysId)
     dialog.CheckBoxAlert->setChecked(rows->FieldByName(kAlert).AsBoolean());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const FacadeDataSet row =
-        ec.Call(GetSessionTicket(), codes::GetEcModulePatientCodeSystem, ecModuleId, patientCodeSysId);
+    const FacadeDataSet row = ec.Call(GetSessionTicket(), codes::GetEcModulePatientCodeSystem, ecModuleId, patientCodeSysId);
     row->First();
     row->Edit();
     row->FieldByName(kAlert).SetAsBoolean(dialog.CheckBoxAlert->isChecked());
@@ -233,12 +229,8 @@ TEcItemByEcUnitFilterRootItem::TEcItemByEcUnitFilterRootItem(TScopeItems& collec
     : TEcScopeItem(collection)
 {
     SetText(caption);
-    Columns = {{Translated("Code"), 80},
-               {Translated("Item"), 250},
-               {Translated("Reimbursement"), 100, Qt::AlignRight},
-               {Translated("Level"), 30},
-               {Translated("Ack"), 30},
-               {Translated("Units"), 100, Qt::AlignRight}};
+    Columns = {{Translated("Code"), 80},  {Translated("Item"), 250}, {Translated("Reimbursement"), 100, Qt::AlignRight},
+               {Translated("Level"), 30}, {Translated("Ack"), 30},   {Translated("Units"), 100, Qt::AlignRight}};
     OnResultProperties = [this](TResultItem& row) { EditItem(static_cast<TEcResultItem&>(row).ItemID()); };
     Update();
 }
@@ -262,9 +254,8 @@ void TEcItemByEcUnitFilterRootItem::Populate()
     const QString filter = FilterValue();
     if (filter.trimmed().isEmpty())
         return;
-    const FacadeDataSet items =
-        CoEcAdmin::CreateRemote(GetServerName())
-            .Call(GetSessionTicket(), codes::GetEcItemsByExtFilter, Module().EcModuleID(), filter);
+    const FacadeDataSet items = CoEcAdmin::CreateRemote(GetServerName())
+                                    .Call(GetSessionTicket(), codes::GetEcItemsByExtFilter, Module().EcModuleID(), filter);
     if (ListsActive())
         ScopeItems().Add<TInactiveEcItemByEcUnitFilterRootItem>();
     using namespace EcAdminFacade::Fields;
@@ -284,8 +275,8 @@ void TEcItemByEcUnitFilterRootItem::NewItem()
     const TEcModuleItem& module = Module();
     int ecItemId = 0;
     int activeChange = 0;
-    if (EditEcItem(ecItemId, GetSessionTicket(), GetServerName(), true, module.EcModuleID(), activeChange,
-                   module.Settings(), module.MainEcItemTypeID(), FilterValue()) &&
+    if (EditEcItem(ecItemId, GetSessionTicket(), GetServerName(), true, module.EcModuleID(), activeChange, module.Settings(),
+                   module.MainEcItemTypeID(), FilterValue()) &&
         (activeChange == -1 || activeChange == 1))
         CreateArticleFromItem(ecItemId, GetServerName(), GetSessionTicket());
     Refresh();
@@ -295,8 +286,8 @@ void TEcItemByEcUnitFilterRootItem::EditItem(int ecItemId)
 {
     const TEcModuleItem& module = Module();
     int activeChange = 0;
-    if (!EditEcItem(ecItemId, GetSessionTicket(), GetServerName(), false, module.EcModuleID(), activeChange,
-                    module.Settings(), 0, FilterValue()))
+    if (!EditEcItem(ecItemId, GetSessionTicket(), GetServerName(), false, module.EcModuleID(), activeChange, module.Settings(), 0,
+                    FilterValue()))
         return;
     if (activeChange == -1)
         SetItemArticlesActive(ecItemId, GetServerName(), GetSessionTicket(), false);

@@ -8,7 +8,6 @@
 #include "MessageDialogs.h"
 #include "SnapinData.h"
 
-
 namespace qor {
 
 namespace facade = EDkAdminFacade;
@@ -46,13 +45,11 @@ void StoreAgreement(DataSet& agreement, const TAgreementValues& values)
 }
 
 // The agreement (posted) saved with the dialog's whole selection of users and its speciality.
-void SaveWithLinks(const TRemoteFacade& remote, const QString& ticket, DataSet& agreement,
-                   const TAgreementValues& values)
+void SaveWithLinks(const TRemoteFacade& remote, const QString& ticket, DataSet& agreement, const TAgreementValues& values)
 {
     const FacadeDataSet users = remote.Call(ticket, facade::NewAgreementUsers);
-    WriteRows(*users, values.users.size(), [&](qsizetype index) {
-        users->FieldByName(fields::kUserID).SetAsInteger(values.users.at(index));
-    });
+    WriteRows(*users, values.users.size(),
+              [&](qsizetype index) { users->FieldByName(fields::kUserID).SetAsInteger(values.users.at(index)); });
     const FacadeDataSet speciality = remote.Call(ticket, facade::NewAgreementSpeciality);
     WriteRows(*speciality, 1, [&](qsizetype) {
         const auto [type, nr] = SpecialityOfKey(values.speciality);
@@ -99,7 +96,8 @@ TEDkAgreementItem::TEDkAgreementItem(TScopeItems& collection, int agreementId, c
     : TZVScopeItem(collection), m_agreementId(agreementId)
 {
     ShowEDkFolder(*this, name);
-    SetNodeVerbs(*this, [this] { EditAgreement(); }, [this] { return RemoveAgreement(); });
+    SetNodeVerbs(
+        *this, [this] { EditAgreement(); }, [this] { return RemoveAgreement(); });
 }
 
 void TEDkAgreementItem::EditAgreement()
@@ -122,8 +120,8 @@ void TEDkAgreementItem::EditAgreement()
 
 bool TEDkAgreementItem::RemoveAgreement()
 {
-    if (ShowMessageDlg(EDkText("Remove agreement %s?").replace(QStringLiteral("%s"), Text()),
-                       MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+    if (ShowMessageDlg(EDkText("Remove agreement %s?").replace(QStringLiteral("%s"), Text()), MsgDlgType::mtConfirmation,
+                       mbYesNo) != mrYes)
         return false;
     const TRemoteFacade remote = CoEDkAdmin::CreateRemote(GetServerName());
     const FacadeDataSet agreement = remote.Call(GetSessionTicket(), facade::GetAgreement, m_agreementId);

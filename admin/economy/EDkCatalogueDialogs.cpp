@@ -194,16 +194,16 @@ void TfrmList::FillLists()
     const TRemoteFacade remote = CoEDkAdmin::CreateRemote(m_server);
     const FacadeDataSet specialities = remote.Call(m_ticket, facade::GetSpecialities, -1);
     for (specialities->First(); !specialities->Eof(); specialities->Next()) {
-        const QString key =
-            SpecialityKey(Text(*specialities, fields::kSpecialityType), Text(*specialities, fields::kSpecialityNr));
+        const QString key = SpecialityKey(Text(*specialities, fields::kSpecialityType),
+                                          Text(*specialities, fields::kSpecialityNr));
         cxCheckSpecialities->AddItem(key + QStringLiteral("  ") + Text(*specialities, fields::kName),
                                      int(m_specialityKeys.size()));
         m_specialityKeys.append(key);
     }
     const FacadeDataSet types = remote.Call(m_ticket, facade::GetReferralTypes);
     for (types->First(); !types->Eof(); types->Next())
-        cxCheckReferralType->AddItem(QString::number(types->FieldByName(fields::kReferralType).AsInteger())
-                                         + QLatin1Char('=') + Text(*types, fields::kDescription),
+        cxCheckReferralType->AddItem(QString::number(types->FieldByName(fields::kReferralType).AsInteger()) + QLatin1Char('=') +
+                                         Text(*types, fields::kDescription),
                                      types->FieldByName(fields::kReferralTypeID).AsInteger());
 }
 
@@ -218,8 +218,8 @@ void TfrmList::LoadList(const QString& ticket, const QString& server, int listId
     FillLists();
     const FacadeDataSet specialities = remote.Call(ticket, facade::GetListSpecialities, listId);
     for (specialities->First(); !specialities->Eof(); specialities->Next()) {
-        const QString key =
-            SpecialityKey(Text(*specialities, fields::kSpecialityType), Text(*specialities, fields::kSpecialityNr));
+        const QString key = SpecialityKey(Text(*specialities, fields::kSpecialityType),
+                                          Text(*specialities, fields::kSpecialityNr));
         for (int i = 0; i < m_specialityKeys.size(); ++i)
             if (m_specialityKeys.at(i) == key)
                 cxCheckSpecialities->SetChecked(i, true);
@@ -319,19 +319,17 @@ void TfrmAgreement::FillLists()
     const FacadeDataSet specialities = remote.Call(m_ticket, facade::GetSpecialities, -1);
     for (specialities->First(); !specialities->Eof(); specialities->Next())
         cboSpec->addItem(Text(*specialities, fields::kSpecialityNr) + QStringLiteral("  ") + Text(*specialities, fields::kName),
-                         SpecialityKey(Text(*specialities, fields::kSpecialityType),
-                                       Text(*specialities, fields::kSpecialityNr)));
+                         SpecialityKey(Text(*specialities, fields::kSpecialityType), Text(*specialities, fields::kSpecialityNr)));
     const FacadeDataSet invoiceTypes = remote.Call(m_ticket, facade::GetInvoiceTypes);
     for (invoiceTypes->First(); !invoiceTypes->Eof(); invoiceTypes->Next())
-        cboInvoiceType->addItem(Text(*invoiceTypes, fields::kInvoiceType) + QLatin1Char('=')
-                                    + Text(*invoiceTypes, fields::kDescription),
+        cboInvoiceType->addItem(Text(*invoiceTypes, fields::kInvoiceType) + QLatin1Char('=') +
+                                    Text(*invoiceTypes, fields::kDescription),
                                 Text(*invoiceTypes, fields::kInvoiceType));
     const FacadeDataSet organizationTypes = remote.Call(m_ticket, facade::GetOrganizationTypes);
     for (organizationTypes->First(); !organizationTypes->Eof(); organizationTypes->Next())
         cboOrganizationType->addItem(Text(*organizationTypes, fields::kOrganizationType),
                                      Text(*organizationTypes, fields::kOrganizationType));
-    const FacadeDataSet insurers =
-        remote.Call(m_ticket, facade::GetAddressesByMessageType, facade::kCollectiveBillMessageType);
+    const FacadeDataSet insurers = remote.Call(m_ticket, facade::GetAddressesByMessageType, facade::kCollectiveBillMessageType);
     for (insurers->First(); !insurers->Eof(); insurers->Next())
         cboInsuranceCompany->addItem(Text(*insurers, fields::kName), insurers->FieldByName(fields::kAddressID).AsInteger());
     const FacadeDataSet units = remote.Call(m_ticket, facade::GetUnits);
@@ -357,10 +355,13 @@ void TfrmAgreement::ShowAgreement(int agreementId)
     agreement->First();
     if (agreement->Eof())
         return;
-    const std::pair<QLineEdit*, const char*> texts[] = {
-        {txtName, "Name"},         {txtShortName, "ShortName"}, {txtAgreementNr, "AgreementNr"},
-        {txtAccountNr, "AccountNr"}, {txtPaymentNr, "PaymentNr"}, {txtOrganizationNumber, "OrganizationNumber"},
-        {txtCreditorNr, "CreditorNumber"}};
+    const std::pair<QLineEdit*, const char*> texts[] = {{txtName, "Name"},
+                                                        {txtShortName, "ShortName"},
+                                                        {txtAgreementNr, "AgreementNr"},
+                                                        {txtAccountNr, "AccountNr"},
+                                                        {txtPaymentNr, "PaymentNr"},
+                                                        {txtOrganizationNumber, "OrganizationNumber"},
+                                                        {txtCreditorNr, "CreditorNumber"}};
     for (const auto& [edit, field] : texts) {
         // A stored text longer than the edit takes is shown whole, never cut.
         const QString text = Text(*agreement, QLatin1String(field));
@@ -369,9 +370,12 @@ void TfrmAgreement::ShowAgreement(int agreementId)
         edit->setText(text);
     }
     txtRespite->setText(QString::number(agreement->FieldByName(QStringLiteral("Respite")).AsInteger()));
-    const std::pair<QCheckBox*, const char*> flags[] = {
-        {chkVat, "Vat"}, {chkCollectiveBillMonthly, "CollectiveBillMonthly"}, {chkShowBenefit, "ShowBenefit"},
-        {chkShowDate, "ShowDate"}, {chkStat, "ShowBillStatistics"}, {chkRef, "ShowReferral"}};
+    const std::pair<QCheckBox*, const char*> flags[] = {{chkVat, "Vat"},
+                                                        {chkCollectiveBillMonthly, "CollectiveBillMonthly"},
+                                                        {chkShowBenefit, "ShowBenefit"},
+                                                        {chkShowDate, "ShowDate"},
+                                                        {chkStat, "ShowBillStatistics"},
+                                                        {chkRef, "ShowReferral"}};
     for (const auto& [box, field] : flags)
         box->setChecked(agreement->FieldByName(QLatin1String(field)).AsBoolean());
 
@@ -391,21 +395,21 @@ void TfrmAgreement::ShowAgreement(int agreementId)
 
 QString TfrmAgreement::Failure() const
 {
-    const std::pair<const QLineEdit*, const char*> required[] = {
-        {txtName, "Name: Must be set to a valid value"},
-        {txtOrganizationNumber, "Organization number: Must be set to a valid value"},
-        {txtAgreementNr, "Agreement nr: Must be set to a valid value"},
-        {txtAccountNr, "Account nr: Must be set to a valid value"},
-        {txtPaymentNr, "Payment nr: Must be set to a valid value"},
-        {txtCreditorNr, "Creditor nr: Must be set to a valid value"}};
+    const std::pair<const QLineEdit*, const char*> required[] = {{txtName, "Name: Must be set to a valid value"},
+                                                                 {txtOrganizationNumber,
+                                                                  "Organization number: Must be set to a valid value"},
+                                                                 {txtAgreementNr, "Agreement nr: Must be set to a valid value"},
+                                                                 {txtAccountNr, "Account nr: Must be set to a valid value"},
+                                                                 {txtPaymentNr, "Payment nr: Must be set to a valid value"},
+                                                                 {txtCreditorNr, "Creditor nr: Must be set to a valid value"}};
     for (const auto& [edit, message] : required)
         if (edit->text().trimmed().isEmpty())
             return tr(message);
-    const std::pair<const QComboBox*, const char*> chosen[] = {
-        {cboInvoiceType, "Invoice type: Must set invoice type"},
-        {cboOrganizationType, "Organization type: Must set organization type"},
-        {cboSpec, "Speciality: Must set speciality"},
-        {cboSenderUnit, "Sender unit: Must set sender unit"}};
+    const std::pair<const QComboBox*, const char*> chosen[] = {{cboInvoiceType, "Invoice type: Must set invoice type"},
+                                                               {cboOrganizationType,
+                                                                "Organization type: Must set organization type"},
+                                                               {cboSpec, "Speciality: Must set speciality"},
+                                                               {cboSenderUnit, "Sender unit: Must set sender unit"}};
     for (const auto& [list, message] : chosen)
         if (list->currentIndex() < 0)
             return tr(message);

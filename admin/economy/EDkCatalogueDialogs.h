@@ -120,8 +120,7 @@ public:
     const TAgreementValues& Values() const { return m_values; }
 
     QLineEdit *txtName = nullptr, *txtShortName = nullptr, *txtAgreementNr = nullptr, *txtPaymentNr = nullptr,
-              *txtAccountNr = nullptr, *txtCreditorNr = nullptr, *txtRespite = nullptr,
-              *txtOrganizationNumber = nullptr;
+              *txtAccountNr = nullptr, *txtCreditorNr = nullptr, *txtRespite = nullptr, *txtOrganizationNumber = nullptr;
     QCheckBox *chkVat = nullptr, *chkCollectiveBillMonthly = nullptr;
     QComboBox* cboOrganizationType = nullptr;
     TZVCheckComboBox* cxCheckCareliable = nullptr;

@@ -9,7 +9,6 @@
 #include "RegExport.h"
 #include "SnapinData.h"
 
-
 namespace qor {
 
 namespace facade = EDkAdminFacade;
@@ -45,8 +44,7 @@ void SaveListWithMembers(const TRemoteFacade& remote, const QString& ticket, Dat
     WriteRows(*referralTypeRows, referralTypes.size(), [&](qsizetype index) {
         referralTypeRows->FieldByName(fields::kReferralTypeID).SetAsInteger(referralTypes.at(index));
     });
-    remote.Call(ticket, facade::SaveList, FacadeDelta(list), FacadeDelta(*referralTypeRows),
-                FacadeDelta(*specialityRows));
+    remote.Call(ticket, facade::SaveList, FacadeDelta(list), FacadeDelta(*referralTypeRows), FacadeDelta(*specialityRows));
 }
 
 void AddList(TZVScopeItem& node)
@@ -69,8 +67,8 @@ void AddList(TZVScopeItem& node)
 void AddListCommands(TEDkMenu& menu, TZVScopeItem& owner)
 {
     menu.Add("miList", EDkText("Add list"), owner, AddList);
-    AddExchangeCommands(menu, owner, "miExportList", EDkText("Export"), "miImportListReferralType",
-                        EDkText("Import"), &TFormRegExport::ExportEDkReferralTypeLists);
+    AddExchangeCommands(menu, owner, "miExportList", EDkText("Export"), "miImportListReferralType", EDkText("Import"),
+                        &TFormRegExport::ExportEDkReferralTypeLists);
 }
 
 TEDkReferralTypeItem::TEDkReferralTypeItem(TResultItems& collection, int referralTypeId)
@@ -137,8 +135,7 @@ void TEDkReferralRoot::EditReferralType(TResultItem& row)
 void TEDkReferralRoot::RemoveReferralType(TResultItem& row)
 {
     auto* referralType = dynamic_cast<TEDkReferralTypeItem*>(&row);
-    if (!referralType
-        || ShowMessageDlg(EDkText("Remove Referral type"), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+    if (!referralType || ShowMessageDlg(EDkText("Remove Referral type"), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return;
     const TRemoteFacade remote = CoEDkAdmin::CreateRemote(GetServerName());
     const FacadeDataSet rows = remote.Call(GetSessionTicket(), facade::GetReferralType, referralType->ReferralTypeID());
@@ -171,7 +168,8 @@ TEDkListItem::TEDkListItem(TScopeItems& collection, int listId, const QString& l
     Columns = ReferralTypeColumns();
     AddListCommands(pmList, *this);
     ContextMenu = pmList.Menu();
-    SetNodeVerbs(*this, [this] { EditList(); }, [this] { return RemoveList(); });
+    SetNodeVerbs(
+        *this, [this] { EditList(); }, [this] { return RemoveList(); });
 }
 
 void TEDkListItem::Populate()

@@ -23,18 +23,10 @@ namespace fields = EDkAdminFacade::Fields;
 
 namespace {
 
-const TEDkCodeRegister kArticleGroups{facade::kArticleGroupOps,
-                                      "Article group",
-                                      fields::kArticleGroup,
-                                      1,
-                                      "Add article group",
-                                      "Description:",
-                                      "Remove article group %s?",
-                                      "pmArticleGroup",
-                                      "miAddArticleGroup",
-                                      "miExportArticleGroup",
-                                      "miImportArticleGroup",
-                                      &TFormRegExport::ExportEDkArticleGroups};
+const TEDkCodeRegister kArticleGroups{
+    facade::kArticleGroupOps, "Article group",        fields::kArticleGroup,      1,
+    "Add article group",      "Description:",         "Remove article group %s?", "pmArticleGroup",
+    "miAddArticleGroup",      "miExportArticleGroup", "miImportArticleGroup",     &TFormRegExport::ExportEDkArticleGroups};
 const TEDkCodeRegister kPatientGroups{facade::kPatientGroupOps,
                                       "Patient group",
                                       fields::kPatientGroup,
@@ -59,30 +51,16 @@ const TEDkCodeRegister kHealthInsuranceGroups{facade::kHealthInsuranceGroupOps,
                                               "miExportHealthInsurance",
                                               "miImportHealthInsuranceGroups",
                                               &TFormRegExport::ExportEDkHealthInsuranceGroups};
-const TEDkCodeRegister kInvoiceTypes{facade::kInvoiceTypeOps,
-                                     "Invoice type",
-                                     fields::kInvoiceType,
-                                     2,
-                                     "Add invoice type",
-                                     "Description",
-                                     "Remove invoice type %s?",
-                                     "pmInvoiceType",
-                                     "miInvoiceType",
-                                     "miExportInvoiceType",
-                                     "miImportInvoiceType",
-                                     &TFormRegExport::ExportEDkInvoiceTypes};
-const TEDkCodeRegister kOrganizationTypes{facade::kOrganizationTypeOps,
-                                          "Organization type",
-                                          fields::kOrganizationType,
-                                          8,
-                                          "Add organization type",
-                                          nullptr,
-                                          "Remove organization type %s?",
-                                          "pmOrganizationType",
-                                          "miOrganizationType",
-                                          "miExportOrganizationType",
-                                          "miImportOrganizationType",
-                                          &TFormRegExport::ExportEDkOrganizationTypes};
+const TEDkCodeRegister kInvoiceTypes{
+    facade::kInvoiceTypeOps, "Invoice type",        fields::kInvoiceType,      2,
+    "Add invoice type",      "Description",         "Remove invoice type %s?", "pmInvoiceType",
+    "miInvoiceType",         "miExportInvoiceType", "miImportInvoiceType",     &TFormRegExport::ExportEDkInvoiceTypes};
+const TEDkCodeRegister kOrganizationTypes{facade::kOrganizationTypeOps,   "Organization type",
+                                          fields::kOrganizationType,      8,
+                                          "Add organization type",        nullptr,
+                                          "Remove organization type %s?", "pmOrganizationType",
+                                          "miOrganizationType",           "miExportOrganizationType",
+                                          "miImportOrganizationType",     &TFormRegExport::ExportEDkOrganizationTypes};
 
 void ShowFolder(TZVScopeItem& node, const char* caption)
 {
@@ -156,8 +134,7 @@ TEDkMenu::TEDkMenu(const char* name) : m_menu(std::make_unique<QMenu>())
 
 TEDkMenu::~TEDkMenu() = default;
 
-QAction* TEDkMenu::Add(const char* name, const QString& caption, TZVScopeItem& owner,
-                       std::function<void(TZVScopeItem& node)> run)
+QAction* TEDkMenu::Add(const char* name, const QString& caption, TZVScopeItem& owner, std::function<void(TZVScopeItem& node)> run)
 {
     QAction* action = m_menu->addAction(caption);
     action->setObjectName(QLatin1String(name));
@@ -173,8 +150,7 @@ QAction* TEDkMenu::Add(const char* name, const QString& caption, TZVScopeItem& o
 }
 
 void AddExchangeCommands(TEDkMenu& menu, TZVScopeItem& owner, const char* exportName, const QString& exportCaption,
-                         const char* importName, const QString& importCaption,
-                         void (TFormRegExport::*exportRegister)())
+                         const char* importName, const QString& importCaption, void (TFormRegExport::*exportRegister)())
 {
     menu.Add(exportName, exportCaption, owner, [exportRegister](TZVScopeItem& node) {
         ExportFromNode(node, [exportRegister](TFormRegExport& form) { (form.*exportRegister)(); });
@@ -204,8 +180,7 @@ void TEDkRegisterRoot::Populate()
     ScopeItems().Add<TEDkArticleCodeRoot>();
 }
 
-TEDkCodeItem::TEDkCodeItem(TResultItems& collection, const QString& code, const QString& description,
-                           bool withDescription)
+TEDkCodeItem::TEDkCodeItem(TResultItems& collection, const QString& code, const QString& description, bool withDescription)
     : TZVResultItem(collection), m_code(code)
 {
     SetText(code);
@@ -221,8 +196,7 @@ TEDkCodeRegisterRoot::TEDkCodeRegisterRoot(TScopeItems& collection, const TEDkCo
     if (kind.descriptionLabel)
         Columns.append({EDkText("Description"), 200});
     menu.Add(kind.addName, EDkText(kind.addCaption), *this, [this](TZVScopeItem& node) { AddEntry(node); });
-    AddExchangeCommands(menu, *this, kind.exportName, EDkText("Export"), kind.importName, EDkText("Import"),
-                        kind.exportRegister);
+    AddExchangeCommands(menu, *this, kind.exportName, EDkText("Export"), kind.importName, EDkText("Import"), kind.exportRegister);
     ContextMenu = menu.Menu();
     OnResultDelete = ShownRowCommand([this](TResultItem& row) { RemoveEntry(row); });
 }
@@ -232,8 +206,7 @@ void TEDkCodeRegisterRoot::Populate()
     const FacadeDataSet rows = CoEDkAdmin::CreateRemote(GetServerName()).Call(GetSessionTicket(), m_kind.ops.list);
     for (rows->First(); !rows->Eof(); rows->Next())
         ResultItems().Add<TEDkCodeItem>(rows->FieldByName(m_kind.codeField).AsString(),
-                                        m_kind.descriptionLabel ? rows->FieldByName(fields::kDescription).AsString()
-                                                                : QString(),
+                                        m_kind.descriptionLabel ? rows->FieldByName(fields::kDescription).AsString() : QString(),
                                         m_kind.descriptionLabel != nullptr);
 }
 
@@ -258,9 +231,8 @@ void TEDkCodeRegisterRoot::AddEntry(TZVScopeItem& node)
 void TEDkCodeRegisterRoot::RemoveEntry(TResultItem& row)
 {
     auto* entry = dynamic_cast<TEDkCodeItem*>(&row);
-    if (!entry
-        || ShowMessageDlg(EDkText(m_kind.removeQuestion).replace(QStringLiteral("%s"), row.Text()),
-                          MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+    if (!entry || ShowMessageDlg(EDkText(m_kind.removeQuestion).replace(QStringLiteral("%s"), row.Text()),
+                                 MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return;
     const TRemoteFacade remote = CoEDkAdmin::CreateRemote(GetServerName());
     const FacadeDataSet rows = remote.Call(GetSessionTicket(), m_kind.ops.one, entry->Code());
@@ -276,8 +248,7 @@ TEDkHealthInsuranceGroupRoot::TEDkHealthInsuranceGroupRoot(TScopeItems& collecti
 {
 }
 TEDkInvoiceTypeRoot::TEDkInvoiceTypeRoot(TScopeItems& collection) : TEDkCodeRegisterRoot(collection, kInvoiceTypes) {}
-TEDkOrganizationTypeRoot::TEDkOrganizationTypeRoot(TScopeItems& collection)
-    : TEDkCodeRegisterRoot(collection, kOrganizationTypes)
+TEDkOrganizationTypeRoot::TEDkOrganizationTypeRoot(TScopeItems& collection) : TEDkCodeRegisterRoot(collection, kOrganizationTypes)
 {
 }
 
@@ -304,11 +275,10 @@ void TEDkArticleRoot::Populate()
 TEDkArticleCodeRoot::TEDkArticleCodeRoot(TScopeItems& collection) : TZVScopeItem(collection)
 {
     ShowFolder(*this, "Article codes");
-    Columns = {{EDkText("Article Code"), 100},    {EDkText("Article Nr"), 100},
-               {EDkText("Inconvenience code"), 100}, {EDkText("Speciality nr"), 100},
-               {EDkText("Speciality type"), 100}, {EDkText("Article text"), 400}};
-    AddExchangeCommands(pmArticleCode, *this, "miExportArticleCode", EDkText("Export article codes"),
-                        "miImportArticleCode", EDkText("Import article codes"), &TFormRegExport::ExportEDkArticleCodes);
+    Columns = {{EDkText("Article Code"), 100},  {EDkText("Article Nr"), 100},      {EDkText("Inconvenience code"), 100},
+               {EDkText("Speciality nr"), 100}, {EDkText("Speciality type"), 100}, {EDkText("Article text"), 400}};
+    AddExchangeCommands(pmArticleCode, *this, "miExportArticleCode", EDkText("Export article codes"), "miImportArticleCode",
+                        EDkText("Import article codes"), &TFormRegExport::ExportEDkArticleCodes);
     ContextMenu = pmArticleCode.Menu();
 }
 
@@ -317,9 +287,9 @@ void TEDkArticleCodeRoot::Populate()
     const FacadeDataSet rows = CoEDkAdmin::CreateRemote(GetServerName()).Call(GetSessionTicket(), facade::GetArticleCodes);
     for (rows->First(); !rows->Eof(); rows->Next())
         AddRow(*this, rows->FieldByName(fields::kArticleCode).AsString(),
-               QStringList{QString::number(rows->FieldByName(fields::kArticleNr).AsInteger())}
-                   + Texts(*rows, {fields::kInconvenienceCode, fields::kSpecialityNr, fields::kSpecialityType,
-                                   fields::kArticleText}));
+               QStringList{QString::number(rows->FieldByName(fields::kArticleNr).AsInteger())} +
+                   Texts(*rows,
+                         {fields::kInconvenienceCode, fields::kSpecialityNr, fields::kSpecialityType, fields::kArticleText}));
 }
 
 } // namespace qor

@@ -30,8 +30,7 @@ public:
     explicit TEDkMenu(const char* name);
     ~TEDkMenu();
 
-    QAction* Add(const char* name, const QString& caption, TZVScopeItem& owner,
-                 std::function<void(TZVScopeItem& node)> run);
+    QAction* Add(const char* name, const QString& caption, TZVScopeItem& owner, std::function<void(TZVScopeItem& node)> run);
     QMenu* Menu() const { return m_menu.get(); }
 
 private:
@@ -41,8 +40,7 @@ private:
 // The export and the import of a register node's menu: the register's export operation on the
 // node's server, and the import of a chosen file followed by the node's refresh.
 void AddExchangeCommands(TEDkMenu& menu, TZVScopeItem& owner, const char* exportName, const QString& exportCaption,
-                         const char* importName, const QString& importCaption,
-                         void (TFormRegExport::*exportRegister)());
+                         const char* importName, const QString& importCaption, void (TFormRegExport::*exportRegister)());
 
 // "Registers" of "Economy (DK)": the code registers, the referral types and their lists, the
 // articles and the article codes; "Import" brings in any of them from a file.

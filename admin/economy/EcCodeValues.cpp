@@ -52,8 +52,7 @@ void AppendShown(DataSet& shown, DataSet& moduleCodeSystems, int termId, bool ma
     shown.FieldByName(kTermID).SetAsInteger(termId);
     shown.FieldByName(kMandatory).SetAsBoolean(mandatory);
     if (known) {
-        shown.FieldByName(kTermName).SetAsString(
-            moduleCodeSystems.FieldByName(kTermName).AsString().left(kShownNameSize));
+        shown.FieldByName(kTermName).SetAsString(moduleCodeSystems.FieldByName(kTermName).AsString().left(kShownNameSize));
         shown.FieldByName(kDescription)
             .SetAsString(moduleCodeSystems.FieldByName(kDescription).AsString().left(kShownDescriptionSize));
     }
@@ -69,8 +68,7 @@ void ShowStoredValues(TEcCodeValueData& data, EcCodeObjectKind kind)
     for (values.First(); !values.Eof(); values.Next()) {
         const int codeSysId = values.FieldByName(kCodeSysID).AsInteger();
         if (IsEcCodeSysLinked(codeSysId, *data.moduleCodeSystems, kind))
-            AppendShown(data.shown, *data.moduleCodeSystems, codeSysId, false,
-                        values.FieldByName(kCodeValue).AsString());
+            AppendShown(data.shown, *data.moduleCodeSystems, codeSysId, false, values.FieldByName(kCodeValue).AsString());
     }
 }
 
@@ -86,17 +84,23 @@ void ShowCodeSystem(TEcCodeValueData& data, int termId, bool mandatory)
     AppendShown(data.shown, *data.moduleCodeSystems, termId, mandatory, {});
 }
 
-FacadeDataSet ReadValues(const TRemoteFacade& ec, const QString& ticket, EcCodeObjectKind kind, int objectId,
-                         int ecModuleId)
+FacadeDataSet ReadValues(const TRemoteFacade& ec, const QString& ticket, EcCodeObjectKind kind, int objectId, int ecModuleId)
 {
     switch (kind) {
-    case EcCodeObjectKind::eokCashRegister: return ec.Call(ticket, facade::GetCashRegisterCodeValues, objectId);
-    case EcCodeObjectKind::eokPaymentType: return ec.Call(ticket, facade::GetPaymentTypeCodeValues, objectId);
-    case EcCodeObjectKind::eokOwner: return ec.Call(ticket, facade::GetEcOwnerCodeValues, objectId, ecModuleId);
-    case EcCodeObjectKind::eokEcUnit: return ec.Call(ticket, facade::GetEcUnitCodeValues, objectId, ecModuleId);
-    case EcCodeObjectKind::eokArticle: return ec.Call(ticket, facade::GetEcArticleCodeValues, objectId);
-    case EcCodeObjectKind::eokQorUnit: return ec.Call(ticket, facade::GetQorUnitCodeValues, objectId, ecModuleId);
-    case EcCodeObjectKind::eokItem: return ec.Call(ticket, facade::GetEcItemCodeValues, objectId);
+    case EcCodeObjectKind::eokCashRegister:
+        return ec.Call(ticket, facade::GetCashRegisterCodeValues, objectId);
+    case EcCodeObjectKind::eokPaymentType:
+        return ec.Call(ticket, facade::GetPaymentTypeCodeValues, objectId);
+    case EcCodeObjectKind::eokOwner:
+        return ec.Call(ticket, facade::GetEcOwnerCodeValues, objectId, ecModuleId);
+    case EcCodeObjectKind::eokEcUnit:
+        return ec.Call(ticket, facade::GetEcUnitCodeValues, objectId, ecModuleId);
+    case EcCodeObjectKind::eokArticle:
+        return ec.Call(ticket, facade::GetEcArticleCodeValues, objectId);
+    case EcCodeObjectKind::eokQorUnit:
+        return ec.Call(ticket, facade::GetQorUnitCodeValues, objectId, ecModuleId);
+    case EcCodeObjectKind::eokItem:
+        return ec.Call(ticket, facade::GetEcItemCodeValues, objectId);
     }
     throw std::logic_error("no code values of that kind");
 }
@@ -104,19 +108,26 @@ FacadeDataSet ReadValues(const TRemoteFacade& ec, const QString& ticket, EcCodeO
 const FacadeOp<void(FacadeDelta)>& SaveOperation(EcCodeObjectKind kind)
 {
     switch (kind) {
-    case EcCodeObjectKind::eokCashRegister: return facade::SaveCashRegisterCodeValues;
-    case EcCodeObjectKind::eokPaymentType: return facade::SavePaymentTypeCodeValues;
-    case EcCodeObjectKind::eokOwner: return facade::SaveEcOwnerCodeValues;
-    case EcCodeObjectKind::eokEcUnit: return facade::SaveEcUnitCodeValues;
-    case EcCodeObjectKind::eokArticle: return facade::SaveEcArticleCodeValues;
-    case EcCodeObjectKind::eokQorUnit: return facade::SaveQorUnitCodeValues;
-    case EcCodeObjectKind::eokItem: return facade::SaveEcItemCodeValues;
+    case EcCodeObjectKind::eokCashRegister:
+        return facade::SaveCashRegisterCodeValues;
+    case EcCodeObjectKind::eokPaymentType:
+        return facade::SavePaymentTypeCodeValues;
+    case EcCodeObjectKind::eokOwner:
+        return facade::SaveEcOwnerCodeValues;
+    case EcCodeObjectKind::eokEcUnit:
+        return facade::SaveEcUnitCodeValues;
+    case EcCodeObjectKind::eokArticle:
+        return facade::SaveEcArticleCodeValues;
+    case EcCodeObjectKind::eokQorUnit:
+        return facade::SaveQorUnitCodeValues;
+    case EcCodeObjectKind::eokItem:
+        return facade::SaveEcItemCodeValues;
     }
     throw std::logic_error("no code values of that kind");
 }
 
-void ReadModuleAndValues(TEcCodeValueData& data, EcCodeObjectKind kind, const QString& serverName,
-                         const QString& ticket, int objectId, int ecModuleId)
+void ReadModuleAndValues(TEcCodeValueData& data, EcCodeObjectKind kind, const QString& serverName, const QString& ticket,
+                         int objectId, int ecModuleId)
 {
     const TRemoteFacade ec = CoEcAdmin::CreateRemote(serverName);
     data.ecModuleId = ecModuleId;
@@ -135,13 +146,20 @@ TEcCodeValueData::TEcCodeValueData()
 QString EcCodeUsageField(EcCodeObjectKind kind)
 {
     switch (kind) {
-    case EcCodeObjectKind::eokCashRegister: return kEcCashRegCode;
-    case EcCodeObjectKind::eokPaymentType: return kEcPaymentTypeCode;
-    case EcCodeObjectKind::eokOwner: return kEcOwnerCode;
-    case EcCodeObjectKind::eokEcUnit: return kEcUnitCode;
-    case EcCodeObjectKind::eokArticle: return kEcArticleCode;
-    case EcCodeObjectKind::eokQorUnit: return kEcQorUnitCode;
-    case EcCodeObjectKind::eokItem: return kEcItemCode;
+    case EcCodeObjectKind::eokCashRegister:
+        return kEcCashRegCode;
+    case EcCodeObjectKind::eokPaymentType:
+        return kEcPaymentTypeCode;
+    case EcCodeObjectKind::eokOwner:
+        return kEcOwnerCode;
+    case EcCodeObjectKind::eokEcUnit:
+        return kEcUnitCode;
+    case EcCodeObjectKind::eokArticle:
+        return kEcArticleCode;
+    case EcCodeObjectKind::eokQorUnit:
+        return kEcQorUnitCode;
+    case EcCodeObjectKind::eokItem:
+        return kEcItemCode;
     }
     return {};
 }
@@ -180,8 +198,7 @@ bool LoadEcCodeValues(TEcCodeValueData& data, EcCodeObjectKind kind, const QStri
     return !data.shown.IsEmpty();
 }
 
-void LoadEcItemCodeValues(TEcCodeValueData& data, const QString& serverName, const QString& ticket, int ecItemId,
-                          int ecModuleId)
+void LoadEcItemCodeValues(TEcCodeValueData& data, const QString& serverName, const QString& ticket, int ecItemId, int ecModuleId)
 {
     ReadModuleAndValues(data, EcCodeObjectKind::eokItem, serverName, ticket, ecItemId, ecModuleId);
 }
@@ -193,8 +210,7 @@ bool ShowEcItemTypeCodeSystems(TEcCodeValueData& data, DataSet& itemTypeCodeSyst
     for (itemTypeCodeSystems.First(); !itemTypeCodeSystems.Eof(); itemTypeCodeSystems.Next()) {
         const int termId = itemTypeCodeSystems.FieldByName(kTermID).AsInteger();
         const bool mandatory = itemTypeCodeSystems.FieldByName(kMandatory).AsBoolean();
-        if (data.shown.Locate(kTermID, termId) ||
-            IsEcCodeSysLinked(termId, *data.moduleCodeSystems, EcCodeObjectKind::eokItem))
+        if (data.shown.Locate(kTermID, termId) || IsEcCodeSysLinked(termId, *data.moduleCodeSystems, EcCodeObjectKind::eokItem))
             ShowCodeSystem(data, termId, mandatory);
     }
     data.shown.First();

@@ -50,8 +50,7 @@ bool LoadEcCodeValues(TEcCodeValueData& data, EcCodeObjectKind kind, const QStri
                       int objectId, int ecModuleId);
 
 // The item's: the application's code systems, the item's stored values (none for id 0).
-void LoadEcItemCodeValues(TEcCodeValueData& data, const QString& serverName, const QString& ticket, int ecItemId,
-                          int ecModuleId);
+void LoadEcItemCodeValues(TEcCodeValueData& data, const QString& serverName, const QString& ticket, int ecItemId, int ecModuleId);
 // The shown list of an item of the item type: its stored values in code systems linked to items,
 // then the item type's other code systems linked to items; Mandatory from the item type. True when
 // the list has rows.

@@ -73,8 +73,8 @@ TFormEcEditMainItem::TFormEcEditMainItem(QWidget* owner) : TZVFixCaptionForm(own
     cxGridItems->setObjectName(QStringLiteral("cxGridItems"));
     LabelItems->setBuddy(cxGridItems);
     cxGridItems->setHorizontalHeaderLabels({tr("Code"), QStringLiteral("Name"), tr("Reimb"), tr("Level"),
-                                            QStringLiteral("Ackumulate"), QStringLiteral("Fee"),
-                                            QStringLiteral("Units"), tr("Filter"), QString()});
+                                            QStringLiteral("Ackumulate"), QStringLiteral("Fee"), QStringLiteral("Units"),
+                                            tr("Filter"), QString()});
     cxGridItems->verticalHeader()->hide();
     int column = 0;
     for (const int width : {60, 230, 75, 45, 75, 75, 50, 80})
@@ -156,8 +156,7 @@ void TFormEcEditMainItem::LoadItems()
     for (ADOEcUnit->First(); !ADOEcUnit->Eof(); ADOEcUnit->Next()) {
         if (ADOEcUnit->FieldByName(kActive).AsBoolean())
             cxComboBoxSpecialty->addItem(ADOEcUnit->FieldByName(kName).AsString() + QStringLiteral(" (") +
-                                             ADOEcUnit->FieldByName(kExtFilterValue).AsString().trimmed() +
-                                             QLatin1Char(')'),
+                                             ADOEcUnit->FieldByName(kExtFilterValue).AsString().trimmed() + QLatin1Char(')'),
                                          ADOEcUnit->FieldByName(kEcUnitID).AsInteger());
     }
     cxComboBoxSpecialty->setCurrentIndex(cxComboBoxSpecialty->count() > 1 ? 1 : -1);
@@ -320,7 +319,8 @@ void TFormEcEditMainItem::StoreCell(int row, int column)
     ADOItems->SetFiltered(true);
     // The stored value shows again once the grid's edit is over.
     if (!valid)
-        QMetaObject::invokeMethod(this, [this] { ShowItems(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { ShowItems(); }, Qt::QueuedConnection);
 }
 
 void TFormEcEditMainItem::DeleteFocusedItem()

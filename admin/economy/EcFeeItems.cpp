@@ -19,12 +19,15 @@ namespace {
 constexpr int kCalculatedFeeFunction = 101;
 constexpr int kAdjustedFeeFunction = 102;
 
-QString Tr(const char* text) { return QCoreApplication::translate("EcFeeItems", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("EcFeeItems", text);
+}
 
 void ShowNoItemTypes(const QString& option)
 {
-    ShowMessageDlg(Tr("No item types found. The \"%1\"-option requires at least one.").arg(option),
-                   MsgDlgType::mtInformation, mbOK);
+    ShowMessageDlg(Tr("No item types found. The \"%1\"-option requires at least one.").arg(option), MsgDlgType::mtInformation,
+                   mbOK);
 }
 
 // The first item with the function, when typeId is given the first of that type.
@@ -50,8 +53,8 @@ void MoveItemToType(const TRemoteFacade& ec, const QString& ticket, int ecItemId
 }
 
 // An inactive article holding one inactive item of the name, type and function.
-void CreateFeeArticle(const TRemoteFacade& ec, const QString& ticket, int ecModuleId, const QString& name,
-                      int ecItemTypeId, int function)
+void CreateFeeArticle(const TRemoteFacade& ec, const QString& ticket, int ecModuleId, const QString& name, int ecItemTypeId,
+                      int function)
 {
     const FacadeDataSet item = ec.Call(ticket, EcAdminFacade::GetNewEcItem);
     item->Append();

@@ -18,7 +18,8 @@ namespace qor {
 
 namespace {
 
-template <typename Widget> Widget* Named(Widget* widget, const char* name)
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -44,8 +45,8 @@ TFormFreepassSeetings::TFormFreepassSeetings(const QList<std::pair<QString, QStr
     numbers->addWidget(RadioNoNumber);
     numbers->addWidget(RadioVoluntaryNumber);
     numbers->addWidget(RadioMandatoryNumber);
-    CheckBoxToDateMandatory =
-        Named(new QCheckBox(QStringLiteral("\"%1\"").arg(tr("To date")) + tr(" is mandatory"), this), "CheckBoxToDateMandatory");
+    CheckBoxToDateMandatory = Named(new QCheckBox(QStringLiteral("\"%1\"").arg(tr("To date")) + tr(" is mandatory"), this),
+                                    "CheckBoxToDateMandatory");
     CheckBoxShowFee = Named(new QCheckBox(tr("Show fee"), this), "CheckBoxShowFee");
     CheckBoxFilter = Named(new QCheckBox(tr("Filter article list by name"), this), "CheckBoxFilter");
     CheckBoxAlert = Named(new QCheckBox(tr("Alert"), this), "CheckBoxAlert");
@@ -128,8 +129,7 @@ void TFormKMReimbDetails::Load(const TKilometerParams& params)
 
 TKilometerParams TFormKMReimbDetails::Stored() const
 {
-    return {TwoDecimals(EditAmount->text()).trimmed(), TwoDecimals(EditThreshold->text()).trimmed(),
-            RadioSubtract->isChecked()};
+    return {TwoDecimals(EditAmount->text()).trimmed(), TwoDecimals(EditThreshold->text()).trimmed(), RadioSubtract->isChecked()};
 }
 
 bool EditFreePassDetails(QString& parameters, const QList<std::pair<QString, QString>>& items, QWidget* owner)

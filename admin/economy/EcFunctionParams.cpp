@@ -21,8 +21,7 @@ QChar LetterAfter(const QString& text, const QString& key, QChar fallback)
 QString Tagged(const QString& text, const char* tag)
 {
     QString value;
-    ExtractBetween(text, QStringLiteral("<%1>").arg(QLatin1String(tag)), QStringLiteral("</%1>").arg(QLatin1String(tag)),
-                   value);
+    ExtractBetween(text, QStringLiteral("<%1>").arg(QLatin1String(tag)), QStringLiteral("</%1>").arg(QLatin1String(tag)), value);
     return value;
 }
 
@@ -72,8 +71,8 @@ QString KilometerParamsText(const TKilometerParams& params, bool withAmount)
 {
     if (!withAmount)
         return Tag("T", params.threshold);
-    return Tag("A", params.amountPerKm) + Tag("T", params.threshold)
-           + Tag("S", params.subtractFromFee ? QStringLiteral("1") : QStringLiteral("0"));
+    return Tag("A", params.amountPerKm) + Tag("T", params.threshold) +
+           Tag("S", params.subtractFromFee ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 QString TwoDecimals(const QString& amount)
@@ -84,8 +83,8 @@ QString TwoDecimals(const QString& amount)
     // Ten-thousandths to hundredths, half away from zero.
     const qint64 hundredths = (*raw >= 0 ? *raw + 50 : *raw - 50) / 100;
     const qint64 magnitude = hundredths < 0 ? -hundredths : hundredths;
-    return (hundredths < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) + QLocale().decimalPoint()
-           + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    return (hundredths < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) + QLocale().decimalPoint() +
+           QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace qor

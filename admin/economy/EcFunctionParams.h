@@ -14,9 +14,9 @@ struct TFreePassParams {
     QChar toDateMode = QLatin1Char('V'); // V voluntary, M mandatory
     bool showFee = false;
     bool filter = false;
-    QString limitFee;                    // empty: no limit
+    QString limitFee; // empty: no limit
     bool alert = false;
-    QString itemTag;                     // the item the details are saved to; empty: none
+    QString itemTag; // the item the details are saved to; empty: none
 };
 TFreePassParams ReadFreePassParams(const QString& text);
 QString FreePassParamsText(const TFreePassParams& params);

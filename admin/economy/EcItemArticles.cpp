@@ -15,8 +15,7 @@ void SetItemArticlesActive(int ecItemId, const QString& serverName, const QStrin
     const FacadeDataSet item = ec.Call(ticket, EcAdminFacade::GetEcItem, ecItemId);
     if (item->IsEmpty())
         return;
-    const FacadeDataSet refs =
-        ec.Call(ticket, EcAdminFacade::GetEcArticleItemRefs, item->FieldByName(kEcModuleID).AsInteger());
+    const FacadeDataSet refs = ec.Call(ticket, EcAdminFacade::GetEcArticleItemRefs, item->FieldByName(kEcModuleID).AsInteger());
     QList<int> articleIds;
     for (refs->First(); !refs->Eof(); refs->Next()) {
         const int articleId = refs->FieldByName(kEcArticleID).AsInteger();

@@ -16,10 +16,10 @@ class TEcMemberList : public QWidget {
 
 public:
     struct Options {
-        QString name;            // prefix of the controls' names
-        QString removeCaption;   // "&Remove", "&Delete"
+        QString name;          // prefix of the controls' names
+        QString removeCaption; // "&Remove", "&Delete"
         bool withMove = false;
-        QString checkCaption;    // empty: no check box column
+        QString checkCaption; // empty: no check box column
     };
     TEcMemberList(const Options& options, QWidget* parent);
 

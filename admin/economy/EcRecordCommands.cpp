@@ -21,8 +21,8 @@ QString Translated(const char* text)
 
 } // namespace
 
-FacadeDataSet RecordToEdit(const TRemoteFacade& facade, const QString& ticket, const TEcRecordOps& ops, int id,
-                           bool isNew, int ecModuleId, const QString& notFound)
+FacadeDataSet RecordToEdit(const TRemoteFacade& facade, const QString& ticket, const TEcRecordOps& ops, int id, bool isNew,
+                           int ecModuleId, const QString& notFound)
 {
     using namespace EcAdminFacade::Fields;
     FacadeDataSet row = isNew ? facade.Call(ticket, ops.getNew) : facade.Call(ticket, ops.read, id);
@@ -65,8 +65,8 @@ bool DeleteRecord(const TZVScopeItem& node, const TEcRecordRead& read, const TEc
     }
 }
 
-bool DeleteOrInactivate(const TZVScopeItem& node, const QString& name, const TEcRecordRead& read,
-                        const TEcRecordSave& save, int id)
+bool DeleteOrInactivate(const TZVScopeItem& node, const QString& name, const TEcRecordRead& read, const TEcRecordSave& save,
+                        int id)
 {
     if (DeleteRecord(node, read, save, id))
         return true;
@@ -105,8 +105,7 @@ bool DeleteOrInactivateNode(TZVScopeItem& node, const TEcRecordRead& read, const
     }
 }
 
-void DeleteOrInactivateRow(TZVScopeItem& list, const QString& text, const TEcRecordRead& read,
-                           const TEcRecordSave& save, int id)
+void DeleteOrInactivateRow(TZVScopeItem& list, const QString& text, const TEcRecordRead& read, const TEcRecordSave& save, int id)
 {
     if (!Confirmed(Translated("Do you want to delete %1 ?"), text))
         return;

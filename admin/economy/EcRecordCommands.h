@@ -26,14 +26,14 @@ struct TEcRecordOps {
 // The record a dialog edits, current: a new one of the module, active where it has an active
 // flag (isNew), or the stored one;
 // std::runtime_error with notFound when the stored one is gone.
-FacadeDataSet RecordToEdit(const TRemoteFacade& facade, const QString& ticket, const TEcRecordOps& ops, int id,
-                           bool isNew, int ecModuleId, const QString& notFound);
+FacadeDataSet RecordToEdit(const TRemoteFacade& facade, const QString& ticket, const TEcRecordOps& ops, int id, bool isNew,
+                           int ecModuleId, const QString& notFound);
 
 // Shows the dialog (LoadRow, StoreRow) on the record; true when OK saved it, and a new record's
 // id is handed to id.
 template <typename Dialog>
-bool EditAndSaveRecord(Dialog& dialog, const TRemoteFacade& facade, const QString& ticket, const TEcRecordOps& ops,
-                       int& id, bool isNew, int ecModuleId, const QString& notFound)
+bool EditAndSaveRecord(Dialog& dialog, const TRemoteFacade& facade, const QString& ticket, const TEcRecordOps& ops, int& id,
+                       bool isNew, int ecModuleId, const QString& notFound)
 {
     const FacadeDataSet row = RecordToEdit(facade, ticket, ops, id, isNew, ecModuleId, notFound);
     dialog.LoadRow(*row);
@@ -60,8 +60,8 @@ bool DeleteRecord(const TZVScopeItem& node, const TEcRecordRead& read, const TEc
 // Deletes the record; one the server keeps (in use) is inactivated after a question when it is
 // active, and reported in use when it is not. True when the record left the active list. Failures
 // of the reads and of the inactivation pass.
-bool DeleteOrInactivate(const TZVScopeItem& node, const QString& name, const TEcRecordRead& read,
-                        const TEcRecordSave& save, int id);
+bool DeleteOrInactivate(const TZVScopeItem& node, const QString& name, const TEcRecordRead& read, const TEcRecordSave& save,
+                        int id);
 
 // The delete of a record node: after "Do you want to delete <caption> ?" its record is deleted or
 // inactivated; the node is read again unless it left its list or a failure was shown. True when
@@ -70,11 +70,11 @@ bool DeleteOrInactivateNode(TZVScopeItem& node, const TEcRecordRead& read, const
 
 // The delete of a row of the list: after "Do you want to delete <text> ?" its record is deleted
 // or inactivated and the list is read again; a failure is shown and leaves the list as it was.
-void DeleteOrInactivateRow(TZVScopeItem& list, const QString& text, const TEcRecordRead& read,
-                           const TEcRecordSave& save, int id);
+void DeleteOrInactivateRow(TZVScopeItem& list, const QString& text, const TEcRecordRead& read, const TEcRecordSave& save, int id);
 
 // Runs a node command; a failure is shown and answers false.
-template <typename Command> bool Shown(const Command& command)
+template <typename Command>
+bool Shown(const Command& command)
 {
     try {
         return command();

@@ -37,8 +37,7 @@ void TEcReportRootItem::Populate()
     ScopeItems().Add<TEcReportListItem>(TEcReportPage::Lists);
 }
 
-TEcReportListItem::TEcReportListItem(TScopeItems& collection, TEcReportPage page)
-    : TEcScopeItem(collection), m_page(page)
+TEcReportListItem::TEcReportListItem(TScopeItems& collection, TEcReportPage page) : TEcScopeItem(collection), m_page(page)
 {
     SetText(page == TEcReportPage::Lists ? Translated("Lists") : Translated("Reports"));
     ContextMenu = EconomyModuleOf(*this).PMEcGeneral.get();
@@ -84,8 +83,7 @@ TEcFileExportRootItem::TEcFileExportRootItem(TScopeItems& collection)
     Update();
 }
 
-TEcFileExportRootItem::TEcFileExportRootItem(TScopeItems& collection, const QString& caption)
-    : TEcScopeItem(collection)
+TEcFileExportRootItem::TEcFileExportRootItem(TScopeItems& collection, const QString& caption) : TEcScopeItem(collection)
 {
     SetText(caption);
     Columns = {{Translated("Name"), 250}, {Translated("Plugin DLL"), 250}};
@@ -102,8 +100,8 @@ TEcFileExportRootItem::TEcFileExportRootItem(TScopeItems& collection, const QStr
             above->Refresh();
     };
     OnResultDelete = [this](TResultItem& row) {
-        DeleteOrInactivateRow(*this, row.Text(), EcFileExportFacade::GetEcFileExport,
-                              EcFileExportFacade::SaveEcFileExport, static_cast<TEcResultItem&>(row).ItemID());
+        DeleteOrInactivateRow(*this, row.Text(), EcFileExportFacade::GetEcFileExport, EcFileExportFacade::SaveEcFileExport,
+                              static_cast<TEcResultItem&>(row).ItemID());
     };
     Update();
 }

@@ -62,11 +62,11 @@ TFormEcSelectItemImport::TFormEcSelectItemImport(QWidget* owner) : TZVFixCaption
                                            {QString(), tr("Group code"), tr("Group"), QString(), QString(), QString()},
                                            {30, 100, 300, 30, 30});
     cxGridImportDBTableViewGroup->setShowGrid(false);
-    cxGridImportDBTableViewItems =
-        NewGrid(this, QStringLiteral("cxGridImportDBTableViewItems"),
-                {tr("Code"), QStringLiteral("Name"), tr("Reimb"), tr("Level"), QStringLiteral("Ackumulate"),
-                 QStringLiteral("Fee"), QStringLiteral("Units"), QStringLiteral("ItemGroupCode")},
-                {90, 230, 70, 45, 75, 70, 50});
+    cxGridImportDBTableViewItems = NewGrid(this, QStringLiteral("cxGridImportDBTableViewItems"),
+                                           {tr("Code"), QStringLiteral("Name"), tr("Reimb"), tr("Level"),
+                                            QStringLiteral("Ackumulate"), QStringLiteral("Fee"), QStringLiteral("Units"),
+                                            QStringLiteral("ItemGroupCode")},
+                                           {90, 230, 70, 45, 75, 70, 50});
     cxGridImportDBTableViewItems->setColumnHidden(7, true);
     cxGridImportDBTableViewItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ButtonImport = new QPushButton(tr("Import"), this);
@@ -78,8 +78,7 @@ TFormEcSelectItemImport::TFormEcSelectItemImport(QWidget* owner) : TZVFixCaption
     ButtonHelp->setObjectName(QStringLiteral("ButtonHelp"));
     connect(ButtonImport, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cxGridImportDBTableViewGroup, &QTableWidget::currentCellChanged, this,
-            [this](int row) { ShowItemsOf(row); });
+    connect(cxGridImportDBTableViewGroup, &QTableWidget::currentCellChanged, this, [this](int row) { ShowItemsOf(row); });
     connect(cxGridImportDBTableViewGroup, &QTableWidget::cellChanged, this, [this](int row, int column) {
         if (!m_showing && column == grpSelected)
             StoreSelected(row);

@@ -92,9 +92,7 @@ TEcUnitLinkRootItem::TEcUnitLinkRootItem(TScopeItems& collection, const TEcUnitL
     if (underUnit)
         OnResultProperties = [this](TResultItem& row) { EditCodes(row); };
     else
-        OnResultProperties = [this](TResultItem&) {
-            ShowMessageDlg(m_kind.editElsewhere, MsgDlgType::mtCustom, mbOK);
-        };
+        OnResultProperties = [this](TResultItem&) { ShowMessageDlg(m_kind.editElsewhere, MsgDlgType::mtCustom, mbOK); };
     OnResultDelete = [this](TResultItem& row) { Unlink(row); };
     Update();
 }
@@ -120,8 +118,8 @@ void TEcUnitLinkRootItem::Populate()
 void TEcUnitLinkRootItem::NewItem()
 {
     const TRemoteFacade facade = CoEcAdmin::CreateRemote(GetServerName());
-    TNamedIds members =
-        NamedIdsOf(*facade.Call(GetSessionTicket(), m_kind.linked, EcUnitID()), EcAdminFacade::Fields::kName, m_kind.keyField);
+    TNamedIds members = NamedIdsOf(*facade.Call(GetSessionTicket(), m_kind.linked, EcUnitID()), EcAdminFacade::Fields::kName,
+                                   m_kind.keyField);
     if (m_kind.pick(*this, members)) {
         const int ecModuleId = NearestEcModule(*this).EcModuleID();
         for (const TNamedId& member : members) {

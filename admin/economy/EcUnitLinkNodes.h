@@ -32,8 +32,8 @@ struct TEcUnitLinkKind {
     // The members to add: on entry the linked ones, on OK the chosen ones.
     std::function<bool(const TZVScopeItem& node, TNamedIds& members)> pick;
     // The member's code dialog: 1 saved, 0 nothing to enter for a new member, -1 cancelled.
-    int (*editCodes)(int memberId, const QString& memberName, const QString& ticket, const QString& serverName,
-                     bool isNew, int ecModuleId);
+    int (*editCodes)(int memberId, const QString& memberName, const QString& ticket, const QString& serverName, bool isNew,
+                     int ecModuleId);
 };
 
 // The members of an economy unit as rows; "New" and the members' codes only under the unit

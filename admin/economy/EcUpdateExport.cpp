@@ -88,8 +88,7 @@ QString PathText(XmlNode element, const QStringList& path)
 class TEcUpdateExport {
 public:
     TEcUpdateExport(const TEcModuleItem& node, bool isNew)
-        : m_node(node), m_isNew(isNew), m_admin(CoEcAdmin::CreateRemote(node.GetServerName())),
-          m_ticket(node.GetSessionTicket())
+        : m_node(node), m_isNew(isNew), m_admin(CoEcAdmin::CreateRemote(node.GetServerName())), m_ticket(node.GetSessionTicket())
     {
         m_termForm.SetServerName(node.GetServerName());
         m_termForm.SetSessionTicket(m_ticket);
@@ -180,29 +179,105 @@ private:
     TPage PageOf(int page)
     {
         switch (page) {
-        case 2: return {"EcCategory", {QStringLiteral("EcCategoryID")}, "EcCategoryID", true, true, nullptr,
-                        &TEcUpdateExport::Categories, &TEcUpdateExport::WriteCategory};
-        case 3: return {"EcReport", {QStringLiteral("Tag")}, "Tag", false, true, nullptr, &TEcUpdateExport::Reports,
-                        &TEcUpdateExport::WriteReport};
-        case 4: return {"EcPaymentType", {QStringLiteral("Tag")}, "Tag", false, true, nullptr,
-                        &TEcUpdateExport::PaymentTypes, &TEcUpdateExport::WritePaymentType};
-        case 5: return {"EcStructureArticle", {QStringLiteral("EcStructureArticleID")}, "EcStructureArticleID", true,
-                        false, &m_structureArticles, &TEcUpdateExport::StructureArticles,
-                        &TEcUpdateExport::WriteStructureArticle};
-        case 6: return {"EcArticle", {QStringLiteral("EcArticleID")}, "EcArticleID", true, true, &m_articles,
-                        &TEcUpdateExport::Articles, &TEcUpdateExport::WriteArticle};
-        case 7: return {"EcItem", {QStringLiteral("EcItemID")}, "EcItemID", true, false, &m_items,
-                        &TEcUpdateExport::Items, &TEcUpdateExport::WriteItem};
-        case 8: return {"EcItemType", {QStringLiteral("EcItemTypeID")}, "EcItemTypeID", true, false, &m_itemTypes,
-                        &TEcUpdateExport::ItemTypes, &TEcUpdateExport::WriteItemType};
-        case 9: return {"EcFeeCalculate", {QStringLiteral("EcFeeCalculateID")}, "EcFeeCalculateID", true, true,
-                        nullptr, &TEcUpdateExport::FeeCalculates, &TEcUpdateExport::WriteFeeCalculate};
-        case 10: return {"EcPriceLevel", {QStringLiteral("EcPriceLevelID")}, "EcPriceLevelID", true, true, nullptr,
-                         &TEcUpdateExport::PriceLevels, &TEcUpdateExport::WritePriceLevel};
-        case 11: return {"EcModuleCodeSys", {QStringLiteral("Term"), QStringLiteral("TermName")}, "TermName", false,
-                         false, &m_codeSystems, &TEcUpdateExport::CodeSystems, &TEcUpdateExport::WriteCodeSystem};
-        default: return {"EcSummationType", {QStringLiteral("EcSummationTypeID")}, "EcSummationTypeID", true, true,
-                         nullptr, &TEcUpdateExport::SummationTypes, &TEcUpdateExport::WriteSummationType};
+        case 2:
+            return {"EcCategory",
+                    {QStringLiteral("EcCategoryID")},
+                    "EcCategoryID",
+                    true,
+                    true,
+                    nullptr,
+                    &TEcUpdateExport::Categories,
+                    &TEcUpdateExport::WriteCategory};
+        case 3:
+            return {"EcReport",
+                    {QStringLiteral("Tag")},
+                    "Tag",
+                    false,
+                    true,
+                    nullptr,
+                    &TEcUpdateExport::Reports,
+                    &TEcUpdateExport::WriteReport};
+        case 4:
+            return {"EcPaymentType",
+                    {QStringLiteral("Tag")},
+                    "Tag",
+                    false,
+                    true,
+                    nullptr,
+                    &TEcUpdateExport::PaymentTypes,
+                    &TEcUpdateExport::WritePaymentType};
+        case 5:
+            return {"EcStructureArticle",
+                    {QStringLiteral("EcStructureArticleID")},
+                    "EcStructureArticleID",
+                    true,
+                    false,
+                    &m_structureArticles,
+                    &TEcUpdateExport::StructureArticles,
+                    &TEcUpdateExport::WriteStructureArticle};
+        case 6:
+            return {"EcArticle",
+                    {QStringLiteral("EcArticleID")},
+                    "EcArticleID",
+                    true,
+                    true,
+                    &m_articles,
+                    &TEcUpdateExport::Articles,
+                    &TEcUpdateExport::WriteArticle};
+        case 7:
+            return {"EcItem",
+                    {QStringLiteral("EcItemID")},
+                    "EcItemID",
+                    true,
+                    false,
+                    &m_items,
+                    &TEcUpdateExport::Items,
+                    &TEcUpdateExport::WriteItem};
+        case 8:
+            return {"EcItemType",
+                    {QStringLiteral("EcItemTypeID")},
+                    "EcItemTypeID",
+                    true,
+                    false,
+                    &m_itemTypes,
+                    &TEcUpdateExport::ItemTypes,
+                    &TEcUpdateExport::WriteItemType};
+        case 9:
+            return {"EcFeeCalculate",
+                    {QStringLiteral("EcFeeCalculateID")},
+                    "EcFeeCalculateID",
+                    true,
+                    true,
+                    nullptr,
+                    &TEcUpdateExport::FeeCalculates,
+                    &TEcUpdateExport::WriteFeeCalculate};
+        case 10:
+            return {"EcPriceLevel",
+                    {QStringLiteral("EcPriceLevelID")},
+                    "EcPriceLevelID",
+                    true,
+                    true,
+                    nullptr,
+                    &TEcUpdateExport::PriceLevels,
+                    &TEcUpdateExport::WritePriceLevel};
+        case 11:
+            return {"EcModuleCodeSys",
+                    {QStringLiteral("Term"), QStringLiteral("TermName")},
+                    "TermName",
+                    false,
+                    false,
+                    &m_codeSystems,
+                    &TEcUpdateExport::CodeSystems,
+                    &TEcUpdateExport::WriteCodeSystem};
+        default:
+            return {"EcSummationType",
+                    {QStringLiteral("EcSummationTypeID")},
+                    "EcSummationTypeID",
+                    true,
+                    true,
+                    nullptr,
+                    &TEcUpdateExport::SummationTypes,
+                    &TEcUpdateExport::WriteSummationType};
         }
     }
 
@@ -617,8 +692,8 @@ void SaveEcUpdate(TXMLQorData document)
         FileRequest{FileRequest::Kind::Save, {}, {}, QStringLiteral("Xml files (*.xml)"), QStringLiteral("xml")});
     if (chosen.isEmpty())
         return;
-    if (QFile::exists(chosen.first())
-        && ShowMessageDlg(Translated("File already exists. Overwrite?"), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+    if (QFile::exists(chosen.first()) &&
+        ShowMessageDlg(Translated("File already exists. Overwrite?"), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return;
     WriteQorDataToFile(document, chosen.first());
 }

@@ -1,6 +1,5 @@
 #include "EcUpdateImport.h"
 
-
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogService.h"
@@ -164,39 +163,57 @@ struct TReviewPage {
 const TReviewPage& ReviewPageOf(int page)
 {
     static const QMap<int, TReviewPage> pages = {
-        {2, {"EcCategory", "New or modified article lists",
-             {{"EcCategoryID", {QStringLiteral("EcCategoryID")}}, {"Name", {QStringLiteral("Name")}}}}},
+        {2,
+         {"EcCategory",
+          "New or modified article lists",
+          {{"EcCategoryID", {QStringLiteral("EcCategoryID")}}, {"Name", {QStringLiteral("Name")}}}}},
         {3, {"EcReport", "New or modified reports", {{"Name", {QStringLiteral("Name")}}}}},
         {4, {"EcPaymentType", "New or modified payment types", {{"Name", {QStringLiteral("Name")}}}}},
-        {5, {"EcStructureArticle", "New or modified combined articles",
-             {{"EcStructureArticleID", {QStringLiteral("EcStructureArticleID")}}, {"Name", {QStringLiteral("Name")}}}}},
-        {6, {"EcArticle", "New or modified articles",
-             {{"EcArticleID", {QStringLiteral("EcArticleID")}},
-              {"Name", {QStringLiteral("Name")}},
-              {"EcArticleCode", {QStringLiteral("EcArtCode")}},
-              {"ShortName", {QStringLiteral("ShortName")}}}}},
-        {7, {"EcItem", "New or modified items",
-             {{"EcItemID", {QStringLiteral("EcItemID")}},
-              {"Name", {QStringLiteral("Name")}},
-              {"Fee", {QStringLiteral("Fee")}},
-              {"Compensation", {QStringLiteral("Compensation")}},
-              {"Active", {QStringLiteral("Active")}},
-              {"CompLevel", {QStringLiteral("EcItemExtend"), QStringLiteral("CompLevel")}},
-              {"ExternalCode", {QStringLiteral("EcItemExtend"), QStringLiteral("ExternalCode")}}}}},
-        {8, {"EcItemType", "New or modified item types",
-             {{"EcItemTypeID", {QStringLiteral("EcItemTypeID")}},
-              {"Name", {QStringLiteral("Name")}},
-              {"Active", {QStringLiteral("Active")}}}}},
-        {9, {"EcFeeCalculate", "New or modified fee calculations",
-             {{"EcFeeCalculateID", {QStringLiteral("EcFeeCalculateID")}}, {"Name", {QStringLiteral("Name")}}}}},
-        {10, {"EcPriceLevel", "New or modified reimbursement unit prices",
-              {{"EcPriceLevelID", {QStringLiteral("EcPriceLevelID")}}, {"Name", {QStringLiteral("Name")}}}}},
-        {11, {"EcModuleCodeSys", "New or modified code systems",
-              {{"TermName", {QStringLiteral("Term"), QStringLiteral("TermName")}}}}},
-        {12, {"EcSummationType", "New or modified summation types",
-              {{"EcSummationTypeID", {QStringLiteral("EcSummationTypeID")}},
-               {"Name", {QStringLiteral("Name")}},
-               {"Description", {QStringLiteral("Description")}}}}},
+        {5,
+         {"EcStructureArticle",
+          "New or modified combined articles",
+          {{"EcStructureArticleID", {QStringLiteral("EcStructureArticleID")}}, {"Name", {QStringLiteral("Name")}}}}},
+        {6,
+         {"EcArticle",
+          "New or modified articles",
+          {{"EcArticleID", {QStringLiteral("EcArticleID")}},
+           {"Name", {QStringLiteral("Name")}},
+           {"EcArticleCode", {QStringLiteral("EcArtCode")}},
+           {"ShortName", {QStringLiteral("ShortName")}}}}},
+        {7,
+         {"EcItem",
+          "New or modified items",
+          {{"EcItemID", {QStringLiteral("EcItemID")}},
+           {"Name", {QStringLiteral("Name")}},
+           {"Fee", {QStringLiteral("Fee")}},
+           {"Compensation", {QStringLiteral("Compensation")}},
+           {"Active", {QStringLiteral("Active")}},
+           {"CompLevel", {QStringLiteral("EcItemExtend"), QStringLiteral("CompLevel")}},
+           {"ExternalCode", {QStringLiteral("EcItemExtend"), QStringLiteral("ExternalCode")}}}}},
+        {8,
+         {"EcItemType",
+          "New or modified item types",
+          {{"EcItemTypeID", {QStringLiteral("EcItemTypeID")}},
+           {"Name", {QStringLiteral("Name")}},
+           {"Active", {QStringLiteral("Active")}}}}},
+        {9,
+         {"EcFeeCalculate",
+          "New or modified fee calculations",
+          {{"EcFeeCalculateID", {QStringLiteral("EcFeeCalculateID")}}, {"Name", {QStringLiteral("Name")}}}}},
+        {10,
+         {"EcPriceLevel",
+          "New or modified reimbursement unit prices",
+          {{"EcPriceLevelID", {QStringLiteral("EcPriceLevelID")}}, {"Name", {QStringLiteral("Name")}}}}},
+        {11,
+         {"EcModuleCodeSys",
+          "New or modified code systems",
+          {{"TermName", {QStringLiteral("Term"), QStringLiteral("TermName")}}}}},
+        {12,
+         {"EcSummationType",
+          "New or modified summation types",
+          {{"EcSummationTypeID", {QStringLiteral("EcSummationTypeID")}},
+           {"Name", {QStringLiteral("Name")}},
+           {"Description", {QStringLiteral("Description")}}}}},
     };
     return pages.find(page).value();
 }
@@ -278,17 +295,28 @@ private:
     FacadeDataSet ColumnsOf(int page)
     {
         switch (page) {
-        case 2: return Call(admin::GetEcCategories, 0);
-        case 3: return m_reports.Call(m_ticket, reports::GetEcReportList, 0);
-        case 4: return Call(admin::GetPaymentTypes, 0, 0);
-        case 5: return Call(admin::GetEcStructureArticles, 0);
-        case 6: return Call(admin::GetEcArticles, 0);
-        case 7: return Call(admin::GetEcItemsOfType, 0);
-        case 8: return Call(admin::GetEcItemTypes, 0);
-        case 9: return Call(profiles::GetEcFeeCalculates, 0);
-        case 10: return Call(admin::GetEcPriceLevels, 0);
-        case 11: return Call(codes::GetEcModuleCodeSystems, 0);
-        default: return Call(profiles::GetEcSummationTypes, m_moduleId);
+        case 2:
+            return Call(admin::GetEcCategories, 0);
+        case 3:
+            return m_reports.Call(m_ticket, reports::GetEcReportList, 0);
+        case 4:
+            return Call(admin::GetPaymentTypes, 0, 0);
+        case 5:
+            return Call(admin::GetEcStructureArticles, 0);
+        case 6:
+            return Call(admin::GetEcArticles, 0);
+        case 7:
+            return Call(admin::GetEcItemsOfType, 0);
+        case 8:
+            return Call(admin::GetEcItemTypes, 0);
+        case 9:
+            return Call(profiles::GetEcFeeCalculates, 0);
+        case 10:
+            return Call(admin::GetEcPriceLevels, 0);
+        case 11:
+            return Call(codes::GetEcModuleCodeSystems, 0);
+        default:
+            return Call(profiles::GetEcSummationTypes, m_moduleId);
         }
     }
 
@@ -422,15 +450,13 @@ private:
 
     // Each element of the register, in file order, updates the application's row of its tag or
     // is added: fields writes the row, then afterSave gets the saved row's key.
-    void ImportRows(const TRegister& kind, const DataSet& list, const TFieldWriter& fields,
-                    const TAfterSave& afterSave = {})
+    void ImportRows(const TRegister& kind, const DataSet& list, const TFieldWriter& fields, const TAfterSave& afterSave = {})
     {
         const TTagIndex index(list, kind.keyField, Reader(kind.one));
         const QList<XmlNode> elements = Elements(kind.element);
         for (int i = 0; i < elements.size(); ++i) {
             FacadeDataSet row;
-            const int stored =
-                MatchRow(row, index, elements[i], Reader(kind.one), [this, &kind] { return Call(kind.empty); });
+            const int stored = MatchRow(row, index, elements[i], Reader(kind.one), [this, &kind] { return Call(kind.empty); });
             fields(*row, elements[i], i);
             row->Post();
             const int key = SavedKey(stored, Call(kind.save, FacadeDelta(*row)));
@@ -455,36 +481,39 @@ private:
         }
         ImportItemTypes();
         if (HasChildElement(m_element, "EcItemTypeID"))
-            Column(*module, "EcItemTypeID").SetAsInteger(m_itemTypes.Map(ModuleXmlToInt(
-                QStringLiteral("EcItemTypeID"), ChildText(m_element, "EcItemTypeID"))));
+            Column(*module, "EcItemTypeID")
+                .SetAsInteger(
+                    m_itemTypes.Map(ModuleXmlToInt(QStringLiteral("EcItemTypeID"), ChildText(m_element, "EcItemTypeID"))));
         if (HasChildElement(m_element, "StatusEcItemTypeID"))
-            Column(*module, "StatusEcItemTypeID").SetAsInteger(m_itemTypes.Map(ModuleXmlToInt(
-                QStringLiteral("StatusEcItemTypeID"), ChildText(m_element, "StatusEcItemTypeID"))));
+            Column(*module, "StatusEcItemTypeID")
+                .SetAsInteger(m_itemTypes.Map(
+                    ModuleXmlToInt(QStringLiteral("StatusEcItemTypeID"), ChildText(m_element, "StatusEcItemTypeID"))));
         module->Post();
         Call(admin::SaveEcModule, FacadeDelta(*module));
     }
 
     void ImportItemTypes()
     {
-        ImportRows({"EcItemType", "EcItemTypeID", admin::GetEcItemType, admin::GetNewEcItemType, admin::SaveEcItemType},
-                   *Call(admin::GetEcItemTypes, m_moduleId),
-                   [](DataSet& row, const XmlNode& element, int position) {
-                       Always(row, element, "Name");
-                       Column(row, "SortOrder").SetAsInteger(position);
-                       WhenPresent(row, element, "Type");
-                       Always(row, element, "Active");
-                   },
-                   [this](const XmlNode& element, int key, bool stored) {
-                       m_itemTypes.Add(ChildText(element, "EcItemTypeID"), key);
-                       if (stored) {
-                           const FacadeDataSet linked = Call(codes::GetEcItemTypeCodeSystems, key);
-                           for (linked->First(); !linked->Eof(); linked->Next())
-                               Call(codes::RemoveEcItemTypeCodeSystem, key, Column(*linked, "TermID").AsInteger());
-                       }
-                       for (const XmlNode& codeSystem : element.ChildElements(QStringLiteral("EcItemTypeCodeSys")))
-                           Call(codes::AddEcItemTypeCodeSystem, key, CodeSystem(codeSystem),
-                                ModuleXmlToBool(QStringLiteral("Mandatory"), ChildText(codeSystem, "Mandatory")));
-                   });
+        ImportRows(
+            {"EcItemType", "EcItemTypeID", admin::GetEcItemType, admin::GetNewEcItemType, admin::SaveEcItemType},
+            *Call(admin::GetEcItemTypes, m_moduleId),
+            [](DataSet& row, const XmlNode& element, int position) {
+                Always(row, element, "Name");
+                Column(row, "SortOrder").SetAsInteger(position);
+                WhenPresent(row, element, "Type");
+                Always(row, element, "Active");
+            },
+            [this](const XmlNode& element, int key, bool stored) {
+                m_itemTypes.Add(ChildText(element, "EcItemTypeID"), key);
+                if (stored) {
+                    const FacadeDataSet linked = Call(codes::GetEcItemTypeCodeSystems, key);
+                    for (linked->First(); !linked->Eof(); linked->Next())
+                        Call(codes::RemoveEcItemTypeCodeSystem, key, Column(*linked, "TermID").AsInteger());
+                }
+                for (const XmlNode& codeSystem : element.ChildElements(QStringLiteral("EcItemTypeCodeSys")))
+                    Call(codes::AddEcItemTypeCodeSystem, key, CodeSystem(codeSystem),
+                         ModuleXmlToBool(QStringLiteral("Mandatory"), ChildText(codeSystem, "Mandatory")));
+            });
     }
 
     // A key of another register through its map, or null without the element.
@@ -519,34 +548,34 @@ private:
 
     void ImportItems()
     {
-        ImportRows({"EcItem", "EcItemID", admin::GetEcItem, admin::GetNewEcItem, admin::SaveEcItem},
-                   *Call(admin::GetEcItems, m_moduleId),
-                   [this](DataSet& row, const XmlNode& element, int position) {
-                       for (const char* field : {"Name", "Fee", "ReplaceFee", "Compensation"})
-                           Always(row, element, field);
-                       WhenPresent(row, element, "TaxPercentage");
-                       WhenPresentMapped(row, element, "EcItemTypeID", m_itemTypes);
-                       for (const char* field : {"PrimaryFunction", "PrimFuncPara", "SecondaryFunction", "SecFuncPara"})
-                           WhenPresent(row, element, field);
-                       Column(row, "SortOrder").SetAsInteger(position);
-                       WhenPresentMapped(row, element, "SubEcItemTypeID", m_itemTypes);
-                       Always(row, element, "Active");
-                       WhenPresent(row, element, "Units");
-                       const XmlNode extend = element.FirstChildElement(QStringLiteral("EcItemExtend"));
-                       if (!extend.IsNull() && !extend.ChildElements().isEmpty()) {
-                           // The server keeps the reimbursement details in the item's row.
-                           WhenPresent(row, extend, "CompLevel");
-                           Always(row, extend, "Ackumulate");
-                           for (const char* field : {"ExternalCode", "DefaultAccount", "ExtFilterValue"})
-                               WhenPresent(row, extend, field);
-                       }
-                   },
-                   [this](const XmlNode& element, int key, bool) {
-                       m_items.Add(ChildText(element, "EcItemID"), key);
-                       SaveCodeValues(element.ChildElements(QStringLiteral("EcItemCode")),
-                                      Call(codes::GetEcItemCodeValues, key), "EcItemID", key,
-                                      codes::SaveEcItemCodeValues);
-                   });
+        ImportRows(
+            {"EcItem", "EcItemID", admin::GetEcItem, admin::GetNewEcItem, admin::SaveEcItem},
+            *Call(admin::GetEcItems, m_moduleId),
+            [this](DataSet& row, const XmlNode& element, int position) {
+                for (const char* field : {"Name", "Fee", "ReplaceFee", "Compensation"})
+                    Always(row, element, field);
+                WhenPresent(row, element, "TaxPercentage");
+                WhenPresentMapped(row, element, "EcItemTypeID", m_itemTypes);
+                for (const char* field : {"PrimaryFunction", "PrimFuncPara", "SecondaryFunction", "SecFuncPara"})
+                    WhenPresent(row, element, field);
+                Column(row, "SortOrder").SetAsInteger(position);
+                WhenPresentMapped(row, element, "SubEcItemTypeID", m_itemTypes);
+                Always(row, element, "Active");
+                WhenPresent(row, element, "Units");
+                const XmlNode extend = element.FirstChildElement(QStringLiteral("EcItemExtend"));
+                if (!extend.IsNull() && !extend.ChildElements().isEmpty()) {
+                    // The server keeps the reimbursement details in the item's row.
+                    WhenPresent(row, extend, "CompLevel");
+                    Always(row, extend, "Ackumulate");
+                    for (const char* field : {"ExternalCode", "DefaultAccount", "ExtFilterValue"})
+                        WhenPresent(row, extend, field);
+                }
+            },
+            [this](const XmlNode& element, int key, bool) {
+                m_items.Add(ChildText(element, "EcItemID"), key);
+                SaveCodeValues(element.ChildElements(QStringLiteral("EcItemCode")), Call(codes::GetEcItemCodeValues, key),
+                               "EcItemID", key, codes::SaveEcItemCodeValues);
+            });
     }
 
     QList<int> MappedKeys(const XmlNode& element, const char* child, const TEcKeyMap& map) const
@@ -559,39 +588,40 @@ private:
 
     void ImportArticles()
     {
-        ImportRows({"EcArticle", "EcArticleID", admin::GetEcArticle, admin::GetNewEcArticle, admin::SaveEcArticle},
-                   *Call(admin::GetEcArticles, m_moduleId),
-                   [](DataSet& row, const XmlNode& element, int) {
-                       Always(row, element, "Name");
-                       WhenPresent(row, element, "Account");
-                       WhenPresent(row, element, "TaxPercentage");
-                       Always(row, element, "Active");
-                       WhenPresent(row, element, "ShortName");
-                       WhenPresent(row, element, "PayingPart");
-                       WhenPresent(row, element, "EcArtCode", "EcArticleCode");
-                   },
-                   [this](const XmlNode& element, int key, bool stored) {
-                       m_articles.Add(ChildText(element, "EcArticleID"), key);
-                       SaveCodeValues(element.ChildElements(QStringLiteral("EcArticleCode")),
-                                      Call(codes::GetEcArticleCodeValues, key), "EcArticleID", key,
-                                      codes::SaveEcArticleCodeValues);
-                       // The items of an existing article stay as they are.
-                       const QList<int> items = MappedKeys(element, "EcItemID", m_items);
-                       if (!stored && !items.isEmpty())
-                           Call(admin::SaveEcArticleItems, key, items);
-                   });
+        ImportRows(
+            {"EcArticle", "EcArticleID", admin::GetEcArticle, admin::GetNewEcArticle, admin::SaveEcArticle},
+            *Call(admin::GetEcArticles, m_moduleId),
+            [](DataSet& row, const XmlNode& element, int) {
+                Always(row, element, "Name");
+                WhenPresent(row, element, "Account");
+                WhenPresent(row, element, "TaxPercentage");
+                Always(row, element, "Active");
+                WhenPresent(row, element, "ShortName");
+                WhenPresent(row, element, "PayingPart");
+                WhenPresent(row, element, "EcArtCode", "EcArticleCode");
+            },
+            [this](const XmlNode& element, int key, bool stored) {
+                m_articles.Add(ChildText(element, "EcArticleID"), key);
+                SaveCodeValues(element.ChildElements(QStringLiteral("EcArticleCode")), Call(codes::GetEcArticleCodeValues, key),
+                               "EcArticleID", key, codes::SaveEcArticleCodeValues);
+                // The items of an existing article stay as they are.
+                const QList<int> items = MappedKeys(element, "EcItemID", m_items);
+                if (!stored && !items.isEmpty())
+                    Call(admin::SaveEcArticleItems, key, items);
+            });
     }
 
     void ImportStructureArticles()
     {
-        ImportRows({"EcStructureArticle", "EcStructureArticleID", admin::GetEcStructureArticle,
-                    admin::GetNewEcStructureArticle, admin::SaveEcStructureArticle},
-                   *Call(admin::GetEcStructureArticles, m_moduleId),
-                   [](DataSet& row, const XmlNode& element, int) { Always(row, element, "Name"); },
-                   [this](const XmlNode& element, int key, bool) {
-                       m_structureArticles.Add(ChildText(element, "EcStructureArticleID"), key);
-                       SaveMembers(element, key);
-                   });
+        ImportRows(
+            {"EcStructureArticle", "EcStructureArticleID", admin::GetEcStructureArticle, admin::GetNewEcStructureArticle,
+             admin::SaveEcStructureArticle},
+            *Call(admin::GetEcStructureArticles, m_moduleId),
+            [](DataSet& row, const XmlNode& element, int) { Always(row, element, "Name"); },
+            [this](const XmlNode& element, int key, bool) {
+                m_structureArticles.Add(ChildText(element, "EcStructureArticleID"), key);
+                SaveMembers(element, key);
+            });
     }
 
     // The file's members replace those of the combined article; without any it keeps its own.
@@ -613,16 +643,17 @@ private:
 
     void ImportCategories()
     {
-        ImportRows({"EcCategory", "EcCategoryID", admin::GetEcCategory, admin::GetNewEcCategory, admin::SaveEcCategory},
-                   *Call(admin::GetEcCategories, m_moduleId),
-                   [](DataSet& row, const XmlNode& element, int) {
-                       Always(row, element, "Name");
-                       Column(row, "Active").SetAsBoolean(true);
-                   },
-                   [this](const XmlNode& element, int key, bool) {
-                       Call(admin::SaveEcCategoryMembers, key, MappedKeys(element, "EcArticleID", m_articles),
-                            MappedKeys(element, "EcStructureArticleID", m_structureArticles));
-                   });
+        ImportRows(
+            {"EcCategory", "EcCategoryID", admin::GetEcCategory, admin::GetNewEcCategory, admin::SaveEcCategory},
+            *Call(admin::GetEcCategories, m_moduleId),
+            [](DataSet& row, const XmlNode& element, int) {
+                Always(row, element, "Name");
+                Column(row, "Active").SetAsBoolean(true);
+            },
+            [this](const XmlNode& element, int key, bool) {
+                Call(admin::SaveEcCategoryMembers, key, MappedKeys(element, "EcArticleID", m_articles),
+                     MappedKeys(element, "EcStructureArticleID", m_structureArticles));
+            });
     }
 
     void ImportModuleCodeSystems()
@@ -655,23 +686,23 @@ private:
 
     void ImportPaymentTypes()
     {
-        ImportRows({"EcPaymentType", "EcPaymentTypeID", admin::GetPaymentType, admin::GetNewPaymentType,
-                    admin::SavePaymentType},
-                   *Call(admin::GetPaymentTypes, m_moduleId, 0),
-                   [this](DataSet& row, const XmlNode& element, int position) {
-                       Always(row, element, "Name");
-                       Always(row, element, "Type");
-                       Column(row, "Active").SetAsBoolean(true);
-                       Column(row, "SortOrder").SetAsInteger(position);
-                       SetReportDef(row, element);
-                   },
-                   [this](const XmlNode& element, int key, bool stored) {
-                       if (stored)
-                           DeleteCodeValues(key);
-                       SaveCodeValues(element.ChildElements(QStringLiteral("EcPaymentTypeCode")),
-                                      Call(codes::GetPaymentTypeCodeValues, key), "EcPaymentTypeID", key,
-                                      codes::SavePaymentTypeCodeValues);
-                   });
+        ImportRows(
+            {"EcPaymentType", "EcPaymentTypeID", admin::GetPaymentType, admin::GetNewPaymentType, admin::SavePaymentType},
+            *Call(admin::GetPaymentTypes, m_moduleId, 0),
+            [this](DataSet& row, const XmlNode& element, int position) {
+                Always(row, element, "Name");
+                Always(row, element, "Type");
+                Column(row, "Active").SetAsBoolean(true);
+                Column(row, "SortOrder").SetAsInteger(position);
+                SetReportDef(row, element);
+            },
+            [this](const XmlNode& element, int key, bool stored) {
+                if (stored)
+                    DeleteCodeValues(key);
+                SaveCodeValues(element.ChildElements(QStringLiteral("EcPaymentTypeCode")),
+                               Call(codes::GetPaymentTypeCodeValues, key), "EcPaymentTypeID", key,
+                               codes::SavePaymentTypeCodeValues);
+            });
     }
 
     void DeleteCodeValues(int ecPaymentTypeId)
@@ -691,18 +722,16 @@ private:
         const TTagIndex index(*list, "EcReportID", readOne);
         for (const XmlNode& element : Elements("EcReport")) {
             const QByteArray stored = RegisterTextToBytes(ChildText(element, "ReportDef"));
-            const QString missing =
-                EcReportMissingKeys(stored, [this](int article) { return m_articles.Contains(article); },
-                                    [this](int item) { return m_items.Contains(item); });
+            const QString missing = EcReportMissingKeys(
+                stored, [this](int article) { return m_articles.Contains(article); },
+                [this](int item) { return m_items.Contains(item); });
             if (!missing.isEmpty()) {
-                ShowMessageDlg(Translated("Report %1 can not imported.").arg(ChildText(element, "Name").trimmed()) +
-                                   missing,
+                ShowMessageDlg(Translated("Report %1 can not imported.").arg(ChildText(element, "Name").trimmed()) + missing,
                                MsgDlgType::mtError, mbOK);
                 continue;
             }
             FacadeDataSet row;
-            MatchRow(row, index, element, readOne,
-                     [this] { return m_reports.Call(m_ticket, reports::NewEcReportRecord); });
+            MatchRow(row, index, element, readOne, [this] { return m_reports.Call(m_ticket, reports::NewEcReportRecord); });
             Always(*row, element, "Name");
             WhenPresent(*row, element, "Type");
             Column(*row, "Active").SetAsBoolean(true);
@@ -762,8 +791,9 @@ private:
             if (HasChildElement(element, "Description"))
                 Always(*rows, element, "Description");
             Always(*rows, element, "Active");
-            Column(*rows, "Mode").SetAsInteger(
-                HasChildElement(element, "Mode") ? ModuleXmlToInt(QStringLiteral("Mode"), ChildText(element, "Mode")) : 0);
+            Column(*rows, "Mode")
+                .SetAsInteger(
+                    HasChildElement(element, "Mode") ? ModuleXmlToInt(QStringLiteral("Mode"), ChildText(element, "Mode")) : 0);
             rows->Post();
         }
         Call(profiles::SaveEcSummationTypes, FacadeDelta(*rows));

@@ -28,8 +28,7 @@ QString Translated(const char* text)
 constexpr int kFillerWidth = 500;
 constexpr int kCheckWidth = 40;
 
-QPushButton* NewButton(QWidget* parent, const char* name, const char* caption, TEcUpdatePageResult result,
-                       QDialog& form)
+QPushButton* NewButton(QWidget* parent, const char* name, const char* caption, TEcUpdatePageResult result, QDialog& form)
 {
     auto* button = new QPushButton(Translated(caption), parent);
     button->setObjectName(QLatin1String(name));
@@ -223,8 +222,8 @@ TFormExportEcModuleSettings::TFormExportEcModuleSettings(QWidget* parent)
     SetContent(content);
 }
 
-TFormEcUpdateGridPage::TFormEcUpdateGridPage(const QString& caption, bool sizeable,
-                                             const QList<TEcUpdateColumn>& columns, QWidget* parent)
+TFormEcUpdateGridPage::TFormEcUpdateGridPage(const QString& caption, bool sizeable, const QList<TEcUpdateColumn>& columns,
+                                             QWidget* parent)
     : TFormEcUpdatePage(caption, sizeable, parent)
 {
     auto* content = new QWidget(this);
@@ -328,23 +327,22 @@ TFormExportEcStructureArticleUpdate::TFormExportEcStructureArticleUpdate(QWidget
 
 TFormExportEcArticleUpdate::TFormExportEcArticleUpdate(QWidget* parent)
     : TFormEcUpdateGridPage(Translated("Export articles for update"), false,
-                            {kRequired, kName, Edited("Article no", "EcArticleCode"), Edited("Search code", "ShortName")},
-                            parent)
+                            {kRequired, kName, Edited("Article no", "EcArticleCode"), Edited("Search code", "ShortName")}, parent)
 {
 }
 
 TFormExportEcItemUpdate::TFormExportEcItemUpdate(QWidget* parent)
     : TFormEcUpdateGridPage(Translated("Export items for update"), false,
-                            {kRequired, Flag("ActiveX", "Active"), kName, Shown("FeeX", "Fee"),
-                             Shown("Reimb", "Compensation"), Edited("Item type", "EcItemTypeName"),
-                             Shown("Code", "ExternalCode"), Shown("", "ExtFilterValue"), Shown("Lvl", "CompLevel")},
+                            {kRequired, Flag("ActiveX", "Active"), kName, Shown("FeeX", "Fee"), Shown("Reimb", "Compensation"),
+                             Edited("Item type", "EcItemTypeName"), Shown("Code", "ExternalCode"), Shown("", "ExtFilterValue"),
+                             Shown("Lvl", "CompLevel")},
                             parent)
 {
 }
 
 TFormExportEcItemTypeUpdate::TFormExportEcItemTypeUpdate(QWidget* parent)
-    : TFormEcUpdateGridPage(Translated("Export item types for update"), false,
-                            {kRequired, Flag("ActiveX", "Active"), kName}, parent)
+    : TFormEcUpdateGridPage(Translated("Export item types for update"), false, {kRequired, Flag("ActiveX", "Active"), kName},
+                            parent)
 {
 }
 
@@ -359,9 +357,9 @@ TFormExportEcPriceLevelUpdate::TFormExportEcPriceLevelUpdate(QWidget* parent)
 }
 
 TFormExportEcModuleCodeSysUpdate::TFormExportEcModuleCodeSysUpdate(QWidget* parent)
-    : TFormEcUpdateGridPage(Translated("Export code systems  for update"), false,
-                            {Shown("TermNameX", "TermName"), {QStringLiteral("Description"), QStringLiteral("Description"), true}},
-                            parent)
+    : TFormEcUpdateGridPage(
+          Translated("Export code systems  for update"), false,
+          {Shown("TermNameX", "TermName"), {QStringLiteral("Description"), QStringLiteral("Description"), true}}, parent)
 {
 }
 
@@ -374,10 +372,14 @@ TFormExportEcSummationTypeUpdate::TFormExportEcSummationTypeUpdate(QWidget* pare
 int EcUpdatePageAfter(int page, int result)
 {
     switch (result) {
-    case prFinish: return 0;
-    case prNext: return page + 1;
-    case prBack: return page == 1 ? -2 : page - 1;
-    default: return -1;
+    case prFinish:
+        return 0;
+    case prNext:
+        return page + 1;
+    case prBack:
+        return page == 1 ? -2 : page - 1;
+    default:
+        return -1;
     }
 }
 
@@ -412,18 +414,30 @@ void TEcWaitCursor::End()
 std::unique_ptr<TFormEcUpdateGridPage> NewEcUpdatePage(int page)
 {
     switch (page) {
-    case 2: return std::make_unique<TFormExportEcCategoryUpdate>();
-    case 3: return std::make_unique<TFormExportEcReportUpdate>();
-    case 4: return std::make_unique<TFormExportEcPaymentTypeUpdate>();
-    case 5: return std::make_unique<TFormExportEcStructureArticleUpdate>();
-    case 6: return std::make_unique<TFormExportEcArticleUpdate>();
-    case 7: return std::make_unique<TFormExportEcItemUpdate>();
-    case 8: return std::make_unique<TFormExportEcItemTypeUpdate>();
-    case 9: return std::make_unique<TFormExportEcFeeCalculateUpdate>();
-    case 10: return std::make_unique<TFormExportEcPriceLevelUpdate>();
-    case 11: return std::make_unique<TFormExportEcModuleCodeSysUpdate>();
-    case 12: return std::make_unique<TFormExportEcSummationTypeUpdate>();
-    default: return nullptr;
+    case 2:
+        return std::make_unique<TFormExportEcCategoryUpdate>();
+    case 3:
+        return std::make_unique<TFormExportEcReportUpdate>();
+    case 4:
+        return std::make_unique<TFormExportEcPaymentTypeUpdate>();
+    case 5:
+        return std::make_unique<TFormExportEcStructureArticleUpdate>();
+    case 6:
+        return std::make_unique<TFormExportEcArticleUpdate>();
+    case 7:
+        return std::make_unique<TFormExportEcItemUpdate>();
+    case 8:
+        return std::make_unique<TFormExportEcItemTypeUpdate>();
+    case 9:
+        return std::make_unique<TFormExportEcFeeCalculateUpdate>();
+    case 10:
+        return std::make_unique<TFormExportEcPriceLevelUpdate>();
+    case 11:
+        return std::make_unique<TFormExportEcModuleCodeSysUpdate>();
+    case 12:
+        return std::make_unique<TFormExportEcSummationTypeUpdate>();
+    default:
+        return nullptr;
     }
 }
 

@@ -106,8 +106,7 @@ public:
 class TFormEcUpdateGridPage : public TFormEcUpdatePage {
     Q_OBJECT
 public:
-    TFormEcUpdateGridPage(const QString& caption, bool sizeable, const QList<TEcUpdateColumn>& columns,
-                          QWidget* parent);
+    TFormEcUpdateGridPage(const QString& caption, bool sizeable, const QList<TEcUpdateColumn>& columns, QWidget* parent);
 
     // Shows the dataset's rows, after it was filled.
     void BindGrid();

@@ -58,8 +58,7 @@ TZVEconomyModule::TZVEconomyModule()
     : PMEconomy(NewMenu(QStringLiteral("PMEconomy"), miNew, QStringLiteral("miNew"), this, "New", kImageEcNew)),
       PMEcGeneral(NewMenu(QStringLiteral("PMEcGeneral"), NewGeneral, QStringLiteral("NewGeneral"), this)),
       PMNewEcUnit(NewMenu(QStringLiteral("PMNewEcUnit"), NewEcUnit, QStringLiteral("NewEcUnit"), this)),
-      PMNewItemType(NewMenu(QStringLiteral("PMNewItemType"), newitemtype, QStringLiteral("newitemtype"), this,
-                           "New item type")),
+      PMNewItemType(NewMenu(QStringLiteral("PMNewItemType"), newitemtype, QStringLiteral("newitemtype"), this, "New item type")),
       PMNewItem(NewMenu(QStringLiteral("PMNewItem"), newitem, QStringLiteral("newitem"), this, "New item")),
       PMNewMainItem(NewMenu(QStringLiteral("PMNewMainItem"), MenuItem1, QStringLiteral("MenuItem1"), this, "New main item")),
       PMArticle(NewMenu(QStringLiteral("PMArticle"), newarticle, QStringLiteral("newarticle"), this, "New article")),
@@ -78,10 +77,8 @@ TZVEconomyModule::TZVEconomyModule()
     connect(miImpOverview, &QAction::triggered, this, [this] { miImpOverviewClick(miImpOverview); });
     UpdateOneItemArticles = PMArticle->addAction(Translated("Update name of articles with one item"));
     UpdateOneItemArticles->setObjectName(QStringLiteral("UpdateOneItemArticles"));
-    connect(UpdateOneItemArticles, &QAction::triggered, this,
-            [this] { miUpdateOneItemArticlesClick(UpdateOneItemArticles); });
-    const auto addUpdateCommand = [this](QAction*& item, const char* name, const char* caption,
-                                         void (*handler)(const QAction*)) {
+    connect(UpdateOneItemArticles, &QAction::triggered, this, [this] { miUpdateOneItemArticlesClick(UpdateOneItemArticles); });
+    const auto addUpdateCommand = [this](QAction*& item, const char* name, const char* caption, void (*handler)(const QAction*)) {
         item = PMEcModule->addAction(Translated(caption));
         item->setObjectName(QLatin1String(name));
         connect(item, &QAction::triggered, this, [item, handler] { handler(item); });
@@ -176,8 +173,7 @@ void TZVEconomyModule::miImportUpdateClick(const QAction* sender)
     OnEcModule(sender, [](const TEcModuleItem& node) { ImportEcUpdate(node); });
 }
 
-TZVEcRootItem::TZVEcRootItem(TScopeItems& collection)
-    : TEcScopeItem(collection), m_module(std::make_unique<TZVEconomyModule>())
+TZVEcRootItem::TZVEcRootItem(TScopeItems& collection) : TEcScopeItem(collection), m_module(std::make_unique<TZVEconomyModule>())
 {
     SetHasChildren(true);
     SetText(Translated("Economy applications"));

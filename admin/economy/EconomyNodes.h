@@ -26,13 +26,13 @@ public:
     TZVEconomyModule();
     ~TZVEconomyModule() override;
 
-    std::unique_ptr<QMenu> PMEconomy;   // "New"
-    std::unique_ptr<QMenu> PMEcGeneral; // "New"
-    std::unique_ptr<QMenu> PMNewEcUnit; // "New"
+    std::unique_ptr<QMenu> PMEconomy;     // "New"
+    std::unique_ptr<QMenu> PMEcGeneral;   // "New"
+    std::unique_ptr<QMenu> PMNewEcUnit;   // "New"
     std::unique_ptr<QMenu> PMNewItemType; // "New item type"
-    std::unique_ptr<QMenu> PMNewItem;    // "New item"
+    std::unique_ptr<QMenu> PMNewItem;     // "New item"
     std::unique_ptr<QMenu> PMNewMainItem; // "New main item", "Import / Overview"
-    std::unique_ptr<QMenu> PMArticle;    // "New article", "Update name of articles with one item"
+    std::unique_ptr<QMenu> PMArticle;     // "New article", "Update name of articles with one item"
     // "Export complete application", "Export update", "Edit existing update", "Import update"
     std::unique_ptr<QMenu> PMEcModule;
     QAction* miNew = nullptr;

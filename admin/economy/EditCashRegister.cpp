@@ -157,8 +157,7 @@ bool EditCashRegister(int ecCashRegId, const QString& ticket, const QString& ser
 {
     TFormEditCashReg dialog(QApplication::activeWindow());
     TEcCodeValueData codeValues;
-    LoadEcCodeValues(codeValues, EcCodeObjectKind::eokCashRegister, serverName, ticket, isNew ? 0 : ecCashRegId,
-                     ecModuleId);
+    LoadEcCodeValues(codeValues, EcCodeObjectKind::eokCashRegister, serverName, ticket, isNew ? 0 : ecCashRegId, ecModuleId);
     dialog.CodeValues = AddCodeValuePanel(dialog, codeValues.shown, TFormEditCashReg::tr("Code/Contents:"));
     const TRemoteFacade facade = CoEcAdmin::CreateRemote(serverName);
     dialog.SetProfiles(*facade.Call(ticket, EcAdminFacade::GetEcModuleProfiles, ecModuleId));

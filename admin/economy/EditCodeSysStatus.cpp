@@ -38,8 +38,7 @@ void StoreLetter(const QComboBox& list, QString& letter)
 
 } // namespace
 
-TZVEditCodeSysStatus::TZVEditCodeSysStatus(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVEditCodeSysStatus"))
+TZVEditCodeSysStatus::TZVEditCodeSysStatus(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("ZVEditCodeSysStatus"))
 {
     setWindowTitle(tr("Codesystem"));
     ComboBoxEcUnit = NewLetterList(this, QStringLiteral("ComboBoxEcUnit"));
@@ -72,9 +71,8 @@ std::array<QComboBox*, 7> TZVEditCodeSysStatus::Lists() const
 
 void TZVEditCodeSysStatus::LoadLetters(const TEcCodeSysLetters& letters)
 {
-    const std::array<const QString*, 7> values = {&letters.ecUnit,     &letters.owner,   &letters.cashRegister,
-                                                  &letters.item,       &letters.qorUnit, &letters.article,
-                                                  &letters.paymentType};
+    const std::array<const QString*, 7> values = {&letters.ecUnit,  &letters.owner,   &letters.cashRegister, &letters.item,
+                                                  &letters.qorUnit, &letters.article, &letters.paymentType};
     const auto lists = Lists();
     for (std::size_t i = 0; i < lists.size(); ++i)
         SelectLetter(*lists[i], *values[i]);
@@ -100,8 +98,7 @@ bool EditEcCodeSysStatus(const QString& name, TEcCodeSysLetters& letters)
     return true;
 }
 
-TFormEditEcPatCodeSys::TFormEditEcPatCodeSys(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormEditEcPatCodeSys"))
+TFormEditEcPatCodeSys::TFormEditEcPatCodeSys(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("FormEditEcPatCodeSys"))
 {
     CheckBoxAlert = new QCheckBox(tr("Show alert symbol"), this);
     CheckBoxAlert->setObjectName(QStringLiteral("CheckBoxAlert"));

@@ -75,8 +75,8 @@ QString ArticleWithItems(DataSet& refs, DataSet& articles, const QList<int>& ite
     for (refs.First(); !refs.Eof(); refs.Next())
         itemsOf[refs.FieldByName(kEcArticleID).AsInteger()].append(refs.FieldByName(kEcItemID).AsInteger());
     for (const auto& [articleId, items] : itemsOf) {
-        const bool same = items.size() == itemIds.size()
-                          && std::all_of(itemIds.begin(), itemIds.end(), [&](int id) { return items.contains(id); });
+        const bool same = items.size() == itemIds.size() &&
+                          std::all_of(itemIds.begin(), itemIds.end(), [&](int id) { return items.contains(id); });
         if (!same)
             continue;
         for (articles.First(); !articles.Eof(); articles.Next()) {
@@ -148,8 +148,8 @@ void TFormEcArticleWiz::Choose(Choice choice)
     accept();
 }
 
-int RunEcArticleWizardStep(int ecItemTypeId, const QString& itemTypeName, const QString& ticket,
-                           const QString& serverName, TEcWizardItems& items, int mainItemTypeId)
+int RunEcArticleWizardStep(int ecItemTypeId, const QString& itemTypeName, const QString& ticket, const QString& serverName,
+                           TEcWizardItems& items, int mainItemTypeId)
 {
     const FacadeDataSet typeItems =
         CoEcAdmin::CreateRemote(serverName).Call(ticket, EcAdminFacade::GetEcItemsOfType, ecItemTypeId);
@@ -159,8 +159,12 @@ int RunEcArticleWizardStep(int ecItemTypeId, const QString& itemTypeName, const 
         return kWizardStop;
     }
     switch (step.Chosen()) {
-    case TFormEcArticleWiz::Choice::Next: items.append({step.SelectedItem(), ecItemTypeId}); break;
-    case TFormEcArticleWiz::Choice::Skip: items.append({0, ecItemTypeId}); break;
+    case TFormEcArticleWiz::Choice::Next:
+        items.append({step.SelectedItem(), ecItemTypeId});
+        break;
+    case TFormEcArticleWiz::Choice::Skip:
+        items.append({0, ecItemTypeId});
+        break;
     case TFormEcArticleWiz::Choice::Back:
         if (!items.isEmpty())
             items.removeLast();
@@ -264,10 +268,10 @@ bool TZVEditArticle::AddItem(int ecItemId)
     if (!FindItem(ecItemId))
         return false;
     const Field& tax = m_catalogue.FieldByName(kTaxPercentage);
-    auto* row = new QTreeWidgetItem(
-        GridItems, {QString::number(ecItemId), m_catalogue.FieldByName(kName).AsString(),
-                    ItemTypeName(m_catalogue.FieldByName(kEcItemTypeID).AsInteger()), Money(m_catalogue, kFee),
-                    Money(m_catalogue, kCompensation), m_catalogue.FieldByName(kExternalCode).AsString()});
+    auto* row = new QTreeWidgetItem(GridItems,
+                                    {QString::number(ecItemId), m_catalogue.FieldByName(kName).AsString(),
+                                     ItemTypeName(m_catalogue.FieldByName(kEcItemTypeID).AsInteger()), Money(m_catalogue, kFee),
+                                     Money(m_catalogue, kCompensation), m_catalogue.FieldByName(kExternalCode).AsString()});
     row->setData(0, Qt::UserRole, ecItemId);
     row->setData(1, Qt::UserRole, tax.IsNull() ? QVariant() : QVariant(tax.AsFloat()));
     GridItems->setCurrentItem(row);
@@ -309,12 +313,11 @@ void TZVEditArticle::SuggestTaxRate()
         const QVariant rate = GridItems->topLevelItem(i)->data(1, Qt::UserRole);
         if (!rate.isValid() || rate.toDouble() <= 0)
             continue;
-        if (rate.toDouble() != m_rate
-            && MessageDlgWithCaption(tr("Edit article"),
-                                     tr("Do you want to change current tax rate to suggested rate, %1 %2?")
-                                         .arg(QString::number(rate.toDouble(), 'g'), QStringLiteral("%")),
-                                     MsgDlgType::mtConfirmation, mbYesNo, mbYes, 0)
-                   == mrYes)
+        if (rate.toDouble() != m_rate &&
+            MessageDlgWithCaption(tr("Edit article"),
+                                  tr("Do you want to change current tax rate to suggested rate, %1 %2?")
+                                      .arg(QString::number(rate.toDouble(), 'g'), QStringLiteral("%")),
+                                  MsgDlgType::mtConfirmation, mbYesNo, mbYes, 0) == mrYes)
             SetTaxRate(rate.toDouble());
         return;
     }
@@ -340,14 +343,12 @@ bool EditEcArticle(int& ecArticleId, const QString& ticket, const QString& serve
             facade.Call(ticket, EcAdminFacade::GetEcModule, ecModuleId)->FieldByName(kMainEcItemTypeID).AsInteger();
         const FacadeDataSet catalogue = facade.Call(ticket, EcAdminFacade::GetEcItems, ecModuleId);
         const FacadeDataSet itemTypes = facade.Call(ticket, EcAdminFacade::GetEcItemTypes, ecModuleId);
-        const FacadeDataSet row = RecordToEdit(facade, ticket,
-                                               {EcAdminFacade::GetNewEcArticle, EcAdminFacade::GetEcArticle,
-                                                EcAdminFacade::SaveEcArticle},
-                                               ecArticleId, isNew, ecModuleId, QObject::tr("Article not found!"));
+        const FacadeDataSet row = RecordToEdit(
+            facade, ticket, {EcAdminFacade::GetNewEcArticle, EcAdminFacade::GetEcArticle, EcAdminFacade::SaveEcArticle},
+            ecArticleId, isNew, ecModuleId, QObject::tr("Article not found!"));
         TZVEditArticle dialog(*catalogue, *itemTypes, mainType, QApplication::activeWindow());
         TEcCodeValueData codeValues;
-        LoadEcCodeValues(codeValues, EcCodeObjectKind::eokArticle, serverName, ticket, isNew ? 0 : ecArticleId,
-                         ecModuleId);
+        LoadEcCodeValues(codeValues, EcCodeObjectKind::eokArticle, serverName, ticket, isNew ? 0 : ecArticleId, ecModuleId);
         dialog.CodeValues = AddCodeValuePanel(dialog, codeValues.shown, TZVEditArticle::tr("Code value:"));
         dialog.LoadRow(*row);
         if (isNew) {
@@ -369,13 +370,12 @@ bool EditEcArticle(int& ecArticleId, const QString& ticket, const QString& serve
             const FacadeDataSet refs = facade.Call(ticket, EcAdminFacade::GetEcArticleItemRefs, ecModuleId);
             const FacadeDataSet articles = facade.Call(ticket, EcAdminFacade::GetEcArticles, ecModuleId);
             const QString same = ArticleWithItems(*refs, *articles, dialog.ItemIds());
-            if (!same.isEmpty()
-                && MessageDlgWithCaption(QObject::tr("Save Article"),
-                                         QObject::tr("The article %1, with the same items, already exists. Do you want "
-                                                     "to proceed anyway?")
-                                             .arg(same),
-                                         MsgDlgType::mtConfirmation, mbYesNo, mbYes, 0)
-                       != mrYes)
+            if (!same.isEmpty() &&
+                MessageDlgWithCaption(QObject::tr("Save Article"),
+                                      QObject::tr("The article %1, with the same items, already exists. Do you want "
+                                                  "to proceed anyway?")
+                                          .arg(same),
+                                      MsgDlgType::mtConfirmation, mbYesNo, mbYes, 0) != mrYes)
                 return false;
         } else {
             const FacadeDataSet stored = facade.Call(ticket, EcAdminFacade::GetEcArticleItems, ecArticleId);

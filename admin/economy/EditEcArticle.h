@@ -58,8 +58,8 @@ private:
 // One wizard step for the item type: Next (or a double click) appends the picked item, Skip the
 // item type with item 0, Back removes the last pair; each answers kWizardGoOn. Cancel empties the
 // set and answers kWizardStop.
-int RunEcArticleWizardStep(int ecItemTypeId, const QString& itemTypeName, const QString& ticket,
-                           const QString& serverName, TEcWizardItems& items, int mainItemTypeId);
+int RunEcArticleWizardStep(int ecItemTypeId, const QString& itemTypeName, const QString& ticket, const QString& serverName,
+                           TEcWizardItems& items, int mainItemTypeId);
 
 // "Edit article": the article's name, search code, VAT rate, number, account, paying party and
 // active flag, and its items.

@@ -60,9 +60,8 @@ TZVEditCategory::TZVEditCategory(const TNamedIds& articles, const TNamedIds& com
     PageControl->addTab(StructureArticles, tr("Combined articles"));
     connect(Articles, &TEcMemberList::AddRequested, this,
             [this, articles] { Articles->Pick(articles, tr("Add article"), tr("Articles")); });
-    connect(StructureArticles, &TEcMemberList::AddRequested, this, [this, combined] {
-        StructureArticles->Pick(combined, tr("Add combined article"), tr("Combined articles"));
-    });
+    connect(StructureArticles, &TEcMemberList::AddRequested, this,
+            [this, combined] { StructureArticles->Pick(combined, tr("Add combined article"), tr("Combined articles")); });
     auto* fields = new QFormLayout();
     fields->addRow(tr("Name/Description:"), DBEditName);
     fields->addRow(QString(), cxDBCheckBoxActive);
@@ -89,8 +88,8 @@ void TZVEditCategory::StoreRow(DataSet& row) const
 void TZVEditCategory::accept()
 {
     if (DBEditName->text().trimmed().isEmpty()) {
-        MessageDlgWithCaption(tr("Save article list"), tr("Article list must have a name"), MsgDlgType::mtInformation,
-                              mbOK, mbOK, 0);
+        MessageDlgWithCaption(tr("Save article list"), tr("Article list must have a name"), MsgDlgType::mtInformation, mbOK, mbOK,
+                              0);
         return;
     }
     TZVStoredPosForm::accept();
@@ -100,21 +99,18 @@ bool EditEcCategory(int& ecCategoryId, const QString& ticket, const QString& ser
 {
     try {
         const TRemoteFacade facade = CoEcAdmin::CreateRemote(serverName);
-        const FacadeDataSet row = RecordToEdit(facade, ticket,
-                                               {EcAdminFacade::GetNewEcCategory, EcAdminFacade::GetEcCategory,
-                                                EcAdminFacade::SaveEcCategory},
-                                               ecCategoryId, isNew, ecModuleId, QObject::tr("Article list not found!"));
+        const FacadeDataSet row = RecordToEdit(
+            facade, ticket, {EcAdminFacade::GetNewEcCategory, EcAdminFacade::GetEcCategory, EcAdminFacade::SaveEcCategory},
+            ecCategoryId, isNew, ecModuleId, QObject::tr("Article list not found!"));
         const FacadeDataSet articles = facade.Call(ticket, EcAdminFacade::GetEcArticles, ecModuleId);
         const FacadeDataSet combined = facade.Call(ticket, EcAdminFacade::GetEcStructureArticles, ecModuleId);
-        TZVEditCategory dialog(ActiveNamedIds(*articles, kEcArticleID),
-                               NamedIdsOf(*combined, kName, kEcStructureArticleID), QApplication::activeWindow());
+        TZVEditCategory dialog(ActiveNamedIds(*articles, kEcArticleID), NamedIdsOf(*combined, kName, kEcStructureArticleID),
+                               QApplication::activeWindow());
         dialog.LoadRow(*row);
         if (!isNew) {
-            AppendRows(*dialog.Articles, *facade.Call(ticket, EcAdminFacade::GetEcCategoryArticles, ecCategoryId),
-                       kEcArticleID);
+            AppendRows(*dialog.Articles, *facade.Call(ticket, EcAdminFacade::GetEcCategoryArticles, ecCategoryId), kEcArticleID);
             AppendRows(*dialog.StructureArticles,
-                       *facade.Call(ticket, EcAdminFacade::GetEcCategoryStructureArticles, ecCategoryId),
-                       kEcStructureArticleID);
+                       *facade.Call(ticket, EcAdminFacade::GetEcCategoryStructureArticles, ecCategoryId), kEcStructureArticleID);
         }
         if (dialog.exec() != QDialog::Accepted)
             return false;

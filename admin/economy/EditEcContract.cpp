@@ -48,7 +48,8 @@ QString CurrencyText(qint64 raw)
     const qint64 cents = (raw + (raw < 0 ? -50 : 50)) / 100;
     const qint64 whole = cents / 100;
     const QString sign = cents < 0 && whole == 0 ? QStringLiteral("-") : QString();
-    return sign + QString::number(whole) + QLocale().decimalPoint() + QStringLiteral("%1").arg(qAbs(cents % 100), 2, 10, QLatin1Char('0'));
+    return sign + QString::number(whole) + QLocale().decimalPoint() +
+           QStringLiteral("%1").arg(qAbs(cents % 100), 2, 10, QLatin1Char('0'));
 }
 
 QLineEdit* NewTextEdit(QWidget* parent, const QString& name, int maxLength)
@@ -100,15 +101,15 @@ std::optional<int> AgreementIdFromText(const QString& text)
 }
 
 TFormEditEcContract::TFormEditEcContract(const FacadeSession& session, int ecContractId, int ecModuleId, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormEditEcContract")), m_session(session), m_ecContractId(ecContractId), m_ecModuleId(ecModuleId)
+    : TZVStoredPosForm(owner, QStringLiteral("FormEditEcContract")), m_session(session), m_ecContractId(ecContractId),
+      m_ecModuleId(ecModuleId)
 {
     setWindowTitle(tr("Edit agreement"));
     cxDBTextEditName = NewTextEdit(this, QStringLiteral("cxDBTextEditName"), agreements::kAgreementNameSize);
     cxMaskEditAgreementID = NewTextEdit(this, QStringLiteral("cxMaskEditAgreementID"), 19);
     cxMaskEditAgreementID->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]{0,19}")), cxMaskEditAgreementID));
-    cxDBTextEditAgreementCode =
-        NewTextEdit(this, QStringLiteral("cxDBTextEditAgreementCode"), agreements::kAgreementCodeSize);
+    cxDBTextEditAgreementCode = NewTextEdit(this, QStringLiteral("cxDBTextEditAgreementCode"), agreements::kAgreementCodeSize);
     EditReimbursementLimit1 = NewEcMoneyEdit(this, QStringLiteral("cxDBCurrencyEditReimbursementLimit1"));
     EditReimbursementLimit2 = NewEcMoneyEdit(this, QStringLiteral("cxDBCurrencyEditReimbursementLimit2"));
     EditInitialReimbursement = NewEcMoneyEdit(this, QStringLiteral("cxDBCurrencyEditInitialReimbursement"));
@@ -231,8 +232,8 @@ void TFormEditEcContract::ShowStatus()
     CheckBoxManualLevelShift->setChecked(row.FieldByName(kManualLevelShift).AsBoolean());
     ComboBoxReimbLevel->setEnabled(CheckBoxManualLevelShift->isChecked());
     SelectValue(*ComboBoxReimbLevel, row.FieldByName(kCurrentReimbLevel).AsInteger());
-    LabelAckReimbursement->setText(CurrencyText(row.FieldByName(kAckReimbursement).AsCurrencyRaw()
-                                                + row.FieldByName(kInitialReimbursement).AsCurrencyRaw()));
+    LabelAckReimbursement->setText(CurrencyText(row.FieldByName(kAckReimbursement).AsCurrencyRaw() +
+                                                row.FieldByName(kInitialReimbursement).AsCurrencyRaw()));
     const QDate start = AccumulationStart(today, SpinEditStartMonth->value());
     LabelAckFrom->setText(tr("Ackumulated reimbursement from %1:").arg(QLocale().toString(start, QLocale::ShortFormat)));
     ShowCounterParty();
@@ -349,13 +350,12 @@ void TFormEditEcContract::AddSpecialties()
             return;
         for (const TNamedId& unit : picker.Result()) {
             const int agreement = FacadeProxy::Call(m_session, agreements::GetEcUnitContract, unit.id);
-            if (agreement >= 1 && agreement != m_ecContractId
-                && MessageDlgWithCaption(tr("Adding specialty"),
-                                         tr("Selected specialty %1 is connected to other contract. Do you want to change "
-                                            "to current contract?")
-                                             .arg(unit.name),
-                                         MsgDlgType::mtConfirmation, mbYesNo, 0, 0)
-                       != mrYes)
+            if (agreement >= 1 && agreement != m_ecContractId &&
+                MessageDlgWithCaption(tr("Adding specialty"),
+                                      tr("Selected specialty %1 is connected to other contract. Do you want to change "
+                                         "to current contract?")
+                                          .arg(unit.name),
+                                      MsgDlgType::mtConfirmation, mbYesNo, 0, 0) != mrYes)
                 continue;
             auto* entry = new QListWidgetItem(unit.name, cxListBoxEcUnit);
             entry->setData(Qt::UserRole, unit.id);

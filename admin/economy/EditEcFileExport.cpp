@@ -55,8 +55,7 @@ std::optional<TPluginReport> ChoosePluginReport(const TRemoteFacade& facade, con
 
 } // namespace
 
-TFormEditEcFileExport::TFormEditEcFileExport(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormEditEcFileExport"))
+TFormEditEcFileExport::TFormEditEcFileExport(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("FormEditEcFileExport"))
 {
     setWindowTitle(tr("File export"));
     LabelPluginDLL = new QLabel(this);
@@ -114,15 +113,15 @@ void TFormEditEcFileExport::StoreRow(DataSet& row) const
 void TFormEditEcFileExport::accept()
 {
     if (const QString repeated = RepeatedKey(*ValueListEditor1); !repeated.isEmpty()) {
-        MessageDlgWithCaption(tr("File export"), tr("The key %1 is given twice.").arg(repeated),
-                              MsgDlgType::mtInformation, mbOK, mbOK, 0);
+        MessageDlgWithCaption(tr("File export"), tr("The key %1 is given twice.").arg(repeated), MsgDlgType::mtInformation, mbOK,
+                              mbOK, 0);
         return;
     }
     TZVStoredPosForm::accept();
 }
 
-bool EditEcFileExport(int& ecFileExportId, const QString& ticket, const QString& serverName, bool isNew,
-                      int ecModuleId, const QString& pluginName)
+bool EditEcFileExport(int& ecFileExportId, const QString& ticket, const QString& serverName, bool isNew, int ecModuleId,
+                      const QString& pluginName)
 {
     const TRemoteFacade facade = CoEcAdmin::CreateRemote(serverName);
     const FacadeDataSet row = facade.Call(ticket, EcFileExportFacade::GetEcFileExport, isNew ? 0 : ecFileExportId);

@@ -34,7 +34,7 @@ public:
 // The dialog on a new file export of the application (isNew: its plug-in report chosen first,
 // ecFileExportId receiving the new id) or on the stored one, whose plug-in report is shown as
 // pluginName; true when OK saved it. No plug-in chosen, or no such export: false. Failures pass.
-bool EditEcFileExport(int& ecFileExportId, const QString& ticket, const QString& serverName, bool isNew,
-                      int ecModuleId, const QString& pluginName);
+bool EditEcFileExport(int& ecFileExportId, const QString& ticket, const QString& serverName, bool isNew, int ecModuleId,
+                      const QString& pluginName);
 
 } // namespace qor

@@ -134,7 +134,7 @@ TZVEditEcItem::TZVEditEcItem(const TEcItemContext& context, DataSet& itemTypes, 
     }
     ComboBoxItemType->setCurrentIndex(-1);
     ComboBoxFunction = NewValueChoice(this, QStringLiteral("ComboBoxFunction"));
-    const char* const functions[] = {"Normal", "Date limited free of charge", "Editable text and fee", "Deduction",
+    const char* const functions[] = {"Normal",          "Date limited free of charge", "Editable text and fee", "Deduction",
                                      "Set fee to zero", "Reimbursement per kilometer", "Travel reimbursement"};
     for (int value = 0; value < int(std::size(functions)); ++value)
         ComboBoxFunction->addItem(tr(functions[value]), value);
@@ -154,15 +154,14 @@ TZVEditEcItem::TZVEditEcItem(const TEcItemContext& context, DataSet& itemTypes, 
     ComboBoxCompLevel->addItem(tr("Level 1. Reimbursement limit 1 ha not been reached"), 1);
     ComboBoxCompLevel->addItem(tr("Level 2. Reimbursement limit 1 has been reached"), 2);
     ComboBoxCompLevel->addItem(tr("Level 3. Reimbursement limit 2 has been reached"), 3);
-    DBCheckBoxNetCompensation =
-        NewCheck(GroupBoxReimbursement, QStringLiteral("DBCheckBoxNetCompensation"), tr("Net compensation"));
+    DBCheckBoxNetCompensation = NewCheck(GroupBoxReimbursement, QStringLiteral("DBCheckBoxNetCompensation"),
+                                         tr("Net compensation"));
     MaskEditExtCode = NewCodeEdit(GroupBoxReimbursement, QStringLiteral("MaskEditExtCode"));
     LabelExtFilterValue = new QLabel(context.extFilterCaption + QLatin1Char(':'), GroupBoxReimbursement);
     LabelExtFilterValue->setObjectName(QStringLiteral("LabelExtFilterValue"));
     MaskEditExtFilterValue = NewCodeEdit(GroupBoxReimbursement, QStringLiteral("MaskEditExtFilterValue"));
     MaskEditAccount = NewCodeEdit(GroupBoxReimbursement, QStringLiteral("MaskEditAccount"));
-    DBCBAckumulate =
-        NewCheck(GroupBoxReimbursement, QStringLiteral("DBCBAckumulate"), tr("Ackumulate to reimbursement total"));
+    DBCBAckumulate = NewCheck(GroupBoxReimbursement, QStringLiteral("DBCBAckumulate"), tr("Ackumulate to reimbursement total"));
     auto* reimbursement = new QFormLayout(GroupBoxReimbursement);
     reimbursement->addRow(tr("Compensation level:"), ComboBoxCompLevel);
     reimbursement->addRow(QString(), DBCheckBoxNetCompensation);
@@ -249,8 +248,8 @@ void TZVEditEcItem::LoadRow(DataSet& row, bool isNew, int ecItemTypeId)
 
 bool TZVEditEcItem::ReimbursementApplies() const
 {
-    return m_context.swePrivate && m_context.mainEcItemTypeId > 0
-           && ComboBoxItemType->currentData().toInt() == m_context.mainEcItemTypeId;
+    return m_context.swePrivate && m_context.mainEcItemTypeId > 0 &&
+           ComboBoxItemType->currentData().toInt() == m_context.mainEcItemTypeId;
 }
 
 void TZVEditEcItem::StoreRow(DataSet& row) const
@@ -290,8 +289,7 @@ void TZVEditEcItem::StoreRow(DataSet& row) const
     row.FieldByName(kAckumulate).SetAsBoolean(DBCBAckumulate->isChecked());
 }
 
-void TZVEditEcItem::SetCodeValues(TEcCodeValueData& codeValues,
-                                  std::function<FacadeDataSet(int ecItemTypeId)> codeSystemsOf)
+void TZVEditEcItem::SetCodeValues(TEcCodeValueData& codeValues, std::function<FacadeDataSet(int ecItemTypeId)> codeSystemsOf)
 {
     m_codeValues = &codeValues;
     m_codeSystemsOf = std::move(codeSystemsOf);
@@ -367,9 +365,8 @@ void TZVEditEcItem::EditFunctionDetails()
         EditKilometerDetails(m_primFuncPara, function == kPerKilometer, this);
 }
 
-bool EditEcItem(int& ecItemId, const QString& ticket, const QString& serverName, bool isNew, int ecModuleId,
-                int& activeChange, const IXMLEcModuleCommonSettings& settings, int ecItemTypeId,
-                const QString& extFilterValue)
+bool EditEcItem(int& ecItemId, const QString& ticket, const QString& serverName, bool isNew, int ecModuleId, int& activeChange,
+                const IXMLEcModuleCommonSettings& settings, int ecItemTypeId, const QString& extFilterValue)
 {
     activeChange = 0;
     try {
@@ -382,11 +379,9 @@ bool EditEcItem(int& ecItemId, const QString& ticket, const QString& serverName,
         const FacadeDataSet paymentTypes = facade.Call(ticket, EcAdminFacade::GetPaymentTypes, ecModuleId, 0);
         const FacadeDataSet module = facade.Call(ticket, EcAdminFacade::GetEcModule, ecModuleId);
         const TEcItemContext context{ecModuleId, module->FieldByName(kMainEcItemTypeID).AsInteger(),
-                                     settings->ApplicationType() == QLatin1String("SWEPRIVATE"),
-                                     settings->ExtFilterCaption()};
+                                     settings->ApplicationType() == QLatin1String("SWEPRIVATE"), settings->ExtFilterCaption()};
         const FacadeDataSet row = RecordToEdit(facade, ticket,
-                                               {EcAdminFacade::GetNewEcItem, EcAdminFacade::GetEcItem,
-                                                EcAdminFacade::SaveEcItem},
+                                               {EcAdminFacade::GetNewEcItem, EcAdminFacade::GetEcItem, EcAdminFacade::SaveEcItem},
                                                ecItemId, isNew, ecModuleId, QObject::tr("Item not found!"));
         if (isNew) {
             row->Edit();

@@ -107,9 +107,8 @@ private:
 // the stored one; true when OK saved it. activeChange: 1 when the saved item became active (or
 // is new and active), -1 when it became inactive (or is new and inactive), else 0. Failures are
 // shown and answer false.
-bool EditEcItem(int& ecItemId, const QString& ticket, const QString& serverName, bool isNew, int ecModuleId,
-                int& activeChange, const IXMLEcModuleCommonSettings& settings, int ecItemTypeId,
-                const QString& extFilterValue);
+bool EditEcItem(int& ecItemId, const QString& ticket, const QString& serverName, bool isNew, int ecModuleId, int& activeChange,
+                const IXMLEcModuleCommonSettings& settings, int ecItemTypeId, const QString& extFilterValue);
 
 // The change of the active list: see EditEcItem.
 int ActiveChangeOf(bool isNew, bool wasActive, bool isActive);

@@ -40,8 +40,7 @@ constexpr int kSubmenuMultiSelect = 2;
 
 } // namespace
 
-TZVEditItemType::TZVEditItemType(bool submenuOnly, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVEditItemType"))
+TZVEditItemType::TZVEditItemType(bool submenuOnly, QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("ZVEditItemType"))
 {
     setWindowTitle(tr("Edit item type"));
     DBEditItemType = new QLineEdit(this);
@@ -192,12 +191,11 @@ QList<TItemTypeCodeSys> StoredCodeSystems(const TRemoteFacade& facade, const QSt
 
 // The links become the shown code systems: a changed flag is linked again, a new one linked, one
 // no longer shown removed.
-void SaveCodeSystems(const TRemoteFacade& facade, const QString& ticket, int ecItemTypeId,
-                     const QList<TItemTypeCodeSys>& stored, const QList<TItemTypeCodeSys>& shown)
+void SaveCodeSystems(const TRemoteFacade& facade, const QString& ticket, int ecItemTypeId, const QList<TItemTypeCodeSys>& stored,
+                     const QList<TItemTypeCodeSys>& shown)
 {
     const auto find = [](const QList<TItemTypeCodeSys>& list, int termId) {
-        return std::find_if(list.begin(), list.end(),
-                            [termId](const TItemTypeCodeSys& c) { return c.termId == termId; });
+        return std::find_if(list.begin(), list.end(), [termId](const TItemTypeCodeSys& c) { return c.termId == termId; });
     };
     for (const TItemTypeCodeSys& codeSystem : shown) {
         const auto before = find(stored, codeSystem.termId);
@@ -205,8 +203,7 @@ void SaveCodeSystems(const TRemoteFacade& facade, const QString& ticket, int ecI
             continue;
         if (before != stored.end())
             facade.Call(ticket, EcCodeSystemFacade::RemoveEcItemTypeCodeSystem, ecItemTypeId, codeSystem.termId);
-        facade.Call(ticket, EcCodeSystemFacade::AddEcItemTypeCodeSystem, ecItemTypeId, codeSystem.termId,
-                    codeSystem.mandatory);
+        facade.Call(ticket, EcCodeSystemFacade::AddEcItemTypeCodeSystem, ecItemTypeId, codeSystem.termId, codeSystem.mandatory);
     }
     for (const TItemTypeCodeSys& codeSystem : stored) {
         if (find(shown, codeSystem.termId) == shown.end())
@@ -222,15 +219,13 @@ bool EditEcItemType(int& ecItemTypeId, const QString& ticket, const QString& ser
     try {
         const TRemoteFacade facade = CoEcAdmin::CreateRemote(serverName);
         TZVEditItemType dialog(submenuOnly, QApplication::activeWindow());
-        const QList<TItemTypeCodeSys> stored =
-            isNew ? QList<TItemTypeCodeSys>() : StoredCodeSystems(facade, ticket, ecItemTypeId);
-        const FacadeDataSet moduleCodeSystems =
-            facade.Call(ticket, EcCodeSystemFacade::GetEcModuleCodeSystems, ecModuleId);
+        const QList<TItemTypeCodeSys> stored = isNew ? QList<TItemTypeCodeSys>()
+                                                     : StoredCodeSystems(facade, ticket, ecItemTypeId);
+        const FacadeDataSet moduleCodeSystems = facade.Call(ticket, EcCodeSystemFacade::GetEcModuleCodeSystems, ecModuleId);
         dialog.SetCodeSystems(stored, *moduleCodeSystems);
-        if (!EditAndSaveRecord(
-                dialog, facade, ticket,
-                {EcAdminFacade::GetNewEcItemType, EcAdminFacade::GetEcItemType, EcAdminFacade::SaveEcItemType},
-                ecItemTypeId, isNew, ecModuleId, QObject::tr("Item type not found!")))
+        if (!EditAndSaveRecord(dialog, facade, ticket,
+                               {EcAdminFacade::GetNewEcItemType, EcAdminFacade::GetEcItemType, EcAdminFacade::SaveEcItemType},
+                               ecItemTypeId, isNew, ecModuleId, QObject::tr("Item type not found!")))
             return false;
         SaveCodeSystems(facade, ticket, ecItemTypeId, stored, dialog.CodeSystems());
         return true;

@@ -43,8 +43,7 @@ int EditMemberCode(EcCodeObjectKind kind, int memberId, const QString& memberNam
 
 } // namespace
 
-TZVEditEcMemberCode::TZVEditEcMemberCode(EcCodeObjectKind kind, const QString& memberName, DataSet& shown,
-                                         QWidget* owner)
+TZVEditEcMemberCode::TZVEditEcMemberCode(EcCodeObjectKind kind, const QString& memberName, DataSet& shown, QWidget* owner)
     : TZVStoredPosForm(owner, IsOwner(kind) ? QStringLiteral("ZVEditEcOwnerCode") : QStringLiteral("ZVEditQorUnitCode"))
 {
     const bool isOwner = IsOwner(kind);

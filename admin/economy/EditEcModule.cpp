@@ -104,8 +104,8 @@ QLineEdit* TZVEditEcModule::AddText(QFormLayout& layout, const QString& label, c
     return edit;
 }
 
-void TZVEditEcModule::AddAge(QFormLayout& layout, const QString& label, const QString& name,
-                             int (Settings::*get)() const, void (Settings::*set)(const int&))
+void TZVEditEcModule::AddAge(QFormLayout& layout, const QString& label, const QString& name, int (Settings::*get)() const,
+                             void (Settings::*set)(const int&))
 {
     auto* spin = new QSpinBox(layout.parentWidget());
     spin->setObjectName(name);
@@ -115,9 +115,8 @@ void TZVEditEcModule::AddAge(QFormLayout& layout, const QString& label, const QS
                           [spin, set](Settings& settings) { (settings.*set)(spin->value()); }});
 }
 
-QComboBox* TZVEditEcModule::AddChoice(QFormLayout& layout, const QString& label, const QString& name,
-                                      const QList<Entry>& entries, int (Settings::*get)() const,
-                                      void (Settings::*set)(const int&))
+QComboBox* TZVEditEcModule::AddChoice(QFormLayout& layout, const QString& label, const QString& name, const QList<Entry>& entries,
+                                      int (Settings::*get)() const, void (Settings::*set)(const int&))
 {
     QComboBox* choice = NewValueChoice(layout.parentWidget(), name);
     for (const Entry& entry : entries)
@@ -139,11 +138,12 @@ QComboBox* TZVEditEcModule::AddTextChoice(QFormLayout& layout, const QString& la
     QComboBox* choice = NewValueChoice(layout.parentWidget(), name);
     choice->addItems(entries);
     layout.addRow(label, choice);
-    m_bindings.push_back({[choice, get](const Settings& settings) { choice->setCurrentIndex(choice->findText((settings.*get)())); },
-                          [choice, set](Settings& settings) {
-                              if (choice->currentIndex() >= 0)
-                                  (settings.*set)(choice->currentText());
-                          }});
+    m_bindings.push_back(
+        {[choice, get](const Settings& settings) { choice->setCurrentIndex(choice->findText((settings.*get)())); },
+         [choice, set](Settings& settings) {
+             if (choice->currentIndex() >= 0)
+                 (settings.*set)(choice->currentText());
+         }});
     return choice;
 }
 
@@ -158,8 +158,8 @@ QWidget* TZVEditEcModule::BuildGeneralPage()
             &Settings::SetExtFilterCaption);
     AddCheck(*rows, tr("Filter item List"), QStringLiteral("CheckBoxFilterItemList"), &Settings::FilterItemList,
              &Settings::SetFilterItemList);
-    AddCheck(*rows, tr("Check for pending article"), QStringLiteral("CheckBoxPendingArticle"),
-             &Settings::CheckForPendingArticle, &Settings::SetCheckForPendingArticle);
+    AddCheck(*rows, tr("Check for pending article"), QStringLiteral("CheckBoxPendingArticle"), &Settings::CheckForPendingArticle,
+             &Settings::SetCheckForPendingArticle);
     AddCheck(*rows, tr("Open cash register unit list on reset"), QStringLiteral("CheckBoxOpenEcUnitCombo"),
              &Settings::OpenEcUnitCombo, &Settings::SetOpenEcUnitCombo);
     AddCheck(*rows, tr("Print Save-only article"), QStringLiteral("CheckBoxPrintSaveOnly"), &Settings::PrintSaveOnlyArticle,
@@ -167,10 +167,10 @@ QWidget* TZVEditEcModule::BuildGeneralPage()
     QCheckBox* liable = AddCheck(*rows, tr("Use selected care provider in Qor as default"),
                                  QStringLiteral("CheckBoxSetUserAsLiable"), &Settings::SetUserAsLiableIfInList,
                                  &Settings::SetSetUserAsLiableIfInList);
-    liable->setToolTip(tr("Selected care provider(care liable) in Qor will be preselected in") + QLatin1Char('\n')
-                       + tr(" the cash register if this person exists i the list of care providers"));
-    AddCheck(*rows, tr("Open patient on reset"), QStringLiteral("CheckBoxOpenPatient"),
-             &Settings::OpenPatientDialogueOnReset, &Settings::SetOpenPatientDialogueOnReset);
+    liable->setToolTip(tr("Selected care provider(care liable) in Qor will be preselected in") + QLatin1Char('\n') +
+                       tr(" the cash register if this person exists i the list of care providers"));
+    AddCheck(*rows, tr("Open patient on reset"), QStringLiteral("CheckBoxOpenPatient"), &Settings::OpenPatientDialogueOnReset,
+             &Settings::SetOpenPatientDialogueOnReset);
     AddCheck(*rows, tr("Open start dialogue on reset"), QStringLiteral("CheckBoxOpenWhoAndWhere"),
              &Settings::OpenWhoAndWhereDialogueOnReset, &Settings::SetOpenWhoAndWhereDialogueOnReset);
     AddCheck(*rows, tr("Close patient after payment"), QStringLiteral("CheckBoxClosePatient"),
@@ -188,8 +188,8 @@ QWidget* TZVEditEcModule::BuildPatientStatusPage()
 {
     QFormLayout* rows = nullptr;
     QWidget* page = GroupPage(*PageControl, tr("Patient status"), tr("Age status"), rows);
-    AddAge(*rows, tr("Child/Youth  up to and including age:"), QStringLiteral("SpinEditChildAge"),
-           &Settings::ChildStatusUnderAge, &Settings::SetChildStatusUnderAge);
+    AddAge(*rows, tr("Child/Youth  up to and including age:"), QStringLiteral("SpinEditChildAge"), &Settings::ChildStatusUnderAge,
+           &Settings::SetChildStatusUnderAge);
     AddText(*rows, tr("Name/description:"), QStringLiteral("EditChildStatus"), &Settings::ChildStatusFilterString,
             &Settings::SetChildStatusFilterString);
     AddAge(*rows, tr("Retired/Elderly from and including age:"), QStringLiteral("SpinEditElderlyAge"),
@@ -250,9 +250,8 @@ QWidget* TZVEditEcModule::BuildConfigurationPage()
                                            &Settings::SetCareLiableIsMandatory);
     CheckBoxQorUnitMandatory = AddCheck(*rows, tr("Qor unit is mandatory"), QStringLiteral("CheckBoxQorUnitMandatory"),
                                         &Settings::QorUnitIsMandatory, &Settings::SetQorUnitIsMandatory);
-    CheckBoxResetAndPopQorUnit = AddCheck(*rows, tr("Reset and open Qor unit list"),
-                                          QStringLiteral("CheckBoxResetAndPopQorUnit"), &Settings::ResetAndPopQorUnit,
-                                          &Settings::SetResetAndPopQorUnit);
+    CheckBoxResetAndPopQorUnit = AddCheck(*rows, tr("Reset and open Qor unit list"), QStringLiteral("CheckBoxResetAndPopQorUnit"),
+                                          &Settings::ResetAndPopQorUnit, &Settings::SetResetAndPopQorUnit);
     auto* feeCalculate = new QCheckBox(tr("Calculate fee from formula"), page);
     feeCalculate->setObjectName(QStringLiteral("CheckBoxFeeCalculate"));
     rows->addRow(feeCalculate);
@@ -263,8 +262,8 @@ QWidget* TZVEditEcModule::BuildConfigurationPage()
     AddCheck(*rows, tr("Net compensation as default"), QStringLiteral("CheckBoxNetCompensation"),
              &Settings::NetCompensationAsDefault, &Settings::SetNetCompensationAsDefault);
     AddChoice(*rows, tr("Required admin level for configure mode:"), QStringLiteral("ComboBoxAdminLevel"),
-              {{tr("None"), 0}, {tr("Local admin"), 1}, {tr("System administrator"), 2}},
-              &Settings::AdminLevelForConfigureMode, &Settings::SetAdminLevelForConfigureMode);
+              {{tr("None"), 0}, {tr("Local admin"), 1}, {tr("System administrator"), 2}}, &Settings::AdminLevelForConfigureMode,
+              &Settings::SetAdminLevelForConfigureMode);
     ComboBoxAppType = AddTextChoice(*rows, tr("Application type:"), QStringLiteral("ComboBoxAppType"),
                                     {QStringLiteral("STANDARD"), QString::fromLatin1(kSwePrivateApplication)},
                                     &Settings::ApplicationType, &Settings::SetApplicationType);
@@ -274,16 +273,16 @@ QWidget* TZVEditEcModule::BuildConfigurationPage()
                                       &Settings::AppSubSystem, &Settings::SetAppSubSystem);
     rows->setRowVisible(ComboBoxSubSystem, false);
     ComboBoxSubSystem->setEnabled(false);
-    ComboBoxArticleDiagnosis = AddChoice(*rows, tr("Article diagnosis:"), QStringLiteral("ComboBoxArticleDiagnosis"),
-                                         {{tr("Article diagnosis not used"), 0}, {tr("Diagnosis per article"), 1},
-                                          {tr("Diagnosis per payment"), 2}},
-                                         &Settings::AddDiagnosisToArticle, &Settings::SetAddDiagnosisToArticle);
+    ComboBoxArticleDiagnosis =
+        AddChoice(*rows, tr("Article diagnosis:"), QStringLiteral("ComboBoxArticleDiagnosis"),
+                  {{tr("Article diagnosis not used"), 0}, {tr("Diagnosis per article"), 1}, {tr("Diagnosis per payment"), 2}},
+                  &Settings::AddDiagnosisToArticle, &Settings::SetAddDiagnosisToArticle);
     ComboBoxDiagnosisRequired = AddChoice(*rows, QString(), QStringLiteral("ComboBoxDiagnosisRequired"),
                                           {{tr("Not required"), 0}, {tr("Reminder"), 1}, {tr("Mandatory"), 2}},
                                           &Settings::DiagnosisRequiredLevel, &Settings::SetDiagnosisRequiredLevel);
     AddChoice(*rows, tr("State/district codes required for payments:"), QStringLiteral("ComboBoxPatientCodes"),
-              {{tr("No codes required"), 0}, {tr("State- and district codes required"), 1}},
-              &Settings::PatientCodesRequired, &Settings::SetPatientCodesRequired);
+              {{tr("No codes required"), 0}, {tr("State- and district codes required"), 1}}, &Settings::PatientCodesRequired,
+              &Settings::SetPatientCodesRequired);
     return page;
 }
 
@@ -343,8 +342,8 @@ void TZVEditEcModule::LoadSettings(const IXMLEcModuleCommonSettings& settings)
     DefaultEcModuleSettings(*settings);
     for (const Binding& binding : m_bindings)
         binding.load(*settings);
-    CheckBoxGroupClaimBasis->setText(tr("Group claim basis print out by") + QLatin1Char(' ')
-                                     + settings->EcUnitCaption().toLower());
+    CheckBoxGroupClaimBasis->setText(tr("Group claim basis print out by") + QLatin1Char(' ') +
+                                     settings->EcUnitCaption().toLower());
     UpdateControlStates();
     PageControl->setTabVisible(PageControl->indexOf(TabAgreement),
                                settings->ApplicationType() == QLatin1String(kSwePrivateApplication));

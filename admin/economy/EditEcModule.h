@@ -60,8 +60,8 @@ private:
     };
     QCheckBox* AddCheck(QFormLayout& layout, const QString& caption, const QString& name, bool (Settings::*get)() const,
                         void (Settings::*set)(const bool&));
-    QLineEdit* AddText(QFormLayout& layout, const QString& label, const QString& name,
-                       QString (Settings::*get)() const, void (Settings::*set)(const QString&));
+    QLineEdit* AddText(QFormLayout& layout, const QString& label, const QString& name, QString (Settings::*get)() const,
+                       void (Settings::*set)(const QString&));
     void AddAge(QFormLayout& layout, const QString& label, const QString& name, int (Settings::*get)() const,
                 void (Settings::*set)(const int&));
     QComboBox* AddChoice(QFormLayout& layout, const QString& label, const QString& name, const QList<Entry>& entries,

@@ -32,15 +32,19 @@ QString PrintReportItemOf(int paymentType)
 {
     switch (paymentType) {
     case kPaymentCash:
-    case kPaymentCard: return QStringLiteral("Economy_card");
-    case kPaymentInvoice: return QStringLiteral("Economy_Invoice");
-    case kPaymentInvoiceBasis: return QStringLiteral("Economy_InvoiceBasis");
-    default: return {};
+    case kPaymentCard:
+        return QStringLiteral("Economy_card");
+    case kPaymentInvoice:
+        return QStringLiteral("Economy_Invoice");
+    case kPaymentInvoiceBasis:
+        return QStringLiteral("Economy_InvoiceBasis");
+    default:
+        return {};
     }
 }
 
-TZVEditPaymenyType::TZVEditPaymenyType(std::function<std::unique_ptr<DataSet>(const QString&)> definitionsOf,
-                                       DataSet& articles, QWidget* owner)
+TZVEditPaymenyType::TZVEditPaymenyType(std::function<std::unique_ptr<DataSet>(const QString&)> definitionsOf, DataSet& articles,
+                                       QWidget* owner)
     : TZVStoredPosForm(owner, QStringLiteral("ZVEditPaymenyType")), m_definitionsOf(std::move(definitionsOf))
 {
     setWindowTitle(tr("Edit payment item"));
@@ -134,8 +138,7 @@ void TZVEditPaymenyType::accept()
     TZVStoredPosForm::accept();
 }
 
-bool EditEcPaymentType(int& ecPaymentTypeId, const QString& ticket, const QString& serverName, bool isNew,
-                       int ecModuleId)
+bool EditEcPaymentType(int& ecPaymentTypeId, const QString& ticket, const QString& serverName, bool isNew, int ecModuleId)
 {
     try {
         const TRemoteFacade facade = CoEcAdmin::CreateRemote(serverName);
@@ -149,10 +152,9 @@ bool EditEcPaymentType(int& ecPaymentTypeId, const QString& ticket, const QStrin
         LoadEcCodeValues(codeValues, EcCodeObjectKind::eokPaymentType, serverName, ticket, isNew ? 0 : ecPaymentTypeId,
                          ecModuleId);
         dialog.CodeValues = AddCodeValuePanel(dialog, codeValues.shown, TZVEditPaymenyType::tr("Code/Contents:"));
-        if (!EditAndSaveRecord(
-                dialog, facade, ticket,
-                {EcAdminFacade::GetNewPaymentType, EcAdminFacade::GetPaymentType, EcAdminFacade::SavePaymentType},
-                ecPaymentTypeId, isNew, ecModuleId, QObject::tr("Payment item not found!")))
+        if (!EditAndSaveRecord(dialog, facade, ticket,
+                               {EcAdminFacade::GetNewPaymentType, EcAdminFacade::GetPaymentType, EcAdminFacade::SavePaymentType},
+                               ecPaymentTypeId, isNew, ecModuleId, QObject::tr("Payment item not found!")))
             return false;
         SaveEcCodeValues(codeValues, EcCodeObjectKind::eokPaymentType, serverName, ticket, ecPaymentTypeId,
                          EcAdminFacade::Fields::kEcPaymentTypeID);

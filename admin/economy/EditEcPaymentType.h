@@ -23,8 +23,8 @@ class TZVEditPaymenyType : public TZVStoredPosForm {
 public:
     // definitionsOf: the print definitions (ReportDefID, Name) of a report item name;
     // articles: the application's articles.
-    TZVEditPaymenyType(std::function<std::unique_ptr<DataSet>(const QString& reportItem)> definitionsOf,
-                       DataSet& articles, QWidget* owner = nullptr);
+    TZVEditPaymenyType(std::function<std::unique_ptr<DataSet>(const QString& reportItem)> definitionsOf, DataSet& articles,
+                       QWidget* owner = nullptr);
     // A new row (no id yet) selects no payment type; a stored one's type and name are fixed.
     void LoadRow(DataSet& row);
     void StoreRow(DataSet& row) const;
@@ -51,7 +51,6 @@ QString PrintReportItemOf(int paymentType);
 
 // The dialog on a new payment item of the application (isNew; ecPaymentTypeId receives the new
 // id) or on the stored one; true when OK saved it. Failures are shown and answer false.
-bool EditEcPaymentType(int& ecPaymentTypeId, const QString& ticket, const QString& serverName, bool isNew,
-                       int ecModuleId);
+bool EditEcPaymentType(int& ecPaymentTypeId, const QString& ticket, const QString& serverName, bool isNew, int ecModuleId);
 
 } // namespace qor

@@ -143,8 +143,7 @@ QString VatText(double rate)
     return QLocale().toString(rate, 'f', 2).remove(QLocale().groupSeparator()) + QLatin1Char('%');
 }
 
-TFormEditFeeCalculate::TFormEditFeeCalculate(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormEditFeeCalculate"))
+TFormEditFeeCalculate::TFormEditFeeCalculate(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("FormEditFeeCalculate"))
 {
     setWindowTitle(tr("Edit fee calculation"));
     cxDBTextEditName = NewNameEdit(this, QStringLiteral("cxDBTextEditName"));
@@ -230,8 +229,7 @@ void TFormEditFeeCalculate::accept()
     TZVStoredPosForm::accept();
 }
 
-TFormEditSummationType::TFormEditSummationType(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormEditSummationType"))
+TFormEditSummationType::TFormEditSummationType(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("FormEditSummationType"))
 {
     setWindowTitle(tr("Edit summation type"));
     cxDBTextEditName = NewNameEdit(this, QStringLiteral("cxDBTextEditName"));
@@ -277,8 +275,8 @@ void TFormEditSummationType::accept()
 namespace {
 
 template <typename Dialog>
-bool EditRecord(int& id, const QString& ticket, const QString& serverName, bool isNew, int ecModuleId,
-                const TEcRecordOps& ops, const QString& notFound)
+bool EditRecord(int& id, const QString& ticket, const QString& serverName, bool isNew, int ecModuleId, const TEcRecordOps& ops,
+                const QString& notFound)
 {
     Dialog dialog(QApplication::activeWindow());
     return EditAndSaveRecord(dialog, CoEcAdmin::CreateRemote(serverName), ticket, ops, id, isNew, ecModuleId, notFound);
@@ -286,39 +284,35 @@ bool EditRecord(int& id, const QString& ticket, const QString& serverName, bool 
 
 } // namespace
 
-void EditEcModuleProfile(int& ecModuleProfileId, const QString& ticket, const QString& serverName, bool isNew,
-                         int ecModuleId)
+void EditEcModuleProfile(int& ecModuleProfileId, const QString& ticket, const QString& serverName, bool isNew, int ecModuleId)
 {
-    EditRecord<TFormEditEcModuleProfile>(
-        ecModuleProfileId, ticket, serverName, isNew, ecModuleId,
-        {profiles::GetNewEcModuleProfile, profiles::GetEcModuleProfile, profiles::SaveEcModuleProfile},
-        QObject::tr("Application profile not found!"));
+    EditRecord<TFormEditEcModuleProfile>(ecModuleProfileId, ticket, serverName, isNew, ecModuleId,
+                                         {profiles::GetNewEcModuleProfile, profiles::GetEcModuleProfile,
+                                          profiles::SaveEcModuleProfile},
+                                         QObject::tr("Application profile not found!"));
 }
 
 bool EditEcPriceLevel(int ecPriceLevelId, const QString& ticket, const QString& serverName, bool isNew, int ecModuleId)
 {
-    return EditRecord<TFormEditPriceLevel>(
-        ecPriceLevelId, ticket, serverName, isNew, ecModuleId,
-        {profiles::GetNewEcPriceLevel, profiles::GetEcPriceLevel, profiles::SaveEcPriceLevel},
-        QObject::tr("Reimbursement unit price not found!"));
+    return EditRecord<TFormEditPriceLevel>(ecPriceLevelId, ticket, serverName, isNew, ecModuleId,
+                                           {profiles::GetNewEcPriceLevel, profiles::GetEcPriceLevel, profiles::SaveEcPriceLevel},
+                                           QObject::tr("Reimbursement unit price not found!"));
 }
 
-bool EditEcFeeCalculate(int ecFeeCalculateId, const QString& ticket, const QString& serverName, bool isNew,
-                        int ecModuleId)
+bool EditEcFeeCalculate(int ecFeeCalculateId, const QString& ticket, const QString& serverName, bool isNew, int ecModuleId)
 {
-    return EditRecord<TFormEditFeeCalculate>(
-        ecFeeCalculateId, ticket, serverName, isNew, ecModuleId,
-        {profiles::GetNewEcFeeCalculate, profiles::GetEcFeeCalculate, profiles::SaveEcFeeCalculate},
-        QObject::tr("Fee calculation not found!"));
+    return EditRecord<TFormEditFeeCalculate>(ecFeeCalculateId, ticket, serverName, isNew, ecModuleId,
+                                             {profiles::GetNewEcFeeCalculate, profiles::GetEcFeeCalculate,
+                                              profiles::SaveEcFeeCalculate},
+                                             QObject::tr("Fee calculation not found!"));
 }
 
-bool EditEcSummationType(int ecSummationTypeId, const QString& ticket, const QString& serverName, bool isNew,
-                         int ecModuleId)
+bool EditEcSummationType(int ecSummationTypeId, const QString& ticket, const QString& serverName, bool isNew, int ecModuleId)
 {
-    return EditRecord<TFormEditSummationType>(
-        ecSummationTypeId, ticket, serverName, isNew, ecModuleId,
-        {profiles::GetNewEcSummationType, profiles::GetEcSummationType, profiles::SaveEcSummationTypes},
-        QObject::tr("Summation type not found!"));
+    return EditRecord<TFormEditSummationType>(ecSummationTypeId, ticket, serverName, isNew, ecModuleId,
+                                              {profiles::GetNewEcSummationType, profiles::GetEcSummationType,
+                                               profiles::SaveEcSummationTypes},
+                                              QObject::tr("Summation type not found!"));
 }
 
 } // namespace qor

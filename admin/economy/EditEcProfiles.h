@@ -94,12 +94,9 @@ public:
 
 // Each dialog on a new record of the application (isNew; the id receives a new profile's id) or
 // on the stored one; true when OK saved it. Failures pass to the opening node.
-void EditEcModuleProfile(int& ecModuleProfileId, const QString& ticket, const QString& serverName, bool isNew,
-                         int ecModuleId);
+void EditEcModuleProfile(int& ecModuleProfileId, const QString& ticket, const QString& serverName, bool isNew, int ecModuleId);
 bool EditEcPriceLevel(int ecPriceLevelId, const QString& ticket, const QString& serverName, bool isNew, int ecModuleId);
-bool EditEcFeeCalculate(int ecFeeCalculateId, const QString& ticket, const QString& serverName, bool isNew,
-                        int ecModuleId);
-bool EditEcSummationType(int ecSummationTypeId, const QString& ticket, const QString& serverName, bool isNew,
-                         int ecModuleId);
+bool EditEcFeeCalculate(int ecFeeCalculateId, const QString& ticket, const QString& serverName, bool isNew, int ecModuleId);
+bool EditEcSummationType(int ecSummationTypeId, const QString& ticket, const QString& serverName, bool isNew, int ecModuleId);
 
 } // namespace qor

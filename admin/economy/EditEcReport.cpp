@@ -33,15 +33,14 @@ void TFormEcEditReport::keyPressEvent(QKeyEvent* event)
     TZVStoredPosForm::keyPressEvent(event);
 }
 
-bool EditEcReport(int reportId, const QString& serverName, const QString& ticket, int ecModuleId,
-                  const QString& ecModuleName, TEcReportPage page, const IXMLEcModuleCommonSettings& settings)
+bool EditEcReport(int reportId, const QString& serverName, const QString& ticket, int ecModuleId, const QString& ecModuleName,
+                  TEcReportPage page, const IXMLEcModuleCommonSettings& settings)
 {
     TFormEcEditReport dialog;
     // The console's administrator runs no cash register of their own: no user, no session.
     const TFrameReport::TSetup setup{FacadeSession{serverName, ticket}, 0, ecModuleId, ecModuleName,
                                      CashRegisterUnitCaption(settings->EcUnitCaption(), false)};
-    dialog.FrameReport->SetupReports(setup,
-                                     page == TEcReportPage::Lists ? TFrameReport::pgLists : TFrameReport::pgReports,
+    dialog.FrameReport->SetupReports(setup, page == TEcReportPage::Lists ? TFrameReport::pgLists : TFrameReport::pgReports,
                                      reportId);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -30,7 +30,7 @@ enum class TEcReportPage { Reports = 1, Lists = 2 };
 
 // Shows "Edit report" on the application's reports or lists, positioned on reportId when above
 // 0; true when closed with "Close". Failures of the frame's start pass to the caller.
-bool EditEcReport(int reportId, const QString& serverName, const QString& ticket, int ecModuleId,
-                  const QString& ecModuleName, TEcReportPage page, const IXMLEcModuleCommonSettings& settings);
+bool EditEcReport(int reportId, const QString& serverName, const QString& ticket, int ecModuleId, const QString& ecModuleName,
+                  TEcReportPage page, const IXMLEcModuleCommonSettings& settings);
 
 } // namespace qor

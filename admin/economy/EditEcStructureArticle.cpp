@@ -58,11 +58,11 @@ bool EditEcStructureArticle(int& ecStructureArticleId, const QString& ticket, co
 {
     try {
         const TRemoteFacade facade = CoEcAdmin::CreateRemote(serverName);
-        const FacadeDataSet row =
-            RecordToEdit(facade, ticket,
-                         {EcAdminFacade::GetNewEcStructureArticle, EcAdminFacade::GetEcStructureArticle,
-                          EcAdminFacade::SaveEcStructureArticle},
-                         ecStructureArticleId, isNew, ecModuleId, QObject::tr("Strukturartikel ej funnen!"));
+        const FacadeDataSet row = RecordToEdit(facade, ticket,
+                                               {EcAdminFacade::GetNewEcStructureArticle, EcAdminFacade::GetEcStructureArticle,
+                                                EcAdminFacade::SaveEcStructureArticle},
+                                               ecStructureArticleId, isNew, ecModuleId,
+                                               QObject::tr("Strukturartikel ej funnen!"));
         const FacadeDataSet articles = facade.Call(ticket, EcAdminFacade::GetEcArticles, ecModuleId);
         TNamedIds active;
         for (articles->First(); !articles->Eof(); articles->Next()) {

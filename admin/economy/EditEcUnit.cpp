@@ -23,7 +23,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-
 namespace qor {
 
 using namespace EcAdminFacade::Fields;
@@ -78,8 +77,8 @@ void TZVEditEcUnit::SetPriceLevels(DataSet& priceLevels)
 {
     const QLocale locale;
     FillValueChoice(*ComboBoxEcPriceLevel, priceLevels, kName, kEcPriceLevelID, [&locale](DataSet& row) {
-        return row.FieldByName(kName).AsString() + QLatin1Char(' ')
-               + locale.toCurrencyString(row.FieldByName(kCompUnitPrice).AsCurrency(), QString(), 2);
+        return row.FieldByName(kName).AsString() + QLatin1Char(' ') +
+               locale.toCurrencyString(row.FieldByName(kCompUnitPrice).AsCurrency(), QString(), 2);
     });
 }
 
@@ -131,8 +130,8 @@ bool EditAndSaveEcUnit(int& ecUnitId, const QString& ticket, const QString& serv
     LoadEcCodeValues(codeValues, EcCodeObjectKind::eokEcUnit, serverName, ticket, isNew ? 0 : ecUnitId, ecModuleId);
     dialog.CodeValues = AddCodeValuePanel(dialog, codeValues.shown, TZVEditEcUnit::tr("Code/Contents:"));
     if (!EditAndSaveRecord(dialog, facade, ticket,
-                           {EcAdminFacade::GetNewEcUnit, EcAdminFacade::GetEcUnit, EcAdminFacade::SaveEcUnit}, ecUnitId,
-                           isNew, ecModuleId, QObject::tr("Cash register unit not found!")))
+                           {EcAdminFacade::GetNewEcUnit, EcAdminFacade::GetEcUnit, EcAdminFacade::SaveEcUnit}, ecUnitId, isNew,
+                           ecModuleId, QObject::tr("Cash register unit not found!")))
         return false;
     SaveEcCodeValues(codeValues, EcCodeObjectKind::eokEcUnit, serverName, ticket, ecUnitId, kEcUnitID);
     return true;

@@ -40,8 +40,7 @@ QStringList EcItemRowTexts(DataSet& items, bool withOrder, bool mainType)
         texts << QString::number(items.FieldByName(kSortOrder).AsInteger());
     texts << id << items.FieldByName(kName).AsString() << Money(items, kFee) << Money(items, kCompensation);
     if (mainType)
-        texts << items.FieldByName(kExternalCode).AsString()
-              << QString::number(items.FieldByName(kCompLevel).AsInteger())
+        texts << items.FieldByName(kExternalCode).AsString() << QString::number(items.FieldByName(kCompLevel).AsInteger())
               << (items.FieldByName(kAckumulate).AsBoolean() ? Translated("Yes") : Translated("No"))
               << items.FieldByName(kExtFilterValue).AsString();
     return texts;
@@ -123,8 +122,7 @@ void TEcItemTypeRootItem::Populate()
 void TEcItemTypeRootItem::NewItem()
 {
     int ecItemTypeId = 0;
-    EditEcItemType(ecItemTypeId, GetSessionTicket(), GetServerName(), true, NearestEcModule(*this).EcModuleID(),
-                   !IsTopList());
+    EditEcItemType(ecItemTypeId, GetSessionTicket(), GetServerName(), true, NearestEcModule(*this).EcModuleID(), !IsTopList());
     Refresh();
 }
 

@@ -98,8 +98,7 @@ class TMainItemImportRun {
 public:
     TMainItemImportRun(const TZVScopeItem& node, const TEcModuleItem& module)
         : m_facade(CoEcAdmin::CreateRemote(node.GetServerName())), m_server(node.GetServerName()),
-          m_ticket(node.GetSessionTicket()), m_ecModuleId(module.EcModuleID()),
-          m_mainEcItemTypeId(module.MainEcItemTypeID())
+          m_ticket(node.GetSessionTicket()), m_ecModuleId(module.EcModuleID()), m_mainEcItemTypeId(module.MainEcItemTypeID())
     {
     }
 
@@ -143,8 +142,7 @@ bool TMainItemImportRun::UpdateMatching(DataSet& serverItems, DataSet& item)
         serverItems.Edit();
         serverItems.FieldByName(ec::Fields::kName).SetAsString(item.FieldByName(kName).AsString());
         serverItems.FieldByName(ec::Fields::kFee).SetAsCurrencyRaw(item.FieldByName(kFee).AsCurrencyRaw());
-        serverItems.FieldByName(ec::Fields::kCompensation)
-            .SetAsCurrencyRaw(item.FieldByName(kCompensation).AsCurrencyRaw());
+        serverItems.FieldByName(ec::Fields::kCompensation).SetAsCurrencyRaw(item.FieldByName(kCompensation).AsCurrencyRaw());
         serverItems.FieldByName(ec::Fields::kUnits).SetAsInteger(int(std::lround(item.FieldByName(kUnits).AsFloat())));
         serverItems.FieldByName(ec::Fields::kAckumulate).SetAsBoolean(item.FieldByName(kAckumulate).AsBoolean());
         serverItems.Post();
@@ -194,8 +192,7 @@ void TMainItemImportRun::ImportGroup(DataSet& group, DataSet& items)
     const QString code = group.FieldByName(kItemGroupCode).AsString().trimmed();
     if (!group.FieldByName(kExists).AsBoolean())
         CreateUnit(group);
-    const FacadeDataSet serverItems =
-        m_facade.Call(m_ticket, EcCodeSystemFacade::GetEcItemsByExtFilter, m_ecModuleId, code);
+    const FacadeDataSet serverItems = m_facade.Call(m_ticket, EcCodeSystemFacade::GetEcItemsByExtFilter, m_ecModuleId, code);
     // An empty code reads the items of every group: only those of this one count.
     serverItems->SetFilter([&code](const Record& row) { return row[ec::Fields::kExtFilterValue].AsString().trimmed() == code; });
     serverItems->SetFiltered(true);
@@ -228,19 +225,22 @@ void ImportMainEcItems(TZVScopeItem& node)
 {
     const TEcModuleItem& module = EcModuleAbove(node, kMainItemTypeLevels);
     const QString fileName = Dialogs()
-                                 .ChooseFiles(FileRequest{FileRequest::Kind::Open, Translated("Import main items"), {},
-                                                          QStringLiteral("XML files (*.xml)"), QStringLiteral("xml")})
+                                 .ChooseFiles(FileRequest{FileRequest::Kind::Open,
+                                                          Translated("Import main items"),
+                                                          {},
+                                                          QStringLiteral("XML files (*.xml)"),
+                                                          QStringLiteral("xml")})
                                  .value(0);
     if (fileName.isEmpty())
         return;
     const FacadeDataSet units =
         CoEcAdmin::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), ec::GetEcUnits, module.EcModuleID());
-    const FacadeDataSet items = NewList({Text(kExternalCode, kCodeSize), Text(kItemGroupName, kNameSize),
-                                         Text(kName, kNameSize), FieldDef{kCompensation, FieldType::Currency},
-                                         FieldDef{kFee, FieldType::Currency}, Flag(kAckumulate), Integer(kCompLevel),
-                                         Text(kItemGroupCode, kCodeSize), Decimal(kUnits)});
-    const FacadeDataSet groups = NewList({Flag(kSelected), Text(kItemGroupCode, kCodeSize),
-                                          Text(kItemGroupName, kNameSize), Flag(kActive), Flag(kExists)});
+    const FacadeDataSet items = NewList({Text(kExternalCode, kCodeSize), Text(kItemGroupName, kNameSize), Text(kName, kNameSize),
+                                         FieldDef{kCompensation, FieldType::Currency}, FieldDef{kFee, FieldType::Currency},
+                                         Flag(kAckumulate), Integer(kCompLevel), Text(kItemGroupCode, kCodeSize),
+                                         Decimal(kUnits)});
+    const FacadeDataSet groups = NewList(
+        {Flag(kSelected), Text(kItemGroupCode, kCodeSize), Text(kItemGroupName, kNameSize), Flag(kActive), Flag(kExists)});
     ReadFile(fileName, *units, *items, *groups);
     items->SetSort(kItemGroupCode);
     groups->SetSort(kItemGroupCode);

@@ -52,8 +52,8 @@ void TEcPaymentTypeRootItem::Populate()
     if (Lists(true))
         ScopeItems().Add<TEcInactivePaymentTypeRootItem>();
     const FacadeDataSet rows = CoEcAdmin::CreateRemote(GetServerName())
-                                   .Call(GetSessionTicket(), EcAdminFacade::GetPaymentTypes,
-                                         NearestEcModule(*this).EcModuleID(), 0);
+                                   .Call(GetSessionTicket(), EcAdminFacade::GetPaymentTypes, NearestEcModule(*this).EcModuleID(),
+                                         0);
     for (rows->First(); !rows->Eof(); rows->Next()) {
         if (Lists(rows->FieldByName(kActive).AsBoolean()))
             ResultItems()

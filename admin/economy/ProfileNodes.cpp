@@ -69,17 +69,16 @@ const TEcProfileMemberKind& ProfileArticlesKind()
 
 const TEcProfileMemberKind& ProfileCategoriesKind()
 {
-    static const TEcProfileMemberKind kind{
-        "Included articles lists",
-        {{Translated("Name"), 250}},
-        kEcCategoryID,
-        "Add included article list",
-        "Article lists",
-        EcAdminFacade::GetEcCategories,
-        profiles::GetEcModuleProfileCategories,
-        profiles::AddEcModuleProfileCategory,
-        profiles::RemoveEcModuleProfileCategory,
-        [](DataSet& row) { return QStringList{row.FieldByName(kName).AsString().trimmed()}; }};
+    static const TEcProfileMemberKind kind{"Included articles lists",
+                                           {{Translated("Name"), 250}},
+                                           kEcCategoryID,
+                                           "Add included article list",
+                                           "Article lists",
+                                           EcAdminFacade::GetEcCategories,
+                                           profiles::GetEcModuleProfileCategories,
+                                           profiles::AddEcModuleProfileCategory,
+                                           profiles::RemoveEcModuleProfileCategory,
+                                           [](DataSet& row) { return QStringList{row.FieldByName(kName).AsString().trimmed()}; }};
     return kind;
 }
 
@@ -109,14 +108,14 @@ const TEcRecordListKind& EcPriceLevelsKind()
 
 const TEcRecordListKind& EcFeeCalculatesKind()
 {
-    static const TEcRecordListKind kind{
-        "Fee calculation",           {{Translated("Name"), 250}},  kEcFeeCalculateID, profiles::GetEcFeeCalculates,
-        profiles::GetEcFeeCalculate, profiles::SaveEcFeeCalculate, EditEcFeeCalculate};
+    static const TEcRecordListKind kind{"Fee calculation",           {{Translated("Name"), 250}},
+                                        kEcFeeCalculateID,           profiles::GetEcFeeCalculates,
+                                        profiles::GetEcFeeCalculate, profiles::SaveEcFeeCalculate,
+                                        EditEcFeeCalculate};
     return kind;
 }
 
-TEcContractRootItem::TEcContractRootItem(TScopeItems& collection)
-    : TEcContractRootItem(collection, Translated("Agreements"))
+TEcContractRootItem::TEcContractRootItem(TScopeItems& collection) : TEcContractRootItem(collection, Translated("Agreements"))
 {
     SetHasChildren(true);
     ContextMenu = EconomyModuleOf(*this).PMEcGeneral.get();
@@ -140,14 +139,12 @@ void TEcContractRootItem::Populate()
     namespace agreements = EcAgreementFacade;
     if (ListsActive())
         ScopeItems().Add<TEcInactiveContractRootItem>();
-    const FacadeDataSet rows =
-        CoEcAdmin::CreateRemote(GetServerName())
-            .Call(GetSessionTicket(), agreements::GetEcContracts, NearestEcModule(*this).EcModuleID());
+    const FacadeDataSet rows = CoEcAdmin::CreateRemote(GetServerName())
+                                   .Call(GetSessionTicket(), agreements::GetEcContracts, NearestEcModule(*this).EcModuleID());
     for (rows->First(); !rows->Eof(); rows->Next()) {
         if (rows->FieldByName(agreements::Fields::kActive).AsBoolean() != ListsActive())
             continue;
-        auto& row = ResultItems().Add<TEcResultItem>(rows->FieldByName(agreements::Fields::kEcContractID).AsInteger(),
-                                                     kNoImage);
+        auto& row = ResultItems().Add<TEcResultItem>(rows->FieldByName(agreements::Fields::kEcContractID).AsInteger(), kNoImage);
         row.SetText(rows->FieldByName(agreements::Fields::kName).AsString());
         row.SetSubItems({rows->FieldByName(agreements::Fields::kAgreementID).AsString()});
     }
@@ -175,9 +172,9 @@ TEcModuleProfileRootItem::TEcModuleProfileRootItem(TScopeItems& collection) : TE
 
 void TEcModuleProfileRootItem::Populate()
 {
-    const FacadeDataSet rows =
-        CoEcAdmin::CreateRemote(GetServerName())
-            .Call(GetSessionTicket(), EcAdminFacade::GetEcModuleProfiles, NearestEcModule(*this).EcModuleID());
+    const FacadeDataSet rows = CoEcAdmin::CreateRemote(GetServerName())
+                                   .Call(GetSessionTicket(), EcAdminFacade::GetEcModuleProfiles,
+                                         NearestEcModule(*this).EcModuleID());
     for (rows->First(); !rows->Eof(); rows->Next())
         ScopeItems().Add<TEcModuleProfileItem>(rows->FieldByName(kEcModuleProfileID).AsInteger(),
                                                rows->FieldByName(kName).AsString());
@@ -223,8 +220,7 @@ int TEcProfileMemberRootItem::ProfileID() const
 
 void TEcProfileMemberRootItem::Populate()
 {
-    const FacadeDataSet rows =
-        CoEcAdmin::CreateRemote(GetServerName()).Call(GetSessionTicket(), m_kind.members, ProfileID());
+    const FacadeDataSet rows = CoEcAdmin::CreateRemote(GetServerName()).Call(GetSessionTicket(), m_kind.members, ProfileID());
     for (rows->First(); !rows->Eof(); rows->Next()) {
         QStringList texts = m_kind.texts(*rows);
         auto& row = ResultItems().Add<TEcResultItem>(rows->FieldByName(m_kind.keyField).AsInteger(), kImageEcRow);
@@ -237,8 +233,8 @@ void TEcProfileMemberRootItem::NewItem()
 {
     try {
         const TRemoteFacade ec = CoEcAdmin::CreateRemote(GetServerName());
-        FacadeDataSet candidates =
-            ec.Call(GetSessionTicket(), m_kind.candidates, EcModuleAbove(*this, kMembersToModule).EcModuleID());
+        FacadeDataSet candidates = ec.Call(GetSessionTicket(), m_kind.candidates,
+                                           EcModuleAbove(*this, kMembersToModule).EcModuleID());
         candidates->SetFilter([](const Record& row) { return row[kActive].AsBoolean(); });
         candidates->SetFiltered(true);
         TZVAddItemList picker(QApplication::activeWindow());
@@ -283,8 +279,8 @@ TEcRecordListRootItem::TEcRecordListRootItem(TScopeItems& collection, const TEcR
 
 void TEcRecordListRootItem::Populate()
 {
-    const FacadeDataSet rows = CoEcAdmin::CreateRemote(GetServerName())
-                                   .Call(GetSessionTicket(), m_kind.list, NearestEcModule(*this).EcModuleID());
+    const FacadeDataSet rows =
+        CoEcAdmin::CreateRemote(GetServerName()).Call(GetSessionTicket(), m_kind.list, NearestEcModule(*this).EcModuleID());
     for (rows->First(); !rows->Eof(); rows->Next())
         ResultItems()
             .Add<TEcResultItem>(rows->FieldByName(m_kind.keyField).AsInteger(), kImageEcRow)
@@ -317,8 +313,7 @@ TEcSummationTypeRootItem::TEcSummationTypeRootItem(TScopeItems& collection)
     Update();
 }
 
-TEcSummationTypeRootItem::TEcSummationTypeRootItem(TScopeItems& collection, const QString& caption)
-    : TEcScopeItem(collection)
+TEcSummationTypeRootItem::TEcSummationTypeRootItem(TScopeItems& collection, const QString& caption) : TEcScopeItem(collection)
 {
     SetText(caption);
     ContextMenu = EconomyModuleOf(*this).PMEcGeneral.get();
@@ -339,9 +334,8 @@ void TEcSummationTypeRootItem::Populate()
 {
     if (ListsActive())
         ScopeItems().Add<TInactiveEcSummationTypeRootItem>();
-    const FacadeDataSet rows =
-        CoEcAdmin::CreateRemote(GetServerName())
-            .Call(GetSessionTicket(), profiles::GetEcSummationTypes, NearestEcModule(*this).EcModuleID());
+    const FacadeDataSet rows = CoEcAdmin::CreateRemote(GetServerName())
+                                   .Call(GetSessionTicket(), profiles::GetEcSummationTypes, NearestEcModule(*this).EcModuleID());
     for (rows->First(); !rows->Eof(); rows->Next()) {
         if (rows->FieldByName(kActive).AsBoolean() == ListsActive())
             ResultItems()

@@ -42,8 +42,10 @@ const TAdminLinkKind& CashRegistersOfUnit()
         .addCommand = Translated("Add cash register"),
         .removeQuestion = Translated("Do you want to remove cash register %1 ?"),
         .keyField = kEcCashRegID,
-        .linked = [](const TZVScopeItem& node,
-                     int unitId) { return EcAdmin(node.GetServerName()).Call(node.GetSessionTicket(), GetUnitCashRegisters, unitId); },
+        .linked =
+            [](const TZVScopeItem& node, int unitId) {
+                return EcAdmin(node.GetServerName()).Call(node.GetSessionTicket(), GetUnitCashRegisters, unitId);
+            },
         .select =
             [](const TZVScopeItem& node, int unitId, TNamedIds& chosen) {
                 TFormAddCashRegisterToUnit dialog;
@@ -53,8 +55,10 @@ const TAdminLinkKind& CashRegistersOfUnit()
                 chosen = {{QString(), dialog.CashRegisterID()}};
                 return true;
             },
-        .add = [](const TZVScopeItem& node, int unitId,
-                  int ecCashRegId) { EcAdmin(node.GetServerName()).Call(node.GetSessionTicket(), AddCashRegisterToUnit, ecCashRegId, unitId); },
+        .add =
+            [](const TZVScopeItem& node, int unitId, int ecCashRegId) {
+                EcAdmin(node.GetServerName()).Call(node.GetSessionTicket(), AddCashRegisterToUnit, ecCashRegId, unitId);
+            },
         .remove =
             [](const TZVScopeItem& node, int unitId, int ecCashRegId) {
                 EcAdmin(node.GetServerName()).Call(node.GetSessionTicket(), RemoveCashRegisterFromUnit, ecCashRegId, unitId);
@@ -124,8 +128,8 @@ bool TFormAddCashRegisterToUnit::Initialize(const QString& serverName, const QSt
 void TFormAddCashRegisterToUnit::ListCashRegisters()
 {
     const TRemoteFacade facade = EcAdmin(m_serverName);
-    const FacadeDataSet registers =
-        facade.Call(m_ticket, EcAdminFacade::GetCashRegisters, ComboBoxEcModuleList->currentData().toInt());
+    const FacadeDataSet registers = facade.Call(m_ticket, EcAdminFacade::GetCashRegisters,
+                                                ComboBoxEcModuleList->currentData().toInt());
     const FacadeDataSet atUnit = facade.Call(m_ticket, GetUnitCashRegisters, m_unitId);
     GridCashRegisters->clear();
     for (registers->First(); !registers->Eof(); registers->Next()) {

@@ -60,8 +60,7 @@ const QString kLabel = QStringLiteral("Aid / Provision register:");
 // when there is none.
 int FindAidProvReg(TFormRegImport& form, const QString& name, const QString& regType)
 {
-    const FacadeDataSet registers =
-        CoAdminAidProvReg::CreateRemote(form.Server()).Call(form.Session(), facade::GetAidProvRegs);
+    const FacadeDataSet registers = CoAdminAidProvReg::CreateRemote(form.Server()).Call(form.Session(), facade::GetAidProvRegs);
     int found = -1;
     for (registers->First(); !registers->Eof(); registers->Next()) {
         if (FieldText(*registers, "Name") == name && FieldText(*registers, "RegType") == regType)

@@ -117,7 +117,8 @@ class TDiaListReader {
 public:
     explicit TDiaListReader(TFormRegImport& form)
         : m_form(form), m_remote(CoAdminDiaList::CreateRemote(form.Server())),
-          m_folders(m_remote.Call(form.Session(), facade::NewDiaFolder)), m_items(m_remote.Call(form.Session(), facade::NewDiaItem))
+          m_folders(m_remote.Call(form.Session(), facade::NewDiaFolder)),
+          m_items(m_remote.Call(form.Session(), facade::NewDiaItem))
     {
     }
 
@@ -134,8 +135,8 @@ public:
         TXMLDiaRules rules = element.DiaRules();
         const FacadeDataSet folderLinks = FolderRules(rules.DiaFolderLink());
         const FacadeDataSet links = ItemRules(rules.DiaLink());
-        m_remote.Call(m_form.Session(), facade::ImportDiaList, FacadeDelta(*list), FacadeDelta(*m_folders),
-                      FacadeDelta(*m_items), FacadeDelta(*folderLinks), FacadeDelta(*links));
+        m_remote.Call(m_form.Session(), facade::ImportDiaList, FacadeDelta(*list), FacadeDelta(*m_folders), FacadeDelta(*m_items),
+                      FacadeDelta(*folderLinks), FacadeDelta(*links));
     }
 
 private:
@@ -178,8 +179,10 @@ private:
         for (int i = 0; i < links.Count(); ++i) {
             ShowRuleProgress(i, links.Count());
             TXMLDiaFolderLink link = links.Items(i);
-            AppendRule(*rows, {{"DiaFolderName", link.DiaFolderName()}, {"DiaFolderCode", link.DiaFolderCode()},
-                               {"DiaItemName", link.DiaItemName()}, {"DiaItemCode", link.DiaItemCode()}});
+            AppendRule(*rows, {{"DiaFolderName", link.DiaFolderName()},
+                               {"DiaFolderCode", link.DiaFolderCode()},
+                               {"DiaItemName", link.DiaItemName()},
+                               {"DiaItemCode", link.DiaItemCode()}});
         }
         return rows;
     }

@@ -30,9 +30,9 @@ struct TDocTypeFlag {
 };
 
 constexpr TDocTypeFlag kFlags[] = {
-    {"SignWanted", &TXMLRegDocType::SignWanted},   {"DocWatch", &TXMLRegDocType::DocWatch},
-    {"TBValidated", &TXMLRegDocType::TBValidated}, {"TBConfirmed", &TXMLRegDocType::TBConfirmed},
-    {"TBAnswered", &TXMLRegDocType::TBAnswered},   {"TBAddressed", &TXMLRegDocType::TBAddressed},
+    {"SignWanted", &TXMLRegDocType::SignWanted},         {"DocWatch", &TXMLRegDocType::DocWatch},
+    {"TBValidated", &TXMLRegDocType::TBValidated},       {"TBConfirmed", &TXMLRegDocType::TBConfirmed},
+    {"TBAnswered", &TXMLRegDocType::TBAnswered},         {"TBAddressed", &TXMLRegDocType::TBAddressed},
     {"ShowAddressDlg", &TXMLRegDocType::ShowAddressDlg},
 };
 
@@ -140,8 +140,8 @@ void ImportRegDocType(TFormRegImport& form, const TRegisterItem& item)
     const QString name = element.Name();
     const TRemoteFacade remote = CoAdminDocType::CreateRemote(form.Server());
     const int id = FindDocType(form, name);
-    const FacadeDataSet docType =
-        id == -1 ? remote.Call(form.Session(), facade::NewDocType) : remote.Call(form.Session(), facade::GetDocType, id);
+    const FacadeDataSet docType = id == -1 ? remote.Call(form.Session(), facade::NewDocType)
+                                           : remote.Call(form.Session(), facade::GetDocType, id);
     EditOrAppend(*docType);
     if (id == -1 && form.JournalTypeID() > 0)
         docType->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(form.JournalTypeID());
@@ -153,8 +153,7 @@ void ImportRegDocType(TFormRegImport& form, const TRegisterItem& item)
             docType->FieldByName(QStringLiteral("HeadingID")).SetAsInteger(terms.ImportTerm(heading, kHeadingUsage));
     }
     if (element.HasChild(QStringLiteral("DocForm")))
-        docType->FieldByName(QStringLiteral("DocFormID"))
-            .SetAsInteger(ImportDocForm(form, element.DocForm().RegDocForm()));
+        docType->FieldByName(QStringLiteral("DocFormID")).SetAsInteger(ImportDocForm(form, element.DocForm().RegDocForm()));
     SetTextIfNotEmpty(*docType, "Description", NormalizeText(element.Description()));
     SetTextIfNotEmpty(*docType, "DocName", element.DocName());
     SetTextIfNotEmpty(*docType, "Type", element.Type());

@@ -22,8 +22,8 @@ QString Text(const DataSet& row, const QString& field)
 // One register element of a read list's rows, each an item written by its writer; the row that
 // was being written when "Cancel" was pressed is finished.
 template <typename RegisterList, typename Write>
-void ExportRows(TFormRegExport& form, const char* caption, RegisterList registers,
-                const FacadeOp<FacadeDataSet()>& read, Write write)
+void ExportRows(TFormRegExport& form, const char* caption, RegisterList registers, const FacadeOp<FacadeDataSet()>& read,
+                Write write)
 {
     form.ShowProgress(QString::fromLatin1(caption));
     const TRemoteFacade remote = CoEDkAdmin::CreateRemote(form.ServerName());
@@ -60,8 +60,8 @@ void WriteTexts(Item& item, const DataSet& row, const TextSetters<Item>& setters
 
 // A code register's items of text elements.
 template <typename RegisterList, typename Item>
-void ExportCodes(TFormRegExport& form, const char* caption, RegisterList registers,
-                 const FacadeOp<FacadeDataSet()>& read, const TextSetters<Item>& setters)
+void ExportCodes(TFormRegExport& form, const char* caption, RegisterList registers, const FacadeOp<FacadeDataSet()>& read,
+                 const TextSetters<Item>& setters)
 {
     ExportRows(form, caption, registers, read,
                [&setters](const TRemoteFacade&, Item item, const DataSet& row) { WriteTexts(item, row, setters); });
@@ -173,8 +173,7 @@ void RemoveAllLists(const TRemoteFacade& remote, const QString& ticket)
         const FacadeDataSet specialities = remote.Call(ticket, facade::GetListSpecialities, listId);
         const FacadeDataSet referralTypes = remote.Call(ticket, facade::GetListReferralTypes, listId);
         lists->Delete();
-        remote.Call(ticket, facade::SaveList, FacadeDelta(*lists), FacadeDelta(*referralTypes),
-                    FacadeDelta(*specialities));
+        remote.Call(ticket, facade::SaveList, FacadeDelta(*lists), FacadeDelta(*referralTypes), FacadeDelta(*specialities));
     }
 }
 
@@ -244,10 +243,10 @@ void ImportRegEDkArticleCodes(TFormRegImport& form, const TRegisterItem& item)
 
 void ImportRegEDkArticleGroups(TFormRegImport& form, const TRegisterItem& item)
 {
-    ImportCodes<TXMLRegEDkArticleGroup, TXMLEDkArticleGroupItem>(
-        form, item,
-        {facade::kArticleGroupOps, fields::kArticleGroup, &TXMLEDkArticleGroupItem::ArticleGroup,
-         &TXMLEDkArticleGroupItem::Description, nullptr, false});
+    ImportCodes<TXMLRegEDkArticleGroup, TXMLEDkArticleGroupItem>(form, item,
+                                                                 {facade::kArticleGroupOps, fields::kArticleGroup,
+                                                                  &TXMLEDkArticleGroupItem::ArticleGroup,
+                                                                  &TXMLEDkArticleGroupItem::Description, nullptr, false});
 }
 
 void ImportRegEDkPatientGroups(TFormRegImport& form, const TRegisterItem& item)
@@ -262,24 +261,24 @@ void ImportRegEDkHealthInsuranceGroups(TFormRegImport& form, const TRegisterItem
 {
     ImportCodes<TXMLRegEDkHealthInsuranceGroup, TXMLEDkHealthInsuranceGroupItem>(
         form, item,
-        {facade::kHealthInsuranceGroupOps, fields::kHealthInsuranceGroup,
-         &TXMLEDkHealthInsuranceGroupItem::HealthInsuranceGroup, &TXMLEDkHealthInsuranceGroupItem::Description});
+        {facade::kHealthInsuranceGroupOps, fields::kHealthInsuranceGroup, &TXMLEDkHealthInsuranceGroupItem::HealthInsuranceGroup,
+         &TXMLEDkHealthInsuranceGroupItem::Description});
 }
 
 void ImportRegEDkInvoiceTypes(TFormRegImport& form, const TRegisterItem& item)
 {
-    ImportCodes<TXMLRegEDkInvoiceType, TXMLEDkInvoiceTypeItem>(
-        form, item,
-        {facade::kInvoiceTypeOps, fields::kInvoiceType, &TXMLEDkInvoiceTypeItem::InvoiceType,
-         &TXMLEDkInvoiceTypeItem::Description});
+    ImportCodes<TXMLRegEDkInvoiceType, TXMLEDkInvoiceTypeItem>(form, item,
+                                                               {facade::kInvoiceTypeOps, fields::kInvoiceType,
+                                                                &TXMLEDkInvoiceTypeItem::InvoiceType,
+                                                                &TXMLEDkInvoiceTypeItem::Description});
 }
 
 void ImportRegEDkOrganizationTypes(TFormRegImport& form, const TRegisterItem& item)
 {
-    ImportCodes<TXMLRegEDkOrganizationType, TXMLEDkOrganizationTypeItem>(
-        form, item,
-        {facade::kOrganizationTypeOps, fields::kOrganizationType, &TXMLEDkOrganizationTypeItem::OrganizationType,
-         &TXMLEDkOrganizationTypeItem::Description});
+    ImportCodes<TXMLRegEDkOrganizationType, TXMLEDkOrganizationTypeItem>(form, item,
+                                                                         {facade::kOrganizationTypeOps, fields::kOrganizationType,
+                                                                          &TXMLEDkOrganizationTypeItem::OrganizationType,
+                                                                          &TXMLEDkOrganizationTypeItem::Description});
 }
 
 // Items added in this run are not among the stored ones read first: equal items of one file
@@ -291,8 +290,8 @@ void ImportRegEDkReferralTypes(TFormRegImport& form, const TRegisterItem& item)
     TXMLRegEDkReferralType element = item.As<TXMLRegEDkReferralType>();
     for (int i = 0; i < element.Count(); ++i) {
         TXMLEDkReferralTypeItem type = element.Items(i);
-        if (Locate(*stored, {{fields::kReferralType, QString::number(type.ReferralType())},
-                             {fields::kDescription, type.Description()}}))
+        if (Locate(*stored,
+                   {{fields::kReferralType, QString::number(type.ReferralType())}, {fields::kDescription, type.Description()}}))
             continue;
         const FacadeDataSet rows = remote.Call(form.Session(), facade::NewReferralType);
         EditOrAppend(*rows);
@@ -353,17 +352,17 @@ void TFormRegExport::ExportEDkArticles()
         ExportRows(form, "Articles", data.RegEDkArticles(), facade::GetArticles,
                    [](const TRemoteFacade&, TXMLEDkArticle item, const DataSet& row) {
                        item.SetArticleNr(row.FieldByName(fields::kArticleNr).AsInteger());
-                       WriteTexts<TXMLEDkArticle>(
-                           item, row,
-                           {{&TXMLEDkArticle::SetInconvenienceCode, fields::kInconvenienceCode},
-                            {&TXMLEDkArticle::SetSpecialityType, fields::kSpecialityType},
-                            {&TXMLEDkArticle::SetSpecialityNr, fields::kSpecialityNr},
-                            {&TXMLEDkArticle::SetMainArticle, QStringLiteral("MainArticle")},
-                            {&TXMLEDkArticle::SetArticleGroup, fields::kArticleGroup},
-                            {&TXMLEDkArticle::SetPatientFee, QStringLiteral("PatientFee")},
-                            {&TXMLEDkArticle::SetReimbursementBase, QStringLiteral("ReimbursementBase")},
-                            {&TXMLEDkArticle::SetLocal, QStringLiteral("Local")},
-                            {&TXMLEDkArticle::SetReimbursementFactor, QStringLiteral("ReimbursementFactor")}});
+                       WriteTexts<TXMLEDkArticle>(item, row,
+                                                  {{&TXMLEDkArticle::SetInconvenienceCode, fields::kInconvenienceCode},
+                                                   {&TXMLEDkArticle::SetSpecialityType, fields::kSpecialityType},
+                                                   {&TXMLEDkArticle::SetSpecialityNr, fields::kSpecialityNr},
+                                                   {&TXMLEDkArticle::SetMainArticle, QStringLiteral("MainArticle")},
+                                                   {&TXMLEDkArticle::SetArticleGroup, fields::kArticleGroup},
+                                                   {&TXMLEDkArticle::SetPatientFee, QStringLiteral("PatientFee")},
+                                                   {&TXMLEDkArticle::SetReimbursementBase, QStringLiteral("ReimbursementBase")},
+                                                   {&TXMLEDkArticle::SetLocal, QStringLiteral("Local")},
+                                                   {&TXMLEDkArticle::SetReimbursementFactor,
+                                                    QStringLiteral("ReimbursementFactor")}});
                        const Field& tax = row.FieldByName(QStringLiteral("TaxPercentage"));
                        item.SetTaxPercentage(tax.IsNull() ? 0 : qRound(tax.AsFloat()));
                        item.SetArticleCategory(Text(row, QStringLiteral("ArticleCategory")));
@@ -379,12 +378,12 @@ void TFormRegExport::ExportEDkArticleCodes()
                    [](const TRemoteFacade&, TXMLEDkArticleCodeItem item, const DataSet& row) {
                        item.SetArticleCode(Text(row, fields::kArticleCode));
                        item.SetArticleNr(row.FieldByName(fields::kArticleNr).AsInteger());
-                       WriteTexts<TXMLEDkArticleCodeItem>(
-                           item, row,
-                           {{&TXMLEDkArticleCodeItem::SetInconvenienceCode, fields::kInconvenienceCode},
-                            {&TXMLEDkArticleCodeItem::SetSpecialityType, fields::kSpecialityType},
-                            {&TXMLEDkArticleCodeItem::SetSpecialityNr, fields::kSpecialityNr},
-                            {&TXMLEDkArticleCodeItem::SetArticleText, fields::kArticleText}});
+                       WriteTexts<TXMLEDkArticleCodeItem>(item, row,
+                                                          {{&TXMLEDkArticleCodeItem::SetInconvenienceCode,
+                                                            fields::kInconvenienceCode},
+                                                           {&TXMLEDkArticleCodeItem::SetSpecialityType, fields::kSpecialityType},
+                                                           {&TXMLEDkArticleCodeItem::SetSpecialityNr, fields::kSpecialityNr},
+                                                           {&TXMLEDkArticleCodeItem::SetArticleText, fields::kArticleText}});
                    });
     }));
 }
@@ -462,8 +461,8 @@ void TFormRegExport::ExportEDkReferralTypeLists()
                        item.SetListName(Text(row, fields::kListName));
                        const FacadeDataSet links = remote.Call(ticket, facade::GetListReferralTypes, listId);
                        for (links->First(); !links->Eof(); links->Next()) {
-                           const FacadeDataSet type = remote.Call(
-                               ticket, facade::GetReferralType, links->FieldByName(fields::kReferralTypeID).AsInteger());
+                           const FacadeDataSet type = remote.Call(ticket, facade::GetReferralType,
+                                                                  links->FieldByName(fields::kReferralTypeID).AsInteger());
                            for (type->First(); !type->Eof(); type->Next()) {
                                TXMLEDkListReferralTypeItem copy = item.EDkListReferralTypeItem().Add();
                                copy.SetReferralType(type->FieldByName(fields::kReferralType).AsInteger());

@@ -76,8 +76,7 @@ void WhenText(Element& element, void (Element::*set)(const QString&), const Data
 class TEcModuleWriter {
 public:
     TEcModuleWriter(TFormRegExport& form, int ecModuleId, TXMLRegEcModule element)
-        : m_form(form), m_ecModuleId(ecModuleId), m_element(element), m_remote(kEcAdminClass, form.ServerName()),
-          m_terms(form)
+        : m_form(form), m_ecModuleId(ecModuleId), m_element(element), m_remote(kEcAdminClass, form.ServerName()), m_terms(form)
     {
     }
 
@@ -318,8 +317,7 @@ private:
             paymentType.SetType(Integer(*rows, "Type"));
             if (HasValue(*rows, "ReportDefID"))
                 WriteLinkedReportDef(paymentType.RegReportDef(), *rows);
-            WriteCodes(paymentType.EcPaymentTypeCode(),
-                       Call(codes::GetPaymentTypeCodeValues, Integer(*rows, "EcPaymentTypeID")));
+            WriteCodes(paymentType.EcPaymentTypeCode(), Call(codes::GetPaymentTypeCodeValues, Integer(*rows, "EcPaymentTypeID")));
         }
     }
 

@@ -147,8 +147,8 @@ private:
     }
 
     // The code values of one record: one row per code, in the record's code system.
-    void SaveCodes(TXMLList<TXMLEcCode> list, const FacadeDataSet& rows, const char* keyField, int key,
-                   bool perModule, const FacadeOp<void(FacadeDelta)>& save) const
+    void SaveCodes(TXMLList<TXMLEcCode> list, const FacadeDataSet& rows, const char* keyField, int key, bool perModule,
+                   const FacadeOp<void(FacadeDelta)>& save) const
     {
         for (int i = 0; i < list.Count(); ++i) {
             TXMLEcCode code = list.Items(i);
@@ -253,8 +253,8 @@ private:
             const int articleId = Call(admin::SaveEcArticle, FacadeDelta(*row));
             m_articles.Add(article.EcArticleID(), articleId);
             if (article.EcArticleCode().Count() > 0)
-                SaveCodes(article.EcArticleCode(), Call(codes::GetEcArticleCodeValues, articleId), "EcArticleID",
-                          articleId, false, codes::SaveEcArticleCodeValues);
+                SaveCodes(article.EcArticleCode(), Call(codes::GetEcArticleCodeValues, articleId), "EcArticleID", articleId,
+                          false, codes::SaveEcArticleCodeValues);
             TXMLIntList items = article.EcItemID();
             QList<int> itemIds;
             for (int j = 0; j < items.Count(); ++j)
@@ -326,8 +326,8 @@ private:
             ShowStep("EcModuleCodeSys", i, list.Count());
             TXMLEcModuleCodeSys codeSystem = list.Items(i);
             Call(codes::AddEcModuleCodeSystem, m_moduleId, CodeSystem(codeSystem.Term()), codeSystem.EcUnitCode(),
-                 codeSystem.EcOwnerCode(), codeSystem.EcCashRegCode(), codeSystem.EcItemCode(),
-                 codeSystem.EcPaymentTypeCode(), codeSystem.EcQorUnitCode(), codeSystem.EcArticleCode());
+                 codeSystem.EcOwnerCode(), codeSystem.EcCashRegCode(), codeSystem.EcItemCode(), codeSystem.EcPaymentTypeCode(),
+                 codeSystem.EcQorUnitCode(), codeSystem.EcArticleCode());
         }
     }
 
@@ -490,14 +490,13 @@ private:
                     Call(agreements::SetEcUnitContract, unitId, contractId);
             }
             if (unit.EcUnitCode().Count() > 0)
-                SaveCodes(unit.EcUnitCode(), Call(codes::GetEcUnitCodeValues, unitId, m_moduleId), "EcUnitID", unitId,
-                          true, codes::SaveEcUnitCodeValues);
+                SaveCodes(unit.EcUnitCode(), Call(codes::GetEcUnitCodeValues, unitId, m_moduleId), "EcUnitID", unitId, true,
+                          codes::SaveEcUnitCodeValues);
         }
     }
 
     // A reference the file carries and the map knows; any other is left out.
-    static void SetMapped(DataSet& row, TXMLEcUnit& unit, const char* field, int (TXMLEcUnit::*read)(),
-                          const TEcIdMap& map)
+    static void SetMapped(DataSet& row, TXMLEcUnit& unit, const char* field, int (TXMLEcUnit::*read)(), const TEcIdMap& map)
     {
         if (!unit.HasChild(QLatin1String(field)))
             return;

@@ -104,8 +104,8 @@ public:
                 group.SetDescription(FieldText(*groups, "Description"));
             group.SetOrderGroup(groups->FieldByName(QStringLiteral("OrderGroup")).AsBoolean());
             group.SetResultGroup(groups->FieldByName(QStringLiteral("ResultGroup")).AsBoolean());
-            const FacadeDataSet members =
-                remote.Call(ticket, facade::GetLabGroupAnalyses, groups->FieldByName(QStringLiteral("GroupID")).AsInteger());
+            const FacadeDataSet members = remote.Call(ticket, facade::GetLabGroupAnalyses,
+                                                      groups->FieldByName(QStringLiteral("GroupID")).AsInteger());
             for (members->First(); !members->Eof(); members->Next())
                 group.Analysis().Add(FieldText(*members, "Analysis"));
         }
@@ -221,7 +221,8 @@ void FillAnalyses(TFormRegImport& form, TXMLLabAnalysisList list, DataSet& analy
         if (const std::optional<qint64> cost = ChildMoney(analysis, QStringLiteral("Cost")))
             analyses.FieldByName(QStringLiteral("Cost")).SetAsCurrencyRaw(*cost);
         SetTextIfNotEmpty(analyses, "Specimen", analysis.Specimen());
-        analyses.FieldByName(QStringLiteral("ResultOnly")).SetAsBoolean(ChildBooleanOrFalse(analysis, QStringLiteral("ResultOnly")));
+        analyses.FieldByName(QStringLiteral("ResultOnly"))
+            .SetAsBoolean(ChildBooleanOrFalse(analysis, QStringLiteral("ResultOnly")));
         SetTextIfNotEmpty(analyses, "InfoURL", NormalizeText(analysis.InfoURL()));
         analyses.Post();
         for (int j = 0; j < analysis.Location().Count(); ++j)
@@ -288,8 +289,8 @@ void ImportRegLabCatalog(TFormRegImport& form, const TRegisterItem& item)
     FillGroups(element.LabGroup(), *groups, *members);
     CoAdminLabList::CreateRemote(form.Server())
         .Call(form.Session(), facade::ImportLabCatalog, element.Name(), NormalizeText(element.Description()),
-              FacadeRows(*specimens), FacadeRows(*locations), FacadeRows(*infoTypes), FacadeRows(*analyses),
-              FacadeRows(*links), FacadeRows(*groups), FacadeRows(*members));
+              FacadeRows(*specimens), FacadeRows(*locations), FacadeRows(*infoTypes), FacadeRows(*analyses), FacadeRows(*links),
+              FacadeRows(*groups), FacadeRows(*members));
 }
 
 } // namespace qor

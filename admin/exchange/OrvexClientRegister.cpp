@@ -27,8 +27,7 @@ void WriteInstallKey(TZVTempFile& file, const QString& installKey)
 
 bool OrvexClientExists(TFormRegImport& form, const QString& ean)
 {
-    const FacadeDataSet clients =
-        CoAdminOrvex::CreateRemote(form.Server()).Call(form.Session(), AdminOrvexFacade::GetClients);
+    const FacadeDataSet clients = CoAdminOrvex::CreateRemote(form.Server()).Call(form.Session(), AdminOrvexFacade::GetClients);
     return clients->Locate(QStringLiteral("EAN"), ean);
 }
 
@@ -46,8 +45,9 @@ void ImportRegOrvexClient(TFormRegImport& form, const TRegisterItem& item)
     QString privateKeySet;
     QString installKeyName;
     const int keyLifetimeDays = ClientKeyLifetimeDays(Registry(RegistryRoot::LocalMachine));
-    const bool created = NewPgpKeyMan(keyLifetimeDays)->CreateClientKey(ean, publicKey, privateKeySet, installKeyName,
-                                                                        installKeyFile.FileName(), client.PassPhrase());
+    const bool created = NewPgpKeyMan(keyLifetimeDays)
+                             ->CreateClientKey(ean, publicKey, privateKeySet, installKeyName, installKeyFile.FileName(),
+                                               client.PassPhrase());
     if (created) {
         const TRemoteFacade remote = CoAdminOrvex::CreateRemote(form.Server());
         FacadeDataSet clients = remote.Call(form.Session(), AdminOrvexFacade::NewClient);

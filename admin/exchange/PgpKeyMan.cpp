@@ -27,7 +27,9 @@ constexpr int kCertificationTrustDepth = 3;
 
 class TPgpKeyMan : public IPgpKeyMan {
 public:
-    explicit TPgpKeyMan(int keyLifetimeDays) : m_keyLifetimeSeconds(static_cast<unsigned long>(keyLifetimeDays) * kSecondsPerDay) {}
+    explicit TPgpKeyMan(int keyLifetimeDays) : m_keyLifetimeSeconds(static_cast<unsigned long>(keyLifetimeDays) * kSecondsPerDay)
+    {
+    }
 
     bool CreateClientKey(QString& EAN, QString& PublicKey, QString& PrivateKeySet, QString& InstallKeyName,
                          const QString& InstallKeyFile, const QString& InstallKeyPassphrase) override;
@@ -35,11 +37,9 @@ public:
 private:
     // The install key's fingerprint in the home, its pass phrase made right by the user if need
     // be; nothing when the user cancels.
-    std::optional<QString> ImportInstallKey(TGpgHome& home, const QString& Path, const QString& EAN,
-                                            QString& Passphrase);
+    std::optional<QString> ImportInstallKey(TGpgHome& home, const QString& Path, const QString& EAN, QString& Passphrase);
     QString GenerateKey(TGpgHome& home, const QString& Name);
-    QString GenerateSignedKey(TGpgHome& home, const QString& Name, const QString& SignerKey,
-                              const QString& SignerPassphrase);
+    QString GenerateSignedKey(TGpgHome& home, const QString& Name, const QString& SignerKey, const QString& SignerPassphrase);
 
     unsigned long m_keyLifetimeSeconds;
 };
@@ -63,8 +63,7 @@ QByteArray FileText(const QString& path)
     return file.readAll();
 }
 
-std::optional<QString> TPgpKeyMan::ImportInstallKey(TGpgHome& home, const QString& Path, const QString& EAN,
-                                                    QString& Passphrase)
+std::optional<QString> TPgpKeyMan::ImportInstallKey(TGpgHome& home, const QString& Path, const QString& EAN, QString& Passphrase)
 {
     const QString path = InstallKeyPath(Path);
     if (path.isEmpty())
@@ -122,8 +121,8 @@ bool TPgpKeyMan::CreateClientKey(QString& EAN, QString& PublicKey, QString& Priv
 
 int ClientKeyLifetimeDays(const Registry& machine)
 {
-    const std::optional<qint32> days =
-        machine.ReadInteger(QStringLiteral("\\software\\Kavlen\\Qor\\Exchange"), QStringLiteral("ClientKeyLifetimeDays"));
+    const std::optional<qint32> days = machine.ReadInteger(QStringLiteral("\\software\\Kavlen\\Qor\\Exchange"),
+                                                           QStringLiteral("ClientKeyLifetimeDays"));
     return days && *days >= 1 && *days <= kMaxClientKeyLifetimeDays ? *days : kDefaultClientKeyLifetimeDays;
 }
 

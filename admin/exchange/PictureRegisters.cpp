@@ -32,8 +32,8 @@ public:
     void Write(TFormRegExport& form, TXMLData data) const override
     {
         form.ShowProgress(QStringLiteral("Symbol:"));
-        const FacadeDataSet rows = TRemoteFacade(kSymbols, form.ServerName())
-                                       .Call(form.SessionTicket(), AdminSymbolListFacade::ReadSymbols);
+        const FacadeDataSet rows =
+            TRemoteFacade(kSymbols, form.ServerName()).Call(form.SessionTicket(), AdminSymbolListFacade::ReadSymbols);
         TXMLRegSymbol element = data.RegSymbol().Add();
         for (rows->First(); !rows->Eof(); rows->Next()) {
             if (!Present(*rows, "Image"))
@@ -124,14 +124,32 @@ private:
     const TDrawRegister<Register, Item>& m_kind;
 };
 
-const TDrawRegister<TXMLRegDrawImage, TXMLDrawImage> kDrawImages{
-    "Draw background:", AdminDrawFacade::GetDrawImages, AdminDrawFacade::GetDrawImage, AdminDrawFacade::GetNewImage,
-    AdminDrawFacade::SaveImage, "ImageID", "Image", "ImageType", &TXMLData::RegDrawImage, &TXMLDrawImage::SetImage,
-    &TXMLDrawImage::SetImageType, &TXMLDrawImage::Image, &TXMLDrawImage::ImageType};
-const TDrawRegister<TXMLRegDrawSymbol, TXMLDrawSymbol> kDrawSymbols{
-    "Draw symbol:", AdminDrawFacade::GetDrawSymbols, AdminDrawFacade::GetDrawSymbol, AdminDrawFacade::GetNewSymbol,
-    AdminDrawFacade::SaveSymbol, "SymbolID", "Symbol", "SymbolType", &TXMLData::RegDrawSymbol, &TXMLDrawSymbol::SetSymbol,
-    &TXMLDrawSymbol::SetSymbolType, &TXMLDrawSymbol::Symbol, &TXMLDrawSymbol::SymbolType};
+const TDrawRegister<TXMLRegDrawImage, TXMLDrawImage> kDrawImages{"Draw background:",
+                                                                 AdminDrawFacade::GetDrawImages,
+                                                                 AdminDrawFacade::GetDrawImage,
+                                                                 AdminDrawFacade::GetNewImage,
+                                                                 AdminDrawFacade::SaveImage,
+                                                                 "ImageID",
+                                                                 "Image",
+                                                                 "ImageType",
+                                                                 &TXMLData::RegDrawImage,
+                                                                 &TXMLDrawImage::SetImage,
+                                                                 &TXMLDrawImage::SetImageType,
+                                                                 &TXMLDrawImage::Image,
+                                                                 &TXMLDrawImage::ImageType};
+const TDrawRegister<TXMLRegDrawSymbol, TXMLDrawSymbol> kDrawSymbols{"Draw symbol:",
+                                                                    AdminDrawFacade::GetDrawSymbols,
+                                                                    AdminDrawFacade::GetDrawSymbol,
+                                                                    AdminDrawFacade::GetNewSymbol,
+                                                                    AdminDrawFacade::SaveSymbol,
+                                                                    "SymbolID",
+                                                                    "Symbol",
+                                                                    "SymbolType",
+                                                                    &TXMLData::RegDrawSymbol,
+                                                                    &TXMLDrawSymbol::SetSymbol,
+                                                                    &TXMLDrawSymbol::SetSymbolType,
+                                                                    &TXMLDrawSymbol::Symbol,
+                                                                    &TXMLDrawSymbol::SymbolType};
 
 // Each entry of the file matched by name against the register as it stood before the import,
 // updated in place or added, made active; one save per entry.
@@ -147,8 +165,7 @@ void ImportDrawRegister(TFormRegImport& form, const TRegisterItem& item, const T
         Item entry = element.Items(i);
         const QString name = entry.Name();
         const int id = FindIdByKey(*stored, QStringLiteral("Name"), name, QLatin1String(kind.idField));
-        const FacadeDataSet row =
-            id == -1 ? remote.Call(form.Session(), kind.fresh) : remote.Call(form.Session(), kind.read, id);
+        const FacadeDataSet row = id == -1 ? remote.Call(form.Session(), kind.fresh) : remote.Call(form.Session(), kind.read, id);
         EditOrAppend(*row);
         row->FieldByName(QStringLiteral("Name")).SetAsString(name);
         row->FieldByName(QLatin1String(kind.pictureField)).SetAsBytes((entry.*kind.picture)());

@@ -70,8 +70,8 @@ void TFormRegExport::ExportPluginReport(const QString& pluginReportId)
 QString PluginReportCaption(TFormRegImport& form, const TRegisterItem& item)
 {
     TXMLRegPluginReport element = item.As<TXMLRegPluginReport>();
-    const FacadeDataSet stored = CoAdminReportPlugin::CreateRemote(form.Server())
-                                     .Call(form.Session(), facade::GetPluginReport, element.PluginReportID());
+    const FacadeDataSet stored =
+        CoAdminReportPlugin::CreateRemote(form.Server()).Call(form.Session(), facade::GetPluginReport, element.PluginReportID());
     return OverwriteCaption(kLabel, element.Name(), !stored->IsEmpty());
 }
 
@@ -99,8 +99,8 @@ void ImportPluginReport(const TFormRegImport& form, TXMLRegPluginReport element)
     if (element.HasChild(QStringLiteral("ExecSQL")))
         report->FieldByName(QStringLiteral("ExecSQL")).SetAsString(QString::fromUtf8(element.ExecSQL()));
     report->Post();
-    const auto layouts = Rows({{QStringLiteral("TemplateName"), FieldType::String, 100},
-                               {QStringLiteral("Template"), FieldType::Blob}});
+    const auto layouts = Rows(
+        {{QStringLiteral("TemplateName"), FieldType::String, 100}, {QStringLiteral("Template"), FieldType::Blob}});
     for (int index = 0; index < element.PluginReportTemplate().Count(); ++index) {
         TXMLPluginReportTemplate layout = element.PluginReportTemplate().Items(index);
         layouts->Append();

@@ -19,7 +19,8 @@ QString Text(const DataSet& row, const char* name)
 
 // The texts of the row that are not null, each into its element.
 template <typename Element>
-void WritePresent(const DataSet& row, Element& element, std::initializer_list<std::pair<const char*, void (Element::*)(const QString&)>> texts)
+void WritePresent(const DataSet& row, Element& element,
+                  std::initializer_list<std::pair<const char*, void (Element::*)(const QString&)>> texts)
 {
     for (const auto& [name, set] : texts)
         if (HasValue(row, name))
@@ -49,8 +50,8 @@ public:
                 form.ShowProgress(QStringLiteral("%1 %2").arg(caption).arg(count));
             if (form.Cancelled())
                 return;
-            const FacadeDataSet drug =
-                remote.Call(ticket, facade::GetPrescItem, drugs->FieldByName(QStringLiteral("PrescItemID")).AsInteger());
+            const FacadeDataSet drug = remote.Call(ticket, facade::GetPrescItem,
+                                                   drugs->FieldByName(QStringLiteral("PrescItemID")).AsInteger());
             if (drug->RecordCount() == 1)
                 WriteDrug(remote, ticket, *drug, element.PrescRegItem().Add());
         }
@@ -63,14 +64,15 @@ private:
         item.SetName(Text(drug, "Name"));
         WritePresent<TXMLPrescRegItem>(drug, item, {{"Strength", &TXMLPrescRegItem::SetStrength}});
         if (HasValue(drug, "PrescFormID")) {
-            const FacadeDataSet form =
-                remote.Call(ticket, facade::GetPrescForm, drug.FieldByName(QStringLiteral("PrescFormID")).AsInteger());
+            const FacadeDataSet form = remote.Call(ticket, facade::GetPrescForm,
+                                                   drug.FieldByName(QStringLiteral("PrescFormID")).AsInteger());
             if (form->RecordCount() == 1) {
                 form->First();
                 TXMLPrescRegForm element = item.PrescRegForm();
                 element.SetForm(Text(*form, "Form"));
-                WritePresent<TXMLPrescRegForm>(*form, element, {{"FormSingular", &TXMLPrescRegForm::SetFormSingular},
-                                                                {"FormPlural", &TXMLPrescRegForm::SetFormPlural}});
+                WritePresent<TXMLPrescRegForm>(*form, element,
+                                               {{"FormSingular", &TXMLPrescRegForm::SetFormSingular},
+                                                {"FormPlural", &TXMLPrescRegForm::SetFormPlural}});
             }
         }
         WritePresent<TXMLPrescRegItem>(drug, item, {{"ATC", &TXMLPrescRegItem::SetATC}});

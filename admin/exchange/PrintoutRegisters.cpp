@@ -84,9 +84,7 @@ private:
 void TFormRegExport::ExportReportDefs(const QList<int>& reportDefIds)
 {
     Export(TPrintoutExport("Report definition:", kAdminReportClass, AdminReportFacade::GetReportDef, reportDefIds,
-                           [](TXMLData& data, const DataSet& row) {
-                               WriteReportDef(data.RegReportDef().Add(), row);
-                           }));
+                           [](TXMLData& data, const DataSet& row) { WriteReportDef(data.RegReportDef().Add(), row); }));
 }
 
 void TFormRegExport::ExportDocForms(const QList<int>& docFormIds)
@@ -98,9 +96,8 @@ void TFormRegExport::ExportDocForms(const QList<int>& docFormIds)
 void TFormRegExport::ExportExternalPrintouts(const QList<int>& externalPrintoutIds)
 {
     namespace fields = ExternalPrintoutFacade::Fields;
-    Export(TPrintoutExport("External printout definition:", kExternalPrintoutClass,
-                           ExternalPrintoutFacade::GetExternalPrintout, externalPrintoutIds,
-                           [](TXMLData& data, const DataSet& row) {
+    Export(TPrintoutExport("External printout definition:", kExternalPrintoutClass, ExternalPrintoutFacade::GetExternalPrintout,
+                           externalPrintoutIds, [](TXMLData& data, const DataSet& row) {
                                TXMLRegExternalPrintout element = data.RegExternalPrintout().Add();
                                element.SetName(Text(row, fields::kName));
                                element.SetDescription(Text(row, fields::kDescription));

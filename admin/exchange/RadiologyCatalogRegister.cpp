@@ -105,8 +105,10 @@ void SetRules(DataSet& rows, TXMLRadiologyItem item)
     if (const std::optional<qint64> price = ChildMoney(item, QStringLiteral("Price")))
         rows.FieldByName(QStringLiteral("Price")).SetAsCurrencyRaw(*price);
     SetTextIfNotEmpty(rows, "Location", item.Location());
-    rows.FieldByName(QStringLiteral("RequiredLocation")).SetAsBoolean(ChildBooleanOrFalse(item, QStringLiteral("RequiredLocation")));
-    rows.FieldByName(QStringLiteral("RequiredCreatinin")).SetAsBoolean(ChildBooleanOrFalse(item, QStringLiteral("RequiredCreatinin")));
+    rows.FieldByName(QStringLiteral("RequiredLocation"))
+        .SetAsBoolean(ChildBooleanOrFalse(item, QStringLiteral("RequiredLocation")));
+    rows.FieldByName(QStringLiteral("RequiredCreatinin"))
+        .SetAsBoolean(ChildBooleanOrFalse(item, QStringLiteral("RequiredCreatinin")));
     if (item.HasChild(QStringLiteral("RequiredLengthWeight")))
         rows.FieldByName(QStringLiteral("RequiredLengthWeight")).SetAsBoolean(item.RequiredLengthWeight());
     if (item.HasChild(QStringLiteral("MaxCreatininAge")))
@@ -156,7 +158,8 @@ void ImportRegRadiologyCatalog(TFormRegImport& form, const TRegisterItem& item)
     catalogue->FieldByName(QStringLiteral("Name")).SetAsString(element.Name());
     catalogue->FieldByName(QStringLiteral("Active")).SetAsBoolean(ChildBooleanOrFalse(element, QStringLiteral("Active")));
     SetTextIfNotEmpty(*catalogue, "Description", NormalizeText(element.Description()));
-    catalogue->FieldByName(QStringLiteral("ReadOnlyItems")).SetAsBoolean(ChildBooleanOrFalse(element, QStringLiteral("ReadOnlyItems")));
+    catalogue->FieldByName(QStringLiteral("ReadOnlyItems"))
+        .SetAsBoolean(ChildBooleanOrFalse(element, QStringLiteral("ReadOnlyItems")));
     catalogue->Post();
     const FacadeDataSet items = remote.Call(form.Session(), facade::NewRadiologyItem);
     AppendRadiologyItems(form, element.RadiologyItem(), 0, *items);

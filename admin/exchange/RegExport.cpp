@@ -19,8 +19,8 @@ constexpr int kClientHeight = 80;
 } // namespace
 
 TFormRegExport::TFormRegExport(QWidget* parent)
-    : TZVFixCaptionForm(parent), LabelProgress(new QLabel(this)),
-      ButtonCancel(new QPushButton(QStringLiteral("Cancel"), this)), m_document(NewQorData())
+    : TZVFixCaptionForm(parent), LabelProgress(new QLabel(this)), ButtonCancel(new QPushButton(QStringLiteral("Cancel"), this)),
+      m_document(NewQorData())
 {
     setWindowTitle(QStringLiteral("Export register"));
     LabelProgress->setObjectName(QStringLiteral("LabelProgress"));

@@ -82,8 +82,7 @@ void TFormRegImport::ListRegisters()
         auto* line = new QListWidgetItem(caption, lbRegister);
         line->setData(Qt::UserRole, index);
         const bool importable = routine->import && !(routine->refused && routine->refused(*this, item));
-        line->setFlags(importable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
-                                  : Qt::ItemIsUserCheckable);
+        line->setFlags(importable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable : Qt::ItemIsUserCheckable);
         line->setCheckState(importable ? Qt::Checked : Qt::Unchecked);
     }
 }

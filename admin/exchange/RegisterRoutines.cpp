@@ -26,8 +26,8 @@ namespace qor {
 namespace {
 
 // A listed register with the label, a blank and the text of the register's field; never marked.
-TRegisterRoutine ListedWithField(const char* element, const char* label, const char* field,
-                                 TRegisterRoutine::Import import = {}, TRegisterRoutine::Refused refused = {})
+TRegisterRoutine ListedWithField(const char* element, const char* label, const char* field, TRegisterRoutine::Import import = {},
+                                 TRegisterRoutine::Refused refused = {})
 {
     const QString caption = QLatin1String(label) + QLatin1Char(' ');
     const QString name = QLatin1String(field);
@@ -81,26 +81,23 @@ const std::vector<TRegisterRoutine>& Routines()
         {QStringLiteral("RegDrawSymbol"), QStringLiteral("Draw symbol:"), {}, ImportRegDrawSymbol},
         {QStringLiteral("RegDrawImage"), QStringLiteral("Draw background:"), {}, ImportRegDrawImage},
         {QStringLiteral("RegEcModule"), QStringLiteral("Economy application:"), EcModuleCaption, ImportRegEcModule,
-         [](TFormRegImport& form, const TRegisterItem& item) {
-             return EcModuleExists(form, item.As<TXMLRegEcModule>().Name());
-         }},
+         [](TFormRegImport& form, const TRegisterItem& item) { return EcModuleExists(form, item.As<TXMLRegEcModule>().Name()); }},
         {QStringLiteral("RegTmCode"), QStringLiteral("Planner codes:"), {}, ImportRegTmCode},
-        {QStringLiteral("RegCodeNumbertype"), QStringLiteral("Codenumber type:"), CodeNumberTypeCaption,
-         ImportRegCodeNumbertype},
+        {QStringLiteral("RegCodeNumbertype"), QStringLiteral("Codenumber type:"), CodeNumberTypeCaption, ImportRegCodeNumbertype},
         {QStringLiteral("RegOccasionTemplate"), QStringLiteral("Case template:"), OccasionTemplateCaption,
          ImportRegOccasionTemplate},
         {QStringLiteral("RegEDkArticles"), QStringLiteral("EDkArticles"), {}, ImportRegEDkArticles},
         {QStringLiteral("RegEDkArticleCodes"), QStringLiteral("EDkArticleCodes"), {}, ImportRegEDkArticleCodes},
         {QStringLiteral("RegEDkArticleGroup"), QStringLiteral("EDkArticleGroups"), {}, ImportRegEDkArticleGroups},
         {QStringLiteral("RegEDkPatientGroup"), QStringLiteral("EDkPatientGroups"), {}, ImportRegEDkPatientGroups},
-        {QStringLiteral("RegEDkHealthInsuranceGroup"), QStringLiteral("EDkHealthInsuranceGroups"), {},
+        {QStringLiteral("RegEDkHealthInsuranceGroup"),
+         QStringLiteral("EDkHealthInsuranceGroups"),
+         {},
          ImportRegEDkHealthInsuranceGroups},
         {QStringLiteral("RegEDkInvoiceType"), QStringLiteral("EDkInvoiceTypes"), {}, ImportRegEDkInvoiceTypes},
-        {QStringLiteral("RegEDkOrganizationType"), QStringLiteral("EDkOrganizationTypes"), {},
-         ImportRegEDkOrganizationTypes},
+        {QStringLiteral("RegEDkOrganizationType"), QStringLiteral("EDkOrganizationTypes"), {}, ImportRegEDkOrganizationTypes},
         {QStringLiteral("RegEDkReferralType"), QStringLiteral("EDkReferralTypes"), {}, ImportRegEDkReferralTypes},
-        {QStringLiteral("RegEDkListReferralType"), QStringLiteral("EDkListReferralTypes"), {},
-         ImportRegEDkListReferralTypes},
+        {QStringLiteral("RegEDkListReferralType"), QStringLiteral("EDkListReferralTypes"), {}, ImportRegEDkListReferralTypes},
         {QStringLiteral("RegRadiologyCatalog"), QStringLiteral("Radiology catalog:"), RadiologyCatalogCaption,
          ImportRegRadiologyCatalog},
         {QStringLiteral("RegDocType"), QStringLiteral("Document template:"), DocTypeCaption, ImportRegDocType},

@@ -35,8 +35,8 @@ void ImportRegCPSInfo(TFormRegImport& form, const TRegisterItem& item)
 {
     form.ShowProgress(QStringLiteral("CPS Info:"));
     TXMLRegCPSInfo element = item.As<TXMLRegCPSInfo>();
-    StoreSettingsRecord(form, CoAdminCPS::CreateRemote(form.Server()), AdminCPSFacade::GetCPSInfo,
-                        AdminCPSFacade::UpdateCPSInfo, [&](DataSet& settings) {
+    StoreSettingsRecord(form, CoAdminCPS::CreateRemote(form.Server()), AdminCPSFacade::GetCPSInfo, AdminCPSFacade::UpdateCPSInfo,
+                        [&](DataSet& settings) {
                             settings.FieldByName(QStringLiteral("HCOID")).SetAsString(element.HCOID());
                             const auto setOrClear = [&](const char* field, const QString& text) {
                                 SetTextOrClear(settings.FieldByName(QLatin1String(field)), text);

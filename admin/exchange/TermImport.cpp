@@ -164,17 +164,17 @@ void ImportRegKeyword(TFormRegImport& form, const TRegisterItem& item)
     const TRemoteFacade offers = CoAdminJournalTypeKeyword::CreateRemote(form.Server());
     QList<int> offered;
     if (form.JournalTypeID() != 0) {
-        const FacadeDataSet rows =
-            offers.Call(form.Session(), AdminJournalTypeKeywordFacade::GetJournalTypeKeywords, form.JournalTypeID());
+        const FacadeDataSet rows = offers.Call(form.Session(), AdminJournalTypeKeywordFacade::GetJournalTypeKeywords,
+                                               form.JournalTypeID());
         for (rows->First(); !rows->Eof(); rows->Next())
             offered << rows->FieldByName(QStringLiteral("TermID")).AsInteger();
     }
-    ImportKeywords(form, item.As<TXMLRegKeywordType>(), kKeywordUsage, kKeywordValueUsage,
-                   {QStringLiteral("Keyword:"), true}, [&](int termId) {
+    ImportKeywords(form, item.As<TXMLRegKeywordType>(), kKeywordUsage, kKeywordValueUsage, {QStringLiteral("Keyword:"), true},
+                   [&](int termId) {
                        if (form.JournalTypeID() == 0 || offered.contains(termId))
                            return;
-                       offers.Call(form.Session(), AdminJournalTypeKeywordFacade::AddJournalTypeKeyword,
-                                   form.JournalTypeID(), termId);
+                       offers.Call(form.Session(), AdminJournalTypeKeywordFacade::AddJournalTypeKeyword, form.JournalTypeID(),
+                                   termId);
                        offered << termId;
                    });
 }
@@ -207,8 +207,8 @@ void ImportRegPatientCodeSys(TFormRegImport& form, const TRegisterItem& item)
 QString StatusCheckTemplateCaption(TFormRegImport& form, const TRegisterItem& item)
 {
     const QString name = item.As<TXMLRegStatusCheckTemplate>().StatusSection().Term().TermName();
-    const FacadeDataSet templates = CoAdminStatusCheck::CreateRemote(form.Server())
-                                        .Call(form.Session(), AdminStatusCheckFacade::GetStatusCheckTemplates);
+    const FacadeDataSet templates =
+        CoAdminStatusCheck::CreateRemote(form.Server()).Call(form.Session(), AdminStatusCheckFacade::GetStatusCheckTemplates);
     return OverwriteCaption(QStringLiteral("Status-check Template:"), name,
                             FindIdByKey(*templates, QStringLiteral("TermName"), name, QStringLiteral("TermID")) != -1);
 }

@@ -103,8 +103,8 @@ void TStatusCheckTemplateExport::Write(TFormRegExport& form, TXMLData data) cons
         const int itemId = items->FieldByName(QStringLiteral("TermID")).AsInteger();
         TXMLStatusItem item = section.StatusItem().Add();
         writer.WriteKeyword(item.Keyword(), itemId);
-        const FacadeDataSet setting =
-            remote.Call(form.SessionTicket(), AdminStatusCheckFacade::GetTemplateItemSetting, m_templateId, itemId);
+        const FacadeDataSet setting = remote.Call(form.SessionTicket(), AdminStatusCheckFacade::GetTemplateItemSetting,
+                                                  m_templateId, itemId);
         if (setting->RecordCount() != 1)
             continue;
         setting->First();

@@ -131,7 +131,8 @@ void TTimeSerieTemplateExport::Write(TFormRegExport& form, TXMLData data) const
         row.SetName(FieldText(*rows, "RowName"));
         if (HasValue(*rows, "RowDescription"))
             row.SetDescription(FieldText(*rows, "RowDescription"));
-        const FacadeDataSet items = remote.Call(ticket, facade::GetRowItems, rows->FieldByName(QStringLiteral("RowID")).AsInteger());
+        const FacadeDataSet items = remote.Call(ticket, facade::GetRowItems,
+                                                rows->FieldByName(QStringLiteral("RowID")).AsInteger());
         for (items->First(); !items->Eof(); items->Next())
             WriteItem(writer, *items, row);
     }

@@ -57,7 +57,8 @@ QStringList TZVAllowedProgramRootItem::Stored() const
 
 void TZVAllowedProgramRootItem::Store(const QStringList& programs)
 {
-    CoWebBrowser::CreateRemote(GetServerName()).Call(GetSessionTicket(), WebBrowserFacade::SaveAllowedPrograms, programs.join(u'\n'));
+    CoWebBrowser::CreateRemote(GetServerName())
+        .Call(GetSessionTicket(), WebBrowserFacade::SaveAllowedPrograms, programs.join(u'\n'));
 }
 
 void TZVAllowedProgramRootItem::Populate()
@@ -85,8 +86,7 @@ void TZVAllowedProgramRootItem::AddProgram()
 bool TZVAllowedProgramRootItem::Remove(const TResultItem& row)
 {
     if (ShowMessageDlg(Translated("Do you want to remove the program %1 from the allowed programs?").arg(row.Text()),
-                       MsgDlgType::mtConfirmation, mbYesNo)
-        != mrYes)
+                       MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return false;
     try {
         QStringList programs = Stored();

@@ -191,8 +191,7 @@ void TZVExtModuleRootItem::Edit(const TZVExtModuleResultItem& row)
 bool TZVExtModuleRootItem::Delete(const TZVExtModuleResultItem& row)
 {
     if (ShowMessageDlg(Translated("Do you want to delete external module %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation,
-                       mbYesNo)
-        != mrYes)
+                       mbYesNo) != mrYes)
         return false;
     try {
         const TRemoteFacade remote = CoAdminExtModule::CreateRemote(GetServerName());

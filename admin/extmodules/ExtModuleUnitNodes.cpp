@@ -28,28 +28,33 @@ const TAdminLinkKind& ModulesOfUnit()
         .addCommand = Tr("&New integrated software"),
         .removeQuestion = Tr("Do you want to remove external module %1 from this unit ?"),
         .keyField = QStringLiteral("ExtModuleID"),
-        .linked = [](const TZVScopeItem& node, int unitId) {
-            return CoAdminExtModule::CreateRemote(node.GetServerName())
-                .Call(node.GetSessionTicket(), facade::GetUnitExtModules, unitId);
-        },
-        .select = [](const TZVScopeItem& node, int, TNamedIds& chosen) {
-            const TPickerKind picker{QStringLiteral("ZVAddExtModules"), Tr("Integrated software"),
-                                     Tr("Integrated software"), [](const FacadeSession& session) {
-                                         const FacadeDataSet modules = CoAdminExtModule::CreateRemote(session.serverName)
-                                                                           .Call(session.ticket, facade::GetExtModules);
-                                         return NamedIdsOf(*modules, QStringLiteral("Name"), QStringLiteral("ExtModuleID"));
-                                     }};
-            return SelectItems(picker, {node.GetServerName(), node.GetSessionTicket()}, chosen);
-        },
-        .add = [](const TZVScopeItem& node, int unitId, int moduleId) {
-            CoAdminExtModule::CreateRemote(node.GetServerName())
-                .Call(node.GetSessionTicket(), facade::AddUnitExtModule, moduleId, unitId);
-        },
-        .remove = [](const TZVScopeItem& node, int unitId, int moduleId) {
-            CoAdminExtModule::CreateRemote(node.GetServerName())
-                .Call(node.GetSessionTicket(), facade::RemoveUnitExtModule, moduleId, unitId);
-        },
-        .describe = [](TResultItem& row, DataSet& modules) { row.SetText(modules.FieldByName(QStringLiteral("Name")).AsString()); },
+        .linked =
+            [](const TZVScopeItem& node, int unitId) {
+                return CoAdminExtModule::CreateRemote(node.GetServerName())
+                    .Call(node.GetSessionTicket(), facade::GetUnitExtModules, unitId);
+            },
+        .select =
+            [](const TZVScopeItem& node, int, TNamedIds& chosen) {
+                const TPickerKind picker{QStringLiteral("ZVAddExtModules"), Tr("Integrated software"), Tr("Integrated software"),
+                                         [](const FacadeSession& session) {
+                                             const FacadeDataSet modules = CoAdminExtModule::CreateRemote(session.serverName)
+                                                                               .Call(session.ticket, facade::GetExtModules);
+                                             return NamedIdsOf(*modules, QStringLiteral("Name"), QStringLiteral("ExtModuleID"));
+                                         }};
+                return SelectItems(picker, {node.GetServerName(), node.GetSessionTicket()}, chosen);
+            },
+        .add =
+            [](const TZVScopeItem& node, int unitId, int moduleId) {
+                CoAdminExtModule::CreateRemote(node.GetServerName())
+                    .Call(node.GetSessionTicket(), facade::AddUnitExtModule, moduleId, unitId);
+            },
+        .remove =
+            [](const TZVScopeItem& node, int unitId, int moduleId) {
+                CoAdminExtModule::CreateRemote(node.GetServerName())
+                    .Call(node.GetSessionTicket(), facade::RemoveUnitExtModule, moduleId, unitId);
+            },
+        .describe = [](TResultItem& row,
+                       DataSet& modules) { row.SetText(modules.FieldByName(QStringLiteral("Name")).AsString()); },
     };
     return kind;
 }

@@ -111,7 +111,8 @@ void TZVEditCurrency::FillGrid()
         cxGrid1->setItem(row, kCurrencyColumn, name);
         cxGrid1->setItem(row, kDescriptionColumn, ReadOnly(currency.description));
         cxGrid1->setItem(row, kRateColumn,
-                         new QTableWidgetItem(FormattedRate(rsCurrencyHistory->FieldByName(QStringLiteral("Rate")).AsCurrency())));
+                         new QTableWidgetItem(
+                             FormattedRate(rsCurrencyHistory->FieldByName(QStringLiteral("Rate")).AsCurrency())));
         auto* start = new QDateEdit(rsCurrencyHistory->FieldByName(QStringLiteral("DateStart")).AsDateTime().date(), cxGrid1);
         start->setCalendarPopup(true);
         cxGrid1->setCellWidget(row, kStartColumn, start);

@@ -55,10 +55,7 @@ void ShowInNumberForm(QLineEdit& edit)
 } // namespace
 
 TfrmFooter::TfrmFooter(const QString& ticket, const QString& serverName, const QString& regType, int footerId, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("frmFooter")),
-      m_ticket(ticket),
-      m_serverName(serverName),
-      m_regType(regType),
+    : TZVStoredPosForm(owner, QStringLiteral("frmFooter")), m_ticket(ticket), m_serverName(serverName), m_regType(regType),
       m_footerId(footerId)
 {
     setWindowTitle(tr("Footer"));

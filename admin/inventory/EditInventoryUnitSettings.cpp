@@ -125,11 +125,12 @@ void TZVEditInventoryUnitSetting::Load(const QString& ticket, const QString& ser
     m_serverName = serverName;
     pcInventorySettings->setCurrentIndex(0);
     const TRemoteFacade inventory = CoInventoryAdmin::CreateRemote(serverName);
-    FillCombo(*cboGRNDefDept, NamedIdsOf(*inventory.Call(ticket, facade::GetUnitDepartments, unitId), QStringLiteral("DepartmentName"),
-                                         QStringLiteral("DepartmentID")));
+    FillCombo(*cboGRNDefDept, NamedIdsOf(*inventory.Call(ticket, facade::GetUnitDepartments, unitId),
+                                         QStringLiteral("DepartmentName"), QStringLiteral("DepartmentID")));
     FillCombo(*cboDefaultCurrency, TermListNamedIds({serverName, ticket}, facade::kCurrencyTermList));
-    const TNamedIds addresses = NamedIdsOf(*CoAddress::CreateRemote(serverName).Call(ticket, AddressFacade::GetAddresses, 0, false),
-                                           QStringLiteral("Name"), QStringLiteral("AddressID"));
+    const TNamedIds addresses =
+        NamedIdsOf(*CoAddress::CreateRemote(serverName).Call(ticket, AddressFacade::GetAddresses, 0, false),
+                   QStringLiteral("Name"), QStringLiteral("AddressID"));
     FillCombo(*cboDefaultBillingAddress, addresses);
     FillCombo(*cboDefaultDeliveryAddress, addresses);
     adsTransDocNo = inventory.Call(ticket, facade::GetDocumentNumbers, unitId);
@@ -159,8 +160,10 @@ void TZVEditInventoryUnitSetting::ShowDocumentNumbers()
     int row = 0;
     for (adsTransDocNo->First(); !adsTransDocNo->Eof(); adsTransDocNo->Next(), ++row) {
         DocNoGrid->setItem(row, kTypeColumn, ReadOnly(adsTransDocNo->FieldByName(QStringLiteral("DocType")).AsString()));
-        DocNoGrid->setItem(row, kNumberColumn, new QTableWidgetItem(adsTransDocNo->FieldByName(QStringLiteral("DocNo")).AsString()));
-        DocNoGrid->setItem(row, kDescriptionColumn, ReadOnly(adsTransDocNo->FieldByName(QStringLiteral("Description")).AsString()));
+        DocNoGrid->setItem(row, kNumberColumn,
+                           new QTableWidgetItem(adsTransDocNo->FieldByName(QStringLiteral("DocNo")).AsString()));
+        DocNoGrid->setItem(row, kDescriptionColumn,
+                           ReadOnly(adsTransDocNo->FieldByName(QStringLiteral("Description")).AsString()));
         auto* running = ReadOnly(QString());
         running->setFlags(running->flags() | Qt::ItemIsUserCheckable);
         running->setCheckState(adsTransDocNo->FieldByName(QStringLiteral("Running")).AsBoolean() ? Qt::Checked : Qt::Unchecked);
@@ -192,7 +195,8 @@ void TZVEditInventoryUnitSetting::Save()
     for (adsTransDocNo->First(); !adsTransDocNo->Eof(); adsTransDocNo->Next(), ++row) {
         adsTransDocNo->Edit();
         adsTransDocNo->FieldByName(QStringLiteral("DocNo")).SetAsString(DocNoGrid->item(row, kNumberColumn)->text());
-        adsTransDocNo->FieldByName(QStringLiteral("Running")).SetAsBoolean(DocNoGrid->item(row, kRunningColumn)->checkState() == Qt::Checked);
+        adsTransDocNo->FieldByName(QStringLiteral("Running"))
+            .SetAsBoolean(DocNoGrid->item(row, kRunningColumn)->checkState() == Qt::Checked);
         adsTransDocNo->Post();
     }
     inventory.Call(m_ticket, facade::SaveDocumentNumbers, FacadeDelta(*adsTransDocNo));
@@ -209,8 +213,8 @@ void AddDefaultDocumentNumbers(DataSet& docNumbers, int unitId)
         docNumbers.Append();
         docNumbers.FieldByName(QStringLiteral("DocType")).SetAsString(code);
         docNumbers.FieldByName(QStringLiteral("UnitID")).SetAsInteger(unitId);
-        docNumbers.FieldByName(QStringLiteral("Description")).SetAsString(
-            QCoreApplication::translate("TZVEditInventoryUnitSetting", description));
+        docNumbers.FieldByName(QStringLiteral("Description"))
+            .SetAsString(QCoreApplication::translate("TZVEditInventoryUnitSetting", description));
         docNumbers.FieldByName(QStringLiteral("DocNo")).SetAsString(code + QStringLiteral("/000001"));
         docNumbers.FieldByName(QStringLiteral("Running")).SetAsBoolean(true);
         docNumbers.Post();

@@ -41,9 +41,9 @@ void TZVInventoryCodeSysRootItem::Populate()
 }
 
 TZVInventoryCodeSysRegItem::TZVInventoryCodeSysRegItem(TScopeItems& collection, const QString& regType)
-    : TZVScopeItem(collection),
-      m_regType(regType),
-      m_module(std::make_unique<TZVInventoryCommand>(QStringLiteral("PopupMenuRegItem"), QStringLiteral("miNewRegItem"), Tr("New item")))
+    : TZVScopeItem(collection), m_regType(regType),
+      m_module(std::make_unique<TZVInventoryCommand>(QStringLiteral("PopupMenuRegItem"), QStringLiteral("miNewRegItem"),
+                                                     Tr("New item")))
 {
     Columns = {{Tr("Code system"), 300}};
     ContextMenu = m_module->PopupMenu();
@@ -66,7 +66,9 @@ void TZVInventoryCodeSysRegItem::AddCodeSystems()
 {
     try {
         const TPickerKind picker{QStringLiteral("TZVAddItemList"), Tr("Coding systems"), Tr("Coding systems"),
-                                 [](const FacadeSession& session) { return TermListNamedIds(session, facade::kCodeSystemTermList); }};
+                                 [](const FacadeSession& session) {
+                                     return TermListNamedIds(session, facade::kCodeSystemTermList);
+                                 }};
         const TNamedIds linked = NamedIdsOf(*InventoryOf(*this).Call(GetSessionTicket(), facade::GetCodeSysLinks, m_regType),
                                             QStringLiteral("TermName"), QStringLiteral("TermID"));
         const auto fill = [regType = m_regType](DataSet& row, const TNamedId& system) {
@@ -83,7 +85,9 @@ void TZVInventoryCodeSysRegItem::AddCodeSystems()
 
 void TZVInventoryCodeSysRegItem::DeleteCodeSysLink(TResultItem& row)
 {
-    const auto read = [this, id = MemberIdOf(row)] { return InventoryOf(*this).Call(GetSessionTicket(), facade::GetCodeSysLink, id); };
+    const auto read = [this, id = MemberIdOf(row)] {
+        return InventoryOf(*this).Call(GetSessionTicket(), facade::GetCodeSysLink, id);
+    };
     if (DeleteTheOneRow(*this, row, read, facade::SaveCodeSysLinks))
         Refresh();
 }

@@ -25,7 +25,7 @@ QString Tr(const char* text)
 
 // Sets the unit, department and the entry's id in the field of that name.
 std::function<void(DataSet&, const TNamedId&)> DepartmentRowFill(int unitId, int departmentId, const QString& idField,
-                                                                  const QList<std::pair<QString, int>>& further = {})
+                                                                 const QList<std::pair<QString, int>>& further = {})
 {
     return [=](DataSet& row, const TNamedId& entry) {
         row.FieldByName(QStringLiteral("UnitID")).SetAsInteger(unitId);
@@ -39,9 +39,7 @@ std::function<void(DataSet&, const TNamedId&)> DepartmentRowFill(int unitId, int
 } // namespace
 
 TZVInventoryUnitsDepartmentUserItem::TZVInventoryUnitsDepartmentUserItem(TScopeItems& collection, int unitId, int departmentId)
-    : TZVScopeItem(collection),
-      m_unitId(unitId),
-      m_departmentId(departmentId),
+    : TZVScopeItem(collection), m_unitId(unitId), m_departmentId(departmentId),
       m_module(std::make_unique<TZVInventoryCommand>(QStringLiteral("pmInventoryUnitsDeptUser"), QStringLiteral("miAddUser"),
                                                      Tr("Add user")))
 {
@@ -71,8 +69,9 @@ void TZVInventoryUnitsDepartmentUserItem::AddUsers()
     try {
         const QString ticket = GetSessionTicket();
         QList<PickedUser> users;
-        for (const TNamedId& user : NamedIdsOf(*InventoryOf(*this).Call(ticket, facade::GetDepartmentUsers, m_unitId, m_departmentId),
-                                               QStringLiteral("UserName"), QStringLiteral("UserID")))
+        for (const TNamedId& user :
+             NamedIdsOf(*InventoryOf(*this).Call(ticket, facade::GetDepartmentUsers, m_unitId, m_departmentId),
+                        QStringLiteral("UserName"), QStringLiteral("UserID")))
             users.append({user.name, user.id});
         if (SelectUsers(ticket, GetServerName(), users, m_unitId, true)) {
             TNamedIds chosen;
@@ -92,7 +91,9 @@ void TZVInventoryUnitsDepartmentUserItem::DeleteUser(TResultItem& row)
     if (!ConfirmInventoryDelete(Tr("Do you want to delete user %1?"), row.Text()))
         return;
     try {
-        DeleteRows(*this, InventoryOf(*this).Call(GetSessionTicket(), facade::GetDepartmentUser, m_unitId, m_departmentId, MemberIdOf(row)),
+        DeleteRows(*this,
+                   InventoryOf(*this).Call(GetSessionTicket(), facade::GetDepartmentUser, m_unitId, m_departmentId,
+                                           MemberIdOf(row)),
                    facade::SaveDepartmentUsers);
     } catch (const std::exception& failure) {
         ShowFailure(failure);
@@ -103,11 +104,9 @@ void TZVInventoryUnitsDepartmentUserItem::DeleteUser(TResultItem& row)
 
 TZVInventoryUnitsDepartmentLocationItem::TZVInventoryUnitsDepartmentLocationItem(TScopeItems& collection, int unitId,
                                                                                  int departmentId)
-    : TZVScopeItem(collection),
-      m_unitId(unitId),
-      m_departmentId(departmentId),
-      m_module(std::make_unique<TZVInventoryCommand>(QStringLiteral("pmInventoryUnitsDeptLocation"), QStringLiteral("miAddLocation"),
-                                                     Tr("Add location")))
+    : TZVScopeItem(collection), m_unitId(unitId), m_departmentId(departmentId),
+      m_module(std::make_unique<TZVInventoryCommand>(QStringLiteral("pmInventoryUnitsDeptLocation"),
+                                                     QStringLiteral("miAddLocation"), Tr("Add location")))
 {
     SetText(Tr("Locations"));
     Columns = {{Tr("Location Name"), 250}};
@@ -120,7 +119,8 @@ TZVInventoryUnitsDepartmentLocationItem::~TZVInventoryUnitsDepartmentLocationIte
 
 void TZVInventoryUnitsDepartmentLocationItem::Populate()
 {
-    FacadeDataSet locations = InventoryOf(*this).Call(GetSessionTicket(), facade::GetDepartmentLocations, m_unitId, m_departmentId);
+    FacadeDataSet locations = InventoryOf(*this).Call(GetSessionTicket(), facade::GetDepartmentLocations, m_unitId,
+                                                      m_departmentId);
     for (locations->First(); !locations->Eof(); locations->Next())
         ScopeItems()
             .Add<TZVLocationItem>(m_unitId, m_departmentId, locations->FieldByName(QStringLiteral("TermID")).AsInteger())
@@ -130,12 +130,13 @@ void TZVInventoryUnitsDepartmentLocationItem::Populate()
 void TZVInventoryUnitsDepartmentLocationItem::AddLocations()
 {
     try {
-        const TPickerKind picker{QStringLiteral("TZVAddItemList"), Tr("Location"), Tr("Location"), [](const FacadeSession& session) {
+        const TPickerKind picker{QStringLiteral("TZVAddItemList"), Tr("Location"), Tr("Location"),
+                                 [](const FacadeSession& session) {
                                      return TermListNamedIds(session, facade::kLocationTermList);
                                  }};
-        const TNamedIds attached =
-            NamedIdsOf(*InventoryOf(*this).Call(GetSessionTicket(), facade::GetDepartmentLocations, m_unitId, m_departmentId),
-                       QStringLiteral("TermName"), QStringLiteral("TermID"));
+        const TNamedIds attached = NamedIdsOf(*InventoryOf(*this).Call(GetSessionTicket(), facade::GetDepartmentLocations,
+                                                                       m_unitId, m_departmentId),
+                                              QStringLiteral("TermName"), QStringLiteral("TermID"));
         if (PickAndSave(*this, picker, attached, facade::NewDepartmentLocation, facade::SaveDepartmentLocations,
                         DepartmentRowFill(m_unitId, m_departmentId, QStringLiteral("LocationID"))))
             Refresh();
@@ -145,12 +146,9 @@ void TZVInventoryUnitsDepartmentLocationItem::AddLocations()
 }
 
 TZVLocationItem::TZVLocationItem(TScopeItems& collection, int unitId, int departmentId, int locationId)
-    : TZVScopeItem(collection),
-      m_unitId(unitId),
-      m_departmentId(departmentId),
-      m_locationId(locationId),
-      m_module(std::make_unique<TZVInventoryCommand>(QStringLiteral("pmInventoryUnitsDeptLocationItem"), QStringLiteral("miAddItem"),
-                                                     Tr("Add inventory")))
+    : TZVScopeItem(collection), m_unitId(unitId), m_departmentId(departmentId), m_locationId(locationId),
+      m_module(std::make_unique<TZVInventoryCommand>(QStringLiteral("pmInventoryUnitsDeptLocationItem"),
+                                                     QStringLiteral("miAddItem"), Tr("Add inventory")))
 {
     Columns = {{Tr("Brand name"), 250}};
     ContextMenu = m_module->PopupMenu();
@@ -162,7 +160,8 @@ TZVLocationItem::~TZVLocationItem() = default;
 
 void TZVLocationItem::Populate()
 {
-    FacadeDataSet items = InventoryOf(*this).Call(GetSessionTicket(), facade::GetLocationItems, m_unitId, m_departmentId, m_locationId);
+    FacadeDataSet items = InventoryOf(*this).Call(GetSessionTicket(), facade::GetLocationItems, m_unitId, m_departmentId,
+                                                  m_locationId);
     for (items->First(); !items->Eof(); items->Next())
         ResultItems()
             .Add<TZVLinkResultItem>(items->FieldByName(QStringLiteral("InventoryID")).AsInteger())
@@ -178,10 +177,12 @@ void TZVLocationItem::AddInventoryItems()
                                                               QStringLiteral("InventoryID"), QStringLiteral("A"));
                                  }};
         // The items already at this location are left out: an item stands once at a location.
-        const TNamedIds leftOut = NamedIdsOf(*InventoryOf(*this).Call(GetSessionTicket(), facade::GetLocationItems, m_unitId, m_departmentId, m_locationId),
+        const TNamedIds leftOut = NamedIdsOf(*InventoryOf(*this).Call(GetSessionTicket(), facade::GetLocationItems, m_unitId,
+                                                                      m_departmentId, m_locationId),
                                              QStringLiteral("BrandName"), QStringLiteral("InventoryID"));
         if (PickAndSave(*this, picker, leftOut, facade::NewLocationItem, facade::SaveLocationItems,
-                        DepartmentRowFill(m_unitId, m_departmentId, QStringLiteral("InventoryID"), {{QStringLiteral("LocationID"), m_locationId}})))
+                        DepartmentRowFill(m_unitId, m_departmentId, QStringLiteral("InventoryID"),
+                                          {{QStringLiteral("LocationID"), m_locationId}})))
             Refresh();
     } catch (const std::exception& failure) {
         ShowFailure(failure);
@@ -194,7 +195,8 @@ void TZVLocationItem::DeleteLocationItem(TResultItem& row)
         return;
     try {
         DeleteRows(*this,
-                   InventoryOf(*this).Call(GetSessionTicket(), facade::GetLocationItem, m_unitId, m_departmentId, m_locationId, MemberIdOf(row)),
+                   InventoryOf(*this).Call(GetSessionTicket(), facade::GetLocationItem, m_unitId, m_departmentId, m_locationId,
+                                           MemberIdOf(row)),
                    facade::SaveLocationItems);
     } catch (const std::exception& failure) {
         ShowFailure(failure);

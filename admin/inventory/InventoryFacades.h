@@ -25,7 +25,8 @@ template <typename R, typename... A>
 TNamedIds InventoryNamedIds(const FacadeSession& session, const FacadeOp<R(A...)>& read, const QString& nameField,
                             const QString& keyField, const std::type_identity_t<A>&... values)
 {
-    return NamedIdsOf(*CoInventoryAdmin::CreateRemote(session.serverName).Call(session.ticket, read, values...), nameField, keyField);
+    return NamedIdsOf(*CoInventoryAdmin::CreateRemote(session.serverName).Call(session.ticket, read, values...), nameField,
+                      keyField);
 }
 
 // The (TermName, TermID) of the terms of a list.

@@ -48,9 +48,9 @@ void TZVInventoryFooterRootItem::Populate()
 }
 
 TZVInventoryFooterRegItem::TZVInventoryFooterRegItem(TScopeItems& collection, const QString& regType)
-    : TZVScopeItem(collection),
-      m_regType(regType),
-      m_module(std::make_unique<TZVInventoryCommand>(QStringLiteral("PopupMenuRegItem"), QStringLiteral("miNewRegItem"), Tr("New item")))
+    : TZVScopeItem(collection), m_regType(regType),
+      m_module(std::make_unique<TZVInventoryCommand>(QStringLiteral("PopupMenuRegItem"), QStringLiteral("miNewRegItem"),
+                                                     Tr("New item")))
 {
     Columns = {{Tr("SortOrder"), 100}, {Tr("Name"), 100}};
     ContextMenu = m_module->PopupMenu();

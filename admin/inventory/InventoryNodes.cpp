@@ -11,20 +11,56 @@ namespace qor {
 
 namespace {
 
-const TInventoryView kBrandView{QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Inventory brand"), "{362EABD5-7C74-4C65-81C0-16B06F134000}", "pmBrand", "miNewBrand",
-                                QT_TRANSLATE_NOOP("TZVInventoryViewItem", "New brand"),       "AddBrand",
-                                "BRAND",                          true,
+const TInventoryView kBrandView{QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Inventory brand"),
+                                "{362EABD5-7C74-4C65-81C0-16B06F134000}",
+                                "pmBrand",
+                                "miNewBrand",
+                                QT_TRANSLATE_NOOP("TZVInventoryViewItem", "New brand"),
+                                "AddBrand",
+                                "BRAND",
+                                true,
                                 QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Inactive")};
-const TInventoryView kDepartmentView{QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Inventory department"), "{763B8B09-7D33-4705-BEC4-12E81B5616FD}",
-                                     "pmDepartment", "miNewInvDept", QT_TRANSLATE_NOOP("TZVInventoryViewItem", "New Department"), "AddDepartment", nullptr, true};
-const TInventoryView kGenericView{QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Inventory generic"), "{362EABD5-7C74-4C65-81C0-16B06F134000}", "pmGeneric",
-                                  "miNewGeneric", QT_TRANSLATE_NOOP("TZVInventoryViewItem", "New generic"), "AddBrand", "GENERIC", true, QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Inactive")};
-const TInventoryView kItemView{QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Inventory item"), "{838D3679-938C-4750-93FD-372C644390ED}", "pmInventory",
-                               "miNewInventory", QT_TRANSLATE_NOOP("TZVInventoryViewItem", "New Inventory"), "AddItem", nullptr, true, QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Inactive")};
-const TInventoryView kSupplierView{QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Inventory supplier"), "{7D2626E2-7A6F-4617-AD95-60F80BD3C0ED}", "pmSupplier",
-                                   "miNewSupplier", QT_TRANSLATE_NOOP("TZVInventoryViewItem", "New supplier"), "AddSupplier"};
-const TInventoryView kUOMView{QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Inventory UOM"), "{3B298503-16F0-4E7B-8EE9-82BC51822BB7}", "pmUOM", "miNewUOM",
-                              QT_TRANSLATE_NOOP("TZVInventoryViewItem", "New UOM"), "AddUOM", nullptr, true, QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Inactive")};
+const TInventoryView kDepartmentView{QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Inventory department"),
+                                     "{763B8B09-7D33-4705-BEC4-12E81B5616FD}",
+                                     "pmDepartment",
+                                     "miNewInvDept",
+                                     QT_TRANSLATE_NOOP("TZVInventoryViewItem", "New Department"),
+                                     "AddDepartment",
+                                     nullptr,
+                                     true};
+const TInventoryView kGenericView{QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Inventory generic"),
+                                  "{362EABD5-7C74-4C65-81C0-16B06F134000}",
+                                  "pmGeneric",
+                                  "miNewGeneric",
+                                  QT_TRANSLATE_NOOP("TZVInventoryViewItem", "New generic"),
+                                  "AddBrand",
+                                  "GENERIC",
+                                  true,
+                                  QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Inactive")};
+const TInventoryView kItemView{QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Inventory item"),
+                               "{838D3679-938C-4750-93FD-372C644390ED}",
+                               "pmInventory",
+                               "miNewInventory",
+                               QT_TRANSLATE_NOOP("TZVInventoryViewItem", "New Inventory"),
+                               "AddItem",
+                               nullptr,
+                               true,
+                               QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Inactive")};
+const TInventoryView kSupplierView{QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Inventory supplier"),
+                                   "{7D2626E2-7A6F-4617-AD95-60F80BD3C0ED}",
+                                   "pmSupplier",
+                                   "miNewSupplier",
+                                   QT_TRANSLATE_NOOP("TZVInventoryViewItem", "New supplier"),
+                                   "AddSupplier"};
+const TInventoryView kUOMView{QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Inventory UOM"),
+                              "{3B298503-16F0-4E7B-8EE9-82BC51822BB7}",
+                              "pmUOM",
+                              "miNewUOM",
+                              QT_TRANSLATE_NOOP("TZVInventoryViewItem", "New UOM"),
+                              "AddUOM",
+                              nullptr,
+                              true,
+                              QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Inactive")};
 
 QString ViewText(const char* text)
 {
@@ -43,11 +79,9 @@ QVariantList ViewArguments(const TInventoryView& view, bool active)
     return arguments;
 }
 
-TZVInventoryViewItem::TZVInventoryViewItem(TScopeItems& collection, const TInventoryView& view, QVariantList arguments, bool inactive)
-    : TZVScopeItem(collection),
-      m_view(view),
-      m_arguments(std::move(arguments)),
-      m_inactive(inactive),
+TZVInventoryViewItem::TZVInventoryViewItem(TScopeItems& collection, const TInventoryView& view, QVariantList arguments,
+                                           bool inactive)
+    : TZVScopeItem(collection), m_view(view), m_arguments(std::move(arguments)), m_inactive(inactive),
       m_module(std::make_unique<TZVInventoryCommand>(QString::fromLatin1(view.menuName), QString::fromLatin1(view.actionName),
                                                      ViewText(view.command)))
 {

@@ -26,14 +26,24 @@ QString Tr(const char* text)
 }
 
 const TInventoryView kUnitItemView{QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Inventory item"),
-                                   "{E50E51E5-4B12-40AD-95CC-38311A92D8FB}", "pmInventoryUnitsItem", "miAddInventoryItem",
-                                   QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Add inventory item"), "AddInventoryItem"};
+                                   "{E50E51E5-4B12-40AD-95CC-38311A92D8FB}",
+                                   "pmInventoryUnitsItem",
+                                   "miAddInventoryItem",
+                                   QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Add inventory item"),
+                                   "AddInventoryItem"};
 const TInventoryView kReorderView{QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Reorder items"),
-                                  "{60A01850-1360-436A-A137-A9F0384F762D}", "pmInventoryUnitsDepartmentReorder", "miAddInventory",
-                                  QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Add inventory"), "AddInventory"};
+                                  "{60A01850-1360-436A-A137-A9F0384F762D}",
+                                  "pmInventoryUnitsDepartmentReorder",
+                                  "miAddInventory",
+                                  QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Add inventory"),
+                                  "AddInventory"};
 // Its caption is the price category's name.
-const TInventoryView kPriceView{"", "{98016A91-4652-4210-A82E-7C07D8CC1776}", "PopupMenu", "miAddInventoryItem",
-                                QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Add inventory item"), "AddInventoryItems"};
+const TInventoryView kPriceView{"",
+                                "{98016A91-4652-4210-A82E-7C07D8CC1776}",
+                                "PopupMenu",
+                                "miAddInventoryItem",
+                                QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Add inventory item"),
+                                "AddInventoryItems"};
 
 } // namespace
 
@@ -43,8 +53,8 @@ TZVInventoryCommand::TZVInventoryCommand(const QString& menuName, const QString&
 }
 
 TZVInventoryUnitsRootItem::TZVInventoryUnitsRootItem(TScopeItems& collection)
-    : TZVScopeItem(collection),
-      m_module(std::make_unique<TZVInventoryCommand>(QStringLiteral("pmInventoryUnits"), QStringLiteral("miAddunit"), Tr("Add unit")))
+    : TZVScopeItem(collection), m_module(std::make_unique<TZVInventoryCommand>(QStringLiteral("pmInventoryUnits"),
+                                                                               QStringLiteral("miAddunit"), Tr("Add unit")))
 {
     SetText(Tr("Inventory units"));
     SetImageIndex(kImageFolder);
@@ -81,8 +91,8 @@ void TZVInventoryUnitsRootItem::AddUnit()
         SaveChosen(*this, lacking, facade::NewUnitSetting, facade::SaveUnitSetting, [](DataSet& setting, const TNamedId& unit) {
             setting.FieldByName(QStringLiteral("UnitID")).SetAsInteger(unit.id);
             setting.FieldByName(QStringLiteral("CostingMethod")).SetAsString(QStringLiteral("F"));
-            for (const char* field : {"GRNDefDepartmentID", "ReqQuoDefExpireMonths", "ReqQuoOverviewDays", "QuoOverviewDays",
-                                      "PODefExpireMonths"})
+            for (const char* field :
+                 {"GRNDefDepartmentID", "ReqQuoDefExpireMonths", "ReqQuoOverviewDays", "QuoOverviewDays", "PODefExpireMonths"})
                 setting.FieldByName(QString::fromLatin1(field)).SetAsInteger(0);
         });
         Refresh();
@@ -132,10 +142,9 @@ bool TZVInventoryUnitsUnitRootItem::DeleteUnit()
 }
 
 TZVInventoryUnitsDepartmentRoot::TZVInventoryUnitsDepartmentRoot(TScopeItems& collection, int unitId)
-    : TZVScopeItem(collection),
-      m_unitId(unitId),
-      m_module(std::make_unique<TZVInventoryCommand>(QStringLiteral("pmInventoryUnitsDepartment"), QStringLiteral("miAddDepartment"),
-                                                     Tr("Add department")))
+    : TZVScopeItem(collection), m_unitId(unitId),
+      m_module(std::make_unique<TZVInventoryCommand>(QStringLiteral("pmInventoryUnitsDepartment"),
+                                                     QStringLiteral("miAddDepartment"), Tr("Add department")))
 {
     SetText(Tr("Department"));
     Columns = {{Tr("Department name"), 250}, {Tr("Department code"), 100}};
@@ -162,12 +171,11 @@ void TZVInventoryUnitsDepartmentRoot::AddDepartments()
     try {
         const QString ticket = GetSessionTicket();
         const TNamedIds departments = NamedIdsOf(*InventoryOf(*this).Call(ticket, facade::GetUnitDepartments, m_unitId),
-                                           QStringLiteral("DepartmentName"), QStringLiteral("DepartmentID"));
-        const TPickerKind picker{QStringLiteral("TZVAddDepartment"), Tr("Select Department"), Tr("Departments:"),
-                                 [](const FacadeSession& session) {
-                                     return InventoryNamedIds(session, facade::GetDepartments, QStringLiteral("Name"),
-                                                              QStringLiteral("DepartmentID"));
-                                 }};
+                                                 QStringLiteral("DepartmentName"), QStringLiteral("DepartmentID"));
+        const TPickerKind picker{
+            QStringLiteral("TZVAddDepartment"), Tr("Select Department"), Tr("Departments:"), [](const FacadeSession& session) {
+                return InventoryNamedIds(session, facade::GetDepartments, QStringLiteral("Name"), QStringLiteral("DepartmentID"));
+            }};
         const auto fill = [unitId = m_unitId](DataSet& row, const TNamedId& department) {
             row.FieldByName(QStringLiteral("UnitID")).SetAsInteger(unitId);
             row.FieldByName(QStringLiteral("DepartmentID")).SetAsInteger(department.id);

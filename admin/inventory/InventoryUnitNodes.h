@@ -34,7 +34,8 @@ private:
     std::unique_ptr<TZVInventoryCommand> m_module;
 };
 
-// An inventory unit: its departments, items, price categories and code-system links; deleting it removes its users, departments and settings.
+// An inventory unit: its departments, items, price categories and code-system links; deleting it removes its users, departments
+// and settings.
 class TZVInventoryUnitsUnitRootItem : public TZVScopeItem {
 public:
     TZVInventoryUnitsUnitRootItem(TScopeItems& collection, int unitId);

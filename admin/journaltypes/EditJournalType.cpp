@@ -53,9 +53,9 @@ QVariant PrivacyOf(const QTreeWidgetItem& node)
 
 TZVEditJournalType::TZVEditJournalType(const FacadeSession& session, int journalTypeId, bool isNew, QWidget* owner)
     : TZVStoredPosForm(owner, QStringLiteral("ZVEditJournalType")), m_session(session),
-      m_journalTypes(CoAdminJournalType::CreateRemote(session.serverName)),
-      m_journalTypeId(isNew ? 0 : journalTypeId), m_pages(new QTabWidget(this)), m_name(new QLineEdit(this)),
-      m_modules(new QTreeWidget(this)), m_up(new QPushButton(tr("Up"), this)), m_down(new QPushButton(tr("Down"), this))
+      m_journalTypes(CoAdminJournalType::CreateRemote(session.serverName)), m_journalTypeId(isNew ? 0 : journalTypeId),
+      m_pages(new QTabWidget(this)), m_name(new QLineEdit(this)), m_modules(new QTreeWidget(this)),
+      m_up(new QPushButton(tr("Up"), this)), m_down(new QPushButton(tr("Down"), this))
 {
     setWindowTitle(tr("Casebook type"));
     setMinimumWidth(420);
@@ -128,8 +128,7 @@ TZVEditJournalType::TZVEditJournalType(const FacadeSession& session, int journal
 
 TZVEditJournalType::~TZVEditJournalType() = default;
 
-QCheckBox* TZVEditJournalType::AddFlag(QVBoxLayout& layout, const QString& group, const QString& caption,
-                                       const QString& field)
+QCheckBox* TZVEditJournalType::AddFlag(QVBoxLayout& layout, const QString& group, const QString& caption, const QString& field)
 {
     auto* box = new QGroupBox(group, this);
     auto* boxLayout = new QVBoxLayout(box);

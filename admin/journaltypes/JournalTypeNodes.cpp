@@ -42,24 +42,28 @@ const TAdminObjectKind& JournalTypeKind()
         .inUseMessage = Tr("Casebook type %1 is in use and can not be deleted."),
         .inUseCode = kJournalTypeInUseCode,
         .inUseType = MsgDlgType::mtError,
-        .readAll = [](const TZVScopeItem& node) {
-            return CoAdminJournalType::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetJournalTypes);
-        },
-        .readOne = [](const TZVScopeItem& node, int id) {
-            return CoAdminJournalType::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetJournalType, id);
-        },
+        .readAll =
+            [](const TZVScopeItem& node) {
+                return CoAdminJournalType::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetJournalTypes);
+            },
+        .readOne =
+            [](const TZVScopeItem& node, int id) {
+                return CoAdminJournalType::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetJournalType, id);
+            },
         .edit = [](int& id, const TZVScopeItem& node, bool isNew) { return EditJournalType(id, node, isNew); },
-        .remove = [](const TZVScopeItem& node, int id) {
-            CoAdminJournalType::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), DeleteJournalType, id);
-        },
-        .describe = [](TZVObjectScopeItem& node, DataSet& row) {
-            node.SetText(row.FieldByName(kName).AsString());
-            node.SetSubItems({PrivateText(row)});
-            if (row.FieldByName(kCPSShared).AsBoolean()) {
-                node.SetImageIndex(kImageCPSShared);
-                node.SetOpenImageIndex(kImageCPSShared);
-            }
-        },
+        .remove =
+            [](const TZVScopeItem& node, int id) {
+                CoAdminJournalType::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), DeleteJournalType, id);
+            },
+        .describe =
+            [](TZVObjectScopeItem& node, DataSet& row) {
+                node.SetText(row.FieldByName(kName).AsString());
+                node.SetSubItems({PrivateText(row)});
+                if (row.FieldByName(kCPSShared).AsBoolean()) {
+                    node.SetImageIndex(kImageCPSShared);
+                    node.SetOpenImageIndex(kImageCPSShared);
+                }
+            },
     };
     return kind;
 }
@@ -110,8 +114,8 @@ const TAdminLinkKind& TypesOfUnit()
     static const TAdminLinkKind kind = [] {
         TAdminLinkKind unit = LinkedJournalTypesKind();
         unit.linked = [](const TZVScopeItem& node, int unitId) {
-            return CoAdminJournalType::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetUnitJournalTypes,
-                                                                                unitId);
+            return CoAdminJournalType::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), GetUnitJournalTypes, unitId);
         };
         unit.add = [](const TZVScopeItem& node, int unitId, int journalTypeId) {
             CoAdminJournalType::CreateRemote(node.GetServerName())

@@ -12,8 +12,8 @@ namespace {
 
 constexpr TLogView kErrorView{QT_TRANSLATE_NOOP("TZVLogViewRootItem", "Application errors"), kImageApplicationErrors,
                               "{EB87BF3E-F2CE-47AE-8A27-8A75F49191ED}", true};
-constexpr TLogView kJournalAccessLogView{QT_TRANSLATE_NOOP("TZVLogViewRootItem", "Opened casebooks"),
-                                         kImageOpenedCasebooks, "{AFB95C56-DD8C-4878-A76B-23612E33D5B2}", false};
+constexpr TLogView kJournalAccessLogView{QT_TRANSLATE_NOOP("TZVLogViewRootItem", "Opened casebooks"), kImageOpenedCasebooks,
+                                         "{AFB95C56-DD8C-4878-A76B-23612E33D5B2}", false};
 constexpr TLogView kSessionLogView{QT_TRANSLATE_NOOP("TZVLogViewRootItem", "Login sessions"), kImageLoginSessions,
                                    "{FF588109-79EE-417A-BBB0-1391110E2E41}", false};
 constexpr TLogView kAdminEventView{QT_TRANSLATE_NOOP("TZVLogViewRootItem", "Admin event log"), kImageAdminEventLog,
@@ -27,9 +27,7 @@ TZVLogViewRootItem::TZVLogViewRootItem(TScopeItems& collection, const TLogView& 
     SetImageIndex(view.imageIndex);
     SetOpenImageIndex(view.imageIndex);
     ViewTypeObject = QString::fromLatin1(view.classId);
-    OnInitOCX = [this, wantsHandle = view.wantsSnapinHandle](IAdminViewControl& control) {
-        StartView(control, wantsHandle);
-    };
+    OnInitOCX = [this, wantsHandle = view.wantsSnapinHandle](IAdminViewControl& control) { StartView(control, wantsHandle); };
 }
 
 void TZVLogViewRootItem::StartView(IAdminViewControl& control, bool wantsSnapinHandle)
@@ -49,12 +47,8 @@ TZVErrorRootItem::TZVErrorRootItem(TScopeItems& collection) : TZVLogViewRootItem
 
 TZVJALogRootItem::TZVJALogRootItem(TScopeItems& collection) : TZVLogViewRootItem(collection, kJournalAccessLogView) {}
 
-TZVSessionLogRootItem::TZVSessionLogRootItem(TScopeItems& collection) : TZVLogViewRootItem(collection, kSessionLogView)
-{
-}
+TZVSessionLogRootItem::TZVSessionLogRootItem(TScopeItems& collection) : TZVLogViewRootItem(collection, kSessionLogView) {}
 
-TZVAdminEventRootItem::TZVAdminEventRootItem(TScopeItems& collection) : TZVLogViewRootItem(collection, kAdminEventView)
-{
-}
+TZVAdminEventRootItem::TZVAdminEventRootItem(TScopeItems& collection) : TZVLogViewRootItem(collection, kAdminEventView) {}
 
 } // namespace qor

@@ -62,12 +62,9 @@ TfrmEditPasswordPolicy::TfrmEditPasswordPolicy(QWidget* parent)
     : TZVStoredPosForm(parent, QStringLiteral("frmEditPasswordPolicy")),
       cbEnforceHistory(NewCheckBox(this, "cbEnforceHistory", QStringLiteral("Enforce password history"))),
       seEnforceHistory(NewSpin(this, "seEnforceHistory", 24)),
-      cbMaxAge(NewCheckBox(this, "cbMaxAge", QStringLiteral("Maximum password age"))),
-      seMaxAge(NewSpin(this, "seMaxAge", 999)),
-      cbMinAge(NewCheckBox(this, "cbMinAge", QStringLiteral("Minimum password age"))),
-      seMinAge(NewSpin(this, "seMinAge", 998)),
-      cbMinLen(NewCheckBox(this, "cbMinLen", QStringLiteral("Minimum password length"))),
-      seMinLen(NewSpin(this, "seMinLen", 14)),
+      cbMaxAge(NewCheckBox(this, "cbMaxAge", QStringLiteral("Maximum password age"))), seMaxAge(NewSpin(this, "seMaxAge", 999)),
+      cbMinAge(NewCheckBox(this, "cbMinAge", QStringLiteral("Minimum password age"))), seMinAge(NewSpin(this, "seMinAge", 998)),
+      cbMinLen(NewCheckBox(this, "cbMinLen", QStringLiteral("Minimum password length"))), seMinLen(NewSpin(this, "seMinLen", 14)),
       cbComplex(NewCheckBox(this, "cbComplex", QStringLiteral("Password must meet complexity requirements")))
 {
     setWindowTitle(QStringLiteral("Password policy"));

@@ -41,7 +41,8 @@ TPasswordPolicyRootItem::~TPasswordPolicyRootItem() = default;
 void TPasswordPolicyRootItem::Populate()
 {
     const FacadeDataSet setting = CoAdminPasswordPolicy::CreateRemote(GetServerName())
-                                      .Call(GetSessionTicket(), AdminPasswordPolicyFacade::GetSetting, kPasswordPolicySettingName);
+                                      .Call(GetSessionTicket(), AdminPasswordPolicyFacade::GetSetting,
+                                            kPasswordPolicySettingName);
     const std::shared_ptr<IPasswordPolicy> policy = PasswordPolicyOf(*setting);
     const std::pair<QString, QString> rules[] = {
         {QStringLiteral("Minimum password length"), RuleText(policy->GetMinPasswordLength(), QStringLiteral("%1 characters"))},
@@ -81,8 +82,8 @@ void TPasswordPolicyRootItem::EditPolicy()
         }
         stream.SaveToField(setting->FieldByName(kSetting));
         setting->Post();
-        CoAdminPasswordPolicy::CreateRemote(GetServerName()).Call(GetSessionTicket(), AdminPasswordPolicyFacade::SaveSetting,
-                                                                  *setting);
+        CoAdminPasswordPolicy::CreateRemote(GetServerName())
+            .Call(GetSessionTicket(), AdminPasswordPolicyFacade::SaveSetting, *setting);
         Refresh();
     } catch (const std::exception& failure) {
         ShowFailure(failure);

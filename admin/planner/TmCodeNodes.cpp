@@ -32,8 +32,7 @@ QAction* AddCommand(QMenu& menu, const char* caption, const char* name)
 
 } // namespace
 
-TZVTmCodeRootItem::TZVTmCodeRootItem(TScopeItems& collection, bool inactive)
-    : TZVScopeItem(collection), m_inactive(inactive)
+TZVTmCodeRootItem::TZVTmCodeRootItem(TScopeItems& collection, bool inactive) : TZVScopeItem(collection), m_inactive(inactive)
 {
     SetText(inactive ? Translated("Inactive") : Translated("Planner codes"));
     const int image = inactive ? kImageInactiveRegister : kImageActiveRegister;

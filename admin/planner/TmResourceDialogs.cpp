@@ -114,9 +114,8 @@ void TfrmAddTmResource::CBUnitsChange()
         receivedIds.insert(received->FieldByName(QStringLiteral("TmResourceID")).AsInteger());
     for (offered->First(); !offered->Eof(); offered->Next()) {
         const int resourceId = offered->FieldByName(QStringLiteral("TmResourceID")).AsInteger();
-        if (offered->FieldByName(QStringLiteral("Active")).AsBoolean()
-            && offered->FieldByName(QStringLiteral("OwnedBy")).AsInteger() == chosenUnitId
-            && !receivedIds.contains(resourceId)) {
+        if (offered->FieldByName(QStringLiteral("Active")).AsBoolean() &&
+            offered->FieldByName(QStringLiteral("OwnedBy")).AsInteger() == chosenUnitId && !receivedIds.contains(resourceId)) {
             auto* item = new QListWidgetItem(offered->FieldByName(QStringLiteral("Name")).AsString(), SrcList);
             item->setData(kIdRole, resourceId);
         }

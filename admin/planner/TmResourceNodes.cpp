@@ -157,8 +157,8 @@ void TZVTmResourceRootItem::EditResource(const TZVTmResourceItem& row)
     try {
         const QString server = GetServerName();
         const QString ticket = GetSessionTicket();
-        const FacadeDataSet resource =
-            CoAdminTmResource::CreateRemote(server).Call(ticket, resources::GetResource, row.TmResourceID());
+        const FacadeDataSet resource = CoAdminTmResource::CreateRemote(server).Call(ticket, resources::GetResource,
+                                                                                    row.TmResourceID());
         resource->First();
         if (resource->IsEmpty())
             return;
@@ -166,8 +166,8 @@ void TZVTmResourceRootItem::EditResource(const TZVTmResourceItem& row)
         dialog.SetName(resource->FieldByName(QStringLiteral("Name")).AsString());
         dialog.SetDescription(resource->FieldByName(QStringLiteral("Description")).AsString());
         dialog.SetActive(resource->FieldByName(QStringLiteral("Active")).AsBoolean());
-        const FacadeDataSet units =
-            CoAdminTmResource::CreateRemote(server).Call(ticket, resources::GetResourceUnits, row.TmResourceID());
+        const FacadeDataSet units = CoAdminTmResource::CreateRemote(server).Call(ticket, resources::GetResourceUnits,
+                                                                                 row.TmResourceID());
         for (units->First(); !units->Eof(); units->Next())
             dialog.lbUnit->addItem(units->FieldByName(QStringLiteral("Name")).AsString());
         if (dialog.exec() != QDialog::Accepted)
@@ -184,9 +184,8 @@ void TZVTmResourceRootItem::EditResource(const TZVTmResourceItem& row)
 
 void TZVTmResourceRootItem::DeleteResource(const TZVTmResourceItem& row)
 {
-    if (ShowMessageDlg(Translated("Do you want to delete resource: %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation,
-                       mbYesNo)
-        != mrYes)
+    if (ShowMessageDlg(Translated("Do you want to delete resource: %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation, mbYesNo) !=
+        mrYes)
         return;
     try {
         const TRemoteFacade facade = CoAdminTmResource::CreateRemote(GetServerName());
@@ -204,9 +203,8 @@ void TZVTmResourceRootItem::DeleteResource(const TZVTmResourceItem& row)
 
 void TZVTmResourceRootItem::RemoveSharedResource(const TZVTmResourceItem& row)
 {
-    if (ShowMessageDlg(Translated("Do you want to remove shared resource %1 ?").arg(row.Text()),
-                       MsgDlgType::mtConfirmation, mbYesNo)
-        != mrYes)
+    if (ShowMessageDlg(Translated("Do you want to remove shared resource %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation,
+                       mbYesNo) != mrYes)
         return;
     try {
         CoAdminTmResource::CreateRemote(GetServerName())

@@ -102,14 +102,14 @@ void TZVTmUnitSettingsRootItem::EditSettings(const TZVTmUnitSettingsItem& row)
     try {
         const QString server = GetServerName();
         const QString ticket = GetSessionTicket();
-        const FacadeDataSet unitSettings =
-            CoAdminTmUnitSettings::CreateRemote(server).Call(ticket, settings::GetUnitSettings, row.UnitID());
+        const FacadeDataSet unitSettings = CoAdminTmUnitSettings::CreateRemote(server).Call(ticket, settings::GetUnitSettings,
+                                                                                            row.UnitID());
         if (unitSettings->RecordCount() != 1)
             return;
         unitSettings->First();
         TFormTmUnitSettings dialog(Snapin().MainWindow());
-        const FacadeDataSet reasons =
-            CoAdminTerm::CreateRemote(server).Call(ticket, AdminTermFacade::GetTerms, kCancellationReasonUsage);
+        const FacadeDataSet reasons = CoAdminTerm::CreateRemote(server).Call(ticket, AdminTermFacade::GetTerms,
+                                                                             kCancellationReasonUsage);
         dialog.LoadSettings(*reasons, *unitSettings);
         if (dialog.exec() == QDialog::Accepted) {
             dialog.StoreSettings(*unitSettings);
@@ -123,9 +123,8 @@ void TZVTmUnitSettingsRootItem::EditSettings(const TZVTmUnitSettingsItem& row)
 
 void TZVTmUnitSettingsRootItem::RemoveSettings(const TZVTmUnitSettingsItem& row)
 {
-    if (ShowMessageDlg(Translated("Do you want to remove unit: %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation,
-                       mbYesNo)
-        != mrYes)
+    if (ShowMessageDlg(Translated("Do you want to remove unit: %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation, mbYesNo) !=
+        mrYes)
         return;
     try {
         const TRemoteFacade facade = CoAdminTmUnitSettings::CreateRemote(GetServerName());

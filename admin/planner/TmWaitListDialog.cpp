@@ -21,8 +21,7 @@ int TermIdOf(const QListWidgetItem& item)
 
 } // namespace
 
-TfrmTmWaitList::TfrmTmWaitList(QWidget* owner)
-    : TZVNameDescriptionForm(owner, QStringLiteral("frmTmWaitList"), tr("Waitinglist"))
+TfrmTmWaitList::TfrmTmWaitList(QWidget* owner) : TZVNameDescriptionForm(owner, QStringLiteral("frmTmWaitList"), tr("Waitinglist"))
 {
     lbSelCat = new QListWidget(this);
     lbSelCat->setObjectName(QStringLiteral("lbSelCat"));
@@ -87,8 +86,8 @@ TNamedIds TfrmTmWaitList::ListedCategories() const
 
 void TfrmTmWaitList::ButtonAddClick()
 {
-    TZVAddItems picker(QStringLiteral("ZVAddWaitListCategories"), tr("Select waitinglist category"),
-                       tr("Waitinglist category"), this);
+    TZVAddItems picker(QStringLiteral("ZVAddWaitListCategories"), tr("Select waitinglist category"), tr("Waitinglist category"),
+                       this);
     picker.Offer(m_choices ? NamedIdsOf(*m_choices, QStringLiteral("TermName"), QStringLiteral("TermID")) : TNamedIds{},
                  ListedCategories());
     if (picker.exec() != QDialog::Accepted)

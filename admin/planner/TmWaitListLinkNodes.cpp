@@ -27,12 +27,12 @@ QString Tr(const char* text)
 
 bool SelectWaitLists(const TZVScopeItem& node, int, TNamedIds& chosen)
 {
-    const TPickerKind kind{QStringLiteral("ZVAddWaitLists"), Tr("Add waitinglist"), Tr("Waitinglists:"),
-                           [](const FacadeSession& session) {
-                               const FacadeDataSet rows = CoAdminTmWaitList::CreateRemote(session.serverName)
-                                                              .Call(session.ticket, waitLists::GetWaitLists);
-                               return NamedIdsOf(*rows, kNameField, kWaitListIdField);
-                           }};
+    const TPickerKind kind{
+        QStringLiteral("ZVAddWaitLists"), Tr("Add waitinglist"), Tr("Waitinglists:"), [](const FacadeSession& session) {
+            const FacadeDataSet rows =
+                CoAdminTmWaitList::CreateRemote(session.serverName).Call(session.ticket, waitLists::GetWaitLists);
+            return NamedIdsOf(*rows, kNameField, kWaitListIdField);
+        }};
     return SelectItems(kind, {node.GetServerName(), node.GetSessionTicket()}, chosen);
 }
 
@@ -48,13 +48,13 @@ TAdminLinkKind LinkedWaitListsKind()
         .removeQuestion = Tr("Do you want to remove waitlist %1 ?"),
         .keyField = kWaitListIdField,
         .select = SelectWaitLists,
-        .edit = [](const TZVScopeItem& node, int, int waitListId) {
-            return EditWaitList(waitListId, node.GetServerName(), node.GetSessionTicket());
-        },
-        .describe = [](TResultItem& row, DataSet& waitLists) {
-            row.SetText(waitLists.FieldByName(kNameField).AsString());
-            row.SetSubItems({waitLists.FieldByName(kDescriptionField).AsString()});
-        },
+        .edit = [](const TZVScopeItem& node, int,
+                   int waitListId) { return EditWaitList(waitListId, node.GetServerName(), node.GetSessionTicket()); },
+        .describe =
+            [](TResultItem& row, DataSet& waitLists) {
+                row.SetText(waitLists.FieldByName(kNameField).AsString());
+                row.SetSubItems({waitLists.FieldByName(kDescriptionField).AsString()});
+            },
     };
 }
 

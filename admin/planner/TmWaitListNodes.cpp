@@ -80,8 +80,7 @@ bool SaveEditedList(int waitListId, const QString& serverName, const QString& ti
         categories->Delete();
     }
     AppendCategories(*categories, dialog, waitListId);
-    CoAdminTmWaitList::CreateRemote(serverName)
-        .Call(ticket, lists::SaveWaitList, FacadeDelta(*list), FacadeDelta(*categories));
+    CoAdminTmWaitList::CreateRemote(serverName).Call(ticket, lists::SaveWaitList, FacadeDelta(*list), FacadeDelta(*categories));
     return true;
 }
 
@@ -181,9 +180,8 @@ void TZVTmWaitListScopeItem::Edit()
 
 bool TZVTmWaitListScopeItem::Delete()
 {
-    if (ShowMessageDlg(Translated("Do you want to delete waitinglist: %1 ?").arg(Text()), MsgDlgType::mtConfirmation,
-                       mbYesNo)
-        != mrYes)
+    if (ShowMessageDlg(Translated("Do you want to delete waitinglist: %1 ?").arg(Text()), MsgDlgType::mtConfirmation, mbYesNo) !=
+        mrYes)
         return false;
     try {
         const TRemoteFacade facade = CoAdminTmWaitList::CreateRemote(GetServerName());

@@ -51,8 +51,7 @@ private:
 // One waiting list: edited by its properties, deleted after a confirmation.
 class TZVTmWaitListScopeItem : public TZVScopeItem {
 public:
-    TZVTmWaitListScopeItem(TScopeItems& collection, int waitListId, const QString& name,
-                           const TWaitListChildren& children = {});
+    TZVTmWaitListScopeItem(TScopeItems& collection, int waitListId, const QString& name, const TWaitListChildren& children = {});
 
     int TmWaitListID() const { return m_waitListId; }
     void Populate() override;

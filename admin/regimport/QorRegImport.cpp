@@ -14,15 +14,15 @@ namespace qor {
 void ImportQorData(const QString& userName, const QString& password, const QString& facade, const QString& xmlFile,
                    int journalTypeId, EnumImportMode importMode)
 {
-    const LoginResult login =
-        CoSessionFacade::CreateRemote(facade).Call(QString(), SessionFacade::Login, userName, password,
-                                                   QStringLiteral("QorAdmin"), ConsoleVersion(), std::nullopt);
+    const LoginResult login = CoSessionFacade::CreateRemote(facade).Call(QString(), SessionFacade::Login, userName, password,
+                                                                         QStringLiteral("QorAdmin"), ConsoleVersion(),
+                                                                         std::nullopt);
     ImportRegisterFile(login.Ticket, facade, journalTypeId, importMode, xmlFile);
     CoSessionFacade::CreateRemote(facade).Call(login.Ticket, SessionFacade::Logout);
 }
 
-void TQorRegImport::ImportQorData(const QString& UserName, const QString& Password, const QString& Facade,
-                                  const QString& XMLFile, int JournalTypeID, int ImportMode)
+void TQorRegImport::ImportQorData(const QString& UserName, const QString& Password, const QString& Facade, const QString& XMLFile,
+                                  int JournalTypeID, int ImportMode)
 {
     const auto refuse = [this](const QString& text) {
         if (calledFromDBus())
@@ -43,10 +43,8 @@ namespace {
 struct TImportCommandLine {
     const QCommandLineOption file{QStringLiteral("import-register"), QString(), QStringLiteral("file")};
     const QCommandLineOption user{QStringLiteral("user"), QString(), QStringLiteral("name")};
-    const QCommandLineOption server{QStringLiteral("server"), QString(), QStringLiteral("computer"),
-                                    QStringLiteral("embedded")};
-    const QCommandLineOption journalType{QStringLiteral("journal-type"), QString(), QStringLiteral("id"),
-                                         QStringLiteral("0")};
+    const QCommandLineOption server{QStringLiteral("server"), QString(), QStringLiteral("computer"), QStringLiteral("embedded")};
+    const QCommandLineOption journalType{QStringLiteral("journal-type"), QString(), QStringLiteral("id"), QStringLiteral("0")};
     const QCommandLineOption mode{QStringLiteral("mode"), QString(), QStringLiteral("mode"), QStringLiteral("hidden")};
     QCommandLineParser parser;
     bool parsed = false;
@@ -99,9 +97,8 @@ std::optional<int> RunRegisterImportCommand(const QStringList& arguments, QTextS
 
 bool RegisterQorRegImport(QDBusConnection& bus, QObject* owner)
 {
-    return bus.registerObject(QLatin1String(regimportbus::kPath), new TQorRegImport(owner),
-                              QDBusConnection::ExportAllSlots) &&
-        bus.registerService(QLatin1String(regimportbus::kService));
+    return bus.registerObject(QLatin1String(regimportbus::kPath), new TQorRegImport(owner), QDBusConnection::ExportAllSlots) &&
+           bus.registerService(QLatin1String(regimportbus::kService));
 }
 
 } // namespace qor

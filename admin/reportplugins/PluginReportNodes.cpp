@@ -192,8 +192,8 @@ void TPluginReportRootItem::AddToAccessLevel()
         const QString server = GetServerName();
         const QString ticket = GetSessionTicket();
         const FacadeDataSet all = CoAdminReportPlugin::CreateRemote(server).Call(ticket, facade::GetPluginReports);
-        const FacadeDataSet ofLevel =
-            CoAdminReportPlugin::CreateRemote(server).Call(ticket, facade::GetAccessLevelPluginReports, m_accessLevelId);
+        const FacadeDataSet ofLevel = CoAdminReportPlugin::CreateRemote(server).Call(ticket, facade::GetAccessLevelPluginReports,
+                                                                                     m_accessLevelId);
         QStringList levelIds;
         for (ofLevel->First(); !ofLevel->Eof(); ofLevel->Next())
             levelIds << RegistryGuid(ofLevel->FieldByName(QStringLiteral("PluginReportID")).AsString());

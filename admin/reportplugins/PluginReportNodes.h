@@ -30,8 +30,7 @@ public:
 // A plug-in report of the list: its name, its description on one line, its id.
 class TPluginReportItem : public TZVResultItem {
 public:
-    TPluginReportItem(TResultItems& collection, const QString& pluginReportId, const QString& name,
-                      const QString& description);
+    TPluginReportItem(TResultItems& collection, const QString& pluginReportId, const QString& name, const QString& description);
 
     const QString& PluginReportID() const { return m_pluginReportId; }
 

@@ -113,8 +113,7 @@ void TPluginImportRootItem::StoreProgram(const QString& fileName)
 bool TPluginImportRootItem::DeleteRow(const TPluginImportItem& row)
 {
     if (ShowMessageDlg(Translated("Do you want to delete import format %1?").arg(row.Text()), MsgDlgType::mtConfirmation,
-                       mbYesNo)
-        != mrYes)
+                       mbYesNo) != mrYes)
         return false;
     try {
         const TRemoteFacade programs = CoAdminSchoolImportPlugin::CreateRemote(GetServerName());

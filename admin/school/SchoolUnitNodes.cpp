@@ -21,10 +21,11 @@ QString Tr(const char* text)
 
 const TAdminLinkKind& SchoolsOfUnit()
 {
-    static const TAdminLinkKind kind = UnitAddressLinkKind<CoClassAdmin>(
-        {Tr("Schools"), Tr("Add school"), Tr("Do you want to remove school: %1 from this unit ?"),
-         QStringLiteral("ZVAddSchools"), kImageSchool},
-        facade::GetUnitSchools, facade::GetSchools, facade::AddUnitSchool, facade::RemoveUnitSchool);
+    static const TAdminLinkKind kind = UnitAddressLinkKind<CoClassAdmin>({Tr("Schools"), Tr("Add school"),
+                                                                          Tr("Do you want to remove school: %1 from this unit ?"),
+                                                                          QStringLiteral("ZVAddSchools"), kImageSchool},
+                                                                         facade::GetUnitSchools, facade::GetSchools,
+                                                                         facade::AddUnitSchool, facade::RemoveUnitSchool);
     return kind;
 }
 

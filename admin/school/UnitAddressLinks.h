@@ -12,11 +12,11 @@ namespace qor {
 
 // The texts of one kind of a unit's links to entries of the address register.
 struct TUnitAddressLinkTexts {
-    QString text;           // of the node, the picker's caption and label
+    QString text; // of the node, the picker's caption and label
     QString addCommand;
     QString removeQuestion; // with %1 for the entry's name
     QString pickerName;
-    int image;              // of the node and its rows
+    int image; // of the node and its rows
 };
 
 // A unit's links to entries of the address register (schools, child-care centres): rows of
@@ -36,26 +36,32 @@ TAdminLinkKind UnitAddressLinkKind(const TUnitAddressLinkTexts& texts, const Lin
         .addCommand = texts.addCommand,
         .removeQuestion = texts.removeQuestion,
         .keyField = key,
-        .linked = [linkedOp](const TZVScopeItem& node, int unitId) {
-            return CoCreator::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), linkedOp, unitId);
-        },
-        .select = [texts, allOp, name, key](const TZVScopeItem& node, int, TNamedIds& chosen) {
-            const TPickerKind picker{texts.pickerName, texts.text, texts.text, [allOp, name, key](const FacadeSession& session) {
-                                         const FacadeDataSet all = CoCreator::CreateRemote(session.serverName).Call(session.ticket, allOp);
-                                         return NamedIdsOf(*all, name, key);
-                                     }};
-            return SelectItems(picker, {node.GetServerName(), node.GetSessionTicket()}, chosen);
-        },
-        .add = [addOp](const TZVScopeItem& node, int unitId, int addressId) {
-            CoCreator::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), addOp, unitId, addressId);
-        },
-        .remove = [removeOp](const TZVScopeItem& node, int unitId, int addressId) {
-            CoCreator::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), removeOp, unitId, addressId);
-        },
-        .describe = [name](TResultItem& row, DataSet& linked) {
-            row.SetText(linked.FieldByName(name).AsString());
-            row.SetSubItems({linked.FieldByName(QStringLiteral("Address1")).AsString()});
-        },
+        .linked =
+            [linkedOp](const TZVScopeItem& node, int unitId) {
+                return CoCreator::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), linkedOp, unitId);
+            },
+        .select =
+            [texts, allOp, name, key](const TZVScopeItem& node, int, TNamedIds& chosen) {
+                const TPickerKind picker{
+                    texts.pickerName, texts.text, texts.text, [allOp, name, key](const FacadeSession& session) {
+                        const FacadeDataSet all = CoCreator::CreateRemote(session.serverName).Call(session.ticket, allOp);
+                        return NamedIdsOf(*all, name, key);
+                    }};
+                return SelectItems(picker, {node.GetServerName(), node.GetSessionTicket()}, chosen);
+            },
+        .add =
+            [addOp](const TZVScopeItem& node, int unitId, int addressId) {
+                CoCreator::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), addOp, unitId, addressId);
+            },
+        .remove =
+            [removeOp](const TZVScopeItem& node, int unitId, int addressId) {
+                CoCreator::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), removeOp, unitId, addressId);
+            },
+        .describe =
+            [name](TResultItem& row, DataSet& linked) {
+                row.SetText(linked.FieldByName(name).AsString());
+                row.SetSubItems({linked.FieldByName(QStringLiteral("Address1")).AsString()});
+            },
     };
 }
 

@@ -32,8 +32,7 @@ QString Translated(const char* text)
 const TSystemSettingSource kDocumentSource{kAdminDocSettingClass, AdminDocSettingFacade::GetSetting,
                                            AdminDocSettingFacade::SaveSetting, AdminDocSettingFacade::kSettingName};
 const TSystemSettingSource kFramesetSource{kAdminFramesetSettingClass, AdminFramesetSettingFacade::GetSetting,
-                                           AdminFramesetSettingFacade::SaveSetting,
-                                           AdminFramesetSettingFacade::kSettingName};
+                                           AdminFramesetSettingFacade::SaveSetting, AdminFramesetSettingFacade::kSettingName};
 
 QString ByteLimitText(qint64 bytes)
 {
@@ -69,8 +68,7 @@ TSystemSettingRootItem::~TSystemSettingRootItem() = default;
 
 FacadeDataSet TSystemSettingRootItem::ReadRecords() const
 {
-    return TRemoteFacade(m_source.coClass, GetServerName())
-        .Call(GetSessionTicket(), m_source.get, QString(m_source.settingName));
+    return TRemoteFacade(m_source.coClass, GetServerName()).Call(GetSessionTicket(), m_source.get, QString(m_source.settingName));
 }
 
 void TSystemSettingRootItem::Populate()

@@ -109,8 +109,8 @@ TZVEditDeleSign::TZVEditDeleSign(const QString& serverName, const QString& ticke
     DateTo = Named(new QDateEdit(this), "DateTo");
 
     auto* fields = new QFormLayout();
-    for (const auto& [caption, row] : {std::pair{tr("&User:"), UserRow(EditUser, ButtonUser)},
-                                       {tr("&Sign for:"), UserRow(EditSignFor, ButtonSignFor)}})
+    for (const auto& [caption, row] :
+         {std::pair{tr("&User:"), UserRow(EditUser, ButtonUser)}, {tr("&Sign for:"), UserRow(EditSignFor, ButtonSignFor)}})
         fields->addRow(NewFieldLabel(caption, *row), row);
     auto* types = new QGroupBox(tr("Type of attestation:"), this);
     auto* typeLayout = new QVBoxLayout(types);

@@ -71,7 +71,8 @@ TZVShareRootItem::~TZVShareRootItem() = default;
 
 void TZVShareRootItem::Populate()
 {
-    const FacadeDataSet shares = CoAdminShare::CreateRemote(GetServerName()).Call(GetSessionTicket(), AdminShareFacade::GetShares);
+    const FacadeDataSet shares =
+        CoAdminShare::CreateRemote(GetServerName()).Call(GetSessionTicket(), AdminShareFacade::GetShares);
     AddShares(*shares);
 }
 
@@ -108,7 +109,8 @@ void TZVShareScopeItem::Properties()
 
 bool TZVShareScopeItem::Delete()
 {
-    if (ShowMessageDlg(Translated("Do you want to delete share %1 ?").arg(Text()), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
+    if (ShowMessageDlg(Translated("Do you want to delete share %1 ?").arg(Text()), MsgDlgType::mtConfirmation, mbYes | mbNo) !=
+        mrYes)
         return false;
     try {
         CoAdminShare::CreateRemote(GetServerName()).Call(GetSessionTicket(), AdminShareFacade::DeleteShare, m_shareId);

@@ -77,7 +77,8 @@ TZVSignRootItem::~TZVSignRootItem() = default;
 
 void TZVSignRootItem::Populate()
 {
-    const FacadeDataSet users = CoAdminSign::CreateRemote(GetServerName()).Call(GetSessionTicket(), AdminSignFacade::GetSignUsers);
+    const FacadeDataSet users =
+        CoAdminSign::CreateRemote(GetServerName()).Call(GetSessionTicket(), AdminSignFacade::GetSignUsers);
     for (users->First(); !users->Eof(); users->Next()) {
         auto& node = ScopeItems().Add<TZVSignUserItem>(users->FieldByName(QString(kSignUserIdField)).AsInteger());
         node.SetText(users->FieldByName(QString(kSignNameField)).AsString());
@@ -92,7 +93,10 @@ TZVSignUserItem::TZVSignUserItem(TScopeItems& collection, int userId)
     SetHasChildren(true);
     SetImageIndex(kImageSignUser);
     SetOpenImageIndex(kImageSignUser);
-    Columns = {{Translated("Name"), 150}, {Translated("Title"), 150}, {Translated("From"), 70}, {Translated("To"), 70},
+    Columns = {{Translated("Name"), 150},
+               {Translated("Title"), 150},
+               {Translated("From"), 70},
+               {Translated("To"), 70},
                {Translated("Type"), 80}};
     ContextMenu = m_module->PopupMenuNew.get();
     OnResultProperties = [this](TResultItem& row) { Properties(row); };

@@ -130,9 +130,8 @@ QTreeWidgetItem* TSnapinConsole::TreeItemOf(const TScopeItem& item) const
 void TSnapinConsole::ShowItem(TScopeItem& item, QTreeWidgetItem& treeItem) const
 {
     treeItem.setText(0, item.Text());
-    treeItem.setIcon(0, m_snapin.Images().NodeIcon(treeItem.isExpanded() && item.OpenImageIndex() >= 0
-                                                       ? item.OpenImageIndex()
-                                                       : item.ImageIndex()));
+    treeItem.setIcon(0, m_snapin.Images().NodeIcon(treeItem.isExpanded() && item.OpenImageIndex() >= 0 ? item.OpenImageIndex()
+                                                                                                       : item.ImageIndex()));
     treeItem.setChildIndicatorPolicy(item.HasChildren() ? QTreeWidgetItem::ShowIndicator
                                                         : QTreeWidgetItem::DontShowIndicatorWhenChildless);
 }
@@ -324,8 +323,7 @@ void TSnapinConsole::ShowRows(TScopeItem& item)
         m_resultList->setColumnWidth(i, item.Columns.at(i).Width);
         m_resultList->headerItem()->setTextAlignment(i, item.Columns.at(i).Alignment | Qt::AlignVCenter);
     }
-    m_resultList->setSelectionMode(item.MultiSelect ? QAbstractItemView::ExtendedSelection
-                                                    : QAbstractItemView::SingleSelection);
+    m_resultList->setSelectionMode(item.MultiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     // A node shows its children as rows while it has no rows of its own.
     const TResultItems& rows = item.ResultItems();
     for (int i = 0; i < rows.Count(); ++i) {

@@ -22,13 +22,13 @@ struct TAdminLinkKind {
     QString text;
     QList<TResultColumn> columns;
     int image = 0;
-    QString addCommand;     // "Add unit"
+    QString addCommand;                            // "Add unit"
     QString addName = QStringLiteral("ActionAdd"); // the command's object name
-    int addImage = -1;      // of the add command, none below 0
-    QString removeQuestion; // "Do you want to remove unit %1 ?"
+    int addImage = -1;                             // of the add command, none below 0
+    QString removeQuestion;                        // "Do you want to remove unit %1 ?"
     // The rows' menu command that removes a row's link after the question; none when empty.
     QString removeCommand;
-    QString keyField;       // of the linked rows
+    QString keyField; // of the linked rows
     std::function<FacadeDataSet(const TZVScopeItem& node, int ownerId)> linked;
     std::function<bool(const TZVScopeItem& node, int ownerId, TNamedIds& chosen)> select;
     std::function<void(const TZVScopeItem& node, int ownerId, int id)> add;

@@ -23,10 +23,10 @@ struct TAdminObjectKind {
     QString rootText;
     QList<TResultColumn> rootColumns;
     int image = 0;
-    QString newCommand; // "New unit"
-    QString newHint;    // "Create new unit"
-    int newImage = -1;  // of the new command, none below 0
-    QString keyField;   // "UnitID"
+    QString newCommand;     // "New unit"
+    QString newHint;        // "Create new unit"
+    int newImage = -1;      // of the new command, none below 0
+    QString keyField;       // "UnitID"
     QString deleteQuestion; // "Do you want to delete unit %1 ?"
     QString inUseMessage;   // with the node's text for %1
     int inUseCode = 0;

@@ -33,9 +33,8 @@ TZVCodeGrid::TZVCodeGrid(const FacadeSession& session, const TCodeTermLookups& l
     m_delegate->SetMaxEditLength(kCodeSize);
     m_delegate->SetOnGetEditLink([this](const QModelIndex& index) { return CodeEditLink(index); });
     setItemDelegateForColumn(1, m_delegate);
-    m_termEditor->SetOnGetTermInfo([this](TZVTermEditLink*, int termId, QStringList& values, TTermRecord& term) {
-        GetTermInfo(termId, values, term);
-    });
+    m_termEditor->SetOnGetTermInfo(
+        [this](TZVTermEditLink*, int termId, QStringList& values, TTermRecord& term) { GetTermInfo(termId, values, term); });
     m_termEditor->SetOnChange([this](TZVTermEditLink*) { m_changed = true; });
     connect(this, &QTableWidget::itemChanged, this, [this] { m_changed = true; });
 }

@@ -17,7 +17,6 @@ class QTabWidget;
 
 namespace qor {
 
-
 // The unit dialog "Edit unit": the unit's record, its codes in the code systems of units and
 // its four logos, saved through AdminUnit on OK.
 class TZVEditUnit : public TZVStoredPosForm {

@@ -45,8 +45,8 @@ const TAdminObjectKind& UnitKind()
 {
     static const TAdminObjectKind kind{
         .rootText = Tr("Units"),
-        .rootColumns = {{Tr("Name"), 150}, {Tr("Address 1"), 150}, {Tr("Address 2"), 150}, {Tr("Zipcode"), 50},
-                        {Tr("City"), 150}},
+        .rootColumns =
+            {{Tr("Name"), 150}, {Tr("Address 1"), 150}, {Tr("Address 2"), 150}, {Tr("Zipcode"), 50}, {Tr("City"), 150}},
         .image = kImageFolder,
         .newCommand = Tr("New unit"),
         .newHint = Tr("Create new unit"),
@@ -56,18 +56,18 @@ const TAdminObjectKind& UnitKind()
         .inUseMessage = Tr("Unit %1 is in use and can not be deleted"),
         .inUseCode = kUnitInUseCode,
         .inUseType = MsgDlgType::mtCustom,
-        .readAll = [](const TZVScopeItem& node) {
-            return CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetUnits);
-        },
-        .readOne = [](const TZVScopeItem& node, int id) {
-            return CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetUnit, id);
-        },
-        .edit = [](int& id, const TZVScopeItem& node, bool isNew) {
-            return EditUnit(id, node.GetSessionTicket(), node.GetServerName(), isNew);
-        },
-        .remove = [](const TZVScopeItem& node, int id) {
-            CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), DeleteUnit, id);
-        },
+        .readAll =
+            [](const TZVScopeItem& node) {
+                return CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetUnits);
+            },
+        .readOne =
+            [](const TZVScopeItem& node, int id) {
+                return CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetUnit, id);
+            },
+        .edit = [](int& id, const TZVScopeItem& node,
+                   bool isNew) { return EditUnit(id, node.GetSessionTicket(), node.GetServerName(), isNew); },
+        .remove = [](const TZVScopeItem& node,
+                     int id) { CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), DeleteUnit, id); },
         .describe =
             [](TZVObjectScopeItem& node, DataSet& row) {
                 node.SetText(row.FieldByName(kName).AsString());
@@ -99,12 +99,12 @@ const TAdminLinkKind& UnitsOfJournalType()
     static const TAdminLinkKind kind = [] {
         TAdminLinkKind units = LinkedUnitsKind();
         units.linked = [](const TZVScopeItem& node, int journalTypeId) {
-            return CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetJournalTypeUnits,
-                                                                         journalTypeId);
+            return CoAdminUnit::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), GetJournalTypeUnits, journalTypeId);
         };
         units.add = [](const TZVScopeItem& node, int journalTypeId, int unitId) {
-            CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), AddJournalTypeUnit, journalTypeId,
-                                                                  unitId);
+            CoAdminUnit::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), AddJournalTypeUnit, journalTypeId, unitId);
         };
         units.remove = [](const TZVScopeItem& node, int journalTypeId, int unitId) {
             CoAdminJournalType::CreateRemote(node.GetServerName())
@@ -129,16 +129,15 @@ TAdminLinkKind LinkedUnitsKind()
         .addImage = kImageNew,
         .removeQuestion = Tr("Do you want to remove unit %1 ?"),
         .keyField = kUnitID,
-        .select = [](const TZVScopeItem& node, int, TNamedIds& chosen) {
-            return SelectUnits(node.GetSessionTicket(), node.GetServerName(), chosen, true);
-        },
-        .edit = [](const TZVScopeItem& node, int, int unitId) {
-            return EditUnit(unitId, node.GetSessionTicket(), node.GetServerName(), false);
-        },
-        .describe = [](TResultItem& row, DataSet& units) {
-            row.SetText(units.FieldByName(kName).AsString());
-            row.SetSubItems(AddressColumns(units));
-        },
+        .select = [](const TZVScopeItem& node, int,
+                     TNamedIds& chosen) { return SelectUnits(node.GetSessionTicket(), node.GetServerName(), chosen, true); },
+        .edit = [](const TZVScopeItem& node, int,
+                   int unitId) { return EditUnit(unitId, node.GetSessionTicket(), node.GetServerName(), false); },
+        .describe =
+            [](TResultItem& row, DataSet& units) {
+                row.SetText(units.FieldByName(kName).AsString());
+                row.SetSubItems(AddressColumns(units));
+            },
     };
 }
 

@@ -60,15 +60,10 @@ void Warn(const QString& message)
 } // namespace
 
 TZVFrameEditUser::TZVFrameEditUser(QWidget* parent)
-    : QWidget(parent),
-      edtName(NewEdit(this, "edtName", 50)),
-      edtTitle(NewEdit(this, "edtTitle", 50)),
-      edtInitial(NewEdit(this, "edtInitial", 3)),
-      edtPhone(NewEdit(this, "edtPhone", 100)),
-      edtMobilePhone(NewEdit(this, "edtMobilePhone", 100)),
-      edtEmail(NewEdit(this, "edtEmail", 100)),
-      edtPager(NewEdit(this, "edtPager", 100)),
-      edtUserName(NewEdit(this, "edtUserName", 100)),
+    : QWidget(parent), edtName(NewEdit(this, "edtName", 50)), edtTitle(NewEdit(this, "edtTitle", 50)),
+      edtInitial(NewEdit(this, "edtInitial", 3)), edtPhone(NewEdit(this, "edtPhone", 100)),
+      edtMobilePhone(NewEdit(this, "edtMobilePhone", 100)), edtEmail(NewEdit(this, "edtEmail", 100)),
+      edtPager(NewEdit(this, "edtPager", 100)), edtUserName(NewEdit(this, "edtUserName", 100)),
       cbActive(NewCheckBox(this, "cbActive", QStringLiteral("Active"))),
       cbSystemAdmin(NewCheckBox(this, "cbSystemAdmin", QStringLiteral("System administrator"))),
       cbWinUser(NewCheckBox(this, "cbWinUser", QStringLiteral("Use Windows authentication"))),
@@ -76,10 +71,8 @@ TZVFrameEditUser::TZVFrameEditUser(QWidget* parent)
       cbPwMustChange(NewCheckBox(this, "cbPwMustChange", QStringLiteral("User must change password at next logon"))),
       cbSSO(NewCheckBox(this, "cbSSO", QStringLiteral("Use single sign on"))),
       cbChangePassword(NewCheckBox(this, "cbChangePassword", QStringLiteral("Change password"))),
-      EditPassword1(NewEdit(this, "EditPassword1", 100)),
-      EditPassword2(NewEdit(this, "EditPassword2", 100)),
-      LabelRandomPwd2(NewEdit(this, "LabelRandomPwd2", 100)),
-      sbGetWinUser(new QToolButton(this))
+      EditPassword1(NewEdit(this, "EditPassword1", 100)), EditPassword2(NewEdit(this, "EditPassword2", 100)),
+      LabelRandomPwd2(NewEdit(this, "LabelRandomPwd2", 100)), sbGetWinUser(new QToolButton(this))
 {
     setObjectName(QStringLiteral("ZVFrameEditUser"));
     lblPassword1 = NewLabel("lblPassword1", QStringLiteral("&Password:"), *EditPassword1);
@@ -236,8 +229,8 @@ void TZVFrameEditUser::UpdateControls()
     for (QWidget* widget : std::initializer_list<QWidget*>{lblPassword1, EditPassword1, lblPassword2, EditPassword2,
                                                            LabelRandomPwd1, LabelRandomPwd2})
         widget->setEnabled(changePassword);
-    const bool randomShown =
-        changePassword && !LabelRandomPwd2->text().isEmpty() && LabelRandomPwd2->text() == EditPassword1->text();
+    const bool randomShown = changePassword && !LabelRandomPwd2->text().isEmpty() &&
+                             LabelRandomPwd2->text() == EditPassword1->text();
     LabelRandomPwd1->setVisible(randomShown);
     LabelRandomPwd2->setVisible(randomShown);
     sbGetWinUser->setEnabled(winUser);

@@ -24,7 +24,8 @@ using namespace AdminUserFacade::Fields;
 
 TZVAddUsers::TZVAddUsers(const QString& ticket, const QString& serverName, const QList<int>& leftOut, int unitId,
                          bool multiSelect, QWidget* parent)
-    : TZVStoredPosForm(parent, QStringLiteral("ZVAddUsers")), m_ticket(ticket), m_users(CoAdminUser::CreateRemote(serverName)), m_leftOut(leftOut), cbUnits(new QComboBox(this)), lbUsers(new QListWidget(this))
+    : TZVStoredPosForm(parent, QStringLiteral("ZVAddUsers")), m_ticket(ticket), m_users(CoAdminUser::CreateRemote(serverName)),
+      m_leftOut(leftOut), cbUnits(new QComboBox(this)), lbUsers(new QListWidget(this))
 {
     setWindowTitle(QStringLiteral("Select user"));
     cbUnits->setObjectName(QStringLiteral("cbUnits"));
@@ -86,8 +87,7 @@ void TZVAddUsers::FillUsers()
     }
 }
 
-bool SelectUsers(const QString& ticket, const QString& serverName, QList<PickedUser>& users, int unitId,
-                 bool multiSelect)
+bool SelectUsers(const QString& ticket, const QString& serverName, QList<PickedUser>& users, int unitId, bool multiSelect)
 {
     try {
         QList<int> leftOut;

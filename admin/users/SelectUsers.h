@@ -44,7 +44,6 @@ private:
 // On entry the user ids of users are the ones to leave out of the offer; unitId fixes the list
 // to that unit's users (0: all units, changeable). True on OK with users holding the selected
 // ones; false on Cancel or an error (shown), users unchanged.
-bool SelectUsers(const QString& ticket, const QString& serverName, QList<PickedUser>& users, int unitId,
-                 bool multiSelect);
+bool SelectUsers(const QString& ticket, const QString& serverName, QList<PickedUser>& users, int unitId, bool multiSelect);
 
 } // namespace qor

@@ -68,7 +68,9 @@ TAdminLinkKind UserLinkKind(const QString& text, bool pickerOfOwner, TUserLinks 
 {
     return {
         .text = text,
-        .columns = {{QStringLiteral("Name"), 150}, {QStringLiteral("Init"), 40}, {QStringLiteral("Username"), 150},
+        .columns = {{QStringLiteral("Name"), 150},
+                    {QStringLiteral("Init"), 40},
+                    {QStringLiteral("Username"), 150},
                     {QStringLiteral("Title"), 150}},
         .image = kUserImage,
         .addCommand = QStringLiteral("Add user"),
@@ -77,28 +79,29 @@ TAdminLinkKind UserLinkKind(const QString& text, bool pickerOfOwner, TUserLinks 
         .removeCommand = QStringLiteral("&Delete"),
         .keyField = kUserID,
         .linked = std::move(linked),
-        .select = [pickerOfOwner](const TZVScopeItem& node, int ownerId, TNamedIds& chosen) {
-            QList<PickedUser> users;
-            for (const TNamedId& member : chosen)
-                users << PickedUser{member.name, member.id};
-            if (!SelectUsers(node.GetSessionTicket(), node.GetServerName(), users, pickerOfOwner ? ownerId : 0, true))
-                return false;
-            chosen.clear();
-            for (const PickedUser& user : users)
-                chosen.append({user.name, user.userId});
-            return true;
-        },
+        .select =
+            [pickerOfOwner](const TZVScopeItem& node, int ownerId, TNamedIds& chosen) {
+                QList<PickedUser> users;
+                for (const TNamedId& member : chosen)
+                    users << PickedUser{member.name, member.id};
+                if (!SelectUsers(node.GetSessionTicket(), node.GetServerName(), users, pickerOfOwner ? ownerId : 0, true))
+                    return false;
+                chosen.clear();
+                for (const PickedUser& user : users)
+                    chosen.append({user.name, user.userId});
+                return true;
+            },
         .add = std::move(add),
         .remove = std::move(remove),
-        .edit = [](const TZVScopeItem& node, int, int userId) {
-            return EditUser(userId, node.GetSessionTicket(), node.GetServerName());
-        },
-        .describe = [](TResultItem& row, DataSet& users) {
-            row.SetText(users.FieldByName(kName).AsString());
-            row.SetSubItems({users.FieldByName(kInitial).AsString(), users.FieldByName(kUserName).AsString(),
-                             users.FieldByName(kTitle).AsString()});
-            row.SetImageIndex(users.FieldByName(kActive).AsBoolean() ? kUserImage : kInactiveUserImage);
-        },
+        .edit = [](const TZVScopeItem& node, int,
+                   int userId) { return EditUser(userId, node.GetSessionTicket(), node.GetServerName()); },
+        .describe =
+            [](TResultItem& row, DataSet& users) {
+                row.SetText(users.FieldByName(kName).AsString());
+                row.SetSubItems({users.FieldByName(kInitial).AsString(), users.FieldByName(kUserName).AsString(),
+                                 users.FieldByName(kTitle).AsString()});
+                row.SetImageIndex(users.FieldByName(kActive).AsBoolean() ? kUserImage : kInactiveUserImage);
+            },
     };
 }
 
@@ -109,8 +112,8 @@ using TUnitMemberLink = FacadeOp<void(int userId, int unitId)>;
 
 // A user relation node of a unit: its users read, linked and unlinked by those operations; the
 // picker is fixed to the owner unit when pickerOfOwner.
-TAdminLinkKind UnitUsersKind(const QString& text, bool pickerOfOwner, const TUnitMembers& linked,
-                             const TUnitMemberLink& add, const TUnitMemberLink& remove)
+TAdminLinkKind UnitUsersKind(const QString& text, bool pickerOfOwner, const TUnitMembers& linked, const TUnitMemberLink& add,
+                             const TUnitMemberLink& remove)
 {
     return UserLinkKind(
         text, pickerOfOwner,
@@ -132,9 +135,8 @@ const TAdminLinkKind& UsersOfUnit()
 
 const TAdminLinkKind& AdminsOfUnit()
 {
-    static const TAdminLinkKind kind =
-        UnitUsersKind(QStringLiteral("Administrators"), true, AdminUserFacade::GetUnitAdmins,
-                      AdminUserFacade::AddUnitAdmin, AdminUserFacade::RemoveUnitAdmin);
+    static const TAdminLinkKind kind = UnitUsersKind(QStringLiteral("Administrators"), true, AdminUserFacade::GetUnitAdmins,
+                                                     AdminUserFacade::AddUnitAdmin, AdminUserFacade::RemoveUnitAdmin);
     return kind;
 }
 
@@ -167,8 +169,7 @@ TZVUserModule::TZVUserModule()
 
 TZVUserModule::~TZVUserModule() = default;
 
-TZVUserRootItem::TZVUserRootItem(TScopeItems& collection)
-    : TZVScopeItem(collection), m_module(std::make_unique<TZVUserModule>())
+TZVUserRootItem::TZVUserRootItem(TScopeItems& collection) : TZVScopeItem(collection), m_module(std::make_unique<TZVUserModule>())
 {
     SetText(QStringLiteral("Users"));
     SetImageIndex(kUserImage);

@@ -9,8 +9,7 @@ namespace qor {
 
 using namespace AdminInPatientFacade;
 
-const TAdminCoClass kAdminInPatientClass{"CoAdminInPatient", "{1817E65F-BA3C-48DA-901D-E52A62BF15B9}",
-                                         {"AdminInPatient"}};
+const TAdminCoClass kAdminInPatientClass{"CoAdminInPatient", "{1817E65F-BA3C-48DA-901D-E52A62BF15B9}", {"AdminInPatient"}};
 
 namespace {
 

@@ -18,8 +18,7 @@ const QString kDescription = QStringLiteral("Description");
 const QString kActive = QStringLiteral("Active");
 
 // The dialog set up for one member of a level; the caller loads and shows it.
-std::unique_ptr<TZVEditInPatient> InPatientDialog(const TInPatientLevel& level, const char* caption,
-                                                  const TZVScopeItem& node)
+std::unique_ptr<TZVEditInPatient> InPatientDialog(const TInPatientLevel& level, const char* caption, const TZVScopeItem& node)
 {
     auto dialog = std::make_unique<TZVEditInPatient>(node.Snapin().MainWindow());
     dialog->setWindowTitle(InPatientText(caption));
@@ -54,8 +53,8 @@ void SetMemberVerbs(TZVInPatientListItem& node, const TInPatientLevel& level)
 bool DeleteRow(const TInPatientLevel& level, int id, const TZVScopeItem& node)
 {
     try {
-        const FacadeDataSet row = CoAdminInPatient::CreateRemote(node.GetServerName())
-                                      .Call(node.GetSessionTicket(), level.getOne, id);
+        const FacadeDataSet row =
+            CoAdminInPatient::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), level.getOne, id);
         row->First();
         row->Delete();
         CoAdminInPatient::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), level.save, FacadeDelta(*row));
@@ -111,8 +110,7 @@ bool DeleteInPatientMember(const TInPatientLevel& level, int id, const QString& 
 }
 
 TZVInPatientModule::TZVInPatientModule()
-    : PopupMenuWard(std::make_unique<QMenu>()), PopupMenuRoom(std::make_unique<QMenu>()),
-      PopupMenuBed(std::make_unique<QMenu>())
+    : PopupMenuWard(std::make_unique<QMenu>()), PopupMenuRoom(std::make_unique<QMenu>()), PopupMenuBed(std::make_unique<QMenu>())
 {
     PopupMenuWard->setObjectName(QStringLiteral("PopupMenuWard"));
     PopupMenuRoom->setObjectName(QStringLiteral("PopupMenuRoom"));
@@ -138,8 +136,8 @@ void TZVInPatientModule::miNewClick(const QAction* action)
         node->NewMember();
 }
 
-TZVInPatientListItem::TZVInPatientListItem(TScopeItems& collection, const TInPatientLevel& members, int id,
-                                           bool active, std::shared_ptr<TZVInPatientModule> module)
+TZVInPatientListItem::TZVInPatientListItem(TScopeItems& collection, const TInPatientLevel& members, int id, bool active,
+                                           std::shared_ptr<TZVInPatientModule> module)
     : TZVScopeItem(collection), m_members(members), m_id(id), m_active(active), m_module(std::move(module))
 {
     SetInPatientColumns(*this);

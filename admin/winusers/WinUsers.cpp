@@ -26,7 +26,8 @@ QList<WinAccount> PersonAccounts(const std::function<passwd*()>& next)
         if (entry->pw_uid < kFirstPersonUid || shell.endsWith(QStringLiteral("nologin")))
             continue;
         const QString gecos = QString::fromLocal8Bit(entry->pw_gecos ? entry->pw_gecos : "");
-        accounts << WinAccount{.name = QString::fromLocal8Bit(entry->pw_name), .fullName = gecos.section(QLatin1Char(','), 0, 0).trimmed()};
+        accounts << WinAccount{.name = QString::fromLocal8Bit(entry->pw_name),
+                               .fullName = gecos.section(QLatin1Char(','), 0, 0).trimmed()};
     }
     return accounts;
 }
@@ -57,6 +58,7 @@ public:
         std::fclose(file);
         return accounts;
     }
+
 private:
     QString m_path;
     QString m_domainName;

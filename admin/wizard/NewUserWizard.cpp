@@ -148,7 +148,8 @@ TZVNewUserWizard::TZVNewUserWizard(const QString& ticket, const QString& serverN
     auto* welcome = new QWidget;
     auto* welcomeLayout = new QVBoxLayout(welcome);
     auto* hint = new QLabel(
-        QStringLiteral("If you want to copy setting from a existing user, please select user in the list beneath and click Copy."),
+        QStringLiteral(
+            "If you want to copy setting from a existing user, please select user in the list beneath and click Copy."),
         welcome);
     hint->setWordWrap(true);
     rbNewEmpty = new QRadioButton(QStringLiteral("New empty user"), welcome);
@@ -336,8 +337,8 @@ void TZVNewUserWizard::UnitChanged()
 {
     lbUser->clear();
     if (cmbUnit->currentIndex() >= 0) {
-        const FacadeDataSet users = CoAdminUser::CreateRemote(m_serverName)
-                                        .Call(m_ticket, AdminUserFacade::GetUnitUsers, cmbUnit->currentData().toInt());
+        const FacadeDataSet users =
+            CoAdminUser::CreateRemote(m_serverName).Call(m_ticket, AdminUserFacade::GetUnitUsers, cmbUnit->currentData().toInt());
         for (users->First(); !users->Eof(); users->Next()) {
             auto* row = new QListWidgetItem(users->FieldByName(AdminUserFacade::Fields::kName).AsString(), lbUser);
             row->setData(Qt::UserRole, users->FieldByName(AdminUserFacade::Fields::kUserID).AsInteger());
@@ -352,8 +353,8 @@ void TZVNewUserWizard::CopyClick()
     QListWidgetItem* user = lbUser->currentItem();
     if (!user || !user->isSelected() || cmbUnit->currentIndex() < 0)
         return;
-    if (m_copyUnitId > 0 &&
-        ShowMessageDlg(QStringLiteral("Do you want to overwrite previous select copy ?"), MsgDlgType::mtWarning, mbYesNo) != mrYes)
+    if (m_copyUnitId > 0 && ShowMessageDlg(QStringLiteral("Do you want to overwrite previous select copy ?"),
+                                           MsgDlgType::mtWarning, mbYesNo) != mrYes)
         return;
     m_copyUnitId = cmbUnit->currentData().toInt();
     m_copyUserId = user->data(Qt::UserRole).toInt();
@@ -377,9 +378,10 @@ void TZVNewUserWizard::LoadCopySource(int userId)
     CheckAll(*clbSettings, Qt::Checked);
     CheckRowsOf(*clbUnit, *CoAdminUnit::CreateRemote(m_serverName).Call(m_ticket, AdminUnitFacade::GetUserUnits, userId),
                 AdminUnitFacade::Fields::kUnitID);
-    CheckRowsOf(*clbAccLevel,
-                *CoAdminAccessLevel::CreateRemote(m_serverName).Call(m_ticket, AdminAccessLevelFacade::GetUserAccessLevels, userId),
-                AdminAccessLevelFacade::Fields::kAccessLevelID);
+    CheckRowsOf(
+        *clbAccLevel,
+        *CoAdminAccessLevel::CreateRemote(m_serverName).Call(m_ticket, AdminAccessLevelFacade::GetUserAccessLevels, userId),
+        AdminAccessLevelFacade::Fields::kAccessLevelID);
 }
 
 void TZVNewUserWizard::ImportAutoCorrections(const TRegisterItem& item)
@@ -399,7 +401,8 @@ void TZVNewUserWizard::SelectFileClick()
     TZVRegImport dialog(this);
     dialog.SetAllowedRegisters(RegisterCodeSet({kAutoCorrectionRegister}));
     dialog.SetSingleSelect(true);
-    dialog.SetOnRegisterCaption([](const TRegisterItem& item, QString& caption) { caption = AutoCorrectionRegisterCaption(item); });
+    dialog.SetOnRegisterCaption(
+        [](const TRegisterItem& item, QString& caption) { caption = AutoCorrectionRegisterCaption(item); });
     dialog.SetOnImportRegister([this](const TRegisterItem& item) { ImportAutoCorrections(item); });
     dialog.exec();
 }

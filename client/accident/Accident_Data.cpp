@@ -63,7 +63,8 @@ QString LineText(const TAccidentLine& line, const DataSet& row, const QString& b
 const QList<FieldDef>& PrintFields()
 {
     using namespace FieldDefBuilders;
-    static const QList<FieldDef> fields = {Moment(kDateOfAccident), FieldDefBuilders::Text(kEventText, 100),
+    static const QList<FieldDef> fields = {Moment(kDateOfAccident),
+                                           FieldDefBuilders::Text(kEventText, 100),
                                            FieldDefBuilders::Text(kSiteOfAccidentText, 100),
                                            FieldDefBuilders::Text(kCircumstanceText, 100),
                                            FieldDefBuilders::Text(kBodyPartText, 100),
@@ -73,8 +74,7 @@ const QList<FieldDef>& PrintFields()
 
 } // namespace
 
-TZVAccidentData::TZVAccidentData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus, AccidentModule())
+TZVAccidentData::TZVAccidentData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus, AccidentModule())
 {
     SetCaption(tr("Accident"));
     AddRowActions({QStringLiteral("act07NewAccident"), tr("Accident"), tr("New accident"), QStringLiteral("muNewAccident")},

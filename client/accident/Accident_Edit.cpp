@@ -157,7 +157,8 @@ void TfrmAccidentEdit::LoadLists()
     for (bodyParts->First(); !bodyParts->Eof(); bodyParts->Next())
         BodyPartItem(*m_chkBodyPart, bodyParts->FieldByName(TermFields::kTermID).AsInteger())
             ->setText(Text(*bodyParts, TermFields::kTermName));
-    for (const auto& [list, terms] : {std::pair{m_cboSiteOfAccident, sites.get()}, std::pair{m_cboCircumstance, circumstances.get()}}) {
+    for (const auto& [list, terms] :
+         {std::pair{m_cboSiteOfAccident, sites.get()}, std::pair{m_cboCircumstance, circumstances.get()}}) {
         list->addItem(QString(), kNoTerm);
         AddTerms(*list, *terms);
         list->setCurrentIndex(0);

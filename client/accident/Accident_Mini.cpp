@@ -34,8 +34,8 @@ void TfrmAccidentMini::LoadData()
     LoadNewestRows(
         kDateOfAccident,
         [this](const TZVParty& party, int wanted) {
-            return FacadeProxy::Call(AccidentModuleOf(*this).Session(), AccidentFacade::GetLatestAccidents,
-                                     party.Patient().ID(), party.JournalTypeID(), wanted);
+            return FacadeProxy::Call(AccidentModuleOf(*this).Session(), AccidentFacade::GetLatestAccidents, party.Patient().ID(),
+                                     party.JournalTypeID(), wanted);
         },
         [](TZVMiniStringGrid& grid, int row, const DataSet& record) {
             grid.SetCells(colDate, row,

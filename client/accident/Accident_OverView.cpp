@@ -33,16 +33,14 @@ QString DateTimeText(const DataSet& data, const QString& field)
 } // namespace
 
 TfrmAccidentOverView::TfrmAccidentOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVDataRowOverview(owner, TModuleID::miAccident, tr("Accident"), {colDataRowID, colVersion, colJournalTypeID},
-                         bus)
+    : TZVDataRowOverview(owner, TModuleID::miAccident, tr("Accident"), {colDataRowID, colVersion, colJournalTypeID}, bus)
 {
     SetHelpContext(this, kHelpContext);
     ShowOnToolBar(AddSettingsButton(tr("Se&ttings")), false);
     PreViewSlide()->SetAutoConstraints(30);
     PreViewSlide()->SetMaxAutoConstraints(80);
     SetupColumns();
-    PlaceList(SortOrderOptions(QStringLiteral("btnDateDesc"), QStringLiteral("btnDateAsc")),
-              TPreviewSelection::TimerWhileOpen);
+    PlaceList(SortOrderOptions(QStringLiteral("btnDateDesc"), QStringLiteral("btnDateAsc")), TPreviewSelection::TimerWhileOpen);
     SetDateAscending(true);
 }
 
@@ -54,9 +52,16 @@ TZVAccidentData& TfrmAccidentOverView::Module() const
 void TfrmAccidentOverView::SetupColumns()
 {
     TZVTreeList& list = TreeList();
-    list.SetColumns({{tr("Date of accident"), 80}, {tr("Event"), 150}, {tr("Body part"), 150}, {tr("Init"), 30},
-                     {tr("Sign"), 30}, {QString(), 30, false}, {tr("Comment"), 200}, {tr("Date"), 100, false},
-                     {QStringLiteral("DataRowID"), 100, false}, {QStringLiteral("JournalTypeID"), 100, false},
+    list.SetColumns({{tr("Date of accident"), 80},
+                     {tr("Event"), 150},
+                     {tr("Body part"), 150},
+                     {tr("Init"), 30},
+                     {tr("Sign"), 30},
+                     {QString(), 30, false},
+                     {tr("Comment"), 200},
+                     {tr("Date"), 100, false},
+                     {QStringLiteral("DataRowID"), 100, false},
+                     {QStringLiteral("JournalTypeID"), 100, false},
                      {QStringLiteral("OwnedBy"), 100, false}});
     list.GetColumn(colComment)->SetAutoWidth(true);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
@@ -85,8 +90,8 @@ void TfrmAccidentOverView::AddLine(DataSet& data)
     SetCellText(row, colComment,
                 data.FieldByName(kComment).AsString().remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     SetCellText(row, colDate, DateTimeText(data, QStringLiteral("DataDate")));
-    for (const auto& [column, field] : {std::pair{colDataRowID, "DataRowID"}, std::pair{colJournalTypeID, "JournalTypeID"},
-                                        std::pair{colOwnedBy, "OwnedBy"}})
+    for (const auto& [column, field] :
+         {std::pair{colDataRowID, "DataRowID"}, std::pair{colJournalTypeID, "JournalTypeID"}, std::pair{colOwnedBy, "OwnedBy"}})
         SetCellText(row, column, data.FieldByName(QString::fromLatin1(field)).AsString());
     row.SetEnabled(data.FieldByName(QStringLiteral("JournalTypeID")).AsInteger() == Party()->JournalTypeID());
 }

@@ -16,8 +16,18 @@ class TfrmAccidentOverView : public TZVDataRowOverview {
 public:
     static constexpr int kHelpContext = 21001;
     enum TColumn {
-        colDateOfAccident, colEvent, colBodyPart, colInit, colSign, colVersion, colComment, colDate, colDataRowID,
-        colJournalTypeID, colOwnedBy, kColumnCount
+        colDateOfAccident,
+        colEvent,
+        colBodyPart,
+        colInit,
+        colSign,
+        colVersion,
+        colComment,
+        colDate,
+        colDataRowID,
+        colJournalTypeID,
+        colOwnedBy,
+        kColumnCount
     };
 
     explicit TfrmAccidentOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());

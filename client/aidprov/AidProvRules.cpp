@@ -83,9 +83,8 @@ std::unique_ptr<DataSet> AidPrintList(DataSet& list, const QDate& today, bool cu
     using namespace FieldDefBuilders;
     auto print = std::make_unique<DataSet>();
     AddJournalRowFields(*print);
-    for (const FieldDef& def : {Text(kName, 100), Text(kArticleNo, 10), Text(kSize, 100), Text(kGroupCode, 7),
-                                Integer(kQuantity), Integer(kInterval), Text(kIntervalPeriod, 1), Memo(kComment),
-                                Integer(kSort), Text(kRegType, 1)})
+    for (const FieldDef& def : {Text(kName, 100), Text(kArticleNo, 10), Text(kSize, 100), Text(kGroupCode, 7), Integer(kQuantity),
+                                Integer(kInterval), Text(kIntervalPeriod, 1), Memo(kComment), Integer(kSort), Text(kRegType, 1)})
         print->AddFieldDef(def);
     const QStringList copied = {kName, kArticleNo, kSize, kGroupCode, kQuantity, kInterval, kIntervalPeriod, kComment, kRegType};
     for (list.First(); !list.Eof(); list.Next()) {

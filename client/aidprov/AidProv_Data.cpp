@@ -67,8 +67,8 @@ void TZVAidData::AddActions()
 {
     m_newAid = AddModuleAction(QStringLiteral("act07NewAid"), tr("Aid"), kAidImageIndex, TActionCategory::New,
                                [this] { RunNewCommand(kAidRegType); });
-    m_viewAid = AddModuleAction(QStringLiteral("act07ViewAid"), tr("Aid/Provisons"), kAidImageIndex,
-                                TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); });
+    m_viewAid = AddModuleAction(QStringLiteral("act07ViewAid"), tr("Aid/Provisons"), kAidImageIndex, TActionCategory::OverView,
+                                [this] { RunModuleCommand(TModuleCommand::mcOverView); });
     m_newProvision = AddModuleAction(QStringLiteral("act07NewProvision"), tr("Provision"), kProvisionImageIndex,
                                      TActionCategory::New, [this] { RunNewCommand(kProvisionRegType); });
     m_newAid->setToolTip(tr("New Aid"));
@@ -185,8 +185,7 @@ QMenu* TZVAidData::GetNavigatorPopup(TZVNavigatorItem*, bool& useDefault)
 
 TModuleImage TZVAidData::GetModuleImage(const QString& commandName) const
 {
-    return {&ImageModule2().cxModules_32().Icons(),
-            commandName == kAidVariant ? m_aidImageIndex : m_provisionImageIndex};
+    return {&ImageModule2().cxModules_32().Icons(), commandName == kAidVariant ? m_aidImageIndex : m_provisionImageIndex};
 }
 
 void TZVAidData::RenderDataRowPreview(IDataRow& target)
@@ -214,8 +213,8 @@ bool TZVAidData::SendDataRow(int dataRowID)
     facts.ownedBy = header->FieldByName(kOwnedBy).AsInteger();
     facts.fee = header->FieldByName(kFee).AsInteger();
     facts.addressId = header->FieldByName(kAddressID).AsInteger();
-    const std::unique_ptr<DataSet> central = FacadeProxy::Call(
-        Session(), GetCentralPharmacyList, frameData.GetUserByDataID(facts.ownedBy).ID(), facts.unitId);
+    const std::unique_ptr<DataSet> central = FacadeProxy::Call(Session(), GetCentralPharmacyList,
+                                                               frameData.GetUserByDataID(facts.ownedBy).ID(), facts.unitId);
     central->First();
     facts.centralPharmacy = IsInPharmacyList(central->FieldByName(kCentralPharmacyList).AsString(), facts.addressId);
     TPrescriptionSvSending sending(frameData, AssortmentClassifier(nullptr));

@@ -28,8 +28,8 @@ class TZVAidData : public TZVdaModuleOf<TZVAidData> {
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miAidProvisions;
-    static constexpr qor::ModuleContexts kModuleContexts =
-        kContextMiniPanels | kContextSettings | kContextCasebook | kContextSending;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextCasebook |
+                                                           kContextSending;
     static constexpr int kAidImageIndex = 4;
     static constexpr int kProvisionImageIndex = 5;
     // The prescription module's notification that the patient's prescription data were saved.

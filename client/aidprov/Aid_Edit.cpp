@@ -73,9 +73,8 @@ void ShowToolButton(QToolBar& toolBar, QToolButton* button, bool shown)
 } // namespace
 
 TfrmAidEdit::TfrmAidEdit(QWidget* owner, std::function<std::shared_ptr<SilDB2>()> connectSil, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus), m_connectSil(connectSil ? std::move(connectSil) : [] {
-          return PrescriptionSvCommon().ConnectSilService(false);
-      }),
+    : TZVToolFrame(owner, bus),
+      m_connectSil(connectSil ? std::move(connectSil) : [] { return PrescriptionSvCommon().ConnectSilService(false); }),
       m_noteStrip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(tr("New Aid"));
@@ -353,10 +352,9 @@ void TfrmAidEdit::UpdateToolBar()
 {
     if (!Party())
         return;
-    const std::optional<NoteStripInput> strip =
-        m_editing ? std::optional(m_noteStrip->ToolBarInput()) : std::nullopt;
-    const NoteToolBarState state =
-        UpdateNoteToolBar(NoteToolBarInputOf(Party(), strip, IsModified(), ViewState(), TModuleID::miAidProvisions));
+    const std::optional<NoteStripInput> strip = m_editing ? std::optional(m_noteStrip->ToolBarInput()) : std::nullopt;
+    const NoteToolBarState state = UpdateNoteToolBar(
+        NoteToolBarInputOf(Party(), strip, IsModified(), ViewState(), TModuleID::miAidProvisions));
     ApplyToolButtonStates({{m_btnSave, kSaveTag}, {m_btnSign, kSignTag}}, state.buttons);
     if (m_editing)
         m_noteStrip->ApplyMode(state.stripMode);
@@ -415,9 +413,10 @@ void TfrmAidEdit::ElidePharmacy()
 {
     const QString name = m_lblPharmacy->toolTip();
     // Before the label has its place its width says nothing: the name stays whole until then.
-    m_lblPharmacy->setText(m_lblPharmacy->isVisible() ? m_lblPharmacy->fontMetrics().elidedText(
-                                                            name, Qt::ElideRight, m_lblPharmacy->contentsRect().width())
-                                                      : name);
+    m_lblPharmacy->setText(
+        m_lblPharmacy->isVisible()
+            ? m_lblPharmacy->fontMetrics().elidedText(name, Qt::ElideRight, m_lblPharmacy->contentsRect().width())
+            : name);
 }
 
 bool TfrmAidEdit::eventFilter(QObject* watched, QEvent* event)
@@ -426,8 +425,7 @@ bool TfrmAidEdit::eventFilter(QObject* watched, QEvent* event)
         FitBackPanel();
     if (watched == m_lblPharmacy && event->type() == QEvent::Resize)
         ElidePharmacy();
-    if (watched == m_articles && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+    if (watched == m_articles && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         DeleteFocusedArticle();
         return true;
     }
@@ -586,8 +584,8 @@ void TfrmAidEdit::ShowPane(int kind)
     if (kind == kSearchPane)
         m_search->show();
     else if (TZVAidBase* frame = FrameOf(m_articles->currentItem());
-             frame && (kind == afkAid || kind == afkProvision || kind == afkFreeAid || kind == afkFreeProvision ||
-                       kind == afkAlcohol))
+             frame &&
+             (kind == afkAid || kind == afkProvision || kind == afkFreeAid || kind == afkFreeProvision || kind == afkAlcohol))
         frame->show();
 }
 

@@ -195,8 +195,7 @@ bool TfrmAidEdit::CopyRow(int dataRowId, int sortOrder)
         if (sortOrder <= 0 || items->FieldByName(kSortOrder).AsInteger() == sortOrder)
             articles << ArticleOfRow(*items, false);
     if (source == srSil && !articles.isEmpty() && !CheckSilArticle(articles.first()->ArticleNo)) {
-        ShowMessageDlg(tr("Can not find article %1 in SIL database").arg(articles.first()->Name), MsgDlgType::mtError,
-                       mbOK);
+        ShowMessageDlg(tr("Can not find article %1 in SIL database").arg(articles.first()->Name), MsgDlgType::mtError, mbOK);
         return false;
     }
     for (const IZVArticle& article : articles) {
@@ -229,8 +228,8 @@ QString TfrmAidEdit::ValidateForReceiver(int addressId)
     const TZVParty& party = *Party();
     TZVFrameData& frameData = SessionFrameData();
     const int unitId = frameData.UnitID();
-    const std::unique_ptr<DataSet> central =
-        FacadeProxy::Call(Module().Session(), GetCentralPharmacyList, party.CareLiable().ID(), unitId);
+    const std::unique_ptr<DataSet> central = FacadeProxy::Call(Module().Session(), GetCentralPharmacyList,
+                                                               party.CareLiable().ID(), unitId);
     central->First();
     TPrescriptionSvSending checks(frameData);
     const bool isCentral = IsInPharmacyList(central->FieldByName(kCentralPharmacyList).AsString(), addressId);
@@ -243,8 +242,8 @@ bool TfrmAidEdit::RunSendDialog()
     const TZVParty& party = *Party();
     TZVFrameData* frameData = FrameData();
     // The prescription module's last choices, and the receiver chosen here becomes its default.
-    TRegItem* prescriptionSettings =
-        frameData && frameData->Settings() ? PrescriptionSettingsRoot(*frameData->Settings()) : nullptr;
+    TRegItem* prescriptionSettings = frameData && frameData->Settings() ? PrescriptionSettingsRoot(*frameData->Settings())
+                                                                        : nullptr;
     TZVPrescSvSend dialog(this, SendContextOf(party, frameData ? frameData->GetUserRec().loginName : QString()),
                           PrescSendDefaults(prescriptionSettings));
     dialog.edtComment->setText(m_editInfo->toPlainText());
@@ -358,8 +357,7 @@ bool TfrmAidEdit::Save()
     if (!m_editing && output == otEPrescription && !RunSendDialog())
         return false;
     if (m_editing && output == otPrinter &&
-        ShowMessageDlg(tr("Would you like to print modified prescriptions ?"), MsgDlgType::mtConfirmation, mbYesNo) ==
-            mrYes &&
+        ShowMessageDlg(tr("Would you like to print modified prescriptions ?"), MsgDlgType::mtConfirmation, mbYesNo) == mrYes &&
         !PrintPrescriptions())
         return false;
     if (m_editing && output == otEPrescription) {
@@ -368,8 +366,8 @@ bool TfrmAidEdit::Save()
                                       tr("Do you wish to resend this version ?"),
                                   MsgDlgType::mtConfirmation, mbYesNo) == mrYes;
         else if (m_sentState == 2)
-            send = ShowMessageDlg(tr("Would you like to send modified prescriptions ?"), MsgDlgType::mtConfirmation,
-                                  mbYesNo) == mrYes;
+            send = ShowMessageDlg(tr("Would you like to send modified prescriptions ?"), MsgDlgType::mtConfirmation, mbYesNo) ==
+                   mrYes;
         if (send && !RunSendDialog())
             return false;
     }

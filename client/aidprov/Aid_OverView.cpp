@@ -165,9 +165,9 @@ void TfrmAidOverView::SetupColumns()
 {
     m_list->SetColCount(kColumnCount);
     const std::tuple<int, QString, int> columns[] = {
-        {colDate, tr("Date"), 110},         {colName, tr("Article name"), 220}, {colCharacteristic, tr("Characteristic"), 100},
-        {colSize, tr("Size/Amount"), 80},   {colRegister, tr("Register"), 80},  {colInit, tr("Init"), 30},
-        {colSign, tr("Sign"), 30},          {colVersion, QString(), 30},        {colComment, tr("Comment"), 130},
+        {colDate, tr("Date"), 110},       {colName, tr("Article name"), 220}, {colCharacteristic, tr("Characteristic"), 100},
+        {colSize, tr("Size/Amount"), 80}, {colRegister, tr("Register"), 80},  {colInit, tr("Init"), 30},
+        {colSign, tr("Sign"), 30},        {colVersion, QString(), 30},        {colComment, tr("Comment"), 130},
     };
     for (const auto& [index, caption, width] : columns) {
         TZVTreeListColumn& column = *m_list->GetColumn(index);
@@ -213,8 +213,7 @@ void TfrmAidOverView::BuildList()
     const TZVFrameBusyScope busy(*this);
     const int focusedId = FocusedDataRowID(*m_list, colDataRowID);
     const int focusedIndex = m_list->GetSelectedIndex();
-    const FacadeDataSet lines = FacadeProxy::Call(Module().Session(), GetAidProvList, PartyPatientID(),
-                                                  Party()->JournalTypeID());
+    const FacadeDataSet lines = FacadeProxy::Call(Module().Session(), GetAidProvList, PartyPatientID(), Party()->JournalTypeID());
     {
         const TZVTreeListUpdate update(*m_list);
         m_list->Clear();
@@ -326,8 +325,7 @@ void TfrmAidOverView::RunCommand(TModuleCommand kind, TViewState viewState, int 
 
 void TfrmAidOverView::Print()
 {
-    const FacadeDataSet list = FacadeProxy::Call(Module().Session(), GetAidProvList, PartyPatientID(),
-                                                 Party()->JournalTypeID());
+    const FacadeDataSet list = FacadeProxy::Call(Module().Session(), GetAidProvList, PartyPatientID(), Party()->JournalTypeID());
     Module().PrintList(m_printouts->currentData().toString(), *list);
 }
 

@@ -23,8 +23,22 @@ class TfrmAidOverView : public TZVSlideFrame {
 public:
     static constexpr int kHelpContext = 28000;
     enum TColumn {
-        colDate, colName, colCharacteristic, colSize, colRegister, colInit, colSign, colVersion, colComment,
-        colDataRowID, colJournalTypeID, colOwnedBy, colRegType, colSortOrder, colRegisterKey, kColumnCount
+        colDate,
+        colName,
+        colCharacteristic,
+        colSize,
+        colRegister,
+        colInit,
+        colSign,
+        colVersion,
+        colComment,
+        colDataRowID,
+        colJournalTypeID,
+        colOwnedBy,
+        colRegType,
+        colSortOrder,
+        colRegisterKey,
+        kColumnCount
     };
     enum TGroup { grCurrentAid, grPreviousAid, grCurrentProvisions, grPreviousProvisions };
 

@@ -15,8 +15,7 @@
 namespace qor {
 
 TZVAidSettingsFrame::TZVAidSettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSettingsFrame(owner, bus),
-      m_output(Named(new QComboBox(this), QStringLiteral("cmbOutPut"))),
+    : TZVSettingsFrame(owner, bus), m_output(Named(new QComboBox(this), QStringLiteral("cmbOutPut"))),
       m_showPrinterSettings(Named(new QCheckBox(tr("Show printer settings"), this), QStringLiteral("cbShowPSettings")))
 {
     SetModuleId(TModuleID::miAidProvisions);

@@ -50,8 +50,8 @@ TZVAid::TZVAid(QWidget* owner) : TZVRegisterArticleFrame(owner, tr("Article"), k
     edtConsumption = Named(new QLineEdit(GroupBox), QStringLiteral("edtConsumption"));
     connect(edtConsumption, &QLineEdit::textChanged, this, [this] { NotifyModified(); });
     FinishLayout({{tr("Consumption / 24 h:"), edtConsumption}});
-    for (QWidget* control : {static_cast<QWidget*>(lblRepeatInter), static_cast<QWidget*>(SpinEditRepeatInter),
-                             static_cast<QWidget*>(cmbInterval)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(lblRepeatInter), static_cast<QWidget*>(SpinEditRepeatInter), static_cast<QWidget*>(cmbInterval)})
         control->hide();
 }
 
@@ -114,9 +114,8 @@ bool TZVProvision::Validate()
         Warn(tr("Name missing"));
         valid = false;
     }
-    if (SelectedPeriod() > 0 &&
-        !IsDispenseIntervalWithinYear(SpinEditRepeat->value(), SpinEditRepeatInter->value(), SelectedPeriod(),
-                                      DateOf(DataDate))) {
+    if (SelectedPeriod() > 0 && !IsDispenseIntervalWithinYear(SpinEditRepeat->value(), SpinEditRepeatInter->value(),
+                                                              SelectedPeriod(), DateOf(DataDate))) {
         Warn(tr("Dispense-interval exceeds one year."));
         valid = false;
     }

@@ -101,8 +101,7 @@ void TZVAidBase::SaveArticleFields(DataSet& items, int quantity, bool benefit, c
     SetIfAny(items, kComment, comment);
 }
 
-TZVRegisterArticleFrame::TZVRegisterArticleFrame(QWidget* owner, const QString& caption, int maxDispenses)
-    : TZVAidBase(owner)
+TZVRegisterArticleFrame::TZVRegisterArticleFrame(QWidget* owner, const QString& caption, int maxDispenses) : TZVAidBase(owner)
 {
     GroupBox = Named(new QGroupBox(caption, this), QStringLiteral("GroupBox1"));
     auto* layout = new QVBoxLayout(this);
@@ -142,8 +141,8 @@ TZVRegisterArticleFrame::TZVRegisterArticleFrame(QWidget* owner, const QString& 
     m_grid->addWidget(lblRepeatInter, intervalRow, 0);
     m_grid->addWidget(SpinEditRepeatInter, intervalRow, 1);
     m_grid->addWidget(cmbInterval, intervalRow, 2);
-    for (QWidget* control : {static_cast<QWidget*>(lblRepeatInter), static_cast<QWidget*>(SpinEditRepeatInter),
-                             static_cast<QWidget*>(cmbInterval)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(lblRepeatInter), static_cast<QWidget*>(SpinEditRepeatInter), static_cast<QWidget*>(cmbInterval)})
         control->setEnabled(false);
 
     connect(SpinEditQuantity, &QSpinBox::valueChanged, this, [this] {
@@ -186,8 +185,8 @@ void TZVRegisterArticleFrame::FinishLayout(const QList<QPair<QString, QWidget*>>
 void TZVRegisterArticleFrame::RepeatChanged()
 {
     const bool repeated = SpinEditRepeat->value() > 1;
-    for (QWidget* control : {static_cast<QWidget*>(lblRepeatInter), static_cast<QWidget*>(SpinEditRepeatInter),
-                             static_cast<QWidget*>(cmbInterval)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(lblRepeatInter), static_cast<QWidget*>(SpinEditRepeatInter), static_cast<QWidget*>(cmbInterval)})
         control->setEnabled(repeated);
     NotifyModified();
 }
@@ -271,8 +270,8 @@ void TZVRegisterArticleFrame::PrintCommonFields(DataSet& print) const
     print.FieldByName(kQuantity).SetAsString(QString::number(SpinEditQuantity->value()));
     print.FieldByName(kDispenses).SetAsString(NumberWord(SpinEditRepeat->value()));
     if (SpinEditRepeat->value() > 1)
-        print.FieldByName(kInterval)
-            .SetAsString(QString::number(SpinEditRepeatInter->value()) + QLatin1Char(' ') + cmbInterval->currentText());
+        print.FieldByName(kInterval).SetAsString(QString::number(SpinEditRepeatInter->value()) + QLatin1Char(' ') +
+                                                 cmbInterval->currentText());
     print.FieldByName(kBenefit).SetAsBoolean(cbBenefit->isChecked());
     print.FieldByName(kComment).SetAsString(memComment->toPlainText());
 }

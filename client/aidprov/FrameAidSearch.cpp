@@ -86,8 +86,8 @@ TZVAidSearch::TZVAidSearch(QWidget* owner) : QFrame(owner)
     auto* client = Named(new QWidget(this), QStringLiteral("pnlClient"));
     cxTreeList = Named(new QTreeWidget(client), QStringLiteral("cxTreeList"));
     cxTreeList->setColumnCount(ColumnCount);
-    cxTreeList->setHeaderLabels({tr("Name"), tr("Size"), tr("Characteristic"), tr("Manufacturer"), tr("Price"),
-                                 QString(), QString(), QString(), QString()});
+    cxTreeList->setHeaderLabels({tr("Name"), tr("Size"), tr("Characteristic"), tr("Manufacturer"), tr("Price"), QString(),
+                                 QString(), QString(), QString()});
     for (int column : {ColGroupCode, ColAssortmentCode, ColArticleNo, ColPackage})
         cxTreeList->setColumnHidden(column, true);
     cxTreeList->setRootIsDecorated(false);
@@ -192,8 +192,8 @@ bool TZVAidSearch::SelectRegister(bool isSil, int registerId)
 {
     for (int index = 0; index < m_registers.size(); ++index) {
         const TRegisterEntry& entry = m_registers[index];
-        const bool found = isSil ? entry.kind == rkSil && SilService : registerId > 0 && entry.kind == rkServer &&
-                                                                           entry.id == registerId;
+        const bool found = isSil ? entry.kind == rkSil && SilService
+                                 : registerId > 0 && entry.kind == rkServer && entry.id == registerId;
         if (found) {
             cmbRegisterCx->setCurrentIndex(index);
             return true;
@@ -362,8 +362,7 @@ void TZVAidSearch::SearchSil(const QString& text)
         item->setText(ColName, article.articleName);
         QString size = article.sizeText;
         if (size.isEmpty())
-            size = (article.sizeNum != 0 ? QString::number(article.sizeNum) + QLatin1Char(' ') : QString()) +
-                   article.sizeUnit;
+            size = (article.sizeNum != 0 ? QString::number(article.sizeNum) + QLatin1Char(' ') : QString()) + article.sizeUnit;
         item->setText(ColSize, size);
         item->setText(ColCharacteristic, article.strengthText);
         item->setText(ColCompany, article.companySupplierName);

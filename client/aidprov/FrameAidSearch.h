@@ -35,8 +35,18 @@ public:
         TRegisterKind kind = rkNone;
         int id = 0;
     };
-    enum Column { ColName, ColSize, ColCharacteristic, ColCompany, colPrice, ColGroupCode, ColAssortmentCode,
-                  ColArticleNo, ColPackage, ColumnCount };
+    enum Column {
+        ColName,
+        ColSize,
+        ColCharacteristic,
+        ColCompany,
+        colPrice,
+        ColGroupCode,
+        ColAssortmentCode,
+        ColArticleNo,
+        ColPackage,
+        ColumnCount
+    };
     static constexpr int kNodeChangeMs = 500;
 
     explicit TZVAidSearch(QWidget* owner = nullptr);

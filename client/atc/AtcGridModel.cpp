@@ -6,10 +6,7 @@
 
 namespace qor {
 
-TAtcGridModel::TAtcGridModel(QObject* parent)
-    : QAbstractTableModel(parent)
-{
-}
+TAtcGridModel::TAtcGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void TAtcGridModel::SetRegister(DataSet& rows)
 {

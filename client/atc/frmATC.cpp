@@ -34,10 +34,8 @@ constexpr int kTreeDescriptionWidth = 300;
 } // namespace
 
 TfrmATC::TfrmATC(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("frmATC"))
-    , m_pages(Named(new QTabWidget(this), "PageControl1"))
-    , m_register(new TAtcGridModel(this))
-    , m_ok(Named(new QPushButton(tr("OK"), this), "btnOK"))
+    : TZVStoredPosForm(owner, QStringLiteral("frmATC")), m_pages(Named(new QTabWidget(this), "PageControl1")),
+      m_register(new TAtcGridModel(this)), m_ok(Named(new QPushButton(tr("OK"), this), "btnOK"))
 {
     setWindowTitle(tr("ATC-codes"));
     SetHelpContext(kHelpContext);
@@ -154,8 +152,7 @@ void TfrmATC::ZVTreeList1SubTreeListExpanding(TZVTreeListRow& row, bool& allow)
         return;
     }
     for (rows->First(); !rows->Eof(); rows->Next())
-        AddTreeRow(&row, rows->FieldByName(Fields::kAtcCode).AsString(),
-                   rows->FieldByName(Fields::kDescription).AsString());
+        AddTreeRow(&row, rows->FieldByName(Fields::kAtcCode).AsString(), rows->FieldByName(Fields::kDescription).AsString());
 }
 
 void TfrmATC::edtDescChange()

@@ -63,11 +63,9 @@ void FillPrintRows(DataSet& print, DataSet& rows)
 
 TZVAttentionData::TZVAttentionData(QObject* owner, TZVBusDispatcher& bus)
     : TZVIndicatedModuleOf(owner, bus),
-      m_newAttention(AddModuleAction(QStringLiteral("act07Newattention"), tr("Attention"), kImageIndex,
-                                     TActionCategory::New,
+      m_newAttention(AddModuleAction(QStringLiteral("act07Newattention"), tr("Attention"), kImageIndex, TActionCategory::New,
                                      [this] { RunCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
-      m_overview(AddModuleAction(QStringLiteral("act07Viewattention"), tr("Attentions"), kImageIndex,
-                                 TActionCategory::OverView,
+      m_overview(AddModuleAction(QStringLiteral("act07Viewattention"), tr("Attentions"), kImageIndex, TActionCategory::OverView,
                                  [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); }))
 {
     SetCaption(tr("Attention"));
@@ -122,8 +120,7 @@ FacadeSession TZVAttentionData::Session() const
 
 bool TZVAttentionData::HasAttentions() const
 {
-    return FacadeProxy::Call(Session(), AttentionFacade::GetAttentionCount, PartyPatientID(),
-                             Party()->JournalTypeID()) > 0;
+    return FacadeProxy::Call(Session(), AttentionFacade::GetAttentionCount, PartyPatientID(), Party()->JournalTypeID()) > 0;
 }
 
 QString TZVAttentionData::PatientSex() const
@@ -146,8 +143,8 @@ void TZVAttentionData::FillKindList(QComboBox& list) const
 
 void TZVAttentionData::DiscontinueAttention(int dataRowID, int version, const QString& comment) const
 {
-    FacadeProxy::Call(Session(), AttentionFacade::DiscontinueAttention, dataRowID, version,
-                      Party()->CareLiable().ID(), Party()->GetDataDate(), comment);
+    FacadeProxy::Call(Session(), AttentionFacade::DiscontinueAttention, dataRowID, version, Party()->CareLiable().ID(),
+                      Party()->GetDataDate(), comment);
 }
 
 QWidget* TZVAttentionData::CreatePreview(QWidget* owner, int dataRowID)
@@ -160,8 +157,8 @@ QWidget* TZVAttentionData::CreatePreview(QWidget* owner, int dataRowID)
 std::unique_ptr<DataSet> TZVAttentionData::BuildPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version)
 {
     TFrameDataWaitScope wait;
-    std::unique_ptr<DataSet> row =
-        version == -1 ? Facade().GetDataRow(dataRowID) : Facade().GetDataRowVersion(dataRowID, version);
+    std::unique_ptr<DataSet> row = version == -1 ? Facade().GetDataRow(dataRowID)
+                                                 : Facade().GetDataRowVersion(dataRowID, version);
     row->First();
     preview.BeginLoad();
     preview.SetImages(ImageModule2().cxModules_16().Icons());
@@ -174,8 +171,8 @@ std::unique_ptr<DataSet> TZVAttentionData::BuildPreview(TfrmDataRowPreViewRich& 
         if (category != kUnspecifiedCode)
             next = preview.SetTextRow(next, tr("Category:"), GetKindText(category)) + 1;
         if (!AttentionRows::AtcCode(*row).isEmpty())
-            next = preview.SetTextRow(next, tr("ATC:"), Text(*row, kATCCode) + QStringLiteral(" - ") +
-                                                             Text(*row, kATCCodeDesc)) + 1;
+            next = preview.SetTextRow(next, tr("ATC:"), Text(*row, kATCCode) + QStringLiteral(" - ") + Text(*row, kATCCodeDesc)) +
+                   1;
         if (!Text(*row, kComment).isEmpty())
             next = preview.SetTextRow(next, tr("Comment:"), Text(*row, kComment)) + 1;
         if (!AttentionRows::IsCurrent(*row))

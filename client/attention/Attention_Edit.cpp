@@ -43,10 +43,7 @@ std::optional<TAtcChoice> ChooseWithDialog(QWidget* owner)
 } // namespace
 
 TfrmAttentionEdit::TfrmAttentionEdit(QWidget* owner)
-    : TZVToolFrame(owner),
-      m_chooseAtc(ChooseWithDialog),
-      m_btnSave(nullptr),
-      m_btnSign(nullptr),
+    : TZVToolFrame(owner), m_chooseAtc(ChooseWithDialog), m_btnSave(nullptr), m_btnSign(nullptr),
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(tr("New attention"));
@@ -64,10 +61,12 @@ TfrmAttentionEdit::TfrmAttentionEdit(QWidget* owner)
     (new QVBoxLayout(BackPanel()))->addWidget(CreateInputPanel());
     WorkColumn().addWidget(m_strip);
     m_strip->hide();
-    m_strip->SetOnVersionSelected([this](QObject*) {
-        LoadRow(m_dataRowID, m_strip->GetVersion());
-        UpdateToolBar();
-    }, this);
+    m_strip->SetOnVersionSelected(
+        [this](QObject*) {
+            LoadRow(m_dataRowID, m_strip->GetVersion());
+            UpdateToolBar();
+        },
+        this);
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
 }
 
@@ -323,10 +322,10 @@ void TfrmAttentionEdit::UpdateToolBar()
 {
     if (!Party())
         return;
-    const std::optional<NoteStripInput> strip =
-        ViewState() == TViewState::vsEdit ? std::optional<NoteStripInput>(m_strip->ToolBarInput()) : std::nullopt;
-    const NoteToolBarState state =
-        UpdateNoteToolBar(NoteToolBarInputOf(Party(), strip, IsModified(), ViewState(), ModuleId()));
+    const std::optional<NoteStripInput> strip = ViewState() == TViewState::vsEdit
+                                                    ? std::optional<NoteStripInput>(m_strip->ToolBarInput())
+                                                    : std::nullopt;
+    const NoteToolBarState state = UpdateNoteToolBar(NoteToolBarInputOf(Party(), strip, IsModified(), ViewState(), ModuleId()));
     ApplyToolButtonStates(*ToolBar(), state.buttons);
 }
 

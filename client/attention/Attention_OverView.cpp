@@ -69,8 +69,7 @@ int NumberIn(const TZVTreeListRow* row, int column)
 } // namespace
 
 TfrmAttentionOverView::TfrmAttentionOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))),
+    : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))),
       m_preview(Named(new TfrmDataRowPreViewRich, QStringLiteral("frmPreview")))
 {
     StartOverview(tr("Attentions"), QStringLiteral("btnAvbryt"));

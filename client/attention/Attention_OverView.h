@@ -25,8 +25,20 @@ class TfrmAttentionOverView : public TZVSlideFrame {
 public:
     static constexpr int kHelpContext = 9001;
 
-    enum Column { colDate, colText, colInit, colSign, colVersion, colDiscontinued, colComment, colDataRowID,
-                  colCancelDataRowID, colJournalTypeID, colOwnedBy, kColumnCount };
+    enum Column {
+        colDate,
+        colText,
+        colInit,
+        colSign,
+        colVersion,
+        colDiscontinued,
+        colComment,
+        colDataRowID,
+        colCancelDataRowID,
+        colJournalTypeID,
+        colOwnedBy,
+        kColumnCount
+    };
 
     explicit TfrmAttentionOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 

@@ -19,10 +19,8 @@ TfrmCancelAttention::TfrmCancelAttention(QWidget* owner)
 {
     setWindowTitle(tr("Discontinue attention"));
     SetHelpContext(kHelpContext);
-    const std::pair<const char*, QString> rows[kValueCount] = {{"lblText", tr("Text:")},
-                                                               {"lblType", tr("Type:")},
-                                                               {"lblATC", tr("ATC-code:")},
-                                                               {"lblATCDesc", tr("ATC description:")}};
+    const std::pair<const char*, QString> rows[kValueCount] = {
+        {"lblText", tr("Text:")}, {"lblType", tr("Type:")}, {"lblATC", tr("ATC-code:")}, {"lblATCDesc", tr("ATC description:")}};
     for (int i = 0; i < kValueCount; ++i) {
         m_values[i] = Named(new QLabel(this), QString::fromLatin1(rows[i].first));
         m_values[i]->setWordWrap(true);

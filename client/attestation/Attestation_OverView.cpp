@@ -209,8 +209,7 @@ void TfrmAttestationOverView::UpdateOwnButtons(const TZVTreeListRow* focused)
 
 void TfrmAttestationOverView::Sign(const TZVTreeListRow& row)
 {
-    FacadeProxy::Call(SessionFrameData().Facade(), SignDataRow, Cell(&row, colDataRowID).toInt(),
-                      Cell(&row, colVersion).toInt());
+    FacadeProxy::Call(SessionFrameData().Facade(), SignDataRow, Cell(&row, colDataRowID).toInt(), Cell(&row, colVersion).toInt());
 }
 
 void TfrmAttestationOverView::SignSelected()

@@ -158,8 +158,7 @@ bool TCasePlan::MoveActivity(int occasionSortOrder, int sortOrder, int delta)
 {
     TOccasion* occasion = FindOccasion(occasionSortOrder);
     const int to = sortOrder + delta;
-    if (!occasion || sortOrder < 0 || sortOrder >= occasion->Activities.size() || to < 0 ||
-        to >= occasion->Activities.size())
+    if (!occasion || sortOrder < 0 || sortOrder >= occasion->Activities.size() || to < 0 || to >= occasion->Activities.size())
         return false;
     occasion->Activities.swapItemsAt(sortOrder, to);
     Renumber();
@@ -170,24 +169,23 @@ TCasePlan TCasePlan::FromCase(DataSet& occasions, DataSet& activities)
 {
     TCasePlan plan;
     for (occasions.First(); !occasions.Eof(); occasions.Next()) {
-        TOccasion occasion{IntOf(occasions, kSortOrder),      TextOf(occasions, kName),
-                           IntOf(occasions, kStatus),         !occasions.FieldByName(kDeviation).IsNull() &&
-                                                                  occasions.FieldByName(kDeviation).AsBoolean(),
-                           DateOf(occasions, kDateOfOccasion), TextOf(occasions, kComment),
+        TOccasion occasion{IntOf(occasions, kSortOrder),
+                           TextOf(occasions, kName),
+                           IntOf(occasions, kStatus),
+                           !occasions.FieldByName(kDeviation).IsNull() && occasions.FieldByName(kDeviation).AsBoolean(),
+                           DateOf(occasions, kDateOfOccasion),
+                           TextOf(occasions, kComment),
                            {}};
         plan.m_occasions.append(occasion);
     }
     SortBySortOrder(plan.m_occasions);
     for (TOccasion& occasion : plan.m_occasions)
         occasion.Activities = ActivitiesOf(activities, occasion.SortOrder, [](const DataSet& row) {
-            return TActivity{IntOf(row, kSortOrderOcc),
-                             IntOf(row, kSortOrder),
-                             TextOf(row, kName),
-                             TextOf(row, kModule),
-                             IntOf(row, kStatus),
-                             !row.FieldByName(kDeviation).IsNull() && row.FieldByName(kDeviation).AsBoolean(),
-                             DateOf(row, kDateOfActivity),
-                             TextOf(row, kComment)};
+            return TActivity{
+                IntOf(row, kSortOrderOcc),    IntOf(row, kSortOrder),
+                TextOf(row, kName),           TextOf(row, kModule),
+                IntOf(row, kStatus),          !row.FieldByName(kDeviation).IsNull() && row.FieldByName(kDeviation).AsBoolean(),
+                DateOf(row, kDateOfActivity), TextOf(row, kComment)};
         });
     plan.Renumber();
     return plan;

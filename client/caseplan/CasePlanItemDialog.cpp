@@ -42,13 +42,12 @@ TPickedModuleCommand DescribeModuleCommand(const QString& command)
         return {};
     TZVOpenModuleCommand open;
     open.Parse(command);
-    const QString kind =
-        GetCommandCaption(command, [](const TZVOpenModuleCommand&, const QString&) { return QString(); }).kind;
+    const QString kind = GetCommandCaption(command, [](const TZVOpenModuleCommand&, const QString&) { return QString(); }).kind;
     return {command, kind, SessionFrameData().GetModuleName(open.GetModuleID())};
 }
 
-void AddModuleCommandRow(QFormLayout& rows, QLineEdit& edit, const TModuleRowButtons& buttons,
-                         const std::function<void()>& pick, const std::function<void()>& clear)
+void AddModuleCommandRow(QFormLayout& rows, QLineEdit& edit, const TModuleRowButtons& buttons, const std::function<void()>& pick,
+                         const std::function<void()>& clear)
 {
     QWidget* owner = edit.parentWidget();
     auto* pickButton = Named(new QPushButton(buttons.pickCaption, owner), buttons.pickName);
@@ -64,12 +63,10 @@ void AddModuleCommandRow(QFormLayout& rows, QLineEdit& edit, const TModuleRowBut
 
 TCasePlanItemDialog::TCasePlanItemDialog(QWidget* owner, const QString& name, const QString& caption,
                                          const QString& deviationCaption, const QString& noNameMessage)
-    : TZVStoredPosForm(owner, name),
-      m_edtName(Named(new QLineEdit(this), QStringLiteral("edtName"))),
+    : TZVStoredPosForm(owner, name), m_edtName(Named(new QLineEdit(this), QStringLiteral("edtName"))),
       m_calDate(Named(new TOptionalDateEdit(this), QStringLiteral("calDate"))),
       m_memComment(Named(new QPlainTextEdit(this), QStringLiteral("memComment"))),
-      m_chkDeviation(Named(new QCheckBox(deviationCaption, this), QStringLiteral("chkDeviation"))),
-      m_rows(new QFormLayout),
+      m_chkDeviation(Named(new QCheckBox(deviationCaption, this), QStringLiteral("chkDeviation"))), m_rows(new QFormLayout),
       m_noNameMessage(noNameMessage)
 {
     setWindowTitle(caption);
@@ -157,10 +154,10 @@ TZVActivity::TZVActivity(QWidget* owner)
 {
     SetHelpContext(TZVCaseData::kActivityHelp);
     m_edtModule->setReadOnly(true);
-    AddModuleCommandRow(Rows(), *m_edtModule,
-                        {QStringLiteral("btnModule"), tr("&Add Module"), QStringLiteral("btnClearModule"),
-                         tr("&Clear Module")},
-                        [this] { btnModuleClick(); }, [this] { btnClearModuleClick(); });
+    AddModuleCommandRow(
+        Rows(), *m_edtModule,
+        {QStringLiteral("btnModule"), tr("&Add Module"), QStringLiteral("btnClearModule"), tr("&Clear Module")},
+        [this] { btnModuleClick(); }, [this] { btnClearModuleClick(); });
 }
 
 void TZVActivity::showEvent(QShowEvent* event)

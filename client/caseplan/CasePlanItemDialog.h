@@ -38,8 +38,8 @@ struct TModuleRowButtons {
 };
 // Adds "Module:" to rows: the edit (the command's text) and the pick and clear buttons, children
 // of the edit's parent, running pick and clear when clicked.
-void AddModuleCommandRow(QFormLayout& rows, QLineEdit& edit, const TModuleRowButtons& buttons,
-                         const std::function<void()>& pick, const std::function<void()>& clear);
+void AddModuleCommandRow(QFormLayout& rows, QLineEdit& edit, const TModuleRowButtons& buttons, const std::function<void()>& pick,
+                         const std::function<void()>& clear);
 
 // What the occasion and activity dialogs share: "Name:", "Date:" (may be empty), "&Status"
 // ("Active", "Pending", "Ended"), "Comment:" with the auto-correction, the deviation mark, and

@@ -14,12 +14,10 @@
 
 namespace qor {
 
-TCaseTemplateItemDialog::TCaseTemplateItemDialog(QWidget* owner, const QString& name, const QString& caption,
-                                                 int helpContext, const QString& memoName, const QString& okName)
-    : TZVStoredPosForm(owner, name),
-      m_edtName(Named(new QLineEdit(this), QStringLiteral("edtName"))),
-      m_memo(Named(new QPlainTextEdit(this), memoName)),
-      m_rows(new QFormLayout)
+TCaseTemplateItemDialog::TCaseTemplateItemDialog(QWidget* owner, const QString& name, const QString& caption, int helpContext,
+                                                 const QString& memoName, const QString& okName)
+    : TZVStoredPosForm(owner, name), m_edtName(Named(new QLineEdit(this), QStringLiteral("edtName"))),
+      m_memo(Named(new QPlainTextEdit(this), memoName)), m_rows(new QFormLayout)
 {
     setWindowTitle(caption);
     SetHelpContext(helpContext);
@@ -57,21 +55,21 @@ TfrmTemplates::TfrmTemplates(QWidget* owner)
 }
 
 TfrmOccasionTemplate::TfrmOccasionTemplate(QWidget* owner)
-    : TCaseTemplateItemDialog(owner, QStringLiteral("frmOccasionTemplate"), tr("Occasion"), 124012,
-                              QStringLiteral("memComment"), QStringLiteral("btnOk"))
+    : TCaseTemplateItemDialog(owner, QStringLiteral("frmOccasionTemplate"), tr("Occasion"), 124012, QStringLiteral("memComment"),
+                              QStringLiteral("btnOk"))
 {
 }
 
 TfrmActivityTemplate::TfrmActivityTemplate(QWidget* owner)
-    : TCaseTemplateItemDialog(owner, QStringLiteral("frmActivityTemplate"), tr("Activity"), 124010,
-                              QStringLiteral("memComment"), QStringLiteral("btnOk")),
+    : TCaseTemplateItemDialog(owner, QStringLiteral("frmActivityTemplate"), tr("Activity"), 124010, QStringLiteral("memComment"),
+                              QStringLiteral("btnOk")),
       m_edtModule(Named(new QLineEdit(this), QStringLiteral("edtModule")))
 {
     m_edtModule->setEnabled(false);
-    AddModuleCommandRow(Rows(), *m_edtModule,
-                        {QStringLiteral("ButtonAdd"), tr("&Add module"), QStringLiteral("ButtonClear"),
-                         tr("Cl&ear module")},
-                        [this] { ButtonAddClick(); }, [this] { ButtonClearClick(); });
+    AddModuleCommandRow(
+        Rows(), *m_edtModule,
+        {QStringLiteral("ButtonAdd"), tr("&Add module"), QStringLiteral("ButtonClear"), tr("Cl&ear module")},
+        [this] { ButtonAddClick(); }, [this] { ButtonClearClick(); });
 }
 
 void TfrmActivityTemplate::showEvent(QShowEvent* event)

@@ -24,8 +24,8 @@ public:
     QPlainTextEdit& DescriptionMemo() const { return *m_memo; }
 
 protected:
-    TCaseTemplateItemDialog(QWidget* owner, const QString& name, const QString& caption, int helpContext,
-                            const QString& memoName, const QString& okName);
+    TCaseTemplateItemDialog(QWidget* owner, const QString& name, const QString& caption, int helpContext, const QString& memoName,
+                            const QString& okName);
 
     // The rows between name and description.
     QFormLayout& Rows() const { return *m_rows; }

@@ -97,11 +97,16 @@ QMenu& AddGroupMenu(QMenu& menu, const QString& name, const QString& caption, in
 QString CaseStatusText(int status)
 {
     switch (status) {
-    case csActive: return TZVCaseData::tr("Active");
-    case csPending: return TZVCaseData::tr("Pending");
-    case csEnded: return TZVCaseData::tr("Ended");
-    case csDeviation: return TZVCaseData::tr("Deviation");
-    default: return {};
+    case csActive:
+        return TZVCaseData::tr("Active");
+    case csPending:
+        return TZVCaseData::tr("Pending");
+    case csEnded:
+        return TZVCaseData::tr("Ended");
+    case csDeviation:
+        return TZVCaseData::tr("Deviation");
+    default:
+        return {};
     }
 }
 
@@ -130,20 +135,22 @@ TZVCaseData::TZVCaseData(QObject* owner, TZVBusDispatcher& bus)
     AddCategoryMenuItem(QStringLiteral("muViewCase"), m_view);
     SetMenuCategory({.number = kMenuCategoryPatientAdministration, .containers = {ContainerType::ctCasebook}});
     m_myWorkMenu.setObjectName(QStringLiteral("MainMenu1"));
-    AddModuleMenuItem(
-        AddGroupMenu(m_myWorkMenu, QStringLiteral("MenuItem1"), QStringLiteral("ModuleMenuNew"), kMenuGroupCreate),
-        QStringLiteral("MenuItem2"), m_new);
-    AddModuleMenuItem(
-        AddGroupMenu(m_myWorkMenu, QStringLiteral("MenuItem3"), QStringLiteral("ModuleMenuOverview"), kMenuGroupView),
-        QStringLiteral("muViewMyWorkCase"), m_myWorkView);
+    AddModuleMenuItem(AddGroupMenu(m_myWorkMenu, QStringLiteral("MenuItem1"), QStringLiteral("ModuleMenuNew"), kMenuGroupCreate),
+                      QStringLiteral("MenuItem2"), m_new);
+    AddModuleMenuItem(AddGroupMenu(m_myWorkMenu, QStringLiteral("MenuItem3"), QStringLiteral("ModuleMenuOverview"),
+                                   kMenuGroupView),
+                      QStringLiteral("muViewMyWorkCase"), m_myWorkView);
     SetCaption(tr("Case"));
     Frames().AddFrame<TfrmCaseEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmCaseEdit>(TModuleCommand::mcEdit);
     Frames().AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) -> QWidget* {
         switch (PartyContainer()) {
-        case ContainerType::ctCasebook: return new TfrmCaseOverView(owner);
-        case ContainerType::ctUser: return new TfrmCaseMyWorkOverView(owner);
-        default: return nullptr;
+        case ContainerType::ctCasebook:
+            return new TfrmCaseOverView(owner);
+        case ContainerType::ctUser:
+            return new TfrmCaseMyWorkOverView(owner);
+        default:
+            return nullptr;
         }
     });
     Frames().AddFrame<TfrmCaseView>(TModuleCommand::mcView);
@@ -175,8 +182,7 @@ void TZVCaseData::OpenCaseEditor(const QString& params)
     ExecuteCommand(this, open.ToString());
 }
 
-void TZVCaseData::RunCaseCommand(TZVFrame& sender, TModuleCommand command, TViewState viewState,
-                                 const TCaseCommandParams& params)
+void TZVCaseData::RunCaseCommand(TZVFrame& sender, TModuleCommand command, TViewState viewState, const TCaseCommandParams& params)
 {
     TZVOpenModuleCommand open;
     open.SetModuleID(ModuleIDToInt(kModuleID));
@@ -198,9 +204,9 @@ std::unique_ptr<DataSet> TZVCaseData::ShowCasePreview(TfrmPreViewRich& preview, 
                                                       int sortOrderOcc, int sortOrder, TCasePart kind)
 {
     const TFrameDataWaitScope wait;
-    auto [caseRow, occasions, activities, careProviders, links] =
-        version == -1 ? FacadeProxy::Call(Session(), GetCase, caseGuid)
-                      : FacadeProxy::Call(Session(), GetCaseVersion, caseGuid, version);
+    auto [caseRow, occasions, activities, careProviders, links] = version == -1 ? FacadeProxy::Call(Session(), GetCase, caseGuid)
+                                                                                : FacadeProxy::Call(Session(), GetCaseVersion,
+                                                                                                    caseGuid, version);
     caseRow->First();
     preview.BeginLoad();
     TZVPanelHead& head = *preview.Head();

@@ -31,8 +31,8 @@ class TZVCaseData : public TZVdaModuleOf<TZVCaseData> {
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::micaseplan;
-    static constexpr qor::ModuleContexts kModuleContexts =
-        kContextCasebook | kContextMyWork | kContextSettings | kContextMiniPanels;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextCasebook | kContextMyWork | kContextSettings |
+                                                           kContextMiniPanels;
     static constexpr int kActionImageIndex = 8;
     static constexpr auto kPasteLink = QLatin1StringView("PasteLink");
     static constexpr auto kListReport = QLatin1StringView("Case_List1");
@@ -55,15 +55,14 @@ public:
     // A new case in the editor; params (such as "PasteLink") become its parameter text.
     void OpenCaseEditor(const QString& params = QString());
     // Runs the module's command with its view state and parameters from the frame.
-    void RunCaseCommand(TZVFrame& sender, TModuleCommand command, TViewState viewState,
-                        const TCaseCommandParams& params = {});
+    void RunCaseCommand(TZVFrame& sender, TModuleCommand command, TViewState viewState, const TCaseCommandParams& params = {});
     // Opens the case ("IPGUID") in the view, with the extra parameters; nothing without a case.
     void ViewCase(TZVFrame& sender, const QString& caseGuid, const TCaseCommandParams& extra = {});
     // Fills the preview with the case (version -1: the newest), the occasion of sortOrder or the
     // activity of (sortOrderOcc, sortOrder), and hands back the case row shown. The wait state
     // ends also when a call fails.
-    std::unique_ptr<DataSet> ShowCasePreview(TfrmPreViewRich& preview, const QString& caseGuid, int version,
-                                             int sortOrderOcc, int sortOrder, TCasePart kind);
+    std::unique_ptr<DataSet> ShowCasePreview(TfrmPreViewRich& preview, const QString& caseGuid, int version, int sortOrderOcc,
+                                             int sortOrder, TCasePart kind);
     // Prints the cases with "Case_List1", "Case_List2" (both true) or "Case_Card1" (the print
     // dialog's result; directPrint skips the dialog).
     bool PrintCases(const QString& reportName, bool directPrint, DataSet& cases);

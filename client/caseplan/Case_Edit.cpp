@@ -79,9 +79,9 @@ QString Trimmed(const DataSet& rows, const QString& field)
 
 QString DateText(const DataSet& rows, const QString& field)
 {
-    return rows.FieldByName(field).IsNull() ? QString()
-                                            : QLocale().toString(rows.FieldByName(field).AsDateTime().date(),
-                                                                 QLocale::ShortFormat);
+    return rows.FieldByName(field).IsNull()
+               ? QString()
+               : QLocale().toString(rows.FieldByName(field).AsDateTime().date(), QLocale::ShortFormat);
 }
 
 // The three columns of a diagnosis entry's text "|date|code|name|".
@@ -148,8 +148,7 @@ QTreeWidget* PlanList(QWidget* owner, const QString& name)
     return list;
 }
 
-void FillPlanRow(QTreeWidgetItem& row, const QString& name, bool deviation, int status, const QString& comment,
-                 int sortOrder)
+void FillPlanRow(QTreeWidgetItem& row, const QString& name, bool deviation, int status, const QString& comment, int sortOrder)
 {
     row.setText(0, name);
     row.setIcon(1, deviation ? CaseActionIcons().at(ciDeviation) : QIcon());
@@ -405,11 +404,16 @@ void TfrmCaseEdit::ConnectEdits()
     connect(&Button(QStringLiteral("btnAddPatient")), &QPushButton::clicked, this, &TfrmCaseEdit::btnAddPatientClick);
     connect(&Button(QStringLiteral("btnRemove")), &QPushButton::clicked, this, &TfrmCaseEdit::btnRemoveClick);
     const std::pair<const char*, void (TfrmCaseEdit::*)()> planButtons[] = {
-        {"btnNewOccasion", &TfrmCaseEdit::btnNewOccasionClick},   {"btnEditOccasion", &TfrmCaseEdit::btnEditOccasionClick},
-        {"btnDeleteOccasion", &TfrmCaseEdit::btnDeleteOccasionClick}, {"btnOccasionUp", &TfrmCaseEdit::btnOccasionUpClick},
-        {"btnOccasionDown", &TfrmCaseEdit::btnOccasionDownClick}, {"btnNewActivity", &TfrmCaseEdit::btnNewActivityClick},
-        {"btnEditActivity", &TfrmCaseEdit::btnEditActivityClick}, {"btnDeleteActivity", &TfrmCaseEdit::btnDeleteActivityClick},
-        {"btnActivityUp", &TfrmCaseEdit::btnActivityUpClick},     {"btnActivityDown", &TfrmCaseEdit::btnActivityDownClick},
+        {"btnNewOccasion", &TfrmCaseEdit::btnNewOccasionClick},
+        {"btnEditOccasion", &TfrmCaseEdit::btnEditOccasionClick},
+        {"btnDeleteOccasion", &TfrmCaseEdit::btnDeleteOccasionClick},
+        {"btnOccasionUp", &TfrmCaseEdit::btnOccasionUpClick},
+        {"btnOccasionDown", &TfrmCaseEdit::btnOccasionDownClick},
+        {"btnNewActivity", &TfrmCaseEdit::btnNewActivityClick},
+        {"btnEditActivity", &TfrmCaseEdit::btnEditActivityClick},
+        {"btnDeleteActivity", &TfrmCaseEdit::btnDeleteActivityClick},
+        {"btnActivityUp", &TfrmCaseEdit::btnActivityUpClick},
+        {"btnActivityDown", &TfrmCaseEdit::btnActivityDownClick},
     };
     for (const auto& [name, handler] : planButtons)
         connect(&Button(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
@@ -485,8 +489,8 @@ void TfrmCaseEdit::FillCaseBooks()
 {
     m_cmbCaseBook->clear();
     TZVFrameData& frameData = SessionFrameData();
-    const FacadeDataSet casebooks =
-        FacadeProxy::Call(CaseModule(*this).Session(), OccasionTemplateFacade::GetUserJournalTypes, frameData.UnitID(), frameData.LoginUser().ID());
+    const FacadeDataSet casebooks = FacadeProxy::Call(CaseModule(*this).Session(), OccasionTemplateFacade::GetUserJournalTypes,
+                                                      frameData.UnitID(), frameData.LoginUser().ID());
     for (casebooks->First(); !casebooks->Eof(); casebooks->Next())
         m_cmbCaseBook->addItem(casebooks->FieldByName(OccasionTemplateFacade::Fields::kName).AsString(),
                                casebooks->FieldByName(OccasionTemplateFacade::Fields::kJournalTypeID).AsInteger());
@@ -498,7 +502,8 @@ void TfrmCaseEdit::FillTemplates()
     m_cboTemplates->clear();
     if (m_journalTypeId <= 0)
         return;
-    const FacadeDataSet templates = FacadeProxy::Call(CaseModule(*this).Session(), OccasionTemplateFacade::GetTemplates, m_journalTypeId);
+    const FacadeDataSet templates = FacadeProxy::Call(CaseModule(*this).Session(), OccasionTemplateFacade::GetTemplates,
+                                                      m_journalTypeId);
     for (templates->First(); !templates->Eof(); templates->Next())
         m_cboTemplates->addItem(templates->FieldByName(OccasionTemplateFacade::Fields::kName).AsString(),
                                 templates->FieldByName(OccasionTemplateFacade::Fields::kOccasionTemplateID).AsInteger());
@@ -516,8 +521,7 @@ void TfrmCaseEdit::ApplyParams()
         SetCaption(tr("Edit Case"));
         m_versionInfo->setVisible(true);
     } else {
-        auto [caseRow, occasions, activities, careProviders, links] =
-            FacadeProxy::Call(CaseModule(*this).Session(), NewCase);
+        auto [caseRow, occasions, activities, careProviders, links] = FacadeProxy::Call(CaseModule(*this).Session(), NewCase);
         m_case = std::move(caseRow);
         m_occasions = std::move(occasions);
         m_activities = std::move(activities);
@@ -537,9 +541,9 @@ void TfrmCaseEdit::ApplyParams()
 
 void TfrmCaseEdit::LoadCase(int version)
 {
-    auto [caseRow, occasions, activities, careProviders, links] =
-        version == -1 ? FacadeProxy::Call(CaseModule(*this).Session(), GetCase, m_caseGuid)
-                      : FacadeProxy::Call(CaseModule(*this).Session(), GetCaseVersion, m_caseGuid, version);
+    auto [caseRow, occasions, activities, careProviders,
+          links] = version == -1 ? FacadeProxy::Call(CaseModule(*this).Session(), GetCase, m_caseGuid)
+                                 : FacadeProxy::Call(CaseModule(*this).Session(), GetCaseVersion, m_caseGuid, version);
     m_case = std::move(caseRow);
     m_occasions = std::move(occasions);
     m_activities = std::move(activities);
@@ -714,8 +718,8 @@ void TfrmCaseEdit::ApplyTemplate()
     const QVariant templateId = m_cboTemplates->currentData();
     if (!templateId.isValid())
         return;
-    auto [occasions, activities] =
-        FacadeProxy::Call(CaseModule(*this).Session(), OccasionTemplateFacade::GetTemplate, templateId.toInt());
+    auto [occasions, activities] = FacadeProxy::Call(CaseModule(*this).Session(), OccasionTemplateFacade::GetTemplate,
+                                                     templateId.toInt());
     m_plan = TCasePlan::FromTemplate(*occasions, *activities);
     ShowPlan(m_plan.IsEmpty() ? -1 : 0, -1);
 }
@@ -725,8 +729,8 @@ void TfrmCaseEdit::LoadDiagnoses()
     const FacadeSession session = CaseModule(*this).Session();
     QList<TDiagnosisEntry> entries{{TDiagnosisEntryKind::Prompt, tr("[Choose from patient diagnoses]"), 0}};
     const auto addKind = [&](int chronic, const QString& heading) {
-        auto [diagnoses, subDiagnoses] =
-            FacadeProxy::Call(session, GetPatientDiagnoses, m_patientId, m_journalTypeId, kMaxDiagnoses, chronic);
+        auto [diagnoses, subDiagnoses] = FacadeProxy::Call(session, GetPatientDiagnoses, m_patientId, m_journalTypeId,
+                                                           kMaxDiagnoses, chronic);
         if (diagnoses->IsEmpty())
             return;
         entries.append({TDiagnosisEntryKind::Heading, heading, 0});
@@ -735,8 +739,7 @@ void TfrmCaseEdit::LoadDiagnoses()
             const QString code = Trimmed(*diagnoses, kCode);
             const QString name = Trimmed(*diagnoses, kName);
             entries.append({TDiagnosisEntryKind::Diagnosis,
-                            QStringLiteral("|%1|%2|%3|").arg(DateText(*diagnoses, kDataDate).trimmed(), code, name),
-                            dataRowId});
+                            QStringLiteral("|%1|%2|%3|").arg(DateText(*diagnoses, kDataDate).trimmed(), code, name), dataRowId});
             for (subDiagnoses->First(); !subDiagnoses->Eof(); subDiagnoses->Next())
                 if (IntOf(*subDiagnoses, kDataRowID) == dataRowId)
                     entries.append({TDiagnosisEntryKind::SubDiagnosis,
@@ -752,11 +755,13 @@ void TfrmCaseEdit::LoadDiagnoses()
 void TfrmCaseEdit::LoadHealthIssues()
 {
     QList<TDiagnosisEntry> entries{{TDiagnosisEntryKind::Prompt, tr("[Choose from patient Health issues]"), 0}};
-    const FacadeDataSet issues = FacadeProxy::Call(CaseModule(*this).Session(), HealthIssueFacade::kRows.GetDataRows, m_patientId, m_journalTypeId);
+    const FacadeDataSet issues = FacadeProxy::Call(CaseModule(*this).Session(), HealthIssueFacade::kRows.GetDataRows, m_patientId,
+                                                   m_journalTypeId);
     for (issues->First(); !issues->Eof(); issues->Next())
         entries.append({TDiagnosisEntryKind::Diagnosis,
-                        QStringLiteral("|%1||%2|").arg(DateText(*issues, HealthIssueFacade::Fields::kStartDate),
-                                                       Trimmed(*issues, HealthIssueFacade::Fields::kName)),
+                        QStringLiteral("|%1||%2|")
+                            .arg(DateText(*issues, HealthIssueFacade::Fields::kStartDate),
+                                 Trimmed(*issues, HealthIssueFacade::Fields::kName)),
                         IntOf(*issues, kDataRowID)});
     FillDiagnoses(entries);
 }
@@ -878,9 +883,8 @@ void TfrmCaseEdit::ShowActivities(int focusedActivity)
     m_tlActivity->clear();
     if (const TOccasion* occasion = m_plan.Occasion(FocusedOccasion()))
         for (const TActivity& activity : occasion->Activities)
-            FillPlanRow(*new QTreeWidgetItem(m_tlActivity), activity.Name,
-                        activity.Deviation || activity.Status == csDeviation, activity.Status, activity.Comment,
-                        activity.SortOrder);
+            FillPlanRow(*new QTreeWidgetItem(m_tlActivity), activity.Name, activity.Deviation || activity.Status == csDeviation,
+                        activity.Status, activity.Comment, activity.SortOrder);
     FocusActivity(focusedActivity);
 }
 

@@ -30,10 +30,10 @@ void TfrmCaseMini::FillCounts()
     if (!frameData)
         return;
     const FacadeSession session = frameData->Facade();
-    const FacadeDataSet counts =
-        party->GetContainerType() == ContainerType::ctUser
-            ? FacadeProxy::Call(session, GetUnitCaseCounts, frameData->UnitID())
-            : FacadeProxy::Call(session, GetPatientCaseCounts, party->Patient().ID(), party->JournalTypeID());
+    const FacadeDataSet counts = party->GetContainerType() == ContainerType::ctUser
+                                     ? FacadeProxy::Call(session, GetUnitCaseCounts, frameData->UnitID())
+                                     : FacadeProxy::Call(session, GetPatientCaseCounts, party->Patient().ID(),
+                                                         party->JournalTypeID());
     int row = 0;
     for (counts->First(); !counts->Eof(); counts->Next()) {
         ++row;

@@ -46,9 +46,9 @@ int IntOf(const DataSet& rows, const QString& field)
 
 QString ShortDate(const DataSet& rows, const QString& field)
 {
-    return rows.FieldByName(field).IsNull() ? QString()
-                                            : QLocale().toString(rows.FieldByName(field).AsDateTime().date(),
-                                                                 QLocale::ShortFormat);
+    return rows.FieldByName(field).IsNull()
+               ? QString()
+               : QLocale().toString(rows.FieldByName(field).AsDateTime().date(), QLocale::ShortFormat);
 }
 
 } // namespace
@@ -74,9 +74,8 @@ void TfrmCaseMyWorkOverView::BuildControls()
     QToolButton* casebook = AddTextToolButton(bar, QStringLiteral("btnOpenCasebook"), tr("Open casebook"));
     QToolButton* settings = AddSettingsButton(tr("Settings..."));
     view->setProperty("tag", kViewTag);
-    connect(add, &QToolButton::clicked, this, [this] {
-        CaseModule(*this).RunCaseCommand(*this, TModuleCommand::mcNew, TViewState::vsNew);
-    });
+    connect(add, &QToolButton::clicked, this,
+            [this] { CaseModule(*this).RunCaseCommand(*this, TModuleCommand::mcNew, TViewState::vsNew); });
     connect(edit, &QToolButton::clicked, this, [this] {
         if (!FocusedCell(colCaseId).isEmpty())
             CaseModule(*this).RunCaseCommand(*this, TModuleCommand::mcEdit, TViewState::vsEdit,
@@ -101,9 +100,9 @@ void TfrmCaseMyWorkOverView::BuildControls()
                                           },
                                       .showPreview = [this] { ShowPreview(); },
                                       .selection = TPreviewSelection::TimerWhileOpen});
-    QList<TZVTreeList::ColumnDef> columns = {{tr("Case types"), 70}, {tr("Patient ID"), 85},   {tr("Name"), 120},
-                                             {tr("Case name"), 70},  {tr("Started"), 70},     {tr("Ended"), 70},
-                                             {tr("Care provider"), 120}, {tr("Casebook"), 70}, {tr("Comment"), 100}};
+    QList<TZVTreeList::ColumnDef> columns = {{tr("Case types"), 70},     {tr("Patient ID"), 85}, {tr("Name"), 120},
+                                             {tr("Case name"), 70},      {tr("Started"), 70},    {tr("Ended"), 70},
+                                             {tr("Care provider"), 120}, {tr("Casebook"), 70},   {tr("Comment"), 100}};
     while (columns.size() < kColumnCount)
         columns.append({QString(), 0, false});
     m_treeList->SetColumns(columns);
@@ -196,10 +195,12 @@ void TfrmCaseMyWorkOverView::AddCaseRow(const DataSet& cases)
     set(colCaseName, cases.FieldByName(kName).AsString());
     set(colStarted, ShortDate(cases, kStartDate));
     set(colEnded, ShortDate(cases, kEndDate));
-    set(colCareProvider, cases.FieldByName(kCareliable).AsString().chopped(
-                             std::min<qsizetype>(1, cases.FieldByName(kCareliable).AsString().size())));
+    set(colCareProvider, cases.FieldByName(kCareliable)
+                             .AsString()
+                             .chopped(std::min<qsizetype>(1, cases.FieldByName(kCareliable).AsString().size())));
     set(colCasebook, frameData.GetCaseBookName(IntOf(cases, kJournalTypeID)));
-    set(colComment, QString(cases.FieldByName(kComment).AsString()).remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    set(colComment,
+        QString(cases.FieldByName(kComment).AsString()).remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     set(colCaseId, cases.FieldByName(kCaseId).AsString());
     set(colPatient, cases.FieldByName(kPatientID).AsString());
     set(colJournalType, cases.FieldByName(kJournalTypeID).AsString());

@@ -21,8 +21,20 @@ class TfrmCaseMyWorkOverView : public TZVSlideFrame {
 public:
     static constexpr int kHelpContext = 124005;
     enum Column {
-        colCaseTypes, colPatientID, colName, colCaseName, colStarted, colEnded, colCareProvider, colCasebook,
-        colComment, colCaseId, colPatient, colReserved, colJournalType, kColumnCount
+        colCaseTypes,
+        colPatientID,
+        colName,
+        colCaseName,
+        colStarted,
+        colEnded,
+        colCareProvider,
+        colCasebook,
+        colComment,
+        colCaseId,
+        colPatient,
+        colReserved,
+        colJournalType,
+        kColumnCount
     };
 
     explicit TfrmCaseMyWorkOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());

@@ -59,9 +59,9 @@ QString TextOf(const DataSet& rows, const QString& field)
 
 QString ShortDate(const DataSet& rows, const QString& field)
 {
-    return rows.FieldByName(field).IsNull() ? QString()
-                                            : QLocale().toString(rows.FieldByName(field).AsDateTime().date(),
-                                                                 QLocale::ShortFormat);
+    return rows.FieldByName(field).IsNull()
+               ? QString()
+               : QLocale().toString(rows.FieldByName(field).AsDateTime().date(), QLocale::ShortFormat);
 }
 
 // The date with its time when that is not midnight.
@@ -123,12 +123,13 @@ void TfrmCaseOverView::BuildControls()
     m_btnComment = AddTextToolButton(bar, QStringLiteral("btnComment"), tr("Co&mment..."));
     m_btnDelete = AddTextToolButton(bar, QStringLiteral("btnDelete"), tr("&Delete"));
     QToolButton* settings = AddSettingsButton(tr("Se&ttings..."));
-    for (const auto& [button, tag] : {std::pair{m_btnNew, kNewTag}, {m_btnEdit, kEditTag}, {m_btnView, kViewTag},
-                                      {m_btnDelete, kDeleteTag}})
+    for (const auto& [button, tag] :
+         {std::pair{m_btnNew, kNewTag}, {m_btnEdit, kEditTag}, {m_btnView, kViewTag}, {m_btnDelete, kDeleteTag}})
         button->setProperty("tag", tag);
     auto* statusMenu = Named(new QMenu(this), QStringLiteral("PopUpButtonMenu"));
-    const std::pair<const char*, QString> statuses[] = {
-        {"setActive", tr("Set &Active")}, {"setPending", tr("Set &Pending")}, {"SetEnded", tr("&Set Ended")}};
+    const std::pair<const char*, QString> statuses[] = {{"setActive", tr("Set &Active")},
+                                                        {"setPending", tr("Set &Pending")},
+                                                        {"SetEnded", tr("&Set Ended")}};
     for (int status = 0; status < 3; ++status) {
         QAction* action = statusMenu->addAction(statuses[status].second);
         action->setObjectName(QString::fromLatin1(statuses[status].first));
@@ -137,9 +138,8 @@ void TfrmCaseOverView::BuildControls()
     }
     m_btnStatus->setMenu(statusMenu);
     m_btnStatus->setPopupMode(QToolButton::InstantPopup);
-    connect(m_btnNew, &QToolButton::clicked, this, [this] {
-        CaseModule(*this).RunCaseCommand(*this, TModuleCommand::mcNew, TViewState::vsNew);
-    });
+    connect(m_btnNew, &QToolButton::clicked, this,
+            [this] { CaseModule(*this).RunCaseCommand(*this, TModuleCommand::mcNew, TViewState::vsNew); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] {
         if (FocusedRow())
             CaseModule(*this).RunCaseCommand(*this, TModuleCommand::mcEdit, TViewState::vsEdit,
@@ -163,9 +163,8 @@ void TfrmCaseOverView::BuildControls()
     connect(m_btnRemark, &QToolButton::clicked, this, [this] { SetSelectedStatus(kToggleDeviation); });
     connect(m_btnComment, &QToolButton::clicked, this, &TfrmCaseOverView::EditComment);
     connect(m_btnDelete, &QToolButton::clicked, this, &TfrmCaseOverView::DeleteCases);
-    connect(settings, &QToolButton::clicked, this, [this] {
-        ShowSettings(Party() ? QString::number(Party()->JournalTypeID()) : QString());
-    });
+    connect(settings, &QToolButton::clicked, this,
+            [this] { ShowSettings(Party() ? QString::number(Party()->JournalTypeID()) : QString()); });
 
     m_treeList = Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"));
     m_preview = Named(new TfrmPreViewRich(PreViewSlide()), QStringLiteral("frmPreview"));
@@ -190,9 +189,9 @@ void TfrmCaseOverView::BuildControls()
 
 void TfrmCaseOverView::SetUpColumns()
 {
-    QList<TZVTreeList::ColumnDef> columns = {
-        {tr("Name"), 180}, {QString(), 20}, {QString(), 20}, {tr("Status"), 40}, {tr("From"), 70}, {tr("To"), 70},
-        {tr("Init"), 30},  {tr("Ver"), 30, false}, {tr("Comment"), 100}};
+    QList<TZVTreeList::ColumnDef> columns = {{tr("Name"), 180},  {QString(), 20},        {QString(), 20},
+                                             {tr("Status"), 40}, {tr("From"), 70},       {tr("To"), 70},
+                                             {tr("Init"), 30},   {tr("Ver"), 30, false}, {tr("Comment"), 100}};
     while (columns.size() < kColumnCount)
         columns.append({QString(), 0, false});
     m_treeList->SetColumns(columns);
@@ -241,8 +240,8 @@ void TfrmCaseOverView::AddHeading(const QString& caption)
     heading->SetFontColor(colors.GetGroupRowTextColor());
 }
 
-void TfrmCaseOverView::AddCaseRows(DataSet& cases, DataSet& occasions, DataSet& activities,
-                                   const QSet<QString>& linkedCases, int position)
+void TfrmCaseOverView::AddCaseRows(DataSet& cases, DataSet& occasions, DataSet& activities, const QSet<QString>& linkedCases,
+                                   int position)
 {
     const QString caseId = TextOf(cases, kCaseId);
     const QString caseName = TextOf(cases, kName);
@@ -296,20 +295,20 @@ void TfrmCaseOverView::AddCaseRows(DataSet& cases, DataSet& occasions, DataSet& 
         });
         std::sort(activityOrders.begin(), activityOrders.end());
         for (const int activityOrder : activityOrders)
-            ForEachMatching(activities,
-                            {{kCaseID, caseId}, {kSortOrderOcc, QString::number(sortOrder)},
-                             {kSortOrder, QString::number(activityOrder)}},
-                            [&] {
-                                TZVTreeListRow* row = m_treeList->AddRow(3, false, QString());
-                                fill(*row, 2, activities);
-                                row->GetCell(colFrom)->SetText(ItemDate(activities, kDateOfActivity));
-                                row->SetData(activities.FieldByName(kDateOfActivity).Value());
-                                row->GetCell(colOccasionSortOrder)->SetText(QString::number(sortOrder));
-                                row->GetCell(colActivitySortOrder)->SetText(QString::number(activityOrder));
-                                row->GetCell(colModule)->SetText(TextOf(activities, kModule));
-                                row->GetCell(colOccasionName)->SetText(occasionName);
-                                return false;
-                            });
+            ForEachMatching(
+                activities,
+                {{kCaseID, caseId}, {kSortOrderOcc, QString::number(sortOrder)}, {kSortOrder, QString::number(activityOrder)}},
+                [&] {
+                    TZVTreeListRow* row = m_treeList->AddRow(3, false, QString());
+                    fill(*row, 2, activities);
+                    row->GetCell(colFrom)->SetText(ItemDate(activities, kDateOfActivity));
+                    row->SetData(activities.FieldByName(kDateOfActivity).Value());
+                    row->GetCell(colOccasionSortOrder)->SetText(QString::number(sortOrder));
+                    row->GetCell(colActivitySortOrder)->SetText(QString::number(activityOrder));
+                    row->GetCell(colModule)->SetText(TextOf(activities, kModule));
+                    row->GetCell(colOccasionName)->SetText(occasionName);
+                    return false;
+                });
     }
 }
 
@@ -319,8 +318,8 @@ void TfrmCaseOverView::LoadCases()
     m_treeList->BeginUpdate();
     m_treeList->Clear();
     try {
-        auto [cases, occasions, activities, careProviders, links] = FacadeProxy::Call(
-            CaseModule(*this).Session(), GetPatientCases, PartyPatientID(), Party()->JournalTypeID());
+        auto [cases, occasions, activities, careProviders, links] =
+            FacadeProxy::Call(CaseModule(*this).Session(), GetPatientCases, PartyPatientID(), Party()->JournalTypeID());
         QSet<QString> linkedCases;
         for (links->First(); !links->Eof(); links->Next())
             linkedCases.insert(TextOf(*links, kCaseID));
@@ -415,8 +414,8 @@ void TfrmCaseOverView::SetSelectedStatus(int value)
     m_restoreIndex = m_treeList->GetSelectedIndex();
     m_restoreFocus = true;
     m_reexpandPending = true;
-    auto [cases, occasions, activities, careProviders, links] =
-        FacadeProxy::Call(CaseModule(*this).Session(), GetCase, Cell(row, colCaseId));
+    auto [cases, occasions, activities, careProviders, links] = FacadeProxy::Call(CaseModule(*this).Session(), GetCase,
+                                                                                  Cell(row, colCaseId));
     const QString caseId = Cell(row, colCaseId);
     const QString version = Cell(row, colItemVersion);
     const auto apply = [value](DataSet& item) {
@@ -443,7 +442,9 @@ void TfrmCaseOverView::SetSelectedStatus(int value)
                             [&] { return apply(*activities); });
     } else {
         ForEachMatching(*activities,
-                        {{kCaseID, caseId}, {kVersion, version}, {kSortOrder, Cell(row, colActivitySortOrder)},
+                        {{kCaseID, caseId},
+                         {kVersion, version},
+                         {kSortOrder, Cell(row, colActivitySortOrder)},
                          {kSortOrderOcc, Cell(row, colOccasionSortOrder)}},
                         [&] { return apply(*activities); });
     }
@@ -460,8 +461,8 @@ void TfrmCaseOverView::EditComment()
     m_restoreFocus = true;
     TfrmOverviewComment dialog(this);
     dialog.SetComment(Cell(row, colComment));
-    auto [cases, occasions, activities, careProviders, links] =
-        FacadeProxy::Call(CaseModule(*this).Session(), GetCase, Cell(row, colCaseId));
+    auto [cases, occasions, activities, careProviders, links] = FacadeProxy::Call(CaseModule(*this).Session(), GetCase,
+                                                                                  Cell(row, colCaseId));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const auto write = [&dialog](DataSet& item) {
@@ -483,7 +484,9 @@ void TfrmCaseOverView::EditComment()
         break;
     default:
         ForEachMatching(*activities,
-                        {{kCaseID, caseId}, {kVersion, version}, {kSortOrder, Cell(row, colActivitySortOrder)},
+                        {{kCaseID, caseId},
+                         {kVersion, version},
+                         {kSortOrder, Cell(row, colActivitySortOrder)},
                          {kSortOrderOcc, Cell(row, colOccasionSortOrder)}},
                         [&] { return write(*activities); });
     }
@@ -527,10 +530,9 @@ bool TfrmCaseOverView::AllowRefusedModules(QStringList& steps, MsgDlgType questi
     }
     if (refused.isEmpty())
         return true;
-    const QString text =
-        tr("Your Qor-configuration doesn´t allow you to open the following modules: %1 ").arg(refused) +
-        QStringLiteral("\r\n") + tr("Do you still want to run this macro?") + QStringLiteral("\r\n\r\n") +
-        tr("(Modules listed above will not open)");
+    const QString text = tr("Your Qor-configuration doesn´t allow you to open the following modules: %1 ").arg(refused) +
+                         QStringLiteral("\r\n") + tr("Do you still want to run this macro?") + QStringLiteral("\r\n\r\n") +
+                         tr("(Modules listed above will not open)");
     return MessageDlgDefault(text, question, mbYesNo, mbYes, 0) == mrYes;
 }
 
@@ -543,8 +545,8 @@ void TfrmCaseOverView::RunSelected()
         for (int index = 0; index < m_treeList->GetRowCount(); ++index) {
             const TZVTreeListRow* row = m_treeList->GetRow(index);
             if (Cell(row, colKind) == u"2" && Cell(row, colCaseId) == Cell(focused, colCaseId) &&
-                Cell(row, colOccasionSortOrder) == Cell(focused, colOccasionSortOrder) &&
-                Cell(row, colStatusText) != u"2" && !Cell(row, colModule).isEmpty())
+                Cell(row, colOccasionSortOrder) == Cell(focused, colOccasionSortOrder) && Cell(row, colStatusText) != u"2" &&
+                !Cell(row, colModule).isEmpty())
                 steps << Cell(row, colModule);
         }
         if (!AllowRefusedModules(steps, MsgDlgType::mtInformation))

@@ -28,9 +28,28 @@ class TfrmCaseOverView : public TZVSlideFrame {
 public:
     static constexpr int kHelpContext = 124001;
     enum Column {
-        colName, colDeviation, colLinks, colStatus, colFrom, colTo, colInit, colVer, colComment, colCaseId, colKind,
-        colItemVersion, colOccasionSortOrder, colActivitySortOrder, colModule, colStatusValue, colPosition,
-        colStatusText, colCaseName, colJournalType, colOccasionName, kColumnCount
+        colName,
+        colDeviation,
+        colLinks,
+        colStatus,
+        colFrom,
+        colTo,
+        colInit,
+        colVer,
+        colComment,
+        colCaseId,
+        colKind,
+        colItemVersion,
+        colOccasionSortOrder,
+        colActivitySortOrder,
+        colModule,
+        colStatusValue,
+        colPosition,
+        colStatusText,
+        colCaseName,
+        colJournalType,
+        colOccasionName,
+        kColumnCount
     };
 
     explicit TfrmCaseOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
@@ -68,8 +87,7 @@ private:
     void BuildControls();
     void SetUpColumns();
     void AddHeading(const QString& caption);
-    void AddCaseRows(DataSet& cases, DataSet& occasions, DataSet& activities, const QSet<QString>& linkedCases,
-                     int position);
+    void AddCaseRows(DataSet& cases, DataSet& occasions, DataSet& activities, const QSet<QString>& linkedCases, int position);
     TZVTreeListRow* FocusedRow() const;
     QString Cell(const TZVTreeListRow* row, Column column) const;
     QString FocusedCell(Column column) const { return Cell(FocusedRow(), column); }

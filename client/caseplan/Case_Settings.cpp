@@ -88,12 +88,18 @@ TZVCaseSettingsFrame::TZVCaseSettingsFrame(QWidget* owner, TZVBusDispatcher& bus
     addList(7, Named(new QLabel(tr("Template activity(ies):"), this), QStringLiteral("Label3")), m_tlActivity,
             QStringLiteral("Activity"), {tr("Ne&w..."), tr("Edi&t..."), tr("Delete")});
     const std::pair<const char*, std::function<void()>> handlers[] = {
-        {"btnNewTemplate", [this] { btnNewTemplateClick(); }},     {"btnEditTemplate", [this] { btnEditTemplateClick(); }},
-        {"btnDeleteTemplate", [this] { btnDeleteTemplateClick(); }}, {"btnNewOccasion", [this] { btnNewOccasionClick(); }},
-        {"btnEditOccasion", [this] { btnEditOccasionClick(); }},   {"btnDeleteOccasion", [this] { btnDeleteOccasionClick(); }},
-        {"btnOccasionUp", [this] { MoveOccasion(-1); }},           {"btnOccasionDown", [this] { MoveOccasion(1); }},
-        {"btnNewActivity", [this] { btnNewActivityClick(); }},     {"btnEditActivity", [this] { btnEditActivityClick(); }},
-        {"btnDeleteActivity", [this] { btnDeleteActivityClick(); }}, {"btnActivityUp", [this] { MoveActivity(-1); }},
+        {"btnNewTemplate", [this] { btnNewTemplateClick(); }},
+        {"btnEditTemplate", [this] { btnEditTemplateClick(); }},
+        {"btnDeleteTemplate", [this] { btnDeleteTemplateClick(); }},
+        {"btnNewOccasion", [this] { btnNewOccasionClick(); }},
+        {"btnEditOccasion", [this] { btnEditOccasionClick(); }},
+        {"btnDeleteOccasion", [this] { btnDeleteOccasionClick(); }},
+        {"btnOccasionUp", [this] { MoveOccasion(-1); }},
+        {"btnOccasionDown", [this] { MoveOccasion(1); }},
+        {"btnNewActivity", [this] { btnNewActivityClick(); }},
+        {"btnEditActivity", [this] { btnEditActivityClick(); }},
+        {"btnDeleteActivity", [this] { btnDeleteActivityClick(); }},
+        {"btnActivityUp", [this] { MoveActivity(-1); }},
         {"btnActivityDown", [this] { MoveActivity(1); }},
     };
     for (const auto& [name, handler] : handlers)
@@ -150,8 +156,8 @@ void TZVCaseSettingsFrame::ShowNotice()
 void TZVCaseSettingsFrame::FillCasebooks()
 {
     TZVFrameData& frameData = SessionFrameData();
-    const FacadeDataSet casebooks =
-        FacadeProxy::Call(SessionOfFrameData(), GetUserJournalTypes, frameData.UnitID(), frameData.LoginUser().ID());
+    const FacadeDataSet casebooks = FacadeProxy::Call(SessionOfFrameData(), GetUserJournalTypes, frameData.UnitID(),
+                                                      frameData.LoginUser().ID());
     m_cmbCaseBook->clear();
     for (casebooks->First(); !casebooks->Eof(); casebooks->Next())
         m_cmbCaseBook->addItem(casebooks->FieldByName(kName).AsString(), casebooks->FieldByName(kJournalTypeID).AsInteger());
@@ -174,8 +180,7 @@ void TZVCaseSettingsFrame::LoadTemplates()
     m_tlTemplates->clear();
     m_items.Clear();
     FillOccasions(-1);
-    const FacadeDataSet templates =
-        FacadeProxy::Call(SessionOfFrameData(), GetTemplates, m_cmbCaseBook->currentData().toInt());
+    const FacadeDataSet templates = FacadeProxy::Call(SessionOfFrameData(), GetTemplates, m_cmbCaseBook->currentData().toInt());
     for (templates->First(); !templates->Eof(); templates->Next()) {
         auto* item = new QTreeWidgetItem(m_tlTemplates, {templates->FieldByName(kName).AsString()});
         item->setData(0, kIdRole, templates->FieldByName(kOccasionTemplateID).AsInteger());
@@ -378,8 +383,8 @@ void TZVCaseSettingsFrame::MoveOccasion(int delta)
     const QTreeWidgetItem* focused = m_tlTemplates->currentItem();
     const int sortOrder = FocusedOccasion();
     if (focused && m_items.MoveOccasion(sortOrder, delta))
-        SaveTemplate(FocusedTemplateId(), focused->text(0), focused->data(0, kDescriptionRole).toString(),
-                     sortOrder + delta, FocusedActivity());
+        SaveTemplate(FocusedTemplateId(), focused->text(0), focused->data(0, kDescriptionRole).toString(), sortOrder + delta,
+                     FocusedActivity());
 }
 
 void TZVCaseSettingsFrame::btnNewActivityClick()
@@ -392,8 +397,8 @@ void TZVCaseSettingsFrame::btnNewActivityClick()
     dialog.JournalTypeID = m_cmbCaseBook->currentData().toInt();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const int sortOrder =
-        m_items.AddActivity(occasion, {.Name = dialog.Name, .Module = dialog.CommandText, .Comment = dialog.Description});
+    const int sortOrder = m_items.AddActivity(occasion,
+                                              {.Name = dialog.Name, .Module = dialog.CommandText, .Comment = dialog.Description});
     SaveTemplate(FocusedTemplateId(), focused->text(0), focused->data(0, kDescriptionRole).toString(), occasion, sortOrder);
 }
 

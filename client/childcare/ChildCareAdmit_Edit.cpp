@@ -32,8 +32,12 @@ constexpr int kUnknown = 2;
 
 TfrmChildCareEditBase::TEditTexts AdmissionTexts()
 {
-    return {QObject::tr("New child health care"), QObject::tr("Edit child health care"), TfrmChildCareAdmitEdit::kHelpContext,
-            QStringLiteral("Button1"), QStringLiteral("Button2"), QStringLiteral("cboSchool"),
+    return {QObject::tr("New child health care"),
+            QObject::tr("Edit child health care"),
+            TfrmChildCareAdmitEdit::kHelpContext,
+            QStringLiteral("Button1"),
+            QStringLiteral("Button2"),
+            QStringLiteral("cboSchool"),
             QObject::tr("Do you want to inactivate the selected school?")};
 }
 

@@ -26,8 +26,12 @@ namespace facade = ChildCareFacade;
 
 TfrmChildCareEditBase::TEditTexts CareTexts()
 {
-    return {QObject::tr("New child care"), QObject::tr("Edit child care"), TfrmChildCareCareEdit::kHelpContext,
-            QStringLiteral("Button1"), QStringLiteral("Button2"), QStringLiteral("cboSchool"),
+    return {QObject::tr("New child care"),
+            QObject::tr("Edit child care"),
+            TfrmChildCareCareEdit::kHelpContext,
+            QStringLiteral("Button1"),
+            QStringLiteral("Button2"),
+            QStringLiteral("cboSchool"),
             QObject::tr("Do you want to inactivate the selected child care?")};
 }
 
@@ -48,8 +52,9 @@ TfrmChildCareCareEdit::TfrmChildCareCareEdit(QWidget* owner, TZVBusDispatcher& b
     m_chkDischarge = Named(new QCheckBox(tr("Other address"), this), QStringLiteral("chkDischarge"));
     AddFormRow(QString(), m_chkDischarge);
     const std::pair<const char*, QString> edits[] = {
-        {"txtName", tr("Name:")},           {"txtAddress1", tr("Address1:")}, {"txtAddress2", tr("Address2:")},
-        {"txtZipCodeOther", tr("Zip code:")}, {"txtCity", tr("City:")},       {"txtPhoneNumber", tr("Phone number:")},
+        {"txtName", tr("Name:")},         {"txtAddress1", tr("Address1:")},
+        {"txtAddress2", tr("Address2:")}, {"txtZipCodeOther", tr("Zip code:")},
+        {"txtCity", tr("City:")},         {"txtPhoneNumber", tr("Phone number:")},
     };
     for (int edit = 0; edit < kAddressEditCount; ++edit) {
         m_edits[edit] = Named(new QLineEdit(this), QLatin1String(edits[edit].first));
@@ -130,8 +135,8 @@ void TfrmChildCareCareEdit::ApplyOtherAddress()
 
 void TfrmChildCareCareEdit::ZipCodeLeft()
 {
-    const std::unique_ptr<DataSet> zip =
-        FacadeProxy::Call(Module().Session(), EditPatientFacade::GetZipCode, m_edits[aeZipCode]->text().trimmed());
+    const std::unique_ptr<DataSet> zip = FacadeProxy::Call(Module().Session(), EditPatientFacade::GetZipCode,
+                                                           m_edits[aeZipCode]->text().trimmed());
     zip->First();
     m_edits[aeCity]->setText(zip->IsEmpty() ? QString() : zip->FieldByName(QStringLiteral("City")).AsString());
 }

@@ -15,9 +15,12 @@ const TChildCareKindInfo& ChildCareKindInfo(TChildCareKind kind)
     static const TChildCareKindInfo care{QStringLiteral("BHV"), kCCChildCareID, TModuleCommand::mcCustom2,
                                          TModuleCommand::mcCustom2};
     switch (kind) {
-    case TChildCareKind::ckCentreRegistration: return registration;
-    case TChildCareKind::ckAdmission: return admission;
-    case TChildCareKind::ckCare: break;
+    case TChildCareKind::ckCentreRegistration:
+        return registration;
+    case TChildCareKind::ckAdmission:
+        return admission;
+    case TChildCareKind::ckCare:
+        break;
     }
     return care;
 }

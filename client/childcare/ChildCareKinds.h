@@ -12,8 +12,8 @@ namespace qor {
 enum class TChildCareKind { ckCentreRegistration, ckAdmission, ckCare };
 
 struct TChildCareKindInfo {
-    QString rowTag;         // "BVC", "ADMIT", "BHV"
-    QString keyField;       // "CCItemID", "CCAdmittedID", "CCChildCareID"
+    QString rowTag;   // "BVC", "ADMIT", "BHV"
+    QString keyField; // "CCItemID", "CCAdmittedID", "CCChildCareID"
     TModuleCommand editCommand;
     TModuleCommand viewCommand;
 };

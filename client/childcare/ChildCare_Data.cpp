@@ -70,10 +70,9 @@ TZVChildCareData::TZVChildCareData(QObject* owner, TZVBusDispatcher& bus) : TZVd
     Frames().AddMiniPanel<TfrmChildCareChildCareCenter>(kMiniCentre, tr("Child care center"));
     Frames().AddMiniPanel<TfrmChildCareChildCare>(kMiniCare, tr("Child care"));
     Frames().AddMiniPanel<TfrmChildCareAdmint_Mini>(kMiniAdmit, tr("Child health care"));
-    for (const TModuleCommand kind : {TModuleCommand::mcOverView, TModuleCommand::mcNew, TModuleCommand::mcEdit,
-                                      TModuleCommand::mcView, TModuleCommand::mcPreView, TModuleCommand::mcGetPatient,
-                                      TModuleCommand::mcCustom1,
-                                      TModuleCommand::mcCustom2})
+    for (const TModuleCommand kind :
+         {TModuleCommand::mcOverView, TModuleCommand::mcNew, TModuleCommand::mcEdit, TModuleCommand::mcView,
+          TModuleCommand::mcPreView, TModuleCommand::mcGetPatient, TModuleCommand::mcCustom1, TModuleCommand::mcCustom2})
         Frames().AddFrame(kind, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
             return MakeFrame(owner, command);
         });
@@ -85,9 +84,9 @@ void TZVChildCareData::BuildActions()
 {
     m_viewChildCare = CategorizedAction(m_casebookActions, QStringLiteral("act07ViewChildCare"), tr("Child health care"),
                                         tr("Overview of child health care"), TActionCategory::OverView);
-    m_newChildHealthCare =
-        CategorizedAction(m_casebookActions, QStringLiteral("act07NewChildHealthCare"), tr("Registration to child health care"),
-                          tr("Registration to child health care"), TActionCategory::New);
+    m_newChildHealthCare = CategorizedAction(m_casebookActions, QStringLiteral("act07NewChildHealthCare"),
+                                             tr("Registration to child health care"), tr("Registration to child health care"),
+                                             TActionCategory::New);
     m_newChildCareCare = CategorizedAction(m_casebookActions, QStringLiteral("act07NewChildCareCare"), tr("Child care"),
                                            tr("New child care"), TActionCategory::New);
     m_childCare = CategorizedAction(m_casebookActions, QStringLiteral("act00ChildCare"), tr("Child health care"), {},
@@ -100,10 +99,11 @@ void TZVChildCareData::BuildActions()
                                           tr("New child care centre"), TActionCategory::New);
 
     const QList<QIcon>& icons = ImageModule2().cxModules_16().Icons();
-    for (auto [action, image] : {std::pair{m_viewChildCare, kCareImageIndex}, {m_childCare, kCareImageIndex},
-                                 {m_viewCentre, kCentreImageIndex}})
+    for (auto [action, image] :
+         {std::pair{m_viewChildCare, kCareImageIndex}, {m_childCare, kCareImageIndex}, {m_viewCentre, kCentreImageIndex}})
         action->setIcon(icons.value(image));
-    for (auto [action, original] : {std::pair{m_newChildCareCare, &m_careImage}, {m_newChildHealthCare, &m_healthCareImage},
+    for (auto [action, original] : {std::pair{m_newChildCareCare, &m_careImage},
+                                    {m_newChildHealthCare, &m_healthCareImage},
                                     {m_newCentre, &m_centreImage}}) {
         action->setIcon(icons.value(*original));
         int kept = -1;
@@ -213,7 +213,8 @@ std::unique_ptr<DataSet> TZVChildCareData::LoadRecord(TChildCareKind kind, const
     case TChildCareKind::ckAdmission:
         return version == -1 ? FacadeProxy::Call(session, facade::GetAdmission, itemId)
                              : FacadeProxy::Call(session, facade::GetAdmissionVersion, itemId, version);
-    case TChildCareKind::ckCare: break;
+    case TChildCareKind::ckCare:
+        break;
     }
     return version == -1 ? FacadeProxy::Call(session, facade::GetCare, itemId)
                          : FacadeProxy::Call(session, facade::GetCareVersion, itemId, version);
@@ -224,8 +225,10 @@ std::unique_ptr<DataSet> TZVChildCareData::LoadVersions(TChildCareKind kind, con
     switch (kind) {
     case TChildCareKind::ckCentreRegistration:
         return FacadeProxy::Call(Session(), facade::GetCentreRegistrationVersions, itemId);
-    case TChildCareKind::ckAdmission: return FacadeProxy::Call(Session(), facade::GetAdmissionVersions, itemId);
-    case TChildCareKind::ckCare: break;
+    case TChildCareKind::ckAdmission:
+        return FacadeProxy::Call(Session(), facade::GetAdmissionVersions, itemId);
+    case TChildCareKind::ckCare:
+        break;
     }
     return FacadeProxy::Call(Session(), facade::GetCareVersions, itemId);
 }
@@ -236,8 +239,10 @@ std::unique_ptr<DataSet> TZVChildCareData::PatientRecords(TChildCareKind kind) c
     switch (kind) {
     case TChildCareKind::ckCentreRegistration:
         return FacadeProxy::Call(Session(), facade::GetPatientCentreRegistrations, patientId);
-    case TChildCareKind::ckAdmission: return FacadeProxy::Call(Session(), facade::GetPatientAdmissions, patientId);
-    case TChildCareKind::ckCare: break;
+    case TChildCareKind::ckAdmission:
+        return FacadeProxy::Call(Session(), facade::GetPatientAdmissions, patientId);
+    case TChildCareKind::ckCare:
+        break;
     }
     return FacadeProxy::Call(Session(), facade::GetPatientCares, patientId);
 }
@@ -252,15 +257,18 @@ QWidget* TZVChildCareData::MakeFrame(QWidget* owner, const TZVOpenModuleCommand&
             return new TfrmChildCareOverView(owner);
         return PartyContainer() == ContainerType::ctUser ? new TfrmChildCareOverViewUser(owner) : nullptr;
     case TModuleCommand::mcNew:
-    case TModuleCommand::mcEdit: return new TfrmChildCareEdit(owner);
-    case TModuleCommand::mcView: return new TfrmChildCareView(owner);
+    case TModuleCommand::mcEdit:
+        return new TfrmChildCareEdit(owner);
+    case TModuleCommand::mcView:
+        return new TfrmChildCareView(owner);
     case TModuleCommand::mcPreView: {
         auto preview = std::make_unique<TfrmPreViewRich>(owner);
         RenderPreview(TChildCareKind::ckCentreRegistration, *preview,
                       command.ParamCommand().ParamList().GetParam(kCCGUIDParam).trimmed(), TPreviewMode::pmSlide);
         return preview.release();
     }
-    case TModuleCommand::mcGetPatient: return new TfrmChildCarePlugIn(owner);
+    case TModuleCommand::mcGetPatient:
+        return new TfrmChildCarePlugIn(owner);
     case TModuleCommand::mcCustom1:
         if (editing)
             return new TfrmChildCareAdmitEdit(owner);
@@ -269,7 +277,8 @@ QWidget* TZVChildCareData::MakeFrame(QWidget* owner, const TZVOpenModuleCommand&
         if (editing)
             return new TfrmChildCareCareEdit(owner);
         return viewState == TViewState::vsView ? new TfrmChildCareCareView(owner) : nullptr;
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 

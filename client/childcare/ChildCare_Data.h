@@ -30,8 +30,8 @@ class TZVChildCareData : public TZVdaModuleOf<TZVChildCareData> {
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miChildCare;
-    static constexpr qor::ModuleContexts kModuleContexts =
-        kContextMiniPanels | kContextSettings | kContextPatientSearch | kContextMyWork | kContextCasebook | kContextPatientAdm;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextPatientSearch |
+                                                           kContextMyWork | kContextCasebook | kContextPatientAdm;
     // cxModules images: child care, child health care, centre.
     static constexpr int kCareImageIndex = 10;
     static constexpr int kCentreImageIndex = 11;

@@ -29,8 +29,12 @@ namespace facade = ChildCareFacade;
 
 TfrmChildCareEditBase::TEditTexts RegistrationTexts()
 {
-    return {QObject::tr("New child care centre"), QObject::tr("Edit child care centre"), TfrmChildCareEdit::kHelpContext,
-            QStringLiteral("ButtonNew"), QStringLiteral("ButtonRemove"), QStringLiteral("cboChildCareCenter"),
+    return {QObject::tr("New child care centre"),
+            QObject::tr("Edit child care centre"),
+            TfrmChildCareEdit::kHelpContext,
+            QStringLiteral("ButtonNew"),
+            QStringLiteral("ButtonRemove"),
+            QStringLiteral("cboChildCareCenter"),
             QObject::tr("Do you want to inactivate the selected child care centre?")};
 }
 
@@ -136,8 +140,8 @@ void TfrmChildCareEdit::FillResponsibles(int personId)
     m_cboResponsible->clear();
     m_cboResponsible->addItem(QString(), 0);
     if (EntryID() > 0) {
-        const std::unique_ptr<DataSet> responsibles =
-            FacadeProxy::Call(Module().Session(), facade::GetCentreResponsibles, EntryID());
+        const std::unique_ptr<DataSet> responsibles = FacadeProxy::Call(Module().Session(), facade::GetCentreResponsibles,
+                                                                        EntryID());
         for (responsibles->First(); !responsibles->Eof(); responsibles->Next()) {
             const int id = responsibles->FieldByName(kPersonID).AsInteger();
             if (responsibles->FieldByName(kActive).AsBoolean() || id == personId)

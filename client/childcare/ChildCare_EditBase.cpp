@@ -42,8 +42,7 @@ const QString kPasteLink = QStringLiteral("PasteLink");
 
 } // namespace
 
-TfrmChildCareEditBase::TfrmChildCareEditBase(TChildCareKind kind, const TEditTexts& texts, QWidget* owner,
-                                             TZVBusDispatcher& bus)
+TfrmChildCareEditBase::TfrmChildCareEditBase(TChildCareKind kind, const TEditTexts& texts, QWidget* owner, TZVBusDispatcher& bus)
     : TZVToolFrame(owner, bus), m_kind(kind), m_texts(texts)
 {
     SetModuleId(TModuleID::miChildCare);
@@ -171,7 +170,8 @@ void TfrmChildCareEditBase::LoadRecord()
     const TZVFrameBusyScope busy(*this);
     const DataSet& row = *m_rowData;
     if (m_memInfoComment)
-        m_memInfoComment->setPlainText(row.FieldByName(m_kind == TChildCareKind::ckAdmission ? kAdmitComment : kComment).AsString());
+        m_memInfoComment->setPlainText(
+            row.FieldByName(m_kind == TChildCareKind::ckAdmission ? kAdmitComment : kComment).AsString());
     m_ddcalRegistered->SetDate(row.FieldByName(kStartDate).AsDateTime().date());
     const Field& end = row.FieldByName(kEndDate);
     m_ddcalDischarged->SetDate(end.IsNull() ? QDate() : end.AsDateTime().date());

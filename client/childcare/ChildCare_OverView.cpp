@@ -51,9 +51,12 @@ QString CommentOf(TChildCareKind kind, const DataSet& record)
 QString CentreOf(TChildCareKind kind, const DataSet& record)
 {
     switch (kind) {
-    case TChildCareKind::ckCentreRegistration: return record.FieldByName(kChildCareCentralName).AsString();
-    case TChildCareKind::ckAdmission: return {};
-    case TChildCareKind::ckCare: break;
+    case TChildCareKind::ckCentreRegistration:
+        return record.FieldByName(kChildCareCentralName).AsString();
+    case TChildCareKind::ckAdmission:
+        return {};
+    case TChildCareKind::ckCare:
+        break;
     }
     return CarePlaceName(record);
 }
@@ -79,8 +82,8 @@ void TfrmChildCareOverView::BuildControls()
     m_btnDelete = AddTextToolButton(bar, QStringLiteral("btnDelete"), tr("&Delete"));
     AddSettingsButton(tr("Se&ttings..."))->setVisible(false);
     m_btnExport = AddTextToolButton(bar, QStringLiteral("btnExport"), tr("Send casebook..."));
-    for (auto [button, tag] : {std::pair{m_btnNew, kNewTag}, {m_btnEdit, kEditTag}, {m_btnView, kViewTag},
-                               {m_btnDelete, kDeleteTag}})
+    for (auto [button, tag] :
+         {std::pair{m_btnNew, kNewTag}, {m_btnEdit, kEditTag}, {m_btnView, kViewTag}, {m_btnDelete, kDeleteTag}})
         button->setProperty("tag", tag);
     m_btnNew->setPopupMode(QToolButton::InstantPopup);
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { OpenSelected(TViewState::vsEdit); });
@@ -112,8 +115,14 @@ void TfrmChildCareOverView::BuildControls()
             RefreshList();
     });
 
-    m_treeList->SetColumns({{tr("From"), 130}, {tr("To"), 80}, {tr("Child care centre"), 150}, {tr("City"), 100, false},
-                            {tr("Comment"), 100}, {QString(), 30, false}, {QString(), 30, false}, {tr("Ver"), 30, false}});
+    m_treeList->SetColumns({{tr("From"), 130},
+                            {tr("To"), 80},
+                            {tr("Child care centre"), 150},
+                            {tr("City"), 100, false},
+                            {tr("Comment"), 100},
+                            {QString(), 30, false},
+                            {QString(), 30, false},
+                            {tr("Ver"), 30, false}});
     m_treeList->GetColumn(colComment)->SetAutoWidth(true);
     m_treeList->SetOptions(0);
 }
@@ -132,8 +141,7 @@ void TfrmChildCareOverView::InitializeFrame()
     UpdateToolBar();
 }
 
-void TfrmChildCareOverView::AddRecords(TChildCareKind kind, DataSet& records, TZVTreeListRow& current,
-                                       TZVTreeListRow& other)
+void TfrmChildCareOverView::AddRecords(TChildCareKind kind, DataSet& records, TZVTreeListRow& current, TZVTreeListRow& other)
 {
     records.SetSort(m_sortOrder->Ascending() ? QStringLiteral("StartDate ASC, EndDate ASC")
                                              : QStringLiteral("StartDate DESC, EndDate DESC"));
@@ -169,7 +177,8 @@ void TfrmChildCareOverView::FillList()
         otherKinds[kind] = AddGroupRow(*m_treeList, other, kinds[kind], 1, false);
 
     TZVChildCareData& module = ChildCareModuleOf(*this);
-    for (const TChildCareKind kind : {TChildCareKind::ckCentreRegistration, TChildCareKind::ckAdmission, TChildCareKind::ckCare}) {
+    for (const TChildCareKind kind :
+         {TChildCareKind::ckCentreRegistration, TChildCareKind::ckAdmission, TChildCareKind::ckCare}) {
         const std::unique_ptr<DataSet> records = module.PatientRecords(kind);
         AddRecords(kind, *records, *currentKinds[int(kind)], *otherKinds[int(kind)]);
     }
@@ -223,8 +232,8 @@ void TfrmChildCareOverView::UpdateToolBar()
     input.canEdit = m_treeList->GetRowCount() > 0 && row && row->GetEnabled();
     input.rowId = GetSelectedItemGUID().isEmpty() ? -1 : 1;
     const OverviewToolBarState states = UpdateOverviewToolBar(input);
-    for (const auto& [button, tag] : {std::pair{m_btnNew, kNewTag}, {m_btnEdit, kEditTag}, {m_btnView, kViewTag},
-                                      {m_btnDelete, kDeleteTag}})
+    for (const auto& [button, tag] :
+         {std::pair{m_btnNew, kNewTag}, {m_btnEdit, kEditTag}, {m_btnView, kViewTag}, {m_btnDelete, kDeleteTag}})
         if (const std::optional<bool> enabled = states.Enabled(tag))
             button->setEnabled(*enabled);
     m_btnExport->setEnabled(SelectedKind() == TChildCareKind::ckCentreRegistration && !GetSelectedItemGUID().isEmpty());
@@ -254,9 +263,15 @@ void TfrmChildCareOverView::DeleteSelected()
         return;
     const FacadeSession session = ChildCareModuleOf(*this).Session();
     switch (*kind) {
-    case TChildCareKind::ckCentreRegistration: DeleteCentreRegistration(session, guid); break;
-    case TChildCareKind::ckAdmission: DeleteAdmission(session, guid); break;
-    case TChildCareKind::ckCare: DeleteCare(session, guid); break;
+    case TChildCareKind::ckCentreRegistration:
+        DeleteCentreRegistration(session, guid);
+        break;
+    case TChildCareKind::ckAdmission:
+        DeleteAdmission(session, guid);
+        break;
+    case TChildCareKind::ckCare:
+        DeleteCare(session, guid);
+        break;
     }
     RefreshList();
     ShowPreview();

@@ -89,12 +89,15 @@ void TfrmChildCareOverViewUser::BuildControls()
             button->setProperty("tag", tag);
     }
     AddSettingsButton(tr("Se&ttings..."))->setVisible(false);
-    connect(&ToolButton(QStringLiteral("btnNew")), &QToolButton::clicked, this,
-            [this] { ExecuteCommand(this, ModuleCommandText(TModuleID::miChildCare, TModuleCommand::mcNew, TViewState::vsNew)); });
+    connect(&ToolButton(QStringLiteral("btnNew")), &QToolButton::clicked, this, [this] {
+        ExecuteCommand(this, ModuleCommandText(TModuleID::miChildCare, TModuleCommand::mcNew, TViewState::vsNew));
+    });
     connect(&ToolButton(QStringLiteral("btnEdit")), &QToolButton::clicked, this, [this] { OpenSelected(TViewState::vsEdit); });
     connect(&ToolButton(QStringLiteral("btnView")), &QToolButton::clicked, this, [this] { OpenSelected(TViewState::vsView); });
-    connect(&ToolButton(QStringLiteral("btnDelete")), &QToolButton::clicked, this, &TfrmChildCareOverViewUser::DeleteRegistrations);
-    connect(&ToolButton(QStringLiteral("btnOpenCaseBook")), &QToolButton::clicked, this, &TfrmChildCareOverViewUser::OpenCasebook);
+    connect(&ToolButton(QStringLiteral("btnDelete")), &QToolButton::clicked, this,
+            &TfrmChildCareOverViewUser::DeleteRegistrations);
+    connect(&ToolButton(QStringLiteral("btnOpenCaseBook")), &QToolButton::clicked, this,
+            &TfrmChildCareOverViewUser::OpenCasebook);
     connect(&ToolButton(QStringLiteral("btnPrintCasebook")), &QToolButton::clicked, this,
             &TfrmChildCareOverViewUser::PrintCasebooks);
     connect(&ToolButton(QStringLiteral("btnExport")), &QToolButton::clicked, this,
@@ -134,9 +137,16 @@ void TfrmChildCareOverViewUser::BuildControls()
                                           },
                                       .showPreview = [this] { ShowPreview(); },
                                       .selection = TPreviewSelection::TimerWhileOpen});
-    m_treeList->SetColumns({{tr("Patient ID"), 120}, {tr("Name"), 210}, {QString(), 150, false}, {tr("Responsible"), 100},
-                            {tr("Comment"), 70}, {QString(), 30, false}, {QString(), 30, false}, {QString(), 30, false},
-                            {QString(), 30, false}, {QString(), 30, false}});
+    m_treeList->SetColumns({{tr("Patient ID"), 120},
+                            {tr("Name"), 210},
+                            {QString(), 150, false},
+                            {tr("Responsible"), 100},
+                            {tr("Comment"), 70},
+                            {QString(), 30, false},
+                            {QString(), 30, false},
+                            {QString(), 30, false},
+                            {QString(), 30, false},
+                            {QString(), 30, false}});
     m_treeList->SetOptions(tgoChecked);
 
     connect(m_cbSelectUnit, &QComboBox::currentIndexChanged, this, [this] { CentreChosen(false); });
@@ -220,8 +230,9 @@ void TfrmChildCareOverViewUser::FillResponsibles()
     m_cbSelectCareliable->addItem(tr("[All Responsibles]"), 0);
     if (m_cbSelectUnit->count() == 0)
         return;
-    const std::unique_ptr<DataSet> responsibles = FacadeProxy::Call(
-        ChildCareModuleOf(*this).Session(), facade::GetCentreResponsibles, m_cbSelectUnit->currentData().toInt());
+    const std::unique_ptr<DataSet> responsibles = FacadeProxy::Call(ChildCareModuleOf(*this).Session(),
+                                                                    facade::GetCentreResponsibles,
+                                                                    m_cbSelectUnit->currentData().toInt());
     for (responsibles->First(); !responsibles->Eof(); responsibles->Next())
         m_cbSelectCareliable->addItem(responsibles->FieldByName(kName).AsString(),
                                       responsibles->FieldByName(kPersonID).AsInteger());
@@ -267,10 +278,10 @@ bool TfrmChildCareOverViewUser::LoadList()
     const TZVTreeListUpdate update(*m_treeList);
     m_treeList->Clear();
     const FacadeSession session = ChildCareModuleOf(*this).Session();
-    const std::unique_ptr<DataSet> rows =
-        m_cbSelectCareliable->currentIndex() > 0
-            ? FacadeProxy::Call(session, facade::GetResponsibleChildren, m_responsibleId, m_centreId, m_listDate)
-            : FacadeProxy::Call(session, facade::GetCentreChildren, m_centreId, m_listDate);
+    const std::unique_ptr<DataSet> rows = m_cbSelectCareliable->currentIndex() > 0
+                                              ? FacadeProxy::Call(session, facade::GetResponsibleChildren, m_responsibleId,
+                                                                  m_centreId, m_listDate)
+                                              : FacadeProxy::Call(session, facade::GetCentreChildren, m_centreId, m_listDate);
     if (!rows)
         return false;
     rows->SetSort(QStringLiteral("ChildCareCentralName ASC, ChildCareCentralID ASC, Name ASC"));
@@ -437,8 +448,9 @@ void TfrmChildCareOverViewUser::PrintCasebooks()
     std::unique_ptr<TSignedProgramFile> libraryFile;
     TExternalCasebookPrintout printout(*this, SessionFrameData(),
                                        ConfiguredExternalProgramKey(Registry(RegistryRoot::LocalMachine)));
-    printout.Print({ExternalPrintoutFacade::kChildCareCasebook, tr("BVC-printout is not installed.")},
-                   [this, rows] { return SelectListPupils(rows, SchoolCaseBookChoice(this)); }, libraryFile);
+    printout.Print(
+        {ExternalPrintoutFacade::kChildCareCasebook, tr("BVC-printout is not installed.")},
+        [this, rows] { return SelectListPupils(rows, SchoolCaseBookChoice(this)); }, libraryFile);
 }
 
 void TfrmChildCareOverViewUser::ChangeResponsibles()

@@ -24,8 +24,19 @@ class TfrmChildCareOverViewUser : public TZVSlideFrame {
 
 public:
     static constexpr int kHelpContext = 123001;
-    enum Column { colCodeNumber, colName, colEmpty, colResponsible, colComment, colStart, colEnd, colItemID, colVersion,
-                  colPatientID, kColumnCount };
+    enum Column {
+        colCodeNumber,
+        colName,
+        colEmpty,
+        colResponsible,
+        colComment,
+        colStart,
+        colEnd,
+        colItemID,
+        colVersion,
+        colPatientID,
+        kColumnCount
+    };
 
     explicit TfrmChildCareOverViewUser(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 

@@ -88,7 +88,8 @@ TfrmChildCarePlugIn::TfrmChildCarePlugIn(QWidget* owner) : TZVGetPatientFrame(ow
     m_cmbChildCentre = Named(new QComboBox(pupil), QStringLiteral("cmbChildCentre"));
     m_cmbResponsible = Named(new QComboBox(pupil), QStringLiteral("cmbResponsible"));
     m_editBirthYear = Named(new QLineEdit(pupil), QStringLiteral("EditBirthYear"));
-    m_editBirthYear->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d?\\d?\\d?\\d?")), m_editBirthYear));
+    m_editBirthYear->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d?\\d?\\d?\\d?")), m_editBirthYear));
     m_editBirthYear->installEventFilter(new TBirthYearKeys(this, [this] { BirthYearEntered(); }));
     auto* gender = Named(new QGroupBox(tr("Gender"), pupil), QStringLiteral("rdoKon"));
     m_all = new QRadioButton(tr("&All"), gender);
@@ -111,8 +112,13 @@ TfrmChildCarePlugIn::TfrmChildCarePlugIn(QWidget* owner) : TZVGetPatientFrame(ow
 
     auto* children = Named(new QGroupBox(tr("&List of children"), this), QStringLiteral("GroupBox2"));
     m_treeList = Named(new TZVTreeList(children), QStringLiteral("TreeList"));
-    m_treeList->SetColumns({{tr("Patient ID"), 120}, {QString(), 25}, {tr("Name"), 200}, {tr("Responsible"), 75},
-                            {QString(), 30, false}, {QString(), 30, false}, {QString(), 30, false}});
+    m_treeList->SetColumns({{tr("Patient ID"), 120},
+                            {QString(), 25},
+                            {tr("Name"), 200},
+                            {tr("Responsible"), 75},
+                            {QString(), 30, false},
+                            {QString(), 30, false},
+                            {QString(), 30, false}});
     m_treeList->SetImages(ImageModule2().Common_Images16().Icons());
     m_slide = Named(new TZVPreViewSlide(children), QStringLiteral("ZVPreViewSlide1"));
     m_slide->SetAutoConstraints(40);
@@ -191,8 +197,8 @@ void TfrmChildCarePlugIn::FillResponsibles()
     m_cmbResponsible->clear();
     m_cmbResponsible->addItem(tr("[Show all]"), 0);
     if (const int centre = SelectedId(*m_cmbChildCentre); centre != -1 && m_cmbChildCentre->count() > 0) {
-        const std::unique_ptr<DataSet> responsibles =
-            FacadeProxy::Call(ChildCareModuleOf(*this).Session(), facade::GetCentreResponsibles, centre);
+        const std::unique_ptr<DataSet> responsibles = FacadeProxy::Call(ChildCareModuleOf(*this).Session(),
+                                                                        facade::GetCentreResponsibles, centre);
         for (responsibles->First(); !responsibles->Eof(); responsibles->Next())
             m_cmbResponsible->addItem(responsibles->FieldByName(kName).AsString(),
                                       responsibles->FieldByName(kPersonID).AsInteger());
@@ -321,8 +327,8 @@ void TfrmChildCarePlugIn::BuildPreview()
     if (m_slide->IsMiniMized())
         return;
     const int patientId = CellText(row, colPatientID).toInt();
-    const std::unique_ptr<DataSet> details =
-        FacadeProxy::Call(ChildCareModuleOf(*this).Session(), facade::GetPatientDetails, patientId);
+    const std::unique_ptr<DataSet> details = FacadeProxy::Call(ChildCareModuleOf(*this).Session(), facade::GetPatientDetails,
+                                                               patientId);
     details->First();
     if (details->IsEmpty()) {
         m_preview->Clear();

@@ -121,9 +121,12 @@ std::unique_ptr<DataSet> TZVChildCareData::RenderPreview(TChildCareKind kind, Tf
             lines.Add(tr("From"), DateText(row.FieldByName(kStartDate)));
             lines.Add(tr("To"), to, !to.isEmpty());
             const std::pair<QString, QString> facts[] = {
-                {tr("Neonatalperiod u.a:"), kNeonatalPerionUA}, {tr("Neonatal ward:"), kNeonatalWard},
-                {tr("OAE-test right ear:"), kOAERightEarUA},    {tr("OAE-test left ear:"), kOAELeftEarUA},
-                {tr("Foster child:"), kFosterChild},            {tr("Adopted child:"), kAdoptedChild},
+                {tr("Neonatalperiod u.a:"), kNeonatalPerionUA},
+                {tr("Neonatal ward:"), kNeonatalWard},
+                {tr("OAE-test right ear:"), kOAERightEarUA},
+                {tr("OAE-test left ear:"), kOAELeftEarUA},
+                {tr("Foster child:"), kFosterChild},
+                {tr("Adopted child:"), kAdoptedChild},
             };
             for (const auto& [caption, field] : facts) {
                 const Field& value = row.FieldByName(field);
@@ -163,12 +166,13 @@ bool TZVChildCareData::PrintCentreList(const QString& reportName, int responsibl
         return true;
     using namespace FieldDefBuilders;
     const QDateTime today = Now();
-    const std::unique_ptr<DataSet> rows =
-        responsibleId != 0 ? FacadeProxy::Call(Session(), facade::GetResponsibleChildren, responsibleId, centreId, today)
-                           : FacadeProxy::Call(Session(), facade::GetCentreChildren, centreId, today);
-    const std::unique_ptr<DataSet> print =
-        PrintSet(PeriodFields({Text(kPatientName, kNameSize), Text(kCodeNumber, kNameSize),
-                               Text(kChildCareCentralName, kCentreNameSize), Text(kResponsibleName, kNameSize)}));
+    const std::unique_ptr<DataSet> rows = responsibleId != 0
+                                              ? FacadeProxy::Call(Session(), facade::GetResponsibleChildren, responsibleId,
+                                                                  centreId, today)
+                                              : FacadeProxy::Call(Session(), facade::GetCentreChildren, centreId, today);
+    const std::unique_ptr<DataSet> print = PrintSet(
+        PeriodFields({Text(kPatientName, kNameSize), Text(kCodeNumber, kNameSize), Text(kChildCareCentralName, kCentreNameSize),
+                      Text(kResponsibleName, kNameSize)}));
     for (rows->First(); !rows->Eof(); rows->Next()) {
         print->Append();
         print->FieldByName(kPatientName).SetAsString(Text(*rows, kName).left(kNameSize));

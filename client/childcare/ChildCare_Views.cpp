@@ -29,8 +29,7 @@ constexpr int kWidthReserve = 10;
 
 } // namespace
 
-TfrmChildCareViewBase::TfrmChildCareViewBase(TChildCareKind kind, const QString& caption, QWidget* owner,
-                                             TZVBusDispatcher& bus)
+TfrmChildCareViewBase::TfrmChildCareViewBase(TChildCareKind kind, const QString& caption, QWidget* owner, TZVBusDispatcher& bus)
     : TZVToolFrame(owner, bus), m_kind(kind)
 {
     SetModuleId(TModuleID::miChildCare);
@@ -78,8 +77,8 @@ void TfrmChildCareViewBase::InitializeFrame()
 
 void TfrmChildCareViewBase::ShowVersion(int version)
 {
-    const std::unique_ptr<DataSet> row = ChildCareModuleOf(*this).RenderPreview(
-        m_kind, *m_preview, m_itemGuid, TZVChildCareData::TPreviewMode::pmView, version);
+    const std::unique_ptr<DataSet> row = ChildCareModuleOf(*this).RenderPreview(m_kind, *m_preview, m_itemGuid,
+                                                                                TZVChildCareData::TPreviewMode::pmView, version);
     row->First();
     if (!row->IsEmpty())
         m_versionInfo->LoadFromRow(*row);

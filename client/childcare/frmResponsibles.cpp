@@ -40,8 +40,12 @@ TZVResponsible::TZVResponsible(TZVChildCareData& module, int responsibleId, int 
     m_cbSelectCareliable = Named(new QComboBox(this), QStringLiteral("cbSelectCareliable"));
     m_cbSelectCareliableTo = Named(new QComboBox(this), QStringLiteral("cbSelectCareliableTo"));
     m_treeList = Named(new TZVTreeList(this), QStringLiteral("TreeList"));
-    m_treeList->SetColumns({{tr("Patient ID"), 120}, {tr("Name"), 150}, {tr("Child care center"), 120, false},
-                            {tr("Responsible"), 150}, {QString(), 30, false}, {QString(), 30, false}});
+    m_treeList->SetColumns({{tr("Patient ID"), 120},
+                            {tr("Name"), 150},
+                            {tr("Child care center"), 120, false},
+                            {tr("Responsible"), 150},
+                            {QString(), 30, false},
+                            {QString(), 30, false}});
     m_treeList->SetOptions(tgoChecked);
     m_btnOK = Named(new QPushButton(tr("OK"), this), QStringLiteral("btnOK"));
     auto* cancel = Named(new QPushButton(tr("Cancel"), this), QStringLiteral("btnCancel"));
@@ -129,8 +133,8 @@ void TZVResponsible::FillResponsibles()
     m_cbSelectCareliable->addItem(tr("[All Responsibles]"), 0);
     m_cbSelectCareliable->addItem(tr("[No responsible]"), 0);
     m_cbSelectCareliableTo->addItem(tr("[No responsible]"), 0);
-    const std::unique_ptr<DataSet> responsibles =
-        FacadeProxy::Call(m_module.Session(), facade::GetCentreResponsibles, SelectedCentre());
+    const std::unique_ptr<DataSet> responsibles = FacadeProxy::Call(m_module.Session(), facade::GetCentreResponsibles,
+                                                                    SelectedCentre());
     for (responsibles->First(); !responsibles->Eof(); responsibles->Next())
         for (QComboBox* list : {m_cbSelectCareliable, m_cbSelectCareliableTo})
             list->addItem(responsibles->FieldByName(kName).AsString(), responsibles->FieldByName(kPersonID).AsInteger());
@@ -148,8 +152,8 @@ void TZVResponsible::LoadList()
     const std::unique_ptr<DataSet> children =
         m_cbSelectCareliable->currentIndex() == 0
             ? FacadeProxy::Call(m_module.Session(), facade::GetCentreChildren, SelectedCentre(), now)
-            : FacadeProxy::Call(m_module.Session(), facade::GetResponsibleChildren,
-                                m_cbSelectCareliable->currentData().toInt(), SelectedCentre(), now);
+            : FacadeProxy::Call(m_module.Session(), facade::GetResponsibleChildren, m_cbSelectCareliable->currentData().toInt(),
+                                SelectedCentre(), now);
     for (children->First(); !children->Eof(); children->Next()) {
         TZVTreeListRow* row = m_treeList->AddRow(0, false, ChildCodeNumber(*children));
         SetCellText(*row, colName, children->FieldByName(kName).AsString());

@@ -99,8 +99,7 @@ std::unique_ptr<DataSet> TZVChildDevelopData::GetExaminationVersion(int dataRowI
 
 std::unique_ptr<DataSet> TZVChildDevelopData::GetExaminations() const
 {
-    return FacadeProxy::Call(Session(), ChildDevelopmentFacade::GetExaminations, PartyPatientID(),
-                             Party()->JournalTypeID());
+    return FacadeProxy::Call(Session(), ChildDevelopmentFacade::GetExaminations, PartyPatientID(), Party()->JournalTypeID());
 }
 
 std::unique_ptr<DataSet> TZVChildDevelopData::NewExamination()
@@ -137,8 +136,8 @@ void TZVChildDevelopData::WritePreviewRows(TfrmDataRowPreViewRich& preview, cons
 {
     preview.SetTextRow(0, QStringLiteral("Undersökning:"), GetExamTypeName(ExamTypeOf(row)));
     preview.SetTextRow(1, QStringLiteral("Kommentar:"), row.FieldByName(kComment).AsString());
-    preview.AddTableRow(QString(), ExaminationTableFragment(ExaminationTable(DevelopmentOf(row), ExamTypeOf(row), false,
-                                                                             TExamTableMode::Preview)));
+    preview.AddTableRow(QString(), ExaminationTableFragment(
+                                       ExaminationTable(DevelopmentOf(row), ExamTypeOf(row), false, TExamTableMode::Preview)));
 }
 
 void TZVChildDevelopData::ShowCellPreview(TfrmDataRowPreViewRich& preview, int dataRowId,

@@ -20,8 +20,7 @@ QStringList JournalRowFieldNames(const DataSet& examinations)
 {
     QStringList names;
     for (const FieldDef& def : examinations.FieldDefs())
-        if (def.name.compare(kExamType, Qt::CaseInsensitive) != 0 &&
-            def.name.compare(kDevelopment, Qt::CaseInsensitive) != 0 &&
+        if (def.name.compare(kExamType, Qt::CaseInsensitive) != 0 && def.name.compare(kDevelopment, Qt::CaseInsensitive) != 0 &&
             def.name.compare(kComment, Qt::CaseInsensitive) != 0)
             names << def.name;
     return names;
@@ -30,9 +29,10 @@ QStringList JournalRowFieldNames(const DataSet& examinations)
 void AddItemFieldDefs(DataSet& items)
 {
     using namespace FieldDefBuilders;
-    for (const FieldDef& def : {Text(QStringLiteral("Date"), 10), Text(QStringLiteral("ExamCategory"), 50), Text(QStringLiteral("ItemName"), 100),
-                                Text(QStringLiteral("ItemValue"), 100), Text(QStringLiteral("ItemComment"), 100),
-                                Flag(QStringLiteral("RemarkItem")), Text(kExamType, 100), Memo(kComment)})
+    for (const FieldDef& def :
+         {Text(QStringLiteral("Date"), 10), Text(QStringLiteral("ExamCategory"), 50), Text(QStringLiteral("ItemName"), 100),
+          Text(QStringLiteral("ItemValue"), 100), Text(QStringLiteral("ItemComment"), 100), Flag(QStringLiteral("RemarkItem")),
+          Text(kExamType, 100), Memo(kComment)})
         items.AddFieldDef(def);
 }
 
@@ -42,8 +42,8 @@ void AppendItem(DataSet& items, const DataSet& examination, const QStringList& r
     items.Append();
     CopyFieldValues(items, examination, rowFields);
     items.FieldByName(QStringLiteral("Date"))
-        .SetAsString(QLocale().toString(examination.FieldByName(QStringLiteral("DataDate")).AsDateTime(), QLocale::ShortFormat)
-                         .left(10));
+        .SetAsString(
+            QLocale().toString(examination.FieldByName(QStringLiteral("DataDate")).AsDateTime(), QLocale::ShortFormat).left(10));
     items.FieldByName(QStringLiteral("ExamCategory")).SetAsString(ChildDevelop::GroupCaption(group));
     items.FieldByName(QStringLiteral("ItemName")).SetAsString(item.Name());
     items.FieldByName(QStringLiteral("ItemValue")).SetAsString(item.Value());
@@ -63,8 +63,7 @@ std::unique_ptr<DataSet> ExaminationItemRows(DataSet& examinations)
     CopyFieldDefs(*items, examinations, rowFields);
     AddItemFieldDefs(*items);
     for (examinations.First(); !examinations.Eof(); examinations.Next()) {
-        TXMLChildDevelopmentXSD document =
-            GetChildDevelopmentXSD(examinations.FieldByName(kDevelopment).AsString().toUtf8());
+        TXMLChildDevelopmentXSD document = GetChildDevelopmentXSD(examinations.FieldByName(kDevelopment).AsString().toUtf8());
         for (const TCheckupEntry& entry : document.AllItems())
             AppendItem(*items, examinations, rowFields, entry.item, entry.group);
     }

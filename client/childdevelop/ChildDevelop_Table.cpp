@@ -88,8 +88,7 @@ const QList<int> kColumnWidths = {75, 150, 150, 150, 150, 55, 55, 55, 25, 25, 25
 TfrmChildDevelopTable::TfrmChildDevelopTable(QWidget* owner, TZVBusDispatcher& bus)
     : TZVDataRowOverviewBase(owner, TModuleID::miChildDevelop, tr("Child development"), QStringLiteral("btnClose"), bus),
       m_grid(Named(new QTableWidget, QStringLiteral("StrGrid"))),
-      m_preview(Named(new TfrmDataRowPreViewRich, QStringLiteral("frmPreview"))),
-      m_previewTimer(new QTimer(this))
+      m_preview(Named(new TfrmDataRowPreViewRich, QStringLiteral("frmPreview"))), m_previewTimer(new QTimer(this))
 {
     KeepPreviewState(QStringLiteral("TablePreView"));
     SetHelpContext(this, kHelpContext);
@@ -115,8 +114,7 @@ TfrmChildDevelopTable::TfrmChildDevelopTable(QWidget* owner, TZVBusDispatcher& b
     m_previewTimer->setSingleShot(true);
     m_previewTimer->setInterval(kPreviewDelayMs);
     connect(m_previewTimer, &QTimer::timeout, this, &TfrmChildDevelopTable::ShowCellPreview);
-    connect(m_grid, &QTableWidget::currentCellChanged, this,
-            [this](int row, int column, int, int) { CellChanged(row, column); });
+    connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) { CellChanged(row, column); });
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] {
         if (ViewButton()->isEnabled())
             ViewButton()->click();
@@ -166,8 +164,9 @@ void TfrmChildDevelopTable::LoadExaminations()
     const QString keptCaption = kept ? ColumnCaption(kept->column) : QString();
     const QPoint keptCell = m_selected;
     const std::unique_ptr<DataSet> examinations = ChildDevelopModule().GetExaminations();
-    ChildDevelopTable::TExaminationGrid model = TExaminationGrid::Of(
-        *examinations, [](int ownedBy) { return SessionFrameData().GetUserByDataID(ownedBy).Initial().trimmed(); });
+    ChildDevelopTable::TExaminationGrid model = TExaminationGrid::Of(*examinations, [](int ownedBy) {
+        return SessionFrameData().GetUserByDataID(ownedBy).Initial().trimmed();
+    });
     {
         const QSignalBlocker quiet(m_grid);
         m_selected = QPoint();
@@ -295,7 +294,8 @@ void TfrmChildDevelopTable::ShowCellPreview()
     const QString result = item->value.isEmpty() ? QString() : item->value + u' ' + item->name;
     ChildDevelopModule().ShowCellPreview(
         *m_preview, item->dataRowId,
-        {{{QStringLiteral("Undersökning"), item->name.isEmpty() ? QString() : TZVChildDevelopData::GetExamTypeName(item->examType)},
+        {{{QStringLiteral("Undersökning"),
+           item->name.isEmpty() ? QString() : TZVChildDevelopData::GetExamTypeName(item->examType)},
           {QStringLiteral("Kategori"), ColumnCaption(item->column)},
           {QStringLiteral("Värde"), result},
           {QStringLiteral("Kommentar"), item->comment}}});

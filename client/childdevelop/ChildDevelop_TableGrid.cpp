@@ -96,8 +96,7 @@ void TExaminationGrid::AddExamination(DataSet& examinations, const std::function
         m_rows.append({.examType = examType, .dataDate = dataDate});
 
     const int firstItem = int(m_items.size());
-    TXMLChildDevelopmentXSD document =
-        GetChildDevelopmentXSD(examinations.FieldByName(kDevelopment).AsString().toUtf8());
+    TXMLChildDevelopmentXSD document = GetChildDevelopmentXSD(examinations.FieldByName(kDevelopment).AsString().toUtf8());
     QHash<int, int> sequences;
     for (const TCheckupEntry& entry : document.AllItems()) {
         const int column = int(entry.group);

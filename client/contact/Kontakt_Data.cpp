@@ -102,8 +102,8 @@ std::unique_ptr<DataSet> TZVKontaktData::GetContactTypes() const
 std::unique_ptr<DataSet> TZVKontaktData::RenderRowPreview(TfrmDataRowPreViewRich& target, int dataRowID, int version)
 {
     TFrameDataWaitScope wait;
-    std::unique_ptr<DataSet> row =
-        version == -1 ? Facade().GetDataRow(dataRowID) : Facade().GetDataRowVersion(dataRowID, version);
+    std::unique_ptr<DataSet> row = version == -1 ? Facade().GetDataRow(dataRowID)
+                                                 : Facade().GetDataRowVersion(dataRowID, version);
     row->First();
     target.BeginLoad();
     target.SetImages(ImageModule2().cxModules_16().Icons());
@@ -186,9 +186,9 @@ bool TZVKontaktData::IsContactRecorded() const
 
 bool TZVKontaktData::CheckContactCount()
 {
-    const std::unique_ptr<DataSet> answer =
-        FacadeProxy::Call(Session(), ContactFacade::GetContactCount, Party()->GetDataDate(), Party()->CareLiable().ID(),
-                          PartyPatientID(), Party()->JournalTypeID(), Party()->UseTime());
+    const std::unique_ptr<DataSet> answer = FacadeProxy::Call(Session(), ContactFacade::GetContactCount, Party()->GetDataDate(),
+                                                              Party()->CareLiable().ID(), PartyPatientID(),
+                                                              Party()->JournalTypeID(), Party()->UseTime());
     m_countChecked = true;
     answer->First();
     return !answer->IsEmpty() && answer->FieldByName(QStringLiteral("ContactCount")).AsInteger() > 0;

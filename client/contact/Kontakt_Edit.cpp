@@ -41,12 +41,8 @@ TZVContactSettings UserSettings()
 } // namespace
 
 TfrmKontaktEdit::TfrmKontaktEdit(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVNoteEditFrame(owner, bus),
-      m_btnSave(nullptr),
-      m_btnSign(nullptr),
-      m_strip(new TfrmNotatInfo(this)),
-      m_contactList(new TZvFrameContacts(BackPanel())),
-      m_memComments(new QPlainTextEdit(BackPanel()))
+    : TZVNoteEditFrame(owner, bus), m_btnSave(nullptr), m_btnSign(nullptr), m_strip(new TfrmNotatInfo(this)),
+      m_contactList(new TZvFrameContacts(BackPanel())), m_memComments(new QPlainTextEdit(BackPanel()))
 {
     SetModuleId(TModuleID::miContact);
     SetCaption(tr("New contact"));
@@ -82,12 +78,14 @@ TfrmKontaktEdit::TfrmKontaktEdit(QWidget* owner, TZVBusDispatcher& bus)
         if (m_contactList->GetSelectedTermID() >= 0)
             MarkModified();
     });
-    m_strip->SetOnVersionSelected([this](QObject*) {
-        ReportingFailures([this] {
-            LoadRow(m_strip->IsLatestVersion() ? -1 : m_strip->GetVersion());
-            UpdateControls();
-        });
-    }, this);
+    m_strip->SetOnVersionSelected(
+        [this](QObject*) {
+            ReportingFailures([this] {
+                LoadRow(m_strip->IsLatestVersion() ? -1 : m_strip->GetVersion());
+                UpdateControls();
+            });
+        },
+        this);
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
 }
 

@@ -35,8 +35,8 @@ void TfrmKontaktMini::LoadData()
         return;
     const int fit = grid.CalcVisibleRows();
     const FacadeDataSet rows = FacadeProxy::Call(FrameDataModule<TZVKontaktData>(*this).Session(),
-                                                 ContactFacade::GetLatestContacts, party->Patient().ID(),
-                                                 party->JournalTypeID(), fit + 1);
+                                                 ContactFacade::GetLatestContacts, party->Patient().ID(), party->JournalTypeID(),
+                                                 fit + 1);
     TZVFrameData& frameData = SessionFrameData();
     int row = 0;
     for (rows->First(); !rows->Eof(); rows->Next(), ++row) {

@@ -16,7 +16,6 @@
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
-
 namespace qor {
 
 namespace {
@@ -41,9 +40,17 @@ TfrmKontaktOverView::TfrmKontaktOverView(QWidget* owner, TZVBusDispatcher& bus)
     SetHelpContext(this, kHelpContext);
     AddSettingsButton(tr("Se&ttings..."));
     TZVTreeList& list = TreeList();
-    list.SetColumns({{tr("Date"), 130}, {tr("Contact type"), 150}, {tr("Unit"), 150}, {tr("Init"), 30},
-                     {tr("Sign"), 35}, {tr("Ver"), 30, false}, {tr("Comment"), 200}, {QString(), 0, false},
-                     {QString(), 0, false}, {QString(), 0, false}, {QString(), 0, false}});
+    list.SetColumns({{tr("Date"), 130},
+                     {tr("Contact type"), 150},
+                     {tr("Unit"), 150},
+                     {tr("Init"), 30},
+                     {tr("Sign"), 35},
+                     {tr("Ver"), 30, false},
+                     {tr("Comment"), 200},
+                     {QString(), 0, false},
+                     {QString(), 0, false},
+                     {QString(), 0, false},
+                     {QString(), 0, false}});
     list.GetColumn(colComment)->SetAutoWidth(true);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     list.SetOptions(tgoChecked);
@@ -57,10 +64,9 @@ std::unique_ptr<DataSet> TfrmKontaktOverView::FetchRows()
 
 void TfrmKontaktOverView::AddLine(DataSet& rows)
 {
-    TZVTreeListRow* line = TreeList().AddRow(
-        0, false,
-        DateToShortStr(rows.FieldByName(QStringLiteral("UseTime")).AsBoolean(),
-                       rows.FieldByName(QStringLiteral("DataDate")).AsDateTime()));
+    TZVTreeListRow* line = TreeList().AddRow(0, false,
+                                             DateToShortStr(rows.FieldByName(QStringLiteral("UseTime")).AsBoolean(),
+                                                            rows.FieldByName(QStringLiteral("DataDate")).AsDateTime()));
     const int owner = rows.FieldByName(QStringLiteral("OwnedBy")).AsInteger();
     SetCellText(*line, colName, rows.FieldByName(kName).AsString());
     SetCellText(*line, colUnit, SessionFrameData().GetUnit(rows.FieldByName(QStringLiteral("UnitID")).AsInteger()).name);

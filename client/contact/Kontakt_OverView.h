@@ -14,8 +14,20 @@ class TfrmKontaktOverView : public TZVDataRowOverview {
 
 public:
     static constexpr int kHelpContext = 6001;
-    enum Column { colDate, colName, colUnit, colInit, colSign, colVersion, colComment, colOwnedBy, colDataRowID,
-                  colJournalTypeID, colEmpty, kColumnCount };
+    enum Column {
+        colDate,
+        colName,
+        colUnit,
+        colInit,
+        colSign,
+        colVersion,
+        colComment,
+        colOwnedBy,
+        colDataRowID,
+        colJournalTypeID,
+        colEmpty,
+        kColumnCount
+    };
 
     explicit TfrmKontaktOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 

@@ -18,7 +18,8 @@ TRegItem* ContactSettingsRoot(TRegItem& settingsTree)
 }
 
 TZVKontaktSettingsFrame::TZVKontaktSettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSettingsFrame(owner, bus), m_cbCheckContact(new QCheckBox(tr("Show contact reminder when saving new medical record"), this))
+    : TZVSettingsFrame(owner, bus),
+      m_cbCheckContact(new QCheckBox(tr("Show contact reminder when saving new medical record"), this))
 {
     SetModuleId(TModuleID::miContact);
     SetCaption(tr("Contact"));

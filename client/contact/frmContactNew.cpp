@@ -14,10 +14,8 @@
 namespace qor {
 
 TZVContactNew::TZVContactNew(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVContactNew")),
-      m_contacts(new TZvFrameContacts(this)),
-      m_memComment(new QPlainTextEdit(this)),
-      m_btnOK(new QPushButton(tr("Save"), this)),
+    : TZVStoredPosForm(owner, QStringLiteral("ZVContactNew")), m_contacts(new TZvFrameContacts(this)),
+      m_memComment(new QPlainTextEdit(this)), m_btnOK(new QPushButton(tr("Save"), this)),
       m_btnSign(new QPushButton(tr("Si&gn"), this))
 {
     setWindowTitle(tr("Contact, reminder"));

@@ -23,8 +23,7 @@ struct TLabResultDataSets {
 // position among all of them). Empty elements leave their fields null; comments and texts get
 // CR LF line breaks; an image is kept as its decoded bytes. The body is read whole first: a time
 // or image that does not read throws XmlError and nothing is appended.
-void LabResultDocToDataSets(QorMessage::TXMLQorMessage document, const TLabResultDataSets& targets,
-                            bool takeSenderAddress);
+void LabResultDocToDataSets(QorMessage::TXMLQorMessage document, const TLabResultDataSets& targets, bool takeSenderAddress);
 
 // Appends and posts one address row (Name, Address1, Address2, ZipCode, City) of the sending
 // system; the empty texts of the address lines stay null.

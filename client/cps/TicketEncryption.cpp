@@ -28,8 +28,8 @@ CipherContext NewCipher(const QByteArray& key, const QByteArray& iv)
     if (key.size() != kTicketKeyBytes || iv.size() != kTicketBlockBytes)
         throw Exception(QStringLiteral("The ticket encryption needs a key of 32 and an initialisation vector of 16 bytes"));
     CipherContext cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    if (!cipher || EVP_EncryptInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, Bytes(key), Bytes(iv)) != 1
-        || EVP_CIPHER_CTX_set_padding(cipher.get(), 0) != 1)
+    if (!cipher || EVP_EncryptInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, Bytes(key), Bytes(iv)) != 1 ||
+        EVP_CIPHER_CTX_set_padding(cipher.get(), 0) != 1)
         throw Exception(QStringLiteral("The ticket encryption could not start"));
     return cipher;
 }
@@ -39,8 +39,8 @@ QByteArray EncryptBlock(EVP_CIPHER_CTX& cipher, const QByteArray& block)
     QByteArray encrypted(kTicketBlockBytes, '\0');
     int written = 0;
     if (EVP_EncryptUpdate(&cipher, reinterpret_cast<unsigned char*>(encrypted.data()), &written, Bytes(block),
-                          kTicketBlockBytes) != 1
-        || written != kTicketBlockBytes)
+                          kTicketBlockBytes) != 1 ||
+        written != kTicketBlockBytes)
         throw Exception(QStringLiteral("The ticket encryption failed"));
     return encrypted;
 }
@@ -92,8 +92,8 @@ QByteArray TicketInitVector(const TRegItem* settings)
     const QByteArray iv = QByteArray::fromHex(hex.toLatin1());
     static const QRegularExpression kHexDigits(QStringLiteral("^[0-9A-Fa-f]{32}$"));
     if (!kHexDigits.match(hex).hasMatch() || iv.size() != kTicketBlockBytes)
-        throw Exception(QStringLiteral("No initialisation vector of 32 hexadecimal digits is set in \"%1\"")
-                            .arg(kTicketInitVectorPath));
+        throw Exception(
+            QStringLiteral("No initialisation vector of 32 hexadecimal digits is set in \"%1\"").arg(kTicketInitVectorPath));
     return iv;
 }
 

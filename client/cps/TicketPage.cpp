@@ -11,8 +11,7 @@ namespace {
 
 bool StaysAsItIs(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-           || QByteArrayView("!$'()*-._@").contains(c);
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || QByteArrayView("!$'()*-._@").contains(c);
 }
 
 } // namespace

@@ -29,8 +29,8 @@ QString Element(const char* name, const QString& value)
 
 TZVcpsData::TZVcpsData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_view(AddModuleAction(QStringLiteral("act07Viewcps"), tr("CPS patient overview"), kImageIndex,
-                             TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+      m_view(AddModuleAction(QStringLiteral("act07Viewcps"), tr("CPS patient overview"), kImageIndex, TActionCategory::OverView,
+                             [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
 {
     SetCaption(tr("Patient overview"));
     SetOrgImageIndex(kImageIndex);
@@ -56,10 +56,10 @@ QString TZVcpsData::InfoDocument() const
     TZVFrameData& frameData = SessionFrameData();
     const TZVUnit& unit = frameData.GetUnit(frameData.UnitID());
     const TZVPerson user = frameData.LoginUser();
-    return QStringLiteral("<Info>") + Element("PatientId", Party() ? Party()->Patient().CodeNumber() : QString())
-           + Element("UnitId", unit.eid) + Element("UnitName", unit.name) + Element("UserName", user.Name())
-           + Element("UserId", QString::number(user.ID())) + Element("UserIdType", QStringLiteral("docId"))
-           + QStringLiteral("<Qualification/></Info>");
+    return QStringLiteral("<Info>") + Element("PatientId", Party() ? Party()->Patient().CodeNumber() : QString()) +
+           Element("UnitId", unit.eid) + Element("UnitName", unit.name) + Element("UserName", user.Name()) +
+           Element("UserId", QString::number(user.ID())) + Element("UserIdType", QStringLiteral("docId")) +
+           QStringLiteral("<Qualification/></Info>");
 }
 
 QString TZVcpsData::BuildAuthentTicketUrl()

@@ -243,8 +243,7 @@ QWidget* TfrmDiagnoseNew::CreatePickingHalf()
 void TfrmDiagnoseNew::LoadRegisters()
 {
     TZVFrameBusyScope busy(*this);
-    const std::unique_ptr<DataSet> lists =
-        FacadeProxy::Call(Module().Session(), GetDiagnoseLists, Party()->JournalTypeID());
+    const std::unique_ptr<DataSet> lists = FacadeProxy::Call(Module().Session(), GetDiagnoseLists, Party()->JournalTypeID());
     m_cbDiagnoseLists->clear();
     for (lists->First(); !lists->Eof(); lists->Next())
         if (lists->FieldByName(kActive).AsBoolean())

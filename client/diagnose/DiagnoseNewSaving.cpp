@@ -110,8 +110,8 @@ void TfrmDiagnoseNew::CopyPendingDiagnoses()
             MarkModified();
         } else {
             MessageDlgWithCaption(QString(),
-                                  tr("Diagnosis-register not available") + QStringLiteral("\r\n") +
-                                      tr("for diagnosis: ") + (diagnose->IsEmpty() ? QString() : Text(*diagnose, kName)),
+                                  tr("Diagnosis-register not available") + QStringLiteral("\r\n") + tr("for diagnosis: ") +
+                                      (diagnose->IsEmpty() ? QString() : Text(*diagnose, kName)),
                                   MsgDlgType::mtInformation, mbOK, mbOK, 0);
         }
     }
@@ -141,8 +141,7 @@ bool TfrmDiagnoseNew::ValidateChosen()
         QString error;
         if (values.name.trimmed().isEmpty())
             error = tr("Diagnosis name must not be empty.");
-        else if ((values.forceLink == kComplementAny || values.forceLink == kComplementLinked) &&
-                 row->GetChildCount() == 0)
+        else if ((values.forceLink == kComplementAny || values.forceLink == kComplementLinked) && row->GetChildCount() == 0)
             error = tr("The diagnosis \"%1\" must be complemented with another diagnosis").arg(values.name);
         if (!error.isEmpty()) {
             MessageDlgWithCaption(QString(), error, MsgDlgType::mtError, mbOK, mbOK, 0);
@@ -262,7 +261,8 @@ void TfrmDiagnoseNew::SaveChosenDiagnose(TZVTreeListRow& diagnose, bool asChroni
 void TfrmDiagnoseNew::SignStoredDiagnose()
 {
     m_newDia->First();
-    FacadeProxy::Call(Module().Session(), SignDiagnose, m_dataRowID, m_newDia->FieldByName(QStringLiteral("Version")).AsInteger());
+    FacadeProxy::Call(Module().Session(), SignDiagnose, m_dataRowID,
+                      m_newDia->FieldByName(QStringLiteral("Version")).AsInteger());
     PostDataRowSigned(m_dataRowID);
 }
 

@@ -60,8 +60,8 @@ std::optional<QString> GenderQuestion(const QString& itemSex, const QString& pat
 bool ConfirmGender(const QString& itemSex, const QString& patientSex)
 {
     const std::optional<QString> question = GenderQuestion(itemSex, patientSex);
-    return !question || MessageDlgWithCaption(Tr("Gender-specific diagnosis"), *question, MsgDlgType::mtWarning,
-                                              mbYes | mbNo, mbNo, 0) == mrYes;
+    return !question || MessageDlgWithCaption(Tr("Gender-specific diagnosis"), *question, MsgDlgType::mtWarning, mbYes | mbNo,
+                                              mbNo, 0) == mrYes;
 }
 
 } // namespace qor

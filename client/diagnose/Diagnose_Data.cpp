@@ -90,11 +90,9 @@ bool DiagnosePrintAccepts(int kind, int canceledBy, bool chronic)
 
 TZVDiagnoseData::TZVDiagnoseData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_newDiagnose(AddModuleAction(QStringLiteral("act07NewDiagnose"), tr("Diagnosis"), kImageIndex,
-                                    TActionCategory::New,
+      m_newDiagnose(AddModuleAction(QStringLiteral("act07NewDiagnose"), tr("Diagnosis"), kImageIndex, TActionCategory::New,
                                     [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
-      m_viewDiagnose(AddModuleAction(QStringLiteral("act07ViewDiagnose"), tr("Diagnoses"), kImageIndex,
-                                     TActionCategory::OverView,
+      m_viewDiagnose(AddModuleAction(QStringLiteral("act07ViewDiagnose"), tr("Diagnoses"), kImageIndex, TActionCategory::OverView,
                                      [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
 {
     SetCaption(tr("Diagnosis"));
@@ -113,8 +111,8 @@ TZVDiagnoseData::~TZVDiagnoseData() = default;
 
 void TZVDiagnoseData::AddMenus()
 {
-    for (auto [action, menu, name] : {std::tuple{m_newDiagnose, &MenuCreate(), "muNewDiagnose"},
-                                      std::tuple{m_viewDiagnose, &MenuVisa(), "muViewDiagnose"}}) {
+    for (auto [action, menu, name] :
+         {std::tuple{m_newDiagnose, &MenuCreate(), "muNewDiagnose"}, std::tuple{m_viewDiagnose, &MenuVisa(), "muViewDiagnose"}}) {
         QAction* item = menu->addAction(action->icon(), action->text());
         item->setObjectName(QString::fromLatin1(name));
         connect(item, &QAction::triggered, action, &QAction::trigger);

@@ -54,12 +54,11 @@ void FillGrid(TZVMiniStringGrid& grid, DataSet& diagnoses, const QString& indent
     for (diagnoses.First(); !diagnoses.Eof(); diagnoses.Next()) {
         FillDiagnoseRow(grid, ++row, diagnoses);
         bool cut = false;
-        DiagnoseListRows::ForEachComplement(complements, DiagnoseListRows::DataRowID(diagnoses),
-                                            [&](const DataSet& complement) {
-                                                FillComplementRow(grid, ++row, indent, complement);
-                                                cut = limit < row + 1;
-                                                return !cut;
-                                            });
+        DiagnoseListRows::ForEachComplement(complements, DiagnoseListRows::DataRowID(diagnoses), [&](const DataSet& complement) {
+            FillComplementRow(grid, ++row, indent, complement);
+            cut = limit < row + 1;
+            return !cut;
+        });
         if (cut || limit < row + 1)
             return;
     }
@@ -89,9 +88,8 @@ QString TfrmDiagnoseMini::GetNewCaption() const
 
 TfrmDiagnoseMini::TLatest TfrmDiagnoseMini::LoadLatest(bool chronic, int maxRows) const
 {
-    auto [diagnoses, complements] =
-        FacadeProxy::Call(DiagnoseModuleOf(*this).Session(), DiagnoseFacade::GetLatestDiagnoses, PartyPatientID(),
-                          Party()->JournalTypeID(), maxRows, chronic);
+    auto [diagnoses, complements] = FacadeProxy::Call(DiagnoseModuleOf(*this).Session(), DiagnoseFacade::GetLatestDiagnoses,
+                                                      PartyPatientID(), Party()->JournalTypeID(), maxRows, chronic);
     return {std::move(diagnoses), std::move(complements)};
 }
 
@@ -121,8 +119,7 @@ void TfrmDiagnoseMini::FillSingle(bool chronic, int maxRows)
 {
     const TLatest latest = LoadLatest(chronic, maxRows);
     SetupColumns(Grid(), chronic);
-    FillGrid(Grid(), *latest.diagnoses, chronic ? kChronicIndent : QString(), Grid().CalcVisibleRows(),
-             *latest.complements);
+    FillGrid(Grid(), *latest.diagnoses, chronic ? kChronicIndent : QString(), Grid().CalcVisibleRows(), *latest.complements);
 }
 
 void TfrmDiagnoseMini::BuildGroups(int maxRows)
@@ -140,8 +137,7 @@ void TfrmDiagnoseMini::BuildGroups(int maxRows)
         {tr("Chronic diagnoses"), true, LoadLatest(true, maxRows)},
         {tr("Contact diagnoses"), false, LoadLatest(false, maxRows)},
     };
-    const QList<int> allot =
-        TZVDynamicMiniModuleGrid::AllotRows({groups[0].latest.Count(), groups[1].latest.Count()}, height());
+    const QList<int> allot = TZVDynamicMiniModuleGrid::AllotRows({groups[0].latest.Count(), groups[1].latest.Count()}, height());
     for (int index = 0; index < 2; ++index) {
         const auto& group = groups[index];
         if (group.latest.Count() == 0)

@@ -47,12 +47,10 @@ constexpr int kListDelayMs = 500;
 } // namespace
 
 TfrmDiagnoseNew::TfrmDiagnoseNew(QWidget* owner)
-    : TZVNoteEditFrame(owner),
-      m_btnAvbryt(AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"))),
+    : TZVNoteEditFrame(owner), m_btnAvbryt(AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"))),
       m_btnSave(AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"))),
       m_btnSign(AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"))),
-      m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1"))),
-      m_pnlBack(BackPanel()),
+      m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1"))), m_pnlBack(BackPanel()),
       m_listTimer(new Timer(this))
 {
     SetCaption(tr("New diagnosis"));
@@ -111,8 +109,8 @@ QWidget* TfrmDiagnoseNew::CreateChosenHalf()
     m_edtmSince->setMaxLength(4);
     m_edtmSince->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), m_edtmSince));
     m_cbxVisit->setChecked(true);
-    for (QWidget* control : std::initializer_list<QWidget*>{m_cbxVisit, m_cbxMain, m_cbxSecondary, m_cbxChronic,
-                                                             m_lblSince, m_edtmSince})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_cbxVisit, m_cbxMain, m_cbxSecondary, m_cbxChronic, m_lblSince, m_edtmSince})
         control->setEnabled(false);
     AutoCorrection().Attach(m_memComment);
 
@@ -173,8 +171,7 @@ void TfrmDiagnoseNew::InitializeFrame()
     LoadRegisters();
     if (m_currentListID <= 0) {
         m_pgcDiagnose->setCurrentIndex(ttfolders);
-        for (QWidget* control : std::initializer_list<QWidget*>{m_pgcDiagnose, m_cbDiagnoseLists, m_cbxFreeText,
-                                                                 m_btnDiaSeek})
+        for (QWidget* control : std::initializer_list<QWidget*>{m_pgcDiagnose, m_cbDiagnoseLists, m_cbxFreeText, m_btnDiaSeek})
             control->setEnabled(false);
     } else {
         LoadRegisterFolders();
@@ -296,9 +293,8 @@ void TfrmDiagnoseNew::ShowChosenDetails()
         FollowVisit(m_cbxVisit->isChecked());
         return;
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{m_btnLink, m_memComment, m_cbxMain, m_cbxSecondary,
-                                                             m_cbxChronic, m_cbxVisit, m_edtmSince, m_lblSince,
-                                                             m_lblComment})
+    for (QWidget* control : std::initializer_list<QWidget*>{m_btnLink, m_memComment, m_cbxMain, m_cbxSecondary, m_cbxChronic,
+                                                            m_cbxVisit, m_edtmSince, m_lblSince, m_lblComment})
         control->setEnabled(false);
     m_cbxVisit->setChecked(true);
     SetVisitCaption(false);
@@ -387,8 +383,8 @@ void TfrmDiagnoseNew::edtmSinceExit()
     const QString year = m_edtmSince->text().trimmed();
     const int thisYear = Now().date().year();
     if (!year.isEmpty() && (year.size() < 4 || year.toInt() < 1800 || year.toInt() > thisYear)) {
-        MessageDlgWithCaption(QString(), tr("Year must be between 1800 and %1 !").arg(thisYear), MsgDlgType::mtError,
-                              mbOK, mbOK, 0);
+        MessageDlgWithCaption(QString(), tr("Year must be between 1800 and %1 !").arg(thisYear), MsgDlgType::mtError, mbOK, mbOK,
+                              0);
         m_edtmSince->clear();
         m_edtmSince->setFocus();
     }

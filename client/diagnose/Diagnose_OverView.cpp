@@ -109,9 +109,9 @@ namespace {
 QString DiscontinuedText(const DataSet& diagnose)
 {
     const QString date = ShortDateOf(diagnose, kCanceledDate);
-    const QString discontinued =
-        date.isEmpty() ? QString()
-                       : QCoreApplication::translate("TfrmDiagnoseOverView", "Discontinued:") + u' ' + date;
+    const QString discontinued = date.isEmpty()
+                                     ? QString()
+                                     : QCoreApplication::translate("TfrmDiagnoseOverView", "Discontinued:") + u' ' + date;
     return discontinued + QStringLiteral("  ") + InitialsOfUser(diagnose.FieldByName(kCanceledBy).AsInteger());
 }
 
@@ -127,8 +127,7 @@ QString ContactKindText(const DataSet& diagnose)
 } // namespace
 
 TfrmDiagnoseOverView::TfrmDiagnoseOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))),
+    : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))),
       m_preview(Named(new TfrmDataRowPreViewRich(this), QStringLiteral("frmPreview")))
 {
     StartOverview(tr("Diagnoses"), QStringLiteral("btnAvbryt"));
@@ -288,8 +287,8 @@ bool TfrmDiagnoseOverView::LoadList()
     const int selectedID = SelectedDataRowID();
     const int selectedIndex = m_list->GetSelectedIndex();
     m_list->Clear();
-    auto [diagnoses, complements] = FacadeProxy::Call(Module().Session(), DiagnoseFacade::GetPatientDiagnoses,
-                                                      PartyPatientID(), Party()->JournalTypeID());
+    auto [diagnoses, complements] = FacadeProxy::Call(Module().Session(), DiagnoseFacade::GetPatientDiagnoses, PartyPatientID(),
+                                                      Party()->JournalTypeID());
     if (!diagnoses || !complements)
         return false;
     if (m_rdoAscending->isChecked() || m_rdoDescending->isChecked())
@@ -321,11 +320,10 @@ void TfrmDiagnoseOverView::AddPass(const TPass& pass, DataSet& diagnoses, DataSe
         if (!group)
             group = AddGroupRow(*m_list, nullptr, tr(pass.caption), 0, pass.expanded);
         AddDiagnose(*group, pass, diagnoses);
-        DiagnoseListRows::ForEachComplement(complements, DiagnoseListRows::DataRowID(diagnoses),
-                                            [&](const DataSet& complement) {
-                                                AddComplement(*group, diagnoses, complement);
-                                                return true;
-                                            });
+        DiagnoseListRows::ForEachComplement(complements, DiagnoseListRows::DataRowID(diagnoses), [&](const DataSet& complement) {
+            AddComplement(*group, diagnoses, complement);
+            return true;
+        });
     }
 }
 
@@ -414,10 +412,8 @@ void TfrmDiagnoseOverView::UpdateToolBar()
         return;
     const bool rows = m_list->GetRowCount() > 0;
     const int id = rows ? SelectedDataRowID() : -1;
-    const OverviewToolBarState states = UpdateOverviewToolBar({.party = Party()->Rights(),
-                                                               .canEdit = rows && SelectedRowEditable(),
-                                                               .rowId = id,
-                                                               .moduleId = TModuleID::miDiagnose});
+    const OverviewToolBarState states = UpdateOverviewToolBar(
+        {.party = Party()->Rights(), .canEdit = rows && SelectedRowEditable(), .rowId = id, .moduleId = TModuleID::miDiagnose});
     ApplyToolButtonStates(*ToolBar(), states);
     const TZVTreeListRow* focused = FocusedRow();
     if (id >= 0 && (CellText(focused, colChronic) != QStringLiteral("1") || !CellText(focused, colCancelDataRowID).isEmpty()))
@@ -460,7 +456,7 @@ bool TfrmDiagnoseOverView::OpenView()
 }
 
 void TfrmDiagnoseOverView::ForEachDiagnoseRow(const QString& complementMessage,
-                                             const std::function<void(const TZVTreeListRow&)>& act)
+                                              const std::function<void(const TZVTreeListRow&)>& act)
 {
     for (const TZVTreeListRow* row : RowsToActOn(*m_list, colDataRowID)) {
         if (IsComplementRow(*row))
@@ -573,8 +569,8 @@ void TfrmDiagnoseOverView::Print()
     const FacadeSession session = Module().Session();
     const QList<TZVTreeListRow*> checked = CheckedDataRows(*m_list, colDataRowID);
     if (checked.isEmpty()) {
-        auto [diagnoses, complements] = FacadeProxy::Call(session, DiagnoseFacade::GetPatientDiagnoses,
-                                                          PartyPatientID(), Party()->JournalTypeID());
+        auto [diagnoses, complements] = FacadeProxy::Call(session, DiagnoseFacade::GetPatientDiagnoses, PartyPatientID(),
+                                                          Party()->JournalTypeID());
         const auto kind = TDiagnosePrintKind(m_cbxPrints->currentData().toInt());
         const QString report = kind == TDiagnosePrintKind::Chronic   ? kDiagnoseList2Report
                                : kind == TDiagnosePrintKind::Contact ? kDiagnoseList3Report
@@ -587,8 +583,7 @@ void TfrmDiagnoseOverView::Print()
         ids << Number(*row, colDataRowID);
     PrintCards(ids, [&](int id, bool directPrint) {
         auto [diagnose, complements] = FacadeProxy::Call(session, DiagnoseFacade::GetDiagnose, id);
-        return Module().PrintDiagnoses(kDiagnoseCard1Report, TDiagnosePrintKind::Card, directPrint, complements.get(),
-                                       *diagnose);
+        return Module().PrintDiagnoses(kDiagnoseCard1Report, TDiagnosePrintKind::Card, directPrint, complements.get(), *diagnose);
     });
 }
 

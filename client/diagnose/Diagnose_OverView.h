@@ -25,9 +25,26 @@ class TfrmDiagnoseOverView : public TZVSlideFrame {
 public:
     static constexpr int kHelpContext = 2001;
     enum TColumn {
-        colDate, colCode, colName, colKind, colUnused4, colUnused5, colChronic, colChronicYear, colInit, colSign,
-        colVersion, colComment, colDataRowID, colJournalTypeID, colOwnedBy, colCancelDataRowID, colCanceledBy,
-        colCanceledDate, colComplement, kColumnCount
+        colDate,
+        colCode,
+        colName,
+        colKind,
+        colUnused4,
+        colUnused5,
+        colChronic,
+        colChronicYear,
+        colInit,
+        colSign,
+        colVersion,
+        colComment,
+        colDataRowID,
+        colJournalTypeID,
+        colOwnedBy,
+        colCancelDataRowID,
+        colCanceledBy,
+        colCanceledDate,
+        colComplement,
+        kColumnCount
     };
 
     explicit TfrmDiagnoseOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());

@@ -74,8 +74,8 @@ QString TfrmDiagnoseView::EditCommand() const
 
 void TfrmDiagnoseView::Print()
 {
-    auto [diagnose, complements] =
-        FacadeProxy::Call(Module().Session(), DiagnoseFacade::GetDiagnoseVersion, DataRowID(), Strip().GetVersion());
+    auto [diagnose, complements] = FacadeProxy::Call(Module().Session(), DiagnoseFacade::GetDiagnoseVersion, DataRowID(),
+                                                     Strip().GetVersion());
     Module().PrintDiagnoses(kDiagnoseCard1Report, TDiagnosePrintKind::Card, false, complements.get(), *diagnose);
 }
 

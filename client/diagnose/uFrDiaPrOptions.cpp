@@ -22,8 +22,7 @@ const auto kDataDate = QStringLiteral("DataDate");
 } // namespace
 
 TfrDiaPrOptions::TfrDiaPrOptions(QWidget* owner)
-    : QWidget(owner),
-      m_dtpFrom(Named(new QDateEdit(Now().date()), QStringLiteral("dtpFrom"))),
+    : QWidget(owner), m_dtpFrom(Named(new QDateEdit(Now().date()), QStringLiteral("dtpFrom"))),
       m_dtpTo(Named(new QDateEdit(Now().date()), QStringLiteral("dtpTo"))),
       m_rbDateDesc(Named(new QRadioButton(tr("Date descending")), QStringLiteral("rbDateDesc"))),
       m_rbDateAsc(Named(new QRadioButton(tr("Date ascending")), QStringLiteral("rbDateAsc")))

@@ -15,8 +15,8 @@ namespace {
 Q_LOGGING_CATEGORY(lcDictationClient, "qor.dictation.client")
 
 // WriteUser too: Qt sets the owner's write bit for it.
-constexpr QFileDevice::Permissions kWritePermissions =
-    QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+constexpr QFileDevice::Permissions kWritePermissions = QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                                                       QFileDevice::WriteGroup | QFileDevice::WriteOther;
 
 // The hourglass over a call, restored also when it throws.
 class BusyCursor {

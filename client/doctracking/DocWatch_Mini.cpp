@@ -20,9 +20,8 @@ namespace {
 using namespace DocWatchFacade;
 using namespace DocWatchFacade::Fields;
 
-constexpr TBusFlags kMiniBusFlags = kBusIgnoreNonJournalSenders | kBusDeliverWhilePartyInactive |
-                                    kBusAcceptOtherDeleted | kBusAcceptOtherAdded | kBusAcceptOtherChanged |
-                                    kBusAcceptOtherSigned;
+constexpr TBusFlags kMiniBusFlags = kBusIgnoreNonJournalSenders | kBusDeliverWhilePartyInactive | kBusAcceptOtherDeleted |
+                                    kBusAcceptOtherAdded | kBusAcceptOtherChanged | kBusAcceptOtherSigned;
 
 struct TStatusLine {
     TStatusKind kind;
@@ -31,9 +30,8 @@ struct TStatusLine {
 
 // In the order shown; the first of each direction carries the direction's label.
 constexpr TStatusLine kStatusLines[] = {
-    {TStatusKind::ToEvaluate, "to evaluate:"}, {TStatusKind::ToConfirm, "to confirm:"},
-    {TStatusKind::ToAnswer, "to answer:"},     {TStatusKind::Unanswered, "unanswered:"},
-    {TStatusKind::Unconfirmed, "unconfirmed:"},
+    {TStatusKind::ToEvaluate, "to evaluate:"}, {TStatusKind::ToConfirm, "to confirm:"},    {TStatusKind::ToAnswer, "to answer:"},
+    {TStatusKind::Unanswered, "unanswered:"},  {TStatusKind::Unconfirmed, "unconfirmed:"},
 };
 
 bool IsIncomingKind(TStatusKind kind)
@@ -122,10 +120,10 @@ void TfrmDocWatchMini::LoadWatchCounts()
         SetBold(m_grid->GetCell(column, 0));
     }
     TZVFrameData* frameData = FrameData();
-    const QColor highlight = frameData ? frameData->FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor()
-                                       : QColor();
-    const std::pair<QString, QString> directions[] = {
-        {kIncoming, tr("Incoming")}, {kOutgoing, tr("Outgoing")}, {kOther, tr("Other")}};
+    const QColor highlight = frameData ? frameData->FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor() : QColor();
+    const std::pair<QString, QString> directions[] = {{kIncoming, tr("Incoming")},
+                                                      {kOutgoing, tr("Outgoing")},
+                                                      {kOther, tr("Other")}};
     int row = 1;
     for (const auto& [direction, label] : directions) {
         m_grid->GetCell(0, row).SetText(label);

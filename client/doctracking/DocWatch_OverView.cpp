@@ -83,8 +83,8 @@ QString PatientText(DataSet& record)
     if (record.FieldByName(kCodeNumber).IsNull())
         return name;
     return FormatCodeNumber(record.FieldByName(kCodeNumber).AsString(), record.FieldByName(kCodeNumberType).AsString(),
-                            record.FieldByName(kBirthDate).AsDateTime())
-         + QStringLiteral(", ") + name;
+                            record.FieldByName(kBirthDate).AsDateTime()) +
+           QStringLiteral(", ") + name;
 }
 
 QString AddressText(DataSet& record)
@@ -142,9 +142,8 @@ TfrmDocWatchOverView::TfrmDocWatchOverView(QWidget* owner, TZVBusDispatcher& bus
             [this] { ReportingFailures([this] { OpenSelected(TModuleCommand::mcView, TViewState::vsView); }); });
     connect(m_btnEdit, &QToolButton::clicked, this,
             [this] { ReportingFailures([this] { OpenSelected(TModuleCommand::mcEdit, TViewState::vsEdit); }); });
-    connect(m_btnSign, &QToolButton::clicked, this, [this] {
-        ReportingFailures([this] { View() == TView::Sign ? SignRowsWithFollowUp() : SignRows(); });
-    });
+    connect(m_btnSign, &QToolButton::clicked, this,
+            [this] { ReportingFailures([this] { View() == TView::Sign ? SignRowsWithFollowUp() : SignRows(); }); });
     connect(m_btnWatch, &QToolButton::clicked, this, [this] { ReportingFailures([this] { EditFollowUp(); }); });
     connect(m_btnOpenJrnl, &QToolButton::clicked, this, [this] { ReportingFailures([this] { OpenCasebook(); }); });
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateToolBar(); },
@@ -212,8 +211,8 @@ QWidget* TfrmDocWatchOverView::BuildOptions()
     m_pnlSignOpt = sortPanel(QStringLiteral("pnlSignOpt"), m_cmbSignFor, QStringLiteral("cmbSignFor"), m_rdoDescending,
                              QStringLiteral("rdoDescending"), m_rdoAscending, QStringLiteral("rdoAscending"));
     m_cmbSignFor->addItems({tr("Sign for myself"), tr("Contrasign"), tr("Sign for others")});
-    m_pnlStatusOpt = sortPanel(QStringLiteral("pnlStatusOpt"), m_cmbResponsible, QStringLiteral("cmbResponsible"),
-                               m_rdoSDesc, QStringLiteral("rdoSDesc"), m_rdoSAsc, QStringLiteral("rdoSAsc"));
+    m_pnlStatusOpt = sortPanel(QStringLiteral("pnlStatusOpt"), m_cmbResponsible, QStringLiteral("cmbResponsible"), m_rdoSDesc,
+                               QStringLiteral("rdoSDesc"), m_rdoSAsc, QStringLiteral("rdoSAsc"));
     m_cmbResponsible->addItem(tr("<All>"), 0);
     for (QWidget* group : {static_cast<QWidget*>(view), m_pnlWatchOpt, m_pnlSignOpt, m_pnlStatusOpt})
         layout->addWidget(group);
@@ -249,8 +248,8 @@ QWidget* TfrmDocWatchOverView::BuildRowLimitArrows(QWidget* owner)
     auto* layout = new QVBoxLayout(arrows);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    for (const auto& [name, arrow, delta] : {std::tuple{"UpDnHitsUp", Qt::UpArrow, kRowLimitStep},
-                                             std::tuple{"UpDnHitsDown", Qt::DownArrow, -kRowLimitStep}}) {
+    for (const auto& [name, arrow, delta] :
+         {std::tuple{"UpDnHitsUp", Qt::UpArrow, kRowLimitStep}, std::tuple{"UpDnHitsDown", Qt::DownArrow, -kRowLimitStep}}) {
         auto* button = Named(new QToolButton(arrows), QString::fromLatin1(name));
         button->setArrowType(arrow);
         button->setAutoRepeat(true);
@@ -274,8 +273,8 @@ void TfrmDocWatchOverView::SetupColumns()
         int width;
     };
     static constexpr TColumnDef kColumns[] = {
-        {colDate, "Date", 93},     {colPriority, "", 23},  {colDocument, "Document", 130}, {colAddress, "Address", 160},
-        {colDue, "Due", 63},       {colLeft, "Left", 51},  {colTracker, "Tracker", 43},    {colSign, "Sign", 28},
+        {colDate, "Date", 93},        {colPriority, "", 23}, {colDocument, "Document", 130}, {colAddress, "Address", 160},
+        {colDue, "Due", 63},          {colLeft, "Left", 51}, {colTracker, "Tracker", 43},    {colSign, "Sign", 28},
         {colPatient, "Patient", 200}, {colInit, "Init", 30}, {colVersion, "Ver", 30},
     };
     m_list->SetColCount(kColumnCount);
@@ -339,8 +338,8 @@ void TfrmDocWatchOverView::InitializeFrame()
 {
     TZVSlideFrame::InitializeFrame();
     ApplyColours();
-    SetMessageFlags(kBusIgnoreNonJournalSenders | kBusDeliverWhilePartyInactive | kBusAcceptOtherDeleted |
-                    kBusAcceptOtherAdded | kBusAcceptOtherChanged | kBusAcceptOtherSigned);
+    SetMessageFlags(kBusIgnoreNonJournalSenders | kBusDeliverWhilePartyInactive | kBusAcceptOtherDeleted | kBusAcceptOtherAdded |
+                    kBusAcceptOtherChanged | kBusAcceptOtherSigned);
     LoadTrackers();
     const int loginUser = FrameData() ? FrameData()->LoginUser().DataID() : -1;
     const int loginIndex = m_cmbUser->findData(loginUser);
@@ -474,8 +473,9 @@ void TfrmDocWatchOverView::LoadWatchList()
         list->SetSort(m_rdoAscending->isChecked() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
     list->SetFiltered(true);
     const QDate today = Today();
-    const std::pair<QString, QString> directions[] = {
-        {kIncoming, tr("Incoming")}, {kOutgoing, tr("Outgoing")}, {kOther, tr("Other")}};
+    const std::pair<QString, QString> directions[] = {{kIncoming, tr("Incoming")},
+                                                      {kOutgoing, tr("Outgoing")},
+                                                      {kOther, tr("Other")}};
     const bool watchView = View() == TView::Watch;
     for (const auto& [direction, caption] : directions) {
         list->SetFilter(DirectionFilter(direction, watchView ? std::optional<bool>(true) : std::nullopt, today));
@@ -584,7 +584,8 @@ void TfrmDocWatchOverView::LoadStatusList()
     const TStatusGroup groups[] = {
         {kIncoming,
          tr("Incoming"),
-         {{TStatusKind::ToEvaluate, tr("To evaluate")}, {TStatusKind::ToConfirm, tr("To confirm")},
+         {{TStatusKind::ToEvaluate, tr("To evaluate")},
+          {TStatusKind::ToConfirm, tr("To confirm")},
           {TStatusKind::ToAnswer, tr("To Answer")}}},
         {kOutgoing,
          tr("Outgoing"),
@@ -603,10 +604,11 @@ void TfrmDocWatchOverView::LoadStatusList()
         for (const auto& [kind, caption] : group.kinds)
             subGroups << AddGroupRow(1, true, caption);
         for (list->First(); !list->Eof(); list->Next()) {
-            const TStatusKind kind = StatusKindOf(
-                group.direction, list->FieldByName(kTBValidated).AsBoolean(), list->FieldByName(kValidated).AsString(),
-                list->FieldByName(kTBConfirmed).AsBoolean(), list->FieldByName(kConfirmed).AsBoolean(),
-                list->FieldByName(kTBAnswered).AsBoolean(), false);
+            const TStatusKind kind = StatusKindOf(group.direction, list->FieldByName(kTBValidated).AsBoolean(),
+                                                  list->FieldByName(kValidated).AsString(),
+                                                  list->FieldByName(kTBConfirmed).AsBoolean(),
+                                                  list->FieldByName(kConfirmed).AsBoolean(),
+                                                  list->FieldByName(kTBAnswered).AsBoolean(), false);
             for (int index = 0; index < group.kinds.size(); ++index)
                 if (group.kinds[index].first == kind)
                     FillRowCells(*subGroups[index]->AddChildRow(QString()), *list, true);
@@ -627,9 +629,8 @@ void TfrmDocWatchOverView::FillResponsibles(DataSet& list)
     for (list.First(); !list.Eof(); list.Next()) {
         const int userId = list.FieldByName(kOwnedbyUserId).AsInteger();
         if (m_cmbResponsible->findData(userId) < 0)
-            m_cmbResponsible->addItem(frameData ? frameData->GetUserByDataID(list.FieldByName(kOwnedby).AsInteger()).Name()
-                                                : QString(),
-                                      userId);
+            m_cmbResponsible->addItem(
+                frameData ? frameData->GetUserByDataID(list.FieldByName(kOwnedby).AsInteger()).Name() : QString(), userId);
     }
     m_cmbResponsible->setCurrentIndex(std::max(0, m_cmbResponsible->findData(chosen)));
 }

@@ -31,9 +31,25 @@ class TfrmDocWatchOverView : public TZVSlideFrame {
 public:
     static constexpr int kColumnCount = 19;
     enum TColumn {
-        colDate = 0, colPriority = 1, colDocument = 2, colAddress = 3, colDue = 4, colLeft = 5, colTracker = 6,
-        colSign = 7, colPatient = 8, colInit = 9, colVersion = 10, colDataRowID = 11, colJournalTypeID = 12,
-        colOwnedby = 13, colPatientId = 14, colWatchFrom = 15, colComment = 16, colUserId = 17, colType = 18
+        colDate = 0,
+        colPriority = 1,
+        colDocument = 2,
+        colAddress = 3,
+        colDue = 4,
+        colLeft = 5,
+        colTracker = 6,
+        colSign = 7,
+        colPatient = 8,
+        colInit = 9,
+        colVersion = 10,
+        colDataRowID = 11,
+        colJournalTypeID = 12,
+        colOwnedby = 13,
+        colPatientId = 14,
+        colWatchFrom = 15,
+        colComment = 16,
+        colUserId = 17,
+        colType = 18
     };
     enum class TView { Watch = 0, Sign = 1, Status = 2 };
     static constexpr int kDefaultRowLimit = 300;

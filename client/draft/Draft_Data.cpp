@@ -26,8 +26,8 @@ namespace qor {
 
 TZVDraftData::TZVDraftData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_viewDraft(AddModuleAction(QStringLiteral("act0BViewDraft"), tr("Draft"), kDraftImageIndex,
-                                  TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+      m_viewDraft(AddModuleAction(QStringLiteral("act0BViewDraft"), tr("Draft"), kDraftImageIndex, TActionCategory::OverView,
+                                  [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
 {
     SetCaption(tr("Draft"));
     SetOrgImageIndex(kDraftImageIndex);

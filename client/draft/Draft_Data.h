@@ -23,7 +23,6 @@ public:
 
     explicit TZVDraftData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 
-
     // The preview of the draft the command names: its header only (module image, "Draft", the
     // data date and the owner's initials); no frame when the draft is not among the user's.
     QWidget* CreateDraftPreview(QWidget* owner, const TZVOpenModuleCommand& command);

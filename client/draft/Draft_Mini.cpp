@@ -38,8 +38,7 @@ TfrmDraftMini::TfrmDraftMini(QWidget* owner, TZVBusDispatcher& bus)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
-    SetMessageFlags(kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted |
-                    kBusDeliverWhilePartyInactive);
+    SetMessageFlags(kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted | kBusDeliverWhilePartyInactive);
 }
 
 void TfrmDraftMini::LoadData()
@@ -70,8 +69,9 @@ void TfrmDraftMini::Reload()
     TZVFrameData& frameData = SessionFrameData();
     const FacadeSession session = frameData.Facade();
     m_grid->SetCells(1, 1, QString::number(DraftCount(FacadeProxy::Call(session, DraftFacade::GetMyDraftCount, session.unitId))));
-    m_grid->SetCells(1, 0, QString::number(DraftCount(FacadeProxy::Call(session, DraftFacade::GetWrittenDraftCount,
-                                                                        session.unitId, frameData.LoginUser().DataID()))));
+    m_grid->SetCells(1, 0,
+                     QString::number(DraftCount(FacadeProxy::Call(session, DraftFacade::GetWrittenDraftCount, session.unitId,
+                                                                  frameData.LoginUser().DataID()))));
 }
 
 void TfrmDraftMini::DoBusMessage(uint msgNumber, TModuleID senderModuleID, qintptr lParam)

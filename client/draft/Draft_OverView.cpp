@@ -23,8 +23,8 @@ TfrmDraftOverView::TfrmDraftOverView(QWidget* owner, TZVBusDispatcher& bus)
                            .openRunsDefaultMacro = false},
                           owner, bus)
 {
-    SetMessageFlags(kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted |
-                    kBusDeliverWhilePartyInactive | kBusIgnoreNonJournalSenders);
+    SetMessageFlags(kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted | kBusDeliverWhilePartyInactive |
+                    kBusIgnoreNonJournalSenders);
 }
 
 std::unique_ptr<DataSet> TfrmDraftOverView::FetchAccess()

@@ -15,8 +15,7 @@ namespace {
 
 constexpr int kFullTermWeeks = 37;
 
-const char* const kParentValues[] = {"FatherHeight", "MotherHeight", "FatherWeight", "MotherWeight", "FatherHC",
-                                     "MotherHC"};
+const char* const kParentValues[] = {"FatherHeight", "MotherHeight", "FatherWeight", "MotherWeight", "FatherHC", "MotherHC"};
 
 double Number(const DataSet& rows, const char* name)
 {
@@ -34,7 +33,6 @@ bool HasText(const DataSet& rows, const char* name)
 {
     return !rows.FieldByName(QString::fromLatin1(name)).AsString().isEmpty();
 }
-
 
 void SetPatientValues(TGrowthNamedValues& data, const TZVPatient& patient, bool withTemplates)
 {
@@ -95,8 +93,7 @@ void SetVisitValues(TGrowthNamedValues& visit, const DataSet& rows, bool withTem
 
 } // namespace
 
-QList<TGrowthChartPoint> LoadGrowthChart(IGrowthChart& chart, const TZVPatient& patient, DataSet* parents,
-                                         DataSet& rows)
+QList<TGrowthChartPoint> LoadGrowthChart(IGrowthChart& chart, const TZVPatient& patient, DataSet* parents, DataSet& rows)
 {
     const bool withTemplates = !chart.Attributes().TemplateNames().isEmpty();
     chart.RemoveData();
@@ -108,9 +105,8 @@ QList<TGrowthChartPoint> LoadGrowthChart(IGrowthChart& chart, const TZVPatient& 
     QList<TGrowthChartPoint> points;
     for (rows.First(); !rows.Eof(); rows.Next()) {
         SetVisitValues(chart.AddVisit(), rows, withTemplates);
-        points << TGrowthChartPoint{rows.FieldByName(QStringLiteral("DataDate")).AsDateTime().date(),
-                                    Number(rows, "Height"), Number(rows, "Weight"),
-                                    rows.FieldByName(QStringLiteral("DataRowID")).AsInteger()};
+        points << TGrowthChartPoint{rows.FieldByName(QStringLiteral("DataDate")).AsDateTime().date(), Number(rows, "Height"),
+                                    Number(rows, "Weight"), rows.FieldByName(QStringLiteral("DataRowID")).AsInteger()};
     }
     return points;
 }

@@ -25,8 +25,7 @@ struct TGrowthChartPoint {
 // menarche and every growth row as a visit in DataDate order, with the value set of the chart's
 // kind: a chart with templates takes no puberty, gestational age or testis values and gets each
 // visit's comment. The rows are left sorted by DataDate. Returns the visits' points in that order.
-QList<TGrowthChartPoint> LoadGrowthChart(IGrowthChart& chart, const TZVPatient& patient, DataSet* parents,
-                                         DataSet& rows);
+QList<TGrowthChartPoint> LoadGrowthChart(IGrowthChart& chart, const TZVPatient& patient, DataSet* parents, DataSet& rows);
 
 // The hint of a visit's point showing that value ("Height", "Weight", "HeadCirc" or "BMI"): its
 // date, then the value with its caption and unit when it is above 0.

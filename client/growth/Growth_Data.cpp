@@ -41,8 +41,7 @@ QString GrowthSettingPath(const QString& key)
     return ModuleSettingsPath(TModuleID::miGrowth) + QLatin1Char('\\') + key;
 }
 
-TZVGrowthData::TZVGrowthData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus, GrowthFacade::GrowthModule())
+TZVGrowthData::TZVGrowthData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus, GrowthFacade::GrowthModule())
 {
     SetCaption(tr("Growth"));
     AddRowActions({QStringLiteral("act07NewGrowth"), tr("Growth"), tr("New growth"), QStringLiteral("muNewGrowth")},
@@ -56,8 +55,7 @@ TZVGrowthData::~TZVGrowthData() = default;
 
 void TZVGrowthData::AddGraphAction()
 {
-    m_graph = AddModuleAction(QStringLiteral("act07ViewGraph"), tr("Graph"), kGraphImageIndex,
-                              TActionCategory::OverView,
+    m_graph = AddModuleAction(QStringLiteral("act07ViewGraph"), tr("Graph"), kGraphImageIndex, TActionCategory::OverView,
                               [this] { RunCommand(TModuleCommand::mcCustom1, TViewState::vsCustom1, -1); });
     m_graph->setToolTip(tr("Growth graph"));
     QMenu* view = MenuVisa().addMenu(ImageModule2().cxModules_16().Icons().value(kImageIndex), tr("Growth"));
@@ -116,14 +114,14 @@ void TZVGrowthData::SaveParentData(DataSet& record) const
 
 std::unique_ptr<DataSet> TZVGrowthData::DayBookings(const QDateTime& date) const
 {
-    return FacadeProxy::Call(Session(), GrowthFacade::GetDayBookings, Party()->GetLoginUser().ID(),
-                             Session().unitId, PartyPatientID(), date);
+    return FacadeProxy::Call(Session(), GrowthFacade::GetDayBookings, Party()->GetLoginUser().ID(), Session().unitId,
+                             PartyPatientID(), date);
 }
 
 std::unique_ptr<DataSet> TZVGrowthData::DayContacts(const QDateTime& date) const
 {
-    return FacadeProxy::Call(Session(), GrowthFacade::GetDayContacts, Party()->GetLoginUser().ID(),
-                             Session().unitId, PartyPatientID(), date, Party()->JournalTypeID());
+    return FacadeProxy::Call(Session(), GrowthFacade::GetDayContacts, Party()->GetLoginUser().ID(), Session().unitId,
+                             PartyPatientID(), date, Party()->JournalTypeID());
 }
 
 bool TZVGrowthData::PrintRows(const QString& reportName, DataSet& rows, bool directPrint)
@@ -151,8 +149,7 @@ bool TZVGrowthData::PrintCard(DataSet& row, bool directPrint)
 
 TZVNavigatorItem* TZVGrowthData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
 {
-    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), tr("Growth"), OverviewAction(), -1,
-                                    NewAction());
+    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), tr("Growth"), OverviewAction(), -1, NewAction());
 }
 
 QString TZVGrowthData::PreviewCaption() const

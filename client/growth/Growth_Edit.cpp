@@ -57,8 +57,21 @@ constexpr double kLowestPlainBmi = 8;
 constexpr double kHighestPlainBmi = 50;
 const QString kNotAssessed = QStringLiteral("-");
 
-enum GridRow { rowDate, rowTime, rowHeight, rowWeight, rowHead, rowBmi, rowPubic, rowBreast, rowBack, rowMenarche,
-               rowTestisLeft, rowTestisRight, rowComment };
+enum GridRow {
+    rowDate,
+    rowTime,
+    rowHeight,
+    rowWeight,
+    rowHead,
+    rowBmi,
+    rowPubic,
+    rowBreast,
+    rowBack,
+    rowMenarche,
+    rowTestisLeft,
+    rowTestisRight,
+    rowComment
+};
 
 QComboBox* FixedList(QWidget* parent, const QString& name, const QStringList& items)
 {
@@ -109,8 +122,7 @@ QString IntegerText(const DataSet& row, const QString& field)
 
 TfrmGrowthEdit::TfrmGrowthEdit(QWidget* owner, TZVBusDispatcher& bus)
     : TZVDataRowEditFrame(owner, TModuleID::miGrowth, tr("New growth"), tr("Edit growth"), bus),
-      m_grid(new QGridLayout(BackPanel())),
-      m_date(Named(new TZVDropDownMonthCalendar(BackPanel()), QStringLiteral("calDate"))),
+      m_grid(new QGridLayout(BackPanel())), m_date(Named(new TZVDropDownMonthCalendar(BackPanel()), QStringLiteral("calDate"))),
       m_useTime(Named(new QCheckBox(tr("Use time"), BackPanel()), QStringLiteral("chkUseTime"))),
       m_timePic(Named(new TGrowthTimeCombo(BackPanel()), QStringLiteral("cmbTimePic"))),
       m_timeEdit(Named(new QTimeEdit(BackPanel()), QStringLiteral("cxTimeEdit1"))),
@@ -272,25 +284,24 @@ void TfrmGrowthEdit::LayoutForPatient()
             menarche->hide();
         MoveTestisIntoMenarcheRows();
     } else if (sex == QLatin1String("F")) {
-        for (QWidget* testis : std::initializer_list<QWidget*>{m_testisLeftLabel, m_testisLeft, m_testisRightLabel,
-                                                               m_testisRight})
+        for (QWidget* testis :
+             std::initializer_list<QWidget*>{m_testisLeftLabel, m_testisLeft, m_testisRightLabel, m_testisRight})
             testis->hide();
     }
 }
 
 void TfrmGrowthEdit::SetPubertyVisible(bool visible)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             m_breastLabel, m_pubicLabel, m_backLabel, m_menarcheLabel, m_testisLeftLabel, m_testisRightLabel,
-             m_breastGenital, m_pubic, m_phStatus, m_bgStatus, m_back, m_menarche, m_menarcheDate, m_testisLeft,
-             m_testisRight})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_breastLabel, m_pubicLabel, m_backLabel, m_menarcheLabel, m_testisLeftLabel,
+                                         m_testisRightLabel, m_breastGenital, m_pubic, m_phStatus, m_bgStatus, m_back, m_menarche,
+                                         m_menarcheDate, m_testisLeft, m_testisRight})
         control->setVisible(visible);
 }
 
 void TfrmGrowthEdit::MoveTestisIntoMenarcheRows()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{m_testisLeftLabel, m_testisLeft, m_testisRightLabel,
-                                                            m_testisRight})
+    for (QWidget* control : std::initializer_list<QWidget*>{m_testisLeftLabel, m_testisLeft, m_testisRightLabel, m_testisRight})
         m_grid->removeWidget(control);
     m_grid->addWidget(m_testisLeftLabel, rowMenarche, 0);
     m_grid->addWidget(m_testisLeft, rowMenarche, 1);

@@ -75,9 +75,7 @@ std::unique_ptr<IGrowthChart> TfrmGrowthGraph::MakeGrowthChart()
 }
 
 TfrmGrowthGraph::TfrmGrowthGraph(QWidget* owner, TZVBusDispatcher& bus, TChartMaker makeChart)
-    : TZVToolFrame(owner, bus),
-      m_makeChart(std::move(makeChart)),
-      m_lblTemplate(new QLabel(tr("Template:"))),
+    : TZVToolFrame(owner, bus), m_makeChart(std::move(makeChart)), m_lblTemplate(new QLabel(tr("Template:"))),
       m_cmbTemplate(DropDownList(QStringLiteral("cmbTemplate"), BackPanel())),
       m_cmbGraphType(DropDownList(QStringLiteral("cmbGraphType"), BackPanel())),
       m_cmbChart(DropDownList(QStringLiteral("cmbChart"), BackPanel())),
@@ -94,8 +92,8 @@ TfrmGrowthGraph::TfrmGrowthGraph(QWidget* owner, TZVBusDispatcher& bus, TChartMa
     WorkSpace()->setWidgetResizable(true);
     auto* selectors = new QHBoxLayout;
     const QList<std::pair<QLabel*, QComboBox*>> boxes{{m_lblTemplate, m_cmbTemplate},
-                                                       {new QLabel(tr("Type:")), m_cmbGraphType},
-                                                       {new QLabel(tr("Chart:")), m_cmbChart}};
+                                                      {new QLabel(tr("Type:")), m_cmbGraphType},
+                                                      {new QLabel(tr("Chart:")), m_cmbChart}};
     for (const auto& [label, box] : boxes) {
         label->setBuddy(box);
         selectors->addWidget(label);
@@ -150,9 +148,8 @@ void TfrmGrowthGraph::PlaceChart()
 {
     QWidget& shown = m_chart->Widget();
     static_cast<QVBoxLayout*>(BackPanel()->layout())->addWidget(&shown, 1);
-    m_chart->SetOnPointHint([](const TGrowthNamedValues& visit, const QString& field, QString& hint) {
-        hint = GrowthPointHint(visit, field);
-    });
+    m_chart->SetOnPointHint(
+        [](const TGrowthNamedValues& visit, const QString& field, QString& hint) { hint = GrowthPointHint(visit, field); });
     m_chart->SetOnPointClick([this](const TGrowthNamedValues& visit) { GraphPointClick(visit); });
 }
 

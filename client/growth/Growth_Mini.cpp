@@ -18,8 +18,7 @@ enum TMiniColumn { colDate, colHeight, colWeight };
 QString Measured(const DataSet& rows, const QString& name, const QString& unit)
 {
     const Field& field = rows.FieldByName(name);
-    return field.IsNull() ? QString()
-                          : QLocale().toString(field.AsFloat(), 'g', QLocale::FloatingPointShortest) + u' ' + unit;
+    return field.IsNull() ? QString() : QLocale().toString(field.AsFloat(), 'g', QLocale::FloatingPointShortest) + u' ' + unit;
 }
 
 } // namespace

@@ -111,14 +111,35 @@ TfrmGrowthOverView::TfrmGrowthOverView(QWidget* owner, TZVBusDispatcher& bus)
     TZVTreeList& list = TreeList();
     const QString cm = QStringLiteral(" (") + tr("cm") + u')';
     const QString kg = QStringLiteral(" (") + tr("kg") + u')';
-    list.SetColumns({{tr("Date"), 75}, {tr("Age"), 95}, {tr("Height") + cm, 75}, {tr("Weight") + kg, 75},
-                     {tr("Difference") + kg, 90}, {tr("BMI"), 45}, {tr("IsoBMI"), 70},
-                     {tr("Head circumference"), 75}, {tr("Pubic hair"), 60}, {tr("Breast growth"), 70},
-                     {tr("Menarche date"), 75}, {tr("Left testis (ml)"), 60}, {tr("Right testis (ml)"), 60},
-                     {tr("Back problems"), 60}, {tr("Init"), 35}, {tr("Sign"), 32}, {QString(), 0},
-                     {tr("Comment"), kCommentWidth}, {tr("UnitID"), 0}, {tr("PatientID"), 0}, {tr("CreatedBy"), 0},
-                     {tr("Created"), 0}, {tr("Deleted"), 0}, {tr("JournalTypeID"), 0}, {tr("SignedBy"), 0},
-                     {tr("SignedDate"), 0}, {tr("DataRowID"), 0}, {tr("OwnedBy"), 0}, {tr("Menarche"), 0}});
+    list.SetColumns({{tr("Date"), 75},
+                     {tr("Age"), 95},
+                     {tr("Height") + cm, 75},
+                     {tr("Weight") + kg, 75},
+                     {tr("Difference") + kg, 90},
+                     {tr("BMI"), 45},
+                     {tr("IsoBMI"), 70},
+                     {tr("Head circumference"), 75},
+                     {tr("Pubic hair"), 60},
+                     {tr("Breast growth"), 70},
+                     {tr("Menarche date"), 75},
+                     {tr("Left testis (ml)"), 60},
+                     {tr("Right testis (ml)"), 60},
+                     {tr("Back problems"), 60},
+                     {tr("Init"), 35},
+                     {tr("Sign"), 32},
+                     {QString(), 0},
+                     {tr("Comment"), kCommentWidth},
+                     {tr("UnitID"), 0},
+                     {tr("PatientID"), 0},
+                     {tr("CreatedBy"), 0},
+                     {tr("Created"), 0},
+                     {tr("Deleted"), 0},
+                     {tr("JournalTypeID"), 0},
+                     {tr("SignedBy"), 0},
+                     {tr("SignedDate"), 0},
+                     {tr("DataRowID"), 0},
+                     {tr("OwnedBy"), 0},
+                     {tr("Menarche"), 0}});
     list.GetColumn(colComment)->SetAutoWidth(true);
     list.SetOptions(tgoChecked);
     // Beside the widened captions the comment would otherwise shrink to nothing; the list scrolls instead.
@@ -149,9 +170,9 @@ void TfrmGrowthOverView::InitializeFrame()
     } else if (sex == QLatin1String("F")) {
         SetColumnsVisible({colTestisLeft, colTestisRight}, false);
     }
-    TreeList().WidenColumnsToContent({colAge, colHeight, colWeight, colDifference, colBmi, colIsoBmi, colHeadCirc,
-                                      colPubicHair, colBreastGrowth, colMenarcheDate, colTestisLeft, colTestisRight,
-                                      colBack, colInit, colSign});
+    TreeList().WidenColumnsToContent({colAge, colHeight, colWeight, colDifference, colBmi, colIsoBmi, colHeadCirc, colPubicHair,
+                                      colBreastGrowth, colMenarcheDate, colTestisLeft, colTestisRight, colBack, colInit,
+                                      colSign});
     TZVDataRowOverview::InitializeFrame();
     ApplyIsoBmiSetting();
 }
@@ -173,8 +194,8 @@ void TfrmGrowthOverView::SetupColumns()
                           age >= kSchoolAge);
     }
     SetColumnsVisible({colComment, colDate, colSign, colInit}, true);
-    SetColumnsVisible({colDataRowID, colPatientID, colJournalTypeID, colUnitID, colDeleted, colVersion, colCreatedBy,
-                       colOwnedBy, colCreated, colSignedBy, colSignedDate},
+    SetColumnsVisible({colDataRowID, colPatientID, colJournalTypeID, colUnitID, colDeleted, colVersion, colCreatedBy, colOwnedBy,
+                       colCreated, colSignedBy, colSignedDate},
                       false);
 }
 

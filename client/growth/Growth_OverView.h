@@ -21,10 +21,36 @@ class TfrmGrowthOverView : public TZVDataRowOverview {
 public:
     static constexpr int kHelpContext = 15001;
     enum Column {
-        colDate, colAge, colHeight, colWeight, colDifference, colBmi, colIsoBmi, colHeadCirc, colPubicHair,
-        colBreastGrowth, colMenarcheDate, colTestisLeft, colTestisRight, colBack, colInit, colSign, colVersion,
-        colComment, colUnitID, colPatientID, colCreatedBy, colCreated, colDeleted, colJournalTypeID, colSignedBy,
-        colSignedDate, colDataRowID, colOwnedBy, colMenarche, kColumnCount
+        colDate,
+        colAge,
+        colHeight,
+        colWeight,
+        colDifference,
+        colBmi,
+        colIsoBmi,
+        colHeadCirc,
+        colPubicHair,
+        colBreastGrowth,
+        colMenarcheDate,
+        colTestisLeft,
+        colTestisRight,
+        colBack,
+        colInit,
+        colSign,
+        colVersion,
+        colComment,
+        colUnitID,
+        colPatientID,
+        colCreatedBy,
+        colCreated,
+        colDeleted,
+        colJournalTypeID,
+        colSignedBy,
+        colSignedDate,
+        colDataRowID,
+        colOwnedBy,
+        colMenarche,
+        kColumnCount
     };
 
     explicit TfrmGrowthOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());

@@ -49,8 +49,8 @@ std::optional<double> PrintedBmi(const DataSet& row, const QString& halfYearAge)
     const double age = QLocale().toDouble(halfYearAge);
     const Field& height = row.FieldByName(kHeight);
     const Field& weight = row.FieldByName(kWeight);
-    if (age <= kFirstBmiAge || age >= kLastBmiAge || height.IsNull() || weight.IsNull() ||
-        height.Value().toDouble() == 0 || weight.Value().toDouble() == 0)
+    if (age <= kFirstBmiAge || age >= kLastBmiAge || height.IsNull() || weight.IsNull() || height.Value().toDouble() == 0 ||
+        weight.Value().toDouble() == 0)
         return std::nullopt;
     return CalcBMI(height.Value().toDouble(), weight.Value().toDouble());
 }
@@ -86,8 +86,8 @@ void AppendRecord(DataSet& print, const DataSet& row, const QString& weightDiffe
         print.FieldByName(kRightTesticle).SetAsString(Text(row, kTestisRight));
     } else {
         const QDateTime menarche = row.FieldByName(kMenarcheDate).AsDateTime();
-        print.FieldByName(kMenarcheDate).SetAsString(row.FieldByName(kMenarcheDate).IsNull() ? QString()
-                                                                                            : DateToShortStr(false, menarche));
+        print.FieldByName(kMenarcheDate)
+            .SetAsString(row.FieldByName(kMenarcheDate).IsNull() ? QString() : DateToShortStr(false, menarche));
     }
     FillJournalRowFields(print, row);
 }

@@ -20,8 +20,7 @@ constexpr int kChildrenKind = 1;
 } // namespace
 
 TZVGrowthSettingsFrame::TZVGrowthSettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSettingsFrame(owner, bus),
-      m_cmbGraph(Named(new QComboBox(this), QStringLiteral("cmbGraph"))),
+    : TZVSettingsFrame(owner, bus), m_cmbGraph(Named(new QComboBox(this), QStringLiteral("cmbGraph"))),
       m_chkIso(Named(new QCheckBox(tr("Hide IsoBMI"), this), QStringLiteral("chkIso"))),
       m_chkListGraph(Named(new QListWidget(this), QStringLiteral("chkListGraph")))
 {

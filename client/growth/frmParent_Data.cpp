@@ -59,8 +59,7 @@ QString IntegerText(const DataSet& record, const QString& field)
 } // namespace
 
 TZVParentData::TZVParentData(TZVGrowthData& module, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVParentData")),
-      m_module(module),
+    : TZVStoredPosForm(owner, QStringLiteral("ZVParentData")), m_module(module),
       m_motherHeight(MeasureEdit(this, QStringLiteral("edtMheight"))),
       m_motherWeight(MeasureEdit(this, QStringLiteral("edtMweight"))),
       m_motherHead(MeasureEdit(this, QStringLiteral("edtMhead"))),
@@ -86,8 +85,8 @@ TZVParentData::TZVParentData(TZVGrowthData& module, QWidget* owner)
 
 QList<TZVParentData::TParentEdit> TZVParentData::Edits() const
 {
-    return {{m_gaWeeks, kGAWeeks},           {m_gaDays, kGADays},           {m_fatherHeight, kFatherHeight},
-            {m_fatherWeight, kFatherWeight}, {m_fatherHead, kFatherHC},     {m_motherHeight, kMotherHeight},
+    return {{m_gaWeeks, kGAWeeks},           {m_gaDays, kGADays},       {m_fatherHeight, kFatherHeight},
+            {m_fatherWeight, kFatherWeight}, {m_fatherHead, kFatherHC}, {m_motherHeight, kMotherHeight},
             {m_motherWeight, kMotherWeight}, {m_motherHead, kMotherHC}};
 }
 

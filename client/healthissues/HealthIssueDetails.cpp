@@ -24,8 +24,7 @@ constexpr int kNoIssueType = -1;
 } // namespace
 
 THealthIssueDetails::THealthIssueDetails(QWidget* parent)
-    : QWidget(parent),
-      m_issueType(Named(new QComboBox(this), QStringLiteral("cmbIssueType"))),
+    : QWidget(parent), m_issueType(Named(new QComboBox(this), QStringLiteral("cmbIssueType"))),
       m_debut(Named(new QLineEdit(this), QStringLiteral("edtDebut"))),
       m_ended(Named(new QLineEdit(this), QStringLiteral("edtTo"))),
       m_notOnTracking(Named(new QRadioButton(tr("Not on tracking"), this), QStringLiteral("rdoNoTracking"))),

@@ -46,8 +46,7 @@ constexpr int kAllClasses = 0;
 // Changed, signed, added and deleted rows of other module ids reach the list, also while "My work"
 // is not the party shown; senders other than journal modules are ignored.
 constexpr TBusFlags kTrackingMessageFlags = kBusAcceptOtherSigned | kBusAcceptOtherChanged | kBusAcceptOtherAdded |
-                                            kBusAcceptOtherDeleted | kBusDeliverWhilePartyInactive |
-                                            kBusIgnoreNonJournalSenders;
+                                            kBusAcceptOtherDeleted | kBusDeliverWhilePartyInactive | kBusIgnoreNonJournalSenders;
 
 QString Text(const DataSet& row, const QString& field)
 {
@@ -85,8 +84,7 @@ TRegItem* ModuleSettings()
 } // namespace
 
 TfrmHealthIssueTrackingOverView::TfrmHealthIssueTrackingOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))),
+    : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))),
       m_preview(Named(new TfrmDataRowPreViewRich(), QStringLiteral("PreView")))
 {
     StartOverview(tr("Health issue tracking"), QStringLiteral("btnAvbryt"));
@@ -104,8 +102,8 @@ TfrmHealthIssueTrackingOverView::TfrmHealthIssueTrackingOverView(QWidget* owner,
                    {"btnSign", tr("Si&gn"), &TfrmHealthIssueTrackingOverView::btnSignClick},
                    {"btnOpen", tr("&Open casebook..."), &TfrmHealthIssueTrackingOverView::btnOpenClick}};
     for (const auto& button : buttons)
-        connect(AddTextToolButton(*ToolBar(), QString::fromLatin1(button.name), button.caption), &QToolButton::clicked,
-                this, button.click);
+        connect(AddTextToolButton(*ToolBar(), QString::fromLatin1(button.name), button.caption), &QToolButton::clicked, this,
+                button.click);
     if (QToolButton* close = ToolBar()->findChild<QToolButton*>(QStringLiteral("btnAvbryt")))
         connect(close, &QToolButton::clicked, this, &TfrmHealthIssueTrackingOverView::StoreDefaults, Qt::DirectConnection);
     SetupColumns();
@@ -129,11 +127,23 @@ TfrmHealthIssueTrackingOverView::~TfrmHealthIssueTrackingOverView()
 
 void TfrmHealthIssueTrackingOverView::SetupColumns()
 {
-    m_list->SetColumns({{tr("Date"), 80},   {tr("Person ID"), 100}, {tr("Class"), 50},      {tr("Name"), 100},
-                        {tr("Register"), 80}, {tr("Health issue"), 100}, {tr("Debut"), 80}, {tr("Init"), 30},
-                        {tr("Sign"), 30},   {QString(), 0, false},  {tr("Comment"), 100},  {QString(), 70, false},
-                        {QString(), 70, false}, {tr("DatarowID"), 70, false}, {QString(), 0, false},
-                        {QString(), 0, false}, {QString(), 0, false}});
+    m_list->SetColumns({{tr("Date"), 80},
+                        {tr("Person ID"), 100},
+                        {tr("Class"), 50},
+                        {tr("Name"), 100},
+                        {tr("Register"), 80},
+                        {tr("Health issue"), 100},
+                        {tr("Debut"), 80},
+                        {tr("Init"), 30},
+                        {tr("Sign"), 30},
+                        {QString(), 0, false},
+                        {tr("Comment"), 100},
+                        {QString(), 70, false},
+                        {QString(), 70, false},
+                        {tr("DatarowID"), 70, false},
+                        {QString(), 0, false},
+                        {QString(), 0, false},
+                        {QString(), 0, false}});
     m_list->GetColumn(colComment)->SetAutoWidth(true);
     m_list->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     m_list->SetOptions(tgoChecked);
@@ -283,8 +293,7 @@ void TfrmHealthIssueTrackingOverView::StoreDefaults()
     if (!item)
         return;
     TZVHealthIssueSettings settings(item);
-    settings.SetDefaults(m_schoolMode ? m_schoolYearId : 0, m_schoolMode ? m_schoolId : 0,
-                         m_schoolMode ? m_classId : 0);
+    settings.SetDefaults(m_schoolMode ? m_schoolYearId : 0, m_schoolMode ? m_schoolId : 0, m_schoolMode ? m_classId : 0);
 }
 
 void TfrmHealthIssueTrackingOverView::SchoolYearChanged()
@@ -305,8 +314,7 @@ void TfrmHealthIssueTrackingOverView::SchoolChanged()
     m_schoolId = SelectedId(*m_schools);
     if (m_schoolYears->currentIndex() >= 0 && m_schools->currentIndex() >= 0) {
         m_classes->addItem(tr("Show All"), kAllClasses);
-        const std::unique_ptr<DataSet> classes =
-            HealthIssuesModuleOf(*this).Classes(SelectedId(*m_schoolYears), m_schoolId);
+        const std::unique_ptr<DataSet> classes = HealthIssuesModuleOf(*this).Classes(SelectedId(*m_schoolYears), m_schoolId);
         for (classes->First(); !classes->Eof(); classes->Next())
             m_classes->addItem(Text(*classes, kName), classes->FieldByName(kSchoolClassId).AsInteger());
         m_classes->setCurrentIndex(0);
@@ -405,10 +413,8 @@ void TfrmHealthIssueTrackingOverView::AddLine(const DataSet& row)
     SetCellText(line, colInit, InitialsOfUser(row.FieldByName(QStringLiteral("OwnedBy")).AsInteger()));
     SetSignStateCell(line, colSign, row);
     SetCellText(line, colComment, Text(row, kComment).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
-    const std::pair<Column, const char*> numbers[] = {{colVersion, "Version"},
-                                                      {colJournalTypeID, "JournalTypeID"},
-                                                      {colPatientID, "PatientID"},
-                                                      {colDataRowID, "DataRowID"}};
+    const std::pair<Column, const char*> numbers[] = {
+        {colVersion, "Version"}, {colJournalTypeID, "JournalTypeID"}, {colPatientID, "PatientID"}, {colDataRowID, "DataRowID"}};
     for (const auto& [column, field] : numbers)
         SetCellText(line, column, Text(row, QString::fromLatin1(field)));
 }

@@ -26,8 +26,23 @@ class TfrmHealthIssueTrackingOverView : public TZVSlideFrame {
 
 public:
     static constexpr int kHelpContext = 22001;
-    enum Column { colDate, colPersonID, colClass, colName, colRegister, colIssue, colDebut, colInit, colSign,
-                  colVersion, colComment, colJournalTypeID, colPatientID, colDataRowID, kColumnCount = 17 };
+    enum Column {
+        colDate,
+        colPersonID,
+        colClass,
+        colName,
+        colRegister,
+        colIssue,
+        colDebut,
+        colInit,
+        colSign,
+        colVersion,
+        colComment,
+        colJournalTypeID,
+        colPatientID,
+        colDataRowID,
+        kColumnCount = 17
+    };
 
     explicit TfrmHealthIssueTrackingOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmHealthIssueTrackingOverView() override;

@@ -52,9 +52,9 @@ const auto kSort = QStringLiteral("Sort");
 constexpr int kTextSize = 50;
 } // namespace Printed
 
-const QStringList kPrintedFields = {kName,          Printed::kRegister, Printed::kIssueType,
-                                    Printed::kDebut, Printed::kEnded,    Printed::kTracking,
-                                    kComment,       Printed::kDiscontinued, Printed::kSort};
+const QStringList kPrintedFields = {kName,           Printed::kRegister,     Printed::kIssueType,
+                                    Printed::kDebut, Printed::kEnded,        Printed::kTracking,
+                                    kComment,        Printed::kDiscontinued, Printed::kSort};
 
 QString Tr(const char* text)
 {
@@ -81,8 +81,8 @@ std::unique_ptr<DataSet> PrintableRows(DataSet& rows, DataSet& registers)
     const QStringList own = FieldNames(rows);
     for (const FieldDef& def : rows.FieldDefs())
         printable->AddFieldDef(def);
-    for (const QString& name : {Printed::kRegister, Printed::kIssueType, Printed::kDebut, Printed::kEnded,
-                                Printed::kTracking, Printed::kDiscontinued})
+    for (const QString& name :
+         {Printed::kRegister, Printed::kIssueType, Printed::kDebut, Printed::kEnded, Printed::kTracking, Printed::kDiscontinued})
         printable->AddFieldDef({name, FieldType::String, Printed::kTextSize});
     printable->AddFieldDef({Printed::kSort, FieldType::Integer});
     for (rows.First(); !rows.Eof(); rows.Next()) {
@@ -107,8 +107,8 @@ std::unique_ptr<DataSet> PrintableRows(DataSet& rows, DataSet& registers)
 void FillTrackingPrint(DataSet& print, DataSet& rows, DataSet& registers, const TTrackingFilter& filter, bool list)
 {
     AddJournalRowFields(print);
-    const QStringList texts = list ? QStringList{QStringLiteral("Codenumber"), kName, Printed::kRegister,
-                                                 Printed::kIssueType, Printed::kDebut}
+    const QStringList texts = list ? QStringList{QStringLiteral("Codenumber"), kName, Printed::kRegister, Printed::kIssueType,
+                                                 Printed::kDebut}
                                    : QStringList{Printed::kRegister, Printed::kIssueType, Printed::kDebut};
     for (const QString& name : texts)
         print.AddFieldDef({name, FieldType::String, Printed::kTextSize});
@@ -151,23 +151,20 @@ TZVHealthIssuesData::TZVHealthIssuesData(QObject* owner, TZVBusDispatcher& bus)
     : TZVIndicatedModuleOf(owner, bus, HealthIssueFacade::HealthIssueModule())
 {
     SetCaption(tr("Health issue"));
-    AddRowActions({QStringLiteral("act07NewHealthIssues"), tr("Health issue"), tr("New health issue"),
-                   QStringLiteral("muNewHealthIssues")},
-                  {QStringLiteral("act07ViewHealthIssues"), tr("Health issue"), tr("Health issue"),
-                   QStringLiteral("muViewHealthIssues")},
-                  kImageIndex);
+    AddRowActions(
+        {QStringLiteral("act07NewHealthIssues"), tr("Health issue"), tr("New health issue"), QStringLiteral("muNewHealthIssues")},
+        {QStringLiteral("act07ViewHealthIssues"), tr("Health issue"), tr("Health issue"), QStringLiteral("muViewHealthIssues")},
+        kImageIndex);
     m_trackingAction = m_trackingActions.AddAction(QStringLiteral("act0BViewHealthIssueTracking"), tr("Health issue"));
     m_trackingActions.setObjectName(QStringLiteral("ActionManager2"));
     m_trackingAction->setIcon(OverviewAction()->icon());
     SetActionCategory(*m_trackingAction, TActionCategory::OverView);
-    connect(m_trackingAction, &QAction::triggered, this,
-            [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); });
+    connect(m_trackingAction, &QAction::triggered, this, [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); });
     QMenu* show = m_trackingMenu.addMenu(tr("ModuleMenuOverview"));
     show->setObjectName(QStringLiteral("mnuShow"));
     show->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupView);
     AddCategoryMenuItem(*show, QStringLiteral("muViewHealthIssuesTracking"), m_trackingAction);
-    SetMenuCategories({{.containers = {ContainerType::ctCasebook}},
-                       {.number = kMenuCategoryTracking, .menu = &m_trackingMenu}});
+    SetMenuCategories({{.containers = {ContainerType::ctCasebook}}, {.number = kMenuCategoryTracking, .menu = &m_trackingMenu}});
     AddFrames();
 }
 
@@ -206,8 +203,8 @@ std::unique_ptr<DataSet> TZVHealthIssuesData::IssueTypes() const
 
 std::unique_ptr<DataSet> TZVHealthIssuesData::MiniRows(int maxRows) const
 {
-    return FacadeProxy::Call(Session(), HealthIssueFacade::kRows.GetMiniDataRows, PartyPatientID(),
-                             Party()->JournalTypeID(), maxRows);
+    return FacadeProxy::Call(Session(), HealthIssueFacade::kRows.GetMiniDataRows, PartyPatientID(), Party()->JournalTypeID(),
+                             maxRows);
 }
 
 std::unique_ptr<DataSet> TZVHealthIssuesData::TrackingRows() const
@@ -240,11 +237,10 @@ bool TZVHealthIssuesData::HasRows() const
     return PartyContainer() == ContainerType::ctCasebook && !MiniRows(1)->IsEmpty();
 }
 
-void TZVHealthIssuesData::DiscontinueHealthIssue(int dataRowID, int version, const QString& comment,
-                                                 const QString& endDate) const
+void TZVHealthIssuesData::DiscontinueHealthIssue(int dataRowID, int version, const QString& comment, const QString& endDate) const
 {
-    FacadeProxy::Call(Session(), HealthIssueFacade::DiscontinueHealthIssue, dataRowID, version,
-                      Party()->CareLiable().ID(), Party()->GetDataDate(), comment, endDate);
+    FacadeProxy::Call(Session(), HealthIssueFacade::DiscontinueHealthIssue, dataRowID, version, Party()->CareLiable().ID(),
+                      Party()->GetDataDate(), comment, endDate);
 }
 
 QString TZVHealthIssuesData::PreviewCaption() const
@@ -262,8 +258,8 @@ void TZVHealthIssuesData::WritePreviewRows(TfrmDataRowPreViewRich& preview, cons
     next = preview.SetTextRow(next, tr("Name"), Text(row, kName)) + 1;
     next = preview.SetTextRow(next, tr("Debut"), Text(row, kStartDate)) + 1;
     next = preview.SetTextRow(next, tr("Ended"), Text(row, kEndDate)) + 1;
-    next = preview.SetTextRow(next, tr("Tracking"),
-                              HealthIssueRows::IsOnTracking(row) ? tr("Public") : tr("Not on tracking")) + 1;
+    next = preview.SetTextRow(next, tr("Tracking"), HealthIssueRows::IsOnTracking(row) ? tr("Public") : tr("Not on tracking")) +
+           1;
     next = preview.SetTextRow(next, tr("Comment"), Text(row, kComment)) + 1;
     const QString discontinued = HealthIssueRows::DiscontinuedText(row);
     if (!discontinued.isEmpty())
@@ -293,8 +289,8 @@ bool TZVHealthIssuesData::PrintHealthIssues(const QString& reportName, DataSet& 
     // Any name but the card's prints the rows as a list.
     const QString listReport = reportName == kHealthIssuesCardReport ? kHealthIssuesListReport : reportName;
     return PrintJournalRows(ReportRunner(), Party(),
-                            {kHealthIssuesCardReport, listReport, QStringLiteral("HealthIssues"), kPrintedFields},
-                            reportName, *printable, directPrint);
+                            {kHealthIssuesCardReport, listReport, QStringLiteral("HealthIssues"), kPrintedFields}, reportName,
+                            *printable, directPrint);
 }
 
 bool TZVHealthIssuesData::PrintCard(DataSet& row, bool directPrint)

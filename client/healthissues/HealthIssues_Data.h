@@ -67,8 +67,7 @@ public:
     // (code number, patient, register, issue, debut, comment) and answers true whatever the dialog
     // did; any other name prints them as the card of the patient's issue and answers the print's
     // result.
-    bool PrintTracking(int patientId, const TTrackingFilter& filter, bool directPrint, DataSet& rows,
-                       const QString& reportName);
+    bool PrintTracking(int patientId, const TTrackingFilter& filter, bool directPrint, DataSet& rows, const QString& reportName);
 
     TZVActionManager* GetActionManager(ContainerType kind) override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;

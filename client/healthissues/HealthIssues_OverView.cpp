@@ -42,22 +42,21 @@ QString NumberText(const DataSet& rows, const QString& field)
 } // namespace
 
 TfrmHealthIssuesOverView::TfrmHealthIssuesOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVDataRowOverview(owner, TModuleID::miHealthIssue, tr("Health issue"), {colDataRowID, colVersion, colJournalTypeID},
-                         bus)
+    : TZVDataRowOverview(owner, TModuleID::miHealthIssue, tr("Health issue"), {colDataRowID, colVersion, colJournalTypeID}, bus)
 {
     SetHelpContext(this, kHelpContext);
     SetCanRefresh(true);
-    m_btnDiscontinue =
-        InsertButton(TPlaceBefore::Delete, QStringLiteral("btnDiscontinue"), tr("Discontinue..."), kTagDiscontinue);
+    m_btnDiscontinue = InsertButton(TPlaceBefore::Delete, QStringLiteral("btnDiscontinue"), tr("Discontinue..."),
+                                    kTagDiscontinue);
     connect(m_btnDiscontinue, &QToolButton::clicked, this, &TfrmHealthIssuesOverView::btnDiscontinueClick);
     TZVTreeList& list = TreeList();
-    QList<TZVTreeList::ColumnDef> columns = {
-        {tr("DataDate"), 100}, {tr("Register"), 80},  {tr("Name"), 80},   {tr("Issue type"), 80},
-        {tr("Debut"), 90},     {tr("Ended"), 90},     {QString(), 27},    {tr("Init"), 30},
-        {tr("Sign"), 30},      {QString(), 0, false}, {tr("Comment"), 100}};
-    for (const QString& hidden : {tr("UnitID"), tr("JournalTypeID"), tr("Deleted"), tr("Issue type"), tr("Created by"),
-                                  tr("OwnedBy"), tr("Created"), tr("Code"), tr("SignedBy"), tr("SignedDate"),
-                                  tr("PatientID"), tr("DataRowID"), tr("Init")})
+    QList<TZVTreeList::ColumnDef> columns = {{tr("DataDate"), 100},  {tr("Register"), 80}, {tr("Name"), 80},
+                                             {tr("Issue type"), 80}, {tr("Debut"), 90},    {tr("Ended"), 90},
+                                             {QString(), 27},        {tr("Init"), 30},     {tr("Sign"), 30},
+                                             {QString(), 0, false},  {tr("Comment"), 100}};
+    for (const QString& hidden :
+         {tr("UnitID"), tr("JournalTypeID"), tr("Deleted"), tr("Issue type"), tr("Created by"), tr("OwnedBy"), tr("Created"),
+          tr("Code"), tr("SignedBy"), tr("SignedDate"), tr("PatientID"), tr("DataRowID"), tr("Init")})
         columns.append({hidden, 100, false});
     list.SetColumns(columns);
     list.GetColumn(colComment)->SetAutoWidth(true);
@@ -97,11 +96,16 @@ void TfrmHealthIssuesOverView::AddLine(DataSet& rows)
     SetCellText(line, colInit, InitialsOfUser(rows.FieldByName(QStringLiteral("OwnedBy")).AsInteger()));
     SetSignStateCell(line, colSign, rows);
     SetCellText(line, colComment, rows.FieldByName(kComment).AsString().replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
-    const std::pair<Column, const char*> numbers[] = {
-        {colVersion, "Version"},     {colUnitID, "UnitID"},       {colJournalTypeID, "JournalTypeID"},
-        {colIssueTypeID, "IssueType"}, {colCreatedBy, "CreatedBy"}, {colOwnedBy, "OwnedBy"},
-        {colSignedBy, "SignedBy"},   {colPatientID, "PatientID"}, {colDataRowID, "DataRowID"},
-        {colCancelDataRowID, "CancelDataRowID"}};
+    const std::pair<Column, const char*> numbers[] = {{colVersion, "Version"},
+                                                      {colUnitID, "UnitID"},
+                                                      {colJournalTypeID, "JournalTypeID"},
+                                                      {colIssueTypeID, "IssueType"},
+                                                      {colCreatedBy, "CreatedBy"},
+                                                      {colOwnedBy, "OwnedBy"},
+                                                      {colSignedBy, "SignedBy"},
+                                                      {colPatientID, "PatientID"},
+                                                      {colDataRowID, "DataRowID"},
+                                                      {colCancelDataRowID, "CancelDataRowID"}};
     for (const auto& [column, field] : numbers)
         SetCellText(line, column, NumberText(rows, QString::fromLatin1(field)));
     SetCellText(line, colDeleted, rows.FieldByName(QStringLiteral("Deleted")).AsString());

@@ -18,10 +18,33 @@ class TfrmHealthIssuesOverView : public TZVDataRowOverview {
 
 public:
     static constexpr int kHelpContext = 22007;
-    enum Column { colDate, colRegister, colName, colIssueType, colDebut, colEnded, colTracking, colInit, colSign,
-                  colVersion, colComment, colUnitID, colJournalTypeID, colDeleted, colIssueTypeID, colCreatedBy,
-                  colOwnedBy, colCreated, colCode, colSignedBy, colSignedDate, colPatientID, colDataRowID,
-                  colCancelDataRowID, kColumnCount };
+    enum Column {
+        colDate,
+        colRegister,
+        colName,
+        colIssueType,
+        colDebut,
+        colEnded,
+        colTracking,
+        colInit,
+        colSign,
+        colVersion,
+        colComment,
+        colUnitID,
+        colJournalTypeID,
+        colDeleted,
+        colIssueTypeID,
+        colCreatedBy,
+        colOwnedBy,
+        colCreated,
+        colCode,
+        colSignedBy,
+        colSignedDate,
+        colPatientID,
+        colDataRowID,
+        colCancelDataRowID,
+        kColumnCount
+    };
 
     explicit TfrmHealthIssuesOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmHealthIssuesOverView() override;

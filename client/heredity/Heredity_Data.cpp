@@ -122,7 +122,9 @@ void TZVHeredityData::WritePreviewRows(TfrmDataRowPreViewRich& preview, const Da
     int next = 0;
     if (!IsSet(row, kOtherRisk))
         next = preview.SetTextRow(0, tr("Heredity") + QLatin1Char(':'),
-                                  relatives.isEmpty() ? term : term + QStringLiteral(", ") + relatives.join(QStringLiteral(", "))) + 1;
+                                  relatives.isEmpty() ? term
+                                                      : term + QStringLiteral(", ") + relatives.join(QStringLiteral(", "))) +
+               1;
     else if (relatives.isEmpty())
         next = preview.SetTextRow(0, tr("Risk") + QLatin1Char(':'), term) + 1;
     if (!TextOf(row, kComment).isEmpty())
@@ -133,7 +135,9 @@ bool TZVHeredityData::PrintHeredity(const QString& reportName, DataSet& rows, bo
 {
     const std::unique_ptr<DataSet> print = HeredityPrintRows(rows);
     return PrintJournalRows(ReportRunner(), Party(),
-                            {kHeredityCardReport, kHeredityListReport, QStringLiteral("Heredity"),
+                            {kHeredityCardReport,
+                             kHeredityListReport,
+                             QStringLiteral("Heredity"),
                              {kPrintTerm, kComment, kMother, kFather, kSibling, kPrintRelative, kPrintRisk}},
                             reportName, *print, directPrint);
 }

@@ -213,8 +213,10 @@ void TfrmHeredityEdit::ShowLine(int index)
     const TZVFrameBusyScope busy(*this);
     DataSet& rows = *Row();
     GoToRecord(rows, index);
-    const std::pair<QCheckBox*, const QString*> boxes[] = {{m_cbMother, &kMother},   {m_cbFather, &kFather},
-                                                           {m_cbSiblings, &kSibling}, {m_cbOther, &kOtherRelative},
+    const std::pair<QCheckBox*, const QString*> boxes[] = {{m_cbMother, &kMother},
+                                                           {m_cbFather, &kFather},
+                                                           {m_cbSiblings, &kSibling},
+                                                           {m_cbOther, &kOtherRelative},
                                                            {m_cbRisk, &kOtherRisk}};
     for (const auto& [box, field] : boxes)
         box->setChecked(rows.FieldByName(*field).AsBoolean());
@@ -234,8 +236,8 @@ void TfrmHeredityEdit::ClearDetails()
 
 void TfrmHeredityEdit::SetDetailsEnabled(bool enabled)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{m_occurrence, m_cbMother, m_cbFather, m_cbSiblings,
-                                                            m_cbOther, m_cbRisk, m_comment})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_occurrence, m_cbMother, m_cbFather, m_cbSiblings, m_cbOther, m_cbRisk, m_comment})
         control->setEnabled(enabled);
     m_editOther->setEnabled(enabled && m_cbOther->isChecked());
 }

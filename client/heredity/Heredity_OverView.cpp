@@ -37,9 +37,18 @@ TfrmHeredityOverView::TfrmHeredityOverView(QWidget* owner, TZVBusDispatcher& bus
     SetHelpContext(this, kHelpContext);
     SetCanRefresh(true);
     TZVTreeList& list = TreeList();
-    list.SetColumns({{tr("Date"), 95}, {tr("Heredity"), 100}, {tr("Mother"), 60}, {tr("Father"), 60},
-                     {tr("Sibling"), 60}, {tr("Other"), 120}, {tr("Init"), 30}, {tr("Sign"), 30},
-                     {QString(), 0, false}, {tr("Comment"), 120}, {QString(), 0, false}, {QString(), 0, false},
+    list.SetColumns({{tr("Date"), 95},
+                     {tr("Heredity"), 100},
+                     {tr("Mother"), 60},
+                     {tr("Father"), 60},
+                     {tr("Sibling"), 60},
+                     {tr("Other"), 120},
+                     {tr("Init"), 30},
+                     {tr("Sign"), 30},
+                     {QString(), 0, false},
+                     {tr("Comment"), 120},
+                     {QString(), 0, false},
+                     {QString(), 0, false},
                      {QString(), 0, false}});
     list.GetColumn(colComment)->SetAutoWidth(true);
     list.SetOptions(tgoChecked);

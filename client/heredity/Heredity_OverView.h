@@ -15,8 +15,22 @@ class TfrmHeredityOverView : public TZVDataRowOverview {
 
 public:
     static constexpr int kHelpContext = 26001;
-    enum Column { colDate, colHeredity, colMother, colFather, colSibling, colOther, colInit, colSign, colVersion,
-                  colComment, colDataRowID, colJournalTypeID, colOwnedBy, kColumnCount };
+    enum Column {
+        colDate,
+        colHeredity,
+        colMother,
+        colFather,
+        colSibling,
+        colOther,
+        colInit,
+        colSign,
+        colVersion,
+        colComment,
+        colDataRowID,
+        colJournalTypeID,
+        colOwnedBy,
+        kColumnCount
+    };
 
     explicit TfrmHeredityOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 

@@ -63,7 +63,8 @@ TZVINSConnect::~TZVINSConnect()
 
 QDBusMessage TZVINSConnect::CallServer(const QString& member, const QVariantList& arguments)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(intbus::kIntSrvService), QLatin1String(intbus::kMainServerPath),
+    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(intbus::kIntSrvService),
+                                                       QLatin1String(intbus::kMainServerPath),
                                                        QLatin1String(intbus::kMainServerInterface), member);
     call.setArguments(arguments);
     // The server may call back (for the state) while it works on the call.

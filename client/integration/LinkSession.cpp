@@ -25,8 +25,7 @@ QString TZVLinkSession::TicketFor(const TZVFrameData& frameData)
 {
     if (!frameData.InSession() || frameData.Ticket().isEmpty())
         return QString();
-    if (frameData.Ticket() == m_sessionTicket && frameData.ServerName() == m_serverName
-        && frameData.UnitID() == m_unitId)
+    if (frameData.Ticket() == m_sessionTicket && frameData.ServerName() == m_serverName && frameData.UnitID() == m_unitId)
         return m_linkTicket;
     End();
     try {

@@ -38,8 +38,8 @@ quint32 ReadCount(JourByteReader& reader, int minItemSize)
     return count;
 }
 
-constexpr int kRunMinSize = 12;       // text size, style, tag
-constexpr int kParagraphMinSize = 8;  // style, run count
+constexpr int kRunMinSize = 12;      // text size, style, tag
+constexpr int kParagraphMinSize = 8; // style, run count
 
 } // namespace
 
@@ -55,8 +55,7 @@ TJourContent TJourContent::FromLines(const QString& lines, int textStyle, int pa
     return content;
 }
 
-TJourContent TJourContent::FromFragment(const QTextDocumentFragment& fragment, int defaultTextStyle,
-                                        int defaultParaStyle)
+TJourContent TJourContent::FromFragment(const QTextDocumentFragment& fragment, int defaultTextStyle, int defaultParaStyle)
 {
     QTextDocument document;
     QTextCursor(&document).insertFragment(fragment);

@@ -13,10 +13,9 @@ namespace {
 enum ItemKind : quint8 { kAnsi = 0, kAnsiSub = 1, kUtf16 = 2, kUtf16Sub = 3 };
 
 // 0x80-0x9F of windows-1252; the other bytes are Latin-1.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                                      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 QByteArray ItemPart(const TZVDataRowItem& item)
 {
@@ -231,20 +230,38 @@ int CompareDataRows(const TZVDataRow& a, const TZVDataRow& b, bool ascending, bo
         if (int c = Sign(a.DataDate.toMSecsSinceEpoch(), b.DataDate.toMSecsSinceEpoch()))
             return c;
     }
-    for (auto [x, y] : {std::pair{a.OwnedBy, b.OwnedBy}, std::pair{a.Sortorder, b.Sortorder},
-                        std::pair{a.ModuleID, b.ModuleID}, std::pair{a.DataRowID, b.DataRowID}}) {
+    for (auto [x, y] : {std::pair{a.OwnedBy, b.OwnedBy}, std::pair{a.Sortorder, b.Sortorder}, std::pair{a.ModuleID, b.ModuleID},
+                        std::pair{a.DataRowID, b.DataRowID}}) {
         if (int c = Sign(x, y))
             return c;
     }
     return 0;
 }
 
-int CompareDateAsc(const TZVDataRow& a, const TZVDataRow& b) { return CompareDataRows(a, b, true, false, false); }
-int CompareDateDesc(const TZVDataRow& a, const TZVDataRow& b) { return CompareDataRows(a, b, false, false, false); }
-int CompareTimeAsc(const TZVDataRow& a, const TZVDataRow& b) { return CompareDataRows(a, b, true, true, false); }
-int CompareTimeDesc(const TZVDataRow& a, const TZVDataRow& b) { return CompareDataRows(a, b, false, true, false); }
-int CompareModuleAsc(const TZVDataRow& a, const TZVDataRow& b) { return CompareDataRows(a, b, true, false, true); }
-int CompareModuleDesc(const TZVDataRow& a, const TZVDataRow& b) { return CompareDataRows(a, b, false, false, true); }
+int CompareDateAsc(const TZVDataRow& a, const TZVDataRow& b)
+{
+    return CompareDataRows(a, b, true, false, false);
+}
+int CompareDateDesc(const TZVDataRow& a, const TZVDataRow& b)
+{
+    return CompareDataRows(a, b, false, false, false);
+}
+int CompareTimeAsc(const TZVDataRow& a, const TZVDataRow& b)
+{
+    return CompareDataRows(a, b, true, true, false);
+}
+int CompareTimeDesc(const TZVDataRow& a, const TZVDataRow& b)
+{
+    return CompareDataRows(a, b, false, true, false);
+}
+int CompareModuleAsc(const TZVDataRow& a, const TZVDataRow& b)
+{
+    return CompareDataRows(a, b, true, false, true);
+}
+int CompareModuleDesc(const TZVDataRow& a, const TZVDataRow& b)
+{
+    return CompareDataRows(a, b, false, false, true);
+}
 
 void TZVDataRowList::Sort(TDataRowCompare compare)
 {

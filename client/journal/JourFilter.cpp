@@ -120,9 +120,8 @@ TJournalIteratorPtr CreateToDate(TJournalIteratorPtr source, const QDate& toDate
 
 TJournalIteratorPtr CreateNoDeleted(TJournalIteratorPtr source)
 {
-    return std::make_shared<TRowFilter>(std::move(source), [](TZVDataRow& row) {
-        return !row.Deleted() || row.FirstSignedVersion != 0;
-    });
+    return std::make_shared<TRowFilter>(std::move(source),
+                                        [](TZVDataRow& row) { return !row.Deleted() || row.FirstSignedVersion != 0; });
 }
 
 TJournalIteratorPtr CreateText(TJournalIteratorPtr source, const QString& text)
@@ -164,8 +163,7 @@ TJournalIteratorPtr CreateKeyword(TJournalIteratorPtr source, const QStringList&
 
 TJournalIteratorPtr CreatePrivate(TJournalIteratorPtr source, bool privateOnly)
 {
-    return std::make_shared<TRowFilter>(std::move(source),
-                                        [privateOnly](TZVDataRow& row) { return row.Private == privateOnly; });
+    return std::make_shared<TRowFilter>(std::move(source), [privateOnly](TZVDataRow& row) { return row.Private == privateOnly; });
 }
 
 } // namespace CoJourFilter

@@ -189,9 +189,8 @@ void TJournalRenderer::WriteHeading(QTextTable& table, const TZVJournalEntry& en
     if (m_options.showAge && m_options.birthDate.isValid() && m_options.birthDate > EmptyDate())
         left.Append(QStringLiteral(" (") + FormatAge(m_options.birthDate, entry.Date) + u')', rs::kNormalText);
 
-    QString right = m_options.timeView
-                        ? entry.UnitName
-                        : OwnerText(entry.OwnedByName, entry.OwnedByTitle) + QStringLiteral(", ") + entry.UnitName;
+    QString right = m_options.timeView ? entry.UnitName
+                                       : OwnerText(entry.OwnedByName, entry.OwnedByTitle) + QStringLiteral(", ") + entry.UnitName;
     if (entry.JournalTypeID != m_options.partyJournalTypeId && m_options.caseBookName)
         right += QStringLiteral(", ") + m_options.caseBookName(entry.JournalTypeID);
     CellWriter(table, 0, kContentColumn).AddParagraph(right, rs::kTitleText, m_options.headingPara);
@@ -276,8 +275,7 @@ void TJournalRenderer::EnsureSignImage(int index)
     if (index == kNeverSignedImage || m_signImages.contains(index) || !images.IsValidIndex(index))
         return;
     m_signImages.insert(index);
-    m_document.addResource(QTextDocument::ImageResource, QUrl(SignImageResource(index)),
-                           images.GetPixmap(index).toImage());
+    m_document.addResource(QTextDocument::ImageResource, QUrl(SignImageResource(index)), images.GetPixmap(index).toImage());
 }
 
 } // namespace qor

@@ -46,10 +46,10 @@ QString SignImageResource(int index);
 
 // Appends journal entries to a document on the shared style sheet: an empty paragraph and a
 // table per entry without borders but vertical rules in the button-face colour between its
-// columns, the titles (24 %), the contents (74 %) and the sign-state pictures (2 %), a heading row and one row per shown item (in the time view time and
-// owner rows between, the titles indented), each row's title a link tagged with its DataRowID. Rendering reads the
-// rows' items, so rows render through their modules on first use. A sub-keyword title of n
-// level tabs gives the sub-keyword paragraph style at least n tab stops, which stay in the sheet.
+// columns, the titles (24 %), the contents (74 %) and the sign-state pictures (2 %), a heading row and one row per shown item (in
+// the time view time and owner rows between, the titles indented), each row's title a link tagged with its DataRowID. Rendering
+// reads the rows' items, so rows render through their modules on first use. A sub-keyword title of n level tabs gives the
+// sub-keyword paragraph style at least n tab stops, which stay in the sheet.
 class TJournalRenderer {
 public:
     TJournalRenderer(QTextDocument& document, RichStyleSheet& sheet, TJournalRenderOptions options);

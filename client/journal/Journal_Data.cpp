@@ -134,8 +134,8 @@ QMenu* TZVJournalData::GetMainMenu()
 
 TZVNavigatorItem* TZVJournalData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)
 {
-    TZVNavigatorItem* item = navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), tr("Chronological"),
-                                                      m_viewJournal, -1, nullptr);
+    TZVNavigatorItem* item = navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), tr("Chronological"), m_viewJournal,
+                                                      -1, nullptr);
     if (item && Party()) {
         for (TZVdaModule* module : Party()->GetModules()) {
             if (module != this && IsJournalModule(module->ModuleID()))
@@ -154,9 +154,8 @@ void TZVJournalData::Load(bool clearCache)
 {
     if (m_rows->Count() > 0 || !Party())
         return;
-    std::unique_ptr<DataSet> records =
-        FacadeProxy::Call(JournalSession(*Party()), JournalFacade::GetJournal, PartyPatientID(),
-                          Party()->JournalTypeID());
+    std::unique_ptr<DataSet> records = FacadeProxy::Call(JournalSession(*Party()), JournalFacade::GetJournal, PartyPatientID(),
+                                                         Party()->JournalTypeID());
     m_opened = true;
     if (clearCache) {
         for (records->First(); !records->Eof(); records->Next()) {
@@ -327,8 +326,7 @@ void TZVJournalData::DoDataRowAdded(TModuleID, int)
     if (!m_loaded || !Party())
         return;
     std::unique_ptr<DataSet> records = FacadeProxy::Call(JournalSession(*Party()), JournalFacade::GetNewDataRows,
-                                                         PartyPatientID(), Party()->JournalTypeID(),
-                                                         m_rows->MaxDataRowID());
+                                                         PartyPatientID(), Party()->JournalTypeID(), m_rows->MaxDataRowID());
     BuildRows(*records);
     PostModuleNotify(kJournalRowsChanged);
 }
@@ -345,8 +343,7 @@ void TZVJournalData::DoPartyFilterChanged()
 void TZVJournalData::DoPartyClosed()
 {
     if (m_opened && Party())
-        FacadeProxy::Call(JournalSession(*Party()), JournalFacade::CloseJournal, PartyPatientID(),
-                          Party()->JournalTypeID());
+        FacadeProxy::Call(JournalSession(*Party()), JournalFacade::CloseJournal, PartyPatientID(), Party()->JournalTypeID());
     m_opened = false;
 }
 

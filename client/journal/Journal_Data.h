@@ -36,8 +36,8 @@ struct TJournalModuleChoice {
 // The casebook journal, module miJournal: one shared row list of the party's data rows of
 // every data-row module, loaded from the Journal facade when a view first asks, each row bound
 // to the container's module of its id, which renders it on first use together with the other
-// rows of that module still to render; those rendered go back to the server's cache in one call. The bus keeps the list current; a party filter change empties
-// it and announces a reload (kJournalReloadDue), which the views make through ReloadIfPending.
+// rows of that module still to render; those rendered go back to the server's cache in one call. The bus keeps the list current;
+// a party filter change empties it and announces a reload (kJournalReloadDue), which the views make through ReloadIfPending.
 // Frames: mcOverView the chronological records view (parameter "Filter": dates from the link
 // clipboard), mcSettings the settings page, mcCustom1 the casebook entries privacy view;
 // the mini panel "Number of entries" (the timeline of the casebook's entries).

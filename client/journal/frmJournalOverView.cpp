@@ -162,8 +162,8 @@ QWidget* TfrmJournalOverView::BuildOptions()
     m_calendarTo = Named(new TZVDropDownMonthCalendar(selection), QStringLiteral("ZVDropDownMonthCalendarTo"));
     m_calendarFrom->SetDate(Now().date());
     m_calendarTo->SetDate(Now().date());
-    m_cbSelectedCasebook =
-        Named(new QCheckBox(tr("Only records in this casebook"), selection), QStringLiteral("cbSelectedCasebook"));
+    m_cbSelectedCasebook = Named(new QCheckBox(tr("Only records in this casebook"), selection),
+                                 QStringLiteral("cbSelectedCasebook"));
     m_cbModuleFilter = Named(new QCheckBox(tr("Module filter"), selection), QStringLiteral("cbModuleFilter"));
     m_lbModule = Named(new QListWidget(selection), QStringLiteral("lbModule"));
     m_lbModule->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -173,9 +173,10 @@ QWidget* TfrmJournalOverView::BuildOptions()
     m_cbTextFilter = Named(new QCheckBox(tr("Textfilter"), selection), QStringLiteral("cbTextFilter"));
     m_editFilterText = Named(new QLineEdit(selection), QStringLiteral("EditFilterText"));
     auto* selectionLayout = new QVBoxLayout(selection);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             m_cbDeleted, m_cbDate, m_labelFrom, m_calendarFrom, m_labelTo, m_calendarTo, m_cbSelectedCasebook,
-             m_cbModuleFilter, m_lbModule, m_cbKeywordFilter, m_btnSelectKeyword, m_cbTextFilter, m_editFilterText})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_cbDeleted, m_cbDate, m_labelFrom, m_calendarFrom, m_labelTo, m_calendarTo,
+                                         m_cbSelectedCasebook, m_cbModuleFilter, m_lbModule, m_cbKeywordFilter,
+                                         m_btnSelectKeyword, m_cbTextFilter, m_editFilterText})
         selectionLayout->addWidget(control);
 
     m_btnUpdate = Named(new QPushButton(tr("&Update"), panel), QStringLiteral("btnUpdate"));
@@ -268,7 +269,8 @@ bool TfrmJournalOverView::TakeSameCommand(const QString& paramCommand)
 {
     m_filterFromLinks = ParamsTextOf(paramCommand) == kFilterParam;
     if (m_filterFromLinks)
-        QMetaObject::invokeMethod(this, [this] { Render(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Render(); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -404,8 +406,7 @@ TJournalIteratorPtr TfrmJournalOverView::BuildIterator()
 {
     const bool timeView = m_rbDateTimeView->isChecked();
     const bool ascending = m_sortOrder->Ascending();
-    m_rows->Sort(timeView ? (ascending ? CompareTimeAsc : CompareTimeDesc)
-                          : (ascending ? CompareDateAsc : CompareDateDesc));
+    m_rows->Sort(timeView ? (ascending ? CompareTimeAsc : CompareTimeDesc) : (ascending ? CompareDateAsc : CompareDateDesc));
     TJournalIteratorPtr iterator = TZVJournalEntryIterator::Create(m_rows, timeView);
     bool filtered = false;
     if (m_cbDate->isChecked()) {
@@ -457,7 +458,8 @@ void TfrmJournalOverView::Render()
         }
         if (stopped) {
             m_stopRequested = false;
-            QMetaObject::invokeMethod(this, [this] { RequestClose(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { RequestClose(); }, Qt::QueuedConnection);
         }
     });
     if (m_filterFromLinks)

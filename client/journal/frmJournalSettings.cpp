@@ -82,8 +82,7 @@ TZVJournalSettingsFrame::TZVJournalSettingsFrame(QWidget* owner, TZVBusDispatche
     SetCaption(tr("Chronological records"));
     SetHelpContext(this, kHelpContext);
     m_cbDeleted = NewCheckBox(this, QStringLiteral("cbDeleted"), tr("Show deleted records"));
-    m_cbSelectedCasebook =
-        NewCheckBox(this, QStringLiteral("cbSelectedCasebook"), tr("Show records in current casebook only"));
+    m_cbSelectedCasebook = NewCheckBox(this, QStringLiteral("cbSelectedCasebook"), tr("Show records in current casebook only"));
     m_editMonth = new QLineEdit(QStringLiteral("0"), this);
     m_editMonth->setObjectName(QStringLiteral("EditMonth"));
     m_editMonth->installEventFilter(new TDigitKeys(m_editMonth));
@@ -159,7 +158,7 @@ void TZVJournalSettingsFrame::BindSettings()
             for (int row = 0; row < m_clbModule->count(); ++row) {
                 QListWidgetItem* item = m_clbModule->item(row);
                 item->setCheckState(hidden.contains(QString::number(item->data(Qt::UserRole).toInt())) ? Qt::Checked
-                                                                                                      : Qt::Unchecked);
+                                                                                                       : Qt::Unchecked);
             }
         },
         [this] {

@@ -59,8 +59,7 @@ void AddPrintFields(DataSet& print)
 
 } // namespace
 
-TZVMeasureData::TZVMeasureData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus, MeasureModule())
+TZVMeasureData::TZVMeasureData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus, MeasureModule())
 {
     SetCaption(tr("Procedure"));
     AddRowActions({QStringLiteral("act07NewMeasure"), tr("Procedure"), tr("New procedure"), QStringLiteral("muNewMeasure")},

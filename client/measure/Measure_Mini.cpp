@@ -40,15 +40,16 @@ void TfrmMeasureMini::LoadData()
     LoadNewestRows(
         QStringLiteral("DataDate"),
         [this](const TZVParty& party, int wanted) {
-            return FacadeProxy::Call(MeasureModuleOf(*this).Session(), MeasureFacade::kRows.GetMiniDataRows,
-                                     party.Patient().ID(), party.JournalTypeID(), wanted);
+            return FacadeProxy::Call(MeasureModuleOf(*this).Session(), MeasureFacade::kRows.GetMiniDataRows, party.Patient().ID(),
+                                     party.JournalTypeID(), wanted);
         },
         [](TZVMiniStringGrid& grid, int row, const DataSet& record) {
             grid.SetCells(colDate, row, TZVMeasureData::DateText(record));
             grid.SetCells(colCode, row, record.FieldByName(kCode).AsString().trimmed());
             grid.SetCells(colName, row, record.FieldByName(kName).AsString());
             grid.SetCells(colOwner, row,
-                          SessionFrameData().GetUserByDataID(record.FieldByName(QStringLiteral("OwnedBy")).AsInteger())
+                          SessionFrameData()
+                              .GetUserByDataID(record.FieldByName(QStringLiteral("OwnedBy")).AsInteger())
                               .Initial()
                               .trimmed());
             grid.SetCells(colComment, row, TZVMeasureData::OneLine(record.FieldByName(kComment).AsString()));

@@ -62,8 +62,7 @@ void GoTo(DataSet& rows, int row)
 } // namespace
 
 TfrmMeasureNew::TfrmMeasureNew(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVNoteEditFrame(owner, bus),
-      m_pgcMeasure(Named(new QTabWidget(this), QStringLiteral("pgcMeasure"))),
+    : TZVNoteEditFrame(owner, bus), m_pgcMeasure(Named(new QTabWidget(this), QStringLiteral("pgcMeasure"))),
       m_cbMeasureLists(Named(new QComboBox(this), QStringLiteral("cbMeasureLists"))),
       m_listTimer(Named(new Timer(this), QStringLiteral("Timer1"))),
       m_edtMSeek(Named(new QLineEdit(this), QStringLiteral("edtMSeek"))),
@@ -223,7 +222,8 @@ void TfrmMeasureNew::LoadMeasureLists()
     m_cbMeasureLists->clear();
     for (lists->First(); !lists->Eof(); lists->Next())
         if (lists->FieldByName(ListFields::kActive).AsBoolean())
-            m_cbMeasureLists->addItem(Text(*lists, ListFields::kName), lists->FieldByName(ListFields::kMeasureListId).AsInteger());
+            m_cbMeasureLists->addItem(Text(*lists, ListFields::kName),
+                                      lists->FieldByName(ListFields::kMeasureListId).AsInteger());
     m_currentListID = 0;
     if (m_cbMeasureLists->count() == 0)
         return;
@@ -304,8 +304,7 @@ void TfrmMeasureNew::AddPlainText()
     m_memName->setFocus();
 }
 
-void TfrmMeasureNew::AppendChosen(const QString& name, const QString& code, const QVariant& measureListID,
-                                  const QString& comment)
+void TfrmMeasureNew::AppendChosen(const QString& name, const QString& code, const QVariant& measureListID, const QString& comment)
 {
     StoreEditors();
     m_chosen->Append();
@@ -417,8 +416,8 @@ void TfrmMeasureNew::CopyRepeatRows()
             continue;
         row->First();
         const QVariant listID = row->FieldByName(Fields::kMeasureListId).Value();
-        AppendChosen(Text(*row, Fields::kName), Text(*row, Fields::kCode).trimmed(),
-                     IsListOffered(listID) ? listID : QVariant(), Text(*row, Fields::kComment));
+        AppendChosen(Text(*row, Fields::kName), Text(*row, Fields::kCode).trimmed(), IsListOffered(listID) ? listID : QVariant(),
+                     Text(*row, Fields::kComment));
     }
 }
 

@@ -27,8 +27,7 @@ constexpr int kEditTag = 2;
 } // namespace
 
 TfrmMeasureOverView::TfrmMeasureOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVDataRowOverview(owner, TModuleID::miMeasure, tr("Procedures"), {colDataRowID, colVersion, colJournalTypeID},
-                         bus)
+    : TZVDataRowOverview(owner, TModuleID::miMeasure, tr("Procedures"), {colDataRowID, colVersion, colJournalTypeID}, bus)
 {
     SetHelpContext(this, kHelpContext);
     connect(InsertButton(TPlaceBefore::Edit, QStringLiteral("btnCopy"), tr("&Repeat"), kEditTag), &QToolButton::clicked, this,
@@ -48,9 +47,16 @@ TZVMeasureData& TfrmMeasureOverView::Module() const
 void TfrmMeasureOverView::SetupColumns()
 {
     TZVTreeList& list = TreeList();
-    list.SetColumns({{tr("Date"), 130}, {tr("Code"), 50}, {tr("Name"), 300}, {tr("Init"), 30}, {tr("Sign"), 32},
-                     {tr("Ver"), 28, false}, {tr("Comment"), 400}, {QString(), 100, false},
-                     {QStringLiteral("OwnedBy"), 100, false}, {QStringLiteral("DataRowID"), 100, false},
+    list.SetColumns({{tr("Date"), 130},
+                     {tr("Code"), 50},
+                     {tr("Name"), 300},
+                     {tr("Init"), 30},
+                     {tr("Sign"), 32},
+                     {tr("Ver"), 28, false},
+                     {tr("Comment"), 400},
+                     {QString(), 100, false},
+                     {QStringLiteral("OwnedBy"), 100, false},
+                     {QStringLiteral("DataRowID"), 100, false},
                      {QStringLiteral("JournalTypeID"), 100, false}});
     list.GetColumn(colComment)->SetAutoWidth(true);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
@@ -85,8 +91,8 @@ void TfrmMeasureOverView::AddLine(DataSet& data)
     SetCellText(row, colVersion, data.FieldByName(QStringLiteral("Version")).AsString());
     SetCellText(row, colComment, TZVMeasureData::OneLine(data.FieldByName(kComment).AsString()));
     SetCellText(row, colUnit, SessionFrameData().GetUnit(data.FieldByName(QStringLiteral("UnitID")).AsInteger()).name);
-    for (const auto& [column, field] : {std::pair{colDataRowID, "DataRowID"}, std::pair{colJournalTypeID, "JournalTypeID"},
-                                        std::pair{colOwnedBy, "OwnedBy"}})
+    for (const auto& [column, field] :
+         {std::pair{colDataRowID, "DataRowID"}, std::pair{colJournalTypeID, "JournalTypeID"}, std::pair{colOwnedBy, "OwnedBy"}})
         SetCellText(row, column, data.FieldByName(QString::fromLatin1(field)).AsString());
     row.SetEnabled(data.FieldByName(QStringLiteral("JournalTypeID")).AsInteger() == Party()->JournalTypeID());
 }

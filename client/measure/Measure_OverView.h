@@ -16,8 +16,18 @@ class TfrmMeasureOverView : public TZVDataRowOverview {
 public:
     static constexpr int kHelpContext = 7001;
     enum TColumn {
-        colDate, colCode, colName, colInit, colSign, colVersion, colComment, colUnit, colOwnedBy, colDataRowID,
-        colJournalTypeID, kColumnCount
+        colDate,
+        colCode,
+        colName,
+        colInit,
+        colSign,
+        colVersion,
+        colComment,
+        colUnit,
+        colOwnedBy,
+        colDataRowID,
+        colJournalTypeID,
+        kColumnCount
     };
 
     explicit TfrmMeasureOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());

@@ -43,8 +43,7 @@ TZVMeasureSettingsFrame::TZVMeasureSettingsFrame(QWidget* owner, TZVBusDispatche
     layout->addWidget(Group(tr("New procedure"), this, {m_cbToComment, m_cbFullText}));
     layout->addWidget(Group(tr("Default tab"), this, {m_rbRegTab, m_rbSeekTab}));
     layout->addStretch();
-    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{m_cbToComment, m_cbFullText, m_rbRegTab,
-                                                                           m_rbSeekTab})
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{m_cbToComment, m_cbFullText, m_rbRegTab, m_rbSeekTab})
         connect(button, &QAbstractButton::clicked, this, [this] { SetModified(true); });
 }
 

@@ -128,20 +128,17 @@ std::unique_ptr<DataSet> TZVMedicalAdviceData::GivenByTerms() const
 
 std::unique_ptr<DataSet> TZVMedicalAdviceData::PatientGivenTo() const
 {
-    return FacadeProxy::Call(Session(), MedicalAdviceFacade::GetPatientGivenTo, PartyPatientID(),
-                             Party()->JournalTypeID());
+    return FacadeProxy::Call(Session(), MedicalAdviceFacade::GetPatientGivenTo, PartyPatientID(), Party()->JournalTypeID());
 }
 
 std::unique_ptr<DataSet> TZVMedicalAdviceData::PatientGivenBy() const
 {
-    return FacadeProxy::Call(Session(), MedicalAdviceFacade::GetPatientGivenBy, PartyPatientID(),
-                             Party()->JournalTypeID());
+    return FacadeProxy::Call(Session(), MedicalAdviceFacade::GetPatientGivenBy, PartyPatientID(), Party()->JournalTypeID());
 }
 
 std::unique_ptr<DataSet> TZVMedicalAdviceData::HealthIssues() const
 {
-    return FacadeProxy::Call(Session(), MedicalAdviceFacade::GetPatientHealthIssues, PartyPatientID(),
-                             Party()->JournalTypeID());
+    return FacadeProxy::Call(Session(), MedicalAdviceFacade::GetPatientHealthIssues, PartyPatientID(), Party()->JournalTypeID());
 }
 
 QString TZVMedicalAdviceData::HealthIssueName(int dataRowId) const
@@ -184,8 +181,7 @@ void TZVMedicalAdviceData::RenderDataRowPreview(IDataRow& target)
     target.AddTextItem(blank, kDataRowSubKeywordLevel, tr("Comment:") + gap + row.FieldByName(kComment).AsString());
 }
 
-std::unique_ptr<DataSet> TZVMedicalAdviceData::PrintRows(DataSet& rows, bool card, DataSet* givenTo,
-                                                         DataSet* givenBy) const
+std::unique_ptr<DataSet> TZVMedicalAdviceData::PrintRows(DataSet& rows, bool card, DataSet* givenTo, DataSet* givenBy) const
 {
     using namespace FieldDefBuilders;
     QStringList copied;
@@ -203,7 +199,8 @@ std::unique_ptr<DataSet> TZVMedicalAdviceData::PrintRows(DataSet& rows, bool car
     for (rows.First(); !rows.Eof(); rows.Next()) {
         print->Append();
         CopyFieldValues(*print, rows, copied);
-        print->FieldByName(kPrintHealthIssue).SetAsString(HealthIssueName(IntOf(rows, kHealthIssuesDataRowId)).left(kPrintHealthIssueSize));
+        print->FieldByName(kPrintHealthIssue)
+            .SetAsString(HealthIssueName(IntOf(rows, kHealthIssuesDataRowId)).left(kPrintHealthIssueSize));
         const TMedicalAdviceRecord own = card ? TMedicalAdviceRecord{} : Record(IntOf(rows, QStringLiteral("DataRowID")));
         if (withGivenTo)
             print->FieldByName(kPrintGivenTo).SetAsString(PrintedEntries(card ? givenTo : own.givenTo.get(), kGivenToText));
@@ -224,8 +221,8 @@ bool TZVMedicalAdviceData::PrintAdvice(const QString& reportName, DataSet& rows,
         if (print->FindField(entries))
             fields << entries;
     PrintJournalRows(ReportRunner(), Party(),
-                     {kMedicalAdviceCardReport, kMedicalAdviceListReport, QStringLiteral("MedicalAdvice"), fields},
-                     reportName, *print, directPrint);
+                     {kMedicalAdviceCardReport, kMedicalAdviceListReport, QStringLiteral("MedicalAdvice"), fields}, reportName,
+                     *print, directPrint);
     return true;
 }
 

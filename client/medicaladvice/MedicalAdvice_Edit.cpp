@@ -38,8 +38,7 @@ TfrmMedicalAdviceEdit::TfrmMedicalAdviceEdit(QWidget* owner, TZVBusDispatcher& b
     : TZVDataRowEditFrame(owner, TModuleID::miMedicalAdvice, tr("New medical advice"), tr("Edit medical advice"), bus),
       m_healthIssues(Named(new QListWidget(BackPanel()), QStringLiteral("chkHealthIssues"))),
       m_previewSlide(Named(new TZVPreViewSlide(BackPanel()), QStringLiteral("ZVPreViewSlide1"))),
-      m_givenTo(CheckList("chkGivenTo")),
-      m_givenBy(CheckList("chkGivenBy")),
+      m_givenTo(CheckList("chkGivenTo")), m_givenBy(CheckList("chkGivenBy")),
       m_comment(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memComment")))
 {
     SetHelpContext(this, kHelpContext);
@@ -51,8 +50,7 @@ TfrmMedicalAdviceEdit::TfrmMedicalAdviceEdit(QWidget* owner, TZVBusDispatcher& b
     m_comment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     AutoCorrection().Attach(m_comment);
     auto* paper = new QGridLayout(BackPanel());
-    paper->addWidget(Named(NewFieldLabel(tr("Regarding health issue:"), *m_healthIssues), QStringLiteral("Label1")),
-                     0, 0);
+    paper->addWidget(Named(NewFieldLabel(tr("Regarding health issue:"), *m_healthIssues), QStringLiteral("Label1")), 0, 0);
     paper->addWidget(m_healthIssues, 1, 0);
     paper->addWidget(m_previewSlide, 2, 0);
     paper->addWidget(Named(NewFieldLabel(tr("Given to:"), *m_givenTo), QStringLiteral("lblGivenTo")), 0, 1);
@@ -115,7 +113,7 @@ void TfrmMedicalAdviceEdit::PrepareLoadedRow(DataSet& row, bool newest)
 {
     row.First();
     m_loaded = MedicalAdviceModuleOf(*this).Record(row.FieldByName(QStringLiteral("DataRowID")).AsInteger(),
-                                                     newest ? -1 : row.FieldByName(QStringLiteral("Version")).AsInteger());
+                                                   newest ? -1 : row.FieldByName(QStringLiteral("Version")).AsInteger());
 }
 
 void TfrmMedicalAdviceEdit::ShowRow(const DataSet& row)
@@ -131,8 +129,7 @@ void TfrmMedicalAdviceEdit::ShowRow(const DataSet& row)
     SelectHealthIssue(row.FieldByName(kHealthIssuesDataRowId).AsInteger());
 }
 
-void TfrmMedicalAdviceEdit::TickEntries(QListWidget& list, DataSet& entries, const QString& termField,
-                                        const QString& textField)
+void TfrmMedicalAdviceEdit::TickEntries(QListWidget& list, DataSet& entries, const QString& termField, const QString& textField)
 {
     for (int i = 0; i < list.count(); ++i)
         list.item(i)->setCheckState(Qt::Unchecked);
@@ -268,7 +265,7 @@ void TfrmMedicalAdviceEdit::StoreAndSign(DataSet& row, bool sign)
         return;
     saved->First();
     MedicalAdviceModuleOf(*this).Facade().SignDataRow(saved->FieldByName(QStringLiteral("DataRowID")).AsInteger(),
-                                                        saved->FieldByName(QStringLiteral("Version")).AsInteger());
+                                                      saved->FieldByName(QStringLiteral("Version")).AsInteger());
 }
 
 bool TfrmMedicalAdviceEdit::SignAllowed() const

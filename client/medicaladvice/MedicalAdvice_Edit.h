@@ -56,8 +56,7 @@ private:
     void SelectHealthIssue(int dataRowId);
     void ShowHealthIssuePreview();
     int SelectedHealthIssue() const;
-    static void AddTickedEntries(const QListWidget& list, DataSet& entries, const QString& termField,
-                                 const QString& textField);
+    static void AddTickedEntries(const QListWidget& list, DataSet& entries, const QString& termField, const QString& textField);
 
     QListWidget* m_healthIssues;
     TZVPreViewSlide* m_previewSlide;

@@ -38,8 +38,8 @@ void TfrmMedicalAdviceMini::LoadData()
         [&](const TZVParty& party, int wanted) {
             givenTo = module.PatientGivenTo();
             givenBy = module.PatientGivenBy();
-            return FacadeProxy::Call(module.Session(), MedicalAdviceFacade::kRows.GetMiniDataRows,
-                                     party.Patient().ID(), party.JournalTypeID(), wanted);
+            return FacadeProxy::Call(module.Session(), MedicalAdviceFacade::kRows.GetMiniDataRows, party.Patient().ID(),
+                                     party.JournalTypeID(), wanted);
         },
         [&](TZVMiniStringGrid& grid, int row, const DataSet& record) {
             const int id = record.FieldByName(QStringLiteral("DataRowID")).AsInteger();

@@ -27,15 +27,23 @@ int IntOf(const DataSet& rows, const QString& field)
 } // namespace
 
 TfrmMedicalAdviceOverView::TfrmMedicalAdviceOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVDataRowOverview(owner, TModuleID::miMedicalAdvice, tr("Medical advice"),
-                         {colDataRowID, colVersion, colJournalTypeID}, bus)
+    : TZVDataRowOverview(owner, TModuleID::miMedicalAdvice, tr("Medical advice"), {colDataRowID, colVersion, colJournalTypeID},
+                         bus)
 {
     SetHelpContext(this, kHelpContext);
     SetCanRefresh(true);
     TZVTreeList& list = TreeList();
-    list.SetColumns({{tr("Date"), 80}, {tr("Given to"), 120}, {tr("Health issue"), 120}, {tr("By means of"), 120},
-                     {tr("Init"), 30}, {tr("Sign"), 30}, {QString(), 0, false}, {tr("Comment"), 200},
-                     {QString(), 0, false}, {QString(), 0, false}, {QString(), 0, false}});
+    list.SetColumns({{tr("Date"), 80},
+                     {tr("Given to"), 120},
+                     {tr("Health issue"), 120},
+                     {tr("By means of"), 120},
+                     {tr("Init"), 30},
+                     {tr("Sign"), 30},
+                     {QString(), 0, false},
+                     {tr("Comment"), 200},
+                     {QString(), 0, false},
+                     {QString(), 0, false},
+                     {QString(), 0, false}});
     list.GetColumn(colComment)->SetAutoWidth(true);
     list.SetOptions(tgoChecked);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
@@ -79,8 +87,7 @@ void TfrmMedicalAdviceOverView::AddLine(DataSet& rows)
     line.SetEnabled(IntOf(rows, QStringLiteral("JournalTypeID")) == Party()->JournalTypeID());
 }
 
-void TfrmMedicalAdviceOverView::DeleteRows(const std::set<int>& ids, bool,
-                                           const std::function<void(int dataRowId)>& deleted)
+void TfrmMedicalAdviceOverView::DeleteRows(const std::set<int>& ids, bool, const std::function<void(int dataRowId)>& deleted)
 {
     const TZVMedicalAdviceData& module = MedicalAdviceModuleOf(*this);
     DeleteRowByRow(
@@ -108,8 +115,7 @@ void TfrmMedicalAdviceOverView::Print()
     }
     PrintRowCards(checked, colDataRowID, [&module](int dataRowId, bool directPrint) {
         const TMedicalAdviceRecord record = module.Record(dataRowId);
-        return module.PrintAdvice(kMedicalAdviceCardReport, *record.row, directPrint, record.givenTo.get(),
-                                  record.givenBy.get());
+        return module.PrintAdvice(kMedicalAdviceCardReport, *record.row, directPrint, record.givenTo.get(), record.givenBy.get());
     });
 }
 

@@ -14,8 +14,20 @@ class TfrmMedicalAdviceOverView : public TZVDataRowOverview {
 
 public:
     static constexpr int kHelpContext = 24001;
-    enum Column { colDate, colGivenTo, colHealthIssue, colGivenBy, colInit, colSign, colVersion, colComment,
-                  colDataRowID, colJournalTypeID, colOwnedBy, kColumnCount };
+    enum Column {
+        colDate,
+        colGivenTo,
+        colHealthIssue,
+        colGivenBy,
+        colInit,
+        colSign,
+        colVersion,
+        colComment,
+        colDataRowID,
+        colJournalTypeID,
+        colOwnedBy,
+        kColumnCount
+    };
 
     explicit TfrmMedicalAdviceOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmMedicalAdviceOverView() override;

@@ -29,7 +29,7 @@ constexpr int kColumnLineTop = 40;
 constexpr int kColumnLineBottom = 165;
 constexpr int kYearX = kLeftMargin + kYearColumn * kColumnWidth;
 
-const char* const kColumnLabels[kLastColumn + 1] = {"0", "1", "2",  "3",  "4", "5", "6", "7", "8",
+const char* const kColumnLabels[kLastColumn + 1] = {"0", "1",  "2",  "3",  "4", "5", "6", "7", "8",
                                                     "9", "10", "12", "18", "2", "3", "4", "5", "6"};
 
 const char* const kRowLabels[kNutritionKindCount] = {
@@ -162,10 +162,10 @@ TNutritionInterval& TNutritionGraph::AddInterval(std::unique_ptr<TNutritionInter
 void TNutritionGraph::LoadFromDataSet(DataSet& rows, bool editable)
 {
     for (rows.First(); !rows.Eof(); rows.Next()) {
-        auto interval = std::make_unique<TNutritionInterval>(
-            m_birthDate, rows.FieldByName(QStringLiteral("DataRowID")).AsInteger(),
-            rows.FieldByName(QStringLiteral("FromDate")).AsDateTime().date(),
-            rows.FieldByName(QStringLiteral("ToDate")).AsDateTime().date());
+        auto interval = std::make_unique<TNutritionInterval>(m_birthDate,
+                                                             rows.FieldByName(QStringLiteral("DataRowID")).AsInteger(),
+                                                             rows.FieldByName(QStringLiteral("FromDate")).AsDateTime().date(),
+                                                             rows.FieldByName(QStringLiteral("ToDate")).AsDateTime().date());
         interval->SetKinds(NutritionFlagsOf(rows));
         interval->SetEditable(editable);
         AddInterval(std::move(interval));
@@ -257,8 +257,7 @@ void TNutritionGraph::DrawFrame(QPainter& painter) const
     painter.setPen(QPen(color, 1));
     painter.drawLine(0, 45, kAxisEnd, 45);
     const auto text = [&painter](int x, int y, const char* source) {
-        painter.drawText(QPoint(x, y + painter.fontMetrics().ascent()),
-                         QCoreApplication::translate("TNutritionGraph", source));
+        painter.drawText(QPoint(x, y + painter.fontMetrics().ascent()), QCoreApplication::translate("TNutritionGraph", source));
     };
     text(kLeftMargin + kTextIndent, kTextTop, QT_TRANSLATE_NOOP("TNutritionGraph", "Month"));
     text(kYearX + kTextIndent, kTextTop, QT_TRANSLATE_NOOP("TNutritionGraph", "Year"));

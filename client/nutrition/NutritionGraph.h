@@ -98,9 +98,9 @@ private:
 };
 
 // The nutrition intervals of one patient as horizontal bars over the child's age, from birth to
-// six years, one row per kind (without a birth date the grid only): the header with "Month" and "Year", the row labels, the column
-// labels (months 0 to 10, 12, 18, years 2 to 6) and their lines, then the bars. It takes no mouse
-// input; the frames choose intervals in their lists.
+// six years, one row per kind (without a birth date the grid only): the header with "Month" and "Year", the row labels, the
+// column labels (months 0 to 10, 12, 18, years 2 to 6) and their lines, then the bars. It takes no mouse input; the frames choose
+// intervals in their lists.
 class TNutritionGraph : public QWidget {
     Q_OBJECT
 

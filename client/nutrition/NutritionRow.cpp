@@ -15,11 +15,12 @@ using namespace NutritionFacade::Fields;
 const char* const kContext = "TZVNutritionData";
 
 const char* const kKindNames[kNutritionKindCount] = {
-    QT_TRANSLATE_NOOP("TZVNutritionData", "Breast milk"),  QT_TRANSLATE_NOOP("TZVNutritionData", "Mother´s milk substitute"),
-    QT_TRANSLATE_NOOP("TZVNutritionData", "Normal diet"),  QT_TRANSLATE_NOOP("TZVNutritionData", "Special diet"),
+    QT_TRANSLATE_NOOP("TZVNutritionData", "Breast milk"), QT_TRANSLATE_NOOP("TZVNutritionData", "Mother´s milk substitute"),
+    QT_TRANSLATE_NOOP("TZVNutritionData", "Normal diet"), QT_TRANSLATE_NOOP("TZVNutritionData", "Special diet"),
     QT_TRANSLATE_NOOP("TZVNutritionData", "D-vitamines"), QT_TRANSLATE_NOOP("TZVNutritionData", "Other")};
 
-const char* const kOccasionNames[] = {"", QT_TRANSLATE_NOOP("TZVNutritionData", "1 week"),
+const char* const kOccasionNames[] = {"",
+                                      QT_TRANSLATE_NOOP("TZVNutritionData", "1 week"),
                                       QT_TRANSLATE_NOOP("TZVNutritionData", "2 month"),
                                       QT_TRANSLATE_NOOP("TZVNutritionData", "4 month"),
                                       QT_TRANSLATE_NOOP("TZVNutritionData", "6 month"),
@@ -62,8 +63,12 @@ QString NutritionKindsText(const TNutritionFlags& flags)
 
 const QStringList& OccasionCodes()
 {
-    static const QStringList codes = {QString(),          QStringLiteral("1W"), QStringLiteral("2M"),
-                                      QStringLiteral("4M"), QStringLiteral("6M"), QStringLiteral("9M"),
+    static const QStringList codes = {QString(),
+                                      QStringLiteral("1W"),
+                                      QStringLiteral("2M"),
+                                      QStringLiteral("4M"),
+                                      QStringLiteral("6M"),
+                                      QStringLiteral("9M"),
                                       QStringLiteral("12M")};
     return codes;
 }

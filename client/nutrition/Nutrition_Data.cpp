@@ -115,8 +115,9 @@ void TZVNutritionData::RenderDataRowPreview(IDataRow& target)
     target.AddTextItem(tr("Nutrition"), kDataRowHeadLevel,
                        NutritionKindsText(NutritionFlagsOf(*row)) + u' ' + tr("from") + u' ' + ShortDateOf(*row, kFromDate) +
                            QStringLiteral("  ") + tr("to") + u' ' + ShortDateOf(*row, kToDate));
-    const std::pair<const QString&, QString> details[] = {
-        {kOccasion, tr("Occasion")}, {kOtherText, tr("Other")}, {kComment, tr("Comment")}};
+    const std::pair<const QString&, QString> details[] = {{kOccasion, tr("Occasion")},
+                                                          {kOtherText, tr("Other")},
+                                                          {kComment, tr("Comment")}};
     for (const auto& [field, caption] : details)
         if (!Text(*row, field).isEmpty())
             target.AddTextItem(QString(), kDataRowHeadLevel, caption + QStringLiteral(": ") + Text(*row, field));

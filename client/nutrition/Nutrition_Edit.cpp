@@ -80,8 +80,7 @@ private:
 };
 
 TfrmNutritionEdit::TfrmNutritionEdit(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVNoteEditFrame(owner, bus),
-      m_graphPanel(Named(new QWidget, QStringLiteral("GraphPanel"))),
+    : TZVNoteEditFrame(owner, bus), m_graphPanel(Named(new QWidget, QStringLiteral("GraphPanel"))),
       m_list(Named(new TZVTreeList, QStringLiteral("IntervalList"))),
       m_newBtn(Named(new QPushButton(tr("&New")), QStringLiteral("NewBtn"))),
       m_deleteBtn(Named(new QPushButton(tr("&Delete")), QStringLiteral("DeleteBtn"))),
@@ -121,10 +120,12 @@ TfrmNutritionEdit::TfrmNutritionEdit(QWidget* owner, TZVBusDispatcher& bus)
         back->addWidget(box);
     WorkColumn().addWidget(m_strip);
     m_strip->hide();
-    m_strip->SetOnVersionSelected([this](QObject*) {
-        LoadRow(m_dataRowID, m_strip->GetVersion());
-        UpdateNoteButtons();
-    }, this);
+    m_strip->SetOnVersionSelected(
+        [this](QObject*) {
+            LoadRow(m_dataRowID, m_strip->GetVersion());
+            UpdateNoteButtons();
+        },
+        this);
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
     ConnectControls();
 }
@@ -298,8 +299,7 @@ void TfrmNutritionEdit::ResetIntervalControls()
 void TfrmNutritionEdit::AddGraphInterval()
 {
     // New intervals count down from -1 so that they never take a stored row's id.
-    auto interval = std::make_unique<TNutritionInterval>(m_birthDate, -(++m_counter), m_fromDate->GetDate(),
-                                                         m_toDate->GetDate());
+    auto interval = std::make_unique<TNutritionInterval>(m_birthDate, -(++m_counter), m_fromDate->GetDate(), m_toDate->GetDate());
     interval->SetKinds(CheckedKinds());
     interval->SetEditable(true);
     m_graph->AddInterval(std::move(interval));

@@ -35,8 +35,7 @@ QString OneLine(QString text)
 } // namespace
 
 TfrmNutritionOverView::TfrmNutritionOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVDataRowOverview(owner, TModuleID::miNutrition, tr("Nutrition"), {colDataRowID, colVersion, colJournalTypeID},
-                         bus),
+    : TZVDataRowOverview(owner, TModuleID::miNutrition, tr("Nutrition"), {colDataRowID, colVersion, colJournalTypeID}, bus),
       m_graphPanel(Named(new QWidget, QStringLiteral("GraphPanel")))
 {
     SetHelpContext(this, kHelpContext);
@@ -94,10 +93,8 @@ std::unique_ptr<DataSet> TfrmNutritionOverView::FetchRows()
 void TfrmNutritionOverView::AddLine(DataSet& rows)
 {
     TZVTreeListRow* line = TreeList().AddRow(0, false, ShortDateOf(rows, QStringLiteral("DataDate")));
-    const std::pair<Column, const char*> keys[] = {{colVersion, "Version"},
-                                                   {colDataRowID, "DataRowID"},
-                                                   {colJournalTypeID, "JournalTypeID"},
-                                                   {colOwnedBy, "OwnedBy"}};
+    const std::pair<Column, const char*> keys[] = {
+        {colVersion, "Version"}, {colDataRowID, "DataRowID"}, {colJournalTypeID, "JournalTypeID"}, {colOwnedBy, "OwnedBy"}};
     for (const auto& [column, field] : keys)
         SetCellText(*line, column, rows.FieldByName(QString::fromLatin1(field)).AsString());
     SetCellText(*line, colFrom, ShortDateOf(rows, kFromDate));

@@ -18,9 +18,27 @@ class TfrmNutritionOverView : public TZVDataRowOverview {
 public:
     static constexpr int kHelpContext = 30001;
     static constexpr int kGraphPanelHeight = 180;
-    enum Column { colDataDate, colVersion, colDataRowID, colJournalTypeID, colOwnedBy, colFrom, colTo, colOccasion,
-                  colBreastMilk, colMothersMilkSubstitute, colNormalDiet, colSpecialDiet, colADVitamines, colOther,
-                  colOtherText, colInit, colSign, colComment, kColumnCount };
+    enum Column {
+        colDataDate,
+        colVersion,
+        colDataRowID,
+        colJournalTypeID,
+        colOwnedBy,
+        colFrom,
+        colTo,
+        colOccasion,
+        colBreastMilk,
+        colMothersMilkSubstitute,
+        colNormalDiet,
+        colSpecialDiet,
+        colADVitamines,
+        colOther,
+        colOtherText,
+        colInit,
+        colSign,
+        colComment,
+        kColumnCount
+    };
 
     explicit TfrmNutritionOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 

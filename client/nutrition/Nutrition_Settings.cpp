@@ -68,8 +68,7 @@ int BoxColor(const QComboBox& box)
 }
 
 TZVNutritionSettingsFrame::TZVNutritionSettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSettingsFrame(owner, bus),
-      m_background(NewNutritionColorBox(this, QStringLiteral("ColorBoxBackground"))),
+    : TZVSettingsFrame(owner, bus), m_background(NewNutritionColorBox(this, QStringLiteral("ColorBoxBackground"))),
       m_textLines(NewNutritionColorBox(this, QStringLiteral("ColorBoxTextLines"))),
       m_focused(NewNutritionColorBox(this, QStringLiteral("ColorBoxFocused"))),
       m_editable(NewNutritionColorBox(this, QStringLiteral("ColorBoxEditable"))),

@@ -19,8 +19,7 @@ public:
     virtual ~ReportDesigner() = default;
     // Edits the layout modally under the caption; data names the pipelines the layout may use.
     // False when the user discarded the changes: the layout is then as it was.
-    virtual bool Design(Layout& layout, const QString& caption, const DataContext& data,
-                        DesignerPalette palette) = 0;
+    virtual bool Design(Layout& layout, const QString& caption, const DataContext& data, DesignerPalette palette) = 0;
 };
 
 // The installed designer; nullptr when none is.

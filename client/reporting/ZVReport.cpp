@@ -34,10 +34,10 @@ struct LanguageOfId {
 };
 
 const LanguageOfId kLanguages[] = {
-    {6, ReportLanguage::lgDanish, QLocale::Danish},         {7, ReportLanguage::lgGerman, QLocale::German},
-    {9, ReportLanguage::lgEnglish, QLocale::English},       {10, ReportLanguage::lgSpanish, QLocale::Spanish},
-    {12, ReportLanguage::lgFrench, QLocale::French},        {16, ReportLanguage::lgItalian, QLocale::Italian},
-    {19, ReportLanguage::lgDutch, QLocale::Dutch},          {20, ReportLanguage::lgNorwegian, QLocale::NorwegianBokmal},
+    {6, ReportLanguage::lgDanish, QLocale::Danish},          {7, ReportLanguage::lgGerman, QLocale::German},
+    {9, ReportLanguage::lgEnglish, QLocale::English},        {10, ReportLanguage::lgSpanish, QLocale::Spanish},
+    {12, ReportLanguage::lgFrench, QLocale::French},         {16, ReportLanguage::lgItalian, QLocale::Italian},
+    {19, ReportLanguage::lgDutch, QLocale::Dutch},           {20, ReportLanguage::lgNorwegian, QLocale::NorwegianBokmal},
     {22, ReportLanguage::lgPortuguese, QLocale::Portuguese}, {29, ReportLanguage::lgSwedish, QLocale::Swedish},
 };
 

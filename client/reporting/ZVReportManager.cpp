@@ -64,7 +64,7 @@ struct CodeSource {
 std::unique_ptr<DataSet> AttentionsWithCategoryText(DataSet& rows)
 {
     const FieldDef copied[] = {
-        {QStringLiteral("Text"), FieldType::String, 40},      {QStringLiteral("ATCCode"), FieldType::String, 8},
+        {QStringLiteral("Text"), FieldType::String, 40},         {QStringLiteral("ATCCode"), FieldType::String, 8},
         {QStringLiteral("ATCCodeDesc"), FieldType::String, 100}, {QStringLiteral("Comment"), FieldType::Memo},
         {QStringLiteral("Category"), FieldType::String, 1},
     };
@@ -113,8 +113,7 @@ std::optional<int> CurrentSchoolClassId(const DataSet& attendance, const QDate& 
     rows->SetFilter([&day](const Record& row) {
         const FieldValue starts = row[QStringLiteral("StartDate")];
         const FieldValue ends = row[QStringLiteral("EndDate")];
-        return !starts.IsNull() && starts.AsDateTime().date() <= day
-            && (ends.IsNull() || ends.AsDateTime().date() >= day);
+        return !starts.IsNull() && starts.AsDateTime().date() <= day && (ends.IsNull() || ends.AsDateTime().date() >= day);
     });
     rows->SetFiltered(true);
     rows->First();
@@ -172,10 +171,8 @@ std::optional<TZVReportManager::ItemFlags> TZVReportManager::ReadItem(const QStr
     if (item->IsEmpty())
         return std::nullopt;
     item->First();
-    return ItemFlags{item->FieldByName(fields::kPatientPipe).AsBoolean(),
-                     item->FieldByName(fields::kCareliablePipe).AsBoolean(),
-                     item->FieldByName(fields::kUserPipe).AsBoolean(),
-                     item->FieldByName(fields::kUnitPipe).AsBoolean()};
+    return ItemFlags{item->FieldByName(fields::kPatientPipe).AsBoolean(), item->FieldByName(fields::kCareliablePipe).AsBoolean(),
+                     item->FieldByName(fields::kUserPipe).AsBoolean(), item->FieldByName(fields::kUnitPipe).AsBoolean()};
 }
 
 void TZVReportManager::ComputeAdministrator()
@@ -207,10 +204,9 @@ void TZVReportManager::EditForms()
     ReportManagerDialogs* dialogs = InstalledReportManagerDialogs();
     if (!dialogs)
         throw Exception(QStringLiteral("No report manager dialogs are installed"));
-    dialogs->ShowAdministration({AdministrationMode::Forms, Party, QString(),
-                                 [this](int id, const QString& caption, bool, QByteArray* stream) {
-                                     return ShowForm(id, caption, stream);
-                                 }});
+    dialogs->ShowAdministration(
+        {AdministrationMode::Forms, Party, QString(),
+         [this](int id, const QString& caption, bool, QByteArray* stream) { return ShowForm(id, caption, stream); }});
 }
 
 bool TZVReportManager::SelectAndPrint()
@@ -236,8 +232,8 @@ bool TZVReportManager::SelectAndPrint()
     QList<PrintoutEntry> entries;
     for (definitions->First(); !definitions->Eof(); definitions->Next()) {
         if (definitions->FieldByName(fields::kActive).AsBoolean())
-            entries.append({definitions->FieldByName(fields::kReportDefId).AsInteger(),
-                            definitions->FieldByName(fields::kName).AsString()});
+            entries.append(
+                {definitions->FieldByName(fields::kReportDefId).AsInteger(), definitions->FieldByName(fields::kName).AsString()});
     }
     if (entries.isEmpty() && !m_isSystemAdministrator) {
         ShowError(kNoPrintouts);
@@ -290,8 +286,7 @@ std::unique_ptr<TZVReport> TZVReportManager::NewReport()
     return report;
 }
 
-bool TZVReportManager::RunReportDefinition(int reportDefId, const QString& caption, bool hideDesign,
-                                           QByteArray* stream)
+bool TZVReportManager::RunReportDefinition(int reportDefId, const QString& caption, bool hideDesign, QByteArray* stream)
 {
     g_lastReportDefId = reportDefId;
     auto report = NewReport();
@@ -345,8 +340,7 @@ void TZVReportManager::AddModulePipelines(TZVReport& report)
         report.AddPipeline(*m_extra[index].data, QStringLiteral("XData%1").arg(index), false, m_extra[index].name);
 }
 
-void TZVReportManager::AddStandardPipelines(TZVReport& report, const ItemFlags& flags,
-                                            SchoolAttendance schoolAttendance)
+void TZVReportManager::AddStandardPipelines(TZVReport& report, const ItemFlags& flags, SchoolAttendance schoolAttendance)
 {
     if (flags.patient)
         AddPatientPipelines(report, schoolAttendance);
@@ -366,8 +360,8 @@ void TZVReportManager::AddPatientPipelines(TZVReport& report, SchoolAttendance s
     const bool overridden = m_patientId >= 0;
     const int patientId = overridden ? m_patientId : Party->Patient().ID();
     auto rows = FacadeProxy::Call(Session(), ReportFacade::GetPatient, patientId);
-    auto patient = FirstRowWith(*rows, {QStringLiteral("DisplayCodeNumber"), QStringLiteral("FirstName"),
-                                        QStringLiteral("SurName")});
+    auto patient = FirstRowWith(*rows,
+                                {QStringLiteral("DisplayCodeNumber"), QStringLiteral("FirstName"), QStringLiteral("SurName")});
     if (!patient->IsEmpty()) {
         TZVPatient names;
         if (overridden) {
@@ -402,8 +396,7 @@ void TZVReportManager::AddPatientPipelines(TZVReport& report, SchoolAttendance s
 
 void TZVReportManager::AddAttentionsPipeline(TZVReport& report)
 {
-    auto rows =
-        FacadeProxy::Call(Session(), ReportFacade::GetPatientAttentions, Party->Patient().ID(), Party->JournalTypeID());
+    auto rows = FacadeProxy::Call(Session(), ReportFacade::GetPatientAttentions, Party->Patient().ID(), Party->JournalTypeID());
     AddFetchedPipeline(report, QStringLiteral("PatientAttentions"), AttentionsWithCategoryText(*rows));
 }
 
@@ -457,7 +450,8 @@ void TZVReportManager::AddCodePipeline(TZVReport& report, const QString& name, i
         for (terms->First(); !terms->Eof(); terms->Next()) {
             const QString field = QStringLiteral("F%1").arg(terms->FieldByName(QStringLiteral("TermId")).AsInteger());
             table->data.AddFieldDef({field, FieldType::String, 50});
-            table->aliases.append({MakeComponentName(terms->FieldByName(QStringLiteral("TermName")).AsString().trimmed()), field});
+            table->aliases.append(
+                {MakeComponentName(terms->FieldByName(QStringLiteral("TermName")).AsString().trimmed()), field});
         }
         table->data.Append();
         auto codes = FacadeProxy::Call(Session(), source.codes, ownerId);
@@ -554,11 +548,9 @@ std::unique_ptr<TZVReport> TZVReportManager::TemplateReport(const QString& repor
     return report;
 }
 
-std::unique_ptr<DataSet> TZVReportManager::LoadStoredTemplate(TZVReport& report, const QUuid& guid,
-                                                              const QString& templateName)
+std::unique_ptr<DataSet> TZVReportManager::LoadStoredTemplate(TZVReport& report, const QUuid& guid, const QString& templateName)
 {
-    auto stored =
-        FacadeProxy::Call(Session(), ReportFacade::GetTemplate, guid.toString(QUuid::WithBraces), templateName);
+    auto stored = FacadeProxy::Call(Session(), ReportFacade::GetTemplate, guid.toString(QUuid::WithBraces), templateName);
     if (stored->RecordCount() != 1)
         return nullptr;
     stored->First();
@@ -568,8 +560,8 @@ std::unique_ptr<DataSet> TZVReportManager::LoadStoredTemplate(TZVReport& report,
     return stored;
 }
 
-void TZVReportManager::PrintTemplateByGuid(const QUuid& guid, const QString& reportItemName,
-                                           const QString& templateName, const QString& reportName)
+void TZVReportManager::PrintTemplateByGuid(const QUuid& guid, const QString& reportItemName, const QString& templateName,
+                                           const QString& reportName)
 {
     auto report = TemplateReport(reportItemName);
     if (!report || !LoadStoredTemplate(*report, guid, templateName))
@@ -581,8 +573,8 @@ void TZVReportManager::PrintTemplateByGuid(const QUuid& guid, const QString& rep
     report->Print();
 }
 
-void TZVReportManager::ArchiveTemplateByGuid(const QUuid& guid, const QString& reportItemName,
-                                             const QString& templateName, const QString& fileName)
+void TZVReportManager::ArchiveTemplateByGuid(const QUuid& guid, const QString& reportItemName, const QString& templateName,
+                                             const QString& fileName)
 {
     auto report = TemplateReport(reportItemName);
     if (!report || !LoadStoredTemplate(*report, guid, templateName))
@@ -595,8 +587,8 @@ void TZVReportManager::ArchiveTemplateByGuid(const QUuid& guid, const QString& r
     report->PrintToArchive(fileName);
 }
 
-void TZVReportManager::DesignTemplateByGuid(const QUuid& guid, const QString& reportItemName,
-                                            const QString& templateName, const QString& caption)
+void TZVReportManager::DesignTemplateByGuid(const QUuid& guid, const QString& reportItemName, const QString& templateName,
+                                            const QString& caption)
 {
     auto report = TemplateReport(reportItemName);
     if (!report)

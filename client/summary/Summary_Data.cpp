@@ -19,8 +19,7 @@
 
 namespace qor {
 
-TZVSummaryData::TZVSummaryData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus, SummaryFacade::SummaryModule())
+TZVSummaryData::TZVSummaryData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus, SummaryFacade::SummaryModule())
 {
     SetCaption(tr("Summary"));
     AddRowActions({QStringLiteral("act07NewSummary"), tr("Summary"), tr("New summary of important medical data"),
@@ -59,8 +58,8 @@ void TZVSummaryData::WritePreviewRows(TfrmDataRowPreViewRich& preview, const Dat
 
 bool TZVSummaryData::PrintSummaries(const QString& reportName, DataSet& rows, bool directPrint)
 {
-    static const TJournalRowPrintouts kPrintouts{kSummaryCardReport, kSummaryListReport,
-                                                 QStringLiteral("Casebook_Summary"), {SummaryFacade::Fields::kText}};
+    static const TJournalRowPrintouts kPrintouts{
+        kSummaryCardReport, kSummaryListReport, QStringLiteral("Casebook_Summary"), {SummaryFacade::Fields::kText}};
     return PrintJournalRows(ReportRunner(), Party(), kPrintouts, reportName, rows, directPrint);
 }
 

@@ -85,13 +85,15 @@ QString WithoutLastWord(QString text)
 QList<TSummaryLine> SummaryLines(DataSet& rows, int journalTypeId, const std::function<QString(int)>& caseBookName)
 {
     QList<TSummaryLine> lines;
-    AddLines(lines, rows, [journalTypeId](int type) { return type == journalTypeId; }, caseBookName);
-    AddLines(lines, rows, [journalTypeId](int type) { return type != journalTypeId; }, caseBookName);
+    AddLines(
+        lines, rows, [journalTypeId](int type) { return type == journalTypeId; }, caseBookName);
+    AddLines(
+        lines, rows, [journalTypeId](int type) { return type != journalTypeId; }, caseBookName);
     return lines;
 }
 
-bool WriteSummaryLines(QTextDocument& document, const RichStyleSheet& sheet, const QList<TSummaryLine>& lines,
-                       qreal maxHeight, const QString& more)
+bool WriteSummaryLines(QTextDocument& document, const RichStyleSheet& sheet, const QList<TSummaryLine>& lines, qreal maxHeight,
+                       const QString& more)
 {
     document.clear();
     const auto tooHigh = [&document, maxHeight] { return document.size().height() > maxHeight; };
@@ -148,8 +150,7 @@ void TfrmSummaryMini::LoadData()
     });
     QTextDocument& document = *m_view->document();
     document.setTextWidth(m_view->viewport()->width());
-    WriteSummaryLines(document, RichViewStyle().RVStyle(), lines, m_view->viewport()->height() - kHeightReserve,
-                      tr("more..."));
+    WriteSummaryLines(document, RichViewStyle().RVStyle(), lines, m_view->viewport()->height() - kHeightReserve, tr("more..."));
 }
 
 bool TfrmSummaryMini::eventFilter(QObject* watched, QEvent* event)

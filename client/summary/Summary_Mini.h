@@ -31,8 +31,8 @@ QList<TSummaryLine> SummaryLines(DataSet& rows, int journalTypeId, const std::fu
 // the rest in its keyword text style) into the document while it is no
 // higher than maxHeight; the last line written is then shortened word by word from its end until
 // the text fits, dropped when nothing of it is left, and `more` follows. Whether text was left out.
-bool WriteSummaryLines(QTextDocument& document, const RichStyleSheet& sheet, const QList<TSummaryLine>& lines,
-                       qreal maxHeight, const QString& more);
+bool WriteSummaryLines(QTextDocument& document, const RichStyleSheet& sheet, const QList<TSummaryLine>& lines, qreal maxHeight,
+                       const QString& more);
 
 // The patient's summaries on the casebook's overview page: the open casebook type's first, cut to
 // the panel's height with "more..." when text is left out.

@@ -26,9 +26,13 @@ TfrmSummaryOverView::TfrmSummaryOverView(QWidget* owner, TZVBusDispatcher& bus)
     KeepPreviewState(QString());
     PreViewSlide()->Button()->hide();
     ShowOnToolBar(AddSettingsButton(tr("Se&ttings...")), false);
-    QList<TZVTreeList::ColumnDef> columns = {{tr("Date"), 80}, {tr("Last updated by responsible"), 250},
-                                             {tr("Summary of casebook"), 200}, {tr("Init"), 40}, {tr("Sign"), 35},
-                                             {QString(), 35, false}, {tr("Text"), 50, false}};
+    QList<TZVTreeList::ColumnDef> columns = {{tr("Date"), 80},
+                                             {tr("Last updated by responsible"), 250},
+                                             {tr("Summary of casebook"), 200},
+                                             {tr("Init"), 40},
+                                             {tr("Sign"), 35},
+                                             {QString(), 35, false},
+                                             {tr("Text"), 50, false}};
     while (columns.size() < kColumnCount)
         columns << TZVTreeList::ColumnDef{QString(), 50, false};
     TZVTreeList& list = TreeList();
@@ -57,10 +61,18 @@ void TfrmSummaryOverView::AddLine(DataSet& rows)
     const struct {
         Column column;
         const char* field;
-    } hidden[] = {{colVersion, "Version"},     {colText, "Text"},                 {colDataRowID, "DataRowID"},
-                  {colPatientID, "PatientID"}, {colJournalTypeID, "JournalTypeID"}, {colUnitID, "UnitID"},
-                  {colDeleted, "Deleted"},     {colCreatedBy, "CreatedBy"},       {colOwnedBy, "OwnedBy"},
-                  {colCreated, "Created"},     {colSignedBy, "SignedBy"},         {colSignedDate, "SignedDate"}};
+    } hidden[] = {{colVersion, "Version"},
+                  {colText, "Text"},
+                  {colDataRowID, "DataRowID"},
+                  {colPatientID, "PatientID"},
+                  {colJournalTypeID, "JournalTypeID"},
+                  {colUnitID, "UnitID"},
+                  {colDeleted, "Deleted"},
+                  {colCreatedBy, "CreatedBy"},
+                  {colOwnedBy, "OwnedBy"},
+                  {colCreated, "Created"},
+                  {colSignedBy, "SignedBy"},
+                  {colSignedDate, "SignedDate"}};
     for (const auto& cell : hidden)
         SetCellText(*line, cell.column, rows.FieldByName(QString::fromLatin1(cell.field)).AsString());
     const bool ownCasebook = journalTypeId == Party()->JournalTypeID();

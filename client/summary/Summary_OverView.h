@@ -14,9 +14,26 @@ class TfrmSummaryOverView : public TZVDataRowOverview {
 
 public:
     static constexpr int kHelpContext = 10001;
-    enum Column { colDate, colOwner, colCaseBook, colInit, colSign, colVersion, colText, colDataRowID, colPatientID,
-                  colJournalTypeID, colUnitID, colDeleted, colCreatedBy, colOwnedBy, colCreated, colSignedBy,
-                  colSignedDate, kColumnCount };
+    enum Column {
+        colDate,
+        colOwner,
+        colCaseBook,
+        colInit,
+        colSign,
+        colVersion,
+        colText,
+        colDataRowID,
+        colPatientID,
+        colJournalTypeID,
+        colUnitID,
+        colDeleted,
+        colCreatedBy,
+        colOwnedBy,
+        colCreated,
+        colSignedBy,
+        colSignedDate,
+        kColumnCount
+    };
 
     explicit TfrmSummaryOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 

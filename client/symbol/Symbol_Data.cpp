@@ -66,8 +66,7 @@ QImage CrossedOut(const QImage& picture)
     return crossed;
 }
 
-TZVSymbolData::TZVSymbolData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus, SymbolFacade::SymbolModule())
+TZVSymbolData::TZVSymbolData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus, SymbolFacade::SymbolModule())
 {
     SetCaption(tr("Symbol"));
     AddRowActions({QStringLiteral("act07NewSymbol"), tr("Symbol"), tr("New symbol"), QStringLiteral("muNewSymbol")},
@@ -89,8 +88,7 @@ void TZVSymbolData::AddFrames()
 
 std::unique_ptr<DataSet> TZVSymbolData::LatestSymbols(int maxRows) const
 {
-    return FacadeProxy::Call(Session(), SymbolFacade::GetLatestSymbols, PartyPatientID(),
-                             Party()->JournalTypeID(), maxRows);
+    return FacadeProxy::Call(Session(), SymbolFacade::GetLatestSymbols, PartyPatientID(), Party()->JournalTypeID(), maxRows);
 }
 
 std::unique_ptr<DataSet> TZVSymbolData::PatientSymbols() const
@@ -119,8 +117,8 @@ void TZVSymbolData::WritePreviewRows(TfrmDataRowPreViewRich& preview, const Data
 
 bool TZVSymbolData::PrintSymbols(const QString& reportName, DataSet& rows, bool directPrint)
 {
-    static const TJournalRowPrintouts kPrintouts{kSymbolCardReport, kSymbolListReport, QStringLiteral("Symbols"),
-                                                 {kName, kComment, kImage}};
+    static const TJournalRowPrintouts kPrintouts{
+        kSymbolCardReport, kSymbolListReport, QStringLiteral("Symbols"), {kName, kComment, kImage}};
     return PrintJournalRows(ReportRunner(), Party(), kPrintouts, reportName, rows, directPrint);
 }
 

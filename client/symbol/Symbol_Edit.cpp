@@ -67,8 +67,7 @@ bool TfrmSymbolEdit::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_comment && event->type() == QEvent::FocusIn)
         m_comment->moveCursor(QTextCursor::End);
-    if (watched == m_comment && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (watched == m_comment && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         CloseFrame();
         return true;
     }

@@ -34,8 +34,15 @@ TfrmSymbolOverView::TfrmSymbolOverView(QWidget* owner, TZVBusDispatcher& bus)
 {
     SetHelpContext(this, kHelpContext);
     TZVTreeList& list = TreeList();
-    list.SetColumns({{tr("Date"), 85}, {tr("Symbol"), 48}, {tr("Name"), 180}, {tr("Init"), 30}, {tr("Sign"), 32},
-                     {QString(), 28, false}, {tr("Comment"), 600}, {QString(), 0, false}, {QString(), 0, false},
+    list.SetColumns({{tr("Date"), 85},
+                     {tr("Symbol"), 48},
+                     {tr("Name"), 180},
+                     {tr("Init"), 30},
+                     {tr("Sign"), 32},
+                     {QString(), 28, false},
+                     {tr("Comment"), 600},
+                     {QString(), 0, false},
+                     {QString(), 0, false},
                      {QString(), 0, false}});
     list.GetColumn(colComment)->SetAutoWidth(true);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());

@@ -15,8 +15,19 @@ class TfrmSymbolOverView : public TZVDataRowOverview {
 
 public:
     static constexpr int kHelpContext = 11001;
-    enum Column { colDate, colSymbol, colName, colInit, colSign, colVersion, colComment, colDataRowID,
-                  colJournalTypeID, colOwnedBy, kColumnCount };
+    enum Column {
+        colDate,
+        colSymbol,
+        colName,
+        colInit,
+        colSign,
+        colVersion,
+        colComment,
+        colDataRowID,
+        colJournalTypeID,
+        colOwnedBy,
+        kColumnCount
+    };
 
     explicit TfrmSymbolOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 

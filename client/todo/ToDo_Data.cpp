@@ -61,11 +61,10 @@ int DaysLeft(const QDateTime& dueDate)
 }
 
 TZVToDoData::TZVToDoData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVIndicatedModuleOf(owner, bus),
-      m_new(AddModuleAction(QStringLiteral("act0FNewToDo"), tr("To do"), kActionImageIndex,
-                            TActionCategory::New, [this] { OpenNew(); })),
-      m_view(AddModuleAction(QStringLiteral("act0FViewToDo"), tr("To do"), kActionImageIndex,
-                             TActionCategory::OverView, [this] { OpenOverview(); })),
+    : TZVIndicatedModuleOf(owner, bus), m_new(AddModuleAction(QStringLiteral("act0FNewToDo"), tr("To do"), kActionImageIndex,
+                                                              TActionCategory::New, [this] { OpenNew(); })),
+      m_view(AddModuleAction(QStringLiteral("act0FViewToDo"), tr("To do"), kActionImageIndex, TActionCategory::OverView,
+                             [this] { OpenOverview(); })),
       m_sendTo(AddModuleAction(QStringLiteral("act4CSendTo_ToDo"), tr("New to do"), kActionImageIndex,
                                [this] { OpenNew(QString(kPasteLink)); }))
 {
@@ -76,8 +75,7 @@ TZVToDoData::TZVToDoData(QObject* owner, TZVBusDispatcher& bus)
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kActionImageIndex);
     AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewToDo"), m_new);
     AddCategoryMenuItem(QStringLiteral("muViewToDo"), m_view)->setProperty(kMenuItemIndexProperty, kViewItemMenuIndex);
-    SetMenuCategory({.number = kMenuCategoryOther,
-                     .containers = {ContainerType::ctCasebook, ContainerType::ctPatientAdm}});
+    SetMenuCategory({.number = kMenuCategoryOther, .containers = {ContainerType::ctCasebook, ContainerType::ctPatientAdm}});
     SetCaption(tr("To do"));
     Frames().AddFrame<TZVToDoSettingsFrame>(TModuleCommand::mcSettings);
     Frames().AddFrame<TfrmToDoEdit>(TModuleCommand::mcNew);
@@ -210,8 +208,9 @@ void TZVToDoData::RenderPreview(TfrmPreViewRich& preview, int toDoId)
             AddPatientToPreview(preview, patientId, true);
         if (!item->FieldByName(kDoneDate).IsNull())
             preview.AddTextRow(tr("Completed:"), DateTimeToStr(item->FieldByName(kDoneDate).AsDateTime()));
-        AddAttachmentsToPreview(&preview, ImageModule2().Common_Images16().Icons().value(kPaperClipImage).pixmap(16, 16).toImage(), *links, *item,
-                                true, Party() ? Party()->GetModules() : QList<TZVdaModule*>());
+        AddAttachmentsToPreview(&preview,
+                                ImageModule2().Common_Images16().Icons().value(kPaperClipImage).pixmap(16, 16).toImage(), *links,
+                                *item, true, Party() ? Party()->GetModules() : QList<TZVdaModule*>());
     }
     head.update();
     preview.EndLoad();

@@ -28,8 +28,8 @@ class TZVToDoData : public TZVIndicatedModuleOf<TZVToDoData> {
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miToDo;
-    static constexpr qor::ModuleContexts kModuleContexts =
-        kContextMiniPanels | kContextSettings | kContextMyWork | kContextCasebook | kContextPatientAdm;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextMyWork |
+                                                           kContextCasebook | kContextPatientAdm;
     static constexpr int kActionImageIndex = 53;
     // The overview item stands third in the main menu's overviews.
     static constexpr int kViewItemMenuIndex = 2;

@@ -207,9 +207,8 @@ void TfrmToDoEdit::InitializeFrame()
 
 void TfrmToDoEdit::SetInputsEnabled(bool enabled)
 {
-    for (QWidget* input : std::initializer_list<QWidget*>{m_chkDon, m_edtSubject, m_memDescription, m_cmbCategory,
-                                                          m_edtStartDate, m_edtDueDate, m_rdoPrioHigh, m_rdoPrioNormal,
-                                                          m_rdoPrioLow})
+    for (QWidget* input : std::initializer_list<QWidget*>{m_chkDon, m_edtSubject, m_memDescription, m_cmbCategory, m_edtStartDate,
+                                                          m_edtDueDate, m_rdoPrioHigh, m_rdoPrioNormal, m_rdoPrioLow})
         input->setEnabled(enabled);
 }
 
@@ -245,7 +244,8 @@ void TfrmToDoEdit::ApplyParams()
             TakeCopiedLinks();
         break;
     }
-    default: return;
+    default:
+        return;
     }
     UpdateButtons();
     if (state != TViewState::vsView)
@@ -359,8 +359,8 @@ void TfrmToDoEdit::PasteLinks()
 
 bool TfrmToDoEdit::IsSameCommand(const QString& paramCommand) const
 {
-    if (ViewState() == TViewState::vsNew
-        && (paramCommand.contains(TZVToDoData::kPasteLink) || paramCommand.startsWith(QStringLiteral("vsNew"))))
+    if (ViewState() == TViewState::vsNew &&
+        (paramCommand.contains(TZVToDoData::kPasteLink) || paramCommand.startsWith(QStringLiteral("vsNew"))))
         return true;
     return TZVToolFrame::IsSameCommand(paramCommand);
 }
@@ -475,9 +475,9 @@ bool TfrmToDoEdit::DeleteCompleted()
 void TfrmToDoEdit::SaveClicked()
 {
     const bool deletes = m_deleteMode != TToDoAutoDelete::Never && m_chkDon->isChecked() && m_toDoId > 0;
-    if (deletes && (m_deleteMode == TToDoAutoDelete::Always ||
-                    MessageDlgDefault(tr("Do you want to delete this completed ToDo?"), MsgDlgType::mtConfirmation,
-                                      mbOKCancel, mbOK, 0) == mrOk)) {
+    if (deletes &&
+        (m_deleteMode == TToDoAutoDelete::Always || MessageDlgDefault(tr("Do you want to delete this completed ToDo?"),
+                                                                      MsgDlgType::mtConfirmation, mbOKCancel, mbOK, 0) == mrOk)) {
         DeleteCompleted();
         return;
     }

@@ -24,8 +24,7 @@ constexpr int kRowsBeyondFitting = 3;
 
 } // namespace
 
-TfrmToDoMini::TfrmToDoMini(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVMiniFrame(owner, bus), m_grid(new TZVMiniColorGrid(this))
+TfrmToDoMini::TfrmToDoMini(QWidget* owner, TZVBusDispatcher& bus) : TZVMiniFrame(owner, bus), m_grid(new TZVMiniColorGrid(this))
 {
     SetModuleId(TModuleID::miToDo);
     SetCaption(tr("To do"));

@@ -142,8 +142,12 @@ QWidget* TfrmToDoOverView::BuildSelectionPanel()
 
 void TfrmToDoOverView::SetUpColumns()
 {
-    m_treeList->SetColumns({{tr("Priority"), 60}, {QString(), 30}, {QString(), 30}, {tr("Subject"), 100},
-                            {tr("Days left"), 80}, {QString(), 99, false}});
+    m_treeList->SetColumns({{tr("Priority"), 60},
+                            {QString(), 30},
+                            {QString(), 30},
+                            {tr("Subject"), 100},
+                            {tr("Days left"), 80},
+                            {QString(), 99, false}});
     m_treeList->GetColumn(colSubject)->SetAutoWidth(true);
     const QList<QIcon>& images = ImageModule2().Common_Images16().Icons();
     for (const Column column : {colPriority, colPatient, colAttachment})

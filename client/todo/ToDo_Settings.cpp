@@ -71,8 +71,7 @@ TZVToDoSettingsFrame::TZVToDoSettingsFrame(QWidget* owner, TZVBusDispatcher& bus
         .ChangedBy(m_rdoAlways, &QRadioButton::clicked)
         .ChangedBy(m_rdoQuestion, &QRadioButton::clicked);
     connect(m_chkAutoDelete, &QCheckBox::toggled, this, &TZVToDoSettingsFrame::UpdateChoices);
-    connect(m_lstCategory, &QListWidget::currentRowChanged, this,
-            [this](int row) { m_btnDelete->setEnabled(row >= 0); });
+    connect(m_lstCategory, &QListWidget::currentRowChanged, this, [this](int row) { m_btnDelete->setEnabled(row >= 0); });
     connect(m_btnNew, &QPushButton::clicked, this, &TZVToDoSettingsFrame::NewCategory);
     connect(m_btnDelete, &QPushButton::clicked, this, &TZVToDoSettingsFrame::DeleteCategory);
 }

@@ -85,7 +85,7 @@ Entries EntriesOf(const DataSet& record)
     const QString contraindication = text(kCounterIndication);
     const Field& notTaken = record.FieldByName(kNotTaken);
     return {.quantity = text(kQuantity),
-            .dose = iteration.IsNull() ? QString()
+            .dose = iteration.IsNull()           ? QString()
                     : iteration.AsInteger() == 0 ? kNoDose
                                                  : QString::number(iteration.AsInteger()),
             .administration = text(kAdministration),
@@ -137,9 +137,9 @@ QString FormatLotNumbers(const QStringList& lotNumbers)
 
 InfoLink ParseInfoLink(const QString& infoUrl)
 {
-    static const QRegularExpression anchor(
-        QStringLiteral("^\\s*<a\\s[^>]*href\\s*=\\s*[\"']([^\"']*)[\"'][^>]*>(.*)</a>\\s*$"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression anchor(QStringLiteral("^\\s*<a\\s[^>]*href\\s*=\\s*[\"']([^\"']*)[\"'][^>]*>(.*)</a>\\s*$"),
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = anchor.match(infoUrl);
     if (!match.hasMatch())
         return {infoUrl.trimmed(), infoUrl.trimmed()};

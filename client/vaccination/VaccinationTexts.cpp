@@ -56,12 +56,18 @@ struct PrintField {
 };
 
 const PrintField kPrintFields[] = {
-    {"Vaccine", kName, false},          {"against", kDisease, true},
-    {"Quantity", kQuantity, false},     {"Dose no", kIteration, false},
-    {"Administration", kAdministration, false}, {"Location", kLocation, false},
-    {"Manufacturer", kManufacturer, false}, {"Lot number", kBatchNr, false},
-    {"Contraindication", kCounterIndication, false}, {"Comment", kComment, true},
-    {"NotTaken", kNotTaken, false},     {"Adverse reaction date", kSideEffectReported, false},
+    {"Vaccine", kName, false},
+    {"against", kDisease, true},
+    {"Quantity", kQuantity, false},
+    {"Dose no", kIteration, false},
+    {"Administration", kAdministration, false},
+    {"Location", kLocation, false},
+    {"Manufacturer", kManufacturer, false},
+    {"Lot number", kBatchNr, false},
+    {"Contraindication", kCounterIndication, false},
+    {"Comment", kComment, true},
+    {"NotTaken", kNotTaken, false},
+    {"Adverse reaction date", kSideEffectReported, false},
     {"Adverse reaction comment", kSideEffectComment, false},
 };
 
@@ -123,8 +129,8 @@ QList<PreviewRow> PreviewRows(const DataSet& row)
     if (!Text(row, kLocation).isEmpty())
         administration += u' ' + Text(row, kLocation);
     administration = administration.trimmed();
-    for (const auto& [marked, caption] : {std::pair{IsTrue(row, kNotTaken), "Dose not taken"},
-                                          std::pair{HasContraindication(row), "Contraindication"}})
+    for (const auto& [marked, caption] :
+         {std::pair{IsTrue(row, kNotTaken), "Dose not taken"}, std::pair{HasContraindication(row), "Contraindication"}})
         if (marked)
             administration += (administration.isEmpty() ? QString() : kLineBreak) + Tr(caption);
     addGiven("Administration", administration);

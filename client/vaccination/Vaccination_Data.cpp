@@ -32,8 +32,7 @@ TZVVaccinationData::TZVVaccinationData(QObject* owner, TZVBusDispatcher& bus)
                                        TActionCategory::New,
                                        [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
       m_viewVaccination(AddModuleAction(QStringLiteral("act07ViewVaccination"), tr("Vaccination"), kNewImageIndex,
-                                        TActionCategory::OverView,
-                                        [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+                                        TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
 {
     SetCaption(tr("Vaccination"));
     m_facade.SetModule(VaccinationFacade::VaccinationModule());
@@ -103,8 +102,7 @@ void TZVVaccinationData::RenderDataRowPreview(IDataRow& target)
 std::unique_ptr<DataSet> TZVVaccinationData::RenderPreview(TfrmDataRowPreViewRich& preview, int dataRowId, int version)
 {
     const TFrameDataWaitScope wait;
-    std::unique_ptr<DataSet> row =
-        version < 0 ? Facade().GetDataRow(dataRowId) : Facade().GetDataRowVersion(dataRowId, version);
+    std::unique_ptr<DataSet> row = version < 0 ? Facade().GetDataRow(dataRowId) : Facade().GetDataRowVersion(dataRowId, version);
     preview.BeginLoad();
     row->First();
     if (!row->IsEmpty()) {

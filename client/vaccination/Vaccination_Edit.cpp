@@ -98,29 +98,18 @@ QLineEdit* Edit(QWidget* parent, const QString& name, int maxLength)
 } // namespace
 
 TfrmVaccinationEdit::TfrmVaccinationEdit(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVNoteEditFrame(owner, bus),
-      m_btnAvbryt(AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"))),
+    : TZVNoteEditFrame(owner, bus), m_btnAvbryt(AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"))),
       m_btnSave(AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"))),
-      m_btnSign(AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"))),
-      m_strip(new TfrmNotatInfo(this)),
-      m_treeList(new QTreeWidget(this)),
-      m_infoSlide(new TZVPreViewSlide(this)),
-      m_lblPreViewVaccine(new QLabel(this)),
-      m_hyperLink(new QLabel(this)),
-      m_lblDescription(new QLabel(tr("Description:"), this)),
-      m_lblDescriptionText(new QLabel(this)),
-      m_edtQuantity(Edit(this, QStringLiteral("edtQuantity"), 0)),
-      m_edtDose(Edit(this, QStringLiteral("edtDose"), 2)),
-      m_cmbAdmin(TermCombo(this, QStringLiteral("cmbAdmin"))),
+      m_btnSign(AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"))), m_strip(new TfrmNotatInfo(this)),
+      m_treeList(new QTreeWidget(this)), m_infoSlide(new TZVPreViewSlide(this)), m_lblPreViewVaccine(new QLabel(this)),
+      m_hyperLink(new QLabel(this)), m_lblDescription(new QLabel(tr("Description:"), this)),
+      m_lblDescriptionText(new QLabel(this)), m_edtQuantity(Edit(this, QStringLiteral("edtQuantity"), 0)),
+      m_edtDose(Edit(this, QStringLiteral("edtDose"), 2)), m_cmbAdmin(TermCombo(this, QStringLiteral("cmbAdmin"))),
       m_cmbLocation(TermCombo(this, QStringLiteral("cmbLocation"))),
       m_edtManufact(Edit(this, QStringLiteral("edtManufact"), kEntryLength)),
-      m_edtBatch(TermCombo(this, QStringLiteral("edtBatch"))),
-      m_memComment(new QPlainTextEdit(this)),
-      m_chkDoseTaken(new QCheckBox(tr("Dose not taken"), this)),
-      m_chkCounterYes(new QCheckBox(tr("Yes"), this)),
-      m_chkCounterNo(new QCheckBox(tr("No"), this)),
-      m_sbWarning(new QToolButton(this)),
-      m_sbAttention(new QToolButton(this)),
+      m_edtBatch(TermCombo(this, QStringLiteral("edtBatch"))), m_memComment(new QPlainTextEdit(this)),
+      m_chkDoseTaken(new QCheckBox(tr("Dose not taken"), this)), m_chkCounterYes(new QCheckBox(tr("Yes"), this)),
+      m_chkCounterNo(new QCheckBox(tr("No"), this)), m_sbWarning(new QToolButton(this)), m_sbAttention(new QToolButton(this)),
       m_hiddenATC(new QLabel(this))
 {
     SetModuleId(TModuleID::miVaccination);
@@ -175,9 +164,8 @@ void TfrmVaccinationEdit::BuildControls()
     m_treeList->setColumnWidth(colDisease, 250);
     m_treeList->setRootIsDecorated(false);
     m_treeList->setSortingEnabled(false);
-    connect(m_treeList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now, QTreeWidgetItem* before) {
-        ReportingFailures([&] { FocusChanged(now, before); });
-    });
+    connect(m_treeList, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* now, QTreeWidgetItem* before) { ReportingFailures([&] { FocusChanged(now, before); }); });
     connect(m_treeList, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { RowChecked(item); });
 
     m_infoSlide->setObjectName(QStringLiteral("VaccinePreViewSlide"));
@@ -335,8 +323,8 @@ void TfrmVaccinationEdit::LoadRegisterList()
 {
     m_filling = true;
     for (m_register->First(); !m_register->Eof(); m_register->Next()) {
-        auto* item = new QTreeWidgetItem({Text(*m_register, kName), VaccinationTexts::Diseases(*m_register, kListSeparator),
-                                          Text(*m_register, kDescription)});
+        auto* item = new QTreeWidgetItem(
+            {Text(*m_register, kName), VaccinationTexts::Diseases(*m_register, kListSeparator), Text(*m_register, kDescription)});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(colVaccine, Qt::Unchecked);
         m_treeList->addTopLevelItem(item);
@@ -460,8 +448,7 @@ void TfrmVaccinationEdit::ShowInformation(const QString& name)
 {
     m_lblPreViewVaccine->setText(name);
     const bool found = m_register->Locate(kName, name);
-    const VaccinationEntries::InfoLink link =
-        VaccinationEntries::ParseInfoLink(found ? Text(*m_register, kInfoURL) : QString());
+    const VaccinationEntries::InfoLink link = VaccinationEntries::ParseInfoLink(found ? Text(*m_register, kInfoURL) : QString());
     m_infoUrl = link.url;
     m_infoCaption = link.caption;
     m_hyperLink->setText(link.url.isEmpty() ? NoInformation()
@@ -487,8 +474,7 @@ void TfrmVaccinationEdit::ShowEntries(const Entries& entries)
     m_chkCounterYes->setChecked(entries.contraindication == Contraindication::Yes);
     m_chkCounterNo->setChecked(entries.contraindication == Contraindication::No);
     m_chkDoseTaken->setChecked(entries.notTaken);
-    for (QWidget* control : std::initializer_list<QWidget*>{m_edtQuantity, m_cmbAdmin, m_cmbLocation, m_edtManufact,
-                                                            m_edtBatch})
+    for (QWidget* control : std::initializer_list<QWidget*>{m_edtQuantity, m_cmbAdmin, m_cmbLocation, m_edtManufact, m_edtBatch})
         control->setEnabled(!entries.notTaken);
     ShowSignalButtons(entries.atc);
 }
@@ -610,8 +596,7 @@ void TfrmVaccinationEdit::NotTakenClicked()
         m_cmbAdmin->setCurrentText(QString());
         m_cmbLocation->setCurrentText(QString());
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{m_edtQuantity, m_cmbAdmin, m_cmbLocation, m_edtManufact,
-                                                            m_edtBatch})
+    for (QWidget* control : std::initializer_list<QWidget*>{m_edtQuantity, m_cmbAdmin, m_cmbLocation, m_edtManufact, m_edtBatch})
         control->setEnabled(!notTaken);
 }
 

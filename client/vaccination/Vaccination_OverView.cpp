@@ -82,15 +82,24 @@ const ColumnDef kColumns[] = {
 
 // The fields shown as they stand, by column.
 const std::pair<Column, const char*> kPlainFields[] = {
-    {Column::colVaccine, "Name"},         {Column::colQuantity, "Quantity"},
-    {Column::colAdministration, "Administration"}, {Column::colLocation, "Location"},
-    {Column::colVersion, "Version"},      {Column::colNotTaken, "NotTaken"},
-    {Column::colPatientID, "PatientID"},  {Column::colJournalTypeID, "JournalTypeID"},
-    {Column::colUnitID, "UnitID"},        {Column::colDeleted, "Deleted"},
-    {Column::colDataRowID, "DataRowID"},  {Column::colCreatedBy, "CreatedBy"},
-    {Column::colOwnedBy, "OwnedBy"},      {Column::colCreated, "Created"},
-    {Column::colManufacturer, "Manufacturer"}, {Column::colSignedBy, "SignedBy"},
-    {Column::colSignedDate, "SignedDate"}, {Column::colBatchNr, "BatchNr"},
+    {Column::colVaccine, "Name"},
+    {Column::colQuantity, "Quantity"},
+    {Column::colAdministration, "Administration"},
+    {Column::colLocation, "Location"},
+    {Column::colVersion, "Version"},
+    {Column::colNotTaken, "NotTaken"},
+    {Column::colPatientID, "PatientID"},
+    {Column::colJournalTypeID, "JournalTypeID"},
+    {Column::colUnitID, "UnitID"},
+    {Column::colDeleted, "Deleted"},
+    {Column::colDataRowID, "DataRowID"},
+    {Column::colCreatedBy, "CreatedBy"},
+    {Column::colOwnedBy, "OwnedBy"},
+    {Column::colCreated, "Created"},
+    {Column::colManufacturer, "Manufacturer"},
+    {Column::colSignedBy, "SignedBy"},
+    {Column::colSignedDate, "SignedDate"},
+    {Column::colBatchNr, "BatchNr"},
 };
 
 QString Text(const DataSet& data, const QString& field)
@@ -110,8 +119,7 @@ QString DateAndTime(const DataSet& data)
 } // namespace
 
 TfrmVaccinationOverView::TfrmVaccinationOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
+    : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
       m_preview(new TfrmDataRowPreViewRich(this))
 {
     StartOverview(tr("Vaccination"), QStringLiteral("btnAvbryt"));

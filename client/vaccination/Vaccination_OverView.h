@@ -21,10 +21,34 @@ class TfrmVaccinationOverView : public TZVSlideFrame {
 
 public:
     enum TColumn {
-        colDate, colVaccine, colDisease, colDose, colNotTakenMark, colContraindication, colReaction, colQuantity,
-        colAdministration, colLocation, colInit, colSign, colVersion, colComment, colNotTaken, colPatientID,
-        colJournalTypeID, colUnitID, colDeleted, colDataRowID, colCreatedBy, colOwnedBy, colCreated,
-        colManufacturer, colSignedBy, colSignedDate, colBatchNr, kColumnCount
+        colDate,
+        colVaccine,
+        colDisease,
+        colDose,
+        colNotTakenMark,
+        colContraindication,
+        colReaction,
+        colQuantity,
+        colAdministration,
+        colLocation,
+        colInit,
+        colSign,
+        colVersion,
+        colComment,
+        colNotTaken,
+        colPatientID,
+        colJournalTypeID,
+        colUnitID,
+        colDeleted,
+        colDataRowID,
+        colCreatedBy,
+        colOwnedBy,
+        colCreated,
+        colManufacturer,
+        colSignedBy,
+        colSignedDate,
+        colBatchNr,
+        kColumnCount
     };
 
     explicit TfrmVaccinationOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());

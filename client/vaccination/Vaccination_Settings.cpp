@@ -28,11 +28,8 @@ std::optional<QString> AskLotNumber(const QString& preset)
 } // namespace
 
 TZVVaccinationSettingsFrame::TZVVaccinationSettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSettingsFrame(owner, bus),
-      m_memBatch(new QListWidget(this)),
-      m_btnNew(new QPushButton(tr("New"), this)),
-      m_btnDelete(new QPushButton(tr("Delete"), this)),
-      m_btnRename(new QPushButton(tr("Rename"), this))
+    : TZVSettingsFrame(owner, bus), m_memBatch(new QListWidget(this)), m_btnNew(new QPushButton(tr("New"), this)),
+      m_btnDelete(new QPushButton(tr("Delete"), this)), m_btnRename(new QPushButton(tr("Rename"), this))
 {
     SetCaption(tr("Vaccination"));
     SetModuleId(TModuleID::miVaccination);
@@ -88,7 +85,7 @@ bool TZVVaccinationSettingsFrame::AcceptNew(const QString& text)
     if (!VaccinationEntries::WithoutLeadingBlanks(text).isEmpty() && !Entries().contains(text))
         return true;
     ShowMessageDlg(VaccinationEntries::WithoutLeadingBlanks(text).isEmpty() ? tr("The inputed lot number is empty")
-                                                        : tr("The inputed lot number does already exist"),
+                                                                            : tr("The inputed lot number does already exist"),
                    MsgDlgType::mtInformation, mbOK);
     return false;
 }

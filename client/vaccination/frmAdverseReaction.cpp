@@ -21,23 +21,17 @@ constexpr int kHelpContext = 18007;
 } // namespace
 
 TfrmReaction::TfrmReaction(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("frmReaction")),
-      m_lblDataVaccine(new QLabel(this)),
-      m_lblDataLot(new QLabel(this)),
-      m_lblDataManu(new QLabel(this)),
-      m_lblDataInjNr(new QLabel(this)),
-      m_calReportDate(new TZVDropDownMonthCalendar(this)),
-      m_memReportComment(new QPlainTextEdit(this)),
-      m_chkActive(new QCheckBox(tr("Active"), this))
+    : TZVStoredPosForm(owner, QStringLiteral("frmReaction")), m_lblDataVaccine(new QLabel(this)), m_lblDataLot(new QLabel(this)),
+      m_lblDataManu(new QLabel(this)), m_lblDataInjNr(new QLabel(this)), m_calReportDate(new TZVDropDownMonthCalendar(this)),
+      m_memReportComment(new QPlainTextEdit(this)), m_chkActive(new QCheckBox(tr("Active"), this))
 {
     setWindowTitle(tr("Adverse reaction"));
     SetHelpContext(kHelpContext);
     auto* form = new QFormLayout;
-    for (const auto& [label, name, caption] :
-         {std::tuple{m_lblDataVaccine, "lblDataVaccine", QT_TR_NOOP("Vaccine:")},
-          {m_lblDataLot, "lblDataLot", QT_TR_NOOP("Lot number:")},
-          {m_lblDataManu, "lblDataManu", QT_TR_NOOP("Manufacturer:")},
-          {m_lblDataInjNr, "lblDataInjNr", QT_TR_NOOP("Injection number:")}}) {
+    for (const auto& [label, name, caption] : {std::tuple{m_lblDataVaccine, "lblDataVaccine", QT_TR_NOOP("Vaccine:")},
+                                               {m_lblDataLot, "lblDataLot", QT_TR_NOOP("Lot number:")},
+                                               {m_lblDataManu, "lblDataManu", QT_TR_NOOP("Manufacturer:")},
+                                               {m_lblDataInjNr, "lblDataInjNr", QT_TR_NOOP("Injection number:")}}) {
         label->setObjectName(QString::fromLatin1(name));
         form->addRow(tr(caption), label);
         label->hide();

@@ -41,8 +41,7 @@ QString Text(const DataSet& row, const QString& field)
 QString OwnerInitials(const DataSet& row)
 {
     TZVFrameData* frameData = FrameData();
-    return frameData ? frameData->GetUserByDataID(row.FieldByName(QStringLiteral("OwnedBy")).AsInteger()).Initial()
-                     : QString();
+    return frameData ? frameData->GetUserByDataID(row.FieldByName(QStringLiteral("OwnedBy")).AsInteger()).Initial() : QString();
 }
 
 int SignStateOf(const DataSet& row)
@@ -107,12 +106,9 @@ void TfrmWarningPopupFormat::Fill(const DataSet& row)
 }
 
 TfrmWarningPopUp::TfrmWarningPopUp(DataSet& rows, int imageIndex, const QString& patient, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("frmWarningPopUp")),
-      m_image2(Named(new QLabel, QStringLiteral("Image2"))),
+    : TZVStoredPosForm(owner, QStringLiteral("frmWarningPopUp")), m_image2(Named(new QLabel, QStringLiteral("Image2"))),
       m_image3(Named(new QLabel, QStringLiteral("Image3"))),
-      m_scrollBox(Named(new QScrollArea(this), QStringLiteral("ScrollBox1"))),
-      m_panels(new QWidget),
-      m_timer(new Timer(this))
+      m_scrollBox(Named(new QScrollArea(this), QStringLiteral("ScrollBox1"))), m_panels(new QWidget), m_timer(new Timer(this))
 {
     setWindowTitle(tr("Warning"));
     SetHelpContext(kHelpContext);

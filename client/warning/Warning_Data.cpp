@@ -51,11 +51,9 @@ TZVWarningData::TZVWarningData(QObject* owner, TZVBusDispatcher& bus)
     : TZVIndicatedModuleOf(owner, bus),
       m_newWarning(AddModuleAction(QStringLiteral("act07NewWarning"), tr("Warning"), kImageIndex, TActionCategory::New,
                                    [this] { RunCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
-      m_overview(AddModuleAction(QStringLiteral("act07ViewWarning"), tr("Warnings"), kImageIndex,
-                                 TActionCategory::OverView,
+      m_overview(AddModuleAction(QStringLiteral("act07ViewWarning"), tr("Warnings"), kImageIndex, TActionCategory::OverView,
                                  [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); })),
-      m_indicator(AddModuleAction(QStringLiteral("act04ViewWarning"), tr("Warning"), kImageIndex,
-                                  TActionCategory::OverView,
+      m_indicator(AddModuleAction(QStringLiteral("act04ViewWarning"), tr("Warning"), kImageIndex, TActionCategory::OverView,
                                   [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); }))
 {
     SetCaption(tr("Warning"));
@@ -115,8 +113,7 @@ FacadeSession TZVWarningData::Session() const
 
 bool TZVWarningData::HasWarnings() const
 {
-    return FacadeProxy::Call(Session(), WarningFacade::GetWarningCount, PartyPatientID(),
-                             Party()->JournalTypeID()) > 0;
+    return FacadeProxy::Call(Session(), WarningFacade::GetWarningCount, PartyPatientID(), Party()->JournalTypeID()) > 0;
 }
 
 void TZVWarningData::Discontinue(int dataRowID, int version, const QString& comment) const
@@ -155,8 +152,8 @@ QWidget* TZVWarningData::CreatePreview(QWidget* owner, int dataRowID)
 std::unique_ptr<DataSet> TZVWarningData::FillPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version)
 {
     const TFrameDataWaitScope wait;
-    std::unique_ptr<DataSet> row =
-        version == -1 ? Facade().GetDataRow(dataRowID) : Facade().GetDataRowVersion(dataRowID, version);
+    std::unique_ptr<DataSet> row = version == -1 ? Facade().GetDataRow(dataRowID)
+                                                 : Facade().GetDataRowVersion(dataRowID, version);
     row->First();
     preview.BeginLoad();
     preview.SetImages(ImageModule2().cxModules_16().Icons());
@@ -166,8 +163,8 @@ std::unique_ptr<DataSet> TZVWarningData::FillPreview(TfrmDataRowPreViewRich& pre
         preview.LoadHeaderFromDataSet(*row);
         int next = preview.SetTextRow(0, tr("Text:"), Text(*row, kText)) + 1;
         if (!WarningRows::AtcCode(*row).isEmpty())
-            next = preview.SetTextRow(next, tr("ATC:"), Text(*row, kATCCode) + QStringLiteral(" - ") +
-                                                             Text(*row, kATCCodeDesc)) + 1;
+            next = preview.SetTextRow(next, tr("ATC:"), Text(*row, kATCCode) + QStringLiteral(" - ") + Text(*row, kATCCodeDesc)) +
+                   1;
         if (!Text(*row, kComment).isEmpty())
             next = preview.SetTextRow(next, tr("Comment:"), Text(*row, kComment)) + 1;
         if (!WarningRows::IsCurrent(*row))

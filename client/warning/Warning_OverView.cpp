@@ -57,8 +57,7 @@ int IntOf(const DataSet& rows, const QString& field)
 } // namespace
 
 TfrmWarningOverView::TfrmWarningOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))),
+    : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))),
       m_preview(Named(new TfrmDataRowPreViewRich, QStringLiteral("frmPreview")))
 {
     StartOverview(tr("Warning"), QStringLiteral("btnAvbryt"));
@@ -87,13 +86,21 @@ void TfrmWarningOverView::BuildControls()
     connect(m_btnDelete, &QToolButton::clicked, this, &TfrmWarningOverView::btnDeleteClick);
     connect(m_btnPopUp, &QToolButton::clicked, this, [this] {
         const TZVTreeListRow* line = SelectedLine();
-        WarningModuleOf(*this).RunCommand(TModuleCommand::mcPopUp, TViewState::vsNone,
-                                          line ? Number(*line, colDataRowID) : -1);
+        WarningModuleOf(*this).RunCommand(TModuleCommand::mcPopUp, TViewState::vsNone, line ? Number(*line, colDataRowID) : -1);
     });
 
-    m_list->SetColumns({{tr("Text"), 200}, {tr("ATC-code"), 60}, {tr("Date"), 70}, {tr("Init"), 40},
-                        {tr("Sign"), 40}, {QString(), 40, false}, {tr("Discontinued"), 70}, {tr("Comment"), 0},
-                        {QString(), 0, false}, {QString(), 0, false}, {QString(), 0, false}, {QString(), 0, false},
+    m_list->SetColumns({{tr("Text"), 200},
+                        {tr("ATC-code"), 60},
+                        {tr("Date"), 70},
+                        {tr("Init"), 40},
+                        {tr("Sign"), 40},
+                        {QString(), 40, false},
+                        {tr("Discontinued"), 70},
+                        {tr("Comment"), 0},
+                        {QString(), 0, false},
+                        {QString(), 0, false},
+                        {QString(), 0, false},
+                        {QString(), 0, false},
                         {QString(), 0, false}});
     m_list->GetColumn(colComment)->SetAutoWidth(true);
     m_list->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
@@ -261,10 +268,8 @@ void TfrmWarningOverView::UpdateButtons()
         return;
     const TZVTreeListRow* line = SelectedLine();
     const int rowId = line ? Number(*line, colDataRowID) : -1;
-    const OverviewToolBarState states = UpdateOverviewToolBar({.party = Party()->Rights(),
-                                                               .canEdit = line && line->GetEnabled(),
-                                                               .rowId = rowId,
-                                                               .moduleId = TModuleID::miWarning});
+    const OverviewToolBarState states = UpdateOverviewToolBar(
+        {.party = Party()->Rights(), .canEdit = line && line->GetEnabled(), .rowId = rowId, .moduleId = TModuleID::miWarning});
     ApplyTaggedButtonStates({{m_btnNew, kNewTag},
                              {m_btnEdit, kEditTag},
                              {m_btnView, kViewTag},
@@ -326,9 +331,8 @@ void TfrmWarningOverView::btnDeleteClick()
     const TZVTreeListRow* selected = SelectedLine();
     if (checked.isEmpty() && !selected)
         return;
-    const QString question = checked.isEmpty()
-                                 ? tr("Do you want to delete selected registration?")
-                                 : tr("Do you want to delete %1 registrations?").arg(checked.size());
+    const QString question = checked.isEmpty() ? tr("Do you want to delete selected registration?")
+                                               : tr("Do you want to delete %1 registrations?").arg(checked.size());
     if (MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
         return;
     const TZVDRFacade& facade = WarningModuleOf(*this).Facade();

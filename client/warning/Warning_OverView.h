@@ -22,8 +22,22 @@ class TfrmWarningOverView : public TZVSlideFrame {
 
 public:
     static constexpr int kHelpContext = 3001;
-    enum Column { colText, colAtcCode, colDate, colInit, colSign, colVersion, colDiscontinued, colComment,
-                  colDataRowID, colCancelDataRowID, colRecNo, colJournalTypeID, colOwnedBy, kColumnCount };
+    enum Column {
+        colText,
+        colAtcCode,
+        colDate,
+        colInit,
+        colSign,
+        colVersion,
+        colDiscontinued,
+        colComment,
+        colDataRowID,
+        colCancelDataRowID,
+        colRecNo,
+        colJournalTypeID,
+        colOwnedBy,
+        kColumnCount
+    };
 
     explicit TfrmWarningOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 

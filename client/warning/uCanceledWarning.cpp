@@ -9,8 +9,7 @@ namespace qor {
 
 TfrmCanceledWarning::TfrmCanceledWarning(QWidget* owner)
     : TZVDiscontinueCommentForm(owner, QStringLiteral("frmCanceledWarning"), QStringLiteral("memComment")),
-      m_lblText(Named(new QLabel(this), QStringLiteral("lblText"))),
-      m_lblAtc(Named(new QLabel(this), QStringLiteral("lblATC"))),
+      m_lblText(Named(new QLabel(this), QStringLiteral("lblText"))), m_lblAtc(Named(new QLabel(this), QStringLiteral("lblATC"))),
       m_lblAtcDesc(Named(new QLabel(this), QStringLiteral("lblATCDesc")))
 {
     setWindowTitle(tr("Discontinue warning"));

@@ -49,8 +49,7 @@ QString Text(const DataSet& rows, const QString& field)
 } // namespace
 
 TfrmWarningEdit::TfrmWarningEdit(QWidget* owner)
-    : TZVToolFrame(owner),
-      m_chooseAtc(ChooseWithDialog),
+    : TZVToolFrame(owner), m_chooseAtc(ChooseWithDialog),
       m_btnAvbryt(AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"))),
       m_btnSave(AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"))),
       m_btnSign(AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"))),
@@ -70,11 +69,13 @@ TfrmWarningEdit::TfrmWarningEdit(QWidget* owner)
     paper->addWidget(CreateInputPanel());
     WorkColumn().addWidget(m_strip);
     m_strip->hide();
-    m_strip->SetOnVersionSelected([this](QObject*) {
-        LoadRow(m_dataRowID, m_strip->GetVersion());
-        ShowRecord();
-        UpdateButtons();
-    }, this);
+    m_strip->SetOnVersionSelected(
+        [this](QObject*) {
+            LoadRow(m_dataRowID, m_strip->GetVersion());
+            ShowRecord();
+            UpdateButtons();
+        },
+        this);
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
 }
 
@@ -203,8 +204,8 @@ void TfrmWarningEdit::ShowRecord()
     m_lblAtc->setText(has ? Text(*m_rows, kATCCode) : QString());
     m_lblAtcDesc->setText(has ? Text(*m_rows, kATCCodeDesc) : QString());
     const bool discontinued = has && !m_rows->FieldByName(kCanceledBy).IsNull();
-    m_canceledBy->setText(
-        discontinued ? SessionFrameData().GetUserByDataID(m_rows->FieldByName(kCanceledBy).AsInteger()).Name() : QString());
+    m_canceledBy->setText(discontinued ? SessionFrameData().GetUserByDataID(m_rows->FieldByName(kCanceledBy).AsInteger()).Name()
+                                       : QString());
     m_canceledDate->setText(discontinued ? DateToShortStr(true, m_rows->FieldByName(kCanceledDate).AsDateTime()) : QString());
     m_busy = false;
 }
@@ -356,8 +357,8 @@ bool TfrmWarningEdit::Save()
         }
         m_rows->Post();
     }
-    const std::unique_ptr<DataSet> saved =
-        WarningModuleOf(*this).Facade().GetFacade()->SaveRecordset(SessionFrameData().Ticket(), *m_rows);
+    const std::unique_ptr<DataSet> saved = WarningModuleOf(*this).Facade().GetFacade()->SaveRecordset(SessionFrameData().Ticket(),
+                                                                                                      *m_rows);
     SignSaved(*saved);
     if (ViewState() == TViewState::vsEdit) {
         PostDataRowChanged(m_dataRowID);
@@ -429,8 +430,7 @@ void TfrmWarningEdit::DoWorkForChanged(const TZVParty* party)
 
 bool TfrmWarningEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_memComment && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (watched == m_memComment && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         CloseFrame();
         return true;
     }
@@ -441,8 +441,8 @@ void TfrmWarningEdit::UpdateButtons()
 {
     if (!Party())
         return;
-    const std::optional<NoteStripInput> strip =
-        m_editMode ? std::optional<NoteStripInput>(m_strip->ToolBarInput()) : std::nullopt;
+    const std::optional<NoteStripInput> strip = m_editMode ? std::optional<NoteStripInput>(m_strip->ToolBarInput())
+                                                           : std::nullopt;
     const NoteToolBarState state = WarningNoteToolBar(*Party(), strip, IsModified(), ViewState());
     ApplyTaggedButtonStates({{m_btnSave, kSaveTag}, {m_btnSign, kSignTag}}, state.buttons);
     if (m_editMode && m_rows && !m_rows->IsEmpty() &&

@@ -47,7 +47,9 @@ QStringList DesktopEntriesListing(const QString& type)
     QStringList entries;
     for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation))
         for (const QFileInfo& entry : QDir(folder).entryInfoList({QStringLiteral("*.desktop")}, QDir::Files, QDir::Name))
-            if (GroupValue(entry.filePath(), QStringLiteral("Desktop Entry"), QStringLiteral("MimeType")).split(u';').contains(type))
+            if (GroupValue(entry.filePath(), QStringLiteral("Desktop Entry"), QStringLiteral("MimeType"))
+                    .split(u';')
+                    .contains(type))
                 entries << entry.fileName();
     return entries;
 }
@@ -67,7 +69,8 @@ QString ExecProgram(const QString& desktopEntry)
 QString ProgramForType(const QString& type)
 {
     for (const QString& list : MimeAppsLists())
-        for (const QString& entry : GroupValue(list, QStringLiteral("Default Applications"), type).split(u';', Qt::SkipEmptyParts))
+        for (const QString& entry :
+             GroupValue(list, QStringLiteral("Default Applications"), type).split(u';', Qt::SkipEmptyParts))
             if (const QString program = ExecProgram(entry); !program.isEmpty())
                 return program;
     for (const QString& entry : DesktopEntriesListing(type))

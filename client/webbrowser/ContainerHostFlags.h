@@ -6,9 +6,9 @@ namespace qor {
 
 // How the program container hosts the program ("hp" of its command).
 enum class TContainerStartMode {
-    ProcessWindow,   // the program's first window
-    TitledWindow,    // the window with the given title, whichever process shows it
-    SecondWindow,    // as ProcessWindow; one more window of the process is taken after the first goes
+    ProcessWindow, // the program's first window
+    TitledWindow,  // the window with the given title, whichever process shows it
+    SecondWindow,  // as ProcessWindow; one more window of the process is taken after the first goes
 };
 
 struct TContainerParamRec {

@@ -69,9 +69,8 @@ IExternalModules* ExternalModules()
 }
 
 TZVWebBrowserData::TZVWebBrowserData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus),
-      m_viewBrowser(AddModuleAction(QStringLiteral("act0BViewBrowser"), tr("Webbrowser"), -1,
-                                    [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
+    : TZVdaModuleOf(owner, bus), m_viewBrowser(AddModuleAction(QStringLiteral("act0BViewBrowser"), tr("Webbrowser"), -1,
+                                                               [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
       m_openFile(AddModuleAction(QStringLiteral("act0BOpenFile"), tr("Open file..."), -1,
                                  [this] { ReportingFailures([this] { OpenFile(); }); }))
 {
@@ -309,7 +308,7 @@ TZVNavigatorItem* TZVWebBrowserData::AddLinkNavigatorItems()
         auto& action = m_linkActions.emplace_back(std::make_unique<QAction>(name));
         connect(action.get(), &QAction::triggered, this, [this, url, name] { RunBrowserCommand(url, name); });
         item = m_navigator->AddModuleItem(ngLinks, ModuleIDToInt(kModuleID), name, action.get(),
-                                        links->FieldByName(kWebAddressID).AsInteger(), nullptr);
+                                          links->FieldByName(kWebAddressID).AsInteger(), nullptr);
     }
     return item;
 }
@@ -333,7 +332,7 @@ void TZVWebBrowserData::GetModuleCommands(ContainerType kind, TZVOpenModuleComma
             continue;
         const int index = list.Add(tr("External") + u'-' + modules.FieldByName(kName).AsString(), TModuleCommand::mcOverView);
         list.GetItem(index).command->ParamCommand().ParamList().AddParam(QStringLiteral("ExtID"),
-                                                                          modules.FieldByName(kExtModuleID).AsString());
+                                                                         modules.FieldByName(kExtModuleID).AsString());
     }
 }
 

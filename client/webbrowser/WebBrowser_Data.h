@@ -41,8 +41,8 @@ class TZVWebBrowserData : public TZVdaModuleOf<TZVWebBrowserData> {
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miWebBrowser;
-    static constexpr qor::ModuleContexts kModuleContexts =
-        kContextMiniPanels | kContextSettings | kContextMyWork | kContextCasebook | kContextPatientAdm;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextMyWork |
+                                                           kContextCasebook | kContextPatientAdm;
 
     explicit TZVWebBrowserData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
     ~TZVWebBrowserData() override;

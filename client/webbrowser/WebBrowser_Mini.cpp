@@ -65,9 +65,9 @@ void TfrmWebBrowserMini::Show(const QString& address)
     if (target.target == TWebTarget::BrowserView)
         m_webBrowser->setSource(target.url);
     else if (target.target == TWebTarget::SystemHandler)
-        m_webBrowser->setHtml(QStringLiteral("<a href=\"%1\">%2</a>")
-                                  .arg(target.url.toString(QUrl::FullyEncoded).toHtmlEscaped(),
-                                       target.url.toString().toHtmlEscaped()));
+        m_webBrowser->setHtml(
+            QStringLiteral("<a href=\"%1\">%2</a>")
+                .arg(target.url.toString(QUrl::FullyEncoded).toHtmlEscaped(), target.url.toString().toHtmlEscaped()));
     else
         m_webBrowser->clear();
 }

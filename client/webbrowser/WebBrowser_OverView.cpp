@@ -40,12 +40,8 @@ const QString kBlank = QStringLiteral("about:blank");
 } // namespace
 
 TfrmWebBrowserOverView::TfrmWebBrowserOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus),
-      m_edtURL(new QLineEdit(this)),
-      m_btnGo(new QToolButton(this)),
-      m_pages(new QStackedWidget(BackPanel())),
-      m_webBrowser(new QTextBrowser(m_pages)),
-      m_pnlStatus(new QLabel(this)),
+    : TZVToolFrame(owner, bus), m_edtURL(new QLineEdit(this)), m_btnGo(new QToolButton(this)),
+      m_pages(new QStackedWidget(BackPanel())), m_webBrowser(new QTextBrowser(m_pages)), m_pnlStatus(new QLabel(this)),
       m_gauge(new QProgressBar(this))
 {
     SetModuleId(TModuleID::miWebBrowser);
@@ -79,19 +75,13 @@ TfrmWebBrowserOverView::TfrmWebBrowserOverView(QWidget* owner, TZVBusDispatcher&
     status->addWidget(m_gauge);
     WorkColumn().addLayout(status);
     (new QVBoxLayout(BackPanel()))->addWidget(m_pages);
-    connect(m_btnBack, &QToolButton::clicked, this, [this] {
-        ShowsWebPage() ? m_webView->back() : m_webBrowser->backward();
-    });
-    connect(m_btnNext, &QToolButton::clicked, this, [this] {
-        ShowsWebPage() ? m_webView->forward() : m_webBrowser->forward();
-    });
+    connect(m_btnBack, &QToolButton::clicked, this, [this] { ShowsWebPage() ? m_webView->back() : m_webBrowser->backward(); });
+    connect(m_btnNext, &QToolButton::clicked, this, [this] { ShowsWebPage() ? m_webView->forward() : m_webBrowser->forward(); });
     connect(m_btnStop, &QToolButton::clicked, this, [this] {
         if (m_webView)
             m_webView->stop();
     });
-    connect(refresh, &QToolButton::clicked, this, [this] {
-        ShowsWebPage() ? m_webView->reload() : m_webBrowser->reload();
-    });
+    connect(refresh, &QToolButton::clicked, this, [this] { ShowsWebPage() ? m_webView->reload() : m_webBrowser->reload(); });
     connect(m_webBrowser, &QTextBrowser::historyChanged, this, [this] { UpdateHistoryButtons(); });
     connect(m_webBrowser, &QTextBrowser::sourceChanged, this,
             [this](const QUrl& url) { m_edtURL->setText(url.toString(QUrl::PreferLocalFile)); });

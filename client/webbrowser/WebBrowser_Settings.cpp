@@ -40,13 +40,10 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& caption
 } // namespace
 
 TZVWebBrowser_SettingsFrame::TZVWebBrowser_SettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSettingsFrame(owner, bus),
-      m_pages(new QStackedWidget(this)),
+    : TZVSettingsFrame(owner, bus), m_pages(new QStackedWidget(this)),
       m_chkDefaultBrowser(new QCheckBox(tr("Use default browser"), this)),
-      m_chkNewTab(new QCheckBox(tr("Open new link in new tab"), this)),
-      m_lstLincs(new QListWidget(this)),
-      m_memDescription(new QPlainTextEdit(this)),
-      m_btnNew(Button(this, QStringLiteral("btnNew"), tr("&New"))),
+      m_chkNewTab(new QCheckBox(tr("Open new link in new tab"), this)), m_lstLincs(new QListWidget(this)),
+      m_memDescription(new QPlainTextEdit(this)), m_btnNew(Button(this, QStringLiteral("btnNew"), tr("&New"))),
       m_btnEdit(Button(this, QStringLiteral("btnEdit"), tr("&Edit"))),
       m_btnDelete(Button(this, QStringLiteral("btnDelete"), tr("&Delete")))
 {

@@ -28,12 +28,9 @@ constexpr int kWatchIntervalMs = 1000;
 } // namespace
 
 TfrmWebbrowserContainer::TfrmWebbrowserContainer(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus),
-      m_lblStatus(new QLabel(BackPanel())),
-      m_btnClose(AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Close"))),
-      m_embedTimer(new QTimer(this)),
-      m_watchTimer(new QTimer(this)),
-      m_moduleMenu(new QMenu(this))
+    : TZVToolFrame(owner, bus), m_lblStatus(new QLabel(BackPanel())),
+      m_btnClose(AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Close"))), m_embedTimer(new QTimer(this)),
+      m_watchTimer(new QTimer(this)), m_moduleMenu(new QMenu(this))
 {
     QAction* close = m_moduleMenu->addAction(tr("Close"), this, [this] { CloseFrame(); });
     close->setObjectName(QStringLiteral("actClose"));
@@ -71,7 +68,8 @@ void TfrmWebbrowserContainer::InitializeFrame()
         ShowStatus(tr("Can´t find the exe file:") + u' ' + m_program);
         return;
     }
-    const TStartRec start = PrepareStart(m_program, TZVExeStarter::SplitArguments(params.ParamList().GetParam(QStringLiteral("pa"))));
+    const TStartRec start = PrepareStart(m_program,
+                                         TZVExeStarter::SplitArguments(params.ParamList().GetParam(QStringLiteral("pa"))));
     if (start.program.isEmpty()) {
         ShowStatus(tr("No program is set to open %1.").arg(m_program));
         return;

@@ -99,7 +99,8 @@ TEmbeddedWindow TX11WindowEmbedder::Embed(qint64 processId, const QString& windo
     const std::optional<quint32> found = WantedWindow(windows, processId, windowTitle);
     if (!found)
         return {};
-    const auto client = std::find_if(windows.cbegin(), windows.cend(), [&](const TClientWindow& w) { return w.window == *found; });
+    const auto client = std::find_if(windows.cbegin(), windows.cend(),
+                                     [&](const TClientWindow& w) { return w.window == *found; });
     QWindow* foreign = QWindow::fromWinId(WId(*found));
     if (!foreign)
         return {};
@@ -117,7 +118,8 @@ bool TX11WindowEmbedder::IsShown(const TEmbeddedWindow& embedded)
     if (!embedded.window)
         return false;
     xcb_connection_t* connection = m_connection->connection;
-    const xcb_get_window_attributes_cookie_t cookie = xcb_get_window_attributes(connection, xcb_window_t(embedded.window->winId()));
+    const xcb_get_window_attributes_cookie_t cookie = xcb_get_window_attributes(connection,
+                                                                                xcb_window_t(embedded.window->winId()));
     std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> reply(
         xcb_get_window_attributes_reply(connection, cookie, nullptr), &free);
     return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;

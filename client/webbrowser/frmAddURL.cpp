@@ -26,9 +26,7 @@ bool Given(const QString& text)
 } // namespace
 
 TfrmAddURL::TfrmAddURL(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("frmAddURL")),
-      m_edtURL(new QLineEdit(this)),
-      m_edtName(new QLineEdit(this)),
+    : TZVStoredPosForm(owner, QStringLiteral("frmAddURL")), m_edtURL(new QLineEdit(this)), m_edtName(new QLineEdit(this)),
       m_memDescription(new QPlainTextEdit(this))
 {
     setWindowTitle(tr("Save link"));

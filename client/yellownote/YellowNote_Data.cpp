@@ -46,8 +46,7 @@ int IntOrZero(const Field& field)
 
 TZVYellowNoteData::TZVYellowNoteData(QObject* owner, TZVBusDispatcher& bus)
     : TZVIndicatedModuleOf(owner, bus),
-      m_new(AddModuleAction(QStringLiteral("act07NewYellowNote"), tr("Yellow note"), kActionImageIndex,
-                            TActionCategory::New,
+      m_new(AddModuleAction(QStringLiteral("act07NewYellowNote"), tr("Yellow note"), kActionImageIndex, TActionCategory::New,
                             [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
       m_view(AddModuleAction(QStringLiteral("act07ViewYellowNote"), tr("Yellow notes"), kActionImageIndex,
                              TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
@@ -59,8 +58,7 @@ TZVYellowNoteData::TZVYellowNoteData(QObject* owner, TZVBusDispatcher& bus)
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kActionImageIndex);
     AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewYellowNote"), m_new);
     AddCategoryMenuItem(QStringLiteral("muViewYellowNote"), m_view);
-    SetMenuCategory({.number = kMenuCategoryOther,
-                     .containers = {ContainerType::ctCasebook, ContainerType::ctPatientAdm}});
+    SetMenuCategory({.number = kMenuCategoryOther, .containers = {ContainerType::ctCasebook, ContainerType::ctPatientAdm}});
     SetCaption(tr("Yellow note"));
     AddFrames();
     SetNavigatorNode({ngOther, {}, m_view, -1, m_new});
@@ -163,8 +161,7 @@ std::unique_ptr<DataSet> TZVYellowNoteData::PrintSet(DataSet& source) const
         print->FieldByName(kText).SetValue(source.FieldByName(kText).Value());
         print->FieldByName(kCreatedDate).SetValue(source.FieldByName(kCreatedDate).Value());
         print->FieldByName(kCreatedBy).SetAsString(users.GetUserByDataID(IntOrZero(source.FieldByName(kCreatedBy))).Name());
-        print->FieldByName(kJournalTypeID)
-            .SetAsString(frameData->GetCaseBookName(IntOrZero(source.FieldByName(kJournalTypeID))));
+        print->FieldByName(kJournalTypeID).SetAsString(frameData->GetCaseBookName(IntOrZero(source.FieldByName(kJournalTypeID))));
         print->Post();
     }
     return print;
@@ -200,8 +197,7 @@ void TZVYellowNoteData::RenderPreview(TfrmPreViewRich& preview, int noteId)
         head.GetColumn(0)->SetText(tr("Yellow note"));
         head.GetColumn(1)->SetText(note->FieldByName(kCreatedDate).AsString());
         head.GetColumn(2)->SetText(NoteWriterInitials(IntOrZero(note->FieldByName(kCreatedBy))));
-        preview.AddTextRow(tr("Show for users of:"),
-                           note->FieldByName(kJournalTypeID).IsNull() ? tr("Unit") : tr("Casebook"));
+        preview.AddTextRow(tr("Show for users of:"), note->FieldByName(kJournalTypeID).IsNull() ? tr("Unit") : tr("Casebook"));
         preview.AddTextRow(tr("Text:"), note->FieldByName(kText).AsString());
     }
     head.update();

@@ -83,9 +83,8 @@ void TfrmYellowNoteEdit::BuildControls()
     m_btnEdit->setProperty("tag", kEditButtonTag);
     ShowOnToolBar(m_btnEdit, false);
     connect(m_btnSave, &QToolButton::clicked, this, &TfrmYellowNoteEdit::SaveClicked);
-    connect(m_btnEdit, &QToolButton::clicked, this, [this] {
-        ExecuteCommand(this, QStringLiteral("Close#miYellowNote;mcEdit;vsEdit:%1:").arg(m_noteId));
-    });
+    connect(m_btnEdit, &QToolButton::clicked, this,
+            [this] { ExecuteCommand(this, QStringLiteral("Close#miYellowNote;mcEdit;vsEdit:%1:").arg(m_noteId)); });
 
     TZVShadowPanel& back = *BackPanel();
     back.SetColor(kLightYellow);
@@ -145,18 +144,24 @@ void TfrmYellowNoteEdit::ApplyParams()
         m_rdoUnit->setChecked(true);
     }
     switch (ViewState()) {
-    case TViewState::vsView: LoadPreview(); break;
-    case TViewState::vsEdit: LoadForEditing(); break;
-    case TViewState::vsNew: LoadNew(); break;
-    default: return;
+    case TViewState::vsView:
+        LoadPreview();
+        break;
+    case TViewState::vsEdit:
+        LoadForEditing();
+        break;
+    case TViewState::vsNew:
+        LoadNew();
+        break;
+    default:
+        return;
     }
     UpdateToolBar();
 }
 
 QString TfrmYellowNoteEdit::SignatureLine()
 {
-    return DateToShortStr(false, Now()) + QStringLiteral("  ") + SessionFrameData().LoginUser().Initial() +
-           QLatin1Char('\n');
+    return DateToShortStr(false, Now()) + QStringLiteral("  ") + SessionFrameData().LoginUser().Initial() + QLatin1Char('\n');
 }
 
 void TfrmYellowNoteEdit::LoadForEditing()

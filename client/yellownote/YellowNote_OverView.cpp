@@ -90,8 +90,13 @@ void TfrmYellowNoteOverView::BuildControls()
 
 void TfrmYellowNoteOverView::SetUpColumns()
 {
-    m_treeList->SetColumns({{tr("Date"), 130}, {tr("Init"), 30}, {QString(), 30}, {tr("Text"), 100},
-                            {QString(), 50, false}, {QString(), 50, false}, {QString(), 50, false},
+    m_treeList->SetColumns({{tr("Date"), 130},
+                            {tr("Init"), 30},
+                            {QString(), 30},
+                            {tr("Text"), 100},
+                            {QString(), 50, false},
+                            {QString(), 50, false},
+                            {QString(), 50, false},
                             {QString(), 50, false}});
     m_treeList->GetColumn(colScope)->SetImages(ImageModule2().Common_Images16().Icons());
     m_treeList->SetOptions(tgoChecked);
@@ -232,8 +237,8 @@ void TfrmYellowNoteOverView::DeleteNotes()
     TZVYellowNoteData& module = YellowNoteModule(*this);
     const QList<int> checked = CheckedNoteIds();
     if (!checked.isEmpty()) {
-        if (MessageDlgDefault(tr("Do you want to delete %1 registrations?").arg(checked.size()),
-                              MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
+        if (MessageDlgDefault(tr("Do you want to delete %1 registrations?").arg(checked.size()), MsgDlgType::mtConfirmation,
+                              mbOKCancel, mbCancel, 0) != mrOk)
             return;
         FacadeDataSet notes = module.GetNotes();
         for (const int noteId : checked) {

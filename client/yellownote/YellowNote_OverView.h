@@ -21,8 +21,7 @@ class TfrmYellowNoteOverView : public TZVSlideFrame {
 
 public:
     static constexpr int kHelpContext = 106001;
-    enum Column { colDate, colInit, colScope, colText, colJournalTypeID, colUnitID, colNoteID, colCreatedBy,
-                  kColumnCount };
+    enum Column { colDate, colInit, colScope, colText, colJournalTypeID, colUnitID, colNoteID, colCreatedBy, kColumnCount };
 
     explicit TfrmYellowNoteOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 

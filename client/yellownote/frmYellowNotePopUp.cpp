@@ -48,20 +48,17 @@ void PaintWindowColour(QWidget& widget)
 
 TfrmYellowNoteFormatData::TfrmYellowNoteFormatData(QWidget* owner, const DataSet& note)
     : QFrame(owner),
-      m_lblDate(BoldLabel(this, QStringLiteral("lblDate"),
-                          NoteDateText(note.FieldByName(kCreatedDate).AsDateTime()))),
-      m_lblInit(BoldLabel(this, QStringLiteral("lblInit"),
-                          NoteWriterInitials(note.FieldByName(kCreatedBy).IsNull()
-                                                 ? 0
-                                                 : note.FieldByName(kCreatedBy).AsInteger()))),
+      m_lblDate(BoldLabel(this, QStringLiteral("lblDate"), NoteDateText(note.FieldByName(kCreatedDate).AsDateTime()))),
+      m_lblInit(
+          BoldLabel(this, QStringLiteral("lblInit"),
+                    NoteWriterInitials(note.FieldByName(kCreatedBy).IsNull() ? 0 : note.FieldByName(kCreatedBy).AsInteger()))),
       m_image(Named(new QLabel(this), QStringLiteral("Image1"))),
-      m_lblText(Named(new QLabel(note.FieldByName(kText).AsString() + QStringLiteral("\r\n"), this),
-                      QStringLiteral("lblText")))
+      m_lblText(Named(new QLabel(note.FieldByName(kText).AsString() + QStringLiteral("\r\n"), this), QStringLiteral("lblText")))
 {
     PaintWindowColour(*this);
     setFixedWidth(kWidth);
     const int picture = note.FieldByName(kJournalTypeID).IsNull() ? TZVYellowNoteData::kUnitImageIndex
-                                                                   : TZVYellowNoteData::kCasebookImageIndex;
+                                                                  : TZVYellowNoteData::kCasebookImageIndex;
     m_image->setProperty("imageIndex", picture);
     m_image->setFixedSize(kPictureSize, kPictureSize);
     m_image->setPixmap(ImageModule2().Common_Images16().Icons().value(picture).pixmap(kPictureSize, kPictureSize));
@@ -149,10 +146,17 @@ void TfrmYellowNotePopUp::ScrollBy(int pixels)
 void TfrmYellowNotePopUp::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Escape: accept(); return;
-    case Qt::Key_PageDown: ScrollBy(m_scrollBox->height()); return;
-    case Qt::Key_PageUp: ScrollBy(-m_scrollBox->height()); return;
-    default: TZVStoredPosForm::keyPressEvent(event);
+    case Qt::Key_Escape:
+        accept();
+        return;
+    case Qt::Key_PageDown:
+        ScrollBy(m_scrollBox->height());
+        return;
+    case Qt::Key_PageUp:
+        ScrollBy(-m_scrollBox->height());
+        return;
+    default:
+        TZVStoredPosForm::keyPressEvent(event);
     }
 }
 

@@ -54,11 +54,15 @@ protected:
 TEST_F(ExtModuleRunnerTest, CreatesItsFileFromTheClientsStateAndItsScriptFunction)
 {
     const QString path = TmpFile("out/patient-<#PATIENT_ID>.txt");
-    m_runner.RunModule(QStringLiteral(
-        "<QorINSCOMDOC><CREATE><FILENAME>%1</FILENAME><DATA>Name: &lt;#PATIENT_NAME&gt;\n/*Up(&lt;#PATIENT_NAME&gt;)*/</DATA></CREATE>"
-        "<FUNCTIONS><FUNCTION><NAME>Up</NAME><SC_CODE>&lt;SCRIPT LANGUAGE=JavaScript&gt;"
-        "function Up(s) { Succeeded(); return s.toUpperCase(); }&lt;/SCRIPT&gt;</SC_CODE></FUNCTION></FUNCTIONS>"
-        "</QorINSCOMDOC>").arg(QString(path).replace(QLatin1String("<"), QLatin1String("&lt;")).replace(QLatin1String(">"), QLatin1String("&gt;"))));
+    m_runner.RunModule(
+        QStringLiteral(
+            "<QorINSCOMDOC><CREATE><FILENAME>%1</FILENAME><DATA>Name: &lt;#PATIENT_NAME&gt;\n/*Up(&lt;#PATIENT_NAME&gt;)*/</DATA></CREATE>"
+            "<FUNCTIONS><FUNCTION><NAME>Up</NAME><SC_CODE>&lt;SCRIPT LANGUAGE=JavaScript&gt;"
+            "function Up(s) { Succeeded(); return s.toUpperCase(); }&lt;/SCRIPT&gt;</SC_CODE></FUNCTION></FUNCTIONS>"
+            "</QorINSCOMDOC>")
+            .arg(QString(path)
+                     .replace(QLatin1String("<"), QLatin1String("&lt;"))
+                     .replace(QLatin1String(">"), QLatin1String("&gt;"))));
     EXPECT_EQ(ReadFile(TmpFile("out/patient-42.txt")), QStringLiteral("Name: Smith, John\r\nSMITH, JOHN\r\n"));
     EXPECT_TRUE(m_opened.isEmpty());
 }
@@ -73,8 +77,9 @@ TEST_F(ExtModuleRunnerTest, AClientCommandIsProcessedAndSentInsteadOfAProgram)
 
 TEST_F(ExtModuleRunnerTest, AProgramIsOpenedOnlyWithAWholeNumberShowState)
 {
-    m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><EXECUTE><EXECUTENAME>viewer</EXECUTENAME><PARAMETERS>--id &lt;#PATIENT_ID&gt;"
-                                      "</PARAMETERS><SHOWCMD>1</SHOWCMD></EXECUTE></QorINSCOMDOC>"));
+    m_runner.RunModule(
+        QStringLiteral("<QorINSCOMDOC><EXECUTE><EXECUTENAME>viewer</EXECUTENAME><PARAMETERS>--id &lt;#PATIENT_ID&gt;"
+                       "</PARAMETERS><SHOWCMD>1</SHOWCMD></EXECUTE></QorINSCOMDOC>"));
     EXPECT_EQ(m_opened, QStringList({QStringLiteral("viewer")}));
     EXPECT_EQ(m_arguments, (QStringList{QStringLiteral("--id"), QStringLiteral("42")}));
     EXPECT_THROW(m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><EXECUTE><EXECUTENAME>viewer</EXECUTENAME>"
@@ -89,8 +94,8 @@ TEST_F(ExtModuleRunnerTest, AValueFilledInStaysInsideItsOneArgument)
     m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><EXECUTE><EXECUTENAME>viewer</EXECUTENAME><PARAMETERS>--name "
                                       "&lt;#PATIENT_NAME&gt; \"--note=a b\" /*Qor_SET_VARIABLE(N|1 2)*/ --id=&lt;#PATIENT_ID&gt;"
                                       "</PARAMETERS><SHOWCMD>1</SHOWCMD></EXECUTE></QorINSCOMDOC>"));
-    EXPECT_EQ(m_arguments, (QStringList{QStringLiteral("--name"), m_server.patientName, QStringLiteral("--note=a b"),
-                                        QString(), QStringLiteral("--id=42")}));
+    EXPECT_EQ(m_arguments, (QStringList{QStringLiteral("--name"), m_server.patientName, QStringLiteral("--note=a b"), QString(),
+                                        QStringLiteral("--id=42")}));
 }
 
 TEST_F(ExtModuleRunnerTest, AProgramTheServerDoesNotAllowIsNotStarted)
@@ -136,7 +141,8 @@ TEST_F(ExtModuleRunnerTest, BadTemplatesAndForbiddenFilesAreRefusedBeforeAnythin
                                    TmpFile("../escape.txt"), QDir(systemTemp.path()).filePath("module.txt")};
     for (const QString& path : forbidden) {
         EXPECT_THROW(m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><CREATE><FILENAME>%1</FILENAME><DATA>x</DATA></CREATE>"
-                                                       "</QorINSCOMDOC>").arg(path)),
+                                                       "</QorINSCOMDOC>")
+                                            .arg(path)),
                      EModuleFileError)
             << path.toStdString();
     }
@@ -148,12 +154,14 @@ TEST_F(ExtModuleRunnerTest, AnExitInInitializeEndsTheRunQuietlyAndTheMiniTextWri
 {
     const QString path = TmpFile("never.txt");
     m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><INITIALIZE>/*Qor_EXIT()*/</INITIALIZE><CREATE><FILENAME>%1</FILENAME>"
-                                      "<DATA>x</DATA></CREATE></QorINSCOMDOC>").arg(path));
+                                      "<DATA>x</DATA></CREATE></QorINSCOMDOC>")
+                           .arg(path));
     EXPECT_FALSE(QFile::exists(path));
 
-    const QString mini = m_runner.GetMiniModuleText(QStringLiteral(
-        "<QorINSCOMDOC><MINI>&lt;#PATIENT_NAME&gt; /*IF()Qor_EXECMINIMODULE()ELSEIF()Qor_ALERT(no)ENDIF()*/</MINI>"
-        "<CREATE><FILENAME>%1</FILENAME><DATA>x</DATA></CREATE></QorINSCOMDOC>").arg(path));
+    const QString mini = m_runner.GetMiniModuleText(
+        QStringLiteral("<QorINSCOMDOC><MINI>&lt;#PATIENT_NAME&gt; /*IF()Qor_EXECMINIMODULE()ELSEIF()Qor_ALERT(no)ENDIF()*/</MINI>"
+                       "<CREATE><FILENAME>%1</FILENAME><DATA>x</DATA></CREATE></QorINSCOMDOC>")
+            .arg(path));
     EXPECT_EQ(mini.trimmed(), QStringLiteral("Smith, John"));
     EXPECT_TRUE(m_runner.MiniMode());
     EXPECT_FALSE(QFile::exists(path));
@@ -169,7 +177,8 @@ TEST_F(ExtModuleRunnerTest, InputTagsReadTheIniFileOfTheRun)
     const QString out = TmpFile("colour.txt");
     m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><INPUT><FILENAME>%1</FILENAME></INPUT><CREATE><FILENAME>%2</FILENAME>"
                                       "<DATA>&lt;#INPUT.Main;Colour;none&gt; &lt;#INPUT.Main;Size;medium&gt;</DATA></CREATE>"
-                                      "</QorINSCOMDOC>").arg(ini, out));
+                                      "</QorINSCOMDOC>")
+                           .arg(ini, out));
     EXPECT_EQ(m_runner.InputFileName(), ini);
     EXPECT_TRUE(m_server.parsed.isEmpty()) << "the ini tags are the runner's own";
     EXPECT_EQ(ReadFile(out), QStringLiteral("blue medium\r\n"));
@@ -177,20 +186,26 @@ TEST_F(ExtModuleRunnerTest, InputTagsReadTheIniFileOfTheRun)
 
 TEST_F(ExtModuleRunnerTest, RegistryTagsReadTheUsersRegistryUnlessIniTagsStandBeside)
 {
-    Registry(RegistryRoot::CurrentUser).WriteString(QStringLiteral("\\software\\Kavlen\\Qor\\Module"), QStringLiteral("Colour"),
-                                                    QStringLiteral("green"));
+    Registry(RegistryRoot::CurrentUser)
+        .WriteString(QStringLiteral("\\software\\Kavlen\\Qor\\Module"), QStringLiteral("Colour"), QStringLiteral("green"));
     const QString out = TmpFile("registry.txt");
-    m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><CREATE><FILENAME>%1</FILENAME>"
-                                      "<DATA>&lt;#REGIST.HKEY_CURRENT_USER\\software\\Kavlen\\Qor\\Module.Colour&gt;"
-                                      "[&lt;#REGIST.HKEY_CURRENT_USER\\software\\Nothing.Colour&gt;]</DATA></CREATE></QorINSCOMDOC>")
-                           .arg(out));
+    m_runner.RunModule(
+        QStringLiteral("<QorINSCOMDOC><CREATE><FILENAME>%1</FILENAME>"
+                       "<DATA>&lt;#REGIST.HKEY_CURRENT_USER\\software\\Kavlen\\Qor\\Module.Colour&gt;"
+                       "[&lt;#REGIST.HKEY_CURRENT_USER\\software\\Nothing.Colour&gt;]</DATA></CREATE></QorINSCOMDOC>")
+            .arg(out));
     EXPECT_EQ(ReadFile(out), QStringLiteral("green[]\r\n"));
     // The roots are named exactly; only the user's and the machine's hold keys.
     Registry(RegistryRoot::LocalMachine)
         .WriteString(QStringLiteral("\\software\\Kavlen\\Qor\\Module"), QStringLiteral("Colour"), QStringLiteral("grey"));
-    for (const auto& [root, value] : {std::pair{"HKEY_CURRENT_USER", "green"}, {"hkey_current_user", "green"},
-                                      {"SOMEWHERE", "green"}, {"HKEY_USERS", ""}, {"HKEY_PERFORMANCE_DATA", ""},
-                                      {"HKEY_CURRENT_CONFIG", ""}, {"HKEY_DYN_DATA", ""}, {"HKEY_LOCAL_MACHINE", "grey"}})
+    for (const auto& [root, value] : {std::pair{"HKEY_CURRENT_USER", "green"},
+                                      {"hkey_current_user", "green"},
+                                      {"SOMEWHERE", "green"},
+                                      {"HKEY_USERS", ""},
+                                      {"HKEY_PERFORMANCE_DATA", ""},
+                                      {"HKEY_CURRENT_CONFIG", ""},
+                                      {"HKEY_DYN_DATA", ""},
+                                      {"HKEY_LOCAL_MACHINE", "grey"}})
         EXPECT_EQ(ReadRegistryText(QString::fromLatin1(root) + QStringLiteral("\\software\\Kavlen\\Qor\\Module"),
                                    QStringLiteral("Colour")),
                   QString::fromLatin1(value))
@@ -200,7 +215,8 @@ TEST_F(ExtModuleRunnerTest, RegistryTagsReadTheUsersRegistryUnlessIniTagsStandBe
     dialogs.AnswerMessage(mrOk);
     m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><CREATE><FILENAME>%1</FILENAME><DATA>&lt;#INPUT.A;B;x&gt; "
                                       "&lt;#REGIST.HKEY_CURRENT_USER\\software\\Kavlen\\Qor\\Module.Colour&gt;</DATA>"
-                                      "</CREATE></QorINSCOMDOC>").arg(out));
+                                      "</CREATE></QorINSCOMDOC>")
+                           .arg(out));
     ASSERT_FALSE(m_server.parsed.isEmpty());
     EXPECT_TRUE(m_server.parsed.last().contains(QLatin1String("<#REGIST."))) << "registry tags beside ini tags go to the server";
     ASSERT_EQ(dialogs.Calls().size(), 1u);
@@ -212,7 +228,8 @@ TEST_F(ExtModuleRunnerTest, AFinalBlockRunsWhenTheStartedProgramHasEnded)
     const QString out = TmpFile("final.txt");
     m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><EXECUTE><EXECUTENAME>/bin/sh</EXECUTENAME><PARAMETERS>-c true</PARAMETERS>"
                                       "<SHOWCMD>1</SHOWCMD></EXECUTE><FINALIZE>/*Qor_NEWFILE(%1|done &lt;#PATIENT_ID&gt;)*/"
-                                      "</FINALIZE></QorINSCOMDOC>").arg(out));
+                                      "</FINALIZE></QorINSCOMDOC>")
+                           .arg(out));
     EXPECT_TRUE(m_opened.isEmpty()) << "a program with a final block is started and waited for";
     ASSERT_TRUE(m_runner.HasPendingFinalization());
     const QDeadlineTimer deadline(30000);

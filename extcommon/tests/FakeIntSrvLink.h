@@ -16,7 +16,8 @@ public:
     {
         parsed.append(templateText);
         QString text = templateText;
-        return text.replace(QLatin1String("<#PATIENT_NAME>"), patientName).replace(QLatin1String("<#PATIENT_ID>"), QStringLiteral("42"));
+        return text.replace(QLatin1String("<#PATIENT_NAME>"), patientName)
+            .replace(QLatin1String("<#PATIENT_ID>"), QStringLiteral("42"));
     }
     int Execute(const QString& command) override
     {

@@ -96,7 +96,8 @@ TEST_F(FunctionLanguageTest, AnIntegerSumOutsideTheThirtyTwoBitRangeLeavesTheVar
     } cases[] = {{"2147483647", "1"}, {"-2147483648", "-1"}, {"-2147483647", "-2147483647"}};
     for (const auto& [start, added] : cases) {
         m_variables.Declare(QStringLiteral("n"), QStringLiteral(" "));
-        Run(QStringLiteral("/*Qor_SET_VARIABLE(n|%1)Qor_ADDINTEGERTO_VARIABLE(n|%2)*/").arg(QLatin1String(start), QLatin1String(added)));
+        Run(QStringLiteral("/*Qor_SET_VARIABLE(n|%1)Qor_ADDINTEGERTO_VARIABLE(n|%2)*/")
+                .arg(QLatin1String(start), QLatin1String(added)));
         EXPECT_EQ(m_variables.Value(QStringLiteral("n")), QLatin1String(start)) << start << " + " << added;
     }
     Run(QStringLiteral("/*Qor_SET_VARIABLE(n|-2147483647)Qor_ADDINTEGERTO_VARIABLE(n|-1)*/"));

@@ -176,10 +176,11 @@ TEST(ScriptControl, AScriptsReportQueryGivesItsRowsAsObjects)
     EXPECT_EQ(link.queries.size(), 1);
 
     link.queryRows.reset();
-    EXPECT_EQ(RunScript("function F() { Succeeded(); return String(ExecuteQuery('{5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}', 'P', '')); }",
-                        "F", QString(), &link)
-                  .result,
-              QStringLiteral("null"));
+    EXPECT_EQ(
+        RunScript("function F() { Succeeded(); return String(ExecuteQuery('{5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}', 'P', '')); }",
+                  "F", QString(), &link)
+            .result,
+        QStringLiteral("null"));
 }
 
 TEST(ScriptControl, ParametersSplitAtBarsWithoutATrailingEmptyOne)

@@ -17,17 +17,16 @@ namespace {
 // facade tags cannot be fetched.
 QString StateText(const char* version = "1.04")
 {
-    return QStringLiteral(
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><QorINSCOMDOC><DOCVER>%1</DOCVER><HEAD>"
-               "<QorSTATUS>IDLE</QorSTATUS><TICKET>t</TICKET><FACADE></FACADE>"
-               "<USER><NAME>Anna Berg</NAME><CODENUMBER>19700101-1234</CODENUMBER><ID>7</ID>"
-               "<ADMINLEVEL>AD_NONE</ADMINLEVEL><LOGINNAME>anna</LOGINNAME></USER>"
-               "<UNIT><ID>3</ID></UNIT><SOFTWARE><EXENAME>/opt/qor/bin/qor</EXENAME></SOFTWARE></HEAD>"
-               "<PARTY type=\"J\"><JOURNAL><NAME>General</NAME><ID>12</ID><STATUS>IDLE</STATUS>"
-               "<ALLOWNEW>true</ALLOWNEW><ALLOWEDIT>false</ALLOWEDIT></JOURNAL>"
-               "<CARELIABLE><ID>x</ID></CARELIABLE>"
-               "<PATIENT><NAME>Smith, John</NAME><ID>42</ID><CODENUMBER><TYPE>P</TYPE><VALUE>19121212-1212</VALUE>"
-               "</CODENUMBER></PATIENT></PARTY></QorINSCOMDOC>")
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><QorINSCOMDOC><DOCVER>%1</DOCVER><HEAD>"
+                          "<QorSTATUS>IDLE</QorSTATUS><TICKET>t</TICKET><FACADE></FACADE>"
+                          "<USER><NAME>Anna Berg</NAME><CODENUMBER>19700101-1234</CODENUMBER><ID>7</ID>"
+                          "<ADMINLEVEL>AD_NONE</ADMINLEVEL><LOGINNAME>anna</LOGINNAME></USER>"
+                          "<UNIT><ID>3</ID></UNIT><SOFTWARE><EXENAME>/opt/qor/bin/qor</EXENAME></SOFTWARE></HEAD>"
+                          "<PARTY type=\"J\"><JOURNAL><NAME>General</NAME><ID>12</ID><STATUS>IDLE</STATUS>"
+                          "<ALLOWNEW>true</ALLOWNEW><ALLOWEDIT>false</ALLOWEDIT></JOURNAL>"
+                          "<CARELIABLE><ID>x</ID></CARELIABLE>"
+                          "<PATIENT><NAME>Smith, John</NAME><ID>42</ID><CODENUMBER><TYPE>P</TYPE><VALUE>19121212-1212</VALUE>"
+                          "</CODENUMBER></PATIENT></PARTY></QorINSCOMDOC>")
         .arg(QLatin1String(version));
 }
 

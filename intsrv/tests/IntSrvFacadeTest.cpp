@@ -49,13 +49,17 @@ protected:
         m_unitId = rows.AddUnit(QStringLiteral("Vårdcentralen Norrby"));
         m_userId = rows.AddUser({"nurse", "pw"});
         rows.AddMembership(m_userId, m_unitId);
-        SqlQuery(Db(), QStringLiteral("INSERT INTO user_data (user_id, name, title, initial) VALUES (:user, 'Nina Sjö', 'Nurse', 'NS')"))
+        SqlQuery(Db(), QStringLiteral(
+                           "INSERT INTO user_data (user_id, name, title, initial) VALUES (:user, 'Nina Sjö', 'Nurse', 'NS')"))
             .Bind(QStringLiteral("user"), m_userId)
             .Exec();
         m_ticket = OpenSession(m_userId, m_unitId);
-        m_patientId = test::AddTestPatient(Db(), {.name = QStringLiteral("Smith, John Peter"), .title = QStringLiteral("Dr"),
-                                            .nMark = QStringLiteral("21"), .homePhone = QStringLiteral("0611-12345"),
-                                            .city = QStringLiteral("Härnösand"), .interpreterNeeded = true});
+        m_patientId = test::AddTestPatient(Db(), {.name = QStringLiteral("Smith, John Peter"),
+                                                  .title = QStringLiteral("Dr"),
+                                                  .nMark = QStringLiteral("21"),
+                                                  .homePhone = QStringLiteral("0611-12345"),
+                                                  .city = QStringLiteral("Härnösand"),
+                                                  .interpreterNeeded = true});
         for (const char* insert :
              {"INSERT INTO patient_addresses (patient_id, domiciled, care_of, district) VALUES (:id, TRUE, 'c/o Berg', 'Norr')",
               "INSERT INTO patient_addresses (patient_id, active, address1, city) VALUES (:id, TRUE, 'Sommarvägen 2', 'Ramvik')"})
@@ -72,13 +76,17 @@ protected:
     // A code system of the scope and the owner's code in it.
     void AddCode(const char* scope, const char* system, int ownerId, const char* code)
     {
-        SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES (:name)")).Bind(QStringLiteral("name"), QString::fromLatin1(system)).Exec();
+        SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES (:name)"))
+            .Bind(QStringLiteral("name"), QString::fromLatin1(system))
+            .Exec();
         const int termId = SqlQuery(Db(), QStringLiteral("SELECT MAX(term_id) FROM terms")).ExecScalar().toInt();
         SqlQuery(Db(), QStringLiteral("INSERT INTO report_code_terms (scope, term_id) VALUES (:scope, :term)"))
             .Bind(QStringLiteral("scope"), QString::fromLatin1(scope))
             .Bind(QStringLiteral("term"), termId)
             .Exec();
-        SqlQuery(Db(), QStringLiteral("INSERT INTO report_code_values (scope, owner_id, term_id, code) VALUES (:scope, :owner, :term, :code)"))
+        SqlQuery(Db(),
+                 QStringLiteral(
+                     "INSERT INTO report_code_values (scope, owner_id, term_id, code) VALUES (:scope, :owner, :term, :code)"))
             .Bind(QStringLiteral("scope"), QString::fromLatin1(scope))
             .Bind(QStringLiteral("owner"), ownerId)
             .Bind(QStringLiteral("term"), termId)
@@ -128,7 +136,8 @@ TEST_P(IntSrvFacadeTest, TheResolverFillsFacadeTagsOfTheStatesIds)
                               .arg(m_patientId);
     TdaDataPars resolver;
     ASSERT_TRUE(resolver.LoadState(state));
-    EXPECT_EQ(resolver.Parse(QStringLiteral("<#P_TITLE> <#PATIENT_INTERPRETERNEEDED> <#P_A_CITY> <#UNIT_NAME> <#U_INITIAL> [<#C_TITLE>]")),
+    EXPECT_EQ(resolver.Parse(
+                  QStringLiteral("<#P_TITLE> <#PATIENT_INTERPRETERNEEDED> <#P_A_CITY> <#UNIT_NAME> <#U_INITIAL> [<#C_TITLE>]")),
               QStringLiteral("Dr True Ramvik Vårdcentralen Norrby NS []"));
 
     EXPECT_EQ(resolver.Parse(QStringLiteral("<#PATIENT_CODESYS.HSA>|<#PATIENT_CODESYS.HSA-id 2>|<#USER_CODESYS.HSA>|"

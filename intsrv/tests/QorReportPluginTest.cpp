@@ -41,8 +41,8 @@ class QorReportPluginTest : public test::ReportPluginWorld {
 protected:
     QList<Migration> Migrations() const override
     {
-        return ReportPluginWorld::Migrations() + DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations()
-            + IntSrvMigrations();
+        return ReportPluginWorld::Migrations() + DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations() +
+               IntSrvMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {

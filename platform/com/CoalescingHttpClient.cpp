@@ -70,14 +70,13 @@ bool CoalescingStream::Flush()
 bool CoalescingHttpClient::process_socket(const Socket& socket, std::function<bool(httplib::Stream&)> callback)
 {
     m_requestUnsent = false;
-    return httplib::detail::process_client_socket(
-        socket.sock, read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_,
-        [&](httplib::Stream& inner) {
-            CoalescingStream stream(inner);
-            const bool done = callback(stream) && stream.Flush();
-            m_requestUnsent = stream.HeldDataLost();
-            return done;
-        });
+    return httplib::detail::process_client_socket(socket.sock, read_timeout_sec_, read_timeout_usec_, write_timeout_sec_,
+                                                  write_timeout_usec_, [&](httplib::Stream& inner) {
+                                                      CoalescingStream stream(inner);
+                                                      const bool done = callback(stream) && stream.Flush();
+                                                      m_requestUnsent = stream.HeldDataLost();
+                                                      return done;
+                                                  });
 }
 
 } // namespace qor

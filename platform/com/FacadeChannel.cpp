@@ -4,10 +4,7 @@
 
 namespace qor {
 
-InProcessFacadeChannel::InProcessFacadeChannel(std::shared_ptr<FacadeEndpoint> endpoint)
-    : m_endpoint(std::move(endpoint))
-{
-}
+InProcessFacadeChannel::InProcessFacadeChannel(std::shared_ptr<FacadeEndpoint> endpoint) : m_endpoint(std::move(endpoint)) {}
 
 QCborArray InProcessFacadeChannel::Call(const QString& coClass, const QString& operation, const QCborArray& args)
 {

@@ -55,8 +55,8 @@ std::shared_ptr<FacadeEndpoint> MakeEndpoint(const EmbeddedEndpointFactory& fact
     try {
         endpoint = factory(path);
     } catch (const std::exception& error) {
-        throw EOleException(kServerUnavailable, QStringLiteral("The server %1 could not be started: %2")
-                                                    .arg(EmbeddedName(path), TextOf(error)));
+        throw EOleException(kServerUnavailable,
+                            QStringLiteral("The server %1 could not be started: %2").arg(EmbeddedName(path), TextOf(error)));
     }
     if (!endpoint)
         throw EOleException(kServerUnavailable, QStringLiteral("The server %1 could not be started.").arg(EmbeddedName(path)));

@@ -9,15 +9,9 @@
 
 namespace qor {
 
-EOleException::EOleException(quint32 errorCode, QString message)
-    : Exception(std::move(message)), m_errorCode(errorCode)
-{
-}
+EOleException::EOleException(quint32 errorCode, QString message) : Exception(std::move(message)), m_errorCode(errorCode) {}
 
-FacadeProtocolError::FacadeProtocolError(QString message)
-    : EOleException(kFacadeProtocolViolation, std::move(message))
-{
-}
+FacadeProtocolError::FacadeProtocolError(QString message) : EOleException(kFacadeProtocolViolation, std::move(message)) {}
 
 QString FacadeErrorMessage(int code)
 {

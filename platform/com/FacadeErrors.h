@@ -60,7 +60,10 @@ QString FacadeErrorMessage(int code);
 // Whether the HRESULT carries a server code, and which.
 bool IsFacadeError(quint32 hresult, int& code);
 int FacadeErrorCode(quint32 hresult); // -1 when it carries none
-inline int FacadeErrorNumber(quint32 hresult) { return FacadeErrorCode(hresult); }
+inline int FacadeErrorNumber(quint32 hresult)
+{
+    return FacadeErrorCode(hresult);
+}
 
 // Raises the server code with its text.
 [[noreturn]] void RaiseFacadeError(int code);

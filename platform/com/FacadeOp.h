@@ -76,28 +76,32 @@ struct FacadePlainCodec {
 };
 
 template <>
-struct FacadeCodec<bool> : FacadePlainCodec<bool, ArgBool> {};
+struct FacadeCodec<bool> : FacadePlainCodec<bool, ArgBool> {
+};
 template <>
-struct FacadeCodec<int> : FacadePlainCodec<int, ArgInt> {};
+struct FacadeCodec<int> : FacadePlainCodec<int, ArgInt> {
+};
 template <>
-struct FacadeCodec<qint64> : FacadePlainCodec<qint64, ArgInt64> {};
+struct FacadeCodec<qint64> : FacadePlainCodec<qint64, ArgInt64> {
+};
 template <>
-struct FacadeCodec<double> : FacadePlainCodec<double, ArgDouble> {};
+struct FacadeCodec<double> : FacadePlainCodec<double, ArgDouble> {
+};
 template <>
-struct FacadeCodec<QString> : FacadePlainCodec<QString, ArgString> {};
+struct FacadeCodec<QString> : FacadePlainCodec<QString, ArgString> {
+};
 template <>
-struct FacadeCodec<QByteArray> : FacadePlainCodec<QByteArray, ArgBytes> {};
+struct FacadeCodec<QByteArray> : FacadePlainCodec<QByteArray, ArgBytes> {
+};
 // A variant array, as it stands.
 template <>
-struct FacadeCodec<QCborArray> : FacadePlainCodec<QCborArray, ArgArray> {};
+struct FacadeCodec<QCborArray> : FacadePlainCodec<QCborArray, ArgArray> {
+};
 // Null for an invalid date time.
 template <>
 struct FacadeCodec<QDateTime> {
     static QCborValue Encode(const QDateTime& value) { return FacadeValue::FromDateTime(value); }
-    static QDateTime Decode(const QCborArray& items, qsizetype index, FacadeItem role)
-    {
-        return ArgDateTime(items, index, role);
-    }
+    static QDateTime Decode(const QCborArray& items, qsizetype index, FacadeItem role) { return ArgDateTime(items, index, role); }
 };
 // A day as a date time at midnight; a null date and the empty date travel as null.
 template <>
@@ -144,9 +148,11 @@ using FacadeDecoded = decltype(FacadeCodec<T>::Decode(std::declval<const QCborAr
 
 namespace detail {
 template <typename T>
-struct IsOptional : std::false_type {};
+struct IsOptional : std::false_type {
+};
 template <typename T>
-struct IsOptional<std::optional<T>> : std::true_type {};
+struct IsOptional<std::optional<T>> : std::true_type {
+};
 
 // A handler may take a dataset argument as the rows themselves rather than their owner.
 template <typename T>
@@ -167,7 +173,8 @@ inline DataSet& AsReference(std::unique_ptr<DataSet>&& rows)
     return *rows;
 }
 template <typename Handler, typename Context, typename... Arguments>
-struct Takes : std::is_invocable<const Handler&, Context&, Arguments...> {};
+struct Takes : std::is_invocable<const Handler&, Context&, Arguments...> {
+};
 } // namespace detail
 
 // A value that may be missing: as an argument the last ones may be left out (nothing is sent for
@@ -204,10 +211,7 @@ struct FacadeResults<std::tuple<T...>> {
     {
         return std::apply([](const T&... item) { return QCborArray{FacadeCodec<T>::Encode(item)...}; }, value);
     }
-    static std::tuple<T...> Decode(const QCborArray& results)
-    {
-        return DecodeAll(results, std::index_sequence_for<T...>());
-    }
+    static std::tuple<T...> Decode(const QCborArray& results) { return DecodeAll(results, std::index_sequence_for<T...>()); }
 
 private:
     template <std::size_t... I>
@@ -225,8 +229,7 @@ class FacadeOp<R(A...)> : public FacadeOperationInfo {
 public:
     using Result = R;
 
-    constexpr FacadeOp(FacadeCoClass coClass, const char* name, FacadeAccess access,
-                              FacadeTicket ticket = FacadeTicket::Required)
+    constexpr FacadeOp(FacadeCoClass coClass, const char* name, FacadeAccess access, FacadeTicket ticket = FacadeTicket::Required)
         : FacadeOperationInfo{coClass.name, name, access, ticket}
     {
     }
@@ -248,10 +251,8 @@ public:
     QCborArray Dispatch(const Handler& handler, Context& context, const QCborArray& args) const
     {
         if (args.size() > qsizetype(sizeof...(A)))
-            throw FacadeProtocolError(QStringLiteral("%1.%2 takes %3 arguments, not %4")
-                                          .arg(CoClass(), Name())
-                                          .arg(sizeof...(A))
-                                          .arg(args.size()));
+            throw FacadeProtocolError(
+                QStringLiteral("%1.%2 takes %3 arguments, not %4").arg(CoClass(), Name()).arg(sizeof...(A)).arg(args.size()));
         return Run(handler, context, args, std::index_sequence_for<A...>());
     }
 
@@ -283,8 +284,7 @@ private:
             if constexpr (detail::Takes<Handler, Context, FacadeDecoded<A>...>::value)
                 return handler(context, FacadeCodec<A>::Decode(args, qsizetype(I), FacadeItem::Argument)...);
             else
-                return handler(context, detail::AsReference(FacadeCodec<A>::Decode(args, qsizetype(I),
-                                                                                    FacadeItem::Argument))...);
+                return handler(context, detail::AsReference(FacadeCodec<A>::Decode(args, qsizetype(I), FacadeItem::Argument))...);
         };
         using Returned = std::remove_cvref_t<decltype(call())>;
         if constexpr (std::is_void_v<Returned>) {

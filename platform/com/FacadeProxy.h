@@ -22,12 +22,10 @@ public:
     // encoded by the operation's types; returns its result decoded the same way. Throws
     // EOleException, FacadeProtocolError for a result of another type.
     template <typename R, typename... A>
-    static R Call(const FacadeSession& session, const FacadeOp<R(A...)>& operation,
-                  const std::type_identity_t<A>&... values)
+    static R Call(const FacadeSession& session, const FacadeOp<R(A...)>& operation, const std::type_identity_t<A>&... values)
     {
         const QCborArray args = operation.EncodeArguments(session.ticket, values...);
-        return FacadeResults<R>::Decode(
-            FacadeProxy(operation.CoClass(), session.serverName).Invoke(operation.Name(), args));
+        return FacadeResults<R>::Decode(FacadeProxy(operation.CoClass(), session.serverName).Invoke(operation.Name(), args));
     }
 
     const QString& CoClass() const { return m_coClass; }

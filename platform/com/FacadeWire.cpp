@@ -41,8 +41,8 @@ bool IsDataSetValue(const QCborValue& value)
 
 bool IsDateTimeValue(const QCborValue& value)
 {
-    return IsTagged(value, kDateTimeTag) && value.taggedValue().isInteger()
-        && IsWallClockMsInRange(value.taggedValue().toInteger());
+    return IsTagged(value, kDateTimeTag) && value.taggedValue().isInteger() &&
+           IsWallClockMsInRange(value.taggedValue().toInteger());
 }
 
 QString KindName(const QCborValue& value)
@@ -120,9 +120,8 @@ QByteArray Encoded(const QCborArray& message)
 {
     QByteArray bytes = QCborValue(message).toCbor();
     if (bytes.size() > kMaxFacadeMessageSize)
-        throw FacadeProtocolError(QStringLiteral("A facade message of %1 bytes exceeds the limit of %2")
-                                      .arg(bytes.size())
-                                      .arg(kMaxFacadeMessageSize));
+        throw FacadeProtocolError(
+            QStringLiteral("A facade message of %1 bytes exceeds the limit of %2").arg(bytes.size()).arg(kMaxFacadeMessageSize));
     return bytes;
 }
 
@@ -331,8 +330,8 @@ QCborValue FromDateTime(const QDateTime& value)
         return QCborValue(nullptr);
     const qint64 ms = WallClockMs(value.toLocalTime());
     if (!IsWallClockMsInRange(ms))
-        throw FacadeProtocolError(QStringLiteral("Date time %1 cannot be sent: years 1 to 9999 only")
-                                      .arg(value.toString(Qt::ISODate)));
+        throw FacadeProtocolError(
+            QStringLiteral("Date time %1 cannot be sent: years 1 to 9999 only").arg(value.toString(Qt::ISODate)));
     return QCborValue(QCborTag(kDateTimeTag), ms);
 }
 

@@ -101,8 +101,7 @@ double ArgDouble(const QCborArray& items, qsizetype index, FacadeItem role = Fac
 QByteArray ArgBytes(const QCborArray& items, qsizetype index, FacadeItem role = FacadeItem::Argument);
 // Takes null as an invalid date time.
 QDateTime ArgDateTime(const QCborArray& items, qsizetype index, FacadeItem role = FacadeItem::Argument);
-std::unique_ptr<DataSet> ArgDataSet(const QCborArray& items, qsizetype index,
-                                    FacadeItem role = FacadeItem::Argument);
+std::unique_ptr<DataSet> ArgDataSet(const QCborArray& items, qsizetype index, FacadeItem role = FacadeItem::Argument);
 QCborArray ArgArray(const QCborArray& items, qsizetype index, FacadeItem role = FacadeItem::Argument);
 
 } // namespace qor

@@ -91,8 +91,7 @@ QCborArray HttpFacadeChannel::Call(const QString& coClass, const QString& operat
     try {
         return DecodeResponse(reply);
     } catch (const FacadeProtocolError& error) {
-        throw FacadeProtocolError(
-            QStringLiteral("The server %1 sent an invalid reply. %2").arg(m_serverName, error.Message()));
+        throw FacadeProtocolError(QStringLiteral("The server %1 sent an invalid reply. %2").arg(m_serverName, error.Message()));
     }
 }
 
@@ -125,9 +124,9 @@ QByteArray HttpFacadeChannel::Post(const QByteArray& body)
 
     const HttpReplyCollector& reply = attempt.reply;
     if (reply.Status() != 0 && reply.Status() != kHttpOk)
-        throw EOleException(kCallFailed, QStringLiteral("The call to the server %1 failed: HTTP status %2.")
-                                             .arg(m_serverName)
-                                             .arg(reply.Status()));
+        throw EOleException(
+            kCallFailed,
+            QStringLiteral("The call to the server %1 failed: HTTP status %2.").arg(m_serverName).arg(reply.Status()));
     if (reply.TooLarge())
         throw EOleException(kCallFailed, QStringLiteral("The call to the server %1 failed: the reply exceeds %2 bytes.")
                                              .arg(m_serverName)

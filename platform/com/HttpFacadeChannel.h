@@ -12,14 +12,14 @@
 namespace httplib {
 class ClientImpl;
 enum class Error;
-}
+} // namespace httplib
 
 namespace qor {
 
 struct HttpChannelOptions {
     std::chrono::milliseconds connectTimeout{10'000};
     std::chrono::milliseconds readTimeout{120'000}; // for each read and write of a call
-    QString caFile;                                  // PEM CA certificates for https; empty: the system store
+    QString caFile;                                 // PEM CA certificates for https; empty: the system store
     qint64 maxReplySize = kMaxFacadeMessageSize;
     // A kept connection idle longer than this is closed before the next call rather than reused:
     // below the 75 s after which nginx (keepalive_timeout) and qor-server (--idle-timeout) close

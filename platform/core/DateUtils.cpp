@@ -16,9 +16,9 @@ namespace qor {
 namespace {
 
 constexpr qint64 kMSecsPerDay = 86'400'000;
-constexpr QDate kOleEpoch = QDate::fromJulianDay(2'415'019); // 1899-12-30
+constexpr QDate kOleEpoch = QDate::fromJulianDay(2'415'019);  // 1899-12-30
 constexpr QDate kFirstDate = QDate::fromJulianDay(1'757'585); // 0100-01-01
-constexpr QDate kLastDate = QDate::fromJulianDay(5'373'484); // 9999-12-31
+constexpr QDate kLastDate = QDate::fromJulianDay(5'373'484);  // 9999-12-31
 
 bool IsRepresentable(const QDate& date)
 {
@@ -27,8 +27,8 @@ bool IsRepresentable(const QDate& date)
 
 Exception OutOfRange(const QString& what)
 {
-    return Exception(QStringLiteral("%1 is not between %2 and %3.")
-                         .arg(what, DateToXMLDate(kFirstDate), DateToXMLDate(kLastDate)));
+    return Exception(
+        QStringLiteral("%1 is not between %2 and %3.").arg(what, DateToXMLDate(kFirstDate), DateToXMLDate(kLastDate)));
 }
 
 QDateTime LocalOrEmpty(const QDateTime& value)
@@ -44,10 +44,14 @@ using DateOrder = std::array<DatePart, 3>;
 std::optional<DatePart> PartOfFormatLetter(QChar letter)
 {
     switch (letter.unicode()) {
-    case u'd': return DatePart::Day;
-    case u'M': return DatePart::Month;
-    case u'y': return DatePart::Year;
-    default: return std::nullopt;
+    case u'd':
+        return DatePart::Day;
+    case u'M':
+        return DatePart::Month;
+    case u'y':
+        return DatePart::Year;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -64,9 +68,8 @@ DateOrder OrderOfDateFormat(const QString& format)
         }
     }
     DateOrder order = {DatePart::Day, DatePart::Month, DatePart::Year};
-    std::sort(order.begin(), order.end(), [&](DatePart a, DatePart b) {
-        return firstPosition[std::size_t(a)] < firstPosition[std::size_t(b)];
-    });
+    std::sort(order.begin(), order.end(),
+              [&](DatePart a, DatePart b) { return firstPosition[std::size_t(a)] < firstPosition[std::size_t(b)]; });
     return order;
 }
 
@@ -233,8 +236,8 @@ int WholeMonthsBetween(const QDate& birth, const QDate& date)
 std::optional<QDateTime> DateTimeOfOleDate(double value)
 {
     const double dayPart = std::trunc(value);
-    const bool dayInRange = std::isfinite(value) && dayPart >= double(kOleEpoch.daysTo(kFirstDate))
-                            && dayPart <= double(kOleEpoch.daysTo(kLastDate));
+    const bool dayInRange = std::isfinite(value) && dayPart >= double(kOleEpoch.daysTo(kFirstDate)) &&
+                            dayPart <= double(kOleEpoch.daysTo(kLastDate));
     if (!dayInRange)
         return std::nullopt;
     qint64 days = qint64(dayPart);
@@ -301,8 +304,8 @@ QString DateToXMLDate(const QDateTime& value)
 
 QDateTime XMLDateTimeToDateTime(const QString& text)
 {
-    static const QRegularExpression kPattern(QStringLiteral(
-        "^([0-9]{4})-([0-9]{2})-([0-9]{2})(?:T([0-9]{2}):([0-9]{2})(?::([0-9]{2})(?:\\.([0-9]+))?)?)?$"));
+    static const QRegularExpression kPattern(
+        QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})(?:T([0-9]{2}):([0-9]{2})(?::([0-9]{2})(?:\\.([0-9]+))?)?)?$"));
     QString written = text.trimmed();
     // The zone is dropped on purpose: the clock time is taken as written, and peers rely on that.
     if (const qsizetype timeStart = written.indexOf(u'T'); timeStart >= 0) {

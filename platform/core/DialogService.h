@@ -51,27 +51,27 @@ enum ModalResult : int {
 ModalResult ResultOfButton(MsgDlgBtn button);
 
 struct MessageRequest {
-    QString caption;  // empty: the program's title
+    QString caption; // empty: the program's title
     QString text;
     MsgDlgType type = MsgDlgType::mtInformation;
     MsgDlgButtons buttons = mbOK;
-    unsigned defaultButton = 0;  // one MsgDlgBtn of buttons; 0: the first offered
+    unsigned defaultButton = 0; // one MsgDlgBtn of buttons; 0: the first offered
 };
 
 struct InputRequest {
     QString caption;
     QString prompt;
     QString defaultValue;
-    bool password = false;  // the text is not shown while typed
+    bool password = false; // the text is not shown while typed
 };
 
 struct FileRequest {
     enum class Kind { Open, OpenMany, Save, Directory };
     Kind kind = Kind::Open;
     QString caption;
-    QString directory;      // start folder or file
-    QString filter;         // "Text files (*.txt);;All files (*)"
-    QString defaultSuffix;  // added to a saved name without one
+    QString directory;     // start folder or file
+    QString filter;        // "Text files (*.txt);;All files (*)"
+    QString defaultSuffix; // added to a saved name without one
 };
 
 // Every message box, question, input query and file picker of the programs goes through here,

@@ -96,11 +96,21 @@ QString EscapeXMLText(const QString& text)
     result.reserve(text.size() + text.size() / 8);
     for (const QChar ch : text) {
         switch (ch.unicode()) {
-        case u'"': result += u"&quot;"; break;
-        case u'&': result += u"&amp;"; break;
-        case u'<': result += u"&lt;"; break;
-        case u'>': result += u"&gt;"; break;
-        default: result += ch; break;
+        case u'"':
+            result += u"&quot;";
+            break;
+        case u'&':
+            result += u"&amp;";
+            break;
+        case u'<':
+            result += u"&lt;";
+            break;
+        case u'>':
+            result += u"&gt;";
+            break;
+        default:
+            result += ch;
+            break;
         }
     }
     return result;
@@ -137,8 +147,8 @@ bool IsValidGUID(const QString& text)
 
 QString FormatByteSize(qint64 bytes)
 {
-    static const std::array<QString, 4> kUnits = {
-        QStringLiteral(" Bytes"), QStringLiteral(" KB"), QStringLiteral(" MB"), QStringLiteral(" GB")};
+    static const std::array<QString, 4> kUnits = {QStringLiteral(" Bytes"), QStringLiteral(" KB"), QStringLiteral(" MB"),
+                                                  QStringLiteral(" GB")};
     double value = double(bytes);
     std::size_t divisions = 0;
     while (divisions + 1 < kUnits.size() && qAbs(value) >= 1024.0) {

@@ -49,10 +49,7 @@ void InstallTimerService(TimerService* service)
     g_installed = service;
 }
 
-Timer::Timer(QObject* parent)
-    : QObject(parent)
-{
-}
+Timer::Timer(QObject* parent) : QObject(parent) {}
 
 Timer::~Timer()
 {

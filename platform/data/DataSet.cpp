@@ -36,8 +36,7 @@ bool LocateMatches(FieldType type, const QVariant& cell, const QVariant& key, Lo
         return cell == key;
     const QString& text = StoredCell<QString>(cell);
     const QString& wanted = StoredCell<QString>(key);
-    const Qt::CaseSensitivity cs =
-        options.testFlag(LocateOption::CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const Qt::CaseSensitivity cs = options.testFlag(LocateOption::CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     if (options.testFlag(LocateOption::PartialKey))
         return text.startsWith(wanted, cs);
     return text.compare(wanted, cs) == 0;
@@ -45,9 +44,7 @@ bool LocateMatches(FieldType type, const QVariant& cell, const QVariant& key, Lo
 
 } // namespace
 
-DataSet::DataSet() : DataSet(std::make_shared<DataSetStore>())
-{
-}
+DataSet::DataSet() : DataSet(std::make_shared<DataSetStore>()) {}
 
 DataSet::DataSet(std::shared_ptr<DataSetStore> store) : m_store(std::move(store)), m_view(*m_store)
 {
@@ -518,9 +515,8 @@ bool DataSet::IsEmpty() const
 bool DataSet::Locate(const QStringList& fieldNames, const QVariantList& values, LocateOptions options)
 {
     if (fieldNames.isEmpty() || fieldNames.size() != values.size()) {
-        throw DataError(QStringLiteral("Locate needs one value per field: %1 fields, %2 values")
-                            .arg(fieldNames.size())
-                            .arg(values.size()));
+        throw DataError(
+            QStringLiteral("Locate needs one value per field: %1 fields, %2 values").arg(fieldNames.size()).arg(values.size()));
     }
     struct Key {
         int field;
@@ -565,8 +561,7 @@ bool DataSet::Locate(const QString& fieldNames, const QVariant& values, LocateOp
     QStringList names;
     for (const QString& name : fieldNames.split(QLatin1Char(';')))
         names.append(name.trimmed());
-    const QVariantList list =
-        values.typeId() == QMetaType::QVariantList ? values.toList() : QVariantList{values};
+    const QVariantList list = values.typeId() == QMetaType::QVariantList ? values.toList() : QVariantList{values};
     return Locate(names, list, options);
 }
 

@@ -174,8 +174,8 @@ private:
 
     DataSetState m_state = DataSetState::Browse;
     QList<QVariant> m_buffer;   // the record being edited or inserted
-    quint64 m_beforeInsert = 0;   // current record when the insert started
-    quint64 m_insertBefore = 0;   // natural-order anchor of an insert; 0 appends
+    quint64 m_beforeInsert = 0; // current record when the insert started
+    quint64 m_insertBefore = 0; // natural-order anchor of an insert; 0 appends
 };
 
 } // namespace qor

@@ -77,8 +77,7 @@ private:
     void WriteRows(MarshalOptions options)
     {
         const auto wanted = [options](RowStatus status) {
-            return options == MarshalOptions::AllRecords ? status != RowStatus::Deleted
-                                                         : status != RowStatus::Unchanged;
+            return options == MarshalOptions::AllRecords ? status != RowStatus::Deleted : status != RowStatus::Unchanged;
         };
         std::vector<int> selected;
         selected.reserve(m_store.NaturalOrder().size());

@@ -8,8 +8,8 @@ namespace qor {
 
 // The numbers are the wire codes of the types: never renumber them.
 enum class FieldType : quint8 {
-    String = 1,    // QString, at most FieldDef::size characters (0 = no limit)
-    Memo = 2,      // QString without limit
+    String = 1, // QString, at most FieldDef::size characters (0 = no limit)
+    Memo = 2,   // QString without limit
     Boolean = 3,
     Byte = 4,      // 0..255
     SmallInt = 5,  // int16

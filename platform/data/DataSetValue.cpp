@@ -52,8 +52,8 @@ QString Given(const QVariant& value)
 
 [[noreturn]] void FailConversion(const FieldDef& def, const QVariant& value)
 {
-    Fail(def, QStringLiteral("cannot convert %1 to %2")
-                  .arg(QString::fromLatin1(value.metaType().name()), FieldTypeName(def.type)));
+    Fail(def,
+         QStringLiteral("cannot convert %1 to %2").arg(QString::fromLatin1(value.metaType().name()), FieldTypeName(def.type)));
 }
 
 [[noreturn]] void FailInvalid(const FieldDef& def, const QVariant& value)
@@ -370,8 +370,7 @@ QVariant ToGuid(const FieldDef& def, const QVariant& value)
     case QMetaType::QString: {
         const QString text = value.toString().trimmed();
         const QUuid id = QUuid::fromString(text);
-        const bool zeroText = text == QUuid().toString(QUuid::WithBraces)
-                              || text == QUuid().toString(QUuid::WithoutBraces);
+        const bool zeroText = text == QUuid().toString(QUuid::WithBraces) || text == QUuid().toString(QUuid::WithoutBraces);
         if (id.isNull() && !zeroText)
             FailInvalid(def, value);
         return QVariant::fromValue(id);
@@ -392,18 +391,30 @@ QVariant ToGuid(const FieldDef& def, const QVariant& value)
 QString FieldTypeName(FieldType type)
 {
     switch (type) {
-    case FieldType::String: return QStringLiteral("String");
-    case FieldType::Memo: return QStringLiteral("Memo");
-    case FieldType::Boolean: return QStringLiteral("Boolean");
-    case FieldType::Byte: return QStringLiteral("Byte");
-    case FieldType::SmallInt: return QStringLiteral("SmallInt");
-    case FieldType::Integer: return QStringLiteral("Integer");
-    case FieldType::LargeInt: return QStringLiteral("LargeInt");
-    case FieldType::Float: return QStringLiteral("Float");
-    case FieldType::Currency: return QStringLiteral("Currency");
-    case FieldType::DateTime: return QStringLiteral("DateTime");
-    case FieldType::Blob: return QStringLiteral("Blob");
-    case FieldType::Guid: return QStringLiteral("Guid");
+    case FieldType::String:
+        return QStringLiteral("String");
+    case FieldType::Memo:
+        return QStringLiteral("Memo");
+    case FieldType::Boolean:
+        return QStringLiteral("Boolean");
+    case FieldType::Byte:
+        return QStringLiteral("Byte");
+    case FieldType::SmallInt:
+        return QStringLiteral("SmallInt");
+    case FieldType::Integer:
+        return QStringLiteral("Integer");
+    case FieldType::LargeInt:
+        return QStringLiteral("LargeInt");
+    case FieldType::Float:
+        return QStringLiteral("Float");
+    case FieldType::Currency:
+        return QStringLiteral("Currency");
+    case FieldType::DateTime:
+        return QStringLiteral("DateTime");
+    case FieldType::Blob:
+        return QStringLiteral("Blob");
+    case FieldType::Guid:
+        return QStringLiteral("Guid");
     }
     return QStringLiteral("type %1").arg(int(type));
 }

@@ -42,8 +42,7 @@ int DataSetView::Place(int slot)
 {
     if (!Passes(slot))
         return -1;
-    const auto at = std::lower_bound(m_slots.begin(), m_slots.end(), slot,
-                                     [this](int a, int b) { return Before(a, b); });
+    const auto at = std::lower_bound(m_slots.begin(), m_slots.end(), slot, [this](int a, int b) { return Before(a, b); });
     const auto position = at - m_slots.begin();
     m_slots.insert(at, slot);
     return int(position);

@@ -42,8 +42,7 @@ QByteArray ZlibCompress(const QByteArray& data)
     uLongf size = compressBound(uLong(data.size()));
     QByteArray compressed(qsizetype(size), Qt::Uninitialized);
     const int result = compress2(reinterpret_cast<Bytef*>(compressed.data()), &size,
-                                 reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()),
-                                 Z_DEFAULT_COMPRESSION);
+                                 reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()), Z_DEFAULT_COMPRESSION);
     if (result != Z_OK)
         throw DataError(QStringLiteral("zlib compression failed (%1)").arg(result));
     compressed.resize(qsizetype(size));

@@ -28,8 +28,7 @@ Digits ToDigits(QStringView text)
 
 // The digits of a number of `length` digits, with an optional separator (one of `separators`)
 // in front of the digit at `separatorAt`.
-std::optional<Digits> DigitsWithSeparator(const QString& number, qsizetype length, qsizetype separatorAt,
-                                          QStringView separators)
+std::optional<Digits> DigitsWithSeparator(const QString& number, qsizetype length, qsizetype separatorAt, QStringView separators)
 {
     QString text = number.trimmed();
     if (text.size() == length + 1 && separators.contains(text[separatorAt]))
@@ -102,7 +101,7 @@ bool IsValidSwissMod11(const QString& number)
 {
     static constexpr std::array<int, 10> weights{5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
     QString text = number.trimmed();
-    static constexpr std::array<qsizetype, 3> dotsAt{10, 6, 3};  // from the back, so positions hold
+    static constexpr std::array<qsizetype, 3> dotsAt{10, 6, 3}; // from the back, so positions hold
     if (text.size() == 14) {
         for (qsizetype at : dotsAt) {
             if (text[at] != u'.')

@@ -51,9 +51,12 @@ TExpression::Operand TExpression::EvaluateNode(const expr::Node& node)
 {
     const int firstTokenKind = int(node.firstTokenKind);
     switch (node.type) {
-    case expr::Node::Type::Literal: return {node.value, firstTokenKind};
-    case expr::Node::Type::Identifier: return {RequestIdentifier(node), firstTokenKind};
-    case expr::Node::Type::Call: return RequestFunction(node);
+    case expr::Node::Type::Literal:
+        return {node.value, firstTokenKind};
+    case expr::Node::Type::Identifier:
+        return {RequestIdentifier(node), firstTokenKind};
+    case expr::Node::Type::Call:
+        return RequestFunction(node);
     case expr::Node::Type::Unary:
         return {expr::ApplyUnary(node.op, EvaluateNode(*node.operands[0]).value), firstTokenKind};
     case expr::Node::Type::Binary: {

@@ -19,8 +19,7 @@ namespace qor {
 class TExpression {
 public:
     // alias is empty for a plain name. Setting cancel makes the name undefined.
-    using IdentifierHandler =
-        std::function<void(const QString& ident, const QString& alias, QVariant& value, bool& cancel)>;
+    using IdentifierHandler = std::function<void(const QString& ident, const QString& alias, QVariant& value, bool& cancel)>;
     // The arguments of the call are read through ArgumentCount, Argument and ArgumentType.
     using FunctionHandler = std::function<void(const QString& ident, QVariant& value, bool& cancel)>;
 
@@ -28,10 +27,10 @@ public:
     FunctionHandler OnRequestFunction;
 
     QVariant Evaluate(const QString& formula);
-    double EvaluateAsFloat(const QString& formula);    // null: 0
-    int EvaluateAsInteger(const QString& formula);     // null: 0
-    bool EvaluateAsBoolean(const QString& formula);    // null: false
-    QString EvaluateAsString(const QString& formula);  // null: ""
+    double EvaluateAsFloat(const QString& formula);   // null: 0
+    int EvaluateAsInteger(const QString& formula);    // null: 0
+    bool EvaluateAsBoolean(const QString& formula);   // null: false
+    QString EvaluateAsString(const QString& formula); // null: ""
 
     // The arguments of the function being requested, numbered from 1 (at most 32).
     int ArgumentCount() const { return int(m_arguments.size()); }

@@ -77,15 +77,11 @@ private:
 
     std::unique_ptr<Node> Comparison()
     {
-        return LeftToRight(&Parser::Additive, {Op::PrefixEqual, Op::Equal, Op::NotEqual, Op::Less,
-                                               Op::LessOrEqual, Op::Greater, Op::GreaterOrEqual,
-                                               Op::ContainedIn});
+        return LeftToRight(&Parser::Additive, {Op::PrefixEqual, Op::Equal, Op::NotEqual, Op::Less, Op::LessOrEqual, Op::Greater,
+                                               Op::GreaterOrEqual, Op::ContainedIn});
     }
 
-    std::unique_ptr<Node> Additive()
-    {
-        return LeftToRight(&Parser::Multiplicative, {Op::Add, Op::Subtract, Op::Or, Op::Xor});
-    }
+    std::unique_ptr<Node> Additive() { return LeftToRight(&Parser::Multiplicative, {Op::Add, Op::Subtract, Op::Or, Op::Xor}); }
 
     std::unique_ptr<Node> Multiplicative()
     {
@@ -112,10 +108,14 @@ private:
             throw ExpressionError(ExpressionFault::Unreduced);
         ++m_pos;
         switch (token->type) {
-        case Token::Type::Literal: return Literal(*token);
-        case Token::Type::Name: return Identifier(*token);
-        case Token::Type::Function: return Call(*token);
-        case Token::Type::Operator: break;
+        case Token::Type::Literal:
+            return Literal(*token);
+        case Token::Type::Name:
+            return Identifier(*token);
+        case Token::Type::Function:
+            return Call(*token);
+        case Token::Type::Operator:
+            break;
         }
         if (token->op != Op::Open)
             throw ExpressionError(ExpressionFault::Unreduced);

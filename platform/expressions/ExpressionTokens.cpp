@@ -55,7 +55,11 @@ qsizetype LiteralEnd(const QString& text, qsizetype start)
 QString RewriteWordOperators(QString text)
 {
     static const std::array<std::pair<const char*, const char*>, 5> rewrites{{
-        {" and ", " .and. "}, {" or ", " .or. "}, {" xor ", " .xor. "}, {"(not ", "(.not. "}, {" not ", " .not. "},
+        {" and ", " .and. "},
+        {" or ", " .or. "},
+        {" xor ", " .xor. "},
+        {"(not ", "(.not. "},
+        {" not ", " .not. "},
     }};
     for (const auto& [word, dotted] : rewrites)
         text.replace(QLatin1String(word), QLatin1String(dotted), Qt::CaseInsensitive);
@@ -64,8 +68,8 @@ QString RewriteWordOperators(QString text)
 
 bool StartsWithNotWord(const QString& text)
 {
-    return text.startsWith(QLatin1String("not"), Qt::CaseInsensitive)
-           && (text.size() == 3 || IsBlank(text[3]) || text[3] == u'(');
+    return text.startsWith(QLatin1String("not"), Qt::CaseInsensitive) &&
+           (text.size() == 3 || IsBlank(text[3]) || text[3] == u'(');
 }
 
 class Tokenizer {
@@ -144,7 +148,9 @@ private:
             token.kind = TokenKind::Real;
         } else {
             const qlonglong number = digits.toLongLong(&ok);
-            token.value = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max() ? QVariant(int(number)) : QVariant(number);
+            token.value = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()
+                              ? QVariant(int(number))
+                              : QVariant(number);
             token.kind = TokenKind::Integer;
         }
         if (!ok)
@@ -157,8 +163,7 @@ private:
         const QChar quote = m_text[m_pos];
         const qsizetype end = LiteralEnd(m_text, m_pos);
         if (end < 0)
-            throw ExpressionError(quote == u'"' ? ExpressionFault::UnclosedDoubleQuote
-                                                : ExpressionFault::UnclosedSingleQuote);
+            throw ExpressionError(quote == u'"' ? ExpressionFault::UnclosedDoubleQuote : ExpressionFault::UnclosedSingleQuote);
         QString body = m_text.mid(m_pos + 1, end - m_pos - 2);
         body.replace(QString(2, quote), QString(quote));
         m_pos = end;
@@ -189,7 +194,10 @@ private:
         const QString word = m_text.mid(m_pos + 1, end - m_pos - 1).toLower();
         if (At(end) == u'.') {
             static const std::array<std::pair<const char*, Op>, 4> words{{
-                {"not", Op::Not}, {"and", Op::And}, {"or", Op::Or}, {"xor", Op::Xor},
+                {"not", Op::Not},
+                {"and", Op::And},
+                {"or", Op::Or},
+                {"xor", Op::Xor},
             }};
             if (word == QLatin1String("t") || word == QLatin1String("f")) {
                 m_pos = end + 1;
@@ -216,12 +224,12 @@ private:
         };
         // Longer spellings first so that "**" wins over "*".
         static const std::array<Spelling, 22> spellings{{
-            {"**", Op::Power}, {"==", Op::Equal}, {"<>", Op::NotEqual}, {"!=", Op::NotEqual},
-            {"<=", Op::LessOrEqual}, {">=", Op::GreaterOrEqual}, {"->", Op::Member},
-            {"+", Op::Add}, {"-", Op::Subtract}, {"*", Op::Multiply}, {"/", Op::Divide},
-            {"^", Op::Power}, {"%", Op::Remainder}, {"=", Op::PrefixEqual}, {"#", Op::NotEqual},
-            {"<", Op::Less}, {">", Op::Greater}, {"$", Op::ContainedIn}, {"!", Op::Not},
-            {"(", Op::Open}, {")", Op::Close}, {",", Op::Comma},
+            {"**", Op::Power},       {"==", Op::Equal},          {"<>", Op::NotEqual}, {"!=", Op::NotEqual},
+            {"<=", Op::LessOrEqual}, {">=", Op::GreaterOrEqual}, {"->", Op::Member},   {"+", Op::Add},
+            {"-", Op::Subtract},     {"*", Op::Multiply},        {"/", Op::Divide},    {"^", Op::Power},
+            {"%", Op::Remainder},    {"=", Op::PrefixEqual},     {"#", Op::NotEqual},  {"<", Op::Less},
+            {">", Op::Greater},      {"$", Op::ContainedIn},     {"!", Op::Not},       {"(", Op::Open},
+            {")", Op::Close},        {",", Op::Comma},
         }};
         for (const Spelling& spelling : spellings) {
             const QLatin1String text(spelling.text);

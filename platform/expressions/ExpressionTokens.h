@@ -7,10 +7,28 @@
 namespace qor::expr {
 
 enum class Op {
-    Add, Subtract, Multiply, Divide, Power, Remainder,
-    PrefixEqual, Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, ContainedIn,
-    Not, And, Or, Xor,
-    Open, Close, Comma, Member,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Power,
+    Remainder,
+    PrefixEqual,
+    Equal,
+    NotEqual,
+    Less,
+    LessOrEqual,
+    Greater,
+    GreaterOrEqual,
+    ContainedIn,
+    Not,
+    And,
+    Or,
+    Xor,
+    Open,
+    Close,
+    Comma,
+    Member,
 };
 
 // The kind an argument reports when its value's own type says nothing: that of its first token.
@@ -19,9 +37,9 @@ enum class TokenKind { None = 0, Integer = 1, Real = 2, String = 3, Identifier =
 struct Token {
     enum class Type { Literal, Name, Function, Operator };
     Type type = Type::Literal;
-    QVariant value;                      // literals
-    QString name;                        // names and functions
-    Op op = Op::Add;                     // operators
+    QVariant value;  // literals
+    QString name;    // names and functions
+    Op op = Op::Add; // operators
     TokenKind kind = TokenKind::None;
 };
 

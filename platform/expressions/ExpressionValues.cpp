@@ -20,7 +20,8 @@ ValueClass ClassOf(const QVariant& value)
     if (value.isNull())
         return ValueClass::Null;
     switch (value.typeId()) {
-    case QMetaType::Bool: return ValueClass::Boolean;
+    case QMetaType::Bool:
+        return ValueClass::Boolean;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Short:
@@ -29,13 +30,18 @@ ValueClass ClassOf(const QVariant& value)
     case QMetaType::SChar:
     case QMetaType::UChar:
     case QMetaType::Long:
-    case QMetaType::LongLong: return ValueClass::Integer;
+    case QMetaType::LongLong:
+        return ValueClass::Integer;
     case QMetaType::Double:
-    case QMetaType::Float: return ValueClass::Real;
-    case QMetaType::QString: return ValueClass::String;
+    case QMetaType::Float:
+        return ValueClass::Real;
+    case QMetaType::QString:
+        return ValueClass::String;
     case QMetaType::QDate:
-    case QMetaType::QDateTime: return ValueClass::Date;
-    default: return ValueClass::Other;
+    case QMetaType::QDateTime:
+        return ValueClass::Date;
+    default:
+        return ValueClass::Other;
     }
 }
 
@@ -104,13 +110,20 @@ Number NumberOf(const QVariant& value)
 {
     bool ok = false;
     switch (ClassOf(value)) {
-    case ValueClass::Null: return Integral(0);
-    case ValueClass::Boolean: return Integral(value.toBool() ? 1 : 0);
-    case ValueClass::Integer: return Integral(value.toLongLong());
-    case ValueClass::Real: return Fractional(value.toDouble());
-    case ValueClass::String: return ParseNumber(value.toString());
-    case ValueClass::Date: return Fractional(OleDateOf(value));
-    case ValueClass::Other: break;
+    case ValueClass::Null:
+        return Integral(0);
+    case ValueClass::Boolean:
+        return Integral(value.toBool() ? 1 : 0);
+    case ValueClass::Integer:
+        return Integral(value.toLongLong());
+    case ValueClass::Real:
+        return Fractional(value.toDouble());
+    case ValueClass::String:
+        return ParseNumber(value.toString());
+    case ValueClass::Date:
+        return Fractional(OleDateOf(value));
+    case ValueClass::Other:
+        break;
     }
     const double real = value.toDouble(&ok);
     if (!ok)
@@ -138,10 +151,17 @@ std::optional<qint64> IntegerArithmetic(expr::Op op, qint64 a, qint64 b)
     qint64 result = 0;
     bool overflow = true;
     switch (op) {
-    case expr::Op::Add: overflow = __builtin_add_overflow(a, b, &result); break;
-    case expr::Op::Subtract: overflow = __builtin_sub_overflow(a, b, &result); break;
-    case expr::Op::Multiply: overflow = __builtin_mul_overflow(a, b, &result); break;
-    default: break;
+    case expr::Op::Add:
+        overflow = __builtin_add_overflow(a, b, &result);
+        break;
+    case expr::Op::Subtract:
+        overflow = __builtin_sub_overflow(a, b, &result);
+        break;
+    case expr::Op::Multiply:
+        overflow = __builtin_mul_overflow(a, b, &result);
+        break;
+    default:
+        break;
     }
     if (overflow)
         return std::nullopt;
@@ -168,16 +188,22 @@ QVariant NumericArithmetic(expr::Op op, Number a, Number b)
     const double x = a.Real();
     const double y = b.Real();
     switch (op) {
-    case expr::Op::Add: return RealValue(x + y);
-    case expr::Op::Subtract: return RealValue(x - y);
-    case expr::Op::Multiply: return RealValue(x * y);
+    case expr::Op::Add:
+        return RealValue(x + y);
+    case expr::Op::Subtract:
+        return RealValue(x - y);
+    case expr::Op::Multiply:
+        return RealValue(x * y);
     case expr::Op::Divide:
         if (y == 0)
             ThrowConversion();
         return RealValue(x / y);
-    case expr::Op::Power: return RealValue(std::pow(x, y));
-    case expr::Op::Remainder: return Remainder(a, b);
-    default: ThrowConversion();
+    case expr::Op::Power:
+        return RealValue(std::pow(x, y));
+    case expr::Op::Remainder:
+        return Remainder(a, b);
+    default:
+        ThrowConversion();
     }
 }
 
@@ -241,10 +267,14 @@ bool Ordered(expr::Op op, const QVariant& left, const QVariant& right)
         return false;
     const int order = Compare(left, right);
     switch (op) {
-    case expr::Op::Less: return order < 0;
-    case expr::Op::LessOrEqual: return order <= 0;
-    case expr::Op::Greater: return order > 0;
-    default: return order >= 0;
+    case expr::Op::Less:
+        return order < 0;
+    case expr::Op::LessOrEqual:
+        return order <= 0;
+    case expr::Op::Greater:
+        return order > 0;
+    default:
+        return order >= 0;
     }
 }
 
@@ -259,8 +289,7 @@ int ValueToInteger(const QVariant& value)
 {
     const Number number = NumberOf(value);
     double rounded = number.integral ? double(number.integer) : std::round(number.real);
-    if (!std::isfinite(rounded) || rounded < std::numeric_limits<int>::min()
-        || rounded > std::numeric_limits<int>::max())
+    if (!std::isfinite(rounded) || rounded < std::numeric_limits<int>::min() || rounded > std::numeric_limits<int>::max())
         ThrowConversion();
     return int(rounded);
 }
@@ -273,25 +302,33 @@ bool ValueToBoolean(const QVariant& value)
 QString ValueToString(const QVariant& value)
 {
     switch (ClassOf(value)) {
-    case ValueClass::Null: return {};
-    case ValueClass::Boolean: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case ValueClass::Integer: return QString::number(value.toLongLong()); // also the 8-bit ones
-    case ValueClass::Real: return QString::number(value.toDouble(), 'g', 15);
+    case ValueClass::Null:
+        return {};
+    case ValueClass::Boolean:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case ValueClass::Integer:
+        return QString::number(value.toLongLong()); // also the 8-bit ones
+    case ValueClass::Real:
+        return QString::number(value.toDouble(), 'g', 15);
     case ValueClass::Date: {
         const QDateTime dateTime = DateTimeOf(value);
         return dateTime.time() == QTime(0, 0) ? DateToShortStr(false, dateTime) : DateTimeToShortStr(dateTime);
     }
-    default: return value.toString();
+    default:
+        return value.toString();
     }
 }
 
 double ValueToOleDate(const QVariant& value)
 {
     switch (ClassOf(value)) {
-    case ValueClass::Date: return OleDateOf(value);
+    case ValueClass::Date:
+        return OleDateOf(value);
     case ValueClass::Integer:
-    case ValueClass::Real: return NumberOf(value).Real();
-    default: ThrowConversion();
+    case ValueClass::Real:
+        return NumberOf(value).Real();
+    default:
+        ThrowConversion();
     }
 }
 
@@ -302,13 +339,18 @@ int ValueTypeCode(const QVariant& value)
     switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::Short:
-    case QMetaType::UChar: return 1;
+    case QMetaType::UChar:
+        return 1;
     case QMetaType::Double:
-    case QMetaType::Float: return 2;
-    case QMetaType::QString: return 3;
+    case QMetaType::Float:
+        return 2;
+    case QMetaType::QString:
+        return 3;
     case QMetaType::QDate:
-    case QMetaType::QDateTime: return 4;
-    default: return -1;
+    case QMetaType::QDateTime:
+        return 4;
+    default:
+        return -1;
     }
 }
 
@@ -336,19 +378,29 @@ QVariant ApplyBinary(Op op, const QVariant& left, const QVariant& right)
     case Op::Multiply:
     case Op::Divide:
     case Op::Power:
-    case Op::Remainder: return Arithmetic(op, left, right);
-    case Op::And: return ValueToBoolean(left) && ValueToBoolean(right);
-    case Op::Or: return ValueToBoolean(left) || ValueToBoolean(right);
-    case Op::Xor: return ValueToBoolean(left) != ValueToBoolean(right);
-    case Op::PrefixEqual: return PrefixEqual(left, right);
-    case Op::Equal: return Equal(left, right);
-    case Op::NotEqual: return !Equal(left, right);
+    case Op::Remainder:
+        return Arithmetic(op, left, right);
+    case Op::And:
+        return ValueToBoolean(left) && ValueToBoolean(right);
+    case Op::Or:
+        return ValueToBoolean(left) || ValueToBoolean(right);
+    case Op::Xor:
+        return ValueToBoolean(left) != ValueToBoolean(right);
+    case Op::PrefixEqual:
+        return PrefixEqual(left, right);
+    case Op::Equal:
+        return Equal(left, right);
+    case Op::NotEqual:
+        return !Equal(left, right);
     case Op::Less:
     case Op::LessOrEqual:
     case Op::Greater:
-    case Op::GreaterOrEqual: return Ordered(op, left, right);
-    case Op::ContainedIn: return ValueToString(right).contains(ValueToString(left));
-    default: throw ExpressionError(ExpressionFault::Unreduced);
+    case Op::GreaterOrEqual:
+        return Ordered(op, left, right);
+    case Op::ContainedIn:
+        return ValueToString(right).contains(ValueToString(left));
+    default:
+        throw ExpressionError(ExpressionFault::Unreduced);
     }
 }
 

@@ -17,8 +17,7 @@ QRegularExpression Bounded(const QString& pattern)
 
 } // namespace
 
-TZVRegExpEval::TZVRegExpEval()
-    : m_regExp(Bounded(QStringLiteral(".*")))
+TZVRegExpEval::TZVRegExpEval() : m_regExp(Bounded(QStringLiteral(".*")))
 {
     m_expression.OnRequestFunction = [this](const QString& ident, QVariant& value, bool& cancel) {
         AnswerFunction(ident, value, cancel);

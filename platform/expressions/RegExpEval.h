@@ -23,7 +23,7 @@ public:
     TZVRegExpEval();
 
     void SetInput(const QString& text);
-    void SetRegExp(const QString& expression);  // ".*" until set
+    void SetRegExp(const QString& expression); // ".*" until set
     void SetFormula(const QString& formula);
 
     // False as well for a pattern that does not compile or is refused.
@@ -31,10 +31,10 @@ public:
 
     // Each returns false, leaving value unchanged, when there is no match or when matching or
     // evaluating fails.
-    bool EvalString(QString& value);   // null gives ""
+    bool EvalString(QString& value); // null gives ""
     bool EvalBoolean(bool& value);
     bool EvalFloat(double& value);
-    bool EvalDate(double& value);      // a date or a number, as an OLE date
+    bool EvalDate(double& value); // a date or a number, as an OLE date
 
 private:
     void Match();

@@ -141,8 +141,7 @@ const RuleFunction kFunctions[] = {
 
 } // namespace
 
-bool CallRuleFunction(const QString& name, const QVariantList& arguments, const QRegularExpressionMatch& match,
-                      QVariant& value)
+bool CallRuleFunction(const QString& name, const QVariantList& arguments, const QRegularExpressionMatch& match, QVariant& value)
 {
     const QString lowerName = name.toLower();
     for (const RuleFunction& function : kFunctions) {
@@ -150,7 +149,9 @@ bool CallRuleFunction(const QString& name, const QVariantList& arguments, const 
             continue;
         if (arguments.size() != function.argumentCount)
             throw RuleFunctionError(QStringLiteral("%1 takes %2 arguments, not %3.")
-                                        .arg(lowerName).arg(function.argumentCount).arg(arguments.size()));
+                                        .arg(lowerName)
+                                        .arg(function.argumentCount)
+                                        .arg(arguments.size()));
         value = function.call(RuleCall{arguments, match});
         return true;
     }

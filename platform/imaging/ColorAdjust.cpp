@@ -74,8 +74,7 @@ void ApplyGamma(QImage& image, double gamma)
 void ApplyColorMatrix(QImage& image, const ColorMatrix& matrix)
 {
     ChangePixels(image, [&matrix](QRgb pixel) {
-        const double input[5] = {qRed(pixel) / 255.0, qGreen(pixel) / 255.0, qBlue(pixel) / 255.0,
-                                 qAlpha(pixel) / 255.0, 1.0};
+        const double input[5] = {qRed(pixel) / 255.0, qGreen(pixel) / 255.0, qBlue(pixel) / 255.0, qAlpha(pixel) / 255.0, 1.0};
         int output[4];
         for (int component = 0; component < 4; ++component) {
             double sum = 0.0;

@@ -80,9 +80,18 @@ toff_t SeekProc(thandle_t handle, toff_t offset, int whence)
     return toff_t(file.position);
 }
 
-int CloseProc(thandle_t) { return 0; }
-toff_t SizeProc(thandle_t handle) { return toff_t(static_cast<MemoryFile*>(handle)->bytes.size()); }
-int MapProc(thandle_t, void**, toff_t*) { return 0; }
+int CloseProc(thandle_t)
+{
+    return 0;
+}
+toff_t SizeProc(thandle_t handle)
+{
+    return toff_t(static_cast<MemoryFile*>(handle)->bytes.size());
+}
+int MapProc(thandle_t, void**, toff_t*)
+{
+    return 0;
+}
 void UnmapProc(thandle_t, void*, toff_t) {}
 
 // libtiff's messages go to the error raised, not to stderr.
@@ -104,8 +113,7 @@ public:
         TIFFSetErrorHandler(TiffErrorHandler);
         TIFFSetWarningHandler(TiffWarningHandler);
         tiffMessage.clear();
-        m_tiff = TIFFClientOpen("memory", mode, &file, ReadProc, WriteProc, SeekProc, CloseProc, SizeProc,
-                                MapProc, UnmapProc);
+        m_tiff = TIFFClientOpen("memory", mode, &file, ReadProc, WriteProc, SeekProc, CloseProc, SizeProc, MapProc, UnmapProc);
         if (!m_tiff)
             Fail(QStringLiteral("The TIFF file cannot be opened"));
     }
@@ -127,18 +135,28 @@ private:
 int CompressionOfTiff(uint16_t compression)
 {
     switch (compression) {
-    case COMPRESSION_NONE: return icNone;
-    case COMPRESSION_LZW: return icLzw;
-    case COMPRESSION_PACKBITS: return icPackBits;
-    case COMPRESSION_CCITTRLE: return icCcittHuffman;
-    case COMPRESSION_CCITTRLEW: return icCcittHuffmanWordAligned;
-    case COMPRESSION_CCITTFAX3: return icCcittGroup3;
-    case COMPRESSION_CCITTFAX4: return icCcittGroup4;
+    case COMPRESSION_NONE:
+        return icNone;
+    case COMPRESSION_LZW:
+        return icLzw;
+    case COMPRESSION_PACKBITS:
+        return icPackBits;
+    case COMPRESSION_CCITTRLE:
+        return icCcittHuffman;
+    case COMPRESSION_CCITTRLEW:
+        return icCcittHuffmanWordAligned;
+    case COMPRESSION_CCITTFAX3:
+        return icCcittGroup3;
+    case COMPRESSION_CCITTFAX4:
+        return icCcittGroup4;
     case COMPRESSION_ADOBE_DEFLATE:
-    case COMPRESSION_DEFLATE: return icDeflate;
+    case COMPRESSION_DEFLATE:
+        return icDeflate;
     case COMPRESSION_JPEG:
-    case COMPRESSION_OJPEG: return icJpeg;
-    default: return icNone;
+    case COMPRESSION_OJPEG:
+        return icJpeg;
+    default:
+        return icNone;
     }
 }
 
@@ -328,12 +346,17 @@ QByteArray WriteImageFile(const QImage& image, int format, int compression, int 
 QString ImageFileExtension(int format)
 {
     switch (format) {
-    case iffTiff: return QStringLiteral("tif");
-    case iffJpeg: return QStringLiteral("jpg");
-    case iffBmp: return QStringLiteral("bmp");
+    case iffTiff:
+        return QStringLiteral("tif");
+    case iffJpeg:
+        return QStringLiteral("jpg");
+    case iffBmp:
+        return QStringLiteral("bmp");
     case iffPng:
-    case iffGif: return QStringLiteral("png");
-    default: return {};
+    case iffGif:
+        return QStringLiteral("png");
+    default:
+        return {};
     }
 }
 

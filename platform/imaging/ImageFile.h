@@ -40,7 +40,7 @@ struct ImageFileInfo {
 };
 
 struct ImageFileContent {
-    QImage image;  // 1-bit pictures as Format_Mono, the others as Qt reads them
+    QImage image; // 1-bit pictures as Format_Mono, the others as Qt reads them
     ImageFileInfo info;
 };
 

@@ -131,7 +131,8 @@ QByteArray EncodeJpeg(const QImage& image, int quality)
     const QByteArray bytes = written ? QByteArray(reinterpret_cast<const char*>(buffer), qsizetype(size)) : QByteArray();
     std::free(buffer);
     if (!written)
-        throw ImagingError(QStringLiteral("The picture could not be stored as JPEG: %1").arg(QString::fromLocal8Bit(errors.message)));
+        throw ImagingError(
+            QStringLiteral("The picture could not be stored as JPEG: %1").arg(QString::fromLocal8Bit(errors.message)));
     return bytes;
 }
 

@@ -212,8 +212,7 @@ TGpgHome::~TGpgHome()
 void TGpgHome::ImportKeys(const QByteArray& armoured)
 {
     gpgme_data_t data = nullptr;
-    CheckPGPError("gpgme_data_new_from_mem",
-                  gpgme_data_new_from_mem(&data, armoured.constData(), size_t(armoured.size()), 1));
+    CheckPGPError("gpgme_data_new_from_mem", gpgme_data_new_from_mem(&data, armoured.constData(), size_t(armoured.size()), 1));
     const TData keys(data);
     CheckPGPError("gpgme_op_import", gpgme_op_import(m_context.get(), keys.get()));
 }
@@ -268,14 +267,12 @@ bool TGpgHome::PassphraseOpens(const QString& fingerprint, const QByteArray& pas
 }
 
 QString TGpgHome::CreateKey(const QString& userId, const char* algorithm, const QByteArray& passphrase,
-                           unsigned long lifetimeSeconds)
+                            unsigned long lifetimeSeconds)
 {
     const TPassphraseUse use(m_passphrase, passphrase);
     CheckPGPError("gpgme_op_createkey",
-                  gpgme_op_createkey(m_context.get(), userId.toUtf8().constData(), algorithm, 0, lifetimeSeconds,
-                                     nullptr,
-                                     GPGME_CREATE_SIGN | GPGME_CREATE_CERT |
-                                         KeyCreationFlags(passphrase, lifetimeSeconds)));
+                  gpgme_op_createkey(m_context.get(), userId.toUtf8().constData(), algorithm, 0, lifetimeSeconds, nullptr,
+                                     GPGME_CREATE_SIGN | GPGME_CREATE_CERT | KeyCreationFlags(passphrase, lifetimeSeconds)));
     const gpgme_genkey_result_t result = gpgme_op_genkey_result(m_context.get());
     if (!result || !result->fpr)
         CheckPGPError("gpgme_op_genkey_result", gpg_error(GPG_ERR_GENERAL));
@@ -292,8 +289,8 @@ void TGpgHome::AddSubkey(const QString& fingerprint, const char* algorithm, cons
                                         GPGME_CREATE_ENCR | KeyCreationFlags(passphrase, lifetimeSeconds)));
 }
 
-void TGpgHome::CertifyUserId(const QString& fingerprint, const QString& signerFingerprint,
-                             const QByteArray& signerPassphrase, int trustDepth, TTrustAmount amount)
+void TGpgHome::CertifyUserId(const QString& fingerprint, const QString& signerFingerprint, const QByteArray& signerPassphrase,
+                             int trustDepth, TTrustAmount amount)
 {
     const TKey key = FindKey(m_context.get(), fingerprint, false);
     const TKey signer = FindKey(m_context.get(), signerFingerprint, true);

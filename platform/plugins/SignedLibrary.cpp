@@ -64,8 +64,7 @@ QString RoleText(PluginRole role)
 
 } // namespace
 
-bool VerifyDetachedSignature(PluginRole role, const QByteArray& content, const QByteArray& signature,
-                             const QByteArray& publicKey)
+bool VerifyDetachedSignature(PluginRole role, const QByteArray& content, const QByteArray& signature, const QByteArray& publicKey)
 {
     if (signature.size() != crypto_sign_BYTES || publicKey.size() != crypto_sign_PUBLICKEYBYTES)
         return false;
@@ -91,7 +90,8 @@ SignedLibrary SignedLibrary::Load(const QString& fileName, const QByteArray& pub
     void* handle = dlopen(MemoryFilePath(fd).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         ::close(fd);
-        throw PluginError(QStringLiteral("The plug-in \"%1\" cannot be loaded: %2").arg(fileName, QString::fromLocal8Bit(dlerror())));
+        throw PluginError(
+            QStringLiteral("The plug-in \"%1\" cannot be loaded: %2").arg(fileName, QString::fromLocal8Bit(dlerror())));
     }
     return SignedLibrary(fileName, handle, fd);
 }

@@ -17,8 +17,8 @@ namespace {
 const QString kRootName = QStringLiteral("qor-layout");
 
 // Enumerations and their XML words, in enumeration order.
-const std::array<const char*, 7> kBandKindNames{
-    "title", "pageHeader", "groupHeader", "groupFooter", "detail", "summary", "pageFooter"};
+const std::array<const char*, 7> kBandKindNames{"title",  "pageHeader", "groupHeader", "groupFooter",
+                                                "detail", "summary",    "pageFooter"};
 const std::array<const char*, 3> kAlignNames{"left", "center", "right"};
 const std::array<const char*, 2> kShapeNames{"rectangle", "ellipse"};
 const std::array<const char*, 2> kModeNames{"child", "section"};
@@ -159,9 +159,18 @@ Report ReadReport(const XmlNode& node);
 void WriteReport(XmlNode& node, const Report& report);
 
 // One reader and writer per component kind, for what the kind adds to the common attributes.
-void ReadKind(const XmlNode& node, Label& c) { c.text = node.Text(); }
-void WriteKind(XmlNode& node, const Label& c) { node.AppendText(c.text); }
-const char* ElementName(const Label&) { return "label"; }
+void ReadKind(const XmlNode& node, Label& c)
+{
+    c.text = node.Text();
+}
+void WriteKind(XmlNode& node, const Label& c)
+{
+    node.AppendText(c.text);
+}
+const char* ElementName(const Label&)
+{
+    return "label";
+}
 
 void ReadKind(const XmlNode& node, Memo& c)
 {
@@ -173,7 +182,10 @@ void WriteKind(XmlNode& node, const Memo& c)
     PutBool(node, "stretch", c.stretch, false);
     node.AppendText(c.text);
 }
-const char* ElementName(const Memo&) { return "memo"; }
+const char* ElementName(const Memo&)
+{
+    return "memo";
+}
 
 void ReadKind(const XmlNode& node, DbText& c)
 {
@@ -185,7 +197,10 @@ void WriteKind(XmlNode& node, const DbText& c)
     WriteSource(node, c.source);
     PutText(node, "format", c.format);
 }
-const char* ElementName(const DbText&) { return "dbText"; }
+const char* ElementName(const DbText&)
+{
+    return "dbText";
+}
 
 void ReadKind(const XmlNode& node, DbMemo& c)
 {
@@ -197,7 +212,10 @@ void WriteKind(XmlNode& node, const DbMemo& c)
     WriteSource(node, c.source);
     PutBool(node, "stretch", c.stretch, false);
 }
-const char* ElementName(const DbMemo&) { return "dbMemo"; }
+const char* ElementName(const DbMemo&)
+{
+    return "dbMemo";
+}
 
 void ReadKind(const XmlNode& node, RichText& c)
 {
@@ -209,7 +227,10 @@ void WriteKind(XmlNode& node, const RichText& c)
     PutBool(node, "stretch", c.stretch, false);
     node.AppendText(c.html);
 }
-const char* ElementName(const RichText&) { return "richText"; }
+const char* ElementName(const RichText&)
+{
+    return "richText";
+}
 
 void ReadKind(const XmlNode& node, DbRichText& c)
 {
@@ -221,7 +242,10 @@ void WriteKind(XmlNode& node, const DbRichText& c)
     WriteSource(node, c.source);
     PutBool(node, "stretch", c.stretch, false);
 }
-const char* ElementName(const DbRichText&) { return "dbRichText"; }
+const char* ElementName(const DbRichText&)
+{
+    return "dbRichText";
+}
 
 void ReadKind(const XmlNode& node, Variable& c)
 {
@@ -233,7 +257,10 @@ void WriteKind(XmlNode& node, const Variable& c)
     node.SetAttribute(QStringLiteral("expr"), c.expression);
     PutText(node, "format", c.format);
 }
-const char* ElementName(const Variable&) { return "variable"; }
+const char* ElementName(const Variable&)
+{
+    return "variable";
+}
 
 void ReadKind(const XmlNode& node, Line& c)
 {
@@ -251,7 +278,10 @@ void WriteKind(XmlNode& node, const Line& c)
         node.SetAttribute(QStringLiteral("style"), WordOf(c.style, kLineStyleNames));
     PutReal(node, "weight", c.weight, defaults.weight);
 }
-const char* ElementName(const Line&) { return "line"; }
+const char* ElementName(const Line&)
+{
+    return "line";
+}
 
 void ReadKind(const XmlNode& node, Shape& c)
 {
@@ -268,7 +298,10 @@ void WriteKind(XmlNode& node, const Shape& c)
     PutReal(node, "penWidth", c.penWidth, defaults.penWidth);
     PutColour(node, "fill", c.fill, defaults.fill);
 }
-const char* ElementName(const Shape&) { return "shape"; }
+const char* ElementName(const Shape&)
+{
+    return "shape";
+}
 
 void ReadKind(const XmlNode& node, Image& c)
 {
@@ -281,7 +314,10 @@ void WriteKind(XmlNode& node, const Image& c)
         WriteSource(node, c.source);
     node.AppendText(Base64EncodeString(c.data));
 }
-const char* ElementName(const Image&) { return "image"; }
+const char* ElementName(const Image&)
+{
+    return "image";
+}
 
 void ReadKind(const XmlNode& node, SubReport& c)
 {
@@ -297,7 +333,10 @@ void WriteKind(XmlNode& node, const SubReport& c)
     XmlNode child = node.AppendElement(QStringLiteral("report"));
     WriteReport(child, *c.report);
 }
-const char* ElementName(const SubReport&) { return "subReport"; }
+const char* ElementName(const SubReport&)
+{
+    return "subReport";
+}
 
 void ReadKind(const XmlNode& node, Input& c)
 {
@@ -316,7 +355,10 @@ void WriteKind(XmlNode& node, const Input& c)
     PutBool(node, "showCode", c.showCode, Input().showCode);
     node.AppendText(c.text);
 }
-const char* ElementName(const Input&) { return "input"; }
+const char* ElementName(const Input&)
+{
+    return "input";
+}
 
 void ReadKind(const XmlNode& node, CheckBox& c)
 {
@@ -344,15 +386,18 @@ void WriteKind(XmlNode& node, const CheckBox& c)
     if (c.booleanFalse != defaults.booleanFalse)
         node.SetAttribute(QStringLiteral("booleanFalse"), c.booleanFalse);
 }
-const char* ElementName(const CheckBox&) { return "checkBox"; }
+const char* ElementName(const CheckBox&)
+{
+    return "checkBox";
+}
 
 Component EmptyComponent(const QString& elementName)
 {
-    Component candidates[] = {Label{},    Memo{}, DbText{}, DbMemo{}, RichText{},  DbRichText{}, Variable{},
-                              Line{},     Shape{}, Image{}, SubReport{}, Input{}, CheckBox{}};
+    Component candidates[] = {Label{}, Memo{},  DbText{}, DbMemo{},    RichText{}, DbRichText{}, Variable{},
+                              Line{},  Shape{}, Image{},  SubReport{}, Input{},    CheckBox{}};
     for (Component& candidate : candidates) {
-        const bool match =
-            std::visit([&](const auto& kind) { return elementName == QLatin1String(ElementName(kind)); }, candidate);
+        const bool match = std::visit([&](const auto& kind) { return elementName == QLatin1String(ElementName(kind)); },
+                                      candidate);
         if (match)
             return std::move(candidate);
     }
@@ -440,11 +485,9 @@ void WritePage(XmlNode& node, const PageSetup& page)
 {
     node.SetAttribute(QStringLiteral("paper"), page.paper);
     node.SetAttribute(QStringLiteral("orientation"), WordOf(page.orientation, kOrientationNames));
-    node.SetAttribute(QStringLiteral("margins"), QStringLiteral("%1 %2 %3 %4")
-                                                     .arg(page.marginLeft)
-                                                     .arg(page.marginTop)
-                                                     .arg(page.marginRight)
-                                                     .arg(page.marginBottom));
+    node.SetAttribute(
+        QStringLiteral("margins"),
+        QStringLiteral("%1 %2 %3 %4").arg(page.marginLeft).arg(page.marginTop).arg(page.marginRight).arg(page.marginBottom));
 }
 
 [[noreturn]] void ThrowForeign()

@@ -68,29 +68,28 @@ QPen PenOf(const QColor& colour, double width)
 
 PageItem Translated(const PageItem& item, const QPointF& offset)
 {
-    return std::visit(
-        Overloaded{
-            [&](TextRun t) -> PageItem {
-                t.baseline += offset;
-                if (t.clip)
-                    t.clip->translate(offset);
-                return t;
-            },
-            [&](LineItem l) -> PageItem {
-                l.from += offset;
-                l.to += offset;
-                return l;
-            },
-            [&](RectItem r) -> PageItem {
-                r.rect.translate(offset);
-                return r;
-            },
-            [&](ImageItem i) -> PageItem {
-                i.rect.translate(offset);
-                return i;
-            },
-        },
-        item);
+    return std::visit(Overloaded{
+                          [&](TextRun t) -> PageItem {
+                              t.baseline += offset;
+                              if (t.clip)
+                                  t.clip->translate(offset);
+                              return t;
+                          },
+                          [&](LineItem l) -> PageItem {
+                              l.from += offset;
+                              l.to += offset;
+                              return l;
+                          },
+                          [&](RectItem r) -> PageItem {
+                              r.rect.translate(offset);
+                              return r;
+                          },
+                          [&](ImageItem i) -> PageItem {
+                              i.rect.translate(offset);
+                              return i;
+                          },
+                      },
+                      item);
 }
 
 int PageList::AddImage(const QByteArray& bytes)

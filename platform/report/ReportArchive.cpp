@@ -326,8 +326,7 @@ PageList ReadArchive(const QByteArray& archive)
         } else if (tag == TagPage) {
             const double width = record.F64();
             const double height = record.F64();
-            if (width <= 0 || height <= 0 || width > kMaxPageSide || height > kMaxPageSide
-                || pages.Pages().size() >= kMaxPages)
+            if (width <= 0 || height <= 0 || width > kMaxPageSide || height > kMaxPageSide || pages.Pages().size() >= kMaxPages)
                 Damaged();
             pages.Pages().push_back(Page{QSizeF(width, height), {}});
         } else {

@@ -123,18 +123,12 @@ public:
 
 class Generator {
 public:
-    Generator(const Layout& layout, const DataContext& context, const ReportEvaluator& evaluator,
-              const GenerateOptions& options, int pageCount)
-        : m_layout(layout),
-          m_context(context),
-          m_evaluator(evaluator),
-          m_locale(options.locale),
-          m_now((options.clock ? *options.clock : CurrentClock()).Now()),
-          m_pageCount(pageCount),
-          m_cursors(context),
+    Generator(const Layout& layout, const DataContext& context, const ReportEvaluator& evaluator, const GenerateOptions& options,
+              int pageCount)
+        : m_layout(layout), m_context(context), m_evaluator(evaluator), m_locale(options.locale),
+          m_now((options.clock ? *options.clock : CurrentClock()).Now()), m_pageCount(pageCount), m_cursors(context),
           m_paginator(m_pages, PageSizePx96(layout.page),
-                      QMarginsF(layout.page.marginLeft, layout.page.marginTop, layout.page.marginRight,
-                                layout.page.marginBottom),
+                      QMarginsF(layout.page.marginLeft, layout.page.marginTop, layout.page.marginRight, layout.page.marginBottom),
                       [this](const Band& band) { return RenderBand(band); })
     {
     }
@@ -174,8 +168,7 @@ private:
         m_paginator.BreakPage();
         RunPaged(*section.report, WalkedPipeline(section), target);
         m_paginator.BreakPage();
-        m_paginator.SetPageBands(m_layout.report.FindBand(BandKind::PageHeader),
-                                 m_layout.report.FindBand(BandKind::PageFooter));
+        m_paginator.SetPageBands(m_layout.report.FindBand(BandKind::PageHeader), m_layout.report.FindBand(BandKind::PageFooter));
     }
 
     static QString WalkedPipeline(const SubReport& sub)
@@ -300,10 +293,7 @@ private:
         return m_cursors.Value(pipeline, fieldName);
     }
 
-    bool Shows(const ComponentBase& c)
-    {
-        return c.visible && (c.visibleWhen.isEmpty() || Evaluate(c.visibleWhen).toBool());
-    }
+    bool Shows(const ComponentBase& c) { return c.visible && (c.visibleWhen.isEmpty() || Evaluate(c.visibleWhen).toBool()); }
 
     // ---- rendering; every output is in band coordinates
 
@@ -502,8 +492,7 @@ private:
         const Geometry& g = c.geometry;
         const bool checked = c.IsDataBound() ? c.CheckedForValue(FieldValue(c.source).toString()) : c.checked;
         const QColor background = c.transparent ? QColor() : QColor(Qt::white);
-        return Atomic(c, CheckSymbolItems(QRectF(g.left, g.top, g.height, g.height), c.style, checked, c.color,
-                                          background));
+        return Atomic(c, CheckSymbolItems(QRectF(g.left, g.top, g.height, g.height), c.style, checked, c.color, background));
     }
 
     BandOutput RenderSubReport(const SubReport& c)

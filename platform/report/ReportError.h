@@ -5,8 +5,8 @@
 namespace qor {
 
 enum class ReportFault {
-    ForeignFormat,     // a blob that is not one of our layouts
-    InvalidLayout,     // our format, but it does not validate
+    ForeignFormat, // a blob that is not one of our layouts
+    InvalidLayout, // our format, but it does not validate
     UnknownPipeline,
     AmbiguousPipeline,
     UnknownField,

@@ -14,9 +14,11 @@ namespace {
 
 QPageSize::PageSizeId PaperId(const QString& paper)
 {
-    static const std::pair<const char*, QPageSize::PageSizeId> papers[] = {
-        {"A3", QPageSize::A3}, {"A4", QPageSize::A4}, {"A5", QPageSize::A5},
-        {"Letter", QPageSize::Letter}, {"Legal", QPageSize::Legal}};
+    static const std::pair<const char*, QPageSize::PageSizeId> papers[] = {{"A3", QPageSize::A3},
+                                                                           {"A4", QPageSize::A4},
+                                                                           {"A5", QPageSize::A5},
+                                                                           {"Letter", QPageSize::Letter},
+                                                                           {"Legal", QPageSize::Legal}};
     for (const auto& [name, id] : papers) {
         if (paper == QLatin1String(name))
             return id;

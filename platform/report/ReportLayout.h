@@ -129,7 +129,7 @@ struct Shape : ComponentBase {
 };
 
 struct Image : ComponentBase {
-    QByteArray data; // PNG, JPEG or BMP bytes
+    QByteArray data;   // PNG, JPEG or BMP bytes
     DataSource source; // a pipeline: the field's bytes instead of data
 };
 
@@ -183,8 +183,8 @@ struct SubReport : ComponentBase {
     std::unique_ptr<Report> report; // never null
 };
 
-using Component = std::variant<Label, Memo, DbText, DbMemo, RichText, DbRichText, Variable, Line, Shape, Image,
-                               SubReport, Input, CheckBox>;
+using Component =
+    std::variant<Label, Memo, DbText, DbMemo, RichText, DbRichText, Variable, Line, Shape, Image, SubReport, Input, CheckBox>;
 
 const ComponentBase& Common(const Component& component);
 ComponentBase& Common(Component& component);
@@ -194,7 +194,7 @@ enum class BandKind { Title, PageHeader, GroupHeader, GroupFooter, Detail, Summa
 struct Band {
     BandKind kind = BandKind::Detail;
     int height = 0;
-    QString groupField; // group bands: the value that starts a new group
+    QString groupField;   // group bands: the value that starts a new group
     bool newPage = false; // group header: each group starts on a new page
     std::vector<Component> components;
 };

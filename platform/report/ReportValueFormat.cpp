@@ -62,8 +62,7 @@ QString FormatReportValue(const QVariant& value, const QString& format, const QL
     case QMetaType::UInt:
     case QMetaType::ULongLong: {
         const int decimals = DecimalsOf(format);
-        return decimals < 0 ? Ungrouped(locale).toString(value.toLongLong())
-                            : locale.toString(value.toDouble(), 'f', decimals);
+        return decimals < 0 ? Ungrouped(locale).toString(value.toLongLong()) : locale.toString(value.toDouble(), 'f', decimals);
     }
     default:
         return value.toString();

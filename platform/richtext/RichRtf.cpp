@@ -19,11 +19,12 @@ constexpr QChar kLineBreak = QChar::LineSeparator;
 // Groups whose text is no document text.
 const QSet<QByteArray>& SkippedDestinations()
 {
-    static const QSet<QByteArray> words{"fonttbl", "colortbl", "stylesheet", "info", "pict", "object", "header",
-                                        "headerl", "headerr", "footer", "footerl", "footerr", "footnote", "fldinst",
-                                        "bkmkstart", "bkmkend", "annotation", "themedata", "datastore",
-                                        "latentstyles", "listtable", "listoverridetable", "rsidtbl", "generator",
-                                        "xmlnstbl", "filetbl", "revtbl", "shppict", "nonshppict", "atnid", "atnauthor"};
+    static const QSet<QByteArray> words{
+        "fonttbl",           "colortbl", "stylesheet", "info",      "pict",      "object",       "header",
+        "headerl",           "headerr",  "footer",     "footerl",   "footerr",   "footnote",     "fldinst",
+        "bkmkstart",         "bkmkend",  "annotation", "themedata", "datastore", "latentstyles", "listtable",
+        "listoverridetable", "rsidtbl",  "generator",  "xmlnstbl",  "filetbl",   "revtbl",       "shppict",
+        "nonshppict",        "atnid",    "atnauthor"};
     return words;
 }
 
@@ -35,10 +36,7 @@ struct State {
 
 class RtfParser {
 public:
-    explicit RtfParser(const QByteArray& rtf)
-        : m_rtf(rtf)
-    {
-    }
+    explicit RtfParser(const QByteArray& rtf) : m_rtf(rtf) {}
 
     QList<RichRtfParagraph> Parse()
     {

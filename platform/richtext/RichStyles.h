@@ -19,7 +19,7 @@ struct RichTextStyle {
     bool underline = false;
     bool strikeOut = false;
     QColor color = Qt::black;
-    QColor backColor; // invalid: no background
+    QColor backColor;  // invalid: no background
     QColor hoverColor; // invalid: no hover colour
     RichVerticalPosition position = RichVerticalPosition::Normal;
     bool isLink = false;

@@ -27,18 +27,12 @@ QString UniqueResourceName(QTextDocument& document, const QString& name)
 
 } // namespace
 
-RichWriter::RichWriter(QTextDocument& document, const RichStyleSheet& sheet)
-    : m_cursor(&document)
-    , m_sheet(&sheet)
+RichWriter::RichWriter(QTextDocument& document, const RichStyleSheet& sheet) : m_cursor(&document), m_sheet(&sheet)
 {
     m_cursor.movePosition(QTextCursor::End);
 }
 
-RichWriter::RichWriter(const QTextCursor& cursor, const RichStyleSheet& sheet)
-    : m_cursor(cursor)
-    , m_sheet(&sheet)
-{
-}
+RichWriter::RichWriter(const QTextCursor& cursor, const RichStyleSheet& sheet) : m_cursor(cursor), m_sheet(&sheet) {}
 
 bool RichWriter::InFreshBlock() const
 {

@@ -115,8 +115,7 @@ QByteArray ReadFrame(SANE_Handle handle, const std::function<void(const QByteArr
     QByteArray chunk(kReadChunk, Qt::Uninitialized);
     for (;;) {
         SANE_Int length = 0;
-        const SANE_Status status =
-            sane_read(handle, reinterpret_cast<SANE_Byte*>(chunk.data()), SANE_Int(chunk.size()), &length);
+        const SANE_Status status = sane_read(handle, reinterpret_cast<SANE_Byte*>(chunk.data()), SANE_Int(chunk.size()), &length);
         if (status == SANE_STATUS_EOF)
             return frame;
         Check(status, QStringLiteral("The scan failed"));
@@ -312,8 +311,8 @@ QList<ScanOption> UserOptions(SANE_Handle handle)
         const auto asNumber = [resolution](SANE_Word word) {
             return resolution->type == SANE_TYPE_FIXED ? SANE_UNFIX(word) : double(word);
         };
-        ScanOption option{QString::fromLatin1(SANE_NAME_SCAN_RESOLUTION), QString::fromLocal8Bit(resolution->title),
-                          {}, 0, 0, QString::number(std::lround(Resolution(handle)))};
+        ScanOption option{QString::fromLatin1(SANE_NAME_SCAN_RESOLUTION),  QString::fromLocal8Bit(resolution->title), {}, 0, 0,
+                          QString::number(std::lround(Resolution(handle)))};
         if (resolution->constraint_type == SANE_CONSTRAINT_WORD_LIST) {
             for (SANE_Word index = 1; index <= resolution->constraint.word_list[0]; ++index)
                 option.choices.append(QString::number(std::lround(asNumber(resolution->constraint.word_list[index]))));
@@ -330,7 +329,8 @@ void ApplyUserOptions(SANE_Handle handle, const QList<ScanOption>& options)
 {
     for (const ScanOption& option : options) {
         if (option.name == QLatin1String(SANE_NAME_SCAN_RESOLUTION)) {
-            SetNumber(handle, SANE_NAME_SCAN_RESOLUTION, option.value.toDouble(), QStringLiteral("The resolution could not be set"));
+            SetNumber(handle, SANE_NAME_SCAN_RESOLUTION, option.value.toDouble(),
+                      QStringLiteral("The resolution could not be set"));
             continue;
         }
         SANE_Int number = 0;

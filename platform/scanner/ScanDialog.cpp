@@ -16,8 +16,7 @@ namespace qor {
 
 namespace {
 
-QPushButton* AddButton(QDialogButtonBox& buttons, const char* name, const QString& caption,
-                       QDialogButtonBox::ButtonRole role)
+QPushButton* AddButton(QDialogButtonBox& buttons, const char* name, const QString& caption, QDialogButtonBox::ButtonRole role)
 {
     QPushButton* button = buttons.addButton(caption, role);
     button->setObjectName(QLatin1String(name));

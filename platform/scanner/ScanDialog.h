@@ -17,9 +17,9 @@ bool AskToScan(const QString& deviceName);
 // One setting of a source the user may change before a scan: a list of texts (the scan mode) or
 // of numbers, or a range of numbers.
 struct ScanOption {
-    QString name;   // the library's option name ("mode", "resolution")
-    QString title;  // shown
-    QStringList choices;  // empty: a range
+    QString name;        // the library's option name ("mode", "resolution")
+    QString title;       // shown
+    QStringList choices; // empty: a range
     double minimum = 0;
     double maximum = 0;
     QString value;

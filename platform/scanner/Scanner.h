@@ -19,8 +19,8 @@ enum class ScanPixelType { BlackWhite, Rgb };
 // How one picture is scanned.
 struct ScanSettings {
     ScanPixelType pixelType = ScanPixelType::Rgb;
-    int bitDepth = 24;          // 1 for black and white, 24 for RGB
-    double resolution = 150.0;  // dots per inch, in x and y
+    int bitDepth = 24;         // 1 for black and white, 24 for RGB
+    double resolution = 150.0; // dots per inch, in x and y
     bool showSourceDialog = false;
 };
 

@@ -55,7 +55,10 @@ void SoapHttpServer::Wait()
         m_thread.join();
 }
 
-void SoapHttpServer::Stop() { m_server->stop(); }
+void SoapHttpServer::Stop()
+{
+    m_server->stop();
+}
 
 std::string SoapHttpServer::Answer(const std::string& body, int& status)
 {

@@ -23,7 +23,10 @@ SoapValue SoapValue::Simple(const QString& name, const QString& xsdType, const Q
     return value;
 }
 
-SoapValue SoapValue::Text(const QString& name, const QString& text) { return Simple(name, QStringLiteral("string"), text); }
+SoapValue SoapValue::Text(const QString& name, const QString& text)
+{
+    return Simple(name, QStringLiteral("string"), text);
+}
 
 SoapValue SoapValue::Int(const QString& name, int value)
 {

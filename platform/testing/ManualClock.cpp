@@ -2,8 +2,7 @@
 
 namespace qor::test {
 
-ManualClock::ManualClock(QDateTime now)
-    : m_now(std::move(now))
+ManualClock::ManualClock(QDateTime now) : m_now(std::move(now))
 {
     InstallClock(this);
 }

@@ -6,8 +6,7 @@
 
 namespace qor::test {
 
-ManualTimers::ManualTimers(ManualClock* clock)
-    : m_clock(clock)
+ManualTimers::ManualTimers(ManualClock* clock) : m_clock(clock)
 {
     InstallTimerService(this);
 }
@@ -35,9 +34,8 @@ void ManualTimers::Advance(qint64 msecs)
     for (;;) {
         auto next = m_due.end();
         for (auto it = m_due.begin(); it != m_due.end(); ++it) {
-            if (it->second.at <= end
-                && (next == m_due.end() || it->second.at < next->second.at
-                    || (it->second.at == next->second.at && it->second.order < next->second.order)))
+            if (it->second.at <= end && (next == m_due.end() || it->second.at < next->second.at ||
+                                         (it->second.at == next->second.at && it->second.order < next->second.order)))
                 next = it;
         }
         if (next == m_due.end())

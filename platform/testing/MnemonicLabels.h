@@ -17,8 +17,7 @@ inline QStringList MnemonicLabelsWithoutFocus(const QWidget& root)
 {
     QStringList texts;
     for (const QLabel* label : root.findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(&root) || label->textFormat() == Qt::RichText ||
-            QKeySequence::mnemonic(label->text()).isEmpty())
+        if (!label->isVisibleTo(&root) || label->textFormat() == Qt::RichText || QKeySequence::mnemonic(label->text()).isEmpty())
             continue;
         const QWidget* buddy = label->buddy();
         if (!buddy || buddy->focusPolicy() == Qt::NoFocus)

@@ -16,8 +16,8 @@ void NoteSkippedWithoutPostgres();
 } // namespace qor::test
 
 // Skips the test for want of PostgreSQL; why tells what is missing.
-#define QOR_SKIP_WITHOUT_POSTGRES(why)                                                                     \
-    do {                                                                                                   \
-        ::qor::test::NoteSkippedWithoutPostgres();                                                         \
-        GTEST_SKIP() << (why);                                                                             \
+#define QOR_SKIP_WITHOUT_POSTGRES(why) \
+    do { \
+        ::qor::test::NoteSkippedWithoutPostgres(); \
+        GTEST_SKIP() << (why); \
     } while (false)

@@ -39,8 +39,8 @@ QString PrivatePostgres::FindBinaries()
     if (config.waitForFinished() && config.exitCode() == 0)
         candidates.append(QString::fromLocal8Bit(config.readAllStandardOutput()).trimmed());
     for (const QString& folder : candidates) {
-        if (QFileInfo(folder + QStringLiteral("/initdb")).isExecutable()
-            && QFileInfo(folder + QStringLiteral("/pg_ctl")).isExecutable())
+        if (QFileInfo(folder + QStringLiteral("/initdb")).isExecutable() &&
+            QFileInfo(folder + QStringLiteral("/pg_ctl")).isExecutable())
             return folder;
     }
     return QString();
@@ -53,9 +53,9 @@ PrivatePostgres::PrivatePostgres(const QString& binaries)
         throw Exception(QStringLiteral("No temporary folder for the test's PostgreSQL"));
     if (AsServerUser())
         HandToServerUser(m_folder.path());
-    Run(QStringLiteral("initdb"), {QStringLiteral("-D"), m_data, QStringLiteral("-U"), QStringLiteral("postgres"),
-                                   QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C"),
-                                   QStringLiteral("--auth=trust")});
+    Run(QStringLiteral("initdb"),
+        {QStringLiteral("-D"), m_data, QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-E"),
+         QStringLiteral("UTF8"), QStringLiteral("--locale=C"), QStringLiteral("--auth=trust")});
     // The server refuses a port taken meanwhile: try another.
     for (int attempt = 1; !m_started; ++attempt) {
         m_port = FreeLoopbackPort();
@@ -88,14 +88,20 @@ QString PrivatePostgres::Url() const
 
 void PrivatePostgres::Restart()
 {
-    Run(QStringLiteral("pg_ctl"), QStringList{QStringLiteral("restart"), QStringLiteral("-m"), QStringLiteral("fast")}
-                                      + StartOptions());
+    Run(QStringLiteral("pg_ctl"),
+        QStringList{QStringLiteral("restart"), QStringLiteral("-m"), QStringLiteral("fast")} + StartOptions());
 }
 
 QStringList PrivatePostgres::StartOptions() const
 {
-    return {QStringLiteral("-D"), m_data, QStringLiteral("-l"), m_folder.filePath(QStringLiteral("server.log")),
-            QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("30"), QStringLiteral("-o"),
+    return {QStringLiteral("-D"),
+            m_data,
+            QStringLiteral("-l"),
+            m_folder.filePath(QStringLiteral("server.log")),
+            QStringLiteral("-w"),
+            QStringLiteral("-t"),
+            QStringLiteral("30"),
+            QStringLiteral("-o"),
             QStringLiteral("-c listen_addresses=127.0.0.1 -p %1 -k %2 -c fsync=off").arg(m_port).arg(m_folder.path())};
 }
 
@@ -106,8 +112,8 @@ void PrivatePostgres::Run(const QString& program, const QStringList& arguments) 
     process.setWorkingDirectory(m_folder.path());
     process.setProcessChannelMode(QProcess::MergedChannels);
     if (AsServerUser())
-        process.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"),
-                                                             QStringLiteral("--"), path} + arguments);
+        process.start(QStringLiteral("runuser"),
+                      QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), path} + arguments);
     else
         process.start(path, arguments);
     const bool finished = process.waitForFinished(60'000);

@@ -22,10 +22,7 @@ bool OffersResult(MsgDlgButtons buttons, ModalResult result)
 
 } // namespace
 
-ScriptedDialogs::ScriptedDialogs()
-    : m_previous(InstallDialogService(this))
-{
-}
+ScriptedDialogs::ScriptedDialogs() : m_previous(InstallDialogService(this)) {}
 
 ScriptedDialogs::~ScriptedDialogs()
 {
@@ -66,8 +63,7 @@ T ScriptedDialogs::TakeAnswer(const DialogCall& call)
         throw UnexpectedDialog(QStringLiteral("Unexpected dialog: ") + Describe(call));
     const T* answer = std::get_if<T>(&m_answers.front());
     if (!answer)
-        throw UnexpectedDialog(QStringLiteral("The script expected another kind of dialog than ")
-                               + Describe(call));
+        throw UnexpectedDialog(QStringLiteral("The script expected another kind of dialog than ") + Describe(call));
     T result = *answer;
     m_answers.pop_front();
     return result;

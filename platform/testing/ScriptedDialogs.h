@@ -14,7 +14,7 @@ struct DialogCall {
     enum class Kind { Message, Text, Files };
     Kind kind = Kind::Message;
     QString caption;
-    QString text;  // message text or input prompt
+    QString text; // message text or input prompt
     MsgDlgType type = MsgDlgType::mtInformation;
     MsgDlgButtons buttons = 0;
     unsigned defaultButton = 0; // of a message, as asked

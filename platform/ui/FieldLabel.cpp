@@ -33,7 +33,7 @@ QWidget* FirstFocusableWidget(QLayout& field)
 {
     for (int i = 0; i < field.count(); ++i) {
         QLayoutItem* item = field.itemAt(i);
-        QWidget* found = item->widget() ? FirstFocusableWidget(*item->widget())
+        QWidget* found = item->widget()   ? FirstFocusableWidget(*item->widget())
                          : item->layout() ? FirstFocusableWidget(*item->layout())
                                           : nullptr;
         if (found)

@@ -15,8 +15,8 @@ namespace {
 
 struct ButtonRole {
     MsgDlgBtn button;
-    QMessageBox::StandardButton standard;  // NoButton: a button of our own
-    const char* text;                      // for buttons of our own
+    QMessageBox::StandardButton standard; // NoButton: a button of our own
+    const char* text;                     // for buttons of our own
 };
 
 // In the order the buttons are offered.
@@ -38,11 +38,16 @@ const ButtonRole kButtons[] = {
 QMessageBox::Icon IconOf(MsgDlgType type)
 {
     switch (type) {
-    case MsgDlgType::mtWarning: return QMessageBox::Warning;
-    case MsgDlgType::mtError: return QMessageBox::Critical;
-    case MsgDlgType::mtInformation: return QMessageBox::Information;
-    case MsgDlgType::mtConfirmation: return QMessageBox::Question;
-    case MsgDlgType::mtCustom: return QMessageBox::NoIcon;
+    case MsgDlgType::mtWarning:
+        return QMessageBox::Warning;
+    case MsgDlgType::mtError:
+        return QMessageBox::Critical;
+    case MsgDlgType::mtInformation:
+        return QMessageBox::Information;
+    case MsgDlgType::mtConfirmation:
+        return QMessageBox::Question;
+    case MsgDlgType::mtCustom:
+        return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }
@@ -78,16 +83,15 @@ QWidget* WidgetDialogService::Parent()
 
 ModalResult WidgetDialogService::ShowMessage(const MessageRequest& request)
 {
-    QMessageBox box(IconOf(request.type), CaptionOr(request.caption), request.text, QMessageBox::NoButton,
-                    Parent());
+    QMessageBox box(IconOf(request.type), CaptionOr(request.caption), request.text, QMessageBox::NoButton, Parent());
     QList<std::pair<QAbstractButton*, MsgDlgBtn>> offered;
     for (const ButtonRole& role : kButtons) {
         if (!(request.buttons & role.button))
             continue;
         QAbstractButton* button = role.standard != QMessageBox::NoButton
-            ? static_cast<QAbstractButton*>(box.addButton(role.standard))
-            : box.addButton(QCoreApplication::translate("qor::WidgetDialogService", role.text),
-                            QMessageBox::AcceptRole);
+                                      ? static_cast<QAbstractButton*>(box.addButton(role.standard))
+                                      : box.addButton(QCoreApplication::translate("qor::WidgetDialogService", role.text),
+                                                      QMessageBox::AcceptRole);
         offered.append({button, role.button});
         if (request.defaultButton == role.button)
             box.setDefaultButton(static_cast<QPushButton*>(button));
@@ -106,8 +110,8 @@ std::optional<QString> WidgetDialogService::AskText(const InputRequest& request)
 {
     bool ok = false;
     const QString text = QInputDialog::getText(Parent(), CaptionOr(request.caption), request.prompt,
-                                               request.password ? QLineEdit::Password : QLineEdit::Normal,
-                                               request.defaultValue, &ok);
+                                               request.password ? QLineEdit::Password : QLineEdit::Normal, request.defaultValue,
+                                               &ok);
     if (!ok)
         return std::nullopt;
     return text;

@@ -36,8 +36,8 @@ void EnsurePrivateFolder(const QString& folder)
                 continue;
             errno = ENOTDIR;
         }
-        throw Exception(QStringLiteral("Cannot create the folder \"%1\": %2")
-                            .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        throw Exception(
+            QStringLiteral("Cannot create the folder \"%1\": %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
     }
 }
 
@@ -86,7 +86,8 @@ QString GetUserTempDir()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     const bool inRuntime = qEnvironmentVariableIsEmpty("QOR_HOME") && QDir::isAbsolutePath(runtime);
-    const QString folder = inRuntime ? WithTrailingSlash(runtime) + kProductFolder : GetUserAppDataDir() + QStringLiteral("Temp/");
+    const QString folder = inRuntime ? WithTrailingSlash(runtime) + kProductFolder
+                                     : GetUserAppDataDir() + QStringLiteral("Temp/");
     EnsurePrivateFolder(folder);
     return folder;
 }

@@ -17,10 +17,9 @@ namespace {
 constexpr auto kLineEnd = "\r\n";
 
 // The characters Windows-1252 puts at 0x80-0x9F; the five codes it leaves free keep their value.
-constexpr char16_t kWindows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kWindows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                                           0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                           0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 QString FromWindows1252(const QByteArray& data)
 {
@@ -71,9 +70,8 @@ void Require(bool writable, const char* what, const QString& text)
 template <typename Items>
 auto FindNamed(Items& items, const QString& name) -> decltype(&*items.begin())
 {
-    const auto found = std::find_if(items.begin(), items.end(), [&name](const auto& item) {
-        return item.name.compare(name, Qt::CaseInsensitive) == 0;
-    });
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [&name](const auto& item) { return item.name.compare(name, Qt::CaseInsensitive) == 0; });
     return found == items.end() ? nullptr : &*found;
 }
 

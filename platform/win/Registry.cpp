@@ -43,8 +43,7 @@ const QString kFileName = QStringLiteral("registry.xml");
 
 ERegistryError FileError(const QString& fileName, const char* what, const QString& reason)
 {
-    return ERegistryError(
-        QStringLiteral("The registry file %1 cannot be %2: %3").arg(fileName, QLatin1String(what), reason));
+    return ERegistryError(QStringLiteral("The registry file %1 cannot be %2: %3").arg(fileName, QLatin1String(what), reason));
 }
 
 QString LockFailure(QLockFile::LockError error)
@@ -252,9 +251,7 @@ Registry::Registry(RegistryRoot root)
 {
 }
 
-Registry::Registry(QString fileName, RegistryFileAccess access) : m_fileName(std::move(fileName)), m_access(access)
-{
-}
+Registry::Registry(QString fileName, RegistryFileAccess access) : m_fileName(std::move(fileName)), m_access(access) {}
 
 bool Registry::KeyExists(const QString& key) const
 {
@@ -446,8 +443,8 @@ Registry::FileStamp Registry::StampOnDisk() const
 Registry::FileStamp Registry::StampOf(const struct stat& info)
 {
     const auto nsecs = [](const timespec& time) { return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec; };
-    return FileStamp{true, quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
-                     nsecs(info.st_mtim), nsecs(info.st_ctim)};
+    return FileStamp{
+        true, quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size), nsecs(info.st_mtim), nsecs(info.st_ctim)};
 }
 
 void Registry::Modify(const std::function<bool(RegistryKeyTree&)>& change)

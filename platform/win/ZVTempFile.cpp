@@ -91,17 +91,12 @@ bool RemoveFromDisk(const QString& path)
 
 } // namespace
 
-TZVTempFile::TZVTempFile() : TZVTempFile(QString(), QStringLiteral("tmp"), true)
-{
-}
+TZVTempFile::TZVTempFile() : TZVTempFile(QString(), QStringLiteral("tmp"), true) {}
 
-TZVTempFile::TZVTempFile(QString Extension) : TZVTempFile(QString(), std::move(Extension), true)
-{
-}
+TZVTempFile::TZVTempFile(QString Extension) : TZVTempFile(QString(), std::move(Extension), true) {}
 
 TZVTempFile::TZVTempFile(const QString& folder, QString extension, bool deleteOnFree)
-    : m_fileName(CreateUniqueFile(FolderFor(folder), FileNameSuffix(std::move(extension)))),
-      m_deleteOnFree(deleteOnFree)
+    : m_fileName(CreateUniqueFile(FolderFor(folder), FileNameSuffix(std::move(extension)))), m_deleteOnFree(deleteOnFree)
 {
 }
 

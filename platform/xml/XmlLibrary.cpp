@@ -32,8 +32,8 @@ xmlParserInputPtr LoadEntityThroughResolver(const char* url, const char*, xmlPar
     const std::optional<QByteArray> bytes = scope->Resolve(QString::fromUtf8(url));
     if (!bytes)
         return nullptr;
-    xmlParserInputBufferPtr buffer =
-        xmlParserInputBufferCreateMem(bytes->constData(), int(bytes->size()), XML_CHAR_ENCODING_NONE);
+    xmlParserInputBufferPtr buffer = xmlParserInputBufferCreateMem(bytes->constData(), int(bytes->size()),
+                                                                   XML_CHAR_ENCODING_NONE);
     if (buffer == nullptr)
         return nullptr;
     xmlParserInputPtr input = xmlNewIOInputStream(context, buffer, XML_CHAR_ENCODING_NONE);
@@ -97,8 +97,7 @@ void EnsureXmlLibraries()
     Q_UNUSED(ready);
 }
 
-XmlResolverScope::XmlResolverScope(const XmlResolver& resolver)
-    : m_resolver(resolver), m_outer(t_resolverScope)
+XmlResolverScope::XmlResolverScope(const XmlResolver& resolver) : m_resolver(resolver), m_outer(t_resolverScope)
 {
     t_resolverScope = this;
 }
@@ -137,11 +136,8 @@ std::optional<QByteArray> XmlResolverScope::Resolve(const QString& name)
 }
 
 XmlErrorScope::XmlErrorScope(XmlErrorLog& log)
-    : m_log(log),
-      m_outer(t_errorScope),
-      m_previousStructuredContext(xmlStructuredErrorContext),
-      m_previousStructured(xmlStructuredError),
-      m_previousGenericContext(xmlGenericErrorContext),
+    : m_log(log), m_outer(t_errorScope), m_previousStructuredContext(xmlStructuredErrorContext),
+      m_previousStructured(xmlStructuredError), m_previousGenericContext(xmlGenericErrorContext),
       m_previousGeneric(xmlGenericError)
 {
     xmlSetStructuredErrorFunc(&m_log, XmlErrorLog::CollectStructured);

@@ -37,8 +37,8 @@ bool IsReservedPrefix(const QByteArray& prefix)
 
 bool IsXmlChar(char32_t c)
 {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
-        || (c >= 0x10000 && c <= 0x10FFFF);
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
 }
 
 // Text XML cannot carry would be written as a reference no parser takes back.
@@ -270,8 +270,7 @@ XmlNode XmlNode::FirstChildElement(const QString& localName) const
 
 XmlNode XmlNode::FirstChildElement(const QString& localName, const QString& namespaceUri) const
 {
-    return m_node != nullptr ? XmlNode(FirstChild(m_node, localName.toUtf8(), XmlChars(namespaceUri.toUtf8())))
-                             : XmlNode();
+    return m_node != nullptr ? XmlNode(FirstChild(m_node, localName.toUtf8(), XmlChars(namespaceUri.toUtf8()))) : XmlNode();
 }
 
 QList<XmlNode> XmlNode::ChildElements() const

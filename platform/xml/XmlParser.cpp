@@ -45,16 +45,16 @@ bool IsXIncludeNamespace(const xmlChar* uri)
     return uri != nullptr && (xmlStrEqual(uri, XINCLUDE_NS) || xmlStrEqual(uri, XINCLUDE_OLD_NS));
 }
 
-void StartElementUnlessXInclude(void* parserContext, const xmlChar* localName, const xmlChar* prefix,
-                                const xmlChar* uri, int namespaceCount, const xmlChar** namespaces,
-                                int attributeCount, int defaultedCount, const xmlChar** attributes)
+void StartElementUnlessXInclude(void* parserContext, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
+                                int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaultedCount,
+                                const xmlChar** attributes)
 {
     if (IsXIncludeNamespace(uri)) {
         Refuse(parserContext, QStringLiteral("XInclude is not allowed"));
         return;
     }
-    xmlSAX2StartElementNs(parserContext, localName, prefix, uri, namespaceCount, namespaces,
-                          attributeCount, defaultedCount, attributes);
+    xmlSAX2StartElementNs(parserContext, localName, prefix, uri, namespaceCount, namespaces, attributeCount, defaultedCount,
+                          attributes);
 }
 
 // Structured errors come with the parser context, which leads to the log.

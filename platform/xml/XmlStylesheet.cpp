@@ -22,8 +22,7 @@ namespace {
 
 using Document = std::unique_ptr<xmlDoc, XmlFree<xmlDoc, xmlFreeDoc>>;
 using Stylesheet = std::unique_ptr<xsltStylesheet, XmlFree<xsltStylesheet, xsltFreeStylesheet>>;
-using TransformContext =
-    std::unique_ptr<xsltTransformContext, XmlFree<xsltTransformContext, xsltFreeTransformContext>>;
+using TransformContext = std::unique_ptr<xsltTransformContext, XmlFree<xsltTransformContext, xsltFreeTransformContext>>;
 using SecurityPrefs = std::unique_ptr<xsltSecurityPrefs, XmlFree<xsltSecurityPrefs, xsltFreeSecurityPrefs>>;
 
 void CloseOutput(xmlOutputBufferPtr out)

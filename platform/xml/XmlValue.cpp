@@ -27,8 +27,8 @@ QStringView WithoutZone(QStringView text)
         return text.chopped(1);
     if (text.size() >= 6) {
         const QStringView tail = text.right(6);
-        if ((tail.at(0) == u'+' || tail.at(0) == u'-') && tail.at(3) == u':' && IsDigitAt(tail, 1)
-            && IsDigitAt(tail, 2) && IsDigitAt(tail, 4) && IsDigitAt(tail, 5))
+        if ((tail.at(0) == u'+' || tail.at(0) == u'-') && tail.at(3) == u':' && IsDigitAt(tail, 1) && IsDigitAt(tail, 2) &&
+            IsDigitAt(tail, 4) && IsDigitAt(tail, 5))
             return text.chopped(6);
     }
     return text;

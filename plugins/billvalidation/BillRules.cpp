@@ -62,8 +62,7 @@ TRequestBill ReadRequest(const QString& requestXml)
                                   texts.value(QStringLiteral("MainArticle")) == QLatin1StringView("true")});
         } else if (name == QLatin1StringView("DkVal_ArticleCategory")) {
             const QHash<QString, QString> texts = ChildTexts(reader);
-            bill.categories.append(
-                {texts.value(QStringLiteral("Category")), texts.value(QStringLiteral("Count")).toInt()});
+            bill.categories.append({texts.value(QStringLiteral("Category")), texts.value(QStringLiteral("Count")).toInt()});
         } else {
             reader.skipCurrentElement();
         }
@@ -141,8 +140,8 @@ TBillRuleSettings ReadBillRuleSettings(const Registry& machine)
 {
     const QString key = QString::fromLatin1(economydk::kBillValidationKey);
     TBillRuleSettings settings;
-    settings.referralArticleLimit = std::max(
-        0, machine.ReadInteger(key, QStringLiteral("ReferralArticleLimit")).value_or(settings.referralArticleLimit));
+    settings.referralArticleLimit =
+        std::max(0, machine.ReadInteger(key, QStringLiteral("ReferralArticleLimit")).value_or(settings.referralArticleLimit));
     settings.requireMainArticle =
         machine.ReadBool(key, QStringLiteral("RequireMainArticle")).value_or(settings.requireMainArticle);
     return settings;

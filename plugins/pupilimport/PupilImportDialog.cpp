@@ -43,9 +43,8 @@ void Tell(const QString& text, MsgDlgType type)
 } // namespace
 
 TPupilImportDialog::TPupilImportDialog(FacadeSession session, QWidget* parent)
-    : QDialog(parent), m_session(std::move(session)), m_cboSchoolYear(new QComboBox(this)),
-      m_cboSchool(new QComboBox(this)), m_cboClass(new QComboBox(this)), m_edtFile(new QLineEdit(this)),
-      m_btnImport(new QPushButton(tr("&Import"), this))
+    : QDialog(parent), m_session(std::move(session)), m_cboSchoolYear(new QComboBox(this)), m_cboSchool(new QComboBox(this)),
+      m_cboClass(new QComboBox(this)), m_edtFile(new QLineEdit(this)), m_btnImport(new QPushButton(tr("&Import"), this))
 {
     setWindowTitle(tr("Pupil import"));
     m_cboSchoolYear->setObjectName(QStringLiteral("cboSchoolYear"));

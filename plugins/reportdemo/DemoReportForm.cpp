@@ -23,8 +23,9 @@ QSpinBox* YearBox(QWidget* parent, const char* name, int value, int tabIndex)
 } // namespace
 
 DemoReportForm::DemoReportForm(QWidget* host, bool childOfHost)
-    : QWidget(childOfHost ? host : nullptr), m_host(host), m_childOfHost(childOfHost), m_fromYear(YearBox(this, "FromYear", kDefaultFrom, 0)),
-      m_toYear(YearBox(this, "ToYear", kDefaultTo, 1)), m_sex(new QComboBox(this))
+    : QWidget(childOfHost ? host : nullptr), m_host(host), m_childOfHost(childOfHost),
+      m_fromYear(YearBox(this, "FromYear", kDefaultFrom, 0)), m_toYear(YearBox(this, "ToYear", kDefaultTo, 1)),
+      m_sex(new QComboBox(this))
 {
     setWindowTitle(QStringLiteral("Patients by birth year"));
     m_sex->setObjectName(QStringLiteral("Sex"));
@@ -87,9 +88,9 @@ bool DemoReportForm::event(QEvent* event)
     QorMessageId message = 0;
     QorMessageParam key = 0;
     QorMessageParam modifiers = 0;
-    const bool resetKey = QorMessageOf(event, &message, &key, &modifiers)
-        && ((message == qor::PluginMessages::kKeyDown && key == Qt::Key_F5)
-            || (message == qor::PluginMessages::kDialogChar && QChar(char16_t(key)).toLower() == QLatin1Char('r')));
+    const bool resetKey = QorMessageOf(event, &message, &key, &modifiers) &&
+                          ((message == qor::PluginMessages::kKeyDown && key == Qt::Key_F5) ||
+                           (message == qor::PluginMessages::kDialogChar && QChar(char16_t(key)).toLower() == QLatin1Char('r')));
     if (resetKey) {
         Reset();
         QorSetMessageResult(event, 1);

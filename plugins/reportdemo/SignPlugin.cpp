@@ -22,8 +22,8 @@ bool ReadSeed(const char* fileName, std::array<unsigned char, crypto_sign_SEEDBY
     std::string hex;
     in >> hex;
     std::size_t length = 0;
-    return sodium_hex2bin(seed.data(), seed.size(), hex.c_str(), hex.size(), nullptr, &length, nullptr) == 0
-        && length == seed.size();
+    return sodium_hex2bin(seed.data(), seed.size(), hex.c_str(), hex.size(), nullptr, &length, nullptr) == 0 &&
+           length == seed.size();
 }
 
 } // namespace

@@ -45,8 +45,10 @@ PluginQuery IntSrvPluginQuery(const QDBusConnection& bus, const QString& pluginG
 ClientCommand IntSrvClientCommand(const QDBusConnection& bus)
 {
     return [bus](const QString& command) {
-        const int result =
-            Call(bus, intbus::kServerPath, intbus::kServerInterface, QStringLiteral("Execute"), {command}).arguments().value(0).toInt();
+        const int result = Call(bus, intbus::kServerPath, intbus::kServerInterface, QStringLiteral("Execute"), {command})
+                               .arguments()
+                               .value(0)
+                               .toInt();
         // 0: the client ran it; -1 when no client is connected, 1 when it refused the command.
         if (result != 0)
             throw std::runtime_error("Qor did not take the file: the file was not logged.");

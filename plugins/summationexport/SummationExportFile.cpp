@@ -54,8 +54,8 @@ SummationExportFigures ReadSummationFigures(const PluginQuery& query, int trSumm
     SummationExportFigures figures;
     const std::unique_ptr<DataSet> payments = Rows(query, QStringLiteral("SummationPaymentTotals"), trSummationId);
     for (payments->First(); !payments->Eof(); payments->Next())
-        figures.payments.append({payments->FieldByName(QStringLiteral("EcPaymentType")).AsInteger(),
-                                 Money(*payments, "SubFee"), Money(*payments, "SubTax")});
+        figures.payments.append({payments->FieldByName(QStringLiteral("EcPaymentType")).AsInteger(), Money(*payments, "SubFee"),
+                                 Money(*payments, "SubTax")});
     const std::unique_ptr<DataSet> refunds = Rows(query, QStringLiteral("SummationRefundTotals"), trSummationId);
     if (refunds->RecordCount() == 1) {
         refunds->First();

@@ -6,8 +6,7 @@
 
 #include <exception>
 
-SummationExportForm::SummationExportForm(QWidget* host, int trSummationId, qor::PluginQuery query,
-                                         qor::ClientCommand handBack)
+SummationExportForm::SummationExportForm(QWidget* host, int trSummationId, qor::PluginQuery query, qor::ClientCommand handBack)
     : QWidget(host), m_trSummationId(trSummationId), m_query(std::move(query)), m_handBack(std::move(handBack)),
       m_create(new QPushButton(tr("Create file"), this)), m_status(new QLabel(this))
 {

@@ -28,8 +28,7 @@ int main(int argc, char** argv)
 
     qor::WidgetDialogService widgetDialogs;
     qor::ConsoleDialogService consoleDialogs;
-    const bool unattended =
-        qor::NonInteractiveRequested() || qor::IsHiddenRegisterImportCommand(QApplication::arguments());
+    const bool unattended = qor::NonInteractiveRequested() || qor::IsHiddenRegisterImportCommand(QApplication::arguments());
     qor::InstallDialogService(unattended ? static_cast<qor::DialogService*>(&consoleDialogs) : &widgetDialogs);
     qor::ApplyDefaultFont();
     qor::TrustWorkstationCaFile();

@@ -12,7 +12,10 @@ namespace {
 
 qor::sil::SilStandInServer* g_server = nullptr;
 
-void StopOnSignal(int) { g_server->Stop(); }
+void StopOnSignal(int)
+{
+    g_server->Stop();
+}
 
 } // namespace
 

@@ -42,7 +42,8 @@ const QString kDescription = QStringLiteral(
 
 struct Options {
     QCommandLineOption db{QStringLiteral("db"), QStringLiteral("The database (required)."), QStringLiteral("URL")};
-    QCommandLineOption listen{QStringLiteral("listen"), QStringLiteral("Address to listen on (default 127.0.0.1:7400); port 0 takes a free port."),
+    QCommandLineOption listen{QStringLiteral("listen"),
+                              QStringLiteral("Address to listen on (default 127.0.0.1:7400); port 0 takes a free port."),
                               QStringLiteral("host:port"), QStringLiteral("127.0.0.1:7400")};
     QCommandLineOption tlsCert{QStringLiteral("tls-cert"), QStringLiteral("PEM certificate: serve HTTPS (with --tls-key)."),
                                QStringLiteral("FILE")};
@@ -55,8 +56,9 @@ struct Options {
                                       QStringLiteral("Minutes a session may stay unused before it expires (default 720)."),
                                       QStringLiteral("MINUTES"), QString::number(kDefaultSessionTimeoutMinutes)};
     QCommandLineOption workers{QStringLiteral("workers"),
-                               QStringLiteral("Reading calls served at once, each on a database connection of its own (default two "
-                                              "a core, at least 8, within PostgreSQL's max_connections)."),
+                               QStringLiteral(
+                                   "Reading calls served at once, each on a database connection of its own (default two "
+                                   "a core, at least 8, within PostgreSQL's max_connections)."),
                                QStringLiteral("N")};
     QCommandLineOption writeWorkers{
         QStringLiteral("write-workers"),
@@ -119,8 +121,8 @@ std::pair<QString, QString> SettingAssignment(const QString& text)
     const qsizetype equals = text.indexOf(QLatin1Char('='));
     const QString settingName = text.left(equals);
     if (equals < 0 || !name.match(settingName).hasMatch())
-        throw UsageError(QStringLiteral("--set-setting needs NAME=VALUE with a name of letters and digits, not \"%1\"")
-                             .arg(text));
+        throw UsageError(
+            QStringLiteral("--set-setting needs NAME=VALUE with a name of letters and digits, not \"%1\"").arg(text));
     return {settingName, text.mid(equals + 1).replace(QStringLiteral("\\n"), QStringLiteral("\n"))};
 }
 
@@ -161,8 +163,8 @@ ServerTask TaskOf(const QCommandLineParser& parser, const Options& options)
         throw UsageError(QStringLiteral("--migrate and --init-demo exclude each other"));
     if (parser.isSet(options.demoPassword) && !parser.isSet(options.initDemo))
         throw UsageError(QStringLiteral("--demo-password belongs to --init-demo"));
-    const int tasks = int(parser.isSet(options.migrate)) + int(parser.isSet(options.initDemo))
-                    + int(parser.isSet(options.receiveMessage)) + int(parser.isSet(options.setSetting));
+    const int tasks = int(parser.isSet(options.migrate)) + int(parser.isSet(options.initDemo)) +
+                      int(parser.isSet(options.receiveMessage)) + int(parser.isSet(options.setSetting));
     if (tasks > 1)
         throw UsageError(QStringLiteral("--migrate, --init-demo, --receive-message and --set-setting exclude each other"));
     if (parser.isSet(options.receiveMessage) != parser.isSet(options.toEid))
@@ -185,10 +187,26 @@ ServerCommand ParseServerCommandLine(const QStringList& arguments)
     parser.addHelpOption();
     parser.addVersionOption();
     const Options options;
-    parser.addOptions({options.db, options.listen, options.tlsCert, options.tlsKey, options.sessionTimeout,
-                       options.allowPlainHttp, options.workers, options.writeWorkers, options.loginWorkers, options.requestDeadline, options.idleTimeout,
-                       options.maxConnections, options.maxConnectionsPerAddress, options.secretKeyFile, options.migrate, options.initDemo, options.demoPassword,
-                       options.receiveMessage, options.toEid, options.setSetting});
+    parser.addOptions({options.db,
+                       options.listen,
+                       options.tlsCert,
+                       options.tlsKey,
+                       options.sessionTimeout,
+                       options.allowPlainHttp,
+                       options.workers,
+                       options.writeWorkers,
+                       options.loginWorkers,
+                       options.requestDeadline,
+                       options.idleTimeout,
+                       options.maxConnections,
+                       options.maxConnectionsPerAddress,
+                       options.secretKeyFile,
+                       options.migrate,
+                       options.initDemo,
+                       options.demoPassword,
+                       options.receiveMessage,
+                       options.toEid,
+                       options.setSetting});
     if (!parser.parse(arguments))
         throw UsageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))

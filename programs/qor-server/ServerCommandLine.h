@@ -24,8 +24,8 @@ struct ServerCommand {
     QString databaseUrl;
     QString secretKeyFile; // the key of the secrets the server stores sealed; empty: the default
     QString demoPassword;
-    QString messageFile; // ReceiveMessage
-    QString toEid;       // ReceiveMessage
+    QString messageFile;  // ReceiveMessage
+    QString toEid;        // ReceiveMessage
     QString settingName;  // SetSetting
     QString settingValue; // SetSetting
     HttpListenerOptions listener;

@@ -14,7 +14,10 @@ namespace {
 
 qor::vex::VexStandInServer* g_server = nullptr;
 
-void StopOnSignal(int) { g_server->Stop(); }
+void StopOnSignal(int)
+{
+    g_server->Stop();
+}
 
 // The port of "127.x.x.x:port" or "localhost:port"; 0 for anything else.
 int LoopbackPort(const QString& listen, QString& host)

@@ -75,11 +75,10 @@ void RecordAdminRowEvent(const CallContext& context, const QString& code, const 
 
 QList<AdminEvent> AdminEventsBetween(Database& database, const QDateTime& from, const QDateTime& to)
 {
-    SqlQuery query(database,
-                   QStringLiteral("SELECT e.created, d.name, e.event_code, e.event_action, e.name1, e.name2, e.extra1 "
-                                  "FROM admin_events e LEFT JOIN user_data d ON d.user_data_id = "
-                                  "(SELECT MAX(n.user_data_id) FROM user_data n WHERE n.user_id = e.created_by) "
-                                  "WHERE e.created BETWEEN :from AND :to ORDER BY e.created, e.admin_event_id"));
+    SqlQuery query(database, QStringLiteral("SELECT e.created, d.name, e.event_code, e.event_action, e.name1, e.name2, e.extra1 "
+                                            "FROM admin_events e LEFT JOIN user_data d ON d.user_data_id = "
+                                            "(SELECT MAX(n.user_data_id) FROM user_data n WHERE n.user_id = e.created_by) "
+                                            "WHERE e.created BETWEEN :from AND :to ORDER BY e.created, e.admin_event_id"));
     query.Bind(QStringLiteral("from"), WallClockMs(from)).Bind(QStringLiteral("to"), WallClockMs(to)).Exec();
     QList<AdminEvent> events;
     while (query.Next()) {

@@ -21,8 +21,8 @@ void CallContext::RunWorkAfterRollback() const
         m_workAfterRollback(m_database);
         transaction.Commit();
     } catch (const std::exception& error) {
-        qCCritical(lcServer).noquote() << QStringLiteral("Work after a failed call could not be stored: %1")
-                                              .arg(QString::fromUtf8(error.what()));
+        qCCritical(lcServer).noquote()
+            << QStringLiteral("Work after a failed call could not be stored: %1").arg(QString::fromUtf8(error.what()));
     }
 }
 

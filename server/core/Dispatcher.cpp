@@ -8,8 +8,8 @@ void Dispatcher::Register(const QString& coClass, const QString& operation, Faca
                           TicketCheck ticket, FacadeAccess access)
 {
     if ((ticket == TicketCheck::None) != (caller == FacadeCaller::Anyone))
-        throw Exception(QStringLiteral("The facade operation %1.%2 is for anyone exactly when it takes no ticket")
-                            .arg(coClass, operation));
+        throw Exception(
+            QStringLiteral("The facade operation %1.%2 is for anyone exactly when it takes no ticket").arg(coClass, operation));
     FacadeOperation entry{.handler = std::move(handler), .ticket = ticket, .access = access, .caller = caller};
     if (!m_operations.try_emplace({coClass, operation}, std::move(entry)).second)
         throw Exception(QStringLiteral("The facade operation %1.%2 is registered twice").arg(coClass, operation));
@@ -24,7 +24,8 @@ void Dispatcher::SetPreparation(const QString& coClass, const QString& operation
 {
     const auto found = m_operations.find({coClass, operation});
     if (found == m_operations.end() || found->second.prepare)
-        throw Exception(QStringLiteral("The facade operation %1.%2 is not registered or prepared already").arg(coClass, operation));
+        throw Exception(
+            QStringLiteral("The facade operation %1.%2 is not registered or prepared already").arg(coClass, operation));
     found->second.prepare = std::move(prepare);
 }
 

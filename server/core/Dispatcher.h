@@ -64,7 +64,7 @@ struct FacadeOperation {
     TicketCheck ticket = TicketCheck::Required;
     FacadeAccess access = FacadeAccess::Write;
     FacadeCaller caller = FacadeCaller::UnitData;
-    FacadePreparation prepare; // none for most operations
+    FacadePreparation prepare;             // none for most operations
     FacadeSampleArguments sampleArguments; // none for an operation registered without a descriptor
 };
 
@@ -140,8 +140,7 @@ public:
                 return operation.Dispatch(handler, context.Db(), args);
         };
         Register(operation.CoClass(), operation.Name(), caller, std::move(run),
-                 operation.ticket == FacadeTicket::Required ? TicketCheck::Required : TicketCheck::None,
-                 operation.access);
+                 operation.ticket == FacadeTicket::Required ? TicketCheck::Required : TicketCheck::None, operation.access);
         SetSampleArguments(operation.CoClass(), operation.Name(), [operation](const QString& ticket, int number) {
             return detail::FacadeSamples<Signature>::Make(operation, ticket, number);
         });

@@ -4,13 +4,9 @@
 
 namespace qor {
 
-FacadeError::FacadeError(int code) : FacadeError(code, FacadeErrorMessage(code))
-{
-}
+FacadeError::FacadeError(int code) : FacadeError(code, FacadeErrorMessage(code)) {}
 
-FacadeError::FacadeError(int code, QString message) : Exception(std::move(message)), m_code(code)
-{
-}
+FacadeError::FacadeError(int code, QString message) : Exception(std::move(message)), m_code(code) {}
 
 quint32 FacadeError::HResult() const noexcept
 {

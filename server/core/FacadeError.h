@@ -15,8 +15,8 @@ inline constexpr int kClientVersionMismatchCode = 241;
 inline constexpr int kNoWriteAccessCode = 242;
 inline constexpr int kNoSignAccessCode = 243;
 inline constexpr int kNotUnitMemberCode = 244;
-inline constexpr int kLoginThrottledCode = 245;   // too many refused logins of the name or address
-inline constexpr int kPasswordRefusedCode = 246;  // a new password the password policy refuses
+inline constexpr int kLoginThrottledCode = 245;     // too many refused logins of the name or address
+inline constexpr int kPasswordRefusedCode = 246;    // a new password the password policy refuses
 inline constexpr int kOutsideAdminUnitsCode = 1029; // a unit administrator reaching past his unit
 
 // A refusal a handler raises: the client receives HRESULT 0x80040200 + code.

@@ -142,8 +142,7 @@ void RequireLoginAllowed(Database& database, const LoginAttempt& attempt)
         return;
     const qint64 seconds = (waitMs + 999) / 1000;
     ThrottledRefusals().Refused(attempt, seconds);
-    throw FacadeError(kLoginThrottledCode,
-                      QStringLiteral("Too many failed logins. Try again in %1 seconds.").arg(seconds));
+    throw FacadeError(kLoginThrottledCode, QStringLiteral("Too many failed logins. Try again in %1 seconds.").arg(seconds));
 }
 
 void CountLoginRefusal(Database& database, const LoginAttempt& attempt)

@@ -13,7 +13,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcServer)
 
 // What the request log keeps of a call: never an argument, a ticket or a result.
 struct CallRecord {
-    QString coClass;   // empty until the request was read
+    QString coClass; // empty until the request was read
     QString operation;
     int userId = 0;     // 0 without a session
     quint32 result = 0; // the HRESULT of an error reply, 0 for success

@@ -224,8 +224,8 @@ QString OpenSecret(const QString& stored)
 void SealClearSecrets(Database& database, const QString& table, const QString& keyColumn, const QStringList& columns)
 {
     for (const QString& column : columns) {
-        SqlQuery rows(database, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %2 IS NOT NULL AND %2 <> ''")
-                                    .arg(keyColumn, column, table));
+        SqlQuery rows(database,
+                      QStringLiteral("SELECT %1, %2 FROM %3 WHERE %2 IS NOT NULL AND %2 <> ''").arg(keyColumn, column, table));
         QList<std::pair<QVariant, QString>> clear;
         for (rows.Exec(); rows.Next();)
             if (!IsSealedSecret(rows.Value(1).toString()))

@@ -10,7 +10,7 @@ class Database;
 // Secrets the server keeps in its database (keys, pass phrases, service tickets) are stored
 // sealed with AES-256-GCM under the installation's secret key, as "sealed:1:" + Base64 of
 // nonce, ciphertext and tag; a stored text without that prefix is an older, unsealed value.
-inline constexpr int kSecretNotOpenedCode = 2420;  // wrong key, or the stored value was changed
+inline constexpr int kSecretNotOpenedCode = 2420;   // wrong key, or the stored value was changed
 inline constexpr int kSecretKeyUnusableCode = 2421; // the key file cannot be read, made or is no key
 
 // The key file: 32 random bytes, mode 0600, made from the kernel's randomness on first use.

@@ -40,10 +40,8 @@ const QString kInternalErrorText = QStringLiteral("The server could not complete
 
 QByteArray LoggedInternalError(const CallRecord& record, const QString& details)
 {
-    qCCritical(lcServer).noquote() << QStringLiteral("Internal error in %1 for user %2: %3")
-                                          .arg(FormatCallName(record))
-                                          .arg(record.userId)
-                                          .arg(details);
+    qCCritical(lcServer).noquote()
+        << QStringLiteral("Internal error in %1 for user %2: %3").arg(FormatCallName(record)).arg(record.userId).arg(details);
     return InternalErrorReply();
 }
 
@@ -79,9 +77,10 @@ const FacadeOperation* PeekOperation(const Dispatcher& dispatcher, const std::op
 void RefuseLargeSessionlessRequest(const FacadeOperation* operation, const QByteArray& request)
 {
     if (request.size() > kMaxSessionlessRequestSize && operation && operation->ticket == TicketCheck::None)
-        throw FacadeProtocolError(QStringLiteral("A request of %1 bytes exceeds the %2 bytes an operation without a session takes")
-                                      .arg(request.size())
-                                      .arg(kMaxSessionlessRequestSize));
+        throw FacadeProtocolError(
+            QStringLiteral("A request of %1 bytes exceeds the %2 bytes an operation without a session takes")
+                .arg(request.size())
+                .arg(kMaxSessionlessRequestSize));
 }
 
 // A call from its first byte until its reply is made.
@@ -108,8 +107,7 @@ QByteArray Answered(CallRecord& record, Step step)
 
 void LogFinished(CallInProgress& call)
 {
-    call.record.duration =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - call.started);
+    call.record.duration = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - call.started);
     try {
         LogCall(call.record);
     } catch (...) {
@@ -261,8 +259,8 @@ QByteArray ServerEndpoint::SessionRefusal(QByteArrayView head, const QString& ti
     return reply;
 }
 
-QByteArray ServerEndpoint::Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record,
-                                   LaterWork& later, PreparedCall& prepared)
+QByteArray ServerEndpoint::Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record, LaterWork& later,
+                                   PreparedCall& prepared)
 {
     const std::optional<FacadeCallName> name = PeekRequestName(request);
     const FacadeOperation* peeked = PeekOperation(m_dispatcher, name);
@@ -305,8 +303,8 @@ void ServerEndpoint::ResumeSession(const FacadeOperation& operation, const QStri
     RequireCaller(context, operation.caller);
 }
 
-QByteArray ServerEndpoint::Run(const FacadeOperation& operation, const QCborArray& args, CallContext& context,
-                               CallRecord& record, PreparedCall& prepared)
+QByteArray ServerEndpoint::Run(const FacadeOperation& operation, const QCborArray& args, CallContext& context, CallRecord& record,
+                               PreparedCall& prepared)
 {
     const QCborArray handlerArgs = HandlerArgs(operation, args);
     if (operation.ticket == TicketCheck::Required && !context.HasSession())
@@ -318,9 +316,8 @@ QByteArray ServerEndpoint::Run(const FacadeOperation& operation, const QCborArra
             std::rethrow_exception(prepared.failure);
         context.SetPrepared(std::move(prepared.value));
     }
-    const QByteArray reply = operation.ticket == TicketCheck::None
-                                 ? EncodeResult(operation.handler(context, handlerArgs))
-                                 : RunInTransaction(operation, context, handlerArgs);
+    const QByteArray reply = operation.ticket == TicketCheck::None ? EncodeResult(operation.handler(context, handlerArgs))
+                                                                   : RunInTransaction(operation, context, handlerArgs);
     if (context.HasSession())
         record.userId = context.CurrentSession().userId;
     return reply;
@@ -328,8 +325,7 @@ QByteArray ServerEndpoint::Run(const FacadeOperation& operation, const QCborArra
 
 QByteArray ServerEndpoint::RunInTransaction(const FacadeOperation& operation, CallContext& context, const QCborArray& args)
 {
-    Transaction transaction(*m_database,
-                            operation.access == FacadeAccess::Read ? TransactionMode::Read : TransactionMode::Write);
+    Transaction transaction(*m_database, operation.access == FacadeAccess::Read ? TransactionMode::Read : TransactionMode::Write);
     QByteArray reply = EncodeResult(operation.handler(context, args));
     if (ChecksRows(operation.caller) && !context.RightsChecked())
         throw Exception(QStringLiteral("The operation served rows without a check of the caller's right to them"));

@@ -49,16 +49,15 @@ struct ServerOptions {
 };
 
 // The server's side of every channel. Each call is read, its ticket checked (FacadeError 13 or
-// 12) from the message's head before the arguments are decoded, outside any transaction, and its handler run in one transaction, committed when the reply
-// is ready: a read transaction for a FacadeAccess::Read operation (it runs beside the writer), a
-// write transaction otherwise; any failure rolls back all of the call's writes. Operations
-// without a ticket (TicketCheck::None) run outside a transaction and open their own. An
-// operation's preparation (Dispatcher::SetPreparation) runs after the ticket check and before the
-// transaction, unless Prepare ran it already. A reply the
-// handler left for after the commit (CallContext::SetReplyAfterCommit) is made then, outside the
-// transaction, after the record a reading call left (CallContext::SetWriteAfterRead), which is
-// written in a write transaction of its own and fails the call when it fails; work it left for a failure (CallContext::SetWorkAfterRollback) runs after the
-// rollback, in a transaction of its own. Failures become error replies:
+// 12) from the message's head before the arguments are decoded, outside any transaction, and its handler run in one transaction,
+// committed when the reply is ready: a read transaction for a FacadeAccess::Read operation (it runs beside the writer), a write
+// transaction otherwise; any failure rolls back all of the call's writes. Operations without a ticket (TicketCheck::None) run
+// outside a transaction and open their own. An operation's preparation (Dispatcher::SetPreparation) runs after the ticket check
+// and before the transaction, unless Prepare ran it already. A reply the handler left for after the commit
+// (CallContext::SetReplyAfterCommit) is made then, outside the transaction, after the record a reading call left
+// (CallContext::SetWriteAfterRead), which is written in a write transaction of its own and fails the call when it fails; work it
+// left for a failure (CallContext::SetWorkAfterRollback) runs after the rollback, in a transaction of its own. Failures become
+// error replies:
 //   FacadeError              0x80040200 + code, its text
 //   ConcurrencyError         0x80040E38
 //   EOleException            its HRESULT and text (FacadeProtocolError for a malformed request

@@ -16,7 +16,9 @@ QString ServerSetting(Database& database, const QString& name)
 
 void SetServerSetting(Database& database, const QString& name, const QString& value)
 {
-    SqlQuery(database, QStringLiteral("DELETE FROM server_settings WHERE name = :name")).Bind(QStringLiteral("name"), name).Exec();
+    SqlQuery(database, QStringLiteral("DELETE FROM server_settings WHERE name = :name"))
+        .Bind(QStringLiteral("name"), name)
+        .Exec();
     SqlQuery(database, QStringLiteral("INSERT INTO server_settings (name, value) VALUES (:name, :value)"))
         .Bind(QStringLiteral("name"), name)
         .Bind(QStringLiteral("value"), value)
@@ -38,8 +40,7 @@ QString UsableServiceUrl(const QString& text, bool plainHttp)
     return url.toString(QUrl::FullyEncoded);
 }
 
-std::chrono::milliseconds ServiceDeadlineSetting(Database& database, const QString& name,
-                                                 std::chrono::milliseconds fallback)
+std::chrono::milliseconds ServiceDeadlineSetting(Database& database, const QString& name, std::chrono::milliseconds fallback)
 {
     bool number = false;
     const qint64 milliseconds = ServerSetting(database, name).trimmed().toLongLong(&number);

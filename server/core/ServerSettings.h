@@ -28,7 +28,6 @@ QString UsableServiceUrl(const QString& text, bool plainHttp);
 
 // The deadline for a whole call to an outside service that the setting `name` gives in
 // milliseconds; the fallback while it is not a positive number.
-std::chrono::milliseconds ServiceDeadlineSetting(Database& database, const QString& name,
-                                                 std::chrono::milliseconds fallback);
+std::chrono::milliseconds ServiceDeadlineSetting(Database& database, const QString& name, std::chrono::milliseconds fallback);
 
 } // namespace qor

@@ -71,8 +71,8 @@ private:
 
 } // namespace
 
-ServicePostAnswer PostToService(const QString& baseUrl, const QByteArray& path, const QByteArray& body,
-                                const char* contentType, std::chrono::milliseconds deadline)
+ServicePostAnswer PostToService(const QString& baseUrl, const QByteArray& path, const QByteArray& body, const char* contentType,
+                                std::chrono::milliseconds deadline)
 {
     const QUrl url(baseUrl, QUrl::StrictMode);
     const std::unique_ptr<httplib::ClientImpl> client = ServiceClient(url, deadline);

@@ -18,7 +18,7 @@ struct ServicePostAnswer {
 // dropped) with the body and content type. The deadline is for the whole call (connecting,
 // writing, reading however slowly the service answers): the call is cut off then and the post
 // is not taken. Certificates of an https service are verified.
-ServicePostAnswer PostToService(const QString& baseUrl, const QByteArray& path, const QByteArray& body,
-                                const char* contentType, std::chrono::milliseconds deadline);
+ServicePostAnswer PostToService(const QString& baseUrl, const QByteArray& path, const QByteArray& body, const char* contentType,
+                                std::chrono::milliseconds deadline);
 
 } // namespace qor

@@ -69,9 +69,7 @@ void RemoveStaleSessions(Database& database, qint64 cutoffMs)
 
 } // namespace
 
-SessionStore::SessionStore(std::chrono::seconds idleTimeout) : m_idleTimeout(idleTimeout)
-{
-}
+SessionStore::SessionStore(std::chrono::seconds idleTimeout) : m_idleTimeout(idleTimeout) {}
 
 Session SessionStore::Open(Database& database, Session session) const
 {
@@ -179,9 +177,9 @@ void SessionStore::EndAllOf(Database& database, int userId, std::optional<Client
     SqlQuery closeLog(database, QStringLiteral("UPDATE session_log SET logged_out_at = :at, ticket_hash = NULL "
                                                "WHERE user_id = :user AND ticket_hash IS NOT NULL%1")
                                     .arg(ofClient));
-    SqlQuery end(database,
-                 QStringLiteral("UPDATE sessions SET ended_at = :now WHERE user_id = :user AND ended_at IS NULL%1")
-                     .arg(ofClient));
+    SqlQuery end(
+        database,
+        QStringLiteral("UPDATE sessions SET ended_at = :now WHERE user_id = :user AND ended_at IS NULL%1").arg(ofClient));
     closeLog.Bind(QStringLiteral("at"), LogTimeOf(NowMs()));
     end.Bind(QStringLiteral("now"), NowMs());
     for (SqlQuery* query : {&closeLog, &end}) {

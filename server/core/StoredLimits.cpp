@@ -53,16 +53,15 @@ void RequireDeltaWithinLimit(const DataSet& delta, const QString& fieldName, con
     }
 }
 
-const StoredSizeLimit* LimitOfField(const FieldDef& field, const StoredSizeLimit& textLimit,
-                                    const StoredSizeLimit& fileLimit)
+const StoredSizeLimit* LimitOfField(const FieldDef& field, const StoredSizeLimit& textLimit, const StoredSizeLimit& fileLimit)
 {
     if (field.type == FieldType::Memo || (field.type == FieldType::String && field.size <= 0))
         return &textLimit;
     return field.type == FieldType::Blob ? &fileLimit : nullptr;
 }
 
-void RequireDeltaFieldsWithinLimits(const DataSet& delta, const QList<FieldDef>& fields,
-                                    const StoredSizeLimit& textLimit, const StoredSizeLimit& fileLimit)
+void RequireDeltaFieldsWithinLimits(const DataSet& delta, const QList<FieldDef>& fields, const StoredSizeLimit& textLimit,
+                                    const StoredSizeLimit& fileLimit)
 {
     for (const FieldDef& field : fields) {
         if (const StoredSizeLimit* limit = LimitOfField(field, textLimit, fileLimit))

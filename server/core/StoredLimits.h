@@ -51,10 +51,9 @@ void RequireStoredWithinLimits(const QVariantList& values);
 void RequireDeltaWithinLimit(const DataSet& delta, const QString& fieldName, const StoredSizeLimit& limit);
 // The limit of a field by its type: textLimit for a Memo and a String without a size, fileLimit
 // for a Blob; none for other fields.
-const StoredSizeLimit* LimitOfField(const FieldDef& field, const StoredSizeLimit& textLimit,
-                                    const StoredSizeLimit& fileLimit);
+const StoredSizeLimit* LimitOfField(const FieldDef& field, const StoredSizeLimit& textLimit, const StoredSizeLimit& fileLimit);
 // RequireDeltaWithinLimit for each of the fields by its LimitOfField.
-void RequireDeltaFieldsWithinLimits(const DataSet& delta, const QList<FieldDef>& fields,
-                                    const StoredSizeLimit& textLimit, const StoredSizeLimit& fileLimit);
+void RequireDeltaFieldsWithinLimits(const DataSet& delta, const QList<FieldDef>& fields, const StoredSizeLimit& textLimit,
+                                    const StoredSizeLimit& fileLimit);
 
 } // namespace qor

@@ -51,13 +51,22 @@ const char* const kJournalTypes[] = {kSwedishGeneralCasebook, "Child health", "S
                                      kLatvianGeneralCasebook};
 
 const DemoAccess kAccess[] = {
-    {kNorrby, kSwedishGeneralCasebook, 3}, {kNorrby, "Child health", 3}, {kNorrby, "School health", 1},
-    {kOesterby, kDanishGeneralCasebook, 3}, {kOesterby, "Child health", 3},
-    {kRiga, kLatvianGeneralCasebook, 3},   {kRiga, "Child health", 3},    {kRiga, "School health", 2},
+    {kNorrby, kSwedishGeneralCasebook, 3},
+    {kNorrby, "Child health", 3},
+    {kNorrby, "School health", 1},
+    {kOesterby, kDanishGeneralCasebook, 3},
+    {kOesterby, "Child health", 3},
+    {kRiga, kLatvianGeneralCasebook, 3},
+    {kRiga, "Child health", 3},
+    {kRiga, "School health", 2},
 };
 
 const QList<DemoUser> kUsers = {
-    {"admin", "System Administrator", "System administrator", "SA", true,
+    {"admin",
+     "System Administrator",
+     "System administrator",
+     "SA",
+     true,
      {{kNorrby, true, true}, {kOesterby, true, false}, {kRiga, true, false}}},
     {"anna", "Anna Lindqvist", "Distriktsläkare", "AL", false, {{kNorrby, false, true}, {kRiga, false, false}}},
     {"mads", "Mads Kjærgaard", "Praktiserende læge", "MK", false, {{kOesterby, false, true}}},
@@ -129,7 +138,8 @@ QHash<QString, int> EnsureUnits(DemoWriter& writer)
         const QString name = QString::fromUtf8(unit.name);
         ids.insert(name, writer.EnsureRow(QStringLiteral("SELECT unit_id FROM units WHERE name = :name"),
                                           QStringLiteral("INSERT INTO units (name, country) VALUES (:name, :country)"),
-                                          {{QStringLiteral("name"), name}, {QStringLiteral("country"), QString::fromLatin1(unit.country)}}));
+                                          {{QStringLiteral("name"), name},
+                                           {QStringLiteral("country"), QString::fromLatin1(unit.country)}}));
     }
     return ids;
 }
@@ -151,7 +161,8 @@ void EnsureAccess(DemoWriter& writer, const QHash<QString, int>& units, const QH
     for (const DemoAccess& access : kAccess) {
         const QVariantHash key = {{QStringLiteral("unit"), units.value(QString::fromUtf8(access.unit))},
                                   {QStringLiteral("type"), journalTypes.value(QString::fromUtf8(access.journalType))}};
-        if (writer.Exists(QStringLiteral("SELECT 1 FROM journal_type_access WHERE unit_id = :unit AND journal_type_id = :type"), key))
+        if (writer.Exists(QStringLiteral("SELECT 1 FROM journal_type_access WHERE unit_id = :unit AND journal_type_id = :type"),
+                          key))
             continue;
         QVariantHash row = key;
         row.insert(QStringLiteral("level"), access.level);

@@ -28,8 +28,7 @@ struct DemoResult {
 inline constexpr const char* kSwedishGeneralCasebook = "Primary care";
 inline constexpr const char* kDanishGeneralCasebook = "Almen praksis";
 inline constexpr const char* kLatvianGeneralCasebook = "Ģimenes ārsta prakse";
-inline constexpr const char* kGeneralCasebooks[] = {kSwedishGeneralCasebook, kDanishGeneralCasebook,
-                                                    kLatvianGeneralCasebook};
+inline constexpr const char* kGeneralCasebooks[] = {kSwedishGeneralCasebook, kDanishGeneralCasebook, kLatvianGeneralCasebook};
 
 // The ids of the journal types a demo catalogue written for that one serves, those that exist: one
 // of general care (written for "Primary care") serves every unit's general casebook, any other

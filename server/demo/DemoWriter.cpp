@@ -35,8 +35,7 @@ QVariant DemoWriter::Ensure(const QString& select, const QString& insert, const 
     return Find(select, bindings);
 }
 
-QVariant DemoWriter::EnsureTerm(const QString& name, const QString& description, const QString& inputType,
-                               const QString& unit)
+QVariant DemoWriter::EnsureTerm(const QString& name, const QString& description, const QString& inputType, const QString& unit)
 {
     return Ensure(QStringLiteral("SELECT term_id FROM terms WHERE term_name = :name"),
                   QStringLiteral("INSERT INTO terms (term_name, description, input_type, unit) "

@@ -27,8 +27,8 @@ public:
 
     // The id of the term of that name in the shared term table, added when missing. inputType:
     // how a value is typed ("T" text, "V" a value of a choice, ...); empty for a listed term.
-    QVariant EnsureTerm(const QString& name, const QString& description = QString(),
-                        const QString& inputType = QString(), const QString& unit = QString());
+    QVariant EnsureTerm(const QString& name, const QString& description = QString(), const QString& inputType = QString(),
+                        const QString& unit = QString());
 
     // The address takes messages of the type.
     void EnsureAddressMessageType(const QVariant& addressId, const QString& messageType);

@@ -104,10 +104,8 @@ constexpr quint64 kSessionCheckedBodySize = 1 << 20;
 // The media type of a Content-Type header, without parameters, in lower case.
 bool IsCbor(beast::string_view contentType)
 {
-    const QString type = QString::fromUtf8(contentType.data(), qsizetype(contentType.size()))
-                             .section(QLatin1Char(';'), 0, 0)
-                             .trimmed()
-                             .toLower();
+    const QString type =
+        QString::fromUtf8(contentType.data(), qsizetype(contentType.size())).section(QLatin1Char(';'), 0, 0).trimmed().toLower();
     return type == QLatin1StringView(kCborType);
 }
 
@@ -161,8 +159,14 @@ private:
     static constexpr std::chrono::steady_clock::rep kBusy = 0;
     static constexpr std::chrono::steady_clock::rep kClosing = -1; // told to close while idle
 
-    enum class Status : unsigned { Ok = 200, NotFound = 404, MethodNotAllowed = 405, PayloadTooLarge = 413,
-                                   UnsupportedMediaType = 415, InternalServerError = 500 };
+    enum class Status : unsigned {
+        Ok = 200,
+        NotFound = 404,
+        MethodNotAllowed = 405,
+        PayloadTooLarge = 413,
+        UnsupportedMediaType = 415,
+        InternalServerError = 500
+    };
 
     beast::tcp_stream& Tcp() { return beast::get_lowest_layer(m_stream); }
 
@@ -180,13 +184,12 @@ private:
             WaitForRequest();
         } else {
             Tcp().expires_after(m_rules->requestDeadline);
-            m_stream.async_handshake(asio::ssl::stream_base::server,
-                                     [self = this->shared_from_this()](beast::error_code error) {
-                                         if (error)
-                                             self->Close();
-                                         else
-                                             self->WaitForRequest();
-                                     });
+            m_stream.async_handshake(asio::ssl::stream_base::server, [self = this->shared_from_this()](beast::error_code error) {
+                if (error)
+                    self->Close();
+                else
+                    self->WaitForRequest();
+            });
         }
     }
 
@@ -225,9 +228,7 @@ private:
         m_parser->get().body().limit = m_rules->maxBodySize;
         Tcp().expires_after(m_rules->requestDeadline);
         http::async_read_header(m_stream, m_buffer, *m_parser,
-                                [self = this->shared_from_this()](beast::error_code error, size_t) {
-                                    self->OnHeader(error);
-                                });
+                                [self = this->shared_from_this()](beast::error_code error, size_t) { self->OnHeader(error); });
     }
 
     // False when the read failed: a body over the limit (the parser refuses a declared length
@@ -290,9 +291,8 @@ private:
 
     void ReadBody()
     {
-        http::async_read(m_stream, m_buffer, *m_parser, [self = this->shared_from_this()](beast::error_code error, size_t) {
-            self->OnBody(error);
-        });
+        http::async_read(m_stream, m_buffer, *m_parser,
+                         [self = this->shared_from_this()](beast::error_code error, size_t) { self->OnBody(error); });
     }
 
     void OnBody(beast::error_code error)
@@ -313,11 +313,9 @@ private:
         QByteArray request = std::move(m_parser->get().body().bytes);
         // The callback hands the connection and the guard on to the network thread: whatever
         // it leaves on the worker thread must not end the listener's service there.
-        m_rules->service->Submit(std::move(request), {PeerAddress()}, [self = this->shared_from_this(),
-                                                      work = asio::make_work_guard(m_stream.get_executor())](
-                                                         QByteArray reply) mutable {
-            Deliver(std::move(self), std::move(reply), std::move(work));
-        });
+        m_rules->service->Submit(std::move(request), {PeerAddress()},
+                                 [self = this->shared_from_this(), work = asio::make_work_guard(m_stream.get_executor())](
+                                     QByteArray reply) mutable { Deliver(std::move(self), std::move(reply), std::move(work)); });
     }
 
     // On the thread that made the reply. Over plain TCP the reply goes into the socket from here
@@ -335,8 +333,8 @@ private:
         if constexpr (std::is_same_v<Stream, beast::tcp_stream>)
             failed = !self->SendAtOnce(head, reply, sent);
         const auto executor = self->m_stream.get_executor();
-        asio::post(executor, [self = std::move(self), work = std::move(work), head = std::move(head),
-                              reply = std::move(reply), keepAlive, sent, failed]() mutable {
+        asio::post(executor, [self = std::move(self), work = std::move(work), head = std::move(head), reply = std::move(reply),
+                              keepAlive, sent, failed]() mutable {
             self->m_head = std::move(head);
             self->m_reply = std::move(reply);
             if (failed)
@@ -408,9 +406,9 @@ private:
             return Written(keepAlive, {});
         const size_t fromHead = std::min(from, headSize);
         const size_t fromBody = from - fromHead;
-        const std::array<asio::const_buffer, 2> parts = {
-            asio::buffer(m_head.data() + fromHead, headSize - fromHead),
-            asio::buffer(m_reply.constData() + fromBody, size_t(m_reply.size()) - fromBody)};
+        const std::array<asio::const_buffer, 2> parts = {asio::buffer(m_head.data() + fromHead, headSize - fromHead),
+                                                         asio::buffer(m_reply.constData() + fromBody,
+                                                                      size_t(m_reply.size()) - fromBody)};
         asio::async_write(m_stream, parts, [self = this->shared_from_this(), keepAlive](beast::error_code error, size_t) {
             self->Written(keepAlive, error);
         });
@@ -436,11 +434,12 @@ private:
         beast::error_code ignored;
         Tcp().socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
         m_buffer.clear();
-        Tcp().async_read_some(m_buffer.prepare(kFirstReadSize), [self = this->shared_from_this()](beast::error_code error, size_t) {
-            if (error)
-                return self->Close();
-            self->Linger();
-        });
+        Tcp().async_read_some(m_buffer.prepare(kFirstReadSize),
+                              [self = this->shared_from_this()](beast::error_code error, size_t) {
+                                  if (error)
+                                      return self->Close();
+                                  self->Linger();
+                              });
     }
 
     void Close()
@@ -454,9 +453,9 @@ private:
     std::shared_ptr<const HttpServingRules> m_rules;
     beast::flat_buffer m_buffer;
     std::optional<RequestParser> m_parser;
-    std::string m_head; // the reply's status line and headers while it is written
-    QByteArray m_reply; // its body
-    bool m_answering = false; // a complete request is with the service or its reply being written
+    std::string m_head;                   // the reply's status line and headers while it is written
+    QByteArray m_reply;                   // its body
+    bool m_answering = false;             // a complete request is with the service or its reply being written
     std::atomic<bool> m_stopping = false; // read by the thread that makes a reply too
     std::atomic<std::chrono::steady_clock::rep> m_idleSince{kBusy};
 };

@@ -39,8 +39,8 @@ std::optional<asio::ssl::context> MakeTlsContext(const HttpListenerOptions& opti
     if (options.certificateFile.isEmpty())
         return std::nullopt;
     std::optional<asio::ssl::context> tls(std::in_place, asio::ssl::context::tls_server);
-    tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
-                     asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
+    tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 | asio::ssl::context::no_sslv3 |
+                     asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
     if (SSL_CTX_set_cipher_list(tls->native_handle(), kTls12Ciphers) != 1)
         throw HttpListenerError(QStringLiteral("The TLS ciphers cannot be set"));
     boost::system::error_code certificateError;
@@ -49,8 +49,8 @@ std::optional<asio::ssl::context> MakeTlsContext(const HttpListenerOptions& opti
     if (!certificateError)
         tls->use_private_key_file(QFile::encodeName(options.keyFile).toStdString(), asio::ssl::context::pem, keyError);
     if (certificateError || keyError)
-        throw HttpListenerError(QStringLiteral("The certificate %1 or the key %2 cannot be loaded")
-                                    .arg(options.certificateFile, options.keyFile));
+        throw HttpListenerError(
+            QStringLiteral("The certificate %1 or the key %2 cannot be loaded").arg(options.certificateFile, options.keyFile));
     return tls;
 }
 
@@ -162,8 +162,8 @@ void HttpListener::Serving::Admit(tcp::socket socket)
 bool HttpListener::Serving::MakeRoom(const asio::ip::address& peer)
 {
     std::erase_if(connections, [](const TrackedConnection& entry) { return entry.connection.expired(); });
-    const bool addressLimited = !peer.is_loopback() && !(peer.is_v6() && peer.to_v6().is_v4_mapped() &&
-                                                         peer.to_v6().to_v4().is_loopback());
+    const bool addressLimited = !peer.is_loopback() &&
+                                !(peer.is_v6() && peer.to_v6().is_v4_mapped() && peer.to_v6().to_v4().is_loopback());
     if (addressLimited &&
         !MakeRoomAmong(maxConnectionsPerAddress, [&](const TrackedConnection& entry) { return entry.peer == peer; }))
         return false;

@@ -145,7 +145,8 @@ private:
 class WorkerPool : public BatchWorkerPool<std::function<void()>> {
 public:
     explicit WorkerPool(int threads, Idle idle = {})
-        : BatchWorkerPool(threads, 1, [](std::vector<std::function<void()>>& batch) { batch.front()(); }, std::move(idle))
+        : BatchWorkerPool(
+              threads, 1, [](std::vector<std::function<void()>>& batch) { batch.front()(); }, std::move(idle))
     {
     }
 };

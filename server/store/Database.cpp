@@ -150,9 +150,7 @@ void CreatePrivateFileIfMissing(const QString& path)
 } // namespace
 
 Database::Database(const QString& url)
-    : m_url(ParseDatabaseUrl(url)),
-      m_displayUrl(RedactedUrl(url)),
-      m_serial(s_nextSerial++),
+    : m_url(ParseDatabaseUrl(url)), m_displayUrl(RedactedUrl(url)), m_serial(s_nextSerial++),
       m_registry(std::make_shared<ConnectionRegistry>())
 {
     if (m_url.kind == DatabaseKind::SQLite && !m_url.memory)
@@ -356,7 +354,8 @@ void Database::Open(QSqlDatabase& connection) const
         opening = std::unique_lock(m_registry->opening);
     connection.close(); // what a dropped connection left behind
     if (!connection.open()) {
-        const StoreError error = SqlStoreError(Kind(), connection.lastError(), QStringLiteral("Cannot open %1").arg(m_displayUrl));
+        const StoreError error = SqlStoreError(Kind(), connection.lastError(),
+                                               QStringLiteral("Cannot open %1").arg(m_displayUrl));
         throw StoreError(StoreErrorKind::Connection, error.Message());
     }
     try {

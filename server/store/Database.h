@@ -111,9 +111,9 @@ private:
     struct ThreadState {
         QString connectionName;
         bool inTransaction = false;
-        QString pendingBegin;                  // PostgreSQL: sent with the transaction's first statement
+        QString pendingBegin; // PostgreSQL: sent with the transaction's first statement
         bool defersReadCommits = false;
-        bool commitDeferred = false; // PostgreSQL: a reading transaction is still to be ended
+        bool commitDeferred = false;           // PostgreSQL: a reading transaction is still to be ended
         std::optional<StoreErrorKind> failure; // the first failure inside the open transaction
         bool inWriteGroup = false;             // a WriteGroup is open: Transactions are savepoints
         bool writeGroupSpoilt = false;         // its transaction can only roll back
@@ -121,7 +121,7 @@ private:
 
     ThreadState& State();
     ThreadState* FindState() const; // nullptr before this thread's first use
-    QString AddConnection(); // registered, not opened yet
+    QString AddConnection();        // registered, not opened yet
     void Open(QSqlDatabase& connection) const;
     void Configure(QSqlDatabase& connection) const;
 

@@ -16,8 +16,7 @@ constexpr int kLargestPort = 65535;
 
 [[noreturn]] void FailUrl(const QString& url, const QString& problem)
 {
-    throw StoreError(StoreErrorKind::Connection,
-                     QStringLiteral("Invalid database URL '%1': %2").arg(RedactedUrl(url), problem));
+    throw StoreError(StoreErrorKind::Connection, QStringLiteral("Invalid database URL '%1': %2").arg(RedactedUrl(url), problem));
 }
 
 DatabaseUrl ParseSqlite(const QString& url)

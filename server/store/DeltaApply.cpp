@@ -60,9 +60,9 @@ QList<MappedColumn> MapColumns(const TableSpec& table, const DataSet& delta)
         if (!field)
             throw FacadeProtocolError(QStringLiteral("The rows for %1 have no field '%2'").arg(table.table, column.name));
         if (field->DataType() != column.type) {
-            throw FacadeProtocolError(QStringLiteral("The field '%1' of the rows for %2 is %3, not %4")
-                                          .arg(column.name, table.table, FieldTypeName(field->DataType()),
-                                               FieldTypeName(column.type)));
+            throw FacadeProtocolError(
+                QStringLiteral("The field '%1' of the rows for %2 is %3, not %4")
+                    .arg(column.name, table.table, FieldTypeName(field->DataType()), FieldTypeName(column.type)));
         }
         const bool key = ContainsName(table.keyColumns, column.name);
         columns.append({column.name, column.type, field->Index(), key,
@@ -119,9 +119,10 @@ private:
             names.append(column.name);
             placeholders.append(QStringLiteral("?"));
         }
-        QString text = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_table.table)
-                                       : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                             .arg(m_table.table, names.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")));
+        QString text = names.isEmpty()
+                           ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_table.table)
+                           : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                 .arg(m_table.table, names.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")));
         if (generated)
             text += QStringLiteral(" RETURNING ") + generated->name;
         SqlQuery& query = Statement(text);
@@ -153,7 +154,8 @@ private:
         // A row without changes is checked against the stored one all the same.
         if (changed.isEmpty())
             assignments.append(QStringLiteral("%1 = %1").arg(m_table.keyColumns.first()));
-        SqlQuery& query = Statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(m_table.table, assignments.join(QStringLiteral(", ")), m_check));
+        SqlQuery& query = Statement(
+            QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(m_table.table, assignments.join(QStringLiteral(", ")), m_check));
         int position = 0;
         for (const int field : changed)
             query.Bind(position++, row.values[field]);
@@ -165,8 +167,7 @@ private:
     {
         for (const MappedColumn& column : m_columns) {
             const QVariant& value = row.values[column.field];
-            if (column.type == FieldType::String && column.size > 0 && value.isValid()
-                && value.toString().size() > column.size) {
+            if (column.type == FieldType::String && column.size > 0 && value.isValid() && value.toString().size() > column.size) {
                 m_database.NoteFailure(StoreErrorKind::Other);
                 throw FacadeProtocolError(QStringLiteral("Row %1 of the delta for table '%2' holds a text longer than %3 "
                                                          "characters in column '%4'")
@@ -181,9 +182,10 @@ private:
     [[noreturn]] void RefuseMove(int rowNumber, const MappedColumn& column)
     {
         m_database.NoteFailure(StoreErrorKind::Other);
-        throw FacadeProtocolError(QStringLiteral("Row %1 of the delta for table '%2' changes its column '%3', which a stored row keeps")
-                                      .arg(rowNumber)
-                                      .arg(m_table.table, column.name));
+        throw FacadeProtocolError(
+            QStringLiteral("Row %1 of the delta for table '%2' changes its column '%3', which a stored row keeps")
+                .arg(rowNumber)
+                .arg(m_table.table, column.name));
     }
 
     void Delete(int rowNumber, const DeltaRow& row)
@@ -209,9 +211,10 @@ private:
         for (const MappedColumn& column : m_columns) {
             const QVariant& original = row.originals[column.field];
             if (column.key && !original.isValid()) {
-                Fail(StoreError(StoreErrorKind::Other, QStringLiteral("Row %1 of the delta for table '%2' has no value for key column '%3'")
-                                                           .arg(rowNumber)
-                                                           .arg(m_table.table, column.name)));
+                Fail(StoreError(StoreErrorKind::Other,
+                                QStringLiteral("Row %1 of the delta for table '%2' has no value for key column '%3'")
+                                    .arg(rowNumber)
+                                    .arg(m_table.table, column.name)));
             }
             query.Bind(position++, original);
         }
@@ -227,10 +230,11 @@ private:
                                       .arg(rowNumber)
                                       .arg(m_table.table)));
         }
-        Fail(StoreError(StoreErrorKind::Other, QStringLiteral("Row %1 of the delta for table '%2' matched %3 rows: its key columns do not identify one")
-                                                   .arg(rowNumber)
-                                                   .arg(m_table.table)
-                                                   .arg(affected)));
+        Fail(StoreError(StoreErrorKind::Other,
+                        QStringLiteral("Row %1 of the delta for table '%2' matched %3 rows: its key columns do not identify one")
+                            .arg(rowNumber)
+                            .arg(m_table.table)
+                            .arg(affected)));
     }
 
     template <typename Error>

@@ -23,9 +23,9 @@ QList<int> SourceFields(const EditableTable& table, const DataSet& delta)
         if (!field)
             throw FacadeProtocolError(QStringLiteral("The rows for %1 lack the field %2").arg(table.table, column.field.name));
         if (field->DataType() != column.field.type)
-            throw FacadeProtocolError(QStringLiteral("The rows for %1 have the field %2 as %3, not %4")
-                                          .arg(table.table, column.field.name, FieldTypeName(field->DataType()),
-                                               FieldTypeName(column.field.type)));
+            throw FacadeProtocolError(
+                QStringLiteral("The rows for %1 have the field %2 as %3, not %4")
+                    .arg(table.table, column.field.name, FieldTypeName(field->DataType()), FieldTypeName(column.field.type)));
         fields.append(field->Index());
     }
     return fields;
@@ -34,7 +34,8 @@ QList<int> SourceFields(const EditableTable& table, const DataSet& delta)
 // The delta again with its fields named as the columns, which is how ApplyDelta takes it.
 class ColumnDelta {
 public:
-    ColumnDelta(const EditableTable& table, const DataSet& delta) : m_table(table), m_delta(delta), m_sources(SourceFields(table, delta))
+    ColumnDelta(const EditableTable& table, const DataSet& delta)
+        : m_table(table), m_delta(delta), m_sources(SourceFields(table, delta))
     {
         for (const EditableColumn& column : table.columns)
             m_rows.AddFieldDef({column.column, column.field.type, 0, false});
@@ -128,8 +129,7 @@ QString SqlType(const FieldDef& field)
     case FieldType::Blob:
         return QStringLiteral("{blob}");
     default:
-        throw Exception(
-            QStringLiteral("No column type for the field %1 (%2)").arg(field.name, FieldTypeName(field.type)));
+        throw Exception(QStringLiteral("No column type for the field %1 (%2)").arg(field.name, FieldTypeName(field.type)));
     }
 }
 
@@ -139,8 +139,7 @@ QString SqlLiteral(const QVariant& value)
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     case QMetaType::QString:
-        return QLatin1Char('\'') + value.toString().replace(QLatin1Char('\''), QStringLiteral("''")) +
-               QLatin1Char('\'');
+        return QLatin1Char('\'') + value.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
     default:
         return value.toString();
     }

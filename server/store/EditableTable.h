@@ -32,8 +32,8 @@ struct EditableColumn {
 struct EditableTable {
     QString table;
     QList<EditableColumn> columns;
-    QString ownerColumn = {}; // the column of the patient a row belongs to, which it keeps; empty for none
-    QString ownerReference = {}; // what the owner column references, "patients (patient_id)"
+    QString ownerColumn = {};     // the column of the patient a row belongs to, which it keeps; empty for none
+    QString ownerReference = {};  // what the owner column references, "patients (patient_id)"
     QStringList constraints = {}; // the table's constraints after its columns, "UNIQUE (a, b)"
     // Columns the table keeps that travel in no dataset; only the migrations write them.
     QList<EditableColumn> keptColumns = {};

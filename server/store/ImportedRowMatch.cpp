@@ -34,8 +34,9 @@ std::optional<qint64> TStoredRegisterRows::Take(const QString& code, const QStri
 
 QSet<qint64> TStoredRegisterRows::Untaken() const
 {
-    SqlQuery query(m_database, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :register")
-                                   .arg(m_table.key, m_table.table, m_table.registerColumn));
+    SqlQuery query(
+        m_database,
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :register").arg(m_table.key, m_table.table, m_table.registerColumn));
     query.Bind(QStringLiteral("register"), m_registerId).Exec();
     QSet<qint64> untaken;
     while (query.Next())
@@ -44,8 +45,8 @@ QSet<qint64> TStoredRegisterRows::Untaken() const
     return untaken;
 }
 
-qint64 UpdateOrInsertRegisterRow(Database& database, std::optional<qint64> id, qint64 registerId,
-                                 const QString& update, const QString& insert, const QVariantHash& values)
+qint64 UpdateOrInsertRegisterRow(Database& database, std::optional<qint64> id, qint64 registerId, const QString& update,
+                                 const QString& insert, const QVariantHash& values)
 {
     SqlQuery query(database, id ? update : insert);
     for (auto value = values.cbegin(); value != values.cend(); ++value)
@@ -61,7 +62,8 @@ void DeleteRegisterRows(Database& database, const RegisterRowsTable& table, cons
 {
     QStringList statements = {QStringLiteral("DELETE FROM %1 WHERE %2 = :id").arg(table.table, table.key)};
     if (table.nested)
-        statements.prepend(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %3 = :id").arg(table.table, table.placeColumn, table.key));
+        statements.prepend(
+            QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %3 = :id").arg(table.table, table.placeColumn, table.key));
     for (const QString& statement : statements) {
         SqlQuery query(database, statement);
         for (const qint64 id : ids)

@@ -45,8 +45,8 @@ private:
 
 // Runs update (binding ":id") for a stored row, else insert (binding ":register", returning the
 // new key), with the values bound by name; the row's key.
-qint64 UpdateOrInsertRegisterRow(Database& database, std::optional<qint64> id, qint64 registerId,
-                                 const QString& update, const QString& insert, const QVariantHash& values);
+qint64 UpdateOrInsertRegisterRow(Database& database, std::optional<qint64> id, qint64 registerId, const QString& update,
+                                 const QString& insert, const QVariantHash& values);
 
 // Deletes the rows of the table with these keys; in a nested table their place is cleared first,
 // so rows that are each other's folders go together.

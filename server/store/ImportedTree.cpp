@@ -18,7 +18,8 @@ bool IsNull(const QVariant& value)
 
 FacadeError RowError(const DataSet& rows, const DeltaRow& row, int index, int code, const QString& text)
 {
-    const QString name = rows.FindField(QStringLiteral("Name")) ? DeltaCell(rows, row, QStringLiteral("Name")).toString() : QString();
+    const QString name = rows.FindField(QStringLiteral("Name")) ? DeltaCell(rows, row, QStringLiteral("Name")).toString()
+                                                                : QString();
     return FacadeError(code, QStringLiteral("Row %1 \"%2\": %3").arg(index + 1).arg(name, text));
 }
 

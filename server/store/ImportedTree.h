@@ -37,8 +37,8 @@ public:
 private:
     const DataSet& m_rows;
     QString m_parentField;
-    QList<qint64> m_numbers;   // of each row, in delta order
-    QList<int> m_levels;       // of each row, 0 at the top
+    QList<qint64> m_numbers; // of each row, in delta order
+    QList<int> m_levels;     // of each row, 0 at the top
 };
 
 // Runs the check on every row of the delta in order; a FacadeError it raises comes again with the

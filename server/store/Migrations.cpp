@@ -61,10 +61,11 @@ QHash<QString, int> NewestVersions(const QList<Migration>& migrations)
             throw StoreError(StoreErrorKind::Other, QStringLiteral("A migration has no area"));
         const int previous = newest.value(migration.area, 0);
         if (migration.version <= previous) {
-            throw StoreError(StoreErrorKind::Other, QStringLiteral("Migrations of area '%1' must have increasing versions from 1: %2 follows %3")
-                                                        .arg(migration.area)
-                                                        .arg(migration.version)
-                                                        .arg(previous));
+            throw StoreError(StoreErrorKind::Other,
+                             QStringLiteral("Migrations of area '%1' must have increasing versions from 1: %2 follows %3")
+                                 .arg(migration.area)
+                                 .arg(migration.version)
+                                 .arg(previous));
         }
         newest.insert(migration.area, migration.version);
     }
@@ -103,8 +104,7 @@ bool IsApplied(Database& database, const Migration& migration)
                .Bind(QStringLiteral("area"), migration.area)
                .Bind(QStringLiteral("version"), migration.version)
                .ExecScalar()
-               .toLongLong()
-           > 0;
+               .toLongLong() > 0;
 }
 
 void Apply(Database& database, const Migration& migration)

@@ -22,9 +22,7 @@ QString Shown(const QString& statement)
 
 } // namespace
 
-SqlQuery::SqlQuery(Database& database, QString statement) : m_database(database), m_statement(std::move(statement))
-{
-}
+SqlQuery::SqlQuery(Database& database, QString statement) : m_database(database), m_statement(std::move(statement)) {}
 
 SqlQuery::~SqlQuery()
 {
@@ -90,8 +88,9 @@ QSqlQuery& SqlQuery::Query()
 SqlQuery& SqlQuery::Exec()
 {
     if (const auto failure = m_database.TransactionFailure()) {
-        throw StoreError(*failure, QStringLiteral("Cannot execute \"%1\": an earlier operation failed, the transaction can only roll back")
-                                       .arg(Shown(m_statement)));
+        throw StoreError(*failure,
+                         QStringLiteral("Cannot execute \"%1\": an earlier operation failed, the transaction can only roll back")
+                             .arg(Shown(m_statement)));
     }
     const QString begin = m_database.PendingBegin();
     const bool onItsOwn = m_database.OutsideTransaction() || !begin.isEmpty();

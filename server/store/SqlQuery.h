@@ -16,13 +16,11 @@ class Database;
 // ever go in as bound parameters, named (":name") or by position ("?" or the named ones in
 // order), the same on both databases. A statement with bound values is prepared on its first
 // Exec and may run again with new values; one without runs as it is on PostgreSQL (which
-// prepares no DDL) and is prepared as well on SQLite. A prepared statement is kept with its connection and reused by the next SqlQuery of the
-// same text on the thread, so a call's statements are prepared once per connection. Values bind through SqlParameter (SqlValues.h). Numbers read exactly: NUMERIC results
-// come as text.
-// Other statements may run while a result's rows are being walked (PostgreSQL results are read
-// whole for that).
-// Every failure is a StoreError; inside a transaction it also spoils the transaction, after
-// which statements are refused until it rolls back. Use it on the thread that made it.
+// prepares no DDL) and is prepared as well on SQLite. A prepared statement is kept with its connection and reused by the next
+// SqlQuery of the same text on the thread, so a call's statements are prepared once per connection. Values bind through
+// SqlParameter (SqlValues.h). Numbers read exactly: NUMERIC results come as text. Other statements may run while a result's rows
+// are being walked (PostgreSQL results are read whole for that). Every failure is a StoreError; inside a transaction it also
+// spoils the transaction, after which statements are refused until it rolls back. Use it on the thread that made it.
 class SqlQuery {
 public:
     SqlQuery(Database& database, QString statement);
@@ -78,7 +76,7 @@ private:
     bool m_prepared = false;
     QString m_serverName;     // PostgreSQL: the name the statement is prepared under
     QStringList m_parameters; // PostgreSQL: what its $1, $2, ... stand for
-    bool m_failed = false; // not kept for reuse after its failure
+    bool m_failed = false;    // not kept for reuse after its failure
 };
 
 } // namespace qor

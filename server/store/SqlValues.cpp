@@ -17,8 +17,9 @@ constexpr qint64 kMsPerDay = 86400000;
 
 [[noreturn]] void FailColumn(const FieldDef& def)
 {
-    throw StoreError(StoreErrorKind::Other, QStringLiteral("Column '%1' holds a value that a %2 field cannot take")
-                                                .arg(def.name, FieldTypeName(def.type)));
+    throw StoreError(
+        StoreErrorKind::Other,
+        QStringLiteral("Column '%1' holds a value that a %2 field cannot take").arg(def.name, FieldTypeName(def.type)));
 }
 
 // Whole numbers only: integers of any width, or their text (PostgreSQL NUMERIC results).

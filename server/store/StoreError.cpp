@@ -69,13 +69,9 @@ QString PrimaryMessage(DatabaseKind kind, const QSqlError& error)
 
 } // namespace
 
-StoreError::StoreError(StoreErrorKind kind, QString message) : Exception(std::move(message)), m_kind(kind)
-{
-}
+StoreError::StoreError(StoreErrorKind kind, QString message) : Exception(std::move(message)), m_kind(kind) {}
 
-ConcurrencyError::ConcurrencyError(QString message) : StoreError(StoreErrorKind::Concurrency, std::move(message))
-{
-}
+ConcurrencyError::ConcurrencyError(QString message) : StoreError(StoreErrorKind::Concurrency, std::move(message)) {}
 
 bool EndedSessionError(DatabaseKind kind, const QSqlError& error)
 {

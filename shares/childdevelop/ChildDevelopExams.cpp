@@ -55,33 +55,36 @@ const QList<ExamInfo>& Exams()
         {u"10 månader",
          {{ThickMovement, {QStringLiteral("Reser sig, går utmed (möbler)")}},
           {FineMovement, {QStringLiteral("Pincettgrepp")}},
-          {CommunicationAndPlay, {QStringLiteral("Förstår enstaka ord"), QStringLiteral("Leker tittut"),
-                                  QStringLiteral("Slår två klossar mot varandra")}}}},
+          {CommunicationAndPlay,
+           {QStringLiteral("Förstår enstaka ord"), QStringLiteral("Leker tittut"),
+            QStringLiteral("Slår två klossar mot varandra")}}}},
         {u"18 månader",
          {{ThickMovement, {QStringLiteral("Går säkert utan stöd")}},
           {FineMovement, {QStringLiteral("Bygger torn av 2-3 klossar"), QStringLiteral("Klotterritar")}},
-          {CommunicationAndPlay, {QStringLiteral("Talar 8-10 ord"), QStringLiteral("Förstår fler än 8-10 ord"),
-                                  QStringLiteral("Gömmalek")}},
+          {CommunicationAndPlay,
+           {QStringLiteral("Talar 8-10 ord"), QStringLiteral("Förstår fler än 8-10 ord"), QStringLiteral("Gömmalek")}},
           {SenceDevelopment, {QStringLiteral("Pekar ut kroppsdelar"), QStringLiteral("Hämtar föremål på uppmaning")}}}},
         {u"2,5-3 år",
          {{ThickMovement, {QStringLiteral("Hoppar på hela fotsulan"), QStringLiteral("Sparkar boll")}},
           {FineMovement, {QStringLiteral("Cirkelklotter")}},
-          {CommunicationAndPlay, {QStringLiteral("Talar 2-3 ordsatser"), QStringLiteral("Lyssnar gärna på sagor"),
-                                  QStringLiteral("Enkla rollekar")}},
+          {CommunicationAndPlay,
+           {QStringLiteral("Talar 2-3 ordsatser"), QStringLiteral("Lyssnar gärna på sagor"), QStringLiteral("Enkla rollekar")}},
           {SenceDevelopment, {QStringLiteral("Benämner och använder föremål")}}}},
         {u"4 år",
          {{ThickMovement, {QStringLiteral("Går balansgång")}},
-          {FineMovement, {QStringLiteral("Ritar huvudfoting"), QStringLiteral("Trär pärlor på tråd"),
-                          QStringLiteral("Imiterar kors")}},
+          {FineMovement,
+           {QStringLiteral("Ritar huvudfoting"), QStringLiteral("Trär pärlor på tråd"), QStringLiteral("Imiterar kors")}},
           {CommunicationAndPlay, {QStringLiteral("Förstår flerledade instruktioner"), QStringLiteral("Samleker")}},
           {SenceDevelopment, {QStringLiteral("Kan färger"), QStringLiteral("Räknar 3 föremål")}}}},
         {u"5-6 år",
          {{ThickMovement, {QStringLiteral("Står på ett ben 10-20 sekunder"), QStringLiteral("Hoppar på ett ben")}},
           {FineMovement, {QStringLiteral("Klipper cirkel"), QStringLiteral("Kopierar geometriska figurer")}},
-          {CommunicationAndPlay, {QStringLiteral("Lyssnar och förstår berättelser utan bilder"),
-                                  QStringLiteral("Berättar begripligt"), QStringLiteral("Leker med jämnåriga")}},
-          {SenceDevelopment, {QStringLiteral("Räknar 10 fingrar"), QStringLiteral("Ritar människor med 5 detaljer"),
-                              QStringLiteral("Väntar på sin tur")}}}},
+          {CommunicationAndPlay,
+           {QStringLiteral("Lyssnar och förstår berättelser utan bilder"), QStringLiteral("Berättar begripligt"),
+            QStringLiteral("Leker med jämnåriga")}},
+          {SenceDevelopment,
+           {QStringLiteral("Räknar 10 fingrar"), QStringLiteral("Ritar människor med 5 detaljer"),
+            QStringLiteral("Väntar på sin tur")}}}},
     };
     return exams;
 }
@@ -91,10 +94,7 @@ QList<ExamGroupItems> CommonTail()
 {
     const QString right = QStringLiteral("Höger");
     const QString left = QStringLiteral("Vänster");
-    return {{Language, {QStringLiteral(" ")}},
-            {Audio, {right, left}},
-            {Vision, {right, left}},
-            {RU, {QStringLiteral(" ")}}};
+    return {{Language, {QStringLiteral(" ")}}, {Audio, {right, left}}, {Vision, {right, left}}, {RU, {QStringLiteral(" ")}}};
 }
 
 bool IsExamType(int examType)

@@ -68,8 +68,7 @@ TXMLCheckupItem TXMLCheckupItemList::Add()
     return TXMLCheckupItem(m_document, m_document->Root().AppendElement(ChildDevelop::GroupElementName(m_group)));
 }
 
-TXMLChildDevelopmentXSD::TXMLChildDevelopmentXSD(std::shared_ptr<XmlDocument> document)
-    : m_document(std::move(document))
+TXMLChildDevelopmentXSD::TXMLChildDevelopmentXSD(std::shared_ptr<XmlDocument> document) : m_document(std::move(document))
 {
     const XmlNode root = m_document->Root();
     if (root.LocalName() != kRootName || !root.NamespaceUri().isEmpty())

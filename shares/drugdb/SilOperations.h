@@ -14,8 +14,8 @@ inline const QString kGetFassTextsByDrugId = QStringLiteral("getFassTextsByDrugI
 inline const QString kGetNoneDrugArticlesByArticleNoList = QStringLiteral("getNoneDrugArticlesByArticleNoList");
 inline const QString kGetNoneDrugArticlesByArticleName = QStringLiteral("getNoneDrugArticlesByArticleName");
 inline const QString kGetNoneDrugArticlesByArticleGroupCode = QStringLiteral("getNoneDrugArticlesByArticleGroupCode");
-inline const QString kGetNoneDrugArticleComplementsByArticleNoList =
-    QStringLiteral("getNoneDrugArticleComplementsByArticleNoList");
+inline const QString kGetNoneDrugArticleComplementsByArticleNoList = QStringLiteral(
+    "getNoneDrugArticleComplementsByArticleNoList");
 inline const QString kGetDrugByDrugId = QStringLiteral("getDrugByDrugId");
 inline const QString kGetDrugsByDistributedDrugTradeName = QStringLiteral("getDrugsByDistributedDrugTradeName");
 inline const QString kGetDrugsByAtcCode = QStringLiteral("getDrugsByAtcCode");

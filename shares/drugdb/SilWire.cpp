@@ -19,47 +19,42 @@ struct Member {
 template <typename Record>
 struct Layout;
 
-#define QOR_SIL_LAYOUT(RecordName, ...)                                                                                \
-    template <>                                                                                                        \
-    struct Layout<RecordName> {                                                                                        \
-        static constexpr const char* kName = #RecordName;                                                              \
-        static const QList<Member<RecordName>>& Members()                                                              \
-        {                                                                                                              \
-            using R = RecordName;                                                                                      \
-            static const QList<Member<R>> members{__VA_ARGS__};                                                        \
-            return members;                                                                                            \
-        }                                                                                                              \
+#define QOR_SIL_LAYOUT(RecordName, ...) \
+    template <> \
+    struct Layout<RecordName> { \
+        static constexpr const char* kName = #RecordName; \
+        static const QList<Member<RecordName>>& Members() \
+        { \
+            using R = RecordName; \
+            static const QList<Member<R>> members{__VA_ARGS__}; \
+            return members; \
+        } \
     };
 
 QOR_SIL_LAYOUT(ApiVersion, {"build", &R::build}, {"major", &R::major}, {"minor", &R::minor})
 QOR_SIL_LAYOUT(DataVersion, {"dataVersionId", &R::dataVersionId}, {"dataVersionType", &R::dataVersionType},
                {"version", &R::version})
 QOR_SIL_LAYOUT(Atc, {"atcCode", &R::atcCode}, {"lev", &R::lev}, {"textSv", &R::textSv})
-QOR_SIL_LAYOUT(Drug, {"controlClassCode", &R::controlClassCode},
-               {"drugClassificationCode", &R::drugClassificationCode}, {"drugFormCode", &R::drugFormCode},
-               {"drugFormTextSv", &R::drugFormTextSv}, {"drugId", &R::drugId},
+QOR_SIL_LAYOUT(Drug, {"controlClassCode", &R::controlClassCode}, {"drugClassificationCode", &R::drugClassificationCode},
+               {"drugFormCode", &R::drugFormCode}, {"drugFormTextSv", &R::drugFormTextSv}, {"drugId", &R::drugId},
                {"hasRecommendedArticle", &R::hasRecommendedArticle}, {"interactionStatus", &R::interactionStatus},
                {"interchangeableFlag", &R::interchangeableFlag}, {"lactationGroup", &R::lactationGroup},
                {"pharmaceuticalFormGroupId", &R::pharmaceuticalFormGroupId},
-               {"pharmaceuticalFormGroupName", &R::pharmaceuticalFormGroupName},
-               {"pregnancyCategory", &R::pregnancyCategory}, {"strengthGroupId", &R::strengthGroupId},
-               {"strengthGroupName", &R::strengthGroupName}, {"strengthNumeric", &R::strengthNumeric},
-               {"strengthNumericUnit", &R::strengthNumericUnit}, {"strengthText", &R::strengthText},
-               {"substanceGroupId", &R::substanceGroupId}, {"substanceGroupName", &R::substanceGroupName},
-               {"tradeName", &R::tradeName})
+               {"pharmaceuticalFormGroupName", &R::pharmaceuticalFormGroupName}, {"pregnancyCategory", &R::pregnancyCategory},
+               {"strengthGroupId", &R::strengthGroupId}, {"strengthGroupName", &R::strengthGroupName},
+               {"strengthNumeric", &R::strengthNumeric}, {"strengthNumericUnit", &R::strengthNumericUnit},
+               {"strengthText", &R::strengthText}, {"substanceGroupId", &R::substanceGroupId},
+               {"substanceGroupName", &R::substanceGroupName}, {"tradeName", &R::tradeName})
 QOR_SIL_LAYOUT(DistributedDrug, {"drugFormCode", &R::drugFormCode}, {"drugFormTextSv", &R::drugFormTextSv},
                {"drugId", &R::drugId}, {"hasRecommendedArticle", &R::hasRecommendedArticle},
                {"interchangeableFlag", &R::interchangeableFlag}, {"marketingAuthHolder", &R::marketingAuthHolder},
-               {"nplId", &R::nplId}, {"strengthNumeric", &R::strengthNumeric},
-               {"strengthNumericUnit", &R::strengthNumericUnit}, {"strengthText", &R::strengthText},
-               {"tradeName", &R::tradeName})
+               {"nplId", &R::nplId}, {"strengthNumeric", &R::strengthNumeric}, {"strengthNumericUnit", &R::strengthNumericUnit},
+               {"strengthText", &R::strengthText}, {"tradeName", &R::tradeName})
 QOR_SIL_LAYOUT(DrugArticle, {"articleNo", &R::articleNo}, {"dddPerPackage", &R::dddPerPackage},
                {"distributedTradeName", &R::distributedTradeName}, {"drugId", &R::drugId},
                {"isAntiRecommended", &R::isAntiRecommended}, {"isRecommended", &R::isRecommended},
-               {"lfnPriceAupExclMoms", &R::lfnPriceAupExclMoms},
-               {"lfnPriceAupPrescription", &R::lfnPriceAupPrescription},
-               {"nplId", &R::nplId}, {"nplPackId", &R::nplPackId},
-               {"nplPriceAupPrescription", &R::nplPriceAupPrescription},
+               {"lfnPriceAupExclMoms", &R::lfnPriceAupExclMoms}, {"lfnPriceAupPrescription", &R::lfnPriceAupPrescription},
+               {"nplId", &R::nplId}, {"nplPackId", &R::nplPackId}, {"nplPriceAupPrescription", &R::nplPriceAupPrescription},
                {"packSizeAlphanumeric", &R::packSizeAlphanumeric}, {"packSizeMultiplier1", &R::packSizeMultiplier1},
                {"packSizeMultiplier2", &R::packSizeMultiplier2}, {"packSizeNumeric", &R::packSizeNumeric},
                {"packSizeNumericUnit", &R::packSizeNumericUnit}, {"packSizeText", &R::packSizeText},
@@ -78,9 +73,9 @@ QOR_SIL_LAYOUT(FassText, {"atcCode", &R::atcCode}, {"characteristic", &R::charac
 QOR_SIL_LAYOUT(NoneDrugArticle, {"articleGroupCode", &R::articleGroupCode}, {"articleName", &R::articleName},
                {"articleNo", &R::articleNo}, {"assortmentCode", &R::assortmentCode},
                {"companySupplierName", &R::companySupplierName}, {"expirationDate", &R::expirationDate},
-               {"isStopped", &R::isStopped}, {"packDescription", &R::packDescription},
-               {"sellingPrice", &R::sellingPrice}, {"sizeNum", &R::sizeNum}, {"sizeText", &R::sizeText},
-               {"sizeUnit", &R::sizeUnit}, {"strengthText", &R::strengthText})
+               {"isStopped", &R::isStopped}, {"packDescription", &R::packDescription}, {"sellingPrice", &R::sellingPrice},
+               {"sizeNum", &R::sizeNum}, {"sizeText", &R::sizeText}, {"sizeUnit", &R::sizeUnit},
+               {"strengthText", &R::strengthText})
 QOR_SIL_LAYOUT(NoneDrugArticleComplement, {"articleNo", &R::articleNo}, {"controlCode", &R::controlCode},
                {"expirationDate", &R::expirationDate}, {"isDiscounted", &R::isDiscounted},
                {"isPrescriptionRequired", &R::isPrescriptionRequired})
@@ -88,10 +83,8 @@ QOR_SIL_LAYOUT(DrugInteraction, {"docClassification", &R::docClassification}, {"
                {"interactionId", &R::interactionId}, {"sevClassification", &R::sevClassification})
 QOR_SIL_LAYOUT(InteractionSection, {"sectionText", &R::sectionText}, {"sectionTitle", &R::sectionTitle})
 QOR_SIL_LAYOUT(ShortInteraction, {"interactionId", &R::interactionId}, {"sections", &R::sections})
-QOR_SIL_LAYOUT(LactationGroupInfo, {"lactGroup", &R::lactGroup}, {"seriousnessLevel", &R::seriousnessLevel},
-               {"text", &R::text})
-QOR_SIL_LAYOUT(PregnancyCategoryInfo, {"category", &R::category}, {"seriousnessLevel", &R::seriousnessLevel},
-               {"text", &R::text})
+QOR_SIL_LAYOUT(LactationGroupInfo, {"lactGroup", &R::lactGroup}, {"seriousnessLevel", &R::seriousnessLevel}, {"text", &R::text})
+QOR_SIL_LAYOUT(PregnancyCategoryInfo, {"category", &R::category}, {"seriousnessLevel", &R::seriousnessLevel}, {"text", &R::text})
 QOR_SIL_LAYOUT(Region, {"regionId", &R::regionId}, {"regionName", &R::regionName})
 QOR_SIL_LAYOUT(SilExceptionRecord, {"errorCode", &R::errorCode}, {"errorMsg", &R::errorMsg})
 
@@ -218,13 +211,13 @@ std::optional<SilExceptionRecord> SilExceptionOf(const SoapValue& faultDetail)
 SoapValue SilExceptionDetail(const SilExceptionRecord& record)
 {
     SoapValue fault = ToSoap(record, QStringLiteral("fault"));
-    return SoapValue::Record({}, {}, {SoapValue::Record(fault.Name(), {kSilNamespace, QStringLiteral("SilException")},
-                                                        fault.Members())});
+    return SoapValue::Record({}, {},
+                             {SoapValue::Record(fault.Name(), {kSilNamespace, QStringLiteral("SilException")}, fault.Members())});
 }
 
-#define QOR_SIL_RECORD(RecordName)                                                                                     \
-    template SoapValue ToSoap<RecordName>(const RecordName&, const QString&);                                          \
-    template RecordName FromSoap<RecordName>(const SoapValue&);                                                        \
+#define QOR_SIL_RECORD(RecordName) \
+    template SoapValue ToSoap<RecordName>(const RecordName&, const QString&); \
+    template RecordName FromSoap<RecordName>(const SoapValue&); \
     template SoapValue ToSoapArray<RecordName>(const QList<RecordName>&, const QString&);
 
 QOR_SIL_RECORD(ApiVersion)

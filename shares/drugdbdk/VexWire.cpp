@@ -105,7 +105,10 @@ struct Layout<IndicationPattern> {
     }
 };
 
-SoapType TypeOf(const char* name) { return {kNamespace + QStringLiteral("encodedTypes"), QString::fromLatin1(name)}; }
+SoapType TypeOf(const char* name)
+{
+    return {kNamespace + QStringLiteral("encodedTypes"), QString::fromLatin1(name)};
+}
 
 template <typename Record>
 SoapValue RecordToSoap(const Record& record, const QString& elementName, QList<SoapValue> leading = {})
@@ -183,10 +186,22 @@ QList<Record> ArrayFromSoap(const SoapValue& value)
 
 } // namespace
 
-SoapValue ToSoap(const VEXVersion& version, const QString& elementName) { return RecordToSoap(version, elementName); }
-SoapValue ToSoap(const QList<Drug>& drugs) { return ArrayToSoap(drugs); }
-SoapValue ToSoap(const QList<Article>& articles) { return ArrayToSoap(articles); }
-SoapValue ToSoap(const QString& drugId, const QList<DosagePattern>& patterns) { return ArrayToSoap(patterns, drugId); }
+SoapValue ToSoap(const VEXVersion& version, const QString& elementName)
+{
+    return RecordToSoap(version, elementName);
+}
+SoapValue ToSoap(const QList<Drug>& drugs)
+{
+    return ArrayToSoap(drugs);
+}
+SoapValue ToSoap(const QList<Article>& articles)
+{
+    return ArrayToSoap(articles);
+}
+SoapValue ToSoap(const QString& drugId, const QList<DosagePattern>& patterns)
+{
+    return ArrayToSoap(patterns, drugId);
+}
 SoapValue ToSoap(const QString& drugId, const QList<IndicationPattern>& patterns)
 {
     return ArrayToSoap(patterns, drugId);
@@ -196,9 +211,18 @@ VEXVersion VersionFromSoap(const SoapValue& value)
 {
     return value.IsNil() ? VEXVersion{} : RecordFromSoap<VEXVersion>(value);
 }
-QList<Drug> DrugsFromSoap(const SoapValue& value) { return ArrayFromSoap<Drug>(value); }
-QList<Article> ArticlesFromSoap(const SoapValue& value) { return ArrayFromSoap<Article>(value); }
-QList<DosagePattern> DosagePatternsFromSoap(const SoapValue& value) { return ArrayFromSoap<DosagePattern>(value); }
+QList<Drug> DrugsFromSoap(const SoapValue& value)
+{
+    return ArrayFromSoap<Drug>(value);
+}
+QList<Article> ArticlesFromSoap(const SoapValue& value)
+{
+    return ArrayFromSoap<Article>(value);
+}
+QList<DosagePattern> DosagePatternsFromSoap(const SoapValue& value)
+{
+    return ArrayFromSoap<DosagePattern>(value);
+}
 QList<IndicationPattern> IndicationPatternsFromSoap(const SoapValue& value)
 {
     return ArrayFromSoap<IndicationPattern>(value);
@@ -210,8 +234,8 @@ QString ArgumentName(const QString& operation)
         return QStringLiteral("sTradeName");
     if (operation == op::kGetDrugsByATCCode || operation == op::kGetArticlesByATCCode)
         return QStringLiteral("sATCCode");
-    if (operation == op::kGetDrugsByDrugId || operation == op::kGetArticlesByVEXDrugID ||
-        operation == op::kGetDosagePattern || operation == op::kGetIndicationPattern)
+    if (operation == op::kGetDrugsByDrugId || operation == op::kGetArticlesByVEXDrugID || operation == op::kGetDosagePattern ||
+        operation == op::kGetIndicationPattern)
         return QStringLiteral("sVEXDrugID");
     return {};
 }

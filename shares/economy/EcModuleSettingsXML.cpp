@@ -102,7 +102,7 @@ IXMLEcModuleCommonSettings CreateEcModuleSettingsDoc()
 
 void DefaultEcModuleSettings(TXMLEcModuleCommonSettings& settings)
 {
-#define QOR_EC_SETTING_DEFAULT(kind, name, fallback)                                                                \
+#define QOR_EC_SETTING_DEFAULT(kind, name, fallback) \
     if (QLatin1StringView(#name) != QLatin1StringView(kResetAndPopQorUnit) && !settings.Holds(QStringLiteral(#name))) \
         settings.SetChildText(QStringLiteral(#name), SettingText(fallback));
     QOR_EC_MODULE_SETTINGS(QOR_EC_SETTING_DEFAULT)
@@ -130,8 +130,7 @@ IXMLEcModuleCommonSettings LoadEcModuleSettings(const FacadeSession& session, in
 {
     const FacadeDataSet module = FacadeProxy::Call(session, EcClientFacade::GetEcModuleCommonSettings, ecModuleId);
     module->First();
-    return EcModuleSettingsOf(module->IsEmpty() ? QString()
-                                                : module->FieldByName(EcClientFacade::Fields::kSettings).AsString());
+    return EcModuleSettingsOf(module->IsEmpty() ? QString() : module->FieldByName(EcClientFacade::Fields::kSettings).AsString());
 }
 
 QString CashRegisterUnitCaption(const QString& caption, bool addGeneric)

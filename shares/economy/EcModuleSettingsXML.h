@@ -12,52 +12,52 @@ struct FacadeSession;
 // The settings elements of an economy module's settings document, in declaration order:
 // kind (Boolean, Integer or Text), element name, default. ResetAndPopQorUnit has no default of
 // its own (DefaultEcModuleSettings).
-#define QOR_EC_MODULE_SETTINGS(X)                                                                                   \
-    X(Boolean, FilterItemList, false)                                                                               \
-    X(Boolean, SaveArtWithOutQ, false)                                                                              \
-    X(Boolean, AddingArtDuringRegistration, false)                                                                  \
-    X(Boolean, ShowLiable, false)                                                                                   \
-    X(Boolean, ShowQorUnit, false)                                                                                  \
-    X(Boolean, ShowItemList, false)                                                                                 \
-    X(Boolean, CheckForPendingArticle, false)                                                                       \
-    X(Boolean, OpenEcUnitCombo, false)                                                                              \
-    X(Text, ApplicationType, QStringLiteral("STANDARD"))                                                            \
-    X(Boolean, PrintSaveOnlyArticle, false)                                                                         \
-    X(Integer, ChildStatusUnderAge, 0)                                                                              \
-    X(Integer, ElderlyStatusOverAge, 0)                                                                             \
-    X(Text, ChildStatusFilterString, QString())                                                                     \
-    X(Text, ElderlyStatusFilterString, QString())                                                                   \
-    X(Boolean, FilterOnAgeStatus, false)                                                                            \
-    X(Integer, AdminLevelForConfigureMode, 0)                                                                       \
-    X(Boolean, SetUserAsLiableIfInList, false)                                                                      \
-    X(Boolean, CareLiableIsMandatory, false)                                                                        \
-    X(Boolean, QorUnitIsMandatory, false)                                                                           \
-    X(Boolean, ResetAndPopQorUnit, false)                                                                           \
-    X(Boolean, AllowCancelationInClosedSession, false)                                                              \
-    X(Boolean, AutoSaveOthersPartOfStrArticle, false)                                                               \
-    X(Boolean, OpenPatientDialogueOnReset, false)                                                                   \
-    X(Boolean, OpenWhoAndWhereDialogueOnReset, false)                                                               \
-    X(Boolean, ShowSearcCodeInArticleList, true)                                                                    \
-    X(Boolean, ShowArticleCodeInArticleList, false)                                                                 \
-    X(Boolean, ClosePatientAfterPayment, false)                                                                     \
-    X(Integer, AddDiagnosisToArticle, 0)                                                                            \
-    X(Integer, DiagnosisRequiredLevel, 0)                                                                           \
-    X(Text, AppSubSystem, QStringLiteral("NoSubSystem"))                                                            \
-    X(Boolean, EcContractLiableIsMandatory, false)                                                                  \
-    X(Integer, EcFeeCalculate, 0)                                                                                   \
-    X(Text, ExtFilterCaption, FilterCodeCaption())                                                                  \
-    X(Text, EcUnitCaption, GenericCashRegisterUnitCaption())                                                        \
-    X(Boolean, GroupClaimBasisPrintOutByEcUnitID, false)                                                            \
-    X(Boolean, ExportEcClaimBasisToDefaultXML, false)                                                               \
-    X(Text, EcClaimBasisDefaultXMLPath, QString())                                                                  \
-    X(Boolean, SelectMultipleArticlesDefault, false)                                                                \
-    X(Boolean, DisableSaveOnlyArticle, false)                                                                       \
-    X(Integer, PatientCodesRequired, 0)                                                                             \
-    X(Boolean, ShowFeeInArticleList, true)                                                                          \
-    X(Boolean, EnableEditableFee, false)                                                                            \
-    X(Boolean, EnableCompanyInvoiceFromCashreg, false)                                                              \
-    X(Boolean, NetCompensationAsDefault, false)                                                                     \
-    X(Integer, SetEcContractByAddressID, 0)                                                                         \
+#define QOR_EC_MODULE_SETTINGS(X) \
+    X(Boolean, FilterItemList, false) \
+    X(Boolean, SaveArtWithOutQ, false) \
+    X(Boolean, AddingArtDuringRegistration, false) \
+    X(Boolean, ShowLiable, false) \
+    X(Boolean, ShowQorUnit, false) \
+    X(Boolean, ShowItemList, false) \
+    X(Boolean, CheckForPendingArticle, false) \
+    X(Boolean, OpenEcUnitCombo, false) \
+    X(Text, ApplicationType, QStringLiteral("STANDARD")) \
+    X(Boolean, PrintSaveOnlyArticle, false) \
+    X(Integer, ChildStatusUnderAge, 0) \
+    X(Integer, ElderlyStatusOverAge, 0) \
+    X(Text, ChildStatusFilterString, QString()) \
+    X(Text, ElderlyStatusFilterString, QString()) \
+    X(Boolean, FilterOnAgeStatus, false) \
+    X(Integer, AdminLevelForConfigureMode, 0) \
+    X(Boolean, SetUserAsLiableIfInList, false) \
+    X(Boolean, CareLiableIsMandatory, false) \
+    X(Boolean, QorUnitIsMandatory, false) \
+    X(Boolean, ResetAndPopQorUnit, false) \
+    X(Boolean, AllowCancelationInClosedSession, false) \
+    X(Boolean, AutoSaveOthersPartOfStrArticle, false) \
+    X(Boolean, OpenPatientDialogueOnReset, false) \
+    X(Boolean, OpenWhoAndWhereDialogueOnReset, false) \
+    X(Boolean, ShowSearcCodeInArticleList, true) \
+    X(Boolean, ShowArticleCodeInArticleList, false) \
+    X(Boolean, ClosePatientAfterPayment, false) \
+    X(Integer, AddDiagnosisToArticle, 0) \
+    X(Integer, DiagnosisRequiredLevel, 0) \
+    X(Text, AppSubSystem, QStringLiteral("NoSubSystem")) \
+    X(Boolean, EcContractLiableIsMandatory, false) \
+    X(Integer, EcFeeCalculate, 0) \
+    X(Text, ExtFilterCaption, FilterCodeCaption()) \
+    X(Text, EcUnitCaption, GenericCashRegisterUnitCaption()) \
+    X(Boolean, GroupClaimBasisPrintOutByEcUnitID, false) \
+    X(Boolean, ExportEcClaimBasisToDefaultXML, false) \
+    X(Text, EcClaimBasisDefaultXMLPath, QString()) \
+    X(Boolean, SelectMultipleArticlesDefault, false) \
+    X(Boolean, DisableSaveOnlyArticle, false) \
+    X(Integer, PatientCodesRequired, 0) \
+    X(Boolean, ShowFeeInArticleList, true) \
+    X(Boolean, EnableEditableFee, false) \
+    X(Boolean, EnableCompanyInvoiceFromCashreg, false) \
+    X(Boolean, NetCompensationAsDefault, false) \
+    X(Integer, SetEcContractByAddressID, 0) \
     X(Boolean, AgeLimitByYearOfBirth, false)
 
 inline constexpr auto kEcModuleSettingsRoot = "EcModuleCommonSettings";
@@ -81,14 +81,23 @@ public:
 #define QOR_EC_SETTING_TYPE_Boolean bool
 #define QOR_EC_SETTING_TYPE_Integer int
 #define QOR_EC_SETTING_TYPE_Text QString
-#define QOR_EC_SETTING_ACCESS(kind, name, fallback)                                                                 \
-    QOR_EC_SETTING_TYPE_##kind name() const { return Read##kind(QStringLiteral(#name), fallback); }                \
-    void Set##name(const QOR_EC_SETTING_TYPE_##kind& value) { Write##kind(QStringLiteral(#name), value); }
+#define QOR_EC_SETTING_ACCESS(kind, name, fallback) \
+    QOR_EC_SETTING_TYPE_##kind name() const \
+    { \
+        return Read##kind(QStringLiteral(#name), fallback); \
+    } \
+    void Set##name(const QOR_EC_SETTING_TYPE_##kind& value) \
+    { \
+        Write##kind(QStringLiteral(#name), value); \
+    }
     QOR_EC_MODULE_SETTINGS(QOR_EC_SETTING_ACCESS)
 #undef QOR_EC_SETTING_ACCESS
 
     // Whether the document holds the element.
-    bool Holds(const QString& element) const { return HasChild(element); }
+    bool Holds(const QString& element) const
+    {
+        return HasChild(element);
+    }
 
 private:
     bool ReadBoolean(const QString& element, bool fallback) const;

@@ -21,20 +21,19 @@ TSessionSums SumsOf(DataSet& row)
 
 } // namespace
 
-void GetSessionSums(const FacadeSession& session, int trSessionId, int paymentKind, int userId,
-                    const QList<int>& ecArticleIds, TSessionSums& sums)
+void GetSessionSums(const FacadeSession& session, int trSessionId, int paymentKind, int userId, const QList<int>& ecArticleIds,
+                    TSessionSums& sums)
 {
     if (trSessionId <= 0)
         return;
-    sums = SumsOf(*FacadeProxy::Call(session, EcClientFacade::GetSessionSums, trSessionId, paymentKind, userId,
-                                     ecArticleIds));
+    sums = SumsOf(*FacadeProxy::Call(session, EcClientFacade::GetSessionSums, trSessionId, paymentKind, userId, ecArticleIds));
 }
 
 void GetPeriodSums(const FacadeSession& session, int paymentKind, int userId, const QList<int>& ecArticleIds,
                    const QDateTime& fromDate, const QDateTime& toDate, TSessionSums& sums)
 {
-    sums = SumsOf(*FacadeProxy::Call(session, EcClientFacade::GetPeriodSums, fromDate, toDate, paymentKind, userId,
-                                     ecArticleIds));
+    sums = SumsOf(
+        *FacadeProxy::Call(session, EcClientFacade::GetPeriodSums, fromDate, toDate, paymentKind, userId, ecArticleIds));
 }
 
 qint64 GetSessionSubFee(const FacadeSession& session, int trSessionId, int paymentKind, int userId,

@@ -17,8 +17,8 @@ struct TSessionSums {
 
 // The session's sums of one payment kind (0 every kind), one user (user id, 0 every user) and the
 // articles listed (empty: every article); sums are left as they are for a session id of 0 or less.
-void GetSessionSums(const FacadeSession& session, int trSessionId, int paymentKind, int userId,
-                    const QList<int>& ecArticleIds, TSessionSums& sums);
+void GetSessionSums(const FacadeSession& session, int trSessionId, int paymentKind, int userId, const QList<int>& ecArticleIds,
+                    TSessionSums& sums);
 // The fee of those lines; 0 for session id 0.
 qint64 GetSessionSubFee(const FacadeSession& session, int trSessionId, int paymentKind, int userId,
                         const QList<int>& ecArticleIds);

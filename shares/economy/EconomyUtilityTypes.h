@@ -34,7 +34,7 @@ struct TEcUnitComboListObejct {
     int EcContractID = 0;      // 0 unless a "SWEPRIVATE" module knows the agreement
     int CurrentReimbLevel = 0; // of the agreement, 0 as EcContractID
     QString ExtFilterValue;
-    qint64 CompUnitPrice = 0;  // ten-thousandths; 0 without a price level
+    qint64 CompUnitPrice = 0; // ten-thousandths; 0 without a price level
 };
 
 // Adds the fees and compensations of the item rows of one article (fields EcArticleId,

@@ -44,8 +44,14 @@ QString LinkIdOfCopiedDetail(TXMLQorAppointmentDetailType& detail);
 
 // The schedule-owner key of a resource in the planner's one table of users and resources.
 inline constexpr int kResourceKeyOffset = 100000;
-inline int ResourceKeyOf(int resourceNumber) { return resourceNumber + kResourceKeyOffset; }
-inline int ResourceNumberOfKey(int key) { return key >= kResourceKeyOffset ? key - kResourceKeyOffset : key; }
+inline int ResourceKeyOf(int resourceNumber)
+{
+    return resourceNumber + kResourceKeyOffset;
+}
+inline int ResourceNumberOfKey(int key)
+{
+    return key >= kResourceKeyOffset ? key - kResourceKeyOffset : key;
+}
 
 // The end of a new appointment from a detail: the start plus a positive PreferredDuration in
 // minutes (no later than midnight after the start), else EndTime, else the start plus an hour.

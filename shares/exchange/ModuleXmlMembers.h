@@ -34,20 +34,50 @@
 #define QOR_XML_FOR_EACH_AGAIN() QOR_XML_FOR_EACH_STEP
 
 #define QOR_XML_TEXT_MEMBER(Name) \
-    QString Name() { return ChildText(QStringLiteral(#Name)); } \
-    void Set##Name(const QString& value) { SetChildText(QStringLiteral(#Name), value); }
+    QString Name() \
+    { \
+        return ChildText(QStringLiteral(#Name)); \
+    } \
+    void Set##Name(const QString& value) \
+    { \
+        SetChildText(QStringLiteral(#Name), value); \
+    }
 #define QOR_XML_INTEGER_MEMBER(Name) \
-    int Name() { return ChildInteger(QStringLiteral(#Name)); } \
-    void Set##Name(int value) { SetChildInteger(QStringLiteral(#Name), value); }
+    int Name() \
+    { \
+        return ChildInteger(QStringLiteral(#Name)); \
+    } \
+    void Set##Name(int value) \
+    { \
+        SetChildInteger(QStringLiteral(#Name), value); \
+    }
 #define QOR_XML_BOOLEAN_MEMBER(Name) \
-    bool Name() { return ChildBoolean(QStringLiteral(#Name)); } \
-    void Set##Name(bool value) { SetChildBoolean(QStringLiteral(#Name), value); }
+    bool Name() \
+    { \
+        return ChildBoolean(QStringLiteral(#Name)); \
+    } \
+    void Set##Name(bool value) \
+    { \
+        SetChildBoolean(QStringLiteral(#Name), value); \
+    }
 #define QOR_XML_TEXT_ATTRIBUTE_MEMBER(Name) \
-    QString Name() const { return Attribute(QStringLiteral(#Name)); } \
-    void Set##Name(const QString& value) { SetAttribute(QStringLiteral(#Name), value); }
+    QString Name() const \
+    { \
+        return Attribute(QStringLiteral(#Name)); \
+    } \
+    void Set##Name(const QString& value) \
+    { \
+        SetAttribute(QStringLiteral(#Name), value); \
+    }
 #define QOR_XML_BOOLEAN_ATTRIBUTE_MEMBER(Name) \
-    bool Name() const { return ::qor::ModuleXmlToBool(QStringLiteral(#Name), Attribute(QStringLiteral(#Name))); } \
-    void Set##Name(bool value) { SetAttribute(QStringLiteral(#Name), ::qor::ModuleXmlBoolText(value)); }
+    bool Name() const \
+    { \
+        return ::qor::ModuleXmlToBool(QStringLiteral(#Name), Attribute(QStringLiteral(#Name))); \
+    } \
+    void Set##Name(bool value) \
+    { \
+        SetAttribute(QStringLiteral(#Name), ::qor::ModuleXmlBoolText(value)); \
+    }
 
 #define QOR_XML_TEXT(...) QOR_XML_FOR_EACH(QOR_XML_TEXT_MEMBER, __VA_ARGS__)
 #define QOR_XML_INTEGER(...) QOR_XML_FOR_EACH(QOR_XML_INTEGER_MEMBER, __VA_ARGS__)
@@ -56,9 +86,15 @@
 #define QOR_XML_BOOLEAN_ATTRIBUTE(...) QOR_XML_FOR_EACH(QOR_XML_BOOLEAN_ATTRIBUTE_MEMBER, __VA_ARGS__)
 
 #define QOR_XML_ELEMENT(Type, Name) \
-    Type Name() { return ChildNode<Type>(QStringLiteral(#Name)); }
+    Type Name() \
+    { \
+        return ChildNode<Type>(QStringLiteral(#Name)); \
+    }
 #define QOR_XML_LIST(ListType, Name) \
-    ListType Name() const { return ChildItems<ListType>(QStringLiteral(#Name)); }
+    ListType Name() const \
+    { \
+        return ChildItems<ListType>(QStringLiteral(#Name)); \
+    }
 
 namespace qor {
 
@@ -113,10 +149,7 @@ private:
 // It takes the owner like ModuleXmlList, so ChildItems makes either; text items need none.
 class ModuleXmlTextList {
 public:
-    ModuleXmlTextList(ModuleXmlDocumentPtr owner, XmlNode parent, QString itemName)
-        : m_items(parent, std::move(itemName))
-    {
-    }
+    ModuleXmlTextList(ModuleXmlDocumentPtr owner, XmlNode parent, QString itemName) : m_items(parent, std::move(itemName)) {}
 
     int Count() const { return m_items.Count(); }
     XmlNode Add(const QString& text) { return WithText(m_items.Add(), text); }

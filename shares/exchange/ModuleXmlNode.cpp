@@ -75,10 +75,7 @@ bool ModuleXmlToBool(const QString& elementName, const QString& text)
     return number != 0.0;
 }
 
-ModuleXmlNode::ModuleXmlNode(ModuleXmlDocumentPtr owner, XmlNode element)
-    : XmlBindingNode(element), m_owner(std::move(owner))
-{
-}
+ModuleXmlNode::ModuleXmlNode(ModuleXmlDocumentPtr owner, XmlNode element) : XmlBindingNode(element), m_owner(std::move(owner)) {}
 
 int ModuleXmlNode::ChildInteger(const QString& name)
 {
@@ -90,10 +87,7 @@ bool ModuleXmlNode::ChildBoolean(const QString& name)
     return ModuleXmlToBool(name, ChildText(name));
 }
 
-ModuleXmlItems::ModuleXmlItems(XmlNode parent, QString itemName)
-    : m_parent(parent), m_itemName(std::move(itemName))
-{
-}
+ModuleXmlItems::ModuleXmlItems(XmlNode parent, QString itemName) : m_parent(parent), m_itemName(std::move(itemName)) {}
 
 int ModuleXmlItems::Count() const
 {
@@ -132,18 +126,48 @@ XmlNode ModuleXmlItems::InsertBefore(const QList<XmlNode>& children, int index)
     return m_parent.InsertElementBefore(children.at(index), m_itemName);
 }
 
-int ModuleXmlIdNode::ID() { return ChildInteger(QStringLiteral("ID")); }
-void ModuleXmlIdNode::SetID(int value) { SetChildInteger(QStringLiteral("ID"), value); }
+int ModuleXmlIdNode::ID()
+{
+    return ChildInteger(QStringLiteral("ID"));
+}
+void ModuleXmlIdNode::SetID(int value)
+{
+    SetChildInteger(QStringLiteral("ID"), value);
+}
 
-QString ModuleXmlIdNameNode::Name() { return ChildText(QStringLiteral("Name")); }
-void ModuleXmlIdNameNode::SetName(const QString& value) { SetChildText(QStringLiteral("Name"), value); }
+QString ModuleXmlIdNameNode::Name()
+{
+    return ChildText(QStringLiteral("Name"));
+}
+void ModuleXmlIdNameNode::SetName(const QString& value)
+{
+    SetChildText(QStringLiteral("Name"), value);
+}
 
-QString ModuleXmlPersonNode::Title() { return ChildText(QStringLiteral("Title")); }
-void ModuleXmlPersonNode::SetTitle(const QString& value) { SetChildText(QStringLiteral("Title"), value); }
+QString ModuleXmlPersonNode::Title()
+{
+    return ChildText(QStringLiteral("Title"));
+}
+void ModuleXmlPersonNode::SetTitle(const QString& value)
+{
+    SetChildText(QStringLiteral("Title"), value);
+}
 
-QString ModuleXmlPatientNode::CodeNumber() { return ChildText(QStringLiteral("CodeNumber")); }
-void ModuleXmlPatientNode::SetCodeNumber(const QString& value) { SetChildText(QStringLiteral("CodeNumber"), value); }
-QString ModuleXmlPatientNode::BirthDate() { return ChildText(QStringLiteral("BirthDate")); }
-void ModuleXmlPatientNode::SetBirthDate(const QString& value) { SetChildText(QStringLiteral("BirthDate"), value); }
+QString ModuleXmlPatientNode::CodeNumber()
+{
+    return ChildText(QStringLiteral("CodeNumber"));
+}
+void ModuleXmlPatientNode::SetCodeNumber(const QString& value)
+{
+    SetChildText(QStringLiteral("CodeNumber"), value);
+}
+QString ModuleXmlPatientNode::BirthDate()
+{
+    return ChildText(QStringLiteral("BirthDate"));
+}
+void ModuleXmlPatientNode::SetBirthDate(const QString& value)
+{
+    SetChildText(QStringLiteral("BirthDate"), value);
+}
 
 } // namespace qor

@@ -10,23 +10,23 @@ using enum FacadeAccess;
 
 inline constexpr FacadeOp<FacadeDataSet(int classId, QDate date)> GetClassAbsences{kCoClass, "GetClassAbsences", Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewAbsence{kCoClass, "NewAbsence", Read};
-inline constexpr FacadeOp<FacadeDataSet(int said, QDate startDate)> GetAbsencesByStartDate{
-    kCoClass, "GetAbsencesByStartDate", Read};
+inline constexpr FacadeOp<FacadeDataSet(int said, QDate startDate)> GetAbsencesByStartDate{kCoClass, "GetAbsencesByStartDate",
+                                                                                           Read};
 inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientAbsences{kCoClass, "GetPatientAbsences", Read};
 inline constexpr FacadeOp<int(FacadeDelta rs)> SaveAbsence{kCoClass, "SaveAbsence", Write};
 inline constexpr FacadeOp<void(FacadeDelta rs)> DeleteAbsence{kCoClass, "DeleteAbsence", Write};
 inline constexpr FacadeOp<FacadeDataSet()> GetCauseTerms{kCoClass, "GetCauseTerms", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetReportedByTerms{kCoClass, "GetReportedByTerms", Read};
-inline constexpr FacadeOp<FacadeDataSet(int schoolId, QDate date)> GetSchoolAbsenceClasses{
-    kCoClass, "GetSchoolAbsenceClasses", Read};
+inline constexpr FacadeOp<FacadeDataSet(int schoolId, QDate date)> GetSchoolAbsenceClasses{kCoClass, "GetSchoolAbsenceClasses",
+                                                                                           Read};
 inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientAbsenceList{kCoClass, "GetPatientAbsenceList", Read};
 inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetSchoolYearTotals{kCoClass, "GetSchoolYearTotals", Read};
 inline constexpr FacadeOp<FacadeDataSet(int schoolAbsenceId)> GetAbsence{kCoClass, "GetAbsence", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {
-    GetClassAbsences, NewAbsence,      GetAbsencesByStartDate,  GetPatientAbsences,    SaveAbsence,
-    DeleteAbsence,    GetCauseTerms,   GetReportedByTerms,      GetSchoolAbsenceClasses, GetPatientAbsenceList,
-    GetSchoolYearTotals, GetAbsence};
+inline constexpr FacadeOperationInfo kOperations[] = {GetClassAbsences,      NewAbsence,          GetAbsencesByStartDate,
+                                                      GetPatientAbsences,    SaveAbsence,         DeleteAbsence,
+                                                      GetCauseTerms,         GetReportedByTerms,  GetSchoolAbsenceClasses,
+                                                      GetPatientAbsenceList, GetSchoolYearTotals, GetAbsence};
 
 // The fields of an absence row; names match case-insensitively.
 namespace Fields {

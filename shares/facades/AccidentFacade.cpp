@@ -11,9 +11,9 @@ DataRowModule AccidentModule()
     using namespace Fields;
     return {.coClass = kCoClass,
             .table = QStringLiteral("accident_rows"),
-            .fields = {Moment(kDateOfAccident), Integer(kEvent), Text(kEventText, kTermTextSize),
-                       Integer(kSiteOfAccident), Text(kSiteOfAccidentText, kTermTextSize), Integer(kCircumstance),
-                       Text(kCircumstanceText, kTermTextSize), Text(kComment, kCommentSize)},
+            .fields = {Moment(kDateOfAccident), Integer(kEvent), Text(kEventText, kTermTextSize), Integer(kSiteOfAccident),
+                       Text(kSiteOfAccidentText, kTermTextSize), Integer(kCircumstance), Text(kCircumstanceText, kTermTextSize),
+                       Text(kComment, kCommentSize)},
             .moduleId = kAccidentModuleID};
 }
 

@@ -73,8 +73,7 @@ inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetAc
 // The newest version of the accident, deleted or not, and its body parts; empty for no such row.
 inline constexpr FacadeOp<AccidentRecord(int dataRowId)> GetAccident{kCoClass, "GetAccident", Read};
 // That version and its body parts; empty for no such version.
-inline constexpr FacadeOp<AccidentRecord(int dataRowId, int version)> GetAccidentVersion{kCoClass, "GetAccidentVersion",
-                                                                                          Read};
+inline constexpr FacadeOp<AccidentRecord(int dataRowId, int version)> GetAccidentVersion{kCoClass, "GetAccidentVersion", Read};
 // Stores the accident's changed row (new, modified or deleted: exactly one, else 741) with the
 // given body parts as those of the version the save makes (a deleted row keeps those of its
 // newest version); every term must be of its list (742). Answers the DataRowID.
@@ -87,11 +86,12 @@ inline constexpr FacadeOp<FacadeDataSet()> GetBodyParts{kCoClass, "GetBodyParts"
 inline constexpr FacadeOp<FacadeDataSet()> GetCircumstances{kCoClass, "GetCircumstances", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetSitesOfAccident{kCoClass, "GetSitesOfAccident", Read};
 // At most maxRows of GetAccidents' rows, the newest by DataDate first.
-inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId, int maxRows)> GetLatestAccidents{
-    kCoClass, "GetLatestAccidents", Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId, int maxRows)> GetLatestAccidents{kCoClass,
+                                                                                                           "GetLatestAccidents",
+                                                                                                           Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {
-    GetNewAccident, GetAccidents, GetAccident,      GetAccidentVersion,  SaveAccident,      SignAccident,
-    GetEvents,      GetBodyParts, GetCircumstances, GetSitesOfAccident, GetLatestAccidents};
+inline constexpr FacadeOperationInfo kOperations[] = {GetNewAccident,   GetAccidents,       GetAccident,       GetAccidentVersion,
+                                                      SaveAccident,     SignAccident,       GetEvents,         GetBodyParts,
+                                                      GetCircumstances, GetSitesOfAccident, GetLatestAccidents};
 
 } // namespace qor::AccidentFacade

@@ -62,8 +62,8 @@ inline constexpr Op<FacadeDataSet(int groupId, bool includeInactive)> GetGroupAd
 // scope: 0 every address (the one scope there is).
 inline constexpr Op<FacadeDataSet(int scope, bool includeInactive)> GetAddresses{kCoClass, "GetAddresses", Read};
 inline constexpr Op<FacadeDataSet(QString eid)> GetAddressesByEID{kCoClass, "GetAddressesByEID", Read};
-inline constexpr Op<FacadeDataSet(QString name, QString address1, QString address2, QString phoneNumber)>
-    FindSimilarAddresses{kCoClass, "FindSimilarAddresses", Read};
+inline constexpr Op<FacadeDataSet(QString name, QString address1, QString address2, QString phoneNumber)> FindSimilarAddresses{
+    kCoClass, "FindSimilarAddresses", Read};
 
 inline constexpr Op<FacadeDataSet()> GetNewPerson{kCoClass, "GetNewPerson", Read};
 inline constexpr Op<FacadeDataSet(int personId)> GetPerson{kCoClass, "GetPerson", Read};
@@ -97,12 +97,36 @@ inline constexpr Op<void(int addressId, int usageId, bool add)> AddAddressUsage{
 inline constexpr Op<void(int addressId, int usageId)> RemoveAddressUsage{kCoClass, "RemoveAddressUsage", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetNewAddress,    GetAddress,         SaveAddress,         GetGroupAddresses,      GetAddresses,
-    GetAddressesByEID, FindSimilarAddresses, GetNewPerson,     GetPerson,              GetAddressPersons,
-    SavePersons,      GetNewGroup,        GetGroup,            SaveGroup,              GetSystemGroups,
-    GetUnitGroups,    GetUserGroups,      AddToGroup,          RemoveFromGroup,        GetCodeSystems,
-    GetAddressCodeTerms, GetAddressCodes, SaveAddressCodes,    GetMessageTypes,        GetAddressMessageTypes,
-    SaveAddressMessageTypes, ImportAddresses, GetAddressUsages, AddAddressUsage, RemoveAddressUsage,
+    GetNewAddress,
+    GetAddress,
+    SaveAddress,
+    GetGroupAddresses,
+    GetAddresses,
+    GetAddressesByEID,
+    FindSimilarAddresses,
+    GetNewPerson,
+    GetPerson,
+    GetAddressPersons,
+    SavePersons,
+    GetNewGroup,
+    GetGroup,
+    SaveGroup,
+    GetSystemGroups,
+    GetUnitGroups,
+    GetUserGroups,
+    AddToGroup,
+    RemoveFromGroup,
+    GetCodeSystems,
+    GetAddressCodeTerms,
+    GetAddressCodes,
+    SaveAddressCodes,
+    GetMessageTypes,
+    GetAddressMessageTypes,
+    SaveAddressMessageTypes,
+    ImportAddresses,
+    GetAddressUsages,
+    AddAddressUsage,
+    RemoveAddressUsage,
 };
 
 } // namespace qor::AddressFacade

@@ -60,10 +60,11 @@ inline constexpr int kMessageClientsOnlyAddedCode = 2181;
 // key status other than F, I or N.
 inline constexpr int kMessageClientIncompleteCode = 2182;
 
-inline constexpr FacadeOperationInfo kOperations[] = {
-    GetAuthentTickets, GetServerInfo, UpdateServerInfo,   GetClients,         DeleteClient,         GetUnit,
-    UpdateUnit,        GetMessageTypes, UpdateMessageTypes, GetClientServerList, ClearClientServerList,
-    ResetClientInProcess, NewClient, UpdateClients};
+inline constexpr FacadeOperationInfo kOperations[] = {GetAuthentTickets,   GetServerInfo,         UpdateServerInfo,
+                                                      GetClients,          DeleteClient,          GetUnit,
+                                                      UpdateUnit,          GetMessageTypes,       UpdateMessageTypes,
+                                                      GetClientServerList, ClearClientServerList, ResetClientInProcess,
+                                                      NewClient,           UpdateClients};
 
 } // namespace qor::AdminOrvexFacade
 

@@ -44,21 +44,20 @@ inline constexpr FacadeOp<FacadeDataSet()> GetNewAccessLevel{kCoClass, "GetNewAc
 inline constexpr FacadeOp<FacadeDataSet(int accessLevelId)> GetAccessLevel{kCoClass, "GetAccessLevel", Read};
 // AccessLevelID, Name of the user's levels, by AccessLevelID.
 inline constexpr FacadeOp<FacadeDataSet(int userId)> GetUserAccessLevels{kCoClass, "GetUserAccessLevels", Read};
-inline constexpr FacadeOp<void(int accessLevelId, int userId)> RemoveAccessLevelUser{kCoClass, "RemoveAccessLevelUser",
-                                                                                     Write};
-inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalTypeAccessLevels{
-    kCoClass, "GetJournalTypeAccessLevels", Read};
-inline constexpr FacadeOp<void(int accessLevelId, int userId)> AddAccessLevelUser{kCoClass, "AddAccessLevelUser",
-                                                                                  Write};
+inline constexpr FacadeOp<void(int accessLevelId, int userId)> RemoveAccessLevelUser{kCoClass, "RemoveAccessLevelUser", Write};
+inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalTypeAccessLevels{kCoClass, "GetJournalTypeAccessLevels",
+                                                                                       Read};
+inline constexpr FacadeOp<void(int accessLevelId, int userId)> AddAccessLevelUser{kCoClass, "AddAccessLevelUser", Write};
 // Links the level to the casebook type with the access type, or changes the access type of the link.
 inline constexpr FacadeOp<void(int accessLevelId, int journalTypeId, int accessType)> AddJournalTypeAccessLevel{
     kCoClass, "AddJournalTypeAccessLevel", Write};
-inline constexpr FacadeOp<void(int accessLevelId, int journalTypeId)> RemoveJournalTypeAccessLevel{
-    kCoClass, "RemoveJournalTypeAccessLevel", Write};
+inline constexpr FacadeOp<void(int accessLevelId, int journalTypeId)> RemoveJournalTypeAccessLevel{kCoClass,
+                                                                                                   "RemoveJournalTypeAccessLevel",
+                                                                                                   Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetAccessLevels,     DeleteAccessLevel,          SaveAccessLevel,    GetNewAccessLevel,
-    GetAccessLevel,      GetUserAccessLevels,        GetJournalTypeAccessLevels, AddAccessLevelUser,
-    AddJournalTypeAccessLevel, RemoveJournalTypeAccessLevel, RemoveAccessLevelUser};
+    GetAccessLevels,      DeleteAccessLevel,          SaveAccessLevel,    GetNewAccessLevel,         GetAccessLevel,
+    GetUserAccessLevels,  GetJournalTypeAccessLevels, AddAccessLevelUser, AddJournalTypeAccessLevel, RemoveJournalTypeAccessLevel,
+    RemoveAccessLevelUser};
 
 } // namespace qor::AdminAccessLevelFacade

@@ -14,11 +14,10 @@ inline constexpr FacadeOp<FacadeDataSet(int accessLevelId)> GetAccessLevel{kCoCl
 // Name of the casebook type; no row for an unknown type.
 inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalType{kCoClass, "GetJournalType", Read};
 // AccessType of the link; no row when the level is not linked to the type.
-inline constexpr FacadeOp<FacadeDataSet(int accessLevelId, int journalTypeId)> GetAccessType{kCoClass, "GetAccessType",
-                                                                                             Read};
+inline constexpr FacadeOp<FacadeDataSet(int accessLevelId, int journalTypeId)> GetAccessType{kCoClass, "GetAccessType", Read};
 // Sets the access type of the link, linking the two when they are not; 1039 outside 1 to 3.
-inline constexpr FacadeOp<void(int accessLevelId, int journalTypeId, int accessType)> SaveAccessType{
-    kCoClass, "SaveAccessType", Write};
+inline constexpr FacadeOp<void(int accessLevelId, int journalTypeId, int accessType)> SaveAccessType{kCoClass, "SaveAccessType",
+                                                                                                     Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {GetAccessLevel, GetJournalType, GetAccessType, SaveAccessType};
 

@@ -31,11 +31,11 @@ inline constexpr FacadeOp<FacadeDataSet(int aidProvRegItemId)> GetAidProvRegItem
 // The id of the last article written; an article of an unknown register is 1805.
 inline constexpr FacadeOp<int(FacadeDelta articles)> UpdateAidProvRegItems{kCoClass, "UpdateAidProvRegItems", Write};
 // The register's articles of exactly that article number.
-inline constexpr FacadeOp<FacadeDataSet(int aidProvRegId, QString articleNo)> FindAidProvRegItems{
-    kCoClass, "FindAidProvRegItems", Read};
+inline constexpr FacadeOp<FacadeDataSet(int aidProvRegId, QString articleNo)> FindAidProvRegItems{kCoClass, "FindAidProvRegItems",
+                                                                                                  Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetAidProvRegs,     GetAidProvReg,     NewAidProvReg,
-                                                     UpdateAidProvRegs,  GetAidProvRegItems, NewAidProvRegItem,
-                                                     GetAidProvRegItem,  UpdateAidProvRegItems, FindAidProvRegItems};
+inline constexpr FacadeOperationInfo kOperations[] = {GetAidProvRegs,    GetAidProvReg,         NewAidProvReg,
+                                                      UpdateAidProvRegs, GetAidProvRegItems,    NewAidProvRegItem,
+                                                      GetAidProvRegItem, UpdateAidProvRegItems, FindAidProvRegItems};
 
 } // namespace qor::AdminAidProvRegFacade

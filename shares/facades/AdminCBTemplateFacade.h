@@ -20,8 +20,7 @@ inline constexpr int kTemplateEntryInvalidCode = 1305;
 inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetCBTemplates{kCoClass, "GetCBTemplates", Read};
 inline constexpr FacadeOp<FacadeDataSet(int templateId)> GetCBTemplate{kCoClass, "GetCBTemplate", Read};
 // The template's row and all its entries; the template's id.
-inline constexpr FacadeOp<int(FacadeRows templateRow, FacadeRows terms)> UpdateCBTemplate{kCoClass, "UpdateCBTemplate",
-                                                                                          Write};
+inline constexpr FacadeOp<int(FacadeRows templateRow, FacadeRows terms)> UpdateCBTemplate{kCoClass, "UpdateCBTemplate", Write};
 inline constexpr FacadeOp<FacadeDataSet()> NewCBTemplate{kCoClass, "NewCBTemplate", Read};
 inline constexpr FacadeOp<FacadeDataSet(int templateId)> GetCBTemplateTerms{kCoClass, "GetCBTemplateTerms", Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewCBTemplateTerms{kCoClass, "NewCBTemplateTerms", Read};
@@ -30,8 +29,8 @@ inline constexpr FacadeOp<FacadeDataSet()> GetCBKeywords{kCoClass, "GetCBKeyword
 inline constexpr FacadeOp<FacadeDataSet()> GetCBKeywordValues{kCoClass, "GetCBKeywordValues", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetCBKeywordInputTypes{kCoClass, "GetCBKeywordInputTypes", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {
-    GetCBTemplates,     GetCBTemplate,    UpdateCBTemplate, NewCBTemplate,      GetCBTemplateTerms,
-    NewCBTemplateTerms, DeleteCBTemplate, GetCBKeywords,    GetCBKeywordValues, GetCBKeywordInputTypes};
+inline constexpr FacadeOperationInfo kOperations[] = {GetCBTemplates,     GetCBTemplate,         UpdateCBTemplate, NewCBTemplate,
+                                                      GetCBTemplateTerms, NewCBTemplateTerms,    DeleteCBTemplate, GetCBKeywords,
+                                                      GetCBKeywordValues, GetCBKeywordInputTypes};
 
 } // namespace qor::AdminCBTemplateFacade

@@ -43,8 +43,7 @@ inline constexpr FacadeOp<FacadeDataSet(int diaItemId)> GetDiaFolderLinks{kCoCla
 // Diagnosis links of a diagnosis: DiaItemID, LinkDiaItemID, Name (the linked diagnosis's).
 inline constexpr FacadeOp<FacadeDataSet()> NewDiaItemLink{kCoClass, "NewDiaItemLink", Read};
 inline constexpr FacadeOp<FacadeDataSet(int diaItemId)> GetDiaItemLinks{kCoClass, "GetDiaItemLinks", Read};
-inline constexpr FacadeOp<FacadeDataSet(int diaItemId, int linkDiaItemId)> GetDiaItemLink{kCoClass, "GetDiaItemLink",
-                                                                                         Read};
+inline constexpr FacadeOp<FacadeDataSet(int diaItemId, int linkDiaItemId)> GetDiaItemLink{kCoClass, "GetDiaItemLink", Read};
 // The diagnosis links from and to a diagnosis, Name the other diagnosis's.
 inline constexpr FacadeOp<FacadeDataSet(int diaItemId)> GetDiaItemLinkRefs{kCoClass, "GetDiaItemLinkRefs", Read};
 // The rules of a register by names and codes, as the register exchange carries them:
@@ -65,8 +64,8 @@ inline constexpr FacadeOp<void(int diaListId)> ClearDiaList{kCoClass, "ClearDiaL
 // The inserted rows of GetDiaListLinks / GetDiaListFolderLinks, resolved by name and code within
 // the register; answers how many were written (a rule naming nothing the register holds is left out).
 inline constexpr FacadeOp<int(int diaListId, FacadeDelta links)> SaveDiaListLinks{kCoClass, "SaveDiaListLinks", Write};
-inline constexpr FacadeOp<int(int diaListId, FacadeDelta links)> SaveDiaListFolderLinks{kCoClass,
-                                                                                        "SaveDiaListFolderLinks", Write};
+inline constexpr FacadeOp<int(int diaListId, FacadeDelta links)> SaveDiaListFolderLinks{kCoClass, "SaveDiaListFolderLinks",
+                                                                                        Write};
 // A register file in one transaction: the register of that name (case ignored), or one made from
 // the one new register row when there is none, is filled with the new folder rows (each
 // DiaFolderID its number in the file, ParentFolderID the number of its parent, parents first),
@@ -81,20 +80,41 @@ inline constexpr FacadeOp<int(FacadeDelta list, FacadeDelta folders, FacadeDelta
 // or leaves the type and stays itself.
 inline constexpr int kDiaListUnknownCode = 2311;
 inline constexpr int kDiaListBoundCode = 2312;
-inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalTypeDiaLists{kCoClass, "GetJournalTypeDiaLists",
-                                                                                   Read};
-inline constexpr FacadeOp<void(int journalTypeId, int diaListId)> AddJournalTypeDiaList{kCoClass,
-                                                                                        "AddJournalTypeDiaList", Write};
-inline constexpr FacadeOp<void(int journalTypeId, int diaListId)> RemoveJournalTypeDiaList{
-    kCoClass, "RemoveJournalTypeDiaList", Write};
+inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalTypeDiaLists{kCoClass, "GetJournalTypeDiaLists", Read};
+inline constexpr FacadeOp<void(int journalTypeId, int diaListId)> AddJournalTypeDiaList{kCoClass, "AddJournalTypeDiaList", Write};
+inline constexpr FacadeOp<void(int journalTypeId, int diaListId)> RemoveJournalTypeDiaList{kCoClass, "RemoveJournalTypeDiaList",
+                                                                                           Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {
-    GetJournalTypeDiaLists, AddJournalTypeDiaList, RemoveJournalTypeDiaList,
-    GetDiaList,         NewDiaList,         GetDiaLists,        FindDiaList,           GetDiaFolder,
-    NewDiaFolder,       GetDiaListFolders,  GetDiaSubFolders,   GetDiaItem,            NewDiaItem,
-    GetDiaFolderItems,  NewDiaFolderLink,   GetDiaFolderLinks,  NewDiaItemLink,        GetDiaItemLinks,
-    GetDiaItemLink,     GetDiaItemLinkRefs, GetDiaListLinks,    GetDiaListFolderLinks, UpdateDiaLists,
-    UpdateDiaFolders,   UpdateDiaItems,     UpdateDiaFolderLinks, UpdateDiaItemLinks,  ClearDiaList,
-    SaveDiaListLinks,   SaveDiaListFolderLinks, ImportDiaList};
+inline constexpr FacadeOperationInfo kOperations[] = {GetJournalTypeDiaLists,
+                                                      AddJournalTypeDiaList,
+                                                      RemoveJournalTypeDiaList,
+                                                      GetDiaList,
+                                                      NewDiaList,
+                                                      GetDiaLists,
+                                                      FindDiaList,
+                                                      GetDiaFolder,
+                                                      NewDiaFolder,
+                                                      GetDiaListFolders,
+                                                      GetDiaSubFolders,
+                                                      GetDiaItem,
+                                                      NewDiaItem,
+                                                      GetDiaFolderItems,
+                                                      NewDiaFolderLink,
+                                                      GetDiaFolderLinks,
+                                                      NewDiaItemLink,
+                                                      GetDiaItemLinks,
+                                                      GetDiaItemLink,
+                                                      GetDiaItemLinkRefs,
+                                                      GetDiaListLinks,
+                                                      GetDiaListFolderLinks,
+                                                      UpdateDiaLists,
+                                                      UpdateDiaFolders,
+                                                      UpdateDiaItems,
+                                                      UpdateDiaFolderLinks,
+                                                      UpdateDiaItemLinks,
+                                                      ClearDiaList,
+                                                      SaveDiaListLinks,
+                                                      SaveDiaListFolderLinks,
+                                                      ImportDiaList};
 
 } // namespace qor::AdminDiaListFacade

@@ -39,15 +39,12 @@ inline constexpr int kJournalTypeImageUnknownCode = 2023;
 // ImageID, Name, Description of the backgrounds the casebook type offers, by name.
 inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalTypeImages{kCoClass, "GetJournalTypeImages", Read};
 // Offers the background to the casebook type (once).
-inline constexpr FacadeOp<void(int journalTypeId, int imageId)> AddJournalTypeImage{kCoClass, "AddJournalTypeImage",
-                                                                                    Write};
+inline constexpr FacadeOp<void(int journalTypeId, int imageId)> AddJournalTypeImage{kCoClass, "AddJournalTypeImage", Write};
 // No longer offers it; the background stays in the register.
-inline constexpr FacadeOp<void(int journalTypeId, int imageId)> RemoveJournalTypeImage{kCoClass,
-                                                                                       "RemoveJournalTypeImage", Write};
+inline constexpr FacadeOp<void(int journalTypeId, int imageId)> RemoveJournalTypeImage{kCoClass, "RemoveJournalTypeImage", Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetNewImage,          GetDrawImage,         GetDrawImages,
-                                                     SaveImage,            GetNewSymbol,         GetDrawSymbol,
-                                                     GetDrawSymbols,       SaveSymbol,           GetJournalTypeImages,
-                                                     AddJournalTypeImage,  RemoveJournalTypeImage};
+inline constexpr FacadeOperationInfo kOperations[] = {
+    GetNewImage,    GetDrawImage, GetDrawImages,        SaveImage,           GetNewSymbol,          GetDrawSymbol,
+    GetDrawSymbols, SaveSymbol,   GetJournalTypeImages, AddJournalTypeImage, RemoveJournalTypeImage};
 
 } // namespace qor::AdminDrawFacade

@@ -30,14 +30,12 @@ inline constexpr Op<FacadeDataSet()> GetFacadeServers{kCoClass, "GetFacadeServer
 // is not empty, newest first: IncidentID, IncidentDateTime, ComputerName, LANUserName,
 // SoftwareClient, SoftwareVersion, FacadeServer; at most kIncidentPageRows from row
 // `firstRow` (0 the first).
-inline constexpr Op<FacadeDataSet(QString computerName, QString lanUserName, QString softwareClient,
-                                  QString softwareVersion, QString facadeServer, QDateTime from, QDateTime to,
-                                  int firstRow)>
+inline constexpr Op<FacadeDataSet(QString computerName, QString lanUserName, QString softwareClient, QString softwareVersion,
+                                  QString facadeServer, QDateTime from, QDateTime to, int firstRow)>
     FindIncidents{kCoClass, "FindIncidents", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetIncident,         GetComputerNames, GetLanUserNames, GetSoftwareClients,
-    GetSoftwareVersions, GetFacadeServers, FindIncidents,
+    GetIncident, GetComputerNames, GetLanUserNames, GetSoftwareClients, GetSoftwareVersions, GetFacadeServers, FindIncidents,
 };
 
 } // namespace qor::AdminErrorLogFacade

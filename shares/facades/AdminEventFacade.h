@@ -17,8 +17,8 @@ inline constexpr int kEventPageRows = 200;
 // One page of the events from `from` to `to` (both days included), oldest first: Created,
 // CreatedByName, EventCode, EventAction, Name1, Name2, Extra1 (null when the event has none);
 // at most kEventPageRows from row `firstRow` (0 the first).
-inline constexpr FacadeOp<FacadeDataSet(QDateTime from, QDateTime to, int firstRow)> FindEvents{
-    kCoClass, "FindEvents", FacadeAccess::Read};
+inline constexpr FacadeOp<FacadeDataSet(QDateTime from, QDateTime to, int firstRow)> FindEvents{kCoClass, "FindEvents",
+                                                                                                FacadeAccess::Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {FindEvents};
 

@@ -22,8 +22,7 @@ inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitExtModules{kCoClass,
 inline constexpr FacadeOp<void(int extModuleId, int unitId)> AddUnitExtModule{kCoClass, "AddUnitExtModule", Write};
 inline constexpr FacadeOp<void(int extModuleId, int unitId)> RemoveUnitExtModule{kCoClass, "RemoveUnitExtModule", Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetExtModule,      GetNewExtModules, GetExtModules,
-                                                      SaveExtModules,    GetUnitExtModules, AddUnitExtModule,
-                                                      RemoveUnitExtModule};
+inline constexpr FacadeOperationInfo kOperations[] = {GetExtModule,      GetNewExtModules, GetExtModules,      SaveExtModules,
+                                                      GetUnitExtModules, AddUnitExtModule, RemoveUnitExtModule};
 
 } // namespace qor::AdminExtModuleFacade

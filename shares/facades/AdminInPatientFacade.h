@@ -31,7 +31,7 @@ inline constexpr FacadeOp<FacadeDataSet(int bedId)> GetBed{kCoClass, "GetBed", R
 inline constexpr FacadeOp<FacadeDataSet(int roomId, bool active)> GetBeds{kCoClass, "GetBeds", Read};
 inline constexpr FacadeOp<void(FacadeDelta beds)> SaveBeds{kCoClass, "SaveBeds", Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetNewWards, GetWard, GetWards, SaveWards, GetNewRooms, GetRoom,
-                                                      GetRooms,    SaveRooms, GetNewBeds, GetBed,  GetBeds,   SaveBeds};
+inline constexpr FacadeOperationInfo kOperations[] = {GetNewWards, GetWard,   GetWards,   SaveWards, GetNewRooms, GetRoom,
+                                                      GetRooms,    SaveRooms, GetNewBeds, GetBed,    GetBeds,     SaveBeds};
 
 } // namespace qor::AdminInPatientFacade

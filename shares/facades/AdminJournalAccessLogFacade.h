@@ -21,8 +21,8 @@ inline constexpr int kOpeningPageRows = 200;
 // type, patient and user (0 = any), newest first: UnitName, JournalTypeName, UserName,
 // CodeNumber, PatientName, AccessDateTime, CloseDateTime; at most kOpeningPageRows from row
 // `firstRow` (0 the first).
-inline constexpr Op<FacadeDataSet(int unitId, int journalTypeId, int patientId, int userId, QDateTime from,
-                                  QDateTime to, int firstRow)>
+inline constexpr Op<FacadeDataSet(int unitId, int journalTypeId, int patientId, int userId, QDateTime from, QDateTime to,
+                                  int firstRow)>
     FindOpenings{kCoClass, "FindOpenings", Read};
 // UnitID, Name of every unit, by name.
 inline constexpr Op<FacadeDataSet()> GetUnits{kCoClass, "GetUnits", Read};
@@ -33,7 +33,6 @@ inline constexpr Op<FacadeDataSet()> GetUsers{kCoClass, "GetUsers", Read};
 // PatientID of every patient whose identity code is the text, exactly.
 inline constexpr Op<FacadeDataSet(QString codeNumber)> FindPatientsByCode{kCoClass, "FindPatientsByCode", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {FindOpenings, GetUnits, GetJournalTypes, GetUsers,
-                                                      FindPatientsByCode};
+inline constexpr FacadeOperationInfo kOperations[] = {FindOpenings, GetUnits, GetJournalTypes, GetUsers, FindPatientsByCode};
 
 } // namespace qor::AdminJournalAccessLogFacade

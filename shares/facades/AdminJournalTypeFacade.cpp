@@ -10,7 +10,7 @@ using namespace FieldDefBuilders;
 QList<FieldDef> JournalTypeFields()
 {
     return {Integer(kJournalTypeID), Text(kName, kNameSize), Flag(kKeywordMustExist), Flag(kForceContact),
-            Flag(kCPSShared), Flag(kUseTime), Flag(kUnitPrivate)};
+            Flag(kCPSShared),        Flag(kUseTime),         Flag(kUnitPrivate)};
 }
 
 QList<FieldDef> AccessLevelJournalTypeFields()

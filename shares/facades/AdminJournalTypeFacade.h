@@ -49,8 +49,7 @@ inline constexpr int kJournalTypeInUseCode = 206;
 // Every casebook type, by name.
 inline constexpr FacadeOp<FacadeDataSet()> GetJournalTypes{kCoClass, "GetJournalTypes", Read};
 inline constexpr FacadeOp<void(int journalTypeId)> DeleteJournalType{kCoClass, "DeleteJournalType", Write};
-inline constexpr FacadeOp<void(int journalTypeId, int unitId)> RemoveUnitJournalType{kCoClass, "RemoveUnitJournalType",
-                                                                                      Write};
+inline constexpr FacadeOp<void(int journalTypeId, int unitId)> RemoveUnitJournalType{kCoClass, "RemoveUnitJournalType", Write};
 // Stores the first row: a new type when its JournalTypeID is null or 0, else that type; its id.
 inline constexpr FacadeOp<int(FacadeRows journalType)> SaveJournalType{kCoClass, "SaveJournalType", Write};
 // The type's record; no row for an unknown type.
@@ -58,16 +57,16 @@ inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalType{kCoCl
 inline constexpr FacadeOp<void(int journalTypeId, int unitId)> AddUnitJournalType{kCoClass, "AddUnitJournalType", Write};
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitJournalTypes{kCoClass, "GetUnitJournalTypes", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetNewJournalType{kCoClass, "GetNewJournalType", Read};
-inline constexpr FacadeOp<FacadeDataSet(int accessLevelId)> GetAccessLevelJournalTypes{
-    kCoClass, "GetAccessLevelJournalTypes", Read};
+inline constexpr FacadeOp<FacadeDataSet(int accessLevelId)> GetAccessLevelJournalTypes{kCoClass, "GetAccessLevelJournalTypes",
+                                                                                       Read};
 inline constexpr FacadeOp<void(int accessLevelId, int journalTypeId, int accessType)> AddAccessLevelJournalType{
     kCoClass, "AddAccessLevelJournalType", Write};
-inline constexpr FacadeOp<void(int accessLevelId, int journalTypeId)> RemoveAccessLevelJournalType{
-    kCoClass, "RemoveAccessLevelJournalType", Write};
+inline constexpr FacadeOp<void(int accessLevelId, int journalTypeId)> RemoveAccessLevelJournalType{kCoClass,
+                                                                                                   "RemoveAccessLevelJournalType",
+                                                                                                   Write};
 // One row per module 1 to 31, placed ones first in their order; for a journal type id of 0 the
 // rows of a new type (Active and UnitPrivate null).
-inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalTypeModules{kCoClass, "GetJournalTypeModules",
-                                                                                 Read};
+inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalTypeModules{kCoClass, "GetJournalTypeModules", Read};
 // Every row: whether the module is offered in the type, its privacy and its order.
 inline constexpr FacadeOp<void(FacadeRows modules)> SaveJournalTypeModules{kCoClass, "SaveJournalTypeModules", Write};
 
@@ -75,15 +74,24 @@ inline constexpr FacadeOp<void(FacadeRows modules)> SaveJournalTypeModules{kCoCl
 inline constexpr FacadeOp<FacadeDataSet(int shareId)> GetShareJournalTypes{kCoClass, "GetShareJournalTypes", Read};
 // Links the casebook type to the share (nothing when linked already) or removes the link: the
 // event "JSha"; 1162 for an unknown share, 1035 for an unknown type.
-inline constexpr FacadeOp<void(int shareId, int journalTypeId)> AddShareJournalType{kCoClass, "AddShareJournalType",
-                                                                                    Write};
-inline constexpr FacadeOp<void(int shareId, int journalTypeId)> RemoveShareJournalType{kCoClass,
-                                                                                       "RemoveShareJournalType", Write};
+inline constexpr FacadeOp<void(int shareId, int journalTypeId)> AddShareJournalType{kCoClass, "AddShareJournalType", Write};
+inline constexpr FacadeOp<void(int shareId, int journalTypeId)> RemoveShareJournalType{kCoClass, "RemoveShareJournalType", Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {
-    GetJournalTypes,    DeleteJournalType,  RemoveUnitJournalType,      SaveJournalType,
-    GetJournalType,     AddUnitJournalType, GetUnitJournalTypes,        GetNewJournalType,
-    GetAccessLevelJournalTypes, AddAccessLevelJournalType, RemoveAccessLevelJournalType, GetJournalTypeModules,
-    SaveJournalTypeModules, RemoveShareJournalType, GetShareJournalTypes, AddShareJournalType};
+inline constexpr FacadeOperationInfo kOperations[] = {GetJournalTypes,
+                                                      DeleteJournalType,
+                                                      RemoveUnitJournalType,
+                                                      SaveJournalType,
+                                                      GetJournalType,
+                                                      AddUnitJournalType,
+                                                      GetUnitJournalTypes,
+                                                      GetNewJournalType,
+                                                      GetAccessLevelJournalTypes,
+                                                      AddAccessLevelJournalType,
+                                                      RemoveAccessLevelJournalType,
+                                                      GetJournalTypeModules,
+                                                      SaveJournalTypeModules,
+                                                      RemoveShareJournalType,
+                                                      GetShareJournalTypes,
+                                                      AddShareJournalType};
 
 } // namespace qor::AdminJournalTypeFacade

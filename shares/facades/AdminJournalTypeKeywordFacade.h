@@ -14,14 +14,11 @@ inline constexpr int kKeywordUnknownCode = 1306;
 // A keyword the casebook type offers already.
 inline constexpr int kKeywordBoundCode = 1307;
 
-inline constexpr FacadeOp<void(int journalTypeId, int termId)> AddJournalTypeKeyword{kCoClass, "AddJournalTypeKeyword",
-                                                                                     Write};
-inline constexpr FacadeOp<void(int journalTypeId, int termId)> RemoveJournalTypeKeyword{
-    kCoClass, "RemoveJournalTypeKeyword", Write};
-inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalTypeKeywords{kCoClass, "GetJournalTypeKeywords",
-                                                                                   Read};
+inline constexpr FacadeOp<void(int journalTypeId, int termId)> AddJournalTypeKeyword{kCoClass, "AddJournalTypeKeyword", Write};
+inline constexpr FacadeOp<void(int journalTypeId, int termId)> RemoveJournalTypeKeyword{kCoClass, "RemoveJournalTypeKeyword",
+                                                                                        Write};
+inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalTypeKeywords{kCoClass, "GetJournalTypeKeywords", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {AddJournalTypeKeyword, RemoveJournalTypeKeyword,
-                                                      GetJournalTypeKeywords};
+inline constexpr FacadeOperationInfo kOperations[] = {AddJournalTypeKeyword, RemoveJournalTypeKeyword, GetJournalTypeKeywords};
 
 } // namespace qor::AdminJournalTypeKeywordFacade

@@ -74,13 +74,12 @@ inline constexpr FacadeOp<void(QString analysis, int catId)> DeleteLabAnalysis{k
 inline constexpr FacadeOp<FacadeDataSet(int catId, QString analysis)> GetAnalysisLocations{kCoClass, "GetAnalysisLocations",
                                                                                            Read};
 inline constexpr FacadeOp<void(FacadeDelta links)> UpdateAnalysisLocations{kCoClass, "UpdateAnalysisLocations", Write};
-inline constexpr FacadeOp<FacadeDataSet(int catId, QString analysis)> GetAnalysisCategories{
-    kCoClass, "GetAnalysisCategories", Read};
+inline constexpr FacadeOp<FacadeDataSet(int catId, QString analysis)> GetAnalysisCategories{kCoClass, "GetAnalysisCategories",
+                                                                                            Read};
 inline constexpr FacadeOp<void(FacadeDelta links)> UpdateAnalysisCategories{kCoClass, "UpdateAnalysisCategories", Write};
-inline constexpr FacadeOp<FacadeDataSet(int catId, QString analysis)> GetAnalysisAddInfoTypes{
-    kCoClass, "GetAnalysisAddInfoTypes", Read};
-inline constexpr FacadeOp<void(FacadeDelta links)> UpdateAnalysisAddInfoTypes{kCoClass, "UpdateAnalysisAddInfoTypes",
-                                                                              Write};
+inline constexpr FacadeOp<FacadeDataSet(int catId, QString analysis)> GetAnalysisAddInfoTypes{kCoClass, "GetAnalysisAddInfoTypes",
+                                                                                              Read};
+inline constexpr FacadeOp<void(FacadeDelta links)> UpdateAnalysisAddInfoTypes{kCoClass, "UpdateAnalysisAddInfoTypes", Write};
 // TermID, TermName of the active category terms (usage 18), by name.
 inline constexpr FacadeOp<FacadeDataSet()> GetLabCategories{kCoClass, "GetLabCategories", Read};
 
@@ -104,8 +103,9 @@ inline constexpr FacadeOp<int(FacadeDelta groups)> UpdateLabGroups{kCoClass, "Up
 // Members: GroupID, CatID, Analysis, SortOrder; the lists add the analysis's ResultOnly and
 // Description. A group's by sort order.
 inline constexpr FacadeOp<FacadeDataSet()> NewLabGroupAnalysis{kCoClass, "NewLabGroupAnalysis", Read};
-inline constexpr FacadeOp<FacadeDataSet(int groupId, int catId, QString analysis)> GetLabGroupAnalysis{
-    kCoClass, "GetLabGroupAnalysis", Read};
+inline constexpr FacadeOp<FacadeDataSet(int groupId, int catId, QString analysis)> GetLabGroupAnalysis{kCoClass,
+                                                                                                       "GetLabGroupAnalysis",
+                                                                                                       Read};
 inline constexpr FacadeOp<FacadeDataSet(int groupId)> GetLabGroupAnalyses{kCoClass, "GetLabGroupAnalyses", Read};
 // Writes the members of the delta; a member is an analysis of the group's register.
 inline constexpr FacadeOp<void(FacadeDelta members)> UpdateLabGroupAnalyses{kCoClass, "UpdateLabGroupAnalyses", Write};
@@ -120,8 +120,7 @@ inline constexpr FacadeOp<void(int addressId)> DeleteLaboratory{kCoClass, "Delet
 inline constexpr FacadeOp<FacadeDataSet(int addressId)> GetLaboratoryCatalogs{kCoClass, "GetLaboratoryCatalogs", Read};
 // Links the register to the laboratory; a linked one stays linked once.
 inline constexpr FacadeOp<void(int addressId, int catId)> AddLaboratoryCatalog{kCoClass, "AddLaboratoryCatalog", Write};
-inline constexpr FacadeOp<void(int addressId, int catId)> RemoveLaboratoryCatalog{kCoClass, "RemoveLaboratoryCatalog",
-                                                                                  Write};
+inline constexpr FacadeOp<void(int addressId, int catId)> RemoveLaboratoryCatalog{kCoClass, "RemoveLaboratoryCatalog", Write};
 // UnitID, AddressID, Name, Address1, Active of the laboratories of the unit, by name.
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitLaboratories{kCoClass, "GetUnitLaboratories", Read};
 // Makes the laboratory one the unit orders from; a linked one stays linked once.
@@ -139,16 +138,21 @@ inline QList<FieldDef> NamedCodes()
 inline QList<FieldDef> InfoTypes()
 {
     using namespace FieldDefBuilders;
-    return {Text(QStringLiteral("Name"), 50),      Text(QStringLiteral("Code"), 25),      Text(QStringLiteral("InfoType"), 1),
-            Text(QStringLiteral("LimitLow"), 25),  Text(QStringLiteral("LimitHigh"), 25), Text(QStringLiteral("LimitUnit"), 25),
+    return {Text(QStringLiteral("Name"), 50),     Text(QStringLiteral("Code"), 25),      Text(QStringLiteral("InfoType"), 1),
+            Text(QStringLiteral("LimitLow"), 25), Text(QStringLiteral("LimitHigh"), 25), Text(QStringLiteral("LimitUnit"), 25),
             Memo(QStringLiteral("Items"))};
 }
 inline QList<FieldDef> Analyses()
 {
     using namespace FieldDefBuilders;
-    return {Text(QStringLiteral("Analysis"), 50),  Memo(QStringLiteral("Description")), Text(QStringLiteral("Unit"), 25),
-            Text(QStringLiteral("ExternalCode"), 25), {QStringLiteral("Cost"), FieldType::Currency},
-            Text(QStringLiteral("Specimen"), 50),  Flag(QStringLiteral("ResultOnly")),   Text(QStringLiteral("InfoURL"), 255)};
+    return {Text(QStringLiteral("Analysis"), 50),
+            Memo(QStringLiteral("Description")),
+            Text(QStringLiteral("Unit"), 25),
+            Text(QStringLiteral("ExternalCode"), 25),
+            {QStringLiteral("Cost"), FieldType::Currency},
+            Text(QStringLiteral("Specimen"), 50),
+            Flag(QStringLiteral("ResultOnly")),
+            Text(QStringLiteral("InfoURL"), 255)};
 }
 // Kind "L": the location Name; "T": the category TermID; "I": the additional info type Name
 // (case ignored; a name of no type of the file links nothing).
@@ -176,24 +180,58 @@ inline QList<FieldDef> Members()
 // Replaces the contents of the register of that name (the first by id), or makes an active one,
 // with the rows given, in one transaction; the description is set, empty clearing it. Analyses
 // and the groups and their members are numbered in the order given. The register's id.
-inline constexpr FacadeOp<int(QString name, QString description, FacadeRows specimens, FacadeRows locations,
-                              FacadeRows infoTypes, FacadeRows analyses, FacadeRows links, FacadeRows groups,
-                              FacadeRows members)>
+inline constexpr FacadeOp<int(QString name, QString description, FacadeRows specimens, FacadeRows locations, FacadeRows infoTypes,
+                              FacadeRows analyses, FacadeRows links, FacadeRows groups, FacadeRows members)>
     ImportLabCatalog{kCoClass, "ImportLabCatalog", Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {
-    NewLabCatalog,          GetLabCatalog,           GetLabCatalogs,         UpdateLabCatalogs,
-    DeleteLabCatalog,       ClearLabCatalog,         NewLabSpecimen,         GetLabSpecimen,
-    GetLabSpecimens,        UpdateLabSpecimens,      DeleteLabSpecimen,      NewLabLocation,
-    GetLabLocation,         GetLabLocations,         UpdateLabLocations,     NewLabAnalysis,
-    GetLabAnalysis,         GetLabAnalyses,          UpdateLabAnalyses,      DeleteLabAnalysis,
-    GetAnalysisLocations,   UpdateAnalysisLocations, GetAnalysisCategories,  UpdateAnalysisCategories,
-    GetAnalysisAddInfoTypes, UpdateAnalysisAddInfoTypes, GetLabCategories,   NewLabAddInfoType,
-    GetLabAddInfoType,      GetLabAddInfoTypes,      UpdateLabAddInfoTypes,  NewLabGroup,
-    GetLabGroup,            GetLabGroups,            UpdateLabGroups,        NewLabGroupAnalysis,
-    GetLabGroupAnalysis,    GetLabGroupAnalyses,     UpdateLabGroupAnalyses, GetLaboratories,
-    SetLaboratory,          DeleteLaboratory,        GetLaboratoryCatalogs,  AddLaboratoryCatalog,
-    RemoveLaboratoryCatalog, GetUnitLaboratories,    AddUnitLaboratory,      RemoveUnitLaboratory,
-    ImportLabCatalog};
+inline constexpr FacadeOperationInfo kOperations[] = {NewLabCatalog,
+                                                      GetLabCatalog,
+                                                      GetLabCatalogs,
+                                                      UpdateLabCatalogs,
+                                                      DeleteLabCatalog,
+                                                      ClearLabCatalog,
+                                                      NewLabSpecimen,
+                                                      GetLabSpecimen,
+                                                      GetLabSpecimens,
+                                                      UpdateLabSpecimens,
+                                                      DeleteLabSpecimen,
+                                                      NewLabLocation,
+                                                      GetLabLocation,
+                                                      GetLabLocations,
+                                                      UpdateLabLocations,
+                                                      NewLabAnalysis,
+                                                      GetLabAnalysis,
+                                                      GetLabAnalyses,
+                                                      UpdateLabAnalyses,
+                                                      DeleteLabAnalysis,
+                                                      GetAnalysisLocations,
+                                                      UpdateAnalysisLocations,
+                                                      GetAnalysisCategories,
+                                                      UpdateAnalysisCategories,
+                                                      GetAnalysisAddInfoTypes,
+                                                      UpdateAnalysisAddInfoTypes,
+                                                      GetLabCategories,
+                                                      NewLabAddInfoType,
+                                                      GetLabAddInfoType,
+                                                      GetLabAddInfoTypes,
+                                                      UpdateLabAddInfoTypes,
+                                                      NewLabGroup,
+                                                      GetLabGroup,
+                                                      GetLabGroups,
+                                                      UpdateLabGroups,
+                                                      NewLabGroupAnalysis,
+                                                      GetLabGroupAnalysis,
+                                                      GetLabGroupAnalyses,
+                                                      UpdateLabGroupAnalyses,
+                                                      GetLaboratories,
+                                                      SetLaboratory,
+                                                      DeleteLaboratory,
+                                                      GetLaboratoryCatalogs,
+                                                      AddLaboratoryCatalog,
+                                                      RemoveLaboratoryCatalog,
+                                                      GetUnitLaboratories,
+                                                      AddUnitLaboratory,
+                                                      RemoveUnitLaboratory,
+                                                      ImportLabCatalog};
 
 } // namespace qor::AdminLabListFacade

@@ -16,13 +16,15 @@ inline constexpr int kMeasureListBoundCode = 1424;
 // Every procedure register, active or not: MeasureListID, Name, Active.
 inline constexpr FacadeOp<FacadeDataSet()> GetMeasureLists{kCoClass, "GetMeasureLists", Read};
 // The casebook type's registers, active or not, the same way.
-inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalTypeMeasureLists{
-    kCoClass, "GetJournalTypeMeasureLists", Read};
-inline constexpr FacadeOp<void(int measureListId, int journalTypeId)> AddJournalTypeMeasureList{
-    kCoClass, "AddJournalTypeMeasureList", Write};
+inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalTypeMeasureLists{kCoClass, "GetJournalTypeMeasureLists",
+                                                                                       Read};
+inline constexpr FacadeOp<void(int measureListId, int journalTypeId)> AddJournalTypeMeasureList{kCoClass,
+                                                                                                "AddJournalTypeMeasureList",
+                                                                                                Write};
 // The casebook type no longer offers the register; the register stays.
-inline constexpr FacadeOp<void(int measureListId, int journalTypeId)> RemoveJournalTypeMeasureList{
-    kCoClass, "RemoveJournalTypeMeasureList", Write};
+inline constexpr FacadeOp<void(int measureListId, int journalTypeId)> RemoveJournalTypeMeasureList{kCoClass,
+                                                                                                   "RemoveJournalTypeMeasureList",
+                                                                                                   Write};
 
 // The upkeep of the registers and their entries (folders and procedures).
 inline constexpr int kListNotEmptyCode = 1640;
@@ -51,22 +53,32 @@ inline constexpr FacadeOp<FacadeDataSet(int measureListId)> GetMeasureListItems{
 // Removes every entry of the register; the register stays.
 inline constexpr FacadeOp<void(int measureListId)> ClearMeasureList{kCoClass, "ClearMeasureList", Write};
 // MeasureItemID, Name, Folder of the register's entries with exactly this code.
-inline constexpr FacadeOp<FacadeDataSet(int measureListId, QString code)> FindMeasureItemsByCode{
-    kCoClass, "FindMeasureItemsByCode", Read};
+inline constexpr FacadeOp<FacadeDataSet(int measureListId, QString code)> FindMeasureItemsByCode{kCoClass,
+                                                                                                 "FindMeasureItemsByCode", Read};
 // The id of the register of that name, case ignored; -1 when there is none.
 inline constexpr FacadeOp<int(QString name)> FindMeasureList{kCoClass, "FindMeasureList", Read};
 // A register file in one transaction: the register of that name (case ignored), or one made from
 // the one new register row when there is none, is filled with the new entry rows, a stored entry
-// of an entry's code (without a code, of its name) keeping its id; answers its MeasureListID. Each entry's MeasureItemID is its number in the file and its
-// ParentMeasureItemID the number of its folder, folders before their entries; MeasureListID is
-// not read.
-inline constexpr FacadeOp<int(FacadeDelta list, FacadeDelta items)> ImportMeasureList{kCoClass, "ImportMeasureList",
-                                                                                       Write};
+// of an entry's code (without a code, of its name) keeping its id; answers its MeasureListID. Each entry's MeasureItemID is its
+// number in the file and its ParentMeasureItemID the number of its folder, folders before their entries; MeasureListID is not
+// read.
+inline constexpr FacadeOp<int(FacadeDelta list, FacadeDelta items)> ImportMeasureList{kCoClass, "ImportMeasureList", Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {
-    GetMeasureLists,    GetJournalTypeMeasureLists, AddJournalTypeMeasureList, RemoveJournalTypeMeasureList,
-    GetMeasureList,     NewMeasureList,             UpdateMeasureLists,        GetMeasureItem,
-    GetMeasureSubItems, NewMeasureItem,             UpdateMeasureItems,        GetMeasureListItems,
-    ClearMeasureList,   FindMeasureItemsByCode,     FindMeasureList,           ImportMeasureList};
+inline constexpr FacadeOperationInfo kOperations[] = {GetMeasureLists,
+                                                      GetJournalTypeMeasureLists,
+                                                      AddJournalTypeMeasureList,
+                                                      RemoveJournalTypeMeasureList,
+                                                      GetMeasureList,
+                                                      NewMeasureList,
+                                                      UpdateMeasureLists,
+                                                      GetMeasureItem,
+                                                      GetMeasureSubItems,
+                                                      NewMeasureItem,
+                                                      UpdateMeasureItems,
+                                                      GetMeasureListItems,
+                                                      ClearMeasureList,
+                                                      FindMeasureItemsByCode,
+                                                      FindMeasureList,
+                                                      ImportMeasureList};
 
 } // namespace qor::AdminMeasureFacade

@@ -19,11 +19,10 @@ inline constexpr int kTermMissingCode = 2160;
 
 // The templates the casebook type offers, its own and those of every type: MeasurementTemplateID,
 // Name, Description.
-inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetMeasurementTemplates{kCoClass, "GetMeasurementTemplates",
-                                                                                    Read};
+inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetMeasurementTemplates{kCoClass, "GetMeasurementTemplates", Read};
 // MeasurementTemplateID, JournalTypeID, Name, Description; no row for an unknown template.
-inline constexpr FacadeOp<FacadeDataSet(int measurementTemplateId)> GetMeasurementTemplate{
-    kCoClass, "GetMeasurementTemplate", Read};
+inline constexpr FacadeOp<FacadeDataSet(int measurementTemplateId)> GetMeasurementTemplate{kCoClass, "GetMeasurementTemplate",
+                                                                                           Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewMeasurementTemplate{kCoClass, "NewMeasurementTemplate", Read};
 // MeasurementTemplateID, TermID, TermName, Active, Sortorder in their order.
 inline constexpr FacadeOp<FacadeDataSet(int measurementTemplateId)> GetTemplateTerms{kCoClass, "GetTemplateTerms", Read};
@@ -31,16 +30,14 @@ inline constexpr FacadeOp<FacadeDataSet(int measurementTemplateId)> GetTemplateT
 inline constexpr FacadeOp<FacadeDataSet()> GetMeasurementTerms{kCoClass, "GetMeasurementTerms", Read};
 // Writes the template rows of the delta (a deleted template loses its terms); the id of the last
 // template inserted or changed, 0 when the delta only deleted.
-inline constexpr FacadeOp<int(FacadeDelta templates)> UpdateMeasurementTemplates{kCoClass, "UpdateMeasurementTemplates",
-                                                                                  Write};
+inline constexpr FacadeOp<int(FacadeDelta templates)> UpdateMeasurementTemplates{kCoClass, "UpdateMeasurementTemplates", Write};
 // Writes the deleted, then the new terms of the delta.
 inline constexpr FacadeOp<void(FacadeDelta terms)> UpdateTemplateTerms{kCoClass, "UpdateTemplateTerms", Write};
 // Makes the term a measurement term, unless it is one already.
 inline constexpr FacadeOp<void(int termId)> AddMeasurementTerm{kCoClass, "AddMeasurementTerm", Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetMeasurementTemplates, GetMeasurementTemplate,
-                                                      NewMeasurementTemplate,  GetTemplateTerms,
-                                                      GetMeasurementTerms,     UpdateMeasurementTemplates,
+inline constexpr FacadeOperationInfo kOperations[] = {GetMeasurementTemplates, GetMeasurementTemplate, NewMeasurementTemplate,
+                                                      GetTemplateTerms,        GetMeasurementTerms,    UpdateMeasurementTemplates,
                                                       UpdateTemplateTerms,     AddMeasurementTerm};
 
 } // namespace qor::AdminMeasurementTemplateFacade

@@ -38,8 +38,8 @@ inline constexpr FacadeOp<FacadeDataSet(int prescRegId)> GetPrescItems{kCoClass,
 // A drug written of a register or form that does not exist is 1803.
 inline constexpr FacadeOp<void(FacadeDelta drugs)> UpdatePrescItems{kCoClass, "UpdatePrescItems", Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {
-    NewPrescForm, GetPrescForm,  GetPrescForms, UpdatePrescForms, NewPrescReg,   GetPrescReg,
-    GetPrescRegs, UpdatePrescRegs, NewPrescItem, GetPrescItem,    GetPrescItems, UpdatePrescItems};
+inline constexpr FacadeOperationInfo kOperations[] = {NewPrescForm, GetPrescForm, GetPrescForms, UpdatePrescForms,
+                                                      NewPrescReg,  GetPrescReg,  GetPrescRegs,  UpdatePrescRegs,
+                                                      NewPrescItem, GetPrescItem, GetPrescItems, UpdatePrescItems};
 
 } // namespace qor::AdminPrescListFacade

@@ -49,30 +49,27 @@ inline constexpr FacadeOp<void(int catId)> ClearRadiologyCatalog{kCoClass, "Clea
 // item rows, each taking the place and id of the stored item of its code (without a code, of its
 // name), stored items the file lacks deleted; answers its CatID. Each item's ItemID is its number in the file and its
 // ParentItemID the number of its folder, folders before their items; CatID is not read.
-inline constexpr FacadeOp<int(FacadeDelta catalogue, FacadeDelta items)> ImportRadiologyCatalog{
-    kCoClass, "ImportRadiologyCatalog", Write};
+inline constexpr FacadeOp<int(FacadeDelta catalogue, FacadeDelta items)> ImportRadiologyCatalog{kCoClass,
+                                                                                                "ImportRadiologyCatalog", Write};
 
 // Makes the address a radiology laboratory, or sets its active mark.
 inline constexpr FacadeOp<void(int addressId, bool active)> SetRadiologyLab{kCoClass, "SetRadiologyLab", Write};
 // The address is no laboratory any more and offers no catalogue; the address stays.
 inline constexpr FacadeOp<void(int addressId)> DeleteRadiologyLab{kCoClass, "DeleteRadiologyLab", Write};
 // Links the catalogue to the laboratory; a linked one stays linked once.
-inline constexpr FacadeOp<void(int addressId, int catId)> AddRadiologyLabCatalog{kCoClass, "AddRadiologyLabCatalog",
-                                                                                  Write};
+inline constexpr FacadeOp<void(int addressId, int catId)> AddRadiologyLabCatalog{kCoClass, "AddRadiologyLabCatalog", Write};
 // Unlinks the catalogue; the catalogue stays.
-inline constexpr FacadeOp<void(int addressId, int catId)> RemoveRadiologyLabCatalog{
-    kCoClass, "RemoveRadiologyLabCatalog", Write};
+inline constexpr FacadeOp<void(int addressId, int catId)> RemoveRadiologyLabCatalog{kCoClass, "RemoveRadiologyLabCatalog", Write};
 // AddressID, Name, Address1, Active of every laboratory, by name.
 inline constexpr FacadeOp<FacadeDataSet()> GetRadiologyLabs{kCoClass, "GetRadiologyLabs", Read};
 // CatID, Name, Description, Active of the catalogues linked to the laboratory, by name.
-inline constexpr FacadeOp<FacadeDataSet(int addressId)> GetRadiologyLabCatalogs{kCoClass, "GetRadiologyLabCatalogs",
-                                                                                 Read};
+inline constexpr FacadeOp<FacadeDataSet(int addressId)> GetRadiologyLabCatalogs{kCoClass, "GetRadiologyLabCatalogs", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {
-    NewRadiologyCatalog,      GetRadiologyCatalog, GetRadiologyCatalogs,   NewRadiologyItem,
-    GetRadiologyItem,         GetRadiologyFolderItems, GetRadiologyCatalogItems, UpdateRadiologyCatalogs,
-    UpdateRadiologyItems,     SetRadiologyLab,     DeleteRadiologyLab,     AddRadiologyLabCatalog,
-    RemoveRadiologyLabCatalog, GetRadiologyLabs,   GetRadiologyLabCatalogs, ClearRadiologyCatalog,
-    ImportRadiologyCatalog};
+inline constexpr FacadeOperationInfo kOperations[] = {NewRadiologyCatalog,       GetRadiologyCatalog,     GetRadiologyCatalogs,
+                                                      NewRadiologyItem,          GetRadiologyItem,        GetRadiologyFolderItems,
+                                                      GetRadiologyCatalogItems,  UpdateRadiologyCatalogs, UpdateRadiologyItems,
+                                                      SetRadiologyLab,           DeleteRadiologyLab,      AddRadiologyLabCatalog,
+                                                      RemoveRadiologyLabCatalog, GetRadiologyLabs,        GetRadiologyLabCatalogs,
+                                                      ClearRadiologyCatalog,     ImportRadiologyCatalog};
 
 } // namespace qor::AdminRadiologyCatalogFacade

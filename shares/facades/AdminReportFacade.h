@@ -20,8 +20,8 @@ inline constexpr FacadeOp<FacadeDataSet(int reportDefId)> GetReportDef{kCoClass,
 
 // The definitions of a report item with that name, by id: ReportDefId, ReportName, Name, Active,
 // Modified, Template.
-inline constexpr FacadeOp<FacadeDataSet(QString reportName, QString name)> GetReportDefsByName{
-    kCoClass, "GetReportDefsByName", Read};
+inline constexpr FacadeOp<FacadeDataSet(QString reportName, QString name)> GetReportDefsByName{kCoClass, "GetReportDefsByName",
+                                                                                               Read};
 // The empty recordset of those fields, to append a definition to.
 inline constexpr FacadeOp<FacadeDataSet()> GetNewReportDef{kCoClass, "GetNewReportDef", Read};
 // A definition's report item the server does not know.
@@ -29,8 +29,7 @@ inline constexpr int kUnknownReportItemCode = 2200;
 // The id of the last definition saved (0 when the delta holds none); 197 unless the caller is a
 // system administrator, 2200.
 inline constexpr FacadeOp<int(FacadeDelta definitions)> SaveReportDef{kCoClass, "SaveReportDef", Write};
-inline constexpr FacadeOperationInfo kOperations[] = {GetDocForms,  GetReportDefs,       GetDocForm,
-                                                      GetReportDef, GetReportDefsByName, GetNewReportDef,
-                                                      SaveReportDef};
+inline constexpr FacadeOperationInfo kOperations[] = {GetDocForms,         GetReportDefs,   GetDocForm,   GetReportDef,
+                                                      GetReportDefsByName, GetNewReportDef, SaveReportDef};
 
 } // namespace qor::AdminReportFacade

@@ -19,8 +19,8 @@ inline constexpr FacadeOp<void(FacadeDelta reports)> SavePluginReports{kCoClass,
 // The plug-in reports an access level may run, in the fields of GetPluginReports, and their
 // links (1621 for an unknown access level or plug-in report); changing them needs a system
 // administrator.
-inline constexpr FacadeOp<FacadeDataSet(int accessLevelId)> GetAccessLevelPluginReports{
-    kCoClass, "GetAccessLevelPluginReports", Read};
+inline constexpr FacadeOp<FacadeDataSet(int accessLevelId)> GetAccessLevelPluginReports{kCoClass, "GetAccessLevelPluginReports",
+                                                                                        Read};
 inline constexpr FacadeOp<void(QString pluginReportId, int accessLevelId)> AddAccessLevelPluginReport{
     kCoClass, "AddAccessLevelPluginReport", Write};
 inline constexpr FacadeOp<void(QString pluginReportId, int accessLevelId)> RemoveAccessLevelPluginReport{
@@ -30,11 +30,10 @@ inline constexpr int kAccessLevelOrPluginReportUnknownCode = 1621;
 // What travels with a plug-in report in a register exchange file: PluginReportID, RunParam, DLL
 // (the library), Signature (its detached signature) and ExecSQL (the plug-in's query names, one
 // "name=catalogue query" line each); no row for an unknown id.
-inline constexpr FacadeOp<FacadeDataSet(QString pluginReportId)> GetPluginReportLibrary{kCoClass,
-                                                                                      "GetPluginReportLibrary", Read};
+inline constexpr FacadeOp<FacadeDataSet(QString pluginReportId)> GetPluginReportLibrary{kCoClass, "GetPluginReportLibrary", Read};
 // TemplateName, Template of the plug-in report's layouts, by name.
-inline constexpr FacadeOp<FacadeDataSet(QString pluginReportId)> GetPluginReportTemplates{kCoClass,
-                                                                                        "GetPluginReportTemplates", Read};
+inline constexpr FacadeOp<FacadeDataSet(QString pluginReportId)> GetPluginReportTemplates{kCoClass, "GetPluginReportTemplates",
+                                                                                          Read};
 // Stores an imported plug-in report (the first row: PluginReportID, Name, Description, Settings
 // and the fields of GetPluginReportLibrary) in place of the one of its id, its queries and
 // layouts (TemplateName, Template rows) replaced; a stored report keeps its description,
@@ -42,8 +41,8 @@ inline constexpr FacadeOp<FacadeDataSet(QString pluginReportId)> GetPluginReport
 // administrator only (197). 1187 for an id that is no GUID, 1840 for a blank name, 1841 for a
 // query line that is not "name=query" or names no query of the catalogue, 1842 for a new report
 // without a library, 1847 for a library and 1848 for a layout larger than the server stores.
-inline constexpr FacadeOp<void(FacadeRows report, FacadeRows templates)> ImportPluginReport{kCoClass,
-                                                                                          "ImportPluginReport", Write};
+inline constexpr FacadeOp<void(FacadeRows report, FacadeRows templates)> ImportPluginReport{kCoClass, "ImportPluginReport",
+                                                                                            Write};
 inline constexpr int kImportNameMissingCode = 1840;
 inline constexpr int kImportQueryInvalidCode = 1841;
 inline constexpr int kImportLibraryMissingCode = 1842;

@@ -22,8 +22,8 @@ inline constexpr Op<FacadeDataSet()> GetApplications{kCoClass, "GetApplications"
 // One page of the sessions logged in from `from` to `to` (both days included) of the program
 // and the user (empty, 0 = any), newest first: LoginDateTime, LogOutDateTime (null while open),
 // UserName, Application; at most kSessionPageRows from row `firstRow` (0 the first).
-inline constexpr Op<FacadeDataSet(QString application, QDateTime from, QDateTime to, int userId, int firstRow)>
-    FindSessions{kCoClass, "FindSessions", Read};
+inline constexpr Op<FacadeDataSet(QString application, QDateTime from, QDateTime to, int userId, int firstRow)> FindSessions{
+    kCoClass, "FindSessions", Read};
 // UserID, Name (the newest) of every user, by name.
 inline constexpr Op<FacadeDataSet()> GetUsers{kCoClass, "GetUsers", Read};
 

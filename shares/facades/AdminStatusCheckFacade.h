@@ -20,16 +20,14 @@ inline constexpr int kValueUnknownCode = 1433;
 
 // TemplateID, ItemID, DefaultValue, RemarkValue, ItemNAme of the item in the template; no row for
 // an item the template does not hold.
-inline constexpr FacadeOp<FacadeDataSet(int templateId, int itemId)> GetTemplateItemSetting{
-    kCoClass, "GetTemplateItemSetting", Read};
+inline constexpr FacadeOp<FacadeDataSet(int templateId, int itemId)> GetTemplateItemSetting{kCoClass, "GetTemplateItemSetting",
+                                                                                            Read};
 // TermID, TermName, Active, Description, SortOrder of the template's items in their order.
 inline constexpr FacadeOp<FacadeDataSet(int templateId)> GetTemplateItems{kCoClass, "GetTemplateItems", Read};
 // Writes the DefaultValue and RemarkValue of the changed setting rows.
-inline constexpr FacadeOp<void(FacadeDelta settings)> UpdateTemplateItemSettings{kCoClass, "UpdateTemplateItemSettings",
-                                                                                 Write};
+inline constexpr FacadeOp<void(FacadeDelta settings)> UpdateTemplateItemSettings{kCoClass, "UpdateTemplateItemSettings", Write};
 // TermID, TermName, Active, Description of the templates the casebook type offers, in its order.
-inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalTypeTemplates{kCoClass, "GetJournalTypeTemplates",
-                                                                                   Read};
+inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalTypeTemplates{kCoClass, "GetJournalTypeTemplates", Read};
 // The terms of the template usage, active or not, the same way, by name.
 inline constexpr FacadeOp<FacadeDataSet()> GetStatusCheckTemplates{kCoClass, "GetStatusCheckTemplates", Read};
 // ValueID, TermName of the item's values in their order.
@@ -39,17 +37,16 @@ inline constexpr FacadeOp<void(int templateId, int itemId)> RemoveTemplateItem{k
 inline constexpr FacadeOp<FacadeDataSet()> GetStatusCheckItems{kCoClass, "GetStatusCheckItems", Read};
 // The item joins the end of the template, without default or remark value.
 inline constexpr FacadeOp<void(int templateId, int itemId)> AddTemplateItem{kCoClass, "AddTemplateItem", Write};
-inline constexpr FacadeOp<void(int journalTypeId, int templateId)> AddJournalTypeTemplate{kCoClass,
-                                                                                         "AddJournalTypeTemplate", Write};
-inline constexpr FacadeOp<void(int journalTypeId, int templateId)> RemoveJournalTypeTemplate{
-    kCoClass, "RemoveJournalTypeTemplate", Write};
+inline constexpr FacadeOp<void(int journalTypeId, int templateId)> AddJournalTypeTemplate{kCoClass, "AddJournalTypeTemplate",
+                                                                                          Write};
+inline constexpr FacadeOp<void(int journalTypeId, int templateId)> RemoveJournalTypeTemplate{kCoClass,
+                                                                                             "RemoveJournalTypeTemplate", Write};
 // The item one place later (step 1) or sooner (-1); nothing beyond either end.
-inline constexpr FacadeOp<void(int templateId, int itemId, int step)> MoveTemplateItem{kCoClass, "MoveTemplateItem",
-                                                                                      Write};
+inline constexpr FacadeOp<void(int templateId, int itemId, int step)> MoveTemplateItem{kCoClass, "MoveTemplateItem", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetTemplateItemSetting, GetTemplateItems,    UpdateTemplateItemSettings, GetJournalTypeTemplates,
-    GetStatusCheckTemplates, GetItemValues,      RemoveTemplateItem,         GetStatusCheckItems,
-    AddTemplateItem,         AddJournalTypeTemplate, RemoveJournalTypeTemplate, MoveTemplateItem};
+    GetTemplateItemSetting,  GetTemplateItems,       UpdateTemplateItemSettings, GetJournalTypeTemplates,
+    GetStatusCheckTemplates, GetItemValues,          RemoveTemplateItem,         GetStatusCheckItems,
+    AddTemplateItem,         AddJournalTypeTemplate, RemoveJournalTypeTemplate,  MoveTemplateItem};
 
 } // namespace qor::AdminStatusCheckFacade

@@ -29,15 +29,18 @@ inline constexpr FacadeOp<FacadeDataSet(int symbolId)> GetSymbolJournalTypes{kCo
 // the end or leaves the type and stays itself.
 inline constexpr int kSymbolUnknownCode = 2313;
 inline constexpr int kSymbolBoundCode = 2314;
-inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalTypeSymbols{kCoClass, "GetJournalTypeSymbols",
-                                                                                  Read};
-inline constexpr FacadeOp<void(int journalTypeId, int symbolId)> AddJournalTypeSymbol{kCoClass, "AddJournalTypeSymbol",
-                                                                                      Write};
-inline constexpr FacadeOp<void(int journalTypeId, int symbolId)> RemoveJournalTypeSymbol{
-    kCoClass, "RemoveJournalTypeSymbol", Write};
+inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalTypeSymbols{kCoClass, "GetJournalTypeSymbols", Read};
+inline constexpr FacadeOp<void(int journalTypeId, int symbolId)> AddJournalTypeSymbol{kCoClass, "AddJournalTypeSymbol", Write};
+inline constexpr FacadeOp<void(int journalTypeId, int symbolId)> RemoveJournalTypeSymbol{kCoClass, "RemoveJournalTypeSymbol",
+                                                                                         Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetSymbol, GetSymbols, ReadSymbols, UpdateSymbols,
-                                                     GetSymbolJournalTypes, GetJournalTypeSymbols,
-                                                     AddJournalTypeSymbol, RemoveJournalTypeSymbol};
+inline constexpr FacadeOperationInfo kOperations[] = {GetSymbol,
+                                                      GetSymbols,
+                                                      ReadSymbols,
+                                                      UpdateSymbols,
+                                                      GetSymbolJournalTypes,
+                                                      GetJournalTypeSymbols,
+                                                      AddJournalTypeSymbol,
+                                                      RemoveJournalTypeSymbol};
 
 } // namespace qor::AdminSymbolListFacade

@@ -36,8 +36,8 @@ inline constexpr FacadeOp<FacadeDataSet()> NewTermKeyValid{kCoClass, "NewTermKey
 inline constexpr FacadeOp<FacadeDataSet()> NewTermKeyValues{kCoClass, "NewTermKeyValues", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetTerm,         GetTermValues,    GetTermList,          GetTermListWithActive, GetTermGroup,
-    GetTermUsages,   GetTerms,         GetInactiveTerms,     NewTerm,               UpdateTerms,
-    UpdateTermWithValues, GetTermKeyValid, GetTermKeyValues, NewTermKeyValid,       NewTermKeyValues};
+    GetTerm,          GetTermValues,    GetTermList,     GetTermListWithActive, GetTermGroup,         GetTermUsages,
+    GetTerms,         GetInactiveTerms, NewTerm,         UpdateTerms,           UpdateTermWithValues, GetTermKeyValid,
+    GetTermKeyValues, NewTermKeyValid,  NewTermKeyValues};
 
 } // namespace qor::AdminTermFacade

@@ -54,11 +54,9 @@ inline constexpr FacadeOp<FacadeDataSet()> NewRowItems{kCoClass, "NewRowItems", 
 inline constexpr FacadeOp<FacadeDataSet(int rowId)> GetRowItems{kCoClass, "GetRowItems", Read};
 // Deletes the template with its memberships and casebook-type bindings; its rows stay.
 inline constexpr FacadeOp<void(int groupId)> DeleteTimeSerieGroup{kCoClass, "DeleteTimeSerieGroup", Write};
-inline constexpr FacadeOp<void(int journalTypeId, int groupId)> AddJournalTypeGroup{kCoClass, "AddJournalTypeGroup",
-                                                                                   Write};
+inline constexpr FacadeOp<void(int journalTypeId, int groupId)> AddJournalTypeGroup{kCoClass, "AddJournalTypeGroup", Write};
 // Nothing for a template the type does not offer.
-inline constexpr FacadeOp<void(int journalTypeId, int groupId)> RemoveJournalTypeGroup{kCoClass,
-                                                                                      "RemoveJournalTypeGroup", Write};
+inline constexpr FacadeOp<void(int journalTypeId, int groupId)> RemoveJournalTypeGroup{kCoClass, "RemoveJournalTypeGroup", Write};
 // Writes the template rows of the delta (a deleted template as DeleteTimeSerieGroup); the id of the
 // last template inserted or changed, 0 when the delta only deleted.
 inline constexpr FacadeOp<int(FacadeDelta groups)> UpdateTimeSerieGroups{kCoClass, "UpdateTimeSerieGroups", Write};
@@ -83,11 +81,11 @@ inline constexpr FacadeOp<bool()> HasExternalLabCatalog{kCoClass, "HasExternalLa
 inline constexpr FacadeOp<void(int groupId, int rowId, int step)> MoveGroupRow{kCoClass, "MoveGroupRow", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    NewTimeSerieGroup,   GetTimeSerieGroup,    GetTimeSerieGroups,   GetJournalTypeGroups, NewGroupRows,
-    GetGroupRow,         GetGroupRows,         NewTimeSerieRow,      GetTimeSerieRow,      GetTimeSerieRows,
-    NewRowItems,         GetRowItems,          DeleteTimeSerieGroup, AddJournalTypeGroup,  RemoveJournalTypeGroup,
-    UpdateTimeSerieGroups, UpdateGroupRows,    UpdateTimeSerieRows,  UpdateRowItems,       GetMeasurementItems,
-    GetKeywordTerms,     GetAnalysisRegisters, GetRegisterAnalyses,  HasExternalLabCatalog, MoveGroupRow,
+    NewTimeSerieGroup,     GetTimeSerieGroup,    GetTimeSerieGroups,   GetJournalTypeGroups,  NewGroupRows,
+    GetGroupRow,           GetGroupRows,         NewTimeSerieRow,      GetTimeSerieRow,       GetTimeSerieRows,
+    NewRowItems,           GetRowItems,          DeleteTimeSerieGroup, AddJournalTypeGroup,   RemoveJournalTypeGroup,
+    UpdateTimeSerieGroups, UpdateGroupRows,      UpdateTimeSerieRows,  UpdateRowItems,        GetMeasurementItems,
+    GetKeywordTerms,       GetAnalysisRegisters, GetRegisterAnalyses,  HasExternalLabCatalog, MoveGroupRow,
 };
 
 } // namespace qor::AdminTimeSerieFacade

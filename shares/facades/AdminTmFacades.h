@@ -59,9 +59,8 @@ inline constexpr FacadeOp<void(int unitId, int resourceId)> UnshareResource{kCoC
 inline constexpr FacadeOp<int(FacadeDelta resources)> SaveResources{kCoClass, "SaveResources", Write};
 inline constexpr FacadeOp<FacadeDataSet()> GetUnits{kCoClass, "GetUnits", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetNewResources,  GetResource,     GetUnitResources,
-                                                      GetResourceUnits, ShareResource,   UnshareResource,
-                                                      SaveResources,    GetUnits};
+inline constexpr FacadeOperationInfo kOperations[] = {GetNewResources, GetResource,     GetUnitResources, GetResourceUnits,
+                                                      ShareResource,   UnshareResource, SaveResources,    GetUnits};
 
 } // namespace qor::AdminTmResourceFacade
 
@@ -73,32 +72,39 @@ using enum FacadeAccess;
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitWaitLists{kCoClass, "GetUnitWaitLists", Read};
 inline constexpr FacadeOp<FacadeDataSet(int waitListId)> GetWaitList{kCoClass, "GetWaitList", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetNewWaitLists{kCoClass, "GetNewWaitLists", Read};
-inline constexpr FacadeOp<FacadeDataSet(int waitListId)> GetWaitListCategories{kCoClass, "GetWaitListCategories",
-                                                                               Read};
+inline constexpr FacadeOp<FacadeDataSet(int waitListId)> GetWaitListCategories{kCoClass, "GetWaitListCategories", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetCategories{kCoClass, "GetCategories", Read};
 // The list's changed row and the changes to its categories (each row with TermID, a stored or
 // appended one of an existing list with its TmWaitListID); none sent keeps them. The number of
 // list rows saved.
-inline constexpr FacadeOp<int(FacadeDelta waitList, std::optional<FacadeDelta> categories)> SaveWaitList{
-    kCoClass, "SaveWaitList", Write};
+inline constexpr FacadeOp<int(FacadeDelta waitList, std::optional<FacadeDelta> categories)> SaveWaitList{kCoClass, "SaveWaitList",
+                                                                                                         Write};
 inline constexpr FacadeOp<FacadeDataSet()> GetWaitLists{kCoClass, "GetWaitLists", Read};
 inline constexpr FacadeOp<void(int waitListId, int unitId)> AddUnit{kCoClass, "AddUnit", Write};
 inline constexpr FacadeOp<void(int waitListId, int unitId)> RemoveUnit{kCoClass, "RemoveUnit", Write};
 inline constexpr FacadeOp<FacadeDataSet(int waitListId)> GetWaitListUnits{kCoClass, "GetWaitListUnits", Read};
 // The waiting lists that an access level may use, and the access levels of a waiting list
 // (AccessLevelID, Name).
-inline constexpr FacadeOp<FacadeDataSet(int accessLevelId)> GetAccessLevelWaitLists{kCoClass, "GetAccessLevelWaitLists",
-                                                                                    Read};
+inline constexpr FacadeOp<FacadeDataSet(int accessLevelId)> GetAccessLevelWaitLists{kCoClass, "GetAccessLevelWaitLists", Read};
 inline constexpr FacadeOp<void(int waitListId, int accessLevelId)> AddAccessLevel{kCoClass, "AddAccessLevel", Write};
-inline constexpr FacadeOp<void(int waitListId, int accessLevelId)> RemoveAccessLevel{kCoClass, "RemoveAccessLevel",
-                                                                                     Write};
-inline constexpr FacadeOp<FacadeDataSet(int waitListId)> GetWaitListAccessLevels{kCoClass, "GetWaitListAccessLevels",
-                                                                                 Read};
+inline constexpr FacadeOp<void(int waitListId, int accessLevelId)> RemoveAccessLevel{kCoClass, "RemoveAccessLevel", Write};
+inline constexpr FacadeOp<FacadeDataSet(int waitListId)> GetWaitListAccessLevels{kCoClass, "GetWaitListAccessLevels", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetUnitWaitLists, GetWaitList, GetNewWaitLists, GetWaitListCategories, GetCategories,
-    SaveWaitList,     GetWaitLists, AddUnit,        RemoveUnit,            GetWaitListUnits,
-    GetAccessLevelWaitLists, AddAccessLevel, RemoveAccessLevel, GetWaitListAccessLevels,
+    GetUnitWaitLists,
+    GetWaitList,
+    GetNewWaitLists,
+    GetWaitListCategories,
+    GetCategories,
+    SaveWaitList,
+    GetWaitLists,
+    AddUnit,
+    RemoveUnit,
+    GetWaitListUnits,
+    GetAccessLevelWaitLists,
+    AddAccessLevel,
+    RemoveAccessLevel,
+    GetWaitListAccessLevels,
 };
 
 } // namespace qor::AdminTmWaitListFacade

@@ -86,9 +86,9 @@ inline constexpr FacadeOp<FacadeDataSet(int termId)> GetTermValues{kCoClass, "Ge
 // RegExp, Unit, InputType of the term.
 inline constexpr FacadeOp<FacadeDataSet(int termId)> GetTermKey{kCoClass, "GetTermKey", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {
-    GetUnits, GetUserUnits, GetNewUnit, SaveUnit, DeleteUnit, AddUserUnit, GetUnit, GetJournalTypeUnits,
-    AddJournalTypeUnit, GetZipCode, GetUnitCodes, GetUnitCodeTerms, SaveUnitCodes, GetTermValue, GetTermValues,
-    GetTermKey};
+inline constexpr FacadeOperationInfo kOperations[] = {GetUnits,           GetUserUnits, GetNewUnit,    SaveUnit,
+                                                      DeleteUnit,         AddUserUnit,  GetUnit,       GetJournalTypeUnits,
+                                                      AddJournalTypeUnit, GetZipCode,   GetUnitCodes,  GetUnitCodeTerms,
+                                                      SaveUnitCodes,      GetTermValue, GetTermValues, GetTermKey};
 
 } // namespace qor::AdminUnitFacade

@@ -86,8 +86,7 @@ inline constexpr FacadeOp<void(int userId, int unitId)> RemoveUnitAdmin{kCoClass
 // level) or leaves it.
 inline constexpr FacadeOp<FacadeDataSet(int accessLevelId)> GetAccessLevelUsers{kCoClass, "GetAccessLevelUsers", Read};
 inline constexpr FacadeOp<void(int accessLevelId, int userId)> AddAccessLevelUser{kCoClass, "AddAccessLevelUser", Write};
-inline constexpr FacadeOp<void(int accessLevelId, int userId)> RemoveAccessLevelUser{kCoClass, "RemoveAccessLevelUser",
-                                                                                    Write};
+inline constexpr FacadeOp<void(int accessLevelId, int userId)> RemoveAccessLevelUser{kCoClass, "RemoveAccessLevelUser", Write};
 inline constexpr FacadeOp<FacadeDataSet()> GetUnits{kCoClass, "GetUnits", Read};
 // No row for an unknown id.
 inline constexpr FacadeOp<FacadeDataSet(int userId)> GetUser{kCoClass, "GetUser", Read};
@@ -116,8 +115,7 @@ inline constexpr FacadeOp<void(int userId, QList<int> unitIds, QList<int> access
 inline constexpr FacadeOp<FacadeDataSet()> GetLoggedInUsers{kCoClass, "GetLoggedInUsers", Read};
 // Ends the user's open sessions of the client program (a name GetLoggedInUsers gives);
 // kUnknownClientProgramCode for another name. Only for a system administrator.
-inline constexpr FacadeOp<void(int userId, QString application)> LogoutUserSession{kCoClass, "LogoutUserSession",
-                                                                                  Write};
+inline constexpr FacadeOp<void(int userId, QString application)> LogoutUserSession{kCoClass, "LogoutUserSession", Write};
 
 // Deactivates the user: users stay in the store, since records and logs name them. 1023 for an
 // unknown user.
@@ -137,11 +135,33 @@ inline constexpr FacadeOp<FacadeDataSet(int termId)> GetTermValues{kCoClass, "Ge
 inline constexpr FacadeOp<FacadeDataSet(int termId)> GetTermKey{kCoClass, "GetTermKey", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetUsers,      GetUnitUsers, RemoveUnitUser, AddUnitUser,  GetUnitAdmins,       AddUnitAdmin, RemoveUnitAdmin,
-    GetUnits,      GetUser,      GetNewUser,     SaveUser,     SetPassword,         GetUserIDByUserName,
-    GetSetting,    SetUpUser,    GetLoggedInUsers, LogoutUserSession, DeleteUser,
-    GetAccessLevelUsers, AddAccessLevelUser, RemoveAccessLevelUser,
-    GetUserCodes, GetUserCodeTerms, SaveUserCodes, GetTermValue, GetTermValues, GetTermKey,
+    GetUsers,
+    GetUnitUsers,
+    RemoveUnitUser,
+    AddUnitUser,
+    GetUnitAdmins,
+    AddUnitAdmin,
+    RemoveUnitAdmin,
+    GetUnits,
+    GetUser,
+    GetNewUser,
+    SaveUser,
+    SetPassword,
+    GetUserIDByUserName,
+    GetSetting,
+    SetUpUser,
+    GetLoggedInUsers,
+    LogoutUserSession,
+    DeleteUser,
+    GetAccessLevelUsers,
+    AddAccessLevelUser,
+    RemoveAccessLevelUser,
+    GetUserCodes,
+    GetUserCodeTerms,
+    SaveUserCodes,
+    GetTermValue,
+    GetTermValues,
+    GetTermKey,
 };
 
 } // namespace qor::AdminUserFacade

@@ -22,8 +22,7 @@ inline constexpr FacadeOp<int(FacadeDelta vaccines)> UpdateVaccines{kCoClass, "U
 inline constexpr FacadeOp<FacadeDataSet()> GetVaccineAdministrations{kCoClass, "GetVaccineAdministrations", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetVaccineLocations{kCoClass, "GetVaccineLocations", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {NewVaccine,     GetVaccine,
-                                                     GetVaccines,    UpdateVaccines,
-                                                     GetVaccineAdministrations, GetVaccineLocations};
+inline constexpr FacadeOperationInfo kOperations[] = {
+    NewVaccine, GetVaccine, GetVaccines, UpdateVaccines, GetVaccineAdministrations, GetVaccineLocations};
 
 } // namespace qor::AdminVaccineFacade

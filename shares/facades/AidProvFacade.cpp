@@ -33,36 +33,48 @@ DataRowModule AidProvisionModule()
 {
     return {.coClass = kCoClass,
             .table = QStringLiteral("aid_provisions"),
-            .fields = {Text(kTag, kTagSize), Memo(kComment),
-                       Text(kDeliveryLocation, PrescSVFacade::kDeliveryLocationSize), Integer(kAddressID),
-                       Integer(kFee), Flag(kSIL), Text(kDeliveryType, kLetterSize)},
+            .fields = {Text(kTag, kTagSize), Memo(kComment), Text(kDeliveryLocation, PrescSVFacade::kDeliveryLocationSize),
+                       Integer(kAddressID), Integer(kFee), Flag(kSIL), Text(kDeliveryType, kLetterSize)},
             .addedFields = {{Text(kRegType, kLetterSize), Integer(kAidProvRegID), Flag(kDone)}},
             .moduleId = kAidProvisionModuleID};
 }
 
 QList<FieldDef> AidArticleFields()
 {
-    return {Integer(kDataRowID),      Integer(kVersion),        Integer(kSortOrder),
-            Text(kArticleNo, kArticleNoSize), Text(kName, kTextSize), Text(kCharacteristic, kTextSize),
-            Text(kSize, kTextSize),   Memo(kDD),                Flag(kBenefit),
-            Integer(kQuantity),       Integer(kDispenses),      Integer(kInterval),
-            Text(kIntervalPeriod, kLetterSize), Flag(kSubstitute), Moment(kDispenseBefore),
+    return {Integer(kDataRowID),
+            Integer(kVersion),
+            Integer(kSortOrder),
+            Text(kArticleNo, kArticleNoSize),
+            Text(kName, kTextSize),
+            Text(kCharacteristic, kTextSize),
+            Text(kSize, kTextSize),
+            Memo(kDD),
+            Flag(kBenefit),
+            Integer(kQuantity),
+            Integer(kDispenses),
+            Integer(kInterval),
+            Text(kIntervalPeriod, kLetterSize),
+            Flag(kSubstitute),
+            Moment(kDispenseBefore),
             Moment(kValidPeriod)};
 }
 
 QList<FieldDef> AidItemFields()
 {
     return AidArticleFields() + QList<FieldDef>{Text(kGroupCode, kGroupCodeSize), Memo(kComment),
-                                                Text(kStrengthText, kStrengthTextSize),
-                                                Text(kQuantityText, kStrengthTextSize)};
+                                                Text(kStrengthText, kStrengthTextSize), Text(kQuantityText, kStrengthTextSize)};
 }
 
 QList<FieldDef> RegisterArticleFields()
 {
-    return {Text(kName, kRegisterTextSize),          Text(kSize, kRegisterTextSize),
-            Text(kCharacteristic, kRegisterTextSize), Text(kManufacturer, kRegisterTextSize),
-            Price(),                                  Text(kArticleNo, kRegisterArticleNoSize),
-            Text(kDescription, kRegisterTextSize),    Text(kGroupCode, kGroupCodeSize)};
+    return {Text(kName, kRegisterTextSize),
+            Text(kSize, kRegisterTextSize),
+            Text(kCharacteristic, kRegisterTextSize),
+            Text(kManufacturer, kRegisterTextSize),
+            Price(),
+            Text(kArticleNo, kRegisterArticleNoSize),
+            Text(kDescription, kRegisterTextSize),
+            Text(kGroupCode, kGroupCodeSize)};
 }
 
 QList<FieldDef> RegisterFields()
@@ -72,21 +84,37 @@ QList<FieldDef> RegisterFields()
 
 QList<FieldDef> AidListFields()
 {
-    return {Integer(kDataRowID),    Integer(kVersion),    Integer(kJournalTypeID),
-            Integer(kOwnedBy),      Moment(kDataDate),    Text(kName, kTextSize),
-            Text(kCharacteristic, kTextSize), Text(kSize, kTextSize), Memo(kComment),
-            Text(kRegType, kLetterSize), Integer(kSortOrder), Integer(kAidProvRegID),
-            Flag(kSIL),             Integer(kSignedBy),   Integer(kFirstSignedVersion),
-            Text(kArticleNo, kArticleNoSize), Text(kGroupCode, kGroupCodeSize), Integer(kQuantity),
-            Integer(kInterval),     Text(kIntervalPeriod, kLetterSize), Integer(kUnitID),
-            Flag(kUseTime),         Flag(kPrivate),       Moment(kSignedDate),
+    return {Integer(kDataRowID),
+            Integer(kVersion),
+            Integer(kJournalTypeID),
+            Integer(kOwnedBy),
+            Moment(kDataDate),
+            Text(kName, kTextSize),
+            Text(kCharacteristic, kTextSize),
+            Text(kSize, kTextSize),
+            Memo(kComment),
+            Text(kRegType, kLetterSize),
+            Integer(kSortOrder),
+            Integer(kAidProvRegID),
+            Flag(kSIL),
+            Integer(kSignedBy),
+            Integer(kFirstSignedVersion),
+            Text(kArticleNo, kArticleNoSize),
+            Text(kGroupCode, kGroupCodeSize),
+            Integer(kQuantity),
+            Integer(kInterval),
+            Text(kIntervalPeriod, kLetterSize),
+            Integer(kUnitID),
+            Flag(kUseTime),
+            Flag(kPrivate),
+            Moment(kSignedDate),
             Flag(kDraft)};
 }
 
 QList<FieldDef> AidLatestFields()
 {
-    return {Integer(kDataRowID), Moment(kDataDate), Text(kName, kTextSize), Text(kSize, kTextSize),
-            Text(kRegType, kLetterSize), Integer(kSortOrder)};
+    return {Integer(kDataRowID),    Moment(kDataDate),           Text(kName, kTextSize),
+            Text(kSize, kTextSize), Text(kRegType, kLetterSize), Integer(kSortOrder)};
 }
 
 } // namespace qor::AidProvFacade

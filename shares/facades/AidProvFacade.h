@@ -77,11 +77,9 @@ using AidProvisionRecordsets = std::tuple<FacadeDataSet, FacadeDataSet>;
 inline constexpr Op<AidProvisionRecordsets(int dataRowId)> GetAidProvision{kCoClass, "GetAidProvision", Read};
 // As PrescSV's.
 inline constexpr Op<FacadeDataSet(int patientId)> GetPatientSettings{kCoClass, "GetPatientSettings", Read};
-inline constexpr Op<FacadeDataSet(int userId, int unitId)> GetPrescriberSettings{kCoClass, "GetPrescriberSettings",
-                                                                                Read};
+inline constexpr Op<FacadeDataSet(int userId, int unitId)> GetPrescriberSettings{kCoClass, "GetPrescriberSettings", Read};
 // The versions of the form that were sent as messages, oldest first.
 inline constexpr Op<FacadeDataSet(int dataRowId)> GetSentVersions{kCoClass, "GetSentVersions", Read};
-
 
 // The aids module's own operations. The sets are rows of the data row engine's rules (read 15,
 // write 242, sign 243); a set's header and its article rows (AidItemFields) travel together.
@@ -92,23 +90,22 @@ inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetAidProvL
 // makes. Answers the DataRowID.
 inline constexpr Op<int(FacadeDelta header, FacadeRows items)> SaveAidProv{kCoClass, "SaveAidProv", Write};
 inline constexpr Op<void(int dataRowId, int version)> SignAidProv{kCoClass, "SignAidProv", Write};
-inline constexpr Op<AidProvisionRecordsets(int dataRowId, int version)> GetAidProvVersion{kCoClass,
-                                                                                          "GetAidProvVersion", Read};
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int maxRows)> GetAidProvLatest{
-    kCoClass, "GetAidProvLatest", Read};
-inline constexpr Op<FacadeDataSet(int aidProvRegId, QString pattern)> SearchArticlesByName{
-    kCoClass, "SearchArticlesByName", Read};
-inline constexpr Op<FacadeDataSet(int aidProvRegId, QString pattern)> SearchArticlesByArticleNo{
-    kCoClass, "SearchArticlesByArticleNo", Read};
-inline constexpr Op<FacadeDataSet(int aidProvRegId, QString pattern)> SearchArticlesByGroupCode{
-    kCoClass, "SearchArticlesByGroupCode", Read};
+inline constexpr Op<AidProvisionRecordsets(int dataRowId, int version)> GetAidProvVersion{kCoClass, "GetAidProvVersion", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int maxRows)> GetAidProvLatest{kCoClass, "GetAidProvLatest",
+                                                                                                   Read};
+inline constexpr Op<FacadeDataSet(int aidProvRegId, QString pattern)> SearchArticlesByName{kCoClass, "SearchArticlesByName",
+                                                                                           Read};
+inline constexpr Op<FacadeDataSet(int aidProvRegId, QString pattern)> SearchArticlesByArticleNo{kCoClass,
+                                                                                                "SearchArticlesByArticleNo",
+                                                                                                Read};
+inline constexpr Op<FacadeDataSet(int aidProvRegId, QString pattern)> SearchArticlesByGroupCode{kCoClass,
+                                                                                                "SearchArticlesByGroupCode",
+                                                                                                Read};
 inline constexpr Op<FacadeDataSet()> GetAidProvRegisters{kCoClass, "GetAidProvRegisters", Read};
 // PharmacyID, Information, Language, DeliveryLocation: none or one row.
-inline constexpr Op<FacadeDataSet(int patientId)> GetPatientPrescriptionInfo{kCoClass, "GetPatientPrescriptionInfo",
-                                                                             Read};
+inline constexpr Op<FacadeDataSet(int patientId)> GetPatientPrescriptionInfo{kCoClass, "GetPatientPrescriptionInfo", Read};
 // One row: CentralPharmacyList, one address id per line (empty without settings).
-inline constexpr Op<FacadeDataSet(int userId, int unitId)> GetCentralPharmacyList{kCoClass, "GetCentralPharmacyList",
-                                                                                  Read};
+inline constexpr Op<FacadeDataSet(int userId, int unitId)> GetCentralPharmacyList{kCoClass, "GetCentralPharmacyList", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetAidProvision,

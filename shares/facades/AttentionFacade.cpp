@@ -11,8 +11,8 @@ DataRowModule AttentionModule()
     return {.coClass = kCoClass,
             .table = QStringLiteral("attention_rows"),
             .fields = {Text(kCategory, kCategorySize), Text(kText, kTextSize), Text(kATCCode, kATCCodeSize),
-                       Text(kATCCodeDesc, kATCCodeDescSize), Memo(kComment), Integer(kCanceledBy),
-                       Moment(kCanceledDate), Integer(kCancelDataRowID)},
+                       Text(kATCCodeDesc, kATCCodeDescSize), Memo(kComment), Integer(kCanceledBy), Moment(kCanceledDate),
+                       Integer(kCancelDataRowID)},
             .moduleId = kAttentionModuleID};
 }
 

@@ -53,8 +53,7 @@ inline constexpr DataRowOperations kRows{kCoClass};
 inline constexpr FacadeOp<void(int dataRowId, int version, int userId, QDateTime cancelDate, QString comment)>
     DiscontinueAttention{kCoClass, "DiscontinueAttention", Write};
 // The number of the casebook's current signals the caller may read.
-inline constexpr FacadeOp<int(int patientId, int journalTypeId)> GetAttentionCount{kCoClass, "GetAttentionCount",
-                                                                                   Read};
+inline constexpr FacadeOp<int(int patientId, int journalTypeId)> GetAttentionCount{kCoClass, "GetAttentionCount", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {DiscontinueAttention, GetAttentionCount};
 

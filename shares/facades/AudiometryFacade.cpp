@@ -14,8 +14,7 @@ DataRowModule AudiometryModule()
     for (int frequency : kFrequencies)
         fields << Integer(Left(frequency));
     fields << Flag(kNoRemarkRight) << Flag(kNoRemarkLeft) << Memo(kComment);
-    return {.coClass = kCoClass, .table = QStringLiteral("audiometry_rows"), .fields = fields,
-            .moduleId = kAudiometryModuleID};
+    return {.coClass = kCoClass, .table = QStringLiteral("audiometry_rows"), .fields = fields, .moduleId = kAudiometryModuleID};
 }
 
 } // namespace qor::AudiometryFacade

@@ -16,8 +16,7 @@ inline constexpr int kAudiometryModuleID = 19;
 
 // The test frequencies in Hz, in their fixed order; the first kVisibleFrequencies are shown,
 // the others only kept.
-inline constexpr std::array<int, 13> kFrequencies{125, 250, 500, 750, 1000, 1500, 2000, 3000, 4000, 6000, 8000, 12000,
-                                                  16000};
+inline constexpr std::array<int, 13> kFrequencies{125, 250, 500, 750, 1000, 1500, 2000, 3000, 4000, 6000, 8000, 12000, 16000};
 inline constexpr int kVisibleFrequencies = 11;
 
 namespace Fields {

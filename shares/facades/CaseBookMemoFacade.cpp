@@ -39,8 +39,8 @@ DataRowModule CaseBookNoteModule()
 QList<FieldDef> KeywordFields()
 {
     using namespace Fields;
-    return {SmallInt(kCBMKeyID),      Integer(kSortOrder), Integer(kTermID),        Text(kTermName, kTermNameSize),
-            Memo(kTermValue),         Memo(kText),         SmallInt(kParentCBMKeyID)};
+    return {SmallInt(kCBMKeyID), Integer(kSortOrder), Integer(kTermID),         Text(kTermName, kTermNameSize),
+            Memo(kTermValue),    Memo(kText),         SmallInt(kParentCBMKeyID)};
 }
 
 QList<FieldDef> KeyValueFields()

@@ -68,20 +68,17 @@ inline constexpr Op<NoteRecordsets(QList<int> dataRowIds)> GetNoteBatch{kCoClass
 inline constexpr Op<NoteRecordsets()> NewNote{kCoClass, "NewNote", Read};
 inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetNotes{kCoClass, "GetNotes", Read};
 // One note row (New, Modified or Deleted) and the changes to its keywords and key values.
-inline constexpr Op<void(FacadeDelta note, FacadeDelta keywords, FacadeDelta keyValues)> SaveNote{kCoClass, "SaveNote",
-                                                                                                  Write};
+inline constexpr Op<void(FacadeDelta note, FacadeDelta keywords, FacadeDelta keyValues)> SaveNote{kCoClass, "SaveNote", Write};
 inline constexpr Op<void(int dataRowId, int version)> SignNote{kCoClass, "SignNote", Write};
 inline constexpr Op<NoteRecordsets(int dataRowId, int version)> GetNoteVersion{kCoClass, "GetNoteVersion", Read};
 inline constexpr Op<bool(int journalTypeId)> OnlyPredefinedKeywords{kCoClass, "OnlyPredefinedKeywords", Read};
 // maxRows >= 0.
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int maxRows)> GetMiniNotes{kCoClass, "GetMiniNotes",
-                                                                                              Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int maxRows)> GetMiniNotes{kCoClass, "GetMiniNotes", Read};
 inline constexpr Op<FacadeDataSet(int journalTypeId)> GetJournalTypeKeywords{kCoClass, "GetJournalTypeKeywords", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetTemplates, GetTemplateTerms, GetAvailableKeywords,   GetNote,      GetNoteBatch,           NewNote,
-    GetNotes,     SaveNote,         SignNote,               GetNoteVersion, OnlyPredefinedKeywords, GetMiniNotes,
-    GetJournalTypeKeywords,
+    GetTemplates, GetTemplateTerms, GetAvailableKeywords,   GetNote,      GetNoteBatch,           NewNote, GetNotes, SaveNote,
+    SignNote,     GetNoteVersion,   OnlyPredefinedKeywords, GetMiniNotes, GetJournalTypeKeywords,
 };
 
 } // namespace qor::CaseBookMemoFacade

@@ -21,16 +21,29 @@ FieldDef Small(const QString& name)
 
 QList<FieldDef> CaseFields()
 {
-    return {Text(kCaseId, kGuidTextSize), Integer(kVersion),     Text(kName, kNameSize),   Integer(kType),
-            Small(kStatus),               Moment(kStartDate),    Moment(kEndDate),         Memo(kComment),
-            Integer(kDiagnoseDataRowID),  Integer(kHealthIssueDataRowID), Integer(kPatientID), Integer(kJournalTypeID),
-            Integer(kUnitID),             Integer(kCreatedBy),   Moment(kCreated),         Flag(kDeleted)};
+    return {Text(kCaseId, kGuidTextSize),
+            Integer(kVersion),
+            Text(kName, kNameSize),
+            Integer(kType),
+            Small(kStatus),
+            Moment(kStartDate),
+            Moment(kEndDate),
+            Memo(kComment),
+            Integer(kDiagnoseDataRowID),
+            Integer(kHealthIssueDataRowID),
+            Integer(kPatientID),
+            Integer(kJournalTypeID),
+            Integer(kUnitID),
+            Integer(kCreatedBy),
+            Moment(kCreated),
+            Flag(kDeleted)};
 }
 
 QList<FieldDef> OccasionFields()
 {
-    return {Text(kCaseID, kGuidTextSize), Integer(kVersion), Integer(kSortOrder),     Text(kName, kNameSize),
-            Small(kStatus),               Flag(kDeviation),  Moment(kDateOfOccasion), Memo(kComment)};
+    return {Text(kCaseID, kGuidTextSize), Integer(kVersion), Integer(kSortOrder),
+            Text(kName, kNameSize),       Small(kStatus),    Flag(kDeviation),
+            Moment(kDateOfOccasion),      Memo(kComment)};
 }
 
 QList<FieldDef> ActivityFields()
@@ -52,11 +65,20 @@ QList<FieldDef> LinkFields()
 
 QList<FieldDef> CaseListFields()
 {
-    return {Text(kCaseId, kGuidTextSize), Text(kName, kNameSize),       Integer(kType),
-            Moment(kStartDate),           Moment(kEndDate),             Small(kStatus),
-            Memo(kComment),               Integer(kJournalTypeID),      Text(kCodeNumber, 40),
-            Text(kCodeNumberType, 10),    Moment(kBirthDate),           Text(kPatientName, kPersonNameSize),
-            Integer(kPatientID),          Memo(kCareliable)};
+    return {Text(kCaseId, kGuidTextSize),
+            Text(kName, kNameSize),
+            Integer(kType),
+            Moment(kStartDate),
+            Moment(kEndDate),
+            Small(kStatus),
+            Memo(kComment),
+            Integer(kJournalTypeID),
+            Text(kCodeNumber, 40),
+            Text(kCodeNumberType, 10),
+            Moment(kBirthDate),
+            Text(kPatientName, kPersonNameSize),
+            Integer(kPatientID),
+            Memo(kCareliable)};
 }
 
 QList<FieldDef> CaseTypeFields()

@@ -105,36 +105,35 @@ using DiagnosisRecordsets = std::tuple<FacadeDataSet, FacadeDataSet>;
 
 // A case is read by a unit with read access to its casebook type; 940 for no such case.
 inline constexpr FacadeOp<CaseRecordsets(QString caseGuid)> GetCase{kCoClass, "GetCase", Read};
-inline constexpr FacadeOp<CaseRecordsets(QString caseGuid, int version)> GetCaseVersion{kCoClass, "GetCaseVersion",
-                                                                                         Read};
+inline constexpr FacadeOp<CaseRecordsets(QString caseGuid, int version)> GetCaseVersion{kCoClass, "GetCaseVersion", Read};
 inline constexpr FacadeOp<CaseRecordsets()> NewCase{kCoClass, "NewCase", Read};
 // Stores the five recordsets as the case's next version (a new case when CaseId is empty) and
 // answers that version; 941 when the case row's Version is not the newest stored one.
 inline constexpr FacadeOp<int(FacadeRows caseRow, FacadeRows occasions, FacadeRows activities, FacadeRows careProviders,
                               FacadeRows links)>
     SaveCase{kCoClass, "SaveCase", Write};
-inline constexpr FacadeOp<CaseRecordsets(int patientId, int journalTypeId)> GetPatientCases{kCoClass, "GetPatientCases",
-                                                                                             Read};
+inline constexpr FacadeOp<CaseRecordsets(int patientId, int journalTypeId)> GetPatientCases{kCoClass, "GetPatientCases", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetCaseTypes{kCoClass, "GetCaseTypes", Read};
 // chronic: 0 contact diagnoses, -1 chronic diagnoses; at most maxRows diagnoses.
-inline constexpr FacadeOp<DiagnosisRecordsets(int patientId, int journalTypeId, int maxRows, int chronic)>
-    GetPatientDiagnoses{kCoClass, "GetPatientDiagnoses", Read};
+inline constexpr FacadeOp<DiagnosisRecordsets(int patientId, int journalTypeId, int maxRows, int chronic)> GetPatientDiagnoses{
+    kCoClass, "GetPatientDiagnoses", Read};
 // reserved: 0.
 inline constexpr FacadeOp<FacadeDataSet(int unitId, int reserved)> GetUnitCases{kCoClass, "GetUnitCases", Read};
-inline constexpr FacadeOp<FacadeDataSet(int unitId, int reserved, int userId)> GetCareliableCases{
-    kCoClass, "GetCareliableCases", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int reserved, int userId)> GetCareliableCases{kCoClass, "GetCareliableCases",
+                                                                                                  Read};
 inline constexpr FacadeOp<FacadeDataSet(int dataRowId)> GetDiagnosis{kCoClass, "GetDiagnosis", Read};
 inline constexpr FacadeOp<FacadeDataSet(int dataRowId)> GetHealthIssue{kCoClass, "GetHealthIssue", Read};
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetCareliables{kCoClass, "GetCareliables", Read};
 inline constexpr FacadeOp<FacadeDataSet(QString caseGuid)> GetCaseVersions{kCoClass, "GetCaseVersions", Read};
-inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetPatientCaseCounts{
-    kCoClass, "GetPatientCaseCounts", Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetPatientCaseCounts{kCoClass, "GetPatientCaseCounts",
+                                                                                                Read};
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitCaseCounts{kCoClass, "GetUnitCaseCounts", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetCase,      GetCaseVersion,     GetCaseVersions,  NewCase,         SaveCase,
-    GetPatientCases, GetCaseTypes,    GetPatientDiagnoses, GetUnitCases, GetCareliableCases,
-    GetDiagnosis, GetHealthIssue,     GetCareliables,   GetPatientCaseCounts, GetUnitCaseCounts,
+    GetCase,        GetCaseVersion,       GetCaseVersions,   NewCase,
+    SaveCase,       GetPatientCases,      GetCaseTypes,      GetPatientDiagnoses,
+    GetUnitCases,   GetCareliableCases,   GetDiagnosis,      GetHealthIssue,
+    GetCareliables, GetPatientCaseCounts, GetUnitCaseCounts,
 };
 
 } // namespace qor::CasePlanFacade

@@ -90,12 +90,11 @@ inline constexpr Op<FacadeDataSet()> NewCentreRegistration{kCoClass, "NewCentreR
 inline constexpr Op<FacadeDataSet(QString itemId)> GetCentreRegistration{kCoClass, "GetCentreRegistration", Read};
 inline constexpr Op<void(QString itemId)> DeleteCentreRegistration{kCoClass, "DeleteCentreRegistration", Write};
 inline constexpr Op<FacadeDataSet(int centreId, QDateTime date)> GetCentreChildren{kCoClass, "GetCentreChildren", Read};
-inline constexpr Op<FacadeDataSet(int patientId)> GetPatientCentreRegistrations{kCoClass, "GetPatientCentreRegistrations",
-                                                                               Read};
-inline constexpr Op<FacadeDataSet(QString itemId, int version)> GetCentreRegistrationVersion{
-    kCoClass, "GetCentreRegistrationVersion", Read};
-inline constexpr Op<FacadeDataSet(QString itemId)> GetCentreRegistrationVersions{kCoClass, "GetCentreRegistrationVersions",
-                                                                                Read};
+inline constexpr Op<FacadeDataSet(int patientId)> GetPatientCentreRegistrations{kCoClass, "GetPatientCentreRegistrations", Read};
+inline constexpr Op<FacadeDataSet(QString itemId, int version)> GetCentreRegistrationVersion{kCoClass,
+                                                                                             "GetCentreRegistrationVersion",
+                                                                                             Read};
+inline constexpr Op<FacadeDataSet(QString itemId)> GetCentreRegistrationVersions{kCoClass, "GetCentreRegistrationVersions", Read};
 // The version the save made.
 inline constexpr Op<int(FacadeRows row)> SaveCentreRegistration{kCoClass, "SaveCentreRegistration", Write};
 inline constexpr Op<FacadeDataSet(int responsibleId, int centreId, QDateTime date)> GetResponsibleChildren{
@@ -130,19 +129,47 @@ inline constexpr Op<FacadeDataSet(int addressId)> GetSchool{kCoClass, "GetSchool
 // The console links a centre of the register to a unit (nothing when linked already) or removes
 // the link; an admin level (197), 853 for an address that is no centre, 1846 for an unknown unit.
 inline constexpr Op<void(int unitId, int addressId)> AddUnitChildCareCentre{kCoClass, "AddUnitChildCareCentre", Write};
-inline constexpr Op<void(int unitId, int addressId)> RemoveUnitChildCareCentre{kCoClass, "RemoveUnitChildCareCentre",
-                                                                               Write};
+inline constexpr Op<void(int unitId, int addressId)> RemoveUnitChildCareCentre{kCoClass, "RemoveUnitChildCareCentre", Write};
 inline constexpr int kUnitMissingCode = 1846;
 // ItemIDs: the CCItemID texts of the registrations; responsibleId 0 leaves them without one.
 inline constexpr Op<void(int responsibleId, QCborArray itemIds)> SetResponsible{kCoClass, "SetResponsible", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    NewCentreRegistration, GetCentreRegistration, DeleteCentreRegistration, GetCentreChildren,
-    GetPatientCentreRegistrations, GetCentreRegistrationVersion, GetCentreRegistrationVersions, SaveCentreRegistration,
-    GetResponsibleChildren, GetCentreResponsibles, SetCentreActive, NewAdmission, GetAdmission, GetAdmissionVersion,
-    GetAdmissionVersions, SaveAdmission, DeleteAdmission, NewCare, GetCare, GetCareVersion, GetCareVersions, SaveCare,
-    DeleteCare, SetCarePlaceActive, GetCentres, GetCarePlaces, SetSchoolActive, GetSchools, GetPatientAdmissions,
-    GetPatientCares, GetPatientDetails, GetUnitCentres, GetSchool, SetResponsible, AddUnitChildCareCentre,
+    NewCentreRegistration,
+    GetCentreRegistration,
+    DeleteCentreRegistration,
+    GetCentreChildren,
+    GetPatientCentreRegistrations,
+    GetCentreRegistrationVersion,
+    GetCentreRegistrationVersions,
+    SaveCentreRegistration,
+    GetResponsibleChildren,
+    GetCentreResponsibles,
+    SetCentreActive,
+    NewAdmission,
+    GetAdmission,
+    GetAdmissionVersion,
+    GetAdmissionVersions,
+    SaveAdmission,
+    DeleteAdmission,
+    NewCare,
+    GetCare,
+    GetCareVersion,
+    GetCareVersions,
+    SaveCare,
+    DeleteCare,
+    SetCarePlaceActive,
+    GetCentres,
+    GetCarePlaces,
+    SetSchoolActive,
+    GetSchools,
+    GetPatientAdmissions,
+    GetPatientCares,
+    GetPatientDetails,
+    GetUnitCentres,
+    GetSchool,
+    SetResponsible,
+    AddUnitChildCareCentre,
     RemoveUnitChildCareCentre,
 };
 

@@ -44,11 +44,10 @@ inline constexpr FacadeOp<FacadeDataSet(int dataRowId)> GetExamination{kCoClass,
 // An empty recordset in the examination layout.
 inline constexpr FacadeOp<FacadeDataSet()> NewExamination{kCoClass, "NewExamination", Read};
 // Every examination of the patient in the journal type the caller may read.
-inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetExaminations{kCoClass, "GetExaminations",
-                                                                                            Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetExaminations{kCoClass, "GetExaminations", Read};
 // One version of an examination; empty when the row has no such version.
-inline constexpr FacadeOp<FacadeDataSet(int dataRowId, int version)> GetExaminationVersion{
-    kCoClass, "GetExaminationVersion", Read};
+inline constexpr FacadeOp<FacadeDataSet(int dataRowId, int version)> GetExaminationVersion{kCoClass, "GetExaminationVersion",
+                                                                                           Read};
 // Stores the delta (new, changed and deleted examinations) in one transaction and answers the
 // versions it made. Refused: a type outside 1 to 9 (841), a Development that is no examination
 // document (842), a second current examination of one type for the patient in the journal type

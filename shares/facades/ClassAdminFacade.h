@@ -66,7 +66,7 @@ inline const QString kPatientID = QStringLiteral("PatientID");
 inline const QString kNumberOfPupils = QStringLiteral("NumberOfPupils");
 } // namespace Fields
 
-inline constexpr int kNameSize = 50;      // school years and classes as stored
+inline constexpr int kNameSize = 50;        // school years and classes as stored
 inline constexpr int kNameInputLength = 49; // what the dialogs take
 inline constexpr int kClassDescriptionSize = 200;
 inline constexpr int kGradeSize = 2;
@@ -82,16 +82,16 @@ inline constexpr int kSchoolYearInUseCode = 873;       // a deleted school year 
 inline constexpr int kNoSuchSchoolCode = 874;          // the address is no (active) school
 inline constexpr int kNoSuchSchoolYearCode = 875;
 inline constexpr int kNoSuchClassCode = 876;
-inline constexpr int kNoSuchPersonCode = 877;          // not a person of the address register
-inline constexpr int kNameMissingCode = 878;           // a school year, class, note or activity without its name
-inline constexpr int kMentorPeriodExistsCode = 879;    // the pupil has a period with that mentor and start
+inline constexpr int kNoSuchPersonCode = 877;       // not a person of the address register
+inline constexpr int kNameMissingCode = 878;        // a school year, class, note or activity without its name
+inline constexpr int kMentorPeriodExistsCode = 879; // the pupil has a period with that mentor and start
 inline constexpr int kNoSuchPupilCode = 880;
 inline constexpr int kNoSuchActivityTypeCode = 881;
-inline constexpr int kNoSuchNoteCode = 882;            // a class note or activity that is not stored
-inline constexpr int kContactExistsCode = 883;         // the person is a contact of the class already
-inline constexpr int kTimeOutOfRangeCode = 884;        // hours or minutes of a school note out of range
+inline constexpr int kNoSuchNoteCode = 882;     // a class note or activity that is not stored
+inline constexpr int kContactExistsCode = 883;  // the person is a contact of the class already
+inline constexpr int kTimeOutOfRangeCode = 884; // hours or minutes of a school note out of range
 inline constexpr int kNoSuchUnitCode = 2060;
-inline constexpr int kUnitKeepsClassesCode = 2061;     // a school removed from a unit that keeps classes there
+inline constexpr int kUnitKeepsClassesCode = 2061; // a school removed from a unit that keeps classes there
 
 // Field lists of the records. Read-only fields are answered, and left alone when saved.
 
@@ -105,15 +105,14 @@ inline QList<FieldDef> SchoolFields()
 inline QList<FieldDef> SchoolYearFields()
 {
     using namespace FieldDefBuilders;
-    return {Integer(Fields::kSchoolYearId), Text(Fields::kName, kNameSize), Moment(Fields::kStartDate),
-            Moment(Fields::kEndDate)};
+    return {Integer(Fields::kSchoolYearId), Text(Fields::kName, kNameSize), Moment(Fields::kStartDate), Moment(Fields::kEndDate)};
 }
 // ClassId, Name, Description, AddressId, SchoolYearId; read-only SchoolYearName, SchoolName.
 inline QList<FieldDef> ClassFields()
 {
     using namespace FieldDefBuilders;
-    return {Integer(Fields::kClassId),     Text(Fields::kName, kNameSize),   Text(Fields::kDescription, kClassDescriptionSize),
-            Integer(Fields::kAddressId),   Integer(Fields::kSchoolYearId),   Text(Fields::kSchoolYearName, kNameSize),
+    return {Integer(Fields::kClassId),     Text(Fields::kName, kNameSize), Text(Fields::kDescription, kClassDescriptionSize),
+            Integer(Fields::kAddressId),   Integer(Fields::kSchoolYearId), Text(Fields::kSchoolYearName, kNameSize),
             Text(Fields::kSchoolName, 200)};
 }
 // SAID, PatientId, ClassId, StartDate, EndDate, Grade; read-only the class, school, school
@@ -122,12 +121,24 @@ inline QList<FieldDef> ClassFields()
 inline QList<FieldDef> AttendanceFields()
 {
     using namespace FieldDefBuilders;
-    return {Integer(Fields::kSAID),         Integer(Fields::kPatientId),       Integer(Fields::kClassId),
-            Moment(Fields::kStartDate),     Moment(Fields::kEndDate),          Text(Fields::kGrade, kGradeSize),
-            Text(Fields::kName, kNameSize), Text(Fields::kAddressName, 200),   Text(Fields::kSchoolYearName, kNameSize),
-            Text(Fields::kPatientName, 200), Text(Fields::kCodeNumber, 40),    Text(Fields::kCodeNumberType, 10),
-            Text(Fields::kSex, 10),         Moment(Fields::kBirthDate),        Text(Fields::kSchoolName, 200),
-            Text(Fields::kClassName, kNameSize), Text(Fields::kAddress1, 200), Text(Fields::kZipCode, 20),
+    return {Integer(Fields::kSAID),
+            Integer(Fields::kPatientId),
+            Integer(Fields::kClassId),
+            Moment(Fields::kStartDate),
+            Moment(Fields::kEndDate),
+            Text(Fields::kGrade, kGradeSize),
+            Text(Fields::kName, kNameSize),
+            Text(Fields::kAddressName, 200),
+            Text(Fields::kSchoolYearName, kNameSize),
+            Text(Fields::kPatientName, 200),
+            Text(Fields::kCodeNumber, 40),
+            Text(Fields::kCodeNumberType, 10),
+            Text(Fields::kSex, 10),
+            Moment(Fields::kBirthDate),
+            Text(Fields::kSchoolName, 200),
+            Text(Fields::kClassName, kNameSize),
+            Text(Fields::kAddress1, 200),
+            Text(Fields::kZipCode, 20),
             Text(Fields::kCity, 100)};
 }
 // The pupils of a class: SAID, PatientId, ClassId, StartDate, EndDate, Grade, and the pupil's
@@ -135,58 +146,72 @@ inline QList<FieldDef> AttendanceFields()
 inline QList<FieldDef> ClassPupilFields()
 {
     using namespace FieldDefBuilders;
-    return {Integer(Fields::kSAID),      Integer(Fields::kPatientId),      Integer(Fields::kClassId),
-            Moment(Fields::kStartDate),  Moment(Fields::kEndDate),         Text(Fields::kGrade, kGradeSize),
-            Text(Fields::kName, 200),    Text(Fields::kSex, 10),           Text(Fields::kCodeNumber, 40),
-            Text(Fields::kCodeNumberType, 10), Moment(Fields::kBirthDate)};
+    return {
+        Integer(Fields::kSAID),        Integer(Fields::kPatientId),       Integer(Fields::kClassId), Moment(Fields::kStartDate),
+        Moment(Fields::kEndDate),      Text(Fields::kGrade, kGradeSize),  Text(Fields::kName, 200),  Text(Fields::kSex, 10),
+        Text(Fields::kCodeNumber, 40), Text(Fields::kCodeNumberType, 10), Moment(Fields::kBirthDate)};
 }
 // ClassId, PersonId, Description, Comment; read-only Name, Title.
 inline QList<FieldDef> ClassContactFields()
 {
     using namespace FieldDefBuilders;
-    return {Integer(Fields::kClassId), Integer(Fields::kPersonId), Text(Fields::kName, 200), Text(Fields::kTitle, 100),
-            Text(Fields::kDescription, kContactDescriptionSize), Memo(Fields::kComment)};
+    return {Integer(Fields::kClassId),
+            Integer(Fields::kPersonId),
+            Text(Fields::kName, 200),
+            Text(Fields::kTitle, 100),
+            Text(Fields::kDescription, kContactDescriptionSize),
+            Memo(Fields::kComment)};
 }
 // SchoolPupilMentorId, PatientId, PersonId, StartDate, EndDate, Comment; read-only Name.
 inline QList<FieldDef> PupilMentorFields()
 {
     using namespace FieldDefBuilders;
-    return {Integer(Fields::kSchoolPupilMentorId), Integer(Fields::kPatientId), Integer(Fields::kPersonId),
-            Moment(Fields::kStartDate), Moment(Fields::kEndDate), Memo(Fields::kComment), Text(Fields::kName, 200)};
+    return {Integer(Fields::kSchoolPupilMentorId),
+            Integer(Fields::kPatientId),
+            Integer(Fields::kPersonId),
+            Moment(Fields::kStartDate),
+            Moment(Fields::kEndDate),
+            Memo(Fields::kComment),
+            Text(Fields::kName, 200)};
 }
 // NoteId (GUID text), Version, ClassId, Title, Note; read-only Created, CreatedBy, Initial.
 inline QList<FieldDef> ClassNoteFields()
 {
     using namespace FieldDefBuilders;
-    return {Text(Fields::kNoteId, 38),   Integer(Fields::kVersion),      Integer(Fields::kClassId),
-            Text(Fields::kTitle, kNoteTitleSize), Memo(Fields::kNote),   Moment(Fields::kCreated),
+    return {Text(Fields::kNoteId, 38),   Integer(Fields::kVersion),
+            Integer(Fields::kClassId),   Text(Fields::kTitle, kNoteTitleSize),
+            Memo(Fields::kNote),         Moment(Fields::kCreated),
             Integer(Fields::kCreatedBy), Text(Fields::kInitial, 20)};
 }
 // SchoolNoteHeadingID, SchoolID, SchoolYearID, Heading, HeadingType, Finished (null while open).
 inline QList<FieldDef> ActivityFields()
 {
     using namespace FieldDefBuilders;
-    return {Integer(Fields::kSchoolNoteHeadingID), Integer(Fields::kSchoolID), Integer(Fields::kSchoolYearID),
-            Text(Fields::kHeading, kHeadingSize), Integer(Fields::kHeadingType), Moment(Fields::kFinished)};
+    return {Integer(Fields::kSchoolNoteHeadingID), Integer(Fields::kSchoolID),    Integer(Fields::kSchoolYearID),
+            Text(Fields::kHeading, kHeadingSize),  Integer(Fields::kHeadingType), Moment(Fields::kFinished)};
 }
 // SchoolNoteID, SchoolNoteHeadingID, Note, CreatedDate, Hours, Minutes; read-only CreatedBy.
 inline QList<FieldDef> SchoolNoteFields()
 {
     using namespace FieldDefBuilders;
-    return {Integer(Fields::kSchoolNoteID), Integer(Fields::kSchoolNoteHeadingID), Memo(Fields::kNote),
-            Moment(Fields::kCreatedDate),   Integer(Fields::kHours),               Integer(Fields::kMinutes),
+    return {Integer(Fields::kSchoolNoteID),
+            Integer(Fields::kSchoolNoteHeadingID),
+            Memo(Fields::kNote),
+            Moment(Fields::kCreatedDate),
+            Integer(Fields::kHours),
+            Integer(Fields::kMinutes),
             Text(Fields::kCreatedBy, 200)};
 }
 
 // Attendances.
-inline constexpr FacadeOp<FacadeDataSet(int patientId, int schoolYearId)> GetPupilAttendances{
-    kCoClass, "GetPupilAttendances", Read};
-inline constexpr FacadeOp<FacadeDataSet(int classId, QDateTime date, bool changedOnly)> GetClassPupils{
-    kCoClass, "GetClassPupils", Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int schoolYearId)> GetPupilAttendances{kCoClass, "GetPupilAttendances",
+                                                                                              Read};
+inline constexpr FacadeOp<FacadeDataSet(int classId, QDateTime date, bool changedOnly)> GetClassPupils{kCoClass, "GetClassPupils",
+                                                                                                       Read};
 // Classes.
 inline constexpr FacadeOp<FacadeDataSet(int classId)> GetClass{kCoClass, "GetClass", Read};
-inline constexpr FacadeOp<FacadeDataSet(int schoolYearId, int schoolId, bool changedOnly)> GetClasses{
-    kCoClass, "GetClasses", Read};
+inline constexpr FacadeOp<FacadeDataSet(int schoolYearId, int schoolId, bool changedOnly)> GetClasses{kCoClass, "GetClasses",
+                                                                                                      Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewClass{kCoClass, "NewClass", Read};
 // Schools and school years.
 inline constexpr FacadeOp<FacadeDataSet()> GetSchools{kCoClass, "GetSchools", Read};
@@ -199,13 +224,13 @@ inline constexpr FacadeOp<int(FacadeDelta schoolYear)> SaveSchoolYear{kCoClass, 
 inline constexpr FacadeOp<int(FacadeDelta attendances)> SavePupilAttendances{kCoClass, "SavePupilAttendances", Write};
 inline constexpr FacadeOp<void(FacadeDelta deletedClass)> DeleteClass{kCoClass, "DeleteClass", Write};
 inline constexpr FacadeOp<void(FacadeDelta deletedSchoolYear)> DeleteSchoolYear{kCoClass, "DeleteSchoolYear", Write};
-inline constexpr FacadeOp<void(FacadeDelta deletedAttendance)> DeletePupilAttendance{
-    kCoClass, "DeletePupilAttendance", Write};
+inline constexpr FacadeOp<void(FacadeDelta deletedAttendance)> DeletePupilAttendance{kCoClass, "DeletePupilAttendance", Write};
 inline constexpr FacadeOp<FacadeDataSet(int said)> GetPupilAttendance{kCoClass, "GetPupilAttendance", Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewPupilAttendance{kCoClass, "NewPupilAttendance", Read};
 // The number of classes added to the target school year.
-inline constexpr FacadeOp<int(int fromSchoolYearId, int toSchoolYearId, int flags)> CopyClassStructure{
-    kCoClass, "CopyClassStructure", Write};
+inline constexpr FacadeOp<int(int fromSchoolYearId, int toSchoolYearId, int flags)> CopyClassStructure{kCoClass,
+                                                                                                       "CopyClassStructure",
+                                                                                                       Write};
 // Contact persons.
 inline constexpr FacadeOp<FacadeDataSet(int classId, int personId)> GetClassContact{kCoClass, "GetClassContact", Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewClassContact{kCoClass, "NewClassContact", Read};
@@ -213,8 +238,8 @@ inline constexpr FacadeOp<FacadeDataSet(int classId)> GetClassContacts{kCoClass,
 inline constexpr FacadeOp<int(FacadeDelta contact)> SaveClassContact{kCoClass, "SaveClassContact", Write};
 inline constexpr FacadeOp<void(FacadeDelta deletedContact)> DeleteClassContact{kCoClass, "DeleteClassContact", Write};
 // Pupil mentors.
-inline constexpr FacadeOp<FacadeDataSet(int patientId, int personId, QDateTime startDate)> GetPupilMentor{
-    kCoClass, "GetPupilMentor", Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int personId, QDateTime startDate)> GetPupilMentor{kCoClass,
+                                                                                                          "GetPupilMentor", Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewPupilMentor{kCoClass, "NewPupilMentor", Read};
 inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPupilMentors{kCoClass, "GetPupilMentors", Read};
 inline constexpr FacadeOp<int(FacadeDelta mentor)> SavePupilMentor{kCoClass, "SavePupilMentor", Write};
@@ -247,26 +272,68 @@ inline constexpr FacadeOp<FacadeDataSet()> NewActivity{kCoClass, "NewActivity", 
 inline constexpr FacadeOp<FacadeDataSet()> NewSchoolNote{kCoClass, "NewSchoolNote", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetActivityTypes{kCoClass, "GetActivityTypes", Read};
 // Summaries and change marks.
-inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPupilAttendanceHistory{
-    kCoClass, "GetPupilAttendanceHistory", Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPupilAttendanceHistory{kCoClass, "GetPupilAttendanceHistory", Read};
 inline constexpr FacadeOp<FacadeDataSet(int said)> GetAttendanceSummary{kCoClass, "GetAttendanceSummary", Read};
 inline constexpr FacadeOp<void(int classId, int schoolId, int schoolYearId)> ResetChanges{kCoClass, "ResetChanges", Write};
 inline constexpr FacadeOp<FacadeDataSet(int classId, int schoolId, int schoolYearId, QDateTime date, bool changedOnly)>
     CountPupils{kCoClass, "CountPupils", Read};
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetActivitySummary{kCoClass, "GetActivitySummary", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {
-    GetPupilAttendances, GetClassPupils,     GetClass,           GetClasses,          NewClass,
-    GetSchools,          GetSchoolYear,      NewSchoolYear,      GetSchoolYears,      SaveClass,
-    SaveSchoolYear,      SavePupilAttendances, DeleteClass,      DeleteSchoolYear,    DeletePupilAttendance,
-    GetPupilAttendance,  NewPupilAttendance, CopyClassStructure, GetClassContact,     NewClassContact,
-    GetClassContacts,    SaveClassContact,   DeleteClassContact, GetPupilMentor,      NewPupilMentor,
-    GetPupilMentors,     SavePupilMentor,    DeletePupilMentor,  SetSchoolActive,     NewClassNote,
-    GetClassNoteVersions, GetClassNote,      GetClassNotes,      SaveClassNote,       DeleteClassNote,
-    GetSchool,           GetSchoolPersons,   GetPupilDetails,    GetUnitSchools,      GetContactPupils,
-    GetActivity,         GetActivities,      GetSchoolNotes,     GetSchoolNote,       SaveActivity,
-    SaveSchoolNote,      NewActivity,        NewSchoolNote,      GetActivityTypes,    GetPupilAttendanceHistory,
-    GetAttendanceSummary, ResetChanges,      CountPupils,        GetActivitySummary,  AddUnitSchool,
-    RemoveUnitSchool};
+inline constexpr FacadeOperationInfo kOperations[] = {GetPupilAttendances,
+                                                      GetClassPupils,
+                                                      GetClass,
+                                                      GetClasses,
+                                                      NewClass,
+                                                      GetSchools,
+                                                      GetSchoolYear,
+                                                      NewSchoolYear,
+                                                      GetSchoolYears,
+                                                      SaveClass,
+                                                      SaveSchoolYear,
+                                                      SavePupilAttendances,
+                                                      DeleteClass,
+                                                      DeleteSchoolYear,
+                                                      DeletePupilAttendance,
+                                                      GetPupilAttendance,
+                                                      NewPupilAttendance,
+                                                      CopyClassStructure,
+                                                      GetClassContact,
+                                                      NewClassContact,
+                                                      GetClassContacts,
+                                                      SaveClassContact,
+                                                      DeleteClassContact,
+                                                      GetPupilMentor,
+                                                      NewPupilMentor,
+                                                      GetPupilMentors,
+                                                      SavePupilMentor,
+                                                      DeletePupilMentor,
+                                                      SetSchoolActive,
+                                                      NewClassNote,
+                                                      GetClassNoteVersions,
+                                                      GetClassNote,
+                                                      GetClassNotes,
+                                                      SaveClassNote,
+                                                      DeleteClassNote,
+                                                      GetSchool,
+                                                      GetSchoolPersons,
+                                                      GetPupilDetails,
+                                                      GetUnitSchools,
+                                                      GetContactPupils,
+                                                      GetActivity,
+                                                      GetActivities,
+                                                      GetSchoolNotes,
+                                                      GetSchoolNote,
+                                                      SaveActivity,
+                                                      SaveSchoolNote,
+                                                      NewActivity,
+                                                      NewSchoolNote,
+                                                      GetActivityTypes,
+                                                      GetPupilAttendanceHistory,
+                                                      GetAttendanceSummary,
+                                                      ResetChanges,
+                                                      CountPupils,
+                                                      GetActivitySummary,
+                                                      AddUnitSchool,
+                                                      RemoveUnitSchool};
 
 } // namespace qor::ClassAdminFacade

@@ -17,32 +17,30 @@ using Op = FacadeOp<Signature>;
 
 // The unit's received messages created from dateFrom to dateTo (whole days) whose status letter
 // is one of statusLetters ("UPR" for all).
-inline constexpr Op<FacadeDataSet(int unitId, QDate dateFrom, QDate dateTo, QString statusLetters)> GetInbox{
-    kCoClass, "GetInbox", Read};
+inline constexpr Op<FacadeDataSet(int unitId, QDate dateFrom, QDate dateTo, QString statusLetters)> GetInbox{kCoClass, "GetInbox",
+                                                                                                             Read};
 // Replaces the message's comment and logs it ("Comm").
 inline constexpr Op<void(int msgInId, QString comment)> AddInComment{kCoClass, "AddInComment", Write};
 // The message (MsgInId, Status), its log and its document text.
-inline constexpr Op<std::tuple<FacadeDataSet, FacadeDataSet, QString>(int msgInId)> GetInMessageInfo{
-    kCoClass, "GetInMessageInfo", Read};
+inline constexpr Op<std::tuple<FacadeDataSet, FacadeDataSet, QString>(int msgInId)> GetInMessageInfo{kCoClass, "GetInMessageInfo",
+                                                                                                     Read};
 // The requested messages that exist, in id order, and their log rows.
-inline constexpr Op<std::tuple<FacadeDataSet, FacadeDataSet>(QList<int> msgInIds)> GetInMessages{
-    kCoClass, "GetInMessages", Read};
+inline constexpr Op<std::tuple<FacadeDataSet, FacadeDataSet>(QList<int> msgInIds)> GetInMessages{kCoClass, "GetInMessages", Read};
 // status "U", "P" or "R"; logs "Stat" with the old and the new value.
 inline constexpr Op<void(int msgInId, QString status)> SetInStatus{kCoClass, "SetInStatus", Write};
 inline constexpr Op<void(int msgInId, QString code, QString text)> AddInLog{kCoClass, "AddInLog", Write};
 // One row per message type: CountTotal, CreatedToday, FirstCreated of the messages whose status
 // is one of statusLetters.
-inline constexpr Op<FacadeDataSet(int unitId, QString statusLetters)> GetInboxSummary{kCoClass, "GetInboxSummary",
-                                                                                     Read};
+inline constexpr Op<FacadeDataSet(int unitId, QString statusLetters)> GetInboxSummary{kCoClass, "GetInboxSummary", Read};
 
 // The unit's sent messages of the period (whole days, by the time they were sent).
 inline constexpr Op<FacadeDataSet(int unitId, QDate dateFrom, QDate dateTo)> GetOutbox{kCoClass, "GetOutbox", Read};
 // The sent message (with its document in Msg), its read log and its event log.
-inline constexpr Op<std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>(int msgOutId)> GetOutMessage{
-    kCoClass, "GetOutMessage", Read};
+inline constexpr Op<std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>(int msgOutId)> GetOutMessage{kCoClass,
+                                                                                                         "GetOutMessage", Read};
 // The read log, the event log and the document text of a sent message.
-inline constexpr Op<std::tuple<FacadeDataSet, FacadeDataSet, QString>(int msgOutId)> GetOutMessageLogs{
-    kCoClass, "GetOutMessageLogs", Read};
+inline constexpr Op<std::tuple<FacadeDataSet, FacadeDataSet, QString>(int msgOutId)> GetOutMessageLogs{kCoClass,
+                                                                                                       "GetOutMessageLogs", Read};
 // Only while no transport acknowledgement has come.
 inline constexpr Op<void(int msgOutId)> CancelOutMessage{kCoClass, "CancelOutMessage", Write};
 inline constexpr Op<void(int msgOutId)> RestoreOutMessage{kCoClass, "RestoreOutMessage", Write};
@@ -73,11 +71,9 @@ inline constexpr Op<FacadeDataSet()> GetOthersToSend{kCoClass, "GetOthersToSend"
 inline constexpr Op<FacadeDataSet(int dataRowId)> GetToSendEntries{kCoClass, "GetToSendEntries", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetInbox,         AddInComment,     GetInMessageInfo,  GetInMessages,    SetInStatus,
-    AddInLog,         GetInboxSummary,  GetOutbox,         GetOutMessage,    GetOutMessageLogs,
-    CancelOutMessage, RestoreOutMessage, GetOutboxSummary, GetUserCasebooks, GetDataRowInfo,
-    FindReceiverUser, GetOwnToSend,
-    GetOthersToSend,  GetToSendEntries,
+    GetInbox,       AddInComment,     GetInMessageInfo,  GetInMessages,    SetInStatus,       AddInLog,         GetInboxSummary,
+    GetOutbox,      GetOutMessage,    GetOutMessageLogs, CancelOutMessage, RestoreOutMessage, GetOutboxSummary, GetUserCasebooks,
+    GetDataRowInfo, FindReceiverUser, GetOwnToSend,      GetOthersToSend,  GetToSendEntries,
 };
 
 } // namespace qor::CommunicationFacade

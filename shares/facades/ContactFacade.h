@@ -41,15 +41,15 @@ DataRowModule ContactModule();
 inline constexpr DataRowOperations kRows{kCoClass};
 
 // At most MaxRows (>= 0) of the casebook's contacts the caller may read, newest DataDate first.
-inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId, int maxRows)> GetLatestContacts{
-    kCoClass, "GetLatestContacts", Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId, int maxRows)> GetLatestContacts{kCoClass,
+                                                                                                          "GetLatestContacts",
+                                                                                                          Read};
 // The contact types the casebook type offers, in their order: TermId, TermName, Description,
 // Favorite.
 inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetContactTypes{kCoClass, "GetContactTypes", Read};
 // One row, ContactCount: the casebook's contacts the caller may read that the care provider (a
 // user id) owns on the day of DataDate.
-inline constexpr FacadeOp<FacadeDataSet(QDateTime dataDate, int careLiableUserId, int patientId, int journalTypeId,
-                                        bool useTime)>
+inline constexpr FacadeOp<FacadeDataSet(QDateTime dataDate, int careLiableUserId, int patientId, int journalTypeId, bool useTime)>
     GetContactCount{kCoClass, "GetContactCount", Read};
 // Whether the casebook type asks for the contact reminder whatever the user's setting.
 inline constexpr FacadeOp<bool(int journalTypeId)> GetContactReminderForced{kCoClass, "GetContactReminderForced", Read};

@@ -31,13 +31,11 @@ QList<FieldDef> ModuleFields(const DataRowModule& module);
 // Created, CreatedBy, SignedBy, SignedDate, FirstSignedVersion) and then the module's own.
 struct DataRowOperations {
     explicit constexpr DataRowOperations(FacadeCoClass coClass)
-        : NewRecordset{coClass, "NewRecordset", FacadeAccess::Read},
-          SaveRecordset{coClass, "SaveRecordset", FacadeAccess::Write},
-          GetDataRows{coClass, "GetDataRows", FacadeAccess::Read},
-          GetDataRow{coClass, "GetDataRow", FacadeAccess::Read},
+        : NewRecordset{coClass, "NewRecordset", FacadeAccess::Read}, SaveRecordset{coClass, "SaveRecordset", FacadeAccess::Write},
+          GetDataRows{coClass, "GetDataRows", FacadeAccess::Read}, GetDataRow{coClass, "GetDataRow", FacadeAccess::Read},
           SignDataRow{coClass, "SignDataRow", FacadeAccess::Write},
-          GetDataRowVersion{coClass, "GetDataRowVersion", FacadeAccess::Read},
-          GetMiniDataRows{coClass, "GetMiniDataRows", FacadeAccess::Read}
+          GetDataRowVersion{coClass, "GetDataRowVersion", FacadeAccess::Read}, GetMiniDataRows{coClass, "GetMiniDataRows",
+                                                                                               FacadeAccess::Read}
     {
     }
 
@@ -70,14 +68,13 @@ inline constexpr int kMessageMustBeSentByOwnerCode = 136;
 struct DRMsgOutOperations {
     explicit constexpr DRMsgOutOperations(FacadeCoClass coClass)
         : CreateOutMessage{coClass, "CreateOutMessage", FacadeAccess::Write},
-          SendOutMessage{coClass, "SendOutMessage", FacadeAccess::Write},
-          AddToSendList{coClass, "AddToSendList", FacadeAccess::Write}
+          SendOutMessage{coClass, "SendOutMessage", FacadeAccess::Write}, AddToSendList{coClass, "AddToSendList",
+                                                                                        FacadeAccess::Write}
     {
     }
 
     // The markup of a QorMessage root carrying only its Body; answers the MessageID.
-    FacadeOp<int(QString messageXml, int receiverAddressId, int unitId, int patientId, int ownerId,
-                  int receiverPersonId)>
+    FacadeOp<int(QString messageXml, int receiverAddressId, int unitId, int patientId, int ownerId, int receiverPersonId)>
         CreateOutMessage;
     FacadeOp<void(int dataRowId, int version, int messageId)> SendOutMessage;
     FacadeOp<void(int dataRowId, QString title)> AddToSendList;

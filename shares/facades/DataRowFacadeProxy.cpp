@@ -41,8 +41,7 @@ public:
     {
         return FacadeProxy::Call(Session(ticket), m_operations.GetDataRowVersion, dataRowId, version);
     }
-    std::unique_ptr<DataSet> GetMiniDataRows(const QString& ticket, int patientId, int journalTypeId,
-                                             int maxRows) override
+    std::unique_ptr<DataSet> GetMiniDataRows(const QString& ticket, int patientId, int journalTypeId, int maxRows) override
     {
         return FacadeProxy::Call(Session(ticket), m_operations.GetMiniDataRows, patientId, journalTypeId, maxRows);
     }
@@ -56,17 +55,16 @@ private:
 
 class DRMsgOutProxy final : public IDRMsgOut {
 public:
-    DRMsgOutProxy(const DataRowModule& module, const QString& serverName)
-        : m_operations(module.coClass), m_serverName(serverName)
+    DRMsgOutProxy(const DataRowModule& module, const QString& serverName) : m_operations(module.coClass), m_serverName(serverName)
     {
         CreateFacadeChannel(serverName);
     }
 
-    int CreateOutMessage(const QString& ticket, const QString& messageXml, int receiverAddressId, int unitId,
-                         int patientId, int ownerId, int receiverPersonId) override
+    int CreateOutMessage(const QString& ticket, const QString& messageXml, int receiverAddressId, int unitId, int patientId,
+                         int ownerId, int receiverPersonId) override
     {
-        return FacadeProxy::Call(Session(ticket), m_operations.CreateOutMessage, messageXml, receiverAddressId, unitId,
-                                 patientId, ownerId, receiverPersonId);
+        return FacadeProxy::Call(Session(ticket), m_operations.CreateOutMessage, messageXml, receiverAddressId, unitId, patientId,
+                                 ownerId, receiverPersonId);
     }
     void SendOutMessage(const QString& ticket, int dataRowId, int version, int messageId) override
     {

@@ -23,8 +23,7 @@ public:
     virtual std::unique_ptr<DataSet> GetDataRow(const QString& ticket, int dataRowId) = 0;
     virtual void SignDataRow(const QString& ticket, int dataRowId, int version) = 0;
     virtual std::unique_ptr<DataSet> GetDataRowVersion(const QString& ticket, int dataRowId, int version) = 0;
-    virtual std::unique_ptr<DataSet> GetMiniDataRows(const QString& ticket, int patientId, int journalTypeId,
-                                                     int maxRows) = 0;
+    virtual std::unique_ptr<DataSet> GetMiniDataRows(const QString& ticket, int patientId, int journalTypeId, int maxRows) = 0;
 };
 
 // The data row facade of the module on the server with that name (FacadeConnections.h).

@@ -12,8 +12,8 @@ DataRowModule DiagnoseModule()
     return {.coClass = kCoClass,
             .table = QStringLiteral("diagnose_rows"),
             .fields = {Text(kCode, kCodeSize), Text(kName, kNameSize), Integer(kDiaListId), Integer(kDiaItemId),
-                       Flag(kChronicDia), Text(kChronicYear, kChronicYearSize), Flag(kMainDia), Flag(kSecDia),
-                       Memo(kComment), Integer(kCancelDataRowID), Moment(kCanceledDate), Integer(kCanceledBy)},
+                       Flag(kChronicDia), Text(kChronicYear, kChronicYearSize), Flag(kMainDia), Flag(kSecDia), Memo(kComment),
+                       Integer(kCancelDataRowID), Moment(kCanceledDate), Integer(kCanceledBy)},
             .moduleId = kDiagnoseModuleID};
 }
 
@@ -29,15 +29,14 @@ QList<FieldDef> ListFields()
 
 QList<FieldDef> FolderFields()
 {
-    return {Integer(kDiaFolderId), Integer(kDiaListId), Integer(kParentFolderId),
-            Text(kCode, kCodeSize),  Text(kName, kNameSize), Memo(kDescription)};
+    return {Integer(kDiaFolderId),  Integer(kDiaListId),    Integer(kParentFolderId),
+            Text(kCode, kCodeSize), Text(kName, kNameSize), Memo(kDescription)};
 }
 
 QList<FieldDef> ItemFields()
 {
-    return {Integer(kDiaItemId),      Integer(kDiaListId), Integer(kDiaFolderId),
-            Text(kCode, kCodeSize),   Text(kName, kNameSize), Text(kSex, kSexSize),
-            Memo(kDescription),       Text(kForceLink, kForceLinkSize)};
+    return {Integer(kDiaItemId),    Integer(kDiaListId),  Integer(kDiaFolderId), Text(kCode, kCodeSize),
+            Text(kName, kNameSize), Text(kSex, kSexSize), Memo(kDescription),    Text(kForceLink, kForceLinkSize)};
 }
 
 QList<FieldDef> LinkFolderFields()
@@ -47,8 +46,7 @@ QList<FieldDef> LinkFolderFields()
 
 QList<FieldDef> LinkItemFields()
 {
-    return {Text(kName, kNameSize), Integer(kLinkDiaItemId), Text(kCode, kCodeSize), Memo(kDescription),
-            Text(kSex, kSexSize)};
+    return {Text(kName, kNameSize), Integer(kLinkDiaItemId), Text(kCode, kCodeSize), Memo(kDescription), Text(kSex, kSexSize)};
 }
 
 } // namespace qor::DiagnoseFacade

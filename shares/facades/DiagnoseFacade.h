@@ -101,19 +101,17 @@ inline constexpr Op<DiagnoseRecordsets()> GetNewDiagnose{kCoClass, "GetNewDiagno
 // whose rule is "A" or "L" without complements (704), an item of no register (705). A row with
 // SignedBy set is signed at once by the session's user (sign access), never by the user it names.
 // Answers the version the save made (DataRowID, Version; empty when an unsigned row was removed).
-inline constexpr Op<FacadeDataSet(FacadeDelta diagnose, FacadeRows complements)> SaveDiagnose{kCoClass, "SaveDiagnose",
-                                                                                             Write};
+inline constexpr Op<FacadeDataSet(FacadeDelta diagnose, FacadeRows complements)> SaveDiagnose{kCoClass, "SaveDiagnose", Write};
 // Every diagnosis of the casebook the caller may read (discontinued ones included, deleted ones
 // not), oldest DataDate first, and all their complements.
-inline constexpr Op<DiagnoseRecordsets(int patientId, int journalTypeId)> GetPatientDiagnoses{
-    kCoClass, "GetPatientDiagnoses", Read};
+inline constexpr Op<DiagnoseRecordsets(int patientId, int journalTypeId)> GetPatientDiagnoses{kCoClass, "GetPatientDiagnoses",
+                                                                                              Read};
 // The newest version, deleted or not, and its complements; empty when there is no such row.
 inline constexpr Op<DiagnoseRecordsets(int dataRowId)> GetDiagnose{kCoClass, "GetDiagnose", Read};
 // Signs the newest version by the session's user (as SignDataRow).
 inline constexpr Op<void(int dataRowId, int version)> SignDiagnose{kCoClass, "SignDiagnose", Write};
 // That version and its complements; empty when the row has no such version.
-inline constexpr Op<DiagnoseRecordsets(int dataRowId, int version)> GetDiagnoseVersion{kCoClass, "GetDiagnoseVersion",
-                                                                                       Read};
+inline constexpr Op<DiagnoseRecordsets(int dataRowId, int version)> GetDiagnoseVersion{kCoClass, "GetDiagnoseVersion", Read};
 // The register with that id (ListFields); empty for none.
 inline constexpr Op<FacadeDataSet(int diaListId)> GetDiagnoseList{kCoClass, "GetDiagnoseList", Read};
 // The registers of the journal type, active or not, by name.
@@ -137,19 +135,19 @@ inline constexpr Op<FacadeDataSet(int diaItemId)> GetLinkItems{kCoClass, "GetLin
 // CanceledBy the care provider's current user data id, CanceledDate the date, and the comment as
 // the diagnosis's Comment. The care provider is a user id and must be a member of the session's
 // unit (701); a diagnosis discontinued already is 700.
-inline constexpr Op<void(int dataRowId, int version, int userId, QDateTime cancelDate, QString comment)>
-    CancelDiagnose{kCoClass, "CancelDiagnose", Write};
+inline constexpr Op<void(int dataRowId, int version, int userId, QDateTime cancelDate, QString comment)> CancelDiagnose{
+    kCoClass, "CancelDiagnose", Write};
 // The register item (ItemFields); empty for none.
 inline constexpr Op<FacadeDataSet(int diaItemId)> GetDiagnoseItem{kCoClass, "GetDiagnoseItem", Read};
 // At most MaxRows (>= 0) of the casebook's newest contact (Chronic false) or chronic diagnoses,
 // neither deleted nor discontinued, newest DataDate first, and their complements.
-inline constexpr Op<DiagnoseRecordsets(int patientId, int journalTypeId, int maxRows, bool chronic)>
-    GetLatestDiagnoses{kCoClass, "GetLatestDiagnoses", Read};
+inline constexpr Op<DiagnoseRecordsets(int patientId, int journalTypeId, int maxRows, bool chronic)> GetLatestDiagnoses{
+    kCoClass, "GetLatestDiagnoses", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetNewDiagnose,   SaveDiagnose,        GetPatientDiagnoses, GetDiagnose,    SignDiagnose,   GetDiagnoseVersion,
-    GetDiagnoseList,  GetDiagnoseLists,    GetListFolders,      GetSubFolders,  GetFolderItems, SearchDiagnoseItems,
-    GetLinkFolders,   GetLinkItems,        CancelDiagnose,      GetDiagnoseItem, GetLatestDiagnoses,
+    GetNewDiagnose,  SaveDiagnose,     GetPatientDiagnoses, GetDiagnose,     SignDiagnose,       GetDiagnoseVersion,
+    GetDiagnoseList, GetDiagnoseLists, GetListFolders,      GetSubFolders,   GetFolderItems,     SearchDiagnoseItems,
+    GetLinkFolders,  GetLinkItems,     CancelDiagnose,      GetDiagnoseItem, GetLatestDiagnoses,
 };
 
 } // namespace qor::DiagnoseFacade

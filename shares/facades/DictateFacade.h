@@ -42,10 +42,10 @@ inline constexpr int kDictateModuleID = 12;
 inline constexpr int kNameSize = 100;
 
 // Server codes of the dictation operations.
-inline constexpr int kAudioTooLargeCode = 450;    // a recording above the server's size limit
-inline constexpr int kAudioNotWaveCode = 451;     // a recording that is not a WAV file
+inline constexpr int kAudioTooLargeCode = 450;     // a recording above the server's size limit
+inline constexpr int kAudioNotWaveCode = 451;      // a recording that is not a WAV file
 inline constexpr int kRecordingNotFoundCode = 452; // no such recording of the dictation
-inline constexpr int kAudioRowsCode = 453;        // the audio recordset holds more than one row
+inline constexpr int kAudioRowsCode = 453;         // the audio recordset holds more than one row
 
 // The largest recording the server stores, in bytes.
 inline constexpr qint64 kMaxAudioBytes = qint64(256) * 1024 * 1024;
@@ -71,26 +71,24 @@ inline constexpr Op<FacadeDataSet(int unitId)> GetUnitDictations{kCoClass, "GetU
 // The dictation row (a delta of one row, as SaveRecordset) with its audio recordset: a row of
 // the audio with a non-empty Audio becomes the row's new recording (RecordingID). Answers the
 // DataRowID.
-inline constexpr Op<int(FacadeDelta dictation, FacadeRows audio)> SaveDictationAudio{kCoClass, "SaveDictationAudio",
-                                                                                    Write};
+inline constexpr Op<int(FacadeDelta dictation, FacadeRows audio)> SaveDictationAudio{kCoClass, "SaveDictationAudio", Write};
 inline constexpr Op<FacadeDataSet()> NewDictationAudio{kCoClass, "NewDictationAudio", Read};
-inline constexpr Op<FacadeDataSet(int dataRowId, int recordingId)> GetDictationAudio{kCoClass, "GetDictationAudio",
-                                                                                    Read};
+inline constexpr Op<FacadeDataSet(int dataRowId, int recordingId)> GetDictationAudio{kCoClass, "GetDictationAudio", Read};
 inline constexpr Op<FacadeDataSet(int journalTypeId)> GetDictationTemplates{kCoClass, "GetDictationTemplates", Read};
-inline constexpr Op<FacadeDataSet(int templateId)> GetDictationTemplateTerms{kCoClass, "GetDictationTemplateTerms",
-                                                                            Read};
+inline constexpr Op<FacadeDataSet(int templateId)> GetDictationTemplateTerms{kCoClass, "GetDictationTemplateTerms", Read};
 // The casebook's dictations the caller sees, not deleted.
 inline constexpr Op<int(int patientId, int journalTypeId)> CountDictations{kCoClass, "CountDictations", Read};
 // The casebook types the unit reads.
 inline constexpr Op<FacadeDataSet(int unitId)> GetDictationCasebookTypes{kCoClass, "GetDictationCasebookTypes", Read};
 // The unit's dictations in that status per casebook type.
-inline constexpr Op<FacadeDataSet(int unitId, QString status)> CountDictationsByCasebookType{
-    kCoClass, "CountDictationsByCasebookType", Read};
+inline constexpr Op<FacadeDataSet(int unitId, QString status)> CountDictationsByCasebookType{kCoClass,
+                                                                                             "CountDictationsByCasebookType",
+                                                                                             Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetUnitDictations, SaveDictationAudio,        NewDictationAudio, GetDictationAudio,
-    GetDictationTemplates, GetDictationTemplateTerms, CountDictations,   GetDictationCasebookTypes,
-    CountDictationsByCasebookType,
+    GetUnitDictations, SaveDictationAudio,        NewDictationAudio,
+    GetDictationAudio, GetDictationTemplates,     GetDictationTemplateTerms,
+    CountDictations,   GetDictationCasebookTypes, CountDictationsByCasebookType,
 };
 
 } // namespace qor::DictateFacade

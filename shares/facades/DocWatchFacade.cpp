@@ -18,19 +18,31 @@ constexpr int kCodeNumberTypeSize = 10;
 // The fields both lists share, before the follow-up list's Type.
 QList<FieldDef> CommonListFields()
 {
-    return {Integer(kDataRowID),       Integer(kVersion),     Integer(kJournalTypeID),
-            Integer(kPatientId),       Integer(kOwnedby),     Integer(kSignedby),
-            Integer(kFirstSignedVersion), Integer(kUserId),   Flag(kDraft),
-            Moment(kDataDate),         Moment(kDoneBefore),   Moment(kWatchFrom),
-            Moment(kBirthDate),        Text(kDocName, kDocNameSize), Text(kAddressName, kNameSize),
-            Text(kPersonName, kNameSize), Text(kPatientName, kNameSize), Text(kCodeNumber, kCodeNumberSize),
+    return {Integer(kDataRowID),
+            Integer(kVersion),
+            Integer(kJournalTypeID),
+            Integer(kPatientId),
+            Integer(kOwnedby),
+            Integer(kSignedby),
+            Integer(kFirstSignedVersion),
+            Integer(kUserId),
+            Flag(kDraft),
+            Moment(kDataDate),
+            Moment(kDoneBefore),
+            Moment(kWatchFrom),
+            Moment(kBirthDate),
+            Text(kDocName, kDocNameSize),
+            Text(kAddressName, kNameSize),
+            Text(kPersonName, kNameSize),
+            Text(kPatientName, kNameSize),
+            Text(kCodeNumber, kCodeNumberSize),
             Text(kCodeNumberType, kCodeNumberTypeSize)};
 }
 
 } // namespace
 
-TStatusKind StatusKindOf(const QString& direction, bool tbValidated, const QString& validated, bool tbConfirmed,
-                         bool confirmed, bool tbAnswered, bool answered)
+TStatusKind StatusKindOf(const QString& direction, bool tbValidated, const QString& validated, bool tbConfirmed, bool confirmed,
+                         bool tbAnswered, bool answered)
 {
     if (direction == kIncoming) {
         if (tbValidated && validated == QLatin1StringView("U"))
@@ -55,9 +67,9 @@ QList<FieldDef> WatchListFields()
 
 QList<FieldDef> StatusListFields()
 {
-    return CommonListFields() << Memo(kComment) << Text(kDirection, kCodeSize) << Integer(kOwnedbyUserId)
-                              << Flag(kConfirmed) << Flag(kTBConfirmed) << Flag(kTBValidated) << Flag(kTBAnswered)
-                              << Text(kValidated, kCodeSize) << Text(kVPrio, kCodeSize);
+    return CommonListFields() << Memo(kComment) << Text(kDirection, kCodeSize) << Integer(kOwnedbyUserId) << Flag(kConfirmed)
+                              << Flag(kTBConfirmed) << Flag(kTBValidated) << Flag(kTBAnswered) << Text(kValidated, kCodeSize)
+                              << Text(kVPrio, kCodeSize);
 }
 
 QList<FieldDef> WatchCountFields()

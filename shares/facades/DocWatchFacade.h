@@ -64,17 +64,17 @@ inline const QString kOther = QStringLiteral("N");
 // The status kinds of the status list and its counts.
 enum class TStatusKind {
     None = 0,
-    ToEvaluate = 1,   // incoming, to be evaluated and not evaluated yet
-    ToConfirm = 2,    // incoming, to be confirmed and not confirmed
-    ToAnswer = 3,     // incoming, to be answered
-    Unconfirmed = 4,  // outgoing, to be confirmed and not confirmed
-    Unanswered = 5,   // outgoing, to be answered
+    ToEvaluate = 1,  // incoming, to be evaluated and not evaluated yet
+    ToConfirm = 2,   // incoming, to be confirmed and not confirmed
+    ToAnswer = 3,    // incoming, to be answered
+    Unconfirmed = 4, // outgoing, to be confirmed and not confirmed
+    Unanswered = 5,  // outgoing, to be answered
 };
 
 // What a document of the status list waits for, the first that applies; None for a document of
 // direction "N" or with nothing pending. Validated "U" is not evaluated yet.
-TStatusKind StatusKindOf(const QString& direction, bool tbValidated, const QString& validated, bool tbConfirmed,
-                         bool confirmed, bool tbAnswered, bool answered);
+TStatusKind StatusKindOf(const QString& direction, bool tbValidated, const QString& validated, bool tbConfirmed, bool confirmed,
+                         bool tbAnswered, bool answered);
 
 // The follow-up list: DataRowID, Version, JournalTypeID, PatientId, Ownedby, Signedby,
 // FirstSignedVersion, UserId (the tracker's user data id, null for none), Draft, DataDate,
@@ -100,11 +100,10 @@ using WatchDocument = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet, Fa
 inline constexpr Op<WatchDocument(int dataRowId)> GetWatchDocument{kCoClass, "GetWatchDocument", Read};
 // The unit's documents with a follow-up, at most maxRows, those due first: of one tracker, of
 // every tracker and those without one.
-inline constexpr Op<FacadeDataSet(int unitId, int maxRows, int userId)> GetTrackerWatchList{kCoClass,
-                                                                                            "GetTrackerWatchList", Read};
+inline constexpr Op<FacadeDataSet(int unitId, int maxRows, int userId)> GetTrackerWatchList{kCoClass, "GetTrackerWatchList",
+                                                                                            Read};
 inline constexpr Op<FacadeDataSet(int unitId, int maxRows)> GetUnitWatchList{kCoClass, "GetUnitWatchList", Read};
-inline constexpr Op<FacadeDataSet(int unitId, int maxRows)> GetUntrackedWatchList{kCoClass, "GetUntrackedWatchList",
-                                                                                   Read};
+inline constexpr Op<FacadeDataSet(int unitId, int maxRows)> GetUntrackedWatchList{kCoClass, "GetUntrackedWatchList", Read};
 inline constexpr Op<FacadeDataSet(int unitId)> GetTrackers{kCoClass, "GetTrackers", Read};
 inline constexpr Op<void(int dataRowId, int version)> SignWatchDocument{kCoClass, "SignWatchDocument", Write};
 // Unsigned documents of every unit the caller sees: own documents written by the caller, own
@@ -118,15 +117,14 @@ inline constexpr Op<FacadeDataSet(int unitId)> GetWatchCounts{kCoClass, "GetWatc
 inline constexpr Op<FacadeDataSet()> GetSignCounts{kCoClass, "GetSignCounts", Read};
 // The unit's documents waiting for an evaluation, a confirmation or an answer; the two further
 // arguments are kept for the callers and must be 0.
-inline constexpr Op<FacadeDataSet(int unitId, int reserved1, int reserved2)> GetStatusList{kCoClass, "GetStatusList",
-                                                                                          Read};
+inline constexpr Op<FacadeDataSet(int unitId, int reserved1, int reserved2)> GetStatusList{kCoClass, "GetStatusList", Read};
 // Per status kind (RowType): all, and those the caller owns.
 inline constexpr Op<FacadeDataSet(int unitId)> GetStatusCounts{kCoClass, "GetStatusCounts", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetWatchDocument, GetTrackerWatchList, GetUnitWatchList, GetUntrackedWatchList, GetTrackers,
-    SignWatchDocument, GetSignList,        GetCountersignList, GetSignForOthersList, GetWatchCounts,
-    GetSignCounts,     GetStatusList,      GetStatusCounts,
+    GetWatchDocument,  GetTrackerWatchList, GetUnitWatchList,   GetUntrackedWatchList, GetTrackers,
+    SignWatchDocument, GetSignList,         GetCountersignList, GetSignForOthersList,  GetWatchCounts,
+    GetSignCounts,     GetStatusList,       GetStatusCounts,
 };
 
 } // namespace qor::DocWatchFacade

@@ -57,8 +57,7 @@ inline QList<FieldDef> DiagnosisFields()
 inline QList<FieldDef> DiagnosisCodeFields()
 {
     using namespace FieldDefBuilders;
-    return {Integer(Fields::kDataRowID), Text(Fields::kCode, kDiagnosisCodeSize),
-            Text(Fields::kName, kDiagnosisNameSize)};
+    return {Integer(Fields::kDataRowID), Text(Fields::kCode, kDiagnosisCodeSize), Text(Fields::kName, kDiagnosisNameSize)};
 }
 
 // Value, ItemDate.
@@ -77,8 +76,8 @@ inline constexpr Op<PatientDiagnoses(int patientId, int journalTypeId, int maxRo
     kCoClass, "GetPatientDiagnoses", Read};
 // The newest value of the measure registered in the casebook's measurements since fromDate: one
 // row, none when there is no such value.
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, QDateTime fromDate, int kind)>
-    GetLatestPatientValue{kCoClass, "GetLatestPatientValue", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, QDateTime fromDate, int kind)> GetLatestPatientValue{
+    kCoClass, "GetLatestPatientValue", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetPatientDiagnoses,

@@ -27,28 +27,50 @@ DataRowModule DocumentModule()
 {
     return {.coClass = kCoClass,
             .table = QStringLiteral("document_rows"),
-            .fields = {Text(kDocName, kDocNameSize), Text(kDirection, kCodeSize), Text(kType, kCodeSize),
-                       Integer(kDocTypeId), Integer(kHeadingId), Integer(kParentDataRowId), Memo(kComment),
-                       Text(kValidated, kCodeSize), Text(kVPrio, kCodeSize), Memo(kVComm), Flag(kConfirmed),
-                       Flag(kAnswered), Flag(kTBValidated), Flag(kTBConfirmed), Flag(kTBAnswered),
-                       Text(kMsgOurRef, kReferenceSize), Text(kMsgOurRefVer, kReferenceVersionSize),
-                       Moment(kMsgCreatedDate), Integer(kAddressId), Integer(kPersonId)},
+            .fields = {Text(kDocName, kDocNameSize),
+                       Text(kDirection, kCodeSize),
+                       Text(kType, kCodeSize),
+                       Integer(kDocTypeId),
+                       Integer(kHeadingId),
+                       Integer(kParentDataRowId),
+                       Memo(kComment),
+                       Text(kValidated, kCodeSize),
+                       Text(kVPrio, kCodeSize),
+                       Memo(kVComm),
+                       Flag(kConfirmed),
+                       Flag(kAnswered),
+                       Flag(kTBValidated),
+                       Flag(kTBConfirmed),
+                       Flag(kTBAnswered),
+                       Text(kMsgOurRef, kReferenceSize),
+                       Text(kMsgOurRefVer, kReferenceVersionSize),
+                       Moment(kMsgCreatedDate),
+                       Integer(kAddressId),
+                       Integer(kPersonId)},
             .moduleId = kDocumentModuleID};
 }
 
 QList<FieldDef> AttachmentFields()
 {
-    return {Integer(kDocAttachmentId), Text(kAttachmentName, kAttachmentNameSize),
-            Text(kAttachmentType, kCodeSize), Bytes(kAttachment),
-            Text(kExtension, kExtensionSize), Memo(kAttachmentData),
-            Integer(kDocFormId), Integer(kSortOrder),
+    return {Integer(kDocAttachmentId),
+            Text(kAttachmentName, kAttachmentNameSize),
+            Text(kAttachmentType, kCodeSize),
+            Bytes(kAttachment),
+            Text(kExtension, kExtensionSize),
+            Memo(kAttachmentData),
+            Integer(kDocFormId),
+            Integer(kSortOrder),
             Integer(kAttSize)};
 }
 
 QList<FieldDef> AddressFields()
 {
-    return {Integer(kAddressId),  Text(kName, kAddressTextSize), Text(kAddress1, kAddressTextSize),
-            Text(kAddress2, kAddressTextSize), Text(kZipCode, kZipCodeSize), Text(kCity, kCitySize),
+    return {Integer(kAddressId),
+            Text(kName, kAddressTextSize),
+            Text(kAddress1, kAddressTextSize),
+            Text(kAddress2, kAddressTextSize),
+            Text(kZipCode, kZipCodeSize),
+            Text(kCity, kCitySize),
             Text(kEID, kEidSize)};
 }
 
@@ -84,11 +106,11 @@ QList<FieldDef> DocumentTypeFields()
 
 QList<FieldDef> DocTypeFields()
 {
-    return {Integer(kDocFormId),   Text(kDocName, kDocNameSize), Text(kName, kAddressTextSize),
-            Integer(kDocTypeId),   Text(kDirection, kCodeSize),  Integer(kHeadingId),
-            Text(kType, kCodeSize), Flag(kTBValidated),          Flag(kTBConfirmed),
-            Flag(kTBAnswered),     Flag(kTBAddressed),           Flag(kDocWatch),
-            Integer(kDoneBefore),  Integer(kInputType),          Flag(kShowAddressDlg)};
+    return {Integer(kDocFormId),    Text(kDocName, kDocNameSize), Text(kName, kAddressTextSize),
+            Integer(kDocTypeId),    Text(kDirection, kCodeSize),  Integer(kHeadingId),
+            Text(kType, kCodeSize), Flag(kTBValidated),           Flag(kTBConfirmed),
+            Flag(kTBAnswered),      Flag(kTBAddressed),           Flag(kDocWatch),
+            Integer(kDoneBefore),   Integer(kInputType),          Flag(kShowAddressDlg)};
 }
 
 QList<FieldDef> HeadingFields()

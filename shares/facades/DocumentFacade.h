@@ -84,11 +84,11 @@ inline constexpr int kAttachmentNameSize = 50;
 inline constexpr int kDocumentModuleID = 8;
 
 // Server codes of the document operations.
-inline constexpr int kLinkedDocumentsExistCode = 80;    // a document with linked documents is not deleted
-inline constexpr int kDocumentNotFoundCode = 310;       // no such document the caller may see
-inline constexpr int kDocumentLinkRefusedCode = 311;    // a link that would break the one-level hierarchy
-inline constexpr int kAttachmentKindRefusedCode = 312;  // an attachment kind or content the server does not store
-inline constexpr int kAttachmentTooLargeCode = 313;     // an attachment above the server's size limit
+inline constexpr int kLinkedDocumentsExistCode = 80;   // a document with linked documents is not deleted
+inline constexpr int kDocumentNotFoundCode = 310;      // no such document the caller may see
+inline constexpr int kDocumentLinkRefusedCode = 311;   // a link that would break the one-level hierarchy
+inline constexpr int kAttachmentKindRefusedCode = 312; // an attachment kind or content the server does not store
+inline constexpr int kAttachmentTooLargeCode = 313;    // an attachment above the server's size limit
 
 // The largest attachment content the server stores, in bytes.
 inline constexpr qint64 kMaxAttachmentBytes = qint64(64) * 1024 * 1024;
@@ -156,11 +156,10 @@ inline constexpr Op<DocumentWithWatch(int dataRowId)> GetDocumentForEdit{kCoClas
 // save makes, in order: a row Unchanged since it was read keeps the stored content of its
 // DocAttachmentId, every other row is stored as sent. The receiver is the first row of the
 // address and person recordsets. Answers the DataRowID.
-inline constexpr Op<int(FacadeDelta document, FacadeRows attachments, FacadeRows address, FacadeRows person)>
-    SaveDocument{kCoClass, "SaveDocument", Write};
+inline constexpr Op<int(FacadeDelta document, FacadeRows attachments, FacadeRows address, FacadeRows person)> SaveDocument{
+    kCoClass, "SaveDocument", Write};
 inline constexpr Op<void(int dataRowId, int version)> SignDocument{kCoClass, "SignDocument", Write};
-inline constexpr Op<DocumentRecordsets(int dataRowId, int version)> GetDocumentVersion{kCoClass, "GetDocumentVersion",
-                                                                                      Read};
+inline constexpr Op<DocumentRecordsets(int dataRowId, int version)> GetDocumentVersion{kCoClass, "GetDocumentVersion", Read};
 inline constexpr Op<FacadeDataSet(int addressId)> GetAddress{kCoClass, "GetAddress", Read};
 inline constexpr Op<FacadeDataSet(int personId)> GetPerson{kCoClass, "GetPerson", Read};
 // The newest version; the attachments without contents, with AttSize.
@@ -176,10 +175,8 @@ inline constexpr Op<FacadeDataSet(int unitId, int journalTypeId)> GetWatchUsers{
 // 0 when the document has no parent.
 inline constexpr Op<int(int dataRowId)> GetParentDocumentID{kCoClass, "GetParentDocumentID", Read};
 // maxRows >= 0; the newest by date first.
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int maxRows)> GetMiniList{kCoClass, "GetMiniList",
-                                                                                            Read};
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetAttachmentList{kCoClass, "GetAttachmentList",
-                                                                                        Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int maxRows)> GetMiniList{kCoClass, "GetMiniList", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetAttachmentList{kCoClass, "GetAttachmentList", Read};
 inline constexpr Op<FacadeDataSet(int journalTypeId)> GetDocumentTypes{kCoClass, "GetDocumentTypes", Read};
 // value -1 sets the mark, 0 clears it.
 inline constexpr Op<void(int parentDataRowId, int value)> SetConfirmed{kCoClass, "SetConfirmed", Write};
@@ -202,12 +199,34 @@ inline constexpr Op<FacadeDataSet(QString ourRef, int addressId, int patientId)>
 inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetMultiList{kCoClass, "GetMultiList", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetTemplateGroups, GetGroupTemplates, GetDocType,        GetHeadings,         GetDocumentList,
-    GetNewDocument,    GetDocumentForEdit, SaveDocument,     SignDocument,        GetDocumentVersion,
-    GetAddress,        GetPerson,         GetDocument,       SetHeading,          GetLinkedDocuments,
-    SetParentDocument, GetDocWatch,       SaveDocWatch,      GetWatchUsers,       GetParentDocumentID,
-    GetMiniList,       GetAttachmentList, GetDocumentTypes,  SetConfirmed,        SetAnswered,
-    GetAddressMessageTypes, GetSentMessages,   GetToSendEntries,
+    GetTemplateGroups,
+    GetGroupTemplates,
+    GetDocType,
+    GetHeadings,
+    GetDocumentList,
+    GetNewDocument,
+    GetDocumentForEdit,
+    SaveDocument,
+    SignDocument,
+    GetDocumentVersion,
+    GetAddress,
+    GetPerson,
+    GetDocument,
+    SetHeading,
+    GetLinkedDocuments,
+    SetParentDocument,
+    GetDocWatch,
+    SaveDocWatch,
+    GetWatchUsers,
+    GetParentDocumentID,
+    GetMiniList,
+    GetAttachmentList,
+    GetDocumentTypes,
+    SetConfirmed,
+    SetAnswered,
+    GetAddressMessageTypes,
+    GetSentMessages,
+    GetToSendEntries,
     GetMultiList,
     FindDocumentsByReference,
     GetForm,

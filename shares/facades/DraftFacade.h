@@ -22,8 +22,7 @@ inline const QString kDraftCount = QStringLiteral("DraftCount");
 // and UnitID, Draft, UseTime.
 inline constexpr Op<FacadeDataSet(int unitId)> GetDrafts{kCoClass, "GetDrafts", Read};
 // One row, DraftCount: the unit's drafts written by the user of that data id (the caller).
-inline constexpr Op<FacadeDataSet(int unitId, int userDataId)> GetWrittenDraftCount{kCoClass, "GetWrittenDraftCount",
-                                                                                   Read};
+inline constexpr Op<FacadeDataSet(int unitId, int userDataId)> GetWrittenDraftCount{kCoClass, "GetWrittenDraftCount", Read};
 // One row, DraftCount: the unit's drafts owned by the caller.
 inline constexpr Op<FacadeDataSet(int unitId)> GetMyDraftCount{kCoClass, "GetMyDraftCount", Read};
 

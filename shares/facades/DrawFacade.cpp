@@ -22,9 +22,9 @@ QList<FieldDef> DrawingImageFields()
 
 QList<FieldDef> DrawingItemFields()
 {
-    return {Integer(kDataRowID),  Integer(kVersion),   Integer(kImageID),
-            Memo(kItemXML),       Integer(kSortOrder), Text(kDisplayStr, kDisplayStrSize),
-            Memo(kComment),       Integer(kSymbolID)};
+    return {Integer(kDataRowID), Integer(kVersion),   Integer(kImageID),
+            Memo(kItemXML),      Integer(kSortOrder), Text(kDisplayStr, kDisplayStrSize),
+            Memo(kComment),      Integer(kSymbolID)};
 }
 
 QList<FieldDef> ImageListFields()
@@ -56,8 +56,8 @@ QList<FieldDef> TemplateImageFields()
 
 QList<FieldDef> TemplateItemFields()
 {
-    return {Integer(kTemplateID), Integer(kImageID),  Memo(kItemXML),     Integer(kSortOrder),
-            Text(kDisplayStr, kDisplayStrSize), Memo(kComment), Integer(kSymbolID)};
+    return {Integer(kTemplateID), Integer(kImageID), Memo(kItemXML), Integer(kSortOrder), Text(kDisplayStr, kDisplayStrSize),
+            Memo(kComment),       Integer(kSymbolID)};
 }
 
 } // namespace qor::DrawFacade

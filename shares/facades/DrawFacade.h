@@ -57,13 +57,13 @@ inline constexpr int kSymbolNameSize = 100;
 inline constexpr int kAcupunctureImageType = 2;
 
 // Server codes of the drawing operations.
-inline constexpr int kDrawingRowsCode = 1000;    // a save carries one drawing row
-inline constexpr int kNameMissingCode = 1001;    // a drawing or template without a name
-inline constexpr int kUnknownImageCode = 1002;   // an image row of no catalogue image, or twice
-inline constexpr int kItemRefusedCode = 1003;    // an item on no image of its drawing, or without a document
+inline constexpr int kDrawingRowsCode = 1000;     // a save carries one drawing row
+inline constexpr int kNameMissingCode = 1001;     // a drawing or template without a name
+inline constexpr int kUnknownImageCode = 1002;    // an image row of no catalogue image, or twice
+inline constexpr int kItemRefusedCode = 1003;     // an item on no image of its drawing, or without a document
 inline constexpr int kUnknownTemplateCode = 1004; // no such template
-inline constexpr int kUnknownSymbolCode = 1005;  // no such symbol
-inline constexpr int kTemplateRowsCode = 1006;   // a template save carries one template row
+inline constexpr int kUnknownSymbolCode = 1005;   // no such symbol
+inline constexpr int kTemplateRowsCode = 1006;    // a template save carries one template row
 
 // Name (100) and Comment (memo) in the table draw_rows; client module 17.
 DataRowModule DrawModule();
@@ -99,13 +99,11 @@ inline constexpr Op<DrawingSet(int dataRowId)> GetDrawing{kCoClass, "GetDrawing"
 inline constexpr Op<DrawingSet(int dataRowId, int version)> GetDrawingVersion{kCoClass, "GetDrawingVersion", Read};
 // The newest version of every drawing of the casebook that is not deleted and that the caller
 // may see, newest DataDate first.
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetDrawingList{kCoClass, "GetDrawingList",
-                                                                                    Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetDrawingList{kCoClass, "GetDrawingList", Read};
 // The drawing row (one row New, Modified or Deleted, 1000 otherwise), then every image and item
 // of the version the save makes; a deleted drawing keeps its last images and items. A row sent
 // with SignedBy set is signed at once. Answers the DataRowID.
-inline constexpr Op<int(FacadeDelta drawing, FacadeRows images, FacadeRows items)> SaveDrawing{kCoClass, "SaveDrawing",
-                                                                                             Write};
+inline constexpr Op<int(FacadeDelta drawing, FacadeRows images, FacadeRows items)> SaveDrawing{kCoClass, "SaveDrawing", Write};
 inline constexpr Op<void(int dataRowId, int version)> SignDrawing{kCoClass, "SignDrawing", Write};
 // The body images of the journal type and those of every type, by name.
 inline constexpr Op<FacadeDataSet(int journalTypeId)> GetImageList{kCoClass, "GetImageList", Read};
@@ -122,8 +120,8 @@ inline constexpr Op<TemplateSet()> NewTemplate{kCoClass, "NewTemplate", Read};
 inline constexpr Op<void(int templateId)> DeleteTemplate{kCoClass, "DeleteTemplate", Write};
 // Stores a new template (one row, 1006 otherwise) with its images and items; answers the
 // stored template again.
-inline constexpr Op<TemplateSet(FacadeRows templateRow, FacadeRows images, FacadeRows items)> SaveTemplate{
-    kCoClass, "SaveTemplate", Write};
+inline constexpr Op<TemplateSet(FacadeRows templateRow, FacadeRows images, FacadeRows items)> SaveTemplate{kCoClass,
+                                                                                                           "SaveTemplate", Write};
 // One row per image of the newest version: the drawing row's fields, ImageName, ThumbNail.
 inline constexpr Op<FacadeDataSet(int dataRowId)> GetDrawingPreview{kCoClass, "GetDrawingPreview", Read};
 // One symbol; empty for no such symbol.
@@ -131,13 +129,12 @@ inline constexpr Op<FacadeDataSet(int symbolId)> GetSymbol{kCoClass, "GetSymbol"
 // As GetDrawing, for the overview's expansion of a drawing.
 inline constexpr Op<DrawingSet(int dataRowId)> GetDrawingDetails{kCoClass, "GetDrawingDetails", Read};
 // Renames a template and replaces its comment; 1004 for no such template, 1001 for no name.
-inline constexpr Op<void(int templateId, QString name, QString comment)> UpdateTemplate{kCoClass, "UpdateTemplate",
-                                                                                     Write};
+inline constexpr Op<void(int templateId, QString name, QString comment)> UpdateTemplate{kCoClass, "UpdateTemplate", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    NewDrawing,      GetDrawing,        GetDrawingVersion, GetDrawingList, SaveDrawing,     SignDrawing,
-    GetImageList,    GetSymbols,        GetImage,          GetTemplateList, GetTemplate,    NewTemplate,
-    DeleteTemplate,  SaveTemplate,      GetDrawingPreview, GetSymbol,      GetDrawingDetails, UpdateTemplate,
+    NewDrawing,     GetDrawing,   GetDrawingVersion, GetDrawingList,  SaveDrawing,       SignDrawing,
+    GetImageList,   GetSymbols,   GetImage,          GetTemplateList, GetTemplate,       NewTemplate,
+    DeleteTemplate, SaveTemplate, GetDrawingPreview, GetSymbol,       GetDrawingDetails, UpdateTemplate,
 };
 
 } // namespace qor::DrawFacade

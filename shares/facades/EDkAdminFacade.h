@@ -122,14 +122,13 @@ inline constexpr FacadeOp<FacadeDataSet(int agreementId)> GetAgreementSpeciality
 inline constexpr FacadeOp<FacadeDataSet()> NewAgreementSpeciality{kCoClass, "NewAgreementSpeciality", Read};
 // One changed agreement; the users and the speciality, when given, become its links. Answers the
 // agreement's id.
-inline constexpr FacadeOp<int(FacadeDelta agreement, std::optional<FacadeDelta> users,
-                              std::optional<FacadeDelta> speciality)>
+inline constexpr FacadeOp<int(FacadeDelta agreement, std::optional<FacadeDelta> users, std::optional<FacadeDelta> speciality)>
     SaveAgreement{kCoClass, "SaveAgreement", Write};
 // Every speciality (SpecialityType, SpecialityNr, Name), whatever the selection argument.
 inline constexpr FacadeOp<FacadeDataSet(int selection)> GetSpecialities{kCoClass, "GetSpecialities", Read};
 // The addresses (AddressID, Name) that take the message type.
-inline constexpr FacadeOp<FacadeDataSet(QString messageType)> GetAddressesByMessageType{
-    kCoClass, "GetAddressesByMessageType", Read};
+inline constexpr FacadeOp<FacadeDataSet(QString messageType)> GetAddressesByMessageType{kCoClass, "GetAddressesByMessageType",
+                                                                                        Read};
 // The active units (UnitID, Name).
 inline constexpr FacadeOp<FacadeDataSet()> GetUnits{kCoClass, "GetUnits", Read};
 
@@ -152,8 +151,8 @@ inline constexpr FacadeOp<FacadeDataSet(int listId)> GetListSpecialities{kCoClas
 inline constexpr FacadeOp<FacadeDataSet()> NewListSpecialities{kCoClass, "NewListSpecialities", Read};
 // One changed list; the member rows given become its members (a deleted list takes its members
 // along). Answers the list's id.
-inline constexpr FacadeOp<int(FacadeDelta list, FacadeDelta referralTypes, FacadeDelta specialities)> SaveList{
-    kCoClass, "SaveList", Write};
+inline constexpr FacadeOp<int(FacadeDelta list, FacadeDelta referralTypes, FacadeDelta specialities)> SaveList{kCoClass,
+                                                                                                               "SaveList", Write};
 
 // The register import of the price list: every article but the local ones removed; an empty
 // article set; the articles of one key; the changed articles saved. Article codes: the codes of
@@ -161,13 +160,12 @@ inline constexpr FacadeOp<int(FacadeDelta list, FacadeDelta referralTypes, Facad
 // codes saved.
 inline constexpr FacadeOp<void()> ResetArticles{kCoClass, "ResetArticles", Write};
 inline constexpr FacadeOp<FacadeDataSet()> NewArticles{kCoClass, "NewArticles", Read};
-inline constexpr FacadeOp<FacadeDataSet(int articleNr, QString inconvenienceCode, QString specialityNr,
-                                        QString specialityType)>
+inline constexpr FacadeOp<FacadeDataSet(int articleNr, QString inconvenienceCode, QString specialityNr, QString specialityType)>
     GetArticle{kCoClass, "GetArticle", Read};
 inline constexpr FacadeOp<void(FacadeDelta articles)> SaveArticles{kCoClass, "SaveArticles", Write};
 inline constexpr FacadeOp<FacadeDataSet()> NewArticleCodes{kCoClass, "NewArticleCodes", Read};
-inline constexpr FacadeOp<FacadeDataSet(QString articleCode, int articleNr, QString inconvenienceCode,
-                                        QString specialityNr, QString specialityType)>
+inline constexpr FacadeOp<FacadeDataSet(QString articleCode, int articleNr, QString inconvenienceCode, QString specialityNr,
+                                        QString specialityType)>
     GetArticleCode{kCoClass, "GetArticleCode", Read};
 inline constexpr FacadeOp<void(FacadeDelta articleCodes)> SaveArticleCodes{kCoClass, "SaveArticleCodes", Write};
 
@@ -184,21 +182,66 @@ inline constexpr FacadeOp<int(FacadeDelta libraries)> SaveValidationDlls{kCoClas
 // OrganizationNrAddressCodeSys), null for none.
 inline constexpr FacadeOp<FacadeDataSet()> GetAddressCodeSysSettings{kCoClass, "GetAddressCodeSysSettings", Read};
 // The changed settings row; at most one row is kept.
-inline constexpr FacadeOp<void(FacadeDelta settings)> SaveAddressCodeSysSettings{kCoClass,
-                                                                                 "SaveAddressCodeSysSettings", Write};
+inline constexpr FacadeOp<void(FacadeDelta settings)> SaveAddressCodeSysSettings{kCoClass, "SaveAddressCodeSysSettings", Write};
 // The code systems the addresses' codes are of (TermID, TermName), by name.
 inline constexpr FacadeOp<FacadeDataSet()> GetCodeSystems{kCoClass, "GetCodeSystems", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {
-    GetValidationDlls, SaveValidationDlls, GetAddressCodeSysSettings, SaveAddressCodeSysSettings, GetCodeSystems,
-    GetArticleGroups, NewArticleGroup, GetArticleGroup, SaveArticleGroups, GetPatientGroups, NewPatientGroup,
-    GetPatientGroup, SavePatientGroups, GetHealthInsuranceGroups, NewHealthInsuranceGroup, GetHealthInsuranceGroup,
-    SaveHealthInsuranceGroups, GetInvoiceTypes, NewInvoiceType, GetInvoiceType, SaveInvoiceTypes, GetOrganizationTypes,
-    NewOrganizationType, GetOrganizationType, SaveOrganizationTypes, GetArticles, GetArticleCodes, GetAgreements,
-    GetAgreement, NewAgreement, GetAgreementUsers, NewAgreementUsers, GetAgreementSpeciality, NewAgreementSpeciality,
-    SaveAgreement, GetSpecialities, GetAddressesByMessageType, GetUnits, GetReferralTypes, GetReferralType,
-    NewReferralType, SaveReferralTypes, GetLists, GetList, NewList, GetListReferralTypes, NewListReferralTypes,
-    GetListSpecialities, NewListSpecialities, SaveList, ResetArticles, NewArticles, GetArticle, SaveArticles,
-    NewArticleCodes, GetArticleCode, SaveArticleCodes};
+inline constexpr FacadeOperationInfo kOperations[] = {GetValidationDlls,
+                                                      SaveValidationDlls,
+                                                      GetAddressCodeSysSettings,
+                                                      SaveAddressCodeSysSettings,
+                                                      GetCodeSystems,
+                                                      GetArticleGroups,
+                                                      NewArticleGroup,
+                                                      GetArticleGroup,
+                                                      SaveArticleGroups,
+                                                      GetPatientGroups,
+                                                      NewPatientGroup,
+                                                      GetPatientGroup,
+                                                      SavePatientGroups,
+                                                      GetHealthInsuranceGroups,
+                                                      NewHealthInsuranceGroup,
+                                                      GetHealthInsuranceGroup,
+                                                      SaveHealthInsuranceGroups,
+                                                      GetInvoiceTypes,
+                                                      NewInvoiceType,
+                                                      GetInvoiceType,
+                                                      SaveInvoiceTypes,
+                                                      GetOrganizationTypes,
+                                                      NewOrganizationType,
+                                                      GetOrganizationType,
+                                                      SaveOrganizationTypes,
+                                                      GetArticles,
+                                                      GetArticleCodes,
+                                                      GetAgreements,
+                                                      GetAgreement,
+                                                      NewAgreement,
+                                                      GetAgreementUsers,
+                                                      NewAgreementUsers,
+                                                      GetAgreementSpeciality,
+                                                      NewAgreementSpeciality,
+                                                      SaveAgreement,
+                                                      GetSpecialities,
+                                                      GetAddressesByMessageType,
+                                                      GetUnits,
+                                                      GetReferralTypes,
+                                                      GetReferralType,
+                                                      NewReferralType,
+                                                      SaveReferralTypes,
+                                                      GetLists,
+                                                      GetList,
+                                                      NewList,
+                                                      GetListReferralTypes,
+                                                      NewListReferralTypes,
+                                                      GetListSpecialities,
+                                                      NewListSpecialities,
+                                                      SaveList,
+                                                      ResetArticles,
+                                                      NewArticles,
+                                                      GetArticle,
+                                                      SaveArticles,
+                                                      NewArticleCodes,
+                                                      GetArticleCode,
+                                                      SaveArticleCodes};
 
 } // namespace qor::EDkAdminFacade

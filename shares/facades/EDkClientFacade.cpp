@@ -25,8 +25,7 @@ FieldDef OneChar(const QString& name)
 
 QList<FieldDef> SpecialityPair(const QString& suffix)
 {
-    return {Text(QStringLiteral("SpecialityType") + suffix, kCodeSize),
-            Text(QStringLiteral("SpecialityNr") + suffix, kCodeSize)};
+    return {Text(QStringLiteral("SpecialityType") + suffix, kCodeSize), Text(QStringLiteral("SpecialityNr") + suffix, kCodeSize)};
 }
 
 } // namespace
@@ -56,8 +55,8 @@ QList<FieldDef> AgreementFields()
 
 QList<FieldDef> UserAgreementFields()
 {
-    return AgreementFields() + QList<FieldDef>{Flag(QStringLiteral("AutoComplete")),
-                                               Text(QStringLiteral("DefaultInconvienienceCode"), kCodeSize)};
+    return AgreementFields() +
+           QList<FieldDef>{Flag(QStringLiteral("AutoComplete")), Text(QStringLiteral("DefaultInconvienienceCode"), kCodeSize)};
 }
 
 QList<FieldDef> ArticleFields()
@@ -65,14 +64,10 @@ QList<FieldDef> ArticleFields()
     return QList<FieldDef>{Integer(QStringLiteral("EDkArticleID")), Integer(QStringLiteral("ArticleNr")),
                            Text(QStringLiteral("InconvenienceCode"), kCodeSize)} +
            SpecialityPair(QString()) +
-           QList<FieldDef>{OneChar(QStringLiteral("ArticleGroup")),
-                           OneChar(QStringLiteral("ArticleCategory")),
-                           OneChar(QStringLiteral("PatientCardCategory")),
-                           OneChar(QStringLiteral("Local")),
-                           OneChar(QStringLiteral("MainArticle")),
-                           Money(QStringLiteral("PatientFee")),
-                           Money(QStringLiteral("ReimbursementBase")),
-                           Decimal(QStringLiteral("ReimbursementFactor")),
+           QList<FieldDef>{OneChar(QStringLiteral("ArticleGroup")),        OneChar(QStringLiteral("ArticleCategory")),
+                           OneChar(QStringLiteral("PatientCardCategory")), OneChar(QStringLiteral("Local")),
+                           OneChar(QStringLiteral("MainArticle")),         Money(QStringLiteral("PatientFee")),
+                           Money(QStringLiteral("ReimbursementBase")),     Decimal(QStringLiteral("ReimbursementFactor")),
                            Decimal(QStringLiteral("TaxPercentage"))} +
            SpecialityPair(QStringLiteral("CollectiveBill"));
 }
@@ -236,12 +231,10 @@ QList<FieldDef> ArticleCategoryCountFields()
 
 QList<FieldDef> InvoiceFields()
 {
-    return {Integer(QStringLiteral("EDkInvoiceID")), Integer(QStringLiteral("AgreementID")),
-            Integer(QStringLiteral("AddressID")),    Integer(QStringLiteral("PatientID")),
-            Moment(QStringLiteral("Created")),       Integer(QStringLiteral("CreatedBy")),
-            Moment(QStringLiteral("InvoiceDate")),   Integer(QStringLiteral("InvoiceNr")),
-            Integer(QStringLiteral("Respite")),      Integer(QStringLiteral("Responsible")),
-            Moment(QStringLiteral("PrintDate")),     Moment(QStringLiteral("SentDate"))};
+    return {Integer(QStringLiteral("EDkInvoiceID")), Integer(QStringLiteral("AgreementID")), Integer(QStringLiteral("AddressID")),
+            Integer(QStringLiteral("PatientID")),    Moment(QStringLiteral("Created")),      Integer(QStringLiteral("CreatedBy")),
+            Moment(QStringLiteral("InvoiceDate")),   Integer(QStringLiteral("InvoiceNr")),   Integer(QStringLiteral("Respite")),
+            Integer(QStringLiteral("Responsible")),  Moment(QStringLiteral("PrintDate")),    Moment(QStringLiteral("SentDate"))};
 }
 
 QList<FieldDef> InvoiceListFields()
@@ -281,24 +274,26 @@ QList<FieldDef> PaymentTypeFields()
 
 QList<FieldDef> PaymentFields()
 {
-    return {Integer(QStringLiteral("PaymentID")),    Integer(QStringLiteral("AgreementID")),
-            Integer(QStringLiteral("PatientID")),    Integer(QStringLiteral("EDkBillID")),
-            Integer(QStringLiteral("EDkInvoiceID")), Moment(QStringLiteral("PaymentDate")),
+    return {Integer(QStringLiteral("PaymentID")),     Integer(QStringLiteral("AgreementID")),
+            Integer(QStringLiteral("PatientID")),     Integer(QStringLiteral("EDkBillID")),
+            Integer(QStringLiteral("EDkInvoiceID")),  Moment(QStringLiteral("PaymentDate")),
             Integer(QStringLiteral("PaymentTypeID")), Money(QStringLiteral("Amount")),
-            Moment(QStringLiteral("Created")),       Integer(QStringLiteral("CreatedBy"))};
+            Moment(QStringLiteral("Created")),        Integer(QStringLiteral("CreatedBy"))};
 }
 
 QList<FieldDef> PaymentListFields()
 {
-    return PaymentFields() + QList<FieldDef>{Text(QStringLiteral("PaymentTypeDescription"), kTextSize)} +
-           PatientColumnFields();
+    return PaymentFields() + QList<FieldDef>{Text(QStringLiteral("PaymentTypeDescription"), kTextSize)} + PatientColumnFields();
 }
 
 QList<FieldDef> CollectiveBillFields()
 {
-    return {Integer(QStringLiteral("EDkCollectiveBillID")), Integer(QStringLiteral("AgreementID")),
-            Moment(QStringLiteral("FromDate")),             Moment(QStringLiteral("ToDate")),
-            Moment(QStringLiteral("Created")),              Integer(QStringLiteral("CreatedBy"))};
+    return {Integer(QStringLiteral("EDkCollectiveBillID")),
+            Integer(QStringLiteral("AgreementID")),
+            Moment(QStringLiteral("FromDate")),
+            Moment(QStringLiteral("ToDate")),
+            Moment(QStringLiteral("Created")),
+            Integer(QStringLiteral("CreatedBy"))};
 }
 
 QList<FieldDef> CollectiveBillBillFields()

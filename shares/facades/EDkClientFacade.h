@@ -102,8 +102,7 @@ inline constexpr FacadeOp<FacadeDataSet()> GetAgreements{kCoClass, "GetAgreement
 inline constexpr FacadeOp<FacadeDataSet(int userId)> GetUserAgreements{kCoClass, "GetUserAgreements", Read};
 // The price list's articles by ArticleNr: of the number (0 any), inconvenience code, speciality
 // number and type (empty: any).
-inline constexpr FacadeOp<FacadeDataSet(int articleNr, QString inconvenienceCode, QString specialityNr,
-                                        QString specialityType)>
+inline constexpr FacadeOp<FacadeDataSet(int articleNr, QString inconvenienceCode, QString specialityNr, QString specialityType)>
     GetArticles{kCoClass, "GetArticles", Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewBill{kCoClass, "NewBill", Read};
 // The bill; 1220 for no such bill, 244 unless the caller is a member of its agreement's unit.
@@ -123,13 +122,13 @@ inline constexpr FacadeOp<FacadeDataSet(int referralId)> GetReferral{kCoClass, "
 // The patient's (0: every patient's) referrals under the agreement, of a unit of which the
 // caller is a member (244), whose ReferralDate lies on the days from fromDate (none: any
 // earlier) to toDate (none: any later), by ReferralDate and ReferralID.
-inline constexpr FacadeOp<FacadeDataSet(int patientId, int agreementId, QDate fromDate, QDate toDate)>
-    GetReferralList{kCoClass, "GetReferralList", Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int agreementId, QDate fromDate, QDate toDate)> GetReferralList{
+    kCoClass, "GetReferralList", Read};
 // An empty referral set with the fields of GetReferral.
 inline constexpr FacadeOp<FacadeDataSet()> NewReferral{kCoClass, "NewReferral", Read};
 // The referral types of the speciality (empty number or type: any), by ReferralType.
-inline constexpr FacadeOp<FacadeDataSet(QString specialityNr, QString specialityType)> GetReferralTypes{
-    kCoClass, "GetReferralTypes", Read};
+inline constexpr FacadeOp<FacadeDataSet(QString specialityNr, QString specialityType)> GetReferralTypes{kCoClass,
+                                                                                                        "GetReferralTypes", Read};
 // Stores the changed referrals whole and answers the id of the last one stored (0 when it only
 // deleted). Each names an agreement (1221) of a unit of which the caller is a member (244, also
 // for the stored referral's agreement), a patient (1760) and a referral type that exists or none
@@ -150,8 +149,7 @@ inline constexpr FacadeOp<void(FacadeDelta patientData)> SavePatientData{kCoClas
 // The inconvenience codes by code.
 inline constexpr FacadeOp<FacadeDataSet()> GetInconvenienceCodes{kCoClass, "GetInconvenienceCodes", Read};
 // The agreement's specialities by type and number; 1221 and 244 as RequireAgreementMember.
-inline constexpr FacadeOp<FacadeDataSet(int agreementId)> GetAgreementSpecialities{kCoClass,
-                                                                                   "GetAgreementSpecialities", Read};
+inline constexpr FacadeOp<FacadeDataSet(int agreementId)> GetAgreementSpecialities{kCoClass, "GetAgreementSpecialities", Read};
 // The users who work under the agreement (latest user data of each), by Initial; 1221, 244.
 inline constexpr FacadeOp<FacadeDataSet(int agreementId)> GetAgreementUsers{kCoClass, "GetAgreementUsers", Read};
 // The price list's articles of the inconvenience code and speciality (empty: any) with their
@@ -169,21 +167,20 @@ inline constexpr FacadeOp<ArticleSearchAnswer(QString text, QString inconvenienc
                                               QString specialityType)>
     FindPatientArticlesByText{kCoClass, "FindPatientArticlesByText", Read};
 // Whether the card-read log of the caller's units holds a read of the patient on the moment's day.
-inline constexpr FacadeOp<bool(int patientId, QDateTime date)> IsPatientCardRegistered{kCoClass,
-                                                                                       "IsPatientCardRegistered", Read};
+inline constexpr FacadeOp<bool(int patientId, QDateTime date)> IsPatientCardRegistered{kCoClass, "IsPatientCardRegistered", Read};
 // The article groups by group.
 inline constexpr FacadeOp<FacadeDataSet()> GetArticleGroups{kCoClass, "GetArticleGroups", Read};
 // The specialities by type and number; withArticles: only those the price list has articles of.
 inline constexpr FacadeOp<FacadeDataSet(bool withArticles)> GetSpecialities{kCoClass, "GetSpecialities", Read};
 // The codes of the articles of the number (0 any), inconvenience code, speciality number and type
 // (empty: any), by ArticleNr and code.
-inline constexpr FacadeOp<FacadeDataSet(int articleNr, QString inconvenienceCode, QString specialityNr,
-                                        QString specialityType)>
+inline constexpr FacadeOp<FacadeDataSet(int articleNr, QString inconvenienceCode, QString specialityNr, QString specialityType)>
     GetArticleCodes{kCoClass, "GetArticleCodes", Read};
 // The price list's articles of the speciality (empty type or number: any) whose number text, or
 // one of whose codes (without regard to case), matches the pattern (SQL LIKE), by ArticleNr.
-inline constexpr FacadeOp<FacadeDataSet(QString specialityType, QString specialityNr, QString code)> FindArticles{
-    kCoClass, "FindArticles", Read};
+inline constexpr FacadeOp<FacadeDataSet(QString specialityType, QString specialityNr, QString code)> FindArticles{kCoClass,
+                                                                                                                  "FindArticles",
+                                                                                                                  Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewArticles{kCoClass, "NewArticles", Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewArticleCodes{kCoClass, "NewArticleCodes", Read};
 // Stores the changed articles, for a user who works under an agreement (1585). A new article is
@@ -205,16 +202,15 @@ QList<FieldDef> BillListFields();
 // invoiced (a charged patient fee and no invoice), [2] to be collectively billed (closed, with a
 // reimbursement, not collectively billed), [3] invoiced, [4] collectively billed. By BillDate
 // descending.
-inline constexpr FacadeOp<FacadeDataSet(int agreementId, int patientId, QDate fromDate, QDate toDate,
-                                        QList<int> statusFlags)>
+inline constexpr FacadeOp<FacadeDataSet(int agreementId, int patientId, QDate fromDate, QDate toDate, QList<int> statusFlags)>
     GetBillList{kCoClass, "GetBillList", Read};
 // ArticleCategory (String(1)), ArticleCount (int32).
 QList<FieldDef> ArticleCategoryCountFields();
 // The article lines per category (none for lines without) of the other bills that refer to the
 // referral (none for a referral id of 0 or less), of agreements of units of which the caller is a
 // member; by category.
-inline constexpr FacadeOp<FacadeDataSet(int referralId, int billId)> GetArticleCategoryCount{
-    kCoClass, "GetArticleCategoryCount", Read};
+inline constexpr FacadeOp<FacadeDataSet(int referralId, int billId)> GetArticleCategoryCount{kCoClass, "GetArticleCategoryCount",
+                                                                                             Read};
 
 // EDkInvoiceID, AgreementID, AddressID (the receiver), PatientID (the debtor), Created, CreatedBy,
 // InvoiceDate, InvoiceNr (the server's, per agreement), Respite (days, the server's), Responsible
@@ -234,27 +230,24 @@ inline constexpr FacadeOp<FacadeDataSet()> NewInvoiceBills{kCoClass, "NewInvoice
 // 1743 for a deleted one, 1740 for an unknown one, 1742 for a bill of another agreement or
 // patient, unknown or on an invoice already, and for bill rows other than new ones; the
 // agreement's member rights as for bills.
-inline constexpr FacadeOp<int(FacadeDelta invoice, FacadeDelta invoiceBills)> SaveInvoice{kCoClass, "SaveInvoice",
-                                                                                          Write};
+inline constexpr FacadeOp<int(FacadeDelta invoice, FacadeDelta invoiceBills)> SaveInvoice{kCoClass, "SaveInvoice", Write};
 inline constexpr int kInvoiceRespiteDays = 30;
 // The invoices of the agreement dated from fromDate (null: any earlier) up to toDate (not
 // included; null: any later), of the patient and the address (0: any), of patients of group "2" (group2Filter 1), of
 // others (-1) or of any (0), in one of the states flagged (MakeInvoiceStatusFlags: to be handled,
 // printed, sent); by InvoiceDate and InvoiceNr descending.
-inline constexpr FacadeOp<FacadeDataSet(int agreementId, int patientId, int addressId, int group2Filter,
-                                        QDate fromDate, QDate toDate, QList<int> statusFlags)>
+inline constexpr FacadeOp<FacadeDataSet(int agreementId, int patientId, int addressId, int group2Filter, QDate fromDate,
+                                        QDate toDate, QList<int> statusFlags)>
     GetInvoiceList{kCoClass, "GetInvoiceList", Read};
 // The agreement's invoices that hold the bill, or of the number.
-inline constexpr FacadeOp<FacadeDataSet(int agreementId, int billNr)> GetInvoicesByBillNr{
-    kCoClass, "GetInvoicesByBillNr", Read};
-inline constexpr FacadeOp<FacadeDataSet(int agreementId, int invoiceNr)> GetInvoicesByInvoiceNr{
-    kCoClass, "GetInvoicesByInvoiceNr", Read};
+inline constexpr FacadeOp<FacadeDataSet(int agreementId, int billNr)> GetInvoicesByBillNr{kCoClass, "GetInvoicesByBillNr", Read};
+inline constexpr FacadeOp<FacadeDataSet(int agreementId, int invoiceNr)> GetInvoicesByInvoiceNr{kCoClass,
+                                                                                                "GetInvoicesByInvoiceNr", Read};
 // One new invoice per patient of the agreement's bills to be invoiced dated from fromDate through
 // toDate, dated invoiceDate with the responsible (user data id); the invoices made, as
 // GetInvoiceList gives them. 1744 when toDate is before fromDate or after invoiceDate; the
 // agreement's member rights as for bills.
-inline constexpr FacadeOp<FacadeDataSet(int agreementId, int responsible, QDate invoiceDate, QDate fromDate,
-                                        QDate toDate)>
+inline constexpr FacadeOp<FacadeDataSet(int agreementId, int responsible, QDate invoiceDate, QDate fromDate, QDate toDate)>
     CreateInvoiceBatch{kCoClass, "CreateInvoiceBatch", Write};
 inline constexpr int kInvoiceBatchPeriodCode = 1744;
 // The bill fields, the patient's columns and the EDkInvoiceID of the bill's invoice.
@@ -284,8 +277,8 @@ QList<FieldDef> PaymentListFields();
 // The payments of the agreement (1221, 244) dated on the days from fromDate (null: any
 // earlier) to toDate (null: any later) that settle an invoice (invoices set) or a bill (bills
 // set), by PaymentDate and PaymentID.
-inline constexpr FacadeOp<FacadeDataSet(int agreementId, bool invoices, QDate fromDate, QDate toDate, bool bills)>
-    GetPaymentList{kCoClass, "GetPaymentList", Read};
+inline constexpr FacadeOp<FacadeDataSet(int agreementId, bool invoices, QDate fromDate, QDate toDate, bool bills)> GetPaymentList{
+    kCoClass, "GetPaymentList", Read};
 // One payment as a list row; 1762 for no such payment, 244 unless the caller is a member of its
 // agreement's unit.
 inline constexpr FacadeOp<FacadeDataSet(int paymentId)> GetPayment{kCoClass, "GetPayment", Read};
@@ -299,20 +292,21 @@ QList<FieldDef> CollectiveBillBillFields();
 QList<FieldDef> BillCategoryCountFields();
 // Gathers the agreement's bills (1221, 244) dated on the days from fromDate to toDate that are
 // to be collectively billed into a new collective bill, the caller its creator; its id.
-inline constexpr FacadeOp<int(QDate fromDate, QDate toDate, int agreementId)> CreateCollectiveBill{
-    kCoClass, "CreateCollectiveBill", Write};
+inline constexpr FacadeOp<int(QDate fromDate, QDate toDate, int agreementId)> CreateCollectiveBill{kCoClass,
+                                                                                                   "CreateCollectiveBill", Write};
 // The agreement's collective bills (1221, 244) created on the days from fromDate (null: any
 // earlier) to toDate (null: any later), by FromDate descending.
-inline constexpr FacadeOp<FacadeDataSet(int agreementId, QDate fromDate, QDate toDate)> GetCollectiveBills{
-    kCoClass, "GetCollectiveBills", Read};
+inline constexpr FacadeOp<FacadeDataSet(int agreementId, QDate fromDate, QDate toDate)> GetCollectiveBills{kCoClass,
+                                                                                                           "GetCollectiveBills",
+                                                                                                           Read};
 // The collective bill; 1763 for no such collective bill, 244 unless the caller is a member of
 // its agreement's unit.
 inline constexpr FacadeOp<FacadeDataSet(int collectiveBillId)> GetCollectiveBill{kCoClass, "GetCollectiveBill", Read};
 // Its bills by BillDate, their article lines by bill and SortOrder, and their article counts per
 // bill and category (lines without a category left out); 1763 and 244 as GetCollectiveBill.
 using CollectiveBillData = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>;
-inline constexpr FacadeOp<CollectiveBillData(int collectiveBillId)> GetCollectiveBillData{
-    kCoClass, "GetCollectiveBillData", Read};
+inline constexpr FacadeOp<CollectiveBillData(int collectiveBillId)> GetCollectiveBillData{kCoClass, "GetCollectiveBillData",
+                                                                                          Read};
 
 // Sending invoices and collective bills to the billing service (server settings
 // "EDkBillingServiceURL", "EDkBillingServiceAllowPlainHttp").
@@ -325,29 +319,71 @@ inline constexpr auto kCollectiveBillMessageType = QLatin1StringView("QorEconomy
 QList<FieldDef> OrganizationCodeSystemFields();
 // One row: the address's codes under the code systems the address code-system settings name for
 // the organisation type and number, each empty while unset.
-inline constexpr FacadeOp<FacadeDataSet(int addressId)> GetOrganizationCodeSystems{
-    kCoClass, "GetOrganizationCodeSystems", Read};
+inline constexpr FacadeOp<FacadeDataSet(int addressId)> GetOrganizationCodeSystems{kCoClass, "GetOrganizationCodeSystems", Read};
 // The active addresses that receive the message type, by name: AddressID, Name, EID.
-inline constexpr FacadeOp<FacadeDataSet(QString messageType)> GetMessageReceivers{kCoClass, "GetMessageReceivers",
-                                                                                  Read};
+inline constexpr FacadeOp<FacadeDataSet(QString messageType)> GetMessageReceivers{kCoClass, "GetMessageReceivers", Read};
 // Sends an invoice or collective bill message (a QorMessage with only its Body) from the
 // caller's unit (unitId, 244 otherwise) to an address that receives its type and has an EID
 // (1982; the person, when not 0, one of the address's), about the patient (0: none): it is put
 // into the outbox and handed to the billing service; its outbox id. 1980 while no service is
 // set, 1981 when the service does not take it, and then nothing is kept.
-inline constexpr FacadeOp<int(QString messageXml, int addressId, int unitId, int patientId, int receiverPersonId)>
-    SendMessage{kCoClass, "SendMessage", Write};
+inline constexpr FacadeOp<int(QString messageXml, int addressId, int unitId, int patientId, int receiverPersonId)> SendMessage{
+    kCoClass, "SendMessage", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetAgreements, GetUserAgreements, GetArticles, NewBill, GetBill, NewPatientArticles, GetPatientArticles, SaveBill,
-    GetReferral, GetReferralList, GetPatientGroups, GetHealthInsuranceGroups, GetPatientData, SavePatientData,
-    GetInconvenienceCodes, GetAgreementSpecialities, GetAgreementUsers, FindPatientArticlesByNr,
-    FindPatientArticlesByCode, FindPatientArticlesByText, IsPatientCardRegistered, GetArticleGroups, GetSpecialities,
-    GetArticleCodes, NewArticles, NewArticleCodes, SaveArticles, SaveArticleCodes, GetBillList,
-    GetArticleCategoryCount, GetValidationDll, NewInvoice, GetInvoice, NewInvoiceBills, SaveInvoice, GetInvoiceList,
-    GetInvoicesByBillNr, GetInvoicesByInvoiceNr, NewReferral, GetReferralTypes, SaveReferrals, FindArticles, GetPaymentList,
-    GetPayment, CreateCollectiveBill, GetCollectiveBills, GetCollectiveBill, GetCollectiveBillData,
-    CreateInvoiceBatch, GetOrganizationCodeSystems, GetInvoiceData, GetMessageReceivers, SendMessage,
+    GetAgreements,
+    GetUserAgreements,
+    GetArticles,
+    NewBill,
+    GetBill,
+    NewPatientArticles,
+    GetPatientArticles,
+    SaveBill,
+    GetReferral,
+    GetReferralList,
+    GetPatientGroups,
+    GetHealthInsuranceGroups,
+    GetPatientData,
+    SavePatientData,
+    GetInconvenienceCodes,
+    GetAgreementSpecialities,
+    GetAgreementUsers,
+    FindPatientArticlesByNr,
+    FindPatientArticlesByCode,
+    FindPatientArticlesByText,
+    IsPatientCardRegistered,
+    GetArticleGroups,
+    GetSpecialities,
+    GetArticleCodes,
+    NewArticles,
+    NewArticleCodes,
+    SaveArticles,
+    SaveArticleCodes,
+    GetBillList,
+    GetArticleCategoryCount,
+    GetValidationDll,
+    NewInvoice,
+    GetInvoice,
+    NewInvoiceBills,
+    SaveInvoice,
+    GetInvoiceList,
+    GetInvoicesByBillNr,
+    GetInvoicesByInvoiceNr,
+    NewReferral,
+    GetReferralTypes,
+    SaveReferrals,
+    FindArticles,
+    GetPaymentList,
+    GetPayment,
+    CreateCollectiveBill,
+    GetCollectiveBills,
+    GetCollectiveBill,
+    GetCollectiveBillData,
+    CreateInvoiceBatch,
+    GetOrganizationCodeSystems,
+    GetInvoiceData,
+    GetMessageReceivers,
+    SendMessage,
 };
 
 } // namespace qor::EDkClientFacade

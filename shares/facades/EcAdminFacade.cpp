@@ -10,8 +10,7 @@ using namespace Fields;
 
 QList<FieldDef> ItemTypeFields()
 {
-    return {Integer(kEcItemTypeID), Integer(kEcModuleID), Text(kName, EcClientFacade::kNameSize), Integer(kType),
-            Flag(kActive)};
+    return {Integer(kEcItemTypeID), Integer(kEcModuleID), Text(kName, EcClientFacade::kNameSize), Integer(kType), Flag(kActive)};
 }
 
 } // namespace qor::EcAdminFacade

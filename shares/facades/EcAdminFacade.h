@@ -125,21 +125,19 @@ inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcCategories{kCoClas
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcPriceLevels{kCoClass, "GetEcPriceLevels", Read};
 
 // The economy units of a cash register by name: EcUnitID, Name.
-inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterEcUnits{kCoClass, "GetCashRegisterEcUnits",
-                                                                                 Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterEcUnits{kCoClass, "GetCashRegisterEcUnits", Read};
 // 1383 for no such register or unit, 1382 for a unit of another module; linking twice is one link.
-inline constexpr FacadeOp<void(int ecCashRegId, int ecUnitId)> AddEcUnitToCashRegister{
-    kCoClass, "AddEcUnitToCashRegister", Write};
-inline constexpr FacadeOp<void(int ecCashRegId, int ecUnitId)> RemoveEcUnitFromCashRegister{
-    kCoClass, "RemoveEcUnitFromCashRegister", Write};
+inline constexpr FacadeOp<void(int ecCashRegId, int ecUnitId)> AddEcUnitToCashRegister{kCoClass, "AddEcUnitToCashRegister",
+                                                                                       Write};
+inline constexpr FacadeOp<void(int ecCashRegId, int ecUnitId)> RemoveEcUnitFromCashRegister{kCoClass,
+                                                                                            "RemoveEcUnitFromCashRegister",
+                                                                                            Write};
 
 // The users of a cash register by name: UserID, Name, Title, Initial, UserName, Active.
 inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterUsers{kCoClass, "GetCashRegisterUsers", Read};
 // 1383 for no such register or user; adding twice is one link.
-inline constexpr FacadeOp<void(int ecCashRegId, int userId)> AddCashRegisterUser{kCoClass, "AddCashRegisterUser",
-                                                                                 Write};
-inline constexpr FacadeOp<void(int ecCashRegId, int userId)> RemoveCashRegisterUser{kCoClass, "RemoveCashRegisterUser",
-                                                                                    Write};
+inline constexpr FacadeOp<void(int ecCashRegId, int userId)> AddCashRegisterUser{kCoClass, "AddCashRegisterUser", Write};
+inline constexpr FacadeOp<void(int ecCashRegId, int userId)> RemoveCashRegisterUser{kCoClass, "RemoveCashRegisterUser", Write};
 
 // The responsible care providers of an economy unit by name: UserID, Name.
 inline constexpr FacadeOp<FacadeDataSet(int ecUnitId)> GetEcUnitOwners{kCoClass, "GetEcUnitOwners", Read};
@@ -188,24 +186,21 @@ inline constexpr FacadeOp<FacadeDataSet(int ecArticleId)> GetEcArticleItems{kCoC
 // The article's items become these, in order; a kept item keeps its price, a new one takes the
 // item's fee, reimbursement and replace flag. 1383 for no such article or item, 1382 for an item
 // of another module.
-inline constexpr FacadeOp<void(int ecArticleId, QList<int> ecItemIds)> SaveEcArticleItems{kCoClass,
-                                                                                        "SaveEcArticleItems", Write};
+inline constexpr FacadeOp<void(int ecArticleId, QList<int> ecItemIds)> SaveEcArticleItems{kCoClass, "SaveEcArticleItems", Write};
 // EcArticleID, EcItemID of every article of the module, an article's pairs together.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcArticleItemRefs{kCoClass, "GetEcArticleItemRefs", Read};
 
 // Combined articles by name: EcStructureArticleID, EcModuleID, Name, Active.
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcStructureArticles{kCoClass, "GetEcStructureArticles",
-                                                                                Read};
-inline constexpr FacadeOp<FacadeDataSet(int ecStructureArticleId)> GetEcStructureArticle{kCoClass,
-                                                                                         "GetEcStructureArticle", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcStructureArticles{kCoClass, "GetEcStructureArticles", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecStructureArticleId)> GetEcStructureArticle{kCoClass, "GetEcStructureArticle", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetNewEcStructureArticle{kCoClass, "GetNewEcStructureArticle", Read};
 // The id of the saved row; 1512 for deleting one of an article list; a deleted one loses its
 // articles.
-inline constexpr FacadeOp<int(FacadeDelta structureArticles)> SaveEcStructureArticle{kCoClass,
-                                                                                     "SaveEcStructureArticle", Write};
+inline constexpr FacadeOp<int(FacadeDelta structureArticles)> SaveEcStructureArticle{kCoClass, "SaveEcStructureArticle", Write};
 // Its articles in order: EcArticleID, Name, PayingPart (1 when another party pays).
-inline constexpr FacadeOp<FacadeDataSet(int ecStructureArticleId)> GetStructureArticleArticles{
-    kCoClass, "GetStructureArticleArticles", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecStructureArticleId)> GetStructureArticleArticles{kCoClass,
+                                                                                               "GetStructureArticleArticles",
+                                                                                               Read};
 // Its articles become these, in order, those of otherPayerIds paid by another party; 1383, 1382
 // as for the items of an article.
 inline constexpr FacadeOp<void(int ecStructureArticleId, QList<int> ecArticleIds, QList<int> otherPayerIds)>
@@ -218,41 +213,81 @@ inline constexpr FacadeOp<FacadeDataSet()> GetNewEcCategory{kCoClass, "GetNewEcC
 // deleted one loses its members.
 inline constexpr FacadeOp<int(FacadeDelta categories)> SaveEcCategory{kCoClass, "SaveEcCategory", Write};
 // Its articles in order: EcArticleID, Name, EcArticleCode.
-inline constexpr FacadeOp<FacadeDataSet(int ecCategoryId)> GetEcCategoryArticles{kCoClass, "GetEcCategoryArticles",
-                                                                                 Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecCategoryId)> GetEcCategoryArticles{kCoClass, "GetEcCategoryArticles", Read};
 // Its combined articles in order: EcStructureArticleID, Name.
-inline constexpr FacadeOp<FacadeDataSet(int ecCategoryId)> GetEcCategoryStructureArticles{
-    kCoClass, "GetEcCategoryStructureArticles", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecCategoryId)> GetEcCategoryStructureArticles{kCoClass,
+                                                                                          "GetEcCategoryStructureArticles", Read};
 // Its articles and combined articles become these, each in order; 1383, 1382 as above.
 inline constexpr FacadeOp<void(int ecCategoryId, QList<int> ecArticleIds, QList<int> ecStructureArticleIds)>
     SaveEcCategoryMembers{kCoClass, "SaveEcCategoryMembers", Write};
 
 // Payment items by sort order, all of them or (kind above 0) those of the kind: EcPaymentTypeID,
 // EcModuleID, Name, Type, ReportDefID, EcArticleID, SortOrder, Tag, Active.
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int paymentKind)> GetPaymentTypes{kCoClass, "GetPaymentTypes",
-                                                                                         Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int paymentKind)> GetPaymentTypes{kCoClass, "GetPaymentTypes", Read};
 inline constexpr FacadeOp<FacadeDataSet(int ecPaymentTypeId)> GetPaymentType{kCoClass, "GetPaymentType", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetNewPaymentType{kCoClass, "GetNewPaymentType", Read};
 // The id of the saved row; an empty Tag is numbered; 1382 for an article of another module, 1514
 // for deleting one that a receipt was paid by.
 inline constexpr FacadeOp<int(FacadeDelta paymentTypes)> SavePaymentType{kCoClass, "SavePaymentType", Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {
-    GetEcItemTypes,      GetEcModules,           GetEcModule,           GetNewEcModule,
-    SaveEcModule,        GetCashRegisters,       GetCashRegister,       GetNewCashRegister,
-    SaveCashRegister,    GetEcModuleProfiles,    GetEcUnits,            GetEcUnit,
-    GetNewEcUnit,        SaveEcUnit,             GetEcCategories,       GetEcPriceLevels,
-    GetCashRegisterEcUnits, AddEcUnitToCashRegister, RemoveEcUnitFromCashRegister,
-    GetCashRegisterUsers, AddCashRegisterUser,   RemoveCashRegisterUser,
-    GetEcUnitOwners,     AddEcUnitOwner,         RemoveEcUnitOwner,     GetEcUnitQorUnits,
-    AddEcUnitQorUnit,    RemoveEcUnitQorUnit,    GetEcItemType,         GetNewEcItemType,
-    SaveEcItemType,      GetEcItems,             GetEcItemsOfType,      GetEcItem,
-    GetNewEcItem,        SaveEcItem,             GetEcArticles,         GetEcArticle,
-    GetNewEcArticle,     SaveEcArticle,          GetEcArticleItems,     SaveEcArticleItems,
-    GetEcArticleItemRefs, GetEcStructureArticles, GetEcStructureArticle, GetNewEcStructureArticle,
-    SaveEcStructureArticle, GetStructureArticleArticles, SaveStructureArticleArticles, GetEcCategory,
-    GetNewEcCategory,    SaveEcCategory,         GetEcCategoryArticles, GetEcCategoryStructureArticles,
-    SaveEcCategoryMembers, GetPaymentTypes,      GetPaymentType,        GetNewPaymentType,
-    SavePaymentType};
+inline constexpr FacadeOperationInfo kOperations[] = {GetEcItemTypes,
+                                                      GetEcModules,
+                                                      GetEcModule,
+                                                      GetNewEcModule,
+                                                      SaveEcModule,
+                                                      GetCashRegisters,
+                                                      GetCashRegister,
+                                                      GetNewCashRegister,
+                                                      SaveCashRegister,
+                                                      GetEcModuleProfiles,
+                                                      GetEcUnits,
+                                                      GetEcUnit,
+                                                      GetNewEcUnit,
+                                                      SaveEcUnit,
+                                                      GetEcCategories,
+                                                      GetEcPriceLevels,
+                                                      GetCashRegisterEcUnits,
+                                                      AddEcUnitToCashRegister,
+                                                      RemoveEcUnitFromCashRegister,
+                                                      GetCashRegisterUsers,
+                                                      AddCashRegisterUser,
+                                                      RemoveCashRegisterUser,
+                                                      GetEcUnitOwners,
+                                                      AddEcUnitOwner,
+                                                      RemoveEcUnitOwner,
+                                                      GetEcUnitQorUnits,
+                                                      AddEcUnitQorUnit,
+                                                      RemoveEcUnitQorUnit,
+                                                      GetEcItemType,
+                                                      GetNewEcItemType,
+                                                      SaveEcItemType,
+                                                      GetEcItems,
+                                                      GetEcItemsOfType,
+                                                      GetEcItem,
+                                                      GetNewEcItem,
+                                                      SaveEcItem,
+                                                      GetEcArticles,
+                                                      GetEcArticle,
+                                                      GetNewEcArticle,
+                                                      SaveEcArticle,
+                                                      GetEcArticleItems,
+                                                      SaveEcArticleItems,
+                                                      GetEcArticleItemRefs,
+                                                      GetEcStructureArticles,
+                                                      GetEcStructureArticle,
+                                                      GetNewEcStructureArticle,
+                                                      SaveEcStructureArticle,
+                                                      GetStructureArticleArticles,
+                                                      SaveStructureArticleArticles,
+                                                      GetEcCategory,
+                                                      GetNewEcCategory,
+                                                      SaveEcCategory,
+                                                      GetEcCategoryArticles,
+                                                      GetEcCategoryStructureArticles,
+                                                      SaveEcCategoryMembers,
+                                                      GetPaymentTypes,
+                                                      GetPaymentType,
+                                                      GetNewPaymentType,
+                                                      SavePaymentType};
 
 } // namespace qor::EcAdminFacade

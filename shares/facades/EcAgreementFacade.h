@@ -52,8 +52,7 @@ inline constexpr FacadeOp<FacadeDataSet(int ecContractId)> GetEcContractUnits{kC
 inline constexpr FacadeOp<int(int ecUnitId)> GetEcUnitContract{kCoClass, "GetEcUnitContract", Read};
 // The economy unit's agreement becomes the one given (0: none); 1382 for an agreement of another
 // module.
-inline constexpr FacadeOp<void(int ecUnitId, int ecContractId)> SetEcUnitContract{kCoClass, "SetEcUnitContract",
-                                                                                  Write};
+inline constexpr FacadeOp<void(int ecUnitId, int ecContractId)> SetEcUnitContract{kCoClass, "SetEcUnitContract", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {GetEcContract,     SaveEcContract,    GetEcContractUnits,
                                                       GetEcUnitContract, SetEcUnitContract, GetEcContracts};

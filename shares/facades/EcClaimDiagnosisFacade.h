@@ -19,8 +19,7 @@ QList<FieldDef> ClaimForDiagnosisFields();
 
 // The patient's claims in no claim basis, of lines not cancelled, whose
 // responsible care provider is the caller; by visit date and claim.
-inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetClaimsForDiagnosis{kCoClass, "GetClaimsForDiagnosis",
-                                                                              Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetClaimsForDiagnosis{kCoClass, "GetClaimsForDiagnosis", Read};
 // The claim's line gets the diagnosis; with confirm an unconfirmed claim is confirmed by the
 // caller now. 1261 for no such claim, 2430 unless the caller is the line's responsible care
 // provider, 2431 for a claim in a claim basis or of a cancelled line.

@@ -46,27 +46,53 @@ FieldDef When(const char* name)
 
 QList<FieldDef> AgreementFields()
 {
-    return {Int("EcContractID"),         Int("AgreementID"),         Name("Name"),
-            Code("AgreementCode"),       Int("AddressID"),           Int("CurrentReimbLevel"),
-            Money("AckReimbursement"),   Money("InitialReimbursement"), Yes("ManualLevelShift"),
-            Money("ReimbursementLimit1"), Money("ReimbursementLimit2")};
+    return {Int("EcContractID"),
+            Int("AgreementID"),
+            Name("Name"),
+            Code("AgreementCode"),
+            Int("AddressID"),
+            Int("CurrentReimbLevel"),
+            Money("AckReimbursement"),
+            Money("InitialReimbursement"),
+            Yes("ManualLevelShift"),
+            Money("ReimbursementLimit1"),
+            Money("ReimbursementLimit2")};
 }
 
 QList<FieldDef> ClaimFields()
 {
-    return {Int("TrArticleClaimID"), Int("Version"),      Int("Cancelled"),      Yes("Preliminary"),
-            Int("ConfirmedBy"),      Int("OwnedBy"),      Int("EcUnitID"),       Name("EcUnitName"),
-            Int("EcArticleID"),      Code("EcArticleCode"), Name("ArticleName"), Int("ReimbursementLevel"),
-            Yes("Ackumulate"),       Money("SubComp"),    Money("SubFee"),       Money("ClaimedComp"),
-            Decimal(QStringLiteral("SubUnits")), Yes("NetCompensation"), When("TrDate"), Int("Number"),
-            Int("PatientID"),        Name("PatientName"), Code("CodeNumber"),    When("Created"),
-            When("ArticleDate"),     Int("TrArticleID"),  Code("DiagnoseCode")};
+    return {Int("TrArticleClaimID"),
+            Int("Version"),
+            Int("Cancelled"),
+            Yes("Preliminary"),
+            Int("ConfirmedBy"),
+            Int("OwnedBy"),
+            Int("EcUnitID"),
+            Name("EcUnitName"),
+            Int("EcArticleID"),
+            Code("EcArticleCode"),
+            Name("ArticleName"),
+            Int("ReimbursementLevel"),
+            Yes("Ackumulate"),
+            Money("SubComp"),
+            Money("SubFee"),
+            Money("ClaimedComp"),
+            Decimal(QStringLiteral("SubUnits")),
+            Yes("NetCompensation"),
+            When("TrDate"),
+            Int("Number"),
+            Int("PatientID"),
+            Name("PatientName"),
+            Code("CodeNumber"),
+            When("Created"),
+            When("ArticleDate"),
+            Int("TrArticleID"),
+            Code("DiagnoseCode")};
 }
 
 QList<FieldDef> ClaimBasisFields()
 {
-    return {Int("TrClaimBasisID"), Int("EcContractID"), When("Created"), Int("CreatedBy"),
-            Memo(QStringLiteral("Comment"))};
+    return {Int("TrClaimBasisID"), Int("EcContractID"), When("Created"), Int("CreatedBy"), Memo(QStringLiteral("Comment"))};
 }
 
 QList<FieldDef> ClaimBasisLogFields()
@@ -101,11 +127,25 @@ QList<FieldDef> ClaimVersionListFields()
 
 QList<FieldDef> ClaimVersionFields()
 {
-    return {Int("TrArticleID"),   Int("OriginalTrArticleID"), When("Created"),        Int("CreatedBy"),
-            When("ArticleDate"),  Int("OwnedBy"),             Int("PatientID"),       Yes("Preliminary"),
-            Int("ConfirmedBy"),   When("confirmed"),          Name("ArticleName"),    Code("EcArticleCode"),
-            Int("EcArticleid"),   Money("SubComp"),           Decimal(QStringLiteral("SubUnits")),
-            Money("ClaimedComp"), Money("SubFee"),            Int("ReimbursementLevel"), Int("EcUnitID"),
+    return {Int("TrArticleID"),
+            Int("OriginalTrArticleID"),
+            When("Created"),
+            Int("CreatedBy"),
+            When("ArticleDate"),
+            Int("OwnedBy"),
+            Int("PatientID"),
+            Yes("Preliminary"),
+            Int("ConfirmedBy"),
+            When("confirmed"),
+            Name("ArticleName"),
+            Code("EcArticleCode"),
+            Int("EcArticleid"),
+            Money("SubComp"),
+            Decimal(QStringLiteral("SubUnits")),
+            Money("ClaimedComp"),
+            Money("SubFee"),
+            Int("ReimbursementLevel"),
+            Int("EcUnitID"),
             Int("Version")};
 }
 

@@ -60,30 +60,27 @@ QList<FieldDef> CashRegisterNameFields();
 // uses a cash register of its module.
 inline constexpr FacadeOp<FacadeDataSet(int ecContractId)> GetEcContract{kCoClass, "GetEcContract", Read};
 // The agreement's claims in no claim basis, paid on or before the day of toDate, by payment.
-inline constexpr FacadeOp<FacadeDataSet(int ecContractId, QDateTime toDate)> GetNewClaims{kCoClass, "GetNewClaims",
-                                                                                         Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecContractId, QDateTime toDate)> GetNewClaims{kCoClass, "GetNewClaims", Read};
 // The agreement's claims paid from the day of fromDate to the day of toDate, in a basis or not.
-inline constexpr FacadeOp<FacadeDataSet(int ecContractId, QDateTime fromDate, QDateTime toDate)> GetClaims{
-    kCoClass, "GetClaims", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecContractId, QDateTime fromDate, QDateTime toDate)> GetClaims{kCoClass, "GetClaims",
+                                                                                                           Read};
 // The claims of GetNewClaims that nobody has confirmed, for SaveClaims.
-inline constexpr FacadeOp<FacadeDataSet(int ecContractId, QDateTime toDate)> GetUnconfirmedClaims{
-    kCoClass, "GetUnconfirmedClaims", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecContractId, QDateTime toDate)> GetUnconfirmedClaims{kCoClass,
+                                                                                                  "GetUnconfirmedClaims", Read};
 // Confirms the modified rows' claims by the caller now (whatever ConfirmedBy and Confirmed the
 // rows carry); 1261 for no such claim, 1602 for one in a claim basis already, 1603 for a new row.
 inline constexpr FacadeOp<void(FacadeDelta claims)> SaveClaims{kCoClass, "SaveClaims", Write};
 // Puts every claim of GetNewClaims into a new claim basis made by the caller now and answers its
 // id; 0 and no basis when there is no such claim. The third argument is kept for the callers and
 // must be 0.
-inline constexpr FacadeOp<int(int ecContractId, QDateTime toDate, int reserved)> CreateClaimBasis{
-    kCoClass, "CreateClaimBasis", Write};
+inline constexpr FacadeOp<int(int ecContractId, QDateTime toDate, int reserved)> CreateClaimBasis{kCoClass, "CreateClaimBasis",
+                                                                                                  Write};
 // The basis row and its claims; 1601 for no such basis, 1101 as for its agreement.
 inline constexpr FacadeOp<FacadeDataSet(int trClaimBasisId)> GetClaimBasis{kCoClass, "GetClaimBasis", Read};
-inline constexpr FacadeOp<FacadeDataSet(int trClaimBasisId)> GetClaimBasisClaims{kCoClass, "GetClaimBasisClaims",
-                                                                                Read};
+inline constexpr FacadeOp<FacadeDataSet(int trClaimBasisId)> GetClaimBasisClaims{kCoClass, "GetClaimBasisClaims", Read};
 // The module's claim bases created on or after the day of fromDate, newest first; 1101 unless
 // the caller uses the module.
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, QDateTime fromDate)> GetClaimBases{kCoClass, "GetClaimBases",
-                                                                                          Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, QDateTime fromDate)> GetClaimBases{kCoClass, "GetClaimBases", Read};
 // The claim's newest version and agreement; 1261 for no such claim, 1101 as for its agreement.
 inline constexpr FacadeOp<FacadeDataSet(int trArticleClaimId)> GetClaim{kCoClass, "GetClaim", Read};
 // The diagnosis of a claimed line; 1141 for no such line, 1102 unless the caller uses its cash register,
@@ -96,8 +93,7 @@ inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetPluginReports{kCoCla
 
 // The claim's versions by number, and one of them (no row for another number); 1261 and 1101 as GetClaim.
 inline constexpr FacadeOp<FacadeDataSet(int trArticleClaimId)> GetClaimVersions{kCoClass, "GetClaimVersions", Read};
-inline constexpr FacadeOp<FacadeDataSet(int trArticleClaimId, int version)> GetClaimVersion{kCoClass,
-                                                                                            "GetClaimVersion", Read};
+inline constexpr FacadeOp<FacadeDataSet(int trArticleClaimId, int version)> GetClaimVersion{kCoClass, "GetClaimVersion", Read};
 // The cash register's name; 1100, 244 and 1102 as the cash register operations.
 inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegister{kCoClass, "GetCashRegister", Read};
 
@@ -115,16 +111,14 @@ inline constexpr FacadeOp<FacadeDataSet(int ecContractId)> GetEcContractUnits{kC
 // agreement, 2393 for a fee other than the newest version's, 2394 for a line of another module,
 // 2395 when the claim got a version meanwhile; the item codes as SaveTransaction.
 inline constexpr FacadeOp<std::tuple<int, int>(FacadeDelta articles, FacadeDelta items, FacadeDelta itemCodes,
-                                               FacadeDelta itemFuncs, FacadeDelta claims, int ecContractId,
-                                               int trArticleClaimId)>
+                                               FacadeDelta itemFuncs, FacadeDelta claims, int ecContractId, int trArticleClaimId)>
     SaveTrArticleWithClaim{kCoClass, "SaveTrArticleWithClaim", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetEcContract, GetNewClaims,        GetClaims, GetUnconfirmedClaims, SaveClaims,      CreateClaimBasis,
-    GetClaimBasis, GetClaimBasisClaims, GetClaimBases, GetClaim,        GetClaimArticle, GetPluginReports,
-    GetClaimVersions, GetClaimVersion, GetCashRegister,
-    GetEcContractUnits,
-    SaveTrArticleWithClaim,
+    GetEcContract,      GetNewClaims,           GetClaims,           GetUnconfirmedClaims, SaveClaims,
+    CreateClaimBasis,   GetClaimBasis,          GetClaimBasisClaims, GetClaimBases,        GetClaim,
+    GetClaimArticle,    GetPluginReports,       GetClaimVersions,    GetClaimVersion,      GetCashRegister,
+    GetEcContractUnits, SaveTrArticleWithClaim,
 };
 
 } // namespace qor::EcClaimFacade

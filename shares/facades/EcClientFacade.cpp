@@ -18,14 +18,12 @@ FieldDef Money(const QString& name)
 
 QList<FieldDef> UnitCashRegisterFields()
 {
-    return {Integer(kEcCashRegID), Integer(kEcModuleID), Text(kEcCashRegName, kNameSize),
-            Text(kEcModuleName, kNameSize)};
+    return {Integer(kEcCashRegID), Integer(kEcModuleID), Text(kEcCashRegName, kNameSize), Text(kEcModuleName, kNameSize)};
 }
 
 QList<FieldDef> EcModuleFields()
 {
-    return {Integer(kEcModuleID), Text(kName, kNameSize), Memo(kSettings), Integer(kEcItemTypeID),
-            Integer(kStatusEcItemTypeID)};
+    return {Integer(kEcModuleID), Text(kName, kNameSize), Memo(kSettings), Integer(kEcItemTypeID), Integer(kStatusEcItemTypeID)};
 }
 
 QList<FieldDef> CodeRuleFields()
@@ -47,15 +45,16 @@ QList<FieldDef> SessionEventFields()
 
 QList<FieldDef> EcPatientFields()
 {
-    return {Integer(kPatientID),      Text(kName, kPersonNameSize), Text(kCodeNumber, 40), Text(kCodeNumberType, 10),
-            Moment(kBirthDate),       Text(kPhoneNumber, 40)};
+    return {Integer(kPatientID),       Text(kName, kPersonNameSize), Text(kCodeNumber, 40),
+            Text(kCodeNumberType, 10), Moment(kBirthDate),           Text(kPhoneNumber, 40)};
 }
 
 QList<FieldDef> RelativeFields()
 {
-    return {Integer(kRelativeID), Text(kName, kPersonNameSize), Text(kAddress1, 200), Text(kAddress2, 200),
-            Text(kZipCode, 20),   Text(kCity, 100),             Text(kState, 100),    Text(kCountry, 100),
-            Text(kCareOf, 200),   Text(kPhoneNumber, 40)};
+    return {Integer(kRelativeID),  Text(kName, kPersonNameSize), Text(kAddress1, 200),
+            Text(kAddress2, 200),  Text(kZipCode, 20),           Text(kCity, 100),
+            Text(kState, 100),     Text(kCountry, 100),          Text(kCareOf, 200),
+            Text(kPhoneNumber, 40)};
 }
 
 QList<FieldDef> DefaultPayerFields()
@@ -65,9 +64,9 @@ QList<FieldDef> DefaultPayerFields()
 
 QList<FieldDef> PatientRebateFields()
 {
-    return {Integer(kTrRebateStatusID), Integer(kEcItemID),  Text(kData, 50),   Moment(kValidFrom),
+    return {Integer(kTrRebateStatusID), Integer(kEcItemID),   Text(kData, 50),       Moment(kValidFrom),
             Moment(kValidTo),           Integer(kEcModuleID), Integer(kEcCashRegID), Moment(kCreated),
-            Integer(kCreatedBy),        Integer(kPatientID), Integer(kFuncID),    Flag(kNew)};
+            Integer(kCreatedBy),        Integer(kPatientID),  Integer(kFuncID),      Flag(kNew)};
 }
 
 QList<FieldDef> PatientCodeFields()
@@ -82,8 +81,14 @@ QList<FieldDef> EcModuleListFields()
 
 QList<FieldDef> PatientEcItemFields()
 {
-    return {Text(kEcItemName, kNameSize), Text(kData, 50),   Moment(kValidTo),  Integer(kTrRebateStatusID),
-            Integer(kEcItemID),          Moment(kValidFrom), Flag(kNew),        Text(kCreatedByName, kNameSize),
+    return {Text(kEcItemName, kNameSize),
+            Text(kData, 50),
+            Moment(kValidTo),
+            Integer(kTrRebateStatusID),
+            Integer(kEcItemID),
+            Moment(kValidFrom),
+            Flag(kNew),
+            Text(kCreatedByName, kNameSize),
             Moment(kCreated)};
 }
 
@@ -94,38 +99,64 @@ QList<FieldDef> PendingPatientFields()
 
 QList<FieldDef> PatientPendingArticleFields()
 {
-    return {Integer(kTrArticleID), Moment(kArticleDate),  Integer(kEcArticleID),          Text(kEcArticleCode, 15),
-            Text(kArticleName, 50), Money(kSubFee),       Money(kSubComp),                Integer(kOwnedBy),
-            Text(kOwnedByInit, 20), Text(kOwnedByName, kPersonNameSize), Text(kEcUnitName, 50)};
+    return {Integer(kTrArticleID),  Moment(kArticleDate),
+            Integer(kEcArticleID),  Text(kEcArticleCode, 15),
+            Text(kArticleName, 50), Money(kSubFee),
+            Money(kSubComp),        Integer(kOwnedBy),
+            Text(kOwnedByInit, 20), Text(kOwnedByName, kPersonNameSize),
+            Text(kEcUnitName, 50)};
 }
 
 QList<FieldDef> TransactionFields()
 {
-    return {Integer(kTrMainID),      Integer(kNumber),         Integer(kEcModuleID), Integer(kEcCashRegID),
-            Integer(kTrSessionID),   Integer(kUnitID),         Moment(kTrDate),      Integer(kCreatedBy),
-            Integer(kEcPaymentType), Integer(kEcPaymentTypeID), Integer(kPatientID), Integer(kAddressID),
-            Integer(kRelativeID),    Money(kSubFee),           Money(kSubComp),      Money(kSubTax),
-            Text(kInvoiceStatus1, 1), Text(kInvoiceStatus2, 1), Text(kZipCode, 30), Text(kCity, 50), Text(kState, 50),
-            Text(kDistrict, 100),    Text(kCityCode, 20),       Text(kStateCode, 20), Text(kDistrictCode, 20)};
+    return {Integer(kTrMainID),       Integer(kNumber),
+            Integer(kEcModuleID),     Integer(kEcCashRegID),
+            Integer(kTrSessionID),    Integer(kUnitID),
+            Moment(kTrDate),          Integer(kCreatedBy),
+            Integer(kEcPaymentType),  Integer(kEcPaymentTypeID),
+            Integer(kPatientID),      Integer(kAddressID),
+            Integer(kRelativeID),     Money(kSubFee),
+            Money(kSubComp),          Money(kSubTax),
+            Text(kInvoiceStatus1, 1), Text(kInvoiceStatus2, 1),
+            Text(kZipCode, 30),       Text(kCity, 50),
+            Text(kState, 50),         Text(kDistrict, 100),
+            Text(kCityCode, 20),      Text(kStateCode, 20),
+            Text(kDistrictCode, 20)};
 }
 
 QList<FieldDef> TransactionArticleFields()
 {
-    return {Integer(kTrArticleID),     Integer(kTrMainID),         Integer(kEcArticleID),
-            Integer(kCancelRefundStatus), Money(kSubFee),              Money(kSubComp),
-            Money(kSubTax),               Integer(kEcModuleID),        Text(kEcArticleCode, kCodeSize),
-            Text(kArticleName, kNameSize), Moment(kArticleDate),       Integer(kCreatedBy),
-            Moment(kCreated),             Integer(kOwnedBy),           Integer(kUnitID),
-            Integer(kEcUnitID),           Text(kEcUnitName, kNameSize), Integer(kPatientID),
-            Integer(kAddressID),          Text(kAccount, kCodeSize),   Flag(kEditedArticleClaim),
-            Text(kDiagnoseCode, kCodeSize), Text(kDiagnoseName, kNameSize), Integer(kTrArticleClaimID)};
+    return {Integer(kTrArticleID),
+            Integer(kTrMainID),
+            Integer(kEcArticleID),
+            Integer(kCancelRefundStatus),
+            Money(kSubFee),
+            Money(kSubComp),
+            Money(kSubTax),
+            Integer(kEcModuleID),
+            Text(kEcArticleCode, kCodeSize),
+            Text(kArticleName, kNameSize),
+            Moment(kArticleDate),
+            Integer(kCreatedBy),
+            Moment(kCreated),
+            Integer(kOwnedBy),
+            Integer(kUnitID),
+            Integer(kEcUnitID),
+            Text(kEcUnitName, kNameSize),
+            Integer(kPatientID),
+            Integer(kAddressID),
+            Text(kAccount, kCodeSize),
+            Flag(kEditedArticleClaim),
+            Text(kDiagnoseCode, kCodeSize),
+            Text(kDiagnoseName, kNameSize),
+            Integer(kTrArticleClaimID)};
 }
 
 QList<FieldDef> TransactionItemFields()
 {
-    return {Integer(kTrArticleID), Integer(kEcItemID),      Money(kSubFee),         Money(kSubComp),
-            Money(kSubTax),        Text(kName, kNameSize),  Integer(kSortorder),    Decimal(kUnits),
-            Integer(kParentEcItemID), Flag(kIsStatus),      Integer(kEcItemTypeID), Text(kEcItemTypeName, kNameSize)};
+    return {Integer(kTrArticleID),    Integer(kEcItemID),     Money(kSubFee),         Money(kSubComp),
+            Money(kSubTax),           Text(kName, kNameSize), Integer(kSortorder),    Decimal(kUnits),
+            Integer(kParentEcItemID), Flag(kIsStatus),        Integer(kEcItemTypeID), Text(kEcItemTypeName, kNameSize)};
 }
 
 QList<FieldDef> TransactionItemCodeFields()
@@ -140,9 +171,9 @@ QList<FieldDef> TransactionItemFuncFields()
 
 QList<FieldDef> TransactionClaimFields()
 {
-    return {Integer(kTrArticleID),    Integer(kTrArticleClaimID), Integer(kEcContractID), Integer(kReimbursementLevel),
-            Flag(kPreliminary),       Flag(kAckumulate),          Flag(kNetCompensation), Integer(kConfirmedBy),
-            Moment(kConfirmed)};
+    return {Integer(kTrArticleID),        Integer(kTrArticleClaimID), Integer(kEcContractID),
+            Integer(kReimbursementLevel), Flag(kPreliminary),         Flag(kAckumulate),
+            Flag(kNetCompensation),       Integer(kConfirmedBy),      Moment(kConfirmed)};
 }
 
 QList<FieldDef> EcContractFields()
@@ -158,8 +189,12 @@ QList<FieldDef> SessionSumFields()
 
 QList<FieldDef> EcUnitFields()
 {
-    return {Integer(kEcUnitID),       Text(kEcUnitName, kNameSize), Integer(kEcContractID),
-            Text(kEcContractName, kNameSize), Integer(kEcPriceLevelID), Integer(kEcCategoryID),
+    return {Integer(kEcUnitID),
+            Text(kEcUnitName, kNameSize),
+            Integer(kEcContractID),
+            Text(kEcContractName, kNameSize),
+            Integer(kEcPriceLevelID),
+            Integer(kEcCategoryID),
             Text(kExtFilterValue, kExtFilterSize)};
 }
 
@@ -183,20 +218,21 @@ QList<FieldDef> EcPriceLevelFields()
 
 QList<FieldDef> EcArticleItemPriceFields()
 {
-    return {Integer(kEcArticleID), Integer(kEcItemID),      Text(kEcItemName, kNameSize), Integer(kEcItemTypeID),
-            Money(kFee),           Flag(kReplaceFee),       Money(kCompensation),         Integer(kSortOrder),
-            Text(kExtFilterValue, kExtFilterSize), Integer(kCompLevel), Flag(kAckumulate), Flag(kNetCompensation)};
+    return {Integer(kEcArticleID),  Integer(kEcItemID),  Text(kEcItemName, kNameSize),
+            Integer(kEcItemTypeID), Money(kFee),         Flag(kReplaceFee),
+            Money(kCompensation),   Integer(kSortOrder), Text(kExtFilterValue, kExtFilterSize),
+            Integer(kCompLevel),    Flag(kAckumulate),   Flag(kNetCompensation)};
 }
 
 QList<FieldDef> EcArticleFields()
 {
-    return {Integer(kEcArticleID), Text(kEcArticleCode, kCodeSize), Text(kName, kNameSize), Text(kShortName, kShortNameSize),
-            Decimal(kTaxPercentage), Text(kAccount, kCodeSize), Integer(kPayingPart)};
+    return {Integer(kEcArticleID),   Text(kEcArticleCode, kCodeSize), Text(kName, kNameSize), Text(kShortName, kShortNameSize),
+            Decimal(kTaxPercentage), Text(kAccount, kCodeSize),       Integer(kPayingPart)};
 }
 
 QList<FieldDef> NewEcArticleFields()
 {
-    return {Integer(kEcArticleID), Integer(kEcModuleID), Text(kName, kNameSize), Text(kShortName, kShortNameSize),
+    return {Integer(kEcArticleID),           Integer(kEcModuleID),    Text(kName, kNameSize),   Text(kShortName, kShortNameSize),
             Text(kEcArticleCode, kCodeSize), Decimal(kTaxPercentage), Text(kAccount, kCodeSize)};
 }
 
@@ -217,19 +253,28 @@ QList<FieldDef> EcCategoryArticleFields()
 
 QList<FieldDef> EcItemFields()
 {
-    return {Integer(kEcItemID),           Text(kEcItemName, kNameSize), Integer(kEcItemTypeID),
-            Text(kEcItemTypeName, kNameSize), Flag(kActive),             Money(kFee),
-            Flag(kReplaceFee),                Money(kCompensation),      {kUnits, FieldType::Float},
-            Integer(kItemPrimaryFunction),    Text(kItemPrimFuncPara, 500), Integer(kItemSecondaryFunction),
-            Text(kItemSecFuncPara, 50),       Integer(kItemSubEcItemTypeID), Text(kEcItemTag, 50),
+    return {Integer(kEcItemID),
+            Text(kEcItemName, kNameSize),
+            Integer(kEcItemTypeID),
+            Text(kEcItemTypeName, kNameSize),
+            Flag(kActive),
+            Money(kFee),
+            Flag(kReplaceFee),
+            Money(kCompensation),
+            {kUnits, FieldType::Float},
+            Integer(kItemPrimaryFunction),
+            Text(kItemPrimFuncPara, 500),
+            Integer(kItemSecondaryFunction),
+            Text(kItemSecFuncPara, 50),
+            Integer(kItemSubEcItemTypeID),
+            Text(kEcItemTag, 50),
             Decimal(kTaxPercentage)};
 }
 
 QList<FieldDef> EcPaymentTypeFields()
 {
-    return {Integer(kEcPaymentTypeID), Text(kName, kNameSize), Integer(kType),
-            Integer(kReportDefID),     Integer(kEcArticleID),  Integer(kSortOrder),
-            Text(kPaymentTypeTag, 50)};
+    return {Integer(kEcPaymentTypeID), Text(kName, kNameSize), Integer(kType),           Integer(kReportDefID),
+            Integer(kEcArticleID),     Integer(kSortOrder),    Text(kPaymentTypeTag, 50)};
 }
 
 QList<FieldDef> SessionTransactionRangeFields()
@@ -250,8 +295,8 @@ QList<FieldDef> TrRefundFields()
 
 QList<FieldDef> TrCancellationFields()
 {
-    return {Integer(kTrMainID), Integer(kOrgTrMainID), Integer(kCancellationTypeID),
-            Text(kCancellationTypeName, kPersonNameSize), Memo(kComment)};
+    return {Integer(kTrMainID), Integer(kOrgTrMainID), Integer(kCancellationTypeID), Text(kCancellationTypeName, kPersonNameSize),
+            Memo(kComment)};
 }
 
 QList<FieldDef> AgreementLevelFields()
@@ -261,8 +306,12 @@ QList<FieldDef> AgreementLevelFields()
 
 QList<FieldDef> CancelRefundTotalFields()
 {
-    return {Integer(kCancelledInSession), Integer(kCancelledInOtherSession), Integer(kCancelledByOtherSession),
-            Integer(kRefundCount),        Money(kRefundedAmount),           Money(kRefundedVAT)};
+    return {Integer(kCancelledInSession),
+            Integer(kCancelledInOtherSession),
+            Integer(kCancelledByOtherSession),
+            Integer(kRefundCount),
+            Money(kRefundedAmount),
+            Money(kRefundedVAT)};
 }
 
 QList<FieldDef> PatientTransactionFields()
@@ -283,8 +332,7 @@ QList<FieldDef> PatientTransactionFields()
 
 QList<FieldDef> PatientTransactionArticleFields()
 {
-    return {Integer(kTrMainID), Text(kArticleName, kNameSize), Moment(kArticleDate), Integer(kAddressID),
-            Money(kSubFee)};
+    return {Integer(kTrMainID), Text(kArticleName, kNameSize), Moment(kArticleDate), Integer(kAddressID), Money(kSubFee)};
 }
 
 QList<FieldDef> TransactionListFields()
@@ -318,10 +366,14 @@ QList<FieldDef> TransactionListFields()
 
 QList<FieldDef> TransactionListArticleFields()
 {
-    return {Integer(kTrArticleID),  Integer(kTrMainID),  Moment(kCreated),           Integer(kEcArticleID),
-            Moment(kArticleDate),   Integer(kPatientID), Integer(kOwnedBy),          Integer(kCreatedBy),
-            Integer(kEcUnitID),     Integer(kUnitID),    Text(kAccount, 20),         Integer(kAddressID),
-            Text(kEcUnitName, 100), Text(kArticleName, kNameSize), Money(kSubFee),   Money(kSubComp),
+    return {Integer(kTrArticleID),  Integer(kTrMainID),
+            Moment(kCreated),       Integer(kEcArticleID),
+            Moment(kArticleDate),   Integer(kPatientID),
+            Integer(kOwnedBy),      Integer(kCreatedBy),
+            Integer(kEcUnitID),     Integer(kUnitID),
+            Text(kAccount, 20),     Integer(kAddressID),
+            Text(kEcUnitName, 100), Text(kArticleName, kNameSize),
+            Money(kSubFee),         Money(kSubComp),
             Money(kSubTax),         Text(kEcArticleCode, 15)};
 }
 

@@ -346,16 +346,14 @@ using ArticleDetailRecordsets = std::tuple<FacadeDataSet, FacadeDataSet, FacadeD
 // the caller is no member of.
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitCashRegisters{kCoClass, "GetUnitCashRegisters", Read};
 // The module's row; 1101 unless the caller is a user of one of its cash registers.
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcModuleCommonSettings{kCoClass,
-                                                                                  "GetEcModuleCommonSettings", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcModuleCommonSettings{kCoClass, "GetEcModuleCommonSettings", Read};
 // The code rules of the module's code systems; 1101 as above.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcModuleCodeRules{kCoClass, "GetEcModuleCodeRules", Read};
 
 // The cash register's open session: its id and start, 0 and a null time when none is open.
 // Every session operation answers 1100 for an unknown cash register, 244 when the caller is
 // not a member of its unit and 1102 when not one of its users.
-inline constexpr FacadeOp<std::tuple<int, QDateTime>(int ecCashRegId)> GetOpenCashSession{kCoClass,
-                                                                                         "GetOpenCashSession", Read};
+inline constexpr FacadeOp<std::tuple<int, QDateTime>(int ecCashRegId)> GetOpenCashSession{kCoClass, "GetOpenCashSession", Read};
 // The newest closed session of the cash register, 0 for none.
 inline constexpr FacadeOp<int(int ecCashRegId)> GetLastCashSessionID{kCoClass, "GetLastCashSessionID", Read};
 // The session's events by EventDate; 1104 for no such session.
@@ -372,8 +370,8 @@ inline constexpr FacadeOp<void(FacadeDelta events)> SaveSessionEvents{kCoClass, 
 // caller now and stops it; 1260 for a session already closed, 1104 and the rights as above.
 inline constexpr FacadeOp<void(int trSessionId)> CloseCashSession{kCoClass, "CloseCashSession", Write};
 // The first and last receipt numbers and dates of the session; no row without receipts.
-inline constexpr FacadeOp<FacadeDataSet(int trSessionId)> GetSessionTransactionRange{kCoClass,
-                                                                                    "GetSessionTransactionRange", Read};
+inline constexpr FacadeOp<FacadeDataSet(int trSessionId)> GetSessionTransactionRange{kCoClass, "GetSessionTransactionRange",
+                                                                                     Read};
 
 // The patient as a payer; no row for an unknown patient.
 inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetEcPatient{kCoClass, "GetEcPatient", Read};
@@ -393,20 +391,17 @@ inline constexpr FacadeOp<void(FacadeDelta payer)> SavePatientDefaultPayer{kCoCl
 inline constexpr FacadeOp<void(FacadeDelta rebates)> SavePatientEcItems{kCoClass, "SavePatientEcItems", Write};
 // The patient's rebates in the module, and the patient's codes in the patient code systems the
 // module links (with their Alert); 1101 unless the caller uses the module.
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatientRebates{kCoClass, "GetPatientRebates",
-                                                                                         Read};
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatientModuleCodes{
-    kCoClass, "GetPatientModuleCodes", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatientRebates{kCoClass, "GetPatientRebates", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatientModuleCodes{kCoClass, "GetPatientModuleCodes",
+                                                                                              Read};
 
 // The active economy modules of which the caller uses a cash register, by name.
 inline constexpr FacadeOp<FacadeDataSet()> GetEcModules{kCoClass, "GetEcModules", Read};
 // The patient's statuses (rebates with their item names) in the module; 1101 as for rebates.
-inline constexpr FacadeOp<FacadeDataSet(int patientId, int ecModuleId)> GetPatientEcItems{kCoClass,
-                                                                                         "GetPatientEcItems", Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int ecModuleId)> GetPatientEcItems{kCoClass, "GetPatientEcItems", Read};
 
 inline constexpr FacadeOp<TransactionRecordsets()> NewTransactionRecordsets{kCoClass, "NewTransactionRecordsets", Read};
-inline constexpr FacadeOp<ArticleDetailRecordsets()> NewArticleDetailRecordsets{kCoClass, "NewArticleDetailRecordsets",
-                                                                                  Read};
+inline constexpr FacadeOp<ArticleDetailRecordsets()> NewArticleDetailRecordsets{kCoClass, "NewArticleDetailRecordsets", Read};
 // Stores a receipt whole in one transaction and answers its TrMainID: the one transaction row
 // (1112 otherwise) of a cash register the caller uses, in its open session (1104, 1105, 1106),
 // of payment type 1 to 4 (1110), an invoice or invoice basis with a payer (1111); its article
@@ -428,10 +423,8 @@ inline constexpr FacadeOp<FacadeDataSet(int trMainId)> GetTrMainArticles{kCoClas
 // such line, 1102 unless the caller uses the cash register of its transaction.
 inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetTrArticle{kCoClass, "GetTrArticle", Read};
 inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetTrArticleItems{kCoClass, "GetTrArticleItems", Read};
-inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetTrArticleItemCodes{kCoClass, "GetTrArticleItemCodes",
-                                                                                Read};
-inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetTrArticleItemFuncs{kCoClass, "GetTrArticleItemFuncs",
-                                                                                Read};
+inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetTrArticleItemCodes{kCoClass, "GetTrArticleItemCodes", Read};
+inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetTrArticleItemFuncs{kCoClass, "GetTrArticleItemFuncs", Read};
 // The line's claim, no row when it has none; 1141 and 1102 as GetTrArticle.
 inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetTrArticleClaim{kCoClass, "GetTrArticleClaim", Read};
 // The caller confirms the claim now (ConfirmedBy, Confirmed); 1261 for no such claim, 1102 unless
@@ -449,8 +442,8 @@ inline constexpr FacadeOp<void(FacadeDelta article)> UpdateTrArticle{kCoClass, "
 // The module's active agreements by name: all of them, or those with the company of the address
 // register; 1101 unless the caller uses the module.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetActiveEcContracts{kCoClass, "GetActiveEcContracts", Read};
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int addressId)> GetEcContractsByAddress{
-    kCoClass, "GetEcContractsByAddress", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int addressId)> GetEcContractsByAddress{kCoClass,
+                                                                                                "GetEcContractsByAddress", Read};
 // The module's active articles by code, with their short names and paying parts; 1101 unless the
 // caller uses the module.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcArticles{kCoClass, "GetEcArticles", Read};
@@ -469,14 +462,15 @@ inline constexpr FacadeOp<std::tuple<FacadeDataSet, FacadeDataSet>()> NewEcArtic
 inline constexpr FacadeOp<int(FacadeDelta article, FacadeDelta items)> SaveEcArticle{kCoClass, "SaveEcArticle", Write};
 // Puts the article into the article list at the sort order (an article listed already keeps its
 // place); 2333 for a list or article that does not exist or is of another module.
-inline constexpr FacadeOp<void(int ecCategoryId, int ecArticleId, int sortOrder)> AddEcArticleToCategory{
-    kCoClass, "AddEcArticleToCategory", Write};
+inline constexpr FacadeOp<void(int ecCategoryId, int ecArticleId, int sortOrder)> AddEcArticleToCategory{kCoClass,
+                                                                                                         "AddEcArticleToCategory",
+                                                                                                         Write};
 
 // One row of the sums of the session's article lines: of one payment type (0 every type), of the
 // receipts of one user (user id; 0 every user), of the articles listed (empty: every article).
 // 1104 for no such session, 244 or 1102 unless the caller uses its cash register.
-inline constexpr FacadeOp<FacadeDataSet(int trSessionId, int paymentKind, int userId, QList<int> ecArticleIds)>
-    GetSessionSums{kCoClass, "GetSessionSums", Read};
+inline constexpr FacadeOp<FacadeDataSet(int trSessionId, int paymentKind, int userId, QList<int> ecArticleIds)> GetSessionSums{
+    kCoClass, "GetSessionSums", Read};
 
 // The same over the receipts dated from fromDate to toDate (both included) of the cash registers
 // the caller uses; 1143 for an invalid date, 1101 unless the caller uses a cash register.
@@ -486,8 +480,7 @@ inline constexpr FacadeOp<FacadeDataSet(QDateTime fromDate, QDateTime toDate, in
 
 // The units of the cash register by name; every operation on a cash register answers 1100, 244
 // and 1102 as the session operations.
-inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterEcUnits{kCoClass, "GetCashRegisterEcUnits",
-                                                                                 Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterEcUnits{kCoClass, "GetCashRegisterEcUnits", Read};
 // The module's active units by name, their care providers and their organisational units; 1101
 // unless the caller uses the module.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcUnits{kCoClass, "GetEcUnits", Read};
@@ -496,20 +489,17 @@ inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcUnitUnits{kCoClass
 // The module's price levels (EcPriceLevelID, Name, CompUnitPrice) by name; 1101 as GetEcUnits.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcPriceLevels{kCoClass, "GetEcPriceLevels", Read};
 // The priced items of the module's active articles by article and SortOrder; 1101 as GetEcUnits.
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcArticleItemPrices{kCoClass, "GetEcArticleItemPrices",
-                                                                                Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcArticleItemPrices{kCoClass, "GetEcArticleItemPrices", Read};
 // The articles the cash register may sell (its module's active articles less those excluded), by
 // code, fields as GetEcArticles; its active article lists by name and their articles by list
 // and sort order.
-inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterArticles{kCoClass, "GetCashRegisterArticles",
-                                                                                  Read};
-inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterCategories{kCoClass,
-                                                                                    "GetCashRegisterCategories", Read};
-inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterCategoryArticles{
-    kCoClass, "GetCashRegisterCategoryArticles", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterArticles{kCoClass, "GetCashRegisterArticles", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterCategories{kCoClass, "GetCashRegisterCategories", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterCategoryArticles{kCoClass,
+                                                                                          "GetCashRegisterCategoryArticles",
+                                                                                          Read};
 // The module's active payment types of that type (-1 every type) by SortOrder; 1101 as GetEcUnits.
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int type)> GetEcPaymentTypes{kCoClass, "GetEcPaymentTypes",
-                                                                                    Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int type)> GetEcPaymentTypes{kCoClass, "GetEcPaymentTypes", Read};
 // The module's items, active or not, by item type and name; 1101 as GetEcUnits.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcItems{kCoClass, "GetEcItems", Read};
 
@@ -523,8 +513,7 @@ inline constexpr FacadeOp<FacadeDataSet()> GetCancellationTypes{kCoClass, "GetCa
 // and units 0, once (1265); the payer is the receipt's. 1115 for no such receipt, 1262 for a
 // refund or cancellation, 1263 for a cancelled one, 1270 for one of another module, 1268 for an
 // unknown refund type; 244 or 1102 unless the caller uses the receipt's cash register.
-inline constexpr FacadeOp<int(FacadeDelta main, int orgTrMainId, int refundTypeId, QList<int> trArticleIds,
-                              QString comment)>
+inline constexpr FacadeOp<int(FacadeDelta main, int orgTrMainId, int refundTypeId, QList<int> trArticleIds, QString comment)>
     SaveTrRefund{kCoClass, "SaveTrRefund", Write};
 // Cancels a stored receipt whole in one transaction, in a session of its cash register (1271),
 // open (1104, 1106): its lines are copied negated; answers the agreements whose level changed
@@ -539,34 +528,33 @@ inline constexpr FacadeOp<std::tuple<FacadeDataSet, int>(FacadeDelta main, int o
 inline constexpr FacadeOp<FacadeDataSet(int trMainId)> GetTrRefund{kCoClass, "GetTrRefund", Read};
 inline constexpr FacadeOp<FacadeDataSet(int trMainId)> GetTrCancellation{kCoClass, "GetTrCancellation", Read};
 // One row of the session's cancellations and refunds; 1104, 244 and 1102 as GetSessionSums.
-inline constexpr FacadeOp<FacadeDataSet(int trSessionId)> GetSessionCancelRefundTotals{
-    kCoClass, "GetSessionCancelRefundTotals", Read};
+inline constexpr FacadeOp<FacadeDataSet(int trSessionId)> GetSessionCancelRefundTotals{kCoClass, "GetSessionCancelRefundTotals",
+                                                                                       Read};
 
 // The patient's transactions in the module at the cash registers the caller uses, by TrDate and
 // TrMainID, and their article lines by TrMainID and TrArticleID; no rows for patient 0. 1101
 // unless the caller uses the module.
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatientTransactions{
-    kCoClass, "GetPatientTransactions", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatientTransactions{kCoClass, "GetPatientTransactions",
+                                                                                               Read};
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatientTransactionArticles{
     kCoClass, "GetPatientTransactionArticles", Read};
 
 // The patients with pending article lines in the module (stored without a receipt, neither
 // refunded, cancelled nor removed), by name, with the number of their lines; 1101 unless the caller uses
 // the module.
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetPatientsWithPendingArticles{
-    kCoClass, "GetPatientsWithPendingArticles", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetPatientsWithPendingArticles{kCoClass,
+                                                                                        "GetPatientsWithPendingArticles", Read};
 // The patient's pending article lines in the module that a receipt of hers can take over (no
 // company as payer, neither refunded, cancelled nor removed), by ArticleDate and TrArticleID, with
 // the initials and name of their care provider; 1101 unless the caller uses the module.
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPendingArticles{
-    kCoClass, "GetPendingArticles", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPendingArticles{kCoClass, "GetPendingArticles", Read};
 
 // The transactions of one cash session (trSessionId above 0; 1104 for none, 1562 for one of another
 // module, 244 or 1102 unless the caller uses its cash register), else the module's transactions at
 // the cash registers the caller uses (1101 unless the caller uses the module); either within
 // fromDate..toDate, by TrDate and TrMainID, and their article lines by TrMainID and TrArticleID.
-inline constexpr FacadeOp<std::tuple<FacadeDataSet, FacadeDataSet>(int ecModuleId, QDateTime fromDate,
-                                                                   QDateTime toDate, int trSessionId)>
+inline constexpr FacadeOp<std::tuple<FacadeDataSet, FacadeDataSet>(int ecModuleId, QDateTime fromDate, QDateTime toDate,
+                                                                   int trSessionId)>
     GetTransactionList{kCoClass, "GetTransactionList", Read};
 
 // Article lines saved without payment (pending, paid later) in the module (1101 unless the caller
@@ -592,24 +580,74 @@ inline constexpr FacadeOp<std::tuple<FacadeDataSet, int>(FacadeDelta main, Facad
     SaveTransactionWithPendingArticles{kCoClass, "SaveTransactionWithPendingArticles", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetUnitCashRegisters, GetEcModuleCommonSettings, GetEcModuleCodeRules, GetOpenCashSession, GetLastCashSessionID,
-    GetSessionEvents,     NewCashSession,            SaveCashSession,      NewSessionEvents,   SaveSessionEvents,
-    GetEcPatient,         GetPatientRelatives,       GetPatientDefaultPayer, NewPatientDefaultPayer, SavePatientDefaultPayer, GetPatientRebates, GetPatientModuleCodes,
-    GetEcModules,         GetPatientEcItems,         NewTransactionRecordsets, NewArticleDetailRecordsets,
-    SaveTransaction,      GetTrMain,                 GetTrMainArticles,    GetTrArticle,       GetTrArticleItems,
-    GetTrArticleItemCodes, GetTrArticleItemFuncs,    GetTrArticleClaim,    GetEcArticles,
-    GetActiveEcContracts, GetEcContractsByAddress,
-    GetSessionSums,       GetPeriodSums,
-    GetCashRegisterEcUnits,    GetEcUnits,           GetEcUnitOwners,    GetEcUnitUnits,
-    GetEcArticleItemPrices, GetCashRegisterArticles, GetCashRegisterCategories, GetCashRegisterCategoryArticles,
-    GetEcPaymentTypes,    GetEcItems,                GetEcPriceLevels,
-    CloseCashSession,     GetSessionTransactionRange, ConfirmTrArticleClaim, SaveTrArticleDiagnosis,
-    GetRefundTypes,       GetCancellationTypes,      SaveTrRefund,         SaveTrCancellation, GetTrRefund,
-    GetTrCancellation,    GetSessionCancelRefundTotals, GetPatientTransactions, GetPatientTransactionArticles,
-    GetPatientsWithPendingArticles, SavePatientEcItems, GetTransactionList,
-    SavePendingArticles,  SaveTransactionWithPendingArticles,
+    GetUnitCashRegisters,
+    GetEcModuleCommonSettings,
+    GetEcModuleCodeRules,
+    GetOpenCashSession,
+    GetLastCashSessionID,
+    GetSessionEvents,
+    NewCashSession,
+    SaveCashSession,
+    NewSessionEvents,
+    SaveSessionEvents,
+    GetEcPatient,
+    GetPatientRelatives,
+    GetPatientDefaultPayer,
+    NewPatientDefaultPayer,
+    SavePatientDefaultPayer,
+    GetPatientRebates,
+    GetPatientModuleCodes,
+    GetEcModules,
+    GetPatientEcItems,
+    NewTransactionRecordsets,
+    NewArticleDetailRecordsets,
+    SaveTransaction,
+    GetTrMain,
+    GetTrMainArticles,
+    GetTrArticle,
+    GetTrArticleItems,
+    GetTrArticleItemCodes,
+    GetTrArticleItemFuncs,
+    GetTrArticleClaim,
+    GetEcArticles,
+    GetActiveEcContracts,
+    GetEcContractsByAddress,
+    GetSessionSums,
+    GetPeriodSums,
+    GetCashRegisterEcUnits,
+    GetEcUnits,
+    GetEcUnitOwners,
+    GetEcUnitUnits,
+    GetEcArticleItemPrices,
+    GetCashRegisterArticles,
+    GetCashRegisterCategories,
+    GetCashRegisterCategoryArticles,
+    GetEcPaymentTypes,
+    GetEcItems,
+    GetEcPriceLevels,
+    CloseCashSession,
+    GetSessionTransactionRange,
+    ConfirmTrArticleClaim,
+    SaveTrArticleDiagnosis,
+    GetRefundTypes,
+    GetCancellationTypes,
+    SaveTrRefund,
+    SaveTrCancellation,
+    GetTrRefund,
+    GetTrCancellation,
+    GetSessionCancelRefundTotals,
+    GetPatientTransactions,
+    GetPatientTransactionArticles,
+    GetPatientsWithPendingArticles,
+    SavePatientEcItems,
+    GetTransactionList,
+    SavePendingArticles,
+    SaveTransactionWithPendingArticles,
     GetPendingArticles,
-    UpdateTrArticle, NewEcArticle,         SaveEcArticle,             AddEcArticleToCategory,
+    UpdateTrArticle,
+    NewEcArticle,
+    SaveEcArticle,
+    AddEcArticleToCategory,
 };
 
 } // namespace qor::EcClientFacade

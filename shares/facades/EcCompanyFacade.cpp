@@ -57,8 +57,7 @@ QList<FieldDef> PendingInvoiceArticleFields()
 
 QList<FieldDef> DeletedPendingArticleFields()
 {
-    return {Integer(QStringLiteral("TrArticleID")), Integer(QStringLiteral("DeletedBy")),
-            Moment(QStringLiteral("DeletedDate"))};
+    return {Integer(QStringLiteral("TrArticleID")), Integer(QStringLiteral("DeletedBy")), Moment(QStringLiteral("DeletedDate"))};
 }
 
 } // namespace qor::EcCompanyFacade

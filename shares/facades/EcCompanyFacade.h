@@ -42,22 +42,22 @@ inline constexpr int kPendingArticleAlreadyDeletedCode = 1881;
 
 // The module's receipts paid by the company, dated within the days from fromDate to toDate at the
 // caller's cash registers, by date; 1101 as GetCompaniesWithPendingArticles.
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int addressId, QDateTime fromDate, QDateTime toDate)>
-    GetCompanyInvoices{kCoClass, "GetCompanyInvoices", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int addressId, QDateTime fromDate, QDateTime toDate)> GetCompanyInvoices{
+    kCoClass, "GetCompanyInvoices", Read};
 // The company's pending articles of the module, removed ones included, by date; 1101 as above.
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int addressId)> GetPendingInvoiceArticles{
-    kCoClass, "GetPendingInvoiceArticles", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int addressId)> GetPendingInvoiceArticles{kCoClass,
+                                                                                                  "GetPendingInvoiceArticles",
+                                                                                                  Read};
 // One blank row of the DeletedPendingArticleFields layout; 1101 unless the caller uses a cash register.
 inline constexpr FacadeOp<FacadeDataSet()> NewDeletedPendingArticle{kCoClass, "NewDeletedPendingArticle", Read};
 // Marks the new rows' articles removed by the caller now (the row's DeletedBy and DeletedDate are
 // not taken): pending lines of a company or of a patient; 1108 for a row that is not new, 1880 for
 // an article that is no pending line, 1881 for one already removed, 1101 unless the caller uses
 // its module. Stored whole or not at all.
-inline constexpr FacadeOp<void(FacadeDelta marks)> SaveDeletedPendingArticle{kCoClass, "SaveDeletedPendingArticle",
-                                                                             Write};
+inline constexpr FacadeOp<void(FacadeDelta marks)> SaveDeletedPendingArticle{kCoClass, "SaveDeletedPendingArticle", Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetCompaniesWithPendingArticles, GetInvoicedCompanies,
-                                                      GetCompanyInvoices,              GetPendingInvoiceArticles,
-                                                      NewDeletedPendingArticle,        SaveDeletedPendingArticle};
+inline constexpr FacadeOperationInfo kOperations[] = {
+    GetCompaniesWithPendingArticles, GetInvoicedCompanies,     GetCompanyInvoices,
+    GetPendingInvoiceArticles,       NewDeletedPendingArticle, SaveDeletedPendingArticle};
 
 } // namespace qor::EcCompanyFacade

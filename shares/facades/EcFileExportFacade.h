@@ -47,7 +47,7 @@ inline constexpr FacadeOp<int(FacadeDelta fileExports)> SaveEcFileExport{kCoClas
 // The plug-in reports an export can use, by name: PluginReportID, Name.
 inline constexpr FacadeOp<FacadeDataSet()> GetPluginReports{kCoClass, "GetPluginReports", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetEcReports, GetEcFileExports, GetEcFileExport,
-                                                      SaveEcFileExport, GetPluginReports};
+inline constexpr FacadeOperationInfo kOperations[] = {GetEcReports, GetEcFileExports, GetEcFileExport, SaveEcFileExport,
+                                                      GetPluginReports};
 
 } // namespace qor::EcFileExportFacade

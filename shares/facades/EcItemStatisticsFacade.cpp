@@ -19,14 +19,13 @@ QList<FieldDef> ReportArticleFields()
 
 QList<FieldDef> ArticleItemFields()
 {
-    return {Integer(QStringLiteral("EcArticleId")), Integer(QStringLiteral("EcItemId")),
-            Integer(QStringLiteral("EcItemTypeId")), Text(QStringLiteral("Name"), kNameSize)};
+    return {Integer(QStringLiteral("EcArticleId")), Integer(QStringLiteral("EcItemId")), Integer(QStringLiteral("EcItemTypeId")),
+            Text(QStringLiteral("Name"), kNameSize)};
 }
 
 QList<FieldDef> ItemTypeFields()
 {
-    return {Integer(QStringLiteral("EcItemTypeId")), Text(QStringLiteral("Name"), kNameSize),
-            Integer(QStringLiteral("Type"))};
+    return {Integer(QStringLiteral("EcItemTypeId")), Text(QStringLiteral("Name"), kNameSize), Integer(QStringLiteral("Type"))};
 }
 
 } // namespace qor::EcItemStatisticsFacade

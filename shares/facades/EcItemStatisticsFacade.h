@@ -25,8 +25,7 @@ QList<FieldDef> ItemTypeFields();
 // unless the caller uses its cash register, as every session operation here.
 inline constexpr FacadeOp<FacadeDataSet(int trSessionId)> GetSessionArticles{kCoClass, "GetSessionArticles", Read};
 // The items of those articles, by article and the article's item order.
-inline constexpr FacadeOp<FacadeDataSet(int trSessionId)> GetSessionArticleItems{kCoClass, "GetSessionArticleItems",
-                                                                                 Read};
+inline constexpr FacadeOp<FacadeDataSet(int trSessionId)> GetSessionArticleItems{kCoClass, "GetSessionArticleItems", Read};
 // The item types of the session's module by id.
 inline constexpr FacadeOp<FacadeDataSet(int trSessionId)> GetSessionItemTypes{kCoClass, "GetSessionItemTypes", Read};
 // The same for the module's receipts dated from fromDate to toDate at the cash registers the caller

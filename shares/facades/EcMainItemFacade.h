@@ -6,9 +6,9 @@
 #include <QString>
 
 // The main items of an economy module as their overview and import edit them, and the cash
-// registers of a care unit and the care unit of a cash register, on the co-class EcAdmin (docs/protocol.md, EcAdmin main items and
-// unit cash registers). Reads: 197 unless the caller has administration rights; changes: 197
-// unless the caller is a system administrator.
+// registers of a care unit and the care unit of a cash register, on the co-class EcAdmin (docs/protocol.md, EcAdmin main items
+// and unit cash registers). Reads: 197 unless the caller has administration rights; changes: 197 unless the caller is a system
+// administrator.
 namespace qor::EcMainItemFacade {
 
 inline constexpr FacadeCoClass kCoClass{"EcAdmin"};
@@ -32,11 +32,10 @@ inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitCashRegisters{kCoCla
 // Address2, ZipCode, City.
 inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterUnits{kCoClass, "GetCashRegisterUnits", Read};
 // The cash register moves to the care unit; 1383 for no such register or unit.
-inline constexpr FacadeOp<void(int ecCashRegId, int unitId)> AddCashRegisterToUnit{kCoClass, "AddCashRegisterToUnit",
-                                                                                   Write};
+inline constexpr FacadeOp<void(int ecCashRegId, int unitId)> AddCashRegisterToUnit{kCoClass, "AddCashRegisterToUnit", Write};
 // 2240 for a register at the unit, which stays at it; 1383 for a register that is not at the unit.
-inline constexpr FacadeOp<void(int ecCashRegId, int unitId)> RemoveCashRegisterFromUnit{
-    kCoClass, "RemoveCashRegisterFromUnit", Write};
+inline constexpr FacadeOp<void(int ecCashRegId, int unitId)> RemoveCashRegisterFromUnit{kCoClass, "RemoveCashRegisterFromUnit",
+                                                                                        Write};
 // Stores the changed and deleted rows of GetEcItemsByExtFilter: an item's name, fee,
 // reimbursement, units, level, accumulation, external code and filter value; 2241 for a new row,
 // 1510 for deleting an item of an article, a receipt or a rebate.

@@ -45,25 +45,27 @@ inline constexpr int kAllCashRegisters = 0;
 inline constexpr int kOneCashRegister = 1;
 
 // One profile: EcModuleProfileID, EcModuleID, Name, Active; none for id 0.
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleProfileId)> GetEcModuleProfile{kCoClass, "GetEcModuleProfile",
-                                                                                   Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleProfileId)> GetEcModuleProfile{kCoClass, "GetEcModuleProfile", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetNewEcModuleProfile{kCoClass, "GetNewEcModuleProfile", Read};
 // The id of the saved row.
 inline constexpr FacadeOp<int(FacadeDelta profiles)> SaveEcModuleProfile{kCoClass, "SaveEcModuleProfile", Write};
 // The articles the profile includes by article number: EcArticleID, EcArticleCode, Name, Active.
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleProfileId)> GetEcModuleProfileArticles{
-    kCoClass, "GetEcModuleProfileArticles", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleProfileId)> GetEcModuleProfileArticles{kCoClass, "GetEcModuleProfileArticles",
+                                                                                           Read};
 // 1383 for no such profile or article, 1382 for an article of another module; adding twice is one.
-inline constexpr FacadeOp<void(int ecModuleProfileId, int ecArticleId)> AddEcModuleProfileArticle{
-    kCoClass, "AddEcModuleProfileArticle", Write};
+inline constexpr FacadeOp<void(int ecModuleProfileId, int ecArticleId)> AddEcModuleProfileArticle{kCoClass,
+                                                                                                  "AddEcModuleProfileArticle",
+                                                                                                  Write};
 inline constexpr FacadeOp<void(int ecModuleProfileId, int ecArticleId)> RemoveEcModuleProfileArticle{
     kCoClass, "RemoveEcModuleProfileArticle", Write};
 // The article lists the profile includes by name: EcCategoryID, Name, Active.
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleProfileId)> GetEcModuleProfileCategories{
-    kCoClass, "GetEcModuleProfileCategories", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleProfileId)> GetEcModuleProfileCategories{kCoClass,
+                                                                                             "GetEcModuleProfileCategories",
+                                                                                             Read};
 // 1383, 1382 as for the articles.
-inline constexpr FacadeOp<void(int ecModuleProfileId, int ecCategoryId)> AddEcModuleProfileCategory{
-    kCoClass, "AddEcModuleProfileCategory", Write};
+inline constexpr FacadeOp<void(int ecModuleProfileId, int ecCategoryId)> AddEcModuleProfileCategory{kCoClass,
+                                                                                                    "AddEcModuleProfileCategory",
+                                                                                                    Write};
 inline constexpr FacadeOp<void(int ecModuleProfileId, int ecCategoryId)> RemoveEcModuleProfileCategory{
     kCoClass, "RemoveEcModuleProfileCategory", Write};
 
@@ -85,12 +87,10 @@ inline constexpr FacadeOp<int(FacadeDelta feeCalculates)> SaveEcFeeCalculate{kCo
 // Summation types by name: EcSummationTypeID, EcModuleID, Name, Description, Mode (0 all cash
 // registers, 1 one selected), Active.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcSummationTypes{kCoClass, "GetEcSummationTypes", Read};
-inline constexpr FacadeOp<FacadeDataSet(int ecSummationTypeId)> GetEcSummationType{kCoClass, "GetEcSummationType",
-                                                                                   Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecSummationTypeId)> GetEcSummationType{kCoClass, "GetEcSummationType", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetNewEcSummationType{kCoClass, "GetNewEcSummationType", Read};
 // The id of the first saved row.
-inline constexpr FacadeOp<int(FacadeDelta summationTypes)> SaveEcSummationTypes{kCoClass, "SaveEcSummationTypes",
-                                                                                Write};
+inline constexpr FacadeOp<int(FacadeDelta summationTypes)> SaveEcSummationTypes{kCoClass, "SaveEcSummationTypes", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {GetEcModuleProfile,
                                                       GetNewEcModuleProfile,

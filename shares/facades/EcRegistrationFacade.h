@@ -34,22 +34,19 @@ inline const QString kEcCategoryID = QStringLiteral("EcCategoryID");
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcFeeCalculations{kCoClass, "GetEcFeeCalculations", Read};
 // One fee calculation: EcFeeCalculateID, Name, Expr, ExprVar (lines Name=Value), VAT (the rate in
 // percent, 0 for none), FeeIncludesVat; 2100 for no such fee calculation, 1101 as for its module.
-inline constexpr FacadeOp<FacadeDataSet(int ecFeeCalculateId)> GetEcFeeCalculation{kCoClass, "GetEcFeeCalculation",
-                                                                                  Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecFeeCalculateId)> GetEcFeeCalculation{kCoClass, "GetEcFeeCalculation", Read};
 // The parts of the module's active combined articles by combined article and sort order:
 // EcStructureArticleID, EcArticleID, PayingPart, SortOrder.
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcStructureArticleParts{kCoClass,
-                                                                                   "GetEcStructureArticleParts", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcStructureArticleParts{kCoClass, "GetEcStructureArticleParts", Read};
 
 // The module's active combined articles by name: EcStructureArticleID, Name.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcStructureArticles{kCoClass, "GetEcStructureArticles", Read};
 // The module's active combined articles in its article lists, by article list and sort order:
 // EcStructureArticleID, EcCategoryID.
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetCategoryStructureArticles{
-    kCoClass, "GetCategoryStructureArticles", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetCategoryStructureArticles{kCoClass, "GetCategoryStructureArticles",
+                                                                                      Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetEcFeeCalculations, GetEcFeeCalculation,
-                                                      GetEcStructureArticleParts, GetEcStructureArticles,
-                                                      GetCategoryStructureArticles};
+inline constexpr FacadeOperationInfo kOperations[] = {GetEcFeeCalculations, GetEcFeeCalculation, GetEcStructureArticleParts,
+                                                      GetEcStructureArticles, GetCategoryStructureArticles};
 
 } // namespace qor::EcRegistrationFacade

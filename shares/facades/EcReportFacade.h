@@ -120,8 +120,7 @@ inline constexpr FacadeOp<FacadeDataSet(int ecModuleID)> GetReportItemTypes{kCoC
 // State: the transaction states a definition can choose from.
 inline constexpr FacadeOp<FacadeDataSet()> GetReportStates{kCoClass, "GetReportStates", Read};
 // ReportDefID, Name: the active print definitions of a report item.
-inline constexpr FacadeOp<FacadeDataSet(QString reportItem)> GetPrintDefinitions{kCoClass, "GetPrintDefinitions",
-                                                                                Read};
+inline constexpr FacadeOp<FacadeDataSet(QString reportItem)> GetPrintDefinitions{kCoClass, "GetPrintDefinitions", Read};
 // The report items that economy reports and the transaction list per article print through.
 inline constexpr char kReportItem[] = "Economy_Report";
 inline constexpr char kTransListPerArticleItem[] = "Economy_TransListPerArticle";
@@ -145,11 +144,12 @@ inline constexpr FacadeOp<FacadeDataSet(int unitID)> GetUnitUsers{kCoClass, "Get
 // register units.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleID)> GetCashRegisterUnits{kCoClass, "GetCashRegisterUnits", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {
-    GetSessionReportData, GetPeriodReportData, GetEcReportList,    GetEcReportRecord, NewEcReportRecord,
-    SaveEcReports,        GetReportItems,      GetReportArticles,  GetReportItemTypes, GetReportStates,
-    GetPrintDefinitions,  GetReportCashRegisters, GetReportUnits, GetUnitUsers, GetTransactionsByArticles,
-    GetCashRegisterUnits};
+inline constexpr FacadeOperationInfo kOperations[] = {GetSessionReportData, GetPeriodReportData, GetEcReportList,
+                                                      GetEcReportRecord,    NewEcReportRecord,   SaveEcReports,
+                                                      GetReportItems,       GetReportArticles,   GetReportItemTypes,
+                                                      GetReportStates,      GetPrintDefinitions, GetReportCashRegisters,
+                                                      GetReportUnits,       GetUnitUsers,        GetTransactionsByArticles,
+                                                      GetCashRegisterUnits};
 
 } // namespace qor::EcReportFacade
 

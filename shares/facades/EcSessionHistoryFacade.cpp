@@ -19,17 +19,20 @@ QList<FieldDef> CashRegisterFields()
 
 QList<FieldDef> ClosedSessionFields()
 {
-    return {Integer(QStringLiteral("TrSessionID")), Integer(QStringLiteral("EcCashRegID")),
-            Text(QStringLiteral("CashRegName"), kNameSize), Moment(QStringLiteral("Start")),
-            Moment(QStringLiteral("Closed")), {QStringLiteral("Diff"), FieldType::Currency},
+    return {Integer(QStringLiteral("TrSessionID")),
+            Integer(QStringLiteral("EcCashRegID")),
+            Text(QStringLiteral("CashRegName"), kNameSize),
+            Moment(QStringLiteral("Start")),
+            Moment(QStringLiteral("Closed")),
+            {QStringLiteral("Diff"), FieldType::Currency},
             Integer(QStringLiteral("ClosedBy"))};
 }
 
 QList<FieldDef> CashRegisterEventFields()
 {
     return {Integer(QStringLiteral("TrSessionID")), Moment(QStringLiteral("EventDate")),
-            Integer(QStringLiteral("EventType")), {QStringLiteral("Amount"), FieldType::Currency},
-            Integer(QStringLiteral("UserID")), Integer(QStringLiteral("EcCashRegID"))};
+            Integer(QStringLiteral("EventType")),   {QStringLiteral("Amount"), FieldType::Currency},
+            Integer(QStringLiteral("UserID")),      Integer(QStringLiteral("EcCashRegID"))};
 }
 
 } // namespace qor::EcSessionHistoryFacade

@@ -26,12 +26,13 @@ QList<FieldDef> CashRegisterEventFields();
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetCashRegisters{kCoClass, "GetCashRegisters", Read};
 // The closed sessions of those cash registers stopped from the day of fromDate on, by register
 // name and start; 1101 as GetCashRegisters.
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, QDateTime fromDate)> GetClosedCashSessions{
-    kCoClass, "GetClosedCashSessions", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, QDateTime fromDate)> GetClosedCashSessions{kCoClass,
+                                                                                                   "GetClosedCashSessions", Read};
 // The cash register's events from the day of fromDate on, by EventDate; 1100, 244 and 1102 as the
 // cash register operations.
-inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId, QDateTime fromDate)> GetCashRegisterEvents{
-    kCoClass, "GetCashRegisterEvents", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId, QDateTime fromDate)> GetCashRegisterEvents{kCoClass,
+                                                                                                    "GetCashRegisterEvents",
+                                                                                                    Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {GetCashRegisters, GetClosedCashSessions, GetCashRegisterEvents};
 

@@ -14,8 +14,7 @@ constexpr int kValueSize = 50;
 
 QList<FieldDef> StoredCodeFields()
 {
-    return {Integer(kInformationLevel), Integer(kCodeSysID), Text(kCodeSysName, kNameSize),
-            Text(kCodeValue, kValueSize)};
+    return {Integer(kInformationLevel), Integer(kCodeSysID), Text(kCodeSysName, kNameSize), Text(kCodeValue, kValueSize)};
 }
 
 QList<FieldDef> ItemCodeFields()

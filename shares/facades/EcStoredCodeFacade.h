@@ -32,11 +32,11 @@ QList<FieldDef> StoredCodeFields();
 // The code values stored with the line (care provider, economy unit, article, care unit) and with
 // its receipt (cash register, payment type), by InformationLevel; 1141 for no such line, 1102
 // unless the caller uses the cash register of its receipt (1101: the module of a pending line).
-inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetTrArticleCodeValues{kCoClass, "GetTrArticleCodeValues",
-                                                                                 Read};
+inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetTrArticleCodeValues{kCoClass, "GetTrArticleCodeValues", Read};
 // The code values stored with one item of the line, InformationLevel 0; rights as above.
-inline constexpr FacadeOp<FacadeDataSet(int trArticleId, int ecItemId)> GetTrArticleItemCodeValues{
-    kCoClass, "GetTrArticleItemCodeValues", Read};
+inline constexpr FacadeOp<FacadeDataSet(int trArticleId, int ecItemId)> GetTrArticleItemCodeValues{kCoClass,
+                                                                                                   "GetTrArticleItemCodeValues",
+                                                                                                   Read};
 
 // EcItemID, CodeSysID, CodeValue: the code values of the module's items, one item's rows together
 // by EcItemID, that the cash register view hands to the new lines (sent with their items as
@@ -44,7 +44,6 @@ inline constexpr FacadeOp<FacadeDataSet(int trArticleId, int ecItemId)> GetTrArt
 QList<FieldDef> ItemCodeFields();
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcItemCodes{kCoClass, "GetEcItemCodes", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetTrArticleCodeValues, GetTrArticleItemCodeValues,
-                                                      GetEcItemCodes};
+inline constexpr FacadeOperationInfo kOperations[] = {GetTrArticleCodeValues, GetTrArticleItemCodeValues, GetEcItemCodes};
 
 } // namespace qor::EcStoredCodeFacade

@@ -22,16 +22,23 @@ QList<FieldDef> SummationTypeFields()
 
 QList<FieldDef> FileExportLogFields()
 {
-    return {Integer(QStringLiteral("TrFileExportLogID")), Integer(QStringLiteral("TrSummationID")),
-            Text(QStringLiteral("Description"), kDescriptionSize), Moment(QStringLiteral("Created")),
-            Integer(QStringLiteral("CreatedBy")), Memo(QStringLiteral("ExportFile"))};
+    return {Integer(QStringLiteral("TrFileExportLogID")),
+            Integer(QStringLiteral("TrSummationID")),
+            Text(QStringLiteral("Description"), kDescriptionSize),
+            Moment(QStringLiteral("Created")),
+            Integer(QStringLiteral("CreatedBy")),
+            Memo(QStringLiteral("ExportFile"))};
 }
 
 QList<FieldDef> SummationFields()
 {
-    return {Integer(QStringLiteral("TrSummationID")), Integer(QStringLiteral("EcModuleID")),
-            Integer(QStringLiteral("EcSummationTypeID")), Integer(QStringLiteral("EcCashRegID")),
-            Moment(QStringLiteral("ToDate")), Moment(QStringLiteral("Created")), Integer(QStringLiteral("CreatedBy"))};
+    return {Integer(QStringLiteral("TrSummationID")),
+            Integer(QStringLiteral("EcModuleID")),
+            Integer(QStringLiteral("EcSummationTypeID")),
+            Integer(QStringLiteral("EcCashRegID")),
+            Moment(QStringLiteral("ToDate")),
+            Moment(QStringLiteral("Created")),
+            Integer(QStringLiteral("CreatedBy"))};
 }
 
 QList<FieldDef> SummationExportFileFields()
@@ -42,19 +49,22 @@ QList<FieldDef> SummationExportFileFields()
 
 QList<FieldDef> SummationPaymentTotalFields()
 {
-    return {Integer(QStringLiteral("EcPaymentType")), {QStringLiteral("SubFee"), FieldType::Currency},
+    return {Integer(QStringLiteral("EcPaymentType")),
+            {QStringLiteral("SubFee"), FieldType::Currency},
             {QStringLiteral("SubTax"), FieldType::Currency}};
 }
 
 QList<FieldDef> SummationRefundTotalFields()
 {
-    return {Integer(QStringLiteral("cCount")), {QStringLiteral("rSubFee"), FieldType::Currency},
+    return {Integer(QStringLiteral("cCount")),
+            {QStringLiteral("rSubFee"), FieldType::Currency},
             {QStringLiteral("rSubTax"), FieldType::Currency}};
 }
 
 QList<FieldDef> SummationCashEventFields()
 {
-    return {Integer(QStringLiteral("TrSessionID")), Integer(QStringLiteral("EventType")),
+    return {Integer(QStringLiteral("TrSessionID")),
+            Integer(QStringLiteral("EventType")),
             {QStringLiteral("Amount"), FieldType::Currency}};
 }
 

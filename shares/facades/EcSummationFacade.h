@@ -55,8 +55,8 @@ inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int ecSummationTypeId, Q
     GetNewSummationSessions{kCoClass, "GetNewSummationSessions", Read};
 // A summation of those sessions of the whole module; its TrSummationID, 0 when there was no
 // session to include. 1101 as GetSummationTypes, 1780 unless the type is an active one of the module.
-inline constexpr FacadeOp<int(int ecModuleId, QDateTime toDate, int reserved, int ecSummationTypeId)>
-    CreateModuleSummation{kCoClass, "CreateModuleSummation", Write};
+inline constexpr FacadeOp<int(int ecModuleId, QDateTime toDate, int reserved, int ecSummationTypeId)> CreateModuleSummation{
+    kCoClass, "CreateModuleSummation", Write};
 // The same for one cash register's sessions; 1100, 244 and 1102 as the cash register operations,
 // 1780 unless the type is an active one of the register's module.
 inline constexpr FacadeOp<int(int ecCashRegId, QDateTime toDate, int reserved, int ecSummationTypeId)>
@@ -82,30 +82,27 @@ inline constexpr FacadeOp<FacadeDataSet(int trSummationId)> GetPeriodSummation{k
 // The summation's sessions in the fields and order of EcSessionHistoryFacade::GetClosedCashSessions.
 inline constexpr FacadeOp<FacadeDataSet(int trSummationId)> GetSummationSessions{kCoClass, "GetSummationSessions", Read};
 // The export files logged for the summation, oldest first.
-inline constexpr FacadeOp<FacadeDataSet(int trSummationId)> GetSummationExportFiles{kCoClass,
-                                                                                    "GetSummationExportFiles", Read};
+inline constexpr FacadeOp<FacadeDataSet(int trSummationId)> GetSummationExportFiles{kCoClass, "GetSummationExportFiles", Read};
 // The fee and tax of the summation's receipts (refunds and cancellations included), one row per
 // payment type that has any.
-inline constexpr FacadeOp<FacadeDataSet(int trSummationId)> GetSummationPaymentTotals{kCoClass,
-                                                                                      "GetSummationPaymentTotals", Read};
+inline constexpr FacadeOp<FacadeDataSet(int trSummationId)> GetSummationPaymentTotals{kCoClass, "GetSummationPaymentTotals",
+                                                                                      Read};
 // One row: the cancellations and the refunded fee and tax of the summation's sessions.
-inline constexpr FacadeOp<FacadeDataSet(int trSummationId)> GetSummationRefundTotals{kCoClass,
-                                                                                     "GetSummationRefundTotals", Read};
+inline constexpr FacadeOp<FacadeDataSet(int trSummationId)> GetSummationRefundTotals{kCoClass, "GetSummationRefundTotals", Read};
 // The cash events of the summation's sessions by date.
-inline constexpr FacadeOp<FacadeDataSet(int trSummationId)> GetSummationCashEvents{kCoClass, "GetSummationCashEvents",
-                                                                                   Read};
+inline constexpr FacadeOp<FacadeDataSet(int trSummationId)> GetSummationCashEvents{kCoClass, "GetSummationCashEvents", Read};
 // The cash register's first session in the summation (no row when it has none there); 1780 when
 // the type is not the summation's.
-inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId, int trSummationId, int ecSummationTypeId)>
-    GetSummationOpeningSession{kCoClass, "GetSummationOpeningSession", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId, int trSummationId, int ecSummationTypeId)> GetSummationOpeningSession{
+    kCoClass, "GetSummationOpeningSession", Read};
 // The module's active file exports by description, the plug-in reports that write a summation's
 // export files; 1101 as GetSummationTypes.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcExportDefinitions{kCoClass, "GetEcExportDefinitions", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetSummationTypes,          GetNewSummationSessions,  CreateModuleSummation,    CreateCashRegisterSummation,
-    GetFileExportLog,           SaveSummationExportFile,  GetPeriodSummations,      GetPeriodSummation,       GetSummationExportFiles,
-    GetSummationPaymentTotals,  GetSummationRefundTotals, GetSummationCashEvents,   GetSummationOpeningSession, GetSummationSessions,
-    GetEcExportDefinitions};
+    GetSummationTypes,          GetNewSummationSessions,   CreateModuleSummation,    CreateCashRegisterSummation,
+    GetFileExportLog,           SaveSummationExportFile,   GetPeriodSummations,      GetPeriodSummation,
+    GetSummationExportFiles,    GetSummationPaymentTotals, GetSummationRefundTotals, GetSummationCashEvents,
+    GetSummationOpeningSession, GetSummationSessions,      GetEcExportDefinitions};
 
 } // namespace qor::EcSummationFacade

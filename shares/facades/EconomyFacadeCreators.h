@@ -28,14 +28,30 @@ struct EconomyCreator {
 
 // In declaration order.
 inline constexpr std::array<EconomyCreator, 4> kCreators{{
-    {EconomyCoClass::EcAdmin, "CoEcAdmin", {"EcAdmin"}, "{B173BB9D-03EB-46DC-88DB-AA5E3F4D3A71}", "IEcAdmin",
+    {EconomyCoClass::EcAdmin,
+     "CoEcAdmin",
+     {"EcAdmin"},
+     "{B173BB9D-03EB-46DC-88DB-AA5E3F4D3A71}",
+     "IEcAdmin",
      "{3A2B1FAA-05CF-480F-A77F-FA605940E11D}"},
-    {EconomyCoClass::EcClient, "CoEcClient", {"EcClient"}, "{C2B0B6FA-A5E2-4023-925F-5548F161917B}", "IEcClient",
+    {EconomyCoClass::EcClient,
+     "CoEcClient",
+     {"EcClient"},
+     "{C2B0B6FA-A5E2-4023-925F-5548F161917B}",
+     "IEcClient",
      "{26F46103-0587-410B-B257-B76F6BC62D04}"},
-    {EconomyCoClass::EcReport, "CoEcReport", {"EcReport"}, "{A3CE202B-110A-448C-B969-3C94C2F54714}", "IEcReport",
+    {EconomyCoClass::EcReport,
+     "CoEcReport",
+     {"EcReport"},
+     "{A3CE202B-110A-448C-B969-3C94C2F54714}",
+     "IEcReport",
      "{2FE82C35-6DD1-4A37-A082-2D0F95E08131}"},
-    {EconomyCoClass::EDkClient, "CoEDkClient", {"EDkClient"}, "{5E0759A7-195D-4771-8BBE-E7AD754D7459}",
-     "IEDkClient", "{49E20C8B-FDA4-4903-BFCB-36B5B1AE02BE}"},
+    {EconomyCoClass::EDkClient,
+     "CoEDkClient",
+     {"EDkClient"},
+     "{5E0759A7-195D-4771-8BBE-E7AD754D7459}",
+     "IEDkClient",
+     "{49E20C8B-FDA4-4903-BFCB-36B5B1AE02BE}"},
 }};
 
 constexpr const EconomyCreator& Creator(EconomyCoClass kind)

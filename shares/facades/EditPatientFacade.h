@@ -68,8 +68,7 @@ inline constexpr Op<void(FacadeDelta employers)> SaveEmployers{kCoClass, "SaveEm
 inline constexpr Op<FacadeDataSet()> GetCodeTerms{kCoClass, "GetCodeTerms", Read};
 inline constexpr Op<FacadeDataSet(int patientId)> GetPatientCodes{kCoClass, "GetPatientCodes", Read};
 // patientId names the patient also when its last code was removed and no row is left.
-inline constexpr Op<void(FacadeRows codes, std::optional<int> patientId)> SavePatientCodes{kCoClass,
-                                                                                          "SavePatientCodes", Write};
+inline constexpr Op<void(FacadeRows codes, std::optional<int> patientId)> SavePatientCodes{kCoClass, "SavePatientCodes", Write};
 inline constexpr Op<FacadeDataSet(int patientId)> GetCodeNumberHistory{kCoClass, "GetCodeNumberHistory", Read};
 inline constexpr Op<FacadeDataSet()> GetCodeNumberTypes{kCoClass, "GetCodeNumberTypes", Read};
 inline constexpr Op<FacadeDataSet(int patientId)> GetDoubleRegMaster{kCoClass, "GetDoubleRegMaster", Read};
@@ -91,13 +90,41 @@ inline constexpr Op<int(QString codeSystem, QString code)> GetFamilyDoctorUser{k
 inline constexpr Op<int(QString codeSystem, QString code)> GetFamilyDoctorUnit{kCoClass, "GetFamilyDoctorUnit", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetPatientIdentity, GetPatientPhoto,      SavePatientPhoto,   GetZipCode,          GetPatientAddresses,
-    GetPatientData,     SavePatientData,      GetAddresses,       SaveAddresses,       GetRelatives,
-    SaveRelatives,      GetRelativeTypes,     GetEmployers,       SaveEmployers,       GetCodeTerms,
-    GetPatientCodes,    SavePatientCodes,     GetCodeNumberHistory, GetCodeNumberTypes, GetDoubleRegMaster,
-    GetDoubleRegChildren, SetDoubleReg,       RemoveDoubleReg,    GetNationalities,    GetLanguages,
-    GetTitles,          GetMaritalStatuses,   GetFamilyDoctorStatuses, GetUnits,       GetUnitUsers,
-    GetUser,            GetEmptyPatientList,  GetZipCodes,        GetFamilyDoctorUser, GetFamilyDoctorUnit,
+    GetPatientIdentity,
+    GetPatientPhoto,
+    SavePatientPhoto,
+    GetZipCode,
+    GetPatientAddresses,
+    GetPatientData,
+    SavePatientData,
+    GetAddresses,
+    SaveAddresses,
+    GetRelatives,
+    SaveRelatives,
+    GetRelativeTypes,
+    GetEmployers,
+    SaveEmployers,
+    GetCodeTerms,
+    GetPatientCodes,
+    SavePatientCodes,
+    GetCodeNumberHistory,
+    GetCodeNumberTypes,
+    GetDoubleRegMaster,
+    GetDoubleRegChildren,
+    SetDoubleReg,
+    RemoveDoubleReg,
+    GetNationalities,
+    GetLanguages,
+    GetTitles,
+    GetMaritalStatuses,
+    GetFamilyDoctorStatuses,
+    GetUnits,
+    GetUnitUsers,
+    GetUser,
+    GetEmptyPatientList,
+    GetZipCodes,
+    GetFamilyDoctorUser,
+    GetFamilyDoctorUnit,
 };
 
 } // namespace qor::EditPatientFacade

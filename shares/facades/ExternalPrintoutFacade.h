@@ -41,13 +41,11 @@ inline constexpr int kPrintoutChangeRefusedCode = 1800;
 
 // The printout's ExternalPrintoutID, Name, Description, Ver, TypeOfPrintout, Guid, Exe (its
 // library) and Signature; no row for an unknown id.
-inline constexpr FacadeOp<FacadeDataSet(int externalPrintoutId)> GetExternalPrintout{kCoClass, "GetExternalPrintout",
-                                                                                    Read};
+inline constexpr FacadeOp<FacadeDataSet(int externalPrintoutId)> GetExternalPrintout{kCoClass, "GetExternalPrintout", Read};
 // Every printout without its library, by name.
 inline constexpr FacadeOp<FacadeDataSet()> GetExternalPrintouts{kCoClass, "GetExternalPrintouts", Read};
 // Removes the printouts the delta deletes.
-inline constexpr FacadeOp<void(FacadeDelta printouts)> UpdateExternalPrintouts{kCoClass, "UpdateExternalPrintouts",
-                                                                               Write};
+inline constexpr FacadeOp<void(FacadeDelta printouts)> UpdateExternalPrintouts{kCoClass, "UpdateExternalPrintouts", Write};
 
 // A printout brought by a register file is installed with its library and the library's detached
 // signature, which the client verifies before it runs the library: 2140 without either.
@@ -61,8 +59,8 @@ inline constexpr FacadeOp<FacadeDataSet()> GetNewExternalPrintout{kCoClass, "Get
 // A changed or deleted row is 1800, nothing written.
 inline constexpr FacadeOp<int(FacadeDelta printouts)> SaveExternalPrintout{kCoClass, "SaveExternalPrintout", Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetPrintouts,           GetExternalPrintout, GetExternalPrintouts,
-                                                     UpdateExternalPrintouts, GetNewExternalPrintout,
-                                                     SaveExternalPrintout};
+inline constexpr FacadeOperationInfo kOperations[] = {GetPrintouts,           GetExternalPrintout,
+                                                      GetExternalPrintouts,   UpdateExternalPrintouts,
+                                                      GetNewExternalPrintout, SaveExternalPrintout};
 
 } // namespace qor::ExternalPrintoutFacade

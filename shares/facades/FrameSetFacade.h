@@ -13,8 +13,7 @@ using Op = FacadeOp<Signature>;
 
 inline constexpr Op<int(int unitId, int journalTypeId)> GetAccessLevel{kCoClass, "GetAccessLevel", Read};
 inline constexpr Op<FacadeDataSet(int unitId)> GetJournalTypeAccess{kCoClass, "GetJournalTypeAccess", Read};
-inline constexpr Op<FacadeDataSet(int unitId, int journalTypeId)> GetJournalTypeUsers{kCoClass, "GetJournalTypeUsers",
-                                                                                     Read};
+inline constexpr Op<FacadeDataSet(int unitId, int journalTypeId)> GetJournalTypeUsers{kCoClass, "GetJournalTypeUsers", Read};
 // reasonCode "C" or "E".
 inline constexpr Op<void(int patientId, int journalTypeId, QString reasonCode, QString comment)> LogPrivateOpening{
     kCoClass, "LogPrivateOpening", Write};
@@ -40,18 +39,25 @@ inline constexpr Op<FacadeDataSet(int userId)> GetUserCodes{kCoClass, "GetUserCo
 inline constexpr Op<FacadeDataSet()> GetAutoCorrections{kCoClass, "GetAutoCorrections", Read};
 // The rows stored.
 inline constexpr Op<int(FacadeDelta autoCorrections)> SaveAutoCorrections{kCoClass, "SaveAutoCorrections", Write};
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetUnitsWithEntries{kCoClass,
-                                                                                        "GetUnitsWithEntries", Read};
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetUnitsWithPrivateEntries{
-    kCoClass, "GetUnitsWithPrivateEntries", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetUnitsWithEntries{kCoClass, "GetUnitsWithEntries", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetUnitsWithPrivateEntries{kCoClass,
+                                                                                                "GetUnitsWithPrivateEntries",
+                                                                                                Read};
 inline constexpr Op<FacadeDataSet(int journalTypeId)> GetJournalTypeModules{kCoClass, "GetJournalTypeModules", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetAccessLevel,   GetJournalTypeAccess, GetJournalTypeUsers,        LogPrivateOpening, SaveCasebookUnits,
-    GetJournalTypes,  GetJournalType,       GetPhoto,                   GetSystemSetting,  GetPatient,
-    GetPatientPerson, GetUnit,              GetUserByDataID,            GetUserByUserID,   GetAdminRights,
-    GetUnitUsers,     GetUnitCodes,         GetUserCodes,               GetAutoCorrections, SaveAutoCorrections,
-    GetUnitsWithEntries, GetUnitsWithPrivateEntries, GetJournalTypeModules,
+    GetAccessLevel,        GetJournalTypeAccess,
+    GetJournalTypeUsers,   LogPrivateOpening,
+    SaveCasebookUnits,     GetJournalTypes,
+    GetJournalType,        GetPhoto,
+    GetSystemSetting,      GetPatient,
+    GetPatientPerson,      GetUnit,
+    GetUserByDataID,       GetUserByUserID,
+    GetAdminRights,        GetUnitUsers,
+    GetUnitCodes,          GetUserCodes,
+    GetAutoCorrections,    SaveAutoCorrections,
+    GetUnitsWithEntries,   GetUnitsWithPrivateEntries,
+    GetJournalTypeModules,
 };
 
 } // namespace qor::FrameSetFacade

@@ -36,28 +36,24 @@ inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetJournalTypes{kCoClass, "
 inline constexpr FacadeOp<FacadeDataSet(QString codeNumber)> FindByCodeNumber{kCoClass, "FindByCodeNumber", Read};
 // Search rows whose family name (and given names after a comma) start with name, born on
 // birthDate unless it is null; at most maxHits (<= 0 means 50), by name then birth date.
-inline constexpr FacadeOp<FacadeDataSet(QString name, QDate birthDate, int maxHits)> SearchPatientList{
-    kCoClass, "SearchPatientList", Read};
+inline constexpr FacadeOp<FacadeDataSet(QString name, QDate birthDate, int maxHits)> SearchPatientList{kCoClass,
+                                                                                                       "SearchPatientList", Read};
 // Search rows of the patients once identified by the code number.
-inline constexpr FacadeOp<FacadeDataSet(QString codeNumber)> FindByFormerCodeNumber{kCoClass, "FindByFormerCodeNumber",
-                                                                                    Read};
+inline constexpr FacadeOp<FacadeDataSet(QString codeNumber)> FindByFormerCodeNumber{kCoClass, "FindByFormerCodeNumber", Read};
 inline constexpr FacadeOp<FacadeDataSet(QDate birthDate)> FindByBirthDate{kCoClass, "FindByBirthDate", Read};
 // Name, SearchOnly, Definition.
 inline constexpr FacadeOp<FacadeDataSet()> GetCodeNumberTypes{kCoClass, "GetCodeNumberTypes", Read};
 // PatientID, Name, CodeNumberType, CodeNumber, BirthDate, DoubleReg, Created; newest first.
-inline constexpr FacadeOp<FacadeDataSet(int count, int unitId)> GetRecentPatientList{kCoClass, "GetRecentPatientList",
-                                                                                    Read};
-inline constexpr FacadeOp<void(int patientId, int unitId)> RegisterRecentPatient{kCoClass, "RegisterRecentPatient",
-                                                                                 Write};
+inline constexpr FacadeOp<FacadeDataSet(int count, int unitId)> GetRecentPatientList{kCoClass, "GetRecentPatientList", Read};
+inline constexpr FacadeOp<void(int patientId, int unitId)> RegisterRecentPatient{kCoClass, "RegisterRecentPatient", Write};
 inline constexpr FacadeOp<bool()> IsRegisterAvailable{kCoClass, "IsRegisterAvailable", Read};
 // The outside register's PatientAttributes XML; "" when it has none or there is no register.
-inline constexpr FacadeOp<QString(QString codeNumber)> GetRegisterPatientAttributes{
-    kCoClass, "GetRegisterPatientAttributes", Read};
+inline constexpr FacadeOp<QString(QString codeNumber)> GetRegisterPatientAttributes{kCoClass, "GetRegisterPatientAttributes",
+                                                                                    Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetJournalTypes,     FindByCodeNumber,     FindByFormerCodeNumber, SearchPatientList,
-    FindByBirthDate,     GetCodeNumberTypes,   GetRecentPatientList,   RegisterRecentPatient,
-    IsRegisterAvailable, GetRegisterPatientAttributes,
+    GetJournalTypes,    FindByCodeNumber,     FindByFormerCodeNumber, SearchPatientList,   FindByBirthDate,
+    GetCodeNumberTypes, GetRecentPatientList, RegisterRecentPatient,  IsRegisterAvailable, GetRegisterPatientAttributes,
 };
 
 } // namespace qor::GetPatientFacade

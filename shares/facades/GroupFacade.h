@@ -79,55 +79,73 @@ using AttendanceRecordsets = std::tuple<FacadeDataSet, FacadeDataSet>;
 
 inline constexpr FacadeOp<GroupRecordsets()> NewGroup{kCoClass, "NewGroup", Read};
 inline constexpr FacadeOp<GroupRecordsets(int groupId)> GetGroup{kCoClass, "GetGroup", Read};
-inline constexpr FacadeOp<GroupRecordsets(int unitId, QDateTime date)> GetActiveGroups{kCoClass, "GetActiveGroups",
-                                                                                      Read};
+inline constexpr FacadeOp<GroupRecordsets(int unitId, QDateTime date)> GetActiveGroups{kCoClass, "GetActiveGroups", Read};
 inline constexpr FacadeOp<AppointmentRecordsets()> NewAppointment{kCoClass, "NewAppointment", Read};
 // The group id.
-inline constexpr FacadeOp<int(FacadeRows group, FacadeRows patients, FacadeRows users)> SaveGroup{kCoClass, "SaveGroup",
-                                                                                                  Write};
+inline constexpr FacadeOp<int(FacadeRows group, FacadeRows patients, FacadeRows users)> SaveGroup{kCoClass, "SaveGroup", Write};
 inline constexpr FacadeOp<AppointmentRecordsets(int appointmentId)> GetAppointment{kCoClass, "GetAppointment", Read};
 // The appointment id.
-inline constexpr FacadeOp<int(FacadeRows groupLinks, FacadeRows appointments, FacadeRows patients, int groupId)>
-    SaveAppointment{kCoClass, "SaveAppointment", Write};
+inline constexpr FacadeOp<int(FacadeRows groupLinks, FacadeRows appointments, FacadeRows patients, int groupId)> SaveAppointment{
+    kCoClass, "SaveAppointment", Write};
 inline constexpr FacadeOp<void(int appointmentId)> DeleteAppointment{kCoClass, "DeleteAppointment", Write};
 inline constexpr FacadeOp<FacadeDataSet(int groupId)> GetGroupAppointments{kCoClass, "GetGroupAppointments", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetCategories{kCoClass, "GetCategories", Read};
 // Occasions: the text of a "GrAppointments" document.
 inline constexpr FacadeOp<FacadeDataSet(QString occasions)> GetBusyTimes{kCoClass, "GetBusyTimes", Read};
 inline constexpr FacadeOp<AttendanceRecordsets(int appointmentId)> GetAttendance{kCoClass, "GetAttendance", Read};
-inline constexpr FacadeOp<void(int appointmentId, QList<int> patientIds, QList<int> userIds)> SaveAttendance{
-    kCoClass, "SaveAttendance", Write};
+inline constexpr FacadeOp<void(int appointmentId, QList<int> patientIds, QList<int> userIds)> SaveAttendance{kCoClass,
+                                                                                                             "SaveAttendance",
+                                                                                                             Write};
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetResources{kCoClass, "GetResources", Read};
-inline constexpr FacadeOp<GroupRecordsets(int unitId, QDateTime date)> GetFinishedGroups{kCoClass, "GetFinishedGroups",
-                                                                                        Read};
-inline constexpr FacadeOp<GroupRecordsets(int unitId, int patientId)> GetPatientGroups{kCoClass, "GetPatientGroups",
-                                                                                      Read};
-inline constexpr FacadeOp<FacadeDataSet(int patientId, int unitId)> GetPatientAppointments{
-    kCoClass, "GetPatientAppointments", Read};
-inline constexpr FacadeOp<FacadeDataSet(int userId, int unitId)> GetUserAppointments{kCoClass, "GetUserAppointments",
-                                                                                    Read};
+inline constexpr FacadeOp<GroupRecordsets(int unitId, QDateTime date)> GetFinishedGroups{kCoClass, "GetFinishedGroups", Read};
+inline constexpr FacadeOp<GroupRecordsets(int unitId, int patientId)> GetPatientGroups{kCoClass, "GetPatientGroups", Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int unitId)> GetPatientAppointments{kCoClass, "GetPatientAppointments",
+                                                                                           Read};
+inline constexpr FacadeOp<FacadeDataSet(int userId, int unitId)> GetUserAppointments{kCoClass, "GetUserAppointments", Read};
 inline constexpr FacadeOp<FacadeDataSet(int measureListId)> GetMeasureItems{kCoClass, "GetMeasureItems", Read};
 inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetMeasureLists{kCoClass, "GetMeasureLists", Read};
 inline constexpr FacadeOp<FacadeDataSet(int measureListId, QString code, QString name, bool freeText)> FindMeasures{
     kCoClass, "FindMeasures", Read};
 inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetContactTypes{kCoClass, "GetContactTypes", Read};
-inline constexpr FacadeOp<FacadeDataSet(int careLiableId, int userId, int unitId)> GetUserCasebooks{
-    kCoClass, "GetUserCasebooks", Read};
+inline constexpr FacadeOp<FacadeDataSet(int careLiableId, int userId, int unitId)> GetUserCasebooks{kCoClass, "GetUserCasebooks",
+                                                                                                    Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewContactRows{kCoClass, "NewContactRows", Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewMeasureRows{kCoClass, "NewMeasureRows", Read};
 inline constexpr FacadeOp<void(FacadeDelta rows, int appointmentId)> SaveContactRows{kCoClass, "SaveContactRows", Write};
 inline constexpr FacadeOp<void(FacadeDelta rows, int appointmentId)> SaveMeasureRows{kCoClass, "SaveMeasureRows", Write};
-inline constexpr FacadeOp<FacadeDataSet(int appointmentId)> GetAppointmentDataRows{kCoClass, "GetAppointmentDataRows",
-                                                                                  Read};
+inline constexpr FacadeOp<FacadeDataSet(int appointmentId)> GetAppointmentDataRows{kCoClass, "GetAppointmentDataRows", Read};
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetCasebooks{kCoClass, "GetCasebooks", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    NewGroup,          GetGroup,        GetActiveGroups,   NewAppointment,         SaveGroup,
-    GetAppointment,    SaveAppointment, DeleteAppointment, GetGroupAppointments,   GetCategories,
-    GetBusyTimes,      GetAttendance,   SaveAttendance,    GetResources,           GetFinishedGroups,
-    GetPatientGroups,  GetPatientAppointments, GetUserAppointments, GetMeasureItems, GetMeasureLists,
-    FindMeasures,      GetContactTypes, GetUserCasebooks,  NewContactRows,         NewMeasureRows,
-    SaveContactRows,   SaveMeasureRows, GetAppointmentDataRows, GetCasebooks,
+    NewGroup,
+    GetGroup,
+    GetActiveGroups,
+    NewAppointment,
+    SaveGroup,
+    GetAppointment,
+    SaveAppointment,
+    DeleteAppointment,
+    GetGroupAppointments,
+    GetCategories,
+    GetBusyTimes,
+    GetAttendance,
+    SaveAttendance,
+    GetResources,
+    GetFinishedGroups,
+    GetPatientGroups,
+    GetPatientAppointments,
+    GetUserAppointments,
+    GetMeasureItems,
+    GetMeasureLists,
+    FindMeasures,
+    GetContactTypes,
+    GetUserCasebooks,
+    NewContactRows,
+    NewMeasureRows,
+    SaveContactRows,
+    SaveMeasureRows,
+    GetAppointmentDataRows,
+    GetCasebooks,
 };
 
 } // namespace qor::GroupFacade

@@ -35,9 +35,8 @@ QList<FieldDef> ParentDataFields()
 {
     using namespace Fields;
     using namespace FieldDefBuilders;
-    return {Integer(kPatientID),      Integer(kGAWeeks),      Integer(kGADays),    Measure(kFatherHeight),
-            Measure(kFatherWeight),   Measure(kFatherHC),     Measure(kMotherHeight), Measure(kMotherWeight),
-            Measure(kMotherHC)};
+    return {Integer(kPatientID), Integer(kGAWeeks),      Integer(kGADays),       Measure(kFatherHeight), Measure(kFatherWeight),
+            Measure(kFatherHC),  Measure(kMotherHeight), Measure(kMotherWeight), Measure(kMotherHC)};
 }
 
 QList<FieldDef> DayEntryFields()

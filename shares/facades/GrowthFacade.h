@@ -78,12 +78,13 @@ inline constexpr FacadeOp<void(FacadeRows rs)> SaveParentData{kCoClass, "SavePar
 // The bookings of the patient with the user at the unit on the day of date, by start time:
 // DataDate the start, Name the booking's description or else its code; userId and unitId must be
 // the session's.
-inline constexpr FacadeOp<FacadeDataSet(int userId, int unitId, int patientId, QDateTime date)> GetDayBookings{
-    kCoClass, "GetDayBookings", Read};
+inline constexpr FacadeOp<FacadeDataSet(int userId, int unitId, int patientId, QDateTime date)> GetDayBookings{kCoClass,
+                                                                                                               "GetDayBookings",
+                                                                                                               Read};
 // The patient's contacts in the journal type on the day of date, by DataDate: DataDate and the
 // contact type's Name; userId and unitId must be the session's.
-inline constexpr FacadeOp<FacadeDataSet(int userId, int unitId, int patientId, QDateTime date, int journalTypeId)>
-    GetDayContacts{kCoClass, "GetDayContacts", Read};
+inline constexpr FacadeOp<FacadeDataSet(int userId, int unitId, int patientId, QDateTime date, int journalTypeId)> GetDayContacts{
+    kCoClass, "GetDayContacts", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {GetParentData, SaveParentData, GetDayBookings, GetDayContacts};
 

@@ -24,10 +24,9 @@ DataRowModule HealthIssueModule()
 {
     return {.coClass = kCoClass,
             .table = QStringLiteral("health_issue_rows"),
-            .fields = {Text(kName, kNameSize), Integer(kHealthIssuesItemId), Integer(kHealthIssuesListID),
-                       Integer(kIssueType), Text(kIssueTypeText, kNameSize), Text(kStartDate, kDateTextSize),
-                       Text(kEndDate, kDateTextSize), Flag(kHPrivate), Memo(kComment), Integer(kCancelDataRowID),
-                       Integer(kCanceledBy), Moment(kCanceledDate)},
+            .fields = {Text(kName, kNameSize), Integer(kHealthIssuesItemId), Integer(kHealthIssuesListID), Integer(kIssueType),
+                       Text(kIssueTypeText, kNameSize), Text(kStartDate, kDateTextSize), Text(kEndDate, kDateTextSize),
+                       Flag(kHPrivate), Memo(kComment), Integer(kCancelDataRowID), Integer(kCanceledBy), Moment(kCanceledDate)},
             .moduleId = kHealthIssueModuleID};
 }
 

@@ -86,8 +86,7 @@ inline constexpr DataRowOperations kRows{kCoClass};
 // CancelDataRowID), CanceledBy the care provider's current user data id, CanceledDate the date,
 // the comment and the end date as the issue's Comment and EndDate. The care provider is a user id
 // and must be a member of the session's unit (810); an issue discontinued already is 144.
-inline constexpr FacadeOp<void(int dataRowId, int version, int userId, QDateTime dataDate, QString comment,
-                               QString endDate)>
+inline constexpr FacadeOp<void(int dataRowId, int version, int userId, QDateTime dataDate, QString comment, QString endDate)>
     DiscontinueHealthIssue{kCoClass, "DiscontinueHealthIssue", Write};
 // The unit's health issues (newest versions, not deleted, readable by the unit) with the patient
 // and the pupil's newest class, its school and school year (null without one); the session's
@@ -105,7 +104,7 @@ inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetSchools{kCoClass, "GetSc
 // PatientName, ListName, Name.
 inline constexpr FacadeOp<FacadeDataSet(int unitId, int maxRows)> GetUnitMiniRows{kCoClass, "GetUnitMiniRows", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {DiscontinueHealthIssue, GetTrackingRows, GetIssueTypes,
-                                                      GetClasses, GetSchoolYears, GetSchools, GetUnitMiniRows};
+inline constexpr FacadeOperationInfo kOperations[] = {DiscontinueHealthIssue, GetTrackingRows, GetIssueTypes,  GetClasses,
+                                                      GetSchoolYears,         GetSchools,      GetUnitMiniRows};
 
 } // namespace qor::HealthIssueFacade

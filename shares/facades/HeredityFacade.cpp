@@ -10,8 +10,8 @@ DataRowModule HeredityModule()
     using namespace FieldDefBuilders;
     return {.coClass = kCoClass,
             .table = QStringLiteral("heredity_rows"),
-            .fields = {Integer(kHeredity), Text(kHeredityText, kHeredityTextSize), Flag(kMother), Flag(kFather),
-                       Flag(kSibling), Flag(kOtherRelative), Memo(kOtherRelativeText), Flag(kOtherRisk), Memo(kComment)},
+            .fields = {Integer(kHeredity), Text(kHeredityText, kHeredityTextSize), Flag(kMother), Flag(kFather), Flag(kSibling),
+                       Flag(kOtherRelative), Memo(kOtherRelativeText), Flag(kOtherRisk), Memo(kComment)},
             .moduleId = kHeredityModuleID};
 }
 

@@ -13,9 +13,18 @@ constexpr int kPersonNameSize = 200;
 
 QList<FieldDef> StayCoreFields()
 {
-    return {Text(kIPItemID, kGuidTextSize), Integer(kVersion),     Integer(kPatientID), Integer(kUnit),
-            Integer(kLocatedAtUnit),       Moment(kStartDate),    Moment(kEndDate),    Flag(kOutPatient),
-            Integer(kWardID),              Integer(kRoomID),      Integer(kBedID),     Memo(kWhyToDo),
+    return {Text(kIPItemID, kGuidTextSize),
+            Integer(kVersion),
+            Integer(kPatientID),
+            Integer(kUnit),
+            Integer(kLocatedAtUnit),
+            Moment(kStartDate),
+            Moment(kEndDate),
+            Flag(kOutPatient),
+            Integer(kWardID),
+            Integer(kRoomID),
+            Integer(kBedID),
+            Memo(kWhyToDo),
             Memo(kComment)};
 }
 
@@ -23,9 +32,12 @@ QList<FieldDef> StayCoreFields()
 
 QList<FieldDef> StayFields()
 {
-    return StayCoreFields() + QList<FieldDef>{Integer(kCreatedBy),          Moment(kCreated),
-                                              Flag(kDeleted),               Text(kWardName, kPlaceNameSize),
-                                              Text(kRoomName, kPlaceNameSize), Text(kBedName, kPlaceNameSize)};
+    return StayCoreFields() + QList<FieldDef>{Integer(kCreatedBy),
+                                              Moment(kCreated),
+                                              Flag(kDeleted),
+                                              Text(kWardName, kPlaceNameSize),
+                                              Text(kRoomName, kPlaceNameSize),
+                                              Text(kBedName, kPlaceNameSize)};
 }
 
 QList<FieldDef> AttachmentFields()
@@ -40,11 +52,16 @@ QList<FieldDef> CareProviderFields()
 
 QList<FieldDef> StayListFields()
 {
-    return StayCoreFields() + QList<FieldDef>{Text(kWardName, kPlaceNameSize), Text(kRoomName, kPlaceNameSize),
-                                              Text(kBedName, kPlaceNameSize),  Memo(kUserStr),
-                                              Integer(kDataRowCount),          Text(kName, kPersonNameSize),
-                                              Text(kCodeNumber, 40),           Text(kCodeNumberType, 10),
-                                              Moment(kBirthDate),              Text(kSex, 10)};
+    return StayCoreFields() + QList<FieldDef>{Text(kWardName, kPlaceNameSize),
+                                              Text(kRoomName, kPlaceNameSize),
+                                              Text(kBedName, kPlaceNameSize),
+                                              Memo(kUserStr),
+                                              Integer(kDataRowCount),
+                                              Text(kName, kPersonNameSize),
+                                              Text(kCodeNumber, 40),
+                                              Text(kCodeNumberType, 10),
+                                              Moment(kBirthDate),
+                                              Text(kSex, 10)};
 }
 
 QList<FieldDef> LookupFields(const QString& idField)

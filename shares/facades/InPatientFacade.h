@@ -93,21 +93,20 @@ using StayRecordsets = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>;
 // such stay, 1045 for a stay of other units.
 inline constexpr FacadeOp<StayRecordsets()> NewStay{kCoClass, "NewStay", Read};
 inline constexpr FacadeOp<StayRecordsets(QString stayGuid)> GetStay{kCoClass, "GetStay", Read};
-inline constexpr FacadeOp<StayRecordsets(QString stayGuid, int version)> GetStayVersion{kCoClass, "GetStayVersion",
-                                                                                       Read};
+inline constexpr FacadeOp<StayRecordsets(QString stayGuid, int version)> GetStayVersion{kCoClass, "GetStayVersion", Read};
 inline constexpr FacadeOp<FacadeDataSet(QString stayGuid)> GetStayVersions{kCoClass, "GetStayVersions", Read};
 // The stays of the unit (registered or placed there) that are current at the date.
 inline constexpr FacadeOp<FacadeDataSet(int unitId, QDateTime date)> GetUnitStays{kCoClass, "GetUnitStays", Read};
-inline constexpr FacadeOp<FacadeDataSet(int unitId, int userId, QDateTime date)> GetUnitUserStays{
-    kCoClass, "GetUnitUserStays", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int userId, QDateTime date)> GetUnitUserStays{kCoClass, "GetUnitUserStays",
+                                                                                                  Read};
 inline constexpr FacadeOp<FacadeDataSet(int unitId, int patientId)> GetPatientStays{kCoClass, "GetPatientStays", Read};
 // Stores the stay as its next version (a new stay when IPItemID is empty) and answers that
 // version; 207 when Version is not the newest stored one, 1043 when the bed holds another stay
 // in the same period, 1049 for another patient than the stored stay's, 1050 for an EndDate
 // before the StartDate, 1051 for a linked data row that is not the patient's. Unit, CreatedBy
 // and Created are the server's.
-inline constexpr FacadeOp<int(FacadeRows main, FacadeRows attachments, FacadeRows careProviders)> SaveStay{
-    kCoClass, "SaveStay", Write};
+inline constexpr FacadeOp<int(FacadeRows main, FacadeRows attachments, FacadeRows careProviders)> SaveStay{kCoClass, "SaveStay",
+                                                                                                           Write};
 // Stores the newest version once more, marked deleted.
 inline constexpr FacadeOp<void(QString stayGuid)> DeleteStay{kCoClass, "DeleteStay", Write};
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetCareProviders{kCoClass, "GetCareProviders", Read};
@@ -115,13 +114,11 @@ inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetWards{kCoClass, "GetWard
 inline constexpr FacadeOp<FacadeDataSet(int wardId)> GetRooms{kCoClass, "GetRooms", Read};
 inline constexpr FacadeOp<FacadeDataSet(int roomId)> GetBeds{kCoClass, "GetBeds", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetUnits{kCoClass, "GetUnits", Read};
-inline constexpr FacadeOp<FacadeDataSet(int unitId, int userId, QDateTime date)> GetWardSummary{
-    kCoClass, "GetWardSummary", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int userId, QDateTime date)> GetWardSummary{kCoClass, "GetWardSummary", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    NewStay,          GetStay,  GetStayVersion, GetStayVersions, GetUnitStays, GetUnitUserStays,
-    GetPatientStays,  SaveStay, DeleteStay,     GetCareProviders, GetWards,    GetRooms,
-    GetBeds,          GetUnits, GetWardSummary,
+    NewStay,    GetStay,          GetStayVersion, GetStayVersions, GetUnitStays, GetUnitUserStays, GetPatientStays, SaveStay,
+    DeleteStay, GetCareProviders, GetWards,       GetRooms,        GetBeds,      GetUnits,         GetWardSummary,
 };
 
 } // namespace qor::InPatientFacade

@@ -26,8 +26,8 @@ namespace qor::IncidentFacade {
 inline constexpr FacadeCoClass kCoClass{"IncidentFacade"};
 
 // The incident's id. An invalid IncidentDateTime: unknown.
-inline constexpr FacadeOp<int(QDateTime incidentDateTime, QString computerName, QString lanUserName,
-                              QString softwareClient, QString softwareVersion, QString facadeServer, QString bugReport)>
+inline constexpr FacadeOp<int(QDateTime incidentDateTime, QString computerName, QString lanUserName, QString softwareClient,
+                              QString softwareVersion, QString facadeServer, QString bugReport)>
     AddIncident{kCoClass, "AddIncident", FacadeAccess::Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {AddIncident};

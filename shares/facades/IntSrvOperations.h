@@ -19,8 +19,7 @@ inline constexpr FacadeOp<FacadeDataSet()> GetExtModules{kCoClass, "GetExtModule
 inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatient{kCoClass, "GetPatient", Read};
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnit{kCoClass, "GetUnit", Read};
 inline constexpr FacadeOp<FacadeDataSet(int userId)> GetUser{kCoClass, "GetUser", Read};
-inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientActiveAddress{kCoClass, "GetPatientActiveAddress",
-                                                                                Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientActiveAddress{kCoClass, "GetPatientActiveAddress", Read};
 // The code systems (TermName, TermID) and an owner's codes (TermID, Code) of patients, users
 // and units.
 inline constexpr FacadeOp<FacadeDataSet()> GetPatientCodeTerms{kCoClass, "GetPatientCodeTerms", Read};
@@ -32,8 +31,7 @@ inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitCodes{kCoClass, "Get
 
 // Sends the message (a QorMessage with only its Body) from the caller's unit to the address;
 // unitId and userId must be the caller's. The message's id in the outbox.
-inline constexpr FacadeOp<int(QString body, int addressId, int unitId, int userId)> SendMessage{kCoClass, "SendMessage",
-                                                                                              Write};
+inline constexpr FacadeOp<int(QString body, int addressId, int unitId, int userId)> SendMessage{kCoClass, "SendMessage", Write};
 
 // FacadeError codes of SendMessage.
 inline constexpr int kNotCallersUnitOrUserCode = 895;

@@ -63,8 +63,8 @@ inline constexpr int kTrackingUsage = 59;
 
 constexpr bool IsItemTermUsage(int usage)
 {
-    return usage == kItemCategoryUsage || usage == kMedicationClassUsage || usage == kRouteUsage || usage == kItemFormUsage
-        || usage == kTrackingUsage;
+    return usage == kItemCategoryUsage || usage == kMedicationClassUsage || usage == kRouteUsage || usage == kItemFormUsage ||
+           usage == kTrackingUsage;
 }
 
 // The inventory document kinds: the module id and the code of each.
@@ -128,8 +128,8 @@ inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId)> GetUnitDe
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitDepartments{kCoClass, "GetUnitDepartments", Read};
 inline constexpr FacadeOp<void(FacadeDelta rows)> SaveUnitDepartments{kCoClass, "SaveUnitDepartments", Write};
 inline constexpr FacadeOp<FacadeDataSet()> NewDepartmentUser{kCoClass, "NewDepartmentUser", Read};
-inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId, int userId)> GetDepartmentUser{
-    kCoClass, "GetDepartmentUser", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId, int userId)> GetDepartmentUser{kCoClass,
+                                                                                                     "GetDepartmentUser", Read};
 inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId)> GetDepartmentUsers{kCoClass, "GetDepartmentUsers", Read};
 inline constexpr FacadeOp<void(FacadeDelta rows)> SaveDepartmentUsers{kCoClass, "SaveDepartmentUsers", Write};
 inline constexpr FacadeOp<FacadeDataSet()> GetPriceCategories{kCoClass, "GetPriceCategories", Read};
@@ -140,8 +140,8 @@ inline constexpr FacadeOp<FacadeDataSet()> NewCurrencyRates{kCoClass, "NewCurren
 inline constexpr FacadeOp<FacadeDataSet(QDateTime date)> GetCurrencyRates{kCoClass, "GetCurrencyRates", Read};
 inline constexpr FacadeOp<void(FacadeDelta rows)> SaveCurrencyRates{kCoClass, "SaveCurrencyRates", Write};
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitDepartmentRows{kCoClass, "GetUnitDepartmentRows", Read};
-inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId)> GetDepartmentUserRows{
-    kCoClass, "GetDepartmentUserRows", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId)> GetDepartmentUserRows{kCoClass, "GetDepartmentUserRows",
+                                                                                             Read};
 inline constexpr FacadeOp<FacadeDataSet(QString regType)> GetFooters{kCoClass, "GetFooters", Read};
 inline constexpr FacadeOp<FacadeDataSet(int footerId)> GetFooter{kCoClass, "GetFooter", Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewFooter{kCoClass, "NewFooter", Read};
@@ -151,14 +151,14 @@ inline constexpr FacadeOp<FacadeDataSet(int linkId)> GetCodeSysLink{kCoClass, "G
 inline constexpr FacadeOp<FacadeDataSet()> NewCodeSysLink{kCoClass, "NewCodeSysLink", Read};
 inline constexpr FacadeOp<void(FacadeDelta rows)> SaveCodeSysLinks{kCoClass, "SaveCodeSysLinks", Write};
 inline constexpr FacadeOp<FacadeDataSet()> NewDepartmentLocation{kCoClass, "NewDepartmentLocation", Read};
-inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId)> GetDepartmentLocations{
-    kCoClass, "GetDepartmentLocations", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId)> GetDepartmentLocations{kCoClass, "GetDepartmentLocations",
+                                                                                              Read};
 inline constexpr FacadeOp<void(FacadeDelta rows)> SaveDepartmentLocations{kCoClass, "SaveDepartmentLocations", Write};
 inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId, int locationId, int inventoryId)> GetLocationItem{
     kCoClass, "GetLocationItem", Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewLocationItem{kCoClass, "NewLocationItem", Read};
-inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId, int locationId)> GetLocationItems{
-    kCoClass, "GetLocationItems", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId, int locationId)> GetLocationItems{kCoClass,
+                                                                                                        "GetLocationItems", Read};
 inline constexpr FacadeOp<void(FacadeDelta rows)> SaveLocationItems{kCoClass, "SaveLocationItems", Write};
 
 inline constexpr FacadeOp<FacadeDataSet(int inventoryId)> GetInventoryItem{kCoClass, "GetInventoryItem", Read};
@@ -196,8 +196,8 @@ inline constexpr FacadeOp<FacadeDataSet(int unitId, int inventoryId)> GetUnitIte
 inline constexpr FacadeOp<void(FacadeDelta rows)> SaveUnitItems{kCoClass, "SaveUnitItems", Write};
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetItemsForUnit{kCoClass, "GetItemsForUnit", Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewReorderLevel{kCoClass, "NewReorderLevel", Read};
-inline constexpr FacadeOp<FacadeDataSet(int inventoryId, int unitId, int departmentId)> GetReorderLevel{
-    kCoClass, "GetReorderLevel", Read};
+inline constexpr FacadeOp<FacadeDataSet(int inventoryId, int unitId, int departmentId)> GetReorderLevel{kCoClass,
+                                                                                                        "GetReorderLevel", Read};
 inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId)> GetReorderLevels{kCoClass, "GetReorderLevels", Read};
 inline constexpr FacadeOp<void(FacadeDelta rows)> SaveReorderLevels{kCoClass, "SaveReorderLevels", Write};
 
@@ -205,8 +205,8 @@ inline constexpr FacadeOp<void(FacadeDelta rows)> SaveReorderLevels{kCoClass, "S
 // row per item; the list adds BrandName, by it.
 inline constexpr FacadeOp<FacadeDataSet(int unitId, int termId)> GetCategoryPrices{kCoClass, "GetCategoryPrices", Read};
 inline constexpr FacadeOp<FacadeDataSet(int unitId, int termId)> GetCategoryPriceRows{kCoClass, "GetCategoryPriceRows", Read};
-inline constexpr FacadeOp<FacadeDataSet(int unitId, int termId, int inventoryId)> GetCategoryPrice{
-    kCoClass, "GetCategoryPrice", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int termId, int inventoryId)> GetCategoryPrice{kCoClass, "GetCategoryPrice",
+                                                                                                   Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewCategoryPrices{kCoClass, "NewCategoryPrices", Read};
 // kItemNotOfUnitCode for a price of an item the unit does not keep, kPriceCategoryInvalidCode for a
 // term that is no price category.
@@ -232,25 +232,98 @@ inline constexpr FacadeOp<FacadeDataSet()> GetAllSupplierItems{kCoClass, "GetAll
 // A second row of an item of a supplier is refused with kInventoryRowExistsCode.
 inline constexpr FacadeOp<void(FacadeDelta rows)> SaveSupplierItems{kCoClass, "SaveSupplierItems", Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {
-    GetInventoryItems,  GetDepartments,      NewUnitSetting,        GetUnitSetting,          GetInventoryUnits,
-    SaveUnitSetting,    NewUnitDepartment,   GetUnitDepartment,     GetUnitDepartments,      SaveUnitDepartments,
-    NewDepartmentUser,  GetDepartmentUser,   GetDepartmentUsers,    SaveDepartmentUsers,     GetPriceCategories,
-    GetDocumentNumbers, SaveDocumentNumbers, GetUnitUserRows,       NewCurrencyRates,        GetCurrencyRates,
-    SaveCurrencyRates,  GetUnitDepartmentRows, GetDepartmentUserRows, GetFooters,            GetFooter,
-    NewFooter,          SaveFooters,         GetCodeSysLinks,       GetCodeSysLink,          NewCodeSysLink,
-    SaveCodeSysLinks,   NewDepartmentLocation, GetDepartmentLocations, SaveDepartmentLocations, GetLocationItem,
-    NewLocationItem,    GetLocationItems,    SaveLocationItems,
-    GetInventoryItem,   NewInventoryItem,    GetItemsOfGenericAndBrand, SaveInventoryItem, GetItemTerms,
-    GetItemRegistrations, NewItemRegistrations, SaveItemRegistrations, GetItemUnits, NewItemUnits,
-    SaveItemUnits,      GetItemPictures,     SaveItemPictures,      GetItemDiscontinuation, SaveItemDiscontinuation,
-    NewBrand,           GetBrands,           GetBrand,              SaveBrands,              NewGeneric,
-    GetGenerics,        GetGeneric,          SaveGenerics,          GetUnitOfMeasure,        NewUnitOfMeasure,
-    GetUnitsOfMeasure,  SaveUnitsOfMeasure,  GetDepartment,         NewDepartment,           SaveDepartments,
-    CheckParentUOM,     GetUnitItems,        NewReorderLevel,       GetReorderLevel,         GetReorderLevels,
-    SaveReorderLevels,  NewUnitItems,        GetUnitItem,           SaveUnitItems,           GetItemsForUnit,
-    GetCategoryPrices,  GetCategoryPriceRows, GetCategoryPrice,     NewCategoryPrices,       SaveCategoryPrices,
-    GetSupplier,        NewSupplier,         GetSuppliers,          SaveSuppliers,           GetSupplierCandidates,
-    GetSupplierItems,   NewSupplierItems,    GetSupplierItem,       GetAllSupplierItems,     SaveSupplierItems};
+inline constexpr FacadeOperationInfo kOperations[] = {GetInventoryItems,
+                                                      GetDepartments,
+                                                      NewUnitSetting,
+                                                      GetUnitSetting,
+                                                      GetInventoryUnits,
+                                                      SaveUnitSetting,
+                                                      NewUnitDepartment,
+                                                      GetUnitDepartment,
+                                                      GetUnitDepartments,
+                                                      SaveUnitDepartments,
+                                                      NewDepartmentUser,
+                                                      GetDepartmentUser,
+                                                      GetDepartmentUsers,
+                                                      SaveDepartmentUsers,
+                                                      GetPriceCategories,
+                                                      GetDocumentNumbers,
+                                                      SaveDocumentNumbers,
+                                                      GetUnitUserRows,
+                                                      NewCurrencyRates,
+                                                      GetCurrencyRates,
+                                                      SaveCurrencyRates,
+                                                      GetUnitDepartmentRows,
+                                                      GetDepartmentUserRows,
+                                                      GetFooters,
+                                                      GetFooter,
+                                                      NewFooter,
+                                                      SaveFooters,
+                                                      GetCodeSysLinks,
+                                                      GetCodeSysLink,
+                                                      NewCodeSysLink,
+                                                      SaveCodeSysLinks,
+                                                      NewDepartmentLocation,
+                                                      GetDepartmentLocations,
+                                                      SaveDepartmentLocations,
+                                                      GetLocationItem,
+                                                      NewLocationItem,
+                                                      GetLocationItems,
+                                                      SaveLocationItems,
+                                                      GetInventoryItem,
+                                                      NewInventoryItem,
+                                                      GetItemsOfGenericAndBrand,
+                                                      SaveInventoryItem,
+                                                      GetItemTerms,
+                                                      GetItemRegistrations,
+                                                      NewItemRegistrations,
+                                                      SaveItemRegistrations,
+                                                      GetItemUnits,
+                                                      NewItemUnits,
+                                                      SaveItemUnits,
+                                                      GetItemPictures,
+                                                      SaveItemPictures,
+                                                      GetItemDiscontinuation,
+                                                      SaveItemDiscontinuation,
+                                                      NewBrand,
+                                                      GetBrands,
+                                                      GetBrand,
+                                                      SaveBrands,
+                                                      NewGeneric,
+                                                      GetGenerics,
+                                                      GetGeneric,
+                                                      SaveGenerics,
+                                                      GetUnitOfMeasure,
+                                                      NewUnitOfMeasure,
+                                                      GetUnitsOfMeasure,
+                                                      SaveUnitsOfMeasure,
+                                                      GetDepartment,
+                                                      NewDepartment,
+                                                      SaveDepartments,
+                                                      CheckParentUOM,
+                                                      GetUnitItems,
+                                                      NewReorderLevel,
+                                                      GetReorderLevel,
+                                                      GetReorderLevels,
+                                                      SaveReorderLevels,
+                                                      NewUnitItems,
+                                                      GetUnitItem,
+                                                      SaveUnitItems,
+                                                      GetItemsForUnit,
+                                                      GetCategoryPrices,
+                                                      GetCategoryPriceRows,
+                                                      GetCategoryPrice,
+                                                      NewCategoryPrices,
+                                                      SaveCategoryPrices,
+                                                      GetSupplier,
+                                                      NewSupplier,
+                                                      GetSuppliers,
+                                                      SaveSuppliers,
+                                                      GetSupplierCandidates,
+                                                      GetSupplierItems,
+                                                      NewSupplierItems,
+                                                      GetSupplierItem,
+                                                      GetAllSupplierItems,
+                                                      SaveSupplierItems};
 
 } // namespace qor::InventoryAdminFacade

@@ -13,8 +13,8 @@ using enum FacadeAccess;
 
 // The module list is "<i>", each module number followed by "</i><i>", then "</i>"; personId -1
 // for none. 1 when the casebook is in the outbox.
-inline constexpr FacadeOp<int(int journalTypeId, int patientId, QString modules, int addressId, int personId,
-                              int unitId, QString comment)>
+inline constexpr FacadeOp<int(int journalTypeId, int patientId, QString modules, int addressId, int personId, int unitId,
+                              QString comment)>
     SendCaseBook{kCoClass, "SendCaseBook", Write};
 
 // Files a received casebook (the text the "QorCasebook" message carries, inflated) in the

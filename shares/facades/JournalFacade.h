@@ -48,23 +48,23 @@ inline constexpr Op<FacadeDataSet(int journalTypeId)> GetModuleList{kCoClass, "G
 // FirstSignedVersion, Draft, UseTime, Private, OwnedByName, OwnedByTitle.
 inline constexpr Op<FacadeDataSet(int dataRowId)> GetDataRow{kCoClass, "GetDataRow", Read};
 // As GetJournal, the rows whose id is above maxDataRowId; records nothing.
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int maxDataRowId)> GetNewDataRows{
-    kCoClass, "GetNewDataRows", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int maxDataRowId)> GetNewDataRows{kCoClass, "GetNewDataRows",
+                                                                                                      Read};
 // Records of DataRowID, Version and Data (the zlib-compressed rendered row), kept for the
 // caller alone.
 inline constexpr Op<void(FacadeRows cache)> SaveDataCache{kCoClass, "SaveDataCache", Write};
 // DataDate, DataRowID of GetJournal's rows that are not deleted.
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetJournalDates{kCoClass, "GetJournalDates",
-                                                                                    Read};
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int lastDataRowId)> GetNewDataRowDates{
-    kCoClass, "GetNewDataRowDates", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetJournalDates{kCoClass, "GetJournalDates", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int lastDataRowId)> GetNewDataRowDates{kCoClass,
+                                                                                                           "GetNewDataRowDates",
+                                                                                                           Read};
 inline constexpr Op<void(QList<int> dataRowIds, bool isPrivate)> SetPrivate{kCoClass, "SetPrivate", Write};
 // Closes the caller's open access of the casebook that GetJournal recorded.
 inline constexpr Op<void(int patientId, int journalTypeId)> CloseJournal{kCoClass, "CloseJournal", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetJournal, GetModuleList, GetDataRow, GetNewDataRows, SaveDataCache, GetJournalDates, GetNewDataRowDates,
-    SetPrivate, CloseJournal,
+    GetJournal,      GetModuleList,      GetDataRow, GetNewDataRows, SaveDataCache,
+    GetJournalDates, GetNewDataRowDates, SetPrivate, CloseJournal,
 };
 
 } // namespace qor::JournalFacade

@@ -34,8 +34,7 @@ QList<FieldDef> RowKey()
 
 QList<FieldDef> AddressFields()
 {
-    return {Text(kAddress1, kAddressSize), Text(kAddress2, kAddressSize), Text(kZipCode, kZipCodeSize),
-            Text(kCity, kNameSize)};
+    return {Text(kAddress1, kAddressSize), Text(kAddress2, kAddressSize), Text(kZipCode, kZipCodeSize), Text(kCity, kNameSize)};
 }
 
 } // namespace
@@ -53,26 +52,28 @@ DataRowModule ResultModule()
 {
     return {.coClass = kCoClass,
             .table = QStringLiteral("lab_results"),
-            .fields = {Integer(kOrderDataRowID), Text(kLID, kLIDSize), Text(kPriority, kPrioritySize),
-                       Text(kStatus, kStatusSize), Memo(kComment), Memo(kObserversComment), Memo(kAnamnesis),
-                       Integer(kReferredBy)},
+            .fields = {Integer(kOrderDataRowID), Text(kLID, kLIDSize), Text(kPriority, kPrioritySize), Text(kStatus, kStatusSize),
+                       Memo(kComment), Memo(kObserversComment), Memo(kAnamnesis), Integer(kReferredBy)},
             .moduleId = kLabModuleID};
 }
 
 QList<FieldDef> OrderItemFields()
 {
-    return RowKey() + QList<FieldDef>{Text(kAnalysis, kAnalysisSize), Text(kSpecimen, kAnalysisSize),
-                                      Text(kSpecimenCode, kCodeSize),  Text(kLocation, kAnalysisSize),
-                                      Text(kLocationCode, kCodeSize),  Money(kCost),
-                                      Text(kExternalCode, kCodeSize),  Moment(kSampleTime),
+    return RowKey() + QList<FieldDef>{Text(kAnalysis, kAnalysisSize),
+                                      Text(kSpecimen, kAnalysisSize),
+                                      Text(kSpecimenCode, kCodeSize),
+                                      Text(kLocation, kAnalysisSize),
+                                      Text(kLocationCode, kCodeSize),
+                                      Money(kCost),
+                                      Text(kExternalCode, kCodeSize),
+                                      Moment(kSampleTime),
                                       Integer(kSortOrder)};
 }
 
 QList<FieldDef> AddInfoFields()
 {
-    return RowKey() + QList<FieldDef>{Text(kName, kNameSize),          Text(kCode, kCodeSize),
-                                      Text(kInfoType, kInfoTypeSize),  Text(kLimitLow, kLimitSize),
-                                      Text(kLimitHigh, kLimitSize),    Text(kLimitUnit, kLimitSize),
+    return RowKey() + QList<FieldDef>{Text(kName, kNameSize),      Text(kCode, kCodeSize),       Text(kInfoType, kInfoTypeSize),
+                                      Text(kLimitLow, kLimitSize), Text(kLimitHigh, kLimitSize), Text(kLimitUnit, kLimitSize),
                                       Text(kValue, kValueSize)};
 }
 
@@ -95,19 +96,26 @@ QList<FieldDef> CopyToFields()
 
 QList<FieldDef> ResultGroupFields()
 {
-    return RowKey() + QList<FieldDef>{Integer(kGroupID),       Text(kSpecimen, kAnalysisSize),
-                                      Text(kLocation, kAnalysisSize), Memo(kGroupComment),
-                                      Moment(kSampleTime),     Moment(kReportedTime)};
+    return RowKey() +
+           QList<FieldDef>{
+               Integer(kGroupID),   Text(kSpecimen, kAnalysisSize), Text(kLocation, kAnalysisSize), Memo(kGroupComment),
+               Moment(kSampleTime), Moment(kReportedTime)};
 }
 
 QList<FieldDef> ResultLineFields()
 {
-    return RowKey() + QList<FieldDef>{Integer(kGroupID),          Text(kAnalysis, kAnalysisSize),
-                                      Text(kExternalCode, kCodeSize), Text(kResult, kResultSize),
-                                      Text(kUnit, kCodeSize),      Text(kRange, kCodeSize),
-                                      Flag(kPathological),         Text(kStatus, kInfoTypeSize),
-                                      Memo(kAnalysisComment),      Integer(kResultExtID),
-                                      Memo(kResultText),           Bytes(kResultImage)};
+    return RowKey() + QList<FieldDef>{Integer(kGroupID),
+                                      Text(kAnalysis, kAnalysisSize),
+                                      Text(kExternalCode, kCodeSize),
+                                      Text(kResult, kResultSize),
+                                      Text(kUnit, kCodeSize),
+                                      Text(kRange, kCodeSize),
+                                      Flag(kPathological),
+                                      Text(kStatus, kInfoTypeSize),
+                                      Memo(kAnalysisComment),
+                                      Integer(kResultExtID),
+                                      Memo(kResultText),
+                                      Bytes(kResultImage)};
 }
 
 QList<FieldDef> LabFields()
@@ -133,14 +141,14 @@ QList<FieldDef> AttentionFields()
 
 QList<FieldDef> RecentEventFields()
 {
-    return {Integer(kDataRowID),          Moment(QStringLiteral("DataDate")), Text(kPriority, kPrioritySize),
-            Integer(kIsResult),           Text(kAddressName, kNameSize),      Text(kAddress1, kAddressSize)};
+    return {Integer(kDataRowID), Moment(QStringLiteral("DataDate")), Text(kPriority, kPrioritySize),
+            Integer(kIsResult),  Text(kAddressName, kNameSize),      Text(kAddress1, kAddressSize)};
 }
 
 QList<FieldDef> RecentResultFields()
 {
-    return {Integer(kDataRowID),          Moment(kSampleTime),   Integer(kResultExtID), Text(kAnalysis, kAnalysisSize),
-            Text(kResult, kResultSize),   Text(kUnit, kCodeSize), Flag(kPathological)};
+    return {Integer(kDataRowID),        Moment(kSampleTime),    Integer(kResultExtID), Text(kAnalysis, kAnalysisSize),
+            Text(kResult, kResultSize), Text(kUnit, kCodeSize), Flag(kPathological)};
 }
 
 QList<FieldDef> SentMessageFields()

@@ -128,12 +128,12 @@ inline constexpr int kPrioritySize = 1;
 inline constexpr int kStatusSize = 3;
 
 // Server codes of the lab operations.
-inline constexpr int kOrderRowsCode = 540;          // not exactly one order or result row sent
-inline constexpr int kNotAnOrderCode = 541;         // the data row is no lab order
-inline constexpr int kNotAResultCode = 542;         // the data row is no lab result
-inline constexpr int kUnknownLaboratoryCode = 543;  // an AddressId that names no laboratory of the unit
-inline constexpr int kPriorityRefusedCode = 544;    // a priority other than "R" or "S"
-inline constexpr int kLineRefusedCode = 545;        // a line without analysis, or a group id no group has
+inline constexpr int kOrderRowsCode = 540;           // not exactly one order or result row sent
+inline constexpr int kNotAnOrderCode = 541;          // the data row is no lab order
+inline constexpr int kNotAResultCode = 542;          // the data row is no lab result
+inline constexpr int kUnknownLaboratoryCode = 543;   // an AddressId that names no laboratory of the unit
+inline constexpr int kPriorityRefusedCode = 544;     // a priority other than "R" or "S"
+inline constexpr int kLineRefusedCode = 545;         // a line without analysis, or a group id no group has
 inline constexpr int kOrderOfOtherPatientCode = 546; // a result linked to another casebook's order
 
 // The order rows: the common data row fields, then ReferredBy, ReplyTo (user data ids), Priority
@@ -196,8 +196,8 @@ inline constexpr Op<OrderSet(int dataRowId)> GetOrder{kCoClass, "GetOrder", Read
 inline constexpr Op<OrderSet(int dataRowId, int version)> GetOrderVersion{kCoClass, "GetOrderVersion", Read};
 // The order row (New, Modified or Deleted: one row), then every line of the version the save
 // makes; LabAddress is read for a new order only. Answers the DataRowID.
-inline constexpr Op<int(FacadeDelta order, FacadeRows items, FacadeRows addInfo, FacadeRows labAddress,
-                        FacadeRows medication, FacadeRows copyTo)>
+inline constexpr Op<int(FacadeDelta order, FacadeRows items, FacadeRows addInfo, FacadeRows labAddress, FacadeRows medication,
+                        FacadeRows copyTo)>
     SaveOrder{kCoClass, "SaveOrder", Write};
 // The newest version of every order of the casebook that is not deleted: the order row's fields,
 // then AddressName and ResultCount (the results linked to it).
@@ -214,8 +214,8 @@ inline constexpr Op<ResultSet(int dataRowId)> GetResult{kCoClass, "GetResult", R
 inline constexpr Op<ResultSet(int dataRowId, int version)> GetResultVersion{kCoClass, "GetResultVersion", Read};
 // The result row (one row New, Modified or Deleted), then every group and line of the version
 // the save makes; LabAddress is read for a new result only. Answers the DataRowID.
-inline constexpr Op<int(FacadeDelta result, FacadeRows groups, FacadeRows lines, FacadeRows labAddress,
-                        FacadeRows medication, FacadeRows copyTo)>
+inline constexpr Op<int(FacadeDelta result, FacadeRows groups, FacadeRows lines, FacadeRows labAddress, FacadeRows medication,
+                        FacadeRows copyTo)>
     SaveResult{kCoClass, "SaveResult", Write};
 // The newest version of every result of the casebook that is not deleted, one row per group
 // (a result without groups has one row with a null GroupId), newest first: the result row's
@@ -228,8 +228,7 @@ inline constexpr Op<FacadeDataSet(int resultDataRowId)> GetResultOrder{kCoClass,
 // DataRowID of each result linked to the order, oldest first.
 inline constexpr Op<FacadeDataSet(int orderDataRowId)> GetOrderResults{kCoClass, "GetOrderResults", Read};
 // Links the result to the order in a new version of the result; order 0 unlinks it.
-inline constexpr Op<void(int orderDataRowId, int resultDataRowId)> LinkResultToOrder{kCoClass, "LinkResultToOrder",
-                                                                                     Write};
+inline constexpr Op<void(int orderDataRowId, int resultDataRowId)> LinkResultToOrder{kCoClass, "LinkResultToOrder", Write};
 // The lines of the result's newest version (ResultLineFields).
 inline constexpr Op<FacadeDataSet(int resultDataRowId)> GetResultAnalyses{kCoClass, "GetResultAnalyses", Read};
 
@@ -242,32 +241,29 @@ inline constexpr Op<bool(QString eid)> HasExternalCatalog{kCoClass, "HasExternal
 // The seven recordsets of a catalogue; empty ones for an unknown catalogue.
 inline constexpr Op<CatalogSet(int catId)> GetCatalog{kCoClass, "GetCatalog", Read};
 // The users of the unit who may refer in that casebook type (ReferringUserFields), by name.
-inline constexpr Op<FacadeDataSet(int unitId, int journalTypeId)> GetReferringUsers{kCoClass, "GetReferringUsers",
-                                                                                    Read};
+inline constexpr Op<FacadeDataSet(int unitId, int journalTypeId)> GetReferringUsers{kCoClass, "GetReferringUsers", Read};
 // The patient's attention signals in force of the categories (letters, "B" contagious blood,
 // "P" pregnancy) (AttentionFields).
 inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, QString categories)> GetAttentionSignals{
     kCoClass, "GetAttentionSignals", Read};
 
 // At most maxRows of the casebook's newest orders and results, newest first (RecentEventFields).
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int maxRows)> GetRecentEvents{
-    kCoClass, "GetRecentEvents", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int maxRows)> GetRecentEvents{kCoClass, "GetRecentEvents",
+                                                                                                  Read};
 // At most maxRows of the casebook's newest result lines, by sample time (RecentResultFields).
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int maxRows)> GetRecentResults{
-    kCoClass, "GetRecentResults", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int maxRows)> GetRecentResults{kCoClass, "GetRecentResults",
+                                                                                                   Read};
 
 // The unit's signed orders still tracked whose results' status is none or not in the
 // comma-framed status list (",CO,ACO,X,"): DataRowID, Version, JournalTypeID, OwnedBy,
 // DataDate, SignedBy, FirstSignedVersion, Priority, AddressId, AddressName, PatientID,
 // PatientName, CodeNumber, CodeNumberType, BirthDate, RequestedSampleTime, ResultStatus,
 // ReferredBy, ReplyTo.
-inline constexpr Op<FacadeDataSet(int unitId, QString statusList)> GetOrdersToTrack{kCoClass, "GetOrdersToTrack",
-                                                                                    Read};
+inline constexpr Op<FacadeDataSet(int unitId, QString statusList)> GetOrdersToTrack{kCoClass, "GetOrdersToTrack", Read};
 // The unit's results dated in [from, to] (dates): DataRowID, Version, JournalTypeID, OwnedBy,
 // DataDate, SignedBy, FirstSignedVersion, Priority, AddressId, AddressName, PatientID,
 // PatientName, CodeNumber, CodeNumberType, BirthDate, Status, PathologicalResult.
-inline constexpr Op<FacadeDataSet(int unitId, QDate from, QDate to)> GetResultsToTrack{kCoClass, "GetResultsToTrack",
-                                                                                       Read};
+inline constexpr Op<FacadeDataSet(int unitId, QDate from, QDate to)> GetResultsToTrack{kCoClass, "GetResultsToTrack", Read};
 // Ends the tracking of the order; `version` must be the newest.
 inline constexpr Op<void(int dataRowId, int version)> RemoveFromTracking{kCoClass, "RemoveFromTracking", Write};
 // The unit's results dated that day: UserID (the owner's), SignedBy.
@@ -281,12 +277,11 @@ inline constexpr Op<FacadeDataSet(int dataRowId)> GetSentMessages{kCoClass, "Get
 inline constexpr Op<int(int dataRowId)> GetToSendEntries{kCoClass, "GetToSendEntries", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    NewOrder,         GetOrder,          GetOrderVersion,   SaveOrder,          GetOrders,
-    SignDataRow,      SignResult,        NewResult,         GetResult,          GetResultVersion,
-    SaveResult,       GetResults,        IsResult,          GetResultOrder,     GetOrderResults,
-    LinkResultToOrder, GetResultAnalyses, GetLabs,          GetLabCatalogs,     HasExternalCatalog,
-    GetCatalog,       GetReferringUsers, GetAttentionSignals, GetRecentEvents,  GetRecentResults,
-    GetOrdersToTrack, GetResultsToTrack, RemoveFromTracking, GetResultsOfDay,   GetOpenOrders,
+    NewOrder,         GetOrder,           GetOrderVersion,   SaveOrder,          GetOrders,           SignDataRow,
+    SignResult,       NewResult,          GetResult,         GetResultVersion,   SaveResult,          GetResults,
+    IsResult,         GetResultOrder,     GetOrderResults,   LinkResultToOrder,  GetResultAnalyses,   GetLabs,
+    GetLabCatalogs,   HasExternalCatalog, GetCatalog,        GetReferringUsers,  GetAttentionSignals, GetRecentEvents,
+    GetRecentResults, GetOrdersToTrack,   GetResultsToTrack, RemoveFromTracking, GetResultsOfDay,     GetOpenOrders,
     GetSentMessages,  GetToSendEntries,
 };
 

@@ -9,10 +9,20 @@ using namespace Fields;
 
 QList<FieldDef> MailFields()
 {
-    return {Integer(kMailID),          Integer(kSender),   Text(kSubject, kSubjectSize), Memo(kBody),
-            Moment(kSendDate),         Moment(kReadDate),  Flag(kReturnReceipt),         Text(kSenderAsText, kNameSize),
-            Text(kReceiverAsText, kNameSize + 3), Flag(kNotified), Text(kImportance, 1), Integer(kPatientID),
-            Text(kLocation, 1),        Integer(kOwner)};
+    return {Integer(kMailID),
+            Integer(kSender),
+            Text(kSubject, kSubjectSize),
+            Memo(kBody),
+            Moment(kSendDate),
+            Moment(kReadDate),
+            Flag(kReturnReceipt),
+            Text(kSenderAsText, kNameSize),
+            Text(kReceiverAsText, kNameSize + 3),
+            Flag(kNotified),
+            Text(kImportance, 1),
+            Integer(kPatientID),
+            Text(kLocation, 1),
+            Integer(kOwner)};
 }
 
 QList<FieldDef> AttachmentFields()
@@ -27,8 +37,8 @@ QList<FieldDef> ReceiverFields()
 
 QList<FieldDef> ListFields()
 {
-    return MailFields() + QList<FieldDef>{Integer(kFolderID),         Text(kPatientName, kNameSize), Moment(kBirthDate),
-                                          Text(kCodeNumberType, 10),  Text(kCodeNumber, 40),         Integer(kAttachmentCount),
+    return MailFields() + QList<FieldDef>{Integer(kFolderID),        Text(kPatientName, kNameSize), Moment(kBirthDate),
+                                          Text(kCodeNumberType, 10), Text(kCodeNumber, 40),         Integer(kAttachmentCount),
                                           Moment(kCreatedDate)};
 }
 

@@ -72,11 +72,11 @@ using MailRecordsets = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>;
 
 // Every operation that names a user takes the session's user only; a message is read and
 // changed by the owner of its mailbox only.
-inline constexpr FacadeOp<void(FacadeRows mail, FacadeRows attachments, FacadeRows receivers)> UpdateDraft{
-    kCoClass, "UpdateDraft", Write};
+inline constexpr FacadeOp<void(FacadeRows mail, FacadeRows attachments, FacadeRows receivers)> UpdateDraft{kCoClass,
+                                                                                                           "UpdateDraft", Write};
 // The new draft's id.
-inline constexpr FacadeOp<int(FacadeRows mail, FacadeRows attachments, FacadeRows receivers)> SaveDraft{
-    kCoClass, "SaveDraft", Write};
+inline constexpr FacadeOp<int(FacadeRows mail, FacadeRows attachments, FacadeRows receivers)> SaveDraft{kCoClass, "SaveDraft",
+                                                                                                        Write};
 inline constexpr FacadeOp<void(int mailId)> DeleteMail{kCoClass, "DeleteMail", Write};
 inline constexpr FacadeOp<MailRecordsets()> NewMail{kCoClass, "NewMail", Read};
 inline constexpr FacadeOp<MailRecordsets(int mailId)> GetMail{kCoClass, "GetMail", Read};
@@ -88,10 +88,9 @@ inline constexpr FacadeOp<FacadeDataSet(int userId)> GetFolders{kCoClass, "GetFo
 // The id of the last folder added or changed; 0 when only deleted.
 inline constexpr FacadeOp<int(FacadeDelta folder)> SaveFolder{kCoClass, "SaveFolder", Write};
 // The sent message's id.
-inline constexpr FacadeOp<int(FacadeRows mail, FacadeRows attachments, FacadeRows receivers)> SendMail{
-    kCoClass, "SendMail", Write};
-inline constexpr FacadeOp<void(int mailId, QString receiptSubject, QString receiptText)> MarkRead{
-    kCoClass, "MarkRead", Write};
+inline constexpr FacadeOp<int(FacadeRows mail, FacadeRows attachments, FacadeRows receivers)> SendMail{kCoClass, "SendMail",
+                                                                                                       Write};
+inline constexpr FacadeOp<void(int mailId, QString receiptSubject, QString receiptText)> MarkRead{kCoClass, "MarkRead", Write};
 inline constexpr FacadeOp<void(FacadeRows moves)> MoveToFolder{kCoClass, "MoveToFolder", Write};
 // PatientID -1 counts every unread message.
 inline constexpr FacadeOp<int(int userId, int patientId)> GetUnreadCount{kCoClass, "GetUnreadCount", Read};
@@ -100,8 +99,9 @@ inline constexpr FacadeOp<FacadeDataSet(int reserved)> GetNewMail{kCoClass, "Get
 // PatientID 0 gives every unread message.
 inline constexpr FacadeOp<FacadeDataSet(int userId, int patientId)> GetUnreadMail{kCoClass, "GetUnreadMail", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {
-    UpdateDraft, SaveDraft,  DeleteMail, NewMail,  GetMail,      GetSentMail,    GetMailList, NewFolder,    GetFolder,
-    GetFolders,  SaveFolder, SendMail,   MarkRead, MoveToFolder, GetUnreadCount, GetNewMail,  GetUnreadMail};
+inline constexpr FacadeOperationInfo kOperations[] = {UpdateDraft, SaveDraft,    DeleteMail, NewMail,      GetMail,
+                                                      GetSentMail, GetMailList,  NewFolder,  GetFolder,    GetFolders,
+                                                      SaveFolder,  SendMail,     MarkRead,   MoveToFolder, GetUnreadCount,
+                                                      GetNewMail,  GetUnreadMail};
 
 } // namespace qor::MailFacade

@@ -24,8 +24,10 @@ QList<FieldDef> ListFieldDefs()
 QList<FieldDef> ItemFieldDefs()
 {
     using namespace ItemFields;
-    return {Integer(kMeasureItemId), Integer(kParentMeasureItemId), Text(kName, kNameSize), Text(kCode, kCodeSize),
-            Memo(kDescription), Flag(kFolder), Integer(kMeasureListId)};
+    return {Integer(kMeasureItemId), Integer(kParentMeasureItemId),
+            Text(kName, kNameSize),  Text(kCode, kCodeSize),
+            Memo(kDescription),      Flag(kFolder),
+            Integer(kMeasureListId)};
 }
 
 QList<FieldDef> SearchFieldDefs()

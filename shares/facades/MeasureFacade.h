@@ -62,12 +62,11 @@ inline constexpr FacadeOp<FacadeDataSet(int measureListId)> GetMeasureListItems{
 // The list's procedures whose code starts with codeText, or (codeText empty) whose name starts
 // with nameText, or holds it anywhere with fullText; case-insensitive, by code. Both texts empty
 // finds nothing.
-inline constexpr FacadeOp<FacadeDataSet(int measureListId, QString codeText, QString nameText, bool fullText)>
-    FindMeasures{kCoClass, "FindMeasures", Read};
+inline constexpr FacadeOp<FacadeDataSet(int measureListId, QString codeText, QString nameText, bool fullText)> FindMeasures{
+    kCoClass, "FindMeasures", Read};
 // The list (ListFields); empty for an unknown list.
 inline constexpr FacadeOp<FacadeDataSet(int measureListId)> GetMeasureList{kCoClass, "GetMeasureList", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetMeasureLists, GetMeasureListItems, FindMeasures,
-                                                      GetMeasureList};
+inline constexpr FacadeOperationInfo kOperations[] = {GetMeasureLists, GetMeasureListItems, FindMeasures, GetMeasureList};
 
 } // namespace qor::MeasureFacade

@@ -17,9 +17,9 @@ DataRowModule MeasurementModule()
 
 QList<FieldDef> ItemFields()
 {
-    return {Integer(kDataRowID),   Integer(kVersion),       Integer(kItemID),   Integer(kTermID),
-            Text(kTermName, kTermNameSize), Text(kUnit, kUnitSize), Flag(kDeviation), Moment(kItemDate),
-            Integer(kSortOrder),   Text(kTermValue, kTermValueSize), Memo(kComment)};
+    return {Integer(kDataRowID),    Integer(kVersion), Integer(kItemID),  Integer(kTermID),    Text(kTermName, kTermNameSize),
+            Text(kUnit, kUnitSize), Flag(kDeviation),  Moment(kItemDate), Integer(kSortOrder), Text(kTermValue, kTermValueSize),
+            Memo(kComment)};
 }
 
 QList<FieldDef> ValueFields()

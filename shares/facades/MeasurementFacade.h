@@ -50,10 +50,10 @@ inline constexpr int kTermValueSize = 500;
 inline constexpr int kTemplateNameSize = 100;
 
 // Server codes of the measurement operations.
-inline constexpr int kMeasurementRowsCode = 720;   // a save carries one measurement row
-inline constexpr int kNameMissingCode = 721;       // a measurement without a name
-inline constexpr int kItemRefusedCode = 722;       // an item without a known term, or a repeated ItemID
-inline constexpr int kValueRefusedCode = 723;      // a value of no item, or no value of the item's term
+inline constexpr int kMeasurementRowsCode = 720; // a save carries one measurement row
+inline constexpr int kNameMissingCode = 721;     // a measurement without a name
+inline constexpr int kItemRefusedCode = 722;     // an item without a known term, or a repeated ItemID
+inline constexpr int kValueRefusedCode = 723;    // a value of no item, or no value of the item's term
 
 // Name (500) and Comment (memo, null when empty) in the table measurement_rows; client module 13.
 DataRowModule MeasurementModule();
@@ -82,42 +82,39 @@ inline constexpr Op<MeasurementSet()> NewMeasurement{kCoClass, "NewMeasurement",
 // The measurement row (one row New, Modified or Deleted, 720 otherwise), then every item and
 // value of the version the save makes; a deleted measurement keeps its last items. A row sent
 // with SignedBy set is signed at once. Answers the DataRowID.
-inline constexpr Op<int(FacadeDelta measurement, FacadeRows items, FacadeRows values)> SaveMeasurement{
-    kCoClass, "SaveMeasurement", Write};
+inline constexpr Op<int(FacadeDelta measurement, FacadeRows items, FacadeRows values)> SaveMeasurement{kCoClass,
+                                                                                                       "SaveMeasurement", Write};
 // The newest version of every measurement of the casebook that is not deleted and that the caller
 // may see (the module's data row fields), newest DataDate first.
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetMeasurementList{kCoClass,
-                                                                                        "GetMeasurementList", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetMeasurementList{kCoClass, "GetMeasurementList", Read};
 // The newest version with its items and values; empty recordsets for no such measurement.
 inline constexpr Op<MeasurementSet(int dataRowId)> GetMeasurement{kCoClass, "GetMeasurement", Read};
 // Signs that version, which must be the newest.
 inline constexpr Op<void(int dataRowId, int version)> SignMeasurement{kCoClass, "SignMeasurement", Write};
-inline constexpr Op<MeasurementSet(int dataRowId, int version)> GetMeasurementVersion{
-    kCoClass, "GetMeasurementVersion", Read};
+inline constexpr Op<MeasurementSet(int dataRowId, int version)> GetMeasurementVersion{kCoClass, "GetMeasurementVersion", Read};
 // The templates of the casebook type and those of every type, by name.
-inline constexpr Op<FacadeDataSet(int journalTypeId)> GetMeasurementTemplates{kCoClass, "GetMeasurementTemplates",
-                                                                              Read};
+inline constexpr Op<FacadeDataSet(int journalTypeId)> GetMeasurementTemplates{kCoClass, "GetMeasurementTemplates", Read};
 // Every item term, by name.
 inline constexpr Op<FacadeDataSet()> GetMeasurementItemList{kCoClass, "GetMeasurementItemList", Read};
 // The terms of a template in their order.
 inline constexpr Op<FacadeDataSet(int measurementTemplateId)> GetTemplateItems{kCoClass, "GetTemplateItems", Read};
 // At most maxCount (>= 0) of the casebook's newest measurements as GetMeasurementList gives them,
 // newest DataDate first.
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int maxCount)> GetLatestMeasurements{
-    kCoClass, "GetLatestMeasurements", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int maxCount)> GetLatestMeasurements{kCoClass,
+                                                                                                         "GetLatestMeasurements",
+                                                                                                         Read};
 // The non-empty values of those terms of the casebook's measurements with an ItemDate in
 // [from, to], oldest first.
 inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, QDateTime from, QDateTime to, QList<int> termIds)>
     GetItemSeries{kCoClass, "GetItemSeries", Read};
 // Every measurement of the casebook as GetMeasurementList, with the items and values of each
 // (joined by DataRowID and Version).
-inline constexpr Op<MeasurementSet(int patientId, int journalTypeId)> GetAllMeasurements{kCoClass,
-                                                                                         "GetAllMeasurements", Read};
+inline constexpr Op<MeasurementSet(int patientId, int journalTypeId)> GetAllMeasurements{kCoClass, "GetAllMeasurements", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    NewMeasurement,          SaveMeasurement,        GetMeasurementList, GetMeasurement,
-    SignMeasurement,         GetMeasurementVersion,  GetMeasurementTemplates, GetMeasurementItemList,
-    GetTemplateItems,        GetLatestMeasurements,  GetItemSeries,      GetAllMeasurements,
+    NewMeasurement,   SaveMeasurement,       GetMeasurementList,      GetMeasurement,
+    SignMeasurement,  GetMeasurementVersion, GetMeasurementTemplates, GetMeasurementItemList,
+    GetTemplateItems, GetLatestMeasurements, GetItemSeries,           GetAllMeasurements,
 };
 
 } // namespace qor::MeasurementFacade

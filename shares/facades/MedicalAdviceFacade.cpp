@@ -11,8 +11,7 @@ namespace {
 
 QList<FieldDef> EntryFieldDefs(const QString& term, const QString& text)
 {
-    return {Integer(term), Text(text, kEntryTextSize), Integer(QStringLiteral("DataRowID")),
-            Integer(QStringLiteral("Version"))};
+    return {Integer(term), Text(text, kEntryTextSize), Integer(QStringLiteral("DataRowID")), Integer(QStringLiteral("Version"))};
 }
 
 } // namespace

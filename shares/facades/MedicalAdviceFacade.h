@@ -68,8 +68,9 @@ inline constexpr FacadeOp<MedicalAdviceRecord()> GetNewMedicalAdvice{kCoClass, "
 // The newest version of the advice, deleted or not, with its entries; empty for no such row.
 inline constexpr FacadeOp<MedicalAdviceRecord(int dataRowId)> GetMedicalAdvice{kCoClass, "GetMedicalAdvice", Read};
 // That version with its entries; empty for no such version.
-inline constexpr FacadeOp<MedicalAdviceRecord(int dataRowId, int version)> GetMedicalAdviceVersion{
-    kCoClass, "GetMedicalAdviceVersion", Read};
+inline constexpr FacadeOp<MedicalAdviceRecord(int dataRowId, int version)> GetMedicalAdviceVersion{kCoClass,
+                                                                                                   "GetMedicalAdviceVersion",
+                                                                                                   Read};
 // Stores the advice's changed row (new, modified or deleted: exactly one, else 830) with the
 // entries as those of the version the save makes (a deleted row keeps those of its newest
 // version); every entry's term must be of its list (831). Answers the version the save made.
@@ -79,15 +80,13 @@ inline constexpr FacadeOp<FacadeDataSet(FacadeDelta row, FacadeRows givenTo, Fac
 inline constexpr FacadeOp<FacadeDataSet()> GetGivenByTerms{kCoClass, "GetGivenByTerms", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetGivenToTerms{kCoClass, "GetGivenToTerms", Read};
 // The entries of the casebook's advice rows the caller may read (their newest versions).
-inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetPatientGivenBy{
-    kCoClass, "GetPatientGivenBy", Read};
-inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetPatientGivenTo{
-    kCoClass, "GetPatientGivenTo", Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetPatientGivenBy{kCoClass, "GetPatientGivenBy", Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetPatientGivenTo{kCoClass, "GetPatientGivenTo", Read};
 
 // The casebook's health issue rows the caller may read (DataRowID, Version, Name of their newest
 // versions), the issues an advice is about.
-inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetPatientHealthIssues{
-    kCoClass, "GetPatientHealthIssues", Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetPatientHealthIssues{kCoClass,
+                                                                                                  "GetPatientHealthIssues", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {GetNewMedicalAdvice, GetMedicalAdvice,  GetMedicalAdviceVersion,
                                                       SaveMedicalAdvice,   GetGivenByTerms,   GetGivenToTerms,

@@ -30,8 +30,7 @@ inline constexpr FacadeOp<FacadeDataSet()> NewNote{kCoClass, "NewNote", Read};
 // No rows for a note that does not exist; a rights error for one the caller may not see.
 inline constexpr FacadeOp<FacadeDataSet(int noteId)> GetNote{kCoClass, "GetNote", Read};
 // The patient's unit notes of the unit and casebook notes of the journal type (0: none).
-inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId, int unitId)> GetNotes{kCoClass, "GetNotes",
-                                                                                                 Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId, int unitId)> GetNotes{kCoClass, "GetNotes", Read};
 // The inserted, changed and deleted notes; the number of notes stored.
 inline constexpr FacadeOp<int(FacadeDelta notes)> SaveNotes{kCoClass, "SaveNotes", Write};
 // The number of notes GetNotes gives.

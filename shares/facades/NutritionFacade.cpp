@@ -11,8 +11,8 @@ DataRowModule NutritionModule()
     return {.coClass = kCoClass,
             .table = QStringLiteral("nutrition_rows"),
             .fields = {Moment(kFromDate), Moment(kToDate), Text(kOccasion, kOccasionSize), Flag(kBreastMilk),
-                       Flag(kMothersMilkSubstitute), Flag(kNormalDiet), Flag(kSpecialDiet), Flag(kADVitamines),
-                       Flag(kOther), Text(kOtherText, kOtherTextSize), Memo(kComment)},
+                       Flag(kMothersMilkSubstitute), Flag(kNormalDiet), Flag(kSpecialDiet), Flag(kADVitamines), Flag(kOther),
+                       Text(kOtherText, kOtherTextSize), Memo(kComment)},
             .moduleId = kNutritionModuleID};
 }
 

@@ -19,8 +19,8 @@ QList<FieldDef> TemplateOccasionFields()
 
 QList<FieldDef> TemplateActivityFields()
 {
-    return {Integer(kOccasionTemplateID), Integer(kSortOrderOcc), Integer(kSortOrder), Text(kName, kTemplateNameSize),
-            Memo(kDescription),           Memo(kModule)};
+    return {Integer(kOccasionTemplateID),   Integer(kSortOrderOcc), Integer(kSortOrder),
+            Text(kName, kTemplateNameSize), Memo(kDescription),     Memo(kModule)};
 }
 
 } // namespace qor::OccasionTemplateFacade

@@ -46,8 +46,7 @@ using TemplateRecordsets = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSe
 
 // JournalTypeID, Name of the active casebook types the user may use in the unit, by name; only
 // for the session's own user and a unit the caller is a member of.
-inline constexpr FacadeOp<FacadeDataSet(int unitId, int userId)> GetUserJournalTypes{kCoClass, "GetUserJournalTypes",
-                                                                                       Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int userId)> GetUserJournalTypes{kCoClass, "GetUserJournalTypes", Read};
 
 // Templates are read by units with read access to their casebook type; they are written by
 // administrators (197) with that access too.
@@ -55,18 +54,20 @@ inline constexpr FacadeOp<TemplateItems(int occasionTemplateId)> GetTemplate{kCo
 inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetTemplates{kCoClass, "GetTemplates", Read};
 inline constexpr FacadeOp<TemplateRecordsets()> NewTemplate{kCoClass, "NewTemplate", Read};
 // Stores one template as a new template with its occasions and activities; its new id.
-inline constexpr FacadeOp<int(FacadeRows templateRow, FacadeRows occasions, FacadeRows activities)> SaveTemplate{
-    kCoClass, "SaveTemplate", Write};
+inline constexpr FacadeOp<int(FacadeRows templateRow, FacadeRows occasions, FacadeRows activities)> SaveTemplate{kCoClass,
+                                                                                                                 "SaveTemplate",
+                                                                                                                 Write};
 inline constexpr FacadeOp<void(int occasionTemplateId)> DeleteTemplate{kCoClass, "DeleteTemplate", Write};
 // Deletes the occasion with its activities; the later occasions move up by one.
-inline constexpr FacadeOp<void(int occasionTemplateId, int sortOrder)> DeleteTemplateOccasion{
-    kCoClass, "DeleteTemplateOccasion", Write};
+inline constexpr FacadeOp<void(int occasionTemplateId, int sortOrder)> DeleteTemplateOccasion{kCoClass, "DeleteTemplateOccasion",
+                                                                                              Write};
 // Deletes the activity; the later activities of its occasion move up by one.
 inline constexpr FacadeOp<void(int occasionTemplateId, int sortOrderOcc, int sortOrder)> DeleteTemplateActivity{
     kCoClass, "DeleteTemplateActivity", Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {
-    GetUserJournalTypes, GetTemplate, GetTemplates, NewTemplate, SaveTemplate, DeleteTemplate, DeleteTemplateOccasion,
-    DeleteTemplateActivity};
+inline constexpr FacadeOperationInfo kOperations[] = {GetUserJournalTypes,    GetTemplate,
+                                                      GetTemplates,           NewTemplate,
+                                                      SaveTemplate,           DeleteTemplate,
+                                                      DeleteTemplateOccasion, DeleteTemplateActivity};
 
 } // namespace qor::OccasionTemplateFacade

@@ -11,8 +11,8 @@ DataRowModule OptometryModule()
     return {.coClass = kCoClass,
             .table = QStringLiteral("optometry_rows"),
             .fields = {Integer(kMethod), Text(kMethodText, kMethodTextSize), Decimal(kWithoutGlassRight),
-                       Decimal(kWithoutGlassLeft), Decimal(kWithGlassRight), Decimal(kWithGlassLeft),
-                       Decimal(kBinokulart), Flag(kColorDefect), Memo(kComment)},
+                       Decimal(kWithoutGlassLeft), Decimal(kWithGlassRight), Decimal(kWithGlassLeft), Decimal(kBinokulart),
+                       Flag(kColorDefect), Memo(kComment)},
             .moduleId = kOptometryModuleID};
 }
 

@@ -23,11 +23,20 @@ FieldDef Decimal(const QString& name)
 // The drug fields prescription rows and drug records share.
 QList<FieldDef> DrugFields()
 {
-    return {Text(kName, kNameSize),          Text(kStrength, kStrengthSize), Decimal(kStrengthNum),
-            Text(kStrengthUnit, kStrengthUnitSize), Text(kForm, kFormSize), Text(kFormCode, kFormCodeSize),
-            Text(kATCCode, kATCCodeSize),    Text(kDrugID, kDrugIDSize),     Memo(kDosage),
-            Integer(kDosageCode),            Text(kIndication, kIndicationSize), Integer(kIndicationCode),
-            Memo(kComment),                  Flag(kDosdispense)};
+    return {Text(kName, kNameSize),
+            Text(kStrength, kStrengthSize),
+            Decimal(kStrengthNum),
+            Text(kStrengthUnit, kStrengthUnitSize),
+            Text(kForm, kFormSize),
+            Text(kFormCode, kFormCodeSize),
+            Text(kATCCode, kATCCodeSize),
+            Text(kDrugID, kDrugIDSize),
+            Memo(kDosage),
+            Integer(kDosageCode),
+            Text(kIndication, kIndicationSize),
+            Integer(kIndicationCode),
+            Memo(kComment),
+            Flag(kDosdispense)};
 }
 
 QList<FieldDef> RowKey()
@@ -41,11 +50,10 @@ DataRowModule PrescriptionDkModule()
 {
     return {.coClass = kCoClass,
             .table = QStringLiteral("prescdk_prescriptions"),
-            .fields = DrugFields() + QList<FieldDef>{Moment(kStartDate),          Moment(kEndDate),
-                                                     Integer(kPrescStatus),       Flag(kExternalPrescription),
-                                                     Integer(kOriginDataRowID),   Moment(kDoseChangedDate),
-                                                     Integer(kDoseChangedBy),     Integer(kDoseChangedDataRowID),
-                                                     Moment(kCanceledDate),       Integer(kCanceledBy),
+            .fields = DrugFields() + QList<FieldDef>{Moment(kStartDate), Moment(kEndDate), Integer(kPrescStatus),
+                                                     Flag(kExternalPrescription), Integer(kOriginDataRowID),
+                                                     Moment(kDoseChangedDate), Integer(kDoseChangedBy),
+                                                     Integer(kDoseChangedDataRowID), Moment(kCanceledDate), Integer(kCanceledBy),
                                                      Integer(kCancelDataRowID)},
             .moduleId = kPrescriptionDkModuleID};
 }
@@ -54,32 +62,38 @@ DataRowModule PrescriptionDkFormModule()
 {
     return {.coClass = kCoClass,
             .table = QStringLiteral("prescdk_forms"),
-            .fields = {Text(kDeliveryType, kLetterSize), Text(kPrescribersComment, kPrescribersCommentSize),
-                       Integer(kAddressID), Text(kDeliveryLocation, kDeliveryLocationSize),
-                       Text(kDeliveryLocationType, kLetterSize), Text(kLmsDbVersion, kCodeSize),
-                       Flag(kDoseSchemeCopy)},
+            .fields = {Text(kDeliveryType, kLetterSize), Text(kPrescribersComment, kPrescribersCommentSize), Integer(kAddressID),
+                       Text(kDeliveryLocation, kDeliveryLocationSize), Text(kDeliveryLocationType, kLetterSize),
+                       Text(kLmsDbVersion, kCodeSize), Flag(kDoseSchemeCopy)},
             .moduleId = kPrescriptionDkModuleID};
 }
 
 QList<FieldDef> DrugRecordFields()
 {
     return RowKey() + QList<FieldDef>{Integer(kPrescDataRowID)} + DrugFields() +
-           QList<FieldDef>{Integer(kIteration), Integer(kIterationInterval),
-                           Text(kIterationIntervalPeriod, kLetterSize), Integer(kSubstitute), Flag(kBenefit),
-                           Flag(kFormRenew), Flag(kNarcotic), Text(kDistributor, kTextSize)};
+           QList<FieldDef>{Integer(kIteration),
+                           Integer(kIterationInterval),
+                           Text(kIterationIntervalPeriod, kLetterSize),
+                           Integer(kSubstitute),
+                           Flag(kBenefit),
+                           Flag(kFormRenew),
+                           Flag(kNarcotic),
+                           Text(kDistributor, kTextSize)};
 }
 
 QList<FieldDef> PackageLineFields()
 {
-    return RowKey() + QList<FieldDef>{Text(kArticleNo, kArticleNoSize), Integer(kQuantity),
-                                      Text(kPackage, kPackageSize)};
+    return RowKey() + QList<FieldDef>{Text(kArticleNo, kArticleNoSize), Integer(kQuantity), Text(kPackage, kPackageSize)};
 }
 
 QList<FieldDef> FormLineFields()
 {
-    return DrugRecordFields() + QList<FieldDef>{Moment(kDataDate),          Integer(kOwnedBy),
-                                                Integer(kJournalTypeID),    Integer(kSignedBy),
-                                                Integer(kFirstSignedVersion), Flag(kDraft),
+    return DrugRecordFields() + QList<FieldDef>{Moment(kDataDate),
+                                                Integer(kOwnedBy),
+                                                Integer(kJournalTypeID),
+                                                Integer(kSignedBy),
+                                                Integer(kFirstSignedVersion),
+                                                Flag(kDraft),
                                                 Text(kDeliveryType, kLetterSize)};
 }
 

@@ -120,11 +120,11 @@ inline constexpr int kInformationSize = 50;
 // Server codes of the form operations. The prescription rows keep the rules of the medication
 // rows of PrescSV and answer its codes: 382 no prescription row, 384 discontinued or dose-changed
 // already, 385 not exactly one row sent, 387 a dose change of another casebook, 389 an unknown user.
-inline constexpr int kTooManyDrugRecordsCode = 510;   // a form with more than 99 drug records
-inline constexpr int kPackageWithoutDrugCode = 511;   // a package line whose SortOrder names no drug record
-inline constexpr int kDrugRecordRefusedCode = 512;    // a drug record without name or with a SortOrder twice
+inline constexpr int kTooManyDrugRecordsCode = 510;         // a form with more than 99 drug records
+inline constexpr int kPackageWithoutDrugCode = 511;         // a package line whose SortOrder names no drug record
+inline constexpr int kDrugRecordRefusedCode = 512;          // a drug record without name or with a SortOrder twice
 inline constexpr int kPrescriptionOfOtherPatientCode = 513; // a drug record names another casebook's row
-inline constexpr int kPatientInfoRowsCode = 514;      // not exactly one patient information row sent
+inline constexpr int kPatientInfoRowsCode = 514;            // not exactly one patient information row sent
 
 // The prescription rows: the common data row fields, then Name, Strength, StrengthNum,
 // StrengthUnit, Form, FormCode, ATCCode, DrugID, Dosage, DosageCode, Indication, IndicationCode,
@@ -164,11 +164,9 @@ using FormLines = std::tuple<FacadeDataSet, FacadeDataSet>;
 inline constexpr Op<FacadeDataSet()> GetNewPrescription{kCoClass, "GetNewPrescription", Read};
 // The newest version; no row for a row that is no prescription row.
 inline constexpr Op<FacadeDataSet(int dataRowId)> GetPrescription{kCoClass, "GetPrescription", Read};
-inline constexpr Op<FacadeDataSet(int dataRowId, int version)> GetPrescriptionVersion{kCoClass,
-                                                                                     "GetPrescriptionVersion", Read};
+inline constexpr Op<FacadeDataSet(int dataRowId, int version)> GetPrescriptionVersion{kCoClass, "GetPrescriptionVersion", Read};
 // The newest version of every prescription row of the casebook that is not deleted.
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetPrescriptions{kCoClass, "GetPrescriptions",
-                                                                                     Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetPrescriptions{kCoClass, "GetPrescriptions", Read};
 // The same, only those in force today: neither discontinued nor dose-changed, ending today or later.
 inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetCurrentDrugs{kCoClass, "GetCurrentDrugs", Read};
 // One row New, Modified or Deleted; answers the DataRowID.
@@ -182,8 +180,8 @@ inline constexpr Op<void(int dataRowId, int version, int careLiableUserId, QDate
 inline constexpr Op<int(FacadeDelta prescription, int oldDataRowId)> SaveDoseChange{kCoClass, "SaveDoseChange", Write};
 // The casebook's prescription rows in the chain of dose changes that ends in dataRowId, each
 // with the row that replaced it (the prescription row layout).
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int dataRowId)> GetDoseChanges{
-    kCoClass, "GetDoseChanges", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int dataRowId)> GetDoseChanges{kCoClass, "GetDoseChanges",
+                                                                                                   Read};
 // The drug records (FormLineFields) of the casebook's forms whose prescription row belongs to
 // the chain of originDataRowId.
 inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int originDataRowId)> GetFormsOfPrescription{
@@ -194,16 +192,16 @@ inline constexpr Op<bool(int dataRowId)> IsPrescription{kCoClass, "IsPrescriptio
 inline constexpr Op<FormRecordsets()> GetNewPrescriptionForm{kCoClass, "GetNewPrescriptionForm", Read};
 // The newest version; empty recordsets for a row that is no form.
 inline constexpr Op<FormRecordsets(int dataRowId)> GetPrescriptionForm{kCoClass, "GetPrescriptionForm", Read};
-inline constexpr Op<FormRecordsets(int dataRowId, int version)> GetPrescriptionFormVersion{
-    kCoClass, "GetPrescriptionFormVersion", Read};
+inline constexpr Op<FormRecordsets(int dataRowId, int version)> GetPrescriptionFormVersion{kCoClass, "GetPrescriptionFormVersion",
+                                                                                           Read};
 // The head (New, Modified or Deleted: one row), then every drug record and package line of the
 // version the save makes. Answers the DataRowID.
-inline constexpr Op<int(FacadeDelta head, FacadeRows drugs, FacadeRows packages)> SavePrescriptionForm{
-    kCoClass, "SavePrescriptionForm", Write};
+inline constexpr Op<int(FacadeDelta head, FacadeRows drugs, FacadeRows packages)> SavePrescriptionForm{kCoClass,
+                                                                                                       "SavePrescriptionForm",
+                                                                                                       Write};
 // The drug records of the newest version of each form of the casebook, newest form first and by
 // SortOrder, with their package lines.
-inline constexpr Op<FormLines(int patientId, int journalTypeId)> GetPrescriptionForms{kCoClass,
-                                                                                     "GetPrescriptionForms", Read};
+inline constexpr Op<FormLines(int patientId, int journalTypeId)> GetPrescriptionForms{kCoClass, "GetPrescriptionForms", Read};
 // Signs a prescription row or a form in that version, which must be the newest.
 inline constexpr Op<void(int dataRowId, int version)> SignDataRow{kCoClass, "SignDataRow", Write};
 // None or one row.
@@ -212,25 +210,41 @@ inline constexpr Op<FacadeDataSet(int patientId)> GetPatientInfo{kCoClass, "GetP
 inline constexpr Op<void(FacadeDelta info)> SavePatientInfo{kCoClass, "SavePatientInfo", Write};
 // The prescriber records of the user in the unit (none or one); userId -1 for every user's of
 // the unit.
-inline constexpr Op<FacadeDataSet(int userId, int unitId)> GetPrescriptionSettings{kCoClass,
-                                                                                   "GetPrescriptionSettings", Read};
+inline constexpr Op<FacadeDataSet(int userId, int unitId)> GetPrescriptionSettings{kCoClass, "GetPrescriptionSettings", Read};
 // The active addresses of the address register that take that message type, by name.
 inline constexpr Op<FacadeDataSet(QString messageType)> GetReceivers{kCoClass, "GetReceivers", Read};
 // One row: the drug-source addresses the server hands out (empty unless configured).
 inline constexpr Op<FacadeDataSet()> GetDrugServerSettings{kCoClass, "GetDrugServerSettings", Read};
 inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetWarnings{kCoClass, "GetWarnings", Read};
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetAttentionSignals{kCoClass,
-                                                                                       "GetAttentionSignals", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetAttentionSignals{kCoClass, "GetAttentionSignals", Read};
 // The version each message sent of the row was sent for, oldest first (the IDRMsgOut read).
 inline constexpr Op<FacadeDataSet(int dataRowId)> GetRowMessages{kCoClass, "GetRowMessages", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetNewPrescription,  GetPrescription,        GetPrescriptionVersion, GetPrescriptions,
-    GetCurrentDrugs,     SavePrescription,       CancelPrescription,     SaveDoseChange,
-    GetDoseChanges,      GetFormsOfPrescription, IsPrescription,         GetNewPrescriptionForm,
-    GetPrescriptionForm, GetPrescriptionFormVersion, SavePrescriptionForm, GetPrescriptionForms,
-    SignDataRow,         GetPatientInfo,         SavePatientInfo,        GetPrescriptionSettings,
-    GetReceivers,        GetDrugServerSettings,  GetWarnings,            GetAttentionSignals,
+    GetNewPrescription,
+    GetPrescription,
+    GetPrescriptionVersion,
+    GetPrescriptions,
+    GetCurrentDrugs,
+    SavePrescription,
+    CancelPrescription,
+    SaveDoseChange,
+    GetDoseChanges,
+    GetFormsOfPrescription,
+    IsPrescription,
+    GetNewPrescriptionForm,
+    GetPrescriptionForm,
+    GetPrescriptionFormVersion,
+    SavePrescriptionForm,
+    GetPrescriptionForms,
+    SignDataRow,
+    GetPatientInfo,
+    SavePatientInfo,
+    GetPrescriptionSettings,
+    GetReceivers,
+    GetDrugServerSettings,
+    GetWarnings,
+    GetAttentionSignals,
     GetRowMessages,
 };
 

@@ -16,7 +16,7 @@ constexpr int kTextSize = 200;
 QList<FieldDef> DrugTexts()
 {
     return {Text(kStrength, kStrengthSize), Text(kForm, kFormSize), Text(kShortForm, kShortFormSize),
-            Text(kATC, kATCSize),           Memo(kDosage),         Text(kShortDosage, kShortDosageSize)};
+            Text(kATC, kATCSize),           Memo(kDosage),          Text(kShortDosage, kShortDosageSize)};
 }
 
 } // namespace
@@ -78,8 +78,7 @@ QList<FieldDef> RegisterItemFields()
 
 QList<FieldDef> FormFields()
 {
-    return {Integer(kPrescFormID), Text(kForm, kShortFormSize), Text(kFormSingular, kFormSize),
-            Text(kFormPlural, kFormSize)};
+    return {Integer(kPrescFormID), Text(kForm, kShortFormSize), Text(kFormSingular, kFormSize), Text(kFormPlural, kFormSize)};
 }
 
 QList<FieldDef> TemplateListFields()
@@ -89,12 +88,11 @@ QList<FieldDef> TemplateListFields()
 
 QList<FieldDef> TemplateItemFields()
 {
-    return QList<FieldDef>{Integer(kItemID), Integer(kListID), Integer(kParentItemID), Text(kName, kTemplateNameSize),
-                           Flag(kFolder), Text(kDrugName, kNameSize)} +
-           DrugTexts() +
-           QList<FieldDef>{Flag(kWhenNecessary), Flag(kSubstitute),  Text(kPackage, kPackageSize),
-                           Integer(kPackageNum), Integer(kIteration), Integer(kTreatmentPeriod),
-                           Integer(kReimbursment), Memo(kDescription), Integer(kPrescRegID)};
+    return QList<FieldDef>{Integer(kItemID), Integer(kListID),          Integer(kParentItemID), Text(kName, kTemplateNameSize),
+                           Flag(kFolder),    Text(kDrugName, kNameSize)} +
+           DrugTexts() + QList<FieldDef>{Flag(kWhenNecessary),   Flag(kSubstitute),   Text(kPackage, kPackageSize),
+                                         Integer(kPackageNum),   Integer(kIteration), Integer(kTreatmentPeriod),
+                                         Integer(kReimbursment), Memo(kDescription),  Integer(kPrescRegID)};
 }
 
 QList<FieldDef> DiagnosisFields()

@@ -102,12 +102,12 @@ inline constexpr int kDiagnoseSize = 500;
 inline constexpr int kTemplateNameSize = 150;
 
 // Server codes of the operations.
-inline constexpr int kNotAPrescriptionCode = 530;     // the data row is no international prescription row
-inline constexpr int kPrescriptionEndedCode = 531;    // a discontinued or dose-changed row changed again
-inline constexpr int kPrescriptionRowsCode = 532;     // not exactly one prescription row sent
-inline constexpr int kOtherCasebookCode = 533;        // a dose change for another casebook's row
-inline constexpr int kUnknownRegisterCode = 534;      // PrescRegID names no drug register
-inline constexpr int kNegativeRowCountCode = 536;     // a negative row count
+inline constexpr int kNotAPrescriptionCode = 530;  // the data row is no international prescription row
+inline constexpr int kPrescriptionEndedCode = 531; // a discontinued or dose-changed row changed again
+inline constexpr int kPrescriptionRowsCode = 532;  // not exactly one prescription row sent
+inline constexpr int kOtherCasebookCode = 533;     // a dose change for another casebook's row
+inline constexpr int kUnknownRegisterCode = 534;   // PrescRegID names no drug register
+inline constexpr int kNegativeRowCountCode = 536;  // a negative row count
 
 // The prescription rows: the common data row fields, then Name, Strength, Form, ShortForm, ATC,
 // Dosage, ShortDosage, StartDate, EndDate (null: continuous), WhenNecessary, Comment, Package,
@@ -140,14 +140,13 @@ using Diagnoses = std::tuple<FacadeDataSet, FacadeDataSet>;
 inline constexpr Op<FacadeDataSet()> GetNewPrescription{kCoClass, "GetNewPrescription", Read};
 // The newest version; no row for a row the caller may not see.
 inline constexpr Op<FacadeDataSet(int dataRowId)> GetPrescription{kCoClass, "GetPrescription", Read};
-inline constexpr Op<FacadeDataSet(int dataRowId, int version)> GetPrescriptionVersion{kCoClass, "GetPrescriptionVersion",
-                                                                                     Read};
+inline constexpr Op<FacadeDataSet(int dataRowId, int version)> GetPrescriptionVersion{kCoClass, "GetPrescriptionVersion", Read};
 // The newest version of every row of the casebook that is not deleted.
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetPrescriptions{kCoClass, "GetPrescriptions",
-                                                                                     Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetPrescriptions{kCoClass, "GetPrescriptions", Read};
 // At most maxRows of them, the newest by DataDate first.
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int maxRows)> GetLatestPrescriptions{
-    kCoClass, "GetLatestPrescriptions", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int maxRows)> GetLatestPrescriptions{kCoClass,
+                                                                                                         "GetLatestPrescriptions",
+                                                                                                         Read};
 // One row New, Modified or Deleted; answers the DataRowID. A row sent with SignedBy set is signed.
 inline constexpr Op<int(FacadeDelta prescription)> SavePrescription{kCoClass, "SavePrescription", Write};
 inline constexpr Op<void(int dataRowId, int version)> SignPrescription{kCoClass, "SignPrescription", Write};
@@ -165,11 +164,11 @@ inline constexpr Op<FacadeDataSet()> GetRegisters{kCoClass, "GetRegisters", Read
 inline constexpr Op<FacadeDataSet(int prescItemId)> GetRegisterItem{kCoClass, "GetRegisterItem", Read};
 // The items of the register whose name matches the text as `match` says (kNameEquals,
 // kNameBeginsWith), by name and strength.
-inline constexpr Op<FacadeDataSet(QString text, int prescRegId, int match)> FindRegisterItems{
-    kCoClass, "FindRegisterItems", Read};
+inline constexpr Op<FacadeDataSet(QString text, int prescRegId, int match)> FindRegisterItems{kCoClass, "FindRegisterItems",
+                                                                                              Read};
 // The items of the register with an ATC code beginning with the code.
-inline constexpr Op<FacadeDataSet(QString atcCode, int prescRegId)> FindRegisterItemsByAtc{
-    kCoClass, "FindRegisterItemsByAtc", Read};
+inline constexpr Op<FacadeDataSet(QString atcCode, int prescRegId)> FindRegisterItemsByAtc{kCoClass, "FindRegisterItemsByAtc",
+                                                                                           Read};
 // The items of the register with exactly that name, strength and short form.
 inline constexpr Op<FacadeDataSet(QString drugName, QString strength, QString shortForm, int prescRegId)>
     FindTemplateRegisterItem{kCoClass, "FindTemplateRegisterItem", Read};
@@ -194,34 +193,58 @@ inline constexpr Op<int(FacadeDelta item)> SaveTemplateItem{kCoClass, "SaveTempl
 // A template, or a group with everything below it.
 inline constexpr Op<void(int itemId)> DeleteTemplateItem{kCoClass, "DeleteTemplateItem", Write};
 
-inline constexpr TemplateStoreOperations kTemplateStore{
-    GetTemplateLists, GetTemplateList,  GetNewTemplateList, SaveTemplateList,   DeleteTemplateList,
-    GetTemplateItems, GetTemplateItem, GetNewTemplateItem, SaveTemplateItem, DeleteTemplateItem};
+inline constexpr TemplateStoreOperations kTemplateStore{GetTemplateLists,  GetTemplateList,    GetNewTemplateList,
+                                                        SaveTemplateList,  DeleteTemplateList, GetTemplateItems,
+                                                        GetTemplateItem,   GetNewTemplateItem, SaveTemplateItem,
+                                                        DeleteTemplateItem};
 
 // The active addresses of the address register that take that message type, by name
 // (PrescSVFacade::ReceiverFields).
 inline constexpr Op<FacadeDataSet(QString messageType)> GetReceivers{kCoClass, "GetReceivers", Read};
 // The casebook's diagnoses of that kind (kContactDiagnoses, kChronicDiagnoses), newest first, at
 // most maxRows, with their further codes.
-inline constexpr Op<Diagnoses(int patientId, int journalTypeId, int kind, int maxRows)> GetPatientDiagnoses{
-    kCoClass, "GetPatientDiagnoses", Read};
+inline constexpr Op<Diagnoses(int patientId, int journalTypeId, int kind, int maxRows)> GetPatientDiagnoses{kCoClass,
+                                                                                                            "GetPatientDiagnoses",
+                                                                                                            Read};
 // The casebook's warnings and attention signals (PrescSVFacade::WarningFields, AttentionFields).
 inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetWarnings{kCoClass, "GetWarnings", Read};
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetAttentionSignals{
-    kCoClass, "GetAttentionSignals", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetAttentionSignals{kCoClass, "GetAttentionSignals", Read};
 
 // The versions of the row sent as messages, oldest first (PrescSVFacade::SentVersionFields).
 inline constexpr Op<FacadeDataSet(int dataRowId)> GetRowMessages{kCoClass, "GetRowMessages", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetNewPrescription, GetPrescription,     GetPrescriptionVersion, GetPrescriptions,
-    GetLatestPrescriptions, SavePrescription, SignPrescription,     CancelPrescription,
-    SaveDoseChange,     GetRegisters,        GetRegisterItem,        FindRegisterItems,
-    FindRegisterItemsByAtc, FindTemplateRegisterItem, GetForms,     GetDosageCodes,
-    GetTemplateLists,   GetTemplateList,     GetNewTemplateList,     SaveTemplateList,
-    DeleteTemplateList, GetTemplateItems,    GetTemplateItem,        GetNewTemplateItem,
-    SaveTemplateItem,   DeleteTemplateItem,  GetReceivers,           GetPatientDiagnoses,
-    GetWarnings,        GetAttentionSignals, GetRowMessages,
+    GetNewPrescription,
+    GetPrescription,
+    GetPrescriptionVersion,
+    GetPrescriptions,
+    GetLatestPrescriptions,
+    SavePrescription,
+    SignPrescription,
+    CancelPrescription,
+    SaveDoseChange,
+    GetRegisters,
+    GetRegisterItem,
+    FindRegisterItems,
+    FindRegisterItemsByAtc,
+    FindTemplateRegisterItem,
+    GetForms,
+    GetDosageCodes,
+    GetTemplateLists,
+    GetTemplateList,
+    GetNewTemplateList,
+    SaveTemplateList,
+    DeleteTemplateList,
+    GetTemplateItems,
+    GetTemplateItem,
+    GetNewTemplateItem,
+    SaveTemplateItem,
+    DeleteTemplateItem,
+    GetReceivers,
+    GetPatientDiagnoses,
+    GetWarnings,
+    GetAttentionSignals,
+    GetRowMessages,
 };
 
 } // namespace qor::PrescFacade

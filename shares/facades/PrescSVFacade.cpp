@@ -20,10 +20,18 @@ constexpr int kLanguageSize = 10;
 // The drug fields medication rows and drug rows share.
 QList<FieldDef> DrugFields()
 {
-    return {Text(kName, kNameSize),   Decimal(kStrengthNum),     Text(kStrengthUnit, kStrengthUnitSize),
-            Text(kStrength, kStrengthSize), Text(kForm, kFormSize), Text(kFormCode, kFormCodeSize),
-            Memo(kDosage),            Text(kShortDosage, kShortDosageSize), Text(kATCCode, kATCCodeSize),
-            Memo(kComment),           Text(kDrugID, kDrugIDSize), Text(kNplID, kDrugIDSize)};
+    return {Text(kName, kNameSize),
+            Decimal(kStrengthNum),
+            Text(kStrengthUnit, kStrengthUnitSize),
+            Text(kStrength, kStrengthSize),
+            Text(kForm, kFormSize),
+            Text(kFormCode, kFormCodeSize),
+            Memo(kDosage),
+            Text(kShortDosage, kShortDosageSize),
+            Text(kATCCode, kATCCodeSize),
+            Memo(kComment),
+            Text(kDrugID, kDrugIDSize),
+            Text(kNplID, kDrugIDSize)};
 }
 
 QList<FieldDef> RowKey()
@@ -33,9 +41,8 @@ QList<FieldDef> RowKey()
 
 QList<FieldDef> SignalFields(const QString& idField)
 {
-    return {Integer(idField),           Text(kText, kTextSize), Text(kATCCode, kATCCodeSize),
-            Text(kATCCodeDesc, kTextSize), Memo(kComment),      Text(kCategory, kLetterSize),
-            Integer(kCancelDataRowID)};
+    return {Integer(idField), Text(kText, kTextSize),       Text(kATCCode, kATCCodeSize), Text(kATCCodeDesc, kTextSize),
+            Memo(kComment),   Text(kCategory, kLetterSize), Integer(kCancelDataRowID)};
 }
 
 } // namespace
@@ -47,8 +54,7 @@ DataRowModule MedicationModule()
             .fields = DrugFields() + QList<FieldDef>{Moment(kStartDate), Moment(kEndDate), Flag(kWhenNecessary),
                                                      Flag(kExternalPrescription), Integer(kOriginDataRowID),
                                                      Moment(kDoseChangedDate), Integer(kDoseChangedBy),
-                                                     Integer(kDoseChangedDataRowID), Moment(kCanceledDate),
-                                                     Integer(kCanceledBy)},
+                                                     Integer(kDoseChangedDataRowID), Moment(kCanceledDate), Integer(kCanceledBy)},
             .moduleId = kPrescriptionModuleID};
 }
 
@@ -64,10 +70,18 @@ DataRowModule PrescriptionModule()
 QList<FieldDef> DrugRowFields()
 {
     return RowKey() + DrugFields() +
-           QList<FieldDef>{Integer(kPrescDataRowID),   Integer(kIteration),       Integer(kIterationInterval),
-                           Text(kIterationIntervalPeriod, kLetterSize), Flag(kSubstitute), Flag(kStartPackage),
-                           Moment(kValidPeriod),       Moment(kDispenseBefore),   Text(kFormType, kLetterSize),
-                           Flag(kFormRenew),           Text(kStrengthText, kTextSize), Text(kQuantityText, kTextSize)};
+           QList<FieldDef>{Integer(kPrescDataRowID),
+                           Integer(kIteration),
+                           Integer(kIterationInterval),
+                           Text(kIterationIntervalPeriod, kLetterSize),
+                           Flag(kSubstitute),
+                           Flag(kStartPackage),
+                           Moment(kValidPeriod),
+                           Moment(kDispenseBefore),
+                           Text(kFormType, kLetterSize),
+                           Flag(kFormRenew),
+                           Text(kStrengthText, kTextSize),
+                           Text(kQuantityText, kTextSize)};
 }
 
 QList<FieldDef> ArticleRowFields()
@@ -78,9 +92,10 @@ QList<FieldDef> ArticleRowFields()
 
 QList<FieldDef> PrescriptionLineFields()
 {
-    return DrugRowFields() + QList<FieldDef>{Moment(kDataDate),     Integer(kOwnedBy),
-                                             Integer(kJournalTypeID), Integer(kSignedBy),
-                                             Integer(kFirstSignedVersion), Flag(kDraft)};
+    return DrugRowFields() +
+           QList<FieldDef>{
+               Moment(kDataDate), Integer(kOwnedBy), Integer(kJournalTypeID), Integer(kSignedBy), Integer(kFirstSignedVersion),
+               Flag(kDraft)};
 }
 
 QList<FieldDef> WarningFields()
@@ -128,14 +143,19 @@ QList<FieldDef> PrescriberSettingsFields()
 
 QList<FieldDef> DoseHistoryFields()
 {
-    return {Integer(kDataRowID), Moment(kDataDate),          Integer(kOwnedBy),
-            Memo(kDosage),       Text(kShortDosage, kShortDosageSize), Integer(kDoseChangedDataRowID)};
+    return {
+        Integer(kDataRowID),           Moment(kDataDate), Integer(kOwnedBy), Memo(kDosage), Text(kShortDosage, kShortDosageSize),
+        Integer(kDoseChangedDataRowID)};
 }
 
 QList<FieldDef> MedicationPrescriptionFields()
 {
-    return RowKey() + QList<FieldDef>{Moment(kDataDate),       Integer(kOwnedBy),          Text(kName, kNameSize),
-                                      Memo(kDosage),           Integer(kIteration),        Integer(kIterationInterval),
+    return RowKey() + QList<FieldDef>{Moment(kDataDate),
+                                      Integer(kOwnedBy),
+                                      Text(kName, kNameSize),
+                                      Memo(kDosage),
+                                      Integer(kIteration),
+                                      Integer(kIterationInterval),
                                       Text(kIterationIntervalPeriod, kLetterSize)};
 }
 

@@ -132,15 +132,15 @@ inline constexpr int kDeliveryLocationSize = 50;
 inline constexpr int kInformationSize = 50;
 
 // Server codes of the prescription operations.
-inline constexpr int kTooManyDrugRowsCode = 380;         // a prescription with more than 99 drug rows
+inline constexpr int kTooManyDrugRowsCode = 380;          // a prescription with more than 99 drug rows
 inline constexpr int kArticleWithoutDrugRowCode = 381;    // an article row whose SortOrder names no drug row
-inline constexpr int kNotAMedicationCode = 382;          // the data row is no medication row
-inline constexpr int kNotAPrescriptionCode = 383;        // the data row is no prescription
-inline constexpr int kMedicationEndedCode = 384;         // a discontinued or dose-changed medication changed again
-inline constexpr int kPrescriptionRowsCode = 385;        // not exactly one prescription or medication row sent
-inline constexpr int kDrugRowRefusedCode = 386;          // a drug row without name or with a SortOrder twice
+inline constexpr int kNotAMedicationCode = 382;           // the data row is no medication row
+inline constexpr int kNotAPrescriptionCode = 383;         // the data row is no prescription
+inline constexpr int kMedicationEndedCode = 384;          // a discontinued or dose-changed medication changed again
+inline constexpr int kPrescriptionRowsCode = 385;         // not exactly one prescription or medication row sent
+inline constexpr int kDrugRowRefusedCode = 386;           // a drug row without name or with a SortOrder twice
 inline constexpr int kMedicationOfOtherPatientCode = 387; // a drug row names another casebook's medication
-inline constexpr int kPatientSettingsRowsCode = 388;     // not exactly one patient settings row sent
+inline constexpr int kPatientSettingsRowsCode = 388;      // not exactly one patient settings row sent
 
 // The medication rows: the common data row fields, then Name, StrengthNum, StrengthUnit,
 // Strength, Form, FormCode, Dosage, ShortDosage, ATCCode, Comment, DrugID, NplID, StartDate,
@@ -199,16 +199,16 @@ inline constexpr Op<FacadeDataSet()> GetServerList{kCoClass, "GetServerList", Re
 inline constexpr Op<FacadeDataSet()> NewMedication{kCoClass, "NewMedication", Read};
 // The newest version; no row for a row that is no medication or that the caller may not see.
 inline constexpr Op<FacadeDataSet(int dataRowId)> GetMedication{kCoClass, "GetMedication", Read};
-inline constexpr Op<FacadeDataSet(int dataRowId, int version)> GetMedicationVersion{kCoClass, "GetMedicationVersion",
-                                                                                   Read};
+inline constexpr Op<FacadeDataSet(int dataRowId, int version)> GetMedicationVersion{kCoClass, "GetMedicationVersion", Read};
 // The newest version of every medication row of the casebook that is not deleted.
 inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetMedications{kCoClass, "GetMedications", Read};
 // The same, only those in force today: neither discontinued nor dose-changed, ending today or later.
 inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetCurrentDrugs{kCoClass, "GetCurrentDrugs", Read};
 // The drug rows of the newest version of each prescription of the casebook, newest prescription
 // first and by SortOrder, with their articles; maxRows 0 for all, else at most that many lines.
-inline constexpr Op<PrescriptionLines(int patientId, int journalTypeId, int maxRows)> GetPrescriptionLines{
-    kCoClass, "GetPrescriptionLines", Read};
+inline constexpr Op<PrescriptionLines(int patientId, int journalTypeId, int maxRows)> GetPrescriptionLines{kCoClass,
+                                                                                                           "GetPrescriptionLines",
+                                                                                                           Read};
 // One row New, Modified or Deleted; answers the DataRowID.
 inline constexpr Op<int(FacadeDelta medication)> SaveMedication{kCoClass, "SaveMedication", Write};
 // A new version with CanceledDate, CanceledBy (the session's user data id; the care-liable user
@@ -221,28 +221,27 @@ inline constexpr Op<void(int dataRowId, int version, int careLiableUserId, QDate
 inline constexpr Op<int(FacadeDelta medication, int oldDataRowId)> SaveDoseChange{kCoClass, "SaveDoseChange", Write};
 // Signs a medication row or a prescription in that version, which must be the newest.
 inline constexpr Op<void(int dataRowId, int version)> SignDataRow{kCoClass, "SignDataRow", Write};
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetPatientWarnings{kCoClass, "GetPatientWarnings",
-                                                                                       Read};
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetPatientAttentions{
-    kCoClass, "GetPatientAttentions", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetPatientWarnings{kCoClass, "GetPatientWarnings", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetPatientAttentions{kCoClass, "GetPatientAttentions", Read};
 inline constexpr Op<FacadeDataSet()> GetDosageCodes{kCoClass, "GetDosageCodes", Read};
 // Empty recordsets in the prescription layout.
 inline constexpr Op<PrescriptionRecordsets()> NewPrescription{kCoClass, "NewPrescription", Read};
 // The newest version; empty recordsets for a row that is no prescription or that the caller may
 // not see.
 inline constexpr Op<PrescriptionRecordsets(int dataRowId)> GetPrescription{kCoClass, "GetPrescription", Read};
-inline constexpr Op<PrescriptionRecordsets(int dataRowId, int version)> GetPrescriptionVersion{
-    kCoClass, "GetPrescriptionVersion", Read};
+inline constexpr Op<PrescriptionRecordsets(int dataRowId, int version)> GetPrescriptionVersion{kCoClass, "GetPrescriptionVersion",
+                                                                                               Read};
 // The prescription row (New, Modified or Deleted: one row), then every drug row and article row
 // of the version the save makes. Answers the DataRowID.
-inline constexpr Op<int(FacadeDelta prescription, FacadeRows drugs, FacadeRows articles)> SavePrescription{
-    kCoClass, "SavePrescription", Write};
+inline constexpr Op<int(FacadeDelta prescription, FacadeRows drugs, FacadeRows articles)> SavePrescription{kCoClass,
+                                                                                                           "SavePrescription",
+                                                                                                           Write};
 // True for a medication row, false for a prescription; 250 for neither.
 inline constexpr Op<bool(int dataRowId)> IsMedication{kCoClass, "IsMedication", Read};
 // The casebook's medication rows in the chain of dose changes that ends in dataRowId, each with
 // the row that replaced it.
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int dataRowId)> GetDoseHistory{
-    kCoClass, "GetDoseHistory", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int dataRowId)> GetDoseHistory{kCoClass, "GetDoseHistory",
+                                                                                                   Read};
 // The drug rows of the casebook's prescriptions (newest versions) whose medication row belongs to
 // the chain of originDataRowId.
 inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int originDataRowId)> GetPrescriptionsOfMedication{
@@ -254,8 +253,7 @@ inline constexpr Op<FacadeDataSet(int patientId)> GetPatientSettings{kCoClass, "
 // One row New or Modified: the patient's settings.
 inline constexpr Op<void(FacadeDelta settings)> SavePatientSettings{kCoClass, "SavePatientSettings", Write};
 // None or one row.
-inline constexpr Op<FacadeDataSet(int userId, int unitId)> GetPrescriberSettings{kCoClass, "GetPrescriberSettings",
-                                                                                Read};
+inline constexpr Op<FacadeDataSet(int userId, int unitId)> GetPrescriberSettings{kCoClass, "GetPrescriberSettings", Read};
 // Whether userName and password are the session's own user's login; any other user name is
 // false. Failures count like refused logins.
 inline constexpr Op<bool(QString userName, QString password)> CheckUserPassword{kCoClass, "CheckUserPassword", Write};
@@ -263,13 +261,33 @@ inline constexpr Op<bool(QString userName, QString password)> CheckUserPassword{
 inline constexpr Op<FacadeDataSet(int dataRowId)> GetSentVersions{kCoClass, "GetSentVersions", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetServerList,          NewMedication,        GetMedication,         GetMedicationVersion,
-    GetMedications,         GetCurrentDrugs,      GetPrescriptionLines,  SaveMedication,
-    DiscontinueMedication,  SaveDoseChange,       SignDataRow,           GetPatientWarnings,
-    GetPatientAttentions,   GetDosageCodes,       NewPrescription,       GetPrescription,
-    GetPrescriptionVersion, SavePrescription,     IsMedication,          GetDoseHistory,
-    GetPrescriptionsOfMedication, GetMessageReceivers, GetPatientSettings, SavePatientSettings,
-    GetPrescriberSettings,  CheckUserPassword,    GetSentVersions,
+    GetServerList,
+    NewMedication,
+    GetMedication,
+    GetMedicationVersion,
+    GetMedications,
+    GetCurrentDrugs,
+    GetPrescriptionLines,
+    SaveMedication,
+    DiscontinueMedication,
+    SaveDoseChange,
+    SignDataRow,
+    GetPatientWarnings,
+    GetPatientAttentions,
+    GetDosageCodes,
+    NewPrescription,
+    GetPrescription,
+    GetPrescriptionVersion,
+    SavePrescription,
+    IsMedication,
+    GetDoseHistory,
+    GetPrescriptionsOfMedication,
+    GetMessageReceivers,
+    GetPatientSettings,
+    SavePatientSettings,
+    GetPrescriberSettings,
+    CheckUserPassword,
+    GetSentVersions,
 };
 
 } // namespace qor::PrescSVFacade

@@ -29,12 +29,12 @@ inline constexpr Op<FacadeDataSet()> NewTemplateItem{kCoClass, "NewTemplateItem"
 inline constexpr Op<int(FacadeDelta item)> SaveTemplateItem{kCoClass, "SaveTemplateItem", Write};
 inline constexpr Op<void(int itemId)> DeleteTemplateGroup{kCoClass, "DeleteTemplateGroup", Write};
 
-inline constexpr TemplateStoreOperations kTemplateStore{
-    GetTemplateLists, GetTemplateList,  NewTemplateList, SaveTemplateList, DeleteTemplateList,
-    GetTemplateItems, GetTemplateItem, NewTemplateItem, SaveTemplateItem, DeleteTemplateGroup};
+inline constexpr TemplateStoreOperations kTemplateStore{GetTemplateLists,   GetTemplateList,    NewTemplateList, SaveTemplateList,
+                                                        DeleteTemplateList, GetTemplateItems,   GetTemplateItem, NewTemplateItem,
+                                                        SaveTemplateItem,   DeleteTemplateGroup};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetTemplateLists, GetTemplateList,  NewTemplateList, SaveTemplateList, DeleteTemplateList,
+    GetTemplateLists, GetTemplateList, NewTemplateList, SaveTemplateList, DeleteTemplateList,
     GetTemplateItems, GetTemplateItem, NewTemplateItem, SaveTemplateItem, DeleteTemplateGroup,
 };
 

@@ -21,13 +21,20 @@ constexpr int kPhoneSize = 50;
 
 QList<FieldDef> WatchFields()
 {
-    return {Text(kName, kNameSize),        Text(kCodeNumber, kCodeNumberSize),
-            Text(kCodeNumberType, kCodeNumberTypeSize), Moment(kBirthDate),
-            Integer(presc::kPatientID),    Integer(presc::kDataRowID),
-            Integer(presc::kVersion),      Integer(presc::kFirstSignedVersion),
-            Integer(presc::kSignedBy),     Integer(presc::kJournalTypeID),
-            Integer(kModuleID),            Memo(presc::kComment),
-            Text(kPharmacyName, kNameSize), Text(kPharmacyPhone, kPhoneSize)};
+    return {Text(kName, kNameSize),
+            Text(kCodeNumber, kCodeNumberSize),
+            Text(kCodeNumberType, kCodeNumberTypeSize),
+            Moment(kBirthDate),
+            Integer(presc::kPatientID),
+            Integer(presc::kDataRowID),
+            Integer(presc::kVersion),
+            Integer(presc::kFirstSignedVersion),
+            Integer(presc::kSignedBy),
+            Integer(presc::kJournalTypeID),
+            Integer(kModuleID),
+            Memo(presc::kComment),
+            Text(kPharmacyName, kNameSize),
+            Text(kPharmacyPhone, kPhoneSize)};
 }
 
 QList<FieldDef> PharmacyCountFields()

@@ -50,10 +50,8 @@ inline constexpr Op<FacadeDataSet()> GetDocForms{kCoClass, "GetDocForms", Read};
 // The rows sent.
 inline constexpr Op<int(FacadeDelta forms)> SaveDocForms{kCoClass, "SaveDocForms", Write};
 inline constexpr Op<FacadeDataSet(int patientId)> GetPatientAddresses{kCoClass, "GetPatientAddresses", Read};
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetPatientWarnings{kCoClass, "GetPatientWarnings",
-                                                                                       Read};
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetPatientAttentions{
-    kCoClass, "GetPatientAttentions", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetPatientWarnings{kCoClass, "GetPatientWarnings", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetPatientAttentions{kCoClass, "GetPatientAttentions", Read};
 inline constexpr Op<FacadeDataSet(int patientId)> GetSchoolAttendance{kCoClass, "GetSchoolAttendance", Read};
 inline constexpr Op<FacadeDataSet()> GetPersonCodeTerms{kCoClass, "GetPersonCodeTerms", Read};
 inline constexpr Op<FacadeDataSet(int personId)> GetPersonCodes{kCoClass, "GetPersonCodes", Read};
@@ -64,20 +62,41 @@ inline constexpr Op<FacadeDataSet(int unitId)> GetUnitCodes{kCoClass, "GetUnitCo
 inline constexpr Op<FacadeDataSet()> GetAddressCodeTerms{kCoClass, "GetAddressCodeTerms", Read};
 inline constexpr Op<FacadeDataSet(int addressId)> GetAddressCodes{kCoClass, "GetAddressCodes", Read};
 // templateGuid in the form "{...}".
-inline constexpr Op<FacadeDataSet(QString templateGuid, QString templateName)> GetTemplate{kCoClass, "GetTemplate",
-                                                                                          Read};
+inline constexpr Op<FacadeDataSet(QString templateGuid, QString templateName)> GetTemplate{kCoClass, "GetTemplate", Read};
 inline constexpr Op<FacadeDataSet()> NewTemplate{kCoClass, "NewTemplate", Read};
 inline constexpr Op<void(FacadeDelta templates)> SaveTemplate{kCoClass, "SaveTemplate", Write};
-inline constexpr Op<void(int unitId, QString reportItemName, QString reportName, int patientId, int journalTypeId)>
-    LogPrintout{kCoClass, "LogPrintout", Write};
+inline constexpr Op<void(int unitId, QString reportItemName, QString reportName, int patientId, int journalTypeId)> LogPrintout{
+    kCoClass, "LogPrintout", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetPerson,          GetPatient,         GetReportItem,        GetReportDefinition, GetReportDefinitions,
-    SaveReportDefinitions, NewReportDefinition, GetUnit,          NewDocForm,          GetDocForm,
-    GetDocForms,        SaveDocForms,       GetPatientAddresses,  GetPatientWarnings,  GetPatientAttentions,
-    GetSchoolAttendance, GetPersonCodeTerms, GetPersonCodes,      GetPatientCodeTerms, GetPatientCodes,
-    GetUnitCodeTerms,   GetUnitCodes,       GetAddressCodeTerms,  GetAddressCodes,     GetTemplate,
-    NewTemplate,        SaveTemplate,       LogPrintout,
+    GetPerson,
+    GetPatient,
+    GetReportItem,
+    GetReportDefinition,
+    GetReportDefinitions,
+    SaveReportDefinitions,
+    NewReportDefinition,
+    GetUnit,
+    NewDocForm,
+    GetDocForm,
+    GetDocForms,
+    SaveDocForms,
+    GetPatientAddresses,
+    GetPatientWarnings,
+    GetPatientAttentions,
+    GetSchoolAttendance,
+    GetPersonCodeTerms,
+    GetPersonCodes,
+    GetPatientCodeTerms,
+    GetPatientCodes,
+    GetUnitCodeTerms,
+    GetUnitCodes,
+    GetAddressCodeTerms,
+    GetAddressCodes,
+    GetTemplate,
+    NewTemplate,
+    SaveTemplate,
+    LogPrintout,
 };
 
 } // namespace qor::ReportFacade

@@ -41,8 +41,9 @@ inline constexpr Op<FacadeDataSet()> GetPluginReports{kCoClass, "GetPluginReport
 inline constexpr Op<FacadeDataSet(QString pluginReportId)> GetPluginLibrary{kCoClass, "GetPluginLibrary", Read};
 // The rows of the catalogued query queryName of the plug-in, its parameters given as name=value
 // lines; never SQL text. Test patients are left out.
-inline constexpr Op<FacadeDataSet(QString pluginReportId, QString queryName, QString parameters)> RunPluginQuery{
-    kCoClass, "RunPluginQuery", Read};
+inline constexpr Op<FacadeDataSet(QString pluginReportId, QString queryName, QString parameters)> RunPluginQuery{kCoClass,
+                                                                                                                 "RunPluginQuery",
+                                                                                                                 Read};
 // The test patients: PatientID, Name, Sex, CodeNumberType, CodeNumber, BirthDate.
 inline constexpr Op<FacadeDataSet()> GetTestPatients{kCoClass, "GetTestPatients", Read};
 // Administrators only; the number of rows added or removed.
@@ -50,12 +51,10 @@ inline constexpr Op<int(int patientId)> AddTestPatient{kCoClass, "AddTestPatient
 inline constexpr Op<int(int patientId)> RemoveTestPatient{kCoClass, "RemoveTestPatient", Write};
 
 // Keeps the caller's own setting of the plug-in, replacing an earlier one.
-inline constexpr Op<void(QString pluginReportId, QString customSetting)> SaveCustomSetting{kCoClass, "SaveCustomSetting",
-                                                                                          Write};
+inline constexpr Op<void(QString pluginReportId, QString customSetting)> SaveCustomSetting{kCoClass, "SaveCustomSetting", Write};
 inline constexpr int kUnknownPluginCode = 897; // SaveCustomSetting for a plug-in there is none of
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetPluginReports, GetPluginLibrary,  RunPluginQuery,
-                                                      GetTestPatients,  AddTestPatient,    RemoveTestPatient,
-                                                      SaveCustomSetting};
+inline constexpr FacadeOperationInfo kOperations[] = {GetPluginReports, GetPluginLibrary,  RunPluginQuery,   GetTestPatients,
+                                                      AddTestPatient,   RemoveTestPatient, SaveCustomSetting};
 
 } // namespace qor::ReportPluginFacade

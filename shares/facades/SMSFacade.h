@@ -27,8 +27,8 @@ inline constexpr Op<FacadeDataSet(int count)> GetLatestSMS{kCoClass, "GetLatestS
 inline constexpr Op<FacadeDataSet(int patientId, int count)> GetLatestPatientSMS{kCoClass, "GetLatestPatientSMS", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    NewSMS, GetSMS, GetSMSList, GetPatientSMS, SaveSMS, GetRelatives, GetAddressPerson, GetSMSByDate, GetLatestSMS,
-    GetLatestPatientSMS,
+    NewSMS,       GetSMS,           GetSMSList,   GetPatientSMS, SaveSMS,
+    GetRelatives, GetAddressPerson, GetSMSByDate, GetLatestSMS,  GetLatestPatientSMS,
 };
 
 } // namespace qor::SMSFacade

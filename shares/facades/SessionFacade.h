@@ -48,18 +48,20 @@ inline constexpr FacadeOp<LoginResult(QString userName, QString password, QStrin
                                       std::optional<int> unitId)>
     Login{kCoClass, "Login", Write, kNoTicket};
 // The user's units, the one Login chooses by default first; refused as Login for a wrong password.
-inline constexpr FacadeOp<QList<LoginUnit>(QString userName, QString password)> GetLoginUnits{kCoClass, "GetLoginUnits",
-                                                                                              Read, kNoTicket};
+inline constexpr FacadeOp<QList<LoginUnit>(QString userName, QString password)> GetLoginUnits{kCoClass, "GetLoginUnits", Read,
+                                                                                              kNoTicket};
 // Logs in the user the server maps to the account running the client; only the embedded
 // server can tell who that is, every other refuses.
-inline constexpr FacadeOp<LoginResult(QString clientType, QString version)> LoginAsProcessAccount{
-    kCoClass, "LoginAsProcessAccount", Write, kNoTicket};
+inline constexpr FacadeOp<LoginResult(QString clientType, QString version)> LoginAsProcessAccount{kCoClass,
+                                                                                                  "LoginAsProcessAccount", Write,
+                                                                                                  kNoTicket};
 inline constexpr FacadeOp<void()> Logout{kCoClass, "Logout", Write};
 // A new ticket of the caller's user and unit for the integration link: it calls only the
 // integration facade's reads (and Logout), so the client's own ticket stays in the client.
 inline constexpr FacadeOp<QString()> OpenLinkSession{kCoClass, "OpenLinkSession", Write};
-inline constexpr FacadeOp<void(QString userName, QString oldPassword, QString newPassword)> ChangePassword{
-    kCoClass, "ChangePassword", Write, kNoTicket};
+inline constexpr FacadeOp<void(QString userName, QString oldPassword, QString newPassword)> ChangePassword{kCoClass,
+                                                                                                           "ChangePassword",
+                                                                                                           Write, kNoTicket};
 // Moves the caller's session to another active unit of its user and returns the admin level
 // there; 244 for a unit that is not one of them, kSessionUnitFixedCode for a session that is not
 // a client's own.

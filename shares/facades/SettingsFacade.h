@@ -10,7 +10,8 @@ namespace qor {
 enum class SettingsScope { User, Common };
 
 // "User" or "Common".
-template <> struct FacadeCodec<SettingsScope> {
+template <>
+struct FacadeCodec<SettingsScope> {
     static QString Name(SettingsScope scope)
     {
         return scope == SettingsScope::User ? QStringLiteral("User") : QStringLiteral("Common");
@@ -39,8 +40,9 @@ using enum FacadeAccess;
 // std::nullopt when the branch was never saved.
 inline constexpr FacadeOp<std::optional<QByteArray>(SettingsScope scope, int ownerId, QString branch)> LoadSettings{
     kCoClass, "LoadSettings", Read};
-inline constexpr FacadeOp<void(SettingsScope scope, int ownerId, QString branch, QByteArray blob)> SaveSettings{
-    kCoClass, "SaveSettings", Write};
+inline constexpr FacadeOp<void(SettingsScope scope, int ownerId, QString branch, QByteArray blob)> SaveSettings{kCoClass,
+                                                                                                                "SaveSettings",
+                                                                                                                Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {LoadSettings, SaveSettings};
 

@@ -98,11 +98,10 @@ QList<FieldDef> WorklistPatientFields();
 // The current version of the certificate; empty for an unknown row.
 inline constexpr FacadeOp<FacadeDataSet(int dataRowId)> GetSickLeave{kCoClass, "GetSickLeave", Read};
 // That version; empty for no such version.
-inline constexpr FacadeOp<FacadeDataSet(int dataRowId, int version)> GetSickLeaveVersion{kCoClass,
-                                                                                        "GetSickLeaveVersion", Read};
+inline constexpr FacadeOp<FacadeDataSet(int dataRowId, int version)> GetSickLeaveVersion{kCoClass, "GetSickLeaveVersion", Read};
 // Every certificate of the patient in the casebook that the caller may read, not deleted.
-inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetPatientSickLeaves{
-    kCoClass, "GetPatientSickLeaves", Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetPatientSickLeaves{kCoClass, "GetPatientSickLeaves",
+                                                                                                Read};
 // At most maxCount of them, the newest by DataDate first.
 inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId, int maxCount)> GetLatestSickLeaves{
     kCoClass, "GetLatestSickLeaves", Read};
@@ -128,8 +127,8 @@ inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId, int or
 // (by any of the unit's users with allOfUnit) whose DataDate falls on the days from `from` to
 // `to`, in the casebooks the caller may read, by DataRowID: the certificate fields and
 // WorklistPatientFields. unitId and userId are the caller's own (kWorklistNotOwnCode otherwise).
-inline constexpr FacadeOp<FacadeDataSet(int unitId, int userId, QDateTime from, QDateTime to, bool allOfUnit)>
-    GetUserSickLeaves{kCoClass, "GetUserSickLeaves", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int userId, QDateTime from, QDateTime to, bool allOfUnit)> GetUserSickLeaves{
+    kCoClass, "GetUserSickLeaves", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {GetSickLeave,        GetSickLeaveVersion, GetPatientSickLeaves,
                                                       GetLatestSickLeaves, NewSickLeave,        SaveSickLeave,

@@ -26,10 +26,7 @@ DataRowModule SickListModule()
     for (const int degree : kDegrees)
         fields << Moment(EndDateField(degree));
     fields << Memo(kComment);
-    return {.coClass = kCoClass,
-            .table = QStringLiteral("sicklist_rows"),
-            .fields = fields,
-            .moduleId = kSickListModuleID};
+    return {.coClass = kCoClass, .table = QStringLiteral("sicklist_rows"), .fields = fields, .moduleId = kSickListModuleID};
 }
 
 QList<FieldDef> CertificatePrintFields()

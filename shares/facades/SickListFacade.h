@@ -84,8 +84,7 @@ QList<FieldDef> SentMessageFields();
 
 // The active addresses of the register that take the message type, when the type is active, by
 // name: AddressID, Name, EID (null for an address without an electronic identity).
-inline constexpr Op<FacadeDataSet(QString messageType)> GetReceiverAddresses{kCoClass, "GetReceiverAddresses",
-                                                                             Read};
+inline constexpr Op<FacadeDataSet(QString messageType)> GetReceiverAddresses{kCoClass, "GetReceiverAddresses", Read};
 // One row per message sent for the certificate, oldest first (SentMessageFields).
 inline constexpr Op<FacadeDataSet(int dataRowId)> GetSentMessages{kCoClass, "GetSentMessages", Read};
 

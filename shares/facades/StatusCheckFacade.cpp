@@ -18,8 +18,14 @@ QList<FieldDef> ItemFieldDefs()
 {
     using namespace ItemFields;
     using namespace FieldDefBuilders;
-    return {Integer(kDataRowID), Integer(kVersion),   Integer(kItemID), Text(kItemName, kItemNameSize),
-            Text(kItemValue, kItemValueSize), Integer(kSortOrder), Memo(kComment), Flag(kRemark)};
+    return {Integer(kDataRowID),
+            Integer(kVersion),
+            Integer(kItemID),
+            Text(kItemName, kItemNameSize),
+            Text(kItemValue, kItemValueSize),
+            Integer(kSortOrder),
+            Memo(kComment),
+            Flag(kRemark)};
 }
 
 QList<FieldDef> TemplateFieldDefs()

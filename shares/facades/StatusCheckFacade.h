@@ -92,26 +92,25 @@ inline constexpr FacadeOp<StatusCheckRecord()> GetNewStatusCheck{kCoClass, "GetN
 // The newest version of the status check, deleted or not; empty recordsets for no such row.
 inline constexpr FacadeOp<StatusCheckRecord(int dataRowId)> GetStatusCheck{kCoClass, "GetStatusCheck", Read};
 // That version; empty recordsets for no such version.
-inline constexpr FacadeOp<StatusCheckRecord(int dataRowId, int version)> GetStatusCheckVersion{
-    kCoClass, "GetStatusCheckVersion", Read};
+inline constexpr FacadeOp<StatusCheckRecord(int dataRowId, int version)> GetStatusCheckVersion{kCoClass, "GetStatusCheckVersion",
+                                                                                               Read};
 // Every item of the newest version of every status check of the casebook the caller may read,
 // not deleted, each with its check's journal-row fields, SectionID, SectionName and
 // SectionComment; by DataDate, then SortOrder.
-inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetPatientStatusItems{
-    kCoClass, "GetPatientStatusItems", Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetPatientStatusItems{kCoClass,
+                                                                                                 "GetPatientStatusItems", Read};
 // Stores the status check's changed data row (new, modified or deleted: exactly one, else 731)
 // with the given items as the item rows of the version the save makes (a deleted row keeps the
 // items of its newest version). A new row's SectionID must be a template of its casebook type
 // (732). With sign set, the session's user signs the version made, in the same transaction.
 // Answers the DataRowID.
-inline constexpr FacadeOp<int(FacadeDelta row, FacadeRows items, bool sign)> SaveStatusCheck{
-    kCoClass, "SaveStatusCheck", Write};
+inline constexpr FacadeOp<int(FacadeDelta row, FacadeRows items, bool sign)> SaveStatusCheck{kCoClass, "SaveStatusCheck", Write};
 // Signs that version as the session's user (the data-row engine's rules).
 inline constexpr FacadeOp<void(int dataRowId, int version)> SignStatusCheck{kCoClass, "SignStatusCheck", Write};
 // The casebook's status checks the caller may read, newest version each, not deleted, with
 // SectionComment in place of Comment; by DataDate.
-inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetPatientStatusChecks{
-    kCoClass, "GetPatientStatusChecks", Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetPatientStatusChecks{kCoClass,
+                                                                                                  "GetPatientStatusChecks", Read};
 // GetPatientStatusChecks with the deleted checks too (their newest, deleted version).
 inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetPatientStatusChecksWithDeleted{
     kCoClass, "GetPatientStatusChecksWithDeleted", Read};
@@ -120,8 +119,8 @@ inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetPa
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetStatusJournalTypes{kCoClass, "GetStatusJournalTypes", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetTemplates,  GetTemplateItems,  GetNewStatusCheck,      GetStatusCheck,       GetStatusCheckVersion,
-    GetPatientStatusItems, SaveStatusCheck, SignStatusCheck, GetPatientStatusChecks, GetPatientStatusChecksWithDeleted,
+    GetTemplates,          GetTemplateItems, GetNewStatusCheck, GetStatusCheck,         GetStatusCheckVersion,
+    GetPatientStatusItems, SaveStatusCheck,  SignStatusCheck,   GetPatientStatusChecks, GetPatientStatusChecksWithDeleted,
     GetStatusJournalTypes};
 
 } // namespace qor::StatusCheckFacade

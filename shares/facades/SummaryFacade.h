@@ -26,8 +26,7 @@ inline constexpr DataRowOperations kRows{kCoClass};
 
 // The patient's summaries (newest versions, not deleted) in every journal type the session's
 // unit may read, by journal type; saving the recordset back sends the changed rows only.
-inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientSummaries{kCoClass, "GetPatientSummaries",
-                                                                              FacadeAccess::Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientSummaries{kCoClass, "GetPatientSummaries", FacadeAccess::Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {GetPatientSummaries};
 

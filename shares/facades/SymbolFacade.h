@@ -37,8 +37,9 @@ QList<FieldDef> CatalogueFields();
 inline constexpr DataRowOperations kRows{kCoClass};
 
 // At most MaxRows (>= 0) of the casebook's symbols the caller may read, newest DataDate first.
-inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId, int maxRows)> GetLatestSymbols{
-    kCoClass, "GetLatestSymbols", Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId, int maxRows)> GetLatestSymbols{kCoClass,
+                                                                                                         "GetLatestSymbols",
+                                                                                                         Read};
 // The symbols offered in the casebook type, in catalogue order; read access to it (15).
 inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetSymbolCatalogue{kCoClass, "GetSymbolCatalogue", Read};
 

@@ -74,9 +74,16 @@ QList<FieldDef> PatientTalonFields()
 {
     using namespace FieldDefBuilders;
     using namespace Fields;
-    return {Text(kTalonID, kGuidSize), Moment(kCreated),    Integer(kVersion),      Integer(QStringLiteral("JournalTypeID")),
-            Integer(QStringLiteral("Ownedby")), Moment(kStartDate), Moment(kEndDate), Text(kDiagnoseCode, kCodeSize),
-            Memo(kComment),            Text(kStatus, 1)};
+    return {Text(kTalonID, kGuidSize),
+            Moment(kCreated),
+            Integer(kVersion),
+            Integer(QStringLiteral("JournalTypeID")),
+            Integer(QStringLiteral("Ownedby")),
+            Moment(kStartDate),
+            Moment(kEndDate),
+            Text(kDiagnoseCode, kCodeSize),
+            Memo(kComment),
+            Text(kStatus, 1)};
 }
 
 QList<FieldDef> ContactDiagnosisFields()
@@ -103,7 +110,7 @@ QList<FieldDef> PatientTalonInfoFields()
 {
     using namespace FieldDefBuilders;
     using namespace Fields;
-    return {Integer(kPatientID),          Text(kAtvkCode, kCodeSize),      Text(kPayerCode, kCodeSize),
+    return {Integer(kPatientID),           Text(kAtvkCode, kCodeSize),     Text(kPayerCode, kCodeSize),
             Text(kInsurerCode, kCodeSize), Text(kDistrictCode, kCodeSize), Text(kPatientGroup, kNameSize)};
 }
 
@@ -153,10 +160,12 @@ QList<FieldDef> ReportPatientFields()
 QList<FieldDef> UnitTalonFields()
 {
     using namespace FieldDefBuilders;
-    return PatientTalonFields() + QList<FieldDef>{Integer(Fields::kPatientID), Text(QStringLiteral("PatientName"), kNameSize),
+    return PatientTalonFields() + QList<FieldDef>{Integer(Fields::kPatientID),
+                                                  Text(QStringLiteral("PatientName"), kNameSize),
                                                   Text(QStringLiteral("CodeNumber"), 40),
                                                   Text(QStringLiteral("CodeNumberType"), 10),
-                                                  Moment(QStringLiteral("BirthDate")), Integer(Fields::kCreatedBy)};
+                                                  Moment(QStringLiteral("BirthDate")),
+                                                  Integer(Fields::kCreatedBy)};
 }
 
 } // namespace qor::TalonLvFacade

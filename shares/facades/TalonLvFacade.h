@@ -146,20 +146,18 @@ using Talon = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet, FacadeData
 // The four recordsets, empty, ready to take a new talon.
 inline constexpr FacadeOp<Talon()> NewTalon{kCoClass, "NewTalon", Read};
 // The patient's talons at the unit that the caller may read, not deleted, the newest first.
-inline constexpr FacadeOp<FacadeDataSet(int unitId, int patientId)> GetPatientTalons{kCoClass, "GetPatientTalons",
-                                                                                      Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int patientId)> GetPatientTalons{kCoClass, "GetPatientTalons", Read};
 // Stores the talon with its rows, which replace the stored ones; the talon's id. A new talon
 // takes the next number of its owner's series, which startNumber (above 0) starts anew.
-inline constexpr FacadeOp<QString(FacadeDelta talon, FacadeDelta manipulations, FacadeDelta patientGroups,
-                                  FacadeDelta diagnoses, int startNumber)>
+inline constexpr FacadeOp<QString(FacadeDelta talon, FacadeDelta manipulations, FacadeDelta patientGroups, FacadeDelta diagnoses,
+                                  int startNumber)>
     SaveTalon{kCoClass, "SaveTalon", Write};
 // The owner's talon is marked deleted.
 inline constexpr FacadeOp<void(QString talonId)> DeleteTalon{kCoClass, "DeleteTalon", Write};
 // The current version; empty recordsets for a talon id that names none.
 inline constexpr FacadeOp<Talon(QString talonId, int unitId)> GetTalon{kCoClass, "GetTalon", Read};
 // The talon as it was saved in that version; 1241 for an unknown talon, 1244 for a version it never had.
-inline constexpr FacadeOp<Talon(QString talonId, int version, int unitId)> GetTalonVersion{kCoClass, "GetTalonVersion",
-                                                                                            Read};
+inline constexpr FacadeOp<Talon(QString talonId, int version, int unitId)> GetTalonVersion{kCoClass, "GetTalonVersion", Read};
 // The talon's versions, the newest first; 1241 for an unknown talon.
 inline constexpr FacadeOp<FacadeDataSet(QString talonId)> GetTalonVersions{kCoClass, "GetTalonVersions", Read};
 // The patient's open talons (no EndDate) at the unit.
@@ -172,8 +170,8 @@ inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId, QDateT
 // The diagnoses and their additional codes of the mode (0 contact, -1 chronic), newest first, at
 // most maxRows, as the patient's diagnoses dialog takes them.
 using PatientDiagnoses = std::tuple<FacadeDataSet, FacadeDataSet>;
-inline constexpr FacadeOp<PatientDiagnoses(int patientId, int journalTypeId, int maxRows, int mode)>
-    GetPatientDiagnoses{kCoClass, "GetPatientDiagnoses", Read};
+inline constexpr FacadeOp<PatientDiagnoses(int patientId, int journalTypeId, int maxRows, int mode)> GetPatientDiagnoses{
+    kCoClass, "GetPatientDiagnoses", Read};
 
 // One row counting the unit's talons that are not deleted: Open (no EndDate, started within the
 // last 30 days), Passed30Days (no EndDate, started before), Closed (an EndDate, not reported).
@@ -187,14 +185,12 @@ inline constexpr FacadeOp<void(FacadeDelta info)> SavePatientTalonInfo{kCoClass,
 // (null while none is chosen).
 inline constexpr FacadeOp<FacadeDataSet()> GetReportCodeSystems{kCoClass, "GetReportCodeSystems", Read};
 // Stores the one row; a system administrator's setting.
-inline constexpr FacadeOp<void(FacadeDelta codeSystems)> SaveReportCodeSystems{kCoClass, "SaveReportCodeSystems",
-                                                                                 Write};
+inline constexpr FacadeOp<void(FacadeDelta codeSystems)> SaveReportCodeSystems{kCoClass, "SaveReportCodeSystems", Write};
 // The report data of the talons a talon list names ("Talons" of "Talon" with "ID"): talons,
 // manipulations, patient groups, further diagnoses and their patients. 1542 for a text that is no
 // talon list, 1241 for an id that names no talon; every talon needs read access.
 using TalonReportRows = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet, FacadeDataSet, FacadeDataSet>;
-inline constexpr FacadeOp<TalonReportRows(QString talonListXml)> GetTalonReportData{kCoClass, "GetTalonReportData",
-                                                                                    Read};
+inline constexpr FacadeOp<TalonReportRows(QString talonListXml)> GetTalonReportData{kCoClass, "GetTalonReportData", Read};
 // Every talon of the list (each with Date "yyyy-mm-dd" and Status "C") gets that end date. 1542
 // for another list, 1241 for an unknown id; every talon needs write access.
 inline constexpr FacadeOp<void(QString talonListXml)> CloseTalons{kCoClass, "CloseTalons", Write};
@@ -204,8 +200,8 @@ inline constexpr FacadeOp<void(QString talonListXml)> SetTalonsReported{kCoClass
 // read, with their patients.
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetCurrentTalons{kCoClass, "GetCurrentTalons", Read};
 // The unit's reported talons whose EndDate lies on a day from dateFrom to dateTo, as GetCurrentTalons.
-inline constexpr FacadeOp<FacadeDataSet(int unitId, QDateTime dateFrom, QDateTime dateTo)> GetSentTalons{
-    kCoClass, "GetSentTalons", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, QDateTime dateFrom, QDateTime dateTo)> GetSentTalons{kCoClass,
+                                                                                                         "GetSentTalons", Read};
 
 // The health agency's service did not take a talon report; nothing of the send is kept.
 inline constexpr int kReportServiceRefusedCode = 1782;
@@ -216,16 +212,31 @@ inline constexpr FacadeOp<FacadeDataSet(QString msgType)> GetReportAddresses{kCo
 // the outbox for the address; its id in the outbox. 244 unless unitId is the caller's unit, 270
 // for a unit without EID, 271 for another body; careLiableId is kept for the caller. With the
 // health agency's service configured the message is handed to it as well, 1782 when it refuses.
-inline constexpr FacadeOp<int(QString messageXml, int addressId, int unitId, int careLiableId)> SendTalonReport{
-    kCoClass, "SendTalonReport", Write};
+inline constexpr FacadeOp<int(QString messageXml, int addressId, int unitId, int careLiableId)> SendTalonReport{kCoClass,
+                                                                                                                "SendTalonReport",
+                                                                                                                Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {NewTalon,           GetPatientTalons,    SaveTalon,
-                                                      DeleteTalon,        GetTalon,            GetOpenTalonCount,
-                                                      GetContactDiagnoses, GetPatientDiagnoses, GetUserTalonCounts,
-                                                      GetPatientTalonInfo, SavePatientTalonInfo, GetReportCodeSystems,
-                                                      SaveReportCodeSystems, GetTalonReportData, CloseTalons,
-                                                      SetTalonsReported, GetCurrentTalons, GetSentTalons,
-                                                      GetReportAddresses, SendTalonReport, GetTalonVersion,
+inline constexpr FacadeOperationInfo kOperations[] = {NewTalon,
+                                                      GetPatientTalons,
+                                                      SaveTalon,
+                                                      DeleteTalon,
+                                                      GetTalon,
+                                                      GetOpenTalonCount,
+                                                      GetContactDiagnoses,
+                                                      GetPatientDiagnoses,
+                                                      GetUserTalonCounts,
+                                                      GetPatientTalonInfo,
+                                                      SavePatientTalonInfo,
+                                                      GetReportCodeSystems,
+                                                      SaveReportCodeSystems,
+                                                      GetTalonReportData,
+                                                      CloseTalons,
+                                                      SetTalonsReported,
+                                                      GetCurrentTalons,
+                                                      GetSentTalons,
+                                                      GetReportAddresses,
+                                                      SendTalonReport,
+                                                      GetTalonVersion,
                                                       GetTalonVersions};
 
 } // namespace qor::TalonLvFacade

@@ -19,22 +19,19 @@ QList<FieldDef> TemplateFields()
 
 QList<FieldDef> TemplateRowFields()
 {
-    return {Integer(kGroupId), Integer(kRowId), Integer(kSortOrder), Text(kRowName, kRowNameSize),
-            Text(kRowDescription, 200)};
+    return {Integer(kGroupId), Integer(kRowId), Integer(kSortOrder), Text(kRowName, kRowNameSize), Text(kRowDescription, 200)};
 }
 
 QList<FieldDef> RowSourceFields()
 {
-    return {Integer(kRowId), Text(kAnalysis, 100), Text(kMeasurementItemName, 100), Text(kKeywordName, 200),
-            Text(kGrowth, 1)};
+    return {Integer(kRowId), Text(kAnalysis, 100), Text(kMeasurementItemName, 100), Text(kKeywordName, 200), Text(kGrowth, 1)};
 }
 
 QList<FieldDef> ValueFields()
 {
-    return {Text(kItem, 200),      Integer(kItemComment),   Flag(kPathological), Text(kValue, 100),
-            Integer(kGroupId),     Integer(kRowId),         Integer(kItemExt),   Moment(kItemDate),
-            Integer(kDataRowId),   Integer(kType),          Integer(kJournalTypeId), Text(kUnit, 20),
-            Text(kRange, 50)};
+    return {Text(kItem, 200),        Integer(kItemComment), Flag(kPathological), Text(kValue, 100),   Integer(kGroupId),
+            Integer(kRowId),         Integer(kItemExt),     Moment(kItemDate),   Integer(kDataRowId), Integer(kType),
+            Integer(kJournalTypeId), Text(kUnit, 20),       Text(kRange, 50)};
 }
 
 } // namespace qor::TimeSerieFacade

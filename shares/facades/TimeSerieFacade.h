@@ -74,14 +74,14 @@ inline constexpr Op<FacadeDataSet(int journalTypeId)> GetTemplates{kCoClass, "Ge
 inline constexpr Op<FacadeDataSet(int groupId)> GetTemplateRows{kCoClass, "GetTemplateRows", Read};
 inline constexpr Op<FacadeDataSet()> GetRowSources{kCoClass, "GetRowSources", Read};
 // groupIds: ",12,-100," (a comma, then each id followed by a comma); a null from: no lower bound.
-inline constexpr Op<SeriesValues(int patientId, int journalTypeId, QString groupIds, QDate from, QDate to)>
-    GetSeriesValues{kCoClass, "GetSeriesValues", Read};
+inline constexpr Op<SeriesValues(int patientId, int journalTypeId, QString groupIds, QDate from, QDate to)> GetSeriesValues{
+    kCoClass, "GetSeriesValues", Read};
 // analyses: "<a>Hb</a><a>CRP</a>", or empty for every analysis of the patient.
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, QDate from, QDate to, QString analyses)>
-    GetLabValues{kCoClass, "GetLabValues", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, QDate from, QDate to, QString analyses)> GetLabValues{
+    kCoClass, "GetLabValues", Read};
 // terms: "<i>12</i><i>14</i>", the measurement term ids; each value's RowId is its term id.
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, QDate from, QDate to, QString terms)>
-    GetMeasurementValues{kCoClass, "GetMeasurementValues", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, QDate from, QDate to, QString terms)> GetMeasurementValues{
+    kCoClass, "GetMeasurementValues", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetCaseBooks, GetTemplates, GetTemplateRows, GetRowSources, GetSeriesValues, GetLabValues, GetMeasurementValues,

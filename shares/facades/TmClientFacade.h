@@ -20,33 +20,29 @@ using Op = FacadeOp<Signature>;
 using AppointmentTriple = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>;
 
 inline constexpr Op<AppointmentTriple(QString itemId)> GetAppointment{kCoClass, "GetAppointment", Read};
-inline constexpr Op<AppointmentTriple(QString itemId, int version)> GetAppointmentVersion{
-    kCoClass, "GetAppointmentVersion", Read};
+inline constexpr Op<AppointmentTriple(QString itemId, int version)> GetAppointmentVersion{kCoClass, "GetAppointmentVersion",
+                                                                                          Read};
 inline constexpr Op<AppointmentTriple()> NewAppointment{kCoClass, "NewAppointment", Read};
 // Every row of the three; the stored id of the first item.
 inline constexpr Op<QString(FacadeRows items, FacadeRows patients, FacadeRows links, int unitId)> SaveAppointment{
     kCoClass, "SaveAppointment", Write};
 // The items of the linked booking of an item or link id.
 inline constexpr Op<FacadeDataSet(QString itemOrLinkId)> GetLinkedItems{kCoClass, "GetLinkedItems", Read};
-inline constexpr Op<FacadeDataSet(int userId, QDateTime from, QDateTime to)> GetUserItems{kCoClass, "GetUserItems",
-                                                                                         Read};
-inline constexpr Op<FacadeDataSet(int resourceId, QDateTime from, QDateTime to)> GetResourceItems{
-    kCoClass, "GetResourceItems", Read};
+inline constexpr Op<FacadeDataSet(int userId, QDateTime from, QDateTime to)> GetUserItems{kCoClass, "GetUserItems", Read};
+inline constexpr Op<FacadeDataSet(int resourceId, QDateTime from, QDateTime to)> GetResourceItems{kCoClass, "GetResourceItems",
+                                                                                                  Read};
 inline constexpr Op<FacadeDataSet()> GetPlannerCodes{kCoClass, "GetPlannerCodes", Read};
 inline constexpr Op<FacadeDataSet()> GetPlannerUnits{kCoClass, "GetPlannerUnits", Read};
 // The fourth list is not used.
-inline constexpr Op<FacadeDataSet(QDateTime date, QList<int> unitIds, QList<int> userIds, QList<int> codeIds,
-                                  QList<int> other)>
+inline constexpr Op<FacadeDataSet(QDateTime date, QList<int> unitIds, QList<int> userIds, QList<int> codeIds, QList<int> other)>
     GetReceptionList{kCoClass, "GetReceptionList", Read};
 // reserved: 0.
 inline constexpr Op<FacadeDataSet(int patientId, bool past, int reserved, bool deleted)> GetPatientAppointments{
     kCoClass, "GetPatientAppointments", Read};
 // One of userId and resourceId is 0.
-inline constexpr Op<FacadeDataSet(QDateTime date, int userId, int resourceId)> GetDayBookList{
-    kCoClass, "GetDayBookList", Read};
+inline constexpr Op<FacadeDataSet(QDateTime date, int userId, int resourceId)> GetDayBookList{kCoClass, "GetDayBookList", Read};
 inline constexpr Op<FacadeDataSet(int userId)> GetUserContact{kCoClass, "GetUserContact", Read};
-inline constexpr Op<bool(int sessionUnitId, int resourceUnitId)> IsSMSReminderAvailable{
-    kCoClass, "IsSMSReminderAvailable", Read};
+inline constexpr Op<bool(int sessionUnitId, int resourceUnitId)> IsSMSReminderAvailable{kCoClass, "IsSMSReminderAvailable", Read};
 // One of userId and resourceId is 0; the id of the pending reservation.
 inline constexpr Op<QString(int unitId, int userId, int resourceId, QDateTime start, QDateTime end)> ReserveTimeSlot{
     kCoClass, "ReserveTimeSlot", Write};
@@ -54,8 +50,8 @@ inline constexpr Op<void(QString reservationId)> ReleaseReservation{kCoClass, "R
 // One row per appointment or linked booking of the series.
 inline constexpr Op<FacadeDataSet(QString serialId)> GetRelatedItems{kCoClass, "GetRelatedItems", Read};
 // One of resourceId and userId is 0.
-inline constexpr Op<FacadeDataSet(int unitId, int resourceId, int userId, QDateTime from, QDateTime to)>
-    GetEmptySlots{kCoClass, "GetEmptySlots", Read};
+inline constexpr Op<FacadeDataSet(int unitId, int resourceId, int userId, QDateTime from, QDateTime to)> GetEmptySlots{
+    kCoClass, "GetEmptySlots", Read};
 
 // Cancelling and the history of appointments.
 // TermID, TermName of each reason for cancelling, in the order kept.
@@ -64,11 +60,10 @@ inline constexpr Op<FacadeDataSet()> GetCancelReasons{kCoClass, "GetCancelReason
 inline constexpr Op<FacadeDataSet(QString itemId)> GetAppointmentVersions{kCoClass, "GetAppointmentVersions", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetAppointment,   GetAppointmentVersion,  NewAppointment, SaveAppointment, GetLinkedItems,
-    GetUserItems,     GetResourceItems,       GetPlannerCodes, GetPlannerUnits, GetReceptionList,
-    GetPatientAppointments, GetDayBookList,   GetUserContact, IsSMSReminderAvailable, ReserveTimeSlot,
-    ReleaseReservation, GetRelatedItems,      GetEmptySlots,
-    GetCancelReasons, GetAppointmentVersions,
+    GetAppointment,         GetAppointmentVersion, NewAppointment,  SaveAppointment,        GetLinkedItems,
+    GetUserItems,           GetResourceItems,      GetPlannerCodes, GetPlannerUnits,        GetReceptionList,
+    GetPatientAppointments, GetDayBookList,        GetUserContact,  IsSMSReminderAvailable, ReserveTimeSlot,
+    ReleaseReservation,     GetRelatedItems,       GetEmptySlots,   GetCancelReasons,       GetAppointmentVersions,
 };
 
 } // namespace qor::TmClientFacade

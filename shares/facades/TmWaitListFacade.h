@@ -18,11 +18,10 @@ using WaitingTriple = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>;
 
 inline constexpr Op<WaitingTriple(QString entryId)> GetWaitingEntry{kCoClass, "GetWaitingEntry", Read};
 inline constexpr Op<WaitingTriple()> NewWaitingEntry{kCoClass, "NewWaitingEntry", Read};
-inline constexpr Op<WaitingTriple(QString entryId, int version)> GetWaitingEntryVersion{
-    kCoClass, "GetWaitingEntryVersion", Read};
+inline constexpr Op<WaitingTriple(QString entryId, int version)> GetWaitingEntryVersion{kCoClass, "GetWaitingEntryVersion", Read};
 // Every row of the three; the stored entry's id.
-inline constexpr Op<QString(FacadeRows entry, FacadeRows patients, FacadeRows links)> SaveWaitingEntry{
-    kCoClass, "SaveWaitingEntry", Write};
+inline constexpr Op<QString(FacadeRows entry, FacadeRows patients, FacadeRows links)> SaveWaitingEntry{kCoClass,
+                                                                                                       "SaveWaitingEntry", Write};
 inline constexpr Op<FacadeDataSet(int unitId)> GetUnitWaitLists{kCoClass, "GetUnitWaitLists", Read};
 inline constexpr Op<FacadeDataSet(int patientId, int unitId, bool past, bool deleted)> GetPatientWaitingEntries{
     kCoClass, "GetPatientWaitingEntries", Read};
@@ -35,17 +34,17 @@ inline constexpr Op<FacadeDataSet(int waitListId)> GetCategories{kCoClass, "GetC
 // TmWItemVersion, CreatedBy, CreatedByName, Created of every save of the entry, newest first.
 inline constexpr Op<FacadeDataSet(QString entryId)> GetItemVersions{kCoClass, "GetItemVersions", Read};
 // As GetPatientWaitingEntries.
-inline constexpr Op<FacadeDataSet(int patientId, int unitId, bool past, bool deleted)> GetPatientWaitings{
-    kCoClass, "GetPatientWaitings", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int unitId, bool past, bool deleted)> GetPatientWaitings{kCoClass,
+                                                                                                          "GetPatientWaitings",
+                                                                                                          Read};
 // TmWaitListID, Name, ItemCount, ItemPassed of each list of the session's unit.
 inline constexpr Op<FacadeDataSet()> GetListSummary{kCoClass, "GetListSummary", Read};
 // One row per patient of each waiting entry of the list, for its printout.
 inline constexpr Op<FacadeDataSet(int waitListId)> GetListReport{kCoClass, "GetListReport", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetWaitingEntry, NewWaitingEntry, GetWaitingEntryVersion, SaveWaitingEntry, GetUnitWaitLists,
-    GetPatientWaitingEntries,
-    GetItems, GetCategories, GetItemVersions, GetPatientWaitings, GetListSummary, GetListReport,
+    GetWaitingEntry, NewWaitingEntry, GetWaitingEntryVersion, SaveWaitingEntry,   GetUnitWaitLists, GetPatientWaitingEntries,
+    GetItems,        GetCategories,   GetItemVersions,        GetPatientWaitings, GetListSummary,   GetListReport,
 };
 
 } // namespace qor::TmWaitListFacade

@@ -9,15 +9,15 @@ using namespace Fields;
 
 QList<FieldDef> ItemFields()
 {
-    return {Integer(kToDoID),   Integer(kOwner),   Moment(kCreatedDate), Text(kSubject, kSubjectSize),
-            Memo(kDescription), Moment(kStartDate), Moment(kDueDate),    Moment(kDoneDate),
+    return {Integer(kToDoID),   Integer(kOwner),      Moment(kCreatedDate), Text(kSubject, kSubjectSize),
+            Memo(kDescription), Moment(kStartDate),   Moment(kDueDate),     Moment(kDoneDate),
             Text(kPriority, 1), Integer(kCategoryID), Integer(kPatientID)};
 }
 
 QList<FieldDef> ListFields()
 {
     return ItemFields() + QList<FieldDef>{Integer(kPriorityOrder), Integer(kAttachmentCount), Text(kPatientName, 200),
-                                          Text(kCodeNumber, 40),   Text(kCodeNumberType, 10),   Moment(kBirthDate)};
+                                          Text(kCodeNumber, 40),   Text(kCodeNumberType, 10), Moment(kBirthDate)};
 }
 
 QList<FieldDef> LinkFields()

@@ -71,8 +71,8 @@ inline constexpr FacadeOp<int(int userId, int patientId)> CountToDos{kCoClass, "
 // The open items for the patient, all patients for 0.
 inline constexpr FacadeOp<FacadeDataSet(int userId, int patientId)> GetOpenToDos{kCoClass, "GetOpenToDos", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetToDos,      GetToDo,     NewToDo,        SaveToDo,
-                                                      DeleteToDo,    GetCategories, NewCategory,  GetCategory,
-                                                      SaveCategories, CountToDos,  GetOpenToDos};
+inline constexpr FacadeOperationInfo kOperations[] = {GetToDos,       GetToDo,       NewToDo,     SaveToDo,
+                                                      DeleteToDo,     GetCategories, NewCategory, GetCategory,
+                                                      SaveCategories, CountToDos,    GetOpenToDos};
 
 } // namespace qor::ToDoFacade

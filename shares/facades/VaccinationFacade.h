@@ -78,8 +78,8 @@ inline constexpr Op<FacadeDataSet()> GetLocationTerms{kCoClass, "GetLocationTerm
 // ATCCode and CancelDataRowID (0 while in force).
 inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, QString category)> GetVaccinationAttentions{
     kCoClass, "GetVaccinationAttentions", Read};
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetVaccinationWarnings{
-    kCoClass, "GetVaccinationWarnings", Read};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetVaccinationWarnings{kCoClass, "GetVaccinationWarnings",
+                                                                                            Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetVaccineRegister, GetAdministrationTerms, GetLocationTerms, GetVaccinationAttentions, GetVaccinationWarnings,

@@ -10,8 +10,8 @@ DataRowModule WarningModule()
     using namespace FieldDefBuilders;
     return {.coClass = kCoClass,
             .table = QStringLiteral("warning_rows"),
-            .fields = {Text(kText, kTextSize), Text(kATCCode, kATCCodeSize), Text(kATCCodeDesc, kATCCodeDescSize),
-                       Memo(kComment), Integer(kCancelDataRowID), Integer(kCanceledBy), Moment(kCanceledDate)},
+            .fields = {Text(kText, kTextSize), Text(kATCCode, kATCCodeSize), Text(kATCCodeDesc, kATCCodeDescSize), Memo(kComment),
+                       Integer(kCancelDataRowID), Integer(kCanceledBy), Moment(kCanceledDate)},
             .moduleId = kWarningModuleID};
 }
 

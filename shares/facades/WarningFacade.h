@@ -45,8 +45,8 @@ inline constexpr DataRowOperations kRows{kCoClass};
 
 // At most MaxRows (>= 0) of the casebook's current warnings the caller may read, newest DataDate
 // first.
-inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId, int maxRows)> GetWarnings{
-    kCoClass, "GetWarnings", Read};
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId, int maxRows)> GetWarnings{kCoClass, "GetWarnings",
+                                                                                                    Read};
 // Discontinues the newest version of the warning: a discontinuation row of its own (its id in
 // CancelDataRowID), CanceledBy the care provider's current user data id, CanceledDate the date,
 // and the comment as the warning's Comment. The care provider is a user id and must be a member

@@ -28,7 +28,7 @@ inline constexpr int kNameSize = 100;
 inline constexpr int kUrlSize = 1000;
 
 // Server codes of the web browser operations.
-inline constexpr int kLinkOfAnotherUserCode = 621; // a saved link names or was another user's
+inline constexpr int kLinkOfAnotherUserCode = 621;  // a saved link names or was another user's
 inline constexpr int kLinkNameOrUrlEmptyCode = 622; // a saved link without name or URL
 inline constexpr int kProgramNotAbsoluteCode = 623; // an allowed program that is no absolute path
 
@@ -44,9 +44,8 @@ inline QList<FieldDef> LinkFields()
 inline QList<FieldDef> ExtModuleFields()
 {
     using namespace FieldDefBuilders;
-    return {Integer(Fields::kExtModuleID), Text(Fields::kName, 200),    Text(Fields::kClassID, 100),
-            Flag(Fields::kCasebook),       Flag(Fields::kMywork),       Flag(Fields::kSendTo),
-            Flag(Fields::kMinimodule)};
+    return {Integer(Fields::kExtModuleID), Text(Fields::kName, 200), Text(Fields::kClassID, 100), Flag(Fields::kCasebook),
+            Flag(Fields::kMywork),         Flag(Fields::kSendTo),    Flag(Fields::kMinimodule)};
 }
 
 // The session user's links, by name.

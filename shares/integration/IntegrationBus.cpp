@@ -35,10 +35,7 @@ bool IsRegistered(const QDBusConnection& bus, const QString& service)
 // Tells when a started process ends, through a descriptor that becomes readable then.
 class ProcessEnd {
 public:
-    explicit ProcessEnd(qint64 pid)
-        : m_fd(int(::syscall(SYS_pidfd_open, pid_t(pid), 0u))), m_ended(m_fd < 0 && errno == ESRCH)
-    {
-    }
+    explicit ProcessEnd(qint64 pid) : m_fd(int(::syscall(SYS_pidfd_open, pid_t(pid), 0u))), m_ended(m_fd < 0 && errno == ESRCH) {}
     ~ProcessEnd()
     {
         if (m_fd >= 0)

@@ -98,8 +98,7 @@ bool TZVStringPars::Parse()
             return true;
         const qsizetype contentStart = start + StartMark.size();
         const qsizetype endPos = m_text.indexOf(EndMark, start);
-        const QString content =
-            endPos - contentStart >= 1 ? m_text.mid(contentStart, endPos - contentStart) : QString();
+        const QString content = endPos - contentStart >= 1 ? m_text.mid(contentStart, endPos - contentStart) : QString();
 
         const bool split = !Separator.isNull() && content.contains(Separator);
         const QString tagParam = split ? GetField(content, 2, Separator) : QString();
@@ -112,9 +111,8 @@ bool TZVStringPars::Parse()
             m_stopped = true;
             return false;
         }
-        const QString pattern = split && !tagParam.isEmpty()
-            ? StartMark + tagName + Separator + tagParam + EndMark
-            : StartMark + tagName + EndMark;
+        const QString pattern = split && !tagParam.isEmpty() ? StartMark + tagName + Separator + tagParam + EndMark
+                                                             : StartMark + tagName + EndMark;
         if (++replacements > kMaxReplacements)
             throw EStringParsError("A template tag keeps bringing itself back; the text was not filled.");
         m_text.replace(pattern, replaceText);

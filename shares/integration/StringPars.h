@@ -25,8 +25,7 @@ QString DeleteField(const QString& text, int number, QChar separator);
 class TZVStringPars {
 public:
     // (name, parameter, replacement: holds NotHandledText on entry, stop: ends the parse)
-    using TagHandler = std::function<void(const QString& tagName, const QString& tagParam, QString& replaceText,
-                                          bool& stop)>;
+    using TagHandler = std::function<void(const QString& tagName, const QString& tagParam, QString& replaceText, bool& stop)>;
 
     // The most replacements one parse makes; a value that brings its own tag back would grow the
     // text without end.
@@ -60,7 +59,6 @@ public:
 
 // One parse over the text with the marks and handler given; the text itself when it was stopped.
 QString ParseTags(const QString& text, const QString& startMark, const QString& endMark, QChar separator,
-                  const TZVStringPars::TagHandler& handler, const QString& notHandledText = {},
-                  bool* stopped = nullptr);
+                  const TZVStringPars::TagHandler& handler, const QString& notHandledText = {}, bool* stopped = nullptr);
 
 } // namespace qor

@@ -26,9 +26,19 @@ void CheckSender(TXMLQorMessage message, const QString& trustedSenderId)
 AddressRegisterEntry ReadEntry(TXMLServiceAddress item)
 {
     TXMLSystemType address = item.Address();
-    AddressRegisterEntry entry{address.ID(),      address.Name(),  address.Address1(),    address.Address2(),
-                               address.ZipCode(), address.City(),  address.Country(),     address.State(),
-                               address.PhoneNumber(), address.FaxNumber(), address.Email(), {}, {}};
+    AddressRegisterEntry entry{address.ID(),
+                               address.Name(),
+                               address.Address1(),
+                               address.Address2(),
+                               address.ZipCode(),
+                               address.City(),
+                               address.Country(),
+                               address.State(),
+                               address.PhoneNumber(),
+                               address.FaxNumber(),
+                               address.Email(),
+                               {},
+                               {}};
     const TXMLServiceList services = item.Service();
     for (int i = 0; i < services.Count(); ++i) {
         TXMLService service = services.Items(i);

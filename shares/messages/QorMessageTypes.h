@@ -37,8 +37,8 @@ class TXMLPersonType : public ModuleXmlNode {
 public:
     using ModuleXmlNode::ModuleXmlNode;
 
-    QOR_XML_TEXT(Name, CareOf, Address1, Address2, ZipCode, City, CityCode, Country, State, StateCode, District,
-                 DistrictCode, PhoneNumber, MobilePhone, Email, WorkPhone, BirthDate, CodeNumber)
+    QOR_XML_TEXT(Name, CareOf, Address1, Address2, ZipCode, City, CityCode, Country, State, StateCode, District, DistrictCode,
+                 PhoneNumber, MobilePhone, Email, WorkPhone, BirthDate, CodeNumber)
 };
 
 // A communicating party, sender or receiver.

@@ -35,6 +35,12 @@ QByteArray Base64ToBytes(const QString& elementName, const QString& text);
 // Single-precision members, declared like the members of ModuleXmlMembers.h:
 //   QOR_XML_SINGLE(Length)                   float Length(); void SetLength(float)
 #define QOR_XML_SINGLE_MEMBER(Name) \
-    float Name() { return ::qor::QorMessage::XmlToSingle(QStringLiteral(#Name), ChildText(QStringLiteral(#Name))); } \
-    void Set##Name(float value) { SetChildText(QStringLiteral(#Name), ::qor::QorMessage::SingleToXml(value)); }
+    float Name() \
+    { \
+        return ::qor::QorMessage::XmlToSingle(QStringLiteral(#Name), ChildText(QStringLiteral(#Name))); \
+    } \
+    void Set##Name(float value) \
+    { \
+        SetChildText(QStringLiteral(#Name), ::qor::QorMessage::SingleToXml(value)); \
+    }
 #define QOR_XML_SINGLE(...) QOR_XML_FOR_EACH(QOR_XML_SINGLE_MEMBER, __VA_ARGS__)

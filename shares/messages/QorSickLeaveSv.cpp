@@ -37,8 +37,8 @@ void FillRegulation(TXMLRegulation regulation, const std::array<SickLeaveMeasure
 void FillWorkReduction(TXMLEstimatedWorkReduction reduction, const SickLeaveCertificate& certificate)
 {
     using Period = TXMLPercentPeriod (TXMLWorkCapacity::*)();
-    const Period periods[] = {&TXMLWorkCapacity::Percent25, &TXMLWorkCapacity::Percent50,
-                              &TXMLWorkCapacity::Percent75, &TXMLWorkCapacity::Percent100};
+    const Period periods[] = {&TXMLWorkCapacity::Percent25, &TXMLWorkCapacity::Percent50, &TXMLWorkCapacity::Percent75,
+                              &TXMLWorkCapacity::Percent100};
     for (std::size_t i = 0; i < certificate.workCapacity.size(); ++i) {
         const SickLeavePeriod& source = certificate.workCapacity[i];
         if (source.dateFrom.isEmpty() && source.dateTo.isEmpty())

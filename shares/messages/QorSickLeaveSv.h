@@ -124,8 +124,7 @@ public:
     QOR_XML_ELEMENT(TXMLRegulation, Regulation)
     QOR_XML_TEXT(Rehabilitation)
     QOR_XML_ELEMENT(TXMLEstimatedWorkReduction, EstimatedWorkReduction)
-    QOR_XML_TEXT(WorkReductionExtend, Prognosis, OtherTransportMode, WishContactWithFK, WishContactWithOHC,
-                 OtherInformation)
+    QOR_XML_TEXT(WorkReductionExtend, Prognosis, OtherTransportMode, WishContactWithFK, WishContactWithOHC, OtherInformation)
 };
 
 // An element whose text is the date, with the attribute "format".

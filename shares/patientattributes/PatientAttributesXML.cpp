@@ -108,74 +108,236 @@ TXMLAddressType::TXMLAddressType(ModuleXmlDocumentPtr owner, XmlNode element)
 {
 }
 
-QString TXMLAddressType::CareOf() const { return Text(QStringLiteral("CareOf")); }
-QString TXMLAddressType::Address1() const { return Text(QStringLiteral("Address1")); }
-QString TXMLAddressType::Address2() const { return Text(QStringLiteral("Address2")); }
-QString TXMLAddressType::ZipCode() const { return Text(QStringLiteral("ZipCode")); }
-QString TXMLAddressType::City() const { return Text(QStringLiteral("City")); }
-QString TXMLAddressType::Country() const { return Text(QStringLiteral("Country")); }
-QString TXMLAddressType::State() const { return Text(QStringLiteral("State")); }
-QString TXMLAddressType::CityCode() const { return Text(QStringLiteral("CityCode")); }
-QString TXMLAddressType::DistrictCode() const { return Text(QStringLiteral("DistrictCode")); }
-QString TXMLAddressType::StateCode() const { return Text(QStringLiteral("StateCode")); }
-QString TXMLAddressType::District() const { return Text(QStringLiteral("District")); }
-void TXMLAddressType::SetCareOf(const QString& value) { SetText(QStringLiteral("CareOf"), value); }
-void TXMLAddressType::SetAddress1(const QString& value) { SetText(QStringLiteral("Address1"), value); }
-void TXMLAddressType::SetAddress2(const QString& value) { SetText(QStringLiteral("Address2"), value); }
-void TXMLAddressType::SetZipCode(const QString& value) { SetText(QStringLiteral("ZipCode"), value); }
-void TXMLAddressType::SetCity(const QString& value) { SetText(QStringLiteral("City"), value); }
-void TXMLAddressType::SetCountry(const QString& value) { SetText(QStringLiteral("Country"), value); }
-void TXMLAddressType::SetState(const QString& value) { SetText(QStringLiteral("State"), value); }
-void TXMLAddressType::SetCityCode(const QString& value) { SetText(QStringLiteral("CityCode"), value); }
-void TXMLAddressType::SetDistrictCode(const QString& value) { SetText(QStringLiteral("DistrictCode"), value); }
-void TXMLAddressType::SetStateCode(const QString& value) { SetText(QStringLiteral("StateCode"), value); }
-void TXMLAddressType::SetDistrict(const QString& value) { SetText(QStringLiteral("District"), value); }
+QString TXMLAddressType::CareOf() const
+{
+    return Text(QStringLiteral("CareOf"));
+}
+QString TXMLAddressType::Address1() const
+{
+    return Text(QStringLiteral("Address1"));
+}
+QString TXMLAddressType::Address2() const
+{
+    return Text(QStringLiteral("Address2"));
+}
+QString TXMLAddressType::ZipCode() const
+{
+    return Text(QStringLiteral("ZipCode"));
+}
+QString TXMLAddressType::City() const
+{
+    return Text(QStringLiteral("City"));
+}
+QString TXMLAddressType::Country() const
+{
+    return Text(QStringLiteral("Country"));
+}
+QString TXMLAddressType::State() const
+{
+    return Text(QStringLiteral("State"));
+}
+QString TXMLAddressType::CityCode() const
+{
+    return Text(QStringLiteral("CityCode"));
+}
+QString TXMLAddressType::DistrictCode() const
+{
+    return Text(QStringLiteral("DistrictCode"));
+}
+QString TXMLAddressType::StateCode() const
+{
+    return Text(QStringLiteral("StateCode"));
+}
+QString TXMLAddressType::District() const
+{
+    return Text(QStringLiteral("District"));
+}
+void TXMLAddressType::SetCareOf(const QString& value)
+{
+    SetText(QStringLiteral("CareOf"), value);
+}
+void TXMLAddressType::SetAddress1(const QString& value)
+{
+    SetText(QStringLiteral("Address1"), value);
+}
+void TXMLAddressType::SetAddress2(const QString& value)
+{
+    SetText(QStringLiteral("Address2"), value);
+}
+void TXMLAddressType::SetZipCode(const QString& value)
+{
+    SetText(QStringLiteral("ZipCode"), value);
+}
+void TXMLAddressType::SetCity(const QString& value)
+{
+    SetText(QStringLiteral("City"), value);
+}
+void TXMLAddressType::SetCountry(const QString& value)
+{
+    SetText(QStringLiteral("Country"), value);
+}
+void TXMLAddressType::SetState(const QString& value)
+{
+    SetText(QStringLiteral("State"), value);
+}
+void TXMLAddressType::SetCityCode(const QString& value)
+{
+    SetText(QStringLiteral("CityCode"), value);
+}
+void TXMLAddressType::SetDistrictCode(const QString& value)
+{
+    SetText(QStringLiteral("DistrictCode"), value);
+}
+void TXMLAddressType::SetStateCode(const QString& value)
+{
+    SetText(QStringLiteral("StateCode"), value);
+}
+void TXMLAddressType::SetDistrict(const QString& value)
+{
+    SetText(QStringLiteral("District"), value);
+}
 
 // Relative
 
-TXMLRelative::TXMLRelative(ModuleXmlDocumentPtr owner, XmlNode element)
-    : TXMLPatientAttributesNode(std::move(owner), element)
-{
-}
+TXMLRelative::TXMLRelative(ModuleXmlDocumentPtr owner, XmlNode element) : TXMLPatientAttributesNode(std::move(owner), element) {}
 
-QString TXMLRelative::Name() const { return Text(QStringLiteral("Name")); }
-QString TXMLRelative::BirthDate() const { return Text(QStringLiteral("BirthDate")); }
-QString TXMLRelative::CodeNumber() const { return Text(QStringLiteral("CodeNumber")); }
-QString TXMLRelative::Profession() const { return Text(QStringLiteral("Profession")); }
-QString TXMLRelative::RelativeType() const { return Text(QStringLiteral("RelativeType")); }
-TXMLAddressType TXMLRelative::Address() const { return TXMLAddressType(Owner(), Element(QStringLiteral("Address"))); }
-QString TXMLRelative::PhoneNumber() const { return Text(QStringLiteral("PhoneNumber")); }
-QString TXMLRelative::MobilePhone() const { return Text(QStringLiteral("MobilePhone")); }
-QString TXMLRelative::Email() const { return Text(QStringLiteral("Email")); }
-QString TXMLRelative::WorkPhone() const { return Text(QStringLiteral("WorkPhone")); }
-QString TXMLRelative::Language() const { return Text(QStringLiteral("Language")); }
-QString TXMLRelative::DeceasedDate() const { return Text(QStringLiteral("DeceasedDate")); }
-bool TXMLRelative::Deceased() const { return Boolean(QStringLiteral("Deceased")); }
-QString TXMLRelative::BirthPlace() const { return Text(QStringLiteral("BirthPlace")); }
-void TXMLRelative::SetName(const QString& value) { SetText(QStringLiteral("Name"), value); }
-void TXMLRelative::SetBirthDate(const QString& value) { SetText(QStringLiteral("BirthDate"), value); }
-void TXMLRelative::SetBirthDate(const QDate& value) { SetDate(QStringLiteral("BirthDate"), value); }
-void TXMLRelative::SetCodeNumber(const QString& value) { SetText(QStringLiteral("CodeNumber"), value); }
-void TXMLRelative::SetProfession(const QString& value) { SetText(QStringLiteral("Profession"), value); }
-void TXMLRelative::SetRelativeType(const QString& value) { SetText(QStringLiteral("RelativeType"), value); }
-void TXMLRelative::SetPhoneNumber(const QString& value) { SetText(QStringLiteral("PhoneNumber"), value); }
-void TXMLRelative::SetMobilePhone(const QString& value) { SetText(QStringLiteral("MobilePhone"), value); }
-void TXMLRelative::SetEmail(const QString& value) { SetText(QStringLiteral("Email"), value); }
-void TXMLRelative::SetWorkPhone(const QString& value) { SetText(QStringLiteral("WorkPhone"), value); }
-void TXMLRelative::SetLanguage(const QString& value) { SetText(QStringLiteral("Language"), value); }
-void TXMLRelative::SetDeceasedDate(const QString& value) { SetText(QStringLiteral("DeceasedDate"), value); }
-void TXMLRelative::SetDeceasedDate(const QDate& value) { SetDate(QStringLiteral("DeceasedDate"), value); }
-void TXMLRelative::SetDeceased(bool value) { SetBoolean(QStringLiteral("Deceased"), value); }
-void TXMLRelative::SetBirthPlace(const QString& value) { SetText(QStringLiteral("BirthPlace"), value); }
+QString TXMLRelative::Name() const
+{
+    return Text(QStringLiteral("Name"));
+}
+QString TXMLRelative::BirthDate() const
+{
+    return Text(QStringLiteral("BirthDate"));
+}
+QString TXMLRelative::CodeNumber() const
+{
+    return Text(QStringLiteral("CodeNumber"));
+}
+QString TXMLRelative::Profession() const
+{
+    return Text(QStringLiteral("Profession"));
+}
+QString TXMLRelative::RelativeType() const
+{
+    return Text(QStringLiteral("RelativeType"));
+}
+TXMLAddressType TXMLRelative::Address() const
+{
+    return TXMLAddressType(Owner(), Element(QStringLiteral("Address")));
+}
+QString TXMLRelative::PhoneNumber() const
+{
+    return Text(QStringLiteral("PhoneNumber"));
+}
+QString TXMLRelative::MobilePhone() const
+{
+    return Text(QStringLiteral("MobilePhone"));
+}
+QString TXMLRelative::Email() const
+{
+    return Text(QStringLiteral("Email"));
+}
+QString TXMLRelative::WorkPhone() const
+{
+    return Text(QStringLiteral("WorkPhone"));
+}
+QString TXMLRelative::Language() const
+{
+    return Text(QStringLiteral("Language"));
+}
+QString TXMLRelative::DeceasedDate() const
+{
+    return Text(QStringLiteral("DeceasedDate"));
+}
+bool TXMLRelative::Deceased() const
+{
+    return Boolean(QStringLiteral("Deceased"));
+}
+QString TXMLRelative::BirthPlace() const
+{
+    return Text(QStringLiteral("BirthPlace"));
+}
+void TXMLRelative::SetName(const QString& value)
+{
+    SetText(QStringLiteral("Name"), value);
+}
+void TXMLRelative::SetBirthDate(const QString& value)
+{
+    SetText(QStringLiteral("BirthDate"), value);
+}
+void TXMLRelative::SetBirthDate(const QDate& value)
+{
+    SetDate(QStringLiteral("BirthDate"), value);
+}
+void TXMLRelative::SetCodeNumber(const QString& value)
+{
+    SetText(QStringLiteral("CodeNumber"), value);
+}
+void TXMLRelative::SetProfession(const QString& value)
+{
+    SetText(QStringLiteral("Profession"), value);
+}
+void TXMLRelative::SetRelativeType(const QString& value)
+{
+    SetText(QStringLiteral("RelativeType"), value);
+}
+void TXMLRelative::SetPhoneNumber(const QString& value)
+{
+    SetText(QStringLiteral("PhoneNumber"), value);
+}
+void TXMLRelative::SetMobilePhone(const QString& value)
+{
+    SetText(QStringLiteral("MobilePhone"), value);
+}
+void TXMLRelative::SetEmail(const QString& value)
+{
+    SetText(QStringLiteral("Email"), value);
+}
+void TXMLRelative::SetWorkPhone(const QString& value)
+{
+    SetText(QStringLiteral("WorkPhone"), value);
+}
+void TXMLRelative::SetLanguage(const QString& value)
+{
+    SetText(QStringLiteral("Language"), value);
+}
+void TXMLRelative::SetDeceasedDate(const QString& value)
+{
+    SetText(QStringLiteral("DeceasedDate"), value);
+}
+void TXMLRelative::SetDeceasedDate(const QDate& value)
+{
+    SetDate(QStringLiteral("DeceasedDate"), value);
+}
+void TXMLRelative::SetDeceased(bool value)
+{
+    SetBoolean(QStringLiteral("Deceased"), value);
+}
+void TXMLRelative::SetBirthPlace(const QString& value)
+{
+    SetText(QStringLiteral("BirthPlace"), value);
+}
 
 // Code
 
 TXMLCode::TXMLCode(ModuleXmlDocumentPtr owner, XmlNode element) : TXMLPatientAttributesNode(std::move(owner), element) {}
 
-QString TXMLCode::Name() const { return Text(QStringLiteral("Name")); }
-QString TXMLCode::Value() const { return Text(QStringLiteral("Value")); }
-void TXMLCode::SetName(const QString& value) { SetText(QStringLiteral("Name"), value); }
-void TXMLCode::SetValue(const QString& value) { SetText(QStringLiteral("Value"), value); }
+QString TXMLCode::Name() const
+{
+    return Text(QStringLiteral("Name"));
+}
+QString TXMLCode::Value() const
+{
+    return Text(QStringLiteral("Value"));
+}
+void TXMLCode::SetName(const QString& value)
+{
+    SetText(QStringLiteral("Name"), value);
+}
+void TXMLCode::SetValue(const QString& value)
+{
+    SetText(QStringLiteral("Value"), value);
+}
 
 // Lists
 
@@ -228,70 +390,233 @@ int TXMLPatientItems::RemoveNode(const XmlNode& item)
 
 // Patient
 
-TXMLPatient::TXMLPatient(ModuleXmlDocumentPtr owner, XmlNode element) : TXMLPatientAttributesNode(std::move(owner), element)
+TXMLPatient::TXMLPatient(ModuleXmlDocumentPtr owner, XmlNode element) : TXMLPatientAttributesNode(std::move(owner), element) {}
+
+QString TXMLPatient::Name() const
 {
+    return Text(QStringLiteral("Name"));
+}
+QString TXMLPatient::Title() const
+{
+    return Text(QStringLiteral("Title"));
+}
+QString TXMLPatient::CodeNumber() const
+{
+    return Text(QStringLiteral("CodeNumber"));
+}
+QString TXMLPatient::BirthDate() const
+{
+    return Text(QStringLiteral("BirthDate"));
+}
+QString TXMLPatient::NameMark() const
+{
+    return Text(QStringLiteral("NameMark"));
+}
+QString TXMLPatient::Sex() const
+{
+    return Text(QStringLiteral("Sex"));
+}
+QString TXMLPatient::PhoneNumber() const
+{
+    return Text(QStringLiteral("PhoneNumber"));
+}
+QString TXMLPatient::MobilePhone() const
+{
+    return Text(QStringLiteral("MobilePhone"));
+}
+QString TXMLPatient::Email() const
+{
+    return Text(QStringLiteral("Email"));
+}
+QString TXMLPatient::WorkPhone() const
+{
+    return Text(QStringLiteral("WorkPhone"));
+}
+TXMLAddressType TXMLPatient::Address() const
+{
+    return TXMLAddressType(Owner(), Element(QStringLiteral("Address")));
+}
+QString TXMLPatient::Nationality() const
+{
+    return Text(QStringLiteral("Nationality"));
+}
+QString TXMLPatient::Language() const
+{
+    return Text(QStringLiteral("Language"));
+}
+QString TXMLPatient::FamilyDoctorCodeSystem() const
+{
+    return Text(QStringLiteral("FamilyDoctorCodeSystem"));
+}
+QString TXMLPatient::FamilyDoctorCode() const
+{
+    return Text(QStringLiteral("FamilyDoctorCode"));
+}
+QString TXMLPatient::FamilyDoctorUnitCodeSystem() const
+{
+    return Text(QStringLiteral("FamilyDoctorUnitCodeSystem"));
+}
+QString TXMLPatient::FamilyDoctorUnitCode() const
+{
+    return Text(QStringLiteral("FamilyDoctorUnitCode"));
+}
+QString TXMLPatient::FamilyDoctorChanged() const
+{
+    return Text(QStringLiteral("FamilyDoctorChanged"));
+}
+QString TXMLPatient::FamilyDoctorStatus() const
+{
+    return Text(QStringLiteral("FamilyDoctorStatus"));
+}
+QString TXMLPatient::MartialStatus() const
+{
+    return Text(QStringLiteral("MartialStatus"));
+}
+bool TXMLPatient::InterpreterNeeded() const
+{
+    return Boolean(QStringLiteral("InterpreterNeeded"));
+}
+QString TXMLPatient::Comment() const
+{
+    return Text(QStringLiteral("Comment"));
+}
+QString TXMLPatient::DeceasedDate() const
+{
+    return Text(QStringLiteral("DeceasedDate"));
+}
+bool TXMLPatient::Deceased() const
+{
+    return Boolean(QStringLiteral("Deceased"));
+}
+QString TXMLPatient::Photo() const
+{
+    return Text(QStringLiteral("Photo"));
+}
+QString TXMLPatient::BirthPlace() const
+{
+    return Text(QStringLiteral("BirthPlace"));
+}
+TXMLRelativeList TXMLPatient::Relative() const
+{
+    return TXMLRelativeList(Owner(), Node(), QStringLiteral("Relative"));
+}
+TXMLCodeList TXMLPatient::Code() const
+{
+    return TXMLCodeList(Owner(), Node(), QStringLiteral("Code"));
 }
 
-QString TXMLPatient::Name() const { return Text(QStringLiteral("Name")); }
-QString TXMLPatient::Title() const { return Text(QStringLiteral("Title")); }
-QString TXMLPatient::CodeNumber() const { return Text(QStringLiteral("CodeNumber")); }
-QString TXMLPatient::BirthDate() const { return Text(QStringLiteral("BirthDate")); }
-QString TXMLPatient::NameMark() const { return Text(QStringLiteral("NameMark")); }
-QString TXMLPatient::Sex() const { return Text(QStringLiteral("Sex")); }
-QString TXMLPatient::PhoneNumber() const { return Text(QStringLiteral("PhoneNumber")); }
-QString TXMLPatient::MobilePhone() const { return Text(QStringLiteral("MobilePhone")); }
-QString TXMLPatient::Email() const { return Text(QStringLiteral("Email")); }
-QString TXMLPatient::WorkPhone() const { return Text(QStringLiteral("WorkPhone")); }
-TXMLAddressType TXMLPatient::Address() const { return TXMLAddressType(Owner(), Element(QStringLiteral("Address"))); }
-QString TXMLPatient::Nationality() const { return Text(QStringLiteral("Nationality")); }
-QString TXMLPatient::Language() const { return Text(QStringLiteral("Language")); }
-QString TXMLPatient::FamilyDoctorCodeSystem() const { return Text(QStringLiteral("FamilyDoctorCodeSystem")); }
-QString TXMLPatient::FamilyDoctorCode() const { return Text(QStringLiteral("FamilyDoctorCode")); }
-QString TXMLPatient::FamilyDoctorUnitCodeSystem() const { return Text(QStringLiteral("FamilyDoctorUnitCodeSystem")); }
-QString TXMLPatient::FamilyDoctorUnitCode() const { return Text(QStringLiteral("FamilyDoctorUnitCode")); }
-QString TXMLPatient::FamilyDoctorChanged() const { return Text(QStringLiteral("FamilyDoctorChanged")); }
-QString TXMLPatient::FamilyDoctorStatus() const { return Text(QStringLiteral("FamilyDoctorStatus")); }
-QString TXMLPatient::MartialStatus() const { return Text(QStringLiteral("MartialStatus")); }
-bool TXMLPatient::InterpreterNeeded() const { return Boolean(QStringLiteral("InterpreterNeeded")); }
-QString TXMLPatient::Comment() const { return Text(QStringLiteral("Comment")); }
-QString TXMLPatient::DeceasedDate() const { return Text(QStringLiteral("DeceasedDate")); }
-bool TXMLPatient::Deceased() const { return Boolean(QStringLiteral("Deceased")); }
-QString TXMLPatient::Photo() const { return Text(QStringLiteral("Photo")); }
-QString TXMLPatient::BirthPlace() const { return Text(QStringLiteral("BirthPlace")); }
-TXMLRelativeList TXMLPatient::Relative() const { return TXMLRelativeList(Owner(), Node(), QStringLiteral("Relative")); }
-TXMLCodeList TXMLPatient::Code() const { return TXMLCodeList(Owner(), Node(), QStringLiteral("Code")); }
-
-void TXMLPatient::SetName(const QString& value) { SetText(QStringLiteral("Name"), value); }
-void TXMLPatient::SetTitle(const QString& value) { SetText(QStringLiteral("Title"), value); }
-void TXMLPatient::SetCodeNumber(const QString& value) { SetText(QStringLiteral("CodeNumber"), value); }
-void TXMLPatient::SetBirthDate(const QString& value) { SetText(QStringLiteral("BirthDate"), value); }
-void TXMLPatient::SetBirthDate(const QDate& value) { SetDate(QStringLiteral("BirthDate"), value); }
-void TXMLPatient::SetNameMark(const QString& value) { SetText(QStringLiteral("NameMark"), value); }
-void TXMLPatient::SetSex(const QString& value) { SetText(QStringLiteral("Sex"), value); }
-void TXMLPatient::SetPhoneNumber(const QString& value) { SetText(QStringLiteral("PhoneNumber"), value); }
-void TXMLPatient::SetMobilePhone(const QString& value) { SetText(QStringLiteral("MobilePhone"), value); }
-void TXMLPatient::SetEmail(const QString& value) { SetText(QStringLiteral("Email"), value); }
-void TXMLPatient::SetWorkPhone(const QString& value) { SetText(QStringLiteral("WorkPhone"), value); }
-void TXMLPatient::SetNationality(const QString& value) { SetText(QStringLiteral("Nationality"), value); }
-void TXMLPatient::SetLanguage(const QString& value) { SetText(QStringLiteral("Language"), value); }
-void TXMLPatient::SetFamilyDoctorCodeSystem(const QString& value) { SetText(QStringLiteral("FamilyDoctorCodeSystem"), value); }
-void TXMLPatient::SetFamilyDoctorCode(const QString& value) { SetText(QStringLiteral("FamilyDoctorCode"), value); }
+void TXMLPatient::SetName(const QString& value)
+{
+    SetText(QStringLiteral("Name"), value);
+}
+void TXMLPatient::SetTitle(const QString& value)
+{
+    SetText(QStringLiteral("Title"), value);
+}
+void TXMLPatient::SetCodeNumber(const QString& value)
+{
+    SetText(QStringLiteral("CodeNumber"), value);
+}
+void TXMLPatient::SetBirthDate(const QString& value)
+{
+    SetText(QStringLiteral("BirthDate"), value);
+}
+void TXMLPatient::SetBirthDate(const QDate& value)
+{
+    SetDate(QStringLiteral("BirthDate"), value);
+}
+void TXMLPatient::SetNameMark(const QString& value)
+{
+    SetText(QStringLiteral("NameMark"), value);
+}
+void TXMLPatient::SetSex(const QString& value)
+{
+    SetText(QStringLiteral("Sex"), value);
+}
+void TXMLPatient::SetPhoneNumber(const QString& value)
+{
+    SetText(QStringLiteral("PhoneNumber"), value);
+}
+void TXMLPatient::SetMobilePhone(const QString& value)
+{
+    SetText(QStringLiteral("MobilePhone"), value);
+}
+void TXMLPatient::SetEmail(const QString& value)
+{
+    SetText(QStringLiteral("Email"), value);
+}
+void TXMLPatient::SetWorkPhone(const QString& value)
+{
+    SetText(QStringLiteral("WorkPhone"), value);
+}
+void TXMLPatient::SetNationality(const QString& value)
+{
+    SetText(QStringLiteral("Nationality"), value);
+}
+void TXMLPatient::SetLanguage(const QString& value)
+{
+    SetText(QStringLiteral("Language"), value);
+}
+void TXMLPatient::SetFamilyDoctorCodeSystem(const QString& value)
+{
+    SetText(QStringLiteral("FamilyDoctorCodeSystem"), value);
+}
+void TXMLPatient::SetFamilyDoctorCode(const QString& value)
+{
+    SetText(QStringLiteral("FamilyDoctorCode"), value);
+}
 void TXMLPatient::SetFamilyDoctorUnitCodeSystem(const QString& value)
 {
     SetText(QStringLiteral("FamilyDoctorUnitCodeSystem"), value);
 }
-void TXMLPatient::SetFamilyDoctorUnitCode(const QString& value) { SetText(QStringLiteral("FamilyDoctorUnitCode"), value); }
-void TXMLPatient::SetFamilyDoctorChanged(const QString& value) { SetText(QStringLiteral("FamilyDoctorChanged"), value); }
-void TXMLPatient::SetFamilyDoctorChanged(const QDate& value) { SetDate(QStringLiteral("FamilyDoctorChanged"), value); }
-void TXMLPatient::SetFamilyDoctorStatus(const QString& value) { SetText(QStringLiteral("FamilyDoctorStatus"), value); }
-void TXMLPatient::SetMartialStatus(const QString& value) { SetText(QStringLiteral("MartialStatus"), value); }
-void TXMLPatient::SetInterpreterNeeded(bool value) { SetBoolean(QStringLiteral("InterpreterNeeded"), value); }
-void TXMLPatient::SetComment(const QString& value) { SetText(QStringLiteral("Comment"), value); }
-void TXMLPatient::SetDeceasedDate(const QString& value) { SetText(QStringLiteral("DeceasedDate"), value); }
-void TXMLPatient::SetDeceasedDate(const QDate& value) { SetDate(QStringLiteral("DeceasedDate"), value); }
-void TXMLPatient::SetDeceased(bool value) { SetBoolean(QStringLiteral("Deceased"), value); }
-void TXMLPatient::SetPhoto(const QString& value) { SetText(QStringLiteral("Photo"), value); }
-void TXMLPatient::SetBirthPlace(const QString& value) { SetText(QStringLiteral("BirthPlace"), value); }
+void TXMLPatient::SetFamilyDoctorUnitCode(const QString& value)
+{
+    SetText(QStringLiteral("FamilyDoctorUnitCode"), value);
+}
+void TXMLPatient::SetFamilyDoctorChanged(const QString& value)
+{
+    SetText(QStringLiteral("FamilyDoctorChanged"), value);
+}
+void TXMLPatient::SetFamilyDoctorChanged(const QDate& value)
+{
+    SetDate(QStringLiteral("FamilyDoctorChanged"), value);
+}
+void TXMLPatient::SetFamilyDoctorStatus(const QString& value)
+{
+    SetText(QStringLiteral("FamilyDoctorStatus"), value);
+}
+void TXMLPatient::SetMartialStatus(const QString& value)
+{
+    SetText(QStringLiteral("MartialStatus"), value);
+}
+void TXMLPatient::SetInterpreterNeeded(bool value)
+{
+    SetBoolean(QStringLiteral("InterpreterNeeded"), value);
+}
+void TXMLPatient::SetComment(const QString& value)
+{
+    SetText(QStringLiteral("Comment"), value);
+}
+void TXMLPatient::SetDeceasedDate(const QString& value)
+{
+    SetText(QStringLiteral("DeceasedDate"), value);
+}
+void TXMLPatient::SetDeceasedDate(const QDate& value)
+{
+    SetDate(QStringLiteral("DeceasedDate"), value);
+}
+void TXMLPatient::SetDeceased(bool value)
+{
+    SetBoolean(QStringLiteral("Deceased"), value);
+}
+void TXMLPatient::SetPhoto(const QString& value)
+{
+    SetText(QStringLiteral("Photo"), value);
+}
+void TXMLPatient::SetBirthPlace(const QString& value)
+{
+    SetText(QStringLiteral("BirthPlace"), value);
+}
 
 // Document
 

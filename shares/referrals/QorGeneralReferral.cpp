@@ -9,8 +9,7 @@ const QString kRootName = QStringLiteral("QorGeneralReferral");
 GeneralReferral ReadReferral(TXMLQorGeneralReferral root)
 {
     RefuseRepeated(root.Node(), {QStringLiteral("Anamnesis"), QStringLiteral("PreviousExamination"),
-                                 QStringLiteral("QuestionAtIssue"), QStringLiteral("ReferralComment"),
-                                 QStringLiteral("Urgent")});
+                                 QStringLiteral("QuestionAtIssue"), QStringLiteral("ReferralComment"), QStringLiteral("Urgent")});
     GeneralReferral referral;
     referral.anamnesis = root.Anamnesis();
     referral.previousExamination = root.PreviousExamination();
@@ -47,10 +46,10 @@ QByteArray WriteGeneralReferral(const GeneralReferral& referral)
 
 GeneralReferral ReadGeneralReferral(const QByteArray& bytes)
 {
-    return ReadReferralDocument<GeneralReferral>(
-        bytes, kRootName, QStringLiteral("The referral"), [](ModuleXmlDocumentPtr document) {
-            return ReadReferral(ModuleRoot<TXMLQorGeneralReferral>(std::move(document)));
-        });
+    return ReadReferralDocument<GeneralReferral>(bytes, kRootName, QStringLiteral("The referral"),
+                                                 [](ModuleXmlDocumentPtr document) {
+                                                     return ReadReferral(ModuleRoot<TXMLQorGeneralReferral>(std::move(document)));
+                                                 });
 }
 
 } // namespace qor::Referrals

@@ -36,9 +36,8 @@ QByteArray WriteGeneralReferralAnswer(const GeneralReferralAnswer& answer)
 GeneralReferralAnswer ReadGeneralReferralAnswer(const QByteArray& bytes)
 {
     return ReadReferralDocument<GeneralReferralAnswer>(
-        bytes, kRootName, QStringLiteral("The referral answer"), [](ModuleXmlDocumentPtr document) {
-            return ReadAnswer(ModuleRoot<TXMLQorGeneralReferralAnswer>(std::move(document)));
-        });
+        bytes, kRootName, QStringLiteral("The referral answer"),
+        [](ModuleXmlDocumentPtr document) { return ReadAnswer(ModuleRoot<TXMLQorGeneralReferralAnswer>(std::move(document))); });
 }
 
 } // namespace qor::Referrals

@@ -55,8 +55,8 @@ QList<RadiologyMedication> ReadMedications(const TXMLMedicationList& list)
     QList<RadiologyMedication> medications;
     for (int i = 0; i < list.Count(); ++i) {
         TXMLMedication item = list.Items(i);
-        RefuseRepeated(item.Node(), {QStringLiteral("Medication"), QStringLiteral("Doasage"),
-                                     QStringLiteral("StartDate"), QStringLiteral("EndDate")});
+        RefuseRepeated(item.Node(), {QStringLiteral("Medication"), QStringLiteral("Doasage"), QStringLiteral("StartDate"),
+                                     QStringLiteral("EndDate")});
         medications.append({item.Medication(), item.Doasage(), item.StartDate(), item.EndDate()});
     }
     return medications;
@@ -109,10 +109,9 @@ QList<RequestedExamination> ReadExaminations(const TXMLRequestedExaminationList&
 
 RadiologyOrder ReadOrder(TXMLRadiologyOrder root)
 {
-    RefuseRepeated(root.Node(), {QStringLiteral("CatID"), QStringLiteral("Anamnesis"),
-                                 QStringLiteral("PreviousExamination"), QStringLiteral("QuestionAtIssue"),
-                                 QStringLiteral("ReferralComment"), QStringLiteral("Urgent"), QStringLiteral("Images"),
-                                 QStringLiteral("PreliminaryAnswer"), QStringLiteral("PatientInfo"),
+    RefuseRepeated(root.Node(), {QStringLiteral("CatID"), QStringLiteral("Anamnesis"), QStringLiteral("PreviousExamination"),
+                                 QStringLiteral("QuestionAtIssue"), QStringLiteral("ReferralComment"), QStringLiteral("Urgent"),
+                                 QStringLiteral("Images"), QStringLiteral("PreliminaryAnswer"), QStringLiteral("PatientInfo"),
                                  QStringLiteral("RequestedExaminationDate")});
     RadiologyOrder order;
     if (root.HasChild(QStringLiteral("CatID")))
@@ -129,8 +128,8 @@ RadiologyOrder ReadOrder(TXMLRadiologyOrder root)
     if (root.HasChild(QStringLiteral("PatientInfo")))
         order.patientInfo = ReadPatientInfo(root.PatientInfo());
     if (root.HasChild(QStringLiteral("RequestedExaminationDate")))
-        order.requestedExaminationDate =
-            ReadExaminationDateTime(QStringLiteral("RequestedExaminationDate"), root.RequestedExaminationDate());
+        order.requestedExaminationDate = ReadExaminationDateTime(QStringLiteral("RequestedExaminationDate"),
+                                                                 root.RequestedExaminationDate());
     order.examinations = ReadExaminations(root.RequestedExamination());
     return order;
 }

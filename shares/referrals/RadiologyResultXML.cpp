@@ -67,8 +67,7 @@ QList<RadiologyMethod> ReadMethods(const TXMLMethodList& list)
 PerformedExamination ReadExamination(TXMLPerformedExamination item)
 {
     RefuseRepeated(item.Node(), {QStringLiteral("Name"), QStringLiteral("Code"), QStringLiteral("Location"),
-                                 QStringLiteral("Date"), QStringLiteral("Comment"),
-                                 QStringLiteral("ExamninationReference")});
+                                 QStringLiteral("Date"), QStringLiteral("Comment"), QStringLiteral("ExamninationReference")});
     PerformedExamination examination;
     examination.name = item.Name();
     examination.code = item.Code();
@@ -122,9 +121,8 @@ QByteArray WriteRadiologyResult(const RadiologyResult& result)
 RadiologyResult ReadRadiologyResult(const QByteArray& bytes)
 {
     return ReadReferralDocument<RadiologyResult>(
-        bytes, kRootName, QStringLiteral("The radiology result"), [](ModuleXmlDocumentPtr document) {
-            return ReadResult(ModuleRoot<TXMLQorRadiologyResultType>(std::move(document)));
-        });
+        bytes, kRootName, QStringLiteral("The radiology result"),
+        [](ModuleXmlDocumentPtr document) { return ReadResult(ModuleRoot<TXMLQorRadiologyResultType>(std::move(document))); });
 }
 
 } // namespace qor::Referrals

@@ -65,8 +65,11 @@ void TFormRegSave::showEvent(QShowEvent* event)
 
 void SaveQorDataToFile(TXMLQorData document, const QString& defaultName)
 {
-    const QStringList chosen = Dialogs().ChooseFiles(FileRequest{FileRequest::Kind::Save, {},
-        defaultName + QStringLiteral(".xml"), QStringLiteral("Xml files (*.xml)"), QStringLiteral("xml")});
+    const QStringList chosen = Dialogs().ChooseFiles(FileRequest{FileRequest::Kind::Save,
+                                                                 {},
+                                                                 defaultName + QStringLiteral(".xml"),
+                                                                 QStringLiteral("Xml files (*.xml)"),
+                                                                 QStringLiteral("xml")});
     if (!chosen.isEmpty())
         SaveQorDataToChosenFile(document, chosen.first());
 }

@@ -882,8 +882,7 @@ class TXMLEDkArticle : public TXMLNode {
 public:
     using TXMLNode::TXMLNode;
     QOR_XML_INTEGER(ArticleNr)
-    QOR_XML_TEXT(InconvenienceCode, SpecialityType, SpecialityNr, MainArticle, ArticleGroup, PatientFee,
-                 ReimbursementBase)
+    QOR_XML_TEXT(InconvenienceCode, SpecialityType, SpecialityNr, MainArticle, ArticleGroup, PatientFee, ReimbursementBase)
     QOR_XML_INTEGER(TaxPercentage)
     QOR_XML_TEXT(ReimbursementFactor, Local, ArticleCategory, PatientCardCategory)
 };

@@ -63,11 +63,23 @@ XmlNode TXMLNode::FieldElement(const QString& name)
     return field;
 }
 
-QString TXMLNode::ChildText(const QString& name) { return FieldElement(name).Text(); }
-void TXMLNode::SetChildText(const QString& name, const QString& text) { FieldElement(name).SetText(text); }
+QString TXMLNode::ChildText(const QString& name)
+{
+    return FieldElement(name).Text();
+}
+void TXMLNode::SetChildText(const QString& name, const QString& text)
+{
+    FieldElement(name).SetText(text);
+}
 
-int TXMLNode::ChildInteger(const QString& name) { return ModuleXmlToInt(name, ChildText(name)); }
-void TXMLNode::SetChildInteger(const QString& name, int value) { SetChildText(name, QString::number(value)); }
+int TXMLNode::ChildInteger(const QString& name)
+{
+    return ModuleXmlToInt(name, ChildText(name));
+}
+void TXMLNode::SetChildInteger(const QString& name, int value)
+{
+    SetChildText(name, QString::number(value));
+}
 
 qint16 TXMLNode::ChildInt16(const QString& name)
 {
@@ -77,13 +89,31 @@ qint16 TXMLNode::ChildInt16(const QString& name)
     return qint16(value);
 }
 
-bool TXMLNode::ChildBoolean(const QString& name) { return ModuleXmlToBool(name, ChildText(name)); }
-void TXMLNode::SetChildBoolean(const QString& name, bool value) { SetChildText(name, ModuleXmlBoolText(value)); }
+bool TXMLNode::ChildBoolean(const QString& name)
+{
+    return ModuleXmlToBool(name, ChildText(name));
+}
+void TXMLNode::SetChildBoolean(const QString& name, bool value)
+{
+    SetChildText(name, ModuleXmlBoolText(value));
+}
 
-double TXMLNode::ChildDecimal(const QString& name) { return RegisterTextToDecimal(name, ChildText(name)); }
-void TXMLNode::SetChildDecimal(const QString& name, double value) { SetChildText(name, DecimalToRegisterText(value)); }
+double TXMLNode::ChildDecimal(const QString& name)
+{
+    return RegisterTextToDecimal(name, ChildText(name));
+}
+void TXMLNode::SetChildDecimal(const QString& name, double value)
+{
+    SetChildText(name, DecimalToRegisterText(value));
+}
 
-QByteArray TXMLNode::ChildBytes(const QString& name) { return RegisterTextToBytes(ChildText(name)); }
-void TXMLNode::SetChildBytes(const QString& name, const QByteArray& value) { SetChildText(name, BytesToRegisterText(value)); }
+QByteArray TXMLNode::ChildBytes(const QString& name)
+{
+    return RegisterTextToBytes(ChildText(name));
+}
+void TXMLNode::SetChildBytes(const QString& name, const QByteArray& value)
+{
+    SetChildText(name, BytesToRegisterText(value));
+}
 
 } // namespace qor

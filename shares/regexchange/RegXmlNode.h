@@ -10,14 +10,32 @@
 //   QOR_XML_INT16(Units)     qint16 Units(); void SetUnits(qint16)
 //   QOR_XML_BYTES(Exe)       QByteArray Exe(); void SetExe(const QByteArray&)   (Base64 text)
 #define QOR_XML_DECIMAL_MEMBER(Name) \
-    double Name() { return ChildDecimal(QStringLiteral(#Name)); } \
-    void Set##Name(double value) { SetChildDecimal(QStringLiteral(#Name), value); }
+    double Name() \
+    { \
+        return ChildDecimal(QStringLiteral(#Name)); \
+    } \
+    void Set##Name(double value) \
+    { \
+        SetChildDecimal(QStringLiteral(#Name), value); \
+    }
 #define QOR_XML_INT16_MEMBER(Name) \
-    qint16 Name() { return ChildInt16(QStringLiteral(#Name)); } \
-    void Set##Name(qint16 value) { SetChildInteger(QStringLiteral(#Name), value); }
+    qint16 Name() \
+    { \
+        return ChildInt16(QStringLiteral(#Name)); \
+    } \
+    void Set##Name(qint16 value) \
+    { \
+        SetChildInteger(QStringLiteral(#Name), value); \
+    }
 #define QOR_XML_BYTES_MEMBER(Name) \
-    QByteArray Name() { return ChildBytes(QStringLiteral(#Name)); } \
-    void Set##Name(const QByteArray& value) { SetChildBytes(QStringLiteral(#Name), value); }
+    QByteArray Name() \
+    { \
+        return ChildBytes(QStringLiteral(#Name)); \
+    } \
+    void Set##Name(const QByteArray& value) \
+    { \
+        SetChildBytes(QStringLiteral(#Name), value); \
+    }
 #define QOR_XML_DECIMAL(...) QOR_XML_FOR_EACH(QOR_XML_DECIMAL_MEMBER, __VA_ARGS__)
 #define QOR_XML_INT16(...) QOR_XML_FOR_EACH(QOR_XML_INT16_MEMBER, __VA_ARGS__)
 #define QOR_XML_BYTES(...) QOR_XML_FOR_EACH(QOR_XML_BYTES_MEMBER, __VA_ARGS__)

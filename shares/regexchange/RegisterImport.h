@@ -17,7 +17,7 @@ struct TRegisterItem {
     ModuleXmlDocumentPtr Owner;
     XmlNode Node;
     QString Name;
-    int Index = 0;  // position among all children of "Data"
+    int Index = 0; // position among all children of "Data"
     TRegisterCode Code = kUnknownRegister;
 
     // The element bound as its register class, e.g. As<TXMLRegAutoCorrection>().

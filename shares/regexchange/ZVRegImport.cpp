@@ -78,8 +78,8 @@ void TZVRegImport::SetAllowedRegisters(const TRegisterCodeSet& allowed)
 
 void TZVRegImport::btnFileClick()
 {
-    const QStringList chosen = Dialogs().ChooseFiles(FileRequest{FileRequest::Kind::Open, {}, m_editFile->text(),
-        QStringLiteral("Xml files (*.xml)"), QStringLiteral("xml")});
+    const QStringList chosen = Dialogs().ChooseFiles(
+        FileRequest{FileRequest::Kind::Open, {}, m_editFile->text(), QStringLiteral("Xml files (*.xml)"), QStringLiteral("xml")});
     if (chosen.isEmpty())
         return;
     m_editFile->setText(chosen.first());
@@ -108,8 +108,7 @@ void TZVRegImport::FillList()
         const bool importable = !caption.isEmpty();
         auto* line = new QListWidgetItem(importable ? caption : item.Name);
         line->setData(Qt::UserRole, index);
-        line->setFlags(importable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
-                                  : Qt::ItemIsUserCheckable);
+        line->setFlags(importable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable : Qt::ItemIsUserCheckable);
         line->setCheckState(importable && !m_singleSelect ? Qt::Checked : Qt::Unchecked);
         m_registers->addItem(line);
         if (importable)

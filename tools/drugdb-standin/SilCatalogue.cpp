@@ -39,18 +39,39 @@ void SilCatalogue::AddDrug(const Drug& drug, const QString& atcCode, const Distr
     m_articles.append(articles);
 }
 
-void SilCatalogue::AddAtc(const Atc& atc) { m_atcs.append(atc); }
+void SilCatalogue::AddAtc(const Atc& atc)
+{
+    m_atcs.append(atc);
+}
 
-void SilCatalogue::AddFassText(const QString& drugId, const FassText& text) { m_fassTexts[drugId].append(text); }
+void SilCatalogue::AddFassText(const QString& drugId, const FassText& text)
+{
+    m_fassTexts[drugId].append(text);
+}
 
-void SilCatalogue::AddInteraction(const CatalogueInteraction& interaction) { m_interactions.append(interaction); }
+void SilCatalogue::AddInteraction(const CatalogueInteraction& interaction)
+{
+    m_interactions.append(interaction);
+}
 
-void SilCatalogue::AddDrugForm(const DrugForm& form) { m_forms.append(form); }
+void SilCatalogue::AddDrugForm(const DrugForm& form)
+{
+    m_forms.append(form);
+}
 
-void SilCatalogue::AddLactationGroupInfo(const LactationGroupInfo& info) { m_lactationGroups.append(info); }
+void SilCatalogue::AddLactationGroupInfo(const LactationGroupInfo& info)
+{
+    m_lactationGroups.append(info);
+}
 
-void SilCatalogue::AddPregnancyCategoryInfo(const PregnancyCategoryInfo& info) { m_pregnancyCategories.append(info); }
-void SilCatalogue::AddRegion(const Region& region) { m_regions.append(region); }
+void SilCatalogue::AddPregnancyCategoryInfo(const PregnancyCategoryInfo& info)
+{
+    m_pregnancyCategories.append(info);
+}
+void SilCatalogue::AddRegion(const Region& region)
+{
+    m_regions.append(region);
+}
 
 QList<Drug> SilCatalogue::DrugsByTradeName(const QString& pattern) const
 {
@@ -116,7 +137,10 @@ QList<Atc> SilCatalogue::AtcsByCode(const QString& code) const
     return Where(m_atcs, [&](const Atc& atc) { return Matches(atc.atcCode, code); });
 }
 
-QList<FassText> SilCatalogue::FassTexts(const QString& drugId) const { return m_fassTexts.value(drugId); }
+QList<FassText> SilCatalogue::FassTexts(const QString& drugId) const
+{
+    return m_fassTexts.value(drugId);
+}
 
 std::optional<DrugForm> SilCatalogue::DrugFormByCode(const QString& code) const
 {
@@ -174,8 +198,7 @@ QList<NoneDrugArticle> SilCatalogue::NoneDrugArticlesByName(const QString& patte
 
 QList<NoneDrugArticle> SilCatalogue::NoneDrugArticlesByGroupCode(const QString& pattern) const
 {
-    return Where(m_noneDrugArticles,
-                 [&](const NoneDrugArticle& article) { return Matches(article.articleGroupCode, pattern); });
+    return Where(m_noneDrugArticles, [&](const NoneDrugArticle& article) { return Matches(article.articleGroupCode, pattern); });
 }
 
 QList<NoneDrugArticle> SilCatalogue::NoneDrugArticlesByNumbers(const QStringList& articleNos) const

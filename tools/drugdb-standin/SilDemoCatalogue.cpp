@@ -149,8 +149,14 @@ const DemoInteraction kInteractions[] = {
     {7, 5, "C", 2, "The anticoagulant effect may increase.", "Check INR when starting."},
 };
 
-QString DrugIdOf(int number) { return QStringLiteral("2001%1").arg(number, 10, 10, QLatin1Char('0')); }
-QString NplIdOf(int number) { return QStringLiteral("1999%1").arg(number, 10, 10, QLatin1Char('0')); }
+QString DrugIdOf(int number)
+{
+    return QStringLiteral("2001%1").arg(number, 10, 10, QLatin1Char('0'));
+}
+QString NplIdOf(int number)
+{
+    return QStringLiteral("1999%1").arg(number, 10, 10, QLatin1Char('0'));
+}
 
 const DemoForm& FormOf(const QString& code)
 {
@@ -201,10 +207,17 @@ void AddDemoDrug(SilCatalogue& catalogue, int number, const DemoDrug& demo)
                                     other.strengthGroupId == demo.strengthGroupId;
                          }) > 1;
     drug.interchangeableFlag = hasTwin ? QStringLiteral("Y") : QStringLiteral("N");
-    const DistributedDrug distributed{drug.drugFormCode,       drug.drugFormTextSv, drug.drugId,
-                                      demo.recommended,        drug.interchangeableFlag,
-                                      maker,                   NplIdOf(number),    demo.strengthNumeric,
-                                      drug.strengthNumericUnit, drug.strengthText, tradeName};
+    const DistributedDrug distributed{drug.drugFormCode,
+                                      drug.drugFormTextSv,
+                                      drug.drugId,
+                                      demo.recommended,
+                                      drug.interchangeableFlag,
+                                      maker,
+                                      NplIdOf(number),
+                                      demo.strengthNumeric,
+                                      drug.strengthNumericUnit,
+                                      drug.strengthText,
+                                      tradeName};
 
     QList<DrugArticle> articles;
     for (int pack = 1; pack <= 2; ++pack) {
@@ -287,35 +300,38 @@ SilCatalogue SilCatalogue::Demo()
     for (const Atc& atc : kAtcs)
         catalogue.AddAtc(atc);
     for (const DemoForm& form : kForms)
-        catalogue.AddDrugForm({{{QStringLiteral("oral"), QString::fromUtf8(form.unit), QString(),
-                                 QString::fromUtf8(form.plural)}},
-                               QLatin1String(form.code),
-                               QString::fromUtf8(form.text),
-                               QString::fromUtf8(form.text)});
+        catalogue.AddDrugForm(
+            {{{QStringLiteral("oral"), QString::fromUtf8(form.unit), QString(), QString::fromUtf8(form.plural)}},
+             QLatin1String(form.code),
+             QString::fromUtf8(form.text),
+             QString::fromUtf8(form.text)});
     AddClassTexts(catalogue, kLactationGroups, &SilCatalogue::AddLactationGroupInfo);
     AddClassTexts(catalogue, kPregnancyCategories, &SilCatalogue::AddPregnancyCategoryInfo);
     int regionId = 0;
     for (const char* region : kRegions)
         catalogue.AddRegion({++regionId, QString::fromUtf8(region)});
     for (const DemoNoneDrugArticle& demo : kNoneDrugArticles)
-        catalogue.AddNoneDrugArticle({QLatin1String(demo.groupCode), QString::fromUtf8(demo.name),
-                                      QLatin1String(demo.articleNo), QLatin1String(demo.assortmentCode),
-                                      QString::fromUtf8(demo.company), QStringLiteral("2030-12-31"), false,
-                                      QString::fromUtf8(demo.package), demo.price, demo.sizeNum, QString(),
-                                      QString::fromUtf8(demo.sizeUnit), QString::fromUtf8(demo.strength)},
+        catalogue.AddNoneDrugArticle({QLatin1String(demo.groupCode), QString::fromUtf8(demo.name), QLatin1String(demo.articleNo),
+                                      QLatin1String(demo.assortmentCode), QString::fromUtf8(demo.company),
+                                      QStringLiteral("2030-12-31"), false, QString::fromUtf8(demo.package), demo.price,
+                                      demo.sizeNum, QString(), QString::fromUtf8(demo.sizeUnit),
+                                      QString::fromUtf8(demo.strength)},
                                      QLatin1String(demo.controlCode));
     int interactionId = 0;
     for (const DemoInteraction& demo : kInteractions) {
         QList<InteractionSection> sections{{QString::fromUtf8(demo.effect), QStringLiteral("Effect")}};
         if (*demo.advice)
             sections.append({QString::fromUtf8(demo.advice), QStringLiteral("Advice")});
-        catalogue.AddInteraction({{demo.grade, {DrugIdOf(demo.firstDrug), DrugIdOf(demo.secondDrug)}, ++interactionId,
-                                   QLatin1String(demo.severity)},
-                                  sections});
+        catalogue.AddInteraction(
+            {{demo.grade, {DrugIdOf(demo.firstDrug), DrugIdOf(demo.secondDrug)}, ++interactionId, QLatin1String(demo.severity)},
+             sections});
     }
     return catalogue;
 }
 
-QString SilCatalogue::DemoDrugId(int number) { return DrugIdOf(number); }
+QString SilCatalogue::DemoDrugId(int number)
+{
+    return DrugIdOf(number);
+}
 
 } // namespace qor::sil

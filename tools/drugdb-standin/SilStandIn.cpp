@@ -11,7 +11,10 @@ namespace {
 
 using Answerer = std::function<SoapValue(const SilCatalogue&, const SoapCall&)>;
 
-QString TextArg(const SoapCall& call, int index) { return call.parameters.value(index).TextValue(); }
+QString TextArg(const SoapCall& call, int index)
+{
+    return call.parameters.value(index).TextValue();
+}
 
 // The array argument is held while its items are read: value() gives a copy.
 QStringList TextsArg(const SoapCall& call, int index)
@@ -73,12 +76,9 @@ const QHash<QString, Answerer>& Answerers()
         {op::kGetDrugsByPharmaceuticalFormGroupId, ByGroup(&Drug::pharmaceuticalFormGroupId)},
         {op::kGetDrugsByStrengthGroupId, ByGroup(&Drug::strengthGroupId)},
         {op::kGetDrugsByDrugIdList, [](C c, A a) { return ToSoapArray(c.DrugsByIds(TextsArg(a, 0))); }},
-        {op::kGetDistributedDrugsByDrugIdList,
-         [](C c, A a) { return ToSoapArray(c.DistributedByDrugIds(TextsArg(a, 0))); }},
-        {op::kGetDistributedDrugsByNplIdList,
-         [](C c, A a) { return ToSoapArray(c.DistributedByNplIds(TextsArg(a, 0))); }},
-        {op::kGetDistributedDrugsByDrugId,
-         [](C c, A a) { return ToSoapArray(c.DistributedByDrugOrNplId(TextArg(a, 0))); }},
+        {op::kGetDistributedDrugsByDrugIdList, [](C c, A a) { return ToSoapArray(c.DistributedByDrugIds(TextsArg(a, 0))); }},
+        {op::kGetDistributedDrugsByNplIdList, [](C c, A a) { return ToSoapArray(c.DistributedByNplIds(TextsArg(a, 0))); }},
+        {op::kGetDistributedDrugsByDrugId, [](C c, A a) { return ToSoapArray(c.DistributedByDrugOrNplId(TextArg(a, 0))); }},
         {op::kGetDrugArticlesByNplId, [](C c, A a) { return ToSoapArray(c.ArticlesByNplId(TextArg(a, 0))); }},
         {op::kGetDrugArticlesByDistributedDrugTradeName,
          [](C c, A a) { return ToSoapArray(c.ArticlesByTradeName(TextArg(a, 0))); }},
@@ -96,8 +96,7 @@ const QHash<QString, Answerer>& Answerers()
         {op::kGetLactationGroupInfos, [](C c, A) { return ToSoapArray(c.LactationGroupInfos()); }},
         {op::kGetPregnancyCategoryInfos, [](C c, A) { return ToSoapArray(c.PregnancyCategoryInfos()); }},
         {op::kGetValidRegions, [](C c, A) { return ToSoapArray(c.Regions()); }},
-        {op::kGetShortInteractionsByInteractionIdList,
-         [](C c, A a) { return ToSoapArray(c.ShortInteractions(IntsArg(a, 0))); }},
+        {op::kGetShortInteractionsByInteractionIdList, [](C c, A a) { return ToSoapArray(c.ShortInteractions(IntsArg(a, 0))); }},
     };
     return answerers;
 }
@@ -123,17 +122,16 @@ SoapValue SilStandInService::Answer(const SoapCall& call) const
 }
 
 SilStandInServer::SilStandInServer(SilCatalogue catalogue, SilStandInOptions options, const QString& host, int port)
-    : m_service(std::move(catalogue), std::move(options)),
-      m_server(
-          kSilServicePath,
-          [this](const SoapCall& call) {
-              {
-                  const std::lock_guard lock(m_mutex);
-                  ++m_calls[call.operation];
-              }
-              return m_service.Answer(call);
-          },
-          host, port)
+    : m_service(std::move(catalogue), std::move(options)), m_server(
+                                                               kSilServicePath,
+                                                               [this](const SoapCall& call) {
+                                                                   {
+                                                                       const std::lock_guard lock(m_mutex);
+                                                                       ++m_calls[call.operation];
+                                                                   }
+                                                                   return m_service.Answer(call);
+                                                               },
+                                                               host, port)
 {
 }
 

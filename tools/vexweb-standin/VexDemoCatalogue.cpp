@@ -43,8 +43,8 @@ Article DemoArticle(const QString& drugId, int articleNo, float size, const QStr
 VexCatalogue VexCatalogue::Demo()
 {
     VexCatalogue catalogue;
-    catalogue.version = {QStringLiteral("1001"), QStringLiteral("2026.12"), QStringLiteral("LMS027"),
-                         QStringLiteral("2026.11"), QStringLiteral("2026.10")};
+    catalogue.version = {QStringLiteral("1001"), QStringLiteral("2026.12"), QStringLiteral("LMS027"), QStringLiteral("2026.11"),
+                         QStringLiteral("2026.10")};
 
     Drug analgin = DemoDrug(QStringLiteral("28100001"), QStringLiteral("Analgin"), QStringLiteral("N02BE01"), 500,
                             QStringLiteral("mg"), QStringLiteral("TAB"), QStringLiteral("tabletter"));
@@ -52,9 +52,8 @@ VexCatalogue VexCatalogue::Demo()
     Drug cardiol = DemoDrug(QStringLiteral("28100002"), QStringLiteral("Cardiol"), QStringLiteral("C07AB02"), 50,
                             QStringLiteral("mg"), QStringLiteral("TAB"), QStringLiteral("tabletter"));
     cardiol.Interaction = true;
-    Drug cardiolRetard = DemoDrug(QStringLiteral("28100003"), QStringLiteral("Cardiol Retard"),
-                                  QStringLiteral("C07AB02"), 100, QStringLiteral("mg"), QStringLiteral("DEPTAB"),
-                                  QStringLiteral("depottabletter"));
+    Drug cardiolRetard = DemoDrug(QStringLiteral("28100003"), QStringLiteral("Cardiol Retard"), QStringLiteral("C07AB02"), 100,
+                                  QStringLiteral("mg"), QStringLiteral("DEPTAB"), QStringLiteral("depottabletter"));
     cardiolRetard.Interaction = true;
     Drug somnol = DemoDrug(QStringLiteral("28100004"), QStringLiteral("Somnol"), QStringLiteral("N05CF01"), 7.5f,
                            QStringLiteral("mg"), QStringLiteral("TAB"), QStringLiteral("tabletter"));

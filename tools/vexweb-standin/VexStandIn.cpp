@@ -72,17 +72,16 @@ SoapValue VexStandInService::Answer(const SoapCall& call) const
 }
 
 VexStandInServer::VexStandInServer(VexCatalogue catalogue, const QString& host, int port)
-    : m_service(std::move(catalogue)),
-      m_server(
-          wire::kServicePath,
-          [this](const SoapCall& call) {
-              {
-                  const std::lock_guard lock(m_mutex);
-                  ++m_calls[call.operation];
-              }
-              return m_service.Answer(call);
-          },
-          host, port)
+    : m_service(std::move(catalogue)), m_server(
+                                           wire::kServicePath,
+                                           [this](const SoapCall& call) {
+                                               {
+                                                   const std::lock_guard lock(m_mutex);
+                                                   ++m_calls[call.operation];
+                                               }
+                                               return m_service.Answer(call);
+                                           },
+                                           host, port)
 {
 }
 

@@ -24,8 +24,8 @@ private:
 // The stand-in served over HTTP at the service's path; counts the calls of each operation.
 class VexStandInServer {
 public:
-    explicit VexStandInServer(VexCatalogue catalogue = VexCatalogue::Demo(),
-                              const QString& host = QStringLiteral("127.0.0.1"), int port = 0);
+    explicit VexStandInServer(VexCatalogue catalogue = VexCatalogue::Demo(), const QString& host = QStringLiteral("127.0.0.1"),
+                              int port = 0);
 
     QString EndpointUrl() const { return m_server.EndpointUrl(); }
     int CallsOf(const QString& operation) const;

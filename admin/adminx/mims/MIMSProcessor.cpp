@@ -35,7 +35,8 @@ QString TMIMSHttpDrugDatabase::Answer(const QString& request)
         throw Exception(QStringLiteral("No MIMS drug database is configured"));
     const bool secure = m_address.scheme() == QLatin1StringView("https");
     if (!m_address.isValid() || m_address.host().isEmpty() || (!secure && m_address.scheme() != QLatin1StringView("http")))
-        throw Exception(QStringLiteral("The MIMS drug database address %1 is no http or https address").arg(m_address.toDisplayString()));
+        throw Exception(
+            QStringLiteral("The MIMS drug database address %1 is no http or https address").arg(m_address.toDisplayString()));
     const std::string host = m_address.host().toStdString();
     std::unique_ptr<httplib::ClientImpl> client;
     if (secure) {
@@ -47,7 +48,8 @@ QString TMIMSHttpDrugDatabase::Answer(const QString& request)
     }
     client->set_connection_timeout(10);
     client->set_read_timeout(60);
-    const std::string path = m_address.path(QUrl::FullyEncoded).isEmpty() ? std::string("/") : m_address.path(QUrl::FullyEncoded).toStdString();
+    const std::string path = m_address.path(QUrl::FullyEncoded).isEmpty() ? std::string("/")
+                                                                          : m_address.path(QUrl::FullyEncoded).toStdString();
     const httplib::Result reply = client->Post(path, request.toStdString(), "text/xml; charset=utf-8");
     if (!reply)
         throw Exception(QStringLiteral("The MIMS drug database did not answer: %1")

@@ -9,8 +9,8 @@ IXMLResultType GetMIMSProductResult(const QString& answer)
 
 QString MIMSProductRequest(const QString& drugId)
 {
-    return QStringLiteral("<Request><Detail><Product reference=\"") + drugId.toHtmlEscaped()
-         + QStringLiteral("\"><Items /><Packages /><Images /><TherapeuticClasses /><ATCCodes /><Companies />"
+    return QStringLiteral("<Request><Detail><Product reference=\"") + drugId.toHtmlEscaped() +
+           QStringLiteral("\"><Items /><Packages /><Images /><TherapeuticClasses /><ATCCodes /><Companies />"
                           "<Identifiers /></Product></Detail></Request>");
 }
 

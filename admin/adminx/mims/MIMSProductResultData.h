@@ -46,7 +46,10 @@ public:
 class TXMLActiveCompositionGroupType : public TXMLMIMSReferenced {
 public:
     using TXMLMIMSReferenced::TXMLMIMSReferenced;
-    TXMLActiveCompositionType ActiveComposition() { return ChildAs<TXMLActiveCompositionType>(QStringLiteral("ActiveComposition")); }
+    TXMLActiveCompositionType ActiveComposition()
+    {
+        return ChildAs<TXMLActiveCompositionType>(QStringLiteral("ActiveComposition"));
+    }
 };
 
 class TXMLItemType : public TXMLMIMSNamed {
@@ -112,7 +115,10 @@ public:
     TXMLItemsType Items() { return ChildAs<TXMLItemsType>(QStringLiteral("Items")); }
     TXMLPackagesType Packages() { return ChildAs<TXMLPackagesType>(QStringLiteral("Packages")); }
     TXMLImagesType Images() { return ChildAs<TXMLImagesType>(QStringLiteral("Images")); }
-    TXMLTherapeuticClassesType TherapeuticClasses() { return ChildAs<TXMLTherapeuticClassesType>(QStringLiteral("TherapeuticClasses")); }
+    TXMLTherapeuticClassesType TherapeuticClasses()
+    {
+        return ChildAs<TXMLTherapeuticClassesType>(QStringLiteral("TherapeuticClasses"));
+    }
     TXMLATCCodesType ATCCodes() { return ChildAs<TXMLATCCodesType>(QStringLiteral("ATCCodes")); }
     TXMLCompaniesType Companies() { return ChildAs<TXMLCompaniesType>(QStringLiteral("Companies")); }
     TXMLIdentifiersType Identifiers() { return ChildAs<TXMLIdentifiersType>(QStringLiteral("Identifiers")); }

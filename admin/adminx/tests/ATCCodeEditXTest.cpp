@@ -40,8 +40,7 @@ protected:
 
     QStringList Stored() const
     {
-        const FacadeDataSet rows =
-            FacadeProxy::Call(FacadeSession{"embedded", m_ticket}, AdminATCCodeFacade::GetAtcCodes);
+        const FacadeDataSet rows = FacadeProxy::Call(FacadeSession{"embedded", m_ticket}, AdminATCCodeFacade::GetAtcCodes);
         QStringList codes;
         for (rows->First(); !rows->Eof(); rows->Next())
             codes << rows->FieldByName("AtcCode").AsString();
@@ -112,10 +111,9 @@ TEST_F(ATCCodeEditXTest, ACodeTakesTenAndADescriptionThreeHundredCharacters)
 
 TEST_F(ATCCodeEditXTest, AClientSessionIsRefused)
 {
-    const LoginResult anna =
-        FacadeProxy::Call(FacadeSession{"embedded", {}}, SessionFacade::Login, QStringLiteral("anna"),
-                          QString::fromLatin1(test::TAdminServerWorld::kDemoPassword), QStringLiteral("QorClient"),
-                          ConsoleVersion(), std::nullopt);
+    const LoginResult anna = FacadeProxy::Call(FacadeSession{"embedded", {}}, SessionFacade::Login, QStringLiteral("anna"),
+                                               QString::fromLatin1(test::TAdminServerWorld::kDemoPassword),
+                                               QStringLiteral("QorClient"), ConsoleVersion(), std::nullopt);
     TZVATCCodeEditX refused(nullptr);
     try {
         refused.InitForm(anna.Ticket, "embedded");

@@ -33,7 +33,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace qor {
 namespace {
 
@@ -51,10 +50,10 @@ TEST(AdminXPluginTest, TheConsoleShowsTheErrorReportOfThePlugInOnTheServersIncid
 {
     test::TAdminServerWorld world;
     TZVComputerItem& server = world.LoggedInServer();
-    const int reported = FacadeProxy::Call({server.GetServerName(), server.GetSessionTicket()},
-                                           IncidentFacade::AddIncident, QDateTime::currentDateTime(),
-                                           QStringLiteral("WS-PLUGIN"), QStringLiteral("tester"), QStringLiteral("Qor"),
-                                           QStringLiteral("1.0.3"), QStringLiteral("embedded"), QStringLiteral("report"));
+    const int reported = FacadeProxy::Call({server.GetServerName(), server.GetSessionTicket()}, IncidentFacade::AddIncident,
+                                           QDateTime::currentDateTime(), QStringLiteral("WS-PLUGIN"), QStringLiteral("tester"),
+                                           QStringLiteral("Qor"), QStringLiteral("1.0.3"), QStringLiteral("embedded"),
+                                           QStringLiteral("report"));
     TZVScopeItem& logs = Expanded(server.FindChild(QStringLiteral("Logs and Tracking")));
     TScopeItem& errors = *logs.FindChild(QStringLiteral("Application errors"));
 
@@ -183,8 +182,7 @@ TEST(AdminXPluginTest, TheRegistersPictureNodesShowTheirRegistersInThePlugInsVie
     EXPECT_TRUE(shown(symbols, "lvSymbols").contains("Allergy"));
     EXPECT_EQ(shown(*drawing.FindChild(QStringLiteral("Backgrounds")), "lbImages"),
               QStringList({"Acupuncture points", "Body, back", "Body, front"}));
-    EXPECT_EQ(shown(*drawing.FindChild(QStringLiteral("Symbols")), "lbImages"),
-              QStringList({"Fracture", "Scar", "Swelling"}));
+    EXPECT_EQ(shown(*drawing.FindChild(QStringLiteral("Symbols")), "lbImages"), QStringList({"Fracture", "Scar", "Swelling"}));
 }
 
 TEST(AdminXPluginTest, TheInventoryItemNodeShowsTheItemsAndItsCommandOpensTheItemEditor)

@@ -27,10 +27,13 @@ protected:
     CategoryItemPriceXTest() : m_ticket(m_world.LoggedInServer().GetSessionTicket()), m_view(nullptr)
     {
         m_unit = Scalar("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'");
-        SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO inv_items (brand_name, status) VALUES ('Plåster', 'A'), ('Gasbinda', 'A')")).Exec();
-        SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO inv_unit_items (unit_id, inventory_id, cost) SELECT %1, inventory_id, 0 "
-                                              "FROM inv_items WHERE brand_name IN ('Plåster', 'Gasbinda')")
-                                   .arg(m_unit))
+        SqlQuery(m_world.Db(),
+                 QStringLiteral("INSERT INTO inv_items (brand_name, status) VALUES ('Plåster', 'A'), ('Gasbinda', 'A')"))
+            .Exec();
+        SqlQuery(m_world.Db(),
+                 QStringLiteral("INSERT INTO inv_unit_items (unit_id, inventory_id, cost) SELECT %1, inventory_id, 0 "
+                                "FROM inv_items WHERE brand_name IN ('Plåster', 'Gasbinda')")
+                     .arg(m_unit))
             .Exec();
         m_members = Scalar("INSERT INTO terms (term_name) VALUES ('Members') RETURNING term_id");
         SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (%1, %2, 1)")
@@ -140,11 +143,12 @@ TEST_F(CategoryItemPriceXTest, EditingShowsTheOneItemCheckedAndSavesItsNewPrice)
     });
     Control<QAction>(m_view, "miProperties")->trigger();
     EXPECT_EQ(Shown(), (QStringList{"Gasbinda|3.00", "Plåster|14.75"}));
-    EXPECT_EQ(SqlQuery(m_world.Db(), QStringLiteral("SELECT price FROM inv_category_prices WHERE term_id = %1 ORDER BY price DESC")
-                                         .arg(m_members))
-                  .ExecScalar()
-                  .toLongLong(),
-              147500)
+    EXPECT_EQ(
+        SqlQuery(m_world.Db(),
+                 QStringLiteral("SELECT price FROM inv_category_prices WHERE term_id = %1 ORDER BY price DESC").arg(m_members))
+            .ExecScalar()
+            .toLongLong(),
+        147500)
         << "stored exactly in ten-thousandths";
 }
 

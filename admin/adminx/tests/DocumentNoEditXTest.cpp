@@ -20,11 +20,14 @@ class DocumentNoEditXTest : public ::testing::Test {
 protected:
     DocumentNoEditXTest() : m_ticket(m_world.LoggedInServer().GetSessionTicket()), m_view(nullptr)
     {
-        m_unit = SqlQuery(m_world.Db(), QStringLiteral("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'")).ExecScalar().toInt();
+        m_unit = SqlQuery(m_world.Db(), QStringLiteral("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"))
+                     .ExecScalar()
+                     .toInt();
         SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM inv_document_numbers")).Exec();
-        SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO inv_document_numbers (unit_id, doc_type, description, doc_no, running, app_type) "
-                                              "VALUES (%1, 'PO', 'Inköp', 'PO-100', TRUE, 'INV'), (%1, 'GRN', 'Mottag', 'G-7', TRUE, 'ECO')")
-                                   .arg(m_unit))
+        SqlQuery(m_world.Db(),
+                 QStringLiteral("INSERT INTO inv_document_numbers (unit_id, doc_type, description, doc_no, running, app_type) "
+                                "VALUES (%1, 'PO', 'Inköp', 'PO-100', TRUE, 'INV'), (%1, 'GRN', 'Mottag', 'G-7', TRUE, 'ECO')")
+                     .arg(m_unit))
             .Exec();
     }
 
@@ -38,11 +41,13 @@ protected:
     }
     QStringList Stored()
     {
-        SqlQuery query(m_world.Db(), QStringLiteral("SELECT doc_type, doc_no, app_type, unit_id FROM inv_document_numbers ORDER BY doc_type"));
+        SqlQuery query(m_world.Db(),
+                       QStringLiteral("SELECT doc_type, doc_no, app_type, unit_id FROM inv_document_numbers ORDER BY doc_type"));
         QStringList rows;
         query.Exec();
         while (query.Next())
-            rows << QStringLiteral("%1|%2|%3|%4").arg(query.Value(0).toString(), query.Value(1).toString(), query.Value(2).toString())
+            rows << QStringLiteral("%1|%2|%3|%4")
+                        .arg(query.Value(0).toString(), query.Value(1).toString(), query.Value(2).toString())
                         .arg(query.Value(3).toInt() == m_unit);
         return rows;
     }
@@ -83,9 +88,10 @@ TEST_F(DocumentNoEditXTest, ShowsAndSavesOnlyTheSeriesOfItsApplicationType)
 
 TEST_F(DocumentNoEditXTest, MovingTheCursorToAnotherRowEnablesSaveAndASaveWithoutChangesKeepsTheSeries)
 {
-    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO inv_document_numbers (unit_id, doc_type, description, doc_no, running, app_type) "
-                                          "VALUES (%1, 'RET', 'Retur', 'R-1', FALSE, 'INV')")
-                               .arg(m_unit))
+    SqlQuery(m_world.Db(),
+             QStringLiteral("INSERT INTO inv_document_numbers (unit_id, doc_type, description, doc_no, running, app_type) "
+                            "VALUES (%1, 'RET', 'Retur', 'R-1', FALSE, 'INV')")
+                 .arg(m_unit))
         .Exec();
     m_view.InitForm(m_ticket, "embedded", {m_unit, QStringLiteral("INV")});
     QPushButton& save = *Control<QPushButton>(m_view, "btnSave");

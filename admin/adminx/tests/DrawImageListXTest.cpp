@@ -35,9 +35,9 @@ const QStringList kDemoSymbols = {"Fracture", "Scar", "Swelling"};
 TEST(ImageMimeTypeTest, FollowsTheExtension)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"a.jpg", "image/jpeg"}, {"a.JPE", "image/jpeg"}, {"a.jpeg", "image/jpeg"}, {"x/a.tif", "image/tiff"},
-        {"a.tiff", "image/tiff"}, {"a.gif", "image/gif"},  {"a.Bmp", "image/bmp"},   {"a.png", "image/png"},
-        {"a.b.webp", "image/webp"},
+        {"a.jpg", "image/jpeg"},   {"a.JPE", "image/jpeg"},  {"a.jpeg", "image/jpeg"},
+        {"x/a.tif", "image/tiff"}, {"a.tiff", "image/tiff"}, {"a.gif", "image/gif"},
+        {"a.Bmp", "image/bmp"},    {"a.png", "image/png"},   {"a.b.webp", "image/webp"},
     };
     for (const auto& [file, mime] : cases)
         EXPECT_EQ(ImageMimeType(QLatin1String(file)), QLatin1String(mime)) << file;
@@ -165,8 +165,7 @@ TEST_F(DrawImageListXTest, AFileThatCannotBeStoredStopsTheWholeBatch)
     const QString good = File("Good.png", Filled(QImage::Format_RGB32, qRgb(1, 2, 3)), "PNG");
     // A PNG picture under an extension nothing encodes.
     const QString unknown = File("Odd.xyz", Filled(QImage::Format_RGB32, qRgb(1, 2, 3)), "PNG");
-    const std::pair<QString, const char*> cases[] = {{text.fileName(), "InvalidParameter"},
-                                                     {unknown, "UnknownImageFormat"}};
+    const std::pair<QString, const char*> cases[] = {{text.fileName(), "InvalidParameter"}, {unknown, "UnknownImageFormat"}};
     Start(false);
     for (const auto& [bad, status] : cases) {
         SCOPED_TRACE(status);
@@ -230,9 +229,9 @@ TEST_F(DrawImageListXTest, AnEntryTheServerKeepsIsDeactivatedInsteadOfDeleted)
     Select("Hand.png");
     Button("btnDelete").click();
     EXPECT_EQ(Shown(), kDemoBackgrounds) << "an unused entry is deleted";
-    EXPECT_EQ(dialogs.Texts(), (QStringList{"Do you want to delete image: Body, front ?",
-                                            "Do you want to delete image: Body, front ?", "",
-                                            "Do you want to delete image: Hand.png ?"}));
+    EXPECT_EQ(dialogs.Texts(),
+              (QStringList{"Do you want to delete image: Body, front ?", "Do you want to delete image: Body, front ?", "",
+                           "Do you want to delete image: Hand.png ?"}));
     EXPECT_TRUE(m_view.IsTracking());
 }
 

@@ -38,8 +38,8 @@ protected:
     int Report(int daysAgo, const QString& client, const QString& version, const QString& report = "report")
     {
         return FacadeProxy::Call({kServer, m_ticket}, IncidentFacade::AddIncident,
-                                 QDateTime(Now().date().addDays(-daysAgo), QTime(12, 0)), kComputer,
-                                 QStringLiteral("tester"), client, version, QStringLiteral("embedded"), report);
+                                 QDateTime(Now().date().addDays(-daysAgo), QTime(12, 0)), kComputer, QStringLiteral("tester"),
+                                 client, version, QStringLiteral("embedded"), report);
     }
 
     QComboBox& List(const char* name) { return *Control<QComboBox>(m_view, name); }
@@ -231,8 +231,7 @@ TEST_F(ErrorReportFormXTest, AFileThatCannotBeCreatedIsReportedAndTheViewStaysUs
     dialogs.AnswerFiles({path}).AnswerMessage(mrOk);
     Button("btnSaveToFile").click();
     ASSERT_EQ(dialogs.Calls().size(), 2u);
-    EXPECT_TRUE(dialogs.Calls().at(1).text.startsWith("Cannot create file " + path))
-        << dialogs.Calls().at(1).text.toStdString();
+    EXPECT_TRUE(dialogs.Calls().at(1).text.startsWith("Cannot create file " + path)) << dialogs.Calls().at(1).text.toStdString();
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(Button("btnSaveToFile").isEnabled());
 }

@@ -154,7 +154,7 @@ TEST_F(InventoryItemXTest, ANewItemIsSavedWithItsPictureUnitsAndRegistration)
 {
     Start();
     const QString picture = PictureFile("big.png", QSize(2000, 1500));
-    m_dialogs.AnswerMessage(mrYes);         // "Do you want to create new?" for the brand
+    m_dialogs.AnswerMessage(mrYes); // "Do you want to create new?" for the brand
     m_dialogs.AnswerFiles({picture});
     OnNextModal<TZVEditInventory>([&](TZVEditInventory& editor) {
         EXPECT_EQ(editor.windowTitle(), "Edit Inventory");
@@ -166,8 +166,9 @@ TEST_F(InventoryItemXTest, ANewItemIsSavedWithItsPictureUnitsAndRegistration)
 
         Type(*Control<TLookupBox>(editor, "lcbBrand"), "Norrvärk");
         Control<QLineEdit>(editor, "edtCode")->setText("NV-200");
-        Control<TLookupBox>(editor, "lcbCategory")->SetValue(
-            SqlQuery(m_world.Db(), QStringLiteral("SELECT term_id FROM terms WHERE term_name = 'Analgetika'")).ExecScalar());
+        Control<TLookupBox>(editor, "lcbCategory")
+            ->SetValue(
+                SqlQuery(m_world.Db(), QStringLiteral("SELECT term_id FROM terms WHERE term_name = 'Analgetika'")).ExecScalar());
 
         RightClick(*Control<QListWidget>(editor, "lstRelatedUOM"));
         EXPECT_EQ(editor.MenuList(), TZVEditInventory::TMenuList::RelatedUnits);
@@ -224,7 +225,8 @@ TEST_F(InventoryItemXTest, OkNamesTheFirstMissingValueAndKeepsTheEditorOpen)
         const char* message;
     } steps[] = {
         {[] {}, "Brand Name is blank!"},
-        {[&] { Control<TLookupBox>(editor, "lcbBrand")->SetValue("{4B3F2A10-6C1D-4E8F-9A27-5D0C1B3E7F01}"); }, "BaseUOM is blank!"},
+        {[&] { Control<TLookupBox>(editor, "lcbBrand")->SetValue("{4B3F2A10-6C1D-4E8F-9A27-5D0C1B3E7F01}"); },
+         "BaseUOM is blank!"},
         {[&] {
              base->FillEntries({{1, "Tablett"}});
              base->setCurrentIndex(0);
@@ -386,7 +388,8 @@ TEST_F(InventoryItemXTest, PropertiesSavesTheDiscontinuationAndTheRemovalOfEvery
 
 TEST_F(InventoryItemXTest, TheCodeOfAnotherActiveItemIsReportedButTheOwnIsNot)
 {
-    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO inv_items (brand_name, status, inventory_code) VALUES ('Annan', 'A', 'AN-1')"))
+    SqlQuery(m_world.Db(),
+             QStringLiteral("INSERT INTO inv_items (brand_name, status, inventory_code) VALUES ('Annan', 'A', 'AN-1')"))
         .Exec();
     TZVEditInventory editor(Session());
     ASSERT_TRUE(editor.StartExisting(ItemId("Norrfeber")));

@@ -118,7 +118,9 @@ TEST_F(InventoryRegistersXTest, TheModuleTypeChoosesTheRegister)
         const char* moduleType;
         QStringList shown;
         const char* caption;
-    } cases[] = {{"BRAND", {"Norrfeber"}, "Brand name"}, {"GENERIC", {"Paracetamol"}, "Generic name"}, {"brand", {}, "Generic name"}};
+    } cases[] = {{"BRAND", {"Norrfeber"}, "Brand name"},
+                 {"GENERIC", {"Paracetamol"}, "Generic name"},
+                 {"brand", {}, "Generic name"}};
     for (const auto& register_ : cases) {
         TZVBrandEditX view(nullptr);
         view.InitForm(m_ticket, "embedded", {QString::fromLatin1(register_.moduleType), true});
@@ -207,7 +209,8 @@ TEST_F(InventoryRegistersXTest, AUnitIsCheckedBeforeItIsAddedAndABaseUnitHasNoPa
         unit.Quantity().setValue(0);
         m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk).AnswerMessage(mrOk);
         unit.accept();
-        EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Please select Base UOM", "Parent Qty cannot be zero", "UOM name < Tablett > already exist"}));
+        EXPECT_EQ(m_dialogs.Texts(),
+                  (QStringList{"Please select Base UOM", "Parent Qty cannot be zero", "UOM name < Tablett > already exist"}));
         EXPECT_EQ(unit.Quantity().value(), 1.0) << "a quantity of 0 becomes 1";
         EXPECT_TRUE(unit.isVisible());
 

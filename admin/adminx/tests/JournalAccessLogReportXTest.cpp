@@ -147,10 +147,9 @@ TEST_F(JournalAccessLogReportXTest, APatientIsChosenByTheOneCodeThatMatches)
 
 TEST_F(JournalAccessLogReportXTest, AClientSessionIsRefusedAtTheStart)
 {
-    const LoginResult anna =
-        FacadeProxy::Call(FacadeSession{"embedded", {}}, SessionFacade::Login, QStringLiteral("anna"),
-                          QString::fromLatin1(test::TAdminServerWorld::kDemoPassword), QStringLiteral("QorClient"),
-                          ConsoleVersion(), std::nullopt);
+    const LoginResult anna = FacadeProxy::Call(FacadeSession{"embedded", {}}, SessionFacade::Login, QStringLiteral("anna"),
+                                               QString::fromLatin1(test::TAdminServerWorld::kDemoPassword),
+                                               QStringLiteral("QorClient"), ConsoleVersion(), std::nullopt);
     try {
         m_view.InitForm(anna.Ticket, "embedded");
         ADD_FAILURE() << "the view started for a user without rights";

@@ -33,8 +33,7 @@ TEST(ErrorLogFileTest, AReportEndsWithExactlyThreeEmptyLinesWhateverItsLineEnds)
         {"\n\r\n\r", "\r\n\r\n\r\n"},
     };
     for (const auto& each : cases)
-        EXPECT_EQ(ErrorLogFileEntry(QString::fromLatin1(each.report)), Utf16(QString::fromLatin1(each.written)))
-            << each.report;
+        EXPECT_EQ(ErrorLogFileEntry(QString::fromLatin1(each.report)), Utf16(QString::fromLatin1(each.written))) << each.report;
     EXPECT_EQ(ErrorLogFileEntry(QString::fromUtf8("ö")),
               QByteArray("\xF6\x00\r\x00\n\x00\r\x00\n\x00\r\x00\n\x00\r\x00\n\x00", 18));
 }
@@ -140,8 +139,8 @@ TEST(AdminXControlsTest, AControlIsMadeByItsClassIdInAnyLetterCaseAndNoneForAnUn
     EXPECT_EQ(errors->Widget()->objectName(), "ZVErrorReportFormX");
     EXPECT_EQ(errors->Widget()->parentWidget(), &pane);
     errors.release()->Widget()->deleteLater();
-    for (const char* unknown : {"{00000000-0000-0000-0000-000000000001}", "not a class id", "",
-                                "{0A0BAEBB-15FA-4219-9101-51CC34DAE388}"})
+    for (const char* unknown :
+         {"{00000000-0000-0000-0000-000000000001}", "not a class id", "", "{0A0BAEBB-15FA-4219-9101-51CC34DAE388}"})
         EXPECT_EQ(CreateAdminViewControl(QString::fromLatin1(unknown), &pane), nullptr) << unknown;
 }
 

@@ -192,10 +192,9 @@ TEST_F(PlannerCodeListTest, AnEmptyListShowsOneEmptyRowAndAClientSessionIsRefuse
     m_view.EditCode();
     EXPECT_TRUE(dialogs.Calls().empty());
 
-    const LoginResult anna =
-        FacadeProxy::Call(FacadeSession{"embedded", {}}, SessionFacade::Login, QStringLiteral("anna"),
-                          QString::fromLatin1(test::TAdminServerWorld::kDemoPassword), QStringLiteral("QorClient"),
-                          ConsoleVersion(), std::nullopt);
+    const LoginResult anna = FacadeProxy::Call(FacadeSession{"embedded", {}}, SessionFacade::Login, QStringLiteral("anna"),
+                                               QString::fromLatin1(test::TAdminServerWorld::kDemoPassword),
+                                               QStringLiteral("QorClient"), ConsoleVersion(), std::nullopt);
     try {
         TPlannerCodeList(nullptr).InitForm(anna.Ticket, "embedded", false);
         ADD_FAILURE() << "the codes loaded for a user without rights";

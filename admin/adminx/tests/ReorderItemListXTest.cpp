@@ -32,9 +32,10 @@ protected:
         SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO inv_items (brand_name, status, inventory_code) VALUES "
                                               "('Plåster', 'A', 'PL-1'), ('Gasbinda', 'A', 'GB-1')"))
             .Exec();
-        SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO inv_unit_items (unit_id, inventory_id) SELECT %1, inventory_id FROM inv_items "
-                                              "WHERE brand_name IN ('Plåster', 'Gasbinda')")
-                                   .arg(m_unit))
+        SqlQuery(m_world.Db(),
+                 QStringLiteral("INSERT INTO inv_unit_items (unit_id, inventory_id) SELECT %1, inventory_id FROM inv_items "
+                                "WHERE brand_name IN ('Plåster', 'Gasbinda')")
+                     .arg(m_unit))
             .Exec();
         m_view.InitForm(m_ticket, "embedded", {m_unit, m_department});
     }

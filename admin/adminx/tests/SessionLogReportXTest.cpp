@@ -49,10 +49,7 @@ protected:
         return texts;
     }
 
-    static QString Row(int daysAgo, int hour, const QString& program)
-    {
-        return DateTimeToStr(At(daysAgo, hour)) + '|' + program;
-    }
+    static QString Row(int daysAgo, int hour, const QString& program) { return DateTimeToStr(At(daysAgo, hour)) + '|' + program; }
 
     test::TAdminServerWorld m_world;
     QString m_ticket;

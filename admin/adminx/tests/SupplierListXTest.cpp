@@ -34,18 +34,21 @@ protected:
         Exec(QStringLiteral("DELETE FROM inv_supplier_items"));
         Exec(QStringLiteral("DELETE FROM inv_suppliers"));
         for (const char* name : {"Apoteket", "Medilager", "Sjukvårdsbutiken"})
-            m_addresses << Insert(QStringLiteral("INSERT INTO addresses (name) VALUES ('%1') RETURNING address_id").arg(QString::fromUtf8(name)));
+            m_addresses << Insert(
+                QStringLiteral("INSERT INTO addresses (name) VALUES ('%1') RETURNING address_id").arg(QString::fromUtf8(name)));
         m_creditTerm = Insert("INSERT INTO terms (term_name) VALUES ('30 days') RETURNING term_id");
         Exec(QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (%1, %2, 1)")
                  .arg(InventoryAdminFacade::kCreditTermList)
                  .arg(m_creditTerm));
         m_currency = Insert("SELECT term_id FROM terms WHERE term_name = 'EUR'");
-        m_box = Insert("INSERT INTO inv_uoms (name, description, base_uom, qty, active) VALUES ('Box', '', TRUE, 1, TRUE) RETURNING uom_id");
+        m_box = Insert(
+            "INSERT INTO inv_uoms (name, description, base_uom, qty, active) VALUES ('Box', '', TRUE, 1, TRUE) RETURNING uom_id");
         m_plaster = Insert("INSERT INTO inv_items (brand_name, status) VALUES ('Plåster', 'A') RETURNING inventory_id");
         m_gauze = Insert(QStringLiteral("INSERT INTO inv_items (brand_name, status, base_uom) VALUES ('Gasbinda', 'A', %1) "
                                         "RETURNING inventory_id")
                              .arg(m_box));
-        Exec(QStringLiteral("INSERT INTO inv_suppliers (supplier_id, credit_term_id, currency_id, lead_days) VALUES (%1, %2, %3, 5)")
+        Exec(QStringLiteral(
+                 "INSERT INTO inv_suppliers (supplier_id, credit_term_id, currency_id, lead_days) VALUES (%1, %2, %3, 5)")
                  .arg(m_addresses[0])
                  .arg(m_creditTerm)
                  .arg(m_currency));
@@ -211,7 +214,9 @@ TEST_F(SupplierListXTest, ItemsAreListedWithTheirCodesAndUnitsWithTheirDescripti
     OnNextModal<TZVEditSupplierItem>([gauze](TZVEditSupplierItem& dialog) {
         const auto columns = [](const TLookupBox& box, const QString& first) {
             const int row = box.findText(first);
-            return row < 0 ? QStringList{} : QStringList{box.model()->index(row, 0).data().toString(), box.model()->index(row, 1).data().toString()};
+            return row < 0
+                       ? QStringList{}
+                       : QStringList{box.model()->index(row, 0).data().toString(), box.model()->index(row, 1).data().toString()};
         };
         EXPECT_EQ(columns(dialog.Item(), "Gasbinda"), (QStringList{"Gasbinda", "GB-1"}));
         EXPECT_EQ(columns(dialog.Unit(), "Box"), (QStringList{"Box", "Kartong med 10"}));
@@ -250,8 +255,8 @@ TEST_F(SupplierListXTest, SuppliersAndTheirItemsAreSortedAndTheItemsCarryTheirOw
     Exec(QStringLiteral("INSERT INTO inv_suppliers (supplier_id, lead_days) VALUES (%1, 0)").arg(m_addresses[2]));
     m_view.DoRefresh();
     AddItems("Vårdlager", {{m_plaster, "1", "1"}, {m_gauze, "2", "2"}});
-    EXPECT_EQ(Shown(), (QStringList{"Sjukvårdsbutiken||", "Vårdlager|30 days|EUR", ": Gasbinda|Box|2.00|2",
-                                    ": Plåster||1.00|1"}));
+    EXPECT_EQ(Shown(),
+              (QStringList{"Sjukvårdsbutiken||", "Vårdlager|30 days|EUR", ": Gasbinda|Box|2.00|2", ": Plåster||1.00|1"}));
 
     QTreeWidget& tree = m_view.Tree();
     EXPECT_EQ(tree.topLevelItem(0)->childCount(), 0) << "a supplier without items has no caption row";

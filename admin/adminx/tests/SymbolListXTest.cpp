@@ -29,8 +29,7 @@ namespace {
 using test::Control;
 namespace facade = AdminSymbolListFacade;
 
-const QStringList kDemoSymbols = {"Allergy", "Diabetes", "Hearing impaired", "Infection risk", "Interpreter needed",
-                                  "Pacemaker"};
+const QStringList kDemoSymbols = {"Allergy", "Diabetes", "Hearing impaired", "Infection risk", "Interpreter needed", "Pacemaker"};
 
 // The symbol list on the demo server, started by its system administrator.
 class SymbolListXTest : public ::testing::Test {
@@ -156,12 +155,11 @@ TEST_F(SymbolListXTest, DeletingASymbolThatCasebookTypesUseNamesThemEachOnALine)
     Select("Pacemaker");
     Button("btnDelete").click();
 
-    EXPECT_EQ(dialogs.Texts(),
-              (QStringList{"The selected symbol is configured to be used in the following casebook types: "
-                           "Child health\r\nPrimary care\r\n Do you want to delete it ?",
-                           "The selected symbol is configured to be used in the following casebook types: "
-                           "Child health\r\nPrimary care\r\n Do you want to delete it ?",
-                           "Do you want to delete selected symbol ?"}));
+    EXPECT_EQ(dialogs.Texts(), (QStringList{"The selected symbol is configured to be used in the following casebook types: "
+                                            "Child health\r\nPrimary care\r\n Do you want to delete it ?",
+                                            "The selected symbol is configured to be used in the following casebook types: "
+                                            "Child health\r\nPrimary care\r\n Do you want to delete it ?",
+                                            "Do you want to delete selected symbol ?"}));
     EXPECT_EQ(dialogs.Calls().front().type, MsgDlgType::mtConfirmation);
     EXPECT_EQ(Stored(), (QStringList{"Diabetes", "Hearing impaired", "Infection risk", "Interpreter needed"}));
     EXPECT_EQ(Shown(), Stored());
@@ -189,7 +187,9 @@ TEST_F(SymbolListXTest, NewSymbolsAreAddedAllOrNone)
          {QStringLiteral("Wrong picture size: %1, size should be 32x32").arg(small)},
          {}},
         {"a file that is no bitmap", {Bitmap("before.bmp", 32), notABitmap.fileName()}, {QStringLiteral("*")}, {}},
-        {"two of 32 by 32", {Bitmap("Wound.bmp", 32), Bitmap("Fall risk.bmp", 32, qRgb(255, 255, 255))}, {},
+        {"two of 32 by 32",
+         {Bitmap("Wound.bmp", 32), Bitmap("Fall risk.bmp", 32, qRgb(255, 255, 255))},
+         {},
          {"Fall risk.bmp", "Wound.bmp"}},
     };
     for (const Case& batch : cases) {

@@ -25,8 +25,12 @@ class UnitItemListXTest : public ::testing::Test {
 protected:
     UnitItemListXTest() : m_ticket(m_world.LoggedInServer().GetSessionTicket()), m_view(nullptr)
     {
-        m_unit = SqlQuery(m_world.Db(), QStringLiteral("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'")).ExecScalar().toInt();
-        SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO inv_items (brand_name, status) VALUES ('Plåster', 'A'), ('Gasbinda', 'A')")).Exec();
+        m_unit = SqlQuery(m_world.Db(), QStringLiteral("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"))
+                     .ExecScalar()
+                     .toInt();
+        SqlQuery(m_world.Db(),
+                 QStringLiteral("INSERT INTO inv_items (brand_name, status) VALUES ('Plåster', 'A'), ('Gasbinda', 'A')"))
+            .Exec();
         m_view.InitForm(m_ticket, "embedded", {m_unit});
     }
 
@@ -98,9 +102,10 @@ TEST_F(UnitItemListXTest, EditingChangesTheCostAndDeselectAllRemovesTheItem)
 
 TEST_F(UnitItemListXTest, DeletingSeveralAsksOnceWithTheirNumber)
 {
-    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO inv_unit_items (unit_id, inventory_id) SELECT %1, inventory_id FROM inv_items "
-                                          "WHERE brand_name IN ('Plåster', 'Gasbinda')")
-                               .arg(m_unit))
+    SqlQuery(m_world.Db(),
+             QStringLiteral("INSERT INTO inv_unit_items (unit_id, inventory_id) SELECT %1, inventory_id FROM inv_items "
+                            "WHERE brand_name IN ('Plåster', 'Gasbinda')")
+                 .arg(m_unit))
         .Exec();
     ASSERT_EQ(Shown().size(), 1);
     m_view.Grid().clearSelection();

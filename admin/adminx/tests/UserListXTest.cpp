@@ -181,7 +181,8 @@ TEST_F(UserListXTest, UpdateShowsTheCachedUsersByActivityAndTheStartOfTheName)
         }
         EXPECT_EQ(Root("Anton Ek") != nullptr, !test.hideInactive && QStringLiteral("anton ek").startsWith(test.name.toLower()));
         for (const TZVUserRec& user : m_view.Users())
-            EXPECT_EQ(Root(user.Name) != nullptr, (!test.hideInactive || user.Active) && user.Name.startsWith(test.name, Qt::CaseInsensitive))
+            EXPECT_EQ(Root(user.Name) != nullptr,
+                      (!test.hideInactive || user.Active) && user.Name.startsWith(test.name, Qt::CaseInsensitive))
                 << user.Name.toStdString();
     }
 }
@@ -256,17 +257,23 @@ TEST_F(UserListXTest, MembershipsAndPlannerAccessAreAddedAndRemovedAfterTheQuest
     const QList<Case> cases = {
         {"Units", "miAddUnit", [] { PickNext<TZVAddItems>({"Vårdcentralen Norrby"}, ItemsOf); }, "Vårdcentralen Norrby",
          "Do you want to remove unit Vårdcentralen Norrby ?",
-         [&] { return has(CoAdminUnit::CreateRemote("embedded").Call(m_ticket, AdminUnitFacade::GetUserUnits, jan), "UnitID", m_norrby); }},
+         [&] {
+             return has(CoAdminUnit::CreateRemote("embedded").Call(m_ticket, AdminUnitFacade::GetUserUnits, jan), "UnitID",
+                        m_norrby);
+         }},
         {"Accesslevels", "miAddAccessLevel", [] { PickNext<TZVAddItems>({"Nurses"}, ItemsOf); }, "Nurses",
          "Do you want to remove access level Nurses ?",
          [&] {
-             return has(CoAdminAccessLevel::CreateRemote("embedded").Call(m_ticket, AdminAccessLevelFacade::GetUserAccessLevels, jan),
-                        "AccessLevelID", nurses);
+             return has(
+                 CoAdminAccessLevel::CreateRemote("embedded").Call(m_ticket, AdminAccessLevelFacade::GetUserAccessLevels, jan),
+                 "AccessLevelID", nurses);
          }},
         {"Planner private access", "miAddUser", [] { PickNext<TZVAddUsers>({"Anna Lindqvist"}, UsersOf); }, "Anna Lindqvist",
          "Do you want to remove user: Anna Lindqvist ?",
          [&] {
-             return !CoAdminTmAccess::CreateRemote("embedded").Call(m_ticket, AdminTmAccessFacade::GetAccessUsers, jan)->IsEmpty();
+             return !CoAdminTmAccess::CreateRemote("embedded")
+                         .Call(m_ticket, AdminTmAccessFacade::GetAccessUsers, jan)
+                         ->IsEmpty();
          }},
     };
     for (const Case& test : cases) {
@@ -292,7 +299,8 @@ TEST_F(UserListXTest, MembershipsAndPlannerAccessAreAddedAndRemovedAfterTheQuest
 TEST_F(UserListXTest, ThePlannerAccessNodeShowsTheUserAndFollowsHisProperties)
 {
     const int jan = NewUser("Jan Lind", "jan");
-    const int anna = SqlQuery(m_world.Db(), QStringLiteral("SELECT user_id FROM users WHERE login_name = 'anna'")).ExecScalar().toInt();
+    const int anna =
+        SqlQuery(m_world.Db(), QStringLiteral("SELECT user_id FROM users WHERE login_name = 'anna'")).ExecScalar().toInt();
     CoAdminTmAccess::CreateRemote("embedded").Call(m_ticket, AdminTmAccessFacade::AddAccessUser, anna, jan);
     m_view.InitForm(m_ticket, "embedded");
     QTreeWidgetItem& access = Folder("Anna Lindqvist", "Planner private access");

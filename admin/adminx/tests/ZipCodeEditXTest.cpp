@@ -59,8 +59,7 @@ protected:
     // "zip|city" of each row on the server.
     QStringList Stored() const
     {
-        const FacadeDataSet rows =
-            FacadeProxy::Call(FacadeSession{"embedded", m_ticket}, AdminZipCodeFacade::GetZipCodes);
+        const FacadeDataSet rows = FacadeProxy::Call(FacadeSession{"embedded", m_ticket}, AdminZipCodeFacade::GetZipCodes);
         QStringList stored;
         for (rows->First(); !rows->Eof(); rows->Next())
             stored << rows->FieldByName("ZipCode").AsString() + '|' + rows->FieldByName("City").AsString();
@@ -179,10 +178,9 @@ TEST_F(ZipCodeEditXTest, InitFormOnTheSameServerKeepsTheGridAndAClientSessionIsR
     EXPECT_EQ(Model().index(0, 1).data().toString(), "Kept");
     EXPECT_TRUE(Button("btnSave").isEnabled());
 
-    const LoginResult anna =
-        FacadeProxy::Call(FacadeSession{"embedded", {}}, SessionFacade::Login, QStringLiteral("anna"),
-                          QString::fromLatin1(test::TAdminServerWorld::kDemoPassword), QStringLiteral("QorClient"),
-                          ConsoleVersion(), std::nullopt);
+    const LoginResult anna = FacadeProxy::Call(FacadeSession{"embedded", {}}, SessionFacade::Login, QStringLiteral("anna"),
+                                               QString::fromLatin1(test::TAdminServerWorld::kDemoPassword),
+                                               QStringLiteral("QorClient"), ConsoleVersion(), std::nullopt);
     TZVZipCodeEditX fresh(nullptr);
     try {
         fresh.InitForm(anna.Ticket, "embedded");
@@ -202,8 +200,8 @@ TEST_F(ZipCodeEditXTest, TheNavigatorOffersItsButtonsWithTheirHints)
     QStringList hints;
     for (QAction* action : Control<QToolBar>(m_view, "navRegister")->actions())
         hints << action->toolTip();
-    EXPECT_EQ(hints, QStringList({"First", "Prior page", "Prior", "Next", "Next page", "Last", "Insert", "Delete", "Edit",
-                                  "Post", "Cancel", "Filter"}));
+    EXPECT_EQ(hints, QStringList({"First", "Prior page", "Prior", "Next", "Next page", "Last", "Insert", "Delete", "Edit", "Post",
+                                  "Cancel", "Filter"}));
 }
 
 TEST_F(ZipCodeEditXTest, ThePageButtonsMoveByMoreThanOneRowAndStopAtTheEnds)

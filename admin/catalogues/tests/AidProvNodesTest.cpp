@@ -134,8 +134,8 @@ TEST_F(AidProvNodesTest, ApplyAddsTheArticleSelectedAndEmptiesTheDialogAndATaken
     EXPECT_EQ(Row(aids, "Glucose meter").ImageIndex(), 38);
     ASSERT_NE(console.ResultList()->currentItem(), nullptr);
     EXPECT_EQ(console.ResultList()->currentItem()->text(0), "Glucose meter") << "the applied article is selected";
-    const FacadeDataSet stored =
-        Remote().Call(Ticket(), facade::FindAidProvRegItems, aids.AidProvRegID(), QStringLiteral("779999"));
+    const FacadeDataSet stored = Remote().Call(Ticket(), facade::FindAidProvRegItems, aids.AidProvRegID(),
+                                               QStringLiteral("779999"));
     ASSERT_EQ(stored->RecordCount(), 1);
     EXPECT_EQ(stored->FieldByName("Price").AsCurrencyRaw(), 4502500);
 }
@@ -159,7 +159,8 @@ TEST_F(AidProvNodesTest, ARegisterInUseIsOfferedForInactivationAndAnInactiveOneI
     TZVAidProvRegItem& aids = Aids();
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
     EXPECT_TRUE(aids.OnScopeDelete());
-    EXPECT_EQ(m_dialogs.Texts().back(), QStringLiteral("Register Hjälpmedel Norrby is in use. Do you want to inactivate the register ?"));
+    EXPECT_EQ(m_dialogs.Texts().back(),
+              QStringLiteral("Register Hjälpmedel Norrby is in use. Do you want to inactivate the register ?"));
     Root().Refresh();
     TZVAidProvRegItem& inactive = Aids();
     EXPECT_EQ(inactive.ImageIndex(), 14);

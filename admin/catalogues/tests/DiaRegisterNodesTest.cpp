@@ -282,8 +282,7 @@ TEST_F(DiaRegisterNodesTest, ANewDiagnosisWithAComplementRuleNeedsALinkAndSavesI
     EXPECT_TRUE(saved->FieldByName("Sex").IsNull());
     EXPECT_EQ(saved->FieldByName("ForceLink").AsString(), "L");
     EXPECT_EQ(Remote().Call(Ticket(), facade::GetDiaFolderLinks, r07)->FieldByName("Name").AsString(), "Circulation");
-    EXPECT_EQ(Remote().Call(Ticket(), facade::GetDiaItemLinks, r07)->FieldByName("Name").AsString(),
-              "Essential hypertension");
+    EXPECT_EQ(Remote().Call(Ticket(), facade::GetDiaItemLinks, r07)->FieldByName("Name").AsString(), "Essential hypertension");
 }
 
 TEST_F(DiaRegisterNodesTest, AnEditClearsTheRulesAndALinkRemovedThenCancelledStays)

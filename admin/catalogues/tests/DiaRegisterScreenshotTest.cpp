@@ -13,8 +13,7 @@ namespace {
 TEST(DiaRegisterScreenshotTest, TheRegisterTreeShowsTheRegistersAndAFoldersDiagnoses)
 {
     test::TConsoleScreen screen;
-    TScopeItem* circulation =
-        screen.OpenAndSelect({"Registers", "Diagnoses-register", "Primary care diagnoses", "Circulation"});
+    TScopeItem* circulation = screen.OpenAndSelect({"Registers", "Diagnoses-register", "Primary care diagnoses", "Circulation"});
     ASSERT_NE(dynamic_cast<TZVDiaFolderItem*>(circulation), nullptr);
     EXPECT_EQ(test::ChildTexts(*screen.Server().FindChild("Registers")).mid(0, 5),
               (QStringList{"ATC code register", "Zip code register", "Procedure register", "Health issues-register",

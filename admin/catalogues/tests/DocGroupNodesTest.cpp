@@ -115,8 +115,8 @@ TEST_F(DocGroupNodesTest, GroupsAreCreatedWithAnyNameRenamedAndDeletedWhileTheir
                                                         "Do you want to delete document template group: Received ?"}));
     groups.Refresh();
     EXPECT_EQ(ChildTexts(groups), (QStringList{"", "Sent letters"}));
-    const QList<int> offered = TemplatesBut({TemplateId("Primary care", "Letter to patient"),
-                                             TemplateId("Primary care", "Referral letter")});
+    const QList<int> offered = TemplatesBut(
+        {TemplateId("Primary care", "Letter to patient"), TemplateId("Primary care", "Referral letter")});
     ASSERT_TRUE(offered.contains(TemplateId("Primary care", "Received letter")));
     test::OnNextModal<TZVAddItemList>([&](TZVAddItemList& dialog) {
         EXPECT_EQ(OfferedIds(dialog), offered) << "the deleted group's templates among all others";

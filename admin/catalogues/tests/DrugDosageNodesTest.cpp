@@ -45,8 +45,8 @@ protected:
             dosages->First();
             dosages->Delete();
         }
-        for (const auto& [shortDosage, mask] : {std::pair{"1x3", "# <form>\r\n# times a day"},
-                                                std::pair{"1+1+1", "# morning, # noon, # evening"}}) {
+        for (const auto& [shortDosage, mask] :
+             {std::pair{"1x3", "# <form>\r\n# times a day"}, std::pair{"1+1+1", "# morning, # noon, # evening"}}) {
             dosages->Append();
             dosages->FieldByName("ShortDosage").SetAsString(shortDosage);
             dosages->FieldByName("MaskText").SetAsString(mask);

@@ -69,10 +69,11 @@ protected:
     // The name of an issue of the register that a patient's health issue was picked from.
     QString IssueInUse()
     {
-        return SqlQuery(m_world->Db(), "SELECT i.name FROM health_issue_items i JOIN health_issue_registers r "
-                                       "ON r.health_issues_list_id = i.health_issues_list_id WHERE r.name = 'Child health issues' "
-                                       "AND i.health_issues_item_id IN (SELECT m_healthissuesitemid FROM health_issue_rows) "
-                                       "ORDER BY i.name")
+        return SqlQuery(m_world->Db(),
+                        "SELECT i.name FROM health_issue_items i JOIN health_issue_registers r "
+                        "ON r.health_issues_list_id = i.health_issues_list_id WHERE r.name = 'Child health issues' "
+                        "AND i.health_issues_item_id IN (SELECT m_healthissuesitemid FROM health_issue_rows) "
+                        "ORDER BY i.name")
             .ExecScalar()
             .toString();
     }

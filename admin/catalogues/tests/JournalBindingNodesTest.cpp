@@ -103,9 +103,8 @@ TEST_F(JournalBindingNodesTest, ContactTypesShowTheirFavouriteFlagWhichARowComma
     ASSERT_EQ(node.Columns.size(), 3);
     EXPECT_EQ(node.Columns[2].Caption, "Favorite");
     EXPECT_EQ(node.Columns[2].Width, 100);
-    EXPECT_EQ(ResultRowTexts(node, "|"),
-              (QStringList{"Visit|At the unit|Yes", "Telephone|Call with the patient|Yes",
-                           "Home visit|At the patient's home|No", "Letter|Written answer|No"}));
+    EXPECT_EQ(ResultRowTexts(node, "|"), (QStringList{"Visit|At the unit|Yes", "Telephone|Call with the patient|Yes",
+                                                      "Home visit|At the patient's home|No", "Letter|Written answer|No"}));
     EXPECT_EQ(node.ResultItems().At(0).ImageIndex(), 12);
     ASSERT_EQ(node.ResultItemsContextMenu, node.ActionFavourite()->parent());
     EXPECT_EQ(node.ActionFavourite()->text(), "Alternate favorite");
@@ -116,9 +115,8 @@ TEST_F(JournalBindingNodesTest, ContactTypesShowTheirFavouriteFlagWhichARowComma
     };
     alternate(2);
     alternate(0);
-    EXPECT_EQ(ResultRowTexts(node, "|"),
-              (QStringList{"Visit|At the unit|No", "Telephone|Call with the patient|Yes",
-                           "Home visit|At the patient's home|Yes", "Letter|Written answer|No"}));
+    EXPECT_EQ(ResultRowTexts(node, "|"), (QStringList{"Visit|At the unit|No", "Telephone|Call with the patient|Yes",
+                                                      "Home visit|At the patient's home|Yes", "Letter|Written answer|No"}));
     EXPECT_EQ(ResultRowTexts(Contacts("Primary care"), "|").first(), "Visit|At the unit|Yes") << "another type's own flag";
 }
 
@@ -237,13 +235,22 @@ TEST_F(JournalBindingNodesTest, RegisterNodesBindAnyRegisterAndAskBeforeRemoving
         const char* take;
         const char* question;
     } cases[] = {
-        {[this]() -> TZVJournalBindingRootItem& { return HealthIssues("Primary care"); }, "miNewList",
-         "New Health issues-register", "Add Health issues-register", "Health issues-register:", {"Adult health issues"},
+        {[this]() -> TZVJournalBindingRootItem& { return HealthIssues("Primary care"); },
+         "miNewList",
+         "New Health issues-register",
+         "Add Health issues-register",
+         "Health issues-register:",
+         {"Adult health issues"},
          "Child health issues",
          "Do you want to remove Health issues-register: Child health issues ?"},
-        {[this]() -> TZVJournalBindingRootItem& { return Diagnoses("School health"); }, "miNewList",
-         "New diagnoses register", "Add diagnoses-register", "Diagnoses-register:", {"School health diagnoses"},
-         "Former primary care codes", "Do you want to delete diagnoses-register Former primary care codes ?"},
+        {[this]() -> TZVJournalBindingRootItem& { return Diagnoses("School health"); },
+         "miNewList",
+         "New diagnoses register",
+         "Add diagnoses-register",
+         "Diagnoses-register:",
+         {"School health diagnoses"},
+         "Former primary care codes",
+         "Do you want to delete diagnoses-register Former primary care codes ?"},
     };
     for (const auto& kind : cases) {
         TZVJournalBindingRootItem& node = kind.node();
@@ -283,11 +290,10 @@ TEST_F(JournalBindingNodesTest, ABoundHealthIssueRegisterIsWhatTheCasebooksOfThe
     ASSERT_FALSE(demo.isEmpty());
     const TRemoteFacade remote = CoAdminHealthIssues::CreateRemote("embedded");
     const auto casebookRegisters = [&](const QString& journalType) {
-        const int typeId =
-            SqlQuery(m_world.Db(), QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :name"))
-                .Bind(QStringLiteral("name"), journalType)
-                .ExecScalar()
-                .toInt();
+        const int typeId = SqlQuery(m_world.Db(), QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :name"))
+                               .Bind(QStringLiteral("name"), journalType)
+                               .ExecScalar()
+                               .toInt();
         QStringList names;
         const FacadeDataSet rows = remote.Call(Ticket(), AdminHealthIssuesFacade::GetRegisters, typeId);
         for (rows->First(); !rows->Eof(); rows->Next())

@@ -65,8 +65,8 @@ protected:
         QFile file(m_file);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QorData><Data><RegOrvexClient><EAN>" + kEan.toUtf8() +
-                   "</EAN><InstallKey>" + QString::fromUtf8(m_installKey).toHtmlEscaped().toUtf8() +
-                   "</InstallKey><PassPhrase>" + kInstallPass + "</PassPhrase></RegOrvexClient></Data></QorData>\n");
+                   "</EAN><InstallKey>" + QString::fromUtf8(m_installKey).toHtmlEscaped().toUtf8() + "</InstallKey><PassPhrase>" +
+                   kInstallPass + "</PassPhrase></RegOrvexClient></Data></QorData>\n");
     }
 
     std::optional<test::TAdminServerWorld> m_world{std::in_place};

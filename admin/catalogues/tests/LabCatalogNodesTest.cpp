@@ -100,8 +100,7 @@ TEST_F(LabCatalogNodesTest, ARegisterShowsItsFourListsAndItsAnalysesAndAGroupIts
     EXPECT_EQ(chemistry.SubItems(), QStringList{"Analyses of Klinisk kemi"});
     EXPECT_EQ(ChildTexts(chemistry), (QStringList{"Specimen", "Location", "Additional info types", "Analysis groups"}));
     EXPECT_EQ(ResultRowTexts(chemistry, "|").first(), QStringLiteral("B-HbA1c|mmol/mol|NPU27300|No|B-HbA1c"));
-    EXPECT_EQ(RowCaptions(chemistry),
-              (QStringList{"B-HbA1c", "B-Hemoglobin", "P-CRP", "P-Glukos", "P-Kreatinin"}));
+    EXPECT_EQ(RowCaptions(chemistry), (QStringList{"B-HbA1c", "B-Hemoglobin", "P-CRP", "P-Glukos", "P-Kreatinin"}));
     EXPECT_EQ(ResultRowTexts(Below<TZVLabSpecimenRootItem>("Specimen"), "|"), (QStringList{"Blod|B", "Plasma|P"}));
     EXPECT_EQ(RowCaptions(Below<TZVLabAddInfoRootItem>("Additional info types")), (QStringList{"Fastande", "Vikt"}));
     auto& diabetes = Child<TZVLabGroupItem>(Below<TZVLabGroupRootItem>("Analysis groups"), "Diabetes");
@@ -191,8 +190,7 @@ TEST_F(LabCatalogNodesTest, TheAnalysisEditorWritesTheAnalysisAndRewritesItsLink
     });
     EXPECT_EQ(Column(Remote().Call(Ticket(), facade::GetAnalysisLocations, CatId(), QStringLiteral("U-Albumin")), "Location"),
               QStringList{"Vårdcentral"});
-    EXPECT_EQ(Column(Remote().Call(Ticket(), facade::GetAnalysisAddInfoTypes, CatId(), QStringLiteral("U-Albumin")),
-                     "InfoTypeID")
+    EXPECT_EQ(Column(Remote().Call(Ticket(), facade::GetAnalysisAddInfoTypes, CatId(), QStringLiteral("U-Albumin")), "InfoTypeID")
                   .size(),
               1);
     EXPECT_EQ(Column(Remote().Call(Ticket(), facade::GetLabAnalysis, CatId(), QStringLiteral("U-Albumin")), "Specimen"),

@@ -118,8 +118,7 @@ TEST_F(LaboratoryNodesTest, AUnitListsItsLaboratoriesInactiveOnesToo)
     Trigger(Lab(kRegionLab), Lab(kRegionLab).ActionAlternateActive());
     m_dialogs.AnswerMessage(mrYes);
     UnitLabs().OnResultDelete(Row(UnitLabs(), kRegionLab));
-    EXPECT_EQ(m_dialogs.Calls().back().text,
-              QStringLiteral("Do you want to remove lab: Regionlaboratoriet from this unit ?"));
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Do you want to remove lab: Regionlaboratoriet from this unit ?"));
     EXPECT_EQ(RowCaptions(UnitLabs()), (QStringList{kChemistryLab, "Mikrobiologen Solna"}));
 
     EXPECT_EQ(UnitLabs().Module().ActionAdd->text(), QStringLiteral("Add laboratory"));

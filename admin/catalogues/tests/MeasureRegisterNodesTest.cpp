@@ -58,7 +58,9 @@ QStringList Dump(const QString& ticket, int measureListId)
             const QString here = path + "/" + entries->FieldByName("Name").AsString();
             const bool folder = entries->FieldByName("Folder").AsBoolean();
             lines << here + " " + entries->FieldByName("Code").AsString() + (folder ? " folder" : "") +
-                         (entries->FieldByName("Description").AsString().isEmpty() ? "" : " " + entries->FieldByName("Description").AsString());
+                         (entries->FieldByName("Description").AsString().isEmpty()
+                              ? ""
+                              : " " + entries->FieldByName("Description").AsString());
             if (folder)
                 walk(remote.Call(ticket, facade::GetMeasureSubItems, entries->FieldByName("MeasureItemID").AsInteger()), here);
         }
@@ -79,10 +81,7 @@ protected:
     }
     TZVMeasureListItem& Root() { return Child<TZVMeasureListItem>(Registers(), "Procedure register"); }
     TZVMeasureRootItem& List(const QString& name) { return Child<TZVMeasureRootItem>(Root(), name); }
-    TZVMeasureFolderItem& Folder(TZVScopeItem& parent, const QString& name)
-    {
-        return Child<TZVMeasureFolderItem>(parent, name);
-    }
+    TZVMeasureFolderItem& Folder(TZVScopeItem& parent, const QString& name) { return Child<TZVMeasureFolderItem>(parent, name); }
     QString Ticket() { return m_world->LoggedInServer().GetSessionTicket(); }
     TRemoteFacade Remote() { return CoAdminMeasure::CreateRemote("embedded"); }
     int CountOf(const QString& call) { return int(m_world->Calls().count(call)); }
@@ -166,13 +165,15 @@ TEST_F(MeasureRegisterNodesTest, NewEntriesNestWhereTheyAreMadeAndCancelSendsNot
     });
     Trigger(dental, dental.ActionNewFolder());
     TZVMeasureFolderItem& fillings = Folder(List("Dental"), "Fillings");
-    EXPECT_TRUE(Remote().Call(Ticket(), facade::GetMeasureItem, fillings.MeasureItemID)->FieldByName("ParentMeasureItemID").IsNull());
+    EXPECT_TRUE(
+        Remote().Call(Ticket(), facade::GetMeasureItem, fillings.MeasureItemID)->FieldByName("ParentMeasureItemID").IsNull());
 
     FillAndOk("Composite", "");
     Trigger(fillings, fillings.ActionNewFolder());
     TZVMeasureFolderItem& composite = Folder(fillings, "Composite");
-    EXPECT_EQ(Remote().Call(Ticket(), facade::GetMeasureItem, composite.MeasureItemID)->FieldByName("ParentMeasureItemID").AsInteger(),
-              fillings.MeasureItemID);
+    EXPECT_EQ(
+        Remote().Call(Ticket(), facade::GetMeasureItem, composite.MeasureItemID)->FieldByName("ParentMeasureItemID").AsInteger(),
+        fillings.MeasureItemID);
 
     test::OnNextModal<TZVEditMeasure>([](TZVEditMeasure& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "New procedure");
@@ -188,8 +189,8 @@ TEST_F(MeasureRegisterNodesTest, NewEntriesNestWhereTheyAreMadeAndCancelSendsNot
     test::OnNextModal<TZVEditMeasure>([](TZVEditMeasure& dialog) { dialog.reject(); });
     Trigger(composite, composite.ActionNewMeasure());
     EXPECT_EQ(CountOf("AdminMeasure.UpdateMeasureItems"), saves);
-    EXPECT_EQ(Dump(Ticket(), dental.MeasureListID),
-              (QStringList{"/Fillings  folder", "/Fillings/Composite  folder", "/Fillings/Composite/One surface D100 Front teeth"}));
+    EXPECT_EQ(Dump(Ticket(), dental.MeasureListID), (QStringList{"/Fillings  folder", "/Fillings/Composite  folder",
+                                                                 "/Fillings/Composite/One surface D100 Front teeth"}));
 
     // A folder's own properties rename it in its parent's list.
     test::OnNextModal<TZVEditMeasure>([](TZVEditMeasure& dialog) {

@@ -123,7 +123,8 @@ TEST_F(MeasurementTemplatesTest, ADescriptionTypedOnTwoLinesIsListedWithOneBlank
     });
     node.OnResultProperties(test::Row(node, "Weight and height"));
     EXPECT_EQ(ResultRowTexts(node, "|").value(1), "Weight and height|Without shoes in the morning");
-    const QVariant stored = SqlQuery(m_world.Db(), QStringLiteral("SELECT description FROM measurement_templates WHERE name = :name"))
+    const QVariant stored = SqlQuery(m_world.Db(),
+                                     QStringLiteral("SELECT description FROM measurement_templates WHERE name = :name"))
                                 .Bind(QStringLiteral("name"), QStringLiteral("Weight and height"))
                                 .ExecScalar();
     EXPECT_EQ(stored.toString(), "Without shoes\nin the morning") << "only the list shows it on one line";
@@ -167,8 +168,9 @@ TEST_F(MeasurementTemplatesTest, ANewTemplateKeepsTheChosenOrderAndBelongsToTheT
     EXPECT_EQ(RowCaptions(node), (QStringList{"Blood pressure", "Fever", "Weight and height"}));
     const int fever = IdOf(node, "Fever");
     EXPECT_EQ(StoredTerms(fever), (QStringList{"Temperature:0", "Pulse:1"}));
-    const QVariant owner = SqlQuery(m_world.Db(), QStringLiteral("SELECT t.name FROM measurement_templates m JOIN journal_types t "
-                                                                 "ON t.journal_type_id = m.journal_type_id WHERE m.template_id = :id"))
+    const QVariant owner = SqlQuery(m_world.Db(),
+                                    QStringLiteral("SELECT t.name FROM measurement_templates m JOIN journal_types t "
+                                                   "ON t.journal_type_id = m.journal_type_id WHERE m.template_id = :id"))
                                .Bind(QStringLiteral("id"), fever)
                                .ExecScalar();
     EXPECT_EQ(owner.toString(), "School health");
@@ -263,8 +265,14 @@ TEST(MeasurementTemplateScreenshotTest, TheDialogShowsEveryTermBesideTheChosenOn
     TZVEditMeasurementTemplate dialog;
     dialog.EditName->setText("Blood pressure");
     dialog.MemoDescription->setPlainText("Blood pressure and pulse after five minutes' rest");
-    dialog.SetAllTerms({{"Blood pressure", 1}, {"Body height", 2}, {"Body position", 3}, {"Body weight", 4},
-                        {"Creatinine", 5}, {"Pulse", 6}, {"Smoking", 7}, {"Temperature", 8}});
+    dialog.SetAllTerms({{"Blood pressure", 1},
+                        {"Body height", 2},
+                        {"Body position", 3},
+                        {"Body weight", 4},
+                        {"Creatinine", 5},
+                        {"Pulse", 6},
+                        {"Smoking", 7},
+                        {"Temperature", 8}});
     dialog.SetSelectedTerms({{"Blood pressure", 1}, {"Pulse", 6}, {"Body position", 3}});
     dialog.show();
     const QImage picture = dialog.grab().toImage();

@@ -284,9 +284,9 @@ TEST_F(NoteTemplatesTest, ANewTemplateIsSavedThroughTheNodeAndReadByTheClient)
         rows << QStringLiteral("%1:%2:%3:%4:%5")
                     .arg(terms->FieldByName("TTermID").AsInteger())
                     .arg(terms->FieldByName("ParentTTermID").IsNull() ? QStringLiteral("-")
-                                                                       : terms->FieldByName("ParentTTermID").AsString(),
-                         m_keywordNames.value(terms->FieldByName("TermID").AsInteger()),
-                         terms->FieldByName("Text").AsString(), terms->FieldByName("TermValue").AsString());
+                                                                      : terms->FieldByName("ParentTTermID").AsString(),
+                         m_keywordNames.value(terms->FieldByName("TermID").AsInteger()), terms->FieldByName("Text").AsString(),
+                         terms->FieldByName("TermValue").AsString());
     EXPECT_EQ(rows, (QStringList{"1:-:Temperature:Measured at the ear:38.5", "2:1:Allergy::Penicillin"}));
 }
 
@@ -373,8 +373,7 @@ TEST_F(NoteTemplatesTest, TheServerRefusesUnsoundTemplatesAndUsersWithoutAdminRi
         EXPECT_EQ(FacadeCodeOf([&] { save(c.name, c.entries); }), c.code) << c.what;
     EXPECT_EQ(RowCaptions(Templates("Primary care")), (QStringList{"Smoking cessation", "Standard visit"}))
         << "nothing of a refused save is stored";
-    EXPECT_EQ(FacadeCodeOf([this] { Remote().Call(Ticket(), facade::DeleteCBTemplate, 999999); }),
-              facade::kTemplateUnknownCode);
+    EXPECT_EQ(FacadeCodeOf([this] { Remote().Call(Ticket(), facade::DeleteCBTemplate, 999999); }), facade::kTemplateUnknownCode);
 
     const QString anna = PlainUserTicket();
     EXPECT_EQ(FacadeCodeOf([&] { Remote().Call(anna, facade::GetCBTemplates, primary); }), 197);
@@ -392,8 +391,8 @@ protected:
     // The subset as the client's note editor reads it.
     QStringList ClientSubset(int journalTypeId)
     {
-        const FacadeDataSet rows =
-            FacadeProxy::Call(FacadeSession{"embedded", Ticket()}, CaseBookMemoFacade::GetJournalTypeKeywords, journalTypeId);
+        const FacadeDataSet rows = FacadeProxy::Call(FacadeSession{"embedded", Ticket()},
+                                                     CaseBookMemoFacade::GetJournalTypeKeywords, journalTypeId);
         QStringList names;
         for (rows->First(); !rows->Eof(); rows->Next())
             names << rows->FieldByName("TermName").AsString();
@@ -489,9 +488,8 @@ TEST_F(KeywordSubsetTest, TheServerRefusesWhatNoSubsetMayHold)
     EXPECT_EQ(FacadeCodeOf([&] { remote.Call(Ticket(), subset::AddJournalTypeKeyword, school, 999999); }),
               subset::kKeywordUnknownCode);
     EXPECT_EQ(FacadeCodeOf([&] { remote.Call(PlainUserTicket(), subset::GetJournalTypeKeywords, school); }), 197);
-    EXPECT_EQ(FacadeCodeOf([&] {
-                  remote.Call(PlainUserTicket(), subset::RemoveJournalTypeKeyword, school, m_keywordIds.value("Plan"));
-              }),
+    EXPECT_EQ(FacadeCodeOf(
+                  [&] { remote.Call(PlainUserTicket(), subset::RemoveJournalTypeKeyword, school, m_keywordIds.value("Plan")); }),
               197);
     EXPECT_EQ(RowCaptions(Subset("School health")).size(), 5);
 }
@@ -499,7 +497,10 @@ TEST_F(KeywordSubsetTest, TheServerRefusesWhatNoSubsetMayHold)
 // The case templates of a casebook type: listed and deleted.
 class CaseTemplateTest : public NoteTemplatesTest {
 protected:
-    TZVCaseTemplateRootItem& CaseTemplates() { return CasebookTypeChild<TZVCaseTemplateRootItem>("Child health", "Case templates"); }
+    TZVCaseTemplateRootItem& CaseTemplates()
+    {
+        return CasebookTypeChild<TZVCaseTemplateRootItem>("Child health", "Case templates");
+    }
 
     static int RowID(const TScopeItem& node, const QString& caption)
     {
@@ -628,8 +629,9 @@ TEST_F(KeywordSubsetTest, TheSubsetIsExportedInItsOrderWithEachKeywordsDefinitio
         exported << keyword.Term().TermName() + "|" + keyword.InputType() + "|" + QString::number(keyword.KeywordValue().Count());
         const int termId = dynamic_cast<const TZVCatalogueItem&>(node.ResultItems().At(i)).ID();
         const FacadeDataSet definition = terms.Call(Ticket(), AdminTermFacade::GetTermKeyValid, termId);
-        stored << node.ResultItems().At(i).Text() + "|" + (definition->IsEmpty() ? QString() : definition->FieldByName("InputType").AsString()) +
-                      "|" + QString::number(terms.Call(Ticket(), AdminTermFacade::GetTermKeyValues, termId)->RecordCount());
+        stored << node.ResultItems().At(i).Text() + "|" +
+                      (definition->IsEmpty() ? QString() : definition->FieldByName("InputType").AsString()) + "|" +
+                      QString::number(terms.Call(Ticket(), AdminTermFacade::GetTermKeyValues, termId)->RecordCount());
     }
     EXPECT_EQ(exported.size(), 5);
     EXPECT_EQ(exported, stored);

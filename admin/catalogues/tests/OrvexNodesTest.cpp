@@ -41,9 +41,9 @@ TEST(OrvexTextsTest, LettersAndSessionTimesAsTheClientListShowsThem)
         const char* status;
         const char* response;
     } cases[] = {
-        {"F", "Failed", ""},   {"I", "Installed", ""}, {"N", "Not installed", "Failed"}, {"B", "", "Bad serial"},
-        {"R", "", "Redirect"}, {"Y", "", "Ok"},        {"Ix", "Installed", ""},          {"", "", ""},
-        {"i", "", ""},
+        {"F", "Failed", ""},     {"I", "Installed", ""}, {"N", "Not installed", "Failed"},
+        {"B", "", "Bad serial"}, {"R", "", "Redirect"},  {"Y", "", "Ok"},
+        {"Ix", "Installed", ""}, {"", "", ""},           {"i", "", ""},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(PubKeyStatusText(test.letter), test.status) << test.letter;
@@ -89,10 +89,9 @@ TEST_F(OrvexNodesTest, TheSettingsNodeListsTheClientsWithTheirStateAndTheMessage
     EXPECT_EQ(node.Columns[7].Caption, "Processed by");
     EXPECT_EQ(node.Columns[7].Width, 200);
     const QDateTime last(QDate(2026, 12, 1), QTime(7, 30));
-    EXPECT_EQ(ResultRowTexts(node, "|"),
-              (QStringList{"7350000000017|Installed|Vårdcentralen Norrby|" + TimeToLongStr(QTime(7, 30)) + "|" +
-                               DateTimeToStr(last) + "|Ok|No|",
-                           "7350000000024|Not installed||" + TimeToLongStr(QTime(7, 30)) + "|||No|"}));
+    EXPECT_EQ(ResultRowTexts(node, "|"), (QStringList{"7350000000017|Installed|Vårdcentralen Norrby|" +
+                                                          TimeToLongStr(QTime(7, 30)) + "|" + DateTimeToStr(last) + "|Ok|No|",
+                                                      "7350000000024|Not installed||" + TimeToLongStr(QTime(7, 30)) + "|||No|"}));
     EXPECT_EQ(node.ContextMenu->actions(), (QList<QAction*>{node.ActionImport(), node.ActionEditServerInfo()}));
     EXPECT_EQ(node.ResultItemsContextMenu->actions().size(), 5);
 

@@ -72,8 +72,8 @@ protected:
 TEST_F(PrescNodesTest, FormsAreListedByAbbreviationAndOneInUseIsNotDeleted)
 {
     TZVPrescFormRootItem& forms = Forms();
-    EXPECT_EQ(ResultRowTexts(forms, "|"),
-              (QStringList{"CAP|Capsule|Capsules", "CRE|Cream|Creams", "SOL|Oral solution|Oral solutions", "TAB|Tablet|Tablets"}));
+    EXPECT_EQ(ResultRowTexts(forms, "|"), (QStringList{"CAP|Capsule|Capsules", "CRE|Cream|Creams",
+                                                       "SOL|Oral solution|Oral solutions", "TAB|Tablet|Tablets"}));
     EXPECT_EQ(Row(forms, "TAB").ImageIndex(), -1);
 
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);

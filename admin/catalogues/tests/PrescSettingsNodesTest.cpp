@@ -42,10 +42,7 @@ protected:
         return Child<Node>(edition, caption);
     }
 
-    QVariant Query(const QString& select)
-    {
-        return SqlQuery(m_world.Db(), select).ExecScalar();
-    }
+    QVariant Query(const QString& select) { return SqlQuery(m_world.Db(), select).ExecScalar(); }
     int Term(const QString& name)
     {
         return SqlQuery(m_world.Db(), QStringLiteral("SELECT term_id FROM terms WHERE term_name = ?"))
@@ -72,7 +69,8 @@ protected:
     }
     int Address(const QString& name)
     {
-        return SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO addresses (name, active) VALUES (?, TRUE) RETURNING address_id"))
+        return SqlQuery(m_world.Db(),
+                        QStringLiteral("INSERT INTO addresses (name, active) VALUES (?, TRUE) RETURNING address_id"))
             .Bind(0, name)
             .ExecScalar()
             .toInt();

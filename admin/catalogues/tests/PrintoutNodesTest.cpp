@@ -84,8 +84,9 @@ TEST_F(PrintoutNodesTest, TheChosenDefinitionsAreExportedInThePickersOrderAndCan
     QTemporaryDir folder;
     const QString file = folder.filePath("definitions.xml");
     m_dialogs.AnswerFiles({file});
-    test::OnNextModal<TZVAddItemList>(
-        [](TZVAddItemList& picker) { ChooseAndAccept(picker, {"Patient card", "Patient card (retired)"}); });
+    test::OnNextModal<TZVAddItemList>([](TZVAddItemList& picker) {
+        ChooseAndAccept(picker, {"Patient card", "Patient card (retired)"});
+    });
     Trigger(definitions, definitions.ActionExport());
     TXMLQorData document = LoadQorData(file);
     ASSERT_EQ(document.Data().RegReportDef().Count(), 2);
@@ -137,7 +138,8 @@ TEST_F(PrintoutNodesTest, AnExternalPrintoutIsExportedWithItsLibraryAndRemovedAf
     EXPECT_EQ(exported.Ver(), "1.0");
     EXPECT_EQ(exported.TypeOfPrintout(), "0");
     EXPECT_FALSE(exported.Guid().isEmpty());
-    EXPECT_TRUE(exported.Exe().startsWith("\x7f" "ELF"));
+    EXPECT_TRUE(exported.Exe().startsWith("\x7f"
+                                          "ELF"));
 
     m_dialogs.AnswerMessage(mrNo);
     printouts.OnResultDelete(Row(printouts, "School cover sheet"));

@@ -223,7 +223,8 @@ TEST_F(RadiologyNodesTest, DeletesAskAndAFolderOrCatalogueWithItemsStays)
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
     EXPECT_FALSE(head.OnScopeDelete()) << "a folder with items stays";
     EXPECT_EQ(m_dialogs.Texts().value(0), "Do you want to delete folder: Huvud?");
-    EXPECT_TRUE(m_dialogs.Texts().value(1).contains("The folder holds folders or examinations")) << m_dialogs.Texts().value(1).toStdString();
+    EXPECT_TRUE(m_dialogs.Texts().value(1).contains("The folder holds folders or examinations"))
+        << m_dialogs.Texts().value(1).toStdString();
 
     m_dialogs.AnswerMessage(mrNo);
     head.OnResultDelete(Row(head, "MR hjärna"));

@@ -75,20 +75,30 @@ struct RegisterCase {
     const char* classId;
     QStringList menu;
     QStringList menuNames;
-    const char* element;     // in the exported file
-    const char* exported;    // a text the demo register puts in the file
-    const char* addRow;      // a row the import is to remove again
+    const char* element;  // in the exported file
+    const char* exported; // a text the demo register puts in the file
+    const char* addRow;   // a row the import is to remove again
     const char* countRows;
 };
 
 const RegisterCase kCases[] = {
-    {"Zip code register", "{358582E9-9800-4529-81A4-272CEDFD3882}", {"Export", "Import"}, {"miExport", "miImport"}, "<RegZipCode>", "<ZipCodeItem>",
+    {"Zip code register",
+     "{358582E9-9800-4529-81A4-272CEDFD3882}",
+     {"Export", "Import"},
+     {"miExport", "miImport"},
+     "<RegZipCode>",
+     "<ZipCodeItem>",
      "INSERT INTO zip_codes (zip_code, city, district, state, city_code, district_code, state_code) "
      "VALUES ('99999', 'Nowhere', '', '', '', '', '')",
      "SELECT COUNT(*) FROM zip_codes"},
-    {"ATC code register", "{5FB331B9-4A52-42E0-B545-C2449A30BF96}", {"Import", "Export", "Refresh from S.I.L."},
-     {"Nydeladmodul1", "Export1", "RefreshfromSIL1"}, "<RegAtcCode>", "<AtcCodeItem>",
-     "INSERT INTO atc_codes (atc_code, description) VALUES ('Z99ZZ99', 'Made up')", "SELECT COUNT(*) FROM atc_codes"},
+    {"ATC code register",
+     "{5FB331B9-4A52-42E0-B545-C2449A30BF96}",
+     {"Import", "Export", "Refresh from S.I.L."},
+     {"Nydeladmodul1", "Export1", "RefreshfromSIL1"},
+     "<RegAtcCode>",
+     "<AtcCodeItem>",
+     "INSERT INTO atc_codes (atc_code, description) VALUES ('Z99ZZ99', 'Made up')",
+     "SELECT COUNT(*) FROM atc_codes"},
 };
 
 TEST(RegisterViewNodesTest, AViewRegisterIsExportedAndAnImportReplacesItAndRefreshesTheView)
@@ -124,9 +134,8 @@ TEST(RegisterViewNodesTest, AViewRegisterIsExportedAndAnImportReplacesItAndRefre
             dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
             if (failureShown)
                 dialogs.AnswerMessage(mrOk);
-            test::OnNextModal<TFormRegImport>([](TFormRegImport& dialog) {
-                dialog.findChild<QPushButton*>(QStringLiteral("ButtonImport"))->click();
-            });
+            test::OnNextModal<TFormRegImport>(
+                [](TFormRegImport& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("ButtonImport"))->click(); });
             node->ActionImport()->trigger();
         };
         SqlQuery(world.Db(), QLatin1String(c.addRow)).Exec();
@@ -161,8 +170,8 @@ TEST(RegisterViewNodesTest, TheATCCodeMenuExplainsItsCommandsAndRefreshesFromSIL
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->ActionImport()->statusTip(), "Import new ATC code register");
         EXPECT_EQ(node->ActionExport()->statusTip(), "Exports ATC code register");
-        EXPECT_EQ(ActionTexts(*node->ContextMenu), modules == "1" ? QStringList({"Import", "Export", "Refresh from S.I.L."})
-                                       : QStringList({"Import", "Export"}))
+        EXPECT_EQ(ActionTexts(*node->ContextMenu),
+                  modules == "1" ? QStringList({"Import", "Export", "Refresh from S.I.L."}) : QStringList({"Import", "Export"}))
             << modules.toStdString();
     }
 }
@@ -194,19 +203,36 @@ struct PictureRegisterCase {
 };
 
 const PictureRegisterCase kPictureCases[] = {
-    {{"Symbols"}, "{3789E404-57D0-482A-9ADC-E8B6DC162AFB}", kImageSymbols, {"Export1", "Import1"}, "<RegSymbol>",
+    {{"Symbols"},
+     "{3789E404-57D0-482A-9ADC-E8B6DC162AFB}",
+     kImageSymbols,
+     {"Export1", "Import1"},
+     "<RegSymbol>",
      "INSERT INTO symbol_catalogue (name, image, description) VALUES ('Pictured sign', :picture, 'with picture'), "
      "('Blank sign', NULL, '')",
-     "Pictured sign", "Blank sign", -1},
-    {{"Drawing", "Backgrounds"}, "{05F03008-DFE8-42E4-AC90-A10BF1B488B3}", -1, {"ExportImage", "ImportImage"}, "<RegDrawImage>",
+     "Pictured sign",
+     "Blank sign",
+     -1},
+    {{"Drawing", "Backgrounds"},
+     "{05F03008-DFE8-42E4-AC90-A10BF1B488B3}",
+     -1,
+     {"ExportImage", "ImportImage"},
+     "<RegDrawImage>",
      "INSERT INTO draw_body_images (name, image, active, description) VALUES ('Kept body', :picture, TRUE, 'front'), "
      "('Retired body', :picture, FALSE, '')",
-     "Kept body", "Retired body", 1},
-    {{"Drawing", "Symbols"}, "{05F03008-DFE8-42E4-AC90-A10BF1B488B3}", -1, {"ExportSymbol", "ImportSymbol"},
+     "Kept body",
+     "Retired body",
+     1},
+    {{"Drawing", "Symbols"},
+     "{05F03008-DFE8-42E4-AC90-A10BF1B488B3}",
+     -1,
+     {"ExportSymbol", "ImportSymbol"},
      "<RegDrawSymbol>",
      "INSERT INTO draw_symbols (name, symbol, active, description) VALUES ('Kept arrow', :picture, TRUE, 'up'), "
      "('Retired arrow', :picture, FALSE, '')",
-     "Kept arrow", "Retired arrow", 0},
+     "Kept arrow",
+     "Retired arrow",
+     0},
 };
 
 TEST(RegisterViewNodesTest, APictureRegisterNodeHostsItsViewAndExportsTheEntriesThatCount)

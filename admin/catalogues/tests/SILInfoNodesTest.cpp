@@ -40,8 +40,8 @@ protected:
     }
     QString Stored(int type)
     {
-        const FacadeDataSet rows = CoAdminSIL::CreateRemote("embedded").Call(
-            m_world.LoggedInServer().GetSessionTicket(), facade::GetServerUrls, type);
+        const FacadeDataSet rows =
+            CoAdminSIL::CreateRemote("embedded").Call(m_world.LoggedInServer().GetSessionTicket(), facade::GetServerUrls, type);
         return rows->IsEmpty() ? QStringLiteral("none") : rows->FieldByName("URLList").AsString();
     }
     // Runs the editor on the node, edited by act, which closes it.

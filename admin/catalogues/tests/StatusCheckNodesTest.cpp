@@ -107,8 +107,8 @@ TEST_F(StatusCheckNodesTest, TemplatesAreListedByNameWithTheirItemsInOrder)
     SetActive("Wheezing", false);
     EXPECT_EQ(ChildTexts(Root()), (QStringList{"Diabetic foot status", "Heart status", "Lung status"}));
     TZVStatusCheckTemplteItem& lung = Template("Lung status");
-    EXPECT_EQ(ResultRowTexts(lung, "|"), (QStringList{"000|Breath sounds|", "001|[Wheezing]|", "002|Respiratory rate|",
-                                                      "003|Auscultation note|"}));
+    EXPECT_EQ(ResultRowTexts(lung, "|"),
+              (QStringList{"000|Breath sounds|", "001|[Wheezing]|", "002|Respiratory rate|", "003|Auscultation note|"}));
     ASSERT_EQ(lung.Columns.size(), 3);
     EXPECT_EQ(lung.Columns[0].Caption, "Sort order");
     EXPECT_EQ(lung.Columns[0].Width, 100);
@@ -185,8 +185,7 @@ TEST_F(StatusCheckNodesTest, NewItemOffersActiveItemsTheTemplateLacksAndRemovedI
     lung.OnResultDelete(lung.ResultItems().At(1));
     EXPECT_EQ(lung.ResultItems().Count(), 5) << "answered No";
     lung.OnResultDelete(lung.ResultItems().At(1));
-    EXPECT_EQ(m_dialogs.Texts(),
-              (QStringList{"Do you want to remove item Wheezing ?", "Do you want to remove item Wheezing ?"}));
+    EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Do you want to remove item Wheezing ?", "Do you want to remove item Wheezing ?"}));
     EXPECT_EQ(lung.ResultItems().Count(), 4);
     test::OnNextModal<TZVAddItemList>([](TZVAddItemList& dialog) {
         EXPECT_TRUE(Offered(dialog).contains("Wheezing")) << "still an item";
@@ -240,8 +239,12 @@ TEST_F(StatusCheckNodesTest, ATemplateIsExportedWithItsItemsKeywordsAndValues)
         QStringList values;
         for (int v = 0; v < item.Keyword().KeywordValue().Count(); ++v)
             values << item.Keyword().KeywordValue().Items(v).TermName();
-        items << QStringList{item.Keyword().Term().TermName(), item.Keyword().InputType(), item.Keyword().Unit(),
-                             values.join(','), item.DefaultValue().Term().TermName(), item.RemarkValue().Term().TermName()}
+        items << QStringList{item.Keyword().Term().TermName(),
+                             item.Keyword().InputType(),
+                             item.Keyword().Unit(),
+                             values.join(','),
+                             item.DefaultValue().Term().TermName(),
+                             item.RemarkValue().Term().TermName()}
                      .join('|');
     }
     EXPECT_EQ(items, (QStringList{"Breath sounds|S||Normal,,Absent|Normal|Absent", "Wheezing|S||No,Yes|No|Yes",
@@ -256,7 +259,8 @@ TEST_F(StatusCheckNodesTest, AnImportedTemplateGetsExactlyTheFilesItemsAndValues
     const auto nameOf = [&](const Field& value) {
         if (value.IsNull() || value.AsInteger() == 0)
             return QString();
-        const FacadeDataSet term = CoAdminTerm::CreateRemote("embedded").Call(ticket, AdminTermFacade::GetTerm, value.AsInteger());
+        const FacadeDataSet term =
+            CoAdminTerm::CreateRemote("embedded").Call(ticket, AdminTermFacade::GetTerm, value.AsInteger());
         return term->FieldByName("TermName").AsString();
     };
     const auto dump = [&] {

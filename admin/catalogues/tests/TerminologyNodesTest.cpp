@@ -106,9 +106,8 @@ TEST_F(TerminologyNodesTest, TheServerNodeShowsRegistersAndTheTermUsagesByName)
     EXPECT_TRUE(folders.contains("Languages"));
     EXPECT_TRUE(folders.contains("Heredity, Disease"));
     QStringList sorted = folders;
-    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
-        return QString::localeAwareCompare(a.toLower(), b.toLower()) < 0;
-    });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a.toLower(), b.toLower()) < 0; });
     EXPECT_EQ(folders, sorted);
 
     EXPECT_TRUE(folders.contains("Keyword values"));
@@ -193,9 +192,8 @@ TEST_F(TerminologyNodesTest, ImportTerminologyBringsInTheFilesTermsAndBuildsTheF
     exported.close();
 
     m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
-    test::OnNextModal<TFormRegImport>([](TFormRegImport& dialog) {
-        dialog.findChild<QPushButton*>(QStringLiteral("ButtonImport"))->click();
-    });
+    test::OnNextModal<TFormRegImport>(
+        [](TFormRegImport& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("ButtonImport"))->click(); });
     import->trigger();
     EXPECT_TRUE(RowCaptions(Folder("Languages")).contains("Esperanto")) << "the folders are built again";
 }
@@ -263,12 +261,12 @@ TEST_F(TerminologyNodesTest, AnUnusedTermIsDeletedAndOneInUseInactivatedOrKept)
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
     inactive.OnResultDelete(Row(inactive, "Smoking"));
     EXPECT_EQ(RowCaptions(inactive), QStringList{"Smoking"});
-    EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Do you want to delete Heredity, Disease Glaucoma ?",
-                                    "Do you want to delete Heredity, Disease Glaucoma ?",
-                                    "Do you want to delete Keywords Smoking ?",
-                                    "Term Keywords Smoking is in use. Do you want to inactivate the term ?",
-                                    "Do you want to delete Keywords Smoking ?",
-                                    "Term Keywords Smoking is in use and can not be deleted."}));
+    EXPECT_EQ(m_dialogs.Texts(),
+              (QStringList{"Do you want to delete Heredity, Disease Glaucoma ?",
+                           "Do you want to delete Heredity, Disease Glaucoma ?", "Do you want to delete Keywords Smoking ?",
+                           "Term Keywords Smoking is in use. Do you want to inactivate the term ?",
+                           "Do you want to delete Keywords Smoking ?",
+                           "Term Keywords Smoking is in use and can not be deleted."}));
 }
 
 TEST_F(TerminologyNodesTest, TheEditorShowsAKeywordsInputTypeAndTextDropsItsValues)
@@ -385,7 +383,8 @@ TEST_F(TerminologyNodesTest, AKeywordWithTwoValuesOfOneNameIsNotSaved)
         editor.ListValues->addItem(name);
     m_dialogs.AnswerMessage(mrOk);
     EXPECT_EQ(editor.Validate(), 3);
-    EXPECT_EQ(m_dialogs.Texts(), QStringList{"Duplicate value names are not allowed\n\nKeyword value 'Blue' exist more than once !"});
+    EXPECT_EQ(m_dialogs.Texts(),
+              QStringList{"Duplicate value names are not allowed\n\nKeyword value 'Blue' exist more than once !"});
     delete editor.ListValues->takeItem(2);
     EXPECT_EQ(editor.Validate(), 0) << "names differing in case pass";
 
@@ -513,7 +512,7 @@ TEST_F(TerminologyNodesTest, ValuesAreAddedFromTheValueUsageOrCreatedThere)
     editor.RemoveValue();
     EXPECT_EQ(editor.ListValues->count(), 0);
     EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Do you want to remove keyword value Hay fever ?",
-                                    "Do you want to remove keyword value Hay fever ?"}));
+                                              "Do you want to remove keyword value Hay fever ?"}));
 
     test::OnNextModal<TZVAddItems>([](TZVAddItems& picker) {
         EXPECT_EQ(picker.windowTitle(), "Select keyword value");

@@ -209,7 +209,8 @@ TEST_F(TimeSerieNodesTest, ANewRowTakesItsFirstItemsNameAndWritesItsItemsInOrder
     Trigger(rows, rows.ActionNew());
     EXPECT_TRUE(RowCaptions(rows).contains("Pulse"));
     EXPECT_EQ(StoredItems("Pulse"), (QStringList{"L", "B", "Pulse"}));
-    EXPECT_EQ(SqlQuery(m_world.Db(), QStringLiteral("SELECT row_type FROM ts_rows WHERE name = 'Pulse'")).ExecScalar().toInt(), 2);
+    EXPECT_EQ(SqlQuery(m_world.Db(), QStringLiteral("SELECT row_type FROM ts_rows WHERE name = 'Pulse'")).ExecScalar().toInt(),
+              2);
 }
 
 TEST_F(TimeSerieNodesTest, SavingARowRewritesAllItsItems)
@@ -233,7 +234,8 @@ TEST_F(TimeSerieNodesTest, SavingARowRewritesAllItsItems)
             dialog.EditAnalysis->setText(QLatin1String(typed));
             dialog.btnAddFreeAna->click();
         }
-        EXPECT_EQ(ListCaptions(*dialog.ListBoxAnalysis), QStringList{"B-Hemoglobin"}) << "a text held in another case, an empty one";
+        EXPECT_EQ(ListCaptions(*dialog.ListBoxAnalysis), QStringList{"B-Hemoglobin"})
+            << "a text held in another case, an empty one";
         dialog.btnOK->click();
     });
     rows.OnResultProperties(Row(rows, "Body weight"));

@@ -154,14 +154,14 @@ TEST_F(VaccineNodesTest, AnImportUpdatesVaccinesOfTheFilesNamesAndAddsTheOthers)
         .Exec();
 
     m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
-    test::OnNextModal<TFormRegImport>([](TFormRegImport& dialog) {
-        dialog.findChild<QPushButton*>(QStringLiteral("ButtonImport"))->click();
-    });
+    test::OnNextModal<TFormRegImport>(
+        [](TFormRegImport& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("ButtonImport"))->click(); });
     Trigger(vaccines, vaccines.ActionImport());
 
     EXPECT_EQ(count(), before + 1);
     const auto value = [this](const char* column, const char* name) {
-        return SqlQuery(m_world->Db(), QStringLiteral("SELECT %1 FROM vaccine_register WHERE name = :name").arg(QLatin1String(column)))
+        return SqlQuery(m_world->Db(),
+                        QStringLiteral("SELECT %1 FROM vaccine_register WHERE name = :name").arg(QLatin1String(column)))
             .Bind(QStringLiteral("name"), QLatin1String(name))
             .ExecScalar();
     };

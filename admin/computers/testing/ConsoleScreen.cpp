@@ -13,8 +13,7 @@
 namespace qor::test {
 
 TConsoleScreen::TConsoleScreen()
-    : m_views(QStringLiteral("/nonexistent/libqoradminx.so")),
-      m_console(m_world.Snapin(), m_views),
+    : m_views(QStringLiteral("/nonexistent/libqoradminx.so")), m_console(m_world.Snapin(), m_views),
       m_server(m_world.LoggedInServer())
 {
     m_console.setWindowTitle(QStringLiteral("Qor Administration"));

@@ -98,9 +98,8 @@ TEST_F(ComputerLoginTest, APasswordToBeChangedIsChangedAndTheLoginMadeWithTheNew
         TZVComputerItem& server = world.Server();
         world.RefuseNextLogin(code);
         test::OnNextModal<TZVLogin>([](TZVLogin& dialog) { FillLogin(dialog, "admin", kPassword); });
-        test::OnNextModal<TZVNewPassword>([](TZVNewPassword& dialog) {
-            FillNewPassword(dialog, "fresh-password-1", "fresh-password-1");
-        });
+        test::OnNextModal<TZVNewPassword>(
+            [](TZVNewPassword& dialog) { FillNewPassword(dialog, "fresh-password-1", "fresh-password-1"); });
         EXPECT_TRUE(server.Login()) << code;
         EXPECT_EQ(server.Text(), "embedded (admin)");
         EXPECT_EQ(world.Calls().filter("SessionFacade.").mid(0, 3),

@@ -47,15 +47,14 @@ TEST(ServerNodesTest, ALoginBuildsTheAdministrationNodesInTheirOrder)
     test::TAdminServerWorld world;
     TZVComputerItem& server = world.LoggedInServer();
     EXPECT_EQ(ChildTexts(server),
-              (QStringList{"Units", "Users", "Currently logged in users", "Casebook types", "Accesslevels",
-                           "Shared modules", "Attestation settings", "Waitinglist", "Registers", "Terminology",
-                           "Logs and Tracking", "Integrated software", "Allowed programs", "Reports", "Class administration import",
+              (QStringList{"Units", "Users", "Currently logged in users", "Casebook types", "Accesslevels", "Shared modules",
+                           "Attestation settings", "Waitinglist", "Registers", "Terminology", "Logs and Tracking",
+                           "Integrated software", "Allowed programs", "Reports", "Class administration import",
                            "Economy applications", "Inventory application", "Settings"}));
     EXPECT_EQ(ChildTexts(*server.FindChild("Settings")),
               (QStringList{"Orvex", "Gantu", "Qor Message types", "CPS", "eBooking settings", "Laboratories", "Prescription (SV)",
                            "Prescription (DK)", "Economy (DK)", "Codenumber types", "Radiology labs", "Document settings",
-                           "Password policy",
-                           "Frameset settings", "Currency exchange rate"}));
+                           "Password policy", "Frameset settings", "Currency exchange rate"}));
 
     server.Populate();
     EXPECT_EQ(server.ScopeItems().Count(), 18) << "a second Populate builds nothing twice";
@@ -106,12 +105,27 @@ TEST(ServerNodesTest, AServerWithoutAModuleListShowsEveryModulesNodes)
     EXPECT_TRUE(nodes.server.contains("Economy applications"));
     EXPECT_TRUE(nodes.server.contains("Reports"));
     EXPECT_TRUE(nodes.accessLevel.contains("Reports"));
-    EXPECT_EQ(nodes.registers,
-              (QStringList{"ATC code register", "Zip code register", "Procedure register", "Health issues-register",
-                           "Diagnoses-register", "Symbols", "Document templates", "Forms", "Planner codes",
-                           "Printout definitions", "External Printouts", "Analysis registers", "Shortdosage expressions",
-                           "Drug forms", "Drug registers", "Vaccines", "Drawing", "Status check templates",
-                           "Time Series", "Radiology catalog", "Aid/Provision registers"}));
+    EXPECT_EQ(nodes.registers, (QStringList{"ATC code register",
+                                            "Zip code register",
+                                            "Procedure register",
+                                            "Health issues-register",
+                                            "Diagnoses-register",
+                                            "Symbols",
+                                            "Document templates",
+                                            "Forms",
+                                            "Planner codes",
+                                            "Printout definitions",
+                                            "External Printouts",
+                                            "Analysis registers",
+                                            "Shortdosage expressions",
+                                            "Drug forms",
+                                            "Drug registers",
+                                            "Vaccines",
+                                            "Drawing",
+                                            "Status check templates",
+                                            "Time Series",
+                                            "Radiology catalog",
+                                            "Aid/Provision registers"}));
     EXPECT_EQ(nodes.settings.size(), 15);
     EXPECT_TRUE(nodes.casebookType.contains("Diagnoses-register"));
     EXPECT_TRUE(nodes.casebookType.contains("Case templates"));
@@ -167,9 +181,9 @@ TEST(ServerNodesTest, ALoginAgainShowsTheNodesOfTheModulesTheServerNowRuns)
     ASSERT_NE(screen.OpenAndSelect({"Settings"}), nullptr);
     TScopeItem* registers = screen.OpenAndSelect({"Registers"});
     ASSERT_NE(registers, nullptr);
-    EXPECT_EQ(ChildTexts(*registers), (QStringList{"ATC code register", "Zip code register", "Document templates", "Forms",
-                                                   "Printout definitions", "External Printouts", "Analysis registers",
-                                                   "Radiology catalog"}));
+    EXPECT_EQ(ChildTexts(*registers),
+              (QStringList{"ATC code register", "Zip code register", "Document templates", "Forms", "Printout definitions",
+                           "External Printouts", "Analysis registers", "Radiology catalog"}));
     EXPECT_GT(screen.Shoot(QStringLiteral("module-bound-nodes.png"), {700, 900}), 200);
 }
 

@@ -12,9 +12,9 @@ namespace {
 
 TEST(AdminRoutinesTest, TermUsageNamesByIdAndTheIdsWithout)
 {
-    const std::pair<int, QString> names[] = {{1, "Relative types"},  {17, ""},          {19, ""},
-                                             {39, "Unit code systems"}, {63, "Inventory, Location"},
-                                             {1001, "Visit type"},   {1002, "User Role"}};
+    const std::pair<int, QString> names[] = {
+        {1, "Relative types"}, {17, ""},           {19, ""}, {39, "Unit code systems"}, {63, "Inventory, Location"},
+        {1001, "Visit type"},  {1002, "User Role"}};
     for (const auto& [id, name] : names)
         EXPECT_EQ(TermUsageName(id), name) << id;
     for (int id : {0, 64, 1000, 1003}) {

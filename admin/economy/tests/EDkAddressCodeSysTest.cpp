@@ -55,7 +55,6 @@ protected:
         test::OnNextModal<TfrmCodeSystem>(choose);
         Node().OnResultProperties(Node().ResultItems().At(row));
     }
-
 };
 
 TEST_F(EDkAddressCodeSysTest, TheKindsComeInOrderAndAChoiceIsStoredInANewRow)
@@ -75,8 +74,7 @@ TEST_F(EDkAddressCodeSysTest, TheKindsComeInOrderAndAChoiceIsStoredInANewRow)
     });
     const QString organisation = QString::number(Term("Organisation number"));
     EXPECT_EQ(Stored(), QStringList{"-|" + organisation});
-    EXPECT_EQ(test::ResultRowTexts(Node(), "|"),
-              (QStringList{"Organization Type|", "Organization Nr|Organisation number"}));
+    EXPECT_EQ(test::ResultRowTexts(Node(), "|"), (QStringList{"Organization Type|", "Organization Nr|Organisation number"}));
     EXPECT_EQ(dynamic_cast<TCodeSysItem&>(Node().ResultItems().At(1)).TermID(), organisation.toInt());
 
     // Cancelled: nothing changes.

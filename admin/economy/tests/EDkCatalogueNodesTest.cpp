@@ -25,7 +25,8 @@ namespace {
 class EDkCatalogueNodesTest : public EconomyTreeTest {
 protected:
     TEDkRegisterRoot& Registers() { return DanishNode<TEDkRegisterRoot>(QStringLiteral("Registers")); }
-    template <typename Node> Node& Register(const QString& text)
+    template <typename Node>
+    Node& Register(const QString& text)
     {
         Node& node = Child<Node>(Registers(), text);
         if (!node.Expanded()) {
@@ -227,9 +228,9 @@ TEST_F(EDkCatalogueNodesTest, TheAgreementDialogChecksInOrderAndStoresAnAgreemen
     EXPECT_TRUE(Scalar(QStringLiteral("SELECT showbillstatistics FROM edk_agreements WHERE agreementnr = '112233'")).toBool());
     EXPECT_TRUE(Scalar(QStringLiteral("SELECT addressid FROM edk_agreements WHERE agreementnr = '112233'")).isNull());
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM edk_agreement_users WHERE agreementid = ") + added).toInt(), 1);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT specialitynr FROM edk_agreement_specialities WHERE agreementid = ") + added)
-                  .toString(),
-              "80");
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT specialitynr FROM edk_agreement_specialities WHERE agreementid = ") + added).toString(),
+        "80");
 
     // Edited: the dialog shows the stored agreement; unchecking the users leaves it without users.
     auto* node = dynamic_cast<TEDkAgreementItem*>(Agreements().FindChild(QStringLiteral(" Sygesikring Syd ")));
@@ -363,8 +364,7 @@ TEST_F(EDkCatalogueNodesTest, TheConsoleShowsARegistersRowsAndTheAgreementDialog
     const QTreeWidget& rows = *console.ResultList();
     ASSERT_EQ(rows.topLevelItemCount(), 2);
     EXPECT_EQ(rows.headerItem()->text(1), "Description");
-    EXPECT_EQ(rows.topLevelItem(1)->text(0) + QLatin1Char('=') + rows.topLevelItem(1)->text(1),
-              "02=Public health insurance");
+    EXPECT_EQ(rows.topLevelItem(1)->text(0) + QLatin1Char('=') + rows.topLevelItem(1)->text(1), "02=Public health insurance");
     EXPECT_TRUE(console.grab().save(QStringLiteral("edk-invoice-types.png")));
 
     test::OnNextModal<TfrmAgreement>([](TfrmAgreement& dialog) {

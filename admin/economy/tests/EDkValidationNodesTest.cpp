@@ -35,8 +35,8 @@ protected:
         query.Exec();
         QList<StoredLibrary> rows;
         while (query.Next())
-            rows.append({query.Value(0).toInt(), query.Value(1).toString(), query.Value(2).toByteArray(),
-                         query.Value(3).toByteArray()});
+            rows.append(
+                {query.Value(0).toInt(), query.Value(1).toString(), query.Value(2).toByteArray(), query.Value(3).toByteArray()});
         return rows;
     }
 

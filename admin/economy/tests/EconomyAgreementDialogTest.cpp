@@ -28,11 +28,10 @@ TEST(AgreementDates, TheAccumulationStartsInTheStartMonthOfThisYearOrTheYearBefo
         QDate start;
     };
     const Case cases[] = {
-        {QDate(2026, 5, 20), 7, QDate(2025, 7, 1)},  // still to come
-        {QDate(2026, 7, 1), 7, QDate(2026, 7, 1)},   // this month
-        {QDate(2026, 7, 31), 3, QDate(2026, 3, 1)},  // passed
-        {QDate(2026, 1, 15), 12, QDate(2025, 12, 1)},
-        {QDate(2026, 12, 31), 1, QDate(2026, 1, 1)},
+        {QDate(2026, 5, 20), 7, QDate(2025, 7, 1)}, // still to come
+        {QDate(2026, 7, 1), 7, QDate(2026, 7, 1)},  // this month
+        {QDate(2026, 7, 31), 3, QDate(2026, 3, 1)}, // passed
+        {QDate(2026, 1, 15), 12, QDate(2025, 12, 1)}, {QDate(2026, 12, 31), 1, QDate(2026, 1, 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString() + " month " + std::to_string(c.startMonth));
@@ -159,12 +158,11 @@ TEST_F(EconomyAgreementDialogTest, AStoredAgreementShowsItsStatusAndAnOldResetYe
     dialog.ComboBoxReimbLevel->setCurrentIndex(2);
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT current_reimb_level FROM ec_contracts WHERE ec_contract_id = :id"), agreement)
-                  .toInt(),
-              2);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT ack_reimbursement FROM ec_contracts WHERE ec_contract_id = :id"), agreement)
-                  .toLongLong(),
-              1234567);
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT current_reimb_level FROM ec_contracts WHERE ec_contract_id = :id"), agreement).toInt(), 2);
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT ack_reimbursement FROM ec_contracts WHERE ec_contract_id = :id"), agreement).toLongLong(),
+        1234567);
 }
 
 TEST_F(EconomyAgreementDialogTest, AnAgreementIdThatIsNoNumberSavesNothing)

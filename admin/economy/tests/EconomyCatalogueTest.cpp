@@ -163,10 +163,10 @@ TEST_F(EconomyCatalogueTest, MoneyIsTypedAndShownAsExactTenThousandths)
         std::optional<qint64> raw;
     };
     const Case cases[] = {
-        {"C", "350.50", 350'5000},   {"C", "0.0001", 1},           {"C", "1,234.5", 1234'5000},
-        {"C", "-3.25", -3'2500},     {"C", "  ", 0},                {"C", "12.34567", std::nullopt},
-        {"C", "12a", std::nullopt},  {"C", ".", std::nullopt},      {"sv_SE", "350,50", 350'5000},
-        {"sv_SE", "1 234,5", 1234'5000}, {"sv_SE", "0.5", 5000},    {"C", "922337203685477.5808", std::nullopt},
+        {"C", "350.50", 350'5000},       {"C", "0.0001", 1},       {"C", "1,234.5", 1234'5000},
+        {"C", "-3.25", -3'2500},         {"C", "  ", 0},           {"C", "12.34567", std::nullopt},
+        {"C", "12a", std::nullopt},      {"C", ".", std::nullopt}, {"sv_SE", "350,50", 350'5000},
+        {"sv_SE", "1 234,5", 1234'5000}, {"sv_SE", "0.5", 5000},   {"C", "922337203685477.5808", std::nullopt},
     };
     for (const Case& check : cases) {
         QLocale::setDefault(QLocale(QString::fromLatin1(check.locale)));
@@ -208,8 +208,8 @@ TEST_F(EconomyCatalogueTest, TheItemDialogRefusesWhatIsMissingAndStoresWhatItSho
     ASSERT_TRUE(EditEcItem(itemId, Module().GetSessionTicket(), Module().GetServerName(), true, Module().EcModuleID(),
                            activeChange, Module().Settings(), ItemTypeId(QStringLiteral("Besök")), QString()));
     EXPECT_EQ(activeChange, 1);
-    EXPECT_EQ(m_dialogs.Texts(), QStringList({"No name has been entered.",
-                                              "You must choose payment item when using the trigg payment function"}));
+    EXPECT_EQ(m_dialogs.Texts(),
+              QStringList({"No name has been entered.", "You must choose payment item when using the trigg payment function"}));
     const QString stored = QStringLiteral("SELECT %1 FROM ec_items WHERE name = :name");
     const auto value = [&](const char* column) { return Stored(stored.arg(QLatin1String(column)), "Free visit"); };
     EXPECT_EQ(value("fee").toLongLong(), 99'9999);
@@ -307,21 +307,21 @@ TEST_F(EconomyCatalogueTest, OnlyTheMainItemTypeOfASwePrivateApplicationHasReimb
         int activeChange = 0;
         ASSERT_TRUE(EditEcItem(itemId, Module().GetSessionTicket(), Module().GetServerName(), true, Module().EcModuleID(),
                                activeChange, Module().Settings(), check.itemType, QStringLiteral(" F1 ")));
-        const QVariant code =
-            SqlQuery(m_world.Db(), QStringLiteral("SELECT external_code FROM ec_items WHERE ec_item_id = :id"))
-                .Bind(QStringLiteral("id"), itemId)
-                .ExecScalar();
+        const QVariant code = SqlQuery(m_world.Db(), QStringLiteral("SELECT external_code FROM ec_items WHERE ec_item_id = :id"))
+                                  .Bind(QStringLiteral("id"), itemId)
+                                  .ExecScalar();
         EXPECT_EQ(code.isNull(), !check.shown) << check.itemType;
         if (check.shown) {
             EXPECT_EQ(code.toString(), "AB1");
             // The main item type's rows carry the reimbursement columns.
-            EXPECT_TRUE(RowTexts(Child(ItemTypes(), QStringLiteral("Besök (Main)")))
-                            .contains(QStringLiteral("0|%1|Item %2|%3|%3|AB1|1|Yes|F1")
-                                          .arg(itemId)
-                                          .arg(check.itemType)
-                                          .arg(EcAmountText(0))));
+            EXPECT_TRUE(
+                RowTexts(Child(ItemTypes(), QStringLiteral("Besök (Main)")))
+                    .contains(
+                        QStringLiteral("0|%1|Item %2|%3|%3|AB1|1|Yes|F1").arg(itemId).arg(check.itemType).arg(EcAmountText(0))));
         }
-        SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM ec_items WHERE ec_item_id = :id")).Bind(QStringLiteral("id"), itemId).Exec();
+        SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM ec_items WHERE ec_item_id = :id"))
+            .Bind(QStringLiteral("id"), itemId)
+            .Exec();
     }
 }
 
@@ -336,8 +336,7 @@ TEST_F(EconomyCatalogueTest, FunctionParameterTextsReadTheirDefaultsAndAreWritte
     EXPECT_TRUE(noAlert.showFee);
     EXPECT_FALSE(noAlert.alert);
     EXPECT_EQ(noAlert.itemTag, "I7");
-    EXPECT_EQ(FreePassParamsText(noAlert),
-              "NumberMode|M;ToDateMode|V;ShowFee|Y;Filter|N;<F></F>;AlertLevel|0;<I>I7</I>");
+    EXPECT_EQ(FreePassParamsText(noAlert), "NumberMode|M;ToDateMode|V;ShowFee|Y;Filter|N;<F></F>;AlertLevel|0;<I>I7</I>");
 
     const TKilometerParams km = ReadKilometerParams(QStringLiteral("<A>1.25</A><T>100.00</T><S>1</S>"));
     EXPECT_EQ(km.amountPerKm, "1.25");
@@ -428,8 +427,8 @@ TEST_F(EconomyCatalogueTest, ANewArticleWithTheItemsOfAnotherIsOnlyMadeAfterYes)
     const TEcWizardItems items{{doctor, ItemTypeId(QStringLiteral("Besök"))}};
     m_dialogs.AnswerMessage(mrNo);
     int articleId = 0;
-    EXPECT_FALSE(EditEcArticle(articleId, Module().GetSessionTicket(), Module().GetServerName(), true,
-                               Module().EcModuleID(), items));
+    EXPECT_FALSE(
+        EditEcArticle(articleId, Module().GetSessionTicket(), Module().GetServerName(), true, Module().EcModuleID(), items));
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls().at(0).text,
               "The article Läkarbesök, with the same items, already exists. Do you want to proceed anyway?");
@@ -440,10 +439,11 @@ TEST_F(EconomyCatalogueTest, ANewArticleWithTheItemsOfAnotherIsOnlyMadeAfterYes)
         dialog.DBEditEcArticleName->setText(QStringLiteral("Läkarbesök akut"));
         dialog.accept();
     });
-    ASSERT_TRUE(EditEcArticle(articleId, Module().GetSessionTicket(), Module().GetServerName(), true,
-                              Module().EcModuleID(), items));
+    ASSERT_TRUE(
+        EditEcArticle(articleId, Module().GetSessionTicket(), Module().GetServerName(), true, Module().EcModuleID(), items));
     EXPECT_EQ(Stored(QStringLiteral("SELECT code FROM ec_articles WHERE name = :name"), "Läkarbesök akut").toString(),
-              QString::number(articleId)) << "an article without a number is numbered by its id";
+              QString::number(articleId))
+        << "an article without a number is numbered by its id";
     EXPECT_EQ(Stored(QStringLiteral("SELECT fee FROM ec_article_items i JOIN ec_articles a ON a.ec_article_id = "
                                     "i.ec_article_id WHERE a.name = :name"),
                      "Läkarbesök akut")
@@ -457,8 +457,8 @@ TEST_F(EconomyCatalogueTest, ASoldArticleIsInactivatedAndMovesToInactive)
     TZVScopeItem& article = Child(Articles(), QStringLiteral("Provtagning"));
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
     EXPECT_TRUE(article.OnScopeDelete());
-    EXPECT_EQ(m_dialogs.Texts(), QStringList({"Do you want to delete Provtagning ?",
-                                              "Provtagning is in use. Do you want to inactivate instead ?"}));
+    EXPECT_EQ(m_dialogs.Texts(),
+              QStringList({"Do you want to delete Provtagning ?", "Provtagning is in use. Do you want to inactivate instead ?"}));
     Articles().Refresh();
     EXPECT_FALSE(ChildTexts(Articles()).contains(QStringLiteral("Provtagning")));
     EXPECT_EQ(ChildTexts(Child(Articles(), QStringLiteral("Inactive"))), QStringList({"Provtagning"}));
@@ -517,8 +517,8 @@ TEST_F(EconomyCatalogueTest, AnArticleListInUseIsInactivatedAndStaysListed)
     TZVScopeItem& lists = Child(Module(), QStringLiteral("Article lists"));
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
     EXPECT_FALSE(Child(lists, QStringLiteral("Besök")).OnScopeDelete()) << "the node stays";
-    EXPECT_EQ(m_dialogs.Texts(), QStringList({"Do you want to delete Besök ?",
-                                              "Besök is in use. Do you want to inactivate instead ?"}));
+    EXPECT_EQ(m_dialogs.Texts(),
+              QStringList({"Do you want to delete Besök ?", "Besök is in use. Do you want to inactivate instead ?"}));
     EXPECT_FALSE(Stored(QStringLiteral("SELECT active FROM ec_categories WHERE name = :name"), "Besök").toBool());
     lists.Refresh();
     EXPECT_EQ(ChildTexts(lists), QStringList({"Besök"}));
@@ -555,8 +555,10 @@ TEST_F(EconomyCatalogueTest, ACombinedArticleOfAnArticleListIsNotDeletedAndKeeps
 
 TEST_F(EconomyCatalogueTest, AStoredPaymentItemKeepsItsNameAndTypeAndStoresNoneAsNull)
 {
-    for (const auto& [type, item] : {std::pair{kPaymentCash, "Economy_card"}, {kPaymentCard, "Economy_card"},
-                                     {kPaymentInvoice, "Economy_Invoice"}, {kPaymentInvoiceBasis, "Economy_InvoiceBasis"}})
+    for (const auto& [type, item] : {std::pair{kPaymentCash, "Economy_card"},
+                                     {kPaymentCard, "Economy_card"},
+                                     {kPaymentInvoice, "Economy_Invoice"},
+                                     {kPaymentInvoiceBasis, "Economy_InvoiceBasis"}})
         EXPECT_EQ(PrintReportItemOf(type), QString::fromLatin1(item)) << type;
 
     TZVScopeItem& payments = Child(Module(), QStringLiteral("Payment items"));
@@ -603,8 +605,8 @@ TEST_F(EconomyCatalogueTest, TheItemAndArticleDialogsShowTheirFields)
         dialog.reject();
     });
     int articleId = ArticleId(QStringLiteral("Intyg"));
-    EXPECT_FALSE(EditEcArticle(articleId, Module().GetSessionTicket(), Module().GetServerName(), false,
-                               Module().EcModuleID(), {}));
+    EXPECT_FALSE(
+        EditEcArticle(articleId, Module().GetSessionTicket(), Module().GetServerName(), false, Module().EcModuleID(), {}));
     EXPECT_TRUE(m_dialogs.Calls().empty());
 }
 

@@ -62,8 +62,7 @@ protected:
     {
         const int termId =
             SqlQuery(m_world.Db(),
-                     QStringLiteral(
-                         "INSERT INTO terms (term_name, description) VALUES (:name, :description) RETURNING term_id"))
+                     QStringLiteral("INSERT INTO terms (term_name, description) VALUES (:name, :description) RETURNING term_id"))
                 .Bind(QStringLiteral("name"), name)
                 .Bind(QStringLiteral("description"), description)
                 .ExecScalar()
@@ -80,8 +79,8 @@ protected:
     // Links the code system with one letter for every kind but the one given.
     void Link(int termId, const QString& cashRegister, const QString& others = QStringLiteral("N"))
     {
-        Ec().Call(m_ticket, codes::AddEcModuleCodeSystem, m_module, termId, others, others, cashRegister, others,
-                  others, others, others);
+        Ec().Call(m_ticket, codes::AddEcModuleCodeSystem, m_module, termId, others, others, cashRegister, others, others, others,
+                  others);
     }
     static int CodeOf(const std::function<void()>& call)
     {
@@ -94,10 +93,9 @@ protected:
     }
     QStringList StoredValues(const QString& table, const QString& keyColumn, int id)
     {
-        SqlQuery query(m_world.Db(),
-                       QStringLiteral("SELECT t.term_name, c.code_value FROM %1 c JOIN terms t ON t.term_id = "
-                                      "c.code_sys_id WHERE c.%2 = :id ORDER BY t.term_name")
-                           .arg(table, keyColumn));
+        SqlQuery query(m_world.Db(), QStringLiteral("SELECT t.term_name, c.code_value FROM %1 c JOIN terms t ON t.term_id = "
+                                                    "c.code_sys_id WHERE c.%2 = :id ORDER BY t.term_name")
+                                         .arg(table, keyColumn));
         query.Bind(QStringLiteral("id"), id);
         query.Exec();
         QStringList values;
@@ -117,9 +115,8 @@ protected:
     {
         QStringList rows;
         for (shown.First(); !shown.Eof(); shown.Next())
-            rows.append(shown.FieldByName(kTermName).AsString() +
-                        (shown.FieldByName(kMandatory).AsBoolean() ? "*" : "") + QLatin1Char('=') +
-                        shown.FieldByName(kCodeValue).AsString());
+            rows.append(shown.FieldByName(kTermName).AsString() + (shown.FieldByName(kMandatory).AsBoolean() ? "*" : "") +
+                        QLatin1Char('=') + shown.FieldByName(kCodeValue).AsString());
         return rows;
     }
     static void SetValue(DataSet& shown, const QString& name, const QString& value)
@@ -129,7 +126,11 @@ protected:
         shown.FieldByName(kCodeValue).SetAsString(value);
         shown.Post();
     }
-    template <typename Node> Node& ModuleChild(const QString& caption) { return Child<Node>(Module(), caption); }
+    template <typename Node>
+    Node& ModuleChild(const QString& caption)
+    {
+        return Child<Node>(Module(), caption);
+    }
 
     QString m_ticket;
     QString m_server;
@@ -157,8 +158,8 @@ TEST_F(EconomyTreeTest, TheDemoApplicationShowsItsCodeSystemAndReimbursementRegi
     TEcCodeValueData data;
     const int kassa =
         Stored(QStringLiteral("SELECT ec_cash_reg_id FROM ec_cash_registers WHERE name = :name"), "Kassa 1").toInt();
-    ASSERT_TRUE(LoadEcCodeValues(data, EcCodeObjectKind::eokCashRegister, Module().GetServerName(),
-                                 Module().GetSessionTicket(), kassa, Module().EcModuleID()));
+    ASSERT_TRUE(LoadEcCodeValues(data, EcCodeObjectKind::eokCashRegister, Module().GetServerName(), Module().GetSessionTicket(),
+                                 kassa, Module().EcModuleID()));
     data.shown.First();
     EXPECT_EQ(data.shown.FieldByName(kCodeValue).AsString(), "NORRBY01");
     EXPECT_FALSE(data.shown.FieldByName(kMandatory).AsBoolean());
@@ -204,8 +205,7 @@ TEST_F(EconomyCodeSystemTest, TheServerLinksEconomyCodeSystemsWithValidLettersOn
     values->Post();
     EXPECT_EQ(CodeOf([&] { Ec().Call(m_ticket, codes::SaveCashRegisterCodeValues, FacadeDelta(*values)); }),
               codes::kNotACodeSystemCode);
-    EXPECT_TRUE(
-        StoredValues(QStringLiteral("ec_cash_register_codes"), QStringLiteral("ec_cash_reg_id"), m_kassa).isEmpty());
+    EXPECT_TRUE(StoredValues(QStringLiteral("ec_cash_register_codes"), QStringLiteral("ec_cash_reg_id"), m_kassa).isEmpty());
 
     Ec().Call(m_ticket, codes::RemoveEcModuleCodeSystem, m_module, ean);
     EXPECT_TRUE(Ec().Call(m_ticket, codes::GetEcModuleCodeSystems, m_module)->IsEmpty());
@@ -213,8 +213,7 @@ TEST_F(EconomyCodeSystemTest, TheServerLinksEconomyCodeSystemsWithValidLettersOn
 
 TEST_F(EconomyCodeSystemTest, TheShownCodeSystemsFollowTheLettersAndTheSaveMergesThem)
 {
-    const int mandatory =
-        AddCodeSystem(QStringLiteral("A mandatory"), kEconomyCodeSystems, QStringLiteral("Must have"));
+    const int mandatory = AddCodeSystem(QStringLiteral("A mandatory"), kEconomyCodeSystems, QStringLiteral("Must have"));
     const int voluntary = AddCodeSystem(QStringLiteral("B voluntary"));
     const int unlinked = AddCodeSystem(QStringLiteral("C unlinked"));
     const int blankLetter = AddCodeSystem(QStringLiteral("D blank letter"));
@@ -259,8 +258,7 @@ TEST_F(EconomyCodeSystemTest, TheShownCodeSystemsFollowTheLettersAndTheSaveMerge
     EXPECT_EQ(m_dialogs.Texts(), QStringList({"Mandatory code not entered!", "Mandatory code not entered!"}));
 
     SetValue(data.shown, QStringLiteral("B voluntary"), QStringLiteral("  "));
-    SaveEcCodeValues(data, EcCodeObjectKind::eokCashRegister, m_server, m_ticket, m_kassa,
-                     QStringLiteral("EcCashRegID"));
+    SaveEcCodeValues(data, EcCodeObjectKind::eokCashRegister, m_server, m_ticket, m_kassa, QStringLiteral("EcCashRegID"));
     EXPECT_EQ(StoredValues(QStringLiteral("ec_cash_register_codes"), QStringLiteral("ec_cash_reg_id"), m_kassa),
               QStringList({"A mandatory= 7 "}))
         << "a blanked value and a value in a code system no longer shown are deleted; a value is kept as typed";
@@ -428,15 +426,13 @@ TEST_F(EconomyCodeSystemTest, MainItemsFollowTheUnitsFilterValueAndGetTheirOneIt
     EXPECT_EQ(RightAlignedCaptions(mainItems), QStringList({"Reimbursement", "Units"}));
 
     // The filter value as stored, blanks and all, selects the items.
-    SqlQuery(m_world.Db(),
-             QStringLiteral("UPDATE ec_units SET ext_filter_value = ' F1' WHERE name = 'Mottagning Norrby'"))
+    SqlQuery(m_world.Db(), QStringLiteral("UPDATE ec_units SET ext_filter_value = ' F1' WHERE name = 'Mottagning Norrby'"))
         .Exec();
     const int typeId = AddItemType(QStringLiteral("Main visits"), QVariant(), true);
     for (const auto& [name, filter, active] :
          {std::tuple{"Matching", " F1", true}, {"Trimmed", "F1", true}, {"Old", " F1", false}}) {
-        SqlQuery(m_world.Db(),
-                 QStringLiteral("INSERT INTO ec_items (ec_module_id, ec_item_type_id, name, ext_filter_value, "
-                                "external_code, active) VALUES (:module, :type, :name, :filter, ' X1 ', :active)"))
+        SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO ec_items (ec_module_id, ec_item_type_id, name, ext_filter_value, "
+                                              "external_code, active) VALUES (:module, :type, :name, :filter, ' X1 ', :active)"))
             .Bind(QStringLiteral("module"), m_module)
             .Bind(QStringLiteral("type"), typeId)
             .Bind(QStringLiteral("name"), QString::fromLatin1(name))
@@ -449,8 +445,7 @@ TEST_F(EconomyCodeSystemTest, MainItemsFollowTheUnitsFilterValueAndGetTheirOneIt
     TZVScopeItem& unitAgain = Child(Units(), QStringLiteral("Mottagning Norrby"));
     auto& listed = Child<TEcItemByEcUnitFilterRootItem>(unitAgain, QStringLiteral("Main items"));
     EXPECT_EQ(ChildTexts(listed), QStringList({"Inactive items"}));
-    EXPECT_EQ(test::ResultRowTexts(listed, QStringLiteral("|")),
-              QStringList({"X1|Matching|" + EcAmountText(0) + "|1|Yes|0"}));
+    EXPECT_EQ(test::ResultRowTexts(listed, QStringLiteral("|")), QStringList({"X1|Matching|" + EcAmountText(0) + "|1|Yes|0"}));
     auto& inactive = Child<TInactiveEcItemByEcUnitFilterRootItem>(listed, QStringLiteral("Inactive items"));
     inactive.Populate();
     ASSERT_EQ(inactive.ResultItems().Count(), 1);
@@ -471,8 +466,7 @@ TEST_F(EconomyCodeSystemTest, MainItemsFollowTheUnitsFilterValueAndGetTheirOneIt
     EXPECT_EQ(Stored(articleOf, "New main").toString(), "M77/1");
 
     // Editing an item into inactive inactivates its articles.
-    SqlQuery(m_world.Db(), QStringLiteral("UPDATE ec_items SET ext_filter_value = ' F1' WHERE name = 'New main'"))
-        .Exec();
+    SqlQuery(m_world.Db(), QStringLiteral("UPDATE ec_items SET ext_filter_value = ' F1' WHERE name = 'New main'")).Exec();
     listed.Refresh();
     ASSERT_EQ(listed.ResultItems().Count(), 2);
     test::OnNextModal<TZVEditEcItem>([](TZVEditEcItem& dialog) {
@@ -502,8 +496,7 @@ TEST_F(EconomyCodeSystemTest, ThePaymentItemAndItemDialogsRefuseAMissingMandator
     const int giro = AddCodeSystem(QStringLiteral("Giro"), kEconomyCodeSystems, QStringLiteral("Account number"));
     Ec().Call(m_ticket, codes::AddEcModuleCodeSystem, m_module, giro, QStringLiteral("N"), QStringLiteral("N"),
               QStringLiteral("N"), QStringLiteral("O"), QStringLiteral("M"), QStringLiteral("N"), QStringLiteral("N"));
-    const int paymentId =
-        Id(QStringLiteral("SELECT ec_payment_type_id FROM ec_payment_types WHERE name = :name"), "Kort");
+    const int paymentId = Id(QStringLiteral("SELECT ec_payment_type_id FROM ec_payment_types WHERE name = :name"), "Kort");
     m_dialogs.AnswerMessage(mrOk);
     test::OnNextModal<TZVEditPaymenyType>([](TZVEditPaymenyType& dialog) {
         ASSERT_NE(dialog.CodeValues, nullptr);
@@ -536,10 +529,8 @@ TEST_F(EconomyCodeSystemTest, ThePaymentItemAndItemDialogsRefuseAMissingMandator
     });
     int itemId = 0;
     int activeChange = 0;
-    ASSERT_TRUE(
-        EditEcItem(itemId, m_ticket, m_server, true, m_module, activeChange, Module().Settings(), typeId, QString()));
-    EXPECT_EQ(StoredValues(QStringLiteral("ec_item_codes"), QStringLiteral("ec_item_id"), itemId),
-              QStringList({"Giro=G1"}));
+    ASSERT_TRUE(EditEcItem(itemId, m_ticket, m_server, true, m_module, activeChange, Module().Settings(), typeId, QString()));
+    EXPECT_EQ(StoredValues(QStringLiteral("ec_item_codes"), QStringLiteral("ec_item_id"), itemId), QStringList({"Giro=G1"}));
     EXPECT_EQ(m_dialogs.Texts().size(), 2);
 }
 
@@ -641,8 +632,7 @@ TEST_F(EconomyCodeSystemTest, AnItemTypeTakesTheCodeSystemsLinkedToItemsWithThei
         QStringList texts;
         const FacadeDataSet rows = Ec().Call(m_ticket, codes::GetEcItemTypeCodeSystems, typeId);
         for (rows->First(); !rows->Eof(); rows->Next())
-            texts.append(rows->FieldByName(kTermName).AsString() +
-                         (rows->FieldByName(kMandatory).AsBoolean() ? "*" : ""));
+            texts.append(rows->FieldByName(kTermName).AsString() + (rows->FieldByName(kMandatory).AsBoolean() ? "*" : ""));
         return texts;
     };
     const auto edit = [&](const std::function<void(TZVEditItemType&)>& act) {

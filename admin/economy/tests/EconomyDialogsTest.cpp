@@ -57,13 +57,10 @@ protected:
     }
     IXMLEcModuleCommonSettings DemoSettings()
     {
-        return EcModuleSettingsOf(Scalar(QStringLiteral("SELECT settings FROM ec_modules WHERE ec_module_id = :id"), m_module)
-                                      .toString());
+        return EcModuleSettingsOf(
+            Scalar(QStringLiteral("SELECT settings FROM ec_modules WHERE ec_module_id = :id"), m_module).toString());
     }
-    bool EditUnit(int& unitId, bool isNew)
-    {
-        return EditEcUnit(unitId, m_ticket, m_server, isNew, m_module, DemoSettings());
-    }
+    bool EditUnit(int& unitId, bool isNew) { return EditEcUnit(unitId, m_ticket, m_server, isNew, m_module, DemoSettings()); }
     bool EditModule(int& moduleId, bool isNew) { return EditEcModule(moduleId, m_ticket, m_server, isNew); }
     static QString Flag(const QVariant& value) { return value.toBool() ? QStringLiteral("true") : QStringLiteral("false"); }
     static QStringList Texts(const QComboBox& choice)
@@ -105,9 +102,12 @@ TEST_F(EconomyDialogsTest, TheSeriesOfACashRegisterShareTheirRunningNumbers)
         dialog.accept();
     });
     EXPECT_TRUE(EditCashRegister(m_kassa, m_ticket, m_server, false, m_module));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT receipt_serie FROM ec_cash_registers WHERE ec_cash_reg_id = :id"), m_kassa).toInt(), 1);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT last_number2 FROM ec_cash_registers WHERE ec_cash_reg_id = :id"), m_kassa).toInt(), 25);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT last_number3 FROM ec_cash_registers WHERE ec_cash_reg_id = :id"), m_kassa).toInt(), 33);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT receipt_serie FROM ec_cash_registers WHERE ec_cash_reg_id = :id"), m_kassa).toInt(),
+              1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT last_number2 FROM ec_cash_registers WHERE ec_cash_reg_id = :id"), m_kassa).toInt(),
+              25);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT last_number3 FROM ec_cash_registers WHERE ec_cash_reg_id = :id"), m_kassa).toInt(),
+              33);
 }
 
 TEST_F(EconomyDialogsTest, TheNumberEditsTakeDigitsOnlyAndCancelSavesNothing)
@@ -260,7 +260,8 @@ TEST_F(EconomyDialogsTest, ANewApplicationStoresEverySettingWithItsDefault)
     int moduleId = 0;
     ASSERT_TRUE(EditModule(moduleId, true));
     ASSERT_GT(moduleId, m_module);
-    const QString stored = Scalar(QStringLiteral("SELECT settings FROM ec_modules WHERE ec_module_id = :id"), moduleId).toString();
+    const QString stored =
+        Scalar(QStringLiteral("SELECT settings FROM ec_modules WHERE ec_module_id = :id"), moduleId).toString();
     const XmlDocument document = XmlDocument::ParseText(stored);
     EXPECT_EQ(document.Root().ChildElements().size(), 46);
     const IXMLEcModuleCommonSettings settings = EcModuleSettingsOf(stored);
@@ -292,8 +293,8 @@ TEST_F(EconomyDialogsTest, TheItemTypeChoicesAndTheDependentSettingsOfAnApplicat
     int moduleId = m_module;
     ASSERT_TRUE(EditModule(moduleId, false));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT ec_item_type_id FROM ec_modules WHERE ec_module_id = :id"), m_module).toInt(), old);
-    EXPECT_TRUE(Scalar(QStringLiteral("SELECT status_ec_item_type_id FROM ec_modules WHERE ec_module_id = :id"), m_module)
-                    .isNull());
+    EXPECT_TRUE(
+        Scalar(QStringLiteral("SELECT status_ec_item_type_id FROM ec_modules WHERE ec_module_id = :id"), m_module).isNull());
     const XmlDocument document = XmlDocument::ParseText(
         Scalar(QStringLiteral("SELECT settings FROM ec_modules WHERE ec_module_id = :id"), m_module).toString());
     const XmlNode settings = document.Root();

@@ -77,9 +77,10 @@ protected:
                                "'%3', %4)")
                     .arg(m_module)
                     .arg(QLatin1String(name), QLatin1String(filter), active ? QStringLiteral("TRUE") : QStringLiteral("FALSE")));
-        for (const auto& [code, name, filter, level] :
-             {std::tuple{"L1", "Husläkarbesök", "F1", 1}, {"S1", "Sköterskebesök", "F1", 2}, {"O1", "Ortopedbesök", "F2", 3},
-              {"U1", "Udda", "F1", 4}})
+        for (const auto& [code, name, filter, level] : {std::tuple{"L1", "Husläkarbesök", "F1", 1},
+                                                        {"S1", "Sköterskebesök", "F1", 2},
+                                                        {"O1", "Ortopedbesök", "F2", 3},
+                                                        {"U1", "Udda", "F1", 4}})
             Run(QStringLiteral("INSERT INTO ec_items (ec_module_id, ec_item_type_id, name, external_code, "
                                "ext_filter_value, comp_level, fee, compensation) VALUES (%1, %2, '%3', '%4', '%5', %6, "
                                "2000000, 1000000)")
@@ -132,8 +133,7 @@ TEST_F(EconomyMainItemsTest, TheFileWritesItsValuesAndReadsOnlyWholeItems)
     EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml version=\"1.0\"?>\n<MainEcItems><MainEcItem><Name>First</Name>")))
         << text.toStdString();
     const QString separator = QLocale().decimalPoint();
-    EXPECT_TRUE(text.contains(QStringLiteral("<Fee>0") + separator + QStringLiteral("3333333</Fee>")))
-        << "7 digits of a single";
+    EXPECT_TRUE(text.contains(QStringLiteral("<Fee>0") + separator + QStringLiteral("3333333</Fee>"))) << "7 digits of a single";
     EXPECT_TRUE(text.contains(QStringLiteral("<Units>0") + separator + QStringLiteral("333333333333333</Units>")))
         << "15 of a double";
     EXPECT_TRUE(text.contains(QStringLiteral("<Ackumulate>true</Ackumulate><Complevel>2</Complevel>")));
@@ -225,8 +225,7 @@ TEST_F(EconomyMainItemsTest, OkStoresTheEditedAndDeletedRowsAndRenamesTheirOneIt
     EXPECT_EQ(ItemId(QStringLiteral("S1"), 2), 0);
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     // The demo's certificate article of the doctor's visit is the other one.
-    EXPECT_EQ(m_dialogs.Calls()[0].text,
-              "Do you want to confirm updating the name of 2 articles according to its main item?");
+    EXPECT_EQ(m_dialogs.Calls()[0].text, "Do you want to confirm updating the name of 2 articles according to its main item?");
     EXPECT_EQ(Rows(QStringLiteral("SELECT name FROM ec_articles WHERE code = 'L1'")), QStringList({"Husläkarbesök ny"}));
 }
 
@@ -250,8 +249,7 @@ TEST_F(EconomyMainItemsTest, TheImportUpdatesReplacesAndAddsTheItemsOfTheChosenG
             EXPECT_EQ(groups.item(0, 4)->checkState(), Qt::Checked);
             EXPECT_EQ(groups.item(1, 0)->checkState(), Qt::Unchecked) << "a group without unit does not";
             EXPECT_EQ(groups.item(1, 2)->text(), "Ny mottagning");
-            EXPECT_EQ(ColumnTexts(*select.cxGridImportDBTableViewItems, 0),
-                      QStringList({"L1", "S1", "N0LONGCODE", "U1"}));
+            EXPECT_EQ(ColumnTexts(*select.cxGridImportDBTableViewItems, 0), QStringList({"L1", "S1", "N0LONGCODE", "U1"}));
             EXPECT_TRUE(select.grab().toImage().save(QDir::current().filePath("economy-select-import.png"), "PNG"));
             groups.item(1, 0)->setCheckState(Qt::Checked);
             select.ButtonImport->click();
@@ -273,16 +271,15 @@ TEST_F(EconomyMainItemsTest, TheImportUpdatesReplacesAndAddsTheItemsOfTheChosenG
         "|| CASE WHEN a.active THEN 1 ELSE 0 END) FROM ec_articles a JOIN ec_article_items l ON l.ec_article_id = "
         "a.ec_article_id WHERE l.ec_item_id = i.ec_item_id), '-') FROM ec_items i WHERE i.external_code = '%1' ORDER "
         "BY i.comp_level");
-    const QString newS1Article =
-        Rows(QStringLiteral("SELECT l.ec_article_id FROM ec_article_items l JOIN ec_items i ON i.ec_item_id = "
-                            "l.ec_item_id WHERE i.external_code = 'S1' AND i.comp_level = 3"))
-            .value(0);
+    const QString newS1Article = Rows(QStringLiteral(
+                                          "SELECT l.ec_article_id FROM ec_article_items l JOIN ec_items i ON i.ec_item_id = "
+                                          "l.ec_item_id WHERE i.external_code = 'S1' AND i.comp_level = 3"))
+                                     .value(0);
     EXPECT_EQ(Rows(activeArticles.arg(QStringLiteral("S1"))),
               QStringList({"2/0/S1/0", QStringLiteral("3/1/%1/1").arg(newS1Article)}))
         << "another level is a new item, the old one goes with its article, whose number stays its own";
     EXPECT_EQ(Rows(activeArticles.arg(QStringLiteral("N0LONGCODE"))), QStringList({"1/1/N0LONGCODE/1"}));
-    EXPECT_EQ(Rows(QStringLiteral("SELECT LENGTH(name) FROM ec_items WHERE external_code = 'N0LONGCODE'")),
-              QStringList({"50"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT LENGTH(name) FROM ec_items WHERE external_code = 'N0LONGCODE'")), QStringList({"50"}));
     EXPECT_EQ(Rows(activeArticles.arg(QStringLiteral("U1"))), QStringList({"4/0/-"})) << "updated, still inactive";
     EXPECT_EQ(Rows(QStringLiteral("SELECT name FROM ec_items WHERE external_code = 'U1'")), QStringList({"Udda igen"}));
     EXPECT_EQ(Rows(activeArticles.arg(QStringLiteral("O1"))), QStringList({"3/1/-"})) << "a group not in the file";
@@ -292,8 +289,8 @@ TEST_F(EconomyMainItemsTest, TheImportUpdatesReplacesAndAddsTheItemsOfTheChosenG
 TEST_F(EconomyMainItemsTest, AnImportCancelledInItsSelectionWritesNothing)
 {
     const QString path = m_folder.filePath(QStringLiteral("cancelled.xml"));
-    WriteFile(path, MainItemFile({{"F7", "Ny mottagning", "X1", "Nytt", "10", "20", "1"},
-                                  {"F1", "", "L1", "Renamed", "1", "2", "1"}}));
+    WriteFile(path,
+              MainItemFile({{"F7", "Ny mottagning", "X1", "Nytt", "10", "20", "1"}, {"F1", "", "L1", "Renamed", "1", "2", "1"}}));
     OpenOverview([&](TFormEcEditMainItem& dialog) {
         test::OnNextModal<TFormEcSelectItemImport>([](TFormEcSelectItemImport& select) {
             select.cxGridImportDBTableViewGroup->item(1, 0)->setCheckState(Qt::Checked);

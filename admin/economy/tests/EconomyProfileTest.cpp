@@ -31,18 +31,17 @@ protected:
     void SetUp() override
     {
         // Without the demo's registers (and its summation of a type), each test makes its own.
-        for (const char* table : {"ec_module_profile_articles", "ec_module_profile_categories", "ec_module_profiles",
-                                  "ec_price_levels", "ec_fee_calculates", "tr_file_export_logs", "tr_summation_sessions",
-                                  "tr_summations", "ec_summation_types"})
+        for (const char* table :
+             {"ec_module_profile_articles", "ec_module_profile_categories", "ec_module_profiles", "ec_price_levels",
+              "ec_fee_calculates", "tr_file_export_logs", "tr_summation_sessions", "tr_summations", "ec_summation_types"})
             SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))).Exec();
     }
     QStringList Rows(TScopeItem& node) { return test::ResultRowTexts(node, QStringLiteral("|")); }
     QVariant Scalar(const QString& sql) { return SqlQuery(m_world.Db(), sql).ExecScalar(); }
     int AddArticle(const QString& code, const QString& name, bool active)
     {
-        return SqlQuery(m_world.Db(),
-                        QStringLiteral("INSERT INTO ec_articles (ec_module_id, code, name, active) VALUES "
-                                       "(:module, :code, :name, :active) RETURNING ec_article_id"))
+        return SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO ec_articles (ec_module_id, code, name, active) VALUES "
+                                                     "(:module, :code, :name, :active) RETURNING ec_article_id"))
             .Bind(QStringLiteral("module"), Module().EcModuleID())
             .Bind(QStringLiteral("code"), code)
             .Bind(QStringLiteral("name"), name)
@@ -179,9 +178,8 @@ TEST_F(EconomyProfileTest, AProfileIncludesActiveArticlesOfItsApplicationOnly)
     int otherModule = 0;
     SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO ec_modules (name) VALUES ('Other')")).Exec();
     otherModule = Scalar(QStringLiteral("SELECT ec_module_id FROM ec_modules WHERE name = 'Other'")).toInt();
-    const int foreign = SqlQuery(m_world.Db(),
-                                 QStringLiteral("INSERT INTO ec_articles (ec_module_id, code, name) VALUES "
-                                                "(:module, 'F', 'Foreign') RETURNING ec_article_id"))
+    const int foreign = SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO ec_articles (ec_module_id, code, name) VALUES "
+                                                              "(:module, 'F', 'Foreign') RETURNING ec_article_id"))
                             .Bind(QStringLiteral("module"), otherModule)
                             .ExecScalar()
                             .toInt();
@@ -209,14 +207,12 @@ TEST_F(EconomyProfileTest, AUnitPriceNeedsANameAndOneInUseIsNotDeleted)
     TriggerNew(prices);
     EXPECT_EQ(m_dialogs.Texts(), QStringList({"Reimbursement unit price must have a name."}));
     EXPECT_EQ(Rows(prices), QStringList({"Standard"}));
-    EXPECT_EQ(
-        Scalar(QStringLiteral("SELECT comp_unit_price FROM ec_price_levels WHERE name = 'Standard'")).toLongLong(),
-        12'3456);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT comp_unit_price FROM ec_price_levels WHERE name = 'Standard'")).toLongLong(),
+              12'3456);
 
     // Used by the demo unit, it stays without a word; unused, it goes.
-    SqlQuery(m_world.Db(),
-             QStringLiteral("UPDATE ec_units SET ec_price_level_id = (SELECT ec_price_level_id FROM "
-                            "ec_price_levels WHERE name = 'Standard')"))
+    SqlQuery(m_world.Db(), QStringLiteral("UPDATE ec_units SET ec_price_level_id = (SELECT ec_price_level_id FROM "
+                                          "ec_price_levels WHERE name = 'Standard')"))
         .Exec();
     m_dialogs.AnswerMessage(mrYes);
     prices.OnResultDelete(prices.ResultItems().At(0));
@@ -263,8 +259,7 @@ TEST_F(EconomyProfileTest, AFeeCalculationStoresItsVariablesAsLinesAndRefusesAnE
         dialog.accept();
     });
     TriggerNew(fees);
-    EXPECT_EQ(m_dialogs.Texts(),
-              QStringList({"Name or formula must not be empty.", "The variable share is given twice."}));
+    EXPECT_EQ(m_dialogs.Texts(), QStringList({"Name or formula must not be empty.", "The variable share is given twice."}));
     const QString stored = QStringLiteral("SELECT %1 FROM ec_fee_calculates WHERE name = 'Half fee'");
     EXPECT_EQ(Scalar(stored.arg(QLatin1String("expr_var"))).toString(), "Share=0.5\nMin=1");
     EXPECT_TRUE(Scalar(stored.arg(QLatin1String("vat"))).isNull()) << "no VAT entered";

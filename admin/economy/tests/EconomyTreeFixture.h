@@ -33,7 +33,8 @@ inline QStringList ChildTexts(TScopeItem& node)
 // "Mottagning", with the unit "Mottagning Norrby" and the cash register "Kassa 1" that has it.
 class EconomyTreeTest : public ::testing::Test {
 protected:
-    template <typename Node = TZVScopeItem> Node& Child(TScopeItem& parent, const QString& text)
+    template <typename Node = TZVScopeItem>
+    Node& Child(TScopeItem& parent, const QString& text)
     {
         auto* above = dynamic_cast<TZVScopeItem*>(&parent);
         if (above && !above->Expanded()) {
@@ -46,7 +47,8 @@ protected:
         return *node;
     }
     // The child of that caption, expanded.
-    template <typename Node = TZVScopeItem> Node& Opened(TScopeItem& parent, const QString& caption)
+    template <typename Node = TZVScopeItem>
+    Node& Opened(TScopeItem& parent, const QString& caption)
     {
         Node& node = Child<Node>(parent, caption);
         if (!node.Expanded()) {
@@ -56,7 +58,8 @@ protected:
         return node;
     }
     // A node of "Economy (DK)" below "Settings", expanded.
-    template <typename Node> Node& DanishNode(const QString& text)
+    template <typename Node>
+    Node& DanishNode(const QString& text)
     {
         TZVScopeItem& settings = Child(m_world.LoggedInServer(), QStringLiteral("Settings"));
         return Opened<Node>(Child(settings, QStringLiteral("Economy (DK)")), text);

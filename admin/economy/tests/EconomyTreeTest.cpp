@@ -41,9 +41,10 @@ TEST_F(EconomyTreeTest, TheDemoApplicationOpensIntoItsUnitsAndCashRegisters)
 {
     EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby", "Fotvård Norrby", "Privatvård Norrby"}));
     EXPECT_EQ(Module().ApplicationType(), "STANDARD");
-    EXPECT_EQ(ChildTexts(Module()), QStringList({kUnitCaption, "Cashregister", "Codesystem", "Patient code systems", "Itemtypes and items", "Articles",
-                                                 "Combined articles", "Article lists", "Payment items", "Reports", "File exports", "Application profiles",
-                                               "Reimbursement unit price", "Fee calculation", "Summation types"}));
+    EXPECT_EQ(ChildTexts(Module()),
+              QStringList({kUnitCaption, "Cashregister", "Codesystem", "Patient code systems", "Itemtypes and items", "Articles",
+                           "Combined articles", "Article lists", "Payment items", "Reports", "File exports",
+                           "Application profiles", "Reimbursement unit price", "Fee calculation", "Summation types"}));
     EXPECT_EQ(ChildTexts(Units()), QStringList({"Inactive", "Mottagning Norrby"}));
     EXPECT_TRUE(ChildTexts(Child(Units(), QStringLiteral("Inactive"))).isEmpty());
     EXPECT_EQ(ChildTexts(Registers()), QStringList({"Kassa 1"}));
@@ -70,9 +71,10 @@ TEST_F(EconomyTreeTest, ANewApplicationJoinsTheRootAndItsPropertiesRenameIt)
     EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby", "Fotvård Norrby", "Privatvård Norrby", "Tandvård"}));
     auto& dental = Child<TEcModuleItem>(Root(), QStringLiteral("Tandvård"));
     EXPECT_EQ(dental.ApplicationType(), "SWEPRIVATE");
-    EXPECT_EQ(ChildTexts(dental), QStringList({"Cash register unit", "Cashregister", "Codesystem", "Patient code systems", "Itemtypes and items", "Articles",
-                                               "Combined articles", "Article lists", "Payment items", "Reports", "File exports", "Agreements",
-                                               "Application profiles", "Reimbursement unit price", "Fee calculation", "Summation types"}));
+    EXPECT_EQ(ChildTexts(dental), QStringList({"Cash register unit", "Cashregister", "Codesystem", "Patient code systems",
+                                               "Itemtypes and items", "Articles", "Combined articles", "Article lists",
+                                               "Payment items", "Reports", "File exports", "Agreements", "Application profiles",
+                                               "Reimbursement unit price", "Fee calculation", "Summation types"}));
 
     test::OnNextModal<TZVEditEcModule>([](TZVEditEcModule& dialog) {
         EXPECT_EQ(dialog.EditName->text(), "Tandvård");
@@ -99,8 +101,8 @@ TEST_F(EconomyTreeTest, ANewCashRegisterIsSavedWithItsSeriesAndListed)
     EXPECT_EQ(ChildTexts(Registers()), QStringList({"Kassa 1", "Kassa 2"}));
     EXPECT_EQ(Stored(QStringLiteral("SELECT invoice_serie FROM ec_cash_registers WHERE name = :name"), "Kassa 2").toInt(), 3);
     EXPECT_EQ(Stored(QStringLiteral("SELECT last_number3 FROM ec_cash_registers WHERE name = :name"), "Kassa 2").toInt(), 500);
-    EXPECT_TRUE(Stored(QStringLiteral("SELECT ec_module_profile_id FROM ec_cash_registers WHERE name = :name"), "Kassa 2")
-                    .isNull());
+    EXPECT_TRUE(
+        Stored(QStringLiteral("SELECT ec_module_profile_id FROM ec_cash_registers WHERE name = :name"), "Kassa 2").isNull());
     EXPECT_TRUE(m_dialogs.Calls().empty());
 }
 
@@ -144,14 +146,12 @@ TEST_F(EconomyTreeTest, ItemTypesAreListedByActivityAndType)
     EXPECT_TRUE(ItemTypes().HasChildren());
     EXPECT_EQ(ChildTexts(ItemTypes()), QStringList({"Inactive items", "Inactive item types", "Sub item types", "Besök", "Zero"}));
     EXPECT_EQ(ChildTexts(Child(ItemTypes(), QStringLiteral("Sub item types"))), QStringList({"Extras", "Choices"}));
-    EXPECT_EQ(ChildTexts(Child(ItemTypes(), QStringLiteral("Inactive item types"))),
-              QStringList({"Old plain", "Old extras"}));
+    EXPECT_EQ(ChildTexts(Child(ItemTypes(), QStringLiteral("Inactive item types"))), QStringList({"Old plain", "Old extras"}));
     EXPECT_EQ(Child(ItemTypes(), QStringLiteral("Inactive item types")).ContextMenu, nullptr);
     TZVScopeItem& besok = Child(ItemTypes(), QStringLiteral("Besök"));
     EXPECT_EQ(ColumnCaptions(besok), QStringList({"Order", "ID", "Item", "Fee", "Reimbursement"}));
     EXPECT_EQ(RightAlignedCaptions(besok), QStringList({"Fee", "Reimbursement"}));
-    EXPECT_EQ(RightAlignedCaptions(Child(ItemTypes(), QStringLiteral("Inactive items"))),
-              QStringList({"Fee", "Reimbursement"}));
+    EXPECT_EQ(RightAlignedCaptions(Child(ItemTypes(), QStringLiteral("Inactive items"))), QStringList({"Fee", "Reimbursement"}));
     EXPECT_EQ(besok.ImageIndex(), kImageEcRow);
     EXPECT_FALSE(besok.HasChildren());
     EXPECT_TRUE(m_dialogs.Calls().empty());
@@ -169,8 +169,8 @@ TEST_F(EconomyTreeTest, TheMainItemTypeOfASwePrivateApplicationIsMarkedInTheTopL
     MakeSwePrivateWithMainType(besokId);
     Root().Refresh();
     TZVScopeItem& main = Child(ItemTypes(), QStringLiteral("Besök (Main)"));
-    EXPECT_EQ(ColumnCaptions(main), QStringList({"Order", "ID", "Item", "Fee", "Reimbursement", "Ext code", "Level",
-                                                 "Ack", "Filter code"}));
+    EXPECT_EQ(ColumnCaptions(main),
+              QStringList({"Order", "ID", "Item", "Fee", "Reimbursement", "Ext code", "Level", "Ack", "Filter code"}));
 
     SqlQuery(m_world.Db(), QStringLiteral("UPDATE ec_item_types SET active = FALSE WHERE ec_item_type_id = :id"))
         .Bind(QStringLiteral("id"), besokId)
@@ -337,9 +337,9 @@ TEST_F(EconomyTreeTest, TheConsoleShowsTheEconomyTree)
     console.setWindowTitle("Qor Administration");
     QTreeWidget* tree = console.ScopeTree();
     TZVComputerItem& server = m_world.LoggedInServer();
-    for (TScopeItem* node : {static_cast<TScopeItem*>(&m_world.Root()), static_cast<TScopeItem*>(&server),
-                             static_cast<TScopeItem*>(&Root()), static_cast<TScopeItem*>(&Module()),
-                             static_cast<TScopeItem*>(&Registers())}) {
+    for (TScopeItem* node :
+         {static_cast<TScopeItem*>(&m_world.Root()), static_cast<TScopeItem*>(&server), static_cast<TScopeItem*>(&Root()),
+          static_cast<TScopeItem*>(&Module()), static_cast<TScopeItem*>(&Registers())}) {
         ASSERT_NE(console.TreeItemOf(*node), nullptr);
         tree->expandItem(console.TreeItemOf(*node));
     }
@@ -378,8 +378,7 @@ TEST_F(EconomyTreeTest, TheApplicationsMenuExportsItWholeAndTheRootsImportDoesNo
     });
     Trigger(Root(), QStringLiteral("Import"));
     EXPECT_EQ(m_dialogs.Texts().last(), "Import finished");
-    EXPECT_EQ(Stored(QStringLiteral("SELECT COUNT(*) FROM ec_modules WHERE name = :name"), QStringLiteral("Ekonomi Norrby")),
-              1);
+    EXPECT_EQ(Stored(QStringLiteral("SELECT COUNT(*) FROM ec_modules WHERE name = :name"), QStringLiteral("Ekonomi Norrby")), 1);
 }
 
 } // namespace qor

@@ -195,40 +195,37 @@ protected:
     {
         const QString module = QStringLiteral("(SELECT ec_module_id FROM ec_modules WHERE name = 'Ekonomi Norrby')");
         QStringList lines;
-        for (const QString& sql : {
-                 QStringLiteral("SELECT 'module', tag, name, COALESCE(settings, '') FROM ec_modules WHERE ec_module_id = %1"),
-                 QStringLiteral("SELECT 'type', tag, name, active FROM ec_item_types WHERE ec_module_id = %1 ORDER BY tag"),
-                 QStringLiteral("SELECT 'item', i.tag, i.name, i.fee, i.compensation, i.active, t.tag FROM ec_items i JOIN "
-                                "ec_item_types t ON t.ec_item_type_id = i.ec_item_type_id WHERE i.ec_module_id = %1 ORDER "
-                                "BY i.tag"),
-                 QStringLiteral("SELECT 'article', tag, name, code, account, active FROM ec_articles WHERE ec_module_id = "
-                                "%1 ORDER BY tag"),
-                 QStringLiteral("SELECT 'article item', a.tag, i.tag, l.sort_order FROM ec_article_items l JOIN "
-                                "ec_articles a ON a.ec_article_id = l.ec_article_id JOIN ec_items i ON i.ec_item_id = "
-                                "l.ec_item_id WHERE a.ec_module_id = %1 ORDER BY a.tag, l.sort_order"),
-                 QStringLiteral("SELECT 'combined', s.tag, s.name, a.tag, l.paying_part FROM ec_structure_articles s JOIN "
-                                "ec_structure_article_links l ON l.ec_structure_article_id = s.ec_structure_article_id "
-                                "JOIN ec_articles a ON a.ec_article_id = l.ec_article_id WHERE s.ec_module_id = %1 ORDER "
-                                "BY s.tag, l.sort_order"),
-                 QStringLiteral("SELECT 'list', c.tag, c.name, a.tag FROM ec_categories c JOIN ec_category_articles l ON "
-                                "l.ec_category_id = c.ec_category_id JOIN ec_articles a ON a.ec_article_id = "
-                                "l.ec_article_id WHERE c.ec_module_id = %1 ORDER BY c.tag, l.sort_order"),
-                 QStringLiteral("SELECT 'payment', tag, name, type FROM ec_payment_types WHERE ec_module_id = %1 ORDER BY "
-                                "tag"),
-                 QStringLiteral("SELECT 'report', tag, name, type FROM ec_reports WHERE ec_module_id = %1 ORDER BY tag"),
-                 QStringLiteral("SELECT 'fee', tag, name, expr, expr_var, active FROM ec_fee_calculates WHERE "
-                                "ec_module_id = %1 ORDER BY tag"),
-                 QStringLiteral("SELECT 'price', tag, name, comp_unit_price FROM ec_price_levels WHERE ec_module_id = %1 "
-                                "ORDER BY tag"),
-                 QStringLiteral("SELECT 'summation', tag, name, mode FROM ec_summation_types WHERE ec_module_id = %1 "
-                                "ORDER BY tag")})
+        for (const QString& sql :
+             {QStringLiteral("SELECT 'module', tag, name, COALESCE(settings, '') FROM ec_modules WHERE ec_module_id = %1"),
+              QStringLiteral("SELECT 'type', tag, name, active FROM ec_item_types WHERE ec_module_id = %1 ORDER BY tag"),
+              QStringLiteral("SELECT 'item', i.tag, i.name, i.fee, i.compensation, i.active, t.tag FROM ec_items i JOIN "
+                             "ec_item_types t ON t.ec_item_type_id = i.ec_item_type_id WHERE i.ec_module_id = %1 ORDER "
+                             "BY i.tag"),
+              QStringLiteral("SELECT 'article', tag, name, code, account, active FROM ec_articles WHERE ec_module_id = "
+                             "%1 ORDER BY tag"),
+              QStringLiteral("SELECT 'article item', a.tag, i.tag, l.sort_order FROM ec_article_items l JOIN "
+                             "ec_articles a ON a.ec_article_id = l.ec_article_id JOIN ec_items i ON i.ec_item_id = "
+                             "l.ec_item_id WHERE a.ec_module_id = %1 ORDER BY a.tag, l.sort_order"),
+              QStringLiteral("SELECT 'combined', s.tag, s.name, a.tag, l.paying_part FROM ec_structure_articles s JOIN "
+                             "ec_structure_article_links l ON l.ec_structure_article_id = s.ec_structure_article_id "
+                             "JOIN ec_articles a ON a.ec_article_id = l.ec_article_id WHERE s.ec_module_id = %1 ORDER "
+                             "BY s.tag, l.sort_order"),
+              QStringLiteral("SELECT 'list', c.tag, c.name, a.tag FROM ec_categories c JOIN ec_category_articles l ON "
+                             "l.ec_category_id = c.ec_category_id JOIN ec_articles a ON a.ec_article_id = "
+                             "l.ec_article_id WHERE c.ec_module_id = %1 ORDER BY c.tag, l.sort_order"),
+              QStringLiteral("SELECT 'payment', tag, name, type FROM ec_payment_types WHERE ec_module_id = %1 ORDER BY "
+                             "tag"),
+              QStringLiteral("SELECT 'report', tag, name, type FROM ec_reports WHERE ec_module_id = %1 ORDER BY tag"),
+              QStringLiteral("SELECT 'fee', tag, name, expr, expr_var, active FROM ec_fee_calculates WHERE "
+                             "ec_module_id = %1 ORDER BY tag"),
+              QStringLiteral("SELECT 'price', tag, name, comp_unit_price FROM ec_price_levels WHERE ec_module_id = %1 "
+                             "ORDER BY tag"),
+              QStringLiteral("SELECT 'summation', tag, name, mode FROM ec_summation_types WHERE ec_module_id = %1 "
+                             "ORDER BY tag")})
             lines += Lines(sql.arg(module));
         return lines;
     }
-    int Count(const char* table)
-    {
-        return Scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
-    }
+    int Count(const char* table) { return Scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt(); }
     void FreshServer()
     {
         m_world.reset();
@@ -259,29 +256,28 @@ TEST_F(EconomyUpdateTest, AnArticleChosenForANewUpdateBringsItsItemsAndTheirType
     m_dialogs.AnswerFiles({file});
     QStringList articleMarks;
     QStringList itemMarks;
-    Run(QStringLiteral("Export update"),
-        {[](TFormEcUpdatePage& page) {
-             auto& settings = dynamic_cast<TFormExportEcModuleSettings&>(page);
-             EXPECT_TRUE(settings.CheckBoxExportSettings->isChecked());
-             EXPECT_TRUE(settings.CheckBoxExportSettings->isEnabled());
-             page.ButtonNext->click();
-         },
-         kNext, kNext, kNext, kNext,
-         [&articleMarks](TFormEcUpdatePage& page) {
-             articleMarks = Marks(page, QStringLiteral("EcArticleCode"));
-             CheckAndNext(QStringLiteral("EcArticleCode"), {QStringLiteral("900")})(page);
-         },
-         [&itemMarks](TFormEcUpdatePage& page) {
-             itemMarks = Marks(page, QStringLiteral("Name"));
-             // A required row unchecked is written all the same.
-             DataSet& rows = Rows(page);
-             rows.First();
-             rows.Edit();
-             rows.FieldByName(kEcUpdateChecked).SetAsBoolean(false);
-             rows.Post();
-             page.ButtonNext->click();
-         },
-         kNext, kNext, kNext, kNext, kNext});
+    Run(QStringLiteral("Export update"), {[](TFormEcUpdatePage& page) {
+                                              auto& settings = dynamic_cast<TFormExportEcModuleSettings&>(page);
+                                              EXPECT_TRUE(settings.CheckBoxExportSettings->isChecked());
+                                              EXPECT_TRUE(settings.CheckBoxExportSettings->isEnabled());
+                                              page.ButtonNext->click();
+                                          },
+                                          kNext, kNext, kNext, kNext,
+                                          [&articleMarks](TFormEcUpdatePage& page) {
+                                              articleMarks = Marks(page, QStringLiteral("EcArticleCode"));
+                                              CheckAndNext(QStringLiteral("EcArticleCode"), {QStringLiteral("900")})(page);
+                                          },
+                                          [&itemMarks](TFormEcUpdatePage& page) {
+                                              itemMarks = Marks(page, QStringLiteral("Name"));
+                                              // A required row unchecked is written all the same.
+                                              DataSet& rows = Rows(page);
+                                              rows.First();
+                                              rows.Edit();
+                                              rows.FieldByName(kEcUpdateChecked).SetAsBoolean(false);
+                                              rows.Post();
+                                              page.ButtonNext->click();
+                                          },
+                                          kNext, kNext, kNext, kNext, kNext});
     EXPECT_EQ(m_driver.Captions(),
               (QStringList{"Export settings  for update", "Export article lists for update", "Export reports for update",
                            "Export payment types  for update", "Export combined articles for update",
@@ -337,8 +333,7 @@ TEST_F(EconomyUpdateTest, AMainItemTypeWritesTheReimbursementDetailsAndARequired
         QStringList codeSystemMarks;
         Run(QStringLiteral("Export update"),
             {kNext, kNext, kNext, kNext, kNext, kNext, CheckAndNext(QStringLiteral("Name"), {QStringLiteral("Provtagning")}),
-             kNext, kNext, kNext,
-             [&codeSystemMarks, keepChecked](TFormEcUpdatePage& page) {
+             kNext, kNext, kNext, [&codeSystemMarks, keepChecked](TFormEcUpdatePage& page) {
                  codeSystemMarks = Marks(page, QStringLiteral("TermName"));
                  DataSet& rows = Rows(page);
                  rows.First();
@@ -408,18 +403,18 @@ TEST_F(EconomyUpdateTest, AnEditedUpdateShowsItsChoiceAndKeepsItsTagAndThePagesN
     written.close();
     m_dialogs.AnswerFiles({file}).AnswerFiles({file}).AnswerMessage(mrYes);
     QStringList articleMarks;
-    Run(QStringLiteral("Edit existing update"),
-        {[](TFormEcUpdatePage& page) {
-             auto& settings = dynamic_cast<TFormExportEcModuleSettings&>(page);
-             EXPECT_FALSE(settings.CheckBoxExportSettings->isChecked()) << "the file has no settings";
-             EXPECT_TRUE(settings.CheckBoxExportSettings->isEnabled());
-             page.ButtonNext->click();
-         },
-         kNext, kNext, kNext, kNext,
-         [&articleMarks](TFormEcUpdatePage& page) {
-             articleMarks = Marks(page, QStringLiteral("EcArticleCode"));
-             page.ButtonFinish->click();
-         }});
+    Run(QStringLiteral("Edit existing update"), {[](TFormEcUpdatePage& page) {
+                                                     auto& settings = dynamic_cast<TFormExportEcModuleSettings&>(page);
+                                                     EXPECT_FALSE(settings.CheckBoxExportSettings->isChecked())
+                                                         << "the file has no settings";
+                                                     EXPECT_TRUE(settings.CheckBoxExportSettings->isEnabled());
+                                                     page.ButtonNext->click();
+                                                 },
+                                                 kNext, kNext, kNext, kNext,
+                                                 [&articleMarks](TFormEcUpdatePage& page) {
+                                                     articleMarks = Marks(page, QStringLiteral("EcArticleCode"));
+                                                     page.ButtonFinish->click();
+                                                 }});
     EXPECT_EQ(articleMarks, (QStringList{"900--", "100--", "300--", "200+-"}));
     TXMLRegEcModule module = ModuleOf(LoadQorData(file));
     EXPECT_EQ(module.Tag(), "Elsewhere");
@@ -459,8 +454,8 @@ TEST_F(EconomyUpdateTest, AnUpdateBringsTheChangedApplicationIntoAFreshServerAnd
     const QStringList changed = Catalogue();
     const QString file = FilePath("whole.xml");
     m_dialogs.AnswerFiles({file});
-    Run(QStringLiteral("Export update"), {kNext, kAllAndNext, kAllAndNext, kAllAndNext, kAllAndNext, kAllAndNext,
-                                          kAllAndNext, kAllAndNext, kAllAndNext, kAllAndNext, kAllAndNext, kAllAndNext});
+    Run(QStringLiteral("Export update"), {kNext, kAllAndNext, kAllAndNext, kAllAndNext, kAllAndNext, kAllAndNext, kAllAndNext,
+                                          kAllAndNext, kAllAndNext, kAllAndNext, kAllAndNext, kAllAndNext});
 
     FreshServer();
     ASSERT_NE(Catalogue(), changed);
@@ -468,8 +463,8 @@ TEST_F(EconomyUpdateTest, AnUpdateBringsTheChangedApplicationIntoAFreshServerAnd
     for (int run = 0; run < 2; ++run) {
         test::ScriptedDialogs dialogs;
         dialogs.AnswerFiles({file});
-        Run(QStringLiteral("Import update"), {kNext, kNext, kNext, kNext, kNext, kNext, kNext, kNext, kNext, kNext,
-                                              kNext, kNext});
+        Run(QStringLiteral("Import update"),
+            {kNext, kNext, kNext, kNext, kNext, kNext, kNext, kNext, kNext, kNext, kNext, kNext});
         EXPECT_TRUE(dialogs.AllAnswersUsed()) << dialogs.Texts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(m_driver.Captions().mid(m_driver.Captions().size() - 12, 3),
                   (QStringList{"New or modified economy application settings", "New or modified article lists",
@@ -563,7 +558,8 @@ TEST_F(EconomyUpdateTest, EnterAndBackspaceCloseAPageWhereverTheFocusIsAndHelpDo
         rows.FieldByName(QStringLiteral("ShortName")).SetAsString(QStringLiteral("L"));
         rows.Post();
         page.BindGrid();
-        QMetaObject::invokeMethod(qApp, [&page, &c] { c.act(page); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [&page, &c] { c.act(page); }, Qt::QueuedConnection);
         EXPECT_EQ(page.ShowPage(), c.result) << c.name;
     }
 }

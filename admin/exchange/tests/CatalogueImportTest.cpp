@@ -17,7 +17,8 @@ const QString kDrugs = QStringLiteral(
 
 TEST_F(CatalogueImportTest, ADrugRegisterComesBackWithExactlyTheFilesDrugsAndAChangedFormIsRewritten)
 {
-    const int regId = Scalar(QStringLiteral("SELECT presc_reg_id FROM presc_int_registers WHERE name = 'Demo drug register'")).toInt();
+    const int regId =
+        Scalar(QStringLiteral("SELECT presc_reg_id FROM presc_int_registers WHERE name = 'Demo drug register'")).toInt();
     ASSERT_GT(regId, 0);
     const QString file = Export([regId](TFormRegExport& form) { form.ExportPrescReg(regId); }, "drugs.xml");
     const QStringList exported = Column(kDrugs);
@@ -62,7 +63,8 @@ const QString kChildIssues = QStringLiteral(
 TEST_F(CatalogueImportTest, AHealthIssueRegisterMergesItsIssuesByNameAndInactivatesTheOthers)
 {
     const int listId =
-        Scalar(QStringLiteral("SELECT health_issues_list_id FROM health_issue_registers WHERE name = 'Child health issues'")).toInt();
+        Scalar(QStringLiteral("SELECT health_issues_list_id FROM health_issue_registers WHERE name = 'Child health issues'"))
+            .toInt();
     const QString file = Export([listId](TFormRegExport& form) { form.ExportHealthIssuesList(listId); }, "issues.xml");
     EXPECT_EQ(Listed(file), "HealthIssue register: Child health issues (Overwrite)");
     const QStringList before = Column(kChildIssues.arg(QStringLiteral("Child health issues")));
@@ -73,8 +75,9 @@ TEST_F(CatalogueImportTest, AHealthIssueRegisterMergesItsIssuesByNameAndInactiva
     Exec(QStringLiteral("UPDATE health_issue_items SET active = FALSE WHERE name = 'Speech delay'"));
     QByteArray content = Read(file);
     ASSERT_TRUE(content.contains("<Name>Hearing impairment</Name>"));
-    content.replace("<Name>Asthma</Name><Description>Recurrent wheezing or asthma diagnosed by a physician</Description>",
-                    "<Name>ASTHMA</Name><Description>Changed</Description>")
+    content
+        .replace("<Name>Asthma</Name><Description>Recurrent wheezing or asthma diagnosed by a physician</Description>",
+                 "<Name>ASTHMA</Name><Description>Changed</Description>")
         .replace("<Name>Hearing impairment</Name>", "<Name>Dyslexia</Name><Description>Line one\nline two\n</Description>");
     Write(file, content);
     ASSERT_TRUE(Read(file).contains("ASTHMA"));
@@ -89,20 +92,25 @@ TEST_F(CatalogueImportTest, AHealthIssueRegisterMergesItsIssuesByNameAndInactiva
     const QStringList added = Column(kChildIssues.arg(QStringLiteral("Adolescent issues")));
     EXPECT_EQ(added.size(), before.size());
     EXPECT_EQ(added.filter(QStringLiteral("|off")), QStringList{}) << "a new register's issues are active";
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT active FROM health_issue_registers WHERE name = 'Adolescent issues'")).toBool(), true);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT active FROM health_issue_registers WHERE name = 'Adolescent issues'")).toBool(),
+              true);
 }
 
 TEST_F(CatalogueImportTest, AnUnchangedReimportLogsNoChangeAndAChangedIssueItsOwnEvent)
 {
     const int listId =
-        Scalar(QStringLiteral("SELECT health_issues_list_id FROM health_issue_registers WHERE name = 'Child health issues'")).toInt();
+        Scalar(QStringLiteral("SELECT health_issues_list_id FROM health_issue_registers WHERE name = 'Child health issues'"))
+            .toInt();
     const QString file = Export([listId](TFormRegExport& form) { form.ExportHealthIssuesList(listId); }, "issues.xml");
     const auto eventsAfter = [this](int last) {
-        return Column(QStringLiteral("SELECT event_code || ' ' || event_action || ' ' || name1 || ' / ' || name2 FROM admin_events "
-                                     "WHERE admin_event_id > %1 ORDER BY admin_event_id")
-                          .arg(last));
+        return Column(
+            QStringLiteral("SELECT event_code || ' ' || event_action || ' ' || name1 || ' / ' || name2 FROM admin_events "
+                           "WHERE admin_event_id > %1 ORDER BY admin_event_id")
+                .arg(last));
     };
-    const auto lastEvent = [this] { return Scalar(QStringLiteral("SELECT COALESCE(MAX(admin_event_id), 0) FROM admin_events")).toInt(); };
+    const auto lastEvent = [this] {
+        return Scalar(QStringLiteral("SELECT COALESCE(MAX(admin_event_id), 0) FROM admin_events")).toInt();
+    };
 
     int last = lastEvent();
     EXPECT_TRUE(Import(file));
@@ -131,10 +139,13 @@ QString AidRegister(const char* type, const QString& articles)
 
 TEST_F(CatalogueImportTest, AidArticlesFollowTheFileByArticleNumberRegardlessOfCase)
 {
-    const QString first = File("aids.xml", AidRegister("A", QStringLiteral(
-        "<AidProvItem><Name>Cane</Name><ArticleNo>ab-1</ArticleNo><Size>M</Size><Price>12.5</Price></AidProvItem>"
-        "<AidProvItem><Name>Walker</Name><ArticleNo>W-2</ArticleNo><Price>1200</Price></AidProvItem>"
-        "<AidProvItem><Name>Crutch</Name><ArticleNo>C-3</ArticleNo></AidProvItem>")));
+    const QString first = File(
+        "aids.xml",
+        AidRegister("A",
+                    QStringLiteral(
+                        "<AidProvItem><Name>Cane</Name><ArticleNo>ab-1</ArticleNo><Size>M</Size><Price>12.5</Price></AidProvItem>"
+                        "<AidProvItem><Name>Walker</Name><ArticleNo>W-2</ArticleNo><Price>1200</Price></AidProvItem>"
+                        "<AidProvItem><Name>Crutch</Name><ArticleNo>C-3</ArticleNo></AidProvItem>")));
     EXPECT_EQ(Listed(first), "Aid / Provision register: Walking aids");
     EXPECT_TRUE(Import(first));
     EXPECT_EQ(Column(kArticles.arg(QLatin1Char('A'))),
@@ -142,17 +153,20 @@ TEST_F(CatalogueImportTest, AidArticlesFollowTheFileByArticleNumberRegardlessOfC
     const QString caneId = Column(QStringLiteral("SELECT article_id FROM aid_register_articles WHERE name = 'Cane'")).value(0);
 
     // The cane's number in other letters, without size, at a price of 0; the crutch left out.
-    const QString second = File("aids2.xml", AidRegister("A", QStringLiteral(
-        "<AidProvItem><Name>Cane, light</Name><ArticleNo>AB-1</ArticleNo><Price>0</Price></AidProvItem>"
-        "<AidProvItem><Name>Walker</Name><ArticleNo>W-2</ArticleNo><Price>1200</Price></AidProvItem>")));
+    const QString second = File(
+        "aids2.xml",
+        AidRegister("A", QStringLiteral(
+                             "<AidProvItem><Name>Cane, light</Name><ArticleNo>AB-1</ArticleNo><Price>0</Price></AidProvItem>"
+                             "<AidProvItem><Name>Walker</Name><ArticleNo>W-2</ArticleNo><Price>1200</Price></AidProvItem>")));
     EXPECT_EQ(Listed(second), "Aid / Provision register: Walking aids (Overwrite)");
     EXPECT_TRUE(Import(second));
     EXPECT_EQ(Column(kArticles.arg(QLatin1Char('A'))), (QStringList{"AB-1|Cane, light|-|-", "W-2|Walker|-|12000000"}));
     EXPECT_EQ(Column(QStringLiteral("SELECT article_id FROM aid_register_articles WHERE articleno = 'AB-1'")),
               QStringList{caneId});
 
-    EXPECT_TRUE(Import(File("provisions.xml", AidRegister("P", QStringLiteral(
-        "<AidProvItem><Name>Insoles</Name><ArticleNo>I-1</ArticleNo></AidProvItem>")))));
+    EXPECT_TRUE(Import(
+        File("provisions.xml",
+             AidRegister("P", QStringLiteral("<AidProvItem><Name>Insoles</Name><ArticleNo>I-1</ArticleNo></AidProvItem>")))));
     EXPECT_EQ(Column(kArticles.arg(QLatin1Char('P'))), QStringList{"I-1|Insoles|-|-"}) << "another type, another register";
     EXPECT_EQ(Column(kArticles.arg(QLatin1Char('A'))).size(), 2);
 }
@@ -162,8 +176,8 @@ TEST_F(CatalogueImportTest, AnAidRegisterNamedTwiceOnTheServerIsImportedIntoTheL
 {
     for (int copy = 0; copy < 2; ++copy)
         Exec(QStringLiteral("INSERT INTO aid_registers (name, active, reg_type) VALUES ('Walking aids', TRUE, 'A')"));
-    EXPECT_TRUE(Import(File("aids.xml", AidRegister("A", QStringLiteral(
-        "<AidProvItem><Name>Cane</Name><ArticleNo>A-1</ArticleNo></AidProvItem>")))));
+    EXPECT_TRUE(Import(File(
+        "aids.xml", AidRegister("A", QStringLiteral("<AidProvItem><Name>Cane</Name><ArticleNo>A-1</ArticleNo></AidProvItem>")))));
     EXPECT_EQ(Column(QStringLiteral("SELECT r.aid_prov_reg_id FROM aid_register_articles a JOIN aid_registers r "
                                     "ON r.aid_prov_reg_id = a.aid_prov_reg_id WHERE a.articleno = 'A-1'")),
               Column(QStringLiteral("SELECT MAX(aid_prov_reg_id) FROM aid_registers WHERE name = 'Walking aids'")));
@@ -173,8 +187,10 @@ TEST_F(CatalogueImportTest, AnAidRegisterNamedTwiceOnTheServerIsImportedIntoTheL
 
 TEST_F(CatalogueImportTest, AnAidPriceThatIsNoAmountStopsTheImport)
 {
-    const QString file = File("price.xml", AidRegister("A", QStringLiteral(
-        "<AidProvItem><Name>Cane</Name><ArticleNo>A-1</ArticleNo><Price>1.23456</Price></AidProvItem>")));
+    const QString file = File(
+        "price.xml",
+        AidRegister("A", QStringLiteral(
+                             "<AidProvItem><Name>Cane</Name><ArticleNo>A-1</ArticleNo><Price>1.23456</Price></AidProvItem>")));
     try {
         Import(file);
         ADD_FAILURE() << "the price was taken";
@@ -207,7 +223,8 @@ TEST_F(CatalogueImportTest, ARadiologyCatalogueIsFilledAgainAndKeepsItsOwnRecord
         EXPECT_TRUE(Import(file));
         EXPECT_EQ(Column(kRadiologyTree.arg(name)), tree) << "round " << round;
     }
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT description FROM radiology_catalogues WHERE cat_id = %1").arg(catId)).toString(), "Kept");
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT description FROM radiology_catalogues WHERE cat_id = %1").arg(catId)).toString(),
+              "Kept");
 
     // Under a new name: a new catalogue with the file's record; an unmarked item with items under
     // it is a folder.
@@ -224,13 +241,14 @@ TEST_F(CatalogueImportTest, SymbolsAreAddedOnEveryImportWithTheirPicturesAsTheyS
 {
     const QByteArray picture = QByteArrayLiteral("\x89PNG\r\n\x1a\n-not-decoded-");
     const QString file = File("symbols.xml", QStringLiteral("<RegSymbol><Symbol><Name>Imported mark</Name><Image>%1</Image>"
-                                                              "<Description>Red\nmark</Description></Symbol></RegSymbol>")
-                                                  .arg(QString::fromLatin1(picture.toBase64())));
+                                                            "<Description>Red\nmark</Description></Symbol></RegSymbol>")
+                                                 .arg(QString::fromLatin1(picture.toBase64())));
     const int before = Scalar(QStringLiteral("SELECT COUNT(*) FROM symbol_catalogue")).toInt();
     EXPECT_TRUE(Import(file));
     EXPECT_TRUE(Import(file));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM symbol_catalogue")).toInt(), before + 2);
-    SqlQuery stored(m_world->Db(), QStringLiteral("SELECT image, description FROM symbol_catalogue WHERE name = 'Imported mark'"));
+    SqlQuery stored(m_world->Db(),
+                    QStringLiteral("SELECT image, description FROM symbol_catalogue WHERE name = 'Imported mark'"));
     stored.Exec();
     int count = 0;
     while (stored.Next()) {
@@ -248,10 +266,11 @@ TEST_F(CatalogueImportTest, TheServiceSettingsAreOneRecordEachThatTheFileRewrite
                               "<RegOrvexServer><EAN>7350000000017</EAN><PubKey>-----KEY-----\nabc\n</PubKey>%2</RegOrvexServer>")
             .arg(cps, roots);
     };
-    const QString full = File("services.xml", settings(QStringLiteral("<CPSTicket>t-1</CPSTicket><URL>https://portal.example</URL>"
-                                                                     "<CPSID>C-9</CPSID>"),
-                                                       QStringLiteral("<RootServer>https://a.example</RootServer>"
-                                                                      "<RootServer>https://b.example</RootServer>")));
+    const QString full = File("services.xml",
+                              settings(QStringLiteral("<CPSTicket>t-1</CPSTicket><URL>https://portal.example</URL>"
+                                                      "<CPSID>C-9</CPSID>"),
+                                       QStringLiteral("<RootServer>https://a.example</RootServer>"
+                                                      "<RootServer>https://b.example</RootServer>")));
     const QString cpsRow = QStringLiteral("SELECT hco_id || '|' || COALESCE(cps_id, '-') FROM cps_settings");
     const QString cpsTicket = QStringLiteral("SELECT COALESCE(cps_ticket, '-') FROM cps_settings");
     const QString serverRow = QStringLiteral("SELECT server_ean || '|' || server_pub_key || '|' || root_server_list "

@@ -85,9 +85,11 @@ TEST_F(DefinitionImportTest, ADefinitionAndAFormAreAddedThenUpdatedInPlaceAndMad
                               Base64("form one") + "</Form></RegDocForm>\n");
     EXPECT_EQ(Captions(file), (QStringList{"Report definition: Imported layout", "Form: Imported form"}));
     EXPECT_TRUE(Import(file));
-    const QString definitions =
-        QStringLiteral("SELECT ReportDefId, %1, Template FROM report_definitions WHERE Name = 'Imported layout'").arg(Flag("Active"));
-    const QString forms = QStringLiteral("SELECT DocFormId, %1, Form FROM doc_forms WHERE FormName = 'Imported form'").arg(Flag("Active"));
+    const QString definitions = QStringLiteral(
+                                    "SELECT ReportDefId, %1, Template FROM report_definitions WHERE Name = 'Imported layout'")
+                                    .arg(Flag("Active"));
+    const QString forms =
+        QStringLiteral("SELECT DocFormId, %1, Form FROM doc_forms WHERE FormName = 'Imported form'").arg(Flag("Active"));
     const QStringList definition = Rows(definitions);
     const QStringList form = Rows(forms);
     ASSERT_EQ(definition.size(), 1);
@@ -118,15 +120,17 @@ TEST_F(DefinitionImportTest, ADocumentTemplateTakesItsHeadingAndFormAndKeepsWhat
     const QString fullFile = File(full);
     EXPECT_EQ(Captions(fullFile), QStringList{"Document template: Imported letter"});
     EXPECT_TRUE(Import(fullFile));
-    const QString stored = QStringLiteral(
-        "SELECT d.doc_type_id, d.journal_type_id, d.direction, t.term_name, f.FormName, d.description, d.input_type, "
-        "d.doc_name, d.type, %1, %2 FROM document_types d JOIN terms t ON t.term_id = d.heading_id "
-        "JOIN doc_forms f ON f.DocFormId = d.doc_form_id WHERE d.name = 'Imported letter'")
-                               .arg(Flag("d.sign_wanted"), Flag("d.tb_answered"));
+    const QString stored =
+        QStringLiteral(
+            "SELECT d.doc_type_id, d.journal_type_id, d.direction, t.term_name, f.FormName, d.description, d.input_type, "
+            "d.doc_name, d.type, %1, %2 FROM document_types d JOIN terms t ON t.term_id = d.heading_id "
+            "JOIN doc_forms f ON f.DocFormId = d.doc_form_id WHERE d.name = 'Imported letter'")
+            .arg(Flag("d.sign_wanted"), Flag("d.tb_answered"));
     const QStringList first = Rows(stored);
     ASSERT_EQ(first.size(), 1);
     const QString id = first.first().section(u'|', 0, 0);
-    EXPECT_EQ(first.first().section(u'|', 1), QStringLiteral("|O|Imported heading|Letter form|first\r\nsecond|2|Letter|C|yes|yes"))
+    EXPECT_EQ(first.first().section(u'|', 1),
+              QStringLiteral("|O|Imported heading|Letter form|first\r\nsecond|2|Letter|C|yes|yes"))
         << "a template of no casebook type";
 
     const QString lean = File("<RegDocType><Name>Imported letter</Name><Direction>I</Direction>"
@@ -134,7 +138,8 @@ TEST_F(DefinitionImportTest, ADocumentTemplateTakesItsHeadingAndFormAndKeepsWhat
     EXPECT_EQ(Captions(lean), QStringList{"Document template: Imported letter (Overwrite)"});
     const int journalType = JournalType();
     EXPECT_TRUE(Import(lean, journalType));
-    EXPECT_EQ(Rows(stored), QStringList{id + QStringLiteral("||I|Imported heading|Letter form|first\r\nsecond|2|Letter|C|no|yes")})
+    EXPECT_EQ(Rows(stored),
+              QStringList{id + QStringLiteral("||I|Imported heading|Letter form|first\r\nsecond|2|Letter|C|no|yes")})
         << "a stored template keeps its casebook type";
 
     EXPECT_TRUE(Import(File("<RegDocType><Name>Imported note</Name><Direction>I</Direction></RegDocType>\n"), journalType));
@@ -159,16 +164,17 @@ TEST_F(DefinitionImportTest, AnExportedDocumentTemplateImportsAsItWasStored)
                             "<Type> </Type><TBAddressed>true</TBAddressed><ShowAddressDlg>true</ShowAddressDlg>"
                             "</RegDocType>\n"),
                        journalType.toInt()));
-    const QString stored = QStringLiteral(
-        "SELECT d.direction, t.term_name, f.FormName, f.Form, d.description, d.done_before, d.input_type, d.doc_name, "
-        "d.type, %1, %2, %3, %4, %5, %6, %7 FROM document_types d JOIN terms t ON t.term_id = d.heading_id "
-        "JOIN doc_forms f ON f.DocFormId = d.doc_form_id WHERE d.name = '%8'")
-                               .arg(Flag("d.sign_wanted"), Flag("d.doc_watch"), Flag("d.tb_validated"),
-                                    Flag("d.tb_confirmed"), Flag("d.tb_answered"), Flag("d.tb_addressed"),
-                                    Flag("d.show_address_dlg"));
+    const QString stored =
+        QStringLiteral(
+            "SELECT d.direction, t.term_name, f.FormName, f.Form, d.description, d.done_before, d.input_type, d.doc_name, "
+            "d.type, %1, %2, %3, %4, %5, %6, %7 FROM document_types d JOIN terms t ON t.term_id = d.heading_id "
+            "JOIN doc_forms f ON f.DocFormId = d.doc_form_id WHERE d.name = '%8'")
+            .arg(Flag("d.sign_wanted"), Flag("d.doc_watch"), Flag("d.tb_validated"), Flag("d.tb_confirmed"),
+                 Flag("d.tb_answered"), Flag("d.tb_addressed"), Flag("d.show_address_dlg"));
     const QStringList original = Rows(stored.arg(QStringLiteral("Round trip")));
     ASSERT_EQ(original.size(), 1);
-    EXPECT_EQ(original.first(), QStringLiteral("I|Round heading|Round form|round form|one\r\ntwo|14|1|Round| |yes|yes|yes|yes|no|yes|yes"));
+    EXPECT_EQ(original.first(),
+              QStringLiteral("I|Round heading|Round form|round form|one\r\ntwo|14|1|Round| |yes|yes|yes|yes|no|yes|yes"));
 
     const int id = Scalar(QStringLiteral("SELECT doc_type_id FROM document_types WHERE name = 'Round trip'")).toInt();
     const QString exported = m_folder.filePath(QStringLiteral("templates.xml"));
@@ -211,8 +217,12 @@ TEST_F(DefinitionImportTest, DrawingPicturesAreMatchedByNameAndKeepTheirDescript
     Exec(QStringLiteral("UPDATE draw_body_images SET active = FALSE WHERE name = 'Imported body'"));
     const QString second = File("<RegDrawImage><DrawImage><Name>Imported body</Name><Image>" + Base64("body two") +
                                 "</Image><ImageType>3</ImageType></DrawImage>"
-                                "<DrawImage><Name>Imported hand</Name><Image>" + Base64("hand") + "</Image></DrawImage>"
-                                "<DrawImage><Name>Imported hand</Name><Image>" + Base64("hand again") + "</Image></DrawImage>"
+                                "<DrawImage><Name>Imported hand</Name><Image>" +
+                                Base64("hand") +
+                                "</Image></DrawImage>"
+                                "<DrawImage><Name>Imported hand</Name><Image>" +
+                                Base64("hand again") +
+                                "</Image></DrawImage>"
                                 "</RegDrawImage>\n");
     EXPECT_TRUE(Import(second));
     EXPECT_EQ(Rows(images), QStringList{imageId + QStringLiteral("|body two|3|yes|Front")});

@@ -68,8 +68,8 @@ public:
         const FacadeDataSet itemTypes = Call(admin::GetEcItemTypes, m_moduleId);
         Add(lines, "itemtype", itemTypes, {"ecitemtypeid", "EcModuleID"});
         for (itemTypes->First(); !itemTypes->Eof(); itemTypes->Next())
-            Add(lines, "itemtype code system", Call(codes::GetEcItemTypeCodeSystems, Id(itemTypes, "ecitemtypeid")),
-                {"TermID"}, Name(itemTypes));
+            Add(lines, "itemtype code system", Call(codes::GetEcItemTypeCodeSystems, Id(itemTypes, "ecitemtypeid")), {"TermID"},
+                Name(itemTypes));
         const FacadeDataSet items = Call(admin::GetEcItems, m_moduleId);
         Add(lines, "item", items, {"EcItemID", "EcModuleID", "SortOrder"});
         for (items->First(); !items->Eof(); items->Next())
@@ -84,15 +84,14 @@ public:
         const FacadeDataSet structures = Call(admin::GetEcStructureArticles, m_moduleId);
         Add(lines, "combined article", structures, {"EcStructureArticleID", "EcModuleID"});
         for (structures->First(); !structures->Eof(); structures->Next())
-            Add(lines, "combined part", Call(admin::GetStructureArticleArticles, Id(structures, "EcStructureArticleID")),
-                {}, Name(structures));
+            Add(lines, "combined part", Call(admin::GetStructureArticleArticles, Id(structures, "EcStructureArticleID")), {},
+                Name(structures));
         const FacadeDataSet categories = Active(Call(admin::GetEcCategories, m_moduleId));
         Add(lines, "article list", categories, {"EcCategoryID", "EcModuleID"});
         for (categories->First(); !categories->Eof(); categories->Next()) {
             const int id = Id(categories, "EcCategoryID");
-            lines << "article list members " + Name(categories) + ": " +
-                         Column(Call(admin::GetEcCategoryArticles, id), "Name") + " / " +
-                         Column(Call(admin::GetEcCategoryStructureArticles, id), "Name");
+            lines << "article list members " + Name(categories) + ": " + Column(Call(admin::GetEcCategoryArticles, id), "Name") +
+                         " / " + Column(Call(admin::GetEcCategoryStructureArticles, id), "Name");
         }
         Add(lines, "code system", Call(codes::GetEcModuleCodeSystems, m_moduleId), {"TermID"});
         const FacadeDataSet payments = Call(admin::GetPaymentTypes, m_moduleId, 0);
@@ -111,8 +110,7 @@ public:
         Add(lines, "unit", units, {"EcUnitID", "EcModuleID", "SortOrder"});
         for (units->First(); !units->Eof(); units->Next()) {
             const int id = Id(units, "EcUnitID");
-            lines << "unit agreement " + Name(units) + ": " +
-                         m_contracts.value(Call(EcAgreementFacade::GetEcUnitContract, id));
+            lines << "unit agreement " + Name(units) + ": " + m_contracts.value(Call(EcAgreementFacade::GetEcUnitContract, id));
             Add(lines, "unit code", Call(codes::GetEcUnitCodeValues, id, m_moduleId), kCodeKeys, Name(units));
         }
         Add(lines, "fee calculation", Active(Call(EcProfileFacade::GetEcFeeCalculates, m_moduleId)),
@@ -126,8 +124,8 @@ public:
     }
 
 private:
-    inline static const QStringList kCodeKeys = {"CodeValueID", "EcItemID", "EcArticleID", "EcPaymentTypeID", "EcUnitID",
-                                                 "EcModuleID"};
+    inline static const QStringList kCodeKeys = {"CodeValueID",     "EcItemID", "EcArticleID",
+                                                 "EcPaymentTypeID", "EcUnitID", "EcModuleID"};
 
     template <typename R, typename... A>
     R Call(const FacadeOp<R(A...)>& operation, const std::type_identity_t<A>&... values) const
@@ -209,8 +207,8 @@ private:
     // sorted name lists.
     void AddReports(QStringList& lines) const
     {
-        const FacadeDataSet reports = Active(TRemoteFacade(kEcReportClass, m_server)
-                                                 .Call(m_ticket, EcReportFacade::GetEcReportList, m_moduleId));
+        const FacadeDataSet reports = Active(
+            TRemoteFacade(kEcReportClass, m_server).Call(m_ticket, EcReportFacade::GetEcReportList, m_moduleId));
         Add(lines, "report", reports, {"EcReportID", "EcModuleID", "ReportDef"});
         QStringList articleNames = m_articles.values();
         QStringList itemNames = m_items.values();
@@ -220,19 +218,17 @@ private:
             return [&names, &sorted](int id) { return int(sorted.indexOf(names.value(id))); };
         };
         for (reports->First(); !reports->Eof(); reports->Next()) {
-            const QByteArray definition =
-                reports->FieldByName(QStringLiteral("ReportDef")).AsString().toUtf8();
+            const QByteArray definition = reports->FieldByName(QStringLiteral("ReportDef")).AsString().toUtf8();
             lines << "report definition " + Name(reports) + ": " +
-                         QString::fromUtf8(RemapEcReportDefinition(definition, place(m_articles, articleNames),
-                                                                   place(m_items, itemNames)));
+                         QString::fromUtf8(
+                             RemapEcReportDefinition(definition, place(m_articles, articleNames), place(m_items, itemNames)));
         }
     }
 
     QString m_server;
     QString m_ticket;
     int m_moduleId;
-    TNames m_itemTypes, m_items, m_articles, m_categories, m_priceLevels, m_contracts, m_codeSystems,
-        m_reportDefs;
+    TNames m_itemTypes, m_items, m_articles, m_categories, m_priceLevels, m_contracts, m_codeSystems, m_reportDefs;
 };
 
 class EcModuleExchangeTest : public ::testing::Test {
@@ -319,8 +315,8 @@ TEST_F(EcModuleExchangeTest, AnExportedApplicationIsMadeAgainOnAFreshServerWithE
     const QStringList exported = TModuleSnapshot(Server(), ModuleId(kDemoModule)).Lines();
     ExportDemoModule(file);
     const QByteArray xml = Read(file);
-    for (const char* retired : {"Retired report", "Retired export", "Old agreement", "Retired list", "Retired summation",
-                               "Retired formula"})
+    for (const char* retired :
+         {"Retired report", "Retired export", "Old agreement", "Retired list", "Retired summation", "Retired formula"})
         EXPECT_FALSE(xml.contains(retired)) << retired;
     EXPECT_TRUE(xml.contains("<RegReportDef>")) << "the payment item's and the report's printout definition";
     EXPECT_TRUE(xml.contains("<RegPluginReport>")) << "the file export's plug-in report";

@@ -36,8 +36,15 @@ TEST(ChildMoneyTest, ReadsTheFilesDecimalsExactlyAsTenThousandths)
         const char* text;
         std::optional<qint64> raw; // none: the text is refused
     } cases[] = {
-        {"12.5", 125000}, {"12,5", 125000}, {"0.1", 1000}, {",25", 2500}, {"-3", -30000},
-        {"99999999.9999", 999999999999}, {"1.23456", std::nullopt}, {"1e3", std::nullopt}, {"", std::nullopt},
+        {"12.5", 125000},
+        {"12,5", 125000},
+        {"0.1", 1000},
+        {",25", 2500},
+        {"-3", -30000},
+        {"99999999.9999", 999999999999},
+        {"1.23456", std::nullopt},
+        {"1e3", std::nullopt},
+        {"", std::nullopt},
         {"1 000", std::nullopt},
     };
     for (const auto& c : cases) {

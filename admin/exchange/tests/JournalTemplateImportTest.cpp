@@ -87,8 +87,8 @@ TEST_F(JournalTemplateImportTest, AnImportedMeasurementTemplateOffersItsMeasurem
     EXPECT_EQ(TermCount("Oxygen saturation at rest"), 1);
 
     const TRemoteFacade remote = CoAdminMeasurementTemplate::CreateRemote(Server().GetServerName());
-    const FacadeDataSet templates =
-        remote.Call(Server().GetSessionTicket(), AdminMeasurementTemplateFacade::GetMeasurementTemplates, m_childHealth);
+    const FacadeDataSet templates = remote.Call(Server().GetSessionTicket(),
+                                                AdminMeasurementTemplateFacade::GetMeasurementTemplates, m_childHealth);
     QStringList found;
     for (templates->First(); !templates->Eof(); templates->Next())
         if (templates->FieldByName(QStringLiteral("Name")).AsString() == QStringLiteral("Respiration")) {
@@ -119,7 +119,8 @@ TEST_F(JournalTemplateImportTest, ACaseTemplateReplacesTheOneOfItsNameInTheCaseb
                                              "ORDER BY journal_type_id");
     const QStringList before = Column(templates);
     ASSERT_TRUE(before.contains(QString::number(m_childHealth)));
-    const int primaryCare = Scalar(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'")).toInt();
+    const int primaryCare =
+        Scalar(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'")).toInt();
     const QString file = File("case.xml", kCaseTemplate);
     EXPECT_EQ(Listed(file, m_childHealth), "Case template: Asthma follow-up (Overwrite)");
     EXPECT_EQ(Listed(file, primaryCare), "Case template: Asthma follow-up");
@@ -139,7 +140,8 @@ TEST_F(JournalTemplateImportTest, ACaseTemplateReplacesTheOneOfItsNameInTheCaseb
     EXPECT_EQ(Column(activities.arg(m_childHealth)),
               (QStringList{"Nurse visit:0 Spirometry miLab", "Nurse visit:1 Inhaler check ", "Doctor visit:-"}));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT description FROM occasion_templates WHERE name = 'Asthma follow-up' AND "
-                                    "journal_type_id = %1").arg(m_childHealth))
+                                    "journal_type_id = %1")
+                         .arg(m_childHealth))
                   .toString(),
               "Yearly");
 }

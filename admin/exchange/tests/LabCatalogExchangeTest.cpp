@@ -90,10 +90,9 @@ TEST_F(LabCatalogExchangeTest, ANewRegisterLinksItsRowsByNameAndNumbersItsGroups
     EXPECT_EQ(Listed(File("new.xml", kFile.arg(QString()))), QStringLiteral("Analysis-register: Allergi"));
     EXPECT_TRUE(Import(File("new.xml", kFile.arg(QString()))));
     const int catId = CatId(QStringLiteral("Allergi"));
-    EXPECT_EQ(Contents(catId),
-              Joined({"A|S-IgE|Serum|1205000", "A|S-Tryptas||-", "AI|S-IgE|Symtom", "AL|S-IgE|Mottagning", "G|Bas|1|-",
-                      "G|Utökad|2|R", "I|Symtom|C|-", "L|Mottagning|-", "M|Bas|S-IgE|2", "M|Bas|S-Tryptas|1",
-                      "M|Utökad|S-IgE|1", "S|Serum|S"}))
+    EXPECT_EQ(Contents(catId), Joined({"A|S-IgE|Serum|1205000", "A|S-Tryptas||-", "AI|S-IgE|Symtom", "AL|S-IgE|Mottagning",
+                                       "G|Bas|1|-", "G|Utökad|2|R", "I|Symtom|C|-", "L|Mottagning|-", "M|Bas|S-IgE|2",
+                                       "M|Bas|S-Tryptas|1", "M|Utökad|S-IgE|1", "S|Serum|S"}))
         << "a type named in other case links, an unknown one not";
     EXPECT_EQ(Column(QStringLiteral("SELECT analysis FROM lab_analyses WHERE cat_id = %1 ORDER BY sort_no").arg(catId)),
               (QStringList{"S-IgE", "S-Tryptas"}));
@@ -109,7 +108,8 @@ TEST_F(LabCatalogExchangeTest, AFileThatFailsLeavesTheRegisterAsItWas)
     EXPECT_TRUE(Import(File("new.xml", kFile.arg(QString()))));
     const int catId = CatId(QStringLiteral("Allergi"));
     const QString before = Contents(catId);
-    const QString broken = File("broken.xml", kFile.arg(QStringLiteral("<LabAddInfo><Name>Fel</Name><InfoType>X</InfoType></LabAddInfo>")));
+    const QString broken = File("broken.xml",
+                                kFile.arg(QStringLiteral("<LabAddInfo><Name>Fel</Name><InfoType>X</InfoType></LabAddInfo>")));
     try {
         Import(broken);
         ADD_FAILURE() << "the type was taken";

@@ -184,12 +184,12 @@ TEST_F(OrvexClientImportTest, AnOlderConsolesKeySetWithItsPassphraseIsStoredAsBe
     peerHome.ImportKeys(peerSecret);
     const QByteArray peerPublic = peerHome.ExportArmoured(peerHome.Keys().value(0), false);
 
-    const test::TOpenedMessage atPeer =
-        test::DecryptAndVerify(peerSecret, {}, oldPublic, test::SignAndEncrypt(storedSecret, storedPass, peerPublic, "out"));
+    const test::TOpenedMessage atPeer = test::DecryptAndVerify(peerSecret, {}, oldPublic,
+                                                               test::SignAndEncrypt(storedSecret, storedPass, peerPublic, "out"));
     EXPECT_EQ(atPeer.text, "out");
     EXPECT_TRUE(atPeer.signedBySender);
-    const test::TOpenedMessage atClient =
-        test::DecryptAndVerify(storedSecret, storedPass, peerPublic, test::SignAndEncrypt(peerSecret, {}, oldPublic, "in"));
+    const test::TOpenedMessage atClient = test::DecryptAndVerify(storedSecret, storedPass, peerPublic,
+                                                                 test::SignAndEncrypt(peerSecret, {}, oldPublic, "in"));
     EXPECT_EQ(atClient.text, "in");
     EXPECT_TRUE(atClient.signedBySender);
 }

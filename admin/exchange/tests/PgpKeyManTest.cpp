@@ -60,8 +60,8 @@ protected:
     {
         TClientKey key;
         key.ean = QStringLiteral("7350000000099");
-        key.created = NewPgpKeyMan(kLifetimeDays)->CreateClientKey(key.ean, key.publicKey, key.privateKeySet,
-                                                                   key.installKeyName, file, passphrase);
+        key.created = NewPgpKeyMan(kLifetimeDays)
+                          ->CreateClientKey(key.ean, key.publicKey, key.privateKeySet, key.installKeyName, file, passphrase);
         return key;
     }
 

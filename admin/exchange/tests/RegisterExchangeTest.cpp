@@ -173,7 +173,8 @@ TEST_F(RegisterExchangeTest, AnExportedModuleArrivesOnAnotherServerAndASecondImp
     EXPECT_EQ(Stored(QStringLiteral("Dental chart")), arrived);
 
     const int id = ModuleId(QStringLiteral("Dental chart"));
-    SqlQuery(m_world->Db(), QStringLiteral("UPDATE ext_modules SET class_id = 'changed', send_to = :yes WHERE ext_module_id = :id"))
+    SqlQuery(m_world->Db(),
+             QStringLiteral("UPDATE ext_modules SET class_id = 'changed', send_to = :yes WHERE ext_module_id = :id"))
         .Bind(QStringLiteral("yes"), true)
         .Bind(QStringLiteral("id"), id)
         .Exec();

@@ -40,10 +40,10 @@ TEST_F(RegisterRoundTripTest, AnItemIsAFolderByItsMarkOrElseByHoldingItems)
         "<%1><Name>Marked leaf</Name><Code>M</Code><Folder>false</Folder><%1><Name>Ignored</Name></%1></%1>"
         "<%1><Name>Empty folder</Name><Code>E</Code><Folder>true</Folder></%1>"
         "<%1><Name>Plain</Name><Code>P</Code></%1>");
-    EXPECT_TRUE(Import(File("rule.xml", "<RegMeasure><Name>Rule</Name><Active>true</Active>" +
-                                            items.arg(QStringLiteral("MeasureItem")) +
-                                            "</RegMeasure><RegRadiologyCatalog><Name>Rule</Name><Active>true</Active>" +
-                                            items.arg(QStringLiteral("RadiologyItem")) + "</RegRadiologyCatalog>")));
+    EXPECT_TRUE(
+        Import(File("rule.xml", "<RegMeasure><Name>Rule</Name><Active>true</Active>" + items.arg(QStringLiteral("MeasureItem")) +
+                                    "</RegMeasure><RegRadiologyCatalog><Name>Rule</Name><Active>true</Active>" +
+                                    items.arg(QStringLiteral("RadiologyItem")) + "</RegRadiologyCatalog>")));
     EXPECT_EQ(Column(kProcedures.arg(QStringLiteral("Rule"))),
               (QStringList{"-/Empty folder|E|F", "-/Marked leaf|M|L", "-/Plain|P|L", "-/Unmarked|U|F", "Unmarked/Inner|I|L"}));
     EXPECT_EQ(Column(kExaminations.arg(QStringLiteral("Rule"))),
@@ -54,7 +54,8 @@ TEST_F(RegisterRoundTripTest, AProcedureRegisterIsFilledAgainUnderItsIdAndANewNa
 {
     const int listId = Id(QStringLiteral("SELECT MIN(measure_list_id) FROM measure_items WHERE parent_item_id IS NOT NULL"));
     ASSERT_GT(listId, 0);
-    const QString name = Scalar(QStringLiteral("SELECT name FROM measure_lists WHERE measure_list_id = %1").arg(listId)).toString();
+    const QString name =
+        Scalar(QStringLiteral("SELECT name FROM measure_lists WHERE measure_list_id = %1").arg(listId)).toString();
     const QStringList tree = Column(kProcedures.arg(name));
     const QString file = Export([listId](TFormRegExport& form) { form.ExportMeasureList(listId); }, "procedures.xml");
     EXPECT_EQ(Listed(file), "Procedure: " + name + " (Overwrite)");
@@ -114,7 +115,9 @@ TEST_F(RegisterRoundTripTest, ADiagnosisRegisterComesBackWithItsRulesUnderItsId)
     EXPECT_EQ(Id(QStringLiteral("SELECT dia_list_id FROM diagnose_lists WHERE name = '%1'").arg(name)), listId);
     EXPECT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM diagnose_items WHERE dia_list_id = %1 AND force_link = ''").arg(listId)), 0)
         << "none is stored as the diagnosis area writes it";
-    EXPECT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM diagnose_folders WHERE dia_list_id = %1 AND parent_folder_id = 0").arg(listId)), 0);
+    EXPECT_EQ(
+        Id(QStringLiteral("SELECT COUNT(*) FROM diagnose_folders WHERE dia_list_id = %1 AND parent_folder_id = 0").arg(listId)),
+        0);
 }
 
 // A register that casebook rows point at: the register of the rows, its export, and each row's
@@ -160,8 +163,7 @@ TEST_F(RegisterRoundTripTest, CasebookRowsStayLinkedToARegisterImportedOverItsel
         }
         const QStringList before = Column(QLatin1String(linked.links));
         ASSERT_TRUE(before.filter(QStringLiteral("lost")).isEmpty()) << Text(before);
-        const QString file = Export([&](TFormRegExport& form) { (form.*linked.exportRegister)(registerId); },
-                                    linked.kind);
+        const QString file = Export([&](TFormRegExport& form) { (form.*linked.exportRegister)(registerId); }, linked.kind);
         EXPECT_TRUE(Import(file));
         EXPECT_EQ(Lines(QLatin1String(linked.links)), Text(before));
     }
@@ -226,18 +228,25 @@ TEST_F(RegisterRoundTripTest, AFileWhoseLastItemIsRefusedLeavesTheRegisterAsItWa
          "<RegRadiologyCatalog><Name>Tree</Name><Active>true</Active><RadiologyItem><Name>Arm</Name>"
          "<RadiologyItem><Name>Hand</Name><Location>L</Location></RadiologyItem>"
          "<RadiologyItem><Name>Elbow</Name>%1</RadiologyItem></RadiologyItem></RegRadiologyCatalog>",
-         "<Location>B</Location>", "<Location>Q</Location>", {kExaminations.arg(QStringLiteral("Tree"))},
+         "<Location>B</Location>",
+         "<Location>Q</Location>",
+         {kExaminations.arg(QStringLiteral("Tree"))},
          "Row 3 \"Elbow\": The location is one of N, L, R and B, and the creatinine age at least one day"},
         {"procedures",
          "<RegMeasure><Name>Tree</Name><Active>true</Active><MeasureItem><Name>Skin</Name><MeasureItem><Name>Cut"
          "</Name><Code>C1</Code></MeasureItem><MeasureItem><Name>%1</Name><Code>C2</Code></MeasureItem></MeasureItem>"
          "</RegMeasure>",
-         "Stitch", " ", {kProcedures.arg(QStringLiteral("Tree"))}, "Row 3 \" \": "},
+         "Stitch",
+         " ",
+         {kProcedures.arg(QStringLiteral("Tree"))},
+         "Row 3 \" \": "},
         {"diagnoses",
          "<RegDiagnose><Name>Tree</Name><Active>true</Active><DiaFolder><Code>I</Code><Name>Circulation</Name>"
          "<DiaItem><Code>I20</Code><Name>Angina</Name></DiaItem><DiaItem><Code>I10</Code><Name>Hypertension</Name>%1"
-         "</DiaItem></DiaFolder>" + link + "</RegDiagnose>",
-         "<Sex>F</Sex>", "<Sex>X</Sex>",
+         "</DiaItem></DiaFolder>" +
+             link + "</RegDiagnose>",
+         "<Sex>F</Sex>",
+         "<Sex>X</Sex>",
          {kDiagnoses.arg(QStringLiteral("Tree")), kRules.arg(QStringLiteral("Tree"))},
          "Row 2 \"Hypertension\": "},
     };
@@ -291,8 +300,7 @@ TEST_F(RegisterRoundTripTest, DocumentTemplatesTravelInTheirOrderWithTheirHeadin
     const QString firstRow = Scalar(kDocType.arg(first)).toString();
     const QString secondRow = Scalar(kDocType.arg(second)).toString();
     ASSERT_TRUE(firstRow.contains(QStringLiteral("|Trip form|"))) << firstRow.toStdString();
-    const QString file =
-        Export([&](TFormRegExport& form) { form.ExportDocTypes({second, first}); }, "doctypes.xml");
+    const QString file = Export([&](TFormRegExport& form) { form.ExportDocTypes({second, first}); }, "doctypes.xml");
     const QByteArray content = Read(file);
     EXPECT_LT(content.indexOf(secondRow.section(u'|', 0, 0).toUtf8()), content.indexOf(firstRow.section(u'|', 0, 0).toUtf8()));
 
@@ -304,7 +312,8 @@ TEST_F(RegisterRoundTripTest, DocumentTemplatesTravelInTheirOrderWithTheirHeadin
     EXPECT_TRUE(Import(file));
     EXPECT_EQ(Scalar(kDocType.arg(first)).toString(), firstRow);
     EXPECT_EQ(Scalar(kDocType.arg(second)).toString(), secondRow);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT Form FROM doc_forms WHERE FormName = 'Trip form'")).toByteArray(), QByteArray("layout"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Form FROM doc_forms WHERE FormName = 'Trip form'")).toByteArray(),
+              QByteArray("layout"));
 }
 
 // "name|description|input type|unit|values" of the active terms of a usage.
@@ -348,10 +357,8 @@ TEST_F(RegisterRoundTripTest, TermAndKeywordRegistersComeBackAsTheyWere)
     ASSERT_FALSE(terms.isEmpty());
     const QString file = Export([usage](TFormRegExport& form) { form.ExportTerms(usage); }, "terms.xml");
     const QByteArray content = Read(file);
-    EXPECT_TRUE(content.contains(QStringLiteral("<TermUsage><Id>%1</Id><Name>%2</Name></TermUsage>")
-                                     .arg(usage)
-                                     .arg(TermUsageName(usage))
-                                     .toUtf8()));
+    EXPECT_TRUE(content.contains(
+        QStringLiteral("<TermUsage><Id>%1</Id><Name>%2</Name></TermUsage>").arg(usage).arg(TermUsageName(usage)).toUtf8()));
     EXPECT_EQ(content.count("<TermName>"), terms.size());
     Exec(QStringLiteral("UPDATE terms SET term_name = term_name || ' (kept)' WHERE term_id IN (SELECT e.term_id "
                         "FROM term_list_entries e JOIN term_usage_lists u ON u.list_id = e.list_id WHERE u.usage_id = %1)")
@@ -374,10 +381,12 @@ const QString kNoteEntries = QStringLiteral(
 
 TEST_F(RegisterRoundTripTest, ANoteTemplateIsMadeAgainWithItsTreeOfEntries)
 {
-    const int templateId = Id(QStringLiteral("SELECT MIN(template_id) FROM casebook_template_terms WHERE parent_tterm_id IS NOT NULL"));
+    const int templateId = Id(
+        QStringLiteral("SELECT MIN(template_id) FROM casebook_template_terms WHERE parent_tterm_id IS NOT NULL"));
     ASSERT_GT(templateId, 0);
     const QStringList entries = Column(kNoteEntries.arg(templateId));
-    const int journalType = Id(QStringLiteral("SELECT journal_type_id FROM casebook_templates WHERE template_id = %1").arg(templateId));
+    const int journalType = Id(
+        QStringLiteral("SELECT journal_type_id FROM casebook_templates WHERE template_id = %1").arg(templateId));
     const QString file = Export([templateId](TFormRegExport& form) { form.ExportNoteTemplate(templateId); }, "note.xml");
     EXPECT_TRUE(Import(file, journalType));
     const int copy = Id(QStringLiteral("SELECT MAX(template_id) FROM casebook_templates"));
@@ -395,11 +404,12 @@ TEST_F(RegisterRoundTripTest, AMeasurementTemplateIsMadeAgainWithItsMeasurements
     ASSERT_GT(templateId, 0);
     const QStringList measurements = Column(terms.arg(templateId));
     // A template of every casebook type comes into the one the import is given.
-    const int journalType = Id(QStringLiteral("SELECT COALESCE(t.journal_type_id, MIN(j.journal_type_id)) FROM measurement_templates t, "
-                                              "journal_types j WHERE t.template_id = %1 GROUP BY t.journal_type_id")
-                                   .arg(templateId));
-    const QString file =
-        Export([templateId](TFormRegExport& form) { form.ExportMeasurementTemplate(templateId); }, "measurement.xml");
+    const int journalType = Id(
+        QStringLiteral("SELECT COALESCE(t.journal_type_id, MIN(j.journal_type_id)) FROM measurement_templates t, "
+                       "journal_types j WHERE t.template_id = %1 GROUP BY t.journal_type_id")
+            .arg(templateId));
+    const QString file = Export([templateId](TFormRegExport& form) { form.ExportMeasurementTemplate(templateId); },
+                                "measurement.xml");
     EXPECT_TRUE(Import(file, journalType));
     const int copy = Id(QStringLiteral("SELECT MAX(template_id) FROM measurement_templates"));
     ASSERT_NE(copy, templateId);
@@ -417,16 +427,15 @@ TEST_F(RegisterRoundTripTest, ACaseTemplateReplacesItselfAndLosesActivitiesOfNoO
 {
     const int templateId = Id(QStringLiteral("SELECT MIN(occasion_template_id) FROM occasion_template_activities"));
     ASSERT_GT(templateId, 0);
-    const int journalType =
-        Id(QStringLiteral("SELECT journal_type_id FROM occasion_templates WHERE occasion_template_id = %1").arg(templateId));
+    const int journalType = Id(
+        QStringLiteral("SELECT journal_type_id FROM occasion_templates WHERE occasion_template_id = %1").arg(templateId));
     const QString name =
         Scalar(QStringLiteral("SELECT name FROM occasion_templates WHERE occasion_template_id = %1").arg(templateId)).toString();
     const QStringList stored = Column(kCaseTemplate.arg(name).arg(journalType));
     Exec(QStringLiteral("INSERT INTO occasion_template_activities (occasion_template_id, sort_order_occ, sort_order, name) "
                         "VALUES (%1, 99, 0, 'Orphan')")
              .arg(templateId));
-    const QString file =
-        Export([&](TFormRegExport& form) { form.ExportCaseTemplate(journalType, templateId); }, "case.xml");
+    const QString file = Export([&](TFormRegExport& form) { form.ExportCaseTemplate(journalType, templateId); }, "case.xml");
     EXPECT_FALSE(Read(file).contains("Orphan"));
     EXPECT_EQ(Listed(file, journalType), "Case template: " + name + " (Overwrite)");
     EXPECT_TRUE(Import(file, journalType));
@@ -447,21 +456,28 @@ TEST_F(RegisterRoundTripTest, SmallRegistersComeBackAsTheyWereExported)
         const char* rows;
         QStringList changes;
     } registers[] = {
-        {"dosages", &TFormRegExport::ExportDrugDosages, "SELECT short_dosage || '|' || mask_text FROM presc_dosage_codes ORDER BY 1",
+        {"dosages",
+         &TFormRegExport::ExportDrugDosages,
+         "SELECT short_dosage || '|' || mask_text FROM presc_dosage_codes ORDER BY 1",
          {"UPDATE presc_dosage_codes SET mask_text = 'x'",
           "INSERT INTO presc_dosage_codes (short_dosage, mask_text) VALUES ('stray', 'stray')"}},
-        {"zip codes", &TFormRegExport::ExportZipCodes,
+        {"zip codes",
+         &TFormRegExport::ExportZipCodes,
          "SELECT zip_code || '|' || city || '|' || district || '|' || state || '|' || city_code || '|' || district_code "
          "|| '|' || state_code FROM zip_codes ORDER BY 1",
          {"UPDATE zip_codes SET state = 'x'", "INSERT INTO zip_codes (zip_code, city) VALUES ('00000', 'Stray')"}},
-        {"ATC codes", &TFormRegExport::ExportAtcCodes, "SELECT atc_code || '|' || description FROM atc_codes ORDER BY 1",
+        {"ATC codes",
+         &TFormRegExport::ExportAtcCodes,
+         "SELECT atc_code || '|' || description FROM atc_codes ORDER BY 1",
          {"UPDATE atc_codes SET description = 'x'", "INSERT INTO atc_codes (atc_code, description) VALUES ('X00', 'Stray')"}},
-        {"vaccines", &TFormRegExport::ExportVaccines,
+        {"vaccines",
+         &TFormRegExport::ExportVaccines,
          "SELECT name || '|' || disease || '|' || quantity || '|' || manufacturer || '|' || COALESCE(atc, '-') "
          "FROM vaccine_register WHERE active ORDER BY 1",
          {"UPDATE vaccine_register SET disease = 'x' || disease, quantity = 'x' || quantity WHERE disease <> '' "
           "AND quantity <> ''"}},
-        {"drawing symbols", &TFormRegExport::ExportDrawSymbols,
+        {"drawing symbols",
+         &TFormRegExport::ExportDrawSymbols,
          "SELECT name || '|' || symbol_type || '|' || description FROM draw_symbols WHERE active ORDER BY 1",
          {"UPDATE draw_symbols SET symbol_type = 9, description = 'x' || description WHERE description <> ''"}},
     };
@@ -483,7 +499,8 @@ TEST_F(RegisterRoundTripTest, TheWholeRegisterExportsCountTheirRows)
     for (int i = 0; i < 100; ++i)
         Exec(QStringLiteral("INSERT INTO zip_codes (zip_code, city) VALUES ('9%1', 'Extra')").arg(i, 4, 10, QLatin1Char('0')));
     for (int i = 0; i < 10; ++i)
-        Exec(QStringLiteral("INSERT INTO atc_codes (atc_code, description) VALUES ('Z%1', 'Extra')").arg(i, 2, 10, QLatin1Char('0')));
+        Exec(QStringLiteral("INSERT INTO atc_codes (atc_code, description) VALUES ('Z%1', 'Extra')")
+                 .arg(i, 2, 10, QLatin1Char('0')));
     const struct {
         void (TFormRegExport::*write)();
         const char* table;
@@ -502,7 +519,8 @@ TEST_F(RegisterRoundTripTest, TheWholeRegisterExportsCountTheirRows)
                 shown = form.findChild<QLabel*>(QStringLiteral("LabelProgress"))->text();
             },
             whole.table);
-        EXPECT_EQ(shown, QStringLiteral("%1 %2 (%3)").arg(QLatin1String(whole.label)).arg(count / whole.step * whole.step).arg(count));
+        EXPECT_EQ(shown,
+                  QStringLiteral("%1 %2 (%3)").arg(QLatin1String(whole.label)).arg(count / whole.step * whole.step).arg(count));
     }
 }
 

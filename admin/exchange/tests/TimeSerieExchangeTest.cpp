@@ -116,14 +116,15 @@ TEST_F(TimeSerieExchangeTest, AnExportedTemplateComesBackWholeIntoAFreshDatabase
 
 TEST_F(TimeSerieExchangeTest, AnImportedTemplateHoldsExactlyTheFilesRowsAndTheirItems)
 {
-    const QString file = File("vital.xml", QStringLiteral(
-        "<RegTimeSerie><Name>Vital signs</Name>"
-        "<TimeSerieRow><Name>Pulse rate</Name><TimeSerieRowItem><Analysis>Puls</Analysis></TimeSerieRowItem>"
-        "<TimeSerieRowItem/></TimeSerieRow>"
-        "<TimeSerieRow><Name>Temperature</Name><Description>Ear</Description>"
-        "<TimeSerieRowItem><Growth>W</Growth></TimeSerieRowItem>"
-        "<TimeSerieRowItem><Keyword><Term><TermName>Fever</TermName></Term></Keyword></TimeSerieRowItem>"
-        "</TimeSerieRow></RegTimeSerie>"));
+    const QString file =
+        File("vital.xml",
+             QStringLiteral("<RegTimeSerie><Name>Vital signs</Name>"
+                            "<TimeSerieRow><Name>Pulse rate</Name><TimeSerieRowItem><Analysis>Puls</Analysis></TimeSerieRowItem>"
+                            "<TimeSerieRowItem/></TimeSerieRow>"
+                            "<TimeSerieRow><Name>Temperature</Name><Description>Ear</Description>"
+                            "<TimeSerieRowItem><Growth>W</Growth></TimeSerieRowItem>"
+                            "<TimeSerieRowItem><Keyword><Term><TermName>Fever</TermName></Term></Keyword></TimeSerieRowItem>"
+                            "</TimeSerieRow></RegTimeSerie>"));
     const int vitalSigns = GroupOf(QStringLiteral("Vital signs"));
     for (int run = 0; run < 2; ++run) {
         ASSERT_TRUE(Import(file));

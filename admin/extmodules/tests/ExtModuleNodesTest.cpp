@@ -57,16 +57,16 @@ protected:
         QVariantList values;
         for (int i = 0; i < 6; ++i)
             values.append(query.Value(i));
-        return {values.at(0).toString(), values.at(1).toString(), values.at(2).toBool(), values.at(3).toBool(),
-                values.at(4).toBool(), values.at(5).toBool()};
+        return {values.at(0).toString(), values.at(1).toString(), values.at(2).toBool(),
+                values.at(3).toBool(),   values.at(4).toBool(),   values.at(5).toBool()};
     }
 
     void AddFromMenu(const QString& name)
     {
         test::OnNextModal<TfrmExtModule>([name](TfrmExtModule& dialog) {
             EXPECT_TRUE(dialog.EditName->text().isEmpty());
-            EXPECT_FALSE(dialog.cbCasebook->isChecked() || dialog.cbMywork->isChecked()
-                         || dialog.cbMinimodule->isChecked() || dialog.cbSendTo->isChecked());
+            EXPECT_FALSE(dialog.cbCasebook->isChecked() || dialog.cbMywork->isChecked() || dialog.cbMinimodule->isChecked() ||
+                         dialog.cbSendTo->isChecked());
             dialog.EditName->setText(name);
             dialog.cbMywork->setChecked(true);
             dialog.accept();
@@ -114,8 +114,8 @@ TEST_F(ExtModuleNodesTest, AnEditShowsAndStoresEveryValue)
         dialog.accept();
     });
     Register().OnResultProperties(*Row("Dental chart"));
-    EXPECT_EQ(Stored("Dental charts"), (QVariantList{"{11111111-2222-3333-4444-555555555555}",
-                                                     "<patient id=\"$PatientID\"/>", true, false, false, true}));
+    EXPECT_EQ(Stored("Dental charts"),
+              (QVariantList{"{11111111-2222-3333-4444-555555555555}", "<patient id=\"$PatientID\"/>", true, false, false, true}));
     EXPECT_NE(Row("Dental charts"), nullptr);
 }
 
@@ -153,9 +153,8 @@ TEST_F(ExtModuleNodesTest, ARowExportedFromItsMenuComesBackThroughTheNodesImport
     Register().Refresh();
     ASSERT_EQ(Row("Dental chart"), nullptr);
     m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
-    test::OnNextModal<TFormRegImport>([](TFormRegImport& dialog) {
-        dialog.findChild<QPushButton*>(QStringLiteral("ButtonImport"))->click();
-    });
+    test::OnNextModal<TFormRegImport>(
+        [](TFormRegImport& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("ButtonImport"))->click(); });
     Trigger(*Register().ContextMenu, "ActionImportExtModule", {&Register(), {}});
     EXPECT_EQ(Stored("Dental chart"), (QVariantList{QString(), QString(), false, true, false, false}));
     EXPECT_NE(Row("Dental chart"), nullptr) << "the node is refreshed";

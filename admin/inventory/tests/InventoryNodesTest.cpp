@@ -147,8 +147,9 @@ TEST_F(InventoryNodesTest, TheInventoryApplicationShowsItsRegistersBeforeTheSett
 {
     const QStringList roots = ChildTexts(m_world.LoggedInServer());
     EXPECT_EQ(roots.indexOf("Inventory application") + 1, roots.indexOf("Settings"));
-    EXPECT_EQ(ChildTexts(Inventory()), (QStringList{"Inventory brand", "Inventory department", "Inventory generic", "Inventory item",
-                                                    "Inventory discount and other cost", "Inventory supplier", "Inventory UOM", "Inventory units"}));
+    EXPECT_EQ(ChildTexts(Inventory()),
+              (QStringList{"Inventory brand", "Inventory department", "Inventory generic", "Inventory item",
+                           "Inventory discount and other cost", "Inventory supplier", "Inventory UOM", "Inventory units"}));
 
     struct ViewCase {
         const char* caption;
@@ -161,7 +162,12 @@ TEST_F(InventoryNodesTest, TheInventoryApplicationShowsItsRegistersBeforeTheSett
     const ViewCase cases[] = {
         {"Inventory brand", "{362EABD5-7C74-4C65-81C0-16B06F134000}", "New brand", "AddBrand", {"BRAND", true}, {"BRAND", false}},
         {"Inventory department", "{763B8B09-7D33-4705-BEC4-12E81B5616FD}", "New Department", "AddDepartment", {true}, {}},
-        {"Inventory generic", "{362EABD5-7C74-4C65-81C0-16B06F134000}", "New generic", "AddBrand", {"GENERIC", true}, {"GENERIC", false}},
+        {"Inventory generic",
+         "{362EABD5-7C74-4C65-81C0-16B06F134000}",
+         "New generic",
+         "AddBrand",
+         {"GENERIC", true},
+         {"GENERIC", false}},
         {"Inventory item", "{838D3679-938C-4750-93FD-372C644390ED}", "New Inventory", "AddItem", {true}, {false}},
         {"Inventory supplier", "{7D2626E2-7A6F-4617-AD95-60F80BD3C0ED}", "New supplier", "AddSupplier", {}, {}},
         {"Inventory UOM", "{3B298503-16F0-4E7B-8EE9-82BC51822BB7}", "New UOM", "AddUOM", {true}, {false}},
@@ -169,7 +175,8 @@ TEST_F(InventoryNodesTest, TheInventoryApplicationShowsItsRegistersBeforeTheSett
     for (const ViewCase& expected : cases) {
         auto& node = dynamic_cast<TZVInventoryViewItem&>(Expanded(Inventory().FindChild(expected.caption)));
         EXPECT_EQ(node.ViewTypeObject, expected.classId) << expected.caption;
-        EXPECT_EQ(ChildTexts(node), expected.inactiveArguments.isEmpty() ? QStringList{} : QStringList{"Inactive"}) << expected.caption;
+        EXPECT_EQ(ChildTexts(node), expected.inactiveArguments.isEmpty() ? QStringList{} : QStringList{"Inactive"})
+            << expected.caption;
         for (TScopeItem* shown : {static_cast<TScopeItem*>(&node), node.FindChild("Inactive")}) {
             if (shown == nullptr)
                 continue;
@@ -210,12 +217,14 @@ TEST_F(InventoryNodesTest, AViewCommandShowsWhyItFailed)
 TEST_F(InventoryNodesTest, TheViewsOfAUnitAndADepartmentAreStartedWithTheirKeys)
 {
     SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES ('Listpris')")).Exec();
-    const int listPrice = SqlQuery(m_world.Db(), QStringLiteral("SELECT term_id FROM terms WHERE term_name = 'Listpris'")).ExecScalar().toInt();
+    const int listPrice =
+        SqlQuery(m_world.Db(), QStringLiteral("SELECT term_id FROM terms WHERE term_name = 'Listpris'")).ExecScalar().toInt();
     SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (52, :term, 1)"))
         .Bind(QStringLiteral("term"), listPrice)
         .Exec();
     const int norrby = Norrby().UnitID();
-    EXPECT_EQ(ChildTexts(Norrby()), (QStringList{"Department", "Inventory item", "Inventory price category", "code system linking"}));
+    EXPECT_EQ(ChildTexts(Norrby()),
+              (QStringList{"Department", "Inventory item", "Inventory price category", "code system linking"}));
     auto& central = dynamic_cast<TZVInventoryUnitsDepartmentItem&>(Expanded(Departments().FindChild("Centrallager")));
     EXPECT_EQ(ChildTexts(central), (QStringList{"Users", "Reorder items", "Locations"}));
     auto& prices = Expanded(Norrby().FindChild("Inventory price category"));
@@ -229,7 +238,10 @@ TEST_F(InventoryNodesTest, TheViewsOfAUnitAndADepartmentAreStartedWithTheirKeys)
     };
     const ViewCase cases[] = {
         {Norrby().FindChild("Inventory item"), "{E50E51E5-4B12-40AD-95CC-38311A92D8FB}", "AddInventoryItem", {norrby}},
-        {central.FindChild("Reorder items"), "{60A01850-1360-436A-A137-A9F0384F762D}", "AddInventory", {norrby, central.DepartmentID()}},
+        {central.FindChild("Reorder items"),
+         "{60A01850-1360-436A-A137-A9F0384F762D}",
+         "AddInventory",
+         {norrby, central.DepartmentID()}},
         {prices.FindChild("Listpris"), "{98016A91-4652-4210-A82E-7C07D8CC1776}", "AddInventoryItems", {0, listPrice, norrby}},
     };
     for (const ViewCase& expected : cases) {
@@ -373,7 +385,8 @@ TEST_F(InventoryNodesTest, UsersJoinAndLeaveADepartmentAndItemsAreKeptAtItsLocat
     EXPECT_EQ(Asked().last(), QStringLiteral("Do you want to delete user <%1>?").arg(joining));
 
     SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES ('Kyl')")).Exec();
-    const int kyl = SqlQuery(m_world.Db(), QStringLiteral("SELECT term_id FROM terms WHERE term_name = 'Kyl'")).ExecScalar().toInt();
+    const int kyl =
+        SqlQuery(m_world.Db(), QStringLiteral("SELECT term_id FROM terms WHERE term_name = 'Kyl'")).ExecScalar().toInt();
     SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (63, :term, 2)"))
         .Bind(QStringLiteral("term"), kyl)
         .Exec();
@@ -384,7 +397,8 @@ TEST_F(InventoryNodesTest, UsersJoinAndLeaveADepartmentAndItemsAreKeptAtItsLocat
     EXPECT_EQ(offered, (QStringList{"Kyl"})) << "an attached location is not offered";
     EXPECT_EQ(ChildTexts(locations), (QStringList{"Förråd källare", "Hylla A", "Hylla B", "Kyl", "Kylskåp 1", "Kylskåp 2"}));
 
-    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO inv_items (brand_name, status) VALUES ('Plåster', 'A'), ('Gammal', 'D')")).Exec();
+    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO inv_items (brand_name, status) VALUES ('Plåster', 'A'), ('Gammal', 'D')"))
+        .Exec();
     auto& demoShelf = dynamic_cast<TZVLocationItem&>(Expanded(locations.FindChild("Hylla A")));
     ASSERT_EQ(RowTexts(demoShelf), (QStringList{"Norrfeber"})) << "the demo keeps its item on a shelf";
     PickNext<TZVAddItems>({}, offered, ItemsList, ConfirmItems);
@@ -448,7 +462,8 @@ TEST_F(InventoryNodesTest, TheUnitSettingsDialogStoresTheSettingsAndTheDefaultDo
     EXPECT_EQ(stored("SELECT costing_method FROM inv_unit_settings WHERE unit_id = :unit"), "S");
     EXPECT_EQ(stored("SELECT use_batch FROM inv_unit_settings WHERE unit_id = :unit").toInt(), 1);
     EXPECT_EQ(numbers(), 10);
-    EXPECT_EQ(stored("SELECT doc_no FROM inv_document_numbers WHERE unit_id = :unit AND doc_type = 'ADJ' AND NOT running"), "ADJ/000100");
+    EXPECT_EQ(stored("SELECT doc_no FROM inv_document_numbers WHERE unit_id = :unit AND doc_type = 'ADJ' AND NOT running"),
+              "ADJ/000100");
 
     SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM inv_document_numbers WHERE doc_type <> 'PO'")).Exec();
     OnNextModal<TZVEditInventoryUnitSetting>([&](TZVEditInventoryUnitSetting& dialog) {
@@ -467,7 +482,9 @@ TEST_F(InventoryNodesTest, TheUnitSettingsDialogStoresTheSettingsAndTheDefaultDo
 TEST_F(InventoryNodesTest, CodeSystemsAreLinkedToTheDocumentKindsOfTheUnitsNumbers)
 {
     for (const char* system : {"SNOMED", "ATC"}) {
-        SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES (:name)")).Bind(QStringLiteral("name"), system).Exec();
+        SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES (:name)"))
+            .Bind(QStringLiteral("name"), system)
+            .Exec();
         SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) "
                                               "SELECT 51, term_id, 1 FROM terms WHERE term_name = :name"))
             .Bind(QStringLiteral("name"), system)
@@ -507,8 +524,9 @@ TEST_F(InventoryNodesTest, CodeSystemsAreLinkedToTheDocumentKindsOfTheUnitsNumbe
 TEST_F(InventoryNodesTest, FooterLinesAreEnteredOneAfterAnotherAndNeverWithBothPercentAndAmount)
 {
     auto& root = Expanded(Inventory().FindChild("Inventory discount and other cost"));
-    ASSERT_EQ(ChildTexts(root), (QStringList{"Goods recieved node", "Request quotation", "Sales order", "Transfer", "Customer invoice",
-                                             "Customer stock return", "Supplier stock return", "Adjustment", "Delivery order"}));
+    ASSERT_EQ(ChildTexts(root),
+              (QStringList{"Goods recieved node", "Request quotation", "Sales order", "Transfer", "Customer invoice",
+                           "Customer stock return", "Supplier stock return", "Adjustment", "Delivery order"}));
     auto& received = dynamic_cast<TZVInventoryFooterRegItem&>(Expanded(root.FindChild("Goods recieved node")));
     EXPECT_EQ(received.RegType(), "GRN");
     auto& invoices = dynamic_cast<TZVInventoryFooterRegItem&>(Expanded(root.FindChild("Customer invoice")));
@@ -646,7 +664,9 @@ TEST_F(CurrencyNodesTest, EditingStoresTheShownRatesAndAddsTheMissingCurrencies)
     });
     currencies.EditRateAction()->trigger();
     EXPECT_EQ(test::ResultRowTexts(currencies, "|"), (QStringList{"EUR|Euro|1,234.5000", "USD|Dollar|0.0000"}));
-    const auto count = [&] { return SqlQuery(m_world.Db(), QStringLiteral("SELECT COUNT(*) FROM inv_currency_rates")).ExecScalar().toInt(); };
+    const auto count = [&] {
+        return SqlQuery(m_world.Db(), QStringLiteral("SELECT COUNT(*) FROM inv_currency_rates")).ExecScalar().toInt();
+    };
     EXPECT_EQ(count(), 2) << "the EUR rate is corrected, the USD one added";
 
     OnNextModal<TZVEditCurrency>([](TZVEditCurrency& dialog) {
@@ -668,8 +688,9 @@ TEST_F(CurrencyNodesTest, NewRatesAddARecordForEveryCurrencyChangedOrNot)
         dialog.accept();
     });
     currencies.NewRateAction()->trigger();
-    SqlQuery query(m_world.Db(), QStringLiteral("SELECT t.term_name, r.rate FROM inv_currency_rates r JOIN terms t ON t.term_id = r.term_id "
-                                                "ORDER BY r.currency_rate_id"));
+    SqlQuery query(m_world.Db(),
+                   QStringLiteral("SELECT t.term_name, r.rate FROM inv_currency_rates r JOIN terms t ON t.term_id = r.term_id "
+                                  "ORDER BY r.currency_rate_id"));
     QStringList stored;
     for (query.Exec(); query.Next();)
         stored << QStringLiteral("%1 %2").arg(query.Value(0).toString()).arg(query.Value(1).toLongLong());

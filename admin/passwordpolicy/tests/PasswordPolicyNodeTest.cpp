@@ -61,11 +61,10 @@ protected:
 
 TEST_P(PasswordPolicyNodeTest, WithoutAStoredPolicyEveryRuleIsDisabled)
 {
-    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("Minimum password length|Disabled"),
-                                   QStringLiteral("Maximum password age|Disabled"),
-                                   QStringLiteral("Minimum password age|Disabled"),
-                                   QStringLiteral("Enforce password history|Disabled"),
-                                   QStringLiteral("Password must meet complexity requirements|Disabled")}));
+    EXPECT_EQ(Rows(),
+              (QStringList{QStringLiteral("Minimum password length|Disabled"), QStringLiteral("Maximum password age|Disabled"),
+                           QStringLiteral("Minimum password age|Disabled"), QStringLiteral("Enforce password history|Disabled"),
+                           QStringLiteral("Password must meet complexity requirements|Disabled")}));
 }
 
 TEST_P(PasswordPolicyNodeTest, EditingSavesThePolicyOnTheServerAndShowsItsRules)
@@ -76,11 +75,10 @@ TEST_P(PasswordPolicyNodeTest, EditingSavesThePolicyOnTheServerAndShowsItsRules)
 
     EXPECT_EQ(StoredText(), QStringLiteral("MinPasswordAge=29\r\nMinPasswordLength=8\r\nMaxPasswordAge=30\r\n"
                                            "EnforcePasswordHistory=0\r\nComplexPassword=False\r\n"));
-    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("Minimum password length|8 characters"),
-                                   QStringLiteral("Maximum password age|30 days"),
-                                   QStringLiteral("Minimum password age|29 days"),
-                                   QStringLiteral("Enforce password history|Disabled"),
-                                   QStringLiteral("Password must meet complexity requirements|Disabled")}));
+    EXPECT_EQ(Rows(),
+              (QStringList{QStringLiteral("Minimum password length|8 characters"), QStringLiteral("Maximum password age|30 days"),
+                           QStringLiteral("Minimum password age|29 days"), QStringLiteral("Enforce password history|Disabled"),
+                           QStringLiteral("Password must meet complexity requirements|Disabled")}));
     EXPECT_TRUE(m_dialogs.Calls().empty());
 }
 

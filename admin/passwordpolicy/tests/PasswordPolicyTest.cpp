@@ -135,8 +135,8 @@ TEST_F(EditPasswordPolicyTest, OkHoldsTheMinimumAgeBelowTheMaximumAndStoresZeroF
         bool maxChecked;
         int maxAge;
         int minAge;
-        int storedMin;    // as written
-        int shownMin;     // as read back
+        int storedMin; // as written
+        int shownMin;  // as read back
     } cases[] = {
         {true, 30, 45, 29, 29},
         {true, 30, 10, 10, 10},

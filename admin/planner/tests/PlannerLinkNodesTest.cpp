@@ -169,7 +169,8 @@ TEST_F(PlannerLinkNodesTest, RemovingAUnitsSettingsAsksFirst)
     EXPECT_TRUE(test::RowCaptions(node).contains(kNorrby));
     node.OnResultDelete(Row(node, kNorrby));
     EXPECT_FALSE(test::RowCaptions(node).contains(kNorrby));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM tm_unit_settings WHERE unit_id = :unit"), {{"unit", norrby}}).toInt(), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM tm_unit_settings WHERE unit_id = :unit"), {{"unit", norrby}}).toInt(),
+              0);
     EXPECT_EQ(m_dialogs.Texts(), QStringList(2, QStringLiteral("Do you want to remove unit: %1 ?").arg(kNorrby)));
 }
 
@@ -271,7 +272,8 @@ class PlannerAccessNodesTest : public PlannerLinkNodesTest {
 protected:
     PlannerAccessNodesTest()
     {
-        m_levelId = Scalar(QStringLiteral("INSERT INTO access_levels (name) VALUES ('Nurses') RETURNING access_level_id")).toInt();
+        m_levelId =
+            Scalar(QStringLiteral("INSERT INTO access_levels (name) VALUES ('Nurses') RETURNING access_level_id")).toInt();
     }
 
     TZVObjectScopeItem& Level()
@@ -289,7 +291,8 @@ protected:
 
 TEST_F(PlannerAccessNodesTest, AnAccessLevelGetsAndLosesThePlannersOfUnits)
 {
-    EXPECT_EQ(test::ChildTexts(Expanded(Level())), (QStringList{"Users", "Casebook types", "Access to Time Managers", "Waitinglist", "Reports"}));
+    EXPECT_EQ(test::ChildTexts(Expanded(Level())),
+              (QStringList{"Users", "Casebook types", "Access to Time Managers", "Waitinglist", "Reports"}));
     auto& planners = Child<TZVTmAccessUnitRootItem>(Level(), "Access to Time Managers");
     EXPECT_TRUE(test::RowCaptions(planners).isEmpty());
     ASSERT_EQ(planners.Columns.size(), 5);
@@ -297,7 +300,8 @@ TEST_F(PlannerAccessNodesTest, AnAccessLevelGetsAndLosesThePlannersOfUnits)
     PickNext({kOesterby, kRiga});
     planners.Module().ActionAdd->trigger();
     EXPECT_EQ(test::RowCaptions(planners), (QStringList{kOesterby, kRiga}));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM tm_access_units WHERE access_level_id = :level"), {{"level", m_levelId}})
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM tm_access_units WHERE access_level_id = :level"),
+                     {{"level", m_levelId}})
                   .toInt(),
               2);
 
@@ -323,13 +327,15 @@ TEST_F(PlannerAccessNodesTest, TheUsersOfAnAccessLevelArePickedAndRemovedBelowIt
     });
     users.Module().ActionAdd->trigger();
     ASSERT_EQ(test::RowCaptions(users), QStringList{picked});
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM access_level_users WHERE access_level_id = :level"), {{"level", m_levelId}})
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM access_level_users WHERE access_level_id = :level"),
+                     {{"level", m_levelId}})
                   .toInt(),
               1);
 
     m_dialogs.AnswerMessage(mrYes);
     EXPECT_TRUE(users.RemoveLink(Row(users, picked)));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM access_level_users WHERE access_level_id = :level"), {{"level", m_levelId}})
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM access_level_users WHERE access_level_id = :level"),
+                     {{"level", m_levelId}})
                   .toInt(),
               0);
 }

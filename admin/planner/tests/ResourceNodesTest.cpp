@@ -65,7 +65,8 @@ protected:
 
     void Share(int resourceId, const QString& unit)
     {
-        SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO tm_resource_shares (tm_resource_id, unit_id) VALUES (:resource, :unit)"))
+        SqlQuery(m_world.Db(),
+                 QStringLiteral("INSERT INTO tm_resource_shares (tm_resource_id, unit_id) VALUES (:resource, :unit)"))
             .Bind(QStringLiteral("resource"), resourceId)
             .Bind(QStringLiteral("unit"), UnitID(unit))
             .Exec();
@@ -176,8 +177,7 @@ TEST_F(ResourceNodesTest, DeletingAsksFirstAndTheServerKeepsAResourceInUse)
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tm_resources WHERE tm_resource_id = :id"), room), 1);
     EXPECT_EQ(m_dialogs.Texts(),
               (QStringList{"Do you want to delete resource: ECG ?", "Do you want to delete resource: ECG ?",
-                           "Do you want to delete resource: Treatment room 1 ?",
-                           "Resource is in use and can not be deleted"}));
+                           "Do you want to delete resource: Treatment room 1 ?", "Resource is in use and can not be deleted"}));
 }
 
 TEST_F(ResourceNodesTest, RemovingASharedResourceUnsharesItOnly)

@@ -44,9 +44,8 @@ TEST_F(QorRegImportTest, EachCallLogsInImportsAndLogsOutOnItsOwnSession)
     Import(Password(), file);
     EXPECT_EQ(Stored(), QStringList({"Dental chart", "Lab viewer"}));
     Import(Password(), file);
-    EXPECT_EQ(
-        SessionCalls(),
-        QStringList({"SessionFacade.Login", "SessionFacade.Logout", "SessionFacade.Login", "SessionFacade.Logout"}));
+    EXPECT_EQ(SessionCalls(),
+              QStringList({"SessionFacade.Login", "SessionFacade.Logout", "SessionFacade.Login", "SessionFacade.Logout"}));
     EXPECT_TRUE(m_dialogs.Calls().empty()) << "a hidden import shows nothing";
 
     // A file that is not there imports nothing and still logs out.
@@ -89,10 +88,7 @@ TEST_F(QorRegImportTest, TheCommandLineTakesThePasswordFromTheInputOnly)
     } cases[] = {
         {"no import asked", {"qor-admin", "--screenshot=x.png"}, QString(), std::nullopt},
         {"no user", {"qor-admin", "--import-register", file}, Password(), 2},
-        {"an unknown mode",
-         {"qor-admin", "--import-register", file, "--user", "admin", "--mode", "quiet"},
-         Password(),
-         2},
+        {"an unknown mode", {"qor-admin", "--import-register", file, "--user", "admin", "--mode", "quiet"}, Password(), 2},
         {"a journal type that is no number",
          {"qor-admin", "--import-register", file, "--user", "admin", "--journal-type", "x"},
          Password(),
@@ -144,11 +140,11 @@ TEST_F(QorRegImportTest, OtherProgramsImportThroughTheSessionBus)
         EXPECT_FALSE(RegisterQorRegImport(caller, &owner)) << "the service is one program's";
 
         const auto call = [&](const QString& password, int mode) {
-            QDBusMessage message = QDBusMessage::createMethodCall(
-                QLatin1String(regimportbus::kService), QLatin1String(regimportbus::kPath),
-                QLatin1String(regimportbus::kInterface), QStringLiteral("ImportQorData"));
-            message << QStringLiteral("admin") << password << QStringLiteral("embedded") << File("bus.xml") << 0
-                    << mode;
+            QDBusMessage message = QDBusMessage::createMethodCall(QLatin1String(regimportbus::kService),
+                                                                  QLatin1String(regimportbus::kPath),
+                                                                  QLatin1String(regimportbus::kInterface),
+                                                                  QStringLiteral("ImportQorData"));
+            message << QStringLiteral("admin") << password << QStringLiteral("embedded") << File("bus.xml") << 0 << mode;
             return caller.call(message, QDBus::BlockWithGui);
         };
         const QDBusMessage refused = call(QStringLiteral("wrong"), imHidden);

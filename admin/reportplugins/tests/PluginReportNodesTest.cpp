@@ -98,7 +98,8 @@ TEST_F(PluginReportNodesTest, ARowExportedWithItsLibraryComesBackWholeThroughThe
 {
     SqlQuery(m_world.Db(), QStringLiteral("UPDATE report_plugins SET library = :library, signature = :signature, "
                                           "run_param = 3 WHERE plugin_report_id = :id"))
-        .Bind(QStringLiteral("library"), QByteArray("\x7f" "ELF library bytes"))
+        .Bind(QStringLiteral("library"), QByteArray("\x7f"
+                                                    "ELF library bytes"))
         .Bind(QStringLiteral("signature"), QByteArray("detached signature"))
         .Bind(QStringLiteral("id"), QString::fromLatin1(kGrowthId))
         .Exec();
@@ -140,7 +141,8 @@ TEST_F(PluginReportNodesTest, ARowExportedWithItsLibraryComesBackWholeThroughThe
 
     EXPECT_NE(Row("Growth"), nullptr) << "the node is refreshed";
     EXPECT_EQ(m_dialogs.Calls().back().text, "Import finished");
-    EXPECT_EQ(Stored("library").toByteArray(), QByteArray("\x7f" "ELF library bytes"));
+    EXPECT_EQ(Stored("library").toByteArray(), QByteArray("\x7f"
+                                                          "ELF library bytes"));
     EXPECT_EQ(Stored("signature").toByteArray(), QByteArray("detached signature"));
     EXPECT_EQ(Stored("run_param").toInt(), 3);
     EXPECT_EQ(Stored("description").toString(), "Heights\r\nand weights");
@@ -191,7 +193,8 @@ TEST_F(PluginReportNodesTest, CancelStoresNothingAndAFailureIsShown)
 
 TEST_F(PluginReportNodesTest, AnIdThatIsNoGuidFailsTheList)
 {
-    SqlQuery(m_world.Db(), QStringLiteral("UPDATE report_plugins SET plugin_report_id = 'not-a-guid' WHERE plugin_report_id = :id"))
+    SqlQuery(m_world.Db(),
+             QStringLiteral("UPDATE report_plugins SET plugin_report_id = 'not-a-guid' WHERE plugin_report_id = :id"))
         .Bind(QStringLiteral("id"), QString::fromLatin1(kGrowthId))
         .Exec();
     auto* node = dynamic_cast<TPluginReportRootItem*>(m_world.LoggedInServer().FindChild("Reports"));

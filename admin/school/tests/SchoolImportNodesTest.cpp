@@ -74,10 +74,10 @@ protected:
     test::ScriptedDialogs m_dialogs;
     QTemporaryDir m_folder;
     // The demo's programs, there when its program was built, are left out of Stored().
-    const int m_lastDemoProgramId =
-        SqlQuery(m_world.Db(), QStringLiteral("SELECT COALESCE(MAX(program_id), 0) FROM school_import_programs"))
-            .ExecScalar()
-            .toInt();
+    const int m_lastDemoProgramId = SqlQuery(m_world.Db(),
+                                             QStringLiteral("SELECT COALESCE(MAX(program_id), 0) FROM school_import_programs"))
+                                        .ExecScalar()
+                                        .toInt();
 };
 
 const QByteArray kSignature(64, 's');
@@ -88,10 +88,10 @@ TEST_F(SchoolImportNodesTest, AnImportedProgramOfAStoredNameReplacesItAndAProgra
     Import(Program(QStringLiteral("Extens.exe"), "program 1", kSignature));
     EXPECT_EQ(Stored(), QStringList{"Extens:program 1"});
     EXPECT_TRUE(Rows().contains("Extens")) << "the node is refreshed";
-    const int oldId =
-        SqlQuery(m_world.Db(), QStringLiteral("SELECT program_id FROM school_import_programs WHERE description = 'Extens'"))
-            .ExecScalar()
-            .toInt();
+    const int oldId = SqlQuery(m_world.Db(),
+                               QStringLiteral("SELECT program_id FROM school_import_programs WHERE description = 'Extens'"))
+                          .ExecScalar()
+                          .toInt();
 
     Import(Program(QStringLiteral("Extens.EXE"), "program 2", kSignature));
     EXPECT_EQ(Stored(), QStringList{"Extens:program 2"}) << "the program of that name replaced";

@@ -24,8 +24,8 @@ struct AddressLinkCase {
     const char* registerTable;
     const char* demoEntry; // linked to the demo's Norrby unit
     const char* addCommand;
-    const char* question;  // for the added entry
-    int image;             // of the node and its rows
+    const char* question; // for the added entry
+    int image;            // of the node and its rows
 };
 
 const AddressLinkCase kCases[] = {

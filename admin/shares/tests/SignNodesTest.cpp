@@ -110,7 +110,8 @@ TEST_F(SignNodesTest, TheRootListsTheUsersWithSettingsAndEachUserTheirRows)
     const int first = users.indexOf(m_users[0].name);
     const QString rowText = ResultRowTexts(UserNode(root, first), " | ").value(0);
     EXPECT_TRUE(rowText.startsWith(m_users[1].name + " | ")) << rowText.toStdString();
-    EXPECT_TRUE(rowText.endsWith(QLocale().toString(may.date(), QLocale::ShortFormat) + " |  | Delegated")) << rowText.toStdString();
+    EXPECT_TRUE(rowText.endsWith(QLocale().toString(may.date(), QLocale::ShortFormat) + " |  | Delegated"))
+        << rowText.toStdString();
     EXPECT_TRUE(ResultRowTexts(UserNode(root, 1 - first), " | ").value(0).endsWith(" |  |  | Contrasign"));
 }
 
@@ -156,9 +157,8 @@ TEST_F(SignNodesTest, NewOnAUserNodeFixesTheUserAndNeedsTheSignedForUserAndAType
     EXPECT_TRUE(Stored().contains(QStringLiteral("%1 %2 date - D").arg(m_users[0].userId).arg(other.userId)));
     EXPECT_EQ(node.ResultItems().Count(), 2);
     EXPECT_TRUE(ResultRowTexts(node, " | ").join("\n").contains(QLocale().toString(QDate(2026, 7, 1), QLocale::ShortFormat)));
-    const qlonglong fromDate = SqlQuery(m_world.Db(), "SELECT from_date FROM sign_delegations WHERE delegate_type = 'D'")
-                                   .ExecScalar()
-                                   .toLongLong();
+    const qlonglong fromDate =
+        SqlQuery(m_world.Db(), "SELECT from_date FROM sign_delegations WHERE delegate_type = 'D'").ExecScalar().toLongLong();
     EXPECT_EQ(fromDate % (24 * 3600 * 1000), 0) << "the whole day is stored";
 }
 

@@ -37,7 +37,7 @@ struct PickerRun {
 
 // Shows the dialog over the entries, selects the offered rows named and presses OK.
 PickerRun ChooseAndConfirm(const QString& keyField, const QList<TNamedId>& all, const QList<TNamedId>& owned,
-                     const QStringList& toChoose)
+                           const QStringList& toChoose)
 {
     TZVAddItemList dialog;
     dialog.SetCaption(QStringLiteral("Add symbols"));

@@ -31,8 +31,8 @@ TEST(PictureMimeTypeTest, TheExtensionNamesTheType)
         const char* file;
         const char* mime;
     } cases[] = {
-        {"logo.JPG", "image/jpeg"}, {"logo.jpe", "image/jpeg"}, {"logo.jpeg", "image/jpeg"}, {"logo.tif", "image/tiff"},
-        {"logo.tiff", "image/tiff"}, {"logo.bmp", "image/bmp"}, {"a.b/logo.png", "image/png"}, {"logo", "image/"},
+        {"logo.JPG", "image/jpeg"},  {"logo.jpe", "image/jpeg"}, {"logo.jpeg", "image/jpeg"},   {"logo.tif", "image/tiff"},
+        {"logo.tiff", "image/tiff"}, {"logo.bmp", "image/bmp"},  {"a.b/logo.png", "image/png"}, {"logo", "image/"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PictureMimeType(QString::fromLatin1(c.file)), QLatin1StringView(c.mime)) << c.file;
@@ -253,7 +253,8 @@ TEST_P(EditUnitTest, AValueCellEditsItsTermByTheTermsInputKind)
     Exec(QStringLiteral("UPDATE terms SET input_type = 'S' WHERE term_id = :term"), {{QStringLiteral("term"), grade}});
     const int low = AddCodeTerm(QStringLiteral("Low"), false);
     const int high = AddCodeTerm(QStringLiteral("High"), false);
-    Exec(QStringLiteral("INSERT INTO term_values (term_id, value_term_id, sort_order) VALUES (:term, :low, 1), (:term, :high, 2)"),
+    Exec(QStringLiteral(
+             "INSERT INTO term_values (term_id, value_term_id, sort_order) VALUES (:term, :low, 1), (:term, :high, 2)"),
          {{QStringLiteral("term"), grade}, {QStringLiteral("low"), low}, {QStringLiteral("high"), high}});
     const int unitId = SavedUnit(QStringLiteral("Ost"));
     int id = unitId;

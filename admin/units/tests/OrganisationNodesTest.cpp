@@ -104,7 +104,8 @@ TEST_F(OrganisationNodesTest, ANewUnitIsAddedAndOnlyAnUnusedUnitIsDeleted)
     EXPECT_EQ(Shown(), (QStringList{"Do you want to delete unit Vårdcentralen Norrby ?",
                                     "Unit Vårdcentralen Norrby is in use and can not be deleted",
                                     "Do you want to delete unit Ny enhet ?", "Do you want to delete unit Ny enhet ?"}));
-    EXPECT_EQ(SqlQuery(m_world.Db(), QStringLiteral("SELECT COUNT(*) FROM units WHERE name = 'Ny enhet'")).ExecScalar().toInt(), 0);
+    EXPECT_EQ(SqlQuery(m_world.Db(), QStringLiteral("SELECT COUNT(*) FROM units WHERE name = 'Ny enhet'")).ExecScalar().toInt(),
+              0);
 }
 
 TEST_F(OrganisationNodesTest, RenamingAUnitThroughItsPropertiesRefreshesTheRoot)
@@ -131,8 +132,7 @@ TEST_F(OrganisationNodesTest, TheRootsShowTheirColumnsBesideTheNames)
                                           "WHERE name = 'Vårdcentralen Norrby'"))
         .Exec();
     auto& units = RootOf<TZVUnitRootItem>();
-    EXPECT_EQ(Child(units, "Vårdcentralen Norrby").SubItems(),
-              (QStringList{"Storgatan 1", "Box 7", "12345", "Norrby"}));
+    EXPECT_EQ(Child(units, "Vårdcentralen Norrby").SubItems(), (QStringList{"Storgatan 1", "Box 7", "12345", "Norrby"}));
 
     // The two first casebook types by name, one private to its unit and one not.
     SqlQuery names(m_world.Db(), QStringLiteral("SELECT journal_type_id, name FROM journal_types ORDER BY name LIMIT 2"));
@@ -185,8 +185,8 @@ TEST_F(OrganisationNodesTest, RelationNodesLinkAndUnlinkCasebookTypesUnitsAndLev
     TZVObjectScopeItem& norrby = Child(units, "Vårdcentralen Norrby");
     norrby.Populate();
     ASSERT_EQ(Texts(norrby),
-              (QStringList{"Users", "Administrators", "Casebook types", "Integrated software", "Planner resources",
-                           "Waitinglist", "Laboratories", "Schools", "Child care centres", "Cashregister", "Wards"}));
+              (QStringList{"Users", "Administrators", "Casebook types", "Integrated software", "Planner resources", "Waitinglist",
+                           "Laboratories", "Schools", "Child care centres", "Cashregister", "Wards"}));
     auto& typesOfUnit = dynamic_cast<TZVLinkRootItem&>(norrby.ScopeItems().At(2));
     typesOfUnit.Populate();
     typesOfUnit.SetExpanded(true);
@@ -263,7 +263,8 @@ TEST_F(OrganisationNodesTest, TheAccessTypeOfALevelInACasebookTypeIsWhatTheServe
     auto& levels = dynamic_cast<TZVLinkRootItem&>(*childHealth.FindChild("Accesslevels"));
     levels.Populate();
     levels.SetExpanded(true);
-    ASSERT_EQ(test::ResultRowTexts(levels, QStringLiteral("|")), QStringList{QString::fromUtf8("Læger, Østerby|Delegated write")});
+    ASSERT_EQ(test::ResultRowTexts(levels, QStringLiteral("|")),
+              QStringList{QString::fromUtf8("Læger, Østerby|Delegated write")});
     test::OnNextModal<TZVEditAccessType>([](TZVEditAccessType& dialog) {
         EXPECT_TRUE(dialog.Button(2).isChecked());
         dialog.Button(3).setChecked(true);

@@ -113,7 +113,9 @@ TEST_P(UserDialogsTest, ANewUserOpensWithARandomPasswordOfThePolicysLengthShownU
     const struct {
         QString policy;
         int length;
-    } cases[] = {{QString(), 6}, {QStringLiteral("MinPasswordLength=4\r\n"), 6}, {QStringLiteral("MinPasswordLength=11\r\n"), 11}};
+    } cases[] = {{QString(), 6},
+                 {QStringLiteral("MinPasswordLength=4\r\n"), 6},
+                 {QStringLiteral("MinPasswordLength=11\r\n"), 11}};
     for (const auto& c : cases) {
         SqlQuery(Db(), QStringLiteral("DELETE FROM server_settings")).Exec();
         if (!c.policy.isEmpty())
@@ -149,7 +151,8 @@ TEST_P(UserDialogsTest, ANewUserIsSavedWithThePasswordShownAndThePolicysRefusalK
     ClickOk(dialog);
 
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
-    EXPECT_TRUE(m_dialogs.Calls()[0].text.contains(QStringLiteral("at least 10 characters"))) << m_dialogs.Calls()[0].text.toStdString();
+    EXPECT_TRUE(m_dialogs.Calls()[0].text.contains(QStringLiteral("at least 10 characters")))
+        << m_dialogs.Calls()[0].text.toStdString();
     EXPECT_EQ(dialog.result(), QDialog::Rejected) << "the dialog stays open";
     const int userId = UserIdOf(QStringLiteral("karin"));
     ASSERT_NE(userId, 0);
@@ -174,8 +177,10 @@ TEST_P(UserDialogsTest, ValidationKeepsTheDialogOpenWithTheFirstFailingChecksMes
         QString password2;
         QString message;
     } cases[] = {
-        {QString(), QStringLiteral("karin"), QStringLiteral("pw"), QStringLiteral("pw"), QStringLiteral("You must supply a name.")},
-        {QStringLiteral("Karin"), QString(), QStringLiteral("pw"), QStringLiteral("pw"), QStringLiteral("You must supply username")},
+        {QString(), QStringLiteral("karin"), QStringLiteral("pw"), QStringLiteral("pw"),
+         QStringLiteral("You must supply a name.")},
+        {QStringLiteral("Karin"), QString(), QStringLiteral("pw"), QStringLiteral("pw"),
+         QStringLiteral("You must supply username")},
         {QStringLiteral("Karin"), QStringLiteral("karin"), QString(), QString(), QStringLiteral("You must supply password")},
         {QStringLiteral("Karin"), QStringLiteral("karin"), QStringLiteral("Secret1a"), QStringLiteral("secret1a"),
          QStringLiteral("Wrong confirmation of password")},
@@ -249,7 +254,8 @@ TEST_P(UserDialogsTest, TheUserCodesPageKeepsACodePerCodeSystemAsTypedAndABlankC
 {
     const int provider = AddUserCodeTerm(QStringLiteral("Provider number"), QStringLiteral("The national register"));
     const int prescriber = AddUserCodeTerm(QStringLiteral("Prescriber code"), QString());
-    SqlQuery(Db(), QStringLiteral("INSERT INTO report_code_values (scope, owner_id, term_id, code) VALUES ('person', :user, :term, 'R-1')"))
+    SqlQuery(Db(), QStringLiteral(
+                       "INSERT INTO report_code_values (scope, owner_id, term_id, code) VALUES ('person', :user, :term, 'R-1')"))
         .Bind(QStringLiteral("user"), m_annaUserId)
         .Bind(QStringLiteral("term"), prescriber)
         .Exec();
@@ -342,8 +348,8 @@ TEST_P(UserDialogsTest, ThePickerOffersActiveUsersNotLeftOutOfAllUnitsOrOfTheFix
     auto* list = Control<QListWidget>(fixed, "lbUsers");
     list->item(1)->setSelected(true);
     list->item(0)->setSelected(true);
-    EXPECT_EQ(fixed.Selected(), (QList<PickedUser>{{QStringLiteral("Nina Norrby"), m_ninaUserId},
-                                                   {QStringLiteral("Sys Admin"), m_sysUserId}}));
+    EXPECT_EQ(fixed.Selected(),
+              (QList<PickedUser>{{QStringLiteral("Nina Norrby"), m_ninaUserId}, {QStringLiteral("Sys Admin"), m_sysUserId}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, UserDialogsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

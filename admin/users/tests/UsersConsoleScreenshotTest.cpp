@@ -63,13 +63,14 @@ TEST(UsersConsoleScreenshotTest, TheConsoleShowsTheUserNodesAndAUnitsUsers)
     QStringList commands;
     for (const QAction* action : users.ContextMenu->actions())
         commands << action->objectName();
-    EXPECT_EQ(commands, (QStringList{QStringLiteral("ActionNewUser"), QStringLiteral("NewWindowsUser"), QStringLiteral("Wizard1")}));
+    EXPECT_EQ(commands,
+              (QStringList{QStringLiteral("ActionNewUser"), QStringLiteral("NewWindowsUser"), QStringLiteral("Wizard1")}));
     EXPECT_TRUE(console.grab().save(QStringLiteral("users-node.png")));
 
     console.SelectScopeItem(unitUsers);
     const QTreeWidget& rows = *console.ResultList();
-    EXPECT_EQ(Headers(rows), (QStringList{QStringLiteral("Name"), QStringLiteral("Init"), QStringLiteral("Username"),
-                                          QStringLiteral("Title")}));
+    EXPECT_EQ(Headers(rows),
+              (QStringList{QStringLiteral("Name"), QStringLiteral("Init"), QStringLiteral("Username"), QStringLiteral("Title")}));
     const FacadeDataSet members = FacadeProxy::Call(FacadeSession{server.GetServerName(), server.GetSessionTicket()},
                                                     AdminUserFacade::GetUnitUsers, unitUsers.OwnerID());
     QStringList expected;

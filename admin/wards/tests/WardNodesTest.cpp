@@ -219,15 +219,45 @@ TEST_F(WardNodesTest, ADeleteRemovesAnUnusedMemberAndOffersToInactivateOneInUse)
     const QList<Case> cases = {
         {"Unused", "ward", true, false, {mrYes}, true, {}, {"Do you want to delete ward: Unused ?"}},
         {"Kept", "ward", true, false, {mrNo}, false, {true, QString()}, {"Do you want to delete ward: Kept ?"}},
-        {"Busy", "ward", true, true, {mrYes, mrYes}, true, {false, QString()},
+        {"Busy",
+         "ward",
+         true,
+         true,
+         {mrYes, mrYes},
+         true,
+         {false, QString()},
          {"Do you want to delete ward: Busy ?", "Ward Busy is in use. Do you want to inactivate the ward ?"}},
-        {"Busy kept", "ward", true, true, {mrYes, mrNo}, false, {true, QString()},
+        {"Busy kept",
+         "ward",
+         true,
+         true,
+         {mrYes, mrNo},
+         false,
+         {true, QString()},
          {"Do you want to delete ward: Busy kept ?", "Ward Busy kept is in use. Do you want to inactivate the ward ?"}},
-        {"Old busy", "ward", false, true, {mrYes, mrOk}, false, {false, QString()},
+        {"Old busy",
+         "ward",
+         false,
+         true,
+         {mrYes, mrOk},
+         false,
+         {false, QString()},
          {"Do you want to delete ward: Old busy ?", "Ward Old busy is in use and can not be deleted."}},
-        {"Busy room", "room", true, true, {mrYes, mrYes}, true, {false, QString()},
+        {"Busy room",
+         "room",
+         true,
+         true,
+         {mrYes, mrYes},
+         true,
+         {false, QString()},
          {"Do you want to delete room: Busy room ?", "Room Busy room is in use. Do you want to inactivate the room ?"}},
-        {"Old room", "room", false, true, {mrYes, mrOk}, false, {false, QString()},
+        {"Old room",
+         "room",
+         false,
+         true,
+         {mrYes, mrOk},
+         false,
+         {false, QString()},
          {"Do you want to delete room: Old room ?", "Room Old room is in use and can not be deleted."}},
     };
     const int holder = Insert("ip_wards", "unit_id", UnitID(), "Holder", true);
@@ -365,11 +395,10 @@ TEST_F(WardNodesTest, ABedplaceInUseIsInactivatedAndThenRefused)
     inactive.OnResultDelete(*rowOf(inactive));
     EXPECT_NE(rowOf(inactive), nullptr);
     EXPECT_TRUE(bedActive().isValid()) << "the refused bedplace is kept";
-    EXPECT_EQ(DialogTexts(),
-              (QStringList{"Do you want to delete bedplace: " + bed + " ?",
-                           "Bedplace " + bed + " is in use. Do you want to inactivate the bedplace ?",
-                           "Do you want to delete bedplace: " + bed + " ?",
-                           "Bedplace " + bed + " is in use and can not be deleted."}));
+    EXPECT_EQ(DialogTexts(), (QStringList{"Do you want to delete bedplace: " + bed + " ?",
+                                          "Bedplace " + bed + " is in use. Do you want to inactivate the bedplace ?",
+                                          "Do you want to delete bedplace: " + bed + " ?",
+                                          "Bedplace " + bed + " is in use and can not be deleted."}));
     EXPECT_TRUE(m_dialogs.AllAnswersUsed());
 }
 

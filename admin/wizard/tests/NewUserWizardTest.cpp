@@ -52,7 +52,8 @@ protected:
         AdminWorld::SetUp();
         if (IsSkipped())
             return;
-        m_doctors = Scalar(QStringLiteral("INSERT INTO access_levels (name) VALUES ('Doctors') RETURNING access_level_id")).toInt();
+        m_doctors =
+            Scalar(QStringLiteral("INSERT INTO access_levels (name) VALUES ('Doctors') RETURNING access_level_id")).toInt();
         m_nurses = Scalar(QStringLiteral("INSERT INTO access_levels (name) VALUES ('Nurses') RETURNING access_level_id")).toInt();
         Exec(QStringLiteral("INSERT INTO access_level_users (access_level_id, user_id) VALUES (:level, :user)"),
              {{QStringLiteral("level"), m_nurses}, {QStringLiteral("user"), m_annaUserId}});
@@ -85,12 +86,13 @@ protected:
     // The names of the branch's top items, or "-" when the user has no such branch.
     QStringList StoredTopItems(int userId, const QString& branchName)
     {
-        const QVariant data = Scalar(QStringLiteral("SELECT data FROM settings_blobs WHERE owner_id = :user AND branch = :branch"),
-                                     {{QStringLiteral("user"), userId}, {QStringLiteral("branch"), branchName.toLower()}});
+        const QVariant data =
+            Scalar(QStringLiteral("SELECT data FROM settings_blobs WHERE owner_id = :user AND branch = :branch"),
+                   {{QStringLiteral("user"), userId}, {QStringLiteral("branch"), branchName.toLower()}});
         if (data.isNull())
             return {QStringLiteral("-")};
-        const std::unique_ptr<TRegItem> branch =
-            SettingsBranchFromXml(ZlibDecompress(data.toByteArray()), branchName, QStringLiteral("test"));
+        const std::unique_ptr<TRegItem> branch = SettingsBranchFromXml(ZlibDecompress(data.toByteArray()), branchName,
+                                                                       QStringLiteral("test"));
         QStringList names;
         for (int i = 0; i < branch->Count(); ++i)
             names << branch->GetChild(i)->Name();
@@ -237,7 +239,8 @@ TEST_P(NewUserWizardTest, OkSavesTheUserWithTheCopiedSetupAndTheFilledAutoCorrec
                   .toInt(),
               1);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM access_level_users WHERE user_id = :user"), user).toInt(), 2);
-    EXPECT_EQ(StoredTopItems(karin, QStringLiteral("dbUser")), (QStringList{QStringLiteral("Frameset"), QStringLiteral("Module")}));
+    EXPECT_EQ(StoredTopItems(karin, QStringLiteral("dbUser")),
+              (QStringList{QStringLiteral("Frameset"), QStringLiteral("Module")}));
     EXPECT_EQ(StoredTopItems(karin, QStringLiteral("dbUserDesktop")), QStringList{QStringLiteral("Toolbar")});
     EXPECT_EQ(StoredTopItems(karin, QStringLiteral("dbUserCommandList")), QStringList{QStringLiteral("-")});
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM auto_corrections WHERE UserID = :user"), user).toInt(), 1);

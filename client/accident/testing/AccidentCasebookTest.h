@@ -47,7 +47,9 @@ protected:
             return m_printAnswer;
         });
         QObject::connect(&ApplicationBus(), &TZVBusDispatcher::WindowMessage, &m_listener,
-                         [this](uint message, quintptr, qintptr lParam) { m_posted << std::pair{message, lParam}; });
+                         [this](uint message, quintptr, qintptr lParam) {
+                             m_posted << std::pair{message, lParam};
+                         });
     }
 
     // The frame the module makes for the command, initialized; null (a failure) when it makes none

@@ -40,8 +40,10 @@ protected:
     }
     static void Check(QWidget& frame, const QString& bodyPart, bool checked)
     {
-        Get<QListWidget>(frame, "chkBodyPart").findItems(bodyPart, Qt::MatchExactly).value(0)->setCheckState(
-            checked ? Qt::Checked : Qt::Unchecked);
+        Get<QListWidget>(frame, "chkBodyPart")
+            .findItems(bodyPart, Qt::MatchExactly)
+            .value(0)
+            ->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     }
     static QStringList CheckedParts(QWidget& frame)
     {

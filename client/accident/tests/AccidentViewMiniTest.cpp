@@ -41,7 +41,8 @@ TEST_P(AccidentViewMiniTest, TheViewEditsTheNewestVersionAndPrintsTheVersionPick
     EXPECT_EQ(view->Caption(), QStringLiteral("View accident"));
     view->findChild<QToolButton*>(QStringLiteral("btnEdit"))->click();
     ASSERT_EQ(m_executed.size(), 1);
-    EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("Close#miAccident;mcEdit;vsEdit:%1:").arg(id))) << m_executed[0].toStdString();
+    EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("Close#miAccident;mcEdit;vsEdit:%1:").arg(id)))
+        << m_executed[0].toStdString();
 
     QMenu* versions = view->findChild<QToolButton*>(QStringLiteral("btnVersions"))->menu();
     emit versions->aboutToShow();

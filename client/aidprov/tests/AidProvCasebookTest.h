@@ -18,10 +18,7 @@ namespace qor::test {
 // register of aids with two articles and an inactive one of provisions.
 class AidProvCasebookTest : public PrescriptionWorld {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return PrescriptionWorld::Migrations() + AidProvMigrations();
-    }
+    QList<Migration> Migrations() const override { return PrescriptionWorld::Migrations() + AidProvMigrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         PrescriptionWorld::RegisterFacades(dispatcher);
@@ -42,14 +39,14 @@ protected:
               qint64(2895000), QStringLiteral("771234"), QStringLiteral("Box of 50"), QStringLiteral("H0906")},
              {QStringLiteral("Lancets"), QStringLiteral("100 pcs"), QStringLiteral("Thin"), QStringLiteral("Medilab"),
               qint64(950000), QStringLiteral("771301"), QStringLiteral("Box of 100"), QStringLiteral("H0907")}});
-        m_otherAids = AidRegisters::AddRegister(
-            Db(), QStringLiteral("Aids Söderby"), AidProvFacade::kAidRegType, true,
-            {{QStringLiteral("Bandage"), QStringLiteral("10 m"), QString(), QStringLiteral("Medilab"), qint64(100000),
-              QStringLiteral("772001"), QString(), QStringLiteral("0910")}});
-        m_food = AidRegisters::AddRegister(
-            Db(), QStringLiteral("Food Norrby"), AidProvFacade::kProvisionRegType, true,
-            {{QStringLiteral("Drink"), QStringLiteral("4 x 200 ml"), QString(), QStringLiteral("Nutrimed"),
-              qint64(1180000), QStringLiteral("881002"), QString(), QStringLiteral("2401")}});
+        m_otherAids = AidRegisters::AddRegister(Db(), QStringLiteral("Aids Söderby"), AidProvFacade::kAidRegType, true,
+                                                {{QStringLiteral("Bandage"), QStringLiteral("10 m"), QString(),
+                                                  QStringLiteral("Medilab"), qint64(100000), QStringLiteral("772001"), QString(),
+                                                  QStringLiteral("0910")}});
+        m_food = AidRegisters::AddRegister(Db(), QStringLiteral("Food Norrby"), AidProvFacade::kProvisionRegType, true,
+                                           {{QStringLiteral("Drink"), QStringLiteral("4 x 200 ml"), QString(),
+                                             QStringLiteral("Nutrimed"), qint64(1180000), QStringLiteral("881002"), QString(),
+                                             QStringLiteral("2401")}});
         m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_marta, m_primary});
     }
 

@@ -86,7 +86,8 @@ TEST_P(AidProvDataTest, TheModuleOffersNewAidNewProvisionAndTheOverview)
     QMenu* popup = m_module.GetNavigatorPopup(nullptr, useDefault);
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(useDefault);
-    EXPECT_EQ(Names(*popup), (QStringList{QStringLiteral("Aid1"), QStringLiteral("Provision1"), QStringLiteral("AidProvisons1")}));
+    EXPECT_EQ(Names(*popup),
+              (QStringList{QStringLiteral("Aid1"), QStringLiteral("Provision1"), QStringLiteral("AidProvisons1")}));
 
     popup->actions()[1]->trigger();
     ASSERT_EQ(m_client.executed.size(), 1);

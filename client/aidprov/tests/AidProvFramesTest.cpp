@@ -124,7 +124,9 @@ protected:
         auto [stored, items] = FacadeProxy::Call(Anna(), GetAidProv, dataRowId);
         QStringList names;
         for (items->First(); !items->Eof(); items->Next())
-            names << QStringLiteral("%1@%2").arg(items->FieldByName(kName).AsString()).arg(items->FieldByName(kSortOrder).AsInteger());
+            names << QStringLiteral("%1@%2")
+                         .arg(items->FieldByName(kName).AsString())
+                         .arg(items->FieldByName(kSortOrder).AsInteger());
         if (header)
             *header = std::move(stored);
         return names;
@@ -525,8 +527,8 @@ TEST_P(AidProvFramesTest, TheMiniListsOneKindNewestFirstWithTheDateOnTheFirstLin
     StoreSet(kProvisionRegType, 0, {QStringLiteral("Soup")}, 5);
     TfrmAidMini mini;
     mini.SetParty(&m_party);
-    mini.BindToModule({.party = &m_party, .params = QStringLiteral("2"), .module = &m_module,
-                       .moduleId = TModuleID::miAidProvisions});
+    mini.BindToModule(
+        {.party = &m_party, .params = QStringLiteral("2"), .module = &m_module, .moduleId = TModuleID::miAidProvisions});
     TZVMiniStringGrid& grid = mini.Grid();
     grid.resize(420, 6 * grid.DefaultRowHeight());
     mini.LoadData();
@@ -534,8 +536,8 @@ TEST_P(AidProvFramesTest, TheMiniListsOneKindNewestFirstWithTheDateOnTheFirstLin
     for (int row = 0; row < 3; ++row)
         lines << (grid.Cells(0, row).isEmpty() ? QStringLiteral("-") : QStringLiteral("d")) + QLatin1Char(' ') +
                      grid.Cells(1, row);
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("d Drink 1 pcs"), QStringLiteral("- Powder 1 pcs"),
-                                  QStringLiteral("d Soup 1 pcs")}));
+    EXPECT_EQ(lines,
+              (QStringList{QStringLiteral("d Drink 1 pcs"), QStringLiteral("- Powder 1 pcs"), QStringLiteral("d Soup 1 pcs")}));
     EXPECT_EQ(mini.Caption(), QStringLiteral("Provisions"));
 }
 
@@ -738,8 +740,7 @@ TEST_P(AidProvSilTest, AnAlcoholArticleOfControlCode09NeedsAmountAndStrengthOnPa
     alcohol->memDosage->setPlainText(QString(255, QLatin1Char('x')));
     m_dialogs.AnswerMessage(mrOk);
     EXPECT_FALSE(alcohol->Validate());
-    EXPECT_EQ(m_dialogs.Calls().back().text,
-              QStringLiteral("The length of Instruction for use can not exeed 254 characters."));
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("The length of Instruction for use can not exeed 254 characters."));
 }
 
 TEST_P(AidProvSilTest, CancellingTheSendDialogOfANewSetStoresNothing)

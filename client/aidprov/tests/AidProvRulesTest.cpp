@@ -51,14 +51,13 @@ TEST(AidProvRulesTest, AYearIsOldAtThreeHundredSixtyFiveAndAQuarterDays)
         bool older;
     } cases[] = {{0, false}, {365, false}, {366, true}, {800, true}};
     for (const auto& c : cases)
-        EXPECT_EQ(IsOlderThanAYear(today.addDays(-c.daysAgo).startOfDay().addSecs(3600 * 23), today), c.older)
-            << c.daysAgo;
+        EXPECT_EQ(IsOlderThanAYear(today.addDays(-c.daysAgo).startOfDay().addSecs(3600 * 23), today), c.older) << c.daysAgo;
 }
 
 TEST(AidProvRulesTest, PreviewShowsQuantityTimesSizeAndOnlyTheTextsThereAre)
 {
-    const auto items = Items({{QStringLiteral("Strips"), 1}, {QStringLiteral("Lancets"), 3, QStringLiteral("2 a day"),
-                                                              QStringLiteral("Before meals")}});
+    const auto items = Items({{QStringLiteral("Strips"), 1},
+                              {QStringLiteral("Lancets"), 3, QStringLiteral("2 a day"), QStringLiteral("Before meals")}});
     const QList<TAidPreviewRow> rows = AidPreviewRows(*items);
     const QList<TAidPreviewRow> expected = {
         {QStringLiteral("Name:"), QStringLiteral("Strips")},

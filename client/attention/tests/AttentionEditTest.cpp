@@ -28,8 +28,7 @@ class AttentionEditTest : public test::AttentionCasebookTest {
 protected:
     TfrmAttentionEdit* OpenEditor(TViewState viewState, int dataRowId = -1)
     {
-        auto* frame = Open<TfrmAttentionEdit>(viewState == TViewState::vsNew ? TModuleCommand::mcNew
-                                                                               : TModuleCommand::mcEdit,
+        auto* frame = Open<TfrmAttentionEdit>(viewState == TViewState::vsNew ? TModuleCommand::mcNew : TModuleCommand::mcEdit,
                                               viewState, dataRowId);
         if (!frame)
             return nullptr;

@@ -66,8 +66,7 @@ TEST_P(AttentionFramesTest, TheMiniSharesItsLinesFairlyAmongTheKindsWithCurrentS
     AddKind("N", 2);
     DiscontinueAttention(AddAttentionId({.category = "I", .text = "gone"}));
     const auto mini = OpenMini(112);
-    EXPECT_EQ(Groups(*mini), (QStringList{"Hypersensitivity:A4,A3,A2/2", "Contagious blood:B0/1",
-                                          "Unspecified:N1,N0/1"}))
+    EXPECT_EQ(Groups(*mini), (QStringList{"Hypersensitivity:A4,A3,A2/2", "Contagious blood:B0/1", "Unspecified:N1,N0/1"}))
         << "7 lines, 3 captions, 4 rows dealt out; one row more than allotted while there are more";
 
     QStringList opened;

@@ -105,9 +105,8 @@ TEST_P(AttentionOverViewTest, SignalsAreGroupedByKindInTheOfferedOrderNewestFirs
     DiscontinueAttention(AddAttentionId({.category = "B", .text = "Hepatitis", .dataDate = Day(5)}));
     Overview* overview = OpenOverview();
     ASSERT_NE(overview, nullptr);
-    EXPECT_EQ(Lines(*overview),
-              (QStringList{"# Current", "# Hypersensitivity", "newer", "older", "# Breast-feeding", "Nursing",
-                           "# Unspecified", "Pacemaker", "# Discontinued", "# Contagious blood", "Hepatitis"}));
+    EXPECT_EQ(Lines(*overview), (QStringList{"# Current", "# Hypersensitivity", "newer", "older", "# Breast-feeding", "Nursing",
+                                             "# Unspecified", "Pacemaker", "# Discontinued", "# Contagious blood", "Hepatitis"}));
     EXPECT_FALSE(overview->TreeList().GetRow(8)->GetExpanded()) << "the discontinued ones start closed";
 }
 
@@ -122,7 +121,8 @@ TEST_P(AttentionOverViewTest, TheDiscontinuedColumnShowsTheDateAndTimeOfDisconti
     EXPECT_EQ(shown, DateTimeToStr(afternoon));
     EXPECT_NE(shown, QLocale().toString(afternoon.date(), QLocale::ShortFormat)) << "the time is shown too";
     EXPECT_EQ(Line(*overview, QStringLiteral("Sulfa"))->GetCell(Overview::colDiscontinued)->GetText(),
-              QLocale().toString(QDate(2024, 3, 21), QLocale::ShortFormat)) << "midnight shows the date alone";
+              QLocale().toString(QDate(2024, 3, 21), QLocale::ShortFormat))
+        << "midnight shows the date alone";
 }
 
 TEST_P(AttentionOverViewTest, DiscontinuingKeepsTheSelectionAndTurnsDiscontinueOff)
@@ -143,14 +143,14 @@ TEST_P(AttentionOverViewTest, DiscontinuingKeepsTheSelectionAndTurnsDiscontinueO
     const QStringList messages = posted.Drain();
     EXPECT_TRUE(messages.contains(QStringLiteral("1038:%1").arg(id)));
     EXPECT_FALSE(messages.filter(QStringLiteral("1042:")).isEmpty());
-    EXPECT_EQ(Lines(*overview), (QStringList{"# Current", "# Hypersensitivity", "Sulfa", "# Discontinued",
-                                             "# Hypersensitivity", "Penicillin"}));
+    EXPECT_EQ(Lines(*overview),
+              (QStringList{"# Current", "# Hypersensitivity", "Sulfa", "# Discontinued", "# Hypersensitivity", "Penicillin"}));
     const TZVTreeListRow* selected = overview->TreeList().GetRow(overview->TreeList().GetSelectedIndex());
     ASSERT_NE(selected, nullptr);
     EXPECT_EQ(selected->GetCell(Overview::colText)->GetText(), QStringLiteral("Penicillin")) << "moved, still selected";
     EXPECT_FALSE(Enabled(*overview, "btnCancelAttention"));
-    EXPECT_EQ(FacadeProxy::Call(Anna(), kRows.GetDataRow, id)->FieldByName(kComment).AsString(),
-              QStringLiteral("keep me")) << "an untouched memo keeps the comment";
+    EXPECT_EQ(FacadeProxy::Call(Anna(), kRows.GetDataRow, id)->FieldByName(kComment).AsString(), QStringLiteral("keep me"))
+        << "an untouched memo keeps the comment";
 }
 
 TEST_P(AttentionOverViewTest, DeletingCheckedSignalsPostsForTheirDiscontinuationsAfterTheStore)
@@ -242,8 +242,7 @@ TEST_P(AttentionOverViewTest, EnterOpensTheViewOfASignalAndNothingOnAGroupRow)
     EXPECT_EQ(m_executed, QStringList{QStringLiteral("miAttention;mcView;vsView:%1:").arg(id)});
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AttentionOverViewTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AttentionOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

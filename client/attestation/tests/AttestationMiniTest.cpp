@@ -19,12 +19,10 @@ TEST(AttestationRowAllotmentTest, SectionsKeepTheirRowsWhenTheyFitElseTheLargerO
         QList<int> rows;
     };
     const Case cases[] = {
-        {{3, 2, 1}, 6, {3, 2, 1}},
-        {{3, 2, 1}, 9, {3, 2, 1}},
-        {{2, 2, 6}, 6, {2, 2, 2}},  // contrasign gives way first
-        {{5, 5, 1}, 7, {5, 1, 1}},  // then sign for while it has more than another
-        {{4, 1, 1}, 3, {1, 1, 1}},  // and last the own
-        {{4, 4, 4}, 1, {1, 1, 1}},  // at least three rows in all
+        {{3, 2, 1}, 6, {3, 2, 1}}, {{3, 2, 1}, 9, {3, 2, 1}}, {{2, 2, 6}, 6, {2, 2, 2}}, // contrasign gives way first
+        {{5, 5, 1}, 7, {5, 1, 1}}, // then sign for while it has more than another
+        {{4, 1, 1}, 3, {1, 1, 1}}, // and last the own
+        {{4, 4, 4}, 1, {1, 1, 1}}, // at least three rows in all
         {{0, 0, 5}, 2, {0, 0, 3}},
     };
     for (const Case& c : cases)

@@ -308,8 +308,7 @@ TEST_F(AttestationOverViewTest, AGroupRowPreviewsItsPatientAndTheByDateLayoutGro
         if (row.GetLevel() != 2)
             continue;
         EXPECT_EQ(row.GetParent()->GetParent(), date) << index;
-        EXPECT_EQ(row.GetParent()->GetCell(Overview::colPatientID)->GetText(),
-                  row.GetCell(Overview::colPatientID)->GetText())
+        EXPECT_EQ(row.GetParent()->GetCell(Overview::colPatientID)->GetText(), row.GetCell(Overview::colPatientID)->GetText())
             << index;
     }
     EXPECT_EQ(list.GetColumn(Overview::colDate)->GetCaption(), QStringLiteral("Date/Name/Type of record"));

@@ -170,8 +170,7 @@ std::unique_ptr<TCaseBookMemo> TCaseBookMemo::LoadNotes(const FacadeSession& ses
 }
 
 TCaseBookNote::TCaseBookNote()
-    : TCaseBookMemo(std::make_unique<DataSet>()),
-      m_keywords(std::make_unique<TCBMKeywordExt>(std::make_unique<DataSet>())),
+    : TCaseBookMemo(std::make_unique<DataSet>()), m_keywords(std::make_unique<TCBMKeywordExt>(std::make_unique<DataSet>())),
       m_keyValues(std::make_unique<TCBMKeyValue>(std::make_unique<DataSet>()))
 {
 }
@@ -184,8 +183,7 @@ void TCaseBookNote::Load(const FacadeSession& session, int dataRowId, int versio
     m_keywords->BuildLevels();
 }
 
-QHash<int, std::shared_ptr<TCaseBookNote>> TCaseBookNote::LoadBatch(const FacadeSession& session,
-                                                                   const QList<int>& dataRowIds)
+QHash<int, std::shared_ptr<TCaseBookNote>> TCaseBookNote::LoadBatch(const FacadeSession& session, const QList<int>& dataRowIds)
 {
     auto [notes, keywords, keyValues] = FacadeProxy::Call(session, facade::GetNoteBatch, dataRowIds);
     RowsByDataRow keywordsOf(*keywords);

@@ -125,8 +125,7 @@ std::optional<int> ParentOf(const TCBMCustomKey& key)
 
 } // namespace
 
-void CheckKeywordAgainstTerms(NoteParagraph& paragraph, const NoteTerms& terms, TCaseBookNote& note,
-                              QStringList& messages)
+void CheckKeywordAgainstTerms(NoteParagraph& paragraph, const NoteTerms& terms, TCaseBookNote& note, QStringList& messages)
 {
     if (paragraph.keywordId <= 0) {
         if (const TzvTerm* term = terms.availableKeywords.FindTerm(0, paragraph.keywordText, terms.terms)) {
@@ -145,29 +144,26 @@ void CheckKeywordAgainstTerms(NoteParagraph& paragraph, const NoteTerms& terms, 
         return;
     }
     if (paragraph.keywordText.compare(term->termName, Qt::CaseInsensitive) != 0) {
-        messages << QCoreApplication::translate(
-                        "TCaseBookNote", "Term associated with keyword '%1' has changed name to '%2', the keyword has "
-                                         "been automatically changed")
+        messages << QCoreApplication::translate("TCaseBookNote",
+                                                "Term associated with keyword '%1' has changed name to '%2', the keyword has "
+                                                "been automatically changed")
                         .arg(paragraph.keywordText, term->termName);
         paragraph.keywordText = term->termName;
     }
     const QString valueNames = note.GetValueTermNames(terms.terms);
     if (!valueNames.isEmpty() && valueNames != paragraph.valueText) {
         messages << QCoreApplication::translate(
-                        "TCaseBookNote",
-                        "Due to changes in terms associated with keyword values for keyword '%1', keyword "
-                        "values has been automatically changed from '%2' to '%3'")
+                        "TCaseBookNote", "Due to changes in terms associated with keyword values for keyword '%1', keyword "
+                                         "values has been automatically changed from '%2' to '%3'")
                         .arg(paragraph.keywordText, paragraph.valueText, valueNames);
         paragraph.valueText = valueNames;
     } else if (!paragraph.valueText.isEmpty() && !IsValidTermValue(paragraph.valueText, *term)) {
-        messages << QCoreApplication::translate("TCaseBookNote",
-                                                "Keyword value '%1' for keyword '%2' is no longer valid")
+        messages << QCoreApplication::translate("TCaseBookNote", "Keyword value '%1' for keyword '%2' is no longer valid")
                         .arg(paragraph.valueText, paragraph.keywordText);
     }
 }
 
-void LoadNoteIntoEditor(TCaseBookNote& note, INoteEditorDocument& editor, const NoteTerms& terms,
-                        QStringList& messages)
+void LoadNoteIntoEditor(TCaseBookNote& note, INoteEditorDocument& editor, const NoteTerms& terms, QStringList& messages)
 {
     TCBMKeywordExt& keywords = note.Keywords();
     QList<NoteParagraph> paragraphs;
@@ -223,9 +219,9 @@ void InsertTemplateIntoEditor(TCBTemplateTerm& templateTerms, INoteEditorDocumen
                                 .valueText = templateTerms.TermValue(),
                                 .text = templateTerms.Text(),
                                 .valueType = term && term->inputKind != TermInputKind::None ? NoteValueType::Custom
-                                                                                           : NoteValueType::None};
-        const std::optional<int> parent =
-            templateTerms.HasParent() ? std::optional<int>(templateTerms.ParentTTermID()) : std::nullopt;
+                                                                                            : NoteValueType::None};
+        const std::optional<int> parent = templateTerms.HasParent() ? std::optional<int>(templateTerms.ParentTTermID())
+                                                                    : std::nullopt;
         paragraph.level = levels.Add(templateTerms.TTermID(), !paragraph.keywordText.isEmpty(), parent);
         paragraphs << paragraph;
     }

@@ -24,12 +24,10 @@ struct NoteTerms {
 // whose value terms were renamed take the new names, a value the term no longer takes is
 // reported and kept, a term the cache no longer knows is reported; a keyword without term that
 // the catalogue now has gets its term.
-void CheckKeywordAgainstTerms(NoteParagraph& paragraph, const NoteTerms& terms, TCaseBookNote& note,
-                              QStringList& messages);
+void CheckKeywordAgainstTerms(NoteParagraph& paragraph, const NoteTerms& terms, TCaseBookNote& note, QStringList& messages);
 
 // Replaces the editor's content by the note's keyword rows, checked against the terms.
-void LoadNoteIntoEditor(TCaseBookNote& note, INoteEditorDocument& editor, const NoteTerms& terms,
-                        QStringList& messages);
+void LoadNoteIntoEditor(TCaseBookNote& note, INoteEditorDocument& editor, const NoteTerms& terms, QStringList& messages);
 
 // Replaces the note's keywords and key values by the editor's paragraphs; paragraphs without
 // keyword and text are left out, a value the editor does not hold valid stays in the free text,

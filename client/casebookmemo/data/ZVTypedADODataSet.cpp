@@ -43,9 +43,8 @@ void TTypedADODataSet::SetValueFilter(const QString& fieldName, const QString& v
     QSet<QString> folded;
     for (const QString& value : values.split(delimiter))
         folded.insert(value.toCaseFolded());
-    m_rows->SetFilter([fieldName, folded](const Record& record) {
-        return folded.contains(record[fieldName].AsString().toCaseFolded());
-    });
+    m_rows->SetFilter(
+        [fieldName, folded](const Record& record) { return folded.contains(record[fieldName].AsString().toCaseFolded()); });
     m_rows->SetFiltered(true);
 }
 

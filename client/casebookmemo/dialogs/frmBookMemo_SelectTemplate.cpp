@@ -38,8 +38,8 @@ void TemplateDialogDefault::Write(const QString& templateName) const
     TZVCustomSettings(m_settingsRoot, kSettingsPath).WriteString(m_path, templateName);
 }
 
-TfrmBookMemo_SelectTemplate::TfrmBookMemo_SelectTemplate(QWidget* owner, const FacadeSession& session,
-                                                         int journalTypeId, TemplateDialogDefault lastChoice)
+TfrmBookMemo_SelectTemplate::TfrmBookMemo_SelectTemplate(QWidget* owner, const FacadeSession& session, int journalTypeId,
+                                                         TemplateDialogDefault lastChoice)
     : TZVStoredPosForm(owner, QStringLiteral("frmBookMemo_SelectTemplate")), m_lastChoice(std::move(lastChoice))
 {
     setWindowTitle(tr("Choose template"));

@@ -22,12 +22,8 @@
 namespace qor {
 
 TBookMemoEditPanel::TBookMemoEditPanel(TermLookup terms, QWidget* parent)
-    : QWidget(parent)
-    , m_terms(std::move(terms))
-    , m_title(new QLineEdit(this))
-    , m_draft(new QCheckBox(QStringLiteral("&Draft"), this))
-    , m_editor(new TKeywordEditor(this))
-    , m_adapter(m_editor->Model())
+    : QWidget(parent), m_terms(std::move(terms)), m_title(new QLineEdit(this)),
+      m_draft(new QCheckBox(QStringLiteral("&Draft"), this)), m_editor(new TKeywordEditor(this)), m_adapter(m_editor->Model())
 {
     m_title->setObjectName(QStringLiteral("edtTitle"));
     m_title->setFrame(false);
@@ -44,7 +40,8 @@ TBookMemoEditPanel::TBookMemoEditPanel(TermLookup terms, QWidget* parent)
     layout->addWidget(m_editor, 1);
 
     JudgeValuesByTerms(m_editor->Model(), m_terms);
-    FindKeywordTerms(m_editor->Model(), [this] { return m_availableKeywords; }, m_terms);
+    FindKeywordTerms(
+        m_editor->Model(), [this] { return m_availableKeywords; }, m_terms);
     m_popup = std::make_unique<TTermPopupControl>(this, &m_editor->TextEdit(), m_terms);
     m_popup->SetOnValueChosen([this](const QString& value) {
         if (m_valuePara >= 0 && m_valuePara < m_editor->Model().ParagraphCount())
@@ -55,15 +52,14 @@ TBookMemoEditPanel::TBookMemoEditPanel(TermLookup terms, QWidget* parent)
         if (m_keywordPara < 0 || m_keywordPara >= model.ParagraphCount() || termId <= 0)
             return;
         TzvTerm* term = m_terms(termId);
-        const TKeywordProperties props{term && term->inputKind != TermInputKind::None ? TKeywordValueType::kvtCustom
-                                                                                      : TKeywordValueType::kvtNone,
-                                       termId};
+        const TKeywordProperties props{
+            term && term->inputKind != TermInputKind::None ? TKeywordValueType::kvtCustom : TKeywordValueType::kvtNone, termId};
         int level = std::max(std::min(model.GetLevel(m_keywordPara), m_keywordCaretOffset), 1);
         if (!model.IsKeywordPara(m_keywordPara)) {
             // What was typed up to the caret becomes the keyword; its leading tabs give the level.
             const QString typed = model.GetParaPlainText(m_keywordPara).left(std::max(m_keywordCaretOffset - 1, 0));
-            level = 1 + int(std::find_if(typed.begin(), typed.end(), [](QChar c) { return c != QLatin1Char('\t'); }) -
-                            typed.begin());
+            level = 1 +
+                    int(std::find_if(typed.begin(), typed.end(), [](QChar c) { return c != QLatin1Char('\t'); }) - typed.begin());
             m_editor->BeginUpdate();
             m_editor->SetSelectionParaBounds(m_keywordPara, 1, m_keywordPara, m_keywordCaretOffset);
             m_editor->InsertText(QString(), false);

@@ -52,16 +52,13 @@ private:
 } // namespace
 
 TZVBookMemoData::TZVBookMemoData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus),
-      m_terms(SessionTerm),
-      m_autoCorrection([](const QString& word, QString& substitute) {
+    : TZVdaModuleOf(owner, bus), m_terms(SessionTerm), m_autoCorrection([](const QString& word, QString& substitute) {
           return AutoCorrection().FindSubstitute(word, substitute);
       }),
       m_styles(RichViewStyle()),
       m_overview(AddModuleAction(QStringLiteral("act07CaseBookMemoOverView"), tr("Casebook notes"), kActionImageIndex,
                                  TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
-      m_new(AddModuleAction(QStringLiteral("act07CaseBookMemoNew"), tr("Casebook note"), kActionImageIndex,
-                            TActionCategory::New,
+      m_new(AddModuleAction(QStringLiteral("act07CaseBookMemoNew"), tr("Casebook note"), kActionImageIndex, TActionCategory::New,
                             [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); }))
 {
     m_overview->setToolTip(tr("Casebook notes overview"));
@@ -120,8 +117,7 @@ void TZVBookMemoData::DoModuleNotify(int value)
         ApplyStyleSettings();
 }
 
-std::unique_ptr<TCaseBookNote> TZVBookMemoData::LoadNotePreview(TfrmDataRowPreViewRich& preview, int dataRowId,
-                                                                int version)
+std::unique_ptr<TCaseBookNote> TZVBookMemoData::LoadNotePreview(TfrmDataRowPreViewRich& preview, int dataRowId, int version)
 {
     auto note = std::make_unique<TCaseBookNote>();
     note->Load(Session(), dataRowId, version);

@@ -11,9 +11,7 @@
 namespace qor {
 
 TNoteSearchDialog::TNoteSearchDialog(Kind kind, QWidget* parent)
-    : QDialog(parent),
-      m_kind(kind),
-      m_find(Named(new QLineEdit(this), QStringLiteral("edtFind"))),
+    : QDialog(parent), m_kind(kind), m_find(Named(new QLineEdit(this), QStringLiteral("edtFind"))),
       m_matchCase(Named(new QCheckBox(tr("Match &case"), this), QStringLiteral("cbMatchCase"))),
       m_wholeWord(Named(new QCheckBox(tr("Match &whole word only"), this), QStringLiteral("cbWholeWord")))
 {

@@ -247,16 +247,14 @@ void TfrmBookMemoEditRV::BuildActions()
     const auto run = [&editor](bool (Editor::*go)()) { return [&editor, go] { (editor.*go)(); }; };
     AddAction({"actForceAutoCorrection", "Force autocorrection", "", QKeySequence(Qt::ALT | Qt::Key_X)},
               [this] { AutoCorrect(); });
-    AddAction({"actTextSearch", "Search", "Find text", QKeySequence(Qt::CTRL | Qt::Key_F)},
-              [this] { ShowSearchDialog(false); });
+    AddAction({"actTextSearch", "Search", "Find text", QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] { ShowSearchDialog(false); });
     AddAction({"actTextReplace", "Replace", "Replace text", QKeySequence(Qt::CTRL | Qt::Key_R)},
               [this] { ShowSearchDialog(true); });
     AddAction({"actAddTemplate", "Templates", "Add template(s) to the casebook note", QKeySequence(Qt::ALT | Qt::Key_T)},
               [this] { AddTemplate(); });
     AddAction({"actMoveKeywordUp", "Move up", "Move selected keyword up", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Up)},
               [this] { MoveKeyword(-1); });
-    AddAction({"actMoveKeywordDown", "Move down", "Move selected keyword down",
-               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Down)},
+    AddAction({"actMoveKeywordDown", "Move down", "Move selected keyword down", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Down)},
               [this] { MoveKeyword(1); });
     AddAction({"actTextSpellCheck", "Spell check", "Spellcheck", QKeySequence(Qt::ALT | Qt::Key_F1)}, [this] {
         if (!m_spellChecker)
@@ -323,9 +321,9 @@ void TfrmBookMemoEditRV::BuildActions()
         m_tbEdit->addSeparator();
         m_popupMenu->addSeparator();
     }
-    for (const char* name : {"actForceAutoCorrection", "actGotoTextStart", "actGotoTextEnd", "actGotoPrevKeyword",
-                             "actGotoNextKeyword", "actGotoPrevTextPos", "actGotoNextTextPos",
-                             "actDeleteEmptyKeywords", "actDeleteAllKeywords"})
+    for (const char* name :
+         {"actForceAutoCorrection", "actGotoTextStart", "actGotoTextEnd", "actGotoPrevKeyword", "actGotoNextKeyword",
+          "actGotoPrevTextPos", "actGotoNextTextPos", "actDeleteEmptyKeywords", "actDeleteAllKeywords"})
         m_popupMenu->addAction(FindAction(QLatin1String(name)));
     const QList<std::pair<const char*, const char*>> buttons = {{"actTextEmpahsize", "toolbtnEmphasized"},
                                                                 {"actTextSuperScript", "toolbtnRaised"},
@@ -380,8 +378,7 @@ void TfrmBookMemoEditRV::LoadCatalogues()
     if (!m_availableKeywords)
         m_availableKeywords = std::make_unique<TAvailableKeyWords>(module.Session());
     if (!m_journalTypeKeywords)
-        m_journalTypeKeywords =
-            std::make_unique<TJournalTypeKeyWords>(module.Session(), Party() ? Party()->JournalTypeID() : 0);
+        m_journalTypeKeywords = std::make_unique<TJournalTypeKeyWords>(module.Session(), Party() ? Party()->JournalTypeID() : 0);
     m_panel->SetKeywordCatalogues(m_availableKeywords.get(), m_journalTypeKeywords.get());
 }
 
@@ -437,8 +434,7 @@ std::optional<ChosenTemplate> TfrmBookMemoEditRV::ChooseTemplate(bool showDialog
 {
     const FacadeSession session = BookMemoModule(*this).Session();
     const int journalTypeId = Party() ? Party()->JournalTypeID() : 0;
-    TfrmBookMemo_SelectTemplate dialog(this, session, journalTypeId,
-                                       TemplateDialogDefault(UserSettingsRoot(), journalTypeId));
+    TfrmBookMemo_SelectTemplate dialog(this, session, journalTypeId, TemplateDialogDefault(UserSettingsRoot(), journalTypeId));
     if (showDialog && dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     auto rows = std::make_unique<TCBTemplateTerm>();
@@ -461,9 +457,9 @@ void TfrmBookMemoEditRV::UpdateToolBar()
 {
     if (!Party())
         return;
-    const NoteToolBarState state = UpdateNoteToolBar(NoteToolBarInputOf(
-        Party(), !m_noteInfo->isHidden() ? std::optional(m_noteInfo->ToolBarInput()) : std::nullopt, IsModified(),
-        ViewState(), ModuleId()));
+    const NoteToolBarState state = UpdateNoteToolBar(
+        NoteToolBarInputOf(Party(), !m_noteInfo->isHidden() ? std::optional(m_noteInfo->ToolBarInput()) : std::nullopt,
+                           IsModified(), ViewState(), ModuleId()));
     ApplyToolButtonStates(*ToolBar(), state.buttons);
     m_noteInfo->ApplyMode(state.stripMode);
 }
@@ -475,8 +471,7 @@ void TfrmBookMemoEditRV::UpdateActions()
     TKeywordEditor& editor = m_panel->Editor();
     const TKeywordDocument& model = editor.Model();
     const bool canFormat = model.CanFormatSelection();
-    for (const char* name : {"actTextNormal", "actTextEmpahsize", "actTextSuperScript", "actTextSubScript",
-                             "actTextStrikeout"})
+    for (const char* name : {"actTextNormal", "actTextEmpahsize", "actTextSuperScript", "actTextSubScript", "actTextStrikeout"})
         FindAction(QLatin1String(name))->setEnabled(canFormat);
     const bool selection = editor.HasSelection();
     const int para = model.CaretParaNo();
@@ -485,8 +480,7 @@ void TfrmBookMemoEditRV::UpdateActions()
     FindAction(QStringLiteral("actDeleteKeyWord"))->setEnabled(!selection);
     FindAction(QStringLiteral("actUndo"))->setEnabled(editor.CanUndo());
     FindAction(QStringLiteral("actRedo"))->setEnabled(editor.CanRedo());
-    FindAction(QStringLiteral("actTextSpellCheck"))
-        ->setEnabled(model.ParagraphCount() > 1 || model.ParaLength(0) > 0);
+    FindAction(QStringLiteral("actTextSpellCheck"))->setEnabled(model.ParagraphCount() > 1 || model.ParaLength(0) > 0);
     m_btnClose->setEnabled(true);
 }
 
@@ -722,9 +716,7 @@ bool TfrmBookMemoEditRV::SaveNote(bool sign)
     if (!TZVSlideFrame::Save())
         return false;
     const bool isNew = ViewState() == TViewState::vsNew;
-    NoteSaveRequest request{.journalTypeId = party->JournalTypeID(),
-                            .sign = sign,
-                            .signerDataId = party->CareLiable().DataID()};
+    NoteSaveRequest request{.journalTypeId = party->JournalTypeID(), .sign = sign, .signerDataId = party->CareLiable().DataID()};
     if (isNew) {
         request.newNote = NewNoteParty{.patientId = party->Patient().ID(),
                                        .unitId = session.unitId,

@@ -20,8 +20,7 @@ enum MiniColumn { colDate, colTitle, colCaseBook, colOwner };
 } // namespace
 
 TfrmBookMemoMini::TfrmBookMemoMini(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVListMiniFrame(owner, bus, TModuleID::miBookMemo, tr("Casebook note"), QStringLiteral("GrdBookMemo"),
-                       {70, 120, 150, 30})
+    : TZVListMiniFrame(owner, bus, TModuleID::miBookMemo, tr("Casebook note"), QStringLiteral("GrdBookMemo"), {70, 120, 150, 30})
 {
 }
 

@@ -53,9 +53,12 @@ void TfrmBookMemoOverView::BuildControls()
         int tag;
     };
     const ButtonDef buttons[] = {
-        {m_btnAvbryt, "btnAvbryt", QT_TR_NOOP("Close"), 0},  {m_btnNew, "btnNew", QT_TR_NOOP("&New"), 1},
-        {m_btnEdit, "btnEdit", QT_TR_NOOP("&Edit"), 2},        {m_btnView, "btnView", QT_TR_NOOP("&View"), 3},
-        {m_btnSign, "btnSign", QT_TR_NOOP("Si&gn"), 4},        {m_btnDelete, "btnDelete", QT_TR_NOOP("&Delete"), 5},
+        {m_btnAvbryt, "btnAvbryt", QT_TR_NOOP("Close"), 0},
+        {m_btnNew, "btnNew", QT_TR_NOOP("&New"), 1},
+        {m_btnEdit, "btnEdit", QT_TR_NOOP("&Edit"), 2},
+        {m_btnView, "btnView", QT_TR_NOOP("&View"), 3},
+        {m_btnSign, "btnSign", QT_TR_NOOP("Si&gn"), 4},
+        {m_btnDelete, "btnDelete", QT_TR_NOOP("&Delete"), 5},
         {m_btnSettings, "btnSettings", QT_TR_NOOP("Se&ttings..."), 0},
     };
     for (const ButtonDef& def : buttons) {
@@ -111,8 +114,13 @@ void TfrmBookMemoOverView::BuildControls()
 
 void TfrmBookMemoOverView::SetUpColumns()
 {
-    m_treeList->SetColumns({{tr("Date"), 110}, {tr("Headline"), 200}, {tr("Init"), 30}, {tr("Sign"), 50},
-                            {QString(), 50, false}, {QString(), 50, false}, {QString(), 50, false},
+    m_treeList->SetColumns({{tr("Date"), 110},
+                            {tr("Headline"), 200},
+                            {tr("Init"), 30},
+                            {tr("Sign"), 50},
+                            {QString(), 50, false},
+                            {QString(), 50, false},
+                            {QString(), 50, false},
                             {QString(), 50, false}});
     m_treeList->GetColumn(colHeadline)->SetAutoWidth(true);
     m_treeList->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
@@ -143,8 +151,7 @@ bool TfrmBookMemoOverView::Load()
     const TZVFrameBusyScope busy(*this);
     std::unique_ptr<TCaseBookMemo> notes;
     try {
-        notes = TCaseBookMemo::LoadNotes(BookMemoModule(*this).Session(), PartyPatientID(),
-                                         Party()->JournalTypeID());
+        notes = TCaseBookMemo::LoadNotes(BookMemoModule(*this).Session(), PartyPatientID(), Party()->JournalTypeID());
     } catch (...) {
         m_treeList->EndUpdate();
         throw;
@@ -191,7 +198,8 @@ void TfrmBookMemoOverView::AddNoteLine(const TCaseBookMemo& notes, int level)
     cell(colHeadline)->SetText(notes.Title());
     const int owner = field("OwnedBy").IsNull() ? 0 : field("OwnedBy").AsInteger();
     cell(colInit)->SetText(UserInitials(owner));
-    const int sign = GetSignStateImageIndex(notes.Version(), field("FirstSignedVersion").IsNull() ? 0 : field("FirstSignedVersion").AsInteger(),
+    const int sign = GetSignStateImageIndex(notes.Version(),
+                                            field("FirstSignedVersion").IsNull() ? 0 : field("FirstSignedVersion").AsInteger(),
                                             field("SignedBy").IsNull() ? 0 : field("SignedBy").AsInteger(), notes.Draft());
     cell(colSign)->SetImageIndex(sign == TfrmDataRowPreViewRich::kUnsignedImage ? -1 : sign);
     cell(colVersion)->SetText(QString::number(notes.Version()));

@@ -22,8 +22,7 @@ class TfrmBookMemoOverView : public TZVSlideFrame {
     Q_OBJECT
 
 public:
-    enum Column { colDate, colHeadline, colInit, colSign, colVersion, colDataRowID, colJournalTypeID, colOwnedBy,
-                  kColumnCount };
+    enum Column { colDate, colHeadline, colInit, colSign, colVersion, colDataRowID, colJournalTypeID, colOwnedBy, kColumnCount };
 
     explicit TfrmBookMemoOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 

@@ -48,8 +48,7 @@ std::unique_ptr<DataSet> NotePrintData(const DataSet& noteRow, const QString& ti
 } // namespace
 
 TfrmBookMemoView::TfrmBookMemoView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus),
-      m_noteInfo(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1"))),
+    : TZVToolFrame(owner, bus), m_noteInfo(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1"))),
       m_preview(Named(new TfrmDataRowPreViewRich(BackPanel()), QStringLiteral("frmPreview"))),
       m_note(std::make_unique<TCaseBookNote>())
 {

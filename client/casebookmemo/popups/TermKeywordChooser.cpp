@@ -21,11 +21,9 @@ const auto kTermName = QStringLiteral("TermName");
 } // namespace
 
 TFrameTermPopup::TFrameTermPopup(QWidget* parent)
-    : QWidget(parent)
-    , m_search(new QLineEdit(this))
-    , m_terms(new QListWidget(this))
-    , m_showAll(new QCheckBox(QStringLiteral("Show &all keywords"), this))
-    , m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
+    : QWidget(parent), m_search(new QLineEdit(this)), m_terms(new QListWidget(this)),
+      m_showAll(new QCheckBox(QStringLiteral("Show &all keywords"), this)),
+      m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
 {
     m_search->setObjectName(QStringLiteral("edtSearchTerm"));
     m_terms->setObjectName(QStringLiteral("dbgTerms"));
@@ -136,8 +134,8 @@ bool TFrameTermPopup::eventFilter(QObject* watched, QEvent* event)
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
-        m_terms->setCurrentRow(std::clamp(m_terms->currentRow() + (key->key() == Qt::Key_Up ? -1 : 1), 0,
-                                          std::max(int(m_terms->count()) - 1, 0)));
+        m_terms->setCurrentRow(
+            std::clamp(m_terms->currentRow() + (key->key() == Qt::Key_Up ? -1 : 1), 0, std::max(int(m_terms->count()) - 1, 0)));
         return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:

@@ -59,7 +59,7 @@ ITermValueControl* TTermPopupControl::Prepare(TzvTerm& term)
     }
     default: {
         TPopupMaskEdit& edit = Created(m_maskEdit);
-        edit.SetMask(term.inputKind == TermInputKind::RegExp ? term.regExp
+        edit.SetMask(term.inputKind == TermInputKind::RegExp   ? term.regExp
                      : term.inputKind == TermInputKind::Number ? NumericMask()
                                                                : QString());
         return &edit;
@@ -79,13 +79,14 @@ bool TTermPopupControl::ShowValueInput(const QRect& caret, int termId, const QSt
     return true;
 }
 
-void TTermPopupControl::ShowKeywordChooser(const QRect& caret, TdsTerm& availableKeywords, int termId,
-                                           const QString& searchText, TdsTerm* journalTypeKeywords)
+void TTermPopupControl::ShowKeywordChooser(const QRect& caret, TdsTerm& availableKeywords, int termId, const QString& searchText,
+                                           TdsTerm* journalTypeKeywords)
 {
     if (!m_keywordChooser) {
         m_keywordChooser = new TFrameTermPopup(m_popUp.get());
         m_keywordChooser->hide();
-        m_keywordChooser->SetKeyHandler([this](QWidget* control, QKeyEvent* key) { return m_onKeyDown && m_onKeyDown(control, key); });
+        m_keywordChooser->SetKeyHandler(
+            [this](QWidget* control, QKeyEvent* key) { return m_onKeyDown && m_onKeyDown(control, key); });
         connect(m_keywordChooser, &TFrameTermPopup::Chosen, this, &TTermPopupControl::ChooseKeyword);
         connect(m_keywordChooser, &TFrameTermPopup::CurrentChanged, this,
                 [this] { ReportTerm(true, m_keywordChooser->CurrentTermID(), false); });
@@ -145,8 +146,7 @@ void TTermPopupControl::Accept()
 void TTermPopupControl::RefuseLongValue()
 {
     m_popUp->SetAutoDeactivate(false);
-    ShowMessageDlg(QStringLiteral("Values are limited to %1 characters!").arg(kMaxTermValueLength),
-                   MsgDlgType::mtError, mbOK);
+    ShowMessageDlg(QStringLiteral("Values are limited to %1 characters!").arg(kMaxTermValueLength), MsgDlgType::mtError, mbOK);
     m_popUp->SetAutoDeactivate(true);
     m_maskEdit->setFocus();
 }

@@ -41,8 +41,7 @@ int TextStyleOfTag(const QString& tag)
 // line breaks start further ones.
 class BodyWriter {
 public:
-    BodyWriter(RichWriter& writer, int paraStyle, bool continues)
-        : m_writer(writer), m_paraStyle(paraStyle), m_started(continues)
+    BodyWriter(RichWriter& writer, int paraStyle, bool continues) : m_writer(writer), m_paraStyle(paraStyle), m_started(continues)
     {
     }
 
@@ -165,8 +164,7 @@ void RenderNotePreview(TCaseBookNote& note, QTextDocument& document, RichStyleSh
         const QString body = keywords.Text();
         const int nameText = NameTextOfLevel(keywords.Level());
         const bool noSpaceAfter = value.trimmed().isEmpty() && body.trimmed().isEmpty();
-        const int namePara =
-            GetIndentedNameParaStyle(sheet, kNamePara, keywords.Level(), noSpaceAfter, indents.keywordIndent);
+        const int namePara = GetIndentedNameParaStyle(sheet, kNamePara, keywords.Level(), noSpaceAfter, indents.keywordIndent);
         WidenValueColumn(sheet, name, namePara, nameText);
         const bool hasValue = !value.trimmed().isEmpty();
         const int beside = name.trimmed().isEmpty() || noSpaceAfter

@@ -22,8 +22,8 @@ void AddGreyLine(RichWriter& writer, RichStyleSheet& sheet, int paraStyle);
 
 // The keyword layout of the previews.
 struct NoteIndents {
-    int keywordIndent = 10;        // each deeper level
-    int keywordValueIndent = 260;  // the value column
+    int keywordIndent = 10;       // each deeper level
+    int keywordValueIndent = 260; // the value column
 };
 
 // The rich preview of a loaded note: the title, then each keyword's name (indented by its level,

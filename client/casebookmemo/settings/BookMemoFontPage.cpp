@@ -54,8 +54,8 @@ constexpr const char* kEntryCaptions[TBookMemoFontPage::kStyleEntries] = {
 };
 
 // The named colours of HTML 4.
-constexpr const char* kNamedColors[] = {"black", "silver", "gray",  "white", "maroon", "red",  "purple", "fuchsia",
-                                        "green", "lime",   "olive", "yellow", "navy",  "blue", "teal",   "aqua"};
+constexpr const char* kNamedColors[] = {"black", "silver", "gray",  "white",  "maroon", "red",  "purple", "fuchsia",
+                                        "green", "lime",   "olive", "yellow", "navy",   "blue", "teal",   "aqua"};
 
 struct SizeRange {
     int minimum;
@@ -101,9 +101,7 @@ struct TBookMemoFontPage::Locked {
 };
 
 TBookMemoFontPage::TBookMemoFontPage(TdmRichViewStyle& styles, QWidget* parent)
-    : QWidget(parent),
-      m_styles(styles),
-      m_sample(Named(new QTextBrowser(this), QStringLiteral("RichView1"))),
+    : QWidget(parent), m_styles(styles), m_sample(Named(new QTextBrowser(this), QStringLiteral("RichView1"))),
       m_styleList(Named(new QComboBox(this), QStringLiteral("ZVComboBox1"))),
       m_fontList(Named(new QComboBox(this), QStringLiteral("ZVComboBox2"))),
       m_size(Named(new QSpinBox(this), QStringLiteral("cxSpinEdit1"))),
@@ -133,8 +131,7 @@ void TBookMemoFontPage::BuildControls()
     }
     m_underline->setVisible(false);
     m_strikeOut->setVisible(false);
-    for (QWidget* edit : std::initializer_list<QWidget*>{m_fontList, m_size, m_color, m_bold, m_italic, m_underline,
-                                                          m_strikeOut})
+    for (QWidget* edit : std::initializer_list<QWidget*>{m_fontList, m_size, m_color, m_bold, m_italic, m_underline, m_strikeOut})
         edit->setEnabled(false);
     m_sample->viewport()->installEventFilter(this);
 
@@ -216,8 +213,8 @@ void TBookMemoFontPage::BuildSample()
     const int titlePara = std::max(sheet.FindParaStyle(QStringLiteral("MemoTitle")), 0);
     RichWriter writer(document, sheet);
     // A keyword name with the value or text that follows it on its line, in the column.
-    const auto nameLine = [&writer, &sheet](const QString& name, int textStyle, int namePara, int columnPara,
-                                            const QString& text, int columnTextStyle) {
+    const auto nameLine = [&writer, &sheet](const QString& name, int textStyle, int namePara, int columnPara, const QString& text,
+                                            int columnTextStyle) {
         const int beside = GetNameLineParaStyle(sheet, namePara, columnPara);
         if (beside >= 0) {
             writer.AddParagraph(name, textStyle, beside);
@@ -228,21 +225,19 @@ void TBookMemoFontPage::BuildSample()
         }
     };
     writer.AddParagraph(tr("Sonnets"), ns::kTitleText, titlePara);
-    nameLine(tr("Author"), ns::kLevel1Text, namePara >= 0 ? namePara : ns::kNamePara, ns::kValuePara,
-             tr("W. Shakespeare"), ns::kValueText);
+    nameLine(tr("Author"), ns::kLevel1Text, namePara >= 0 ? namePara : ns::kNamePara, ns::kValuePara, tr("W. Shakespeare"),
+             ns::kValueText);
     nameLine(tr("Sonnet"), ns::kLevel1Text + 1, keywordPara(2), ns::kValuePara, tr("XVIII  "), ns::kValueText);
     writer.AddParagraph(tr("Shall I compare thee to a summer's day?"), ns::kBodyText, ns::kInfoPara);
     writer.Append(QStringLiteral("\u2028") + tr("Thou art more lovely and more temperate."), ns::kBodyText);
-    nameLine(tr("First part"), ns::kLevel1Text + 2, keywordPara(3), ns::kInfoPara, tr("Rough winds do shake "),
-             ns::kBodyText);
+    nameLine(tr("First part"), ns::kLevel1Text + 2, keywordPara(3), ns::kInfoPara, tr("Rough winds do shake "), ns::kBodyText);
     writer.Append(tr("the darling buds"), ns::kEmphasizedText);
     writer.Append(tr(" of May."), ns::kBodyText);
-    nameLine(tr("Second part"), ns::kLevel1Text + 2, keywordPara(3), ns::kInfoPara,
-             tr("And summer's lease hath all too "), ns::kBodyText);
+    nameLine(tr("Second part"), ns::kLevel1Text + 2, keywordPara(3), ns::kInfoPara, tr("And summer's lease hath all too "),
+             ns::kBodyText);
     writer.Append(tr("long"), ns::kStrikeOutText);
     writer.Append(tr(" short a date."), ns::kBodyText);
-    nameLine(tr("Special text"), ns::kLevel1Text + 2, keywordPara(3), ns::kInfoPara, tr("Super- and Subscript: "),
-             ns::kBodyText);
+    nameLine(tr("Special text"), ns::kLevel1Text + 2, keywordPara(3), ns::kInfoPara, tr("Super- and Subscript: "), ns::kBodyText);
     writer.Append(QStringLiteral("2"), ns::kSubscriptText);
     writer.Append(QStringLiteral(" "), ns::kBodyText);
     writer.Append(QStringLiteral("2"), ns::kSuperscriptText);
@@ -256,8 +251,8 @@ void TBookMemoFontPage::ChooseEntry(int entry)
     m_entry = entry;
     m_styleList->setCurrentIndex(entry);
     if (!m_controlsEnabled) {
-        for (QWidget* edit : std::initializer_list<QWidget*>{m_fontList, m_size, m_color, m_bold, m_italic,
-                                                              m_underline, m_strikeOut})
+        for (QWidget* edit :
+             std::initializer_list<QWidget*>{m_fontList, m_size, m_color, m_bold, m_italic, m_underline, m_strikeOut})
             edit->setEnabled(true);
         m_controlsEnabled = true;
     }
@@ -337,10 +332,10 @@ void TBookMemoFontPage::ChooseAtSamplePosition(int position)
 bool TBookMemoFontPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_sample->viewport() && event->type() == QEvent::MouseButtonPress) {
-        const int position = m_sample->document()->documentLayout()->hitTest(
-            static_cast<QMouseEvent*>(event)->position() + QPointF(m_sample->horizontalScrollBar()->value(),
-                                                                   m_sample->verticalScrollBar()->value()),
-            Qt::ExactHit);
+        const int position = m_sample->document()->documentLayout()->hitTest(static_cast<QMouseEvent*>(event)->position() +
+                                                                                 QPointF(m_sample->horizontalScrollBar()->value(),
+                                                                                         m_sample->verticalScrollBar()->value()),
+                                                                             Qt::ExactHit);
         if (position >= 0)
             ChooseAtSamplePosition(position);
     }

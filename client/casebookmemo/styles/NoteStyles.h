@@ -8,15 +8,15 @@ class RichStyleSheet;
 
 // The numbers of the note's text and paragraph styles in the client's shared style set.
 namespace NoteStyles {
-inline constexpr int kTitleText = 0;         // "CBM_Titel"
-inline constexpr int kLevel1Text = 1;        // "KeyWord_Level1" .. kLevel1Text + 3 "KeyWord_Level4"
-inline constexpr int kValueText = 5;         // "KeyWord_Value"
-inline constexpr int kBodyText = 6;          // "KeyWord_Text"
-inline constexpr int kEmphasizedText = 7;    // "KeyWord_EmhasizedText"
-inline constexpr int kLinkText = 8;          // "KeyWord_HyperLinkText"
-inline constexpr int kSubscriptText = 9;     // "KeyWord_BsuBscripts"
-inline constexpr int kSuperscriptText = 10;  // "KeyWord_PsuPerscript"
-inline constexpr int kStrikeOutText = 11;    // "KeyWord_StrikeOut"
+inline constexpr int kTitleText = 0;        // "CBM_Titel"
+inline constexpr int kLevel1Text = 1;       // "KeyWord_Level1" .. kLevel1Text + 3 "KeyWord_Level4"
+inline constexpr int kValueText = 5;        // "KeyWord_Value"
+inline constexpr int kBodyText = 6;         // "KeyWord_Text"
+inline constexpr int kEmphasizedText = 7;   // "KeyWord_EmhasizedText"
+inline constexpr int kLinkText = 8;         // "KeyWord_HyperLinkText"
+inline constexpr int kSubscriptText = 9;    // "KeyWord_BsuBscripts"
+inline constexpr int kSuperscriptText = 10; // "KeyWord_PsuPerscript"
+inline constexpr int kStrikeOutText = 11;   // "KeyWord_StrikeOut"
 
 inline constexpr int kNamePara = 2;            // "KeyWordName"
 inline constexpr int kValuePara = 3;           // "KeyWordValue"
@@ -28,7 +28,10 @@ inline constexpr int kJournalNamePara = 10;    // "KeyWordName_Journal"
 inline constexpr int kStandAloneInfoPara = 14; // "KeyWordInfoStandAlone"
 
 // The name text style of a keyword level (0 for a keyword without parent).
-inline int NameTextOfLevel(int level) { return kLevel1Text + (level < 0 ? 3 : level > 3 ? 3 : level); }
+inline int NameTextOfLevel(int level)
+{
+    return kLevel1Text + (level < 0 ? 3 : level > 3 ? 3 : level);
+}
 } // namespace NoteStyles
 
 // The height of a text style's font for tall and descending characters.

@@ -84,7 +84,10 @@ protected:
         return frame;
     }
 
-    CasePlanFacade::CaseRecordsets Stored(const QString& caseGuid) { return FacadeProxy::Call(Anna(), CasePlanFacade::GetCase, caseGuid); }
+    CasePlanFacade::CaseRecordsets Stored(const QString& caseGuid)
+    {
+        return FacadeProxy::Call(Anna(), CasePlanFacade::GetCase, caseGuid);
+    }
     void DrainBus() { QCoreApplication::sendPostedEvents(&m_bus); }
 
     // Shown 1000 pixels wide, the list's visible columns fill its width, the comment column

@@ -54,7 +54,9 @@ protected:
     // The newest case of Märta's casebook.
     QString NewestCase()
     {
-        return SqlQuery(Db(), QStringLiteral("SELECT case_id FROM case_plans ORDER BY created DESC, case_id")).ExecScalar().toString();
+        return SqlQuery(Db(), QStringLiteral("SELECT case_id FROM case_plans ORDER BY created DESC, case_id"))
+            .ExecScalar()
+            .toString();
     }
 
     int AddTemplate(const QString& name, const QStringList& occasions)
@@ -295,14 +297,15 @@ TEST_P(CaseEditTest, ThePatientsDiagnosesAreOfferedChronicFirstAndTheChosenOneIs
     QComboBox& list = frame->Diagnoses();
     const QString date = QLocale().toString(written.date(), QLocale::ShortFormat);
     EXPECT_EQ(Items(list), QStringList({"[Choose from patient diagnoses]", "Chronic diagnoses", "|" + date + "|E11|Diabetes|",
-                                  "||E11.9|Without complications|", "Contact diagnoses", "|" + date + "|J45|Asthma|"}));
+                                        "||E11.9|Without complications|", "Contact diagnoses", "|" + date + "|J45|Asthma|"}));
     EXPECT_TRUE(frame->DiagnoseButton().isChecked());
 
     const struct {
         int index;
         QString code;
         QString text;
-    } choices[] = {{1, QString(), QString()}, {3, QStringLiteral("E11.9"), QStringLiteral("Without complications")},
+    } choices[] = {{1, QString(), QString()},
+                   {3, QStringLiteral("E11.9"), QStringLiteral("Without complications")},
                    {5, QStringLiteral("J45"), QStringLiteral("Asthma")}};
     for (const auto& c : choices) {
         list.setCurrentIndex(c.index);
@@ -405,9 +408,9 @@ TEST_P(CaseEditTest, EndedStampsTheToDateAndAToDateBeforeTheFromDateIsRefused)
 
 TEST_P(CaseEditTest, ActivityDeletionKeepsTheFocusedRowOrTakesTheNewLast)
 {
-    const QString guid = AddCase(Anna(), {.occasions = {{QStringLiteral("A"),
-                                                         csActive,
-                                                         {{QStringLiteral("a1")}, {QStringLiteral("a2")}, {QStringLiteral("a3")}}}}});
+    const QString guid = AddCase(
+        Anna(), {.occasions = {
+                     {QStringLiteral("A"), csActive, {{QStringLiteral("a1")}, {QStringLiteral("a2")}, {QStringLiteral("a3")}}}}});
     auto frame = OpenCase(guid);
     frame->FocusOccasion(0);
     frame->FocusActivity(1);

@@ -70,7 +70,8 @@ TEST_P(CaseMiniViewTest, TheViewShowsThePickedVersionEditsOnlyTheNewestAndPrints
     caseRow->Post();
     FacadeProxy::Call(Anna(), SaveCase, *caseRow, *occasions, *activities, *careProviders, *links);
 
-    auto view = OpenFrame<TfrmCaseView>(TViewState::vsView, {{QStringLiteral("IPGUID"), guid}, {QStringLiteral("CaseType"), QStringLiteral("0")}});
+    auto view = OpenFrame<TfrmCaseView>(TViewState::vsView,
+                                        {{QStringLiteral("IPGUID"), guid}, {QStringLiteral("CaseType"), QStringLiteral("0")}});
     EXPECT_TRUE(view->Preview().RichView()->toPlainText().contains(QStringLiteral("Knee and hip")));
     EXPECT_TRUE(view->EditButton().isEnabled());
 
@@ -97,7 +98,9 @@ TEST_P(CaseMiniViewTest, TheViewShowsThePickedVersionEditsOnlyTheNewestAndPrints
 TEST_P(CaseMiniViewTest, ThePreviewShowsOnlyRowsWithValuesAndNoStatusRowForAnUnknownStatus)
 {
     const QString guid = AddCase(Anna(), {.name = QStringLiteral("Knee"), .type = 0});
-    SqlQuery(Db(), QStringLiteral("UPDATE case_plans SET status = 3 WHERE case_id = :id")).Bind(QStringLiteral("id"), guid).Exec();
+    SqlQuery(Db(), QStringLiteral("UPDATE case_plans SET status = 3 WHERE case_id = :id"))
+        .Bind(QStringLiteral("id"), guid)
+        .Exec();
     TfrmPreViewRich preview;
     m_module->ShowCasePreview(preview, guid, -1, -1, -1, TCasePart::Case);
     const QString text = preview.RichView()->toPlainText();

@@ -59,10 +59,11 @@ protected:
 TEST_P(CaseMyWorkOverViewTest, TheUnitsCasesStandByStatusAndCaseTypeAndNarrowToACareProviderAndAType)
 {
     auto frame = Open();
-    EXPECT_EQ(Tree(*frame), QStringList({"[Active]", "[Care plan]", "Asthma", "[Follow-up]", "Knee", "[]", "Loose",
-                                         "[Pending -]", "[Ended -]", "[Care plan]", "Old"}));
+    EXPECT_EQ(Tree(*frame), QStringList({"[Active]", "[Care plan]", "Asthma", "[Follow-up]", "Knee", "[]", "Loose", "[Pending -]",
+                                         "[Ended -]", "[Care plan]", "Old"}));
     for (const int column : {Col::colStarted, Col::colEnded})
-        EXPECT_EQ(frame->TreeList().GetColumn(column)->GetWidth(), 70) << frame->TreeList().GetColumn(column)->GetCaption().toStdString();
+        EXPECT_EQ(frame->TreeList().GetColumn(column)->GetWidth(), 70)
+            << frame->TreeList().GetColumn(column)->GetCaption().toStdString();
     const int asthma = frame->TreeList().FindRow(Col::colCaseName, QStringLiteral("Asthma"));
     EXPECT_EQ(frame->TreeList().GetRow(asthma)->GetCell(Col::colCareProvider)->GetText(), QStringLiteral("Anna Berg,Bo Ek"))
         << "the care provider text loses its last character";
@@ -148,8 +149,9 @@ TEST_P(CaseMyWorkOverViewTest, MyWorkHasItsOwnMenuAndTheCasebookTheModuleMenu)
     QMenu* casebook = m_module->GetMainMenu();
     ASSERT_NE(casebook, nullptr);
     EXPECT_NE(casebook, myWork);
-    EXPECT_EQ(CommandsOfItems(*casebook, {QStringLiteral("muNewCase"), QStringLiteral("muViewCase"),
-                                          QStringLiteral("muViewMyWorkCase")}, m_executed),
+    EXPECT_EQ(CommandsOfItems(*casebook,
+                              {QStringLiteral("muNewCase"), QStringLiteral("muViewCase"), QStringLiteral("muViewMyWorkCase")},
+                              m_executed),
               QStringList({"muNewCase " + newCase, "muViewCase " + overview, QStringLiteral("no muViewMyWorkCase")}));
 }
 

@@ -40,7 +40,8 @@ protected:
         for (int index = 0; index < list.GetRowCount(); ++index) {
             const TZVTreeListRow* row = list.GetRow(index);
             const QString name = row->GetCell(Col::colName)->GetText();
-            rows << QString(row->GetLevel(), QLatin1Char(' ')) + (row->GetIsGroup() ? QLatin1Char('[') + name + QLatin1Char(']') : name);
+            rows << QString(row->GetLevel(), QLatin1Char(' ')) +
+                        (row->GetIsGroup() ? QLatin1Char('[') + name + QLatin1Char(']') : name);
         }
         return rows;
     }
@@ -72,18 +73,20 @@ TEST_P(CaseOverViewTest, CasesStandUnderTheirStatusHeadingsWithTheirOccasionsAnd
 {
     AddCase(Anna(), Plan(QStringLiteral("Knee"), csDeviation));
     AddCase(Anna(), Plan(QStringLiteral("Hip"), csEnded));
-    SqlQuery(Db(), QStringLiteral("UPDATE journal_type_access SET access_level = 2 WHERE unit_id = :unit AND journal_type_id = :type"))
+    SqlQuery(Db(),
+             QStringLiteral("UPDATE journal_type_access SET access_level = 2 WHERE unit_id = :unit AND journal_type_id = :type"))
         .Bind(QStringLiteral("unit"), m_norrby)
         .Bind(QStringLiteral("type"), m_school)
         .Exec();
     AddCase(Anna(), {.name = QStringLiteral("Other casebook"), .journalTypeId = m_school});
     auto frame = Open();
-    EXPECT_EQ(Tree(*frame), QStringList({"[Active]", " Knee", "  Visit of Knee", "   Weigh Knee", "   Talk Knee",
-                                         "   Call Knee", "[Pending]", "[Ended]", " Hip", "  Visit of Hip",
-                                         "   Weigh Hip", "   Talk Hip", "   Call Hip"}))
+    EXPECT_EQ(Tree(*frame),
+              QStringList({"[Active]", " Knee", "  Visit of Knee", "   Weigh Knee", "   Talk Knee", "   Call Knee", "[Pending]",
+                           "[Ended]", " Hip", "  Visit of Hip", "   Weigh Hip", "   Talk Hip", "   Call Hip"}))
         << "status 4 stands under Active; another casebook's case is not listed";
     for (const int column : {Col::colFrom, Col::colTo})
-        EXPECT_EQ(frame->TreeList().GetColumn(column)->GetWidth(), 70) << frame->TreeList().GetColumn(column)->GetCaption().toStdString();
+        EXPECT_EQ(frame->TreeList().GetColumn(column)->GetWidth(), 70)
+            << frame->TreeList().GetColumn(column)->GetCaption().toStdString();
 
     frame->TreeList().SetSelectedIndex(0);
     frame->UpdateToolButtons();
@@ -161,7 +164,8 @@ TEST_P(CaseOverViewTest, DeletingCheckedRowsAsksWithTheirNumberAndDeletesTheirCa
     frame->DeleteCases();
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Do you want to delete 2 registrations?"));
-    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetCaseVersions, knee), kVersion), QStringList({"1"})) << "Cancel deletes nothing";
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetCaseVersions, knee), kVersion), QStringList({"1"}))
+        << "Cancel deletes nothing";
 
     m_dialogs.AnswerMessage(mrOk);
     frame->DeleteCases();

@@ -40,19 +40,39 @@ TEST(CasePlanTest, ChangesKeepThePositionsWithoutGapsAndTheActivitiesWithTheirOc
         bool done;
         QStringList positions;
     } cases[] = {
-        {"delete the middle occasion", [](TCasePlan& p) { p.DeleteOccasion(1); return true; }, true,
+        {"delete the middle occasion",
+         [](TCasePlan& p) {
+             p.DeleteOccasion(1);
+             return true;
+         },
+         true,
          {"A@0", "a1@0.0", "a2@0.1", "C@1", "c1@1.0", "c2@1.1"}},
-        {"delete the first activity", [](TCasePlan& p) { p.DeleteActivity(2, 0); return true; }, true,
+        {"delete the first activity",
+         [](TCasePlan& p) {
+             p.DeleteActivity(2, 0);
+             return true;
+         },
+         true,
          {"A@0", "a1@0.0", "a2@0.1", "B@1", "b1@1.0", "C@2", "c2@2.0"}},
-        {"move the last occasion up", [](TCasePlan& p) { return p.MoveOccasion(2, -1); }, true,
+        {"move the last occasion up",
+         [](TCasePlan& p) { return p.MoveOccasion(2, -1); },
+         true,
          {"A@0", "a1@0.0", "a2@0.1", "C@1", "c1@1.0", "c2@1.1", "B@2", "b1@2.0"}},
-        {"move an activity down", [](TCasePlan& p) { return p.MoveActivity(0, 0, 1); }, true,
+        {"move an activity down",
+         [](TCasePlan& p) { return p.MoveActivity(0, 0, 1); },
+         true,
          {"A@0", "a2@0.0", "a1@0.1", "B@1", "b1@1.0", "C@2", "c1@2.0", "c2@2.1"}},
-        {"move the first occasion up", [](TCasePlan& p) { return p.MoveOccasion(0, -1); }, false,
+        {"move the first occasion up",
+         [](TCasePlan& p) { return p.MoveOccasion(0, -1); },
+         false,
          {"A@0", "a1@0.0", "a2@0.1", "B@1", "b1@1.0", "C@2", "c1@2.0", "c2@2.1"}},
-        {"move the last activity down", [](TCasePlan& p) { return p.MoveActivity(2, 1, 1); }, false,
+        {"move the last activity down",
+         [](TCasePlan& p) { return p.MoveActivity(2, 1, 1); },
+         false,
          {"A@0", "a1@0.0", "a2@0.1", "B@1", "b1@1.0", "C@2", "c1@2.0", "c2@2.1"}},
-        {"add an activity to no occasion", [](TCasePlan& p) { return p.AddActivity(5, {.Name = "x"}) >= 0; }, false,
+        {"add an activity to no occasion",
+         [](TCasePlan& p) { return p.AddActivity(5, {.Name = "x"}) >= 0; },
+         false,
          {"A@0", "a1@0.0", "a2@0.1", "B@1", "b1@1.0", "C@2", "c1@2.0", "c2@2.1"}},
     };
     for (const auto& c : cases) {
@@ -65,8 +85,11 @@ TEST(CasePlanTest, ChangesKeepThePositionsWithoutGapsAndTheActivitiesWithTheirOc
 TEST(CasePlanTest, APlanWrittenToRowsReadsBackTheSameAndATemplateGivesActiveItemsWithItsDescriptions)
 {
     TCasePlan plan = ThreeOccasions();
-    plan.ReplaceOccasion(1, {.Name = QStringLiteral("B"), .Status = CasePlanFacade::csEnded, .Deviation = true,
-                             .Date = QDate(2026, 3, 4), .Comment = QStringLiteral("done")});
+    plan.ReplaceOccasion(1, {.Name = QStringLiteral("B"),
+                             .Status = CasePlanFacade::csEnded,
+                             .Deviation = true,
+                             .Date = QDate(2026, 3, 4),
+                             .Comment = QStringLiteral("done")});
     plan.ReplaceActivity(2, 1, {.Name = QStringLiteral("c2"), .Module = QStringLiteral("miGrowth;mcNew;vsNew:-1:")});
     DataSet occasions;
     DataSet activities;

@@ -143,9 +143,8 @@ TEST_P(CaseSettingsTest, TemplatesAreBuiltOccasionByOccasionAndStoredAtOnce)
 
     page->FocusOccasion(1);
     page->FocusActivity(0);
-    test::OnNextModal<TfrmActivityTemplate>([](TfrmActivityTemplate& dialog) {
-        dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
-    });
+    test::OnNextModal<TfrmActivityTemplate>(
+        [](TfrmActivityTemplate& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->click(); });
     page->btnEditActivityClick();
     page->FocusOccasion(0);
     page->FocusActivity(0);
@@ -174,9 +173,7 @@ TEST_P(CaseSettingsTest, MovedItemsAreStoredInTheirNewPlaceAndKeepTheFocus)
         Answer<TfrmActivityTemplate>(QString::fromLatin1(activity));
         page->btnNewActivityClick();
     }
-    const auto focused = [](const QTreeWidget& list) {
-        return list.currentItem() ? list.currentItem()->text(0) : QString();
-    };
+    const auto focused = [](const QTreeWidget& list) { return list.currentItem() ? list.currentItem()->text(0) : QString(); };
     const auto enabled = [&page](const char* name) { return page->Button(QString::fromLatin1(name)).isEnabled(); };
     ASSERT_EQ(focused(page->ActivityList()), QStringLiteral("a2")) << "a new activity is focused";
     EXPECT_TRUE(enabled("btnActivityUp"));

@@ -161,8 +161,7 @@ TEST_P(ChildCareEditTest, ACarePeriodNeedsAPlaceOrAnotherAddress)
     EXPECT_FALSE(care->AddressEdit(TfrmChildCareCareEdit::aeName).isEnabled());
     m_dialogs.AnswerMessage(mrOk);
     EXPECT_FALSE(care->Save());
-    EXPECT_EQ(AskedMessages(),
-              QStringList{"You have to enter address information or choose an address from the listbox."});
+    EXPECT_EQ(AskedMessages(), QStringList{"You have to enter address information or choose an address from the listbox."});
     EXPECT_EQ(Cares()->RecordCount(), 0);
 
     care->OtherAddress().click();

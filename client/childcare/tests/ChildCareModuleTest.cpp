@@ -58,7 +58,8 @@ protected:
         return key;
     }
 
-    Rows Rendered(TChildCareKind kind, const QString& item, TZVChildCareData::TPreviewMode mode = TZVChildCareData::TPreviewMode::pmSlide)
+    Rows Rendered(TChildCareKind kind, const QString& item,
+                  TZVChildCareData::TPreviewMode mode = TZVChildCareData::TPreviewMode::pmSlide)
     {
         TfrmPreViewRich preview;
         m_module->RenderPreview(kind, preview, item, mode);
@@ -105,12 +106,19 @@ TEST_P(ChildCareModuleTest, WhatTheModuleOffersFollowsTheContainer)
         const char* overview; // class name of the overview frame, empty for none
     };
     const Case cases[] = {
-        {"MyWork", ContainerType::ctUser, false, {"Overview child care centre", "New child care centre"},
+        {"MyWork",
+         ContainerType::ctUser,
+         false,
+         {"Overview child care centre", "New child care centre"},
          "qor::TfrmChildCareOverViewUser"},
-        {"Casebook", ContainerType::ctCasebook, true,
+        {"Casebook",
+         ContainerType::ctCasebook,
+         true,
          {"Overview child health care", "New child care centre", "New child health care", "New child care"},
          "qor::TfrmChildCareOverView"},
-        {"PatientAdministration", ContainerType::ctPatientAdm, true,
+        {"PatientAdministration",
+         ContainerType::ctPatientAdm,
+         true,
          {"Overview child health care", "New child care centre", "New child health care", "New child care"},
          "qor::TfrmChildCareOverView"},
     };
@@ -152,19 +160,26 @@ TEST_P(ChildCareModuleTest, TheCommandCaptionNamesItsKindOrNothing)
 
 TEST_P(ChildCareModuleTest, ACarePeriodPreviewsItsPlaceOrItsOwnAddress)
 {
-    const QString atPlace = AddCare(QDate(2023, 1, 9), [this](DataSet& row) { row.FieldByName(kAddressID).SetAsInteger(m_place); });
+    const QString atPlace = AddCare(QDate(2023, 1, 9),
+                                    [this](DataSet& row) { row.FieldByName(kAddressID).SetAsInteger(m_place); });
     const QString typed = AddCare(QDate(2024, 1, 9), [](DataSet& row) {
         row.FieldByName(kName).SetAsString(QStringLiteral("Grandmother"));
         row.FieldByName(kCity).SetAsString(QStringLiteral("Ystad"));
         row.FieldByName(kEndDate).SetAsDateTime(QDate(2024, 6, 1).startOfDay());
     });
-    EXPECT_EQ(Rendered(TChildCareKind::ckCare, atPlace),
-              (Rows{{"From", Day(QDate(2023, 1, 9))}, {"Cared at:", "Förskolan Solrosen"},
-                    {"Address 1:", "Förskolan Solrosen street 1"}, {"Address 2:", ""}, {"ZipCode:", "21120"},
-                    {"City:", "Lund"}}));
-    EXPECT_EQ(Rendered(TChildCareKind::ckCare, typed),
-              (Rows{{"From", Day(QDate(2024, 1, 9))}, {"To", Day(QDate(2024, 6, 1))}, {"Cared at:", "Grandmother"},
-                    {"Address 1:", ""}, {"Address 2:", ""}, {"ZipCode:", ""}, {"City:", "Ystad"}}));
+    EXPECT_EQ(Rendered(TChildCareKind::ckCare, atPlace), (Rows{{"From", Day(QDate(2023, 1, 9))},
+                                                               {"Cared at:", "Förskolan Solrosen"},
+                                                               {"Address 1:", "Förskolan Solrosen street 1"},
+                                                               {"Address 2:", ""},
+                                                               {"ZipCode:", "21120"},
+                                                               {"City:", "Lund"}}));
+    EXPECT_EQ(Rendered(TChildCareKind::ckCare, typed), (Rows{{"From", Day(QDate(2024, 1, 9))},
+                                                             {"To", Day(QDate(2024, 6, 1))},
+                                                             {"Cared at:", "Grandmother"},
+                                                             {"Address 1:", ""},
+                                                             {"Address 2:", ""},
+                                                             {"ZipCode:", ""},
+                                                             {"City:", "Ystad"}}));
 }
 
 TEST_P(ChildCareModuleTest, AnAdmissionPreviewsOnlyTheFactsItKnows)
@@ -177,9 +192,11 @@ TEST_P(ChildCareModuleTest, AnAdmissionPreviewsOnlyTheFactsItKnows)
         row.FieldByName(kChildInOrder).SetAsInteger(3);
         row.FieldByName(kAdmitComment).SetAsString(QStringLiteral("Twin"));
     });
-    EXPECT_EQ(Rendered(TChildCareKind::ckAdmission, known),
-              (Rows{{"From", Day(QDate(2022, 5, 1))}, {"Neonatal ward:", "No"}, {"Foster child:", "Yes"},
-                    {"Child in order:", "3"}, {"Comment", "Twin"}}));
+    EXPECT_EQ(Rendered(TChildCareKind::ckAdmission, known), (Rows{{"From", Day(QDate(2022, 5, 1))},
+                                                                  {"Neonatal ward:", "No"},
+                                                                  {"Foster child:", "Yes"},
+                                                                  {"Child in order:", "3"},
+                                                                  {"Comment", "Twin"}}));
 }
 
 TEST_P(ChildCareModuleTest, ARegistrationViewInMyWorkStartsWithTheChild)

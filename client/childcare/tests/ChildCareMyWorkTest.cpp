@@ -50,7 +50,8 @@ protected:
         QStringList names;
         for (int index = 0; index < list.GetRowCount(); ++index) {
             const TZVTreeListRow* row = list.GetRow(index);
-            names << (row->GetIsGroup() ? QStringLiteral("[") + CellText(row, 0) + QLatin1Char(']') : CellText(row, Col::colName));
+            names << (row->GetIsGroup() ? QStringLiteral("[") + CellText(row, 0) + QLatin1Char(']')
+                                        : CellText(row, Col::colName));
         }
         return names;
     }
@@ -199,8 +200,8 @@ TEST_P(ChildCareMyWorkTest, TheResponsibleDialogOffersOkWhileARowIsChecked)
         Qt::CheckState state;
         bool offered;
     } steps[] = {
-        {0, Qt::Checked, true}, {1, Qt::Checked, true}, {0, Qt::Unchecked, true}, {1, Qt::Unchecked, false},
-        {1, Qt::Checked, true},
+        {0, Qt::Checked, true},    {1, Qt::Checked, true}, {0, Qt::Unchecked, true},
+        {1, Qt::Unchecked, false}, {1, Qt::Checked, true},
     };
     for (const auto& step : steps) {
         setCheck(step.row, step.state);

@@ -52,8 +52,8 @@ TEST_P(ChildCareOverViewTest, APatientWithoutRecordsShowsTheEmptyGroupsAndOffers
               (QStringList{"Current", "  Child care centre", "  Child health care", "  Child care", "Previous/Future",
                            "  Child care centre", "  Child health care", "  Child care"}));
     EXPECT_TRUE(overview->NewButton().isEnabled());
-    for (QToolButton* button : {&overview->EditButton(), &overview->ViewButton(), &overview->DeleteButton(),
-                                &overview->ExportButton()})
+    for (QToolButton* button :
+         {&overview->EditButton(), &overview->ViewButton(), &overview->DeleteButton(), &overview->ExportButton()})
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
 }
 

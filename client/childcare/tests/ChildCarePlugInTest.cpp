@@ -40,7 +40,9 @@ protected:
     std::unique_ptr<TfrmChildCarePlugIn> OpenPage()
     {
         auto page = std::make_unique<TfrmChildCarePlugIn>();
-        page->BindToModule({.party = &m_party, .kind = TModuleCommand::mcGetPatient, .module = m_module.get(),
+        page->BindToModule({.party = &m_party,
+                            .kind = TModuleCommand::mcGetPatient,
+                            .module = m_module.get(),
                             .moduleId = TModuleID::miChildCare});
         page->ActivatePage();
         return page;

@@ -12,14 +12,22 @@ using enum ChildDevelop::CheckupGroup;
 QString GroupPrefix(CheckupGroup group)
 {
     switch (group) {
-    case ThickMovement: return QStringLiteral("Grov");
-    case FineMovement: return QStringLiteral("Fin");
-    case CommunicationAndPlay: return QStringLiteral("Kom");
-    case SenceDevelopment: return QStringLiteral("Kog");
-    case Language: return QStringLiteral("Spr");
-    case Audio: return QStringLiteral("Hors");
-    case Vision: return QStringLiteral("Syn");
-    case RU: return QStringLiteral("Ru");
+    case ThickMovement:
+        return QStringLiteral("Grov");
+    case FineMovement:
+        return QStringLiteral("Fin");
+    case CommunicationAndPlay:
+        return QStringLiteral("Kom");
+    case SenceDevelopment:
+        return QStringLiteral("Kog");
+    case Language:
+        return QStringLiteral("Spr");
+    case Audio:
+        return QStringLiteral("Hors");
+    case Vision:
+        return QStringLiteral("Syn");
+    case RU:
+        return QStringLiteral("Ru");
     }
     return QString();
 }
@@ -46,8 +54,8 @@ const TExamKeys kExamKeys[ChildDevelop::kExamTypeCount] = {
 };
 
 // Language, hearing right and left, vision right and left, R/U: the same on every page.
-const QStringList kTailKeys{QString(), QStringLiteral("Ho"), QStringLiteral("Va"), QStringLiteral("Ho"),
-                            QStringLiteral("Va"), QString()};
+const QStringList kTailKeys{QString(), QStringLiteral("Ho"), QStringLiteral("Va"), QStringLiteral("Ho"), QStringLiteral("Va"),
+                            QString()};
 
 TCheckupExam BuildExam(int examType)
 {
@@ -60,10 +68,8 @@ TCheckupExam BuildExam(int examType)
             const QString& name = group.names[position];
             const QString caption = namedByGroup ? ChildDevelop::GroupCaption(group.group) : name;
             const bool remarkAfterItem = keys.remarkAfterFirst && exam.rows.isEmpty();
-            const QString commentPrefix =
-                keys.ruCommentInCapitals && group.group == RU ? QStringLiteral("RU") : QString();
-            exam.rows.append(
-                {group.group, items[exam.rows.size()], caption, name, position, remarkAfterItem, commentPrefix});
+            const QString commentPrefix = keys.ruCommentInCapitals && group.group == RU ? QStringLiteral("RU") : QString();
+            exam.rows.append({group.group, items[exam.rows.size()], caption, name, position, remarkAfterItem, commentPrefix});
         }
     }
     return exam;

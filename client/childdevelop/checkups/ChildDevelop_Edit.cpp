@@ -39,8 +39,7 @@ constexpr QSize kPaperMinimum{620, 480};
 } // namespace
 
 TfrmChildDevelopEdit::TfrmChildDevelopEdit(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVDataRowEditFrame(owner, TModuleID::miChildDevelop, tr("New Child development"), tr("Edit Child development"),
-                          bus),
+    : TZVDataRowEditFrame(owner, TModuleID::miChildDevelop, tr("New Child development"), tr("Edit Child development"), bus),
       m_examination(Named(new QComboBox, QStringLiteral("cmbExamination"))),
       m_comment(Named(new TZVMemo, QStringLiteral("memComment"))),
       m_default(AddTextToolButton(*ToolBar(), QStringLiteral("btnDefault"), tr("Set &default values"))),
@@ -120,8 +119,9 @@ void TfrmChildDevelopEdit::CreateAgePage()
     delete m_page;
     const int examType = SelectedExamType();
     if (ViewState() == TViewState::vsNew && m_existing.contains(examType)) {
-        MessageDlgDefault(QStringLiteral("En undersökning för %1 finns redan registrerad").arg(ChildDevelop::ExamTypeName(examType)),
-                          MsgDlgType::mtInformation, mbOK, mbOK, 0);
+        MessageDlgDefault(
+            QStringLiteral("En undersökning för %1 finns redan registrerad").arg(ChildDevelop::ExamTypeName(examType)),
+            MsgDlgType::mtInformation, mbOK, mbOK, 0);
         return;
     }
     m_page = NewCheckupPage(examType, nullptr);

@@ -17,8 +17,7 @@
 namespace qor {
 
 TZVChildDevelopSettingsFrame::TZVChildDevelopSettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSettingsFrame(owner, bus),
-      m_examination(Named(new QComboBox(this), QStringLiteral("cmbExamination"))),
+    : TZVSettingsFrame(owner, bus), m_examination(Named(new QComboBox(this), QStringLiteral("cmbExamination"))),
       m_scrollBox(Named(new QScrollArea(this), QStringLiteral("ScrollBox"))),
       m_reset(Named(new QPushButton(tr("Reset"), this), QStringLiteral("ResetButton")))
 {

@@ -9,8 +9,8 @@ namespace qor {
 TRegItem* GetChildDevelopSettingsRoot(TRegItem& settingsTree)
 {
     bool create = true;
-    TRegItem* root =
-        settingsTree.FindOrAdd(QStringLiteral("dbUser\\Module\\") + ModuleIDToStr(TModuleID::miChildDevelop), create);
+    TRegItem* root = settingsTree.FindOrAdd(QStringLiteral("dbUser\\Module\\") + ModuleIDToStr(TModuleID::miChildDevelop),
+                                            create);
     if (create)
         root->SetDataType(TRegDataType::dtKey);
     return root;

@@ -171,8 +171,7 @@ TEST_P(ChildDevelopDataTest, TheFacadeCallsStoreReadAndSignExaminationsOfThePart
 
 TEST_P(ChildDevelopDataTest, ThePreviewShowsTypeCommentAndTheTable)
 {
-    const int id = AddExamination(
-        {.examType = 8, .comment = QStringLiteral("rad ett\r\nrad två"), .development = Remarked(8)});
+    const int id = AddExamination({.examType = 8, .comment = QStringLiteral("rad ett\r\nrad två"), .development = Remarked(8)});
     TfrmDataRowPreViewRich preview;
     const std::unique_ptr<DataSet> row = m_module->FillPreview(preview, id, -1);
     ASSERT_EQ(row->RecordCount(), 1);
@@ -196,8 +195,7 @@ TEST_P(ChildDevelopDataTest, AnEmptyCommentIsShownAsAnEmptyRow)
     const int id = AddExamination({.examType = 1});
     TfrmDataRowPreViewRich preview;
     m_module->FillPreview(preview, id, -1);
-    EXPECT_EQ(test::PreviewTableRows(preview).value(1),
-              (QPair<QString, QString>{QStringLiteral("Kommentar:"), QString()}));
+    EXPECT_EQ(test::PreviewTableRows(preview).value(1), (QPair<QString, QString>{QStringLiteral("Kommentar:"), QString()}));
 }
 
 TEST_P(ChildDevelopDataTest, TheCellPreviewWritesTheGivenRowsLeavingOutEmptyValues)
@@ -210,8 +208,7 @@ TEST_P(ChildDevelopDataTest, TheCellPreviewWritesTheGivenRowsLeavingOutEmptyValu
         {{{{"Undersökning", "6 månader"}, {"Kategori", "Hörsel"}, {"Värde", "X Höger"}, {"Kommentar", "ny koll"}}},
          {{"Undersökning:", "6 månader"}, {"Kategori:", "Hörsel"}, {"Värde:", "X Höger"}, {"Kommentar:", "ny koll"}}},
         {{{{"Undersökning", ""}, {"Kategori", "Syn"}, {"Värde", ""}, {"Kommentar", ""}}}, {{"Kategori:", "Syn"}}},
-        {{{{"Undersökning", ""}, {"Kategori", ""}, {"Värde", "0"}, {"Kommentar", ""}}},
-         {{"Kategori:", ""}, {"Värde:", "0"}}},
+        {{{{"Undersökning", ""}, {"Kategori", ""}, {"Värde", "0"}, {"Kommentar", ""}}}, {{"Kategori:", ""}, {"Värde:", "0"}}},
     };
     for (const auto& c : cases) {
         TfrmDataRowPreViewRich preview;
@@ -222,8 +219,7 @@ TEST_P(ChildDevelopDataTest, TheCellPreviewWritesTheGivenRowsLeavingOutEmptyValu
 
 TEST_P(ChildDevelopDataTest, TheJournalShowsTheTypeTheCommentOnOneLineAndTheTable)
 {
-    const int id = AddExamination(
-        {.examType = 4, .comment = QStringLiteral("rad ett\r\nrad två"), .development = Remarked(4)});
+    const int id = AddExamination({.examType = 4, .comment = QStringLiteral("rad ett\r\nrad två"), .development = Remarked(4)});
     RecordingRow journal(id);
     m_module->RenderDataRowPreview(journal);
     ASSERT_EQ(journal.captions, (QStringList{QStringLiteral("Child development|0"), QStringLiteral("|1")}));
@@ -273,8 +269,7 @@ TEST_P(ChildDevelopDataTest, AnExaminationPrintsOneRecordPerItem)
         << "the list answers true whatever the dialog did";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ChildDevelopDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, ChildDevelopDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -45,15 +45,15 @@ TEST(ChildDevelopExamTableTest, EachExaminationFillsItsRowsGroupByGroup)
     const struct {
         int examType;
         int rows;
-        QStringList captions;         // column 0, top to bottom
+        QStringList captions; // column 0, top to bottom
         QList<std::pair<int, int>> merges;
     } cases[] = {
         {4, 6, {"Språk", "Hörsel", "", "Syn", "", "R/U"}, {{1, 2}, {3, 2}}},
         {1, 9, {"Grovmotorik", "Kommunikation och lek", "", "Språk", "Hörsel", "", "Syn", "", "R/U"}, {{1, 2}, {4, 2}, {6, 2}}},
         {9,
          16,
-         {"Grovmotorik", "", "Finmotorik", "", "Kommunikation och lek", "", "", "Kognitiv utveckling", "", "", "Språk",
-          "Hörsel", "", "Syn", "", "R/U"},
+         {"Grovmotorik", "", "Finmotorik", "", "Kommunikation och lek", "", "", "Kognitiv utveckling", "", "", "Språk", "Hörsel",
+          "", "Syn", "", "R/U"},
          {{0, 2}, {2, 2}, {4, 3}, {7, 3}, {11, 2}, {13, 2}}},
     };
     for (const auto& c : cases) {
@@ -81,16 +81,16 @@ TEST(ChildDevelopExamTableTest, TheResultCellShowsValueAndNameAndTheCommentItsOw
 
 TEST(ChildDevelopExamTableTest, ARemarkedItemIsMarkedAndHighlightedWithItsGroupCaption)
 {
-    const TExamTable table =
-        ExaminationTable(Answered(5, CheckupGroup::CommunicationAndPlay, 0), 5, false, TExamTableMode::Preview);
+    const TExamTable table = ExaminationTable(Answered(5, CheckupGroup::CommunicationAndPlay, 0), 5, false,
+                                              TExamTableMode::Preview);
     EXPECT_EQ(table.rows[2][1].text, QStringLiteral("*+ Förstår enstaka ord"));
     for (int column = 0; column < 3; ++column)
         EXPECT_EQ(table.rows[2][column].textStyle, kHighlightText) << column;
     EXPECT_EQ(table.rows[3][1].text, QStringLiteral("+ Leker tittut"));
     EXPECT_EQ(table.rows[3][1].textStyle, kNormalText);
 
-    const TExamTable second =
-        ExaminationTable(Answered(5, CheckupGroup::CommunicationAndPlay, 1), 5, false, TExamTableMode::Preview);
+    const TExamTable second = ExaminationTable(Answered(5, CheckupGroup::CommunicationAndPlay, 1), 5, false,
+                                               TExamTableMode::Preview);
     EXPECT_EQ(second.rows[2][0].textStyle, kNormalText) << "the caption takes the style of the group's first item";
 }
 

@@ -117,8 +117,7 @@ TEST_P(ChildDevelopFramesTest, TheMiniIsEmptyWithoutExaminationsAndFollowsTheRow
     EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("miChildDevelop;"))) << m_executed[0].toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ChildDevelopFramesTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, ChildDevelopFramesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -28,11 +28,11 @@ std::unique_ptr<DataSet> Examinations(const QList<Exam>& exams)
 {
     using namespace FieldDefBuilders;
     auto rows = std::make_unique<DataSet>();
-    for (const FieldDef& def : {Integer(QStringLiteral("ExamType")), Moment(QStringLiteral("DataDate")),
-                                Integer(QStringLiteral("JournalTypeID")), Integer(QStringLiteral("DataRowID")),
-                                Integer(QStringLiteral("Version")), Memo(QStringLiteral("Development")),
-                                Integer(QStringLiteral("OwnedBy")), Text(QStringLiteral("SignedDate"), 30),
-                                Integer(QStringLiteral("FirstSignedVersion"))})
+    for (const FieldDef& def :
+         {Integer(QStringLiteral("ExamType")), Moment(QStringLiteral("DataDate")), Integer(QStringLiteral("JournalTypeID")),
+          Integer(QStringLiteral("DataRowID")), Integer(QStringLiteral("Version")), Memo(QStringLiteral("Development")),
+          Integer(QStringLiteral("OwnedBy")), Text(QStringLiteral("SignedDate"), 30),
+          Integer(QStringLiteral("FirstSignedVersion"))})
         rows->AddFieldDef(def);
     for (const Exam& exam : exams) {
         rows->Append();
@@ -41,8 +41,8 @@ std::unique_ptr<DataSet> Examinations(const QList<Exam>& exams)
         rows->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(exam.journalTypeId);
         rows->FieldByName(QStringLiteral("DataRowID")).SetAsInteger(exam.dataRowId);
         rows->FieldByName(QStringLiteral("Version")).SetAsInteger(2);
-        const QByteArray development =
-            exam.development.isEmpty() ? NewExaminationDocument(exam.examType).ToBytes() : exam.development;
+        const QByteArray development = exam.development.isEmpty() ? NewExaminationDocument(exam.examType).ToBytes()
+                                                                  : exam.development;
         rows->FieldByName(QStringLiteral("Development")).SetAsString(QString::fromUtf8(development));
         rows->FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(7);
         rows->FieldByName(QStringLiteral("SignedDate")).SetAsString(exam.signedDate);
@@ -119,17 +119,27 @@ TEST(ChildDevelopTableGridTest, ExaminationsFollowByTypeEachWithItsHeadingAndCon
 
 TEST(ChildDevelopTableGridTest, ItemsFillTheContentRowsOfTheirExamination)
 {
-    const TExaminationGrid grid = GridOf({{1, 10}, {5, 50, WithItems(CheckupGroup::CommunicationAndPlay, {"a", "b", "c", "d"}, "+")}});
+    const TExaminationGrid grid = GridOf(
+        {{1, 10}, {5, 50, WithItems(CheckupGroup::CommunicationAndPlay, {"a", "b", "c", "d"}, "+")}});
     const struct {
         int column;
         int row;
         const char* text;
     } cells[] = {
-        {1, 2, " Symmetrisk spontanmotorik"}, {3, 2, " Fixerar"}, {3, 3, " Följer bollen med blicken"},
-        {5, 2, " "},                           {6, 3, " "},         {9, 2, "AB7"},
-        {10, 2, " "},                          {1, 3, "<none>"},    {2, 2, "<none>"},
-        {3, 5, "+ a"},                         {3, 6, "+ b"},       {3, 7, "+ c"},
-        {9, 5, "AB7"},                         {1, 5, "<none>"},
+        {1, 2, " Symmetrisk spontanmotorik"},
+        {3, 2, " Fixerar"},
+        {3, 3, " Följer bollen med blicken"},
+        {5, 2, " "},
+        {6, 3, " "},
+        {9, 2, "AB7"},
+        {10, 2, " "},
+        {1, 3, "<none>"},
+        {2, 2, "<none>"},
+        {3, 5, "+ a"},
+        {3, 6, "+ b"},
+        {3, 7, "+ c"},
+        {9, 5, "AB7"},
+        {1, 5, "<none>"},
     };
     for (const auto& c : cells)
         EXPECT_EQ(TextAt(grid, c.column, c.row), QString::fromUtf8(c.text)) << c.column << "," << c.row;
@@ -164,9 +174,9 @@ TEST(ChildDevelopTableGridTest, ElementKindsAreTheGroupColumnsByExactName)
     } cases[] = {{"ThickMovement", 1}, {"SenceDevelopment", 4}, {"RU", 8}, {"audio", 0}, {"Name", 0}, {"", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(ElementKindOf(QString::fromLatin1(c.name)), c.kind) << c.name;
-    const QStringList captions = {"Datum", "Grovmotorik", "Finmotorik", "Kommunikation och lek", "Kognitiv utveckling",
-                                  "Språk", "Hörsel",      "Syn",        "R/U",                   "Init",
-                                  "Sign"};
+    const QStringList captions = {
+        "Datum", "Grovmotorik", "Finmotorik", "Kommunikation och lek", "Kognitiv utveckling", "Språk", "Hörsel", "Syn",
+        "R/U",   "Init",        "Sign"};
     for (int column = 0; column < kColumnCount; ++column)
         EXPECT_EQ(ColumnCaption(column), captions[column]);
     EXPECT_EQ(ColumnCaption(11), QString());
@@ -194,11 +204,11 @@ TEST(ChildDevelopTableGridTest, AMoveOntoAnEmptyCellGoesOnInItsDirection)
         TStep step;
         std::optional<QPoint> next;
     } cases[] = {
-        {&grid, {2, 2}, TStep::Right, QPoint(3, 2)},  {&grid, {10, 3}, TStep::Right, std::nullopt},
-        {&grid, {2, 3}, TStep::Left, QPoint(1, 3)},   {&grid, {1, 3}, TStep::Left, std::nullopt},
-        {&grid, {2, 3}, TStep::Up, QPoint(2, 2)},     {&grid, {2, 2}, TStep::Up, QPoint(1, 2)},
-        {&grid, {2, 2}, TStep::Down, QPoint(2, 3)},   {&grid, {2, 3}, TStep::Down, std::nullopt},   {&grid, {4, 1}, TStep::Down, std::nullopt},
-        {&empty, {2, 2}, TStep::Up, std::nullopt},
+        {&grid, {2, 2}, TStep::Right, QPoint(3, 2)}, {&grid, {10, 3}, TStep::Right, std::nullopt},
+        {&grid, {2, 3}, TStep::Left, QPoint(1, 3)},  {&grid, {1, 3}, TStep::Left, std::nullopt},
+        {&grid, {2, 3}, TStep::Up, QPoint(2, 2)},    {&grid, {2, 2}, TStep::Up, QPoint(1, 2)},
+        {&grid, {2, 2}, TStep::Down, QPoint(2, 3)},  {&grid, {2, 3}, TStep::Down, std::nullopt},
+        {&grid, {4, 1}, TStep::Down, std::nullopt},  {&empty, {2, 2}, TStep::Up, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.grid->NextOverEmpty(c.target, c.step), c.next) << c.target.x() << "," << c.target.y();

@@ -116,8 +116,7 @@ TEST_P(ChildDevelopTableTest, TheExaminationsStandSideBySideWithTheFirstItemSele
     const QTableWidgetItem* remarked = grid.item(5, 2);
     ASSERT_NE(remarked, nullptr);
     EXPECT_EQ(remarked->text(), QStringLiteral("*- Flyttar föremål mellan händerna"));
-    EXPECT_EQ(remarked->foreground().color(),
-              SessionFrameData().FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor());
+    EXPECT_EQ(remarked->foreground().color(), SessionFrameData().FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor());
     EXPECT_EQ(remarked->toolTip(), QStringLiteral("- Flyttar föremål mellan händerna\r\n\r\nny kontroll"));
     EXPECT_TRUE(grid.item(5, 10)->icon().isNull()) << "not signed";
 
@@ -272,8 +271,7 @@ TEST_P(ChildDevelopTableTest, ThePreviewShowsTheSelectedCellWhileTheSlideIsOpen)
 
     table->StrGrid().setCurrentCell(2, 6);
     table->ShowCellPreview();
-    EXPECT_EQ(test::PreviewTableRows(*table->Preview()),
-              (QList<QPair<QString, QString>>{{"Kategori:", "Hörsel"}}))
+    EXPECT_EQ(test::PreviewTableRows(*table->Preview()), (QList<QPair<QString, QString>>{{"Kategori:", "Hörsel"}}))
         << "a sense item without a value has no name and no examination line";
 
     table->TogglePreview();
@@ -320,8 +318,7 @@ TEST_P(ChildDevelopTableTest, PrintingListsEveryItemOfEveryExaminationByType)
     EXPECT_EQ(links.GetLink(0).JournalTypeID, m_primary);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ChildDevelopTableTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, ChildDevelopTableTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

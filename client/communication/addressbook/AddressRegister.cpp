@@ -28,9 +28,8 @@ bool GuthMatch(const QString& searchText, const QString& name)
         if (A(i) == u' ')
             continue;
         compared = true;
-        const bool matches = A(i) == B(i) || A(i) == B(i + 1) || A(i) == B(i + 2) || A(i) == B(i - 1)
-                          || A(i - 1) == B(i) || A(i + 1) == B(i) || A(i + 2) == B(i) || A(i + 1) == B(i + 1)
-                          || A(i + 2) == B(i + 2);
+        const bool matches = A(i) == B(i) || A(i) == B(i + 1) || A(i) == B(i + 2) || A(i) == B(i - 1) || A(i - 1) == B(i) ||
+                             A(i + 1) == B(i) || A(i + 2) == B(i) || A(i + 1) == B(i + 1) || A(i + 2) == B(i + 2);
         if (!matches)
             return false;
     }

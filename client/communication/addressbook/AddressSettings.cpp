@@ -18,13 +18,37 @@ TZVAddressSettings::TZVAddressSettings(TRegItem* settingsRoot)
 {
 }
 
-bool TZVAddressSettings::GetSavePosOnExit() const { return ReadBool(kSavePosOnExit, false); }
-void TZVAddressSettings::SetSavePosOnExit(bool value) { WriteBool(kSavePosOnExit, value); }
-bool TZVAddressSettings::GetSaveSearchOption() const { return ReadBool(kSaveSearchOption, false); }
-void TZVAddressSettings::SetSaveSearchOption(bool value) { WriteBool(kSaveSearchOption, value); }
-int TZVAddressSettings::GetSearchOptionIndex() const { return ReadInteger(kSearchOptionIndex, 0); }
-void TZVAddressSettings::SetSearchOptionIndex(int option) { WriteInteger(kSearchOptionIndex, option); }
-int TZVAddressSettings::GetTreeGroupIndex() const { return ReadInteger(kTreeGroupIndex, 0); }
-void TZVAddressSettings::SetTreeGroupIndex(int groupId) { WriteInteger(kTreeGroupIndex, groupId); }
+bool TZVAddressSettings::GetSavePosOnExit() const
+{
+    return ReadBool(kSavePosOnExit, false);
+}
+void TZVAddressSettings::SetSavePosOnExit(bool value)
+{
+    WriteBool(kSavePosOnExit, value);
+}
+bool TZVAddressSettings::GetSaveSearchOption() const
+{
+    return ReadBool(kSaveSearchOption, false);
+}
+void TZVAddressSettings::SetSaveSearchOption(bool value)
+{
+    WriteBool(kSaveSearchOption, value);
+}
+int TZVAddressSettings::GetSearchOptionIndex() const
+{
+    return ReadInteger(kSearchOptionIndex, 0);
+}
+void TZVAddressSettings::SetSearchOptionIndex(int option)
+{
+    WriteInteger(kSearchOptionIndex, option);
+}
+int TZVAddressSettings::GetTreeGroupIndex() const
+{
+    return ReadInteger(kTreeGroupIndex, 0);
+}
+void TZVAddressSettings::SetTreeGroupIndex(int groupId)
+{
+    WriteInteger(kTreeGroupIndex, groupId);
+}
 
 } // namespace qor

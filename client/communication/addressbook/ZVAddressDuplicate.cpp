@@ -23,9 +23,8 @@ struct Column {
     const char* header;
 };
 
-constexpr Column kColumns[] = {{kName, "Name"},         {kAddress1, "Address 1"}, {kAddress2, "Address 2"},
-                               {kZipCode, "Zipcode"},    {kCity, "City"},          {kPhoneNumber, "Phone"},
-                               {kFaxNumber, "Fax"}};
+constexpr Column kColumns[] = {{kName, "Name"}, {kAddress1, "Address 1"}, {kAddress2, "Address 2"}, {kZipCode, "Zipcode"},
+                               {kCity, "City"}, {kPhoneNumber, "Phone"},  {kFaxNumber, "Fax"}};
 
 } // namespace
 

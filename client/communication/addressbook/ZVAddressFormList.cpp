@@ -30,9 +30,14 @@ struct DetailField {
 };
 
 constexpr DetailField kDetails[] = {
-    {"Name:", "lblName", kName},         {"Address 1:", "lblAddress1", kAddress1}, {"Address 2:", "lblAddress2", kAddress2},
-    {"Zipcode:", "lblZipcode", kZipCode}, {"City:", "lblCity", kCity},              {"Phone:", "lblPhoneNumber", kPhoneNumber},
-    {"Fax:", "lblFaxNumber", kFaxNumber}, {"eMail:", "lblEmail", kEmail},
+    {"Name:", "lblName", kName},
+    {"Address 1:", "lblAddress1", kAddress1},
+    {"Address 2:", "lblAddress2", kAddress2},
+    {"Zipcode:", "lblZipcode", kZipCode},
+    {"City:", "lblCity", kCity},
+    {"Phone:", "lblPhoneNumber", kPhoneNumber},
+    {"Fax:", "lblFaxNumber", kFaxNumber},
+    {"eMail:", "lblEmail", kEmail},
 };
 
 // The field of a one-row cache, filled by the read when it holds another record or none.

@@ -97,8 +97,7 @@ bool TZVAddressGroup::AcceptsDropOn(const QTreeWidgetItem* node) const
 bool TZVAddressGroup::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched != m_tree->viewport()
-        || (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
+    if (watched != m_tree->viewport() || (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
         return QWidget::eventFilter(watched, event);
     auto* drop = static_cast<QDropEvent*>(event);
     const bool ours = drop->mimeData()->hasFormat(QString::fromLatin1(kAddressDragFormat));
@@ -162,9 +161,9 @@ void TZVAddressGroup::LoadGroups(AddressNodeKind kind)
     qDeleteAll(top->takeChildren());
     TZVFrameData& frameData = SessionFrameData();
     std::unique_ptr<DataSet> groups = kind == AddressNodeKind::System ? CallAddressRegister(AddressFacade::GetSystemGroups)
-                                    : kind == AddressNodeKind::Unit
-                                        ? CallAddressRegister(AddressFacade::GetUnitGroups, frameData.UnitID())
-                                        : CallAddressRegister(AddressFacade::GetUserGroups, frameData.LoginUser().ID());
+                                      : kind == AddressNodeKind::Unit
+                                          ? CallAddressRegister(AddressFacade::GetUnitGroups, frameData.UnitID())
+                                          : CallAddressRegister(AddressFacade::GetUserGroups, frameData.LoginUser().ID());
     const QIcon groupIcon = NodeIcon(kGroupPicture, kSelectedGroupPicture);
     for (groups->First(); !groups->Eof(); groups->Next()) {
         auto* node = new QTreeWidgetItem(top, {AddressFieldText(*groups, kGroupName)});

@@ -65,9 +65,9 @@ bool NameMatches(AddressSearchOption option, const QString& text, const QString&
 } // namespace
 
 TZVAddressListFrame::TZVAddressListFrame(QWidget* owner)
-    : QWidget(owner), m_groups(new TZVAddressGroup(this)), m_addresses(new QTreeWidget(this)),
-      m_filterBar(new QWidget(this)), m_labelFilter(new QLabel(m_filterBar)),
-      m_cbNoCustomFilter(new QCheckBox(tr("Show all"), m_filterBar)), m_timerNodeChange(new QTimer(this))
+    : QWidget(owner), m_groups(new TZVAddressGroup(this)), m_addresses(new QTreeWidget(this)), m_filterBar(new QWidget(this)),
+      m_labelFilter(new QLabel(m_filterBar)), m_cbNoCustomFilter(new QCheckBox(tr("Show all"), m_filterBar)),
+      m_timerNodeChange(new QTimer(this))
 {
     setObjectName(QStringLiteral("ZVAddressListFrame1"));
     m_addresses->setObjectName(QStringLiteral("TreeAddressCx"));
@@ -100,7 +100,8 @@ TZVAddressListFrame::TZVAddressListFrame(QWidget* owner)
     auto* searchOptions = new QActionGroup(this);
     m_actionStandard = AddSearchAction(QStringLiteral("ActionSOStandard"), tr("Standard search"), AddressSearchOption::Standard);
     m_actionFullText = AddSearchAction(QStringLiteral("ActionSOFullText"), tr("Full text search"), AddressSearchOption::FullText);
-    m_actionGuthMatch = AddSearchAction(QStringLiteral("ActionGuthMatch"), tr("GuthMatch search"), AddressSearchOption::GuthMatch);
+    m_actionGuthMatch = AddSearchAction(QStringLiteral("ActionGuthMatch"), tr("GuthMatch search"),
+                                        AddressSearchOption::GuthMatch);
     for (QAction* action : {m_actionStandard, m_actionFullText, m_actionGuthMatch})
         searchOptions->addAction(action);
     m_actionStandard->setChecked(true);
@@ -250,8 +251,8 @@ void TZVAddressListFrame::FillAddressTree(DataSet& rows)
 
 void TZVAddressListFrame::LoadPersons(QTreeWidgetItem* addressNode)
 {
-    if (addressNode->parent() || addressNode->childCount() > 0
-        || addressNode->childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator)
+    if (addressNode->parent() || addressNode->childCount() > 0 ||
+        addressNode->childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator)
         return;
     TZVFrameData& frameData = SessionFrameData();
     frameData.BeginWait();
@@ -278,9 +279,7 @@ void TZVAddressListFrame::ApplySearch(const QString& text)
     QString rest = text;
     rest.remove(u'%');
     const AddressSearchOption option = m_searchOption;
-    m_addressList->SetFilter([option, rest](const Record& row) {
-        return NameMatches(option, rest, row[kName].AsString());
-    });
+    m_addressList->SetFilter([option, rest](const Record& row) { return NameMatches(option, rest, row[kName].AsString()); });
     m_addressList->SetFiltered(!rest.isEmpty());
     FillAddressTree(*m_addressList);
     frameData.EndWait();
@@ -338,8 +337,8 @@ int TZVAddressListFrame::IndexOfAddress(int addressId) const
 void TZVAddressListFrame::SelectSearchOption(AddressSearchOption option)
 {
     m_searchOption = option;
-    QAction* action = option == AddressSearchOption::GuthMatch ? m_actionGuthMatch
-                    : option == AddressSearchOption::FullText  ? m_actionFullText
+    QAction* action = option == AddressSearchOption::GuthMatch  ? m_actionGuthMatch
+                      : option == AddressSearchOption::FullText ? m_actionFullText
                                                                 : m_actionStandard;
     action->setChecked(true);
 }
@@ -349,8 +348,8 @@ void TZVAddressListFrame::UpdateActions()
     QTreeWidgetItem* groupNode = m_groups->FocusedNode();
     const bool addressFocused = GetFocusedAddressID() > 0;
     m_actionAddToGroup->setEnabled(addressFocused);
-    m_actionRemoveFromGroup->setEnabled(addressFocused && TZVAddressGroup::NodeGroupID(groupNode) > 0
-                                        && m_groups->MayEditNodeGroup(groupNode));
+    m_actionRemoveFromGroup->setEnabled(addressFocused && TZVAddressGroup::NodeGroupID(groupNode) > 0 &&
+                                        m_groups->MayEditNodeGroup(groupNode));
     m_actionDeleteAddress->setEnabled(addressFocused && TZVAddressGroup::NodeKind(groupNode) == AddressNodeKind::Search);
 }
 
@@ -433,8 +432,8 @@ bool TZVAddressListFrame::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
             m_pressPosition = mouse->position().toPoint();
-        if (event->type() == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)
-            && (mouse->position().toPoint() - m_pressPosition).manhattanLength() >= QApplication::startDragDistance())
+        if (event->type() == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton) &&
+            (mouse->position().toPoint() - m_pressPosition).manhattanLength() >= QApplication::startDragDistance())
             StartDrag();
     }
     if (watched == m_addresses && event->type() == QEvent::FocusIn) {

@@ -69,9 +69,18 @@ struct EditField {
 };
 
 constexpr EditField kAddressFields[] = {
-    {"&Name:", kName},         {"Address 1:", kAddress1}, {"Address 2:", kAddress2},     {"Zipcode:", kZipCode},
-    {"City:", kCity},          {"District:", kDistrict},  {"State/Province:", kState},   {"Country:", kCountry},
-    {"&Telephone:", kPhoneNumber}, {"Fax:", kFaxNumber},  {"eMail:", kEmail},             {"Homepage:", kHomePage},
+    {"&Name:", kName},
+    {"Address 1:", kAddress1},
+    {"Address 2:", kAddress2},
+    {"Zipcode:", kZipCode},
+    {"City:", kCity},
+    {"District:", kDistrict},
+    {"State/Province:", kState},
+    {"Country:", kCountry},
+    {"&Telephone:", kPhoneNumber},
+    {"Fax:", kFaxNumber},
+    {"eMail:", kEmail},
+    {"Homepage:", kHomePage},
     {"EID:", kEID},
 };
 
@@ -322,8 +331,10 @@ void TZVAddressPropFrame::BuildSettingsPage()
 int TZVAddressPropFrame::HelpContext() const
 {
     QWidget* page = m_pages->currentWidget();
-    return page == m_pagePerson ? kPersonHelp : page == m_pageCodes ? kCodesHelp : page == m_pageSettings ? kSettingsHelp
-                                                                                                           : kAddressHelp;
+    return page == m_pagePerson     ? kPersonHelp
+           : page == m_pageCodes    ? kCodesHelp
+           : page == m_pageSettings ? kSettingsHelp
+                                    : kAddressHelp;
 }
 
 QLineEdit* TZVAddressPropFrame::NameEdit() const
@@ -395,8 +406,8 @@ void TZVAddressPropFrame::LoadCodeGrid()
         const QString description = AddressFieldText(*m_codeTerms, kDescription);
         name->setToolTip(description.isEmpty() ? name->text() : name->text() + QStringLiteral("\r\n") + description);
         m_codes->setItem(row, 0, name);
-        auto* value = new QTableWidgetItem(
-            m_codeRows->Locate(kTermID, termId) ? AddressFieldText(*m_codeRows, kCode) : QString());
+        auto* value = new QTableWidgetItem(m_codeRows->Locate(kTermID, termId) ? AddressFieldText(*m_codeRows, kCode)
+                                                                               : QString());
         value->setData(kTermIdRole, termId);
         m_codes->setItem(row, 1, value);
     }
@@ -449,7 +460,8 @@ void TZVAddressPropFrame::RefreshPersonList()
     m_personList->clear();
     int recNo = 1;
     for (m_persons->First(); !m_persons->Eof(); m_persons->Next(), ++recNo) {
-        auto* node = new QTreeWidgetItem(m_personList, {AddressFieldText(*m_persons, kName), AddressFieldText(*m_persons, kTitle)});
+        auto* node = new QTreeWidgetItem(m_personList,
+                                         {AddressFieldText(*m_persons, kName), AddressFieldText(*m_persons, kTitle)});
         node->setData(0, kRecNoRole, recNo);
         ShowPersonState(*node, IsActivePerson(*m_persons), palette().color(QPalette::Disabled, QPalette::Text));
         if (m_persons->FieldByName(kPersonID).AsInteger() == m_personId)

@@ -12,8 +12,8 @@ using namespace AddressFacade::Fields;
 
 const QStringList& AddressCardFields()
 {
-    static const QStringList fields = {kName,       kAddress1,  kAddress2, kZipCode,  kCity,      kCountry, kState,
-                                       kPhoneNumber, kFaxNumber, kEmail,   kHomePage, kAddressID, kActive};
+    static const QStringList fields = {kName,        kAddress1,  kAddress2, kZipCode,  kCity,      kCountry, kState,
+                                       kPhoneNumber, kFaxNumber, kEmail,    kHomePage, kAddressID, kActive};
     return fields;
 }
 

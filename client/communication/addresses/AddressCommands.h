@@ -10,7 +10,6 @@
 
 namespace qor {
 
-
 // The text of an address module command with named integer parameters.
 QString AddressCommandText(TModuleCommand command, TViewState viewState = TViewState::vsNone,
                            const QList<std::pair<QString, int>>& params = {});

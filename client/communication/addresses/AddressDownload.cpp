@@ -6,8 +6,8 @@ namespace qor {
 
 QString IdentityDocument(const QString& eid, int userId)
 {
-    return QStringLiteral("<Info><UnitId>") + eid.toHtmlEscaped() + QStringLiteral("</UnitId><UserId>")
-           + QString::number(userId) + QStringLiteral("</UserId><UserIdType>docId</UserIdType></Info>");
+    return QStringLiteral("<Info><UnitId>") + eid.toHtmlEscaped() + QStringLiteral("</UnitId><UserId>") +
+           QString::number(userId) + QStringLiteral("</UserId><UserIdType>docId</UserIdType></Info>");
 }
 
 QString AddressDownloadPage(const QString& url, const QString& eid, const QString& encryptedInfo)

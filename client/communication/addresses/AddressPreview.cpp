@@ -27,15 +27,15 @@ QString NonBlankLines(const DataSet& rows, std::initializer_list<QLatin1StringVi
 
 QString AddressPreviewText(const DataSet& address)
 {
-    return AddressFieldText(address, kAddress1) + kLineFeed + AddressFieldText(address, kAddress2) + kLineFeed
-         + AddressFieldText(address, kZipCode) + QStringLiteral("   ") + AddressFieldText(address, kCity) + kLineFeed
-         + NonBlankLines(address, {kPhoneNumber, kFaxNumber, kEmail}) + AddressFieldText(address, kHomePage);
+    return AddressFieldText(address, kAddress1) + kLineFeed + AddressFieldText(address, kAddress2) + kLineFeed +
+           AddressFieldText(address, kZipCode) + QStringLiteral("   ") + AddressFieldText(address, kCity) + kLineFeed +
+           NonBlankLines(address, {kPhoneNumber, kFaxNumber, kEmail}) + AddressFieldText(address, kHomePage);
 }
 
 QString PersonPreviewText(const DataSet& person)
 {
-    return AddressFieldText(person, kName) + QStringLiteral(",  ") + AddressFieldText(person, kTitle) + kLineFeed
-         + NonBlankLines(person, {kPhoneNumber, kMobilePhone, kEmail}) + AddressFieldText(person, kPager);
+    return AddressFieldText(person, kName) + QStringLiteral(",  ") + AddressFieldText(person, kTitle) + kLineFeed +
+           NonBlankLines(person, {kPhoneNumber, kMobilePhone, kEmail}) + AddressFieldText(person, kPager);
 }
 
 std::unique_ptr<DataSet> RenderAddressPreview(TfrmPreViewRich& preview, int addressId, int personId)

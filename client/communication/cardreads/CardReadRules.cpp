@@ -34,8 +34,8 @@ bool CanHandleCardRead(const TCardReadState& read)
     return read.patientId > 0 && read.handledBy <= 0 && !read.booked && !read.arrived;
 }
 
-ModuleDataExchange::TXMLQorModuleDataExchange CardReadRequest(const TZVParty& party, int crid, const QString& type,
-                                                              int unitId, const QDateTime& now)
+ModuleDataExchange::TXMLQorModuleDataExchange CardReadRequest(const TZVParty& party, int crid, const QString& type, int unitId,
+                                                              const QDateTime& now)
 {
     ModuleDataExchange::TXMLQorModuleDataExchange document = party.NewExchangeDocument();
     document.SetSourceModuleID(kCardReaderModule);
@@ -60,8 +60,8 @@ std::optional<TCardReadBooking> CardReadBookingOf(int senderModuleId, const QStr
 {
     if (senderModuleId != kPlannerModule)
         return std::nullopt;
-    ModuleDataExchange::TXMLQorModuleDataExchange document =
-        ModuleDataExchange::GetQorModuleDataExchange(XmlDocument::ParseText(exchangeXml));
+    ModuleDataExchange::TXMLQorModuleDataExchange document = ModuleDataExchange::GetQorModuleDataExchange(
+        XmlDocument::ParseText(exchangeXml));
     bool isNumber = false;
     const int crid = document.RequestIdent().toInt(&isNumber);
     if (document.RequestModuleID() != kCardReaderModule || !document.HasChild(kAppointment) || !isNumber)

@@ -30,8 +30,8 @@ bool CanHandleCardRead(const TCardReadState& read);
 // ("ClipBoardCopy"): SourceModuleID 127 (and RequestModuleID 127 for a request), RequestIdent the
 // read's CRID, one appointment detail "NewAppointment" of the unit starting now, due today,
 // "Booking from Cardreader", arrived.
-ModuleDataExchange::TXMLQorModuleDataExchange CardReadRequest(const TZVParty& party, int crid, const QString& type,
-                                                              int unitId, const QDateTime& now);
+ModuleDataExchange::TXMLQorModuleDataExchange CardReadRequest(const TZVParty& party, int crid, const QString& type, int unitId,
+                                                              const QDateTime& now);
 
 // The read a booking message from the planner is about: the CRID and the patient of its
 // appointment, when the message is a planner's answer to one of our requests; nothing else.

@@ -15,8 +15,8 @@ class TXMLCardReaderDk : public ModuleXmlNode {
 public:
     using ModuleXmlNode::ModuleXmlNode;
 
-    QOR_XML_TEXT(CodeNumber, Name, LastName, Address, CityCodePatient, ZipCode, StateCode, CardType, CountryCode, Usage,
-                 Issuer, InsuranceID, AgreementNr, CityCode, ValidFrom, CardRegistered)
+    QOR_XML_TEXT(CodeNumber, Name, LastName, Address, CityCodePatient, ZipCode, StateCode, CardType, CountryCode, Usage, Issuer,
+                 InsuranceID, AgreementNr, CityCode, ValidFrom, CardRegistered)
 
     // The document's text (UTF-8 declared once DeclareUtf8 was called).
     QString XmlText() const;

@@ -110,8 +110,8 @@ void TZVCardReaderData::StoreCardRead(int patientId, const QString& patientName,
     CallCardReads(CardReaderLoggDkFacade::SaveCardReads, FacadeDelta(*read));
     PostModuleNotify(kCardReadStored);
 
-    ModuleDataExchange::TXMLQorModuleDataExchange announcement =
-        Party() ? Party()->NewExchangeDocument() : ModuleDataExchange::NewQorModuleDataExchange();
+    ModuleDataExchange::TXMLQorModuleDataExchange announcement = Party() ? Party()->NewExchangeDocument()
+                                                                         : ModuleDataExchange::NewQorModuleDataExchange();
     announcement.SetSourceModuleID(ModuleIDToInt(kModuleID));
     announcement.Appointment().AppointmentDetail().Add().Patient().Add().SetID(patientId);
     Events().PostNewWithData(announcement.OwnerDocument().ToString());
@@ -124,8 +124,8 @@ void TZVCardReaderData::MarkBooked(TModuleID senderModuleId, const QString& text
         if (!booking)
             return;
         auto read = CallCardReads(CardReaderLoggDkFacade::GetCardRead, booking->crid);
-        if (read->IsEmpty() || read->FieldByName(QStringLiteral("PatientID")).AsInteger() != booking->patientId
-            || read->FieldByName(QStringLiteral("Booked")).AsBoolean())
+        if (read->IsEmpty() || read->FieldByName(QStringLiteral("PatientID")).AsInteger() != booking->patientId ||
+            read->FieldByName(QStringLiteral("Booked")).AsBoolean())
             return;
         read->Edit();
         read->FieldByName(QStringLiteral("Booked")).SetValue(true);

@@ -70,9 +70,10 @@ TfrmCardReaderOverView::TfrmCardReaderOverView(QWidget* owner, TZVBusDispatcher&
 
     m_list->setObjectName(QStringLiteral("TreeList"));
     const TListColumnSpec columns[kColumnCount] = {
-        {tr("Date"), 150},     {QString(), 0, false}, {QString(), 0, false}, {QString(), 0, false},
-        {QString(), 0, false}, {tr("Patient"), 250},  {QString(), 0, false}, {QString(), 0, false},
-        {tr("Handled by"), 250, true, true},          {QString(), 0, false},
+        {tr("Date"), 150},     {QString(), 0, false}, {QString(), 0, false},
+        {QString(), 0, false}, {QString(), 0, false}, {tr("Patient"), 250},
+        {QString(), 0, false}, {QString(), 0, false}, {tr("Handled by"), 250, true, true},
+        {QString(), 0, false},
     };
     SetUpListColumns(*m_list, columns);
     auto* back = new QVBoxLayout(BackPanel());
@@ -142,7 +143,8 @@ void TfrmCardReaderOverView::Reload()
         std::array<TZVTreeListRow*, kCardReadGroupCount> groups{};
         for (int group = 0; group < kCardReadGroupCount; ++group)
             groups[group] = AddGroupRow(*m_list, tr(kGroupCaptions[group]), m_expanded[group], kFirstGroupData + group);
-        auto reads = CallCardReads(CardReaderLoggDkFacade::GetCardReads, SessionFrameData().UnitID(), m_ddcalSelectedDate->GetDate());
+        auto reads = CallCardReads(CardReaderLoggDkFacade::GetCardReads, SessionFrameData().UnitID(),
+                                   m_ddcalSelectedDate->GetDate());
         reads->SetSort(QStringLiteral("Created DESC"));
         for (reads->First(); !reads->Eof(); reads->Next())
             AddRead(groups, *reads);
@@ -154,7 +156,10 @@ void TfrmCardReaderOverView::Reload()
 
 void TfrmCardReaderOverView::AddRead(std::array<TZVTreeListRow*, kCardReadGroupCount>& groups, DataSet& reads)
 {
-    const auto field = [&reads](const char* name) -> const auto& { return reads.FieldByName(QString::fromLatin1(name)); };
+    const auto field = [&reads](const char* name) -> const auto&
+    {
+        return reads.FieldByName(QString::fromLatin1(name));
+    };
     TCardReadState state{field("PatientID").AsInteger(), field("HandledBy").AsInteger(), field("Booked").AsBoolean(),
                          field("Arrived").AsBoolean()};
     if (field("PatientID").IsNull())
@@ -171,8 +176,8 @@ void TfrmCardReaderOverView::AddRead(std::array<TZVTreeListRow*, kCardReadGroupC
     }
     AddItemRow(*groups[int(group)],
                {QLocale().toString(field("Created").AsDateTime(), QLocale::ShortFormat), field("CRID").AsString(),
-                field("UnitID").AsString(), QString(), QString::number(state.patientId), patientText,
-                BooleanText(state.arrived), QString::number(state.handledBy), handledByName, BooleanText(state.booked)});
+                field("UnitID").AsString(), QString(), QString::number(state.patientId), patientText, BooleanText(state.arrived),
+                QString::number(state.handledBy), handledByName, BooleanText(state.booked)});
 }
 
 int TfrmCardReaderOverView::SelectedCRID() const
@@ -322,9 +327,8 @@ void TfrmCardReaderOverView::DeleteRead()
     const int crid = SelectedCRID();
     if (crid < 0)
         return;
-    if (MessageDlgDefault(QStringLiteral("Do you want to delete selected registration?"), MsgDlgType::mtConfirmation,
-                          mbOKCancel, mbCancel, 0)
-        != mrOk)
+    if (MessageDlgDefault(QStringLiteral("Do you want to delete selected registration?"), MsgDlgType::mtConfirmation, mbOKCancel,
+                          mbCancel, 0) != mrOk)
         return;
     DeleteCardRead(crid);
     PostDataRowDeleted(crid);

@@ -26,8 +26,17 @@ class TfrmCardReaderOverView : public TZVSlideFrame {
 
 public:
     enum TColumn {
-        colDate, colCRID, colUnitID, colEmpty, colPatientID, colPatient, colArrived, colHandledBy, colHandledByName,
-        colBooked, kColumnCount
+        colDate,
+        colCRID,
+        colUnitID,
+        colEmpty,
+        colPatientID,
+        colPatient,
+        colArrived,
+        colHandledBy,
+        colHandledByName,
+        colBooked,
+        kColumnCount
     };
 
     explicit TfrmCardReaderOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());

@@ -13,8 +13,7 @@ template <typename Signature, typename... Args>
 auto CallCommunication(const FacadeOp<Signature>& operation, Args&&... args)
 {
     TZVFrameData& frameData = SessionFrameData();
-    return FacadeProxy::Call(frameData.Facade(), operation,
-                             std::forward<Args>(args)...);
+    return FacadeProxy::Call(frameData.Facade(), operation, std::forward<Args>(args)...);
 }
 
 // One call of another facade on the frame data's server with the session's ticket.

@@ -1,6 +1,5 @@
 #include "CommunicationFilters.h"
 
-
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>

@@ -10,7 +10,6 @@ class QVBoxLayout;
 
 namespace qor {
 
-
 // The first item of the lists' filter choices.
 inline const QString kAllChoice = QStringLiteral("<All>");
 
@@ -19,7 +18,6 @@ inline const QString kAllChoice = QStringLiteral("<All>");
 QComboBox* AddFilterChoice(QVBoxLayout& layout, const QString& name, const QString& caption);
 QDateEdit* AddDateChoice(QVBoxLayout& layout, const QString& name, const QString& caption, const QDate& date);
 // Radio buttons of the captions, ids 0, 1, ... in that order; the first checked.
-QButtonGroup* AddRadioChoice(QVBoxLayout& layout, const QString& name, const QString& caption,
-                             const QStringList& buttons);
+QButtonGroup* AddRadioChoice(QVBoxLayout& layout, const QString& name, const QString& caption, const QStringList& buttons);
 
 } // namespace qor

@@ -8,11 +8,11 @@ namespace qor {
 
 // The 16-pixel pictures of received messages and their action frames, by the indexes the frames use.
 enum class TMessagePicture {
-    Message = 0,       // a plain message; heads what the message says
-    SystemInfo = 7,    // heads what the system chose
-    Rejected = 8,      // rejected or of a kind no frame can process
-    Importable = 9,    // ready to import, or imported
-    NeedsWork = 10,    // needs processing
+    Message = 0,    // a plain message; heads what the message says
+    SystemInfo = 7, // heads what the system chose
+    Rejected = 8,   // rejected or of a kind no frame can process
+    Importable = 9, // ready to import, or imported
+    NeedsWork = 10, // needs processing
 };
 
 QIcon MessagePictureIcon(TMessagePicture picture);

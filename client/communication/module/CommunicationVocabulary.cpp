@@ -12,11 +12,16 @@ namespace {
 
 // Known kinds; the importable ones first.
 const QStringList kKnownTypes = {
-    QStringLiteral("QorLabResult"),        QStringLiteral("QorDocument"),
-    QStringLiteral("QorRadiologyResult"),  QStringLiteral("QorGeneralReferral"),
-    QStringLiteral("QorGeneralReferralAnswer"), QStringLiteral("QorAddress"),
-    QStringLiteral("QorCasebook"),         QStringLiteral("QorReceipt"),
-    QStringLiteral("QorWebPlanner"),       QStringLiteral("QorAuthentTicket"),
+    QStringLiteral("QorLabResult"),
+    QStringLiteral("QorDocument"),
+    QStringLiteral("QorRadiologyResult"),
+    QStringLiteral("QorGeneralReferral"),
+    QStringLiteral("QorGeneralReferralAnswer"),
+    QStringLiteral("QorAddress"),
+    QStringLiteral("QorCasebook"),
+    QStringLiteral("QorReceipt"),
+    QStringLiteral("QorWebPlanner"),
+    QStringLiteral("QorAuthentTicket"),
 };
 constexpr qsizetype kImportableCount = 7;
 
@@ -95,8 +100,7 @@ QString LogCodeText(const QString& code, const QString& comment)
     QString text = comment;
     for (const auto& [prefix, label] : {std::pair{"New value: ", QT_TR_NOOP("New:")}, {"Old value: ", QT_TR_NOOP("Old:")}})
         for (const QChar status : {u'P', u'U', u'R'})
-            text.replace(QLatin1String(prefix) + status,
-                         QObject::tr(label) + u' ' + LogStatusWord(status) + u',');
+            text.replace(QLatin1String(prefix) + status, QObject::tr(label) + u' ' + LogStatusWord(status) + u',');
     if (text.endsWith(u','))
         text.chop(1);
     text.replace(u'\r', u' ');

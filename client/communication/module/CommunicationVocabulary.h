@@ -27,10 +27,10 @@ QString LogCodeText(const QString& code, const QString& comment);
 // What the transport reported of a sent message.
 struct TDeliveryFacts {
     bool canceled = false;
-    bool acknowledged = false;   // AckRecv came
-    bool receiptCame = false;    // AppAckRecv came
-    bool receiptWanted = false;  // AppAckWanted
-    bool receiptError = false;   // AppAckError
+    bool acknowledged = false;  // AckRecv came
+    bool receiptCame = false;   // AppAckRecv came
+    bool receiptWanted = false; // AppAckWanted
+    bool receiptError = false;  // AppAckError
 };
 
 // The outbox's group of a sent message, first match: "Canceled", "Not sent", "Waiting for

@@ -39,8 +39,8 @@ TZVCommunicationData::TZVCommunicationData(QObject* owner, TZVBusDispatcher& bus
     SetCaption(tr("Communication"));
     m_viewInbox = AddModuleAction(QStringLiteral("act0BViewInBox"), tr("Inbox"), kInboxActionImageIndex,
                                   TActionCategory::OverView, [this] { OpenList(kInbox); });
-    m_viewOutbox = AddModuleAction(QStringLiteral("act0BViewOutBox"), tr("Outbox"), kOutboxImageIndex,
-                                   TActionCategory::OverView, [this] { OpenList(kOutbox); });
+    m_viewOutbox = AddModuleAction(QStringLiteral("act0BViewOutBox"), tr("Outbox"), kOutboxImageIndex, TActionCategory::OverView,
+                                   [this] { OpenList(kOutbox); });
     m_viewOutbox->setToolTip(tr("Outbox overview"));
     m_viewToSend = AddModuleAction(QStringLiteral("act0BOverWiewToSend"), tr("ToSend"), kToSendImageIndex,
                                    TActionCategory::OverView, [this] { OpenList(kToSend); });
@@ -51,17 +51,16 @@ TZVCommunicationData::TZVCommunicationData(QObject* owner, TZVBusDispatcher& bus
 
     Frames().AddFrame<TZVCommunicationSettingsFrame>(TModuleCommand::mcSettings);
     Frames().AddFrame<TfrmCommunicationEdit>(TModuleCommand::mcEdit);
-    Frames().AddFrame(TModuleCommand::mcOverView,
-                      [](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
-                          const QString list = command.ParamCommand().GetParamsText();
-                          if (list == kInbox)
-                              return new TfrmCommunicationInbox(owner);
-                          if (list == kOutbox)
-                              return new TfrmCommunicationOutbox(owner);
-                          if (list == kToSend)
-                              return new TfrmCommunicationToSend(owner);
-                          return nullptr;
-                      });
+    Frames().AddFrame(TModuleCommand::mcOverView, [](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
+        const QString list = command.ParamCommand().GetParamsText();
+        if (list == kInbox)
+            return new TfrmCommunicationInbox(owner);
+        if (list == kOutbox)
+            return new TfrmCommunicationOutbox(owner);
+        if (list == kToSend)
+            return new TfrmCommunicationToSend(owner);
+        return nullptr;
+    });
     Frames().AddFrame<TfrmCommunicationOutView>(TModuleCommand::mcView);
     Frames().AddMiniPanel<TfrmCommunicationMini>(kInbox, tr("Inbox"), kMiniSize);
     Frames().AddMiniPanel<TfrmCommunicationMiniToSend>(kToSend, tr("To send"), kMiniSize);
@@ -101,8 +100,8 @@ TZVNavigatorItem* TZVCommunicationData::AddNavigatorItems(TZVCustomTreeNavigator
 {
     TZVNavigatorItem* first = nullptr;
     for (QAction* action : {m_viewInbox, m_viewOutbox, m_viewToSend}) {
-        TZVNavigatorItem* item =
-            navigator->AddModuleItem(ngCommunication, ModuleIDToInt(kModuleID), action->text(), action, -1, nullptr);
+        TZVNavigatorItem* item = navigator->AddModuleItem(ngCommunication, ModuleIDToInt(kModuleID), action->text(), action, -1,
+                                                          nullptr);
         if (!first)
             first = item;
     }
@@ -132,10 +131,8 @@ void TZVCommunicationData::GetModuleCommands(ContainerType, TZVOpenModuleCommand
 bool RegisterCommunicationModule()
 {
     RegisterDocumentInputMessage();
-    RegisterInputMessageFrame(QStringLiteral("QorCasebook"),
-                              [](QWidget* owner) { return new TZVCaseBookInputMessage(owner); });
-    RegisterInputMessageFrame(QStringLiteral("QorLabResult"),
-                              [](QWidget* owner) { return new TZVLabResultInputMessage(owner); });
+    RegisterInputMessageFrame(QStringLiteral("QorCasebook"), [](QWidget* owner) { return new TZVCaseBookInputMessage(owner); });
+    RegisterInputMessageFrame(QStringLiteral("QorLabResult"), [](QWidget* owner) { return new TZVLabResultInputMessage(owner); });
     return RegisterModuleClass<TZVCommunicationData>();
 }
 

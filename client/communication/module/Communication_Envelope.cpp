@@ -28,11 +28,16 @@ struct SystemField {
 
 // The eleven fields of a system, after its "EId:".
 const SystemField kSystemFields[] = {
-    {"Name:", &QorMessage::TXMLSystemType::Name},          {"Address1:", &QorMessage::TXMLSystemType::Address1},
-    {"Address2:", &QorMessage::TXMLSystemType::Address2},  {"Zipcode:", &QorMessage::TXMLSystemType::ZipCode},
-    {"City:", &QorMessage::TXMLSystemType::City},          {"Country:", &QorMessage::TXMLSystemType::Country},
-    {"Phonenumber:", &QorMessage::TXMLSystemType::PhoneNumber}, {"Fax number:", &QorMessage::TXMLSystemType::FaxNumber},
-    {"Email:", &QorMessage::TXMLSystemType::Email},        {"Homepage:", &QorMessage::TXMLSystemType::Homepage},
+    {"Name:", &QorMessage::TXMLSystemType::Name},
+    {"Address1:", &QorMessage::TXMLSystemType::Address1},
+    {"Address2:", &QorMessage::TXMLSystemType::Address2},
+    {"Zipcode:", &QorMessage::TXMLSystemType::ZipCode},
+    {"City:", &QorMessage::TXMLSystemType::City},
+    {"Country:", &QorMessage::TXMLSystemType::Country},
+    {"Phonenumber:", &QorMessage::TXMLSystemType::PhoneNumber},
+    {"Fax number:", &QorMessage::TXMLSystemType::FaxNumber},
+    {"Email:", &QorMessage::TXMLSystemType::Email},
+    {"Homepage:", &QorMessage::TXMLSystemType::Homepage},
     {"State:", &QorMessage::TXMLSystemType::State},
 };
 

@@ -68,10 +68,9 @@ void FillLabResult(TLabResultRecordsets& recordsets, QorMessage::TXMLQorMessage 
                    bool takeSenderAddress)
 {
     AppendResultRow(*recordsets.result, message.Body().QorLabResult(), choices);
-    LabResultDocToDataSets(message,
-                           {*recordsets.groups, *recordsets.analyses, *recordsets.address, *recordsets.medications,
-                            *recordsets.copyTo},
-                           takeSenderAddress);
+    LabResultDocToDataSets(
+        message, {*recordsets.groups, *recordsets.analyses, *recordsets.address, *recordsets.medications, *recordsets.copyTo},
+        takeSenderAddress);
 }
 
 } // namespace qor

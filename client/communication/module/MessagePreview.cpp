@@ -51,9 +51,9 @@ void AddLogRows(TfrmPreViewRich& preview, DataSet& log)
 {
     QString caption = QObject::tr("Log:");
     for (log.First(); !log.Eof(); log.Next()) {
-        const QString entry = DateTimeToStr(log.FieldByName(QStringLiteral("Created")).AsDateTime()) + QStringLiteral("  ")
-                            + LogAuthorName(log.FieldByName(QStringLiteral("CreatedBy")).AsInteger()) + QStringLiteral(": ")
-                            + LogCodeText(log.FieldByName(QStringLiteral("Code")).AsString(),
+        const QString entry = DateTimeToStr(log.FieldByName(QStringLiteral("Created")).AsDateTime()) + QStringLiteral("  ") +
+                              LogAuthorName(log.FieldByName(QStringLiteral("CreatedBy")).AsInteger()) + QStringLiteral(": ") +
+                              LogCodeText(log.FieldByName(QStringLiteral("Code")).AsString(),
                                           log.FieldByName(QStringLiteral("Comment")).AsString());
         preview.AddTextRow(caption, entry);
         caption.clear();
@@ -109,18 +109,18 @@ void RenderOutMessageInfo(TfrmPreViewRich& preview, DataSet& log, DataSet& event
     preview.AddTextRow(QString(), QString());
     QString caption = QObject::tr("Event log:");
     for (events.First(); !events.Eof(); events.Next()) {
-        preview.AddTextRow(caption, DateTimeToStr(events.FieldByName(QStringLiteral("Created")).AsDateTime())
-                                        + QStringLiteral("  ") + events.FieldByName(QStringLiteral("Code")).AsString()
-                                        + u':' + events.FieldByName(QStringLiteral("Error")).AsString());
+        preview.AddTextRow(caption, DateTimeToStr(events.FieldByName(QStringLiteral("Created")).AsDateTime()) +
+                                        QStringLiteral("  ") + events.FieldByName(QStringLiteral("Code")).AsString() + u':' +
+                                        events.FieldByName(QStringLiteral("Error")).AsString());
         caption.clear();
     }
     caption = QObject::tr("Log:");
     for (log.First(); !log.Eof(); log.Next()) {
-        preview.AddTextRow(caption, DateTimeToStr(log.FieldByName(QStringLiteral("Created")).AsDateTime())
-                                        + QStringLiteral("  ")
-                                        + LogAuthorName(log.FieldByName(QStringLiteral("CreatedBy")).AsInteger())
-                                        + QStringLiteral("  ") + log.FieldByName(QStringLiteral("Code")).AsString()
-                                        + u':' + log.FieldByName(QStringLiteral("Comment")).AsString());
+        preview.AddTextRow(caption, DateTimeToStr(log.FieldByName(QStringLiteral("Created")).AsDateTime()) +
+                                        QStringLiteral("  ") +
+                                        LogAuthorName(log.FieldByName(QStringLiteral("CreatedBy")).AsInteger()) +
+                                        QStringLiteral("  ") + log.FieldByName(QStringLiteral("Code")).AsString() + u':' +
+                                        log.FieldByName(QStringLiteral("Comment")).AsString());
         caption.clear();
     }
     preview.EndLoad();

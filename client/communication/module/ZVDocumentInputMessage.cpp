@@ -78,8 +78,7 @@ void TZVDocumentInputMessage::Prepare()
         const FacadeDataSet headings = CallSession(DocumentFacade::GetHeadings);
         for (headings->First(); !headings->Eof(); headings->Next())
             if (headings->FieldByName(kActive).AsBoolean())
-                m_headings->addItem(headings->FieldByName(kTermName).AsString(),
-                                    headings->FieldByName(kTermId).AsInteger());
+                m_headings->addItem(headings->FieldByName(kTermName).AsString(), headings->FieldByName(kTermId).AsInteger());
         const int preferred = DefaultHeading();
         m_headings->setCurrentIndex(preferred < 0 ? -1 : m_headings->findData(preferred));
     }
@@ -125,9 +124,9 @@ bool TZVDocumentInputMessage::FindByYourRef(const QString& yourRef)
             return false;
         throw;
     }
-    if (row->IsEmpty() || row->FieldByName(QStringLiteral("Deleted")).AsBoolean()
-        || row->FieldByName(QStringLiteral("PatientId")).AsInteger() != PatientID()
-        || row->FieldByName(QStringLiteral("CoClass")).AsString() != QLatin1String(DocumentFacade::kCoClass.name))
+    if (row->IsEmpty() || row->FieldByName(QStringLiteral("Deleted")).AsBoolean() ||
+        row->FieldByName(QStringLiteral("PatientId")).AsInteger() != PatientID() ||
+        row->FieldByName(QStringLiteral("CoClass")).AsString() != QLatin1String(DocumentFacade::kCoClass.name))
         return false;
     Refer(dataRowId, row->FieldByName(QStringLiteral("JournalTypeId")).AsInteger(),
           row->FieldByName(QStringLiteral("OwnedBy")).AsInteger());
@@ -136,8 +135,7 @@ bool TZVDocumentInputMessage::FindByYourRef(const QString& yourRef)
 
 bool TZVDocumentInputMessage::FindByOurRef(const QString& ourRef)
 {
-    const FacadeDataSet thread =
-        CallSession(DocumentFacade::FindDocumentsByReference, ourRef, FromAddressID(), PatientID());
+    const FacadeDataSet thread = CallSession(DocumentFacade::FindDocumentsByReference, ourRef, FromAddressID(), PatientID());
     if (thread->IsEmpty())
         return false;
     for (thread->First(); !thread->Eof(); thread->Next())
@@ -157,8 +155,8 @@ bool TZVDocumentInputMessage::FindByOurRef(const QString& ourRef)
             return false;
         throw;
     }
-    if (parent->IsEmpty() || parent->FieldByName(QStringLiteral("Deleted")).AsBoolean()
-        || parent->FieldByName(QStringLiteral("PatientID")).AsInteger() != PatientID())
+    if (parent->IsEmpty() || parent->FieldByName(QStringLiteral("Deleted")).AsBoolean() ||
+        parent->FieldByName(QStringLiteral("PatientID")).AsInteger() != PatientID())
         return false;
     Refer(parentId, parent->FieldByName(QStringLiteral("JournalTypeID")).AsInteger(),
           parent->FieldByName(kOwnedByField).AsInteger());
@@ -240,8 +238,7 @@ void TZVDocumentInputMessage::FillSender(DataSet& address, DataSet& person)
     }
     for (persons->First(); !persons->Eof(); persons->Next())
         if (persons->FieldByName(QStringLiteral("EID")).AsString() == senderId) {
-            addPerson(persons->FieldByName(QStringLiteral("PersonID")).AsInteger(),
-                      persons->FieldByName(kName).AsString());
+            addPerson(persons->FieldByName(QStringLiteral("PersonID")).AsInteger(), persons->FieldByName(kName).AsString());
             return;
         }
 }
@@ -265,8 +262,7 @@ void TZVDocumentInputMessage::FillAttachments(DataSet& attachments, const QorMes
     int sortOrder = 0;
     for (const QorMessage::DocumentAttachment& attachment : received.attachments)
         if (kFileKinds.contains(attachment.type))
-            append(attachment.name, attachment.type, attachment.extension, sortOrder++, attachment.content,
-                   attachment.formData);
+            append(attachment.name, attachment.type, attachment.extension, sortOrder++, attachment.content, attachment.formData);
 }
 
 int TZVDocumentInputMessage::Import()

@@ -169,9 +169,8 @@ std::unique_ptr<DataSet> TZVDownloadAddressInputMessage::TickedEntries(QCborArra
     auto entries = std::make_unique<DataSet>();
     const FacadeDataSet address = CallSession(AddressFacade::GetNewAddress);
     for (const FieldDef& def : address->FieldDefs())
-        if (def.name == Fields::kAddressID || std::ranges::any_of(kShownFields, [&def](const ShownField& field) {
-                return def.name == field.registerField;
-            }))
+        if (def.name == Fields::kAddressID ||
+            std::ranges::any_of(kShownFields, [&def](const ShownField& field) { return def.name == field.registerField; }))
             entries->AddFieldDef(def);
     for (int i = 0; i < m_list->count(); ++i) {
         if (m_list->item(i)->checkState() != Qt::Checked)

@@ -16,7 +16,8 @@ constexpr int kInboxHelpContext = 112001;
 
 } // namespace
 
-TfrmComments::TfrmComments(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("frmComments")), m_memo(new QPlainTextEdit(this))
+TfrmComments::TfrmComments(QWidget* owner)
+    : TZVStoredPosForm(owner, QStringLiteral("frmComments")), m_memo(new QPlainTextEdit(this))
 {
     setWindowTitle(tr("Comment"));
     SetHelpContext(kInboxHelpContext);

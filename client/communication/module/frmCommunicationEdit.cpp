@@ -109,17 +109,10 @@ struct TfrmCommunicationEdit::Row {
 };
 
 TfrmCommunicationEdit::TfrmCommunicationEdit(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus),
-      m_statusText(new QLabel(this)),
-      m_statusPicture(new QLabel(this)),
-      m_head(new TZVPanelHead(this)),
-      m_tabs(new QTabBar(this)),
-      m_work(new QWidget(this)),
-      m_workLayout(new QVBoxLayout(m_work)),
-      m_slide(new TZVSlidePanel(this)),
-      m_list(new QListWidget(m_slide->Client())),
-      m_envelope(new TfrmCommunication_Envelope(m_work)),
-      m_xml(new TfrmCommunication_XML(m_work)),
+    : TZVToolFrame(owner, bus), m_statusText(new QLabel(this)), m_statusPicture(new QLabel(this)), m_head(new TZVPanelHead(this)),
+      m_tabs(new QTabBar(this)), m_work(new QWidget(this)), m_workLayout(new QVBoxLayout(m_work)),
+      m_slide(new TZVSlidePanel(this)), m_list(new QListWidget(m_slide->Client())),
+      m_envelope(new TfrmCommunication_Envelope(m_work)), m_xml(new TfrmCommunication_XML(m_work)),
       m_log(new TfrmCommunicationLogg(m_work))
 {
     SetModuleId(TModuleID::miCommunication);
@@ -173,11 +166,10 @@ TfrmCommunicationEdit::TfrmCommunicationEdit(QWidget* owner, TZVBusDispatcher& b
     connect(m_btnProcess, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Process(); }); });
     connect(m_btnReject, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Reject(); }); });
     connect(m_tabs, &QTabBar::currentChanged, this, [this] { ShowTab(); });
-    connect(m_list, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) {
-                SelectMessage(item->data(Qt::UserRole).toInt());
-                ShowTab();
-            });
+    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        SelectMessage(item->data(Qt::UserRole).toInt());
+        ShowTab();
+    });
 }
 
 TfrmCommunicationEdit::~TfrmCommunicationEdit() = default;
@@ -298,8 +290,7 @@ void TfrmCommunicationEdit::LoadMessages(const QList<int>& ids)
     ShowTab();
 }
 
-TfrmCommunication_ActionBase* TfrmCommunicationEdit::CreateActionFrame(int msgInId, const QString& type,
-                                                                         const QString& xml)
+TfrmCommunication_ActionBase* TfrmCommunicationEdit::CreateActionFrame(int msgInId, const QString& type, const QString& xml)
 {
     TfrmCommunication_ActionBase* frame = nullptr;
     if (type == QLatin1String("QorCasebook"))
@@ -478,10 +469,9 @@ bool TfrmCommunicationEdit::Save()
         TfrmCommunication_ActionBase* frame = FrameOf(item->data(Qt::UserRole).toInt());
         if (item->checkState() != Qt::Checked || !frame->CanAccept())
             continue;
-        const bool skip = frame->AlreadyImported()
-                       && MessageDlgWithCaption(tr("Import"), kAlreadyImported + u'.' + u'\n' + tr("Import anyway ?"),
-                                                MsgDlgType::mtConfirmation, mbYesNo, mbNo, 0)
-                              != mrYes;
+        const bool skip = frame->AlreadyImported() &&
+                          MessageDlgWithCaption(tr("Import"), kAlreadyImported + u'.' + u'\n' + tr("Import anyway ?"),
+                                                MsgDlgType::mtConfirmation, mbYesNo, mbNo, 0) != mrYes;
         if (!skip) {
             TZVFrameBusyScope busy(*this);
             // A message the server refuses is told and stays checked; the others go on.

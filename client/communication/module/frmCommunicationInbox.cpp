@@ -49,8 +49,8 @@ constexpr int kAscending = 1;
 
 QString DayText(const QDate& day, const QDate& today)
 {
-    QString text = DateToShortStr(false, QDateTime(day, QTime(0, 0))) + QStringLiteral("  ")
-                 + QLocale().dayName(day.dayOfWeek(), QLocale::LongFormat);
+    QString text = DateToShortStr(false, QDateTime(day, QTime(0, 0))) + QStringLiteral("  ") +
+                   QLocale().dayName(day.dayOfWeek(), QLocale::LongFormat);
     if (day == today)
         text += QStringLiteral(" - ") + QObject::tr("Today");
     return text;
@@ -119,9 +119,9 @@ TfrmCommunicationInbox::TfrmCommunicationInbox(QWidget* owner, TZVBusDispatcher&
     filters->addStretch();
 
     List()->setColumnCount(ColumnCount);
-    List()->setHeaderLabels({tr("Time"), tr("Status"), QString(), tr("Type"), tr("From"), tr("To receiver"),
-                             tr("Comment"), QString(), QString()});
-    const std::pair<Column, int> widths[] = {{TimeColumn, 140}, {StatusColumn, 40}, {TypeColumn, 110},
+    List()->setHeaderLabels(
+        {tr("Time"), tr("Status"), QString(), tr("Type"), tr("From"), tr("To receiver"), tr("Comment"), QString(), QString()});
+    const std::pair<Column, int> widths[] = {{TimeColumn, 140}, {StatusColumn, 40},    {TypeColumn, 110},
                                              {FromColumn, 150}, {ReceiverColumn, 130}, {CommentColumn, 100}};
     for (const auto& [column, width] : widths)
         List()->setColumnWidth(column, width);
@@ -412,12 +412,11 @@ void TfrmCommunicationInbox::ProcessMessages()
     for (QTreeWidgetItem* item : MessageItems())
         if (IsCheckable(*item) && item->checkState(TimeColumn) == Qt::Checked)
             checked << item;
-    if (checked.size() > kMaxQuietProcessCount
-        && MessageDlgWithCaption(tr("Process"),
-                                 tr("You have selected %1 messages,").arg(checked.size()) + u'\n'
-                                     + tr("the process time can be very long.") + u'\n' + tr("Do You wish to continue?"),
-                                 MsgDlgType::mtWarning, mbYesNo, mbNo, 0)
-               != mrYes)
+    if (checked.size() > kMaxQuietProcessCount &&
+        MessageDlgWithCaption(tr("Process"),
+                              tr("You have selected %1 messages,").arg(checked.size()) + u'\n' +
+                                  tr("the process time can be very long.") + u'\n' + tr("Do You wish to continue?"),
+                              MsgDlgType::mtWarning, mbYesNo, mbNo, 0) != mrYes)
         return;
     QList<int> ids;
     if (checked.isEmpty() && SelectedId() > 0)
@@ -492,6 +491,5 @@ void TfrmCommunicationInbox::SaveUserSettings(TRegItem& item)
     settings.SetInBoxSortDateIndex(DateOrder());
     settings.SetInBoxSortTimeIndex(TimeOrder());
 }
-
 
 } // namespace qor

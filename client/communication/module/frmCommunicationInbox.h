@@ -26,8 +26,18 @@ class TfrmCommunicationInbox : public TfrmCommunicationList {
     Q_OBJECT
 
 public:
-    enum Column { TimeColumn, StatusColumn, LetterColumn, TypeColumn, FromColumn, ReceiverColumn, CommentColumn,
-                  IdColumn, TypeNameColumn, ColumnCount };
+    enum Column {
+        TimeColumn,
+        StatusColumn,
+        LetterColumn,
+        TypeColumn,
+        FromColumn,
+        ReceiverColumn,
+        CommentColumn,
+        IdColumn,
+        TypeNameColumn,
+        ColumnCount
+    };
     // More checked rows than this are confirmed before processing.
     static constexpr int kMaxQuietProcessCount = 30;
     static constexpr int kSelectionDelayMs = 200;

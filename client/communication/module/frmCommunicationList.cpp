@@ -17,9 +17,7 @@
 namespace qor {
 
 TfrmCommunicationList::TfrmCommunicationList(QWidget* owner, TZVBusDispatcher& bus, const QString& caption)
-    : TZVSlideFrame(owner, bus),
-      m_list(new QTreeWidget(BackPanel())),
-      m_preview(new TfrmPreViewRich(this)),
+    : TZVSlideFrame(owner, bus), m_list(new QTreeWidget(BackPanel())), m_preview(new TfrmPreViewRich(this)),
       m_filters(new QVBoxLayout(SlidePanel()->Client()))
 {
     KeepPreviewState();

@@ -85,8 +85,7 @@ void TfrmCommunicationMini::AddKindRows(const QList<std::pair<QString, QString>>
 
 void TfrmCommunicationMini::ShowInboxSummary()
 {
-    auto summary =
-        CallCommunication(CommunicationFacade::GetInboxSummary, SessionFrameData().UnitID(), QStringLiteral("U"));
+    auto summary = CallCommunication(CommunicationFacade::GetInboxSummary, SessionFrameData().UnitID(), QStringLiteral("U"));
     if (summary->IsEmpty()) {
         SetHeader(tr("Unprocessed:") + QStringLiteral(" 0"), QString());
         return;

@@ -21,8 +21,8 @@ TfrmCommunicationMiniToSend::TfrmCommunicationMiniToSend(QWidget* owner, TZVBusD
 {
     SetModuleId(TModuleID::miCommunication);
     SetCaption(tr("To send"));
-    SetMessageFlags(kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted | kBusDeliverWhilePartyInactive
-                    | kBusIgnoreNonJournalSenders);
+    SetMessageFlags(kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted | kBusDeliverWhilePartyInactive |
+                    kBusIgnoreNonJournalSenders);
     m_count->setObjectName(QStringLiteral("LblCount"));
     m_newest->setObjectName(QStringLiteral("lblNewest"));
     m_oldest->setObjectName(QStringLiteral("lblOldest"));
@@ -57,8 +57,8 @@ void TfrmCommunicationMiniToSend::CountRows()
     font.setBold(!rows->IsEmpty());
     m_count->setFont(font);
     QPalette palette = m_count->palette();
-    palette.setColor(QPalette::WindowText, rows->IsEmpty() ? this->palette().color(QPalette::WindowText)
-                                                           : palette.color(QPalette::Highlight));
+    palette.setColor(QPalette::WindowText,
+                     rows->IsEmpty() ? this->palette().color(QPalette::WindowText) : palette.color(QPalette::Highlight));
     m_count->setPalette(palette);
     m_count->setText(QString::number(rows->RecordCount()));
     m_newest->setText(rows->IsEmpty() ? QString() : DateTimeToStr(newest));

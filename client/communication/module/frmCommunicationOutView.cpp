@@ -57,15 +57,11 @@ struct PatientField {
 } // namespace
 
 TfrmCommunicationOutView::TfrmCommunicationOutView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus),
-      m_head(new TZVPanelHead(BackPanel())),
-      m_tabs(new QTabBar(BackPanel())),
-      m_work(new QWidget(BackPanel())),
-      m_workLayout(new QVBoxLayout(m_work)),
-      m_envelope(new QWidget(m_work)),
-      m_envelopeLayout(new QFormLayout(m_envelope)),
-      m_xml(new TfrmCommunication_XML(m_work)),
-      m_readLog(LogList(m_work, QStringLiteral("frmCommunicationOutLogg"), {tr("Date"), tr("Created by"), tr("Code"), tr("Comment")})),
+    : TZVToolFrame(owner, bus), m_head(new TZVPanelHead(BackPanel())), m_tabs(new QTabBar(BackPanel())),
+      m_work(new QWidget(BackPanel())), m_workLayout(new QVBoxLayout(m_work)), m_envelope(new QWidget(m_work)),
+      m_envelopeLayout(new QFormLayout(m_envelope)), m_xml(new TfrmCommunication_XML(m_work)),
+      m_readLog(
+          LogList(m_work, QStringLiteral("frmCommunicationOutLogg"), {tr("Date"), tr("Created by"), tr("Code"), tr("Comment")})),
       m_eventLog(LogList(m_work, QStringLiteral("CommunicationOutEventLog"), {tr("Created"), tr("Code"), tr("Error")})),
       m_receipt(new TfrmCommunication_XML(m_work))
 {
@@ -151,12 +147,18 @@ void TfrmCommunicationOutView::FillEnvelope()
     add(tr("To address:"), document->Envelope().ToSystem().Name());
     add(tr("Patient:"), QString());
     const PatientField patientFields[] = {
-        {"CodeNumber:", &QorMessage::TXMLPatient::CodeNumber}, {"BirthDate:", &QorMessage::TXMLPatient::BirthDate},
-        {"Name:", &QorMessage::TXMLPatient::Name},             {"Address1:", &QorMessage::TXMLPatient::Address1},
-        {"Address2:", &QorMessage::TXMLPatient::Address2},     {"Zip:", &QorMessage::TXMLPatient::ZipCode},
-        {"City:", &QorMessage::TXMLPatient::City},             {"Country:", &QorMessage::TXMLPatient::Country},
-        {"Email:", &QorMessage::TXMLPatient::Email},           {"Phonenumber:", &QorMessage::TXMLPatient::PhoneNumber},
-        {"Mobilephone:", &QorMessage::TXMLPatient::MobilePhone}, {"Workphone:", &QorMessage::TXMLPatient::WorkPhone},
+        {"CodeNumber:", &QorMessage::TXMLPatient::CodeNumber},
+        {"BirthDate:", &QorMessage::TXMLPatient::BirthDate},
+        {"Name:", &QorMessage::TXMLPatient::Name},
+        {"Address1:", &QorMessage::TXMLPatient::Address1},
+        {"Address2:", &QorMessage::TXMLPatient::Address2},
+        {"Zip:", &QorMessage::TXMLPatient::ZipCode},
+        {"City:", &QorMessage::TXMLPatient::City},
+        {"Country:", &QorMessage::TXMLPatient::Country},
+        {"Email:", &QorMessage::TXMLPatient::Email},
+        {"Phonenumber:", &QorMessage::TXMLPatient::PhoneNumber},
+        {"Mobilephone:", &QorMessage::TXMLPatient::MobilePhone},
+        {"Workphone:", &QorMessage::TXMLPatient::WorkPhone},
     };
     QorMessage::TXMLPatient patient = document->Header().Patient();
     for (const PatientField& entry : patientFields)

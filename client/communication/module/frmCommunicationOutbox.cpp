@@ -83,9 +83,8 @@ QList<SentRow> FetchSentRows(const QDate& from, const QDate& to, bool ascending)
                                     .receiptCame = !field("AppAckRecv").IsNull(),
                                     .receiptWanted = field("AppAckWanted").AsBoolean(),
                                     .receiptError = field("AppAckError").AsBoolean()}});
-    std::stable_sort(rows.begin(), rows.end(), [ascending](const SentRow& a, const SentRow& b) {
-        return ascending ? a.sent < b.sent : b.sent < a.sent;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [ascending](const SentRow& a, const SentRow& b) { return ascending ? a.sent < b.sent : b.sent < a.sent; });
     return rows;
 }
 
@@ -124,10 +123,10 @@ TfrmCommunicationOutbox::TfrmCommunicationOutbox(QWidget* owner, TZVBusDispatche
 
     List()->setColumnCount(ColumnCount);
     List()->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    List()->setHeaderLabels({tr("Created"), tr("Created by"), tr("Msg type"), tr("Ackrecv"), tr("Appackrecv"),
-                             tr("To address"), tr("MsgoutID"), QString()});
-    const std::pair<Column, int> widths[] = {{CreatedColumn, 140}, {CreatedByColumn, 70}, {TypeColumn, 150},
-                                             {AddressColumn, 100}};
+    List()->setHeaderLabels({tr("Created"), tr("Created by"), tr("Msg type"), tr("Ackrecv"), tr("Appackrecv"), tr("To address"),
+                             tr("MsgoutID"), QString()});
+    const std::pair<Column, int> widths[] = {
+        {CreatedColumn, 140}, {CreatedByColumn, 70}, {TypeColumn, 150}, {AddressColumn, 100}};
     for (const auto& [column, width] : widths)
         List()->setColumnWidth(column, width);
     for (const Column hidden : {AckColumn, AppAckColumn, IdColumn, CanceledColumn})
@@ -201,8 +200,8 @@ void TfrmCommunicationOutbox::FillList()
     const int chosenAddress = m_addresses->currentData().toInt();
     const QStringList groupTexts = GroupTexts();
     for (const SentRow& row : FetchSentRows(m_dateFrom->date(), m_dateTo->date(), DateOrder() == kAscending)) {
-        if ((m_kinds->currentIndex() > 0 && row.type != chosenKind) || (chosenCreator != -1 && row.createdBy != chosenCreator)
-            || (chosenAddress != -1 && row.addressId != chosenAddress))
+        if ((m_kinds->currentIndex() > 0 && row.type != chosenKind) || (chosenCreator != -1 && row.createdBy != chosenCreator) ||
+            (chosenAddress != -1 && row.addressId != chosenAddress))
             continue;
         NoteChoices(row.type, row.createdBy, row.addressId, row.addressName);
         auto* item = new QTreeWidgetItem(groups[groupTexts.indexOf(DeliveryStateText(row.facts))]);
@@ -220,8 +219,8 @@ void TfrmCommunicationOutbox::FillList()
         if (group->childCount() == 0)
             delete group;
     List()->expandAll();
-    const QList<QTreeWidgetItem*> found =
-        List()->findItems(QString::number(selectedId), Qt::MatchExactly | Qt::MatchRecursive, IdColumn);
+    const QList<QTreeWidgetItem*> found = List()->findItems(QString::number(selectedId), Qt::MatchExactly | Qt::MatchRecursive,
+                                                            IdColumn);
     QTreeWidgetItem* focus = selectedId > 0 && !found.isEmpty() ? found.front() : nullptr;
     const QList<QTreeWidgetItem*> rows = ItemRows();
     if (!focus && !rows.isEmpty())
@@ -362,6 +361,5 @@ void TfrmCommunicationOutbox::SaveUserSettings(TRegItem& item)
     TfrmCommunicationList::SaveUserSettings(item);
     TZVCommunicationSettings(SessionFrameData().Settings()).SetOutBoxSortDateIndex(DateOrder());
 }
-
 
 } // namespace qor

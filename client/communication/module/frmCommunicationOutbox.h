@@ -23,8 +23,17 @@ class TfrmCommunicationOutbox : public TfrmCommunicationList {
     Q_OBJECT
 
 public:
-    enum Column { CreatedColumn, CreatedByColumn, TypeColumn, AckColumn, AppAckColumn, AddressColumn, IdColumn,
-                  CanceledColumn, ColumnCount };
+    enum Column {
+        CreatedColumn,
+        CreatedByColumn,
+        TypeColumn,
+        AckColumn,
+        AppAckColumn,
+        AddressColumn,
+        IdColumn,
+        CanceledColumn,
+        ColumnCount
+    };
 
     explicit TfrmCommunicationOutbox(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmCommunicationOutbox() override;

@@ -66,8 +66,7 @@ QList<ColumnLayout> ColumnLayouts(TToSendOrder order)
 {
     const bool byName = order == TToSendOrder::Name;
     QList<ColumnLayout> layouts = {
-        {byName ? QObject::tr("Date")
-                : QObject::tr("Date") + u'/' + QObject::tr("Name") + u'/' + QObject::tr("Type of record"),
+        {byName ? QObject::tr("Date") : QObject::tr("Date") + u'/' + QObject::tr("Name") + u'/' + QObject::tr("Type of record"),
          byName ? 100 : 200},
         {byName ? QObject::tr("Type of record") : QObject::tr("Casebook"), 100},
         {QObject::tr("Casebook"), 100, !byName},
@@ -114,8 +113,8 @@ TfrmCommunicationToSend::TfrmCommunicationToSend(QWidget* owner, TZVBusDispatche
     SetCaption(tr("To send"));
     SetCanPrint(false);
     SetCanRefresh(true);
-    SetMessageFlags(kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted | kBusDeliverWhilePartyInactive
-                    | kBusIgnoreNonJournalSenders);
+    SetMessageFlags(kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted | kBusDeliverWhilePartyInactive |
+                    kBusIgnoreNonJournalSenders);
 
     QToolBar& toolBar = *ToolBar();
     AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
@@ -140,8 +139,9 @@ TfrmCommunicationToSend::TfrmCommunicationToSend(QWidget* owner, TZVBusDispatche
     auto* orderBox = new QGroupBox(tr("Sort order"), panel);
     auto* orderLayout = new QVBoxLayout(orderBox);
     m_order = new QButtonGroup(this);
-    const std::pair<const char*, QString> orders[] = {
-        {"rdoName", tr("Name")}, {"rdoDescending", tr("Date descending")}, {"rdoAscending", tr("Date ascending")}};
+    const std::pair<const char*, QString> orders[] = {{"rdoName", tr("Name")},
+                                                      {"rdoDescending", tr("Date descending")},
+                                                      {"rdoAscending", tr("Date ascending")}};
     for (int id = 0; id < int(std::size(orders)); ++id) {
         auto* button = new QRadioButton(orders[id].second, orderBox);
         button->setObjectName(QLatin1String(orders[id].first));
@@ -218,9 +218,7 @@ void TfrmCommunicationToSend::InitializeFrame()
 bool TfrmCommunicationToSend::LoadCasebookAccess()
 {
     TZVFrameData& frameData = SessionFrameData();
-    const FacadeDataSet access =
-        FacadeProxy::Call(frameData.Facade(),
-                          FrameSetFacade::GetJournalTypeAccess, frameData.UnitID());
+    const FacadeDataSet access = FacadeProxy::Call(frameData.Facade(), FrameSetFacade::GetJournalTypeAccess, frameData.UnitID());
     if (!access)
         return false;
     m_casebookAccess.clear();
@@ -351,9 +349,8 @@ void TfrmCommunicationToSend::AddRows(const QList<TToSendRow>& rows, bool rebuil
     m_list->expandAll();
 }
 
-QTreeWidgetItem* TfrmCommunicationToSend::AddDataRow(QTreeWidgetItem& parent, const TToSendRow& row,
-                                                     const QString& firstText, const QString& secondText,
-                                                     const QString& thirdText)
+QTreeWidgetItem* TfrmCommunicationToSend::AddDataRow(QTreeWidgetItem& parent, const TToSendRow& row, const QString& firstText,
+                                                     const QString& secondText, const QString& thirdText)
 {
     auto* item = new QTreeWidgetItem(&parent);
     item->setText(DateColumn, firstText);
@@ -365,8 +362,10 @@ QTreeWidgetItem* TfrmCommunicationToSend::AddDataRow(QTreeWidgetItem& parent, co
     item->setData(SignColumn, Qt::UserRole, sign);
     item->setText(CreatedColumn, DateTimeToStr(row.created));
     item->setText(CreatedByColumn, SessionFrameData().GetUserByDataID(row.createdBy).Name());
-    const std::pair<Column, int> numbers[] = {{DataRowIdColumn, row.dataRowId}, {VersionColumn, row.version},
-                                              {ModuleIdColumn, row.moduleId},   {PatientIdColumn, row.patientId},
+    const std::pair<Column, int> numbers[] = {{DataRowIdColumn, row.dataRowId},
+                                              {VersionColumn, row.version},
+                                              {ModuleIdColumn, row.moduleId},
+                                              {PatientIdColumn, row.patientId},
                                               {JournalTypeIdColumn, row.journalTypeId}};
     for (const auto& [column, value] : numbers)
         item->setText(column, QString::number(value));
@@ -632,8 +631,7 @@ void TfrmCommunicationToSend::UpdateToolBar()
     const OverviewToolBarState state = UpdateOverviewToolBar(input);
     m_btnView->setEnabled(state.Enabled(kViewTag).value_or(false));
     m_btnSend->setEnabled(state.Enabled(kSendTag).value_or(false));
-    m_btnOpenJournal->setEnabled(item && Number(*item, JournalTypeIdColumn) > 0
-                                 && (!IsDataRow(item) || enabled));
+    m_btnOpenJournal->setEnabled(item && Number(*item, JournalTypeIdColumn) > 0 && (!IsDataRow(item) || enabled));
     SetCanCopyLink(IsDataRow(item));
 }
 

@@ -26,8 +26,21 @@ class TfrmCommunicationToSend : public TZVSlideFrame {
     Q_OBJECT
 
 public:
-    enum Column { DateColumn, TypeColumn, CasebookColumn, SignColumn, CreatedColumn, CreatedByColumn, DataRowIdColumn,
-                  VersionColumn, ModuleIdColumn, PatientIdColumn, JournalTypeIdColumn, DescriptionColumn, ColumnCount };
+    enum Column {
+        DateColumn,
+        TypeColumn,
+        CasebookColumn,
+        SignColumn,
+        CreatedColumn,
+        CreatedByColumn,
+        DataRowIdColumn,
+        VersionColumn,
+        ModuleIdColumn,
+        PatientIdColumn,
+        JournalTypeIdColumn,
+        DescriptionColumn,
+        ColumnCount
+    };
     enum SendFor { SendMyOwn, ContrasendFor };
 
     explicit TfrmCommunicationToSend(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
@@ -115,9 +128,9 @@ private:
 
     int m_shownSendFor = -1;
     QList<TModuleID> m_sendingModules;
-    QHash<int, int> m_casebookAccess; // JournalTypeID -> AccessType
+    QHash<int, int> m_casebookAccess;   // JournalTypeID -> AccessType
     QHash<int, QString> m_patientNames; // of the rows seen, for the patient choice
-    QHash<int, int> m_casebookCounts; // JournalTypeID -> rows shown
+    QHash<int, int> m_casebookCounts;   // JournalTypeID -> rows shown
     int m_casebookTotal = 0;
 };
 

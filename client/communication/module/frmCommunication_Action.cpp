@@ -60,18 +60,13 @@ QLabel* AddLabel(QWidget* parent, const QString& name)
 } // namespace
 
 TfrmCommunication_Action::TfrmCommunication_Action(QWidget* owner)
-    : TfrmCommunication_ActionBase(owner),
-      m_inputPanel(new QVBoxLayout),
-      m_comment(new QPlainTextEdit(this)),
-      m_messagePatient(AddLabel(this, QStringLiteral("lblPat"))),
-      m_messageUser(AddLabel(this, QStringLiteral("lblUser"))),
+    : TfrmCommunication_ActionBase(owner), m_inputPanel(new QVBoxLayout), m_comment(new QPlainTextEdit(this)),
+      m_messagePatient(AddLabel(this, QStringLiteral("lblPat"))), m_messageUser(AddLabel(this, QStringLiteral("lblUser"))),
       m_messageCasebook(AddLabel(this, QStringLiteral("lblCaseBook"))),
       m_patientCard(Named(new TZVPatientAddressCard(this), QStringLiteral("PatientCard2"))),
       m_userCaption(AddLabel(this, QStringLiteral("ZVCBUser"))),
-      m_doubleRegistered(AddLabel(this, QStringLiteral("lblDoubleReg"))),
-      m_users(new QComboBox(this)),
-      m_casebooks(new QComboBox(this)),
-      m_findPatient(new QPushButton(tr("Find/Reg pat..."), this))
+      m_doubleRegistered(AddLabel(this, QStringLiteral("lblDoubleReg"))), m_users(new QComboBox(this)),
+      m_casebooks(new QComboBox(this)), m_findPatient(new QPushButton(tr("Find/Reg pat..."), this))
 {
     InitPatientAddressCard(*m_patientCard);
     auto* choices = new QGroupBox(this);
@@ -264,8 +259,8 @@ void TfrmCommunication_Action::LoadCasebooks(int userDataId)
     const auto rows = CallCommunication(CommunicationFacade::GetUserCasebooks, SessionFrameData().UnitID(), userDataId);
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const int journalTypeId = rows->FieldByName(QStringLiteral("JournalTypeID")).AsInteger();
-        if (rows->FieldByName(QStringLiteral("AccessType")).AsInteger() == kFileAccessLevel
-            && m_loginAccess.value(journalTypeId) > 1)
+        if (rows->FieldByName(QStringLiteral("AccessType")).AsInteger() == kFileAccessLevel &&
+            m_loginAccess.value(journalTypeId) > 1)
             m_casebooks->addItem(rows->FieldByName(QStringLiteral("Name")).AsString(), journalTypeId);
     }
     m_casebooks->setCurrentIndex(-1);
@@ -323,8 +318,8 @@ void TfrmCommunication_Action::CasebookChosen()
 void TfrmCommunication_Action::FindPatient()
 {
     if (m_input) {
-        const std::optional<TDynIntegerArray> chosen =
-            RequirePatientFinder().ChoosePatientsFor(PatientAttributesOfMessage(m_input->Message().Header().Patient()));
+        const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatientsFor(
+            PatientAttributesOfMessage(m_input->Message().Header().Patient()));
         if (chosen && !chosen->isEmpty()) {
             ChoosePatient(chosen->front());
             if (!m_doubleRegistered->isHidden())

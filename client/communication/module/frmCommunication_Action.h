@@ -89,7 +89,7 @@ private:
     QPushButton* m_findPatient;
     TZVMessageFrame* m_input = nullptr;
     QHash<int, int> m_loginAccess; // the logged-in user's access level by casebook type
-    QString m_patientText;          // name and code number of the chosen patient
+    QString m_patientText;         // name and code number of the chosen patient
     bool m_patientAuto = false;
     bool m_receiverAuto = false;
     bool m_casebookAuto = false;

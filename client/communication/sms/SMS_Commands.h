@@ -15,8 +15,7 @@ using TSMSCommandParams = QList<std::pair<QString, QString>>;
 
 // A command string of the SMS module; close puts "Close#" in front, so that the container closes
 // the sending frame and opens the command in its place.
-QString SMSCommandText(TModuleCommand command, TViewState viewState, const TSMSCommandParams& params = {},
-                       bool close = false);
+QString SMSCommandText(TModuleCommand command, TViewState viewState, const TSMSCommandParams& params = {}, bool close = false);
 // The value of the first parameter line: what follows its "|", or the whole line without one;
 // empty without lines.
 QString FirstParamValue(const TZVParamList& params);

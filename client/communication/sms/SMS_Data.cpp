@@ -70,8 +70,8 @@ TZVSMSData::TZVSMSData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(ow
     });
     AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewSMS"), m_newSMS);
     AddCategoryMenuItem(QStringLiteral("muViewSMS"), m_viewSMS);
-    SetMenuCategories({{.number = kMenuCategoryCommunication, .containers = {ContainerType::ctUser}},
-                       {.number = kMenuCategoryOther}});
+    SetMenuCategories(
+        {{.number = kMenuCategoryCommunication, .containers = {ContainerType::ctUser}}, {.number = kMenuCategoryOther}});
 
     Frames().AddMiniPanel<TfrmSMSMini>(QStringLiteral("0"), tr("SMS"));
     Frames().AddFrame<TZVSMSSettingsFrame>(TModuleCommand::mcSettings);

@@ -28,8 +28,8 @@ class TZVSMSData : public TZVdaModuleOf<TZVSMSData> {
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miSMS;
-    static constexpr qor::ModuleContexts kModuleContexts =
-        kContextMiniPanels | kContextMyWork | kContextCasebook | kContextPatientAdm;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextMyWork | kContextCasebook |
+                                                           kContextPatientAdm;
     static constexpr int kModuleImage = 48;
 
     explicit TZVSMSData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());

@@ -56,8 +56,7 @@ QToolButton* AddButton(QWidget* parent, const char* name, const QString& text)
 
 } // namespace
 
-TfrmSMSEdit::TfrmSMSEdit(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus), m_noteStrip(new TfrmNotatInfo(this))
+TfrmSMSEdit::TfrmSMSEdit(QWidget* owner, TZVBusDispatcher& bus) : TZVToolFrame(owner, bus), m_noteStrip(new TfrmNotatInfo(this))
 {
     setObjectName(QStringLiteral("frmSMSEdit"));
     SetHelpContext(this, kHelpContext);
@@ -220,7 +219,8 @@ void TfrmSMSEdit::ReadCommand()
         if (params.ParamList().GetParam(QStringLiteral("NEWCOPY")) == QLatin1StringView("COPY")) {
             m_loadedFromRecord = true;
             LoadFromRecord(*CallSMS(SMSFacade::GetSMS, id));
-        } else if (params.GetParamsText().contains(QLatin1StringView(kPasteLinkParam)) || Params().contains(QLatin1StringView(kPasteLinkParam))) {
+        } else if (params.GetParamsText().contains(QLatin1StringView(kPasteLinkParam)) ||
+                   Params().contains(QLatin1StringView(kPasteLinkParam))) {
             auto* links = dynamic_cast<const TZVDataRowLinkList*>(SessionFrameData().GetLinkList(1));
             if (links && links->Count() > 0) {
                 ShowPatient(links->GetLink(0).PatientID);
@@ -359,8 +359,7 @@ void TfrmSMSEdit::ChoosePatientNumbers()
     m_edtOtherDescription->setEnabled(false);
     const QStringList numbers = SplitPhoneNumbers(m_card->GetMobile().trimmed());
     if (numbers.isEmpty()) {
-        ShowMessageDlg(tr("There is no cellphone number registered for this patient."),
-                       MsgDlgType::mtInformation, mbOK);
+        ShowMessageDlg(tr("There is no cellphone number registered for this patient."), MsgDlgType::mtInformation, mbOK);
         SelectReceiver(TSMSReceiverType::rtOther);
         return;
     }
@@ -377,8 +376,7 @@ void TfrmSMSEdit::ChooseRelativeNumbers()
     TZVFrameData& frameData = SessionFrameData();
     for (relatives->First(); !relatives->Eof(); relatives->Next()) {
         const TzvTerm* term = frameData.GetTerm(relatives->FieldByName(QStringLiteral("RelativeTypeID")).AsInteger());
-        const QString description =
-            (term ? term->termName : QString()) + QStringLiteral(", ") + TextOf(*relatives, "Name");
+        const QString description = (term ? term->termName : QString()) + QStringLiteral(", ") + TextOf(*relatives, "Name");
         AddEntries(description, SplitPhoneNumbers(TextOf(*relatives, "MobilePhone").trimmed()));
     }
     if (m_numbers.isEmpty()) {
@@ -411,8 +409,7 @@ void TfrmSMSEdit::ChooseAddressPersonNumbers()
     const QString name = TextOf(*person, "Name");
     const QStringList numbers = SplitPhoneNumbers(TextOf(*person, "MobilePhone"));
     if (numbers.isEmpty()) {
-        ShowMessageDlg(tr("There is no cellphone number registered for") + u' ' + name,
-                       MsgDlgType::mtInformation, mbOK);
+        ShowMessageDlg(tr("There is no cellphone number registered for") + u' ' + name, MsgDlgType::mtInformation, mbOK);
         SelectReceiver(TSMSReceiverType::rtOther);
         m_edtOtherDescription->setText(name);
         return;
@@ -534,8 +531,8 @@ void TfrmSMSEdit::IncludeInfoClicked()
         m_prefix = SMSPatientInfoPrefix(m_card->GetCodeNumber(), m_card->GetPatientName());
         const int overflow = PatientInfoOverflow(m_prefix, message);
         if (overflow > 0) {
-            ShowMessageDlg(tr("There is not enough space to include patient info. You need to delete") + u' '
-                               + QString::number(overflow) + u' ' + tr("characters."),
+            ShowMessageDlg(tr("There is not enough space to include patient info. You need to delete") + u' ' +
+                               QString::number(overflow) + u' ' + tr("characters."),
                            MsgDlgType::mtInformation, mbOK);
             m_chkIncludeInfo->setChecked(false);
             return;
@@ -567,8 +564,8 @@ bool TfrmSMSEdit::eventFilter(QObject* watched, QEvent* event)
         return TZVToolFrame::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (PrefixGuarded() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace
-            && m_memMessage->textCursor().position() - 1 <= m_prefixEnd)
+        if (PrefixGuarded() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace &&
+            m_memMessage->textCursor().position() - 1 <= m_prefixEnd)
             return true;
         KeepCaretOutOfPrefix();
         break;

@@ -85,9 +85,8 @@ void TfrmSMSMini::Reload()
         m_grid->SetColWidth(column, kColumnWidths[column]);
     m_grid->ClearGrid();
     const int count = m_grid->CalcVisibleRows() + 1;
-    std::unique_ptr<DataSet> records = userContainer
-                                           ? CallSMS(SMSFacade::GetLatestSMS, count)
-                                           : CallSMS(SMSFacade::GetLatestPatientSMS, PartyPatientID(), count);
+    std::unique_ptr<DataSet> records = userContainer ? CallSMS(SMSFacade::GetLatestSMS, count)
+                                                     : CallSMS(SMSFacade::GetLatestPatientSMS, PartyPatientID(), count);
     records->SetSort(QStringLiteral("Created DESC"));
     const QLocale locale;
     int row = 0;
@@ -97,9 +96,10 @@ void TfrmSMSMini::Reload()
         m_grid->SetCells(1, row, locale.toString(created.time(), QLocale::LongFormat));
         m_grid->SetCells(2, row, QStringLiteral("to") + u' ' + SMSReceiverText(*records));
         if (userContainer)
-            m_grid->SetCells(3, row, records->FieldByName(QStringLiteral("PatientID")).AsInteger() > 0
-                                         ? QStringLiteral("regarding") + u' ' + FormatSMSPatient(*records)
-                                         : QString());
+            m_grid->SetCells(3, row,
+                             records->FieldByName(QStringLiteral("PatientID")).AsInteger() > 0
+                                 ? QStringLiteral("regarding") + u' ' + FormatSMSPatient(*records)
+                                 : QString());
     }
 }
 

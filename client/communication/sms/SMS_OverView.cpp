@@ -49,7 +49,8 @@ void SortByCreated(DataSet& records, bool ascending)
 } // namespace
 
 TfrmSMSOverView::TfrmSMSOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))), m_preview(new TfrmPreViewRich(this))
+    : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
+      m_preview(new TfrmPreViewRich(this))
 {
     KeepPreviewState();
     SetCaption(tr("SMS"));
@@ -66,9 +67,9 @@ TfrmSMSOverView::TfrmSMSOverView(QWidget* owner, TZVBusDispatcher& bus)
     m_btnOpenCasebook = AddTextToolButton(toolBar, QStringLiteral("btnOpenCasebook"), tr("Open Casebook"));
 
     const TListColumnSpec columns[kColumnCount] = {
-        {tr("Date"), 100},     {tr("Time"), 80},        {tr("Phone number"), 120},
-        {tr("To"), 120},       {tr("Patient"), 200},    {tr("Comment"), 120, true, true},
-        {QString(), 0, false}, {QString(), 0, false},   {QString(), 0, false},
+        {tr("Date"), 100},     {tr("Time"), 80},      {tr("Phone number"), 120},
+        {tr("To"), 120},       {tr("Patient"), 200},  {tr("Comment"), 120, true, true},
+        {QString(), 0, false}, {QString(), 0, false}, {QString(), 0, false},
     };
     SetUpListColumns(*m_list, columns);
     m_list->SetOptions(tgoChecked);
@@ -112,9 +113,8 @@ QWidget* TfrmSMSOverView::BuildOptions()
     auto* panel = new QWidget(SlidePanel()->Client());
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_sortOrder = Named(
-        new TZVSortOrderGroup(QStringLiteral("rbDateDescending"), QStringLiteral("rbDateAscending"), panel),
-        QStringLiteral("grpSortOrder"));
+    m_sortOrder = Named(new TZVSortOrderGroup(QStringLiteral("rbDateDescending"), QStringLiteral("rbDateAscending"), panel),
+                        QStringLiteral("grpSortOrder"));
 
     m_grpFilter = Named(new QGroupBox(tr("Filter"), panel), QStringLiteral("grpFilter"));
     m_chkFilterByDate = Named(new QCheckBox(tr("Filter by date"), m_grpFilter), QStringLiteral("chkFilterByDate"));
@@ -310,7 +310,8 @@ void TfrmSMSOverView::EditSMS()
 {
     if (!m_btnEdit->isEnabled())
         return;
-    ExecuteCommand(this, SMSCommandText(TModuleCommand::mcEdit, TViewState::vsEdit, {{QStringLiteral("SMSGUID"), SelectedText(colID)}}));
+    ExecuteCommand(this, SMSCommandText(TModuleCommand::mcEdit, TViewState::vsEdit,
+                                        {{QStringLiteral("SMSGUID"), SelectedText(colID)}}));
 }
 
 void TfrmSMSOverView::CopySMS()

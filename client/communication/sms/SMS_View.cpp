@@ -42,12 +42,13 @@ TfrmSMSView::TfrmSMSView(QWidget* owner, TZVBusDispatcher& bus)
     WorkColumn().addWidget(m_noteStrip);
 
     connect(m_btnEdit, &QToolButton::clicked, this, [this] {
-        ExecuteCommand(this, SMSCommandText(TModuleCommand::mcEdit, TViewState::vsEdit, {{QStringLiteral("SMSGUID"), m_id}}, true));
+        ExecuteCommand(this,
+                       SMSCommandText(TModuleCommand::mcEdit, TViewState::vsEdit, {{QStringLiteral("SMSGUID"), m_id}}, true));
     });
     connect(m_btnCopy, &QToolButton::clicked, this, [this] {
-        ExecuteCommand(this, SMSCommandText(TModuleCommand::mcNew, TViewState::vsNew,
-                                            {{QStringLiteral("NEWCOPY"), QStringLiteral("COPY")}, {QStringLiteral("SMSGUID"), m_id}},
-                                            true));
+        ExecuteCommand(
+            this, SMSCommandText(TModuleCommand::mcNew, TViewState::vsNew,
+                                 {{QStringLiteral("NEWCOPY"), QStringLiteral("COPY")}, {QStringLiteral("SMSGUID"), m_id}}, true));
     });
     connect(m_preview, &TfrmPreViewRich::OnJump, this,
             [this](TfrmPreViewRich*, int, const QString& linkText, int) { ExecuteCommand(this, linkText); });

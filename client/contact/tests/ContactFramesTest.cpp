@@ -160,8 +160,7 @@ TEST_P(ContactFramesTest, TheOverviewListsTheContactsInTheChosenOrderAndKeepsThe
 
     Control<QToolButton>(*overview, "btnNew")->click();
     Control<QToolButton>(*overview, "btnEdit")->click();
-    EXPECT_EQ(m_executed, (QStringList{"miContact;mcEdit;vsNew:-1:",
-                                       QStringLiteral("miContact;mcEdit;vsEdit:%1:").arg(ids[2])}));
+    EXPECT_EQ(m_executed, (QStringList{"miContact;mcEdit;vsNew:-1:", QStringLiteral("miContact;mcEdit;vsEdit:%1:").arg(ids[2])}));
     QStringList settings;
     overview->SetOnShowSettings([&](TZVFrame&, TModuleID module, const QString&) { settings << ModuleIDToStr(module); });
     Control<QToolButton>(*overview, "btnSettings")->click();

@@ -56,7 +56,9 @@ TEST_P(ContactModuleTest, AKnownContactKeepsTheReminderAway)
         std::function<void()> before;
     } cases[] = {
         {"the server has one of the day",
-         [this] { AddContact(Anna(), {m_visit, QStringLiteral("Visit"), m_workingDate.addSecs(-3600)}); }},
+         [this] {
+             AddContact(Anna(), {m_visit, QStringLiteral("Visit"), m_workingDate.addSecs(-3600)});
+         }},
         {"a contact row was added", [this] { m_module->DoDataRowAdded(TModuleID::miContact, 9); }},
         {"the casebook type is not the module's", [this] { m_party.SetJournalTypeID(m_school); }},
         {"the user turned it off",
@@ -131,8 +133,8 @@ TEST_P(ContactModuleTest, ASignedReminderContactIsStoredAndAnnounced)
     // The whole document, as the integration server passes it on to other programs.
     EXPECT_TRUE(m_busListener->documents.front().startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")))
         << m_busListener->documents.front().toStdString();
-    ModuleMessage::TXMLQorModuleMessage document =
-        ModuleMessage::GetQorModuleMessage(XmlDocument::ParseText(m_busListener->documents.front()));
+    ModuleMessage::TXMLQorModuleMessage document = ModuleMessage::GetQorModuleMessage(
+        XmlDocument::ParseText(m_busListener->documents.front()));
     EXPECT_TRUE(document.Header().Signed());
     ASSERT_EQ(document.Module().Contact().Count(), 1);
     EXPECT_EQ(document.Module().Contact().Item(0).Name(), QStringLiteral("Letter"));
@@ -159,7 +161,8 @@ TEST_P(ContactModuleTest, TheNextReminderPreselectsTheDefaultTypeAndAnEmptyComme
     EXPECT_EQ(Settings().GetDefaultContact(), m_letter) << "not remembered";
     Deliver();
     ASSERT_EQ(m_busListener->documents.size(), 1);
-    EXPECT_FALSE(m_busListener->documents.front().contains(QStringLiteral("<Comment"))) << m_busListener->documents.front().toStdString();
+    EXPECT_FALSE(m_busListener->documents.front().contains(QStringLiteral("<Comment")))
+        << m_busListener->documents.front().toStdString();
     EXPECT_TRUE(m_busListener->documents.front().contains(QStringLiteral("<Name>Visit</Name>")));
 }
 
@@ -204,8 +207,9 @@ TEST_P(ContactModuleTest, TheJournalAndThePreviewShowTheTypeAndTheComment)
     const int withComment = AddContact(Anna(), {m_visit, QStringLiteral("Visit"), m_workingDate, QStringLiteral("Check-up")})
                                 ->FieldByName(QStringLiteral("DataRowID"))
                                 .AsInteger();
-    const int without =
-        AddContact(Anna(), {m_letter, QStringLiteral("Letter"), m_workingDate})->FieldByName(QStringLiteral("DataRowID")).AsInteger();
+    const int without = AddContact(Anna(), {m_letter, QStringLiteral("Letter"), m_workingDate})
+                            ->FieldByName(QStringLiteral("DataRowID"))
+                            .AsInteger();
     const struct {
         int dataRowId;
         QStringList lines;

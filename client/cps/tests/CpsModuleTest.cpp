@@ -50,7 +50,8 @@ class CpsServer : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + QList<Migration>{AddressServiceMigration()};
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
+               QList<Migration>{AddressServiceMigration()};
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -255,7 +256,8 @@ TEST_P(CpsModuleTest, ThePortalOpensForThePatientWithTheInfoItDecrypts)
     EXPECT_EQ(page, QUrl(built).toString(QUrl::FullyEncoded)) << "the page as built, the same again";
     const QString info = built.section(QStringLiteral("&Info="), 1).section(u'&', 0, 0);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Za-z0-9%]+$")).match(info).hasMatch()) << info.toStdString();
-    EXPECT_TRUE(info.contains(QStringLiteral("%2b")) && info.contains(QStringLiteral("%2f")) && info.endsWith(QStringLiteral("%3d")))
+    EXPECT_TRUE(info.contains(QStringLiteral("%2b")) && info.contains(QStringLiteral("%2f")) &&
+                info.endsWith(QStringLiteral("%3d")))
         << "Base64's + / = form-encoded in lower case";
     EXPECT_EQ(PlainTextOf(*browser.page()),
               QStringLiteral("<Info><PatientId>19121212-1212</PatientId><UnitId>7350000000017</UnitId>"

@@ -23,27 +23,48 @@ std::unique_ptr<DataSet> Rows(std::initializer_list<std::pair<const char*, Field
 
 // The five datasets of a new lab result in the layouts of the lab facade.
 struct ResultRows {
-    std::unique_ptr<DataSet> groups = Rows({{"ReportedTime", DateTime}, {"SampleTime", DateTime}, {"GroupId", Integer},
-                                            {"Specimen", String}, {"Location", String}, {"GroupComment", Memo}});
-    std::unique_ptr<DataSet> analyses =
-        Rows({{"GroupId", Integer}, {"Analysis", String}, {"Status", String}, {"AnalysisComment", Memo},
-              {"Pathological", Boolean}, {"Result", String}, {"Unit", String}, {"Range", String}, {"ExternalCode", String},
-              {"ResultImage", Blob}, {"ResultText", Memo}});
-    std::unique_ptr<DataSet> address = Rows({{"AddressId", Integer}, {"Name", String}, {"Address1", String},
-                                             {"Address2", String}, {"ZipCode", String}, {"City", String}});
+    std::unique_ptr<DataSet> groups = Rows({{"ReportedTime", DateTime},
+                                            {"SampleTime", DateTime},
+                                            {"GroupId", Integer},
+                                            {"Specimen", String},
+                                            {"Location", String},
+                                            {"GroupComment", Memo}});
+    std::unique_ptr<DataSet> analyses = Rows({{"GroupId", Integer},
+                                              {"Analysis", String},
+                                              {"Status", String},
+                                              {"AnalysisComment", Memo},
+                                              {"Pathological", Boolean},
+                                              {"Result", String},
+                                              {"Unit", String},
+                                              {"Range", String},
+                                              {"ExternalCode", String},
+                                              {"ResultImage", Blob},
+                                              {"ResultText", Memo}});
+    std::unique_ptr<DataSet> address = Rows({{"AddressId", Integer},
+                                             {"Name", String},
+                                             {"Address1", String},
+                                             {"Address2", String},
+                                             {"ZipCode", String},
+                                             {"City", String}});
     std::unique_ptr<DataSet> medications = Rows(
         {{"Medication", String}, {"Dosage", String}, {"StartDate", DateTime}, {"EndDate", DateTime}, {"SortOrder", Integer}});
-    std::unique_ptr<DataSet> copyTo = Rows({{"Name", String}, {"Address1", String}, {"Address2", String}, {"Zipcode", String},
-                                            {"City", String}, {"Receiver", String}, {"SortOrder", Integer}});
+    std::unique_ptr<DataSet> copyTo = Rows({{"Name", String},
+                                            {"Address1", String},
+                                            {"Address2", String},
+                                            {"Zipcode", String},
+                                            {"City", String},
+                                            {"Receiver", String},
+                                            {"SortOrder", Integer}});
 };
 
 class LabResultMappingTest : public ::testing::Test {
 protected:
     static void Map(ResultRows& rows, const QString& body, bool takeSenderAddress = false)
     {
-        const QString text = QStringLiteral("<QorMessage><Envelope><FromSystem><Name>Klinisk kemi</Name><Address1>Box 1</Address1>"
-                                            "<City>Lund</City></FromSystem></Envelope><Header/><Body><QorLabResult>%1"
-                                            "</QorLabResult></Body></QorMessage>")
+        const QString text = QStringLiteral(
+                                 "<QorMessage><Envelope><FromSystem><Name>Klinisk kemi</Name><Address1>Box 1</Address1>"
+                                 "<City>Lund</City></FromSystem></Envelope><Header/><Body><QorLabResult>%1"
+                                 "</QorLabResult></Body></QorMessage>")
                                  .arg(body);
         LabResultDocToDataSets(QorMessage::LoadQorMessage(text),
                                {*rows.groups, *rows.analyses, *rows.address, *rows.medications, *rows.copyTo}, takeSenderAddress);
@@ -56,7 +77,7 @@ protected:
         QStringList texts;
         for (rows.First(); !rows.Eof(); rows.Next())
             texts << (rows.FieldByName(QLatin1String(field)).IsNull() ? QStringLiteral("null")
-                                                                       : rows.FieldByName(QLatin1String(field)).AsString());
+                                                                      : rows.FieldByName(QLatin1String(field)).AsString());
         return texts;
     }
 
@@ -77,8 +98,8 @@ protected:
 TEST_F(LabResultMappingTest, EverySpecimenIsAGroupWhoseResultsCarryItsId)
 {
     const QString hb = Result(QStringLiteral("<Analysis>Hb</Analysis><Value>140</Value><Unit>g/L</Unit>"));
-    Map(Specimen(QStringLiteral("<Specimen>Blood</Specimen>") + hb + hb + hb)
-        + Specimen(QStringLiteral("<Specimen>Urine</Specimen><Location>Ward 3</Location>") + hb + hb));
+    Map(Specimen(QStringLiteral("<Specimen>Blood</Specimen>") + hb + hb + hb) +
+        Specimen(QStringLiteral("<Specimen>Urine</Specimen><Location>Ward 3</Location>") + hb + hb));
     EXPECT_EQ(Column(*m_groups, "GroupId"), QStringList({"1", "2"}));
     EXPECT_EQ(Column(*m_groups, "Specimen"), QStringList({"Blood", "Urine"}));
     EXPECT_EQ(Column(*m_groups, "Location"), QStringList({"null", "Ward 3"}));
@@ -98,8 +119,8 @@ TEST_F(LabResultMappingTest, ResultValuesAreTakenAsTheBodyGivesThem)
         {"no Pathological", Result(QStringLiteral("<Analysis>Hb</Analysis>")), "Pathological", QStringLiteral("null")},
         {"Pathological false", Result(QStringLiteral("<Analysis>Hb</Analysis><Pathological>false</Pathological>")),
          "Pathological", QStringLiteral("False")},
-        {"Pathological true", Result(QStringLiteral("<Analysis>Hb</Analysis><Pathological>true</Pathological>")),
-         "Pathological", QStringLiteral("True")},
+        {"Pathological true", Result(QStringLiteral("<Analysis>Hb</Analysis><Pathological>true</Pathological>")), "Pathological",
+         QStringLiteral("True")},
         {"a code", Result(QStringLiteral("<Analysis>Hb</Analysis><AnalysisCode>NPU1</AnalysisCode>")), "ExternalCode",
          QStringLiteral("NPU1")},
         {"a comment with bare line feeds", Result(QStringLiteral("<Analysis>Hb</Analysis><Comment>one\ntwo\n</Comment>")),

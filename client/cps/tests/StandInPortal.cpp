@@ -17,11 +17,11 @@ QByteArray DecryptTicketText(const QString& base64, const QByteArray& key, const
     int written = 0;
     int last = 0;
     const auto bytes = [](const QByteArray& data) { return reinterpret_cast<const unsigned char*>(data.constData()); };
-    if (EVP_DecryptInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, bytes(key), bytes(iv)) != 1
-        || EVP_CIPHER_CTX_set_padding(cipher.get(), 0) != 1
-        || EVP_DecryptUpdate(cipher.get(), reinterpret_cast<unsigned char*>(plain.data()), &written, bytes(encrypted),
-                             int(encrypted.size())) != 1
-        || EVP_DecryptFinal_ex(cipher.get(), reinterpret_cast<unsigned char*>(plain.data()) + written, &last) != 1)
+    if (EVP_DecryptInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, bytes(key), bytes(iv)) != 1 ||
+        EVP_CIPHER_CTX_set_padding(cipher.get(), 0) != 1 ||
+        EVP_DecryptUpdate(cipher.get(), reinterpret_cast<unsigned char*>(plain.data()), &written, bytes(encrypted),
+                          int(encrypted.size())) != 1 ||
+        EVP_DecryptFinal_ex(cipher.get(), reinterpret_cast<unsigned char*>(plain.data()) + written, &last) != 1)
         return {};
     plain.resize(written + last);
     return plain;
@@ -31,8 +31,8 @@ StandInPortal::StandInPortal(const QString& eid, const QByteArray& key, const QB
     : m_server(std::make_unique<LoopbackHttpServer>())
 {
     m_server->Http().Get("/overview", [eid, key, iv](const httplib::Request& request, httplib::Response& response) {
-        const bool wellFormed = request.has_param("Name") && request.get_param_value("Client") == "Qor"
-                                && request.get_param_value("DecryptMethod") == "Ticket";
+        const bool wellFormed = request.has_param("Name") && request.get_param_value("Client") == "Qor" &&
+                                request.get_param_value("DecryptMethod") == "Ticket";
         QByteArray info = DecryptTicketText(QString::fromStdString(request.get_param_value("Info")), key, iv);
         while (info.endsWith('\0'))
             info.chop(1);
@@ -55,7 +55,8 @@ StandInPortal::Answer StandInPortal::Get(const QString& address) const
 {
     const QUrl url(address);
     httplib::Client client(url.host().toStdString(), url.port());
-    const httplib::Result result = client.Get(url.path(QUrl::FullyEncoded).toStdString() + "?" + url.query(QUrl::FullyEncoded).toStdString());
+    const httplib::Result result = client.Get(url.path(QUrl::FullyEncoded).toStdString() + "?" +
+                                              url.query(QUrl::FullyEncoded).toStdString());
     if (!result)
         return {};
     return {result->status, QString::fromStdString(result->body)};

@@ -21,12 +21,10 @@ namespace {
 // The CBC-AES256 example of NIST SP 800-38A (F.2.5).
 const QByteArray kNistKey = QByteArray::fromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
 const QByteArray kNistIv = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
-const QByteArray kNistPlain = QByteArray::fromHex(
-    "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
-    "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
-const QByteArray kNistCipher = QByteArray::fromHex(
-    "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"
-    "39f23369a9d9bacfa530e26304231461b2eb05e2c39be9fcda6c19078c6a9d1b");
+const QByteArray kNistPlain = QByteArray::fromHex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+                                                  "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
+const QByteArray kNistCipher = QByteArray::fromHex("f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"
+                                                   "39f23369a9d9bacfa530e26304231461b2eb05e2c39be9fcda6c19078c6a9d1b");
 
 // The message of the qor::Exception the call throws; the test fails when it throws none.
 QString ErrorOf(const std::function<void()>& call)
@@ -150,8 +148,8 @@ TEST(TicketEncryptionTest, TheInitialisationVectorIsReadFromTheMachinesRegistryF
 </registry>
 )");
     file.close();
-    const std::unique_ptr<ISettingsStore> machine =
-        MakeRegistrySettingsStore(std::make_unique<Registry>(file.fileName(), RegistryFileAccess::ReadableByAll));
+    const std::unique_ptr<ISettingsStore> machine = MakeRegistrySettingsStore(
+        std::make_unique<Registry>(file.fileName(), RegistryFileAccess::ReadableByAll));
     TRegItem settings(QStringLiteral("settings"));
     std::unique_ptr<TRegItem> common = machine->LoadBranch(QStringLiteral("Common"));
     ASSERT_NE(common, nullptr);

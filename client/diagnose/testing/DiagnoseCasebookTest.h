@@ -50,8 +50,8 @@ protected:
         m_party.SetAllowEdit(true);
         m_party.SetAllowNew(true);
         m_module->SetReportRunner([this](TZVReportManager& report, bool directPrint) {
-            TDiagnoseReport printed{report.ReportName, directPrint, report.MainDataSet().name, {},
-                                    report.OptionsFrame() != nullptr};
+            TDiagnoseReport printed{
+                report.ReportName, directPrint, report.MainDataSet().name, {}, report.OptionsFrame() != nullptr};
             if (DataSet* rows = report.MainDataSet().data)
                 for (rows->First(); !rows->Eof(); rows->Next())
                     printed.rows << rows->FieldByName(QStringLiteral("Name")).AsString() + u':' +

@@ -47,8 +47,11 @@ protected:
 
     test::NewDiagnose Diagnose(const char* name, int daysAgo = 1)
     {
-        return {.patientId = kPatient, .journalTypeId = m_primary, .code = QStringLiteral("X1"),
-                .name = QString::fromUtf8(name), .dataDate = QDateTime(QDate(2024, 3, 20).addDays(-daysAgo), QTime(23, 50))};
+        return {.patientId = kPatient,
+                .journalTypeId = m_primary,
+                .code = QStringLiteral("X1"),
+                .name = QString::fromUtf8(name),
+                .dataDate = QDateTime(QDate(2024, 3, 20).addDays(-daysAgo), QTime(23, 50))};
     }
 
     std::unique_ptr<QWidget> FrameFor(const QString& commandText)
@@ -85,13 +88,21 @@ TEST_P(DiagnoseDataTest, PreviewAndJournalLinesShowWhatTheRowHolds)
          {{"Code:", "I10"}, {"Diagnosis:", "Hypertension"}, {"", "Chronic "}, {"Register:", ""}},
          {{"Diagnosis", 0, "I10 Hypertension"}, {"", 1, "Chronic"}}},
         {"chronic since a year with three complements",
-         {.code = QStringLiteral("E11"), .name = QStringLiteral("Diabetes"), .chronic = true,
+         {.code = QStringLiteral("E11"),
+          .name = QStringLiteral("Diabetes"),
+          .chronic = true,
           .chronicYear = QStringLiteral("2019"),
           .complements = {QStringLiteral("Eye disease"), QStringLiteral("Kidney disease"), QStringLiteral("Neuropathy")}},
-         {{"Code:", "E11"}, {"Diagnosis:", "Diabetes"}, {"", "Chronic since 2019"},
-          {"Complement:", "Eye Eye disease\nKid Kidney disease\nNeu Neuropathy"}, {"Register:", ""}},
-         {{"Diagnosis", 0, "E11 Diabetes"}, {"", 1, "Chronic Since 2019"}, {"Complement", 1, "Eye Eye disease"},
-          {"", 1, "Kid Kidney disease"}, {"", 1, "Neu Neuropathy"}}},
+         {{"Code:", "E11"},
+          {"Diagnosis:", "Diabetes"},
+          {"", "Chronic since 2019"},
+          {"Complement:", "Eye Eye disease\nKid Kidney disease\nNeu Neuropathy"},
+          {"Register:", ""}},
+         {{"Diagnosis", 0, "E11 Diabetes"},
+          {"", 1, "Chronic Since 2019"},
+          {"Complement", 1, "Eye Eye disease"},
+          {"", 1, "Kid Kidney disease"},
+          {"", 1, "Neu Neuropathy"}}},
     };
     for (auto [what, diagnose, preview, journal] : cases) {
         diagnose.patientId = kPatient;
@@ -100,8 +111,11 @@ TEST_P(DiagnoseDataTest, PreviewAndJournalLinesShowWhatTheRowHolds)
         EXPECT_EQ(PreviewRows(id), preview) << what;
         EXPECT_EQ(JournalLines(id), journal) << what;
     }
-    const int registered = Save({.patientId = kPatient, .journalTypeId = m_primary, .code = QStringLiteral("I10"),
-                                 .name = QStringLiteral("Hypertension"), .diaItemId = ItemId(QStringLiteral("I10")),
+    const int registered = Save({.patientId = kPatient,
+                                 .journalTypeId = m_primary,
+                                 .code = QStringLiteral("I10"),
+                                 .name = QStringLiteral("Hypertension"),
+                                 .diaItemId = ItemId(QStringLiteral("I10")),
                                  .diaListId = PrimaryListId()});
     EXPECT_EQ(PreviewRows(registered).last(), (QPair<QString, QString>{"Register:", registerName}));
     EXPECT_EQ(m_module->GetRegisterName(PrimaryListId() + 100), QString());
@@ -138,7 +152,8 @@ TEST_P(DiagnoseDataTest, FramesAreMadeByCommandKind)
         QString command;
         QString made;
     } cases[] = {
-        {"miDiagnose;mcOverView;-1:", test::TNamedFrameMakers<DiagnoseFrameMakers, TDiagnoseFrame>::Name(TDiagnoseFrame::OverView)},
+        {"miDiagnose;mcOverView;-1:",
+         test::TNamedFrameMakers<DiagnoseFrameMakers, TDiagnoseFrame>::Name(TDiagnoseFrame::OverView)},
         {QStringLiteral("miDiagnose;mcView;vsView:%1:").arg(id),
          test::TNamedFrameMakers<DiagnoseFrameMakers, TDiagnoseFrame>::Name(TDiagnoseFrame::View)},
         {"miDiagnose;mcSettings;-1:", "TZVDiagnoseSettingsFrame"},
@@ -188,22 +203,32 @@ TEST(DiagnosePrintAccepts, EachKindPrintsItsRows)
         int canceledBy;
         bool chronic;
         bool printed;
-    } cases[] = {{1, 0, false, true}, {1, 7, true, true},  {2, 0, true, true},   {2, 7, true, true},
-                 {2, 0, false, false}, {3, 0, false, true}, {3, 7, false, false}, {3, 0, true, false},
-                 {4, 7, true, true},  {5, 0, false, false}, {0, 0, true, false}};
+    } cases[] = {{1, 0, false, true},  {1, 7, true, true},   {2, 0, true, true},   {2, 7, true, true},
+                 {2, 0, false, false}, {3, 0, false, true},  {3, 7, false, false}, {3, 0, true, false},
+                 {4, 7, true, true},   {5, 0, false, false}, {0, 0, true, false}};
     for (const auto& [kind, canceledBy, chronic, printed] : cases)
         EXPECT_EQ(DiagnosePrintAccepts(kind, canceledBy, chronic), printed) << kind << " " << canceledBy << " " << chronic;
 }
 
 TEST_P(DiagnoseDataTest, PrintoutsGroupChronicDiscontinuedAndContactRows)
 {
-    Save({.patientId = kPatient, .journalTypeId = m_primary, .name = QStringLiteral("contact"),
+    Save({.patientId = kPatient,
+          .journalTypeId = m_primary,
+          .name = QStringLiteral("contact"),
           .dataDate = QDateTime(QDate(2024, 1, 3), QTime(9, 0))});
-    Save({.patientId = kPatient, .journalTypeId = m_primary, .name = QStringLiteral("chronic"), .chronic = true,
+    Save({.patientId = kPatient,
+          .journalTypeId = m_primary,
+          .name = QStringLiteral("chronic"),
+          .chronic = true,
           .dataDate = QDateTime(QDate(2024, 1, 2), QTime(9, 0))});
-    const int stopped = Save({.patientId = kPatient, .journalTypeId = m_primary, .name = QStringLiteral("stopped"),
-                              .chronic = true, .dataDate = QDateTime(QDate(2024, 1, 1), QTime(9, 0))});
-    const int stoppedContact = Save({.patientId = kPatient, .journalTypeId = m_primary, .name = QStringLiteral("old contact"),
+    const int stopped = Save({.patientId = kPatient,
+                              .journalTypeId = m_primary,
+                              .name = QStringLiteral("stopped"),
+                              .chronic = true,
+                              .dataDate = QDateTime(QDate(2024, 1, 1), QTime(9, 0))});
+    const int stoppedContact = Save({.patientId = kPatient,
+                                     .journalTypeId = m_primary,
+                                     .name = QStringLiteral("old contact"),
                                      .dataDate = QDateTime(QDate(2024, 1, 4), QTime(9, 0))});
     for (int id : {stopped, stoppedContact})
         FacadeProxy::Call(Anna(), CancelDiagnose, id, 1, m_annaUserId, QDateTime(QDate(2024, 2, 1), QTime(8, 0)), QString());

@@ -144,8 +144,7 @@ TEST_P(DiagnoseEditorTest, AChronicDiagnosisAlsoRegisteredForTheContactIsWritten
 
     auto* chronic = test::Control<QCheckBox>(*editor, "cbxChronic");
     chronic->click();
-    EXPECT_EQ(test::Control<QLineEdit>(*editor, "edtmSince")->text(), QStringLiteral("2024"))
-        << "the working date's year";
+    EXPECT_EQ(test::Control<QLineEdit>(*editor, "edtmSince")->text(), QStringLiteral("2024")) << "the working date's year";
     auto* visit = test::Control<QCheckBox>(*editor, "cbxVisit");
     EXPECT_EQ(visit->text(), QStringLiteral("Register also as contact diagnosis"));
     EXPECT_FALSE(visit->isChecked());
@@ -294,7 +293,7 @@ TEST_P(DiagnoseEditorTest, AnItemForTheOtherSexIsAddedOnlyWhenTheUserAgrees)
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls()[0].caption, QStringLiteral("Gender-specific diagnosis"));
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("This diagnosis is gender-specific for males.\r\n"
-                                                           "The patient is female.\r\nDo you wish to continue ?"));
+                                                        "The patient is female.\r\nDo you wish to continue ?"));
     EXPECT_EQ(Tree(*editor, "cxtlChoosen").GetRowCount(), 0);
     m_dialogs.AnswerMessage(mrYes);
     test::Control<QPushButton>(*editor, "btnAdd")->click();
@@ -310,8 +309,8 @@ TEST(DiagnoseGenderQuestion, IsAskedOnlyForTheOtherSex)
         const char* item;
         const char* patient;
         bool asked;
-    } cases[] = {{"M", "F", true}, {"F", "M", true}, {"M", "M", false}, {"", "F", false}, {"M", "", false},
-                 {"X", "F", false}, {"M", "U", false}, {" F ", "M", true}};
+    } cases[] = {{"M", "F", true}, {"F", "M", true},  {"M", "M", false}, {"", "F", false},
+                 {"M", "", false}, {"X", "F", false}, {"M", "U", false}, {" F ", "M", true}};
     for (const auto& [item, patient, asked] : cases)
         EXPECT_EQ(GenderQuestion(QString::fromUtf8(item), QString::fromUtf8(patient)).has_value(), asked)
             << item << "/" << patient;
@@ -391,9 +390,14 @@ TEST_P(DiagnoseEditorTest, AJournalTypeWithoutRegistersOffersNoPicking)
 
 TEST_P(DiagnoseEditorTest, EditingKeepsTheKindReplacesComplementsAndAnnouncesBothRows)
 {
-    const int id = Save({.patientId = kPatient, .journalTypeId = m_primary, .code = QStringLiteral("E11"),
-                         .name = QStringLiteral("Type 2 diabetes"), .diaItemId = ItemId(QStringLiteral("E11")),
-                         .chronic = true, .chronicYear = QStringLiteral("2019"), .diaListId = PrimaryListId(),
+    const int id = Save({.patientId = kPatient,
+                         .journalTypeId = m_primary,
+                         .code = QStringLiteral("E11"),
+                         .name = QStringLiteral("Type 2 diabetes"),
+                         .diaItemId = ItemId(QStringLiteral("E11")),
+                         .chronic = true,
+                         .chronicYear = QStringLiteral("2019"),
+                         .diaListId = PrimaryListId(),
                          .complements = {QStringLiteral("Diabetic eye disease")}});
     FacadeProxy::Call(Anna(), CancelDiagnose, id, 1, m_annaUserId, QDateTime(QDate(2024, 5, 6), QTime(11, 0)), QString());
     auto editor = Open(TViewState::vsEdit, id);
@@ -445,8 +449,8 @@ TEST_P(DiagnoseEditorTest, ARefusedStoreIsReportedAndAnnouncesNothing)
 
 TEST_P(DiagnoseEditorTest, SigningAnUnchangedRowSignsTheStoredVersionAndANewOneWritesSigned)
 {
-    const int id = Save({.patientId = kPatient, .journalTypeId = m_primary, .code = QStringLiteral("R51"),
-                         .name = QStringLiteral("Headache")});
+    const int id = Save(
+        {.patientId = kPatient, .journalTypeId = m_primary, .code = QStringLiteral("R51"), .name = QStringLiteral("Headache")});
     auto editor = Open(TViewState::vsEdit, id);
     m_posted.clear();
     test::Control<QToolButton>(*editor, "btnSign")->click();
@@ -467,14 +471,26 @@ TEST_P(DiagnoseEditorTest, SigningAnUnchangedRowSignsTheStoredVersionAndANewOneW
 
 TEST_P(DiagnoseEditorTest, CopiedDiagnosesArriveAsNewContactDiagnosesFromOfferedRegistersOnly)
 {
-    const int chronic = Save({.patientId = kPatient, .journalTypeId = m_primary, .code = QStringLiteral("I10"),
-                              .name = QStringLiteral("Essential hypertension"), .diaItemId = ItemId(QStringLiteral("I10")),
-                              .chronic = true, .chronicYear = QStringLiteral("2015"), .diaListId = PrimaryListId()});
-    const int contact = Save({.patientId = kPatient, .journalTypeId = m_primary, .code = QStringLiteral("R51"),
-                              .name = QStringLiteral("Headache"), .diaItemId = ItemId(QStringLiteral("R51")),
-                              .main = true, .diaListId = PrimaryListId()});
-    const int foreign = Save({.patientId = kPatient, .journalTypeId = m_primary, .code = QStringLiteral("X01"),
-                              .name = QStringLiteral("Unspecified complaint"), .diaListId = PrimaryListId() + 1});
+    const int chronic = Save({.patientId = kPatient,
+                              .journalTypeId = m_primary,
+                              .code = QStringLiteral("I10"),
+                              .name = QStringLiteral("Essential hypertension"),
+                              .diaItemId = ItemId(QStringLiteral("I10")),
+                              .chronic = true,
+                              .chronicYear = QStringLiteral("2015"),
+                              .diaListId = PrimaryListId()});
+    const int contact = Save({.patientId = kPatient,
+                              .journalTypeId = m_primary,
+                              .code = QStringLiteral("R51"),
+                              .name = QStringLiteral("Headache"),
+                              .diaItemId = ItemId(QStringLiteral("R51")),
+                              .main = true,
+                              .diaListId = PrimaryListId()});
+    const int foreign = Save({.patientId = kPatient,
+                              .journalTypeId = m_primary,
+                              .code = QStringLiteral("X01"),
+                              .name = QStringLiteral("Unspecified complaint"),
+                              .diaListId = PrimaryListId() + 1});
     m_module->CopyDataRowIDs() = {chronic, foreign, contact};
     m_dialogs.AnswerMessage(mrOk);
     auto editor = Open(TViewState::vsNew);
@@ -537,11 +553,9 @@ TEST_P(DiagnoseEditorTest, EveryMnemonicOfTheEditorMovesTheFocusToItsField)
 {
     auto editor = Open(TViewState::vsNew);
     EXPECT_EQ(test::MnemonicLabelsWithoutFocus(*editor), QStringList());
-    EXPECT_EQ(test::BuddyOfLabel(*editor, QStringLiteral("&Selected diagnoses:")),
-              &Tree(*editor, "cxtlChoosen").GetGrid())
+    EXPECT_EQ(test::BuddyOfLabel(*editor, QStringLiteral("&Selected diagnoses:")), &Tree(*editor, "cxtlChoosen").GetGrid())
         << "the list inside the tree list, which takes the focus";
-    EXPECT_EQ(test::BuddyOfLabel(*editor, QStringLiteral("&Diagnosis:")),
-              test::Control<QPlainTextEdit>(*editor, "memDiagnose"));
+    EXPECT_EQ(test::BuddyOfLabel(*editor, QStringLiteral("&Diagnosis:")), test::Control<QPlainTextEdit>(*editor, "memDiagnose"));
 }
 
 TEST_P(DiagnoseEditorTest, FindIsTheDefaultButtonWhileTheSearchFieldHoldsTheFocusAndAText)

@@ -73,8 +73,12 @@ TEST_P(DiagnoseMiniTest, AContactListLongerThanTheFrameEndsWithMore)
 
 TEST_P(DiagnoseMiniTest, ComplementsThatDoNotFitCutTheListInsideThem)
 {
-    Add({.code = "E11", .name = "Diabetes", .chronic = true, .chronicYear = "2019",
-         .complements = {"K01 Kidney", "K02 Eye", "K03 Nerves", "K04 Feet"}, .dataDate = Day(2)});
+    Add({.code = "E11",
+         .name = "Diabetes",
+         .chronic = true,
+         .chronicYear = "2019",
+         .complements = {"K01 Kidney", "K02 Eye", "K03 Nerves", "K04 Feet"},
+         .dataDate = Day(2)});
     Add({.code = "J45", .name = "Asthma", .chronic = true, .dataDate = Day(1)});
     const auto mini = Mini(TDiagnoseMiniVariant::Chronic, 3);
     EXPECT_EQ(mini->Caption(), QStringLiteral("Chronic diagnoses"));

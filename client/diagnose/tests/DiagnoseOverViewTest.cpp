@@ -126,8 +126,12 @@ protected:
 
 TEST_P(DiagnoseOverViewTest, ListsChronicDiscontinuedAndContactGroupsWithComplementsBelowTheirDiagnosis)
 {
-    const int diabetes = Add({.code = "E11", .name = "Type 2 diabetes", .chronic = true, .chronicYear = "2019",
-                              .complements = {"E11.2 Kidney", "E11.3 Eye"}, .dataDate = Day(3)});
+    const int diabetes = Add({.code = "E11",
+                              .name = "Type 2 diabetes",
+                              .chronic = true,
+                              .chronicYear = "2019",
+                              .complements = {"E11.2 Kidney", "E11.3 Eye"},
+                              .dataDate = Day(3)});
     Add({.code = "J45", .name = "Asthma", .chronic = true, .dataDate = Day(1)});
     const int gout = Add({.code = "M10", .name = "Gout", .chronic = true, .chronicYear = "2020", .dataDate = Day(2)});
     Discontinue(gout);
@@ -138,10 +142,10 @@ TEST_P(DiagnoseOverViewTest, ListsChronicDiscontinuedAndContactGroupsWithComplem
     ASSERT_NE(overview, nullptr);
     const QString discontinued = QStringLiteral("Discontinued: ") + QLocale().toString(QDate(2026, 3, 1), QLocale::ShortFormat) +
                                  QStringLiteral("  ") + AnnasInitials();
-    EXPECT_EQ(Rows(*overview), QStringList({"Chronic diagnoses", "J45|Asthma|", "E11|Type 2 diabetes|Since 2019",
-                                            "+E11|E11.2 Kidney", "+E11|E11.3 Eye", "Discontinued chronic diagnoses",
-                                            "M10|Gout|" + discontinued, "Contact diagnoses", "R05|Cough|",
-                                            "J06|Cold|Main diagnosis"}));
+    EXPECT_EQ(Rows(*overview),
+              QStringList({"Chronic diagnoses", "J45|Asthma|", "E11|Type 2 diabetes|Since 2019", "+E11|E11.2 Kidney",
+                           "+E11|E11.3 Eye", "Discontinued chronic diagnoses", "M10|Gout|" + discontinued, "Contact diagnoses",
+                           "R05|Cough|", "J06|Cold|Main diagnosis"}));
     const TZVTreeList& list = overview->TreeList();
     EXPECT_TRUE(list.GetRow(0)->GetExpanded());
     EXPECT_FALSE(list.GetRow(5)->GetExpanded());
@@ -307,7 +311,10 @@ TEST_P(DiagnoseOverViewTest, SignSignsTheCheckedRowsWithoutAQuestion)
 
 TEST_P(DiagnoseOverViewTest, DiscontinuingStoresTheDialogsCommentAndMovesTheDiagnosis)
 {
-    const int id = Add({.code = "E11", .name = "Type 2 diabetes", .chronic = true, .chronicYear = "2019",
+    const int id = Add({.code = "E11",
+                        .name = "Type 2 diabetes",
+                        .chronic = true,
+                        .chronicYear = "2019",
                         .complements = {"E11.2 Kidney", "E11.3 Eye"}});
     SetComment(id, QStringLiteral("Diet\nTablets"));
     const int asthma = Add({.code = "J45", .name = "Asthma", .chronic = true});
@@ -423,8 +430,7 @@ TEST_P(DiagnoseOverViewTest, ThePreviewFollowsTheDiagnosisOfAComplementAndEmptie
     EXPECT_EQ(overview->LastPreviewID(), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, DiagnoseOverViewTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, DiagnoseOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -128,7 +128,8 @@ TEST_P(DiagnoseViewTest, AClickOnTheStripOrThePaperFocusesTheFrame)
     const struct {
         const char* name;
         QWidget* area;
-    } cases[] = {{"the strip", &view->Strip()}, {"the paper", view->BackPanel()},
+    } cases[] = {{"the strip", &view->Strip()},
+                 {"the paper", view->BackPanel()},
                  {"the work space", view->WorkSpace()->viewport()}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

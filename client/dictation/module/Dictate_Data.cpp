@@ -56,9 +56,14 @@ constexpr QSize kMiniDefaultSize{410, 90};
 // The fields every dictation printout copies, then those of a worklist or of a casebook.
 const QStringList kPrintedFields = {kName, kComment, kPriority, kDuration, QStringLiteral("Version"), QStringLiteral("DataDate")};
 const QStringList kPrintedWorklistFields = {kPatientName, kCodeNumber, kJournalName};
-const QStringList kPrintedCasebookFields = {kInstruction,        kTemplateID,           QStringLiteral("UnitID"),
-                                            kCreatedBy,          QStringLiteral("OwnedBy"), QStringLiteral("Created"),
-                                            QStringLiteral("SignedBy"), QStringLiteral("SignedDate")};
+const QStringList kPrintedCasebookFields = {kInstruction,
+                                            kTemplateID,
+                                            QStringLiteral("UnitID"),
+                                            kCreatedBy,
+                                            QStringLiteral("OwnedBy"),
+                                            QStringLiteral("Created"),
+                                            QStringLiteral("SignedBy"),
+                                            QStringLiteral("SignedDate")};
 constexpr int kPrintedStatusSize = 50;
 
 // The printed copy of the rows: the fields of source, the status as its text and the priority as
@@ -148,16 +153,13 @@ QString BuildWorkCommand(DataSet& row, TWorkKind kind)
 TzvDictationClient& DictationClient()
 {
     static const Registry machine(RegistryRoot::LocalMachine);
-    static TzvDictationClient client(ConfiguredDictationPlugins(machine),
-                                     std::make_unique<CurrentDictationSession>());
+    static TzvDictationClient client(ConfiguredDictationPlugins(machine), std::make_unique<CurrentDictationSession>());
     return client;
 }
 
 TZVDictateData::TZVDictateData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVIndicatedModuleOf(owner, bus),
-      m_casebookActions(AddActionList(QStringLiteral("actmgrCaseBook"))),
-      m_userActions(AddActionList(QStringLiteral("actmgrUser"))),
-      m_commonActions(AddActionList(QStringLiteral("CommonActions"))),
+    : TZVIndicatedModuleOf(owner, bus), m_casebookActions(AddActionList(QStringLiteral("actmgrCaseBook"))),
+      m_userActions(AddActionList(QStringLiteral("actmgrUser"))), m_commonActions(AddActionList(QStringLiteral("CommonActions"))),
       m_casebookPlayer(AddModuleAction(m_casebookActions, QStringLiteral("act36MediaPLayer"), QString(), kDictateImageIndex,
                                        TActionCategory::None, [this] { TakeCasebookHostControl(); })),
       m_newDictate(AddModuleAction(m_casebookActions, QStringLiteral("act07NewDicate"), Tr("Dictate"), kDictateImageIndex,
@@ -282,8 +284,7 @@ void TZVDictateData::StartWork(TZVModuleFrame& frame, int dataRowId, TWorkKind k
     TZVFrameData* frameData = FrameData();
     const int creator = row->FieldByName(kCreatedBy).AsInteger();
     if (frameData && creator != frameData->LoginUser().DataID()) {
-        const QString question =
-            WorkQuestion(row->FieldByName(kStatus).AsString(), frameData->GetUserByDataID(creator).Name());
+        const QString question = WorkQuestion(row->FieldByName(kStatus).AsString(), frameData->GetUserByDataID(creator).Name());
         if (!question.isEmpty() &&
             MessageDlgWithCaption(Tr("Attention"), question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
             return;
@@ -413,16 +414,16 @@ void TZVDictateData::GetMiniVariants(ContainerType framesetKind, QString& captio
 {
     TZVdaModuleOf::GetMiniVariants(framesetKind, caption, visible, items);
     const bool casebook = framesetKind == ContainerType::ctCasebook;
-    items.removeIf([casebook](const QString& item) {
-        return item.startsWith(TfrmDictateMini::kCasebookVariant + u';') != casebook;
-    });
+    items.removeIf(
+        [casebook](const QString& item) { return item.startsWith(TfrmDictateMini::kCasebookVariant + u';') != casebook; });
 }
 
 void TZVDictateData::TakeCasebookHostControl()
 {
     const TZVParty* party = Party();
-    TakeHostControl(*m_casebookPlayer, party ? QStringLiteral("Party_%1_%2").arg(party->JournalTypeID()).arg(party->Patient().ID())
-                                             : QStringLiteral("Party"));
+    TakeHostControl(*m_casebookPlayer, party
+                                           ? QStringLiteral("Party_%1_%2").arg(party->JournalTypeID()).arg(party->Patient().ID())
+                                           : QStringLiteral("Party"));
 }
 
 void TZVDictateData::TakeHostControl(QAction& action, const QString& name)

@@ -57,8 +57,8 @@ class TZVDictateData : public TZVIndicatedModuleOf<TZVDictateData> {
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miDictate;
-    static constexpr qor::ModuleContexts kModuleContexts =
-        kContextMiniPanels | kContextSettings | kContextMyWork | kContextCasebook;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextMyWork |
+                                                           kContextCasebook;
     static constexpr int kDictateImageIndex = 20;
 
     explicit TZVDictateData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());

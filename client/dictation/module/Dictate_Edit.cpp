@@ -177,8 +177,8 @@ bool TfrmDictateEdit::LeaveChanges()
 {
     if (!IsModified())
         return true;
-    switch (ShowMessageDlg(tr("Do you want to save the changes in the dictation before it closes ?"),
-                           MsgDlgType::mtConfirmation, mbYes | mbNo | mbAbort)) {
+    switch (ShowMessageDlg(tr("Do you want to save the changes in the dictation before it closes ?"), MsgDlgType::mtConfirmation,
+                           mbYes | mbNo | mbAbort)) {
     case mrYes:
         return Save();
     case mrNo:
@@ -251,8 +251,7 @@ void TfrmDictateEdit::FillTemplates()
     const FacadeSession session = Module().Session();
     auto templates = FacadeProxy::Call(session, DictateFacade::GetDictationTemplates, Party()->JournalTypeID());
     for (templates->First(); !templates->Eof(); templates->Next())
-        m_comboBox1->addItem(templates->FieldByName(kTemplateName).AsString(),
-                             templates->FieldByName(kTemplateID).AsInteger());
+        m_comboBox1->addItem(templates->FieldByName(kTemplateName).AsString(), templates->FieldByName(kTemplateID).AsInteger());
     m_comboBox1->setCurrentIndex(-1);
     if (!Module().ReadBoolSetting(kRememberSetting, false))
         return;
@@ -326,10 +325,10 @@ void TfrmDictateEdit::ClearModified()
 
 void TfrmDictateEdit::UpdateToolBar()
 {
-    const std::optional<NoteStripInput> strip =
-        ViewState() == TViewState::vsEdit ? std::optional<NoteStripInput>(m_strip->ToolBarInput()) : std::nullopt;
-    const NoteToolBarState state =
-        UpdateNoteToolBar(NoteToolBarInputOf(Party(), strip, IsModified(), ViewState(), ModuleId()));
+    const std::optional<NoteStripInput> strip = ViewState() == TViewState::vsEdit
+                                                    ? std::optional<NoteStripInput>(m_strip->ToolBarInput())
+                                                    : std::nullopt;
+    const NoteToolBarState state = UpdateNoteToolBar(NoteToolBarInputOf(Party(), strip, IsModified(), ViewState(), ModuleId()));
     ApplyToolButtonStates(*ToolBar(), state.buttons);
 }
 

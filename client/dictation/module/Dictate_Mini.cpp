@@ -109,17 +109,17 @@ void TfrmDictateMini::FillLatest()
     SetCaption(tr("Dictation"));
     const FacadeSession session = DictateSession(Party());
     const int visible = m_grid->CalcVisibleRows();
-    auto rows = FacadeProxy::Call(session, kRows.GetMiniDataRows, PartyPatientID(), Party()->JournalTypeID(),
-                                  visible + 1);
+    auto rows = FacadeProxy::Call(session, kRows.GetMiniDataRows, PartyPatientID(), Party()->JournalTypeID(), visible + 1);
     rows->SetSort(QStringLiteral("DataDate DESC"));
     TZVFrameData* frameData = FrameData();
     const QLocale locale;
     int row = 0;
     for (rows->First(); !rows->Eof() && row <= visible; rows->Next(), ++row) {
         const QDateTime date = rows->FieldByName(QStringLiteral("DataDate")).AsDateTime();
-        m_grid->SetCells(0, row, rows->FieldByName(QStringLiteral("UseTime")).AsBoolean()
-                                     ? locale.toString(date, QLocale::ShortFormat)
-                                     : locale.toString(date.date(), QLocale::ShortFormat));
+        m_grid->SetCells(0, row,
+                         rows->FieldByName(QStringLiteral("UseTime")).AsBoolean()
+                             ? locale.toString(date, QLocale::ShortFormat)
+                             : locale.toString(date.date(), QLocale::ShortFormat));
         const QString name = rows->FieldByName(kName).AsString();
         m_grid->SetCells(1, row, name);
         FitNameColumn(name);

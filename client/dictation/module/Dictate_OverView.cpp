@@ -269,7 +269,9 @@ void TfrmDictateOverView::FillList()
         QFont bold = group->GetFont();
         bold.setBold(true);
         group->SetFont(bold);
-        const QString key = QStringLiteral("OverviewExpState_%1%2").arg(InUserContainer() ? QStringLiteral("User_") : QStringLiteral("Jrn_")).arg(index);
+        const QString key = QStringLiteral("OverviewExpState_%1%2")
+                                .arg(InUserContainer() ? QStringLiteral("User_") : QStringLiteral("Jrn_"))
+                                .arg(index);
         group->SetExpanded(Module().ReadBoolSetting(key, true));
         for (m_rows->First(); !m_rows->Eof(); m_rows->Next())
             AddRow(*group);
@@ -305,10 +307,10 @@ void TfrmDictateOverView::AddRow(TZVTreeListRow& group)
     const int version = rows.FieldByName(QStringLiteral("Version")).AsInteger();
     if (InUserContainer()) {
         row.GetCell(colCasebookOrInit)->SetText(rows.FieldByName(kJournalName).AsString());
-        row.GetCell(colPatientOrSign)->SetText(FormatCodeNumber(rows.FieldByName(kCodeNumber).AsString(),
-                                                                rows.FieldByName(kCodeNumberType).AsString(),
-                                                                rows.FieldByName(kBirthDate).AsDateTime()) +
-                                               QStringLiteral("  ") + rows.FieldByName(kPatientName).AsString());
+        row.GetCell(colPatientOrSign)
+            ->SetText(FormatCodeNumber(rows.FieldByName(kCodeNumber).AsString(), rows.FieldByName(kCodeNumberType).AsString(),
+                                       rows.FieldByName(kBirthDate).AsDateTime()) +
+                      QStringLiteral("  ") + rows.FieldByName(kPatientName).AsString());
         row.GetCell(colResponsibleOrVersion)->SetText(frameData ? frameData->GetUserByDataID(owner).Name() : QString());
         row.GetCell(colVersion)->SetText(QString::number(version));
     } else {

@@ -30,9 +30,20 @@ class TfrmDictateOverView : public TZVSlideFrame {
 public:
     static constexpr int kHelpContext = 12001;
     enum TColumn {
-        colDate = 0, colPriority = 1, colName = 2, colLength = 3, colCasebookOrInit = 4, colPatientOrSign = 5,
-        colResponsibleOrVersion = 6, colComment = 7, colDataRowID = 8, colJournalTypeID = 9, colOwnedBy = 10,
-        colRecordingID = 11, colPatientID = 12, colVersion = 13
+        colDate = 0,
+        colPriority = 1,
+        colName = 2,
+        colLength = 3,
+        colCasebookOrInit = 4,
+        colPatientOrSign = 5,
+        colResponsibleOrVersion = 6,
+        colComment = 7,
+        colDataRowID = 8,
+        colJournalTypeID = 9,
+        colOwnedBy = 10,
+        colRecordingID = 11,
+        colPatientID = 12,
+        colVersion = 13
     };
     static constexpr int kColumnCount = 14;
 

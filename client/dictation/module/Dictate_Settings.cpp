@@ -34,9 +34,9 @@ TRegItem& Settings()
 
 TZVDictateSettingsFrame::TZVDictateSettingsFrame(TZVDictateData& module, QWidget* owner, TZVBusDispatcher& bus)
     : TZVSettingsFrame(owner, bus), m_module(module),
-      m_cboxRemeberTemplateType(Named(
-          new QCheckBox(tr("Remember and suggest the last used template in each casebook type."), this),
-          QStringLiteral("cboxRemeberTemplateType"))),
+      m_cboxRemeberTemplateType(
+          Named(new QCheckBox(tr("Remember and suggest the last used template in each casebook type."), this),
+                QStringLiteral("cboxRemeberTemplateType"))),
       m_radgrpDictServers(Named(new QGroupBox(tr("Dictation systems "), this), QStringLiteral("radgrpDictServers"))),
       m_servers(new QButtonGroup(this))
 {

@@ -177,8 +177,8 @@ void TfrmDictateView::ShowSound()
 
 void TfrmDictateView::UpdateButtons()
 {
-    const NoteToolBarState state =
-        UpdateNoteToolBar(NoteToolBarInputOf(Party(), m_strip->ToolBarInput(), IsModified(), ViewState(), ModuleId()));
+    const NoteToolBarState state = UpdateNoteToolBar(
+        NoteToolBarInputOf(Party(), m_strip->ToolBarInput(), IsModified(), ViewState(), ModuleId()));
     ApplyToolButtonStates(*ToolBar(), state.buttons);
     m_strip->ApplyMode(state.stripMode);
     SetCanCopyLink(!m_strip->IsEditMode() && m_strip->IsLatestVersion());

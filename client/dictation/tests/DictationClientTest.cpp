@@ -273,7 +273,9 @@ TEST(CurrentDictationSession, ReadsTheSettingsOfTheUserLoggedInNow)
     TZVFrameData second;
     second.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
     bool create = true;
-    second.Settings()->FindOrAdd(QString::fromLatin1(kDictationServerNameSetting), create)->SetValue(QStringLiteral("Recorded sound"));
+    second.Settings()
+        ->FindOrAdd(QString::fromLatin1(kDictationServerNameSetting), create)
+        ->SetValue(QStringLiteral("Recorded sound"));
     ASSERT_TRUE(client.ChooseServer(QString()));
     EXPECT_EQ(client.GetServer(), made->last());
 }

@@ -38,8 +38,9 @@ void RecordedSoundServer::SetClient(IDictationHost* host)
 
 void RecordedSoundServer::OpenFile(const QString& FileName, bool AllowRecord)
 {
-    m_calls->append(QStringLiteral("OpenFile(%1,%2)").arg(FileName.isEmpty() ? QString() : QStringLiteral("tape"),
-                                                           AllowRecord ? QStringLiteral("record") : QStringLiteral("play")));
+    m_calls->append(QStringLiteral("OpenFile(%1,%2)")
+                        .arg(FileName.isEmpty() ? QString() : QStringLiteral("tape"),
+                             AllowRecord ? QStringLiteral("record") : QStringLiteral("play")));
     if (!m_window) {
         m_window = new QWidget(m_host->GetParentWindow());
         m_window->setObjectName(QStringLiteral("RecordedSoundWindow"));

@@ -67,16 +67,13 @@ protected:
                         .arg(row.GetLevel())
                         .arg(row.GetIsGroup() ? QStringLiteral("+") : QStringLiteral(" "))
                         .arg(row.GetIsGroup() ? row.GetCell(0)->GetText()
-                                              : row.GetCell(Overview::colDocument)->GetText() + u'|'
-                                                    + row.GetCell(Overview::colLeft)->GetText());
+                                              : row.GetCell(Overview::colDocument)->GetText() + u'|' +
+                                                    row.GetCell(Overview::colLeft)->GetText());
         }
         return rows;
     }
 
-    static int RowOf(Overview& overview, const QString& name)
-    {
-        return overview.List()->FindRow(Overview::colDocument, name);
-    }
+    static int RowOf(Overview& overview, const QString& name) { return overview.List()->FindRow(Overview::colDocument, name); }
 
     TZVDocWatchData m_module{nullptr};
     QStringList m_executed;
@@ -106,9 +103,9 @@ TEST_P(DocWatchOverViewTest, TheTrackViewGroupsByDirectionAndPutsFollowUpsNotBeg
     Add({"Later in"}, Follow{2, std::nullopt});
     Add({"Later other", "N"}, Follow{1, std::nullopt});
     auto overview = Open();
-    EXPECT_EQ(Tree(*overview), QStringList({"0+Incoming", "1 Overdue|-1", "1 Due today|0", "1 No due date|",
-                                            "0+Outgoing", "1 Letter out|4", "0+Future", "1+Incoming", "2 Later in|",
-                                            "1+Other", "2 Later other|"}));
+    EXPECT_EQ(Tree(*overview),
+              QStringList({"0+Incoming", "1 Overdue|-1", "1 Due today|0", "1 No due date|", "0+Outgoing", "1 Letter out|4",
+                           "0+Future", "1+Incoming", "2 Later in|", "1+Other", "2 Later other|"}));
     TZVTreeList& list = *overview->List();
     const TZVTreeListRow& overdue = *list.GetRow(RowOf(*overview, "Overdue"));
     const TZVTreeListRow& today = *list.GetRow(RowOf(*overview, "Due today"));

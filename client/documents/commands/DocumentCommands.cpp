@@ -59,8 +59,7 @@ QString LinkedDocumentCommand(int parentDataRowId, int templateId)
     return command.ToString();
 }
 
-void OpenNewLinkedDocument(TZVdaModule& sender, int parentDataRowId, TModuleID moduleId, int templateId,
-                           const QString& xmlData)
+void OpenNewLinkedDocument(TZVdaModule& sender, int parentDataRowId, TModuleID moduleId, int templateId, const QString& xmlData)
 {
     TZVOpenModuleCommand command;
     SetNewChildDocument(command, ModuleIDToInt(moduleId), parentDataRowId);

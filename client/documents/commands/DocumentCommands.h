@@ -23,8 +23,7 @@ int ChooseLinkedDocumentTemplate(QWidget* owner, const FacadeSession& session, i
 QString LinkedDocumentCommand(int parentDataRowId, int templateId);
 // Runs the New command of module moduleId for a document answering parentDataRowId, with the
 // parameters "PId" (empty), "DId", "TemplateId" and "XMLData", through sender.
-void OpenNewLinkedDocument(TZVdaModule& sender, int parentDataRowId, TModuleID moduleId, int templateId,
-                           const QString& xmlData);
+void OpenNewLinkedDocument(TZVdaModule& sender, int parentDataRowId, TModuleID moduleId, int templateId, const QString& xmlData);
 // Fills the "New" popup whose first three items are the "Confirmation", "Prel. answer" and
 // "Final answer" submenus: every template (Name, Type, DocTypeId) of a typed kind goes into
 // its submenu with typed(DocTypeId); a submenu left without items is disabled and tagged 1.

@@ -9,7 +9,7 @@ class DataSet;
 
 // The kinds of lines in a list of the patient's diagnoses.
 enum class TPatDiaKind : int {
-    pdkCode = -1,     // an additional code of the diagnosis above
+    pdkCode = -1, // an additional code of the diagnosis above
     pdkDiagnosis = 0,
     pdkHeading = 1,
     pdkPrompt = 2,

@@ -71,10 +71,10 @@ void TZVDiagnosPicker::LoadDiagnoses()
     PatientDiagnosesSource* source = InstalledPatientDiagnosesSource();
     if (!m_party || !source)
         return;
-    const PatientDiagnoses contact =
-        source->GetPatientDiagnoses(*m_party, PatientDiagnosesSource::kMaxRows, PatientDiagnosesSource::kContactDiagnoses);
-    const PatientDiagnoses chronic =
-        source->GetPatientDiagnoses(*m_party, PatientDiagnosesSource::kMaxRows, PatientDiagnosesSource::kChronicDiagnoses);
+    const PatientDiagnoses contact = source->GetPatientDiagnoses(*m_party, PatientDiagnosesSource::kMaxRows,
+                                                                 PatientDiagnosesSource::kContactDiagnoses);
+    const PatientDiagnoses chronic = source->GetPatientDiagnoses(*m_party, PatientDiagnosesSource::kMaxRows,
+                                                                 PatientDiagnosesSource::kChronicDiagnoses);
     FillList({contact.diagnoses.get(), contact.codes.get()}, {chronic.diagnoses.get(), chronic.codes.get()});
 }
 

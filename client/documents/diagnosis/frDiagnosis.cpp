@@ -7,8 +7,7 @@
 
 namespace qor {
 
-TFrameDiagnosis::TFrameDiagnosis(QWidget* owner)
-    : QFrame(owner), m_code(new QLineEdit(this)), m_list(new TZVDiagnosPicker(this))
+TFrameDiagnosis::TFrameDiagnosis(QWidget* owner) : QFrame(owner), m_code(new QLineEdit(this)), m_list(new TZVDiagnosPicker(this))
 {
     setObjectName(QStringLiteral("FrameDiagnosis"));
     m_code->setObjectName(QStringLiteral("edtCode"));

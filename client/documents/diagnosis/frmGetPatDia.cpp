@@ -22,8 +22,8 @@ TFormGetPatDia::TFormGetPatDia(QWidget* owner)
     resize(420, 110);
 }
 
-void TFormGetPatDia::SetDiagnosisData(const DataSet* contactDiagnoses, const DataSet* contactCodes,
-                                      const DataSet* chronicCodes, const DataSet* chronicDiagnoses)
+void TFormGetPatDia::SetDiagnosisData(const DataSet* contactDiagnoses, const DataSet* contactCodes, const DataSet* chronicCodes,
+                                      const DataSet* chronicDiagnoses)
 {
     m_frame->SetShowDates(false);
     m_frame->SetData(contactDiagnoses, contactCodes, chronicCodes, chronicDiagnoses);

@@ -35,14 +35,9 @@ QDateTime DayOf(const QDate& date)
 } // namespace
 
 TDocWatch::TDocWatch(QWidget* parent)
-    : QFrame(parent),
-      m_cbxWatch(new QCheckBox(tr("&To be tracked by:"), this)),
-      m_cbWatch(new QComboBox(this)),
-      m_lblFrom(new QLabel(tr("From:"), this)),
-      m_dtpFrom(new QDateEdit(this)),
-      m_lblDue(new QLabel(tr("Due:"), this)),
-      m_dtpReadyBef(new TOptionalDateEdit(this)),
-      m_lblComment(new QLabel(tr("Comment to tracking:"), this)),
+    : QFrame(parent), m_cbxWatch(new QCheckBox(tr("&To be tracked by:"), this)), m_cbWatch(new QComboBox(this)),
+      m_lblFrom(new QLabel(tr("From:"), this)), m_dtpFrom(new QDateEdit(this)), m_lblDue(new QLabel(tr("Due:"), this)),
+      m_dtpReadyBef(new TOptionalDateEdit(this)), m_lblComment(new QLabel(tr("Comment to tracking:"), this)),
       m_memWComm(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("DocWatch"));
@@ -87,8 +82,8 @@ void TDocWatch::LoadWatch()
 {
     m_loading = true;
     const FacadeSession session = DocumentSession(m_party);
-    const std::unique_ptr<DataSet> users =
-        FacadeProxy::Call(session, DocumentFacade::GetWatchUsers, session.unitId, m_journalTypeId);
+    const std::unique_ptr<DataSet> users = FacadeProxy::Call(session, DocumentFacade::GetWatchUsers, session.unitId,
+                                                             m_journalTypeId);
     m_cbWatch->clear();
     m_cbWatch->addItem(QString(), 0);
     for (users->First(); !users->Eof(); users->Next()) {
@@ -200,8 +195,8 @@ bool TDocWatch::eventFilter(QObject* watched, QEvent* event)
 
 void TDocWatch::EnableInputs(bool enabled)
 {
-    for (QWidget* input : std::initializer_list<QWidget*>{m_cbWatch, m_lblFrom, m_dtpFrom, m_lblDue, m_dtpReadyBef,
-                                                          m_lblComment, m_memWComm})
+    for (QWidget* input :
+         std::initializer_list<QWidget*>{m_cbWatch, m_lblFrom, m_dtpFrom, m_lblDue, m_dtpReadyBef, m_lblComment, m_memWComm})
         input->setEnabled(enabled);
 }
 

@@ -77,8 +77,7 @@ void TDocChoose::BuildControls()
     layout->addLayout(link);
     layout->addLayout(buttons);
 
-    connect(m_cxTLDoc, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* node) { FocusedNodeChanged(node); });
+    connect(m_cxTLDoc, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) { FocusedNodeChanged(node); });
     connect(m_cxTLDoc, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) {
         if (IsTemplate(node))
             OKClick();
@@ -99,8 +98,7 @@ void TDocChoose::showEvent(QShowEvent* event)
 
 void TDocChoose::Load()
 {
-    const std::unique_ptr<DataSet> groups =
-        FacadeProxy::Call(m_session, DocumentFacade::GetTemplateGroups, m_journalTypeId);
+    const std::unique_ptr<DataSet> groups = FacadeProxy::Call(m_session, DocumentFacade::GetTemplateGroups, m_journalTypeId);
     QTreeWidgetItem* remembered = nullptr;
     for (groups->First(); !groups->Eof(); groups->Next()) {
         auto* group = new QTreeWidgetItem(m_cxTLDoc, {groups->FieldByName(kName).AsString()});
@@ -124,8 +122,8 @@ void TDocChoose::Load()
 
 void TDocChoose::FillGroup(QTreeWidgetItem& group)
 {
-    const std::unique_ptr<DataSet> templates =
-        FacadeProxy::Call(m_session, DocumentFacade::GetGroupTemplates, group.data(0, kIdRole).toInt());
+    const std::unique_ptr<DataSet> templates = FacadeProxy::Call(m_session, DocumentFacade::GetGroupTemplates,
+                                                                 group.data(0, kIdRole).toInt());
     group.setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
     for (templates->First(); !templates->Eof(); templates->Next()) {
         if (!templates->FieldByName(kType).AsString().trimmed().isEmpty())

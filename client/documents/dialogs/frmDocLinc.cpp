@@ -30,11 +30,8 @@ int DataIdOf(const QTreeWidgetItem* node)
 } // namespace
 
 TZVDocLinc::TZVDocLinc(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("DocLinc")),
-      m_lblParentDoc(new QLabel(QStringLiteral("A Document"), this)),
-      m_lbxLincDoc(new QListWidget(this)),
-      m_cxTLAllDoc(new QTreeWidget(this)),
-      m_btnAdd(new QPushButton(tr("&Add"), this)),
+    : TZVStoredPosForm(owner, QStringLiteral("DocLinc")), m_lblParentDoc(new QLabel(QStringLiteral("A Document"), this)),
+      m_lbxLincDoc(new QListWidget(this)), m_cxTLAllDoc(new QTreeWidget(this)), m_btnAdd(new QPushButton(tr("&Add"), this)),
       m_btnRemove(new QPushButton(tr("&Remove"), this))
 {
     setWindowTitle(tr("Linked documents"));
@@ -83,8 +80,7 @@ void TZVDocLinc::BuildControls()
     layout->addWidget(m_cxTLAllDoc, 2, 1);
     layout->addLayout(buttons, 3, 0, 1, 2);
 
-    connect(m_cxTLAllDoc, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* node) { FocusedNodeChanged(node); });
+    connect(m_cxTLAllDoc, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) { FocusedNodeChanged(node); });
     connect(m_cxTLAllDoc, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (m_btnAdd->isEnabled())
             AddClick();
@@ -123,8 +119,7 @@ void TZVDocLinc::LoadLinks(int dataRowId)
     const std::unique_ptr<DataSet> linked = FacadeProxy::Call(m_session, DocumentFacade::GetLinkedDocuments, dataRowId);
     for (linked->First(); !linked->Eof(); linked->Next()) {
         const int childId = linked->FieldByName(kDataRowId).AsInteger();
-        auto [document, attachments, address, person, watch] =
-            FacadeProxy::Call(m_session, DocumentFacade::GetDocument, childId);
+        auto [document, attachments, address, person, watch] = FacadeProxy::Call(m_session, DocumentFacade::GetDocument, childId);
         if (document->IsEmpty())
             continue; // the server no longer gives it
         auto* item = new QListWidgetItem(document->FieldByName(kDocName).AsString(), m_lbxLincDoc);
@@ -163,8 +158,7 @@ void TZVDocLinc::AddClick()
                           MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
         return;
     if (HasLinkedDocuments(childId)) {
-        ShowMessageDlg(tr("This document is the parentdocument to other documents!"), MsgDlgType::mtInformation,
-                       mbOK);
+        ShowMessageDlg(tr("This document is the parentdocument to other documents!"), MsgDlgType::mtInformation, mbOK);
         return;
     }
     Link(childId);

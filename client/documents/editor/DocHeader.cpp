@@ -403,8 +403,7 @@ void TDocHeader::FillAddressTree(DataSet* personRows, DataSet* addressRows)
 bool TDocHeader::LoadReceiver(DataSet* personRows)
 {
     const FacadeSession session = DocumentSession(m_party);
-    const std::unique_ptr<DataSet> address =
-        FacadeProxy::Call(session, DocumentFacade::GetAddress, GetReceiverAddressID());
+    const std::unique_ptr<DataSet> address = FacadeProxy::Call(session, DocumentFacade::GetAddress, GetReceiverAddressID());
     const std::unique_ptr<DataSet> person = FacadeProxy::Call(session, DocumentFacade::GetPerson, GetReceiverPersonID());
     if (address->IsEmpty())
         return true;
@@ -422,8 +421,8 @@ void TDocHeader::CheckReceiverMessageTypes()
     m_acceptsDocuments = false;
     if (GetReceiverAddressID() <= 0)
         return;
-    const std::unique_ptr<DataSet> types =
-        FacadeProxy::Call(DocumentSession(m_party), DocumentFacade::GetAddressMessageTypes, GetReceiverAddressID());
+    const std::unique_ptr<DataSet> types = FacadeProxy::Call(DocumentSession(m_party), DocumentFacade::GetAddressMessageTypes,
+                                                             GetReceiverAddressID());
     for (types->First(); !types->Eof(); types->Next()) {
         if (Text(*types, kMsgType) == QLatin1String("QorDocument") && types->FieldByName(kActive).AsBoolean())
             m_acceptsDocuments = true;
@@ -672,8 +671,8 @@ void TDocHeader::UpdateAddressLabel()
 
 void TDocHeader::SetEvaluationEnabled(bool enabled)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{m_lblValidated, m_cmbValidation, m_lblPrio, m_cmbVPrio,
-                                                            m_cbxTBValidate})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_lblValidated, m_cmbValidation, m_lblPrio, m_cmbVPrio, m_cbxTBValidate})
         control->setEnabled(enabled);
 }
 

@@ -47,11 +47,8 @@ constexpr int kPageShadow = TZVShadowPanel::kDefaultShadowWidth;
 } // namespace
 
 TfrmDocumentEdit::TfrmDocumentEdit(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus),
-      m_documentSet(std::make_unique<DataSet>()),
-      m_attachmentSet(std::make_unique<DataSet>()),
-      m_addressSet(std::make_unique<DataSet>()),
-      m_personSet(std::make_unique<DataSet>()),
+    : TZVToolFrame(owner, bus), m_documentSet(std::make_unique<DataSet>()), m_attachmentSet(std::make_unique<DataSet>()),
+      m_addressSet(std::make_unique<DataSet>()), m_personSet(std::make_unique<DataSet>()),
       m_documentInfo(std::make_unique<DataSet>())
 {
     SetModuleId(TModuleID::miDocument);
@@ -251,8 +248,7 @@ void TfrmDocumentEdit::DoWorkForChanged(const TZVParty* party)
 void TfrmDocumentEdit::ToggleSlide()
 {
     TZVToolFrame::ToggleSlide();
-    m_slidePanel->SetPanelState(m_slidePanel->PanelState() == TPanelState::spFixed ? TPanelState::spSlide
-                                                                                   : TPanelState::spFixed);
+    m_slidePanel->SetPanelState(m_slidePanel->PanelState() == TPanelState::spFixed ? TPanelState::spSlide : TPanelState::spFixed);
 }
 
 void TfrmDocumentEdit::HandleEscape(bool& handled)
@@ -269,10 +265,9 @@ bool TfrmDocumentEdit::IsSameCommand(const QString& paramCommand) const
 
 void TfrmDocumentEdit::UpdateToolBar()
 {
-    const std::optional<NoteStripInput> strip =
-        ViewState() == TViewState::vsEdit ? std::optional(m_frmNotatInfo->ToolBarInput()) : std::nullopt;
-    const NoteToolBarState state =
-        UpdateNoteToolBar(NoteToolBarInputOf(Party(), strip, IsModified(), ViewState(), ModuleId()));
+    const std::optional<NoteStripInput> strip = ViewState() == TViewState::vsEdit ? std::optional(m_frmNotatInfo->ToolBarInput())
+                                                                                  : std::nullopt;
+    const NoteToolBarState state = UpdateNoteToolBar(NoteToolBarInputOf(Party(), strip, IsModified(), ViewState(), ModuleId()));
     ApplyToolButtonStates({{m_btnSave, kSaveTag}, {m_btnSign, kSignTag}}, state.buttons);
     m_frmNotatInfo->ApplyMode(state.stripMode);
 }
@@ -299,8 +294,7 @@ QTreeWidgetItem* TfrmDocumentEdit::AddRoot(TDocHeader* header, const QString& na
     return root;
 }
 
-QTreeWidgetItem* TfrmDocumentEdit::AddNode(TDocFrame* frame, const QString& name, TAttachmentNodeKind kind,
-                                           int attachmentId)
+QTreeWidgetItem* TfrmDocumentEdit::AddNode(TDocFrame* frame, const QString& name, TAttachmentNodeKind kind, int attachmentId)
 {
     auto* node = new QTreeWidgetItem(m_cxTLDoc->topLevelItem(0));
     node->setData(cxTLDocName, kFrameRole, QVariant::fromValue<QObject*>(frame));

@@ -40,14 +40,12 @@ namespace {
 
 using namespace DocumentFacade::Fields;
 
-
 // The chooser kind of a template's first attachment by its InputType; -1 for none.
 int PickerKindOfInputType(int inputType)
 {
     static const QHash<int, int> kinds = {
-        {2, pkText},           {3, pkPdfFromFile},     {4, pkImageFromFile},   {5, pkScanDocument},
-        {6, pkScanUserInterface}, {7, pkRadiologyOrder}, {8, pkMultipleFiles},  {9, pkRadiologyResult},
-        {10, pkReferral},      {11, pkReferralAnswer},
+        {2, pkText},           {3, pkPdfFromFile},   {4, pkImageFromFile},   {5, pkScanDocument}, {6, pkScanUserInterface},
+        {7, pkRadiologyOrder}, {8, pkMultipleFiles}, {9, pkRadiologyResult}, {10, pkReferral},    {11, pkReferralAnswer},
     };
     return kinds.value(inputType, -1);
 }
@@ -304,8 +302,7 @@ QString TfrmDocumentEdit::BuildConfirmationText(TDocHeader& header) const
     QString text;
     if (source->validated != QLatin1String("U")) {
         const int index = source->validated == QLatin1String("A") ? 1 : source->validated == QLatin1String("N") ? 2 : -1;
-        text += caption(header.EvaluationCaption()) + (index < 0 ? QString() : header.EvaluationItem(index)) +
-                QLatin1Char('\n');
+        text += caption(header.EvaluationCaption()) + (index < 0 ? QString() : header.EvaluationItem(index)) + QLatin1Char('\n');
     }
     if (!source->vPrio.isEmpty()) {
         const int index = source->vPrio == QLatin1String("L") ? 0 : source->vPrio == QLatin1String("H") ? 2 : 1;
@@ -339,8 +336,8 @@ void TfrmDocumentEdit::LoadDocument(int dataRowId, bool editing)
     {
         const TZVFrameBusyScope busy(*this);
         const FacadeSession session = DocumentSession(Party());
-        auto [document, attachments, address, person, watch] =
-            FacadeProxy::Call(session, DocumentFacade::GetDocumentForEdit, dataRowId);
+        auto [document, attachments, address, person, watch] = FacadeProxy::Call(session, DocumentFacade::GetDocumentForEdit,
+                                                                                 dataRowId);
         if (document->IsEmpty())
             return;
         m_documentSet = std::move(document);
@@ -395,9 +392,8 @@ void TfrmDocumentEdit::LoadDocument(int dataRowId, bool editing)
         header->SetAnswered(row.FieldByName(kAnswered).AsBoolean());
         header->SetReferenceText(Text(row, kMsgOurRef));
         const Field& messageCreated = row.FieldByName(kMsgCreatedDate);
-        header->SetDocumentDateText(messageCreated.IsNull()
-                                        ? QString()
-                                        : QLocale().toString(messageCreated.AsDateTime(), QLocale::ShortFormat));
+        header->SetDocumentDateText(
+            messageCreated.IsNull() ? QString() : QLocale().toString(messageCreated.AsDateTime(), QLocale::ShortFormat));
         if (!messageCreated.IsNull())
             header->SetDirectionEnabled(false);
         if (!m_addressSet->IsEmpty() && IntOrZero(*m_addressSet, kAddressId) > 0) {
@@ -406,8 +402,8 @@ void TfrmDocumentEdit::LoadDocument(int dataRowId, bool editing)
                 m_receiverPersonId = IntOrZero(*m_personSet, kPersonId);
         }
         header->FillAddressTree(m_personSet.get(), m_addressSet.get());
-        m_noElectronicAddress =
-            header->LoadReceiver(m_receiverPersonId < 0 && !m_personSet->IsEmpty() ? m_personSet.get() : nullptr);
+        m_noElectronicAddress = header->LoadReceiver(m_receiverPersonId < 0 && !m_personSet->IsEmpty() ? m_personSet.get()
+                                                                                                       : nullptr);
         UpdateReceiverLabels();
         UpdateDocumentInfo(*header);
         header->RefreshReceiverState();
@@ -429,8 +425,8 @@ void TfrmDocumentEdit::LoadAttachments(bool editing)
     if (!editing) {
         m_carriedAttachments = rows.Clone();
         m_carriedAttachments->SetFilter([](const Record& row) {
-            const TAttachmentPartKind* kind =
-                AttachmentParts().ForStored(row[kAttachmentType].AsString(), row[kExtension].AsString().trimmed());
+            const TAttachmentPartKind* kind = AttachmentParts().ForStored(row[kAttachmentType].AsString(),
+                                                                          row[kExtension].AsString().trimmed());
             return !kind || !kind->create;
         });
         m_carriedAttachments->SetFiltered(true);
@@ -458,8 +454,7 @@ void TfrmDocumentEdit::LoadAttachments(bool editing)
 
 bool TfrmDocumentEdit::FormIsActive(int docFormId)
 {
-    const std::unique_ptr<DataSet> form =
-        FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::GetForm, docFormId);
+    const std::unique_ptr<DataSet> form = FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::GetForm, docFormId);
     if (!form->IsEmpty() && form->FieldByName(kActive).AsBoolean())
         return true;
     ShowMessageDlg(tr("The form is not active"), MsgDlgType::mtInformation, mbOK);
@@ -556,8 +551,8 @@ void TfrmDocumentEdit::AddFilesAsAttachments()
     request.filter = tr("All") + QStringLiteral(" (*.txt *.pdf *.jpg *.jpeg *.jpe *.gif *.tif *.tiff *.bmp);;") +
                      tr("TEXT File") + QStringLiteral(" (*.txt);;") + tr("PDF File") + QStringLiteral(" (*.pdf);;") +
                      tr("JPEG File") + QStringLiteral(" (*.jpg *.jpeg *.jpe);;") + tr("TIF File") +
-                     QStringLiteral(" (*.tif *.tiff);;") + tr("GIF File") + QStringLiteral(" (*.gif);;") +
-                     tr("Bitmaps") + QStringLiteral(" (*.bmp)");
+                     QStringLiteral(" (*.tif *.tiff);;") + tr("GIF File") + QStringLiteral(" (*.gif);;") + tr("Bitmaps") +
+                     QStringLiteral(" (*.bmp)");
     const QStringList paths = Dialogs().ChooseFiles(request);
     if (paths.isEmpty())
         return;
@@ -589,8 +584,8 @@ TAttachmentPartContext TfrmDocumentEdit::PartContext()
 void TfrmDocumentEdit::GetSizeLimits(qint64& warningSize, qint64& maxSize)
 {
     TSystemSettingDocument setting;
-    const std::unique_ptr<DataSet> rows =
-        FacadeProxy::Call(DocumentSession(Party()), FrameSetFacade::GetSystemSetting, QStringLiteral("Document"));
+    const std::unique_ptr<DataSet> rows = FacadeProxy::Call(DocumentSession(Party()), FrameSetFacade::GetSystemSetting,
+                                                            QStringLiteral("Document"));
     if (rows->RecordCount() == 1)
         setting.LoadFromBlob(rows->FieldByName(QStringLiteral("Setting")).AsBytes());
     warningSize = setting.GetSizeWarningThreshold();
@@ -610,11 +605,10 @@ void TfrmDocumentEdit::UpdateNewAttachmentButton()
 
 void TfrmDocumentEdit::NewTemplate()
 {
-    if (m_documentChanged &&
-        MessageDlgWithCaption(tr("New Template"),
-                              tr("Existing document and attachments will be deleted") + QStringLiteral(".\n") +
-                                  tr("Do You wish to continue?"),
-                              MsgDlgType::mtConfirmation, mbYesNo, mbNo, 0) != mrYes)
+    if (m_documentChanged && MessageDlgWithCaption(tr("New Template"),
+                                                   tr("Existing document and attachments will be deleted") +
+                                                       QStringLiteral(".\n") + tr("Do You wish to continue?"),
+                                                   MsgDlgType::mtConfirmation, mbYesNo, mbNo, 0) != mrYes)
         return;
     ClearTree();
     m_attachmentCount = 0;
@@ -673,8 +667,8 @@ void TfrmDocumentEdit::DeleteDocument()
     m_documentSet->First();
     m_documentSet->Delete();
     try {
-        FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::SaveDocument, *m_documentSet, *m_attachmentSet,
-                          *m_addressSet, *m_personSet);
+        FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::SaveDocument, *m_documentSet, *m_attachmentSet, *m_addressSet,
+                          *m_personSet);
     } catch (const EOleException& error) {
         if (!IsLinkedDocumentsRefusal(error)) {
             UndoDocumentDelete();
@@ -692,8 +686,8 @@ void TfrmDocumentEdit::DeleteDocument()
 
 void TfrmDocumentEdit::UndoDocumentDelete()
 {
-    auto [document, attachments, address, person, watch] =
-        FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::GetDocumentForEdit, m_dataRowId);
+    auto [document, attachments, address, person, watch] = FacadeProxy::Call(DocumentSession(Party()),
+                                                                             DocumentFacade::GetDocumentForEdit, m_dataRowId);
     m_documentSet = std::move(document);
 }
 

@@ -30,7 +30,6 @@ namespace {
 
 using namespace DocumentFacade::Fields;
 
-
 const QString kPatientID = QStringLiteral("PatientID");
 const QString kJournalTypeID = QStringLiteral("JournalTypeID");
 const QString kUnitID = QStringLiteral("UnitID");
@@ -179,8 +178,7 @@ bool TfrmDocumentEdit::SaveNewDocument()
     if (m_carriedAttachments) {
         for (m_carriedAttachments->First(); !m_carriedAttachments->Eof(); m_carriedAttachments->Next()) {
             m_attachmentSet->Append();
-            for (const QString& field : {kAttachmentName, kAttachmentType, kAttachment, kExtension, kAttachmentData,
-                                         kDocFormId})
+            for (const QString& field : {kAttachmentName, kAttachmentType, kAttachment, kExtension, kAttachmentData, kDocFormId})
                 m_attachmentSet->FieldByName(field).SetValue(m_carriedAttachments->FieldByName(field).Value());
             m_attachmentSet->FieldByName(kSortOrder).SetAsInteger(++sortOrder);
             m_attachmentSet->Post();
@@ -221,8 +219,7 @@ bool TfrmDocumentEdit::SaveExistingDocument()
     }
     const FacadeSession session = DocumentSession(Party());
     if (m_documentChanged || m_frmNotatInfo->IsChanged() || IsSendChecked()) {
-        FacadeProxy::Call(session, DocumentFacade::SaveDocument, *m_documentSet, *m_attachmentSet, *m_addressSet,
-                          *m_personSet);
+        FacadeProxy::Call(session, DocumentFacade::SaveDocument, *m_documentSet, *m_attachmentSet, *m_addressSet, *m_personSet);
         if (m_parentDataRowId > 0)
             MarkParent(header);
         if (IsSendChecked())
@@ -259,9 +256,10 @@ void TfrmDocumentEdit::WriteDocumentRow(TDocHeader& header, bool isNew)
     row.FieldByName(kDraft).SetAsBoolean(m_cbDraft->isChecked());
     row.FieldByName(kDocName).SetAsString(header.DocName());
     row.FieldByName(kHeadingId).SetValue(IdOrNull(header.SelectedHeadingId()));
-    row.FieldByName(kDirection).SetAsString(header.IsIncoming()   ? QStringLiteral("I")
-                                            : header.IsOutgoing() ? QStringLiteral("O")
-                                                                  : QStringLiteral("N"));
+    row.FieldByName(kDirection)
+        .SetAsString(header.IsIncoming()   ? QStringLiteral("I")
+                     : header.IsOutgoing() ? QStringLiteral("O")
+                                           : QStringLiteral("N"));
     row.FieldByName(kComment).SetAsString(header.Comment());
     row.FieldByName(kDocTypeId).SetValue(IdOrNull(header.DocTypeID()));
     row.FieldByName(kTBValidated).SetAsBoolean(header.ToBeValidated());
@@ -278,8 +276,8 @@ void TfrmDocumentEdit::WriteDocumentRow(TDocHeader& header, bool isNew)
 
 bool TfrmDocumentEdit::HasAddressText(const TDocHeader& header) const
 {
-    for (TReceiverRow row : {TReceiverRow::Name, TReceiverRow::Address1, TReceiverRow::Address2, TReceiverRow::ZipCode,
-                             TReceiverRow::City})
+    for (TReceiverRow row :
+         {TReceiverRow::Name, TReceiverRow::Address1, TReceiverRow::Address2, TReceiverRow::ZipCode, TReceiverRow::City})
         if (!header.ReceiverText(row).isEmpty())
             return true;
     return false;

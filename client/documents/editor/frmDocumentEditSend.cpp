@@ -51,16 +51,16 @@ void TfrmDocumentEdit::ChooseReceiver()
             break;
         }
     }
-    const std::optional<TChosenReceiver> chosen =
-        m_receiverChooser ? m_receiverChooser(filter) : ChooseFromAddressList(this, filter);
+    const std::optional<TChosenReceiver> chosen = m_receiverChooser ? m_receiverChooser(filter)
+                                                                    : ChooseFromAddressList(this, filter);
     if (!chosen)
         return;
     m_receiverPersonId = chosen->personId;
     SetReceiver(chosen->addressId);
     if (m_receiverAddressId == remembered)
         return;
-    const std::unique_ptr<DataSet> address =
-        FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::GetAddress, m_receiverAddressId);
+    const std::unique_ptr<DataSet> address = FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::GetAddress,
+                                                               m_receiverAddressId);
     m_noElectronicAddress = address->IsEmpty() || address->FieldByName(kEID).AsString().trimmed().isEmpty();
     if (TDocHeader* header = Header())
         UpdateDocumentInfo(*header);
@@ -103,15 +103,13 @@ void TfrmDocumentEdit::UpdateReceiverLabels()
         return;
     SetLabel(*m_lblPersonName, header->ReceiverText(TReceiverRow::Person));
     SetLabel(*m_lblAddressName, QString());
-    SetLabel(m_lblPersonName->text().isEmpty() ? *m_lblPersonName : *m_lblAddressName,
-             header->ReceiverText(TReceiverRow::Name));
+    SetLabel(m_lblPersonName->text().isEmpty() ? *m_lblPersonName : *m_lblAddressName, header->ReceiverText(TReceiverRow::Name));
     UpdateCaption();
 }
 
 void TfrmDocumentEdit::UpdateCaption()
 {
-    QString caption =
-        QStringLiteral("  ") + (ViewState() == TViewState::vsEdit ? tr("Edit document") : tr("New document"));
+    QString caption = QStringLiteral("  ") + (ViewState() == TViewState::vsEdit ? tr("Edit document") : tr("New document"));
     QString suffix;
     if (TDocHeader* header = Header()) {
         QString word = tr("address");
@@ -193,8 +191,8 @@ void TfrmDocumentEdit::cbDraftClick()
 
 bool TfrmDocumentEdit::CheckToSendList(int dataRowId)
 {
-    const std::unique_ptr<DataSet> entries =
-        FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::GetToSendEntries, dataRowId);
+    const std::unique_ptr<DataSet> entries = FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::GetToSendEntries,
+                                                               dataRowId);
     if (entries->IsEmpty())
         return false;
     if (m_cbSend->isEnabled())

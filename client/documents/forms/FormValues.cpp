@@ -164,8 +164,7 @@ QString FormVariableText(const Variable& variable, const DataContext& context)
         const qsizetype dot = identifier.indexOf(u'.');
         if (dot > 0)
             return CurrentFieldValue(context, {identifier.left(dot), identifier.mid(dot + 1)});
-        if (identifier.compare(u"Page", Qt::CaseInsensitive) == 0 ||
-            identifier.compare(u"PageCount", Qt::CaseInsensitive) == 0)
+        if (identifier.compare(u"Page", Qt::CaseInsensitive) == 0 || identifier.compare(u"PageCount", Qt::CaseInsensitive) == 0)
             return QVariant(1);
         if (identifier.compare(u"Date", Qt::CaseInsensitive) == 0)
             return now.date();

@@ -62,8 +62,7 @@ void TZVFixMemo::KeepLines(int count)
         const QTextLayout* layout = block.layout();
         const int lineIndex = count - shown - 1;
         const int end = layout && layout->lineCount() > lineIndex
-                            ? block.position() + layout->lineAt(lineIndex).textStart() +
-                                  layout->lineAt(lineIndex).textLength()
+                            ? block.position() + layout->lineAt(lineIndex).textStart() + layout->lineAt(lineIndex).textLength()
                             : block.position() + block.length() - 1;
         QTextCursor cursor(document());
         cursor.setPosition(std::min(end, document()->characterCount() - 1));

@@ -118,8 +118,7 @@ public:
             if (b + 1 < report.bands.size())
                 m_offset += band.height + kBandGap;
         }
-        std::stable_sort(m_inputs.begin(), m_inputs.end(),
-                         [](const Input& a, const Input& b) { return a.tag < b.tag; });
+        std::stable_sort(m_inputs.begin(), m_inputs.end(), [](const Input& a, const Input& b) { return a.tag < b.tag; });
         for (std::size_t i = 1; i < m_inputs.size(); ++i)
             QWidget::setTabOrder(m_inputs[i - 1].control, m_inputs[i].control);
     }
@@ -156,9 +155,7 @@ private:
                        [&](::qor::Shape& c) { Place(new TFormShape(c, &m_canvas), c); },
                        [&](Image& c) { AddImage(c); },
                        [&](RichText& c) { AddRichText(c, c.html); },
-                       [&](DbRichText& c) {
-                           AddRichText(c, CurrentFieldValue(m_form.m_report->Context(), c.source).toString());
-                       },
+                       [&](DbRichText& c) { AddRichText(c, CurrentFieldValue(m_form.m_report->Context(), c.source).toString()); },
                        [&](SubReport&) {},
                    },
                    component);
@@ -344,15 +341,11 @@ private:
 };
 
 TfrZVDocForm::TfrZVDocForm(QWidget* owner)
-    : QFrame(owner),
-      m_toolPanel(new QWidget(this)),
-      m_nameLabel(new QLabel(QStringLiteral("&Name:"), m_toolPanel)),
-      m_nameEdit(new QLineEdit(m_toolPanel)),
-      m_closeButton(new QPushButton(QStringLiteral("Close"), m_toolPanel)),
+    : QFrame(owner), m_toolPanel(new QWidget(this)), m_nameLabel(new QLabel(QStringLiteral("&Name:"), m_toolPanel)),
+      m_nameEdit(new QLineEdit(m_toolPanel)), m_closeButton(new QPushButton(QStringLiteral("Close"), m_toolPanel)),
       m_printButton(new QPushButton(QStringLiteral("Print"), m_toolPanel)),
       m_addressButton(new QPushButton(QStringLiteral("Address"), m_toolPanel)),
-      m_helpButton(new QPushButton(QStringLiteral("Help"), m_toolPanel)),
-      m_pages(new QTabWidget(this))
+      m_helpButton(new QPushButton(QStringLiteral("Help"), m_toolPanel)), m_pages(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("frZVDocForm"));
     m_toolPanel->setObjectName(QStringLiteral("pnlTools"));

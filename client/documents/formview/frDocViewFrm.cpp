@@ -35,14 +35,9 @@ QLineEdit* ToolEdit(const char* name, int width, QWidget* parent)
 } // namespace
 
 TDocViewFrm::TDocViewFrm(QWidget* owner)
-    : TDocFrame(owner),
-      m_toolBar(new QToolBar(this)),
-      m_percent(ToolEdit("edtPercent", 60, this)),
-      m_pageNo(ToolEdit("edtPageNo", 40, this)),
-      m_name(new QLineEdit(this)),
-      m_fake(new QLineEdit(this)),
-      m_focusStrip(new QWidget(this)),
-      m_viewer(new PageView(this))
+    : TDocFrame(owner), m_toolBar(new QToolBar(this)), m_percent(ToolEdit("edtPercent", 60, this)),
+      m_pageNo(ToolEdit("edtPageNo", 40, this)), m_name(new QLineEdit(this)), m_fake(new QLineEdit(this)),
+      m_focusStrip(new QWidget(this)), m_viewer(new PageView(this))
 {
     setObjectName(QStringLiteral("DocViewFrm"));
     m_toolBar->setObjectName(QStringLiteral("tbPreview"));

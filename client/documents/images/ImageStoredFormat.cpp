@@ -11,8 +11,7 @@ ImageFileInfo AsLoadedFileInfo(const ImageFileInfo& read)
     ImageFileInfo info = read;
     if (info.format == iffCri)
         info.format = iffTiff;
-    if (info.format == iffTiff &&
-        (info.compression == icCcittHuffman || info.compression == icCcittHuffmanWordAligned))
+    if (info.format == iffTiff && (info.compression == icCcittHuffman || info.compression == icCcittHuffmanWordAligned))
         info.compression = icCcittGroup4;
     return info;
 }

@@ -10,10 +10,10 @@ namespace qor {
 
 // How a new image of an image attachment arrives, and so how it is stored.
 enum TImageMode : int {
-    imScannedDocument = 0,  // scanned without the source's dialog, stored as TIFF
-    imScannedPicture = 1,   // through the source's own dialog, stored as JPEG
-    imPictureFile = 2,      // opened from a file, stored in the file's format
-    imStoredImage = 3,      // an existing attachment, stored in the format it was loaded in
+    imScannedDocument = 0, // scanned without the source's dialog, stored as TIFF
+    imScannedPicture = 1,  // through the source's own dialog, stored as JPEG
+    imPictureFile = 2,     // opened from a file, stored in the file's format
+    imStoredImage = 3,     // an existing attachment, stored in the format it was loaded in
 };
 
 inline constexpr int kScannedPictureQuality = 98;

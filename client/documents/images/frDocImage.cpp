@@ -97,8 +97,8 @@ bool TZVDocImage::ConfirmSave(QString& message, bool& showMessage)
 {
     if (!m_frame->CropActive())
         return true;
-    if (ShowMessageDlg(tr("Selection for cropping is active. Do you want to crop image and save?"),
-                       MsgDlgType::mtConfirmation, mbYesNo) == mrYes) {
+    if (ShowMessageDlg(tr("Selection for cropping is active. Do you want to crop image and save?"), MsgDlgType::mtConfirmation,
+                       mbYesNo) == mrYes) {
         m_frame->ApplyCrop();
         return true;
     }
@@ -185,9 +185,12 @@ namespace {
 int ModeOfPickerKind(int pickerKind)
 {
     switch (pickerKind) {
-    case pkScanDocument: return imScannedDocument;
-    case pkScanUserInterface: return imScannedPicture;
-    default: return imPictureFile;
+    case pkScanDocument:
+        return imScannedDocument;
+    case pkScanUserInterface:
+        return imScannedPicture;
+    default:
+        return imPictureFile;
     }
 }
 

@@ -60,7 +60,6 @@ protected:
     QWidget* MainControl() const override;
 
 private:
-
     TZVImgFrame* m_frame;
     bool m_contentChanged = false;
     bool m_inkEnabled = false;

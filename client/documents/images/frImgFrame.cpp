@@ -41,8 +41,7 @@ QWidget* NewPanel(QWidget* parent, const char* name)
 
 } // namespace
 
-TZVImgFrame::TZVImgFrame(QWidget* owner)
-    : QFrame(owner), m_printRecord(std::make_unique<DataSet>())
+TZVImgFrame::TZVImgFrame(QWidget* owner) : QFrame(owner), m_printRecord(std::make_unique<DataSet>())
 {
     setObjectName(QStringLiteral("ZVImgFrame"));
     BuildControls();
@@ -91,8 +90,8 @@ void TZVImgFrame::BuildControls()
     m_btnScan = NewToolButton("btnScan", tr("Sc&an"));
     m_lblSource = new QLabel(m_pnlScan);
     m_lblSource->setObjectName(QStringLiteral("lblSource"));
-    for (QWidget* control : {static_cast<QWidget*>(m_btnSource), static_cast<QWidget*>(m_btnScan),
-                             static_cast<QWidget*>(m_lblSource)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_btnSource), static_cast<QWidget*>(m_btnScan), static_cast<QWidget*>(m_lblSource)})
         m_pnlScan->layout()->addWidget(control);
 
     m_pnlResolution = NewPanel(m_toolBar, "pnlResolution");
@@ -107,8 +106,7 @@ void TZVImgFrame::BuildControls()
     m_cmbDPI->setObjectName(QStringLiteral("cmbDPI"));
     m_cmbDPI->hide();
     m_lblDPI->setBuddy(m_edtDPI);
-    for (QWidget* control : {static_cast<QWidget*>(m_lblDPI), static_cast<QWidget*>(m_edtDPI),
-                             static_cast<QWidget*>(m_cmbDPI)})
+    for (QWidget* control : {static_cast<QWidget*>(m_lblDPI), static_cast<QWidget*>(m_edtDPI), static_cast<QWidget*>(m_cmbDPI)})
         m_pnlResolution->layout()->addWidget(control);
 
     m_pnlType = NewPanel(m_toolBar, "pnlType");
@@ -120,8 +118,8 @@ void TZVImgFrame::BuildControls()
     m_edtName = new QLineEdit(m_pnlType);
     m_edtName->setObjectName(QStringLiteral("edtName"));
     lblName->setBuddy(m_edtName);
-    for (QWidget* control : {static_cast<QWidget*>(lblType), static_cast<QWidget*>(m_cmbImgType),
-                             static_cast<QWidget*>(lblName), static_cast<QWidget*>(m_edtName)})
+    for (QWidget* control : {static_cast<QWidget*>(lblType), static_cast<QWidget*>(m_cmbImgType), static_cast<QWidget*>(lblName),
+                             static_cast<QWidget*>(m_edtName)})
         m_pnlType->layout()->addWidget(control);
     m_pnlType->hide();
 
@@ -134,8 +132,8 @@ void TZVImgFrame::BuildControls()
 
     auto* tools = static_cast<QHBoxLayout*>(m_toolBar->layout());
     for (QWidget* control : std::initializer_list<QWidget*>{m_lblZoom, m_btnFullSize, m_btnFit, m_btnZoomIn, m_btnZoomOut,
-                                                            m_btnRotateLeft, m_btnRotateRight, m_btnFlip, m_btnCrop,
-                                                            m_pnlScan, m_pnlResolution, m_pnlType, m_keyEdit})
+                                                            m_btnRotateLeft, m_btnRotateRight, m_btnFlip, m_btnCrop, m_pnlScan,
+                                                            m_pnlResolution, m_pnlType, m_keyEdit})
         tools->addWidget(control);
     tools->addStretch();
     // Narrower than its controls, the tool row cuts off the last ones rather than widen the window.
@@ -204,13 +202,11 @@ void TZVImgFrame::ConnectControls()
         if (!m_edtDPI->text().isEmpty())
             SetResolution(value);
     });
-    connect(m_cmbDPI, &QComboBox::activated, this, [this](int index) {
-        SetResolution(m_cmbDPI->itemText(index).toDouble());
-    });
+    connect(m_cmbDPI, &QComboBox::activated, this, [this](int index) { SetResolution(m_cmbDPI->itemText(index).toDouble()); });
     connect(m_scrollBox, &TZVScrollBox::HorzScroll, this, &TZVImgFrame::ScrollMoved);
     connect(m_scrollBox, &TZVScrollBox::VertScroll, this, &TZVImgFrame::ScrollMoved);
-    for (QObject* watched : {static_cast<QObject*>(m_keyEdit), static_cast<QObject*>(m_btnScan),
-                             static_cast<QObject*>(m_canvas), static_cast<QObject*>(m_scrollBox->viewport())})
+    for (QObject* watched : {static_cast<QObject*>(m_keyEdit), static_cast<QObject*>(m_btnScan), static_cast<QObject*>(m_canvas),
+                             static_cast<QObject*>(m_scrollBox->viewport())})
         watched->installEventFilter(this);
 }
 
@@ -312,10 +308,14 @@ void TZVImgFrame::SaveImageToStream(QIODevice& stream)
 QString TZVImgFrame::GetFileExtension() const
 {
     switch (m_mode) {
-    case imScannedDocument: return QStringLiteral("tif");
-    case imScannedPicture: return QStringLiteral("jpg");
-    case imPictureFile: return m_fileExtension;
-    default: return {};
+    case imScannedDocument:
+        return QStringLiteral("tif");
+    case imScannedPicture:
+        return QStringLiteral("jpg");
+    case imPictureFile:
+        return m_fileExtension;
+    default:
+        return {};
     }
 }
 
@@ -412,8 +412,7 @@ bool TZVImgFrame::AfterAcquisition(const QImage& image)
     m_modified = true;
     m_imagePresent = true;
     FireChange();
-    m_fileInfo = {m_mode == imScannedPicture ? iffJpeg : iffTiff, ScannedImageCompression(m_mode, image),
-                  kDefaultImageQuality};
+    m_fileInfo = {m_mode == imScannedPicture ? iffJpeg : iffTiff, ScannedImageCompression(m_mode, image), kDefaultImageQuality};
     m_fileExtension = ImageFileExtension(m_fileInfo.format);
     EnableTools();
     if (!m_sizeChecked && !CheckImageSize()) {
@@ -442,11 +441,11 @@ bool TZVImgFrame::CheckImageSize()
         return false;
     }
     if (m_warningSize > 0 && m_storedSize > m_warningSize) {
-        const ModalResult answer = MessageDlgDefault(
-            tr("Selected image exceeding recommended size:\r\nSelection size: %1\r\nRecommended size: %2\r\n"
-               "Click Help for more information.\r\nContinue loading image?")
-                .arg(FormatByteSize(m_storedSize), FormatByteSize(m_warningSize)),
-            MsgDlgType::mtWarning, mbOK | mbCancel | mbHelp, mbOK, 0);
+        const ModalResult answer =
+            MessageDlgDefault(tr("Selected image exceeding recommended size:\r\nSelection size: %1\r\nRecommended size: %2\r\n"
+                                 "Click Help for more information.\r\nContinue loading image?")
+                                  .arg(FormatByteSize(m_storedSize), FormatByteSize(m_warningSize)),
+                              MsgDlgType::mtWarning, mbOK | mbCancel | mbHelp, mbOK, 0);
         return answer != mrCancel;
     }
     return true;
@@ -501,7 +500,8 @@ DataSet* TZVImgFrame::GetImageDataSet()
     m_printRecord->Edit();
     QImage printed = m_image;
     DrawInkInto(printed);
-    m_printRecord->FieldByName(kAttachment).SetAsBytes(printed.isNull() ? QByteArray() : WriteImageFile(printed, iffBmp, icNone, 0));
+    m_printRecord->FieldByName(kAttachment)
+        .SetAsBytes(printed.isNull() ? QByteArray() : WriteImageFile(printed, iffBmp, icNone, 0));
     m_printRecord->FieldByName(kAttaName).SetAsString(m_edtName->text().left(kPrintNameSize));
     m_printRecord->Post();
     return m_printRecord.get();

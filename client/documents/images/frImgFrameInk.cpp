@@ -100,8 +100,7 @@ bool TZVImgFrame::ConfirmImageReplaced()
 {
     if (!m_ink || !m_ink->HasStrokes())
         return true;
-    if (MessageDlgDefault(tr("Changing image deletes all drawn ink"), MsgDlgType::mtInformation, mbOKCancel, mbCancel, 0) !=
-        mrOk)
+    if (MessageDlgDefault(tr("Changing image deletes all drawn ink"), MsgDlgType::mtInformation, mbOKCancel, mbCancel, 0) != mrOk)
         return false;
     m_ink->ClearInk();
     return true;

@@ -231,8 +231,7 @@ void TZVImgFrame::HideCropTool()
 void TZVImgFrame::UpdateCropGlyph()
 {
     // The pending selection shows as a green button.
-    m_btnCrop->setStyleSheet(m_cropActive ? QStringLiteral("QToolButton { background: rgba(0, 160, 0, 128); }")
-                                          : QString());
+    m_btnCrop->setStyleSheet(m_cropActive ? QStringLiteral("QToolButton { background: rgba(0, 160, 0, 128); }") : QString());
 }
 
 void TZVImgFrame::ScrollMoved()
@@ -333,8 +332,7 @@ bool TZVImgFrame::HandleCanvasMouse(QEvent* event)
     }
     case QEvent::Wheel: {
         const auto& wheel = static_cast<const QWheelEvent&>(*event);
-        m_scrollBox->SetVertPosition(m_scrollBox->VertPosition() -
-                                     int(std::lround(wheel.angleDelta().y() / kWheelDeltaPerStep)));
+        m_scrollBox->SetVertPosition(m_scrollBox->VertPosition() - int(std::lround(wheel.angleDelta().y() / kWheelDeltaPerStep)));
         return true;
     }
     default:

@@ -175,8 +175,7 @@ void TInk::Draw(QPainter& painter, const QTransform& inkToDevice) const
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(inkToDevice, true);
     for (const TInkStroke& stroke : m_strokes) {
-        painter.setCompositionMode(stroke.marker ? QPainter::CompositionMode_Multiply
-                                                 : QPainter::CompositionMode_SourceOver);
+        painter.setCompositionMode(stroke.marker ? QPainter::CompositionMode_Multiply : QPainter::CompositionMode_SourceOver);
         painter.setPen(QPen(stroke.color, stroke.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(PathOf(stroke.points));
     }
@@ -207,8 +206,8 @@ bool TInk::FromBase64(const QString& text)
     qint32 lastId = 0;
     qint32 count = 0;
     in >> magic >> version >> lastId >> count;
-    if (in.status() != QDataStream::Ok || magic != kInkMagic || version != kInkVersion || count < 0 ||
-        count > kMaxStrokes || lastId < 0)
+    if (in.status() != QDataStream::Ok || magic != kInkMagic || version != kInkVersion || count < 0 || count > kMaxStrokes ||
+        lastId < 0)
         return false;
     QList<TInkStroke> strokes;
     for (qint32 i = 0; i < count; ++i) {
@@ -217,8 +216,8 @@ bool TInk::FromBase64(const QString& text)
         qint32 points = 0;
         in >> stroke.id >> rgba >> stroke.width >> stroke.marker >> points;
         // Counts are checked against what the text can hold before anything is allocated for them.
-        if (in.status() != QDataStream::Ok || points < 0 || points > kMaxPointsPerStroke ||
-            qint64(points) * 16 > bytes.size() || stroke.id <= 0 || stroke.id > lastId)
+        if (in.status() != QDataStream::Ok || points < 0 || points > kMaxPointsPerStroke || qint64(points) * 16 > bytes.size() ||
+            stroke.id <= 0 || stroke.id > lastId)
             return false;
         for (qint32 p = 0; p < points; ++p) {
             double x = 0;

@@ -98,8 +98,8 @@ void TFrameInk::BuildControls()
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    for (QWidget* control : std::initializer_list<QWidget*>{m_btnPen, m_btnMarker, m_btnEraser, m_btnSelect,
-                                                            m_cmbPenColor, m_edtPenWidth, m_edtLayer, m_btnLayers})
+    for (QWidget* control : std::initializer_list<QWidget*>{m_btnPen, m_btnMarker, m_btnEraser, m_btnSelect, m_cmbPenColor,
+                                                            m_edtPenWidth, m_edtLayer, m_btnLayers})
         layout->addWidget(control);
 
     connect(m_btnPen, &QToolButton::clicked, this, &TFrameInk::PenClick);
@@ -370,8 +370,7 @@ const TInk& TFrameInk::Ink() const
 
 QTransform TFrameInk::ImagePixelTransform(const QSize& imagePixels) const
 {
-    const QTransform view = InkViewTransform(1.0, m_rotation, m_flipped, m_flipRotation,
-                                             imagePixels.width() * kInkUnitsPerPixel,
+    const QTransform view = InkViewTransform(1.0, m_rotation, m_flipped, m_flipRotation, imagePixels.width() * kInkUnitsPerPixel,
                                              imagePixels.height() * kInkUnitsPerPixel);
     return view * QTransform::fromScale(1.0 / kInkUnitsPerPixel, 1.0 / kInkUnitsPerPixel);
 }
@@ -380,7 +379,8 @@ void TFrameInk::DrawInto(QImage& image) const
 {
     if (!HasStrokes() || image.isNull())
         return;
-    if (image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB || image.format() == QImage::Format_Indexed8)
+    if (image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB ||
+        image.format() == QImage::Format_Indexed8)
         image = image.convertToFormat(QImage::Format_RGB32);
     QPainter painter(&image);
     Ink().Draw(painter, ImagePixelTransform(image.size()));
@@ -390,7 +390,8 @@ void TFrameInk::CropInk(const QRect& imageRect)
 {
     if (!m_overlay)
         return;
-    const QPointF first = m_overlay->PixelToInk(QPointF(std::round(imageRect.left() * m_scale), std::round(imageRect.top() * m_scale)));
+    const QPointF first = m_overlay->PixelToInk(
+        QPointF(std::round(imageRect.left() * m_scale), std::round(imageRect.top() * m_scale)));
     const QPointF second = m_overlay->PixelToInk(
         QPointF(std::round((imageRect.right() + 1) * m_scale), std::round((imageRect.bottom() + 1) * m_scale)));
     const QRectF inkRect = QRectF(first, second).normalized();

@@ -87,8 +87,9 @@ void TfrmDocumentMini::Fill()
     const QLocale locale;
     int row = 0;
     for (documents->First(); !documents->Eof() && row <= visible; documents->Next(), ++row) {
-        m_grid->SetCells(0, row, locale.toString(documents->FieldByName(QStringLiteral("DataDate")).AsDateTime().date(),
-                                                 QLocale::ShortFormat));
+        m_grid->SetCells(0, row,
+                         locale.toString(documents->FieldByName(QStringLiteral("DataDate")).AsDateTime().date(),
+                                         QLocale::ShortFormat));
         m_grid->SetCells(1, row, documents->FieldByName(kDocName).AsString());
         const int owner = documents->FieldByName(QStringLiteral("OwnedBy")).AsInteger();
         m_grid->SetCells(2, row, frameData ? frameData->GetUserByDataID(owner).Initial() : QString());

@@ -40,8 +40,8 @@ constexpr QSize kMiniDefaultSize{300, 100};
 
 TZVDocumentData::TZVDocumentData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_newDocument(AddModuleAction(QStringLiteral("act07NewDocument"), tr("Document"), kDocumentImageIndex,
-                                    TActionCategory::New, [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
+      m_newDocument(AddModuleAction(QStringLiteral("act07NewDocument"), tr("Document"), kDocumentImageIndex, TActionCategory::New,
+                                    [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
       m_viewDocument(AddModuleAction(QStringLiteral("act07ViewDocument"), tr("Documents"), kDocumentImageIndex,
                                      TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
 {
@@ -90,20 +90,18 @@ TSentState TZVDocumentData::GetSentState(int dataRowId, int version, QDateTime& 
 
 QString TZVDocumentData::GetMsgOurRef(int dataRowId) const
 {
-    auto [document, attachments, address, person, watch] =
-        FacadeProxy::Call(Session(), DocumentFacade::GetDocument, dataRowId);
+    auto [document, attachments, address, person, watch] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, dataRowId);
     return document->IsEmpty() ? QString() : document->FieldByName(kMsgOurRef).AsString();
 }
 
 bool TZVDocumentData::SendDataRow(int dataRowId)
 {
-    auto [document, attachments, address, person, watch] =
-        FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit, dataRowId);
+    auto [document, attachments, address, person, watch] = FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit,
+                                                                             dataRowId);
     if (document->IsEmpty())
         return false;
     attachments->First();
-    const bool electronic =
-        !attachments->IsEmpty() && attachments->FieldByName(kAttachmentType).AsString() == QLatin1String("E");
+    const bool electronic = !attachments->IsEmpty() && attachments->FieldByName(kAttachmentType).AsString() == QLatin1String("E");
     const QorMessage::DocumentMessage message = DocumentMessageOf(*document, *attachments, *watch, electronic);
     QorMessage::TXMLQorMessage envelope = QorMessage::NewQorMessage();
     if (!electronic) {
@@ -136,11 +134,10 @@ QorMessage::DocumentMessage TZVDocumentData::DocumentMessageOf(DataSet& document
     for (attachments.First(); !attachments.Eof(); attachments.Next()) {
         if (electronic && attachments.FieldByName(kAttachmentType).AsString() == QLatin1String("E"))
             continue;
-        message.attachments.append({attachments.FieldByName(kAttachmentName).AsString(),
-                                    attachments.FieldByName(kAttachmentType).AsString(),
-                                    attachments.FieldByName(kAttachment).AsBytes(),
-                                    attachments.FieldByName(kExtension).AsString(),
-                                    attachments.FieldByName(kAttachmentData).AsString()});
+        message.attachments.append(
+            {attachments.FieldByName(kAttachmentName).AsString(), attachments.FieldByName(kAttachmentType).AsString(),
+             attachments.FieldByName(kAttachment).AsBytes(), attachments.FieldByName(kExtension).AsString(),
+             attachments.FieldByName(kAttachmentData).AsString()});
     }
     return message;
 }
@@ -156,12 +153,12 @@ void TZVDocumentData::SendMessage(const QorMessage::TXMLQorMessage& envelope, co
                              ? 0
                              : std::max(0, person.FieldByName(kPersonId).AsInteger());
     const int ownerId = SessionFrameData().GetUserByDataID(document.FieldByName(QStringLiteral("OwnedBy")).AsInteger()).ID();
-    const QString title =
-        tr("Document to") + QLatin1Char(' ') + (address.IsEmpty() ? QString() : address.FieldByName(kName).AsString());
+    const QString title = tr("Document to") + QLatin1Char(' ') +
+                          (address.IsEmpty() ? QString() : address.FieldByName(kName).AsString());
     const std::unique_ptr<IDRMsgOut> msgOut = CreateDRMsgOut(DocumentFacade::DocumentModule(), session.serverName);
     SendModuleMessage(*msgOut, session.ticket, message.dataRowId, message.version, envelope.XML(), addressId,
-                      document.FieldByName(QStringLiteral("UnitID")).AsInteger(), document.FieldByName(QStringLiteral("PatientID")).AsInteger(),
-                      ownerId, personId, title);
+                      document.FieldByName(QStringLiteral("UnitID")).AsInteger(),
+                      document.FieldByName(QStringLiteral("PatientID")).AsInteger(), ownerId, personId, title);
 }
 
 QMenu* TZVDocumentData::GetMainMenu()

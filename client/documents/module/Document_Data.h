@@ -31,8 +31,8 @@ class TZVDocumentData : public TZVdaModuleOf<TZVDocumentData>, public IDocumentS
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miDocument;
-    static constexpr qor::ModuleContexts kModuleContexts =
-        kContextMiniPanels | kContextSettings | kContextCasebook | kContextSending;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextCasebook |
+                                                           kContextSending;
     static constexpr int kDocumentImageIndex = 21;
 
     // Caption "Document", an empty reply reference.
@@ -61,10 +61,9 @@ public:
     QMenu* GetMainMenu() override;
 
 private:
-    QorMessage::DocumentMessage DocumentMessageOf(DataSet& document, DataSet& attachments, DataSet& watch,
-                                                  bool electronic) const;
-    void SendMessage(const QorMessage::TXMLQorMessage& envelope, const QorMessage::DocumentMessage& message,
-                     DataSet& document, DataSet& address, DataSet& person);
+    QorMessage::DocumentMessage DocumentMessageOf(DataSet& document, DataSet& attachments, DataSet& watch, bool electronic) const;
+    void SendMessage(const QorMessage::TXMLQorMessage& envelope, const QorMessage::DocumentMessage& message, DataSet& document,
+                     DataSet& address, DataSet& person);
 
     QAction* m_newDocument;
     QAction* m_viewDocument;

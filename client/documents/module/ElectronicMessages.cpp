@@ -79,15 +79,15 @@ std::vector<TCopyRule> RadiologyOrderRules()
     rules.push_back(Same("Medication", TCopy::Items,
                          {Same("Medication", TCopy::Always),
                           {QStringLiteral("Doasage"), QStringLiteral("Dosage"), TCopy::NonEmpty},
-                          Same("StartDate", TCopy::NonEmpty), Same("EndDate", TCopy::NonEmpty)}));
+                          Same("StartDate", TCopy::NonEmpty),
+                          Same("EndDate", TCopy::NonEmpty)}));
     for (const char* flag : {"Urgent", "Images", "PreliminaryAnswer"})
         rules.push_back(Same(flag, TCopy::Boolean));
     rules.push_back(Same("PatientInfo", TCopy::Element,
-                         {Same("Length", TCopy::Present), Same("Weight", TCopy::Present),
-                          Same("Pregnant", TCopy::Present), Same("LastMenstruation", TCopy::Present),
+                         {Same("Length", TCopy::Present), Same("Weight", TCopy::Present), Same("Pregnant", TCopy::Present),
+                          Same("LastMenstruation", TCopy::Present),
                           Same("Creatinin", TCopy::Element,
-                               {Same("Value", TCopy::Always), Same("Unit", TCopy::Present),
-                                Same("Date", TCopy::Present)})}));
+                               {Same("Value", TCopy::Always), Same("Unit", TCopy::Present), Same("Date", TCopy::Present)})}));
     rules.push_back(Same("RequestedExaminationDate", TCopy::NonEmpty));
     rules.push_back(Same("RequestedExamination", TCopy::Items,
                          {Same("Name", TCopy::Always), Same("Code", TCopy::NonEmpty), Same("Location", TCopy::NonEmpty)}));
@@ -146,11 +146,13 @@ bool FillElectronicMessage(QorMessage::TXMLQorMessage& message, const QString& e
         if (source.Root().LocalName() != root)
             throw XmlError(QStringLiteral("The electronic document is no %1").arg(root));
         QorMessage::TXMLBody body = message.Body();
-        const QorMessage::TXMLQorDocumentType element =
-            root == QLatin1String("QorRadiologyOrder")    ? QorMessage::TXMLQorDocumentType(body.QorRadiologyOrder())
-            : root == QLatin1String("QorRadiologyResult") ? QorMessage::TXMLQorDocumentType(body.QorRadiologyResult())
-            : root == QLatin1String("QorGeneralReferral") ? QorMessage::TXMLQorDocumentType(body.QorGeneralReferral())
-                                                         : QorMessage::TXMLQorDocumentType(body.QorGeneralReferralAnswer());
+        const QorMessage::TXMLQorDocumentType element = root == QLatin1String("QorRadiologyOrder")
+                                                            ? QorMessage::TXMLQorDocumentType(body.QorRadiologyOrder())
+                                                        : root == QLatin1String("QorRadiologyResult")
+                                                            ? QorMessage::TXMLQorDocumentType(body.QorRadiologyResult())
+                                                        : root == QLatin1String("QorGeneralReferral")
+                                                            ? QorMessage::TXMLQorDocumentType(body.QorGeneralReferral())
+                                                            : QorMessage::TXMLQorDocumentType(body.QorGeneralReferralAnswer());
         QorMessage::FillQorDocument(element, document);
         Copy(source.Root(), element.Node(), kind.rules());
         return true;

@@ -65,8 +65,8 @@ TDocMultiRow DocumentRow(const TDocumentListEntry& document, const TDocMultiList
     row.texts[colInit] = context.initials ? context.initials(document.ownedBy) : QString();
     const bool neverSigned = document.firstSignedVersion == 0 && !document.draft;
     row.signImage = neverSigned ? -1
-                                : GetSignStateImageIndex(document.version, document.firstSignedVersion,
-                                                         document.signedBy, document.draft);
+                                : GetSignStateImageIndex(document.version, document.firstSignedVersion, document.signedBy,
+                                                         document.draft);
     row.texts[colDataRowId] = QString::number(document.dataRowId);
     row.texts[colVersion] = QString::number(document.version);
     row.texts[colOwnedBy] = QString::number(document.ownedBy);

@@ -40,16 +40,16 @@ struct TDocMultiRow {
     Kind kind = Kind::Document;
     int level = 0;
     std::array<QString, kDocMultiColumns> texts;
-    bool expanded = false;   // unit rows: the current unit's
-    bool enabled = true;     // documents of another casebook are greyed
-    bool checked = false;    // attachments of preselected documents
-    int signImage = -1;      // the signing-state image of a document row, -1 for none
+    bool expanded = false; // unit rows: the current unit's
+    bool enabled = true;   // documents of another casebook are greyed
+    bool checked = false;  // attachments of preselected documents
+    int signImage = -1;    // the signing-state image of a document row, -1 for none
 };
 
 struct TDocMultiListContext {
     int currentUnitId = 0;
     int journalTypeId = 0;
-    QStringList preselected;  // DataRowIDs as text
+    QStringList preselected; // DataRowIDs as text
     std::function<QString(int unitId)> unitName;
     std::function<QString(int userDataId)> initials;
 };

@@ -52,8 +52,8 @@ int DataRowIdOf(const QTreeWidgetItem& item)
 // The content of an image attachment of the document's newest version; null without one.
 std::optional<QByteArray> ImageAttachment(const FacadeSession& session, int dataRowId, int attachmentId)
 {
-    auto [document, attachments, address, person, watch] =
-        FacadeProxy::Call(session, DocumentFacade::GetDocumentForEdit, dataRowId);
+    auto [document, attachments, address, person, watch] = FacadeProxy::Call(session, DocumentFacade::GetDocumentForEdit,
+                                                                             dataRowId);
     for (attachments->First(); !attachments->Eof(); attachments->Next())
         if (attachments->FieldByName(kDocAttachmentId).AsInteger() == attachmentId &&
             attachments->FieldByName(kAttachmentType).AsString() == QLatin1String("I"))
@@ -95,7 +95,8 @@ void TZVDocMulti::BuildControls()
     m_list->setHeaderLabels({tr("Documents"), tr("Date"), tr("Address"), tr("Init"), tr("Sign")});
     for (int column = colDataRowId; column < kDocMultiColumns; ++column)
         m_list->setColumnHidden(column, true);
-    for (const auto& [column, width] : {std::pair{colDocuments, 160}, {colDate, 68}, {colAddress, 150}, {colInit, 28}, {colSign, 32}})
+    for (const auto& [column, width] :
+         {std::pair{colDocuments, 160}, {colDate, 68}, {colAddress, 150}, {colInit, 28}, {colSign, 32}})
         m_list->setColumnWidth(column, width);
     m_list->header()->setSectionResizeMode(colDocuments, QHeaderView::Stretch);
     m_list->header()->setStretchLastSection(false);
@@ -149,8 +150,8 @@ void TZVDocMulti::LoadList()
     IFrameDataServices* frameData = m_party.FrameData();
     if (!frameData)
         return;
-    const FacadeDataSet rows =
-        FacadeProxy::Call(frameData->Facade(), DocumentFacade::GetMultiList, m_party.Patient().ID(), m_party.JournalTypeID());
+    const FacadeDataSet rows = FacadeProxy::Call(frameData->Facade(), DocumentFacade::GetMultiList, m_party.Patient().ID(),
+                                                 m_party.JournalTypeID());
     if (!rows)
         return;
     TDocMultiListContext context;
@@ -219,8 +220,8 @@ void TZVDocMulti::ShowThumbnail()
     IFrameDataServices* frameData = m_party.FrameData();
     if (!current || !frameData || DataRowIdOf(*current) <= 0)
         return;
-    const std::optional<QByteArray> content =
-        ImageAttachment(frameData->Facade(), DataRowIdOf(*current), current->text(colAttachmentId).toInt());
+    const std::optional<QByteArray> content = ImageAttachment(frameData->Facade(), DataRowIdOf(*current),
+                                                              current->text(colAttachmentId).toInt());
     if (!content)
         return;
     try {
@@ -261,9 +262,11 @@ void TZVDocMulti::OpenAttachment(int dataRowId, int attachmentId)
     IFrameDataServices* frameData = m_party.FrameData();
     if (attachmentId == 0 || !frameData)
         return;
-    auto [document, attachments, address, person, watch] =
-        FacadeProxy::Call(frameData->Facade(), DocumentFacade::GetDocumentForEdit, dataRowId);
-    const QString dataDate = document->IsEmpty() ? QString() : DateTimeToShortStr(document->FieldByName(QStringLiteral("DataDate")).AsDateTime());
+    auto [document, attachments, address, person, watch] = FacadeProxy::Call(frameData->Facade(),
+                                                                             DocumentFacade::GetDocumentForEdit, dataRowId);
+    const QString dataDate = document->IsEmpty()
+                                 ? QString()
+                                 : DateTimeToShortStr(document->FieldByName(QStringLiteral("DataDate")).AsDateTime());
     for (attachments->First(); !attachments->Eof(); attachments->Next()) {
         if (attachments->FieldByName(kDocAttachmentId).AsInteger() != attachmentId ||
             attachments->FieldByName(kAttachmentType).AsString() != QLatin1String("I"))

@@ -15,9 +15,9 @@ struct TCopiedField {
 };
 
 constexpr TCopiedField kDocumentFields[] = {
-    {"DocName", FieldType::String, 50},      {"Direction", FieldType::String, 1}, {"Comment", FieldType::Memo, 0},
-    {"AddressName", FieldType::String, 100}, {"PersonName", FieldType::String, 100},
-    {"WatchFrom", FieldType::DateTime, 0},   {"DoneBefore", FieldType::DateTime, 0},
+    {"DocName", FieldType::String, 50},      {"Direction", FieldType::String, 1},    {"Comment", FieldType::Memo, 0},
+    {"AddressName", FieldType::String, 100}, {"PersonName", FieldType::String, 100}, {"WatchFrom", FieldType::DateTime, 0},
+    {"DoneBefore", FieldType::DateTime, 0},
 };
 
 } // namespace

@@ -16,9 +16,9 @@ const QDate kOpenEnd(9999, 12, 31);
 
 bool PassesFilter(const TDocumentListEntry& entry, const TDocumentListFilter& filter)
 {
-    if ((filter.hideOutgoing && entry.direction == QLatin1String("O"))
-        || (filter.hideIncoming && entry.direction == QLatin1String("I"))
-        || (filter.hideNoDirection && entry.direction == QLatin1String("N")))
+    if ((filter.hideOutgoing && entry.direction == QLatin1String("O")) ||
+        (filter.hideIncoming && entry.direction == QLatin1String("I")) ||
+        (filter.hideNoDirection && entry.direction == QLatin1String("N")))
         return false;
     if (filter.from.isValid() && entry.dataDate < QDateTime(filter.from.addDays(-1), QTime(0, 0)))
         return false;
@@ -48,7 +48,8 @@ public:
 
     void AddUnit(int unitId, const QString& name, bool expanded)
     {
-        const bool hasDocuments = std::any_of(m_sorted.begin(), m_sorted.end(), [unitId](const auto* e) { return e->unitId == unitId; });
+        const bool hasDocuments = std::any_of(m_sorted.begin(), m_sorted.end(),
+                                              [unitId](const auto* e) { return e->unitId == unitId; });
         if (!hasDocuments || (m_mode == TDocumentViewMode::ByDate && !AnyPasses(unitId)))
             return;
         m_nodes.append({TDocumentListNode::Kind::Unit, 0, name, expanded});
@@ -85,8 +86,8 @@ private:
         });
         if (!any)
             return;
-        m_nodes.append({TDocumentListNode::Kind::Headline, 1,
-                        headline.active ? headline.name : u'[' + headline.name + u']', true});
+        m_nodes.append(
+            {TDocumentListNode::Kind::Headline, 1, headline.active ? headline.name : u'[' + headline.name + u']', true});
         AddParents(unitId, 2, ofHeadline);
     }
 
@@ -196,8 +197,8 @@ QString DocumentAddressText(const TDocumentListEntry& entry)
 
 bool IsFollowUpOverdue(const TDocumentListEntry& entry, const QDate& today)
 {
-    return entry.watchFrom.isValid() && entry.doneBefore.isValid() && entry.doneBefore.date() != kOpenEnd
-        && entry.doneBefore.date().daysTo(today) >= 1;
+    return entry.watchFrom.isValid() && entry.doneBefore.isValid() && entry.doneBefore.date() != kOpenEnd &&
+           entry.doneBefore.date().daysTo(today) >= 1;
 }
 
 } // namespace qor

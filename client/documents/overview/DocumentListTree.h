@@ -61,7 +61,7 @@ struct TDocumentListNode {
     Kind kind = Kind::Document;
     int level = 0;
     QString caption;       // the group rows' text
-    bool expanded = false;  // group rows' expanded mark
+    bool expanded = false; // group rows' expanded mark
     const TDocumentListEntry* entry = nullptr;
     bool parentAtOwnPlace = false; // a document without parent shown at its own place (bold, column 14 empty)
     bool linked = false;           // a linked document shown under its parent (three blanks before its name)

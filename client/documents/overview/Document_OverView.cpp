@@ -124,8 +124,7 @@ TfrmDocumentOverView::TfrmDocumentOverView(QWidget* owner, TZVBusDispatcher& bus
                                       },
                                   .showPreview = [this] { ReportingFailures([this] { UpdatePreview(); }); },
                                   .selection = TPreviewSelection::PauseWhileMinimised});
-    m_list->SetOnExpanding(
-        [this](TZVTreeListRow& row, bool&) { ReportingFailures([this, &row] { ExpandOnDemand(row); }); });
+    m_list->SetOnExpanding([this](TZVTreeListRow& row, bool&) { ReportingFailures([this, &row] { ExpandOnDemand(row); }); });
 }
 
 TfrmDocumentOverView::~TfrmDocumentOverView() = default;
@@ -167,8 +166,8 @@ QWidget* TfrmDocumentOverView::BuildOptions()
     datesLayout->addWidget(new QLabel(tr("To:"), dates));
     datesLayout->addWidget(m_ddcalTo);
     datesLayout->addWidget(btnUpdate);
-    for (QWidget* group : {static_cast<QWidget*>(view), static_cast<QWidget*>(sort), static_cast<QWidget*>(filter),
-                           static_cast<QWidget*>(dates)})
+    for (QWidget* group :
+         {static_cast<QWidget*>(view), static_cast<QWidget*>(sort), static_cast<QWidget*>(filter), static_cast<QWidget*>(dates)})
         layout->addWidget(group);
     layout->addStretch();
 
@@ -232,7 +231,8 @@ void TfrmDocumentOverView::SetUpColumns()
     column(colInit, tr("Init"), 28, true);
     column(colSign, tr("Sign"), 32, true);
     column(colVersion, tr("Ver"), 28, false);
-    for (int hidden : {colDataRowID, colJournalTypeID, colOwnedBy, colAttachmentID, colSortOrder, colParentID, colLinked, colType})
+    for (int hidden :
+         {colDataRowID, colJournalTypeID, colOwnedBy, colAttachmentID, colSortOrder, colParentID, colLinked, colType})
         column(hidden, QString(), 0, false);
     column(colComment, tr("Comment"), 230, true);
     m_list->GetColumn(colComment)->SetAutoWidth(true);
@@ -382,7 +382,8 @@ void TfrmDocumentOverView::AddDocumentRow(TZVTreeListRow* under, const TDocument
         row->GetCell(column)->SetText(cells[column]);
     if (entry.watchFrom.isValid())
         row->GetCell(kWatchColumn)->SetImageIndex(kWatchImage);
-    row->GetCell(colSign)->SetImageIndex(GetSignStateImageIndex(entry.version, entry.firstSignedVersion, entry.signedBy, entry.draft));
+    row->GetCell(colSign)->SetImageIndex(
+        GetSignStateImageIndex(entry.version, entry.firstSignedVersion, entry.signedBy, entry.draft));
     if (node.parentAtOwnPlace) {
         QFont bold = row->GetFont();
         bold.setBold(true);
@@ -399,8 +400,8 @@ void TfrmDocumentOverView::ExpandOnDemand(TZVTreeListRow& row)
     if (row.GetChildCount() > 0 || Cell(&row, colDataRowID).isEmpty())
         return;
     const TZVFrameBusyScope busy(*this);
-    auto [document, attachments, address, person, watch] =
-        FacadeProxy::Call(Session(), DocumentFacade::GetDocument, Cell(&row, colDataRowID).toInt());
+    auto [document, attachments, address, person, watch] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument,
+                                                                             Cell(&row, colDataRowID).toInt());
     if (attachments->IsEmpty())
         row.SetHasChildren(false);
     else if (Cell(&row, colAttachmentID) == kNoAttachment)
@@ -453,7 +454,9 @@ void TfrmDocumentOverView::UpdateButtons()
     input.canEdit = row && !isGroup && row->GetEnabled();
     input.rowId = isGroup ? -1 : Cell(row, colDataRowID).toInt();
     const OverviewToolBarState state = UpdateOverviewToolBar(input);
-    const auto apply = [&state](QToolButton* button, int tag) { button->setEnabled(state.Enabled(tag).value_or(button->isEnabled())); };
+    const auto apply = [&state](QToolButton* button, int tag) {
+        button->setEnabled(state.Enabled(tag).value_or(button->isEnabled()));
+    };
     for (QToolButton* button : {m_btnNew, m_btnNewOther, m_btnNewFrom})
         apply(button, tagNew);
     for (QToolButton* button : {m_btnEdit, m_btnWatch, m_btnChHeading, m_btnLincDoc})
@@ -492,10 +495,10 @@ void TfrmDocumentOverView::Print()
     if (!party)
         return;
     const FacadeSession session = Session();
-    const std::unique_ptr<DataSet> list =
-        FacadeProxy::Call(session, DocumentFacade::GetDocumentList, party->Patient().ID(), party->JournalTypeID());
-    const std::unique_ptr<DataSet> attachmentList =
-        FacadeProxy::Call(session, DocumentFacade::GetAttachmentList, party->Patient().ID(), party->JournalTypeID());
+    const std::unique_ptr<DataSet> list = FacadeProxy::Call(session, DocumentFacade::GetDocumentList, party->Patient().ID(),
+                                                            party->JournalTypeID());
+    const std::unique_ptr<DataSet> attachmentList = FacadeProxy::Call(session, DocumentFacade::GetAttachmentList,
+                                                                      party->Patient().ID(), party->JournalTypeID());
     DataSet documents;
     DataSet attachments;
     BuildDocumentListPrint(*list, *attachmentList, documents, attachments);
@@ -584,8 +587,8 @@ QString TfrmDocumentOverView::DocumentLine(int dataRowId) const
     auto [document, attachments, address, person, watch] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, dataRowId);
     if (document->IsEmpty())
         return QString();
-    return QLocale().toString(document->FieldByName(QStringLiteral("DataDate")).AsDateTime().date(), QLocale::ShortFormat)
-         + u' ' + document->FieldByName(kDocName).AsString();
+    return QLocale().toString(document->FieldByName(QStringLiteral("DataDate")).AsDateTime().date(), QLocale::ShortFormat) +
+           u' ' + document->FieldByName(kDocName).AsString();
 }
 
 void TfrmDocumentOverView::AddLinkedDocuments(TDocumentPreviewData& data, int dataRowId, int parentId) const
@@ -613,8 +616,7 @@ void TfrmDocumentOverView::FillNewMenu()
         *types, *m_popupNew, [this] { ReportingFailures([this] { NewDocument(); }); },
         [this](int docTypeId) { ReportingFailures([this, docTypeId] { Reply(docTypeId); }); });
     m_linkedDocument = m_popupNew->addAction(tr("Linked document..."));
-    connect(m_linkedDocument, &QAction::triggered, this,
-            [this] { ReportingFailures([this] { NewLinkedDocument(); }); });
+    connect(m_linkedDocument, &QAction::triggered, this, [this] { ReportingFailures([this] { NewLinkedDocument(); }); });
 }
 
 void TfrmDocumentOverView::Run(TModuleCommand command, TViewState viewState, int dataRowId,
@@ -701,8 +703,8 @@ void TfrmDocumentOverView::DeleteDocuments()
     {
         const TZVFrameBusyScope busy(*this);
         for (const int dataRowId : std::as_const(ids)) {
-            auto [document, attachments, address, person, watch] =
-                FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit, dataRowId);
+            auto [document, attachments, address, person,
+                  watch] = FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit, dataRowId);
             if (document->IsEmpty())
                 continue;
             document->Delete();
@@ -761,7 +763,7 @@ void TfrmDocumentOverView::Reply(int docTypeId)
         return;
     auto [document, attachments, address, person, watch] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, dataRowId);
     OpenNewLinkedDocument(*DataModule(), dataRowId, TModuleID::miDocument, docTypeId,
-                                           BuildReplyData(*document, *address, *person));
+                          BuildReplyData(*document, *address, *person));
 }
 
 void TfrmDocumentOverView::NewLinkedDocument()

@@ -38,8 +38,19 @@ public:
     static constexpr int kColumnCount = 16;
     // Fixed columns; the name, follow-up and date columns move with the view.
     enum TColumn {
-        colAddress = 3, colInit = 4, colSign = 5, colVersion = 6, colDataRowID = 7, colJournalTypeID = 8, colOwnedBy = 9,
-        colComment = 10, colAttachmentID = 11, colSortOrder = 12, colParentID = 13, colLinked = 14, colType = 15
+        colAddress = 3,
+        colInit = 4,
+        colSign = 5,
+        colVersion = 6,
+        colDataRowID = 7,
+        colJournalTypeID = 8,
+        colOwnedBy = 9,
+        colComment = 10,
+        colAttachmentID = 11,
+        colSortOrder = 12,
+        colParentID = 13,
+        colLinked = 14,
+        colType = 15
     };
 
     explicit TfrmDocumentOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());

@@ -22,8 +22,7 @@ QString DocFrameName()
 
 } // namespace
 
-TDocFrame::TDocFrame(QWidget* owner)
-    : QFrame(owner), m_owner(owner), m_host(dynamic_cast<IDocumentEditorHost*>(owner))
+TDocFrame::TDocFrame(QWidget* owner) : QFrame(owner), m_owner(owner), m_host(dynamic_cast<IDocumentEditorHost*>(owner))
 {
     setObjectName(DocFrameName());
     setFocusPolicy(Qt::TabFocus);

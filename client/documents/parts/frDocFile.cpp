@@ -31,14 +31,9 @@ void ShowError(const QString& text)
 } // namespace
 
 TZVDocFile::TZVDocFile(QWidget* owner)
-    : TDocFrame(owner),
-      m_panel1(new QWidget(this)),
-      m_label2(new QLabel(tr("&Name:"), m_panel1)),
-      m_btnOpen(new QPushButton(tr("&File..."), m_panel1)),
-      m_edtAttaName(new QLineEdit(m_panel1)),
-      m_edtFake(new QLineEdit(m_panel1)),
-      m_document(new QPdfDocument(this)),
-      m_view(new QPdfView(this))
+    : TDocFrame(owner), m_panel1(new QWidget(this)), m_label2(new QLabel(tr("&Name:"), m_panel1)),
+      m_btnOpen(new QPushButton(tr("&File..."), m_panel1)), m_edtAttaName(new QLineEdit(m_panel1)),
+      m_edtFake(new QLineEdit(m_panel1)), m_document(new QPdfDocument(this)), m_view(new QPdfView(this))
 {
     m_panel1->setObjectName(QStringLiteral("Panel1"));
     m_label2->setObjectName(QStringLiteral("Label2"));

@@ -31,11 +31,8 @@ QFont MonospaceFont()
 } // namespace
 
 TZVDocText::TZVDocText(QWidget* owner)
-    : TDocFrame(owner),
-      m_memText(new QPlainTextEdit(this)),
-      m_label2(new QLabel(tr("&Name:"), this)),
-      m_edtTextName(new QLineEdit(this)),
-      m_cbxMono(new QCheckBox(tr("Monospace font"), this)),
+    : TDocFrame(owner), m_memText(new QPlainTextEdit(this)), m_label2(new QLabel(tr("&Name:"), this)),
+      m_edtTextName(new QLineEdit(this)), m_cbxMono(new QCheckBox(tr("Monospace font"), this)),
       m_printRecord(std::make_unique<DataSet>())
 {
     SetReportName(QStringLiteral("Document_text"));

@@ -86,8 +86,8 @@ QString ReceiverBlock(DataSet* person, DataSet* address, bool blanksAfterZipCode
 QString SentText(TSentState state, const QDateTime& sentAt)
 {
     const QLocale locale;
-    const QString when = locale.toString(sentAt.date(), QLocale::ShortFormat) + u' '
-                       + locale.toString(sentAt.time(), QLocale::ShortFormat);
+    const QString when = locale.toString(sentAt.date(), QLocale::ShortFormat) + u' ' +
+                         locale.toString(sentAt.time(), QLocale::ShortFormat);
     const QString what = state == TSentState::OtherVersionSent ? Tr("Previous version has been sent")
                                                                : Tr("This document has been sent");
     return what + QStringLiteral(" (") + when + u')';
@@ -97,9 +97,9 @@ QString AttachmentLines(DataSet& attachments, const TDocumentPreviewOptions& opt
 {
     QStringList lines;
     for (attachments.First(); !attachments.Eof(); attachments.Next())
-        lines << Trimmed(attachments, kAttachmentName) + QStringLiteral(", ")
-                     + AttachmentTypeCaption(Text(attachments, kAttachmentType)) + QStringLiteral(" (")
-                     + options.formatSize(attachments.FieldByName(kAttSize).AsLargeInt()) + u')';
+        lines << Trimmed(attachments, kAttachmentName) + QStringLiteral(", ") +
+                     AttachmentTypeCaption(Text(attachments, kAttachmentType)) + QStringLiteral(" (") +
+                     options.formatSize(attachments.FieldByName(kAttSize).AsLargeInt()) + u')';
     return lines.join(kLineBreak);
 }
 
@@ -178,7 +178,8 @@ QList<TPreviewRow> DocumentPreviewRows(const TDocumentPreviewData& data, const T
 {
     DataSet& document = *data.document;
     QList<TPreviewRow> rows{{Tr("Name:"), Text(document, kDocName)}};
-    AddRow(rows, ReceiverCaption(Text(document, kDirection)), ReceiverBlock(data.person, data.address, options.blanksAfterZipCode));
+    AddRow(rows, ReceiverCaption(Text(document, kDirection)),
+           ReceiverBlock(data.person, data.address, options.blanksAfterZipCode));
     if (data.sent != TSentState::NeverSent)
         rows.append({Tr("Sent:"), SentText(data.sent, data.sentAt)});
     AddRow(rows, Tr("Comment:"), Trimmed(document, kComment));
@@ -206,8 +207,8 @@ QList<TJournalLine> DocumentJournalLines(DataSet& document, DataSet& address, Da
         const QString direction = Text(document, kDirection);
         receiver = (direction == QLatin1String("I")   ? Tr("from")
                     : direction == QLatin1String("O") ? Tr("to")
-                                                      : Tr("address"))
-                 + receiver;
+                                                      : Tr("address")) +
+                   receiver;
     }
     QList<TJournalLine> lines{{Tr("Document"), kDataRowHeadLevel, Text(document, kDocName) + u' ' + receiver}};
     const QString comment = Text(document, kComment);
@@ -217,23 +218,23 @@ QList<TJournalLine> DocumentJournalLines(DataSet& document, DataSet& address, Da
     if (!evaluation.isEmpty()) {
         const QString validated = Text(document, kValidated);
         const bool evaluated = validated != QLatin1String("U") && !validated.isEmpty();
-        lines.append({QString(), kDataRowSubKeywordLevel, evaluated ? Tr("Evaluation") + QStringLiteral(": ") + evaluation : evaluation});
+        lines.append(
+            {QString(), kDataRowSubKeywordLevel, evaluated ? Tr("Evaluation") + QStringLiteral(": ") + evaluation : evaluation});
     }
     return lines;
 }
 
-std::unique_ptr<DataSet> FillDocumentPreviewFrame(TfrmDataRowPreViewRich& frame, const FacadeSession& session,
-                                                  int dataRowId, int version, const QString& caption,
-                                                  const TDocumentPreviewOptions& options)
+std::unique_ptr<DataSet> FillDocumentPreviewFrame(TfrmDataRowPreViewRich& frame, const FacadeSession& session, int dataRowId,
+                                                  int version, const QString& caption, const TDocumentPreviewOptions& options)
 {
     TDocumentPreviewData data;
     std::unique_ptr<DataSet> document, attachments, address, person, watch;
     if (version == -1) {
-        std::tie(document, attachments, address, person, watch) =
-            FacadeProxy::Call(session, DocumentFacade::GetDocument, dataRowId);
+        std::tie(document, attachments, address, person, watch) = FacadeProxy::Call(session, DocumentFacade::GetDocument,
+                                                                                    dataRowId);
     } else {
-        std::tie(document, attachments, address, person) =
-            FacadeProxy::Call(session, DocumentFacade::GetDocumentVersion, dataRowId, version);
+        std::tie(document, attachments, address, person) = FacadeProxy::Call(session, DocumentFacade::GetDocumentVersion,
+                                                                             dataRowId, version);
     }
     if (!document->IsEmpty()) {
         data = {document.get(), attachments.get(), address.get(), person.get(), watch.get()};
@@ -279,8 +280,8 @@ TfrmDataRowPreViewRich* CreateDocumentPreviewFrame(QWidget* owner, const FacadeS
 
 void RenderDocumentRowPreview(const FacadeSession& session, IDataRow& target)
 {
-    auto [document, attachments, address, person, watch] =
-        FacadeProxy::Call(session, DocumentFacade::GetDocument, target.GetDataRowID());
+    auto [document, attachments, address, person, watch] = FacadeProxy::Call(session, DocumentFacade::GetDocument,
+                                                                             target.GetDataRowID());
     if (document->IsEmpty())
         return;
     for (const TJournalLine& line : DocumentJournalLines(*document, *address, *person))

@@ -68,8 +68,8 @@ QList<TJournalLine> DocumentJournalLines(DataSet& document, DataSet& address, Da
 // Loads the document at that version (-1 the current one, with its follow-up) through the
 // session and fills the rich preview: header, image 21 of the module images, the caption
 // ("Document" when empty) and the rows. The document recordset is handed back. Facade errors pass out.
-std::unique_ptr<DataSet> FillDocumentPreviewFrame(TfrmDataRowPreViewRich& frame, const FacadeSession& session,
-                                                  int dataRowId, int version, const QString& caption = QString(),
+std::unique_ptr<DataSet> FillDocumentPreviewFrame(TfrmDataRowPreViewRich& frame, const FacadeSession& session, int dataRowId,
+                                                  int version, const QString& caption = QString(),
                                                   const TDocumentPreviewOptions& options = {});
 // Fills the rich preview from data already loaded: header from the document row, image 21 of the
 // module images, the caption and the rows.

@@ -53,8 +53,7 @@ int FromQColor(const QColor& color)
 
 } // namespace
 
-TZVDocumentSettingsFrame::TZVDocumentSettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSettingsFrame(owner, bus)
+TZVDocumentSettingsFrame::TZVDocumentSettingsFrame(QWidget* owner, TZVBusDispatcher& bus) : TZVSettingsFrame(owner, bus)
 {
     m_documentPage = BuildDocumentPage();
     m_inkPage = BuildInkPage();
@@ -154,12 +153,10 @@ void TZVDocumentSettingsFrame::BindSettings()
     bindBox(m_cbxFocusFirst, &TZVDocumentSettings::GetFocusFirstAtta, &TZVDocumentSettings::SetFocusFirstAtta);
     bindSpin(m_spExpand, &TZVDocumentSettings::GetNodesToExp, &TZVDocumentSettings::SetNodesToExp);
     bindBox(m_checkInkEnable, &TZVDocumentSettings::GetInkEnabled, &TZVDocumentSettings::SetInkEnabled);
-    BindSetting([this] { SetInkColor(ModuleSettings().GetInkColor()); },
-                [this] { ModuleSettings().SetInkColor(m_inkColor); })
+    BindSetting([this] { SetInkColor(ModuleSettings().GetInkColor()); }, [this] { ModuleSettings().SetInkColor(m_inkColor); })
         .ChangedBy(m_cxColorInk, &QPushButton::clicked);
     bindSpin(m_cxSpinInk, &TZVDocumentSettings::GetInkWidth, &TZVDocumentSettings::SetInkWidth);
-    BindSetting([this] { SetMaskColor(ModuleSettings().GetMaskColor()); },
-                [this] { ModuleSettings().SetMaskColor(m_maskColor); })
+    BindSetting([this] { SetMaskColor(ModuleSettings().GetMaskColor()); }, [this] { ModuleSettings().SetMaskColor(m_maskColor); })
         .ChangedBy(m_cxColorMask, &QPushButton::clicked);
     bindSpin(m_cxSpinMask, &TZVDocumentSettings::GetMaskWidth, &TZVDocumentSettings::SetMaskWidth);
 }

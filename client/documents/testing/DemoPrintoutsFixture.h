@@ -13,10 +13,7 @@ namespace qor::test {
 template <class CasebookTest>
 class WithDemoPrintouts : public CasebookTest {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return CasebookTest::Migrations() + WarningTables() + ClassAdminMigrations();
-    }
+    QList<Migration> Migrations() const override { return CasebookTest::Migrations() + WarningTables() + ClassAdminMigrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         CasebookTest::RegisterFacades(dispatcher);

@@ -141,8 +141,8 @@ void TfrmDocumentView::LoadCommand()
     TZVModuleParamCommand params(Params());
     m_requestedId = params.DataRowID();
     m_attachmentId = params.ParamList().GetParam(QStringLiteral("AId")).trimmed().toInt();
-    auto [document, attachments, address, person, watch] =
-        FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit, m_requestedId);
+    auto [document, attachments, address, person, watch] = FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit,
+                                                                             m_requestedId);
     m_deleted = !document->IsEmpty() && document->FieldByName(QStringLiteral("Deleted")).AsBoolean();
     if (!m_deleted)
         m_parentId = FacadeProxy::Call(Session(), DocumentFacade::GetParentDocumentID, m_requestedId);
@@ -185,11 +185,11 @@ void TfrmDocumentView::LoadDocumentNode(QTreeWidgetItem& node, int dataRowId, in
     TLoadedDocument loaded;
     const bool current = version == -1 || m_strip->IsLatestVersion();
     if (current) {
-        std::tie(loaded.document, loaded.attachments, loaded.address, loaded.person, loaded.watch) =
-            FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit, dataRowId);
+        std::tie(loaded.document, loaded.attachments, loaded.address, loaded.person,
+                 loaded.watch) = FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit, dataRowId);
     } else {
-        std::tie(loaded.document, loaded.attachments, loaded.address, loaded.person) =
-            FacadeProxy::Call(Session(), DocumentFacade::GetDocumentVersion, dataRowId, version);
+        std::tie(loaded.document, loaded.attachments, loaded.address,
+                 loaded.person) = FacadeProxy::Call(Session(), DocumentFacade::GetDocumentVersion, dataRowId, version);
     }
     const int index = int(m_documents.size());
     node.setText(colType, QString::number(nkDocument));
@@ -227,8 +227,7 @@ void TfrmDocumentView::LoadDocumentNode(QTreeWidgetItem& node, int dataRowId, in
     node.setExpanded(true);
 }
 
-void TfrmDocumentView::AddAttachmentPart(QTreeWidgetItem& node, DataSet& attachment, int dataSetIndex,
-                                         DataSet& documentInfo)
+void TfrmDocumentView::AddAttachmentPart(QTreeWidgetItem& node, DataSet& attachment, int dataSetIndex, DataSet& documentInfo)
 {
     QByteArray content = attachment.FieldByName(kAttachment).AsBytes();
     QBuffer stream(&content);
@@ -246,8 +245,8 @@ void TfrmDocumentView::AddAttachmentPart(QTreeWidgetItem& node, DataSet& attachm
     context.party = Party();
     context.documentInfo = &documentInfo;
     context.ink = m_inkSettings;
-    const TAttachmentPart part = MakeStoredAttachmentPart(
-        AttachmentParts(), attachment.FieldByName(kAttachmentType).AsString(), context, source);
+    const TAttachmentPart part = MakeStoredAttachmentPart(AttachmentParts(), attachment.FieldByName(kAttachmentType).AsString(),
+                                                          context, source);
     if (!part.frame)
         return;
     part.frame->setParent(BackPanel());
@@ -354,8 +353,8 @@ void TfrmDocumentView::UpdateToolBar()
                           state.buttons);
     // Tracking is for a whole document of no reply kind, never for one of its attachments.
     const QTreeWidgetItem* focused = m_tree->currentItem();
-    m_btnWatch->setEnabled(m_btnWatch->isEnabled() && focused && IntAt(focused, colDataRowID) != 0
-                           && focused->text(colDocType).trimmed().isEmpty());
+    m_btnWatch->setEnabled(m_btnWatch->isEnabled() && focused && IntAt(focused, colDataRowID) != 0 &&
+                           focused->text(colDocType).trimmed().isEmpty());
     SetCanCopyLink(m_strip->IsLatestVersion() && !m_strip->IsEditMode());
 }
 
@@ -365,9 +364,8 @@ void TfrmDocumentView::FillNewMenu()
     for (int kind = 2; kind <= 4; ++kind)
         m_popupNew->addMenu(DocTypeKindMenuCaption(kind));
     auto types = FacadeProxy::Call(Session(), DocumentFacade::GetDocumentTypes, Party() ? Party()->JournalTypeID() : 0);
-    FillNewDocumentMenu(*types, *m_popupNew, {}, [this](int docTypeId) {
-        ReportingFailures([this, docTypeId] { NewTypedDocument(docTypeId); });
-    });
+    FillNewDocumentMenu(*types, *m_popupNew, {},
+                        [this](int docTypeId) { ReportingFailures([this, docTypeId] { NewTypedDocument(docTypeId); }); });
     QAction* other = m_popupNew->addAction(tr("Linked document..."));
     other->setObjectName(QStringLiteral("mitNewOther"));
     connect(other, &QAction::triggered, this, [this] { ReportingFailures([this] { NewLinkedDocument(); }); });
@@ -431,8 +429,8 @@ void TfrmDocumentView::NewLinkedDocument()
     if (m_newStarts && !m_documents.empty()) {
         const DataSet& root = *m_documents.front().document;
         templateId = ChooseLinkedDocumentTemplate(this, Session(), Party() ? Party()->JournalTypeID() : 0,
-                                                  root.FieldByName(QStringLiteral("DataDate")).AsString() + u' '
-                                                      + root.FieldByName(kDocName).AsString());
+                                                  root.FieldByName(QStringLiteral("DataDate")).AsString() + u' ' +
+                                                      root.FieldByName(kDocName).AsString());
     }
     m_newPending = true;
     ExecuteCommand(this, LinkedDocumentCommand(RootID(), templateId));

@@ -52,14 +52,12 @@ QCheckBox* TFormCloseSessionConfirm::AddBox(const QString& name, const QString& 
 
 void TFormCloseSessionConfirm::CheckBoxShowSummaryClick()
 {
-    m_ok->setEnabled(m_summary->isChecked() || m_byArticle->isChecked() || m_byItem->isChecked() ||
-                     m_events->isChecked());
+    m_ok->setEnabled(m_summary->isChecked() || m_byArticle->isChecked() || m_byItem->isChecked() || m_events->isChecked());
 }
 
 TSessionReportOptions TFormCloseSessionConfirm::Options() const
 {
-    return {m_print->isChecked(), m_summary->isChecked(), m_events->isChecked(), m_byItem->isChecked(),
-            m_byArticle->isChecked()};
+    return {m_print->isChecked(), m_summary->isChecked(), m_events->isChecked(), m_byItem->isChecked(), m_byArticle->isChecked()};
 }
 
 } // namespace qor

@@ -31,8 +31,8 @@ bool ShowsAmount(int eventType)
 
 TSessionPayments::Sum SumOf(const FacadeSession& session, int trSessionId, int paymentType, int userId)
 {
-    const FacadeDataSet sums =
-        FacadeProxy::Call(session, EcClientFacade::GetSessionSums, trSessionId, paymentType, userId, QList<int>());
+    const FacadeDataSet sums = FacadeProxy::Call(session, EcClientFacade::GetSessionSums, trSessionId, paymentType, userId,
+                                                 QList<int>());
     sums->First();
     return {sums->FieldByName(kSubFee).AsCurrencyRaw(), sums->FieldByName(kSubTax).AsCurrencyRaw()};
 }
@@ -127,8 +127,7 @@ void LoadTransactionRange(const FacadeSession& session, TCurrentAccounting& acco
     accounting.LastPaymentDate = {};
     if (accounting.TrSessionID == 0)
         return;
-    const FacadeDataSet range =
-        FacadeProxy::Call(session, EcClientFacade::GetSessionTransactionRange, accounting.TrSessionID);
+    const FacadeDataSet range = FacadeProxy::Call(session, EcClientFacade::GetSessionTransactionRange, accounting.TrSessionID);
     if (range->IsEmpty())
         return;
     range->First();
@@ -148,8 +147,7 @@ void LoadCancelRefundTotals(const FacadeSession& session, TCurrentAccounting& ac
     accounting.RefundedVAT = 0;
     if (accounting.TrSessionID == 0)
         return;
-    const FacadeDataSet totals =
-        FacadeProxy::Call(session, EcClientFacade::GetSessionCancelRefundTotals, accounting.TrSessionID);
+    const FacadeDataSet totals = FacadeProxy::Call(session, EcClientFacade::GetSessionCancelRefundTotals, accounting.TrSessionID);
     totals->First();
     accounting.CancelledInSession = totals->FieldByName(kCancelledInSession).AsInteger();
     accounting.CancelledInOtherSession = totals->FieldByName(kCancelledInOtherSession).AsInteger();

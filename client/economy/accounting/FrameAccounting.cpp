@@ -87,8 +87,7 @@ private:
 } // namespace
 
 TFrameAccounting::TFrameAccounting(TSetup setup, QWidget* parent)
-    : QWidget(parent), m_setup(std::move(setup)), m_events(std::make_unique<DataSet>()),
-      m_sessionOpen(m_setup.sessionOpen)
+    : QWidget(parent), m_setup(std::move(setup)), m_events(std::make_unique<DataSet>()), m_sessionOpen(m_setup.sessionOpen)
 {
     setObjectName(QStringLiteral("FrameAccounting"));
     SetHelpContext(this, kCashCountingHelp);
@@ -215,8 +214,8 @@ QPushButton* TFrameAccounting::AddReportButtons(QGroupBox& group, const QString&
         buttons->addWidget(button);
     static_cast<QFormLayout*>(group.layout())->addRow(buttons);
     connect(defined, &QPushButton::clicked, this, [this] {
-        emit DefinedReport(m_accounting.EcCashRegID, m_accounting.EcCashRegName, m_accounting.TrSessionID,
-                           m_setup.ecModuleName, m_setup.ecModuleId);
+        emit DefinedReport(m_accounting.EcCashRegID, m_accounting.EcCashRegName, m_accounting.TrSessionID, m_setup.ecModuleName,
+                           m_setup.ecModuleId);
     });
     connect(standard, &QPushButton::clicked, this, [this] { ReportingFailures([this] { StandardReport(); }); });
     connect(toggle, &QPushButton::clicked, this, &TFrameAccounting::ToggleBalanceView);
@@ -237,8 +236,8 @@ QGroupBox* TFrameAccounting::BuildShortBalance()
 QGroupBox* TFrameAccounting::BuildExtendedBalance()
 {
     QGroupBox* group = NewGroup(this, tr("Cash register balance"), kCashBalance);
-    for (const QString& caption : {tr("Incoming balance:"), tr("New cash payments"), tr("- My registrations:"),
-                                   tr("- Others:"), tr("Deposits and corrections:"), tr("Current change amount:")})
+    for (const QString& caption : {tr("Incoming balance:"), tr("New cash payments"), tr("- My registrations:"), tr("- Others:"),
+                                   tr("Deposits and corrections:"), tr("Current change amount:")})
         AddAmount(*group, caption);
     AddAmount(*group, tr("Cash total:"), true);
     AddAmount(*group, tr("Refunded:"));
@@ -246,8 +245,8 @@ QGroupBox* TFrameAccounting::BuildExtendedBalance()
     m_less = AddReportButtons(*group, tr("Less <<"));
 
     m_nonCash = NewGroup(this, tr("Non cash registration"), kNonCash);
-    for (const QString& caption : {tr("Card registrations"), tr("- My registrations:"), tr("- Others:"),
-                                   tr("Invoice total:"), tr("Invoice basis total:")})
+    for (const QString& caption :
+         {tr("Card registrations"), tr("- My registrations:"), tr("- Others:"), tr("Invoice total:"), tr("Invoice basis total:")})
         AddAmount(*m_nonCash, caption);
     m_vat = NewGroup(this, tr("VAT"), kVat);
     AddAmount(*m_vat, tr("Cash and card payments:"));
@@ -287,8 +286,7 @@ QGroupBox* TFrameAccounting::BuildCashChanges()
     auto* registerButton = new QPushButton(tr("Register"), group);
     registerButton->setObjectName(QStringLiteral("ButtonRegister"));
     form->addRow(QString(), registerButton);
-    connect(registerButton, &QPushButton::clicked, this,
-            [this] { ReportingFailures([this] { RegisterFirstChange(); }); });
+    connect(registerButton, &QPushButton::clicked, this, [this] { ReportingFailures([this] { RegisterFirstChange(); }); });
     return group;
 }
 
@@ -308,11 +306,9 @@ void TFrameAccounting::LoadSession(int trSessionId, int ecCashRegId)
 
 void TFrameAccounting::RefreshTotals()
 {
-    const FacadeDataSet stored =
-        FacadeProxy::Call(m_setup.session, EcClientFacade::GetSessionEvents, m_accounting.TrSessionID);
+    const FacadeDataSet stored = FacadeProxy::Call(m_setup.session, EcClientFacade::GetSessionEvents, m_accounting.TrSessionID);
     FillEventList(*stored, m_setup.userName, *m_events);
-    ApplyBalance(*m_events, LoadSessionPayments(m_setup.session, m_accounting.TrSessionID, m_setup.loginUserId),
-                 m_accounting);
+    ApplyBalance(*m_events, LoadSessionPayments(m_setup.session, m_accounting.TrSessionID, m_setup.loginUserId), m_accounting);
     LoadCancelRefundTotals(m_setup.session, m_accounting);
     LoadTransactionRange(m_setup.session, m_accounting);
     ShowEvents();
@@ -379,7 +375,7 @@ void TFrameAccounting::ShowBalance()
     } else {
         m_number->setText(QStringLiteral("%1 - %2").arg(a.FirstNumber).arg(a.LastNumber));
         m_period->setText(QStringLiteral("%1 - %2").arg(QLocale().toString(a.FirstPaymentDate, QLocale::ShortFormat),
-                                                       QLocale().toString(a.LastPaymentDate, QLocale::ShortFormat)));
+                                                        QLocale().toString(a.LastPaymentDate, QLocale::ShortFormat)));
     }
     m_sessionId->setText(QString::number(a.TrSessionID));
 }
@@ -448,8 +444,8 @@ void TFrameAccounting::RegisterEdit(const TCashChange& change)
 
 void TFrameAccounting::ConfirmCloseSession()
 {
-    if (MessageDlgWithCaption(tr("Close session"), tr("Do you want to close current session?"),
-                              MsgDlgType::mtConfirmation, mbYesNo, 0, 0) != mrYes)
+    if (MessageDlgWithCaption(tr("Close session"), tr("Do you want to close current session?"), MsgDlgType::mtConfirmation,
+                              mbYesNo, 0, 0) != mrYes)
         return;
     const std::optional<TSessionReportOptions> options = m_chooseOptions(tr("Closing session"));
     if (!options)
@@ -461,8 +457,7 @@ void TFrameAccounting::ConfirmCloseSession()
 
 void TFrameAccounting::CloseSession()
 {
-    const auto [openId, start] =
-        FacadeProxy::Call(m_setup.session, EcClientFacade::GetOpenCashSession, m_accounting.EcCashRegID);
+    const auto [openId, start] = FacadeProxy::Call(m_setup.session, EcClientFacade::GetOpenCashSession, m_accounting.EcCashRegID);
     Q_UNUSED(start);
     if (openId <= 0)
         return;

@@ -41,8 +41,7 @@ public:
     // Asks for the output options of the session report under the caption; none when cancelled.
     using OptionsChooser = std::function<std::optional<TSessionReportOptions>(const QString& caption)>;
     // Produces the session report of the balance and the event list.
-    using SessionReport =
-        std::function<void(const TCurrentAccounting&, DataSet& events, const TSessionReportOptions&)>;
+    using SessionReport = std::function<void(const TCurrentAccounting&, DataSet& events, const TSessionReportOptions&)>;
 
     explicit TFrameAccounting(TSetup setup, QWidget* parent = nullptr);
     ~TFrameAccounting() override;

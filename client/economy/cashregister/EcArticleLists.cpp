@@ -78,8 +78,8 @@ bool TArticleSearch::Accepts(const QString& name, const QString* code) const
 
 TEcArticleLists::TEcArticleLists(const TEcArticleSources& sources, int lastLevelItemTypeId, int moduleItemTypeId)
     : m_sources(sources), m_lastLevelItemTypeId(lastLevelItemTypeId), m_moduleItemTypeId(moduleItemTypeId),
-      m_current(std::make_unique<TZVADODataset>()),
-      m_favourites(std::make_unique<DataSet>()), m_itemList(std::make_unique<TZVADODataset>())
+      m_current(std::make_unique<TZVADODataset>()), m_favourites(std::make_unique<DataSet>()),
+      m_itemList(std::make_unique<TZVADODataset>())
 {
     AddFields(*m_itemList, EcClientFacade::EcItemFields());
     for (sources.Items.First(); !sources.Items.Eof(); sources.Items.Next()) {
@@ -161,8 +161,7 @@ void TEcArticleLists::FillArticleRow(DataSet& into, DataSet& article) const
     int itemCount = 0;
     int lastItemTypeId = 0;
     DataSet& items = m_sources.ArticleItems;
-    for (bool found = LocateItems(id); found && !items.Eof() && items.FieldByName(kEcArticleID).AsInteger() == id;
-         items.Next()) {
+    for (bool found = LocateItems(id); found && !items.Eof() && items.FieldByName(kEcArticleID).AsInteger() == id; items.Next()) {
         ++itemCount;
         lastItemTypeId = items.FieldByName(kEcItemTypeID).AsInteger();
     }
@@ -249,8 +248,7 @@ bool TEcArticleLists::AddFavourite(int ecArticleId, int sortOrder)
 {
     DataSet& favourites = *m_favourites;
     favourites.SetFiltered(false);
-    const bool known = !favourites.Locate(kEcArticleID, ecArticleId) &&
-                       m_sources.AllArticles.Locate(kEcArticleID, ecArticleId);
+    const bool known = !favourites.Locate(kEcArticleID, ecArticleId) && m_sources.AllArticles.Locate(kEcArticleID, ecArticleId);
     if (known) {
         favourites.Append();
         FillArticleRow(favourites, m_sources.AllArticles);

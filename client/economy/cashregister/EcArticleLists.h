@@ -30,11 +30,11 @@ public:
 
 // The article sources of a cash register as the server answers them.
 struct TEcArticleSources {
-    DataSet& AllArticles;             // GetEcArticles
-    DataSet& AllArticlesNotExcluded;  // GetCashRegisterArticles
-    DataSet& ArticleItems;            // GetEcArticleItemPrices
-    DataSet& CategoryArticles;        // GetCashRegisterCategoryArticles
-    DataSet& Items;                   // GetEcItems
+    DataSet& AllArticles;            // GetEcArticles
+    DataSet& AllArticlesNotExcluded; // GetCashRegisterArticles
+    DataSet& ArticleItems;           // GetEcArticleItemPrices
+    DataSet& CategoryArticles;       // GetCashRegisterCategoryArticles
+    DataSet& Items;                  // GetEcItems
 };
 
 // Which code the code search compares: ShortName, else EcArticleCode, else none.

@@ -19,8 +19,7 @@ using namespace EcClientFacade::Fields;
 namespace {
 
 // The items of the article among the rows, each a row: the cells item gives it.
-QList<TPreviewRow> ItemRows(DataSet& articleItems, int ecArticleId,
-                            const std::function<TPreviewRow(const DataSet&)>& item)
+QList<TPreviewRow> ItemRows(DataSet& articleItems, int ecArticleId, const std::function<TPreviewRow(const DataSet&)>& item)
 {
     QList<TPreviewRow> rows;
     for (articleItems.First(); !articleItems.Eof(); articleItems.Next())
@@ -46,8 +45,7 @@ QList<TPreviewRow> ArticlePreviewRows(DataSet& articleItems, DataSet& items, int
     });
 }
 
-QList<TPreviewRow> CombinedArticlePreviewRows(DataSet& parts, DataSet& articles, DataSet& articleItems,
-                                              int ecStructureArticleId)
+QList<TPreviewRow> CombinedArticlePreviewRows(DataSet& parts, DataSet& articles, DataSet& articleItems, int ecStructureArticleId)
 {
     QList<int> partArticles;
     for (parts.First(); !parts.Eof(); parts.Next())
@@ -56,7 +54,8 @@ QList<TPreviewRow> CombinedArticlePreviewRows(DataSet& parts, DataSet& articles,
     QList<TPreviewRow> rows;
     for (const int ecArticleId : partArticles) {
         const bool known = articles.Locate(kEcArticleID, ecArticleId);
-        rows << TPreviewRow{{QString::number(known ? ecArticleId : 0)}, {known ? articles.FieldByName(kName).AsString() : QString()}};
+        rows << TPreviewRow{{QString::number(known ? ecArticleId : 0)},
+                            {known ? articles.FieldByName(kName).AsString() : QString()}};
         rows << ItemRows(articleItems, ecArticleId, [](const DataSet& row) {
             return TPreviewRow{{row.FieldByName(kEcItemName).AsString()}, FeeCell(row)};
         });
@@ -64,8 +63,7 @@ QList<TPreviewRow> CombinedArticlePreviewRows(DataSet& parts, DataSet& articles,
     return rows;
 }
 
-TEcListPreview::TEcListPreview(QWidget* owner, const QString& name, std::function<QList<TPreviewRow>()> rows,
-                               int extraHeight)
+TEcListPreview::TEcListPreview(QWidget* owner, const QString& name, std::function<QList<TPreviewRow>()> rows, int extraHeight)
     : TZVPreViewSlide(owner), m_rows(std::move(rows)), m_extraHeight(extraHeight), m_view(new QTextBrowser)
 {
     setObjectName(QStringLiteral("PreViewSlide") + name);

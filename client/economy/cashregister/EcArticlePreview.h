@@ -28,8 +28,7 @@ QList<TPreviewRow> ArticlePreviewRows(DataSet& articleItems, DataSet& items, int
 // The parts of a combined article (rows of FillStructureArticleDefinition, in their order): each
 // with its article's id and name (0 and empty for an article not among articles), followed by its
 // article's items with their names and fees.
-QList<TPreviewRow> CombinedArticlePreviewRows(DataSet& parts, DataSet& articles, DataSet& articleItems,
-                                              int ecStructureArticleId);
+QList<TPreviewRow> CombinedArticlePreviewRows(DataSet& parts, DataSet& articles, DataSet& articleItems, int ecStructureArticleId);
 
 // The preview slide under a list ("PreViewSlide" + name, its view "RichViewPreview" + name),
 // minimised when made: open, it shows the table of the list's current row in the info colour,

@@ -78,14 +78,14 @@ bool TfrmeconomyOverView::OpenClaimEdit(const TZVParamList& params)
     }
     // The claim views name the module by its id only.
     if (m_session->EcModuleName.isEmpty()) {
-        const FacadeDataSet module =
-            FacadeProxy::Call(m_session->Facade(), EcClientFacade::GetEcModuleCommonSettings, int(m_session->EcModuleID));
+        const FacadeDataSet module = FacadeProxy::Call(m_session->Facade(), EcClientFacade::GetEcModuleCommonSettings,
+                                                       int(m_session->EcModuleID));
         module->First();
         if (!module->IsEmpty())
             m_session->EcModuleName = module->FieldByName(kName).AsString();
     }
-    SetCaption(QStringList{tr("Cash register"), QStringLiteral(" - "), m_session->EcModuleName.trimmed(),
-                           QStringLiteral(" - "), EditOfClaimCaption()}
+    SetCaption(QStringList{tr("Cash register"), QStringLiteral(" - "), m_session->EcModuleName.trimmed(), QStringLiteral(" - "),
+                           EditOfClaimCaption()}
                    .join(QString()));
     return true;
 }
@@ -136,15 +136,14 @@ bool TfrmeconomyOverView::LoadClaim(const TZVParamList& params)
 {
     m_claim = ReadEditedClaim(params);
     const TZVPerson owner = UserOfDataID(m_claim.OwnedByID);
-    WriteOriginalClaim(tr("Original claim"),
-                       {{tr("Article no"), m_claim.EcArticleCode},
-                        {tr("Article"), m_claim.EcArticleName},
-                        {tr("Claimed amount"), EcAmountText(m_claim.ClaimedComp)},
-                        {tr("Fee"), EcAmountText(m_claim.Fee)},
-                        {tr("Resp. care provider"), owner.Name()},
-                        {tr("Specialty"), m_ecUnits->Locate(kEcUnitID, m_claim.EcUnitID)
-                                              ? m_ecUnits->FieldByName(kEcUnitName).AsString()
-                                              : QString()}});
+    WriteOriginalClaim(tr("Original claim"), {{tr("Article no"), m_claim.EcArticleCode},
+                                              {tr("Article"), m_claim.EcArticleName},
+                                              {tr("Claimed amount"), EcAmountText(m_claim.ClaimedComp)},
+                                              {tr("Fee"), EcAmountText(m_claim.Fee)},
+                                              {tr("Resp. care provider"), owner.Name()},
+                                              {tr("Specialty"), m_ecUnits->Locate(kEcUnitID, m_claim.EcUnitID)
+                                                                    ? m_ecUnits->FieldByName(kEcUnitName).AsString()
+                                                                    : QString()}});
     if (m_claim.VisitDate.isValid())
         m_session->WorkDate = m_claim.VisitDate.startOfDay();
     ShowVisitDate();
@@ -239,9 +238,9 @@ void TfrmeconomyOverView::SaveClaimVersionLines()
         auto [itemCodes, itemFuncs, claims] = FacadeProxy::Call(facade, EcClientFacade::NewArticleDetailRecordsets);
         TArticleRecordsets recordsets{*articles, *items, *itemCodes, *itemFuncs, *claims};
         line.WriteTo(recordsets, m_newReceipt->PatientID, 0, false);
-        const auto [trArticleId, trArticleClaimId] =
-            FacadeProxy::Call(facade, EcClaimFacade::SaveTrArticleWithClaim, *articles, *items, *itemCodes, *itemFuncs,
-                              *claims, line.EcContractID, line.TrArticleClaimID);
+        const auto [trArticleId, trArticleClaimId] = FacadeProxy::Call(facade, EcClaimFacade::SaveTrArticleWithClaim, *articles,
+                                                                       *items, *itemCodes, *itemFuncs, *claims, line.EcContractID,
+                                                                       line.TrArticleClaimID);
         line.TrArticleID = trArticleId;
         line.TrArticleClaimID = trArticleClaimId;
         line.Saved = true;

@@ -24,8 +24,8 @@ std::unique_ptr<DataSet> NewFeeCalculationTable()
 {
     namespace Fee = EcRegistrationFacade::Fields;
     auto table = std::make_unique<DataSet>();
-    for (const FieldDef& field : {Integer(Fee::kEcFeeCalculateID), Text(Fee::kName, EcClientFacade::kNameSize),
-                                  Memo(Fee::kExpr), Memo(Fee::kExprVar), Decimal(Fee::kVAT), Flag(Fee::kFeeIncludesVat)})
+    for (const FieldDef& field : {Integer(Fee::kEcFeeCalculateID), Text(Fee::kName, EcClientFacade::kNameSize), Memo(Fee::kExpr),
+                                  Memo(Fee::kExprVar), Decimal(Fee::kVAT), Flag(Fee::kFeeIncludesVat)})
         table->AddFieldDef(field);
     return table;
 }
@@ -46,8 +46,8 @@ bool TfrmeconomyOverView::LoadFeeCalculations()
     if (m_moduleSettings->EcFeeCalculate() != 1)
         return true;
     const FacadeSession facade = m_session->Facade();
-    const FacadeDataSet calculations =
-        FacadeProxy::Call(facade, EcRegistrationFacade::GetEcFeeCalculations, int(m_session->EcModuleID));
+    const FacadeDataSet calculations = FacadeProxy::Call(facade, EcRegistrationFacade::GetEcFeeCalculations,
+                                                         int(m_session->EcModuleID));
     for (calculations->First(); !calculations->Eof(); calculations->Next()) {
         const FacadeDataSet calculation =
             FacadeProxy::Call(facade, EcRegistrationFacade::GetEcFeeCalculation,

@@ -51,7 +51,8 @@ void TfrmeconomyOverView::BuildSlideOptions()
         if (m_layoutSizesMet || !m_settingsRead)
             return;
         m_layoutSizesMet = true;
-        QMetaObject::invokeMethod(this, [this] { ApplyLayoutSizesOnceShown(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { ApplyLayoutSizesOnceShown(); }, Qt::QueuedConnection);
     });
     ApplyPositionChange();
 }

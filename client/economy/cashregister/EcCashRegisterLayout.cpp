@@ -8,9 +8,9 @@ namespace qor {
 
 QString TCashRegisterLayout::ColumnKey(TColumn column)
 {
-    static const char* const keys[colCount] = {"ItemListNameColWidth",           "ItemListFeeColWidth",
-                                               "ArticleListShortNameColWidth",   "ArticleListArticleCodeColWidth",
-                                               "ArticleListNameColWidth",        "ArticleListFeeColWidth"};
+    static const char* const keys[colCount] = {"ItemListNameColWidth",         "ItemListFeeColWidth",
+                                               "ArticleListShortNameColWidth", "ArticleListArticleCodeColWidth",
+                                               "ArticleListNameColWidth",      "ArticleListFeeColWidth"};
     return QString::fromLatin1(keys[column]);
 }
 

@@ -128,8 +128,9 @@ void TfrmeconomyOverView::FitArticleListToPage()
 {
     if (m_paymentSummaryOnLowerRight)
         return;
-    const std::optional<int> height = TCashRegisterLayout::FittedArticleListHeight(
-        m_pages->widget(pgNewPayment)->height(), m_articlePages->height(), m_layout.ArticleListHeight);
+    const std::optional<int> height = TCashRegisterLayout::FittedArticleListHeight(m_pages->widget(pgNewPayment)->height(),
+                                                                                   m_articlePages->height(),
+                                                                                   m_layout.ArticleListHeight);
     if (height)
         SetFirstHeight(*m_middleSplitter, *height);
 }

@@ -63,11 +63,12 @@ void TfrmeconomyOverView::AddArticleFromItems()
     DataSet& articles = *m_allArticles;
     for (articles.First(); !articles.Eof(); articles.Next()) {
         const TArrSelectedItem items = m_articleLists->ItemsOf(articles.FieldByName(kEcArticleID).AsInteger());
-        const bool sameItems =
-            items.size() == chosen.size() && std::all_of(chosen.begin(), chosen.end(), [&items](const TSelectedItem& item) {
-                return std::any_of(items.begin(), items.end(),
-                                   [&item](const TSelectedItem& other) { return other.ItemID == item.ItemID; });
-            });
+        const bool sameItems = items.size() == chosen.size() &&
+                               std::all_of(chosen.begin(), chosen.end(), [&items](const TSelectedItem& item) {
+                                   return std::any_of(items.begin(), items.end(), [&item](const TSelectedItem& other) {
+                                       return other.ItemID == item.ItemID;
+                                   });
+                               });
         if (sameItems)
             return;
     }

@@ -129,8 +129,8 @@ void TfrmeconomyOverView::RefreshData()
 
 void TfrmeconomyOverView::OpenClaimView(int trArticleClaimId)
 {
-    const QString command =
-        StoredClaimViewCommand(m_session->Facade(), trArticleClaimId, {m_session->EcModuleID, m_session->EcModuleName});
+    const QString command = StoredClaimViewCommand(m_session->Facade(), trArticleClaimId,
+                                                   {m_session->EcModuleID, m_session->EcModuleName});
     if (!command.isEmpty())
         ExecuteCommand(this, command);
 }

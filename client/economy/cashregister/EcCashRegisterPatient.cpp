@@ -69,8 +69,8 @@ void TfrmeconomyOverView::EditPatientRebates()
     if (patientId <= 0)
         return;
     const FacadeSession facade = m_session->Facade();
-    const FacadeDataSet rebates =
-        FacadeProxy::Call(facade, EcClientFacade::GetPatientEcItems, patientId, int(m_session->EcModuleID));
+    const FacadeDataSet rebates = FacadeProxy::Call(facade, EcClientFacade::GetPatientEcItems, patientId,
+                                                    int(m_session->EcModuleID));
     if (rebates->IsEmpty())
         return;
     rebates->AcceptChanges();

@@ -18,9 +18,9 @@ int TfrmeconomyOverView::AddArticleByID(int ecArticleId, int payingPart)
     if (!m_allArticles->Locate(kEcArticleID, ecArticleId))
         return 0;
     const DataSet& article = *m_allArticles;
-    return AddLineOfArticle({ecArticleId, article.FieldByName(kName).AsString(),
-                             article.FieldByName(kTaxPercentage).AsFloat(), payingPart,
-                             article.FieldByName(kEcArticleCode).AsString(), article.FieldByName(kAccount).AsString()},
+    return AddLineOfArticle({ecArticleId, article.FieldByName(kName).AsString(), article.FieldByName(kTaxPercentage).AsFloat(),
+                             payingPart, article.FieldByName(kEcArticleCode).AsString(),
+                             article.FieldByName(kAccount).AsString()},
                             m_articleLists->ItemsOf(ecArticleId))
                ? 1
                : -1;
@@ -29,10 +29,9 @@ int TfrmeconomyOverView::AddArticleByID(int ecArticleId, int payingPart)
 bool TfrmeconomyOverView::AddLineOfArticle(const TSingleItemArticle& of, const TArrSelectedItem& items)
 {
     DataSet article;
-    for (const FieldDef& field : {Integer(kEcArticleID), Text(kName, EcClientFacade::kNameSize),
-                                  Text(kEcArticleCode, EcClientFacade::kCodeSize),
-                                  Text(kAccount, EcClientFacade::kCodeSize), Decimal(kTaxPercentage), Integer(kPayingPart),
-                                  Integer(kCompLevel)})
+    for (const FieldDef& field :
+         {Integer(kEcArticleID), Text(kName, EcClientFacade::kNameSize), Text(kEcArticleCode, EcClientFacade::kCodeSize),
+          Text(kAccount, EcClientFacade::kCodeSize), Decimal(kTaxPercentage), Integer(kPayingPart), Integer(kCompLevel)})
         article.AddFieldDef(field);
     article.Append();
     if (of.compLevel)

@@ -138,8 +138,8 @@ void TfrmeconomyOverView::SetPendingLineAgreement(TTrArticle& line)
     // without one the line makes no claim.
     const int contractId = GetEcUnitContractID();
     const bool underAgreement = contractId > 0 && m_agreements && m_agreements->Locate(kEcContractID, contractId);
-    const TModuleItemValues values =
-        underAgreement ? ModuleItemValuesOf(*m_articleItems, line.EcArticleID, m_moduleEcItemTypeID) : TModuleItemValues{};
+    const TModuleItemValues values = underAgreement ? ModuleItemValuesOf(*m_articleItems, line.EcArticleID, m_moduleEcItemTypeID)
+                                                    : TModuleItemValues{};
     line.EcContractID = underAgreement ? contractId : 0;
     line.ReimbursementLevel = underAgreement ? m_agreements->FieldByName(kCurrentReimbLevel).AsInteger() : 0;
     line.Preliminary = underAgreement && m_prelClaim->isChecked();

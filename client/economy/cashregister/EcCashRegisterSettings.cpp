@@ -74,8 +74,8 @@ bool TfrmeconomyOverView::ReadViewSettings()
         m_diagnoseList = user.DiagnoseList();
         m_settingsRead = true;
     }
-    m_configureMode = EffectiveConfigureMode(storedConfigureMode, m_moduleSettings->AdminLevelForConfigureMode(),
-                                             adminLevel, m_session->ClaimMode);
+    m_configureMode = EffectiveConfigureMode(storedConfigureMode, m_moduleSettings->AdminLevelForConfigureMode(), adminLevel,
+                                             m_session->ClaimMode);
     ApplyFavouriteSlide();
     ShowOnToolBar(m_addByItem, !m_moduleSettings->ShowItemList());
     const bool swePrivate = SwePrivate();

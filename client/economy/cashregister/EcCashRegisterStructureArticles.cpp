@@ -134,8 +134,8 @@ void TfrmeconomyOverView::ClearStructureSearch()
 
 void TfrmeconomyOverView::ShowStructureSearch()
 {
-    const QString text =
-        m_structureSearch.CodeSearchText.isEmpty() ? m_structureSearch.NameSearchText : m_structureSearch.CodeSearchText;
+    const QString text = m_structureSearch.CodeSearchText.isEmpty() ? m_structureSearch.NameSearchText
+                                                                    : m_structureSearch.CodeSearchText;
     m_structureSearchLabel->setText(tr("Search: ") + text);
     m_structureSearchLabel->setVisible(!text.isEmpty());
     ShowStructureArticles(m_lastCategoryID);
@@ -154,8 +154,7 @@ bool TfrmeconomyOverView::AddStructureArticle(bool registerAfter)
         for (parts.First(); !parts.Eof(); parts.Next()) {
             const int ecArticleId = parts.FieldByName(kEcArticleID).AsInteger();
             if (parts.FieldByName(kEcStructureArticleID).AsInteger() != combined ||
-                parts.FieldByName(kPayingPart).AsInteger() != payingPart ||
-                !m_allArticles->Locate(kEcArticleID, ecArticleId))
+                parts.FieldByName(kPayingPart).AsInteger() != payingPart || !m_allArticles->Locate(kEcArticleID, ecArticleId))
                 continue;
             AddNewReceiptLine(parts, m_articleLists->ItemsOf(ecArticleId),
                               payingPart == kPatientPart ? GetEcUnitContractID() : 0);

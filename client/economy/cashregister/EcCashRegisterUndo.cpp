@@ -21,8 +21,8 @@ bool TfrmeconomyOverView::RefundFromView(const TTrMain& receipt)
 bool TfrmeconomyOverView::CancelFromView(const TTrMain& receipt)
 {
     FacadeDataSet agreementLevels;
-    const bool done =
-        CancelPayment(*m_session, receipt, Party(), m_moduleSettings->AllowCancelationInClosedSession(), &agreementLevels);
+    const bool done = CancelPayment(*m_session, receipt, Party(), m_moduleSettings->AllowCancelationInClosedSession(),
+                                    &agreementLevels);
     if (done) {
         PaymentUndone();
         // The agreement's reimbursement level may have gone back.

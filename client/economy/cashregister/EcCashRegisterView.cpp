@@ -121,8 +121,8 @@ void ShowError(const QString& caption, const QString& text)
 
 } // namespace
 
-TfrmeconomyOverView::TfrmeconomyOverView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command,
-                                         QWidget* owner, TZVBusDispatcher& bus)
+TfrmeconomyOverView::TfrmeconomyOverView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command, QWidget* owner,
+                                         TZVBusDispatcher& bus)
     : TZVSlideFrame(owner, bus), m_openCommand(command.ToString()), m_session(std::make_unique<TThisEcSession>(frameData))
 {
     setObjectName(QStringLiteral("frmeconomyOverView"));
@@ -177,9 +177,8 @@ void TfrmeconomyOverView::BuildToolBar()
     QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
     connect(settings, &QToolButton::clicked, this, [this] { ShowModuleSettings(); });
     QToolButton* history = AddTextToolButton(toolBar, QStringLiteral("ToolButtonSessionHistory"), tr("Session history"));
-    connect(history, &QToolButton::clicked, this, [this] {
-        OpenSessionHistory(0, m_session->EcCashRegID, m_session->EcModuleID, m_session->EcModuleName);
-    });
+    connect(history, &QToolButton::clicked, this,
+            [this] { OpenSessionHistory(0, m_session->EcCashRegID, m_session->EcModuleID, m_session->EcModuleName); });
     QToolButton* reports = AddTextToolButton(toolBar, QStringLiteral("ToolButtonReports"), tr("Reports"));
     connect(reports, &QToolButton::clicked, this, [this] {
         OpenCashRegisterReports(m_session->EcCashRegID, m_session->EcCashRegName, 0, m_session->EcModuleName,
@@ -636,10 +635,10 @@ bool TfrmeconomyOverView::OpenFromCommand()
     if (m_session->ClaimMode)
         m_claimCashRegID = ClaimCashRegister(NumberParam(params, QStringLiteral("TrArticleClaimID")).value_or(0));
     else if (!HasCashRegisterAccess()) {
-        Dialogs().ShowMessage({tr("Open cash register"),
-                               tr("You do not have access to selected cash register %1 at current unit.")
-                                   .arg(m_session->EcCashRegName.trimmed()),
-                               MsgDlgType::mtInformation, mbOK});
+        Dialogs().ShowMessage(
+            {tr("Open cash register"),
+             tr("You do not have access to selected cash register %1 at current unit.").arg(m_session->EcCashRegName.trimmed()),
+             MsgDlgType::mtInformation, mbOK});
         return false;
     }
     m_session->UserID = m_session->FrameData().LoginUser().ID();
@@ -783,9 +782,9 @@ bool TfrmeconomyOverView::LoadArticleData()
     m_structArtDef = FillStructureArticleDefinition(*parts, *m_allArticles, *m_articleItems, m_moduleEcItemTypeID);
     LoadStructureArticles();
     const int lastLevelType = m_itemTypes.isEmpty() ? 0 : m_itemTypes.last()[1];
-    m_articleLists = std::make_unique<TEcArticleLists>(
-        TEcArticleSources{*m_allArticles, *m_allArticlesNotExcluded, *m_articleItems, *m_categoryArticles, *m_items}, lastLevelType,
-        m_moduleEcItemTypeID);
+    m_articleLists = std::make_unique<TEcArticleLists>(TEcArticleSources{*m_allArticles, *m_allArticlesNotExcluded,
+                                                                         *m_articleItems, *m_categoryArticles, *m_items},
+                                                       lastLevelType, m_moduleEcItemTypeID);
     m_articleLists->CodeSearch = {m_moduleSettings->ShowSearcCodeInArticleList(),
                                   m_moduleSettings->ShowArticleCodeInArticleList()};
     m_articleLists->LoadFavourites(m_storedFavourites);
@@ -947,8 +946,7 @@ void TfrmeconomyOverView::CheckSessionOpen()
 
 bool TfrmeconomyOverView::AskReopenSession()
 {
-    if (Dialogs().ShowMessage({tr("Open cash register"),
-                               tr("Selected cash register is closed. Do you want to open new session?"),
+    if (Dialogs().ShowMessage({tr("Open cash register"), tr("Selected cash register is closed. Do you want to open new session?"),
                                MsgDlgType::mtConfirmation, mbYes | mbNo, mbYes}) == mrYes) {
         UpdateCaption();
         return true;
@@ -960,7 +958,7 @@ bool TfrmeconomyOverView::AskReopenSession()
 void TfrmeconomyOverView::ShowSessionCaption()
 {
     ShowCaption(QStringList{CashRegisterCaption(), QStringLiteral(" - "), m_session->EcModuleName.trimmed(),
-                           QStringLiteral(" / "), m_session->EcCashRegName.trimmed(), QStringLiteral(" "),
+                            QStringLiteral(" / "), m_session->EcCashRegName.trimmed(), QStringLiteral(" "),
                             m_session->IsOpen ? tr("Open") : tr("Closed")}
                     .join(QString()));
 }
@@ -1228,10 +1226,9 @@ void TfrmeconomyOverView::ShowArticles(QTreeWidget& grid, DataSet& articles) con
 {
     grid.clear();
     for (articles.First(); !articles.Eof(); articles.Next()) {
-        auto* row = new QTreeWidgetItem(&grid, {articles.FieldByName(kShortName).AsString(),
-                                                articles.FieldByName(kEcArticleCode).AsString(),
-                                                articles.FieldByName(kName).AsString(),
-                                                EcAmountText(articles.FieldByName(kFee).AsCurrencyRaw())});
+        auto* row = new QTreeWidgetItem(
+            &grid, {articles.FieldByName(kShortName).AsString(), articles.FieldByName(kEcArticleCode).AsString(),
+                    articles.FieldByName(kName).AsString(), EcAmountText(articles.FieldByName(kFee).AsCurrencyRaw())});
         row->setData(0, kArticleIdRole, articles.FieldByName(kEcArticleID).AsInteger());
         row->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -1290,7 +1287,8 @@ bool TfrmeconomyOverView::eventFilter(QObject* watched, QEvent* event)
     }
     const bool favourites = watched == m_favouriteGrid;
     if (watched == m_articleGrid && m_enableIncSearch && m_articleGrid->currentColumn() != kArticleNameColumn &&
-        key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && (!key->text().isEmpty() || key->key() == Qt::Key_Backspace))
+        key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
+        (!key->text().isEmpty() || key->key() == Qt::Key_Backspace))
         // The grid's own search moves to the first row whose cell starts with what was typed.
         return TZVSlideFrame::eventFilter(watched, event);
     switch (key->key()) {
@@ -1316,8 +1314,7 @@ bool TfrmeconomyOverView::eventFilter(QObject* watched, QEvent* event)
     }
     const QString text = key->text();
     const bool modified = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
-    if (favourites || modified || text.size() != 1 || !text.at(0).isPrint() ||
-        QStringLiteral("*+-/").contains(text.at(0)))
+    if (favourites || modified || text.size() != 1 || !text.at(0).isPrint() || QStringLiteral("*+-/").contains(text.at(0)))
         return TZVSlideFrame::eventFilter(watched, event);
     TypeSearchKey(text.at(0), false);
     return true;
@@ -1325,8 +1322,7 @@ bool TfrmeconomyOverView::eventFilter(QObject* watched, QEvent* event)
 
 bool TfrmeconomyOverView::PreviewKey(const QKeyEvent& key, TEcListPreview& preview)
 {
-    if (m_configureMode || !(key.modifiers() & Qt::KeypadModifier) ||
-        (key.key() != Qt::Key_Plus && key.key() != Qt::Key_Minus))
+    if (m_configureMode || !(key.modifiers() & Qt::KeypadModifier) || (key.key() != Qt::Key_Plus && key.key() != Qt::Key_Minus))
         return false;
     preview.SetOpen(key.key() == Qt::Key_Plus);
     return true;
@@ -1353,8 +1349,7 @@ bool TfrmeconomyOverView::CheckBeforeAdd()
         Dialogs().ShowMessage({NewPaymentCaption(), tr("No patient selected. Do you want to continue?"),
                                MsgDlgType::mtConfirmation, mbYes | mbNo, mbYes}) != mrYes)
         allowed = false;
-    if (m_moduleSettings->EcFeeCalculate() == 1 && m_newReceipt &&
-        m_newReceipt->DefaultEcContractID != GetEcUnitContractID()) {
+    if (m_moduleSettings->EcFeeCalculate() == 1 && m_newReceipt && m_newReceipt->DefaultEcContractID != GetEcUnitContractID()) {
         ShowError(NewPaymentCaption(), tr("You can not add articles to different agreement within the same payment."));
         allowed = false;
     }
@@ -1434,8 +1429,9 @@ int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
 int TfrmeconomyOverView::AddNewReceiptLine(DataSet& article, const TArrSelectedItem& items, int ecContractId)
 {
     const int ecArticleId = article.FieldByName(kEcArticleID).AsInteger();
-    const std::optional<TShortListDiagnosis> diagnosis =
-        m_moduleSettings->AddDiagnosisToArticle() > 0 ? std::optional(LineDiagnosis()) : std::nullopt;
+    const std::optional<TShortListDiagnosis> diagnosis = m_moduleSettings->AddDiagnosisToArticle() > 0
+                                                             ? std::optional(LineDiagnosis())
+                                                             : std::nullopt;
     if (!m_newReceipt) {
         m_newReceipt = std::make_unique<TArticleArray>(m_itemTypes, *m_itemTypeRows);
         m_newReceipt->PatientID = m_session->Patient.PatientID;
@@ -1478,12 +1474,12 @@ void TfrmeconomyOverView::ShowNewReceipt()
     DataSet& lines = m_newReceipt->Lines();
     for (lines.First(); !lines.Eof(); lines.Next()) {
         const QDate visitDate = lines.FieldByName(QStringLiteral("ArticleDate")).AsDateTime().date();
-        auto* row = new QTreeWidgetItem(m_newReceiptGrid, {lines.FieldByName(QStringLiteral("ArticleName")).AsString(),
-                                                           EcAmountText(lines.FieldByName(kFee).AsCurrencyRaw()),
-                                                           EcAmountText(lines.FieldByName(kCompensation).AsCurrencyRaw()),
-                                                           QLocale().toString(visitDate, QLocale::ShortFormat),
-                                                           EcAmountText(lines.FieldByName(QStringLiteral("Claim")).AsCurrencyRaw()),
-                                                           lines.FieldByName(kPayingPart).AsString()});
+        auto* row = new QTreeWidgetItem(
+            m_newReceiptGrid,
+            {lines.FieldByName(QStringLiteral("ArticleName")).AsString(), EcAmountText(lines.FieldByName(kFee).AsCurrencyRaw()),
+             EcAmountText(lines.FieldByName(kCompensation).AsCurrencyRaw()), QLocale().toString(visitDate, QLocale::ShortFormat),
+             EcAmountText(lines.FieldByName(QStringLiteral("Claim")).AsCurrencyRaw()),
+             lines.FieldByName(kPayingPart).AsString()});
         row->setData(0, kArticleIndexRole, lines.FieldByName(QStringLiteral("ArticleIndex")).AsInteger());
         for (const int amount : {1, 2, 4})
             row->setTextAlignment(amount, Qt::AlignRight | Qt::AlignVCenter);
@@ -1502,8 +1498,7 @@ void TfrmeconomyOverView::DropOnFavourite(const QTreeWidget& source, const QTree
     const QTreeWidgetItem* dragged = source.currentItem();
     DataSet& favourites = m_articleLists->Favourites();
     const auto sortOrderOf = [&favourites](const QTreeWidgetItem& row) {
-        return favourites.Locate(kEcArticleID, row.data(0, kArticleIdRole)) ? favourites.FieldByName(kSortOrder).AsInteger()
-                                                                            : -1;
+        return favourites.Locate(kEcArticleID, row.data(0, kArticleIdRole)) ? favourites.FieldByName(kSortOrder).AsInteger() : -1;
     };
     if (!dragged)
         return;
@@ -1515,9 +1510,9 @@ void TfrmeconomyOverView::DropOnFavourite(const QTreeWidget& source, const QTree
 void TfrmeconomyOverView::DeleteFavourite()
 {
     const QTreeWidgetItem* row = m_favouriteGrid->currentItem();
-    if (!row || Dialogs().ShowMessage({tr("Delete from favorite articles"),
-                                       tr("Do you want to delete selected article from favorites?"),
-                                       MsgDlgType::mtConfirmation, mbOK | mbCancel}) != mrOk)
+    if (!row ||
+        Dialogs().ShowMessage({tr("Delete from favorite articles"), tr("Do you want to delete selected article from favorites?"),
+                               MsgDlgType::mtConfirmation, mbOK | mbCancel}) != mrOk)
         return;
     m_articleLists->DeleteFavourite(row->data(0, kArticleIdRole).toInt());
     ShowArticles(*m_favouriteGrid, m_articleLists->Favourites());
@@ -1977,14 +1972,14 @@ void TfrmeconomyOverView::UpdateCompanyButtons()
 
 void TfrmeconomyOverView::OpenCompanyInvoice(int trMainId, int addressId)
 {
-    QList<std::pair<QString, QString>> params = {
-        {QStringLiteral("EcModuleID"), QString::number(m_session->EcModuleID)},
-        {QStringLiteral("EcModuleName"), m_session->EcModuleName},
-        {QStringLiteral("EcCashRegID"), QString::number(m_session->EcCashRegID)},
-        {QStringLiteral("EcCashRegName"), m_session->EcCashRegName},
-        {QStringLiteral("AddressName"), m_session->Company.Name},
-        {QStringLiteral("SessionID"), QString::number(m_session->TrSessionID)},
-        {QStringLiteral("AddressID"), QString::number(addressId > 0 ? addressId : m_session->Company.AddressID)}};
+    QList<std::pair<QString, QString>> params = {{QStringLiteral("EcModuleID"), QString::number(m_session->EcModuleID)},
+                                                 {QStringLiteral("EcModuleName"), m_session->EcModuleName},
+                                                 {QStringLiteral("EcCashRegID"), QString::number(m_session->EcCashRegID)},
+                                                 {QStringLiteral("EcCashRegName"), m_session->EcCashRegName},
+                                                 {QStringLiteral("AddressName"), m_session->Company.Name},
+                                                 {QStringLiteral("SessionID"), QString::number(m_session->TrSessionID)},
+                                                 {QStringLiteral("AddressID"),
+                                                  QString::number(addressId > 0 ? addressId : m_session->Company.AddressID)}};
     if (trMainId > 0)
         params.append({QStringLiteral("TrMainID"), QString::number(trMainId)});
     RunEconomyView(QStringLiteral("CompanyInvoice"), params);
@@ -1992,13 +1987,11 @@ void TfrmeconomyOverView::OpenCompanyInvoice(int trMainId, int addressId)
 
 bool RegisterEcCashRegisterView()
 {
-    TZVEconomyData::TFrameMakers::Set(TEconomyFrame::CashRegister,
-                                      [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
-                                          IFrameDataServices* frameData =
-                                              module.Party() ? module.Party()->FrameData() : nullptr;
-                                          return new TfrmeconomyOverView(frameData ? *frameData : SessionFrameData(),
-                                                                         command, owner);
-                                      });
+    TZVEconomyData::TFrameMakers::Set(
+        TEconomyFrame::CashRegister, [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
+            IFrameDataServices* frameData = module.Party() ? module.Party()->FrameData() : nullptr;
+            return new TfrmeconomyOverView(frameData ? *frameData : SessionFrameData(), command, owner);
+        });
     return true;
 }
 

@@ -163,8 +163,8 @@ public:
 
     // The other economy views, opened through the economy module.
     void OpenSessionHistory(int sessionId, int ecCashRegId, int ecModuleId, const QString& ecModuleName);
-    void OpenCashRegisterReports(int ecCashRegId, const QString& ecCashRegName, int trSessionId,
-                                 const QString& ecModuleName, int ecModuleId);
+    void OpenCashRegisterReports(int ecCashRegId, const QString& ecCashRegName, int trSessionId, const QString& ecModuleName,
+                                 int ecModuleId);
     void OpenCompanyOverview();
     // The claim basis of the chosen unit's agreement; nothing without one.
     void OpenClaimBasis();

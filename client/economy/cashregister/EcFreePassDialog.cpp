@@ -43,17 +43,11 @@ QFrame* Rule(QWidget* owner)
 } // namespace
 
 TFormFreePass::TFormFreePass(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormFreePass")),
-      m_numberLabel(new QLabel(tr("&Number/Text:"), this)),
-      m_number(new QLineEdit(this)),
-      m_limitLabel(new QLabel(tr("Limit:"), this)),
-      m_limitEdit(new TEcAmountEdit(this)),
-      m_accumulatedLabel(new QLabel(tr("&Ackumulated:"), this)),
-      m_accumulated(new TEcAmountEdit(this)),
-      m_feeLabel(new QLabel(tr("&Remaining fee:"), this)),
-      m_fee(new TEcAmountEdit(this)),
-      m_validFrom(new TZVDropDownMonthCalendar(this)),
-      m_validTo(new TZVDropDownMonthCalendar(this)),
+    : TZVStoredPosForm(owner, QStringLiteral("FormFreePass")), m_numberLabel(new QLabel(tr("&Number/Text:"), this)),
+      m_number(new QLineEdit(this)), m_limitLabel(new QLabel(tr("Limit:"), this)), m_limitEdit(new TEcAmountEdit(this)),
+      m_accumulatedLabel(new QLabel(tr("&Ackumulated:"), this)), m_accumulated(new TEcAmountEdit(this)),
+      m_feeLabel(new QLabel(tr("&Remaining fee:"), this)), m_fee(new TEcAmountEdit(this)),
+      m_validFrom(new TZVDropDownMonthCalendar(this)), m_validTo(new TZVDropDownMonthCalendar(this)),
       m_issueNew(new QCheckBox(tr("&Issue new"), this))
 {
     setWindowTitle(QStringLiteral("RebateName"));

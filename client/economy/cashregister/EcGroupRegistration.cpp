@@ -45,11 +45,8 @@ std::unique_ptr<DataSet> NewGroupList()
 }
 
 TFormGroupRegistration::TFormGroupRegistration(DataSet& group, const FacadeSession& facade, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormGroupRegistration")),
-      m_group(group),
-      m_facade(facade),
-      m_grid(new QTreeWidget(this)),
-      m_addPatient(new QPushButton(tr("&Add patient..."), this))
+    : TZVStoredPosForm(owner, QStringLiteral("FormGroupRegistration")), m_group(group), m_facade(facade),
+      m_grid(new QTreeWidget(this)), m_addPatient(new QPushButton(tr("&Add patient..."), this))
 {
     setWindowTitle(tr("Group registration"));
     m_grid->setObjectName(QStringLiteral("cxGridGroup"));

@@ -70,11 +70,9 @@ QPushButton* AddButtons(TZVStoredPosForm& form, QVBoxLayout& layout, std::functi
 } // namespace
 
 TFormKMRiembursement::TFormKMRiembursement(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormKMRiembursement")),
-      m_kilometres(new QLineEdit(this)),
+    : TZVStoredPosForm(owner, QStringLiteral("FormKMRiembursement")), m_kilometres(new QLineEdit(this)),
       m_perKilometreLabel(AmountLabel(this, QStringLiteral("LabelAmountPerKm"))),
-      m_gross(AmountLabel(this, QStringLiteral("LabelGross"))),
-      m_threshold(AmountLabel(this, QStringLiteral("LabelThreshold"))),
+      m_gross(AmountLabel(this, QStringLiteral("LabelGross"))), m_threshold(AmountLabel(this, QStringLiteral("LabelThreshold"))),
       m_reimbursement(AmountLabel(this, QStringLiteral("LabelReimbursement")))
 {
     setWindowTitle(tr("Riembursement per kilometer"));
@@ -84,9 +82,8 @@ TFormKMRiembursement::TFormKMRiembursement(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     auto* product = new QHBoxLayout;
-    for (QWidget* part : std::initializer_list<QWidget*>{m_kilometres, new QLabel(QStringLiteral("*"), this),
-                                                        m_perKilometreLabel, new QLabel(QStringLiteral("="), this),
-                                                        m_gross})
+    for (QWidget* part : std::initializer_list<QWidget*>{m_kilometres, new QLabel(QStringLiteral("*"), this), m_perKilometreLabel,
+                                                         new QLabel(QStringLiteral("="), this), m_gross})
         product->addWidget(part);
     form->addRow(tr("Kilometers * amount:"), product);
     form->addRow(tr("Threshhold amount:"), m_threshold);
@@ -180,8 +177,7 @@ TFormDeduction::TFormDeduction(QWidget* owner)
 
 TFormFreeFeeAndText::TFormFreeFeeAndText(QWidget* owner)
     : TZVStoredPosForm(owner, QStringLiteral("FormFreeFeeAndText")),
-      m_amount(NamedAmountEdit(this, QStringLiteral("CurrencyEditAmount"))),
-      m_text(new QLineEdit(this))
+      m_amount(NamedAmountEdit(this, QStringLiteral("CurrencyEditAmount"))), m_text(new QLineEdit(this))
 {
     setWindowTitle(tr("Free fee and text"));
     SetHelpContext(kFreeFeeAndTextHelp);
@@ -205,8 +201,7 @@ std::optional<qint64> TEcItemFunctionDialogs::AskDeduction(const QString& captio
 }
 
 std::optional<TItemFunctionRunner::TFreeFeeAndText> TEcItemFunctionDialogs::AskFreeFeeAndText(const QString& caption,
-                                                                                             qint64 amount,
-                                                                                             const QString& text)
+                                                                                              qint64 amount, const QString& text)
 {
     TFormFreeFeeAndText dialog(m_owner);
     dialog.setWindowTitle(caption);
@@ -217,8 +212,8 @@ std::optional<TItemFunctionRunner::TFreeFeeAndText> TEcItemFunctionDialogs::AskF
     return TFreeFeeAndText{dialog.AmountEdit().Raw(), dialog.TextEdit().text()};
 }
 
-std::optional<TItemFunctionRunner::TMileage> TEcItemFunctionDialogs::AskMileage(const QString& caption,
-                                                                              qint64 perKilometre, qint64 threshold)
+std::optional<TItemFunctionRunner::TMileage> TEcItemFunctionDialogs::AskMileage(const QString& caption, qint64 perKilometre,
+                                                                                qint64 threshold)
 {
     TFormKMRiembursement dialog(m_owner);
     dialog.Prepare(caption, perKilometre, threshold);
@@ -304,8 +299,8 @@ bool TEcItemFunctionDialogs::EditFreePass(TSelectedItem& item, qint64 accFee)
     return StoreFreePass(dialog, item.Name, cardItem, foundRebateId, foundNumber);
 }
 
-bool TEcItemFunctionDialogs::StoreFreePass(const TFormFreePass& dialog, const QString& itemName, int cardItem,
-                                           int foundRebateId, const QString& foundNumber)
+bool TEcItemFunctionDialogs::StoreFreePass(const TFormFreePass& dialog, const QString& itemName, int cardItem, int foundRebateId,
+                                           const QString& foundNumber)
 {
     using namespace EcClientFacade;
     using namespace EcClientFacade::Fields;
@@ -354,8 +349,7 @@ bool TEcItemFunctionDialogs::StoreFreePass(const TFormFreePass& dialog, const QS
 }
 
 TFormSubSelectItem::TFormSubSelectItem(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormSubSelectItem")),
-      m_grid(new QTreeWidget(this)),
+    : TZVStoredPosForm(owner, QStringLiteral("FormSubSelectItem")), m_grid(new QTreeWidget(this)),
       m_spaceLabel(new QLabel(tr("Select with space"), this))
 {
     constexpr int kSubItemHelp = 113032;

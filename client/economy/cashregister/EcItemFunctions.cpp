@@ -139,9 +139,8 @@ bool TItemFunctionRunner::EditFreeFeeAndText(TSelectedItem& item, qint64 accFee,
 
 bool TItemFunctionRunner::EditMileageReimbursement(TSelectedItem& item, qint64 accFee, qint64 accComp)
 {
-    const std::optional<TMileage> answer =
-        AskMileage(item.Name, ItemFuncAmount(item.PrimFuncPara, QStringLiteral("<A>")),
-                   ItemFuncAmount(item.PrimFuncPara, QStringLiteral("<T>")));
+    const std::optional<TMileage> answer = AskMileage(item.Name, ItemFuncAmount(item.PrimFuncPara, QStringLiteral("<A>")),
+                                                      ItemFuncAmount(item.PrimFuncPara, QStringLiteral("<T>")));
     if (!answer)
         return false;
     if (ItemFuncParam(item.PrimFuncPara, QStringLiteral("<S>")) == QLatin1StringView("1")) {
@@ -159,8 +158,8 @@ bool TItemFunctionRunner::EditMileageReimbursement(TSelectedItem& item, qint64 a
 
 bool TItemFunctionRunner::EditTravelReimbursement(TSelectedItem& item, qint64 accFee)
 {
-    const std::optional<qint64> reimbursement =
-        AskTravelExpense(item.Name, ItemFuncAmount(item.PrimFuncPara, QStringLiteral("<T>")));
+    const std::optional<qint64> reimbursement = AskTravelExpense(item.Name,
+                                                                 ItemFuncAmount(item.PrimFuncPara, QStringLiteral("<T>")));
     if (!reimbursement)
         return false;
     item.Fee = -*reimbursement;
@@ -185,8 +184,7 @@ void TItemFunctionRunner::AccumulateFreePassFee(TSelectedItem& item, qint64 accF
 QString TItemFunctionRunner::FreePassData(const QString& number, const QDate& validTo)
 {
     return QStringLiteral("N:") + number.trimmed() + QStringLiteral("TY:") + QString::number(validTo.year()) +
-           QStringLiteral("TM:") + QString::number(validTo.month()) + QStringLiteral("TD:") +
-           QString::number(validTo.day());
+           QStringLiteral("TM:") + QString::number(validTo.month()) + QStringLiteral("TD:") + QString::number(validTo.day());
 }
 
 } // namespace qor

@@ -72,8 +72,7 @@ public:
 protected:
     // Each answers nothing on Cancel.
     virtual std::optional<qint64> AskDeduction(const QString& caption) = 0;
-    virtual std::optional<TFreeFeeAndText> AskFreeFeeAndText(const QString& caption, qint64 amount,
-                                                           const QString& text) = 0;
+    virtual std::optional<TFreeFeeAndText> AskFreeFeeAndText(const QString& caption, qint64 amount, const QString& text) = 0;
     virtual std::optional<TMileage> AskMileage(const QString& caption, qint64 perKilometre, qint64 threshold) = 0;
     // The reimbursement.
     virtual std::optional<qint64> AskTravelExpense(const QString& caption, qint64 threshold) = 0;
@@ -82,7 +81,6 @@ protected:
     // The sub items of the item's sub item type the user chooses, each naming the item; nothing
     // on Cancel.
     virtual std::optional<TArrSelectedItem> AskSubItems(const TSelectedItem& item) = 0;
-
 
 private:
     // The sub items' fees and compensations raise the item's accumulated ones; a last sub item

@@ -29,8 +29,7 @@ using namespace EcClientFacade::Fields;
 } // namespace
 
 TFormSelectRelative::TFormSelectRelative(const QStringList& names, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormSelectRelative")),
-      m_list(new QListWidget(this))
+    : TZVStoredPosForm(owner, QStringLiteral("FormSelectRelative")), m_list(new QListWidget(this))
 {
     setWindowTitle(tr("Relative"));
     m_list->setObjectName(QStringLiteral("ListBoxRelatives"));
@@ -52,8 +51,7 @@ int TFormSelectRelative::ChosenRow() const
 }
 
 TEcOtherPayingParty::TEcOtherPayingParty(TThisEcSession& session, QWidget* parent)
-    : QGroupBox(tr("Other paying party"), parent),
-      m_session(session),
+    : QGroupBox(tr("Other paying party"), parent), m_session(session),
       m_companyName(Named(new QLabel(this), QStringLiteral("LabelPresetCompany"))),
       m_companyAddress1(Named(new QLabel(this), QStringLiteral("LabelPresetCompanyAddress1"))),
       m_companyAddress2(Named(new QLabel(this), QStringLiteral("LabelPresetCompanyAddress2")))
@@ -62,8 +60,8 @@ TEcOtherPayingParty::TEcOtherPayingParty(TThisEcSession& session, QWidget* paren
     m_companyName->setStyleSheet(QStringLiteral("color: palette(link); text-decoration: underline"));
     m_companyName->setCursor(Qt::PointingHandCursor);
     m_companyName->installEventFilter(this);
-    for (const char* name : {"LabelRelativeName", "LabelRelativeAddress", "LabelRelativeZipCode", "LabelRelativeCity",
-                             "LabelRelativePhone"})
+    for (const char* name :
+         {"LabelRelativeName", "LabelRelativeAddress", "LabelRelativeZipCode", "LabelRelativeCity", "LabelRelativePhone"})
         m_relativeLabels << Named(new QLabel(this), QString::fromLatin1(name));
     const auto button = [this](const QString& text, const char* name) {
         return Named(new QPushButton(text, this), QString::fromLatin1(name));
@@ -140,11 +138,10 @@ void TEcOtherPayingParty::ChoosePresetRelative()
 
 QString TEcOtherPayingParty::SelectPresetRelative()
 {
-    const FacadeDataSet relatives =
-        FacadeProxy::Call(m_session.Facade(), GetPatientRelatives, m_session.Patient.PatientID);
+    const FacadeDataSet relatives = FacadeProxy::Call(m_session.Facade(), GetPatientRelatives, m_session.Patient.PatientID);
     if (relatives->IsEmpty()) {
-        Dialogs().ShowMessage({tr("Select relative"), tr("No relative found for current patient."),
-                               MsgDlgType::mtInformation, mbOK});
+        Dialogs().ShowMessage(
+            {tr("Select relative"), tr("No relative found for current patient."), MsgDlgType::mtInformation, mbOK});
         return m_session.Relative.Name;
     }
     relatives->First();

@@ -45,11 +45,16 @@ constexpr int kPatientPicture = 1;
 QString PaymentTypeShort(int paymentType)
 {
     switch (paymentType) {
-    case kPaymentCash: return TEcPatientPanel::tr("Cash");
-    case kPaymentInvoice: return TEcPatientPanel::tr("Inv");
-    case kPaymentCard: return TEcPatientPanel::tr("Card");
-    case kPaymentInvoiceBasis: return TEcPatientPanel::tr("InvB");
-    default: return {};
+    case kPaymentCash:
+        return TEcPatientPanel::tr("Cash");
+    case kPaymentInvoice:
+        return TEcPatientPanel::tr("Inv");
+    case kPaymentCard:
+        return TEcPatientPanel::tr("Card");
+    case kPaymentInvoiceBasis:
+        return TEcPatientPanel::tr("InvB");
+    default:
+        return {};
     }
 }
 
@@ -165,8 +170,7 @@ QList<TPreviousRegistration> PreviousRegistrations(DataSet& transactions, DataSe
             row.PayingParty = QStringLiteral("C");
             row.AddressID = addressId;
         }
-        AddLines(lines.value(row.TrMainID), trDate, transactions.FieldByName(kRefundTypeIDRefunded).AsInteger() != 0,
-                 row);
+        AddLines(lines.value(row.TrMainID), trDate, transactions.FieldByName(kRefundTypeIDRefunded).AsInteger() != 0, row);
         rows << row;
     }
     // The company lines of the listed transactions, by transaction.
@@ -180,8 +184,7 @@ QList<TPreviousRegistration> PreviousRegistrations(DataSet& transactions, DataSe
     return rows;
 }
 
-TEcPatientPanel::TEcPatientPanel(TThisEcSession& session, QWidget* parent)
-    : QTabWidget(parent), m_session(session)
+TEcPatientPanel::TEcPatientPanel(TThisEcSession& session, QWidget* parent) : QTabWidget(parent), m_session(session)
 {
     setObjectName(QStringLiteral("PageControlPatientStuff"));
     addTab(BuildPatientPage(), tr("Patient"));
@@ -437,10 +440,10 @@ void TEcPatientPanel::FillPreviousRegistrations()
         return;
     const FacadeSession facade = m_session.FrameData().Facade();
     const int patientId = m_session.Patient.PatientID;
-    const FacadeDataSet transactions =
-        FacadeProxy::Call(facade, EcClientFacade::GetPatientTransactions, int(m_session.EcModuleID), patientId);
-    const FacadeDataSet articles =
-        FacadeProxy::Call(facade, EcClientFacade::GetPatientTransactionArticles, int(m_session.EcModuleID), patientId);
+    const FacadeDataSet transactions = FacadeProxy::Call(facade, EcClientFacade::GetPatientTransactions,
+                                                         int(m_session.EcModuleID), patientId);
+    const FacadeDataSet articles = FacadeProxy::Call(facade, EcClientFacade::GetPatientTransactionArticles,
+                                                     int(m_session.EcModuleID), patientId);
     m_registrations = PreviousRegistrations(*transactions, *articles);
     m_registrationGrid->clear();
     const QColor marking = MarkingColor();
@@ -462,8 +465,9 @@ void TEcPatientPanel::FillPreviousRegistrations()
     }
     // The set widths are the least; a date or payment type never reads cut.
     for (const int column : {rcDate, rcType})
-        m_registrationGrid->setColumnWidth(column, std::max(m_registrationGrid->columnWidth(column),
-                                                            static_cast<QAbstractItemView*>(m_registrationGrid)->sizeHintForColumn(column)));
+        m_registrationGrid->setColumnWidth(
+            column, std::max(m_registrationGrid->columnWidth(column),
+                             static_cast<QAbstractItemView*>(m_registrationGrid)->sizeHintForColumn(column)));
     m_registrationGrid->setCurrentItem(m_registrationGrid->topLevelItem(0));
     UpdateUndoButtons();
     m_viewPayment->setEnabled(!m_registrations.isEmpty());

@@ -26,7 +26,7 @@ struct TPreviousRegistration {
     qint64 SubFee = 0;
     qint64 SubComp = 0;
     qint64 SubTax = 0;
-    qint64 Claim = 0; // SubComp less SubFee
+    qint64 Claim = 0;    // SubComp less SubFee
     QString PaymentType; // "Cash", "Inv", "Card" or "InvB"
     QString Status;      // "C", "CT", "R", "RT" or empty
     int EcPaymentType = 0;

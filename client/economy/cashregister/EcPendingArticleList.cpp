@@ -97,14 +97,12 @@ void TEcPendingArticleList::ShowRows(DataSet& pending, DataSet* articles, const 
     m_grid->clear();
     for (pending.First(); !pending.Eof(); pending.Next()) {
         const int trArticleId = pending.FieldByName(kTrArticleID).AsInteger();
-        m_previewLines.insert(trArticleId, {pending.FieldByName(kEcArticleCode).AsString().trimmed(),
-                                            pending.FieldByName(kArticleName).AsString().trimmed(),
-                                            pending.FieldByName(kEcUnitName).AsString(),
-                                            pending.FieldByName(kOwnedByName).AsString().trimmed(),
-                                            pending.FieldByName(kSubFee).AsCurrencyRaw(),
-                                            pending.FieldByName(kSubComp).AsCurrencyRaw()});
-        const bool otherPayer = articles &&
-                                articles->Locate(kEcArticleID, pending.FieldByName(kEcArticleID).AsInteger()) &&
+        m_previewLines.insert(
+            trArticleId,
+            {pending.FieldByName(kEcArticleCode).AsString().trimmed(), pending.FieldByName(kArticleName).AsString().trimmed(),
+             pending.FieldByName(kEcUnitName).AsString(), pending.FieldByName(kOwnedByName).AsString().trimmed(),
+             pending.FieldByName(kSubFee).AsCurrencyRaw(), pending.FieldByName(kSubComp).AsCurrencyRaw()});
+        const bool otherPayer = articles && articles->Locate(kEcArticleID, pending.FieldByName(kEcArticleID).AsInteger()) &&
                                 articles->FieldByName(kPayingPart).AsInteger() == 1;
         const QDateTime date = pending.FieldByName(kArticleDate).AsDateTime();
         auto* row = new QTreeWidgetItem(m_grid);

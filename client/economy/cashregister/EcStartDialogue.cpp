@@ -28,7 +28,8 @@ bool TfrmeconomyOverView::AskWhoAndWhere()
             m_ecUnit->setCurrentIndex(index);
         }
     // The dialog leaves the lists on the care provider and Qor unit it chose.
-    const int liableId = m_ecUnitOwners->IsEmpty() || m_ecUnitOwners->Eof() ? 0 : m_ecUnitOwners->FieldByName(kUserID).AsInteger();
+    const int liableId = m_ecUnitOwners->IsEmpty() || m_ecUnitOwners->Eof() ? 0
+                                                                            : m_ecUnitOwners->FieldByName(kUserID).AsInteger();
     const int qorUnitId = m_ecUnitUnits->IsEmpty() || m_ecUnitUnits->Eof() ? 0 : m_ecUnitUnits->FieldByName(kUnitID).AsInteger();
     m_ecUnitOwners->SetFiltered(false);
     m_ecUnitUnits->SetFiltered(false);

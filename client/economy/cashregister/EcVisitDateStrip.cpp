@@ -34,8 +34,7 @@ void TEcVisitDateStrip::Show(const QDate& visitDate, const QDate& today)
     const bool isToday = visitDate == today;
     m_label->setText(isToday ? tr("Today") : QLocale().toString(visitDate, QLocale::ShortFormat));
     QPalette colours = m_label->palette();
-    colours.setColor(QPalette::WindowText,
-                     isToday ? palette().color(QPalette::WindowText) : MarkingColor());
+    colours.setColor(QPalette::WindowText, isToday ? palette().color(QPalette::WindowText) : MarkingColor());
     m_label->setPalette(colours);
 }
 

@@ -46,11 +46,8 @@ constexpr ColumnLayout kColumns[] = {{"#", 60}, {"Date", 132}, {"Agreement", 200
 
 TfrmEcClaimBasisOverView::TfrmEcClaimBasisOverView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command,
                                                    QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_openCommand(command.ToString()),
-      m_session(std::make_unique<TThisEcSession>(frameData)),
-      m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))),
-      m_popup(new QMenu(this))
+    : TZVSlideFrame(owner, bus), m_openCommand(command.ToString()), m_session(std::make_unique<TThisEcSession>(frameData)),
+      m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))), m_popup(new QMenu(this))
 {
     setObjectName(QStringLiteral("frmEcClaimBasisOverView"));
     StartOverview(tr("Claim basis overview"), QStringLiteral("btnClose"));
@@ -180,13 +177,12 @@ bool TfrmEcClaimBasisOverView::ViewClaimBasis()
 
 bool RegisterEcClaimBasisOverView()
 {
-    TZVEconomyData::TFrameMakers::Set(TEconomyFrame::ClaimBasisOverView,
-                                      [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
-                                          IFrameDataServices* frameData =
-                                              module.Party() ? module.Party()->FrameData() : nullptr;
-                                          return new TfrmEcClaimBasisOverView(frameData ? *frameData : SessionFrameData(),
-                                                                              command, owner);
-                                      });
+    TZVEconomyData::TFrameMakers::Set(
+        TEconomyFrame::ClaimBasisOverView,
+        [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
+            IFrameDataServices* frameData = module.Party() ? module.Party()->FrameData() : nullptr;
+            return new TfrmEcClaimBasisOverView(frameData ? *frameData : SessionFrameData(), command, owner);
+        });
     return true;
 }
 

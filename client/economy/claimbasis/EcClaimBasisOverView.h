@@ -21,8 +21,8 @@ class TfrmEcClaimBasisOverView final : public TZVSlideFrame {
 public:
     enum TColumn { colNumber = 0, colDate, colAgreement, colCreatedBy, colComment, colCount };
 
-    TfrmEcClaimBasisOverView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command,
-                             QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+    TfrmEcClaimBasisOverView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command, QWidget* owner = nullptr,
+                             TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmEcClaimBasisOverView() override;
 
     // TZVFrame

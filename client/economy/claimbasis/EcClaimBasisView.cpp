@@ -57,15 +57,33 @@ constexpr int kStoredHeaderHeight = 236;
 
 using enum TClaimCell;
 const QList<TClaimColumn> kColumns = {
-    {"Claim ID", ClaimID, 60},          {"Canc", Cancelled, 35},         {"Prel", Preliminary, 35},
-    {"Resp. care provider", CareProvider, 120}, {"Specialty", Specialty, 120}, {"Art no", ArticleCode, 60},
-    {"Article", Article, 150},          {"Ver", Version, 30},            {"Lvl", Level, 30},
-    {"Ack", Ack, 70},                   {"No ack", NoAck, 70},           {"Net reimbursement", Net, 60},
-    {"Fee", Fee, 70},                   {"Claim", Claim, 70},            {"U", Units, 40},
-    {"Paym date", PaymentDate, 80},     {"Payment", Payment, 60},        {"Patient", Patient, 150},
-    {"Code number", CodeNumber, 100},   {"Created", Created, 80},        {"EcUnitID", EcUnitID, 0, false},
-    {"OwnedByID", OwnedByID, 0, false}, {"EcArticleID", EcArticleID, 0, false}, {"PatientID", PatientID, 0, false},
-    {"TrArticleID", TrArticleID, 0, false}, {"Dia", Diagnosis, 30, false}, {"VisitDate", VisitDate, 0, false},
+    {"Claim ID", ClaimID, 60},
+    {"Canc", Cancelled, 35},
+    {"Prel", Preliminary, 35},
+    {"Resp. care provider", CareProvider, 120},
+    {"Specialty", Specialty, 120},
+    {"Art no", ArticleCode, 60},
+    {"Article", Article, 150},
+    {"Ver", Version, 30},
+    {"Lvl", Level, 30},
+    {"Ack", Ack, 70},
+    {"No ack", NoAck, 70},
+    {"Net reimbursement", Net, 60},
+    {"Fee", Fee, 70},
+    {"Claim", Claim, 70},
+    {"U", Units, 40},
+    {"Paym date", PaymentDate, 80},
+    {"Payment", Payment, 60},
+    {"Patient", Patient, 150},
+    {"Code number", CodeNumber, 100},
+    {"Created", Created, 80},
+    {"EcUnitID", EcUnitID, 0, false},
+    {"OwnedByID", OwnedByID, 0, false},
+    {"EcArticleID", EcArticleID, 0, false},
+    {"PatientID", PatientID, 0, false},
+    {"TrArticleID", TrArticleID, 0, false},
+    {"Dia", Diagnosis, 30, false},
+    {"VisitDate", VisitDate, 0, false},
 };
 
 QString TextOf(const DataSet& row, const char* name)
@@ -109,17 +127,12 @@ std::optional<int> NumberParam(const TZVParamList& params, const QString& name)
 
 } // namespace
 
-TfrmEcClaimBasisView::TfrmEcClaimBasisView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command,
-                                           QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_openCommand(command.ToString()),
-      m_session(std::make_unique<TThisEcSession>(frameData)),
-      m_data(std::make_unique<TClaimBasisData>(frameData.Facade(),
-                                               [](int userDataId) {
-                                                   return userDataId > 0
-                                                              ? SessionFrameData().GetUserByDataID(userDataId).Name()
-                                                              : QString();
-                                               })),
+TfrmEcClaimBasisView::TfrmEcClaimBasisView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command, QWidget* owner,
+                                           TZVBusDispatcher& bus)
+    : TZVSlideFrame(owner, bus), m_openCommand(command.ToString()), m_session(std::make_unique<TThisEcSession>(frameData)),
+      m_data(std::make_unique<TClaimBasisData>(
+          frameData.Facade(),
+          [](int userDataId) { return userDataId > 0 ? SessionFrameData().GetUserByDataID(userDataId).Name() : QString(); })),
       m_header(Named(new QTextBrowser, QStringLiteral("RichViewHeader"))),
       m_grid(Named(new TZVTreeList, QStringLiteral("cxGrid1")))
 {
@@ -259,7 +272,8 @@ bool TfrmEcClaimBasisView::LoadClaims()
     const auto end = qScopeGuard([this] { EndBusy(); });
     if (m_data->TrClaimBasisID > 0)
         SetViewMode();
-    const bool loaded = m_data->LoadClaims(m_includeUpTo->date(), CurrentClock().Now(), m_session->FrameData().LoginUser().Name());
+    const bool loaded = m_data->LoadClaims(m_includeUpTo->date(), CurrentClock().Now(),
+                                           m_session->FrameData().LoginUser().Name());
     ShowOnToolBar(m_createFilesButton, !m_pluginReports.isEmpty());
     m_grid->GetColumn(colUnits)->SetVisible(m_data->UnitsTotal() > 0);
     m_grid->GetColumn(colNet)->SetVisible(m_data->HasNetClaim());
@@ -327,8 +341,7 @@ void TfrmEcClaimBasisView::RenderHeader()
     const bool isNew = m_data->TrClaimBasisID < 1;
     const TClaimSummary& summary = m_data->Summary();
     QStringList info = {isNew ? tr("New claim basis") : QStringLiteral("# ") + QString::number(m_data->TrClaimBasisID),
-                        m_data->EcModuleName, ShortDate(m_data->Created), m_data->CreatedByName,
-                        tr("Occuring specialties:")};
+                        m_data->EcModuleName, ShortDate(m_data->Created), m_data->CreatedByName, tr("Occuring specialties:")};
     for (const TOccuringEcUnitRecord& unit : m_data->Specialties())
         info << unit.EcUnitName;
     info << tr("Occuring care providers:");
@@ -366,8 +379,8 @@ void TfrmEcClaimBasisView::RenderHeader()
         return QStringLiteral("<th width=\"250\" bgcolor=\"#f0f0f0\" align=\"left\">%1</th>").arg(Escaped(text));
     };
     m_header->setHtml(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\"><tr>%1%2%3</tr><tr>%4%5%6</tr></table>")
-                          .arg(heading(tr("Info")), heading(tr("Agreement")), heading(tr("Claim basis summary")),
-                               cell(info), cell(contract), cell(totals)));
+                          .arg(heading(tr("Info")), heading(tr("Agreement")), heading(tr("Claim basis summary")), cell(info),
+                               cell(contract), cell(totals)));
 }
 
 bool TfrmEcClaimBasisView::LocateFocusedClaim() const
@@ -428,10 +441,10 @@ void TfrmEcClaimBasisView::CreateClaimBasis()
     }
     const int unconfirmed = m_data->UnconfirmedClaims(upTo);
     if (unconfirmed > 0) {
-        if (Dialogs().ShowMessage({tr("New claim basis"),
-                                   tr("%1 claims has not been confirmed. Do you want to confirm them all and continue?")
-                                       .arg(unconfirmed),
-                                   MsgDlgType::mtConfirmation, mbYesNo}) != mrYes)
+        if (Dialogs().ShowMessage(
+                {tr("New claim basis"),
+                 tr("%1 claims has not been confirmed. Do you want to confirm them all and continue?").arg(unconfirmed),
+                 MsgDlgType::mtConfirmation, mbYesNo}) != mrYes)
             return;
         m_data->ConfirmUnconfirmedClaims(m_session->FrameData().LoginUser().DataID(), CurrentClock().Now());
     }
@@ -508,9 +521,9 @@ void TfrmEcClaimBasisView::ExportClaimBasis(const QString& fileName)
 {
     QString target = fileName;
     if (target.isEmpty()) {
-        const QStringList chosen =
-            Dialogs().ChooseFiles({FileRequest::Kind::Save, tr("Export to XML"), QString(),
-                                   QStringLiteral("XML files (*.xml);;All files (*)"), QStringLiteral("xml")});
+        const QStringList chosen = Dialogs().ChooseFiles({FileRequest::Kind::Save, tr("Export to XML"), QString(),
+                                                          QStringLiteral("XML files (*.xml);;All files (*)"),
+                                                          QStringLiteral("xml")});
         if (chosen.isEmpty())
             return;
         target = chosen.first();
@@ -533,9 +546,8 @@ void TfrmEcClaimBasisView::Print()
         return;
     }
     for (const TOccuringEcUnitRecord& unit : m_data->Specialties()) {
-        claims.SetFilter([id = unit.EcUnitID](const Record& record) {
-            return record[QStringLiteral("EcUnitID")].AsInteger() == id;
-        });
+        claims.SetFilter(
+            [id = unit.EcUnitID](const Record& record) { return record[QStringLiteral("EcUnitID")].AsInteger() == id; });
         claims.SetFiltered(true);
         const auto unfilter = qScopeGuard([&claims] { claims.SetFiltered(false); });
         PrintClaimBasisPart(claims, true, summary, list);
@@ -549,24 +561,29 @@ void TfrmEcClaimBasisView::PrintClaimBasisPart(DataSet& claims, bool grouped, bo
     QString specialties, careProviders;
     int newVersions = 0;
     DataSet cancelled;
-    const std::unique_ptr<DataSet> claimList =
-        BuildClaimList(claims, [this](int id) { return m_data->UserName(id); }, specialties, careProviders, true,
-                       cancelled, newVersions);
+    const std::unique_ptr<DataSet> claimList = BuildClaimList(
+        claims, [this](int id) { return m_data->UserName(id); }, specialties, careProviders, true, cancelled, newVersions);
     const DataSet& agreement = m_data->Agreement();
     const TClaimSummary& totals = m_data->Summary();
     DataSet header;
-    const QList<FieldDef> fields = {
-        {QStringLiteral("TrClaimBasisID"), FieldType::Integer},     {QStringLiteral("EcModuleName"), FieldType::String, 50},
-        {QStringLiteral("CreatedDate"), FieldType::DateTime},       {QStringLiteral("CreatedByName"), FieldType::String, 50},
-        {QStringLiteral("OccuringSpecialties"), FieldType::String, 200},
-        {QStringLiteral("OccuringCareProviders"), FieldType::String, 200},
-        {QStringLiteral("AgreementID"), FieldType::Integer},        {QStringLiteral("AgreementName"), FieldType::String, 50},
-        {QStringLiteral("AgreementCode"), FieldType::String, 10},   {QStringLiteral("CurrentReimbursementLevel"), FieldType::Integer},
-        {QStringLiteral("TotalAckumulatedReimbursement"), FieldType::Currency},
-        {QStringLiteral("NewAckumulatedReimb"), FieldType::Currency}, {QStringLiteral("Units"), FieldType::Float},
-        {QStringLiteral("NewNOTAckumulatedReimb"), FieldType::Currency}, {QStringLiteral("Count"), FieldType::Integer},
-        {QStringLiteral("FirstDate"), FieldType::DateTime},         {QStringLiteral("LastDate"), FieldType::DateTime},
-        {QStringLiteral("NewVersionsSent"), FieldType::Integer}};
+    const QList<FieldDef> fields = {{QStringLiteral("TrClaimBasisID"), FieldType::Integer},
+                                    {QStringLiteral("EcModuleName"), FieldType::String, 50},
+                                    {QStringLiteral("CreatedDate"), FieldType::DateTime},
+                                    {QStringLiteral("CreatedByName"), FieldType::String, 50},
+                                    {QStringLiteral("OccuringSpecialties"), FieldType::String, 200},
+                                    {QStringLiteral("OccuringCareProviders"), FieldType::String, 200},
+                                    {QStringLiteral("AgreementID"), FieldType::Integer},
+                                    {QStringLiteral("AgreementName"), FieldType::String, 50},
+                                    {QStringLiteral("AgreementCode"), FieldType::String, 10},
+                                    {QStringLiteral("CurrentReimbursementLevel"), FieldType::Integer},
+                                    {QStringLiteral("TotalAckumulatedReimbursement"), FieldType::Currency},
+                                    {QStringLiteral("NewAckumulatedReimb"), FieldType::Currency},
+                                    {QStringLiteral("Units"), FieldType::Float},
+                                    {QStringLiteral("NewNOTAckumulatedReimb"), FieldType::Currency},
+                                    {QStringLiteral("Count"), FieldType::Integer},
+                                    {QStringLiteral("FirstDate"), FieldType::DateTime},
+                                    {QStringLiteral("LastDate"), FieldType::DateTime},
+                                    {QStringLiteral("NewVersionsSent"), FieldType::Integer}};
     for (const FieldDef& def : fields)
         header.AddFieldDef(def);
     header.Append();

@@ -25,9 +25,34 @@ class TfrmEcClaimBasisView final : public TZVSlideFrame {
 
 public:
     enum TColumn {
-        colClaimID, colCanc, colPrel, colCareProvider, colSpecialty, colArtNo, colArticle, colVer, colLvl, colAck,
-        colNoAck, colNet, colFee, colClaim, colUnits, colPaymDate, colPayment, colPatient, colCodeNumber, colCreated,
-        colEcUnitID, colOwnedByID, colEcArticleID, colPatientID, colTrArticleID, colDia, colVisitDate, colCount
+        colClaimID,
+        colCanc,
+        colPrel,
+        colCareProvider,
+        colSpecialty,
+        colArtNo,
+        colArticle,
+        colVer,
+        colLvl,
+        colAck,
+        colNoAck,
+        colNet,
+        colFee,
+        colClaim,
+        colUnits,
+        colPaymDate,
+        colPayment,
+        colPatient,
+        colCodeNumber,
+        colCreated,
+        colEcUnitID,
+        colOwnedByID,
+        colEcArticleID,
+        colPatientID,
+        colTrArticleID,
+        colDia,
+        colVisitDate,
+        colCount
     };
 
     TfrmEcClaimBasisView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command, QWidget* owner = nullptr,

@@ -58,26 +58,38 @@ const QList<TClaimColumn>& TfrmEcClaimList::Columns()
 {
     using enum TClaimCell;
     static const QList<TClaimColumn> columns = {
-        {"Claim ID", ClaimID, 60},          {"Prel.", Preliminary, 35},      {"Article no", ArticleCode, 60},
-        {"Article", Article, 150},          {"Ver", Version, 30},            {"Lvl", Level, 30},
-        {"Ack", Ack, 70},                   {"No ack", NoAck, 70},           {"Net", Net, 40},
-        {"Fee", Fee, 70},                   {"Claim", Claim, 70},            {"U", Units, 40},
-        {"Payment", Payment, 60},           {"Resp. care provider", CareProvider, 120},
-        {"Specialty", Specialty, 120},      {"Paym date", PaymentDate, 80},  {"Patient", Patient, 150},
-        {"Code number", CodeNumber, 100},   {"Created", Created, 80},        {"EcUnitID", EcUnitID, 0, false},
-        {"OwnedByID", OwnedByID, 0, false}, {"EcArticleID", EcArticleID, 0, false},
-        {"PatientID", PatientID, 0, false}, {"VisitDate", VisitDate, 0, false},
+        {"Claim ID", ClaimID, 60},
+        {"Prel.", Preliminary, 35},
+        {"Article no", ArticleCode, 60},
+        {"Article", Article, 150},
+        {"Ver", Version, 30},
+        {"Lvl", Level, 30},
+        {"Ack", Ack, 70},
+        {"No ack", NoAck, 70},
+        {"Net", Net, 40},
+        {"Fee", Fee, 70},
+        {"Claim", Claim, 70},
+        {"U", Units, 40},
+        {"Payment", Payment, 60},
+        {"Resp. care provider", CareProvider, 120},
+        {"Specialty", Specialty, 120},
+        {"Paym date", PaymentDate, 80},
+        {"Patient", Patient, 150},
+        {"Code number", CodeNumber, 100},
+        {"Created", Created, 80},
+        {"EcUnitID", EcUnitID, 0, false},
+        {"OwnedByID", OwnedByID, 0, false},
+        {"EcArticleID", EcArticleID, 0, false},
+        {"PatientID", PatientID, 0, false},
+        {"VisitDate", VisitDate, 0, false},
     };
     return columns;
 }
 
 TfrmEcClaimList::TfrmEcClaimList(IFrameDataServices& frameData, const TZVOpenModuleCommand& command, QWidget* owner,
                                  TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_openCommand(command.ToString()),
-      m_session(std::make_unique<TThisEcSession>(frameData)),
-      m_agreement(std::make_unique<DataSet>()),
-      m_claims(std::make_unique<DataSet>()),
+    : TZVSlideFrame(owner, bus), m_openCommand(command.ToString()), m_session(std::make_unique<TThisEcSession>(frameData)),
+      m_agreement(std::make_unique<DataSet>()), m_claims(std::make_unique<DataSet>()),
       m_grid(Named(new TZVTreeList, QStringLiteral("cxGrid1")))
 {
     setObjectName(QStringLiteral("frmEcClaimList"));
@@ -166,8 +178,7 @@ void TfrmEcClaimList::LoadList()
     bool mixed = false;
     std::optional<bool> previousNet;
     for (m_claims->First(); !m_claims->Eof(); m_claims->Next()) {
-        FillClaimRow(*m_grid->AddRow(0, false, QString()), *m_claims, Columns(),
-                     [this](int id) { return UserName(id); });
+        FillClaimRow(*m_grid->AddRow(0, false, QString()), *m_claims, Columns(), [this](int id) { return UserName(id); });
         AddClaimToSummary(*m_claims, m_summary, false);
         const bool net = m_claims->FieldByName(QStringLiteral("NetCompensation")).AsBoolean();
         mixed = mixed || (previousNet && *previousNet != net);
@@ -193,7 +204,8 @@ TClaimCommandContext TfrmEcClaimList::CommandContext() const
 
 void TfrmEcClaimList::EditFocusedClaim()
 {
-    if (LocateFocusedClaim() && IsNewestClaimVersion(m_session->Facade(), IntOf(*m_claims, "TrArticleClaimID"), IntOf(*m_claims, "Version")))
+    if (LocateFocusedClaim() &&
+        IsNewestClaimVersion(m_session->Facade(), IntOf(*m_claims, "TrArticleClaimID"), IntOf(*m_claims, "Version")))
         ExecuteCommand(this, BuildClaimEditCommand(IntOf(*m_claims, "TrArticleClaimID"), *m_claims, CommandContext()));
 }
 
@@ -213,14 +225,18 @@ void TfrmEcClaimList::Print()
     const std::unique_ptr<DataSet> claimList = BuildClaimList(
         *m_claims, [this](int id) { return UserName(id); }, specialties, careProviders, false, cancelled, newVersions);
     DataSet header;
-    const QList<FieldDef> fields = {
-        {QStringLiteral("EcModuleName"), FieldType::String, 50}, {QStringLiteral("CreatedDate"), FieldType::DateTime},
-        {QStringLiteral("CreatedByName"), FieldType::String, 50}, {QStringLiteral("AgreementID"), FieldType::Integer},
-        {QStringLiteral("AgreementName"), FieldType::String, 50}, {QStringLiteral("AgreementCode"), FieldType::String, 10},
-        {QStringLiteral("NewAckumulatedReimb"), FieldType::Currency},
-        {QStringLiteral("NewNOTAckumulatedReimb"), FieldType::Currency}, {QStringLiteral("Count"), FieldType::Integer},
-        {QStringLiteral("Units"), FieldType::Float}, {QStringLiteral("FirstDate"), FieldType::DateTime},
-        {QStringLiteral("LastDate"), FieldType::DateTime}};
+    const QList<FieldDef> fields = {{QStringLiteral("EcModuleName"), FieldType::String, 50},
+                                    {QStringLiteral("CreatedDate"), FieldType::DateTime},
+                                    {QStringLiteral("CreatedByName"), FieldType::String, 50},
+                                    {QStringLiteral("AgreementID"), FieldType::Integer},
+                                    {QStringLiteral("AgreementName"), FieldType::String, 50},
+                                    {QStringLiteral("AgreementCode"), FieldType::String, 10},
+                                    {QStringLiteral("NewAckumulatedReimb"), FieldType::Currency},
+                                    {QStringLiteral("NewNOTAckumulatedReimb"), FieldType::Currency},
+                                    {QStringLiteral("Count"), FieldType::Integer},
+                                    {QStringLiteral("Units"), FieldType::Float},
+                                    {QStringLiteral("FirstDate"), FieldType::DateTime},
+                                    {QStringLiteral("LastDate"), FieldType::DateTime}};
     for (const FieldDef& def : fields)
         header.AddFieldDef(def);
     header.Append();
@@ -247,13 +263,11 @@ void TfrmEcClaimList::Print()
 
 bool RegisterEcClaimList()
 {
-    TZVEconomyData::TFrameMakers::Set(TEconomyFrame::ClaimList,
-                                      [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
-                                          IFrameDataServices* frameData =
-                                              module.Party() ? module.Party()->FrameData() : nullptr;
-                                          return new TfrmEcClaimList(frameData ? *frameData : SessionFrameData(), command,
-                                                                     owner);
-                                      });
+    TZVEconomyData::TFrameMakers::Set(
+        TEconomyFrame::ClaimList, [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
+            IFrameDataServices* frameData = module.Party() ? module.Party()->FrameData() : nullptr;
+            return new TfrmEcClaimList(frameData ? *frameData : SessionFrameData(), command, owner);
+        });
     return true;
 }
 

@@ -58,8 +58,8 @@ QString VisitDayNumber(const DataSet& claim)
     return visit.isValid() ? QString::number(visit.toJulianDay() - kJulianDayOf30December1899) : QString();
 }
 
-void StartClaimCommand(TZVOpenModuleCommand& command, TModuleCommand kind, const QString& name,
-                       int trArticleClaimId, const TClaimCommandContext& context)
+void StartClaimCommand(TZVOpenModuleCommand& command, TModuleCommand kind, const QString& name, int trArticleClaimId,
+                       const TClaimCommandContext& context)
 {
     command.SetModuleID(ModuleIDToInt(TModuleID::miEconomy));
     command.SetCommand(kind);
@@ -95,34 +95,60 @@ void StartClaimViewCommand(TZVOpenModuleCommand& command, int trArticleClaimId, 
 QString ClaimCellText(const DataSet& claim, TClaimCell cell, const UserNameLookup& userName)
 {
     switch (cell) {
-    case TClaimCell::ClaimID: return TextOf(claim, "TrArticleClaimID");
-    case TClaimCell::Cancelled: return Mark(IntOf(claim, "Cancelled") == 1);
-    case TClaimCell::Preliminary: return Mark(IntOf(claim, "ConfirmedBy") == 0 && FlagOf(claim, "Preliminary"));
-    case TClaimCell::CareProvider: return IntOf(claim, "OwnedBy") > 0 ? userName(IntOf(claim, "OwnedBy")) : QString();
+    case TClaimCell::ClaimID:
+        return TextOf(claim, "TrArticleClaimID");
+    case TClaimCell::Cancelled:
+        return Mark(IntOf(claim, "Cancelled") == 1);
+    case TClaimCell::Preliminary:
+        return Mark(IntOf(claim, "ConfirmedBy") == 0 && FlagOf(claim, "Preliminary"));
+    case TClaimCell::CareProvider:
+        return IntOf(claim, "OwnedBy") > 0 ? userName(IntOf(claim, "OwnedBy")) : QString();
     case TClaimCell::Specialty:
         return TextOf(claim, "EcUnitName") + QStringLiteral(" (") + TextOf(claim, "EcUnitID") + QStringLiteral(")");
-    case TClaimCell::ArticleCode: return TextOf(claim, "EcArticleCode");
-    case TClaimCell::Article: return TextOf(claim, "ArticleName");
-    case TClaimCell::Version: return TextOf(claim, "Version");
-    case TClaimCell::Level: return TextOf(claim, "ReimbursementLevel");
-    case TClaimCell::Ack: return FlagOf(claim, "Ackumulate") ? Amount(claim, "SubComp") : QString();
-    case TClaimCell::NoAck: return FlagOf(claim, "Ackumulate") ? QString() : Amount(claim, "SubComp");
-    case TClaimCell::Net: return Mark(FlagOf(claim, "NetCompensation"));
-    case TClaimCell::Fee: return Amount(claim, "SubFee");
-    case TClaimCell::Claim: return Amount(claim, "ClaimedComp");
-    case TClaimCell::Units: return QLocale().toString(claim.FieldByName(QStringLiteral("SubUnits")).AsFloat());
-    case TClaimCell::PaymentDate: return Day(claim, "TrDate");
-    case TClaimCell::Payment: return TextOf(claim, "Number");
-    case TClaimCell::Patient: return TextOf(claim, "PatientName");
-    case TClaimCell::CodeNumber: return TextOf(claim, "CodeNumber");
-    case TClaimCell::Created: return Day(claim, "Created");
-    case TClaimCell::EcUnitID: return TextOf(claim, "EcUnitID");
-    case TClaimCell::OwnedByID: return TextOf(claim, "OwnedBy");
-    case TClaimCell::EcArticleID: return TextOf(claim, "EcArticleID");
-    case TClaimCell::PatientID: return TextOf(claim, "PatientID");
-    case TClaimCell::TrArticleID: return TextOf(claim, "TrArticleID");
-    case TClaimCell::Diagnosis: return Mark(!claim.FieldByName(QStringLiteral("DiagnoseCode")).IsNull());
-    case TClaimCell::VisitDate: return VisitDayNumber(claim);
+    case TClaimCell::ArticleCode:
+        return TextOf(claim, "EcArticleCode");
+    case TClaimCell::Article:
+        return TextOf(claim, "ArticleName");
+    case TClaimCell::Version:
+        return TextOf(claim, "Version");
+    case TClaimCell::Level:
+        return TextOf(claim, "ReimbursementLevel");
+    case TClaimCell::Ack:
+        return FlagOf(claim, "Ackumulate") ? Amount(claim, "SubComp") : QString();
+    case TClaimCell::NoAck:
+        return FlagOf(claim, "Ackumulate") ? QString() : Amount(claim, "SubComp");
+    case TClaimCell::Net:
+        return Mark(FlagOf(claim, "NetCompensation"));
+    case TClaimCell::Fee:
+        return Amount(claim, "SubFee");
+    case TClaimCell::Claim:
+        return Amount(claim, "ClaimedComp");
+    case TClaimCell::Units:
+        return QLocale().toString(claim.FieldByName(QStringLiteral("SubUnits")).AsFloat());
+    case TClaimCell::PaymentDate:
+        return Day(claim, "TrDate");
+    case TClaimCell::Payment:
+        return TextOf(claim, "Number");
+    case TClaimCell::Patient:
+        return TextOf(claim, "PatientName");
+    case TClaimCell::CodeNumber:
+        return TextOf(claim, "CodeNumber");
+    case TClaimCell::Created:
+        return Day(claim, "Created");
+    case TClaimCell::EcUnitID:
+        return TextOf(claim, "EcUnitID");
+    case TClaimCell::OwnedByID:
+        return TextOf(claim, "OwnedBy");
+    case TClaimCell::EcArticleID:
+        return TextOf(claim, "EcArticleID");
+    case TClaimCell::PatientID:
+        return TextOf(claim, "PatientID");
+    case TClaimCell::TrArticleID:
+        return TextOf(claim, "TrArticleID");
+    case TClaimCell::Diagnosis:
+        return Mark(!claim.FieldByName(QStringLiteral("DiagnoseCode")).IsNull());
+    case TClaimCell::VisitDate:
+        return VisitDayNumber(claim);
     }
     return QString();
 }
@@ -138,8 +164,7 @@ void SetupClaimColumns(TZVTreeList& grid, const QList<TClaimColumn>& columns, co
     }
 }
 
-void FillClaimRow(TZVTreeListRow& row, const DataSet& claim, const QList<TClaimColumn>& columns,
-                  const UserNameLookup& userName)
+void FillClaimRow(TZVTreeListRow& row, const DataSet& claim, const QList<TClaimColumn>& columns, const UserNameLookup& userName)
 {
     for (int index = 0; index < columns.size(); ++index)
         SetCellText(row, index, ClaimCellText(claim, columns[index].cell, userName));
@@ -196,8 +221,8 @@ QString StoredClaimViewCommand(const FacadeSession& session, int trArticleClaimI
     const FacadeDataSet version = FacadeProxy::Call(session, EcClaimFacade::GetClaimVersion, trArticleClaimId, lastVersion);
     version->First();
     TZVOpenModuleCommand command;
-    StartClaimViewCommand(
-        command, trArticleClaimId, {context.ecModuleId, context.ecModuleName, ecContractId,
+    StartClaimViewCommand(command, trArticleClaimId,
+                          {context.ecModuleId, context.ecModuleName, ecContractId,
                            agreement->IsEmpty() ? nullptr : agreement.get()});
     TZVParamList& params = command.ParamCommand().ParamList();
     params.AddParam(QStringLiteral("Version"), QString::number(lastVersion));
@@ -212,10 +237,10 @@ bool IsNewestClaimVersion(const FacadeSession& session, int trArticleClaimId, in
     head->First();
     if (head->RecordCount() != 1 || IntOf(*head, "LastVersion") == version)
         return true;
-    Dialogs().ShowMessage({QCoreApplication::translate("TfrmEcClaimBasisView", "Edit claim"),
-                           QCoreApplication::translate("TfrmEcClaimBasisView",
-                                                       "Current claim has a later version. Can not edit old version."),
-                           MsgDlgType::mtError, mbOK});
+    Dialogs().ShowMessage(
+        {QCoreApplication::translate("TfrmEcClaimBasisView", "Edit claim"),
+         QCoreApplication::translate("TfrmEcClaimBasisView", "Current claim has a later version. Can not edit old version."),
+         MsgDlgType::mtError, mbOK});
     return false;
 }
 

@@ -14,9 +14,33 @@ struct FacadeSession;
 
 // What a claim grid shows of a claim row.
 enum class TClaimCell {
-    ClaimID, Cancelled, Preliminary, CareProvider, Specialty, ArticleCode, Article, Version, Level, Ack, NoAck, Net, Fee,
-    Claim, Units, PaymentDate, Payment, Patient, CodeNumber, Created, EcUnitID, OwnedByID, EcArticleID, PatientID,
-    TrArticleID, Diagnosis, VisitDate
+    ClaimID,
+    Cancelled,
+    Preliminary,
+    CareProvider,
+    Specialty,
+    ArticleCode,
+    Article,
+    Version,
+    Level,
+    Ack,
+    NoAck,
+    Net,
+    Fee,
+    Claim,
+    Units,
+    PaymentDate,
+    Payment,
+    Patient,
+    CodeNumber,
+    Created,
+    EcUnitID,
+    OwnedByID,
+    EcArticleID,
+    PatientID,
+    TrArticleID,
+    Diagnosis,
+    VisitDate
 };
 
 // A column of a claim grid: its caption, the cell it shows, width and whether it is shown.
@@ -34,8 +58,7 @@ QString ClaimCellText(const DataSet& claim, TClaimCell cell, const UserNameLooku
 // Sets the grid's columns, captions translated in context.
 void SetupClaimColumns(TZVTreeList& grid, const QList<TClaimColumn>& columns, const char* context);
 // The cells of the current claim row into the grid row.
-void FillClaimRow(TZVTreeListRow& row, const DataSet& claim, const QList<TClaimColumn>& columns,
-                  const UserNameLookup& userName);
+void FillClaimRow(TZVTreeListRow& row, const DataSet& claim, const QList<TClaimColumn>& columns, const UserNameLookup& userName);
 // The column of the cell, -1 when the grid has none.
 int ClaimColumnOf(const QList<TClaimColumn>& columns, TClaimCell cell);
 

@@ -50,8 +50,7 @@ QString Heading(const QString& text)
 
 QString Cell(const QString& html, int width = 0)
 {
-    return width > 0 ? QStringLiteral("<td width=\"%1\">%2</td>").arg(width).arg(html)
-                     : QStringLiteral("<td>%1</td>").arg(html);
+    return width > 0 ? QStringLiteral("<td width=\"%1\">%2</td>").arg(width).arg(html) : QStringLiteral("<td>%1</td>").arg(html);
 }
 
 QString Row(const QStringList& cells)
@@ -61,20 +60,15 @@ QString Row(const QStringList& cells)
 
 QString Table(const QStringList& rows)
 {
-    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">") + rows.join(QString()) +
-           QStringLiteral("</table>");
+    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">") + rows.join(QString()) + QStringLiteral("</table>");
 }
 
 } // namespace
 
 TfrmEcClaimView::TfrmEcClaimView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command, QWidget* owner,
                                  TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_openCommand(command.ToString()),
-      m_session(std::make_unique<TThisEcSession>(frameData)),
-      m_items(std::make_unique<DataSet>()),
-      m_versions(std::make_unique<DataSet>()),
-      m_current(std::make_unique<DataSet>()),
+    : TZVSlideFrame(owner, bus), m_openCommand(command.ToString()), m_session(std::make_unique<TThisEcSession>(frameData)),
+      m_items(std::make_unique<DataSet>()), m_versions(std::make_unique<DataSet>()), m_current(std::make_unique<DataSet>()),
       m_rich(Named(new QTextBrowser, QStringLiteral("RichViewMain"))),
       m_versionInfo(Named(new TfrmVersionInfo, QStringLiteral("frmVersionInfo1")))
 {
@@ -180,7 +174,8 @@ QString TfrmEcClaimView::GeneralTable()
     article->First();
     const FacadeDataSet payment = FacadeProxy::Call(facade, EcClientFacade::GetTrMain, IntOf(*article, "TrMainID"));
     payment->First();
-    const FacadeDataSet module = FacadeProxy::Call(facade, EcClientFacade::GetEcModuleCommonSettings, IntOf(*payment, "EcModuleID"));
+    const FacadeDataSet module = FacadeProxy::Call(facade, EcClientFacade::GetEcModuleCommonSettings,
+                                                   IntOf(*payment, "EcModuleID"));
     module->First();
     const FacadeDataSet cashRegister = FacadeProxy::Call(facade, EcClaimFacade::GetCashRegister, IntOf(*payment, "EcCashRegID"));
     cashRegister->First();
@@ -287,19 +282,17 @@ void TfrmEcClaimView::EditClaim()
     if (!IsNewestClaimVersion(m_session->Facade(), m_trArticleClaimId, IntOf(*m_current, "Version")))
         return;
     ExecuteCommand(this, BuildClaimEditCommand(m_trArticleClaimId, *m_current,
-                                               {m_session->EcModuleID, m_session->EcModuleName,
-                                                IntOf(*head, "EcContractID"), nullptr}));
+                                               {m_session->EcModuleID, m_session->EcModuleName, IntOf(*head, "EcContractID"),
+                                                nullptr}));
 }
 
 bool RegisterEcClaimView()
 {
-    TZVEconomyData::TFrameMakers::Set(TEconomyFrame::ClaimView,
-                                      [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
-                                          IFrameDataServices* frameData =
-                                              module.Party() ? module.Party()->FrameData() : nullptr;
-                                          return new TfrmEcClaimView(frameData ? *frameData : SessionFrameData(), command,
-                                                                     owner);
-                                      });
+    TZVEconomyData::TFrameMakers::Set(
+        TEconomyFrame::ClaimView, [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
+            IFrameDataServices* frameData = module.Party() ? module.Party()->FrameData() : nullptr;
+            return new TfrmEcClaimView(frameData ? *frameData : SessionFrameData(), command, owner);
+        });
     return true;
 }
 

@@ -18,8 +18,7 @@ bool ConfirmClaim(const FacadeSession& session, int trArticleClaimId)
     return true;
 }
 
-bool SetArticleDiagnosis(const FacadeSession& session, int trArticleId, const QString& diagnoseCode,
-                         const QString& diagnoseName)
+bool SetArticleDiagnosis(const FacadeSession& session, int trArticleId, const QString& diagnoseCode, const QString& diagnoseName)
 {
     FacadeProxy::Call(session, EcClientFacade::SaveTrArticleDiagnosis, trArticleId, diagnoseCode, diagnoseName);
     return true;

@@ -78,10 +78,8 @@ void Copy(const DataSet& claim, const char* from, DataSet& target, const char* t
 // Builds the claim list: one record per claim row and the unit and care provider texts.
 class ClaimListBuilder {
 public:
-    ClaimListBuilder(const UserNameLookup& userName, QString& specialties, QString& careProviders,
-                     int& newVersionCount)
-        : m_userName(userName), m_specialties(specialties), m_careProviders(careProviders),
-          m_newVersionCount(newVersionCount)
+    ClaimListBuilder(const UserNameLookup& userName, QString& specialties, QString& careProviders, int& newVersionCount)
+        : m_userName(userName), m_specialties(specialties), m_careProviders(careProviders), m_newVersionCount(newVersionCount)
     {
         m_specialties.clear();
         m_careProviders.clear();
@@ -92,8 +90,8 @@ public:
     {
         target.Append();
         Copy(claim, "EcArticleCode", target, "ArticleCode");
-        for (const char* same : {"ArticleName", "PatientName", "CodeNumber", "TrArticleClaimID", "Version",
-                                 "TrArticleID", "EcUnitID", "OwnedBy", "Preliminary"})
+        for (const char* same : {"ArticleName", "PatientName", "CodeNumber", "TrArticleClaimID", "Version", "TrArticleID",
+                                 "EcUnitID", "OwnedBy", "Preliminary"})
             Copy(claim, same, target, same);
         target.FieldByName(Text("CareProviderName")).SetAsString(m_userName(Int(claim, "OwnedBy")));
         target.FieldByName(Text("ConfirmedByName")).SetAsString(m_userName(Int(claim, "ConfirmedBy")));
@@ -182,8 +180,7 @@ void AddClaimToSummary(const DataSet& claims, TClaimSummary& summary, bool count
 }
 
 std::unique_ptr<DataSet> BuildClaimList(DataSet& claims, const UserNameLookup& userName, QString& specialties,
-                                        QString& careProviders, bool splitCancelled, DataSet& cancelled,
-                                        int& newVersionCount)
+                                        QString& careProviders, bool splitCancelled, DataSet& cancelled, int& newVersionCount)
 {
     ClaimListBuilder builder(userName, specialties, careProviders, newVersionCount);
     auto list = std::make_unique<DataSet>();

@@ -45,7 +45,6 @@ using UserNameLookup = std::function<QString(int userDataId)>;
 // instead, which gets the same fields. specialties and careProviders list each unit and care
 // provider once, every entry led by ", "; newVersionCount counts the rows of a version above 1.
 std::unique_ptr<DataSet> BuildClaimList(DataSet& claims, const UserNameLookup& userName, QString& specialties,
-                                        QString& careProviders, bool splitCancelled, DataSet& cancelled,
-                                        int& newVersionCount);
+                                        QString& careProviders, bool splitCancelled, DataSet& cancelled, int& newVersionCount);
 
 } // namespace qor

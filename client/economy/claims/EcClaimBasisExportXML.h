@@ -36,10 +36,7 @@ public:
     double ReimbursementAckumulated() { return Number(QStringLiteral("ReimbursementAckumulated")); }
     void SetReimbursementAckumulated(double value) { SetNumber(QStringLiteral("ReimbursementAckumulated"), value); }
     double ReimbursementNotAckumulated() { return Number(QStringLiteral("ReimbursementNotAckumulated")); }
-    void SetReimbursementNotAckumulated(double value)
-    {
-        SetNumber(QStringLiteral("ReimbursementNotAckumulated"), value);
-    }
+    void SetReimbursementNotAckumulated(double value) { SetNumber(QStringLiteral("ReimbursementNotAckumulated"), value); }
     double Fee() { return Number(QStringLiteral("Fee")); }
     void SetFee(double value) { SetNumber(QStringLiteral("Fee"), value); }
     double Claim() { return Number(QStringLiteral("Claim")); }

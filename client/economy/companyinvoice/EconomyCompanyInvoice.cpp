@@ -89,12 +89,8 @@ bool IsInvoiceRow(const TZVTreeListRow* row)
 
 TfrmEconomyCompanyInvoice::TfrmEconomyCompanyInvoice(IFrameDataServices& frameData, const TZVOpenModuleCommand& command,
                                                      QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_openCommand(command.ToString()),
-      m_session(std::make_unique<TThisEcSession>(frameData)),
-      m_list(Named(new TZVTreeList, QStringLiteral("ZVTreeList1"))),
-      m_viewPopup(new QMenu(this)),
-      m_deletePopup(new QMenu(this))
+    : TZVSlideFrame(owner, bus), m_openCommand(command.ToString()), m_session(std::make_unique<TThisEcSession>(frameData)),
+      m_list(Named(new TZVTreeList, QStringLiteral("ZVTreeList1"))), m_viewPopup(new QMenu(this)), m_deletePopup(new QMenu(this))
 {
     setObjectName(QStringLiteral("frmEconomyCompanyInvoice"));
     SetHelpContext(this, kCompanyInvoiceHelp);
@@ -330,8 +326,8 @@ void TfrmEconomyCompanyInvoice::FillInvoiceTree()
 void TfrmEconomyCompanyInvoice::AddPendingRows(DataSet& articles, bool removed)
 {
     TZVTreeListRow* group = AddGroupRow(*m_list, nullptr,
-                                        removed ? tr("Deleted invoice articles") : tr("Pending invoice articles"),
-                                        kGroupBand, false);
+                                        removed ? tr("Deleted invoice articles") : tr("Pending invoice articles"), kGroupBand,
+                                        false);
     if (!removed)
         SetCellText(*group, colGroup, kPendingGroup);
     for (articles.First(); !articles.Eof(); articles.Next()) {
@@ -422,7 +418,8 @@ void TfrmEconomyCompanyInvoice::UpdateInvoiceButtons()
     const TZVTreeListRow* focused = FocusedRow();
     const QList<TZVTreeListRow*> pending = PendingRows();
     const bool anyTicked = m_list->GetCheckedCount() > 0;
-    const bool tickedPending = std::any_of(pending.cbegin(), pending.cend(), [](const TZVTreeListRow* row) { return row->GetChecked(); });
+    const bool tickedPending = std::any_of(pending.cbegin(), pending.cend(),
+                                           [](const TZVTreeListRow* row) { return row->GetChecked(); });
     const bool deletable = anyTicked ? tickedPending : IsOpenPendingRow(focused);
     const bool invoice = !anyTicked && IsInvoiceRow(focused);
     m_deleteButton->setEnabled(focused && deletable);
@@ -444,8 +441,8 @@ void TfrmEconomyCompanyInvoice::SelectAllPending()
 
 void TfrmEconomyCompanyInvoice::DeleteArticles()
 {
-    if (MessageDlgWithCaption(tr("Delete article"), tr("Do you want to delete selected article(s)?"),
-                              MsgDlgType::mtConfirmation, mbYesNo, mbYes, 0) != mrYes)
+    if (MessageDlgWithCaption(tr("Delete article"), tr("Do you want to delete selected article(s)?"), MsgDlgType::mtConfirmation,
+                              mbYesNo, mbYes, 0) != mrYes)
         return;
     QList<TZVTreeListRow*> rows;
     if (m_list->GetCheckedCount() == 0) {
@@ -560,12 +557,12 @@ bool TfrmEconomyCompanyInvoice::NewInvoice()
     for (const TZVTreeListRow* row : RowsToInvoice())
         lines.AddStoredLine(facade, CellText(row, colTrArticleID).toInt(), m_settings, 1, CellText(row, colPatient));
     if (lines.Count() == 0) {
-        MessageDlgWithCaption(tr("Company invoice"), tr("Mark articles to include in registration."),
-                              MsgDlgType::mtInformation, mbOK, mbOK, 0);
+        MessageDlgWithCaption(tr("Company invoice"), tr("Mark articles to include in registration."), MsgDlgType::mtInformation,
+                              mbOK, mbOK, 0);
         return false;
     }
-    const FacadeDataSet paymentTypes = FacadeProxy::Call(facade, EcClientFacade::GetEcPaymentTypes,
-                                                         int(m_session->EcModuleID), -1);
+    const FacadeDataSet paymentTypes = FacadeProxy::Call(facade, EcClientFacade::GetEcPaymentTypes, int(m_session->EcModuleID),
+                                                         -1);
     TFormPaymentType payment;
     payment.SaveOnlyButton().setEnabled(false);
     payment.InvoiceOnly = true;
@@ -581,7 +578,8 @@ bool TfrmEconomyCompanyInvoice::NewInvoice()
                                    .relativeId = 0,
                                    .ecPaymentTypeId = chosen.FieldByName(EcClientFacade::Fields::kEcPaymentTypeID).AsInteger(),
                                    .ecPaymentType = chosen.FieldByName(EcClientFacade::Fields::kType).AsInteger(),
-                                   .printOption = print ? chosen.FieldByName(EcClientFacade::Fields::kReportDefID).AsInteger() : -1,
+                                   .printOption = print ? chosen.FieldByName(EcClientFacade::Fields::kReportDefID).AsInteger()
+                                                        : -1,
                                    .printerName = {},
                                    .paymentItemText = chosen.FieldByName(EcClientFacade::Fields::kName).AsString()};
     TTrMain invoice(*m_session, paid, &lines, Party());

@@ -28,13 +28,31 @@ class TfrmEconomyCompanyInvoice final : public TZVSlideFrame {
 
 public:
     enum TColumn {
-        colNo, colStatus, colDate, colInit, colAmount, colArticleNo, colArticle, colPatient, colTax, colTrArticleID,
-        colType, colTrMainID, colPatientID, colCodeNumber, colReimbursement, colFeeFloat, colCompFloat, colTaxFloat,
-        colDeletedBy, colGroup, colCount
+        colNo,
+        colStatus,
+        colDate,
+        colInit,
+        colAmount,
+        colArticleNo,
+        colArticle,
+        colPatient,
+        colTax,
+        colTrArticleID,
+        colType,
+        colTrMainID,
+        colPatientID,
+        colCodeNumber,
+        colReimbursement,
+        colFeeFloat,
+        colCompFloat,
+        colTaxFloat,
+        colDeletedBy,
+        colGroup,
+        colCount
     };
 
-    TfrmEconomyCompanyInvoice(IFrameDataServices& frameData, const TZVOpenModuleCommand& command,
-                              QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+    TfrmEconomyCompanyInvoice(IFrameDataServices& frameData, const TZVOpenModuleCommand& command, QWidget* owner = nullptr,
+                              TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmEconomyCompanyInvoice() override;
 
     // TZVFrame

@@ -44,11 +44,8 @@ QDateTime DayOf(const QDateEdit& edit)
 
 TfrmEconomyCompanyOverview::TfrmEconomyCompanyOverview(IFrameDataServices& frameData, const TZVOpenModuleCommand& command,
                                                        QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_openCommand(command.ToString()),
-      m_session(std::make_unique<TThisEcSession>(frameData)),
-      m_list(Named(new TZVTreeList, QStringLiteral("ZVTreeList1"))),
-      m_popup(new QMenu(this))
+    : TZVSlideFrame(owner, bus), m_openCommand(command.ToString()), m_session(std::make_unique<TThisEcSession>(frameData)),
+      m_list(Named(new TZVTreeList, QStringLiteral("ZVTreeList1"))), m_popup(new QMenu(this))
 {
     setObjectName(QStringLiteral("frmEconomyCompanyOverview"));
     SetModuleId(TModuleID::miEconomy);
@@ -150,16 +147,15 @@ void TfrmEconomyCompanyOverview::LoadList()
     BeginBusy();
     const auto end = qScopeGuard([this] { EndBusy(); });
     const FacadeSession facade = m_session->Facade();
-    const FacadeDataSet companies =
-        m_period->isChecked()
-            ? FacadeProxy::Call(facade, EcCompanyFacade::GetInvoicedCompanies, int(m_session->EcModuleID), DayOf(*m_from),
-                                DayOf(*m_to))
-            : FacadeProxy::Call(facade, EcCompanyFacade::GetCompaniesWithPendingArticles, int(m_session->EcModuleID),
-                                DayOf(*m_upTo));
+    const FacadeDataSet companies = m_period->isChecked()
+                                        ? FacadeProxy::Call(facade, EcCompanyFacade::GetInvoicedCompanies,
+                                                            int(m_session->EcModuleID), DayOf(*m_from), DayOf(*m_to))
+                                        : FacadeProxy::Call(facade, EcCompanyFacade::GetCompaniesWithPendingArticles,
+                                                            int(m_session->EcModuleID), DayOf(*m_upTo));
     TZVTreeListUpdate update(*m_list);
     m_list->Clear();
-    TZVTreeListRow* group =
-        AddGroupRow(*m_list, nullptr, tr("Companies with invoices/pending articles within period"), kGroupBand, true);
+    TZVTreeListRow* group = AddGroupRow(*m_list, nullptr, tr("Companies with invoices/pending articles within period"),
+                                        kGroupBand, true);
     for (companies->First(); !companies->Eof(); companies->Next()) {
         TZVTreeListRow& row = *group->AddChildRow(companies->FieldByName(QStringLiteral("Name")).AsString());
         SetCellText(row, colAddressID, companies->FieldByName(QStringLiteral("AddressID")).AsString());

@@ -24,8 +24,8 @@ class TfrmEconomyCompanyOverview final : public TZVSlideFrame {
 public:
     enum TColumn { colCompany, colAddressID, colCustNo, colHidden, colCount };
 
-    TfrmEconomyCompanyOverview(IFrameDataServices& frameData, const TZVOpenModuleCommand& command,
-                               QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+    TfrmEconomyCompanyOverview(IFrameDataServices& frameData, const TZVOpenModuleCommand& command, QWidget* owner = nullptr,
+                               TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmEconomyCompanyOverview() override;
 
     // TZVFrame

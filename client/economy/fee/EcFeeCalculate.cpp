@@ -100,8 +100,7 @@ TFormFeeCalculate::TFormFeeCalculate(QWidget* owner)
     m_grid->setObjectName(QStringLiteral("cxGridFeeCalculate"));
     m_grid->setRootIsDecorated(false);
     m_grid->setColumnCount(ColumnCount);
-    m_grid->setHeaderLabels({tr("Description"), tr("Fee"), tr("VAT"), QString(), QStringLiteral("EcFeeCalculateID"),
-                             QString()});
+    m_grid->setHeaderLabels({tr("Description"), tr("Fee"), tr("VAT"), QString(), QStringLiteral("EcFeeCalculateID"), QString()});
     const int widths[ColumnCount] = {180, 80, 70, 16, 0, 40};
     for (int column = 0; column < ColumnCount; ++column)
         m_grid->setColumnWidth(column, widths[column]);

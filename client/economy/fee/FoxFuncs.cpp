@@ -46,18 +46,16 @@ class TFoxExp final : public IFoxExp {
 public:
     TFoxExp() : m_values(kValuesGrowth)
     {
-        m_evaluator.OnRequestIdentifier = [this](const QString& ident, const QString& alias, QVariant& value,
-                                                 bool& cancel) { LookupVariable(ident, alias, value, cancel); };
+        m_evaluator.OnRequestIdentifier = [this](const QString& ident, const QString& alias, QVariant& value, bool& cancel) {
+            LookupVariable(ident, alias, value, cancel);
+        };
         m_evaluator.OnRequestFunction = [this](const QString& name, QVariant& value, bool& cancel) {
             CallFunction(name, value, cancel);
         };
     }
 
     bool EvaluateAsBoolean(const QString& formula) override { return m_evaluator.EvaluateAsBoolean(formula); }
-    void EvaluateAsString(const QString& formula, QString& text) override
-    {
-        text = m_evaluator.EvaluateAsString(formula);
-    }
+    void EvaluateAsString(const QString& formula, QString& text) override { text = m_evaluator.EvaluateAsString(formula); }
     int EvaluateAsInteger(const QString& formula) override { return m_evaluator.EvaluateAsInteger(formula); }
     double EvaluateAsFloat(const QString& formula) override { return m_evaluator.EvaluateAsFloat(formula); }
 

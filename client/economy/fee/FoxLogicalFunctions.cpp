@@ -37,8 +37,8 @@ QVariant Extreme(const TFoxArguments& arguments, expr::Op op)
 QVariant FuncBetw(const TFoxArguments& arguments)
 {
     const QVariant value = arguments.Value(1);
-    return Compares(expr::Op::LessOrEqual, arguments.Value(2), value)
-           && Compares(expr::Op::LessOrEqual, value, arguments.Value(3));
+    return Compares(expr::Op::LessOrEqual, arguments.Value(2), value) &&
+           Compares(expr::Op::LessOrEqual, value, arguments.Value(3));
 }
 
 QVariant FuncEmpt(const TFoxArguments& arguments)
@@ -46,9 +46,12 @@ QVariant FuncEmpt(const TFoxArguments& arguments)
     switch (arguments.FirstType()) {
     case kIntegerType:
     case kRealType:
-    case kDateType: return arguments.Number(1) == 0;
-    case kStringType: return FoxTrimmed(arguments.Text(1)).isEmpty();
-    default: return false;
+    case kDateType:
+        return arguments.Number(1) == 0;
+    case kStringType:
+        return FoxTrimmed(arguments.Text(1)).isEmpty();
+    default:
+        return false;
     }
 }
 
@@ -105,9 +108,12 @@ QVariant FuncType(const TFoxArguments& arguments)
             FoxFail();
         return QStringLiteral("N%1").arg(qint64(rounded));
     }
-    case kStringType: return QStringLiteral("C");
-    case kDateType: return QStringLiteral("D");
-    default: return QStringLiteral("U");
+    case kStringType:
+        return QStringLiteral("C");
+    case kDateType:
+        return QStringLiteral("D");
+    default:
+        return QStringLiteral("U");
     }
 }
 

@@ -102,14 +102,35 @@ QString FirstLetterUpper(const QString& word)
 char SoundexDigit(QChar letter)
 {
     switch (AsciiUpper(letter).unicode()) {
-    case u'B': case u'F': case u'P': case u'V': return '1';
-    case u'C': case u'G': case u'J': case u'K': case u'Q': case u'S': case u'X': case u'Z': return '2';
-    case u'D': case u'T': return '3';
-    case u'L': return '4';
-    case u'M': case u'N': return '5';
-    case u'R': return '6';
-    case u'H': case u'W': return 0;
-    default: return '0';
+    case u'B':
+    case u'F':
+    case u'P':
+    case u'V':
+        return '1';
+    case u'C':
+    case u'G':
+    case u'J':
+    case u'K':
+    case u'Q':
+    case u'S':
+    case u'X':
+    case u'Z':
+        return '2';
+    case u'D':
+    case u'T':
+        return '3';
+    case u'L':
+        return '4';
+    case u'M':
+    case u'N':
+        return '5';
+    case u'R':
+        return '6';
+    case u'H':
+    case u'W':
+        return 0;
+    default:
+        return '0';
     }
 }
 

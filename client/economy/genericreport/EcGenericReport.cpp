@@ -134,8 +134,7 @@ void PrintOnDefaultPrinter(QTextDocument& report, const QString& title)
     printer.setDocName(title);
     printer.setCopyCount(1);
     printer.setCollateCopies(true);
-    printer.setPageMargins(QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm),
-                           QPageLayout::Millimeter);
+    printer.setPageMargins(QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm), QPageLayout::Millimeter);
     report.print(&printer);
 }
 
@@ -166,14 +165,9 @@ private:
 };
 
 TFrameGenericReport::TFrameGenericReport(TSetup setup, QWidget* parent)
-    : QWidget(parent),
-      m_setup(std::move(setup)),
-      m_reportArticles(std::make_unique<DataSet>()),
-      m_articleItems(std::make_unique<DataSet>()),
-      m_itemTypes(std::make_unique<DataSet>()),
-      m_report(new QTextBrowser(this)),
-      m_itemTree(new QTreeWidget(this)),
-      m_printer(PrintOnDefaultPrinter)
+    : QWidget(parent), m_setup(std::move(setup)), m_reportArticles(std::make_unique<DataSet>()),
+      m_articleItems(std::make_unique<DataSet>()), m_itemTypes(std::make_unique<DataSet>()), m_report(new QTextBrowser(this)),
+      m_itemTree(new QTreeWidget(this)), m_printer(PrintOnDefaultPrinter)
 {
     setObjectName(QStringLiteral("FrameGenericReport"));
     m_report->setObjectName(QStringLiteral("RichViewSessionReport"));
@@ -210,8 +204,8 @@ void TFrameGenericReport::RunSessionReport(const TCurrentAccounting& accounting,
     RenderReport(print, showSummary, showEvents, byArticle, byItem);
 }
 
-void TFrameGenericReport::RunPeriodReport(int ecModuleId, bool byArticle, bool byItem, bool print,
-                                          const QDateTime& fromDate, const QDateTime& toDate, const QString& caption)
+void TFrameGenericReport::RunPeriodReport(int ecModuleId, bool byArticle, bool byItem, bool print, const QDateTime& fromDate,
+                                          const QDateTime& toDate, const QString& caption)
 {
     m_periodMode = true;
     m_ecModuleId = ecModuleId;
@@ -274,10 +268,9 @@ TFrameGenericReport::TSums TFrameGenericReport::SumsOf(const QList<int>& ecArtic
     if (ecArticleIds.isEmpty())
         return {};
     const FacadeDataSet sums =
-        m_periodMode ? FacadeProxy::Call(m_setup.session, EcClientFacade::GetPeriodSums, m_fromDate, m_toDate, 0, 0,
-                                         ecArticleIds)
-                     : FacadeProxy::Call(m_setup.session, EcClientFacade::GetSessionSums, m_accounting.TrSessionID, 0, 0,
-                                         ecArticleIds);
+        m_periodMode
+            ? FacadeProxy::Call(m_setup.session, EcClientFacade::GetPeriodSums, m_fromDate, m_toDate, 0, 0, ecArticleIds)
+            : FacadeProxy::Call(m_setup.session, EcClientFacade::GetSessionSums, m_accounting.TrSessionID, 0, 0, ecArticleIds);
     sums->First();
     return {sums->FieldByName(QStringLiteral("TrArticleCount")).AsInteger(),
             sums->FieldByName(QStringLiteral("SubFee")).AsCurrencyRaw(),
@@ -318,8 +311,9 @@ void TFrameGenericReport::RenderReport(bool print, bool showSummary, bool showEv
             out.Line(session);
             out.Line(tr("No payments registered"));
         } else {
-            out.Line(session + QStringLiteral("   ") + locale.toString(m_accounting.FirstPaymentDate, QLocale::ShortFormat).trimmed() +
-                     QStringLiteral(" - ") + locale.toString(m_accounting.LastPaymentDate, QLocale::ShortFormat).trimmed());
+            out.Line(session + QStringLiteral("   ") +
+                     locale.toString(m_accounting.FirstPaymentDate, QLocale::ShortFormat).trimmed() + QStringLiteral(" - ") +
+                     locale.toString(m_accounting.LastPaymentDate, QLocale::ShortFormat).trimmed());
             out.Line(QString::number(m_accounting.FirstNumber) + QStringLiteral(" - ") +
                      QString::number(m_accounting.LastNumber));
         }
@@ -345,7 +339,8 @@ void TFrameGenericReport::RenderReport(bool print, bool showSummary, bool showEv
             cashAmount.AddParagraph(EcAmountText(UserCash(user)), rtNormal, rpRight);
         }
         row(4, tr("Deposits and corrections: "), EcAmountText(a.DepositsAndCorrections));
-        row(5, tr("Current change amount: "), EcAmountText(a.ChangeAmount)).second.AddParagraph(QStringLiteral("__________________"), rtNormal, rpRight);
+        row(5, tr("Current change amount: "), EcAmountText(a.ChangeAmount))
+            .second.AddParagraph(QStringLiteral("__________________"), rtNormal, rpRight);
         row(7, tr("Cash total: "), EcAmountText(a.CashRegTotal), true).first.AddParagraph(QString(), rtNormal, rpLeft);
         row(8, tr("Card registrations: "), EcAmountText(a.CardTotal));
         row(9, tr("Invoice total: "), EcAmountText(a.InvoiceTotal));
@@ -369,14 +364,15 @@ void TFrameGenericReport::RenderReport(bool print, bool showSummary, bool showEv
         int index = 0;
         for (m_events->First(); !m_events->Eof(); m_events->Next(), ++index) {
             const qint64 amount = m_events->FieldByName(QStringLiteral("Amount")).AsCurrencyRaw();
-            out.Cell(*table, index, 0).AddParagraph(
-                locale.toString(m_events->FieldByName(QStringLiteral("EventDate")).AsDateTime(), QLocale::ShortFormat),
-                rtLittle, rpLeft);
-            out.Cell(*table, index, 1).AddParagraph(m_events->FieldByName(QStringLiteral("EventDescr")).AsString().trimmed(),
-                                                    rtLittle, rpLeft);
+            out.Cell(*table, index, 0)
+                .AddParagraph(locale.toString(m_events->FieldByName(QStringLiteral("EventDate")).AsDateTime(),
+                                              QLocale::ShortFormat),
+                              rtLittle, rpLeft);
+            out.Cell(*table, index, 1)
+                .AddParagraph(m_events->FieldByName(QStringLiteral("EventDescr")).AsString().trimmed(), rtLittle, rpLeft);
             out.Cell(*table, index, 2).AddParagraph(amount != 0 ? EcAmountText(amount) : QString(), rtLittle, rpRight);
-            out.Cell(*table, index, 3).AddParagraph(m_events->FieldByName(QStringLiteral("UserName")).AsString().trimmed(),
-                                                    rtLittle, rpLeft);
+            out.Cell(*table, index, 3)
+                .AddParagraph(m_events->FieldByName(QStringLiteral("UserName")).AsString().trimmed(), rtLittle, rpLeft);
         }
         SpaceCells(*table);
     }
@@ -396,8 +392,8 @@ void TFrameGenericReport::RenderReport(bool print, bool showSummary, bool showEv
             total.fee += sums.fee;
             total.tax += sums.tax;
             out.Cell(*table, index, 0).AddParagraph(QString::number(article), rtLittle, rpLeft);
-            out.Cell(*table, index, 1).AddParagraph(m_reportArticles->FieldByName(QStringLiteral("Name")).AsString(),
-                                                    rtLittle, rpLeft);
+            out.Cell(*table, index, 1)
+                .AddParagraph(m_reportArticles->FieldByName(QStringLiteral("Name")).AsString(), rtLittle, rpLeft);
             out.Cell(*table, index, 2).AddParagraph(QString::number(sums.count), rtLittle, rpRight);
             out.Cell(*table, index, 3).AddParagraph(EcAmountText(sums.fee), rtLittle, rpRight);
             out.Cell(*table, index, 4).AddParagraph(EcAmountText(sums.tax), rtLittle, rpRight);

@@ -30,8 +30,8 @@ class TFrameGenericReport final : public QWidget {
 public:
     struct TSetup {
         FacadeSession session;
-        UserNameOfId userName;  // of a user's person id
-        QString loginUserName;  // shown in the period report's head
+        UserNameOfId userName; // of a user's person id
+        QString loginUserName; // shown in the period report's head
     };
     // Prints the written report under its job title.
     using Printer = std::function<void(QTextDocument& report, const QString& title)>;
@@ -41,8 +41,8 @@ public:
 
     // Keeps the balance, the choices and the event list (not owned), loads the statistics' data
     // when reload is set and writes the report.
-    void RunSessionReport(const TCurrentAccounting& accounting, bool reload, bool byArticle, bool byItem,
-                          bool showEvents, bool showSummary, bool print, DataSet* events);
+    void RunSessionReport(const TCurrentAccounting& accounting, bool reload, bool byArticle, bool byItem, bool showEvents,
+                          bool showSummary, bool print, DataSet* events);
     // The module's report from fromDate to toDate under the caption: statistics by article and item.
     void RunPeriodReport(int ecModuleId, bool byArticle, bool byItem, bool print, const QDateTime& fromDate,
                          const QDateTime& toDate, const QString& caption);

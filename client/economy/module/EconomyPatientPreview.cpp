@@ -52,8 +52,7 @@ void WriteStatuses(RichWriter& writer, DataSet& statuses)
     QTextTable& table = *writer.AddTable(statuses.RecordCount(), 3, kNormalPara);
     SetPreferredWidth(table, kStatusTableWidth);
     QTextTableFormat format = table.format();
-    format.setColumnWidthConstraints({QTextLength(), QTextLength(),
-                                      QTextLength(QTextLength::FixedLength, kStatusTableWidth)});
+    format.setColumnWidthConstraints({QTextLength(), QTextLength(), QTextLength(QTextLength::FixedLength, kStatusTableWidth)});
     table.setFormat(format);
     int row = 0;
     for (statuses.First(); !statuses.Eof(); statuses.Next(), ++row) {

@@ -76,8 +76,8 @@ void ImportSummationExportFile(const FacadeSession& session, const TZVParamList&
                                                      "FileExportDescription = %3\r\nFile content exists = %4")
                                           .arg(trSummationId)
                                           .arg(ecFileExportId)
-                                          .arg(description.trimmed(), fileContent.isEmpty() ? QStringLiteral("0")
-                                                                                            : QStringLiteral("-1")),
+                                          .arg(description.trimmed(),
+                                               fileContent.isEmpty() ? QStringLiteral("0") : QStringLiteral("-1")),
                                   MsgDlgType::mtInformation, mbOK, mbOK, 0);
         return;
     }

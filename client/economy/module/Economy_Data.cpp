@@ -151,51 +151,51 @@ void TZVEconomyData::AddFrames()
 QAction* TZVEconomyData::AddViewAction(const QString& name, const QString& caption, int imageIndex, TModuleCommand kind,
                                        const QString& viewName)
 {
-    return AddModuleAction(name, caption, imageIndex, CommandCategory(kind),
-                           [this, kind, viewName] { RunView(kind, viewName); });
+    return AddModuleAction(name, caption, imageIndex, CommandCategory(kind), [this, kind, viewName] { RunView(kind, viewName); });
 }
 
 void TZVEconomyData::AddActions()
 {
     using enum TModuleCommand;
     m_newPaymentDefault = AddModuleAction(QStringLiteral("act0FNewPaymentDefault"), tr("Payment"), kCashRegisterImage,
-                                          TActionCategory::New,
-                                          [this] { OpenCashRegisterAt(SessionCashRegisters().DefaultCashRegister.Index - 1, true); });
+                                          TActionCategory::New, [this] {
+                                              OpenCashRegisterAt(SessionCashRegisters().DefaultCashRegister.Index - 1, true);
+                                          });
     m_openCashRegDefault = AddModuleAction(QStringLiteral("act0BOpenCashRegDefault"), tr("Cash register"), kCashRegisterImage,
-                                           TActionCategory::OverView,
-                                           [this] { OpenCashRegisterAt(SessionCashRegisters().DefaultCashRegister.Index - 1, false); });
+                                           TActionCategory::OverView, [this] {
+                                               OpenCashRegisterAt(SessionCashRegisters().DefaultCashRegister.Index - 1, false);
+                                           });
     QMenu& economy = *MenuVisa().addMenu(tr("Economy"));
     economy.setObjectName(QStringLiteral("Economy"));
     economy.addAction(AddViewAction(QStringLiteral("act0BPeriodSummation"), tr("Period summation"), kPeriodSummationImage,
                                     mcOverView, QStringLiteral("PeriodSummationOverView")));
     economy.addAction(AddViewAction(QStringLiteral("act0BEcCustReports"), tr("Reports"), kReportImage, mcOverView,
                                     QStringLiteral("CustReports")));
-    QAction* instant = AddModuleAction(QStringLiteral("act08InstantReport"), tr("Instant report"), kReportImage,
-                                       TActionCategory::OverView, [this] {
-        RunView(TModuleCommand::mcOverView, QStringLiteral("CustReports"), QStringLiteral("InstantReport"));
-    });
+    QAction* instant = AddModuleAction(
+        QStringLiteral("act08InstantReport"), tr("Instant report"), kReportImage, TActionCategory::OverView,
+        [this] { RunView(TModuleCommand::mcOverView, QStringLiteral("CustReports"), QStringLiteral("InstantReport")); });
     economy.addAction(instant);
     economy.addAction(AddViewAction(QStringLiteral("act08SessionReport"), tr("Session History"), kReportImage, mcOverView,
                                     QStringLiteral("SessionHistory")));
-    economy.addAction(AddViewAction(QStringLiteral("act0BCompanyOverView"), tr("Company list"), kCompanyListImage,
-                                    mcOverView, QStringLiteral("CompanyOverview")));
-    economy.addAction(AddViewAction(QStringLiteral("act0BEconomyCompanyInvoice"), tr("Company invoice"),
-                                    kCompanyInvoiceImage, mcOverView, QStringLiteral("CompanyInvoice")));
-    economy.addAction(AddViewAction(QStringLiteral("act08PendingArticle"), tr("Pending article"), kReportImage,
-                                    mcOverView, QStringLiteral("PendingArticle")));
+    economy.addAction(AddViewAction(QStringLiteral("act0BCompanyOverView"), tr("Company list"), kCompanyListImage, mcOverView,
+                                    QStringLiteral("CompanyOverview")));
+    economy.addAction(AddViewAction(QStringLiteral("act0BEconomyCompanyInvoice"), tr("Company invoice"), kCompanyInvoiceImage,
+                                    mcOverView, QStringLiteral("CompanyInvoice")));
+    economy.addAction(AddViewAction(QStringLiteral("act08PendingArticle"), tr("Pending article"), kReportImage, mcOverView,
+                                    QStringLiteral("PendingArticle")));
     m_claimMenu = MenuVisa().addMenu(tr("Claim/Reimbursement"));
     m_claimMenu->setObjectName(QStringLiteral("ClaimsAndReimbursement"));
     m_claimMenu->menuAction()->setProperty("Tag", 1);
     m_claimMenu->addAction(AddViewAction(QStringLiteral("act0BCurrentClaimBasis"), tr("Claim basis in progress"),
                                          kClaimBasisImage, mcOverView, QStringLiteral("ClaimBasisView")));
-    m_claimMenu->addAction(AddViewAction(QStringLiteral("act08ClaimList"), tr("Claim list"), kReportImage, mcOverView,
-                                         QStringLiteral("ClaimList")));
-    m_claimMenu->addAction(AddViewAction(QStringLiteral("act08ClaimBasisOverView"), tr("Claim basis - log"),
-                                         kReportImage, mcOverView, QStringLiteral("ClaimBasisOverView")));
-    QAction* newSummation = AddViewAction(QStringLiteral("act0BNewPeriodSummation"), tr("Summation"),
-                                          kPeriodSummationImage, mcNew, QStringLiteral("PeriodSummationNew"));
-    QAction* newClaimBasis = AddViewAction(QStringLiteral("act0BNewClaimBasis"), tr("Claim basis"), kClaimBasisImage,
-                                           mcNew, QStringLiteral("ClaimBasisView"));
+    m_claimMenu->addAction(
+        AddViewAction(QStringLiteral("act08ClaimList"), tr("Claim list"), kReportImage, mcOverView, QStringLiteral("ClaimList")));
+    m_claimMenu->addAction(AddViewAction(QStringLiteral("act08ClaimBasisOverView"), tr("Claim basis - log"), kReportImage,
+                                         mcOverView, QStringLiteral("ClaimBasisOverView")));
+    QAction* newSummation = AddViewAction(QStringLiteral("act0BNewPeriodSummation"), tr("Summation"), kPeriodSummationImage,
+                                          mcNew, QStringLiteral("PeriodSummationNew"));
+    QAction* newClaimBasis = AddViewAction(QStringLiteral("act0BNewClaimBasis"), tr("Claim basis"), kClaimBasisImage, mcNew,
+                                           QStringLiteral("ClaimBasisView"));
     MenuCreate().addAction(newSummation);
     MenuCreate().addAction(newClaimBasis);
     for (QAction* overlaid : {m_newPaymentDefault, newSummation, newClaimBasis}) {
@@ -212,8 +212,8 @@ void TZVEconomyData::AddActions()
     QMenu* overview = m_patientMenu->addMenu(QStringLiteral("ModuleMenuOverview"));
     overview->setObjectName(QStringLiteral("MenuItem3"));
     overview->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupView);
-    SetMenuCategories({{.containers = {ContainerType::ctCasebook, ContainerType::ctPatientAdm}, .menu = m_patientMenu.get()},
-                       {}});
+    SetMenuCategories(
+        {{.containers = {ContainerType::ctCasebook, ContainerType::ctPatientAdm}, .menu = m_patientMenu.get()}, {}});
 }
 
 void TZVEconomyData::RunView(TModuleCommand kind, const QString& viewName, const QString& reportType)

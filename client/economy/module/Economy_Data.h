@@ -44,8 +44,8 @@ class TZVEconomyData : public TZVdaModuleOf<TZVEconomyData> {
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miEconomy;
-    static constexpr qor::ModuleContexts kModuleContexts =
-        kContextMiniPanels | kContextSettings | kContextMyWork | kContextCasebook | kContextPatientAdm | kContextPatientAttributes;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextMyWork |
+                                                           kContextCasebook | kContextPatientAdm | kContextPatientAttributes;
     using TFrameMakers = TModuleFrameMakers<TZVEconomyData, TEconomyFrame>;
 
     explicit TZVEconomyData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
@@ -103,8 +103,10 @@ IFrameDataServices& EconomyFrameData(TZVEconomyData& module);
 template <typename FrameClass>
 void SetEconomyFrameClass(TEconomyFrame frame)
 {
-    TZVEconomyData::TFrameMakers::Set(frame, [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command)
-                                                 -> QWidget* { return new FrameClass(EconomyFrameData(module), command, owner); });
+    TZVEconomyData::TFrameMakers::Set(
+        frame, [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
+            return new FrameClass(EconomyFrameData(module), command, owner);
+        });
 }
 
 } // namespace qor

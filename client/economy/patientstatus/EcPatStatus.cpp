@@ -77,8 +77,7 @@ void TfrmEcPatStatus::FillGrid()
     const int fitting = m_grid->CalcVisibleRows();
     const IFrameDataServices* services = Party()->FrameData();
     const IFrameDataServices& frameData = services ? *services : SessionFrameData();
-    const std::unique_ptr<DataSet> rows = LoadPatientEcItems(
-        frameData.Facade(), PartyPatientID());
+    const std::unique_ptr<DataSet> rows = LoadPatientEcItems(frameData.Facade(), PartyPatientID());
     if (rows->IsEmpty())
         return;
     m_grid->SetRowCount(rows->RecordCount() + 1);

@@ -42,13 +42,10 @@ QString Heading()
 } // namespace
 
 TfrmEconomyPendingArticleOverview::TfrmEconomyPendingArticleOverview(IFrameDataServices& frameData,
-                                                                     const TZVOpenModuleCommand& command,
-                                                                     QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_session(std::make_unique<TThisEcSession>(frameData)),
-      m_commandText(command.ToString()),
-      m_list(Named(new TZVTreeList, QStringLiteral("ZVTreeList1"))),
-      m_popup(new QMenu(this))
+                                                                     const TZVOpenModuleCommand& command, QWidget* owner,
+                                                                     TZVBusDispatcher& bus)
+    : TZVSlideFrame(owner, bus), m_session(std::make_unique<TThisEcSession>(frameData)), m_commandText(command.ToString()),
+      m_list(Named(new TZVTreeList, QStringLiteral("ZVTreeList1"))), m_popup(new QMenu(this))
 {
     setObjectName(QStringLiteral("frmEconomyPendingArticleOverview"));
     SetModuleId(TModuleID::miEconomy);
@@ -119,11 +116,8 @@ QMenu* TfrmEconomyPendingArticleOverview::GetModuleMenu(QMenu*)
 
 void TfrmEconomyPendingArticleOverview::SetupColumns()
 {
-    m_list->SetColumns({{tr("Code number"), 130},
-                        {tr("Name"), 250},
-                        {tr("Cnt"), 40},
-                        {tr("PatientID"), 0, false},
-                        {QString(), 1200}});
+    m_list->SetColumns(
+        {{tr("Code number"), 130}, {tr("Name"), 250}, {tr("Cnt"), 40}, {tr("PatientID"), 0, false}, {QString(), 1200}});
     m_list->GetColumn(colFiller)->SetTag(kFillerTag);
 }
 

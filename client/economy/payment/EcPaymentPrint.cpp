@@ -20,8 +20,7 @@ namespace {
 constexpr int kPrinterSettingsHelp = 113040;
 constexpr int kKindCount = 4;
 // The setting of each payment type kind, from kind 1.
-const char* const kPrinterKeys[kKindCount] = {"CASH_PRINTER", "INVOICE_PRINTER", "CARD_PRINTER",
-                                              "INVOICEBASIS_PRINTER"};
+const char* const kPrinterKeys[kKindCount] = {"CASH_PRINTER", "INVOICE_PRINTER", "CARD_PRINTER", "INVOICEBASIS_PRINTER"};
 
 bool IsKind(int kind)
 {
@@ -30,19 +29,15 @@ bool IsKind(int kind)
 
 } // namespace
 
-TFormEditPrinterSettings::TFormEditPrinterSettings(TRegItem& settingsTree, const PrinterCatalog& printers,
-                                                   QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormEditPrinterSettings"))
-    , m_settingsTree(settingsTree)
-    , m_printers(printers)
+TFormEditPrinterSettings::TFormEditPrinterSettings(TRegItem& settingsTree, const PrinterCatalog& printers, QWidget* owner)
+    : TZVStoredPosForm(owner, QStringLiteral("FormEditPrinterSettings")), m_settingsTree(settingsTree), m_printers(printers)
 {
     setWindowTitle(tr("Printer settings"));
     SetHelpContext(kPrinterSettingsHelp);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Select printer:"), this));
     auto* form = new QFormLayout;
-    const QString captions[kKindCount] = {tr("Cash receipt:"), tr("Invoice:"), tr("Card receipt:"),
-                                          tr("Invoice basis:")};
+    const QString captions[kKindCount] = {tr("Cash receipt:"), tr("Invoice:"), tr("Card receipt:"), tr("Invoice basis:")};
     for (int i = 0; i < kKindCount; ++i) {
         m_lists[i] = new QComboBox(this);
         m_lists[i]->setObjectName(QString::fromLatin1(kPrinterKeys[i]));
@@ -63,8 +58,8 @@ QComboBox& TFormEditPrinterSettings::PrinterList(int kind) const
 TRegItem& TFormEditPrinterSettings::SettingsFolder()
 {
     bool create = true;
-    TRegItem* folder =
-        m_settingsTree.FindOrAdd(QStringLiteral("IniUser\\Module\\") + ModuleIDToStr(TModuleID::miEconomy), create);
+    TRegItem* folder = m_settingsTree.FindOrAdd(QStringLiteral("IniUser\\Module\\") + ModuleIDToStr(TModuleID::miEconomy),
+                                                create);
     if (create)
         folder->SetDataType(TRegDataType::dtKey);
     return *folder;

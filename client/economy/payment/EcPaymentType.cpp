@@ -24,7 +24,6 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-
 namespace qor {
 
 namespace {
@@ -104,8 +103,7 @@ QString CodeAndName(const QString& code, const QString& name)
 
 } // namespace
 
-TFormPaymentType::TFormPaymentType()
-    : TZVStoredPosForm(nullptr, QStringLiteral("FormPaymentType")), m_payment(NewPaymentList())
+TFormPaymentType::TFormPaymentType() : TZVStoredPosForm(nullptr, QStringLiteral("FormPaymentType")), m_payment(NewPaymentList())
 {
     SetHelpContext(kPaymentTypeHelp);
     SetCaptionSuffix(tr("Patient"));
@@ -181,8 +179,8 @@ TFormPaymentType::TFormPaymentType()
     layout->addWidget(m_showPrinterSettings);
 
     m_register = TaggedButton(tr("&Register"), "btnRegister", actRegister, this);
-    m_registerWithoutPrinting =
-        TaggedButton(tr("Register &without printing"), "btnRegisterWithoutPrinting", actRegisterWithoutPrinting, this);
+    m_registerWithoutPrinting = TaggedButton(tr("Register &without printing"), "btnRegisterWithoutPrinting",
+                                             actRegisterWithoutPrinting, this);
     m_saveOnly = TaggedButton(tr("&Save only"), "btnSaveOnly", actSaveOnly, this);
     auto* cancel = TaggedButton(tr("&Cancel"), "btnCancel", 0, this);
     auto* cancelAndReset = TaggedButton(tr("C&ancel and reset"), "btnCancelAndReset", 0, this);

@@ -67,9 +67,9 @@ public:
 
     // Fills the dialog for the lines of paying part payingKind of the receipt, which must outlive
     // the dialog. paymentTypes carries EcPaymentTypeID, Name, Type, ReportDefID and EcArticleID.
-    void Prepare(const TArticleArray& articles, int payingKind, const TThisEcSession& session,
-                 DataSet& paymentTypes, const TXMLEcModuleCommonSettings& settings,
-                 const QString& editableFeeCaption, bool companyInvoiceEnabled, bool noPrintDefault);
+    void Prepare(const TArticleArray& articles, int payingKind, const TThisEcSession& session, DataSet& paymentTypes,
+                 const TXMLEcModuleCommonSettings& settings, const QString& editableFeeCaption, bool companyInvoiceEnabled,
+                 bool noPrintDefault);
 
     // The payment types listed, on the chosen one.
     DataSet& Payment() const { return *m_payment; }

@@ -49,11 +49,9 @@ QByteArray FileLines(const QString& text)
 
 } // namespace
 
-TfrmEcExportFileView::TfrmEcExportFileView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command,
-                                           QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_frameData(frameData),
-      m_logFile(std::make_unique<DataSet>()),
+TfrmEcExportFileView::TfrmEcExportFileView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command, QWidget* owner,
+                                           TZVBusDispatcher& bus)
+    : TZVSlideFrame(owner, bus), m_frameData(frameData), m_logFile(std::make_unique<DataSet>()),
       m_text(Named(new QPlainTextEdit, QStringLiteral("Memo1")))
 {
     setObjectName(QStringLiteral("frmEcExportFileView"));
@@ -112,11 +110,9 @@ void TfrmEcExportFileView::LoadFile()
     m_logFile->First();
     const int createdBy = m_logFile->FieldByName(QStringLiteral("CreatedBy")).AsInteger();
     m_description->setText(m_logFile->FieldByName(QStringLiteral("Description")).AsString());
-    m_created->setText(QLocale().toString(m_logFile->FieldByName(QStringLiteral("Created")).AsDateTime().date(),
-                                          QLocale::ShortFormat) +
-                       u' ' +
-                       QLocale().toString(m_logFile->FieldByName(QStringLiteral("Created")).AsDateTime().time(),
-                                          QLocale::LongFormat));
+    m_created->setText(
+        QLocale().toString(m_logFile->FieldByName(QStringLiteral("Created")).AsDateTime().date(), QLocale::ShortFormat) + u' ' +
+        QLocale().toString(m_logFile->FieldByName(QStringLiteral("Created")).AsDateTime().time(), QLocale::LongFormat));
     m_createdBy->setText(UserNameOfDataId(createdBy));
     m_summation->setText(m_summationTypeName + QStringLiteral(" , # ") + QString::number(m_trSummationId));
     m_text->setPlainText(m_logFile->FieldByName(QStringLiteral("ExportFile")).AsString());
@@ -124,7 +120,8 @@ void TfrmEcExportFileView::LoadFile()
 
 void TfrmEcExportFileView::SaveAsFile()
 {
-    const QStringList chosen = Dialogs().ChooseFiles({FileRequest::Kind::Save, tr("Save as file"), QString(), QString(), QString()});
+    const QStringList chosen = Dialogs().ChooseFiles(
+        {FileRequest::Kind::Save, tr("Save as file"), QString(), QString(), QString()});
     if (chosen.isEmpty())
         return;
     QSaveFile file(chosen.first());

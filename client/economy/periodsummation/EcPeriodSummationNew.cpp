@@ -46,9 +46,7 @@ QString UserName(int userId)
 
 TfrmEcPeriodSummationNew::TfrmEcPeriodSummationNew(IFrameDataServices& frameData, const TZVOpenModuleCommand& command,
                                                    QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_openCommand(command.ToString()),
-      m_session(std::make_unique<TThisEcSession>(frameData)),
+    : TZVSlideFrame(owner, bus), m_openCommand(command.ToString()), m_session(std::make_unique<TThisEcSession>(frameData)),
       m_list(Named(new TZVTreeList, QStringLiteral("TreeList")))
 {
     setObjectName(QStringLiteral("frmEcPeriodSummationNew"));
@@ -124,8 +122,8 @@ bool TfrmEcPeriodSummationNew::Open()
     const FacadeDataSet plugins = FacadeProxy::Call(facade, EcClaimFacade::GetPluginReports, int(m_session->EcModuleID));
     for (plugins->First(); !plugins->Eof(); plugins->Next())
         m_pluginReports << QUuid::fromString(plugins->FieldByName(QStringLiteral("PluginReportID")).AsString());
-    SetCaption(tr("New period summation") + QStringLiteral("/") + m_type.Name + QStringLiteral(" (") +
-               m_session->EcModuleName + QStringLiteral(")"));
+    SetCaption(tr("New period summation") + QStringLiteral("/") + m_type.Name + QStringLiteral(" (") + m_session->EcModuleName +
+               QStringLiteral(")"));
     m_settings->setTitle(m_settings->title() + QStringLiteral(", ") + m_type.Name);
     if (!LoadSessions()) {
         Dialogs().ShowMessage({tr("Confirm summation"), tr("No new sessions found"), MsgDlgType::mtError, mbOK});
@@ -140,10 +138,9 @@ bool TfrmEcPeriodSummationNew::LoadSessions()
 {
     BeginBusy();
     const auto end = qScopeGuard([this] { EndBusy(); });
-    const FacadeDataSet sessions =
-        FacadeProxy::Call(m_session->Facade(), EcSummationFacade::GetNewSummationSessions, int(m_session->EcModuleID),
-                          m_type.EcSummationTypeID, QDateTime(m_includeUpTo->date(), QTime(0, 0)),
-                          m_session->EcCashRegID);
+    const FacadeDataSet sessions = FacadeProxy::Call(m_session->Facade(), EcSummationFacade::GetNewSummationSessions,
+                                                     int(m_session->EcModuleID), m_type.EcSummationTypeID,
+                                                     QDateTime(m_includeUpTo->date(), QTime(0, 0)), m_session->EcCashRegID);
     FillCashSessionList(*m_list, *sessions, kExpandAllCashRegisters, UserName);
     return !sessions->IsEmpty();
 }
@@ -189,11 +186,11 @@ void TfrmEcPeriodSummationNew::MakeSummation(const QDateTime& toDate)
     const auto end = qScopeGuard([this] { EndBusy(); });
     const FacadeSession facade = m_session->Facade();
     if (m_session->EcCashRegID > 0)
-        m_trSummationId = FacadeProxy::Call(facade, EcSummationFacade::CreateCashRegisterSummation,
-                                            m_session->EcCashRegID, toDate, 0, m_type.EcSummationTypeID);
-    else if (m_session->EcModuleID > 0)
-        m_trSummationId = FacadeProxy::Call(facade, EcSummationFacade::CreateModuleSummation, int(m_session->EcModuleID),
+        m_trSummationId = FacadeProxy::Call(facade, EcSummationFacade::CreateCashRegisterSummation, m_session->EcCashRegID,
                                             toDate, 0, m_type.EcSummationTypeID);
+    else if (m_session->EcModuleID > 0)
+        m_trSummationId = FacadeProxy::Call(facade, EcSummationFacade::CreateModuleSummation, int(m_session->EcModuleID), toDate,
+                                            0, m_type.EcSummationTypeID);
 }
 
 void TfrmEcPeriodSummationNew::RunPluginReports()

@@ -24,8 +24,8 @@ class TfrmEcPeriodSummationNew final : public TZVSlideFrame {
     Q_OBJECT
 
 public:
-    TfrmEcPeriodSummationNew(IFrameDataServices& frameData, const TZVOpenModuleCommand& command,
-                             QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+    TfrmEcPeriodSummationNew(IFrameDataServices& frameData, const TZVOpenModuleCommand& command, QWidget* owner = nullptr,
+                             TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmEcPeriodSummationNew() override;
 
     // TZVFrame

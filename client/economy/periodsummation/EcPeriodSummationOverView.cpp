@@ -46,16 +46,11 @@ constexpr ColumnLayout kColumns[] = {
 
 } // namespace
 
-TfrmEcPeriodSummationOverView::TfrmEcPeriodSummationOverView(IFrameDataServices& frameData,
-                                                             const TZVOpenModuleCommand& command, QWidget* owner,
-                                                             TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_openCommand(command.ToString()),
-      m_session(std::make_unique<TThisEcSession>(frameData)),
-      m_cashRegisters(std::make_unique<DataSet>()),
-      m_unitCashRegisters(std::make_unique<DataSet>()),
-      m_list(Named(new TZVTreeList, QStringLiteral("ZVTreeList1"))),
-      m_popup(new QMenu(this))
+TfrmEcPeriodSummationOverView::TfrmEcPeriodSummationOverView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command,
+                                                             QWidget* owner, TZVBusDispatcher& bus)
+    : TZVSlideFrame(owner, bus), m_openCommand(command.ToString()), m_session(std::make_unique<TThisEcSession>(frameData)),
+      m_cashRegisters(std::make_unique<DataSet>()), m_unitCashRegisters(std::make_unique<DataSet>()),
+      m_list(Named(new TZVTreeList, QStringLiteral("ZVTreeList1"))), m_popup(new QMenu(this))
 {
     setObjectName(QStringLiteral("frmEcPeriodSummationOverView"));
     SetHelpContext(this, kSummationOverviewHelp);
@@ -162,9 +157,9 @@ void TfrmEcPeriodSummationOverView::LoadSummationList()
 void TfrmEcPeriodSummationOverView::FillSummationRows()
 {
     m_list->Clear();
-    const FacadeDataSet summations =
-        FacadeProxy::Call(m_session->Facade(), EcSummationFacade::GetPeriodSummations, int(m_session->EcModuleID),
-                          QDateTime(m_from->date(), QTime(0, 0)), m_type.EcSummationTypeID);
+    const FacadeDataSet summations = FacadeProxy::Call(m_session->Facade(), EcSummationFacade::GetPeriodSummations,
+                                                       int(m_session->EcModuleID), QDateTime(m_from->date(), QTime(0, 0)),
+                                                       m_type.EcSummationTypeID);
     for (summations->First(); !summations->Eof(); summations->Next()) {
         const int cashRegister = summations->FieldByName(QStringLiteral("EcCashRegID")).AsInteger();
         if (cashRegister != 0 && !m_unitCashRegisters->Locate(QStringLiteral("EcCashRegID"), cashRegister))

@@ -23,8 +23,8 @@ class TfrmEcPeriodSummationOverView final : public TZVSlideFrame {
 public:
     enum TColumn { pscID = 0, pscDate, pscCreatedBy, pscCashRegisters, pscComment, pscCount };
 
-    TfrmEcPeriodSummationOverView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command,
-                                  QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+    TfrmEcPeriodSummationOverView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command, QWidget* owner = nullptr,
+                                  TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmEcPeriodSummationOverView() override;
 
     // TZVFrame

@@ -52,9 +52,7 @@ TFormSelectEconomySelectTrFileExport::TFormSelectEconomySelectTrFileExport(QWidg
 
 TfrmEcPeriodSummationView::TfrmEcPeriodSummationView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command,
                                                      QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_frameData(frameData),
-      m_exportDefinitions(std::make_unique<DataSet>()),
+    : TZVSlideFrame(owner, bus), m_frameData(frameData), m_exportDefinitions(std::make_unique<DataSet>()),
       m_header(Named(new QTextBrowser, QStringLiteral("RichViewSummationHeader"))),
       m_list(Named(new TZVTreeList, QStringLiteral("ZVTreeList1")))
 {
@@ -98,8 +96,8 @@ void TfrmEcPeriodSummationView::InitializeFrame()
 
 void TfrmEcPeriodSummationView::Open()
 {
-    const FacadeDataSet summation =
-        FacadeProxy::Call(m_frameData.Facade(), EcSummationFacade::GetPeriodSummation, m_head.TrSummationID);
+    const FacadeDataSet summation = FacadeProxy::Call(m_frameData.Facade(), EcSummationFacade::GetPeriodSummation,
+                                                      m_head.TrSummationID);
     summation->First();
     if (m_head.EcModuleID <= 0)
         m_head.EcModuleID = summation->FieldByName(QStringLiteral("EcModuleID")).AsInteger();
@@ -134,8 +132,8 @@ void TfrmEcPeriodSummationView::LoadSummationView()
 
 void TfrmEcPeriodSummationView::RenderSummationHeader()
 {
-    const FacadeDataSet files =
-        FacadeProxy::Call(m_frameData.Facade(), EcSummationFacade::GetSummationExportFiles, m_head.TrSummationID);
+    const FacadeDataSet files = FacadeProxy::Call(m_frameData.Facade(), EcSummationFacade::GetSummationExportFiles,
+                                                  m_head.TrSummationID);
     m_info.ExportFiles.clear();
     for (files->First(); !files->Eof(); files->Next())
         m_info.ExportFiles << files->FieldByName(QStringLiteral("Description")).AsString();
@@ -148,8 +146,8 @@ bool TfrmEcPeriodSummationView::IsSameCommand(const QString& paramCommand) const
     TZVModuleParamCommand command(paramCommand);
     const TZVParamList& params = command.ParamList();
     const QString summation = params.GetParam(QStringLiteral("TrSummationID")).trimmed();
-    return params.GetParam(QStringLiteral("Name")).trimmed() == QStringLiteral("PeriodSummationView") &&
-           !summation.isEmpty() && summation == QString::number(m_head.TrSummationID);
+    return params.GetParam(QStringLiteral("Name")).trimmed() == QStringLiteral("PeriodSummationView") && !summation.isEmpty() &&
+           summation == QString::number(m_head.TrSummationID);
 }
 
 bool TfrmEcPeriodSummationView::TakeSameCommand(const QString& paramCommand)
@@ -164,8 +162,8 @@ bool TfrmEcPeriodSummationView::TakeSameCommand(const QString& paramCommand)
 
 void TfrmEcPeriodSummationView::CreateFiles()
 {
-    const FacadeDataSet definitions =
-        FacadeProxy::Call(m_frameData.Facade(), EcSummationFacade::GetEcExportDefinitions, m_head.EcModuleID);
+    const FacadeDataSet definitions = FacadeProxy::Call(m_frameData.Facade(), EcSummationFacade::GetEcExportDefinitions,
+                                                        m_head.EcModuleID);
     for (definitions->First(); !definitions->Eof(); definitions->Next()) {
         const QString id = definitions->FieldByName(QStringLiteral("PluginReportID")).AsString();
         const QUuid plugin = QUuid::fromString(id);
@@ -180,8 +178,8 @@ void TfrmEcPeriodSummationView::CreateFiles()
 
 void TfrmEcPeriodSummationView::ViewFile()
 {
-    const FacadeDataSet files =
-        FacadeProxy::Call(m_frameData.Facade(), EcSummationFacade::GetSummationExportFiles, m_head.TrSummationID);
+    const FacadeDataSet files = FacadeProxy::Call(m_frameData.Facade(), EcSummationFacade::GetSummationExportFiles,
+                                                  m_head.TrSummationID);
     if (!ChooseRow<TFormSelectEconomySelectTrFileExport>(*files))
         return;
     const int log = files->FieldByName(QStringLiteral("TrFileExportLogID")).AsInteger();

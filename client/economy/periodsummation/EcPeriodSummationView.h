@@ -30,8 +30,8 @@ class TfrmEcPeriodSummationView final : public TZVSlideFrame {
     Q_OBJECT
 
 public:
-    TfrmEcPeriodSummationView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command,
-                              QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+    TfrmEcPeriodSummationView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command, QWidget* owner = nullptr,
+                              TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmEcPeriodSummationView() override;
 
     // TZVFrame

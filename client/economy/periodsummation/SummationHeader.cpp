@@ -101,8 +101,7 @@ void AddAmountTable(const RichWriter& cell, const HeaderStyles& styles, const QL
 void WriteInfo(RichWriter cell, const HeaderStyles& styles, const TSummationHeaderInfo& info)
 {
     cell.AddParagraph(Text("Summation info"), styles.heading, styles.left);
-    cell.AddParagraph(QStringLiteral("# ") + QString::number(info.TrSummationID) + QStringLiteral(", ") +
-                          info.SummationTypeName,
+    cell.AddParagraph(QStringLiteral("# ") + QString::number(info.TrSummationID) + QStringLiteral(", ") + info.SummationTypeName,
                       styles.normal, styles.left);
     cell.AddParagraph(info.EcModuleName, styles.normal, styles.left);
     cell.AddParagraph(QLocale().toString(info.CreatedAt.date(), QLocale::ShortFormat), styles.normal, styles.left);

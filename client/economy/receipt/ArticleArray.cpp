@@ -41,9 +41,12 @@ std::unique_ptr<DataSet> NewDisplayDataSet()
 QString PayingPartText(int payingPart)
 {
     switch (payingPart) {
-    case 0: return QStringLiteral("Patient");
-    case 1: return QStringLiteral("Other");
-    default: return {};
+    case 0:
+        return QStringLiteral("Patient");
+    case 1:
+        return QStringLiteral("Other");
+    default:
+        return {};
     }
 }
 
@@ -89,15 +92,13 @@ TTrArticle& TArticleArray::AddLine()
 }
 
 void TArticleArray::AddDisplayRow(int trArticleId, int ecArticleId, const QString& code, const QString& name, qint64 fee,
-                                  qint64 compensation, int type, int articleIndex, int payingPart,
-                                  const QDate& articleDate)
+                                  qint64 compensation, int type, int articleIndex, int payingPart, const QDate& articleDate)
 {
     DataSet& lines = *m_display;
     lines.Append();
     lines.FieldByName(kLineTrArticleId).SetValue(trArticleId);
     lines.FieldByName(kLineEcArticleId).SetValue(ecArticleId);
-    lines.FieldByName(kArticleName)
-        .SetAsString(code.isEmpty() ? name : code.trimmed() + QLatin1Char(' ') + name);
+    lines.FieldByName(kArticleName).SetAsString(code.isEmpty() ? name : code.trimmed() + QLatin1Char(' ') + name);
     lines.FieldByName(kFee).SetAsCurrencyRaw(fee);
     lines.FieldByName(kCompensation).SetAsCurrencyRaw(compensation);
     lines.FieldByName(kLineClaim).SetAsCurrencyRaw(compensation - fee);
@@ -139,8 +140,7 @@ int TArticleArray::RemovePendingLines()
 
 bool TArticleArray::HasPayingPart(int payingPart) const
 {
-    return std::any_of(m_lines.begin(), m_lines.end(),
-                       [payingPart](const auto& line) { return line->PayingPart == payingPart; });
+    return std::any_of(m_lines.begin(), m_lines.end(), [payingPart](const auto& line) { return line->PayingPart == payingPart; });
 }
 
 qint64 TArticleArray::FeeSum(int payingPart) const
@@ -200,8 +200,7 @@ QList<int> TArticleArray::StoredLineIds(int payingPart) const
 }
 
 TTrArticle& TArticleArray::AddStoredLine(const FacadeSession& session, int trArticleId,
-                                         const IXMLEcModuleCommonSettings& settings, int payingPart,
-                                         const QString& patientInfo)
+                                         const IXMLEcModuleCommonSettings& settings, int payingPart, const QString& patientInfo)
 {
     const FacadeDataSet row = FacadeProxy::Call(session, EcClientFacade::GetTrArticle, trArticleId);
     row->First();
@@ -214,8 +213,8 @@ TTrArticle& TArticleArray::AddStoredLine(const FacadeSession& session, int trArt
     return line;
 }
 
-void TArticleArray::SaveLines(const FacadeSession& session, int ecModuleId, int payingPart, int addressId,
-                              bool printAfter, const TZVParty* party)
+void TArticleArray::SaveLines(const FacadeSession& session, int ecModuleId, int payingPart, int addressId, bool printAfter,
+                              const TZVParty* party)
 {
     if (addressId > 0)
         AddressID = addressId;
@@ -227,8 +226,7 @@ void TArticleArray::SaveLines(const FacadeSession& session, int ecModuleId, int 
     auto [itemCodes, itemFuncs, claims] = FacadeProxy::Call(session, EcClientFacade::NewArticleDetailRecordsets);
     TArticleRecordsets recordsets{*articles, *items, *itemCodes, *itemFuncs, *claims};
     WriteLines(recordsets, payingPart, addressId, true);
-    FacadeProxy::Call(session, EcClientFacade::SavePendingArticles, ecModuleId, *articles, *items, *itemCodes,
-                      *itemFuncs);
+    FacadeProxy::Call(session, EcClientFacade::SavePendingArticles, ecModuleId, *articles, *items, *itemCodes, *itemFuncs);
     for (const auto& line : m_lines) {
         if (line->PayingPart != payingPart || line->Saved)
             continue;

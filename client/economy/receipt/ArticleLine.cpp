@@ -101,8 +101,7 @@ void TTrArticle::CopyItemCodes(DataSet& itemCodes, int ecItemId) const
 {
     if (!ItemCodeSource || !ItemCodeSource->Locate(kEcItemID, ecItemId))
         return;
-    for (; !ItemCodeSource->Eof() && ItemCodeSource->FieldByName(kEcItemID).AsInteger() == ecItemId;
-         ItemCodeSource->Next()) {
+    for (; !ItemCodeSource->Eof() && ItemCodeSource->FieldByName(kEcItemID).AsInteger() == ecItemId; ItemCodeSource->Next()) {
         itemCodes.Append();
         itemCodes.FieldByName(kTrArticleID).SetValue(ArticleIndex);
         itemCodes.FieldByName(kEcItemID).SetValue(ecItemId);
@@ -206,12 +205,10 @@ void TTrArticle::Print() const
     const TZVPerson& creator = users.ByDataID(CreatedBy);
     using namespace FieldDefBuilders;
     using namespace EconomyPrintData;
-    const auto article = NewDataSet(
-        {Text(kCreatedBy, 50), Moment(kVisitDate), Text(kCreatedByInit, 10), Integer(kEcArticleID),
-         Text(kEcArticleCode, 15), Text(kEcUnitName, 50), Text(kArticleName, 50),
-         Money(kPrintedSubfee), Money(kSubComp), Money(kSubTax),
-         Decimal(kUnits), Text(kAccount, 10), Text(kOwnerName, 50), Text(kPatientInfo, 50), Text(kStatus, 50),
-         Text(kStatusType, 50)});
+    const auto article = NewDataSet({Text(kCreatedBy, 50), Moment(kVisitDate), Text(kCreatedByInit, 10), Integer(kEcArticleID),
+                                     Text(kEcArticleCode, 15), Text(kEcUnitName, 50), Text(kArticleName, 50),
+                                     Money(kPrintedSubfee), Money(kSubComp), Money(kSubTax), Decimal(kUnits), Text(kAccount, 10),
+                                     Text(kOwnerName, 50), Text(kPatientInfo, 50), Text(kStatus, 50), Text(kStatusType, 50)});
     article->Append();
     article->FieldByName(kCreatedBy).SetAsString(creator.Name());
     article->FieldByName(kVisitDate).SetAsDateTime(ArticleDate.startOfDay());

@@ -30,8 +30,8 @@ struct TSelectedItem {
     int SecondaryFunction = 0;
     QString SecFuncPara;
     QString SecFuncData;
-    int ParentItemID = 0; // a sub item's main item
-    int SubItemTypeID = 0; // the sub items to choose after this one; 0 none
+    int ParentItemID = 0;      // a sub item's main item
+    int SubItemTypeID = 0;     // the sub items to choose after this one; 0 none
     qint64 AccumulatedFee = 0; // the article's fee and compensation up to and including this item
     qint64 AccumulatedComp = 0;
     double Units = 0;

@@ -111,14 +111,14 @@ FacadeDataSet NewUndoingRow(const FacadeSession& facade, const TUndoingRow& row)
 std::optional<TUndoChoice> ChooseUndoType(const FacadeSession& facade, TUndoKind kind)
 {
     const bool refund = kind == TUndoKind::Refund;
-    const FacadeDataSet types = FacadeProxy::Call(facade, refund ? EcClientFacade::GetRefundTypes
-                                                                 : EcClientFacade::GetCancellationTypes);
+    const FacadeDataSet types = FacadeProxy::Call(facade,
+                                                  refund ? EcClientFacade::GetRefundTypes : EcClientFacade::GetCancellationTypes);
     if (types->IsEmpty()) {
-        MessageDlgWithCaption(
-            refund ? TFormCancelAndRefundType::tr("Refund") : TFormCancelAndRefundType::tr("Cancellation"),
-            refund ? TFormCancelAndRefundType::tr("No refund types were found. Refund can not be executed.")
-                   : TFormCancelAndRefundType::tr("No cancellation types were found. Cancellation could not be executed."),
-            MsgDlgType::mtError, mbOK, mbOK, 0);
+        MessageDlgWithCaption(refund ? TFormCancelAndRefundType::tr("Refund") : TFormCancelAndRefundType::tr("Cancellation"),
+                              refund ? TFormCancelAndRefundType::tr("No refund types were found. Refund can not be executed.")
+                                     : TFormCancelAndRefundType::tr(
+                                           "No cancellation types were found. Cancellation could not be executed."),
+                              MsgDlgType::mtError, mbOK, mbOK, 0);
         return std::nullopt;
     }
     TFormCancelAndRefundType dialog;

@@ -20,13 +20,9 @@ using namespace EcClientFacade::Fields;
 using namespace FieldDefBuilders;
 using namespace EconomyPrintData;
 
-TTrCancellation::TTrCancellation(IFrameDataServices& frameData, const TZVParty* party)
-    : m_frameData(frameData), m_party(party)
-{
-}
+TTrCancellation::TTrCancellation(IFrameDataServices& frameData, const TZVParty* party) : m_frameData(frameData), m_party(party) {}
 
-TTrCancellation::TTrCancellation(IFrameDataServices& frameData, const NewCancellation& cancellation,
-                                 const TZVParty* party)
+TTrCancellation::TTrCancellation(IFrameDataServices& frameData, const NewCancellation& cancellation, const TZVParty* party)
     : TTrCancellation(frameData, party)
 {
     EcModuleID = cancellation.ecModuleId;
@@ -73,8 +69,8 @@ bool TTrCancellation::Save(FacadeDataSet& agreementLevels)
     if (!choice)
         return false;
     const FacadeDataSet main = NewUndoingRow(facade, {EcModuleID, EcCashRegID, TrSessionID, CreatedBy, EcPaymentType});
-    auto [levels, trMainId] = FacadeProxy::Call(facade, EcClientFacade::SaveTrCancellation, *main, OrgTrMainID,
-                                                choice->typeId, choice->comment);
+    auto [levels, trMainId] = FacadeProxy::Call(facade, EcClientFacade::SaveTrCancellation, *main, OrgTrMainID, choice->typeId,
+                                                choice->comment);
     agreementLevels = std::move(levels);
     TrMainID = trMainId;
     CancellationTypeID = choice->typeId;
@@ -115,10 +111,8 @@ void TTrCancellation::Print()
     UserCache users(facade);
     const TZVPerson& creator = users.ByDataID(CreatedBy);
     auto paymentMain = NewDataSet(PrintedHeadFields() + QList<FieldDef>{Integer(QStringLiteral("OriginalNummber")),
-                                                                        Memo(kComment),
-                                                                        Text(QStringLiteral("VisitDateStr"), 50),
-                                                                        Text(QStringLiteral("Articles"), 500),
-                                                                        Money(kSubFee)});
+                                                                        Memo(kComment), Text(QStringLiteral("VisitDateStr"), 50),
+                                                                        Text(QStringLiteral("Articles"), 500), Money(kSubFee)});
     paymentMain->Append();
     FillPrintedHeadFields(*paymentMain, creator);
     paymentMain->FieldByName(QStringLiteral("OriginalNummber")).SetValue(OrgNumber);
@@ -129,8 +123,8 @@ void TTrCancellation::Print()
     paymentMain->FieldByName(QStringLiteral("Articles")).SetAsString(ArticleNames);
     paymentMain->FieldByName(kSubFee).SetAsCurrencyRaw(OrgSubFee);
     paymentMain->Post();
-    PrintUndoing({QStringLiteral("Economy_CancellationCard"), m_party, PatientID, UnitID, PrintOption}, *paymentMain,
-                 nullptr, nullptr);
+    PrintUndoing({QStringLiteral("Economy_CancellationCard"), m_party, PatientID, UnitID, PrintOption}, *paymentMain, nullptr,
+                 nullptr);
 }
 
 } // namespace qor

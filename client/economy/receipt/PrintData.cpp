@@ -34,10 +34,10 @@ QList<PrintedItem> PrintedItemsOf(const TTrArticle& line)
         for (items.First(); !items.Eof(); items.Next()) {
             const int itemId = items.FieldByName(kEcItemID).AsInteger();
             const bool hasFunc = funcs && funcs->Locate(kEcItemID, itemId);
-            printed.append({items.FieldByName(kEcItemTypeID).AsInteger(), items.FieldByName(kName).AsString(),
-                            hasFunc ? GetItemFuncText(funcs->FieldByName(kFuncID).AsInteger(),
-                                                      funcs->FieldByName(kFuncValue).AsString())
-                                    : QString()});
+            printed.append(
+                {items.FieldByName(kEcItemTypeID).AsInteger(), items.FieldByName(kName).AsString(),
+                 hasFunc ? GetItemFuncText(funcs->FieldByName(kFuncID).AsInteger(), funcs->FieldByName(kFuncValue).AsString())
+                         : QString()});
         }
         return printed;
     }
@@ -63,15 +63,13 @@ void TLineSpan::Add(const TTrArticle& line)
         visitDatesDiffer = true;
 }
 
-std::unique_ptr<DataSet> EconomyPrintData::PaymentArticles(const TArticleArray& articles,
-                                                           const TEcItemTypeNameArr& types, UserCache& users,
-                                                           TLineSpan* span)
+std::unique_ptr<DataSet> EconomyPrintData::PaymentArticles(const TArticleArray& articles, const TEcItemTypeNameArr& types,
+                                                           UserCache& users, TLineSpan* span)
 {
-    QList<FieldDef> fields = {Integer(kEcArticleID), Text(kEcArticleCode, 15), Text(kEcUnitName, 50),
-                              Text(kArticleName, 50), Money(kPrintedSubfee), Money(kSubComp), Money(kSubTax),
-                              Decimal(kUnits), Text(kAccount, 10), Text(kOwnerName, 50),
-                              Text(kPatientInfo, 50), Text(kStatusType, 50),
-                              Text(kStatus, 50), Moment(kVisitDate)};
+    QList<FieldDef> fields = {Integer(kEcArticleID), Text(kEcArticleCode, 15), Text(kEcUnitName, 50),  Text(kArticleName, 50),
+                              Money(kPrintedSubfee), Money(kSubComp),          Money(kSubTax),         Decimal(kUnits),
+                              Text(kAccount, 10),    Text(kOwnerName, 50),     Text(kPatientInfo, 50), Text(kStatusType, 50),
+                              Text(kStatus, 50),     Moment(kVisitDate)};
     for (const TEcItemTypeName& type : types)
         fields << Text(type.Name, 50) << Text(type.Name + QStringLiteral("Details"), 50);
     auto rows = NewDataSet(fields);
@@ -108,7 +106,6 @@ std::unique_ptr<DataSet> EconomyPrintData::PaymentArticles(const TArticleArray& 
     return rows;
 }
 
-
 std::unique_ptr<DataSet> EconomyPrintData::NewDataSet(const QList<FieldDef>& fields)
 {
     auto data = std::make_unique<DataSet>();
@@ -124,9 +121,8 @@ FieldDef EconomyPrintData::Money(const QString& name)
 
 std::unique_ptr<DataSet> EconomyPrintData::LiableForPayment(const TPayingParty& payer, TCareOf careOf)
 {
-    auto row = NewDataSet({Text(QStringLiteral("PartyType"), 50), Text(kName, 50), Text(kAddress1, 50),
-                           Text(kAddress2, 50), Text(kCareOf, 50), Text(kZipCode, 10), Text(kCity, 50),
-                           Text(kState, 50), Text(kCountry, 50)});
+    auto row = NewDataSet({Text(QStringLiteral("PartyType"), 50), Text(kName, 50), Text(kAddress1, 50), Text(kAddress2, 50),
+                           Text(kCareOf, 50), Text(kZipCode, 10), Text(kCity, 50), Text(kState, 50), Text(kCountry, 50)});
     row->Append();
     row->FieldByName(QStringLiteral("PartyType")).SetAsString(payer.PartyType);
     row->FieldByName(kName).SetAsString(payer.Name);
@@ -136,7 +132,7 @@ std::unique_ptr<DataSet> EconomyPrintData::LiableForPayment(const TPayingParty& 
         row->FieldByName(kCareOf).SetAsString(payer.CareOf);
     else
         row->FieldByName(kCareOf).SetAsString(payer.CareOf.trimmed().isEmpty() ? QStringLiteral(" ")
-                                                                                : QStringLiteral("C/O ") + payer.CareOf);
+                                                                               : QStringLiteral("C/O ") + payer.CareOf);
     row->FieldByName(kZipCode).SetAsString(payer.ZipCode);
     row->FieldByName(kCity).SetAsString(payer.City);
     row->FieldByName(kState).SetAsString(payer.State);
@@ -145,8 +141,7 @@ std::unique_ptr<DataSet> EconomyPrintData::LiableForPayment(const TPayingParty& 
     return row;
 }
 
-void EconomyPrintData::PrintUndoing(const TUndoPrintout& printout, DataSet& paymentMain, DataSet* liable,
-                                    DataSet* articles)
+void EconomyPrintData::PrintUndoing(const TUndoPrintout& printout, DataSet& paymentMain, DataSet* liable, DataSet* articles)
 {
     TZVReportManager manager;
     manager.ReportName = printout.reportItem;

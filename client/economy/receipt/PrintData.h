@@ -48,8 +48,8 @@ enum class TCareOf { Prefixed, AsStored };
 std::unique_ptr<DataSet> LiableForPayment(const TPayingParty& payer, TCareOf careOf = TCareOf::Prefixed);
 // "Payment_Articles": a row per line with its items' names in the columns of their types (each
 // with its "Details"); span, when given, takes every line.
-std::unique_ptr<DataSet> PaymentArticles(const TArticleArray& articles, const TEcItemTypeNameArr& types,
-                                         UserCache& users, TLineSpan* span = nullptr);
+std::unique_ptr<DataSet> PaymentArticles(const TArticleArray& articles, const TEcItemTypeNameArr& types, UserCache& users,
+                                         TLineSpan* span = nullptr);
 
 // A refund or cancellation printout: its report item, the calling view's party, the patient, the
 // printout's unit and the print option (below 1 the user picks the printout, else that definition).

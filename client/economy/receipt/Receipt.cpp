@@ -80,10 +80,14 @@ QString ReportItemOf(int paymentType)
 {
     switch (paymentType) {
     case kPaymentCash:
-    case kPaymentCard: return QStringLiteral("Economy_card");
-    case kPaymentInvoice: return QStringLiteral("Economy_Invoice");
-    case kPaymentInvoiceBasis: return QStringLiteral("Economy_InvoiceBasis");
-    default: return {};
+    case kPaymentCard:
+        return QStringLiteral("Economy_card");
+    case kPaymentInvoice:
+        return QStringLiteral("Economy_Invoice");
+    case kPaymentInvoiceBasis:
+        return QStringLiteral("Economy_InvoiceBasis");
+    default:
+        return {};
     }
 }
 
@@ -111,9 +115,12 @@ TEcItemTypeNameArr PrintedItemTypes(const TArticleArray& articles, bool loaded)
 QString GetItemFuncText(int funcId, const QString& funcValue)
 {
     switch (funcId) {
-    case kValidityDate: return ValidityDateText(funcValue);
-    case kDistance: return QStringLiteral("%1 km").arg(funcValue.trimmed());
-    default: return {};
+    case kValidityDate:
+        return ValidityDateText(funcValue);
+    case kDistance:
+        return QStringLiteral("%1 km").arg(funcValue.trimmed());
+    default:
+        return {};
     }
 }
 
@@ -221,8 +228,8 @@ int TTrMain::Save(int payingPart)
         }
     }
     const QList<int> pending = m_articles ? m_articles->StoredLineIds(payingPart) : QList<int>();
-    auto [levels, trMainId] = FacadeProxy::Call(Facade(), EcClientFacade::SaveTransactionWithPendingArticles, *main,
-                                                *lines, *items, *itemCodes, *itemFuncs, *claims, pending);
+    auto [levels, trMainId] = FacadeProxy::Call(Facade(), EcClientFacade::SaveTransactionWithPendingArticles, *main, *lines,
+                                                *items, *itemCodes, *itemFuncs, *claims, pending);
     AgreementLevels = std::move(levels);
     // Stored: from here on the receipt is the server's.
     TrMainID = trMainId;
@@ -266,8 +273,7 @@ void TTrMain::StoreLines(int payingPart)
         }
         if (rows->Eof())
             break;
-        line.MarkStored(TrMainID, rows->FieldByName(kTrArticleID).AsInteger(),
-                        rows->FieldByName(kTrArticleClaimID).AsInteger());
+        line.MarkStored(TrMainID, rows->FieldByName(kTrArticleID).AsInteger(), rows->FieldByName(kTrArticleClaimID).AsInteger());
         rows->Next();
         nextNewRow();
     }
@@ -340,12 +346,11 @@ void TTrMain::Print()
 
     const TZVPerson& creator = users.ByDataID(CreatedBy);
     auto paymentMain = NewDataSet(
-        PrintedHeadFields() +
-        QList<FieldDef>{Text(kZipCode, 30), Text(kCity, 50), Text(kState, 50), Text(kEcPaymentType, 50),
-                        Text(QStringLiteral("EcPaymentItem"), 50),
-                        Text(QStringLiteral("AddressName"), 50), Memo(QStringLiteral("Comment")),
-                        Moment(QStringLiteral("FirstArticleDate")), Moment(QStringLiteral("LastArticleDate")),
-                        Text(QStringLiteral("VisitDateStr"), 50)});
+        PrintedHeadFields() + QList<FieldDef>{Text(kZipCode, 30), Text(kCity, 50), Text(kState, 50), Text(kEcPaymentType, 50),
+                                              Text(QStringLiteral("EcPaymentItem"), 50), Text(QStringLiteral("AddressName"), 50),
+                                              Memo(QStringLiteral("Comment")), Moment(QStringLiteral("FirstArticleDate")),
+                                              Moment(QStringLiteral("LastArticleDate")),
+                                              Text(QStringLiteral("VisitDateStr"), 50)});
     paymentMain->Append();
     FillPrintedHead(*paymentMain, creator);
     paymentMain->FieldByName(QStringLiteral("EcPaymentItem")).SetAsString(PaymentItemText);

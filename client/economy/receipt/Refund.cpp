@@ -58,8 +58,7 @@ TTrRefund::TTrRefund(TThisEcSession& session, const TTrMain& original, const New
     AddressID = original.AddressID;
     RelativeID = original.RelativeID;
     AddressName = original.AddressName;
-    RefundedLines = refund.trArticleIds.isEmpty() && original.Articles() ? LineIdsOf(*original.Articles())
-                                                                         : refund.trArticleIds;
+    RefundedLines = refund.trArticleIds.isEmpty() && original.Articles() ? LineIdsOf(*original.Articles()) : refund.trArticleIds;
     RefundPayer = GetPayingParty(FrameData(), PatientID, AddressID, RelativeID);
 }
 
@@ -68,10 +67,9 @@ bool TTrRefund::Save()
     const std::optional<TUndoChoice> choice = ChooseUndoType(Facade(), TUndoKind::Refund);
     if (!choice)
         return false;
-    const FacadeDataSet main =
-        NewUndoingRow(Facade(), {EcModuleID, EcCashRegID, TrSessionID, CreatedBy, EcPaymentType});
-    const int trMainId = FacadeProxy::Call(Facade(), EcClientFacade::SaveTrRefund, *main, OrgTrMainID,
-                                           choice->typeId, RefundedLines, choice->comment);
+    const FacadeDataSet main = NewUndoingRow(Facade(), {EcModuleID, EcCashRegID, TrSessionID, CreatedBy, EcPaymentType});
+    const int trMainId = FacadeProxy::Call(Facade(), EcClientFacade::SaveTrRefund, *main, OrgTrMainID, choice->typeId,
+                                           RefundedLines, choice->comment);
     RefundTypeID = choice->typeId;
     RefundTypeName = choice->typeName;
     Comment = choice->comment;
@@ -122,11 +120,11 @@ void TTrRefund::Print()
     const FacadeSession facade = Facade();
     UserCache users(facade);
     const TZVPerson& creator = users.ByDataID(CreatedBy);
-    auto paymentMain = NewDataSet(
-        PrintedHeadFields() +
-        QList<FieldDef>{Text(kZipCode, 30), Text(kCity, 50), Text(kState, 50), Money(QStringLiteral("Tax")),
-                        Text(kEcPaymentType, 50), Text(kRefundTypeName, 50), Text(QStringLiteral("AddressName"), 50),
-                        Integer(QStringLiteral("OriginalNummber")), Memo(kComment)});
+    auto paymentMain = NewDataSet(PrintedHeadFields() +
+                                  QList<FieldDef>{Text(kZipCode, 30), Text(kCity, 50), Text(kState, 50),
+                                                  Money(QStringLiteral("Tax")), Text(kEcPaymentType, 50),
+                                                  Text(kRefundTypeName, 50), Text(QStringLiteral("AddressName"), 50),
+                                                  Integer(QStringLiteral("OriginalNummber")), Memo(kComment)});
     paymentMain->Append();
     FillPrintedHead(*paymentMain, creator);
     paymentMain->FieldByName(QStringLiteral("Tax")).SetAsCurrencyRaw(SubTax);
@@ -138,8 +136,8 @@ void TTrRefund::Print()
     auto liable = LiableForPayment(RefundPayer, TCareOf::AsStored);
     TArticleArray none;
     auto lines = PaymentArticles(Articles() ? *Articles() : none, {}, users);
-    PrintUndoing({QStringLiteral("Economy_RefundCard"), Party(), PatientID, UnitID, PrintOption}, *paymentMain,
-                 liable.get(), lines.get());
+    PrintUndoing({QStringLiteral("Economy_RefundCard"), Party(), PatientID, UnitID, PrintOption}, *paymentMain, liable.get(),
+                 lines.get());
 }
 
 } // namespace qor

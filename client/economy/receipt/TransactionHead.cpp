@@ -38,8 +38,8 @@ void TTrHead::ReadStoredHead(const DataSet& row)
 
 QList<FieldDef> TTrHead::PrintedHeadFields()
 {
-    return {Integer(kEcCashRegID),  Text(kEcCashRegName, 50), Moment(kTrDate),       Text(kCreatedBy, 50),
-            Text(kCreatedByInit, 10), Integer(kPrintedNumber), Text(kPrintedSession, 50), Flag(kPrintedCopy)};
+    return {Integer(kEcCashRegID),    Text(kEcCashRegName, 50), Moment(kTrDate),           Text(kCreatedBy, 50),
+            Text(kCreatedByInit, 10), Integer(kPrintedNumber),  Text(kPrintedSession, 50), Flag(kPrintedCopy)};
 }
 
 void TTrHead::FillPrintedHeadFields(DataSet& row, const TZVPerson& creator) const

@@ -43,12 +43,18 @@ QString Tr(const char* text)
 QString CodeSysTypeText(int informationLevel)
 {
     switch (informationLevel) {
-    case kCashRegisterLevel: return Tr("Cash register");
-    case kCareProviderLevel: return Tr("Care liable");
-    case kEcUnitLevel: return Tr("Cash register unit");
-    case kArticleLevel: return Tr("Article");
-    case kQorUnitLevel: return Tr("Qor Unit");
-    default: return {};
+    case kCashRegisterLevel:
+        return Tr("Cash register");
+    case kCareProviderLevel:
+        return Tr("Care liable");
+    case kEcUnitLevel:
+        return Tr("Cash register unit");
+    case kArticleLevel:
+        return Tr("Article");
+    case kQorUnitLevel:
+        return Tr("Qor Unit");
+    default:
+        return {};
     }
 }
 
@@ -100,8 +106,7 @@ int TFormShowCodeSys::Fill(FacadeDataSet source, bool items)
     m_shown = NewShownCodeList();
     m_grid->clear();
     for (m_source->First(); !m_source->Eof(); m_source->Next()) {
-        const QString type =
-            items ? tr("Item") : CodeSysTypeText(m_source->FieldByName(kInformationLevel).AsInteger());
+        const QString type = items ? tr("Item") : CodeSysTypeText(m_source->FieldByName(kInformationLevel).AsInteger());
         m_shown->Append();
         m_shown->FieldByName(kCodeSysType).SetAsString(type);
         m_shown->FieldByName(kCodeSysName).SetAsString(m_source->FieldByName(kCodeSysName).AsString());

@@ -73,11 +73,9 @@ FacadeDataSet EcPatient(const FacadeSession& facade, int patientId)
 
 } // namespace
 
-TFormShowReceipt::TFormShowReceipt(IFrameDataServices& frameData, std::unique_ptr<TTrMain> receipt,
-                                   const TZVParty* party, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormShowReceipt")),
-      m_frameData(frameData),
-      m_receipt(std::move(receipt)),
+TFormShowReceipt::TFormShowReceipt(IFrameDataServices& frameData, std::unique_ptr<TTrMain> receipt, const TZVParty* party,
+                                   QWidget* owner)
+    : TZVStoredPosForm(owner, QStringLiteral("FormShowReceipt")), m_frameData(frameData), m_receipt(std::move(receipt)),
       m_party(party)
 {
     setWindowTitle(tr("Previous registration"));
@@ -275,9 +273,8 @@ void TFormShowReceipt::ShowState()
     m_cancel->setEnabled(state.isEmpty());
     m_refund->setEnabled(state.isEmpty());
     if (refund) {
-        m_original->setText(QStringLiteral("<a href=\"original\">%1 # %2</a>")
-                                .arg(tr("Original"))
-                                .arg(refund->GetOriginalNumber()));
+        m_original->setText(
+            QStringLiteral("<a href=\"original\">%1 # %2</a>").arg(tr("Original")).arg(refund->GetOriginalNumber()));
         m_original->show();
         m_comment->setPlainText(refund->Comment);
         if (m_morePanel->isHidden())
@@ -334,8 +331,8 @@ void TFormShowReceipt::ShowPayer()
     const TTrMain& receipt = *m_receipt;
     const QString prompt = tr("Paying party");
     if (receipt.RelativeID >= 1) {
-        const FacadeDataSet relatives =
-            FacadeProxy::Call(m_frameData.Facade(), EcClientFacade::GetPatientRelatives, receipt.PatientID);
+        const FacadeDataSet relatives = FacadeProxy::Call(m_frameData.Facade(), EcClientFacade::GetPatientRelatives,
+                                                          receipt.PatientID);
         m_payer->setText(relatives->Locate(kRelativeID, receipt.RelativeID) ? relatives->FieldByName(kName).AsString()
                                                                             : QString());
         m_payerPrompt->setText(prompt.trimmed() + tr(" - Relative:"));
@@ -396,8 +393,7 @@ void TFormShowReceipt::ShowArticleDetails()
     m_patientName->setText(patient->FieldByName(kName).AsString());
     m_patientCode->setText(patient->FieldByName(kCodeNumberType).AsString() == kCodeNumberTypeC
                                ? patient->FieldByName(kCodeNumber).AsString()
-                               : QLocale().toString(patient->FieldByName(kBirthDate).AsDateTime().date(),
-                                                    QLocale::ShortFormat));
+                               : QLocale().toString(patient->FieldByName(kBirthDate).AsDateTime().date(), QLocale::ShortFormat));
 }
 
 void TFormShowReceipt::ToggleMore()
@@ -411,8 +407,7 @@ void TFormShowReceipt::ToggleMore()
 
 const TTrArticle* TFormShowReceipt::CurrentLine() const
 {
-    return m_receipt->FindArticle(m_articles->currentItem() ? m_articles->currentItem()->data(0, Qt::UserRole).toInt()
-                                                            : 0);
+    return m_receipt->FindArticle(m_articles->currentItem() ? m_articles->currentItem()->data(0, Qt::UserRole).toInt() : 0);
 }
 
 void TFormShowReceipt::ShowArticleCodes()
@@ -435,8 +430,8 @@ void TFormShowReceipt::ShowItemCodes()
         return;
     TFormShowCodeSys codes(this);
     codes.setWindowTitle(tr("Code system for item") + QLatin1Char(' ') + item->text(0));
-    codes.FillItemCodes(FacadeProxy::Call(m_frameData.Facade(), EcStoredCodeFacade::GetTrArticleItemCodeValues,
-                                          line->TrArticleID, item->data(0, Qt::UserRole).toInt()));
+    codes.FillItemCodes(FacadeProxy::Call(m_frameData.Facade(), EcStoredCodeFacade::GetTrArticleItemCodeValues, line->TrArticleID,
+                                          item->data(0, Qt::UserRole).toInt()));
     codes.exec();
 }
 

@@ -42,8 +42,8 @@ bool RefundPayment(TThisEcSession& session, const TTrMain& receipt, const TZVPar
     return refund.Save();
 }
 
-bool CancelPayment(const TThisEcSession& session, const TTrMain& receipt, const TZVParty* party,
-                   bool allowInClosedSession, FacadeDataSet* agreementLevels)
+bool CancelPayment(const TThisEcSession& session, const TTrMain& receipt, const TZVParty* party, bool allowInClosedSession,
+                   FacadeDataSet* agreementLevels)
 {
     // Stored in the payment's own cash register, in its open session; the caller's session stays.
     TThisEcSession target(session.FrameData());

@@ -24,9 +24,7 @@ constexpr int kViewCancellationHelp = 113037;
 } // namespace
 
 TFormViewCancellation::TFormViewCancellation(IFrameDataServices& frameData, const TZVParty* party, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormViewCancellation")),
-      m_frameData(frameData),
-      m_party(party),
+    : TZVStoredPosForm(owner, QStringLiteral("FormViewCancellation")), m_frameData(frameData), m_party(party),
       m_cancellation(frameData, party)
 {
     setWindowTitle(tr("View cancellation"));
@@ -43,9 +41,8 @@ TFormViewCancellation::TFormViewCancellation(IFrameDataServices& frameData, cons
     m_original->setTextFormat(Qt::RichText);
     m_original->setCursor(Qt::PointingHandCursor);
     ShowLinksInMarkingColor(*m_original);
-    connect(m_original, &QLabel::linkActivated, this, [this] {
-        ShowTransaction(m_frameData, m_cancellation.OrgTrMainID, m_party, m_cancellation.EcCashRegName, nullptr);
-    });
+    connect(m_original, &QLabel::linkActivated, this,
+            [this] { ShowTransaction(m_frameData, m_cancellation.OrgTrMainID, m_party, m_cancellation.EcCashRegName, nullptr); });
     m_comment = new QPlainTextEdit(group);
     m_comment->setObjectName(QStringLiteral("MemoComment"));
     m_comment->setReadOnly(true);

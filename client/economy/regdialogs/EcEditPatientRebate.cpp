@@ -14,16 +14,13 @@
 namespace qor {
 
 TFormEditPatientRebate::TFormEditPatientRebate(DataSet& rebates, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormEditPatientRebate")),
-      m_rebates(rebates),
-      m_grid(new QTreeWidget(this))
+    : TZVStoredPosForm(owner, QStringLiteral("FormEditPatientRebate")), m_rebates(rebates), m_grid(new QTreeWidget(this))
 {
     setWindowTitle(tr("Edit patient fee categories"));
     SetHelpContext(kHelpContext);
     m_grid->setObjectName(QStringLiteral("cxGridRebates"));
     m_grid->setRootIsDecorated(false);
-    m_grid->setHeaderLabels({tr("Name"), tr("Number/Text"), tr("Valid to"), tr("Issued here"), tr("Created by"),
-                             tr("Created")});
+    m_grid->setHeaderLabels({tr("Name"), tr("Number/Text"), tr("Valid to"), tr("Issued here"), tr("Created by"), tr("Created")});
     // Only the number or text and the valid-to date are typed; "Issued here" is a check box.
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* layout = new QVBoxLayout(this);

@@ -21,8 +21,7 @@ const QString kVisitdate = QStringLiteral("Visitdate");
 } // namespace
 
 TFormEcPrintPayments::TFormEcPrintPayments(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormEcPrintPayments")),
-      m_grid(new QTreeWidget(this)),
+    : TZVStoredPosForm(owner, QStringLiteral("FormEcPrintPayments")), m_grid(new QTreeWidget(this)),
       m_selectAll(new QPushButton(tr("&Select all"), this))
 {
     setWindowTitle(tr("Print previous payments"));
@@ -98,7 +97,8 @@ std::unique_ptr<DataSet> TFormEcPrintPayments::CheckedPayments() const
         if (row->checkState(colCheck) != Qt::Checked)
             continue;
         list->Append();
-        list->FieldByName(QStringLiteral("VisitDate")).SetAsDateTime(row->data(colVisitDate, Qt::DisplayRole).toDate().startOfDay());
+        list->FieldByName(QStringLiteral("VisitDate"))
+            .SetAsDateTime(row->data(colVisitDate, Qt::DisplayRole).toDate().startOfDay());
         list->FieldByName(QStringLiteral("PaymentType")).SetAsString(row->text(colType).left(kTextSize));
         list->FieldByName(QStringLiteral("ArticleName")).SetAsString(row->text(colArticle).left(kTextSize));
         list->FieldByName(QStringLiteral("Fee")).SetAsCurrencyRaw(row->data(colFee, Qt::UserRole).toLongLong());

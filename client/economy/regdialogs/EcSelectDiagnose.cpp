@@ -17,11 +17,8 @@
 namespace qor {
 
 TFormEcSelectDiagnose::TFormEcSelectDiagnose(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormEcSelectDiagnose")),
-      m_shortList(new QComboBox(this)),
-      m_remove(new QPushButton(tr("&Remove"), this)),
-      m_code(new QLineEdit(this)),
-      m_text(new QLineEdit(this)),
+    : TZVStoredPosForm(owner, QStringLiteral("FormEcSelectDiagnose")), m_shortList(new QComboBox(this)),
+      m_remove(new QPushButton(tr("&Remove"), this)), m_code(new QLineEdit(this)), m_text(new QLineEdit(this)),
       m_saveToShortList(new QCheckBox(tr("Save &to short list"), this))
 {
     setWindowTitle(tr("Select diagnose"));

@@ -12,8 +12,7 @@
 namespace qor {
 
 TFormEditItemReport::TFormEditItemReport(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormEditItemReport")),
-      m_itemBox(new QScrollArea(this)),
+    : TZVStoredPosForm(owner, QStringLiteral("FormEditItemReport")), m_itemBox(new QScrollArea(this)),
       m_filter(new QCheckBox(tr("&Filter payment list by selected item"), this))
 {
     setWindowTitle(tr("Edit item report"));

@@ -6,8 +6,7 @@
 namespace qor {
 
 TFormRefundType::TFormRefundType(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormRefundType")),
-      m_card(new QPushButton(tr("Car&d refund"), this)),
+    : TZVStoredPosForm(owner, QStringLiteral("FormRefundType")), m_card(new QPushButton(tr("Car&d refund"), this)),
       m_cash(new QPushButton(tr("Cas&h refund"), this))
 {
     setWindowTitle(tr("Refund"));

@@ -32,13 +32,9 @@ QLineEdit* CodeEdit(QWidget* owner, const QString& name)
 } // namespace
 
 TFormNewEcArticle::TFormNewEcArticle(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormNewEcArticle")),
-      m_items(new QTreeWidget(this)),
-      m_name(new QLineEdit(this)),
-      m_articleNo(CodeEdit(this, QStringLiteral("EditArticleNo"))),
-      m_vatRate(new QSpinBox(this)),
-      m_account(CodeEdit(this, QStringLiteral("EditAccount"))),
-      m_searchCode(CodeEdit(this, QStringLiteral("EditSearchCode"))),
+    : TZVStoredPosForm(owner, QStringLiteral("FormNewEcArticle")), m_items(new QTreeWidget(this)), m_name(new QLineEdit(this)),
+      m_articleNo(CodeEdit(this, QStringLiteral("EditArticleNo"))), m_vatRate(new QSpinBox(this)),
+      m_account(CodeEdit(this, QStringLiteral("EditAccount"))), m_searchCode(CodeEdit(this, QStringLiteral("EditSearchCode"))),
       m_addToCategory(new QCheckBox(tr("Add to current category"), this))
 {
     setWindowTitle(tr("Save new article"));

@@ -27,16 +27,10 @@ constexpr int kEcUnitNameSize = 50;
 
 } // namespace
 
-TFormWhoAndWhere::TFormWhoAndWhere(const IXMLEcModuleCommonSettings& settings, DataSet& owners, DataSet& qorUnits,
-                                   QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormWhoAndWhere")),
-      m_settings(settings),
-      m_owners(owners),
-      m_qorUnits(qorUnits),
-      m_units(std::make_unique<DataSet>()),
-      m_listPrompt(Named(new QLabel(this), QStringLiteral("LabelListPrompt"))),
-      m_grid(new QTreeWidget(this)),
-      m_unitPromptLabel(Named(new QLabel(this), QStringLiteral("LabelUnitPrompt"))),
+TFormWhoAndWhere::TFormWhoAndWhere(const IXMLEcModuleCommonSettings& settings, DataSet& owners, DataSet& qorUnits, QWidget* owner)
+    : TZVStoredPosForm(owner, QStringLiteral("FormWhoAndWhere")), m_settings(settings), m_owners(owners), m_qorUnits(qorUnits),
+      m_units(std::make_unique<DataSet>()), m_listPrompt(Named(new QLabel(this), QStringLiteral("LabelListPrompt"))),
+      m_grid(new QTreeWidget(this)), m_unitPromptLabel(Named(new QLabel(this), QStringLiteral("LabelUnitPrompt"))),
       m_unitName(Named(new QLabel(this), QStringLiteral("LabelUnit"))),
       m_ownerPrompt(Named(new QLabel(tr("Resp. care provider:"), this), QStringLiteral("LabelOwnerPrompt"))),
       m_ownerName(Named(new QLabel(this), QStringLiteral("LabelOwner"))),

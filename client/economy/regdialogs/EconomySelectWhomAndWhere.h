@@ -28,8 +28,7 @@ class TFormWhoAndWhere final : public TZVStoredPosForm {
 public:
     static constexpr int kHelpContext = 113033;
 
-    TFormWhoAndWhere(const IXMLEcModuleCommonSettings& settings, DataSet& owners, DataSet& qorUnits,
-                     QWidget* owner = nullptr);
+    TFormWhoAndWhere(const IXMLEcModuleCommonSettings& settings, DataSet& owners, DataSet& qorUnits, QWidget* owner = nullptr);
     ~TFormWhoAndWhere() override;
 
     void Prepare(const QList<TWhoAndWhereUnit>& units, int defaultUserId);

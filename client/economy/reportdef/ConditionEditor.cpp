@@ -139,8 +139,7 @@ void TFrameCondition::Setup(const DataSet& items, const DataSet& articles, const
     const QList<std::pair<int, const char*>> operators[3] = {
         {{kAnyOf, "Any of"}, {kNotAnyOf, "Not any of"}},
         {{kAndAnyOf, "And any of"}, {kAndNotAnyOf, "And not any of"}},
-        {{kAndAnyOf, "And any of"}, {kAndNotAnyOf, "And not any of"}, {kOrAnyOf, "Or any of"},
-         {kOrNotAnyOf, "Or not any of"}}};
+        {{kAndAnyOf, "And any of"}, {kAndNotAnyOf, "And not any of"}, {kOrAnyOf, "Or any of"}, {kOrNotAnyOf, "Or not any of"}}};
     for (int i = 0; i < 3; ++i) {
         m_itemOperators[i]->clear();
         for (const auto& [code, name] : operators[i])

@@ -16,8 +16,7 @@ TConditionGrid::TConditionGrid(QWidget* parent) : QTreeWidget(parent)
     setHeaderLabels({QStringLiteral("Description"), QStringLiteral("Order"), QString(), QStringLiteral("ID")});
     setColumnHidden(kID, true);
     setRootIsDecorated(false);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                    QAbstractItemView::SelectedClicked);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setSortingEnabled(true);
     sortByColumn(kOrder, Qt::AscendingOrder);
     header()->setSortIndicatorShown(false);

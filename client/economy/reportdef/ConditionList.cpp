@@ -48,9 +48,8 @@ void InitReportCondition(TXMLConditionType condition, int sortOrder, int id, boo
 
 TFrameConditionList::TFrameConditionList(QWidget* parent)
     : QWidget(parent),
-      m_head(new TDefinitionHead({tr("Report name:"), QStringLiteral("EditReportName"),
-                                  QString::fromLatin1(EcReportFacade::kReportItem), true},
-                                 this)),
+      m_head(new TDefinitionHead(
+          {tr("Report name:"), QStringLiteral("EditReportName"), QString::fromLatin1(EcReportFacade::kReportItem), true}, this)),
       m_pages(new QTabWidget(this)), m_rowGrid(new TConditionGrid), m_columnGrid(new TConditionGrid),
       m_new(new QPushButton(QStringLiteral("New"), this)), m_delete(new QPushButton(QStringLiteral("Delete"), this))
 {
@@ -224,11 +223,10 @@ void TFrameConditionList::ButtonDeleteClick()
     if (page == pgOutput)
         return;
     const bool rows = page == pgRows;
-    const ModalResult answer =
-        MessageDlgWithCaption(rows ? tr("Delete report row") : tr("Delete column"),
-                              rows ? tr("Do you want to delete selected report row?")
-                                   : tr("Do you want to delete selected column row?"),
-                              MsgDlgType::mtConfirmation, mbOKCancel, mbOK, 0);
+    const ModalResult answer = MessageDlgWithCaption(rows ? tr("Delete report row") : tr("Delete column"),
+                                                     rows ? tr("Do you want to delete selected report row?")
+                                                          : tr("Do you want to delete selected column row?"),
+                                                     MsgDlgType::mtConfirmation, mbOKCancel, mbOK, 0);
     if (answer != mrOk)
         return;
     if (rows)

@@ -27,8 +27,8 @@ public:
 
     explicit TFrameConditionList(QWidget* parent = nullptr);
 
-    void Setup(const FacadeSession& facade, const TXMLEcReport& document, const DataSet& states,
-               int printDefinitionID, const QString& name);
+    void Setup(const FacadeSession& facade, const TXMLEcReport& document, const DataSet& states, int printDefinitionID,
+               const QString& name);
     void RefreshGrids();
     void SelectRowCondition();
     void SelectColumnCondition();

@@ -15,8 +15,8 @@
 
 namespace qor {
 
-TConditionPicker::TConditionPicker(QWidget* owner, const QString& name, const QString& caption,
-                                   const QString& listCaption, QListWidget& target)
+TConditionPicker::TConditionPicker(QWidget* owner, const QString& name, const QString& caption, const QString& listCaption,
+                                   QListWidget& target)
     : TZVStoredPosForm(owner), m_choices(new QListWidget(this)), m_target(target), m_head(new QWidget(this))
 {
     setObjectName(name);
@@ -57,9 +57,8 @@ void TConditionPicker::AppendSelected()
 }
 
 TFormAddItem::TFormAddItem(QWidget* owner, const DataSet& items, const DataSet& itemTypes, QListWidget& target)
-    : TConditionPicker(owner, QStringLiteral("FormAddItem"), tr("Add item"), tr("Items:"),
-                       target),
-      m_items(items), m_itemTypes(itemTypes), m_itemType(new QComboBox(this))
+    : TConditionPicker(owner, QStringLiteral("FormAddItem"), tr("Add item"), tr("Items:"), target), m_items(items),
+      m_itemTypes(itemTypes), m_itemType(new QComboBox(this))
 {
     m_itemType->setObjectName(QStringLiteral("ComboBoxItemType"));
     m_activeOnly = &AddActiveOnly();
@@ -107,8 +106,7 @@ void TFormAddItem::Refill()
 }
 
 TFormAddEcArticle::TFormAddEcArticle(QWidget* owner, const DataSet& articles, QListWidget& target)
-    : TConditionPicker(owner, QStringLiteral("FormAddEcArticle"), tr("Add article"),
-                       tr("Articles:"), target),
+    : TConditionPicker(owner, QStringLiteral("FormAddEcArticle"), tr("Add article"), tr("Articles:"), target),
       m_articles(articles)
 {
     m_activeOnly = &AddActiveOnly();
@@ -136,10 +134,8 @@ void TFormAddEcArticle::Refill()
     }
 }
 
-TFormAddPaymentType::TFormAddPaymentType(QWidget* owner, QListWidget& target,
-                                         std::function<QString(int)> paymentTypeName)
-    : TConditionPicker(owner, QStringLiteral("FormAddPaymentType"), tr("Add paymenttype"),
-                       tr("Paymenttypes:"), target),
+TFormAddPaymentType::TFormAddPaymentType(QWidget* owner, QListWidget& target, std::function<QString(int)> paymentTypeName)
+    : TConditionPicker(owner, QStringLiteral("FormAddPaymentType"), tr("Add paymenttype"), tr("Paymenttypes:"), target),
       m_paymentTypeName(std::move(paymentTypeName))
 {
     Head()->hide();

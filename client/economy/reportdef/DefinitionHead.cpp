@@ -45,9 +45,8 @@ TDefinitionHead::TDefinitionHead(const TKind& kind, QWidget* parent)
 
     connect(selectState, &QPushButton::clicked, this, &TDefinitionHead::SelectStates);
     connect(m_exclude, &QCheckBox::clicked, this, &TDefinitionHead::ToggleExclude);
-    connect(m_printDefinitions, &QComboBox::currentIndexChanged, this, [this](int index) {
-        m_printDefinitionID = index < 0 ? 0 : m_printDefinitions->itemData(index).toInt();
-    });
+    connect(m_printDefinitions, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_printDefinitionID = index < 0 ? 0 : m_printDefinitions->itemData(index).toInt(); });
 }
 
 void TDefinitionHead::Setup(const FacadeSession& facade, const TXMLEcReport& document, const DataSet& states,
@@ -110,8 +109,7 @@ QString TDefinitionHead::UpperCased(const QString& state) const
 void TDefinitionHead::SelectStates()
 {
     if (m_stateRows->IsEmpty()) {
-        MessageDlgWithCaption(tr("Select states"), tr("No states available in state list"),
-                              MsgDlgType::mtError, mbOK, 0, 0);
+        MessageDlgWithCaption(tr("Select states"), tr("No states available in state list"), MsgDlgType::mtError, mbOK, 0, 0);
         return;
     }
     TFormSelectStates picker(this);

@@ -23,16 +23,16 @@ class TDefinitionHead final : public QWidget {
 
 public:
     struct TKind {
-        QString nameCaption;  // "Report name:" or "List name:"
-        QString nameObject;   // "EditReportName" or "EditListName"
-        QString reportItem;   // the report item whose print definitions are offered
-        bool asciiUpperCase;  // states written to the document upper-cased in a to z only
+        QString nameCaption; // "Report name:" or "List name:"
+        QString nameObject;  // "EditReportName" or "EditListName"
+        QString reportItem;  // the report item whose print definitions are offered
+        bool asciiUpperCase; // states written to the document upper-cased in a to z only
     };
 
     TDefinitionHead(const TKind& kind, QWidget* parent = nullptr);
 
-    void Setup(const FacadeSession& facade, const TXMLEcReport& document, const DataSet& states,
-               int printDefinitionID, const QString& name);
+    void Setup(const FacadeSession& facade, const TXMLEcReport& document, const DataSet& states, int printDefinitionID,
+               const QString& name);
     void FillPrintDefinitions();
     void LoadStates();
     void SelectStates();

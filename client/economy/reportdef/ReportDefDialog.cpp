@@ -25,9 +25,8 @@ using namespace EcReportFacade::Fields;
 
 TFrameListHead::TFrameListHead(QWidget* parent)
     : QWidget(parent),
-      m_head(new TDefinitionHead({tr("List name:"), QStringLiteral("EditListName"),
-                                  QString::fromLatin1(kTransListPerArticleItem), false},
-                                 this))
+      m_head(new TDefinitionHead(
+          {tr("List name:"), QStringLiteral("EditListName"), QString::fromLatin1(kTransListPerArticleItem), false}, this))
 {
     setObjectName(QStringLiteral("FrameListHead"));
     auto* layout = new QVBoxLayout(this);
@@ -103,8 +102,8 @@ void TFormEconomyReportDef::CreateNew()
     InitReportCondition(document.ColCond().Add(), 1, 2, m_kind == dkList);
 }
 
-void TFormEconomyReportDef::LoadDefinition(int ecModuleID, DataSet* reportData, bool instant, int printDefinitionID,
-                                           TKind kind, const QString& name, int ecReportID)
+void TFormEconomyReportDef::LoadDefinition(int ecModuleID, DataSet* reportData, bool instant, int printDefinitionID, TKind kind,
+                                           const QString& name, int ecReportID)
 {
     m_ecModuleID = ecModuleID;
     m_reportData = reportData;

@@ -25,8 +25,8 @@ class TFrameListHead final : public QWidget {
 public:
     explicit TFrameListHead(QWidget* parent = nullptr);
 
-    void Setup(const FacadeSession& facade, const TXMLEcReport& document, const DataSet& states,
-               int printDefinitionID, const QString& name);
+    void Setup(const FacadeSession& facade, const TXMLEcReport& document, const DataSet& states, int printDefinitionID,
+               const QString& name);
     TDefinitionHead& Head() const { return *m_head; }
 
     std::function<void(const TXMLConditionType&)> OnConditionSelected;
@@ -50,8 +50,8 @@ public:
     void SetFacade(const FacadeSession& facade) { m_facade = facade; }
     // reportData may be null except in instant mode, where it is the caller's dataset and
     // receives the definition at once. ecReportID 0 is a new definition.
-    void LoadDefinition(int ecModuleID, DataSet* reportData, bool instant, int printDefinitionID, TKind kind,
-                        const QString& name, int ecReportID);
+    void LoadDefinition(int ecModuleID, DataSet* reportData, bool instant, int printDefinitionID, TKind kind, const QString& name,
+                        int ecReportID);
     // Writes the definition and stores it (instant mode: into the caller's dataset); false when
     // the output cells are refused.
     bool StoreDefinition();

@@ -17,8 +17,8 @@ namespace qor {
 
 namespace {
 
-const char* const kOutputTypeNames[] = {"No output", "Count",    "Fee", "Reimb",    "Item count",  "Item fee",
-                                        "Item reimb", "VAT",     "Net fee", "Item VAT", "Item net fee"};
+const char* const kOutputTypeNames[] = {"No output",  "Count", "Fee",     "Reimb",    "Item count",  "Item fee",
+                                        "Item reimb", "VAT",   "Net fee", "Item VAT", "Item net fee"};
 constexpr int kOutputTypeCount = int(std::size(kOutputTypeNames));
 
 } // namespace

@@ -68,8 +68,8 @@ private:
     const DataSet* m_items = nullptr;
     const TConditionGrid* m_rowGrid = nullptr;
     const TConditionGrid* m_columnGrid = nullptr;
-    QList<int> m_lineIDs;      // row condition ID per output line
-    QList<int> m_columnIDs;    // column condition ID per output column from 1
+    QList<int> m_lineIDs;          // row condition ID per output line
+    QList<int> m_columnIDs;        // column condition ID per output column from 1
     QList<QList<int>> m_itemTable; // chosen item per line and column (column 0 unused)
     bool m_ready = false;
 };

@@ -10,9 +10,8 @@
 namespace qor {
 
 TFormSelectStates::TFormSelectStates(QWidget* owner)
-    : TTransferForm(owner, {QStringLiteral("FormSelectStates"), tr("Select states"),
-                            tr("Available states:"), tr("Selected states:"),
-                            tr("Delete all")})
+    : TTransferForm(owner, {QStringLiteral("FormSelectStates"), tr("Select states"), tr("Available states:"),
+                            tr("Selected states:"), tr("Delete all")})
 {
     Available().setObjectName(QStringLiteral("ListBoxAllStates"));
     Selected().setObjectName(QStringLiteral("ListBoxSelectedStates"));

@@ -17,7 +17,7 @@ class TTransferForm : public TZVStoredPosForm {
 
 public:
     struct TCaptions {
-        QString form;      // the object name
+        QString form; // the object name
         QString window;
         QString available; // the label of the entries to choose from
         QString selected;

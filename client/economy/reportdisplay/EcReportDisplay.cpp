@@ -95,9 +95,7 @@ TFrameSessionList::TLoadRequest PaymentListRequest(const TEcReport& report)
 
 TfrmEcReportDisplay::TfrmEcReportDisplay(TZVEconomyData& module, const TZVOpenModuleCommand& command, QWidget* owner,
                                          TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_module(module),
-      m_openCommand(command.ToString())
+    : TZVSlideFrame(owner, bus), m_module(module), m_openCommand(command.ToString())
 {
     setObjectName(QStringLiteral("frmEcReportDisplay"));
     SetCaption(tr("Report result"));
@@ -241,8 +239,7 @@ void TfrmEcReportDisplay::PlaceSessionList()
 void TfrmEcReportDisplay::OpenClaim(int trArticleClaimId)
 {
     ReportingFailures([this, trArticleClaimId] {
-        const QString command =
-            StoredClaimViewCommand(Session().Facade(), trArticleClaimId, {m_ecModuleID, m_ecModuleName});
+        const QString command = StoredClaimViewCommand(Session().Facade(), trArticleClaimId, {m_ecModuleID, m_ecModuleName});
         if (!command.isEmpty())
             ExecuteCommand(this, command);
     });
@@ -255,13 +252,12 @@ void TfrmEcReportDisplay::ShowPeriodReport(const TZVParamList& params)
     const QDateTime to = OleDateToDateTime(params.GetParam(QStringLiteral("ToDate")).toDouble());
     const QDateTime lastDayEnd(to.date(), QTime(23, 59, 59, 999));
     IFrameDataServices& frameData = EconomyFrameData(m_module);
-    m_report = new TFrameGenericReport(
-        {frameData.Facade(), [](int userId) { return SessionFrameData().GetUserByUserID(userId).Name(); },
-         frameData.LoginUser().Name()},
-        BackPanel());
+    m_report = new TFrameGenericReport({frameData.Facade(),
+                                        [](int userId) { return SessionFrameData().GetUserByUserID(userId).Name(); },
+                                        frameData.LoginUser().Name()},
+                                       BackPanel());
     BackPanel()->layout()->addWidget(m_report);
-    m_report->RunPeriodReport(m_ecModuleID, true, true, true, from, to.time() == QTime(0, 0) ? lastDayEnd : to,
-                              m_ecModuleName);
+    m_report->RunPeriodReport(m_ecModuleID, true, true, true, from, to.time() == QTime(0, 0) ? lastDayEnd : to, m_ecModuleName);
 }
 
 void TfrmEcReportDisplay::Print()
@@ -273,9 +269,8 @@ void TfrmEcReportDisplay::Print()
 bool RegisterEcReportDisplay()
 {
     TZVEconomyData::TFrameMakers::Set(TEconomyFrame::EcReportDisplay,
-                                      [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
-                                          return new TfrmEcReportDisplay(module, command, owner);
-                                      });
+                                      [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command)
+                                          -> QWidget* { return new TfrmEcReportDisplay(module, command, owner); });
     return true;
 }
 

@@ -109,8 +109,8 @@ void TfrmEcCustReport::ShowDisplay(const QList<std::pair<QString, QString>>& par
 
 void TfrmEcCustReport::ShowComputedReport(int kind, int index)
 {
-    ShowDisplay({{QStringLiteral("EcReportType"), QString::number(kind)},
-                 {QStringLiteral("CurrReportIndex"), QString::number(index)}});
+    ShowDisplay(
+        {{QStringLiteral("EcReportType"), QString::number(kind)}, {QStringLiteral("CurrReportIndex"), QString::number(index)}});
 }
 
 void TfrmEcCustReport::ShowAutoReport(const QDateTime& from, const QDateTime& to)
@@ -141,13 +141,11 @@ void TfrmEcCustReport::PrintComputedReport(TReportPrintData& data, int printDefi
 
 bool RegisterEcCustReport()
 {
-    TZVEconomyData::TFrameMakers::Set(TEconomyFrame::CustReports,
-                                      [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
-                                          IFrameDataServices* frameData =
-                                              module.Party() ? module.Party()->FrameData() : nullptr;
-                                          return new TfrmEcCustReport(frameData ? *frameData : SessionFrameData(),
-                                                                      command, owner);
-                                      });
+    TZVEconomyData::TFrameMakers::Set(
+        TEconomyFrame::CustReports, [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
+            IFrameDataServices* frameData = module.Party() ? module.Party()->FrameData() : nullptr;
+            return new TfrmEcCustReport(frameData ? *frameData : SessionFrameData(), command, owner);
+        });
     return true;
 }
 

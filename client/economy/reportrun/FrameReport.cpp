@@ -55,17 +55,17 @@ struct TPickerCaptions {
 
 // The rows admitted (name and id fields) offered in a picker, those target holds already
 // selected; after OK target holds the selected entries.
-void PickEntries(QWidget* owner, QListWidget& target, const TPickerCaptions& captions, DataSet& rows,
-                 const QString& nameField, const QString& idField,
-                 const std::function<bool(DataSet&)>& admits = [](DataSet&) { return true; })
+void PickEntries(
+    QWidget* owner, QListWidget& target, const TPickerCaptions& captions, DataSet& rows, const QString& nameField,
+    const QString& idField, const std::function<bool(DataSet&)>& admits = [](DataSet&) { return true; })
 {
     TFormSelectItems picker(captions.window, captions.items, captions.selected, owner);
     for (rows.First(); !rows.Eof(); rows.Next()) {
         if (!admits(rows))
             continue;
         const int id = rows.FieldByName(idField).AsInteger();
-        AddIdEntry(HoldsId(target, id) ? picker.ListBoxSelected() : picker.ListBoxAll(),
-                   rows.FieldByName(nameField).AsString(), id);
+        AddIdEntry(HoldsId(target, id) ? picker.ListBoxSelected() : picker.ListBoxAll(), rows.FieldByName(nameField).AsString(),
+                   id);
     }
     if (picker.exec() == QDialog::Accepted)
         CopyEntries(target, picker.ListBoxSelected());
@@ -87,13 +87,12 @@ QPushButton* AddListRow(QFormLayout& form, const QString& label, QListWidget* li
 } // namespace
 
 TFrameReport::TFrameReport(QWidget* parent)
-    : QWidget(parent), m_pages(new QTabWidget(this)), m_cashRegisters(new QListWidget(this)),
-      m_ecUnits(new QListWidget(this)), m_cashiers(new QListWidget(this)), m_careProviders(new QListWidget(this)),
-      m_companies(new QListWidget(this)), m_qorUnits(new QListWidget(this)),
-      m_perEcUnit(new QCheckBox(tr("Per cash register unit"), this)),
-      m_from(new TZVDropDownMonthCalendar(this)), m_to(new TZVDropDownMonthCalendar(this)), m_printDefinitions(new QComboBox(this)),
-      m_sessionCaption(new QLabel(tr("Reports Session ID:"), this)), m_sessionLabel(new QLabel(this)),
-      m_instantDefinition(std::make_unique<DataSet>())
+    : QWidget(parent), m_pages(new QTabWidget(this)), m_cashRegisters(new QListWidget(this)), m_ecUnits(new QListWidget(this)),
+      m_cashiers(new QListWidget(this)), m_careProviders(new QListWidget(this)), m_companies(new QListWidget(this)),
+      m_qorUnits(new QListWidget(this)), m_perEcUnit(new QCheckBox(tr("Per cash register unit"), this)),
+      m_from(new TZVDropDownMonthCalendar(this)), m_to(new TZVDropDownMonthCalendar(this)),
+      m_printDefinitions(new QComboBox(this)), m_sessionCaption(new QLabel(tr("Reports Session ID:"), this)),
+      m_sessionLabel(new QLabel(this)), m_instantDefinition(std::make_unique<DataSet>())
 {
     setObjectName(QStringLiteral("FrameReport"));
     m_pages->setObjectName(QStringLiteral("PageControlReportAndList"));
@@ -131,11 +130,10 @@ TFrameReport::TFrameReport(QWidget* parent)
         return [this, select] { ReportingFailures([this, select] { (this->*select)(); }); };
     };
     QPushButton* selectCashRegisters = AddListRow(*form, tr("Cash registers:"), m_cashRegisters,
-                                                  QStringLiteral("ButtonSelectCashReg"),
-                                                  tr("Select cash register"));
+                                                  QStringLiteral("ButtonSelectCashReg"), tr("Select cash register"));
     connect(selectCashRegisters, &QPushButton::clicked, this, reporting(&TFrameReport::SelectCashRegisters));
-    m_selectEcUnits = AddListRow(*form, tr("Cash register units:"), m_ecUnits,
-                                 QStringLiteral("ButtonSelectEcUnits"), tr("Select cash register unit"));
+    m_selectEcUnits = AddListRow(*form, tr("Cash register units:"), m_ecUnits, QStringLiteral("ButtonSelectEcUnits"),
+                                 tr("Select cash register unit"));
     connect(m_selectEcUnits, &QPushButton::clicked, this, reporting(&TFrameReport::SelectEcUnits));
     form->addRow(m_perEcUnit);
     // "More >>": the further conditions, collapsed at first.
@@ -148,22 +146,21 @@ TFrameReport::TFrameReport(QWidget* parent)
     auto* more = new QFormLayout(m_moreConditions);
     more->setContentsMargins(0, 0, 0, 0);
     form->addRow(m_moreConditions);
-    QPushButton* selectCashiers = AddListRow(*more, tr("Cashiers:"), m_cashiers,
-                                             QStringLiteral("ButtonSelectCashier"), tr("Select cashier"));
+    QPushButton* selectCashiers = AddListRow(*more, tr("Cashiers:"), m_cashiers, QStringLiteral("ButtonSelectCashier"),
+                                             tr("Select cashier"));
     connect(selectCashiers, &QPushButton::clicked, this, reporting(&TFrameReport::SelectCashiers));
-    QPushButton* selectOwners = AddListRow(*more, tr("Care providers:"), m_careProviders,
-                                           QStringLiteral("ButtonSelectOwner"),
+    QPushButton* selectOwners = AddListRow(*more, tr("Care providers:"), m_careProviders, QStringLiteral("ButtonSelectOwner"),
                                            tr("Select resp care provider"));
     connect(selectOwners, &QPushButton::clicked, this, reporting(&TFrameReport::SelectCareProviders));
-    QPushButton* addCompany = AddListRow(*more, tr("Companies:"), m_companies,
-                                         QStringLiteral("ButtonCompany"), tr("Add company"));
+    QPushButton* addCompany = AddListRow(*more, tr("Companies:"), m_companies, QStringLiteral("ButtonCompany"),
+                                         tr("Add company"));
     connect(addCompany, &QPushButton::clicked, this, reporting(&TFrameReport::AddCompany));
     auto* deleteCompany = new QPushButton(QStringLiteral("Delete"), m_moreConditions);
     deleteCompany->setObjectName(QStringLiteral("ButtonDeleteCompany"));
     more->addRow(QString(), deleteCompany);
     connect(deleteCompany, &QPushButton::clicked, this, &TFrameReport::DeleteCompany);
-    QPushButton* selectQorUnits = AddListRow(*more, tr("Care units:"), m_qorUnits,
-                                             QStringLiteral("ButtonQorUnit"), tr("Select Qor unit"));
+    QPushButton* selectQorUnits = AddListRow(*more, tr("Care units:"), m_qorUnits, QStringLiteral("ButtonQorUnit"),
+                                             tr("Select Qor unit"));
     connect(selectQorUnits, &QPushButton::clicked, this, reporting(&TFrameReport::SelectQorUnits));
     more->addRow(tr("Print definition:"), m_printDefinitions);
     m_moreConditions->hide();
@@ -199,15 +196,15 @@ QWidget* TFrameReport::BuildPage(TPage page)
         QString caption;
         std::function<void()> action;
     };
-    const TButton buttons[] = {
-        {reports ? QStringLiteral("ButtonNewReport") : QStringLiteral("ButtonNewList"),
-         reports ? tr("New report") : tr("New list"), [this, page] { EditDefinition(KindOf(page), true); }},
-        {reports ? QStringLiteral("ButtonEdit") : QStringLiteral("ButtonEditList"), QStringLiteral("Edit"),
-         [this, page] { EditDefinition(KindOf(page), false); }},
-        {reports ? QStringLiteral("ButtonDeleteReport") : QStringLiteral("ButtonDeleteList"),
-         reports ? tr("Delete report") : tr("Delete list"), [this] { DeleteDefinition(); }},
-        {reports ? QStringLiteral("ButtonRun") : QStringLiteral("ButtonRunList"), QStringLiteral("Run"),
-         [this] { RunCurrent(); }}};
+    const TButton buttons[] = {{reports ? QStringLiteral("ButtonNewReport") : QStringLiteral("ButtonNewList"),
+                                reports ? tr("New report") : tr("New list"),
+                                [this, page] { EditDefinition(KindOf(page), true); }},
+                               {reports ? QStringLiteral("ButtonEdit") : QStringLiteral("ButtonEditList"), QStringLiteral("Edit"),
+                                [this, page] { EditDefinition(KindOf(page), false); }},
+                               {reports ? QStringLiteral("ButtonDeleteReport") : QStringLiteral("ButtonDeleteList"),
+                                reports ? tr("Delete report") : tr("Delete list"), [this] { DeleteDefinition(); }},
+                               {reports ? QStringLiteral("ButtonRun") : QStringLiteral("ButtonRunList"), QStringLiteral("Run"),
+                                [this] { RunCurrent(); }}};
     auto* row = new QHBoxLayout;
     for (const TButton& button : buttons) {
         auto* widgetButton = new QPushButton(button.caption, widget);
@@ -298,8 +295,7 @@ void TFrameReport::EditInstantCondition()
     ClearTotals();
     TFormEconomyReportDef dialog(this);
     dialog.SetFacade(m_setup.facade);
-    dialog.LoadDefinition(m_setup.ecModuleID, m_instantDefinition.get(), true, 0, TFormEconomyReportDef::dkList,
-                          QString(), 0);
+    dialog.LoadDefinition(m_setup.ecModuleID, m_instantDefinition.get(), true, 0, TFormEconomyReportDef::dkList, QString(), 0);
     dialog.exec();
 }
 
@@ -314,17 +310,16 @@ void TFrameReport::RunInstant()
         ClearTotals();
         TFormEconomyReportDef dialog(this);
         dialog.SetFacade(m_setup.facade);
-        dialog.LoadDefinition(m_setup.ecModuleID, m_instantDefinition.get(), true, 0, TFormEconomyReportDef::dkList,
-                              QString(), 0);
+        dialog.LoadDefinition(m_setup.ecModuleID, m_instantDefinition.get(), true, 0, TFormEconomyReportDef::dkList, QString(),
+                              0);
     }
     if (m_instantDefinition->IsEmpty())
         return;
     if (m_cashRegisters->count() == 0)
         FillCashRegisters();
-    const TReportRunRequest::TMode mode = m_outputOptions[ooCalculatedSum]->isChecked() ? TReportRunRequest::rmInstantSum
-                                          : m_outputOptions[ooListConditioned]->isChecked()
-                                              ? TReportRunRequest::rmInstantList
-                                              : TReportRunRequest::rmInstantPeriod;
+    const TReportRunRequest::TMode mode = m_outputOptions[ooCalculatedSum]->isChecked()     ? TReportRunRequest::rmInstantSum
+                                          : m_outputOptions[ooListConditioned]->isChecked() ? TReportRunRequest::rmInstantList
+                                                                                            : TReportRunRequest::rmInstantPeriod;
     const std::optional<TReportTotals> totals = RunReport(*m_instantDefinition, Request(mode, QString()), Handlers);
     if (!totals)
         return;
@@ -393,9 +388,7 @@ void TFrameReport::FetchList(int currentEcReportID)
 void TFrameReport::SelectCashRegisters()
 {
     const FacadeDataSet registers = FacadeProxy::Call(m_setup.facade, GetReportCashRegisters, m_setup.userID);
-    PickEntries(this, *m_cashRegisters,
-                {tr("Select cash registers"), tr("Cash registers"),
-                 tr("Selected cash registers")},
+    PickEntries(this, *m_cashRegisters, {tr("Select cash registers"), tr("Cash registers"), tr("Selected cash registers")},
                 *registers, kEcCashRegName, kEcCashRegID,
                 [this](DataSet& row) { return row.FieldByName(kEcModuleID).AsInteger() == m_setup.ecModuleID; });
 }
@@ -449,9 +442,7 @@ void TFrameReport::DeleteCompany()
 void TFrameReport::SelectQorUnits()
 {
     const FacadeDataSet units = FacadeProxy::Call(m_setup.facade, GetReportUnits);
-    PickEntries(this, *m_qorUnits,
-                {tr("Selected Qor units"), tr("Qor units"), tr("Selected Qor units")},
-                *units, kName, kUnitID);
+    PickEntries(this, *m_qorUnits, {tr("Selected Qor units"), tr("Qor units"), tr("Selected Qor units")}, *units, kName, kUnitID);
 }
 
 void TFrameReport::FillCashRegisters()
@@ -485,10 +476,9 @@ void TFrameReport::FillPrintDefinitions()
     m_printDefinitions->addItem(tr("No print definition"), 0);
     if (m_setup.facade.ticket.isEmpty())
         return;
-    const FacadeDataSet rows = FacadeProxy::Call(m_setup.facade, GetPrintDefinitions,
-                                                 QString::fromLatin1(CurrentPage() == pgReports
-                                                                         ? EcReportFacade::kReportItem
-                                                                         : EcReportFacade::kTransListPerArticleItem));
+    const FacadeDataSet rows = FacadeProxy::Call(
+        m_setup.facade, GetPrintDefinitions,
+        QString::fromLatin1(CurrentPage() == pgReports ? EcReportFacade::kReportItem : EcReportFacade::kTransListPerArticleItem));
     for (rows->First(); !rows->Eof(); rows->Next())
         m_printDefinitions->addItem(rows->FieldByName(kName).AsString(), rows->FieldByName(kReportDefID).AsInteger());
     SelectReportPrintDefinition();
@@ -554,8 +544,7 @@ void TFrameReport::RunCurrent()
     if (m_cashRegisters->count() == 0)
         FillCashRegisters();
     const FacadeDataSet definition = FacadeProxy::Call(m_setup.facade, GetEcReportRecord, id);
-    const TReportRunRequest::TMode mode =
-        CurrentPage() == pgReports ? TReportRunRequest::rmReport : TReportRunRequest::rmList;
+    const TReportRunRequest::TMode mode = CurrentPage() == pgReports ? TReportRunRequest::rmReport : TReportRunRequest::rmList;
     const QString name = m_lists[CurrentPage()]->currentItem()->text(0);
     if (!m_perEcUnit->isChecked() || m_ecUnits->count() < 2) {
         RunReport(*definition, Request(mode, name), Handlers);
@@ -594,8 +583,7 @@ TReportRunRequest TFrameReport::Request(TReportRunRequest::TMode mode, const QSt
     request.head.reportName = name;
     request.head.cashRegisters = SelectionText(EntryTexts(*m_cashRegisters), TSelectionKind::CashRegisters, m_setup.unitCaption);
     request.head.cashRegUnits = SelectionText(EntryTexts(*m_ecUnits), TSelectionKind::EcUnits, m_setup.unitCaption);
-    request.head.careProviders =
-        SelectionText(EntryTexts(*m_careProviders), TSelectionKind::CareProviders, m_setup.unitCaption);
+    request.head.careProviders = SelectionText(EntryTexts(*m_careProviders), TSelectionKind::CareProviders, m_setup.unitCaption);
     request.head.cashiers = SelectionText(EntryTexts(*m_cashiers), TSelectionKind::Cashiers, m_setup.unitCaption);
     request.head.states = SelectionText({}, TSelectionKind::States, m_setup.unitCaption);
     request.head.companies = SelectionText(EntryTexts(*m_companies), TSelectionKind::Companies, m_setup.unitCaption);

@@ -107,10 +107,12 @@ TReportPrintData BuildPrintDatasets(const TEcReport& report, const TReportHead& 
     if (head.dateTo.isValid())
         headRow.FieldByName(QStringLiteral("DateTo")).SetAsDateTime(head.dateTo);
     headRow.FieldByName(QStringLiteral("Refunded")).SetAsBoolean(head.refunded);
-    const std::pair<const char*, const QString*> texts[] = {
-        {"CashRegisters", &head.cashRegisters}, {"CashRegUnits", &head.cashRegUnits},
-        {"ResponsibleCareProviders", &head.careProviders}, {"Cashiers", &head.cashiers},
-        {"States", &head.states}, {"Companies", &head.companies}};
+    const std::pair<const char*, const QString*> texts[] = {{"CashRegisters", &head.cashRegisters},
+                                                            {"CashRegUnits", &head.cashRegUnits},
+                                                            {"ResponsibleCareProviders", &head.careProviders},
+                                                            {"Cashiers", &head.cashiers},
+                                                            {"States", &head.states},
+                                                            {"Companies", &head.companies}};
     for (const auto& [field, text] : texts)
         headRow.FieldByName(QString::fromLatin1(field)).SetAsString(text->left(500));
     headRow.Post();

@@ -56,8 +56,8 @@ std::optional<TReportTotals> RunReport(const DataSet& definition, const TReportR
     std::unique_ptr<DataSet> row = definition.Clone();
     row->First();
     auto report = std::make_unique<TEcReport>();
-    report->Setup(XmlDocument::Parse(row->FieldByName(EcReportFacade::Fields::kReportDef).AsString().toUtf8()),
-                  request.facade, request.ecModuleID, request.printDefinitionID, request.selection);
+    report->Setup(XmlDocument::Parse(row->FieldByName(EcReportFacade::Fields::kReportDef).AsString().toUtf8()), request.facade,
+                  request.ecModuleID, request.printDefinitionID, request.selection);
 
     int result = 0;
     if (request.sessionID >= 1) {

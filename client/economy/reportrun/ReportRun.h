@@ -17,11 +17,11 @@ class DataSet;
 // What one run of a stored definition or of the instant report is asked for.
 struct TReportRunRequest {
     enum TMode {
-        rmReport,         // a stored report: shown as a report and printed
-        rmList,           // a stored list: shown as a list
-        rmInstantList,    // the instant report's "List condition result"
-        rmInstantSum,     // the instant report's "Calculated sum"
-        rmInstantPeriod,  // the instant report's "List all within period": nothing computed
+        rmReport,        // a stored report: shown as a report and printed
+        rmList,          // a stored list: shown as a list
+        rmInstantList,   // the instant report's "List condition result"
+        rmInstantSum,    // the instant report's "Calculated sum"
+        rmInstantPeriod, // the instant report's "List all within period": nothing computed
     };
     TMode mode = rmReport;
     FacadeSession facade;

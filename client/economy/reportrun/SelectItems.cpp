@@ -20,8 +20,7 @@ namespace qor {
 
 TFormSelectItems::TFormSelectItems(const QString& caption, const QString& itemsLabel, const QString& selectedLabel,
                                    QWidget* owner)
-    : TTransferForm(owner, {QStringLiteral("FormSelectItems"), caption, itemsLabel, selectedLabel,
-                            tr("&Delete all")})
+    : TTransferForm(owner, {QStringLiteral("FormSelectItems"), caption, itemsLabel, selectedLabel, tr("&Delete all")})
 {
     Available().setObjectName(QStringLiteral("ListBoxAll"));
     Selected().setObjectName(QStringLiteral("ListBoxSelected"));
@@ -79,8 +78,7 @@ QWidget* UnitHead()
 } // namespace
 
 TFormSelectUsers::TFormSelectUsers(const FacadeSession& facade, const QString& caption, QWidget* owner)
-    : TTransferForm(owner, {QStringLiteral("FormSelectUsers"), caption, tr("User:"),
-                            tr("Selected persons"), tr("Delete all")},
+    : TTransferForm(owner, {QStringLiteral("FormSelectUsers"), caption, tr("User:"), tr("Selected persons"), tr("Delete all")},
                     UnitHead()),
       m_facade(facade), m_unit(findChild<QComboBox*>(QStringLiteral("ComboBoxUnit")))
 {

@@ -18,8 +18,7 @@ class TFormSelectItems final : public TTransferForm {
     Q_OBJECT
 
 public:
-    TFormSelectItems(const QString& caption, const QString& itemsLabel, const QString& selectedLabel,
-                     QWidget* owner = nullptr);
+    TFormSelectItems(const QString& caption, const QString& itemsLabel, const QString& selectedLabel, QWidget* owner = nullptr);
 
     void AddEntry();
     void RemoveEntry();

@@ -154,16 +154,13 @@ public:
     TMatrixFilterList& GetColFilters() { return m_colFilters; }
     TMatrixFilterList& GetRowFilters() { return m_rowFilters; }
 
-    TMatrixCellList AddTransaction(int ecArticleID, int ecPaymentType, const TIntegerArr& itemIDs, TCurrency fee,
-                                   TCurrency comp, TCurrency tax, int trArticleID, int cancelRefundStatus);
+    TMatrixCellList AddTransaction(int ecArticleID, int ecPaymentType, const TIntegerArr& itemIDs, TCurrency fee, TCurrency comp,
+                                   TCurrency tax, int trArticleID, int cancelRefundStatus);
     // The (transaction article, cell) additions made so far.
     int HitCount() const { return m_hitCount; }
 
 private:
-    std::size_t CellIndex(int row, int col) const
-    {
-        return std::size_t(row) * std::size_t(m_colCount) + std::size_t(col);
-    }
+    std::size_t CellIndex(int row, int col) const { return std::size_t(row) * std::size_t(m_colCount) + std::size_t(col); }
 
     int m_rowCount;
     int m_colCount;

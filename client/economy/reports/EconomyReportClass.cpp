@@ -122,8 +122,7 @@ QHash<int, QList<ItemRow>> ItemsByTransactionArticle(DataSet& articleItems)
     QHash<int, QList<ItemRow>> items;
     for (articleItems.First(); !articleItems.Eof(); articleItems.Next()) {
         items[articleItems.FieldByName(Fields::kTrArticleID).AsInteger()].append(
-            {articleItems.FieldByName(Fields::kEcItemID).AsInteger(),
-             articleItems.FieldByName(Fields::kSubFee).AsCurrencyRaw(),
+            {articleItems.FieldByName(Fields::kEcItemID).AsInteger(), articleItems.FieldByName(Fields::kSubFee).AsCurrencyRaw(),
              articleItems.FieldByName(Fields::kSubComp).AsCurrencyRaw(),
              articleItems.FieldByName(Fields::kSubTax).AsCurrencyRaw()});
     }
@@ -277,14 +276,15 @@ int TEcReport::Fetch()
 {
     using namespace EcReportFacade;
     const TEcReportSelection& s = m_selection;
-    auto [articles, articleItems] =
-        m_runKind == rkSession
-            ? FacadeProxy::Call(m_facade, GetSessionReportData, Ids(m_sessionIDs), Ids(s.CashRegisterIDs),
-                                Ids(s.EcUnitIDs), Ids(s.CashierIDs), Ids(s.CareProviderIDs), Texts(m_includeStates),
-                                Texts(m_excludeStates), Ids(s.CompanyIDs), Ids(s.QorUnitIDs))
-            : FacadeProxy::Call(m_facade, GetPeriodReportData, m_ecModuleID, m_fromDate, m_toDate,
-                                Ids(s.CashRegisterIDs), Ids(s.EcUnitIDs), Ids(s.CashierIDs), Ids(s.CareProviderIDs),
-                                Texts(m_includeStates), Texts(m_excludeStates), Ids(s.CompanyIDs), Ids(s.QorUnitIDs));
+    auto [articles, articleItems] = m_runKind == rkSession
+                                        ? FacadeProxy::Call(m_facade, GetSessionReportData, Ids(m_sessionIDs),
+                                                            Ids(s.CashRegisterIDs), Ids(s.EcUnitIDs), Ids(s.CashierIDs),
+                                                            Ids(s.CareProviderIDs), Texts(m_includeStates),
+                                                            Texts(m_excludeStates), Ids(s.CompanyIDs), Ids(s.QorUnitIDs))
+                                        : FacadeProxy::Call(m_facade, GetPeriodReportData, m_ecModuleID, m_fromDate, m_toDate,
+                                                            Ids(s.CashRegisterIDs), Ids(s.EcUnitIDs), Ids(s.CashierIDs),
+                                                            Ids(s.CareProviderIDs), Texts(m_includeStates),
+                                                            Texts(m_excludeStates), Ids(s.CompanyIDs), Ids(s.QorUnitIDs));
     if (articles->RecordCount() == 0)
         return 0;
     const QHash<int, QList<ItemRow>> itemsOf = ItemsByTransactionArticle(*articleItems);
@@ -294,13 +294,12 @@ int TEcReport::Fetch()
         TIntegerArr itemIDs;
         for (const ItemRow& item : items)
             itemIDs.append(item.ecItemID);
-        TMatrixCellList cells =
-            m_matrix->AddTransaction(articles->FieldByName(Fields::kEcArticleID).AsInteger(),
-                                     articles->FieldByName(Fields::kEcPaymentType).AsInteger(), itemIDs,
-                                     articles->FieldByName(Fields::kSubFee).AsCurrencyRaw(),
-                                     articles->FieldByName(Fields::kSubComp).AsCurrencyRaw(),
-                                     articles->FieldByName(Fields::kSubTax).AsCurrencyRaw(), trArticleID,
-                                     articles->FieldByName(Fields::kCancelRefundStatus).AsInteger());
+        TMatrixCellList cells = m_matrix->AddTransaction(articles->FieldByName(Fields::kEcArticleID).AsInteger(),
+                                                         articles->FieldByName(Fields::kEcPaymentType).AsInteger(), itemIDs,
+                                                         articles->FieldByName(Fields::kSubFee).AsCurrencyRaw(),
+                                                         articles->FieldByName(Fields::kSubComp).AsCurrencyRaw(),
+                                                         articles->FieldByName(Fields::kSubTax).AsCurrencyRaw(), trArticleID,
+                                                         articles->FieldByName(Fields::kCancelRefundStatus).AsInteger());
         for (const ItemRow& item : items)
             cells.AddItemAmounts(item.ecItemID, item.fee, item.comp, item.tax);
     }

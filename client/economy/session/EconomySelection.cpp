@@ -54,8 +54,8 @@ bool SelectEconomyModule(TThisEcSession& session)
     const std::unique_ptr<DataSet> modules = ModulesOf(*registers);
     if (modules->IsEmpty()) {
         MessageDlgWithCaption(Text("Open economy application"),
-                              Text("No economy application available on current unit or to current user"),
-                              MsgDlgType::mtError, mbOK, mbOK, 0);
+                              Text("No economy application available on current unit or to current user"), MsgDlgType::mtError,
+                              mbOK, mbOK, 0);
         return false;
     }
     if (!ChooseRow<TFormSelectEcModule>(*modules))
@@ -69,16 +69,14 @@ bool SelectEconomyModule(TThisEcSession& session)
 
 bool SelectCashRegister(TThisEcSession& session, int ecCashRegId)
 {
-    const FacadeDataSet registers =
-        FacadeProxy::Call(session.Facade(), GetUnitCashRegisters, session.FrameData().UnitID());
+    const FacadeDataSet registers = FacadeProxy::Call(session.Facade(), GetUnitCashRegisters, session.FrameData().UnitID());
     if (session.EcModuleID > 0) {
         const int moduleId = session.EcModuleID;
         registers->SetFilter([moduleId](const Record& row) { return row[kEcModuleID].AsInteger() == moduleId; });
         registers->SetFiltered(true);
     }
     if (registers->IsEmpty()) {
-        MessageDlgWithCaption(Text("Open cash register"),
-                              Text("No cash registers available on current unit or to current user"),
+        MessageDlgWithCaption(Text("Open cash register"), Text("No cash registers available on current unit or to current user"),
                               MsgDlgType::mtError, mbOK, mbOK, 0);
         return false;
     }
@@ -98,12 +96,10 @@ bool SelectCashRegister(TThisEcSession& session, int ecCashRegId)
 
 bool SelectEcContract(const FacadeSession& session, int ecModuleId, int& ecContractId, int addressId)
 {
-    const FacadeDataSet contracts = addressId > 0
-                                        ? FacadeProxy::Call(session, GetEcContractsByAddress, ecModuleId, addressId)
-                                        : FacadeProxy::Call(session, GetActiveEcContracts, ecModuleId);
+    const FacadeDataSet contracts = addressId > 0 ? FacadeProxy::Call(session, GetEcContractsByAddress, ecModuleId, addressId)
+                                                  : FacadeProxy::Call(session, GetActiveEcContracts, ecModuleId);
     if (contracts->IsEmpty()) {
-        MessageDlgWithCaption(Text("Select agreement"), Text("No active agreements found."), MsgDlgType::mtError, mbOK,
-                              mbOK, 0);
+        MessageDlgWithCaption(Text("Select agreement"), Text("No active agreements found."), MsgDlgType::mtError, mbOK, mbOK, 0);
         return false;
     }
     TFormSelectEcContract form;

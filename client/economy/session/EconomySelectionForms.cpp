@@ -25,8 +25,8 @@ constexpr int kSelectSummationTypeHelp = 113048;
 
 } // namespace
 
-TEcRowSelectionForm::TEcRowSelectionForm(QWidget* owner, const QString& name, const QString& caption,
-                                         const QString& label, int helpContext, QList<TColumn> columns)
+TEcRowSelectionForm::TEcRowSelectionForm(QWidget* owner, const QString& name, const QString& caption, const QString& label,
+                                         int helpContext, QList<TColumn> columns)
     : TZVStoredPosForm(owner, name), m_grid(new QTreeWidget(this)), m_columns(std::move(columns))
 {
     setWindowTitle(caption);
@@ -69,10 +69,10 @@ int TEcRowSelectionForm::SelectedRow() const
 }
 
 TFormOpenCashRegister::TFormOpenCashRegister(QWidget* owner)
-    : TEcRowSelectionForm(owner, QStringLiteral("FormOpenCashRegister"), tr("Open cash register"),
-                          tr("Select cash register:"), kOpenCashRegisterHelp,
-                          {{kEcCashRegID, QString(), 45}, {kEcCashRegName, tr("Cash register"), 202},
-                           {kEcModuleName, tr("Module"), 186}})
+    : TEcRowSelectionForm(
+          owner, QStringLiteral("FormOpenCashRegister"), tr("Open cash register"), tr("Select cash register:"),
+          kOpenCashRegisterHelp,
+          {{kEcCashRegID, QString(), 45}, {kEcCashRegName, tr("Cash register"), 202}, {kEcModuleName, tr("Module"), 186}})
 {
 }
 
@@ -90,9 +90,10 @@ TFormSelectEcContract::TFormSelectEcContract(QWidget* owner)
 }
 
 TFormSelectSummationType::TFormSelectSummationType(QWidget* owner)
-    : TEcRowSelectionForm(owner, QStringLiteral("FormSelectSummationType"), tr("Select summationtype"),
-                          tr("Select type:"), kSelectSummationTypeHelp,
-                          {{kName, tr("Summation type"), 150}, {QStringLiteral("Description"), tr("Description"), 250},
+    : TEcRowSelectionForm(owner, QStringLiteral("FormSelectSummationType"), tr("Select summationtype"), tr("Select type:"),
+                          kSelectSummationTypeHelp,
+                          {{kName, tr("Summation type"), 150},
+                           {QStringLiteral("Description"), tr("Description"), 250},
                            {QString(), QString(), 20}})
 {
 }

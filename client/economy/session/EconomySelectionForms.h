@@ -29,8 +29,8 @@ public:
     QTreeWidget& Grid() const { return *m_grid; }
 
 protected:
-    TEcRowSelectionForm(QWidget* owner, const QString& name, const QString& caption, const QString& label,
-                        int helpContext, QList<TColumn> columns);
+    TEcRowSelectionForm(QWidget* owner, const QString& name, const QString& caption, const QString& label, int helpContext,
+                        QList<TColumn> columns);
 
 private:
     QTreeWidget* m_grid;

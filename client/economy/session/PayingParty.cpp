@@ -10,8 +10,15 @@ namespace {
 
 TPayingParty CompanyPayer(const TCompanyRecord& company, const QString& careOf)
 {
-    return {QCoreApplication::translate("Economy", "Company/Organisation"), company.Name, company.Address1,
-            company.Address2, company.ZipCode, company.City, company.State, company.Country, careOf};
+    return {QCoreApplication::translate("Economy", "Company/Organisation"),
+            company.Name,
+            company.Address1,
+            company.Address2,
+            company.ZipCode,
+            company.City,
+            company.State,
+            company.Country,
+            careOf};
 }
 
 } // namespace
@@ -22,11 +29,25 @@ TPayingParty GetPayingParty(const TThisEcSession& session, int addressId, int re
         return CompanyPayer(session.Company, QString());
     const TPatientRecord& patient = session.Patient;
     if (relativeId < 1)
-        return {QCoreApplication::translate("Economy", "Patient"), patient.Name, patient.Address1, patient.Address2,
-                patient.ZipCode, patient.City, patient.State, patient.Country, patient.CareOf};
+        return {QCoreApplication::translate("Economy", "Patient"),
+                patient.Name,
+                patient.Address1,
+                patient.Address2,
+                patient.ZipCode,
+                patient.City,
+                patient.State,
+                patient.Country,
+                patient.CareOf};
     const TRelativeRecord& relative = session.Relative;
-    return {QCoreApplication::translate("Economy", "Relative"), patient.Name, relative.Address1, relative.Address2,
-            relative.ZipCode, relative.City, relative.State, relative.Country, relative.Name};
+    return {QCoreApplication::translate("Economy", "Relative"),
+            patient.Name,
+            relative.Address1,
+            relative.Address2,
+            relative.ZipCode,
+            relative.City,
+            relative.State,
+            relative.Country,
+            relative.Name};
 }
 
 TPayingParty GetPayingParty(IFrameDataServices& frameData, int patientId, int addressId, int relativeId)
@@ -41,8 +62,7 @@ TPayingParty GetPayingParty(IFrameDataServices& frameData, int patientId, int ad
     return GetPayingParty(session, addressId, relativeId);
 }
 
-TPayingParty PrintedPayer(IFrameDataServices& frameData, const TPayingParty& payer, int patientId, int addressId,
-                          int relativeId)
+TPayingParty PrintedPayer(IFrameDataServices& frameData, const TPayingParty& payer, int patientId, int addressId, int relativeId)
 {
     if (!payer.Address1.trimmed().isEmpty())
         return payer;
@@ -58,8 +78,15 @@ TPayingParty PrintedPayer(IFrameDataServices& frameData, const TPayingParty& pay
     const TRelativeRecord& relative = session.Relative;
     if (relative.RelativeID < 1)
         return payer;
-    return {QCoreApplication::translate("Economy", "Relative"), relative.Name, relative.Address1, relative.Address2,
-            relative.ZipCode, relative.City, relative.State, relative.Country, relative.CareOf};
+    return {QCoreApplication::translate("Economy", "Relative"),
+            relative.Name,
+            relative.Address1,
+            relative.Address2,
+            relative.ZipCode,
+            relative.City,
+            relative.State,
+            relative.Country,
+            relative.CareOf};
 }
 
 } // namespace qor

@@ -23,7 +23,6 @@ TPayingParty GetPayingParty(IFrameDataServices& frameData, int patientId, int ad
 // The payer as printed: a block without Address1 is read again, for a company (addressId of 1 or
 // more) from the address register, else for a relative of the patient from the patient's
 // relatives, then with the relative's own name and care-of; a payer not found stays as it was.
-TPayingParty PrintedPayer(IFrameDataServices& frameData, const TPayingParty& payer, int patientId, int addressId,
-                          int relativeId);
+TPayingParty PrintedPayer(IFrameDataServices& frameData, const TPayingParty& payer, int patientId, int addressId, int relativeId);
 
 } // namespace qor

@@ -74,8 +74,7 @@ bool HasLogOnEvent(DataSet& events, int userId)
 } // namespace
 
 TThisEcSession::TThisEcSession(IFrameDataServices& frameData)
-    : m_frameData(frameData), m_patientRebates(EmptyDataSet()), m_patientCodes(EmptyDataSet()),
-      m_moduleCodeRules(EmptyDataSet())
+    : m_frameData(frameData), m_patientRebates(EmptyDataSet()), m_patientCodes(EmptyDataSet()), m_moduleCodeRules(EmptyDataSet())
 {
 }
 
@@ -236,8 +235,8 @@ void TThisEcSession::SetRelative(int relativeId)
     if (!relatives->Locate(kRelativeID, relativeId))
         return;
     const auto text = [&relatives](const QString& field) { return relatives->FieldByName(field).AsString(); };
-    Relative = {relativeId,      text(kName),    text(kState),    text(kCountry),     text(kCity),
-                text(kZipCode),  text(kAddress1), text(kAddress2), text(kPhoneNumber), text(kCareOf)};
+    Relative = {relativeId,     text(kName),     text(kState),    text(kCountry),     text(kCity),
+                text(kZipCode), text(kAddress1), text(kAddress2), text(kPhoneNumber), text(kCareOf)};
 }
 
 void TThisEcSession::LoadPatient(int patientId, int childAge, int elderlyAge, int codesRequired, bool ageByYearOfBirth)

@@ -14,8 +14,8 @@ struct FacadeSession;
 // The paying patient of a registration.
 struct TPatientRecord {
     int PatientID = 0;
-    QString Name, Identity, CodeNumberType, State, StateCode, Country, City, CityCode, District, DistrictCode, ZipCode,
-        Address1, Address2, PhoneNumber, CareOf;
+    QString Name, Identity, CodeNumberType, State, StateCode, Country, City, CityCode, District, DistrictCode, ZipCode, Address1,
+        Address2, PhoneNumber, CareOf;
     quint8 AgeStatus = 0; // 0 none, 1 child, 2 elderly
 };
 

@@ -20,8 +20,8 @@ struct ColumnLayout {
     int width;
     bool shown;
 };
-constexpr ColumnLayout kColumns[cscCount] = {{"Session ID", 80, true}, {"Start", 120, true},  {"Stop", 120, true},
-                                             {"Diff", 80, true},       {"Closed by", 300, true}, {"EcCashRegID", 0, false},
+constexpr ColumnLayout kColumns[cscCount] = {{"Session ID", 80, true},   {"Start", 120, true},     {"Stop", 120, true},
+                                             {"Diff", 80, true},         {"Closed by", 300, true}, {"EcCashRegID", 0, false},
                                              {"EcCashRegName", 0, false}};
 
 QString Moment(const DataSet& row, const char* name)
@@ -29,8 +29,7 @@ QString Moment(const DataSet& row, const char* name)
     return QLocale().toString(row.FieldByName(QString::fromLatin1(name)).AsDateTime(), QLocale::ShortFormat);
 }
 
-void FillRows(TZVTreeList& list, DataSet& sessions, int expandedCashRegId,
-              const std::function<QString(int userId)>& userName)
+void FillRows(TZVTreeList& list, DataSet& sessions, int expandedCashRegId, const std::function<QString(int userId)>& userName)
 {
     list.Clear();
     list.SetColCount(cscCount);

@@ -51,14 +51,10 @@ QString UserName(int userId)
 
 } // namespace
 
-TfrmEconomySessionHistoryView::TfrmEconomySessionHistoryView(IFrameDataServices& frameData,
-                                                             const TZVOpenModuleCommand& command, QWidget* owner,
-                                                             TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_openCommand(command.ToString()),
-      m_session(std::make_unique<TThisEcSession>(frameData)),
-      m_cashRegisters(std::make_unique<DataSet>()),
-      m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))),
+TfrmEconomySessionHistoryView::TfrmEconomySessionHistoryView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command,
+                                                             QWidget* owner, TZVBusDispatcher& bus)
+    : TZVSlideFrame(owner, bus), m_openCommand(command.ToString()), m_session(std::make_unique<TThisEcSession>(frameData)),
+      m_cashRegisters(std::make_unique<DataSet>()), m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))),
       m_popup(new QMenu(this))
 {
     setObjectName(QStringLiteral("frmEconomySessionHistoryView"));
@@ -112,8 +108,8 @@ bool TfrmEconomySessionHistoryView::Open()
     if (m_session->EcModuleID <= 0 && !SelectEconomyModule(*m_session))
         return false;
     SetCaption(tr("Session overview") + QStringLiteral(" (") + m_session->EcModuleName + QStringLiteral(")"));
-    m_cashRegisters =
-        FacadeProxy::Call(m_session->Facade(), EcSessionHistoryFacade::GetCashRegisters, int(m_session->EcModuleID));
+    m_cashRegisters = FacadeProxy::Call(m_session->Facade(), EcSessionHistoryFacade::GetCashRegisters,
+                                        int(m_session->EcModuleID));
     LoadList();
     m_list->FitColumns();
     return true;
@@ -128,9 +124,8 @@ void TfrmEconomySessionHistoryView::LoadList()
         LoadEvents();
         return;
     }
-    const FacadeDataSet sessions =
-        FacadeProxy::Call(m_session->Facade(), EcSessionHistoryFacade::GetClosedCashSessions, int(m_session->EcModuleID),
-                          QDateTime(m_from->date(), QTime(0, 0)));
+    const FacadeDataSet sessions = FacadeProxy::Call(m_session->Facade(), EcSessionHistoryFacade::GetClosedCashSessions,
+                                                     int(m_session->EcModuleID), QDateTime(m_from->date(), QTime(0, 0)));
     FillCashSessionList(*m_list, *sessions, m_commandCashRegId, UserName);
 }
 
@@ -214,13 +209,12 @@ bool TfrmEconomySessionHistoryView::ViewSession()
 
 bool RegisterEconomySessionHistoryView()
 {
-    TZVEconomyData::TFrameMakers::Set(TEconomyFrame::SessionHistory,
-                                      [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
-                                          IFrameDataServices* frameData =
-                                              module.Party() ? module.Party()->FrameData() : nullptr;
-                                          return new TfrmEconomySessionHistoryView(
-                                              frameData ? *frameData : SessionFrameData(), command, owner);
-                                      });
+    TZVEconomyData::TFrameMakers::Set(
+        TEconomyFrame::SessionHistory,
+        [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
+            IFrameDataServices* frameData = module.Party() ? module.Party()->FrameData() : nullptr;
+            return new TfrmEconomySessionHistoryView(frameData ? *frameData : SessionFrameData(), command, owner);
+        });
     return true;
 }
 

@@ -24,8 +24,8 @@ public:
     // Columns of the event list; the session list's are those of FillCashSessionList.
     enum TEventColumn { ecSessionID = 0, ecWhen, ecDescription, ecAmount, ecUser, ecCashRegID, ecCount };
 
-    TfrmEconomySessionHistoryView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command,
-                                  QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+    TfrmEconomySessionHistoryView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command, QWidget* owner = nullptr,
+                                  TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmEconomySessionHistoryView() override;
 
     // TZVFrame

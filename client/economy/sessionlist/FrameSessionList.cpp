@@ -84,8 +84,7 @@ void SetColumnCaptions(TZVTreeList& grid, const QList<TSessionListColumn>& colum
 {
     grid.SetColCount(int(columns.size()));
     for (int index = 0; index < columns.size(); ++index)
-        grid.GetColumn(index)->SetCaption(columns.at(index).caption == kUnitCaption ? unitCaption
-                                                                                    : columns.at(index).caption);
+        grid.GetColumn(index)->SetCaption(columns.at(index).caption == kUnitCaption ? unitCaption : columns.at(index).caption);
 }
 
 QList<TSessionListColumn> TransactionGridColumns()
@@ -107,8 +106,7 @@ void SetCells(TZVTreeListRow& row, const QStringList& texts)
 // Puts the rows into the grid, under a group row per text of the group column (-1: no groups)
 // and only those whose filter column's text holds the filter text (-1 or empty: all); the last
 // listed row gets the focus.
-void PutRows(TZVTreeList& grid, const QList<TListedRow>& rows, int groupColumn, int filterColumn,
-             const QString& filterText)
+void PutRows(TZVTreeList& grid, const QList<TListedRow>& rows, int groupColumn, int filterColumn, const QString& filterText)
 {
     grid.BeginUpdate();
     const auto endUpdate = qScopeGuard([&grid] { grid.EndUpdate(); });
@@ -151,10 +149,7 @@ void PutRows(TZVTreeList& grid, const QList<TListedRow>& rows, int groupColumn, 
 } // namespace
 
 TFrameSessionList::TFrameSessionList(int ecModuleId, const FacadeSession& ecClient, QWidget* parent, TZVParty* party)
-    : QFrame(parent),
-      m_ecModuleId(ecModuleId),
-      m_ecClient(ecClient),
-      m_party(party),
+    : QFrame(parent), m_ecModuleId(ecModuleId), m_ecClient(ecClient), m_party(party),
       m_data([](int dataId) { return dataId < 1 ? QString() : SessionFrameData().GetUserByDataID(dataId).Name(); },
              [](int unitId) { return SessionFrameData().GetUnit(unitId).name; })
 {
@@ -226,8 +221,7 @@ QWidget* TFrameSessionList::BuildPanel()
         (listOptions.contains(box.name) ? optionsLayout : fieldsLayout)->addWidget(check);
         m_boxes.insert(box.name, check);
     }
-    connect(m_boxes.value(kShowViewAsArticle), &QCheckBox::clicked, this,
-            [this](bool on) { EnableArticleBoxes(on); });
+    connect(m_boxes.value(kShowViewAsArticle), &QCheckBox::clicked, this, [this](bool on) { EnableArticleBoxes(on); });
     contentLayout->addWidget(options);
     contentLayout->addWidget(fields);
     contentLayout->addStretch();
@@ -469,9 +463,8 @@ void TFrameSessionList::PutListedRows()
 {
     const auto columnOf = [](const QComboBox& choice) { return choice.currentIndex() > 0 ? choice.currentData().toInt() : -1; };
     TZVTreeList& grid = m_showsArticles ? *m_articleGrid : *m_transactionGrid;
-    PutRows(grid, m_showsArticles ? m_articleRows : m_transactionRows,
-            m_grouping ? columnOf(*m_groupColumn) : -1, m_filtering ? columnOf(*m_filterColumn) : -1,
-            m_filterText->text());
+    PutRows(grid, m_showsArticles ? m_articleRows : m_transactionRows, m_grouping ? columnOf(*m_groupColumn) : -1,
+            m_filtering ? columnOf(*m_filterColumn) : -1, m_filterText->text());
 }
 
 void TFrameSessionList::OpenCurrentTransaction()
@@ -532,11 +525,10 @@ std::unique_ptr<DataSet> TFrameSessionList::HeaderInformation()
     const auto typed = [](const char* name, FieldType type) { return FieldDef{QString::fromLatin1(name), type}; };
     for (const FieldDef& def :
          {text("ListName", 50), text("ApplicationName", 50), typed("Created", FieldType::DateTime),
-          typed("SessionID", FieldType::Integer), typed("FromDate", FieldType::DateTime),
-          typed("ToDate", FieldType::DateTime), text("CashRegisterName", 50), typed("CashRegisterID", FieldType::Integer),
-          text("CashRegisters", 500), text("CashRegUnits", 500), text("ResponsibleCareProviders", 500),
-          text("Cashiers", 500), text("States", 500), text("Cities", 500), typed("FirstArticleDate", FieldType::DateTime),
-          typed("LastArticleDate", FieldType::DateTime)})
+          typed("SessionID", FieldType::Integer), typed("FromDate", FieldType::DateTime), typed("ToDate", FieldType::DateTime),
+          text("CashRegisterName", 50), typed("CashRegisterID", FieldType::Integer), text("CashRegisters", 500),
+          text("CashRegUnits", 500), text("ResponsibleCareProviders", 500), text("Cashiers", 500), text("States", 500),
+          text("Cities", 500), typed("FirstArticleDate", FieldType::DateTime), typed("LastArticleDate", FieldType::DateTime)})
         header->AddFieldDef(def);
     header->Append();
     const auto set = [&header](const char* name, const QVariant& value) {
@@ -567,8 +559,7 @@ std::unique_ptr<DataSet> TFrameSessionList::HeaderInformation()
 std::unique_ptr<DataSet> TFrameSessionList::CompanyInvoiceInformation()
 {
     auto company = std::make_unique<DataSet>();
-    for (const auto& [name, size] : {std::pair{"Name", 50}, {"Address1", 50}, {"Address2", 50}, {"ZipCode", 10},
-                                     {"City", 10}})
+    for (const auto& [name, size] : {std::pair{"Name", 50}, {"Address1", 50}, {"Address2", 50}, {"ZipCode", 10}, {"City", 10}})
         company->AddFieldDef({QString::fromLatin1(name), FieldType::String, size});
     company->AddFieldDef({QStringLiteral("InvoiceNumber"), FieldType::Integer});
     const FacadeDataSet address = FacadeProxy::Call(m_ecClient, AddressFacade::GetAddress, m_header.addressId);

@@ -95,14 +95,36 @@ void Globals(Bytes& out, qsizetype& sheetOffsetAt)
     // Four fonts: the fourth index is never referenced, as the format wants.
     for (int font = 0; font < 4; ++font) {
         const QString name = QStringLiteral("Arial");
-        Record(out, 0x0031, Bytes().U16(200).U16(0).U16(0x7FFF).U16(400).U16(0).U8(0).U8(0).U8(0).U8(0)
-                                .U8(quint8(name.size())).U8(1).Utf16(name));
+        Record(out, 0x0031,
+               Bytes()
+                   .U16(200)
+                   .U16(0)
+                   .U16(0x7FFF)
+                   .U16(400)
+                   .U16(0)
+                   .U8(0)
+                   .U8(0)
+                   .U8(0)
+                   .U8(0)
+                   .U8(quint8(name.size()))
+                   .U8(1)
+                   .Utf16(name));
     }
     // Fifteen style formats and the one cell format.
     for (int xf = 0; xf <= kCellXf; ++xf) {
         const bool style = xf < kCellXf;
-        Record(out, 0x00E0, Bytes().U16(0).U16(0).U16(style ? 0xFFF5 : 0x0001).U8(0x20).U8(0).U8(0)
-                                .U8(style ? 0xF4 : 0x00).U32(0).U32(0).U16(0x20C0));
+        Record(out, 0x00E0,
+               Bytes()
+                   .U16(0)
+                   .U16(0)
+                   .U16(style ? 0xFFF5 : 0x0001)
+                   .U8(0x20)
+                   .U8(0)
+                   .U8(0)
+                   .U8(style ? 0xF4 : 0x00)
+                   .U32(0)
+                   .U32(0)
+                   .U16(0x20C0));
     }
     Record(out, 0x0293, Bytes().U16(0x8000).U8(0).U8(0xFF));
     const QString sheet = QStringLiteral("Sheet1");
@@ -122,8 +144,8 @@ void Sheet(Bytes& out, const QList<QStringList>& rows, int columns)
             const QString text = rows.at(row).at(column).left(kMaxCellText);
             if (text.isEmpty())
                 continue;
-            Record(out, 0x0204, Bytes().U16(quint16(row)).U16(quint16(column)).U16(kCellXf)
-                                    .U16(quint16(text.size())).U8(1).Utf16(text));
+            Record(out, 0x0204,
+                   Bytes().U16(quint16(row)).U16(quint16(column)).U16(kCellXf).U16(quint16(text.size())).U8(1).Utf16(text));
         }
     }
     Record(out, 0x023E, Bytes().U16(0x06B6).U16(0).U16(0).U16(0x40).U16(0).U16(0).U16(0).U32(0));

@@ -5,11 +5,7 @@
 
 namespace qor {
 
-TOccurringNames::TOccurringNames(Lookup lookup, Below1 below1)
-    : m_lookup(std::move(lookup))
-    , m_below1(below1)
-{
-}
+TOccurringNames::TOccurringNames(Lookup lookup, Below1 below1) : m_lookup(std::move(lookup)), m_below1(below1) {}
 
 void TOccurringNames::AddFrom(DataSet& lines, const QString& field)
 {

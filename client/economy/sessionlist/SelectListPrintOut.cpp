@@ -44,12 +44,10 @@ TFormSelectPrintOutOption::TFormSelectPrintOutOption(QWidget* owner)
     grid->addWidget(m_toText, 2, 0);
     grid->addWidget(m_textFile, 2, 1);
     grid->setColumnStretch(1, 1);
-    connect(m_toExcel, &QCheckBox::clicked, this, [this] {
-        ChooseFile(*m_toExcel, *m_excelFile, QStringLiteral("xls"), QStringLiteral("Excel files (*.xls *.XLS)"));
-    });
-    connect(m_toText, &QCheckBox::clicked, this, [this] {
-        ChooseFile(*m_toText, *m_textFile, QStringLiteral("txt"), QStringLiteral("Text files (*.txt *.TXT)"));
-    });
+    connect(m_toExcel, &QCheckBox::clicked, this,
+            [this] { ChooseFile(*m_toExcel, *m_excelFile, QStringLiteral("xls"), QStringLiteral("Excel files (*.xls *.XLS)")); });
+    connect(m_toText, &QCheckBox::clicked, this,
+            [this] { ChooseFile(*m_toText, *m_textFile, QStringLiteral("txt"), QStringLiteral("Text files (*.txt *.TXT)")); });
 
     auto* buttons = new QDialogButtonBox(this);
     Named(buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole), "ButtonOK");

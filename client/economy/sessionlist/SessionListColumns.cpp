@@ -31,7 +31,9 @@ const QList<TSessionListBox>& SessionListBoxes()
         {"ShowBirthDate", "Birth date", {{"Birth date", "BirthDate"}}, {{"Birth date", "BirthDate"}}},
         {"ShowPatientName", "Patient name", {{"Patient", "PatientName"}}, {{"Patient", "PatientName"}}},
         {"ShowPhone", "Phone", {{"Phone", "PhoneNumber"}}, {{"Phone", "PhoneNumber"}}},
-        {"ShowAddress", "Address", {{"Address1X", "Address1"}, {"Address2X", "Address2"}},
+        {"ShowAddress",
+         "Address",
+         {{"Address1X", "Address1"}, {"Address2X", "Address2"}},
          {{"Address1X", "Address1"}, {"Address2X", "Address2"}}},
         {"ShowPatientZip", "Zip code", {{"Curr zip code", "PatientZipCode"}}, {{"Zip code", "PatientZipCode"}}},
         {"ShowPatientCity", "City (current)", {{"Current city", "PatientCity"}}, {{"Curr city", "PatientCity"}}},
@@ -46,7 +48,9 @@ const QList<TSessionListBox>& SessionListBoxes()
         {"ShowCareOf", "Care of", {{"C/O", "CareOf"}}, {{"C/O", "CareOf"}}},
         {"ShowSessionID", "Session ID", {{"TrSessionID", "TrSessionID"}}, {{"SessionID", "TrSessionID"}}},
         {"ShowComment", "Comment", {{"CommentX", "Comment"}}, {}},
-        {"ShowCreatedByName", "Cashier", {{"Cashier", "CreatedByName"}},
+        {"ShowCreatedByName",
+         "Cashier",
+         {{"Cashier", "CreatedByName"}},
          {{"Art. created by", "CreatedByName"}, {"CashierX", "Cashier"}}},
         {"ShowEnableFilter", "Enable filter", {}, {}},
         {"ShowEnableGrouping", "Enable grouping", {}, {}},
@@ -62,9 +66,13 @@ const QList<TSessionListBox>& SessionListBoxes()
         {"ShowEcArticleCode", "Article no", {}, {{"Art no", "EcArticleCode"}}, true},
         {"ShowStatusItemName", "Patient status", {}, {{"Pat status", "StatusItemName"}}, true},
         {"ShowTransactionCity", "City", {{"cityX", "city"}}, {{"CityX", "City"}}},
-        {"ShowTransactionState", "State/Distr", {{"StateX", "State"}, {"DistrictX", "District"}},
+        {"ShowTransactionState",
+         "State/Distr",
+         {{"StateX", "State"}, {"DistrictX", "District"}},
          {{"StateX", "State"}, {"DistrictX", "District"}}},
-        {"ShowTransactionStateCode", "Code", {{"State code", "StateCode"}, {"District code", "DistrictCode"}},
+        {"ShowTransactionStateCode",
+         "Code",
+         {{"State code", "StateCode"}, {"District code", "DistrictCode"}},
          {{"State code", "StateCode"}, {"District code", "DistrictCode"}}},
         {"ShowTransactionCityCode", "Code", {{"City code", "CityCode"}}, {{"City code", "CityCode"}}},
     };
@@ -86,10 +94,9 @@ const QList<TSessionListColumn>& AlwaysShownArticleColumns()
 const QList<TSessionListColumn>& TransactionLineColumns()
 {
     static const Columns columns = {
-        {"Art no", "EcArticleCode"}, {"Article", "ArticleName"}, {"Visit date", "ArticleDate"},
-        {"Fee", "Subfee"}, {"Reimb", "SubComp"}, {"Pat status", "StatusItemName"}, {kUnitCaption, "EcUnitName"},
-        {"Unit", "UnitName"}, {"Owned by", "OwnedByName"}, {"AccountX", "Account"}, {"Created by", "CreatedByName"},
-        {"Created", "Created"}};
+        {"Art no", "EcArticleCode"}, {"Article", "ArticleName"},       {"Visit date", "ArticleDate"},   {"Fee", "Subfee"},
+        {"Reimb", "SubComp"},        {"Pat status", "StatusItemName"}, {kUnitCaption, "EcUnitName"},    {"Unit", "UnitName"},
+        {"Owned by", "OwnedByName"}, {"AccountX", "Account"},          {"Created by", "CreatedByName"}, {"Created", "Created"}};
     return columns;
 }
 

@@ -6,7 +6,6 @@
 #include "EconomyFunctions.h"
 #include "SessionListChoices.h"
 
-
 namespace qor {
 
 using namespace EcClientFacade::Fields;
@@ -20,10 +19,22 @@ const QString kSubComp = QStringLiteral("SubComp");
 const QString kCanceledRefundStatus = QStringLiteral("CanceledRefundStatus");
 const QString kCanceledRefundedStatus = QStringLiteral("CanceledRefundedStatus");
 
-FieldDef Int(const char* name) { return {QString::fromLatin1(name), FieldType::Integer}; }
-FieldDef Text(const char* name, int size = 0) { return {QString::fromLatin1(name), FieldType::String, size}; }
-FieldDef Money(const char* name) { return {QString::fromLatin1(name), FieldType::Currency}; }
-FieldDef When(const char* name) { return {QString::fromLatin1(name), FieldType::DateTime}; }
+FieldDef Int(const char* name)
+{
+    return {QString::fromLatin1(name), FieldType::Integer};
+}
+FieldDef Text(const char* name, int size = 0)
+{
+    return {QString::fromLatin1(name), FieldType::String, size};
+}
+FieldDef Money(const char* name)
+{
+    return {QString::fromLatin1(name), FieldType::Currency};
+}
+FieldDef When(const char* name)
+{
+    return {QString::fromLatin1(name), FieldType::DateTime};
+}
 
 void Define(DataSet& data, const QList<FieldDef>& fields)
 {
@@ -33,12 +44,28 @@ void Define(DataSet& data, const QList<FieldDef>& fields)
 
 const QList<FieldDef>& LineFields()
 {
-    static const QList<FieldDef> fields = {
-        Int("TrArticleID"), Int("TrMainID"), When("Created"), Int("EcArticleID"), When("ArticleDate"),
-        Int("PatientID"), Int("OwnedBy"), Int("CreatedBy"), Int("EcUnitID"), Int("UnitID"), Text("Account"),
-        Int("AddressID"), Text("EcUnitName"), Text("ArticleName"), Money("Subfee"), Money("SubComp"),
-        Text("EcArticleCode", 15), Text("StatusItemName", 50), Text("CreatedByName", 50), Text("OwnedByName", 50),
-        Text("UnitName", 50), Money("Claim")};
+    static const QList<FieldDef> fields = {Int("TrArticleID"),
+                                           Int("TrMainID"),
+                                           When("Created"),
+                                           Int("EcArticleID"),
+                                           When("ArticleDate"),
+                                           Int("PatientID"),
+                                           Int("OwnedBy"),
+                                           Int("CreatedBy"),
+                                           Int("EcUnitID"),
+                                           Int("UnitID"),
+                                           Text("Account"),
+                                           Int("AddressID"),
+                                           Text("EcUnitName"),
+                                           Text("ArticleName"),
+                                           Money("Subfee"),
+                                           Money("SubComp"),
+                                           Text("EcArticleCode", 15),
+                                           Text("StatusItemName", 50),
+                                           Text("CreatedByName", 50),
+                                           Text("OwnedByName", 50),
+                                           Text("UnitName", 50),
+                                           Money("Claim")};
     return fields;
 }
 
@@ -111,21 +138,60 @@ TSessionListData::TSessionListData(Lookup userName, Lookup unitName)
     : m_users(std::move(userName), TOccurringNames::Below1::EmptyName),
       m_units(std::move(unitName), TOccurringNames::Below1::LeftOut)
 {
-    Define(m_paymentItems, {Int("EcPaymentTypeID"), Int("EcModuleID"), Text("Name", 50), Int("Type"),
-                            {QStringLiteral("Active"), FieldType::Boolean}, Int("SortOrder")});
-    Define(m_trMainList,
-           {Int("TrMainID"), Int("EcCashRegID"), When("TrDate"), Int("PatientID"), Int("CreatedBy"), Text("ZipCode", 10),
-            Text("State", 50), Text("StateCode", 10), Text("DistrictCode", 10), Int("EcPaymentTypeID"),
-            Int("EcPaymentType"), Text("InvoiceStatus1", 1), Text("InvoiceStatus2", 1), Int("AddressID"), Int("Number"),
-            Int("TrSessionID"), {QStringLiteral("Comment"), FieldType::Memo}, Money("SubFee"), Money("SubComp"),
-            Text("CreatedByName", 100), Text("Initial", 3), Text("AddressName", 50), Text("PatientName", 100),
-            Text("CodeNUmber", 38), When("BirthDate"), Text("PhoneNumber", 100), Text("CareOf", 50),
-            Text("Address1", 50), Text("Address2", 50), Text("PatientZipCode", 10), Text("PatientCity", 50),
-            Text("Country", 50), Text("PatientState", 50), Text("city", 50), Text("CityCode", 10),
-            Int("CancellationTypeID_Canceled"), Int("CancellationTypeID_CanceledBy"), Int("RefundTypeID_Refunded"),
-            Int("RefundTypeID_RefundedBy"), Text("CashRegName", 50), Text("RelativeName", 50), Money("SubTax"),
-            When("TrDateFloor"), Text("District", 50), Text("PaymentItem", 50), Text("PaymentTypeName", 50),
-            Text("CanceledRefundStatus"), Money("Claim")});
+    Define(m_paymentItems, {Int("EcPaymentTypeID"),
+                            Int("EcModuleID"),
+                            Text("Name", 50),
+                            Int("Type"),
+                            {QStringLiteral("Active"), FieldType::Boolean},
+                            Int("SortOrder")});
+    Define(m_trMainList, {Int("TrMainID"),
+                          Int("EcCashRegID"),
+                          When("TrDate"),
+                          Int("PatientID"),
+                          Int("CreatedBy"),
+                          Text("ZipCode", 10),
+                          Text("State", 50),
+                          Text("StateCode", 10),
+                          Text("DistrictCode", 10),
+                          Int("EcPaymentTypeID"),
+                          Int("EcPaymentType"),
+                          Text("InvoiceStatus1", 1),
+                          Text("InvoiceStatus2", 1),
+                          Int("AddressID"),
+                          Int("Number"),
+                          Int("TrSessionID"),
+                          {QStringLiteral("Comment"), FieldType::Memo},
+                          Money("SubFee"),
+                          Money("SubComp"),
+                          Text("CreatedByName", 100),
+                          Text("Initial", 3),
+                          Text("AddressName", 50),
+                          Text("PatientName", 100),
+                          Text("CodeNUmber", 38),
+                          When("BirthDate"),
+                          Text("PhoneNumber", 100),
+                          Text("CareOf", 50),
+                          Text("Address1", 50),
+                          Text("Address2", 50),
+                          Text("PatientZipCode", 10),
+                          Text("PatientCity", 50),
+                          Text("Country", 50),
+                          Text("PatientState", 50),
+                          Text("city", 50),
+                          Text("CityCode", 10),
+                          Int("CancellationTypeID_Canceled"),
+                          Int("CancellationTypeID_CanceledBy"),
+                          Int("RefundTypeID_Refunded"),
+                          Int("RefundTypeID_RefundedBy"),
+                          Text("CashRegName", 50),
+                          Text("RelativeName", 50),
+                          Money("SubTax"),
+                          When("TrDateFloor"),
+                          Text("District", 50),
+                          Text("PaymentItem", 50),
+                          Text("PaymentTypeName", 50),
+                          Text("CanceledRefundStatus"),
+                          Money("Claim")});
     Define(m_trArticleList, LineFields());
     Define(m_articleExtended, LineFields());
     for (const auto& [lineField, transactionField] : TransactionValuesOfLines()) {
@@ -195,7 +261,8 @@ void TSessionListData::FillLines(DataSet& lines)
         for (DataSet* target : {&m_trArticleList, &m_articleExtended}) {
             target->Append();
             CopyCommon(lines, *target);
-            target->FieldByName(kCreatedByName).SetAsString(m_users.Name(lines.FieldByName(QStringLiteral("CreatedBy")).AsInteger()));
+            target->FieldByName(kCreatedByName)
+                .SetAsString(m_users.Name(lines.FieldByName(QStringLiteral("CreatedBy")).AsInteger()));
             target->FieldByName(QStringLiteral("OwnedByName")).SetAsString(m_users.Name(lines.FieldByName(kOwnedBy).AsInteger()));
             target->FieldByName(QStringLiteral("UnitName")).SetAsString(m_units.Name(lines.FieldByName(kUnitID).AsInteger()));
             target->FieldByName(kClaim).SetAsCurrencyRaw(ClaimOf(*target, QStringLiteral("Subfee")));
@@ -231,8 +298,7 @@ void TSessionListData::FilterShownView(bool articleView)
         if (m_acceptedArticles.contains(m_trArticleList.FieldByName(kEcArticleID).AsInteger()))
             m_acceptedTransactions.insert(m_trArticleList.FieldByName(kTrMainID).AsInteger());
     }
-    m_trMainList.SetFilter(
-        [this](const Record& row) { return m_acceptedTransactions.contains(row[kTrMainID].AsInteger()); });
+    m_trMainList.SetFilter([this](const Record& row) { return m_acceptedTransactions.contains(row[kTrMainID].AsInteger()); });
     m_trMainList.SetFiltered(true);
 }
 

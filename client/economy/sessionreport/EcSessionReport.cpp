@@ -30,13 +30,10 @@ QString UserName(int userId)
 
 } // namespace
 
-TfrmEcSessionReport::TfrmEcSessionReport(IFrameDataServices& frameData, const TZVOpenModuleCommand& command,
-                                         QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_openCommand(command.ToString()),
-      m_session(std::make_unique<TThisEcSession>(frameData)),
-      m_tabs(new QTabBar(BackPanel())),
-      m_pages(new QWidget(BackPanel()))
+TfrmEcSessionReport::TfrmEcSessionReport(IFrameDataServices& frameData, const TZVOpenModuleCommand& command, QWidget* owner,
+                                         TZVBusDispatcher& bus)
+    : TZVSlideFrame(owner, bus), m_openCommand(command.ToString()), m_session(std::make_unique<TThisEcSession>(frameData)),
+      m_tabs(new QTabBar(BackPanel())), m_pages(new QWidget(BackPanel()))
 {
     setObjectName(QStringLiteral("frmEcSessionReport"));
     SetCaption(tr("Session report"));
@@ -199,13 +196,12 @@ void TfrmEcSessionReport::OpenClaim(int trArticleClaimId)
 
 bool RegisterEcSessionReport()
 {
-    TZVEconomyData::TFrameMakers::Set(TEconomyFrame::SessionReport,
-                                      [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
-                                          IFrameDataServices* frameData =
-                                              module.Party() ? module.Party()->FrameData() : nullptr;
-                                          return new TfrmEcSessionReport(frameData ? *frameData : SessionFrameData(),
-                                                                         command, owner);
-                                      });
+    TZVEconomyData::TFrameMakers::Set(
+        TEconomyFrame::SessionReport,
+        [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
+            IFrameDataServices* frameData = module.Party() ? module.Party()->FrameData() : nullptr;
+            return new TfrmEcSessionReport(frameData ? *frameData : SessionFrameData(), command, owner);
+        });
     return true;
 }
 

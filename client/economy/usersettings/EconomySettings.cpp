@@ -14,11 +14,16 @@ const QString kFavoriteArticleList = QStringLiteral("FavoriteArticleList");
 QString KeyOf(TEconomySwitch which)
 {
     switch (which) {
-    case TEconomySwitch::EnableIncSearch: return QStringLiteral("EnableIncSearch");
-    case TEconomySwitch::PaymentSummaryOnLowerRight: return QStringLiteral("PaymentSummaryOnLowerRight");
-    case TEconomySwitch::NoPrintOutAsDefault: return QStringLiteral("NoPrintOutAsDefault");
-    case TEconomySwitch::PreliminaryClaimAsDefault: return QStringLiteral("PreliminaryClaimAsDefault");
-    case TEconomySwitch::ConfigureMode: return QStringLiteral("ConfigureMode");
+    case TEconomySwitch::EnableIncSearch:
+        return QStringLiteral("EnableIncSearch");
+    case TEconomySwitch::PaymentSummaryOnLowerRight:
+        return QStringLiteral("PaymentSummaryOnLowerRight");
+    case TEconomySwitch::NoPrintOutAsDefault:
+        return QStringLiteral("NoPrintOutAsDefault");
+    case TEconomySwitch::PreliminaryClaimAsDefault:
+        return QStringLiteral("PreliminaryClaimAsDefault");
+    case TEconomySwitch::ConfigureMode:
+        return QStringLiteral("ConfigureMode");
     }
     return {};
 }

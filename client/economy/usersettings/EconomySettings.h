@@ -5,8 +5,13 @@
 namespace qor {
 
 // The switches of the cash register view a user sets on the settings page.
-enum class TEconomySwitch { EnableIncSearch, PaymentSummaryOnLowerRight, NoPrintOutAsDefault, PreliminaryClaimAsDefault,
-                            ConfigureMode };
+enum class TEconomySwitch {
+    EnableIncSearch,
+    PaymentSummaryOnLowerRight,
+    NoPrintOutAsDefault,
+    PreliminaryClaimAsDefault,
+    ConfigureMode
+};
 
 // The logged-in user's settings of the cash register view for one economy module, below
 // "dbUser\Module\miEconomy\EcModuleID[<id>]" of the settings tree (made when missing).

@@ -36,16 +36,9 @@ int NumberParam(const TZVParamList& params, const QString& name, int fallback)
 } // namespace
 
 TZVEconomySettingsFrame::TZVEconomySettingsFrame(IFrameDataServices& frameData, TRegItem& settingsTree, int adminLevel,
-                                                 int ecModuleId, int reqAdminLevel, QWidget* owner,
-                                                 TZVBusDispatcher& bus)
-    : TZVSettingsFrame(owner, bus),
-      m_frameData(frameData),
-      m_settingsTree(settingsTree),
-      m_adminLevel(adminLevel),
-      m_requestedModule(ecModuleId),
-      m_reqAdminLevel(reqAdminLevel),
-      m_modules(new QComboBox(this)),
-      m_display(new QWidget(this)),
+                                                 int ecModuleId, int reqAdminLevel, QWidget* owner, TZVBusDispatcher& bus)
+    : TZVSettingsFrame(owner, bus), m_frameData(frameData), m_settingsTree(settingsTree), m_adminLevel(adminLevel),
+      m_requestedModule(ecModuleId), m_reqAdminLevel(reqAdminLevel), m_modules(new QComboBox(this)), m_display(new QWidget(this)),
       m_adding(new QWidget(this))
 {
     SetModuleId(TModuleID::miEconomy);
@@ -62,10 +55,8 @@ TZVEconomySettingsFrame::TZVEconomySettingsFrame(IFrameDataServices& frameData, 
     auto* displayRows = new QVBoxLayout(display);
     for (const auto& [which, caption, name] :
          {std::tuple{TEconomySwitch::EnableIncSearch, tr("Enable incremental search in article list"), "CheckBoxIncSearch"},
-          std::tuple{TEconomySwitch::PaymentSummaryOnLowerRight, tr("Payment summary on lower right"),
-                     "CheckBoxPaymentSummary"},
-          std::tuple{TEconomySwitch::NoPrintOutAsDefault, tr("Register without print out as default"),
-                     "CheckBoxNoPrintOut"}})
+          std::tuple{TEconomySwitch::PaymentSummaryOnLowerRight, tr("Payment summary on lower right"), "CheckBoxPaymentSummary"},
+          std::tuple{TEconomySwitch::NoPrintOutAsDefault, tr("Register without print out as default"), "CheckBoxNoPrintOut"}})
         displayRows->addWidget(AddSwitch(*display, caption, QString::fromLatin1(name), which));
     m_patientDialogue = new QComboBox(display);
     m_patientDialogue->setObjectName(QStringLiteral("ComboBoxPatientDialogue"));
@@ -101,8 +92,7 @@ TZVEconomySettingsFrame::TZVEconomySettingsFrame(IFrameDataServices& frameData, 
     connect(m_modules, &QComboBox::currentIndexChanged, this, &TZVEconomySettingsFrame::SelectModule);
 }
 
-QCheckBox* TZVEconomySettingsFrame::AddSwitch(QWidget& group, const QString& caption, const QString& name,
-                                              TEconomySwitch which)
+QCheckBox* TZVEconomySettingsFrame::AddSwitch(QWidget& group, const QString& caption, const QString& name, TEconomySwitch which)
 {
     auto* box = new QCheckBox(caption, &group);
     box->setObjectName(name);
@@ -117,11 +107,13 @@ QCheckBox* TZVEconomySettingsFrame::AddSwitch(QWidget& group, const QString& cap
 QString TZVEconomySettingsFrame::GetPageCaption(int index) const
 {
     switch (index) {
-    case spDisplay: return tr("New payment - display");
+    case spDisplay:
+        return tr("New payment - display");
     case spAddingArticles:
         return EcModuleID() > 0 ? m_modules->currentText() + QStringLiteral(" - ") + tr("Adding articles")
                                 : tr("Adding articles");
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -140,8 +132,8 @@ void TZVEconomySettingsFrame::ActivatePage()
 {
     if (IsLoaded())
         return;
-    const FacadeDataSet registers =
-        FacadeProxy::Call(m_frameData.Facade(), EcClientFacade::GetUnitCashRegisters, m_frameData.UnitID());
+    const FacadeDataSet registers = FacadeProxy::Call(m_frameData.Facade(), EcClientFacade::GetUnitCashRegisters,
+                                                      m_frameData.UnitID());
     m_loading = true;
     for (registers->First(); !registers->Eof(); registers->Next()) {
         const int ecModuleId = registers->FieldByName(kEcModuleID).AsInteger();
@@ -215,8 +207,7 @@ bool RegisterEconomySettingsFrame()
             TZVFrameData& frameData = SessionFrameData();
             return new TZVEconomySettingsFrame(frameData, *frameData.Settings(), frameData.AdminLevel(),
                                                NumberParam(params, QStringLiteral("EcModuleID"), 0),
-                                               NumberParam(params, QStringLiteral("ReqAdminLevel"), kSystemAdministrator),
-                                               owner);
+                                               NumberParam(params, QStringLiteral("ReqAdminLevel"), kSystemAdministrator), owner);
         });
     return true;
 }

@@ -40,10 +40,8 @@ std::optional<QDateTime> ZAStartTime(const QString& appStart)
 }
 
 TZVEconomyZAData::TZVEconomyZAData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus),
-      m_patientActions(std::make_unique<TZVActionManager>(this)),
-      m_myWorkActions(std::make_unique<TZVActionManager>(this)),
-      m_myWorkMenu(std::make_unique<QMenu>())
+    : TZVdaModuleOf(owner, bus), m_patientActions(std::make_unique<TZVActionManager>(this)),
+      m_myWorkActions(std::make_unique<TZVActionManager>(this)), m_myWorkMenu(std::make_unique<QMenu>())
 {
     SetCaption(tr("Economy (ZA)"));
     m_patientActions->setObjectName(QStringLiteral("ActionManagerPatient"));
@@ -176,13 +174,10 @@ TZVNavigatorItem* TZVEconomyZAData::AddNavigatorItems(TZVCustomTreeNavigator* na
 {
     if (context == ContainerType::ctUser || !IntegrationLinkConnected())
         return nullptr;
-    return navigator->AddModuleItem(ngPatientAdministration, ModuleIDToInt(kModuleID), QString(), m_patientOverview, -1,
-                                    nullptr);
+    return navigator->AddModuleItem(ngPatientAdministration, ModuleIDToInt(kModuleID), QString(), m_patientOverview, -1, nullptr);
 }
 
-void TZVEconomyZAData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList&)
-{
-}
+void TZVEconomyZAData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList&) {}
 
 bool RegisterEconomyZAModule()
 {

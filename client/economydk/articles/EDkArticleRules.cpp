@@ -34,8 +34,7 @@ bool IsZeroFeeCode(const QString& inconvenienceCode)
 
 bool IsLocalArticleNr(int articleNr)
 {
-    return (articleNr >= 4000 && articleNr <= 4999) || (articleNr >= 10000 && articleNr <= 49999) ||
-           articleNr >= 51000;
+    return (articleNr >= 4000 && articleNr <= 4999) || (articleNr >= 10000 && articleNr <= 49999) || articleNr >= 51000;
 }
 
 QString CheckArticleCode(const QString& code, int row, const QStringList& codes)

@@ -24,10 +24,10 @@ bool RegisterEconomyDkArticleFrames()
             editor->SetSpecialityNr(key.specialityNr);
             return editor;
         });
-    TZVEconomyDkData::TFrameMakers::Set(
-        TEconomyDkFrame::MyWorkArticles, [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-            return new economydk::TfrmEconomyDkMyWorkArticles(module, owner);
-        });
+    TZVEconomyDkData::TFrameMakers::Set(TEconomyDkFrame::MyWorkArticles,
+                                        [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                            return new economydk::TfrmEconomyDkMyWorkArticles(module, owner);
+                                        });
     TZVEconomyDkData::TFrameMakers::Set(
         TEconomyDkFrame::ViewArticle,
         [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
@@ -40,7 +40,8 @@ bool RegisterEconomyDkArticleFrames()
         [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
             auto preview = std::make_unique<TfrmDataRowPreViewRich>(owner);
             economydk::RenderArticlePreview(module.GetEconomyDk(), economydk::EconomyDkImages(), *preview,
-                                            economydk::ArticleKeyText(economydk::ArticleKeyOfParams(command.ParamCommand().ParamList())),
+                                            economydk::ArticleKeyText(
+                                                economydk::ArticleKeyOfParams(command.ParamCommand().ParamList())),
                                             economydk::TArticlePreviewKind::Compact);
             return preview.release();
         });

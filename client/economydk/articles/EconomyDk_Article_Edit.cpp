@@ -157,8 +157,7 @@ void TfrmEconomyDkEditArticle::BuildControls()
         amount->setValidator(AmountValidator(amount));
         connect(amount, &QLineEdit::textEdited, this, [this] { MarkChanged(); });
     }
-    connect(cedPatientFee, &QLineEdit::editingFinished, this,
-            [this] { AmountFieldLeft(*cedPatientFee, *cedTaxPercentage); });
+    connect(cedPatientFee, &QLineEdit::editingFinished, this, [this] { AmountFieldLeft(*cedPatientFee, *cedTaxPercentage); });
     connect(cedReimbursementBase, &QLineEdit::editingFinished, this,
             [this] { AmountFieldLeft(*cedReimbursementBase, *cedReimbursementFactor); });
 }
@@ -514,8 +513,7 @@ void TfrmEconomyDkEditArticle::WriteArticle()
     article.Set(A::ReimbursementFactor,
                 article.Has(A::ReimbursementBase) ? ParsePercent(cedReimbursementFactor->text()).value_or(0) : 0.0);
     article.SetPatientFeeText(WithoutGroups(cedPatientFee->text()));
-    article.Set(A::TaxPercentage,
-                article.Has(A::PatientFee) ? ParsePercent(cedTaxPercentage->text()).value_or(0) : 0.0);
+    article.Set(A::TaxPercentage, article.Has(A::PatientFee) ? ParsePercent(cedTaxPercentage->text()).value_or(0) : 0.0);
     rows.Post();
 
     DataSet& codes = m_articleCodes->Rows();
@@ -547,8 +545,8 @@ bool TfrmEconomyDkEditArticle::Save()
         ShowMessageDlg(QString::fromUtf8(error.what()), MsgDlgType::mtError, mbOK);
         return false;
     }
-    Events().PostString(ArticlesChangedText(
-        ViewState() == TViewState::vsEdit ? QStringLiteral("Update") : QStringLiteral("New"), 1, QString()));
+    Events().PostString(
+        ArticlesChangedText(ViewState() == TViewState::vsEdit ? QStringLiteral("Update") : QStringLiteral("New"), 1, QString()));
     ClearModified();
     return true;
 }

@@ -112,17 +112,17 @@ TfrmEconomyDkMyWorkArticles::~TfrmEconomyDkMyWorkArticles() = default;
 void TfrmEconomyDkMyWorkArticles::SetupColumns()
 {
     List().SetColumns({{tr("ArticleNr"), 70},
-                        {tr("InconvenienceCode"), 70},
-                        {tr("SpecialityType"), 70, false},
-                        {tr("SpecialityNr"), 70, false},
-                        {tr("ArticleGroup"), 70},
-                        {tr("MainArticle"), 30},
-                        {tr("Local"), 30},
-                        {tr("ReimbursementBase"), 70},
-                        {tr("ReimbursementFactor"), 50},
-                        {tr("PatientFee"), 50},
-                        {tr("TaxPercentage"), 50},
-                        {QString(), 80}});
+                       {tr("InconvenienceCode"), 70},
+                       {tr("SpecialityType"), 70, false},
+                       {tr("SpecialityNr"), 70, false},
+                       {tr("ArticleGroup"), 70},
+                       {tr("MainArticle"), 30},
+                       {tr("Local"), 30},
+                       {tr("ReimbursementBase"), 70},
+                       {tr("ReimbursementFactor"), 50},
+                       {tr("PatientFee"), 50},
+                       {tr("TaxPercentage"), 50},
+                       {QString(), 80}});
     for (const int column : {colReimbursementBase, colReimbursementFactor, colPatientFee, colTaxPercentage})
         List().GetColumn(column)->SetAlignment(1);
     List().GetColumn(colFill)->SetAutoWidth(true);
@@ -165,8 +165,8 @@ void TfrmEconomyDkMyWorkArticles::RefillSpecialities()
 std::unique_ptr<TArticleSet> TfrmEconomyDkMyWorkArticles::SelectedArticles()
 {
     QString code = edArticleCode->text();
-    std::unique_ptr<TArticleSet> articles = GetEconomyDk().FindArticles(
-        SelectedSpecialityType(*cbxSpeciality), SelectedSpecialityNr(*cbxSpeciality), code);
+    std::unique_ptr<TArticleSet> articles = GetEconomyDk().FindArticles(SelectedSpecialityType(*cbxSpeciality),
+                                                                        SelectedSpecialityNr(*cbxSpeciality), code);
     if (code != edArticleCode->text()) {
         edArticleCode->setText(code);
         edArticleCode->setSelection(int(code.size()) - 1, 1);
@@ -264,8 +264,8 @@ void TfrmEconomyDkMyWorkArticles::DeleteArticles()
 {
     TRowCounts counts = CountRows();
     if (counts.local == 0) {
-        Ask(tr("The chosen operation can not be executed since no local articles has been selected!"),
-            MsgDlgType::mtWarning, mbOK, mbOK);
+        Ask(tr("The chosen operation can not be executed since no local articles has been selected!"), MsgDlgType::mtWarning,
+            mbOK, mbOK);
         return;
     }
     if (counts.nonLocal > 0 &&
@@ -302,8 +302,7 @@ void TfrmEconomyDkMyWorkArticles::DeleteCheckedArticles()
     QString keyText;
     for (const TZVTreeListRow* row : CheckedRows()) {
         const ArticleKey key = ArticleKeyOfRow(*row);
-        if (!articles->LocateArticle(QString::number(key.articleNr), key.inconvenienceCode, key.specialityNr,
-                                     key.specialityType))
+        if (!articles->LocateArticle(QString::number(key.articleNr), key.inconvenienceCode, key.specialityNr, key.specialityType))
             continue;
         articles->Rows().Delete();
         if (deleted++ == 0 && FocusedRow())

@@ -26,8 +26,19 @@ class TfrmEconomyDkMyWorkArticles : public TfrmEconomyDkOverview {
 
 public:
     enum TColumn {
-        colArticleNr, colInconvenienceCode, colSpecialityType, colSpecialityNr, colArticleGroup, colMainArticle,
-        colLocal, colReimbursementBase, colReimbursementFactor, colPatientFee, colTaxPercentage, colFill, kColumnCount
+        colArticleNr,
+        colInconvenienceCode,
+        colSpecialityType,
+        colSpecialityNr,
+        colArticleGroup,
+        colMainArticle,
+        colLocal,
+        colReimbursementBase,
+        colReimbursementFactor,
+        colPatientFee,
+        colTaxPercentage,
+        colFill,
+        kColumnCount
     };
     static constexpr int kHelpContext = 125001;
 

@@ -44,7 +44,7 @@ QChar FirstChar(const QString& text)
 } // namespace
 
 const int TBillArticleGrid::kInitialWidths[kColumnCount] = {40, 52, 130, 40, 80, 55, 48, 64, 64, 64, 64, 51,
-                                                            18, 43, 32, 39, 28, 65, 49, 61, 68, 82, 64, 85};
+                                                            18, 43, 32,  39, 28, 65, 49, 61, 68, 82, 64, 85};
 
 QString TBillArticleGrid::Caption(int column)
 {
@@ -285,8 +285,7 @@ bool TBillArticleGrid::CanEditCell(int row, int column) const
     return column != colBenefit || HasCheckBox(row, colBenefit);
 }
 
-void TBillArticleGrid::FillArticleRow(int row, const TPatientArticleSet& line,
-                                      const std::function<QString(int)>& initialOf)
+void TBillArticleGrid::FillArticleRow(int row, const TPatientArticleSet& line, const std::function<QString(int)>& initialOf)
 {
     if (row >= SumRow())
         return;
@@ -355,8 +354,7 @@ void TBillArticleGrid::CalcRowIncludingTax(int row)
 {
     const qint64 alternative = MoneyOr0(row, colAlternativeFee);
     const qint64 charged = alternative != 0 ? alternative : MoneyOr0(row, colPatientFee);
-    SetMoneyCell(row, colIncludingTax, Money(row, colPatientFee).has_value(),
-                 PercentOf(charged, TaxPercentage(row) + 100.0));
+    SetMoneyCell(row, colIncludingTax, Money(row, colPatientFee).has_value(), PercentOf(charged, TaxPercentage(row) + 100.0));
 }
 
 bool TBillArticleGrid::SetAlternativeFee(int row, const QString& text)
@@ -381,8 +379,7 @@ TBillArticleGrid::Sums TBillArticleGrid::CalcTotals()
     for (int row = 0; row < DataRowCount(); ++row) {
         const double quantity = Quantity(row);
         const qint64 alternative = MoneyOr0(row, colAlternativeFee);
-        const qint64 charged =
-            PercentOf(alternative != 0 ? alternative : MoneyOr0(row, colPatientFee), quantity * 100.0);
+        const qint64 charged = PercentOf(alternative != 0 ? alternative : MoneyOr0(row, colPatientFee), quantity * 100.0);
         sums.reimbursement += PercentOf(MoneyOr0(row, colReimbursement), quantity * 100.0);
         sums.patientFee += PercentOf(MoneyOr0(row, colPatientFee), quantity * 100.0);
         sums.charged += charged;

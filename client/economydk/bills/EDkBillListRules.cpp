@@ -26,8 +26,7 @@ namespace {
 
 bool CanComplete(const TBillRowState& row)
 {
-    return row.collectiveImage == kImageToDo || row.collectiveImage == -1 ||
-           row.collectiveImage == kImageToBeCollectivelyBilled;
+    return row.collectiveImage == kImageToDo || row.collectiveImage == -1 || row.collectiveImage == kImageToBeCollectivelyBilled;
 }
 
 bool CanInvoice(const TBillRowState& row)
@@ -42,8 +41,7 @@ bool CanDelete(const TBillRowState& row)
 
 } // namespace
 
-TBillListButtons BillListButtons(const QList<TBillRowState>& checked, const std::optional<TBillRowState>& focused,
-                                 bool canNew)
+TBillListButtons BillListButtons(const QList<TBillRowState>& checked, const std::optional<TBillRowState>& focused, bool canNew)
 {
     TBillListButtons buttons;
     if (!checked.isEmpty()) {
@@ -72,8 +70,7 @@ TBillPeriod OpenBillPeriod(const QDate& today)
     return {QDate(), today.addYears(1).addDays(20)};
 }
 
-TBillPeriod SelectedBillPeriod(TDateSelection selection, const QDate& from, const QDate& to, int year, int month,
-                               int week)
+TBillPeriod SelectedBillPeriod(TDateSelection selection, const QDate& from, const QDate& to, int year, int month, int week)
 {
     switch (selection) {
     case TDateSelection::Month: {

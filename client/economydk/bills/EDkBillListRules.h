@@ -41,8 +41,7 @@ struct TBillListButtons {
 };
 
 // The checked rows decide when there are any, else the focused row; Edit also needs New.
-TBillListButtons BillListButtons(const QList<TBillRowState>& checked, const std::optional<TBillRowState>& focused,
-                                 bool canNew);
+TBillListButtons BillListButtons(const QList<TBillRowState>& checked, const std::optional<TBillRowState>& focused, bool canNew);
 
 enum class TDateSelection { Interval, Month, Week };
 
@@ -51,8 +50,7 @@ using TBillPeriod = std::pair<QDate, QDate>;
 // Without a date selection: from any day up to one year and 20 days after today.
 TBillPeriod OpenBillPeriod(const QDate& today);
 // The interval as given, the whole month of the year, or Monday to Sunday of the ISO week.
-TBillPeriod SelectedBillPeriod(TDateSelection selection, const QDate& from, const QDate& to, int year, int month,
-                               int week);
+TBillPeriod SelectedBillPeriod(TDateSelection selection, const QDate& from, const QDate& to, int year, int month, int week);
 
 // The number of ISO weeks of the year (52 or 53).
 int IsoWeeksInYear(int year);

@@ -18,9 +18,8 @@
 
 namespace qor::economydk {
 
-TfrmEconomyDkBatchInvoicing::TfrmEconomyDkBatchInvoicing(const TEconomyDk& economy, const TZVParty* party,
-                                                         int agreementId, const QDate& from, const QDate& to,
-                                                         QWidget* owner)
+TfrmEconomyDkBatchInvoicing::TfrmEconomyDkBatchInvoicing(const TEconomyDk& economy, const TZVParty* party, int agreementId,
+                                                         const QDate& from, const QDate& to, QWidget* owner)
     : TZVStoredPosForm(owner, QStringLiteral("frmEconomyDkBatchInvoicing")), m_economy(economy), m_party(party),
       edtDateFrom(Named(new QDateEdit(from, this), QStringLiteral("edtDateFrom"))),
       edtDateTo(Named(new QDateEdit(to, this), QStringLiteral("edtDateTo"))),

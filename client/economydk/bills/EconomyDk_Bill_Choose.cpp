@@ -22,8 +22,8 @@ using B = TBillSet;
 
 TfrmEconomyDk_Choose_Bill::TfrmEconomyDk_Choose_Bill(const TEconomyDk& economy, TUserOfDataID userOf, int patientId,
                                                      TBillSet& bills, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("frmEconomyDk_Choose_Bill")), m_economy(economy),
-      m_userOf(std::move(userOf)), m_patientId(patientId), m_bills(bills), m_treeList(new TZVTreeList(this))
+    : TZVStoredPosForm(owner, QStringLiteral("frmEconomyDk_Choose_Bill")), m_economy(economy), m_userOf(std::move(userOf)),
+      m_patientId(patientId), m_bills(bills), m_treeList(new TZVTreeList(this))
 {
     setWindowTitle(tr("Choose Bill"));
     SetHelpContext(kHelpContext);
@@ -45,9 +45,12 @@ void TfrmEconomyDk_Choose_Bill::SetupColumns()
 {
     m_treeList->SetColCount(kColumnCount);
     const std::tuple<int, QString, int> columns[] = {
-        {colDate, tr("Date"), 95},          {colTime, tr("Time"), 50},
-        {colIncCode, tr("IncCode"), 50},    {colAgreement, tr("Agreement"), 80},
-        {colCareProvider, tr("Care provider"), 55}, {colReferral, QString(), 21},
+        {colDate, tr("Date"), 95},
+        {colTime, tr("Time"), 50},
+        {colIncCode, tr("IncCode"), 50},
+        {colAgreement, tr("Agreement"), 80},
+        {colCareProvider, tr("Care provider"), 55},
+        {colReferral, QString(), 21},
     };
     for (const auto& [index, caption, width] : columns) {
         TZVTreeListColumn& column = *m_treeList->GetColumn(index);
@@ -93,8 +96,7 @@ void TfrmEconomyDk_Choose_Bill::FillBills()
                 {colDate, QLocale().toString(date.date(), QLocale::ShortFormat)},
                 {colTime, QLocale().toString(date.time(), ShortTimeFormat())},
                 {colIncCode, m_bills.Get(B::InconvenienceCode)},
-                {colAgreement,
-                 agreements && agreements->LocateAgreement(agreementId) ? agreements->DisplayName() : QString()},
+                {colAgreement, agreements && agreements->LocateAgreement(agreementId) ? agreements->DisplayName() : QString()},
                 {colCareProvider, m_userOf ? m_userOf(m_bills.Get(B::Responsible)).Initial() : QString()},
                 {colBillID, QString::number(m_bills.BillID())},
                 {colAgreementID, QString::number(agreementId)},

@@ -17,7 +17,17 @@ class TfrmEconomyDk_Choose_Bill : public TZVStoredPosForm {
     Q_OBJECT
 
 public:
-    enum TColumn { colDate, colTime, colIncCode, colAgreement, colCareProvider, colReferral, colBillID, colAgreementID, kColumnCount };
+    enum TColumn {
+        colDate,
+        colTime,
+        colIncCode,
+        colAgreement,
+        colCareProvider,
+        colReferral,
+        colBillID,
+        colAgreementID,
+        kColumnCount
+    };
     static constexpr int kHelpContext = 125102;
 
     // The bills stay the caller's; they are sorted when shown.

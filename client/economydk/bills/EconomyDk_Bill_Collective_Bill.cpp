@@ -32,9 +32,8 @@ constexpr int kYearsAround = 10;
 
 } // namespace
 
-TfrmEconomyDkModal_Collective_Bill::TfrmEconomyDkModal_Collective_Bill(const TEconomyDk& economy,
-                                                                       const TZVParty* party, int agreementId,
-                                                                       QWidget* owner)
+TfrmEconomyDkModal_Collective_Bill::TfrmEconomyDkModal_Collective_Bill(const TEconomyDk& economy, const TZVParty* party,
+                                                                       int agreementId, QWidget* owner)
     : TZVStoredPosForm(owner, QStringLiteral("frmEconomyDkModal_Collective_Bill")), m_economy(economy),
       cbxAgreement(Named(new TDataSetCombo(this), QStringLiteral("cbxAgreement"))),
       cbxMonths(Named(new QComboBox(this), QStringLiteral("cbxMonths"))),
@@ -159,7 +158,7 @@ QString TfrmEconomyDkModal_Collective_Bill::AgreementError() const
     for (rows.First(); !rows.Eof(); rows.Next())
         if (receivers->Get(TAddressSet::AddressID) == addressId)
             return receivers->Get(TAddressSet::EID).trimmed().isEmpty() ? tr("Selected agreements adress requires a EID")
-                                                                         : QString();
+                                                                        : QString();
     return tr("Messagetype QorEconomyDKCollectiveBill not activated for selected agreements adress!");
 }
 
@@ -171,8 +170,7 @@ void TfrmEconomyDkModal_Collective_Bill::btnOKClick()
         return;
     }
     const auto [from, to] = GetSelectedDates();
-    m_collectiveBillId =
-        m_economy.CreateCollectiveBill(AgreementIDOf(*cbxAgreement), from.startOfDay(), to.startOfDay());
+    m_collectiveBillId = m_economy.CreateCollectiveBill(AgreementIDOf(*cbxAgreement), from.startOfDay(), to.startOfDay());
     accept();
 }
 

@@ -145,8 +145,7 @@ TfrmEconomyDkEditBill::TfrmEconomyDkEditBill(TZVEconomyDkData& module, const QSt
     SetMessageFlags(TBusFlags(0x08 | 0x10));
     SetCaption(Tr("New Bill (DK)"));
     BuildControls();
-    Events().SetOnNewWithData(
-        [this](TModuleID sender, const QString& text) { HandleCardRead(ModuleIDToInt(sender), text); });
+    Events().SetOnNewWithData([this](TModuleID sender, const QString& text) { HandleCardRead(ModuleIDToInt(sender), text); });
 }
 
 TfrmEconomyDkEditBill::~TfrmEconomyDkEditBill() = default;
@@ -215,9 +214,8 @@ void TfrmEconomyDkEditBill::BuildControls()
     m_patientAddressCard = Named(new TZVPatientAddressCard(&paper), QStringLiteral("PatientAddressCard"));
     InitPatientAddressCard(*m_patientAddressCard);
     m_patientDataCard = Named(new TZVAddressCard(&paper), QStringLiteral("PatientDataCard"));
-    m_patientDataCard->SetItems({QStringLiteral("PatientGroup="), QStringLiteral("HI_Group="),
-                                 QStringLiteral("AgreementName="), QStringLiteral("Empty1="),
-                                 QStringLiteral("BillStatisticValue="), QStringLiteral("Empty2="),
+    m_patientDataCard->SetItems({QStringLiteral("PatientGroup="), QStringLiteral("HI_Group="), QStringLiteral("AgreementName="),
+                                 QStringLiteral("Empty1="), QStringLiteral("BillStatisticValue="), QStringLiteral("Empty2="),
                                  QStringLiteral("PatientCardStatus=")});
     m_patientDataCard->SetItemClickProc([this](TZVCustomAddressCard&, int index) {
         if (index == kStatusItem && btnPatientCard->isEnabled())
@@ -307,10 +305,10 @@ void TfrmEconomyDkEditBill::BuildGrid(QWidget& parent)
     for (int column = 0; column < G::kColumnCount; ++column)
         sgArticles->setColumnWidth(column,
                                    qMax(G::kInitialWidths[column], sgArticles->horizontalHeader()->sectionSizeHint(column)));
-    sgArticles->setColumnWidth(G::colDate, qMax(sgArticles->columnWidth(G::colDate),
-                                                CellWidthFor(*sgArticles, WidestShortDates())));
-    sgArticles->setColumnWidth(G::colTime, qMax(sgArticles->columnWidth(G::colTime),
-                                                CellWidthFor(*sgArticles, WidestShortTimes())));
+    sgArticles->setColumnWidth(G::colDate,
+                               qMax(sgArticles->columnWidth(G::colDate), CellWidthFor(*sgArticles, WidestShortDates())));
+    sgArticles->setColumnWidth(G::colTime,
+                               qMax(sgArticles->columnWidth(G::colTime), CellWidthFor(*sgArticles, WidestShortTimes())));
     parent.layout()->addWidget(sgArticles);
 
     // The total lies under the quantity and money columns and follows them (AlignTotalGrid).
@@ -361,12 +359,10 @@ void TfrmEconomyDkEditBill::ConnectGrid()
             return m_editLink.get();
         }
     });
-    connect(sgArticles->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                if (current.isValid() && current.row() < m_grid.SumRow() &&
-                    !m_grid.CanClickCell(current.row(), current.column()))
-                    sgArticles->setCurrentIndex(m_grid.Model().index(current.row(), G::colNo));
-            });
+    connect(sgArticles->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (current.isValid() && current.row() < m_grid.SumRow() && !m_grid.CanClickCell(current.row(), current.column()))
+            sgArticles->setCurrentIndex(m_grid.Model().index(current.row(), G::colNo));
+    });
 }
 
 bool TfrmEconomyDkEditBill::IsUserSelectableStatus(int status)
@@ -758,12 +754,11 @@ void TfrmEconomyDkEditBill::ShowReferral()
         if (const QString careliable = referral->Get(TReferrals::Careliable); !careliable.isEmpty())
             dateLine += QStringLiteral("  ") + careliable;
         m_referralCard->SetLine(QStringLiteral("ReferralDateAndCareliable"), dateLine);
-        m_referralCard->SetLine(QStringLiteral("ReferralType"),
-                                QString::number(referral->Get(TReferrals::ReferralType)) + QStringLiteral(", ") +
-                                    referral->Get(TReferrals::ReferralTypeDescription));
+        m_referralCard->SetLine(QStringLiteral("ReferralType"), QString::number(referral->Get(TReferrals::ReferralType)) +
+                                                                    QStringLiteral(", ") +
+                                                                    referral->Get(TReferrals::ReferralTypeDescription));
         m_referralCard->SetLine(QStringLiteral("ReferralBillCount"),
-                                Tr("ReferralBillCount : ") +
-                                    QString::number(referral->Get(TReferrals::ReferralBillCount)));
+                                Tr("ReferralBillCount : ") + QString::number(referral->Get(TReferrals::ReferralBillCount)));
     }
     m_referralCard->EndUpdate();
 }
@@ -794,8 +789,8 @@ void TfrmEconomyDkEditBill::ChooseReferral()
 
 QDateTime TfrmEconomyDkEditBill::HeaderMoment() const
 {
-    return QDateTime(edtDate->GetDate(), QTime::fromMSecsSinceStartOfDay(qRound64(
-                                             std::fmod(edtTime->Time(), 1.0) * 86'400'000.0)));
+    return QDateTime(edtDate->GetDate(),
+                     QTime::fromMSecsSinceStartOfDay(qRound64(std::fmod(edtTime->Time(), 1.0) * 86'400'000.0)));
 }
 
 int TfrmEconomyDkEditBill::SelectedUserDataID()
@@ -911,8 +906,8 @@ void TfrmEconomyDkEditBill::SetEditable(bool editable)
 {
     ShowOnToolBar(btnEdit, !editable);
     btnEdit->setEnabled(!editable);
-    for (QWidget* control : std::initializer_list<QWidget*>{edtDate, edtTime, cbxInconvienienceCode, cbxAgreement,
-                                                            cbxUser, edtStatisticValue})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{edtDate, edtTime, cbxInconvienienceCode, cbxAgreement, cbxUser, edtStatisticValue})
         control->setEnabled(editable);
 }
 
@@ -1162,8 +1157,7 @@ void TfrmEconomyDkEditBill::RowsDeleted()
     if (m_cardStatus != 6 && m_cardStatus != 7)
         return;
     SetPatientCardStatus(m_grid.FindArticleCardStatus());
-    if (IsUserSelectableStatus(m_cardStatus) &&
-        GetEconomyDk().IsPatientCardRegistered(m_patientId, m_billSet->Get(B::Created)))
+    if (IsUserSelectableStatus(m_cardStatus) && GetEconomyDk().IsPatientCardRegistered(m_patientId, m_billSet->Get(B::Created)))
         SetPatientCardStatus(kRegisteredStatus);
 }
 

@@ -39,8 +39,8 @@ TfrmEconomyDk_Bill_Patient_Invoice::TfrmEconomyDk_Bill_Patient_Invoice(const TEc
                                                                        TUserOfDataID userOf, TInvoiceBills& invoiceBills,
                                                                        int agreementId, int patientId, QWidget* owner)
     : TZVStoredPosForm(owner, QStringLiteral("frmEconomyDk_Bill_Patient_Invoice")), m_economy(economy),
-      m_userOf(std::move(userOf)), m_party(party), m_invoiceBills(invoiceBills), m_agreementId(agreementId), m_patientId(patientId),
-      m_patientAddressCard(Named(new TZVPatientAddressCard(this), QStringLiteral("PatientAddressCard"))),
+      m_userOf(std::move(userOf)), m_party(party), m_invoiceBills(invoiceBills), m_agreementId(agreementId),
+      m_patientId(patientId), m_patientAddressCard(Named(new TZVPatientAddressCard(this), QStringLiteral("PatientAddressCard"))),
       edtInvoiceDate(Named(new TZVDropDownMonthCalendar(this), QStringLiteral("edtInvoiceDate"))),
       cbxResponsible(Named(new TDataSetCombo(this), QStringLiteral("cbxResponsible"))),
       m_treeList(Named(new TZVTreeList(this), QStringLiteral("TreeList")))
@@ -77,8 +77,9 @@ void TfrmEconomyDk_Bill_Patient_Invoice::SetupColumns()
 {
     m_treeList->SetColCount(kColumnCount);
     const std::tuple<int, QString, int> columns[] = {
-        {colDate, tr("Date"), 85}, {colTime, tr("Time"), 40}, {colIncCode, tr("IncCode"), 40},
-        {colCareProvider, tr("Care provider"), 60}, {colReferral, QString(), 21},
+        {colDate, tr("Date"), 85},       {colTime, tr("Time"), 40},
+        {colIncCode, tr("IncCode"), 40}, {colCareProvider, tr("Care provider"), 60},
+        {colReferral, QString(), 21},
     };
     for (const auto& [index, caption, width] : columns) {
         TZVTreeListColumn& column = *m_treeList->GetColumn(index);
@@ -102,9 +103,9 @@ void TfrmEconomyDk_Bill_Patient_Invoice::FillBills()
     QList<int> handedIn;
     for (m_invoiceBills.Rows().First(); !m_invoiceBills.Rows().Eof(); m_invoiceBills.Rows().Next())
         handedIn << m_invoiceBills.Get(TInvoiceBills::EDkBillID);
-    std::unique_ptr<TBillList> bills =
-        m_economy.GetBillList(m_agreementId, m_patientId, QDateTime(), QDateTime::currentDateTime().addYears(kYearsAhead),
-                              MakeBillStatusFlags(false, true, false, false, false));
+    std::unique_ptr<TBillList> bills = m_economy.GetBillList(m_agreementId, m_patientId, QDateTime(),
+                                                             QDateTime::currentDateTime().addYears(kYearsAhead),
+                                                             MakeBillStatusFlags(false, true, false, false, false));
     bills->SortByBillDate(false);
     {
         const TZVTreeListUpdate update(*m_treeList);
@@ -174,7 +175,8 @@ void TfrmEconomyDk_Bill_Patient_Invoice::btnOKClick()
 void TfrmEconomyDk_Bill_Patient_Invoice::PrintNewInvoice()
 {
     const TEDkPrinting printing{m_party, m_economy, m_userOf, m_reportRunner};
-    if (PrintInvoice(printing, [](int patientId) { return SessionFrameData().GetPatient(patientId); }, m_invoiceId, false))
+    if (PrintInvoice(
+            printing, [](int patientId) { return SessionFrameData().GetPatient(patientId); }, m_invoiceId, false))
         StampInvoicePrinted(m_economy, m_invoiceId, QDateTime::currentDateTime());
 }
 

@@ -32,8 +32,7 @@ public:
     // The invoice bills stay the caller's; the party gives the patient's address and the
     // responsible proposed.
     TfrmEconomyDk_Bill_Patient_Invoice(const TEconomyDk& economy, const TZVParty* party, TUserOfDataID userOf,
-                                       TInvoiceBills& invoiceBills, int agreementId, int patientId,
-                                       QWidget* owner = nullptr);
+                                       TInvoiceBills& invoiceBills, int agreementId, int patientId, QWidget* owner = nullptr);
     ~TfrmEconomyDk_Bill_Patient_Invoice() override;
 
     // What prints the new invoice; tests record it.

@@ -37,10 +37,10 @@ TfrmEconomyDk_Send_Invoice::TfrmEconomyDk_Send_Invoice(const TEconomyDk& economy
 }
 
 TfrmEconomyDk_Send_Invoice::TfrmEconomyDk_Send_Invoice(const TEconomyDk& economy, const TZVParty* party,
-                                                       TInvoiceBills* invoiceBills, int invoiceId, int agreementId,
-                                                       int patientId, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("frmEconomyDk_Send_Invoice")), m_economy(economy),
-      m_invoiceBills(invoiceBills), m_invoiceId(invoiceId), m_agreementId(agreementId), m_patientId(patientId),
+                                                       TInvoiceBills* invoiceBills, int invoiceId, int agreementId, int patientId,
+                                                       QWidget* owner)
+    : TZVStoredPosForm(owner, QStringLiteral("frmEconomyDk_Send_Invoice")), m_economy(economy), m_invoiceBills(invoiceBills),
+      m_invoiceId(invoiceId), m_agreementId(agreementId), m_patientId(patientId),
       m_patientAddressCard(Named(new TZVPatientAddressCard(this), QStringLiteral("PatientAddressCard"))),
       cbxReceiverAdress(Named(new TDataSetCombo(this), QStringLiteral("cbxReceiverAdress"))),
       cbxReceiverPerson(Named(new TDataSetCombo(this), QStringLiteral("cbxReceiverPerson"))),
@@ -59,8 +59,7 @@ TfrmEconomyDk_Send_Invoice::TfrmEconomyDk_Send_Invoice(const TEconomyDk& economy
                                 return static_cast<const TAddressSet&>(row).Get(TAddressSet::Name);
                             });
     cbxReceiverAdress->setCurrentIndex(-1);
-    connect(cbxReceiverAdress, &QComboBox::activated, this,
-            [this] { ReportingFailures([this] { cbxReceiverAdressSelect(); }); });
+    connect(cbxReceiverAdress, &QComboBox::activated, this, [this] { ReportingFailures([this] { cbxReceiverAdressSelect(); }); });
     edRequisitionDate->SetAllowEmpty(true);
     edRequisitionDate->Clear();
     edtInvoiceDate->SetDate(QDate::currentDate());

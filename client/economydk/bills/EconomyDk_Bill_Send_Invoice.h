@@ -32,11 +32,11 @@ public:
     using TBeforeSave = std::function<void(TInvoiceBills&)>;
 
     // A new invoice of the bills (they stay the caller's).
-    TfrmEconomyDk_Send_Invoice(const TEconomyDk& economy, const TZVParty* party, TInvoiceBills& invoiceBills,
-                               int agreementId, int patientId, QWidget* owner = nullptr);
-    // The stored invoice.
-    TfrmEconomyDk_Send_Invoice(const TEconomyDk& economy, const TZVParty* party, int invoiceId, int agreementId,
+    TfrmEconomyDk_Send_Invoice(const TEconomyDk& economy, const TZVParty* party, TInvoiceBills& invoiceBills, int agreementId,
                                int patientId, QWidget* owner = nullptr);
+    // The stored invoice.
+    TfrmEconomyDk_Send_Invoice(const TEconomyDk& economy, const TZVParty* party, int invoiceId, int agreementId, int patientId,
+                               QWidget* owner = nullptr);
     ~TfrmEconomyDk_Send_Invoice() override;
 
     void SetBeforeSave(TBeforeSave step) { m_beforeSave = std::move(step); }
@@ -55,8 +55,8 @@ public:
     void btnOKClick();
 
 private:
-    TfrmEconomyDk_Send_Invoice(const TEconomyDk& economy, const TZVParty* party, TInvoiceBills* invoiceBills,
-                               int invoiceId, int agreementId, int patientId, QWidget* owner);
+    TfrmEconomyDk_Send_Invoice(const TEconomyDk& economy, const TZVParty* party, TInvoiceBills* invoiceBills, int invoiceId,
+                               int agreementId, int patientId, QWidget* owner);
     // The first failing check's message shown, focusing its control; false then.
     bool CheckInput();
     // The new invoice stored with its bills; false when it has none.

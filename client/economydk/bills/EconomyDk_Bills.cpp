@@ -89,8 +89,7 @@ TfrmEconomyDkBills::TfrmEconomyDkBills(TZVEconomyDkData& module, QWidget* owner)
 {
     SetModuleId(TModuleID::miEconomyDk);
     SetMessageFlags(TBusFlags(kBusDeliverWhilePartyInactive | kBusReceiveOwnPosts));
-    Events().SetOnNewWithData(
-        [this](TModuleID sender, const QString& text) { HandleCardRead(ModuleIDToInt(sender), text); });
+    Events().SetOnNewWithData([this](TModuleID sender, const QString& text) { HandleCardRead(ModuleIDToInt(sender), text); });
     SetHelpContext(this, kHelpContext);
     StartOverview(tr("Bills (DK)"), QStringLiteral("btnCancel"));
     PreViewSlide()->Button()->SetMiniMized(true);
@@ -131,7 +130,8 @@ void TfrmEconomyDkBills::BuildToolBar()
     QToolBar& bar = *ToolBar();
     const auto add = [this, &bar](const char* name, const QString& caption, void (Bills::*action)()) {
         QToolButton* button = AddTextToolButton(bar, QString::fromLatin1(name), caption);
-        connect(button, &QToolButton::clicked, this, [this, action] { ReportingFailures([this, action] { (this->*action)(); }); });
+        connect(button, &QToolButton::clicked, this,
+                [this, action] { ReportingFailures([this, action] { (this->*action)(); }); });
         return button;
     };
     btnNew = add("btnNew", tr("&New"), &Bills::NewBill);
@@ -228,12 +228,18 @@ void TfrmEconomyDkBills::SetupColumns()
 {
     m_list->SetColCount(kColumnCount);
     const std::tuple<int, QString, int> columns[] = {
-        {colDate, tr("Date"), 85},          {colTime, tr("Time"), 40},
-        {colPatientId, tr("PatientId"), 80}, {colPatientName, tr("PatientName"), 160},
-        {colIncCode, tr("IncCode"), 40},    {colAgreement, tr("Agreement"), 60},
-        {colCareProvider, tr("Care provider"), 60}, {colInvoice, QString(), 21},
-        {colCollective, QString(), 21},     {colReferral, QString(), 21},
-        {colCardStatus, QString(), 21},     {colBillId, tr("BillId"), 60},
+        {colDate, tr("Date"), 85},
+        {colTime, tr("Time"), 40},
+        {colPatientId, tr("PatientId"), 80},
+        {colPatientName, tr("PatientName"), 160},
+        {colIncCode, tr("IncCode"), 40},
+        {colAgreement, tr("Agreement"), 60},
+        {colCareProvider, tr("Care provider"), 60},
+        {colInvoice, QString(), 21},
+        {colCollective, QString(), 21},
+        {colReferral, QString(), 21},
+        {colCardStatus, QString(), 21},
+        {colBillId, tr("BillId"), 60},
         {colFill, QString(), 30},
     };
     for (const auto& [index, caption, width] : columns) {
@@ -249,9 +255,10 @@ void TfrmEconomyDkBills::SetupColumns()
     m_list->GetColumn(colFill)->SetAutoWidth(true);
     m_list->SetOptions(tgoChecked);
     m_list->SetImages(EconomyDkImages().Icons());
-    const std::pair<int, int> glyphs[] = {
-        {colInvoice, kImageInvoiced}, {colCollective, kImageCollectivelyBilled},
-        {colReferral, kImageReferral}, {colCardStatus, kImagePatientCard}};
+    const std::pair<int, int> glyphs[] = {{colInvoice, kImageInvoiced},
+                                          {colCollective, kImageCollectivelyBilled},
+                                          {colReferral, kImageReferral},
+                                          {colCardStatus, kImagePatientCard}};
     for (const auto& [column, image] : glyphs)
         m_list->GetColumn(column)->SetGlyph(EconomyDkImages().GetIcon(image));
 }
@@ -411,8 +418,9 @@ void TfrmEconomyDkBills::AddBillRow(TBillList& bills)
     for (const auto& [column, text] : cells)
         row.GetCell(column)->SetText(text);
     row.GetCell(colInvoice)->SetImageIndex(InvoiceImage(bills.Invoiced(), bills.Get(L::ToBeInvoiced)));
-    row.GetCell(colCollective)->SetImageIndex(CollectiveImage(
-        bills.Get(L::CollectivelyBilled), bills.Get(L::ToBeCollectivelyBilled), bills.Get(L::ToBeCompleted)));
+    row.GetCell(colCollective)
+        ->SetImageIndex(
+            CollectiveImage(bills.Get(L::CollectivelyBilled), bills.Get(L::ToBeCollectivelyBilled), bills.Get(L::ToBeCompleted)));
     if (bills.HasReferral())
         row.GetCell(colReferral)->SetImageIndex(kImageReferral);
     row.GetCell(colCardStatus)->SetImageIndex(CardStatusImageIndex(cardStatus));
@@ -524,8 +532,8 @@ QList<int> TfrmEconomyDkBills::TargetBills() const
 
 void TfrmEconomyDkBills::BatchInvoicing()
 {
-    TfrmEconomyDkBatchInvoicing dialog(GetEconomyDk(), Party(), SelectedAgreementID(), edtDateFrom->date(),
-                                       edtDateTo->date(), this);
+    TfrmEconomyDkBatchInvoicing dialog(GetEconomyDk(), Party(), SelectedAgreementID(), edtDateFrom->date(), edtDateTo->date(),
+                                       this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     PostModuleNotify(kInvoicesChanged);
@@ -550,8 +558,8 @@ void TfrmEconomyDkBills::PatientInvoice()
         return;
     auto bills = TargetInvoiceBills(rows);
     TfrmEconomyDk_Bill_Patient_Invoice dialog(GetEconomyDk(), Party(), UserOfDataID(), *bills,
-                                              CellNumber(rows.last(), colAgreementID),
-                                              CellNumber(rows.last(), colPatientID), this);
+                                              CellNumber(rows.last(), colAgreementID), CellNumber(rows.last(), colPatientID),
+                                              this);
     dialog.SetReportRunner(m_reportRunner);
     if (dialog.exec() == QDialog::Accepted)
         PostModuleNotify(kInvoicesChanged);
@@ -732,8 +740,7 @@ void TfrmEconomyDkBills::DoStyleChanged(TModuleID moduleID)
     m_preview->Reformat();
 }
 
-TfrmEconomyDkPatientBills::TfrmEconomyDkPatientBills(TZVEconomyDkData& module, QWidget* owner)
-    : TfrmEconomyDkBills(module, owner)
+TfrmEconomyDkPatientBills::TfrmEconomyDkPatientBills(TZVEconomyDkData& module, QWidget* owner) : TfrmEconomyDkBills(module, owner)
 {
 }
 
@@ -767,8 +774,8 @@ void TfrmEconomyDkMyWorkBills::AdjustForContext()
     List().GetColumn(colFill)->SetVisible(false);
     const QSignalBlocker blocker(clbBillSelection);
     clbBillSelection->clear();
-    const QString texts[] = {tr("To be invoiced"), tr("To be completed"), tr("To be collectively billed"),
-                             tr("Invoiced"), tr("Collectively billed")};
+    const QString texts[] = {tr("To be invoiced"), tr("To be completed"), tr("To be collectively billed"), tr("Invoiced"),
+                             tr("Collectively billed")};
     for (int status = stToBeInvoiced; status <= stCollectivelyBilled; ++status) {
         auto* item = new QListWidgetItem(texts[status], clbBillSelection);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -798,10 +805,10 @@ void TfrmEconomyDkMyWorkBills::BillSelectionChecked(bool byUser)
 std::unique_ptr<TBillList> TfrmEconomyDkMyWorkBills::GetBillList() const
 {
     const auto [from, to] = Period();
-    return GetEconomyDk().GetBillList(
-        SelectedAgreementID(), 0, DayStart(from), DayStart(to),
-        MakeBillStatusFlags(IsChecked(stToBeCompleted), IsChecked(stToBeInvoiced), IsChecked(stToBeCollectivelyBilled),
-                            IsChecked(stInvoiced), IsChecked(stCollectivelyBilled)));
+    return GetEconomyDk().GetBillList(SelectedAgreementID(), 0, DayStart(from), DayStart(to),
+                                      MakeBillStatusFlags(IsChecked(stToBeCompleted), IsChecked(stToBeInvoiced),
+                                                          IsChecked(stToBeCollectivelyBilled), IsChecked(stInvoiced),
+                                                          IsChecked(stCollectivelyBilled)));
 }
 
 QString TfrmEconomyDkMyWorkBills::GetSelectionCaption() const

@@ -44,9 +44,23 @@ class TfrmEconomyDkBills : public TZVSlideFrame {
 
 public:
     enum TColumn {
-        colDate, colTime, colPatientId, colPatientName, colIncCode, colAgreement, colCareProvider, colInvoice,
-        colCollective, colReferral, colCardStatus, colBillId, colFill, colPatientID, colAgreementID,
-        colCardStatusNr, kColumnCount
+        colDate,
+        colTime,
+        colPatientId,
+        colPatientName,
+        colIncCode,
+        colAgreement,
+        colCareProvider,
+        colInvoice,
+        colCollective,
+        colReferral,
+        colCardStatus,
+        colBillId,
+        colFill,
+        colPatientID,
+        colAgreementID,
+        colCardStatusNr,
+        kColumnCount
     };
     static constexpr int kHelpContext = 125005;
     static constexpr int kCardReaderModule = 127;

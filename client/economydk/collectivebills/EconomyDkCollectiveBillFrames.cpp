@@ -7,16 +7,14 @@ namespace qor {
 
 bool RegisterEconomyDkCollectiveBillFrames()
 {
-    TZVEconomyDkData::TFrameMakers::Set(
-        TEconomyDkFrame::CollectiveBills,
-        [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-            return new economydk::TfrmEconomyDkCollectiveBills(module, owner);
-        });
-    TZVEconomyDkData::TFrameMakers::Set(
-        TEconomyDkFrame::ViewCollectiveBill,
-        [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-            return new economydk::TfrmEconomyDkViewCollectiveBill(module, owner);
-        });
+    TZVEconomyDkData::TFrameMakers::Set(TEconomyDkFrame::CollectiveBills,
+                                        [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                            return new economydk::TfrmEconomyDkCollectiveBills(module, owner);
+                                        });
+    TZVEconomyDkData::TFrameMakers::Set(TEconomyDkFrame::ViewCollectiveBill,
+                                        [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                            return new economydk::TfrmEconomyDkViewCollectiveBill(module, owner);
+                                        });
     return true;
 }
 

@@ -52,8 +52,7 @@ int TCollectiveBillStatistics::CardCount(int patientCardStatus) const
     return Get(kCardCounters[patientCardStatus]);
 }
 
-std::unique_ptr<TCollectiveBillStatistics> BuildCollectiveBillStatistics(TBillSet& bills,
-                                                                         TPatientArticleSet& patientArticles)
+std::unique_ptr<TCollectiveBillStatistics> BuildCollectiveBillStatistics(TBillSet& bills, TPatientArticleSet& patientArticles)
 {
     auto statistics = std::make_unique<TCollectiveBillStatistics>();
     QList<int> counts(std::size(kCardCounters), 0);
@@ -78,19 +77,18 @@ QString CardShareText(int count, int total)
 {
     if (total == 0)
         return QStringLiteral("-");
-    return QLocale().toString(ShareInPercent(count, total), 'g', QLocale::FloatingPointShortest) +
-           QStringLiteral(" %");
+    return QLocale().toString(ShareInPercent(count, total), 'g', QLocale::FloatingPointShortest) + QStringLiteral(" %");
 }
 
 std::unique_ptr<DataSet> BuildCollectiveBillsDataSet(TCollectiveBillSet& collectiveBills, TAgreements* agreements,
                                                      const TUserOfDataID& userOf)
 {
     auto data = std::make_unique<DataSet>();
-    for (const FieldDef& def : {FieldDef{QStringLiteral("Created"), FieldType::DateTime},
-                                FieldDef{QStringLiteral("CreatedByName"), FieldType::String, 100},
-                                FieldDef{QStringLiteral("CreatedByInitial"), FieldType::String, 3},
-                                FieldDef{QStringLiteral("FromDate"), FieldType::DateTime},
-                                FieldDef{QStringLiteral("ToDate"), FieldType::DateTime}})
+    for (const FieldDef& def :
+         {FieldDef{QStringLiteral("Created"), FieldType::DateTime},
+          FieldDef{QStringLiteral("CreatedByName"), FieldType::String, 100},
+          FieldDef{QStringLiteral("CreatedByInitial"), FieldType::String, 3},
+          FieldDef{QStringLiteral("FromDate"), FieldType::DateTime}, FieldDef{QStringLiteral("ToDate"), FieldType::DateTime}})
         data->AddFieldDef(def);
     if (agreements)
         AddAgreementFieldDefs(*data);
@@ -124,12 +122,11 @@ bool PrintCollectiveBillData(const TEDkPrinting& printing, TCollectiveBillSet& c
     data.bills->SortByBillDate(true);
     data.patientArticles->Rows().SetSort(QStringLiteral("DataDate"));
     const std::unique_ptr<TAgreements> agreements = printing.economy.GetAgreements();
-    const std::unique_ptr<DataSet> collective =
-        BuildCollectiveBillsDataSet(collectiveBill, agreements.get(), printing.userOf);
+    const std::unique_ptr<DataSet> collective = BuildCollectiveBillsDataSet(collectiveBill, agreements.get(), printing.userOf);
     const std::unique_ptr<DataSet> bills = BuildBillsDataSet(*data.bills, nullptr, printing.userOf);
     const std::unique_ptr<DataSet> lines = BuildPatientArticlesDataSet(*data.patientArticles, printing.userOf);
-    const std::unique_ptr<TCollectiveBillStatistics> statistics =
-        BuildCollectiveBillStatistics(*data.bills, *data.patientArticles);
+    const std::unique_ptr<TCollectiveBillStatistics> statistics = BuildCollectiveBillStatistics(*data.bills,
+                                                                                                *data.patientArticles);
     report.SetKeepLastReport(true);
     report.AddMainDataSet(*bills, QStringLiteral("Bills"));
     report.AddRelaDataset(*lines, QStringLiteral("PatientArticles"));

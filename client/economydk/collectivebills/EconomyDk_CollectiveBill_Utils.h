@@ -13,17 +13,17 @@ namespace qor::economydk {
 class TCollectiveBillStatistics : public TTypedADODataSet {
 public:
     TCollectiveBillStatistics();
-#define QOR_EDK_COLLECTIVE_STATISTICS_FIELDS(X)                                                                        \
-    X(CardUnknownCount, Int, ReadWrite)                                                                               \
-    X(CardRegisteredCount, Int, ReadWrite)                                                                            \
-    X(CardOutOfOrderCount, Int, ReadWrite)                                                                            \
-    X(CardUnreadableCount, Int, ReadWrite)                                                                            \
-    X(CardForgottenCount, Int, ReadWrite)                                                                             \
-    X(CardNoCardCount, Int, ReadWrite)                                                                                \
-    X(CardTelephoneCount, Int, ReadWrite)                                                                             \
-    X(CardHomeVisitCount, Int, ReadWrite)                                                                             \
-    X(TotalBillsCount, Int, ReadWrite)                                                                                \
-    X(TotalReimbursement, Money, ReadWrite)                                                                           \
+#define QOR_EDK_COLLECTIVE_STATISTICS_FIELDS(X) \
+    X(CardUnknownCount, Int, ReadWrite) \
+    X(CardRegisteredCount, Int, ReadWrite) \
+    X(CardOutOfOrderCount, Int, ReadWrite) \
+    X(CardUnreadableCount, Int, ReadWrite) \
+    X(CardForgottenCount, Int, ReadWrite) \
+    X(CardNoCardCount, Int, ReadWrite) \
+    X(CardTelephoneCount, Int, ReadWrite) \
+    X(CardHomeVisitCount, Int, ReadWrite) \
+    X(TotalBillsCount, Int, ReadWrite) \
+    X(TotalReimbursement, Money, ReadWrite) \
     X(TotalDriven, Real, ReadWrite)
     QOR_EDK_DECLARE_FIELDS(QOR_EDK_COLLECTIVE_STATISTICS_FIELDS)
 
@@ -33,8 +33,7 @@ public:
 
 // Per card status the bills, the bills in all, and the lines' reimbursement (each line's amount
 // once, whatever its quantity).
-std::unique_ptr<TCollectiveBillStatistics> BuildCollectiveBillStatistics(TBillSet& bills,
-                                                                         TPatientArticleSet& patientArticles);
+std::unique_ptr<TCollectiveBillStatistics> BuildCollectiveBillStatistics(TBillSet& bills, TPatientArticleSet& patientArticles);
 
 // "-" for no bills; else the share in percent to one decimal (half to even) in the locale's
 // shortest form, then " %".

@@ -160,8 +160,8 @@ void TfrmEconomyDkViewCollectiveBill::LoadCollectiveBill()
     collectiveBill->Rows().First();
     const std::unique_ptr<TAgreements> agreement = economy.GetAgreement(collectiveBill->Get(TCollectiveBillSet::AgreementID));
     const TEconomyDk::TCollectiveBillData data = economy.GetCollectiveBillData(m_collectiveBillId);
-    const std::unique_ptr<TCollectiveBillStatistics> statistics =
-        BuildCollectiveBillStatistics(*data.bills, *data.patientArticles);
+    const std::unique_ptr<TCollectiveBillStatistics> statistics = BuildCollectiveBillStatistics(*data.bills,
+                                                                                                *data.patientArticles);
     lblAgreementName->setText(agreement->DisplayName());
     lblTimePeriod->setText(MomentText(collectiveBill->Get(TCollectiveBillSet::FromDate)) + QStringLiteral(" - ") +
                            MomentText(collectiveBill->Get(TCollectiveBillSet::ToDate)));
@@ -179,7 +179,8 @@ void TfrmEconomyDkViewCollectiveBill::LoadCollectiveBill()
 void TfrmEconomyDkViewCollectiveBill::Print()
 {
     TZVFrameData* frameData = FrameData();
-    PrintCollectiveBill({Party(), m_module.GetEconomyDk(),
+    PrintCollectiveBill({Party(),
+                         m_module.GetEconomyDk(),
                          [frameData](int dataId) { return frameData ? frameData->GetUserByDataID(dataId) : TZVPerson(); },
                          {}},
                         m_collectiveBillId, false);

@@ -170,8 +170,8 @@ QString SpecialityNrOf(const QString& text)
 QString ArticleKeyText(const ArticleKey& key)
 {
     return QStringList{KeyPart(kArticleNrName, QString::number(key.articleNr)),
-                       KeyPart(kInconvenienceCodeName, key.inconvenienceCode),
-                       KeyPart(kSpecialityTypeName, key.specialityType), KeyPart(kSpecialityNrName, key.specialityNr)}
+                       KeyPart(kInconvenienceCodeName, key.inconvenienceCode), KeyPart(kSpecialityTypeName, key.specialityType),
+                       KeyPart(kSpecialityNrName, key.specialityNr)}
         .join(QLatin1Char(':'));
 }
 

@@ -184,13 +184,12 @@ qint64 TArticleSet::Reimbursement() const
     return PercentOf(Get(ReimbursementBase), 100.0 + Get(ReimbursementFactor));
 }
 
-bool TArticleSet::LocateArticle(const QString& articleNr, const QString& inconvenienceCode,
-                                const QString& specialityNr, const QString& specialityType)
+bool TArticleSet::LocateArticle(const QString& articleNr, const QString& inconvenienceCode, const QString& specialityNr,
+                                const QString& specialityType)
 {
-    return Rows().Locate(QStringList{FieldName(ArticleNr.name), FieldName(InconvenienceCode.name),
-                                     FieldName(SpecialityNr.name), FieldName(SpecialityType.name)},
-                         QVariantList{articleNr, inconvenienceCode, specialityNr, specialityType},
-                         LocateOption::CaseInsensitive);
+    return Rows().Locate(QStringList{FieldName(ArticleNr.name), FieldName(InconvenienceCode.name), FieldName(SpecialityNr.name),
+                                     FieldName(SpecialityType.name)},
+                         QVariantList{articleNr, inconvenienceCode, specialityNr, specialityType}, LocateOption::CaseInsensitive);
 }
 
 int TBillSet::PatientCardStatus() const
@@ -367,8 +366,7 @@ void TInvoiceSet::SortByInvoiceDate(bool ascending)
 QList<int> MakeBillStatusFlags(bool toBeCompleted, bool toBeInvoiced, bool toBeCollectivelyBilled, bool invoiced,
                                bool collectivelyBilled)
 {
-    return {int(toBeCompleted), int(toBeInvoiced), int(toBeCollectivelyBilled), int(invoiced),
-            int(collectivelyBilled)};
+    return {int(toBeCompleted), int(toBeInvoiced), int(toBeCollectivelyBilled), int(invoiced), int(collectivelyBilled)};
 }
 
 QList<int> MakeInvoiceStatusFlags(bool toBeHandled, bool printed, bool sent)
@@ -387,8 +385,8 @@ int CardStatusOfVisitCode(QChar code)
 
 QString PatientCardStatusText(int status)
 {
-    static const char* const kTexts[] = {"Unknown",    "Registered", "Out of order", "Unreadable",
-                                         "Forgotten",  "No card",    "Telephone",    "Home visit"};
+    static const char* const kTexts[] = {"Unknown",   "Registered", "Out of order", "Unreadable",
+                                         "Forgotten", "No card",    "Telephone",    "Home visit"};
     return QString::fromLatin1(status >= 1 && status <= 7 ? kTexts[status] : kTexts[0]);
 }
 

@@ -18,12 +18,11 @@ class Record;
 // which refuse at compile time to read a write-only field or write a read-only one.
 namespace qor::economydk {
 
-#define QOR_EDK_FIELD_MEMBER(Name, Kind, Access)                                                                     \
-    static constexpr TypedField<Kind##Codec, FieldAccess::Access> Name{#Name};
+#define QOR_EDK_FIELD_MEMBER(Name, Kind, Access) static constexpr TypedField<Kind##Codec, FieldAccess::Access> Name{#Name};
 #define QOR_EDK_FIELD_INFO(Name, Kind, Access) FieldInfo{#Name, Kind##Codec::kKind, FieldAccess::Access},
 // The class's own fields as members and as the table kOwnFields.
-#define QOR_EDK_DECLARE_FIELDS(LIST)                                                                                  \
-    LIST(QOR_EDK_FIELD_MEMBER)                                                                                        \
+#define QOR_EDK_DECLARE_FIELDS(LIST) \
+    LIST(QOR_EDK_FIELD_MEMBER) \
     static constexpr FieldInfo kOwnFields[] = {LIST(QOR_EDK_FIELD_INFO)};
 
 // Typed reading and writing of the current row of a recordset.
@@ -34,14 +33,12 @@ public:
     virtual DataSet& Rows() const = 0;
 
     template <typename Codec, FieldAccess Access>
-        requires(Access != FieldAccess::Write)
-    typename Codec::Value Get(TypedField<Codec, Access> field) const
+    requires(Access != FieldAccess::Write) typename Codec::Value Get(TypedField<Codec, Access> field) const
     {
         return Codec::Read(FieldNamed(field.name));
     }
     template <typename Codec, FieldAccess Access>
-        requires(Access != FieldAccess::Read)
-    void Set(TypedField<Codec, Access> field, const typename Codec::Value& value)
+    requires(Access != FieldAccess::Read) void Set(TypedField<Codec, Access> field, const typename Codec::Value& value)
     {
         Codec::Write(FieldNamed(field.name), value);
     }
@@ -102,13 +99,13 @@ public:
     explicit TPatientSet(DataSet& rows) : m_rows(&rows) {}
     DataSet& Rows() const override { return *m_rows; }
 
-#define QOR_EDK_PATIENT_FIELDS(X)                                                                                      \
-    X(BirthDate, Date, Read)                                                                                          \
-    X(CodeNumber, Text, Read)                                                                                         \
-    X(CodeNumberType, Char, Read)                                                                                     \
-    X(Name, Text, Read)                                                                                               \
-    X(NMark, Text, Read)                                                                                              \
-    X(Sex, Char, Read)                                                                                                \
+#define QOR_EDK_PATIENT_FIELDS(X) \
+    X(BirthDate, Date, Read) \
+    X(CodeNumber, Text, Read) \
+    X(CodeNumberType, Char, Read) \
+    X(Name, Text, Read) \
+    X(NMark, Text, Read) \
+    X(Sex, Char, Read) \
     X(Title, Text, Read)
     QOR_EDK_DECLARE_FIELDS(QOR_EDK_PATIENT_FIELDS)
 
@@ -171,19 +168,19 @@ public:
 class TArticleSet : public TDataSetWithSpeciality {
 public:
     using TDataSetWithSpeciality::TDataSetWithSpeciality;
-#define QOR_EDK_ARTICLE_FIELDS(X)                                                                                      \
-    X(ArticleNr, Int, ReadWrite)                                                                                      \
-    X(ArticleCategory, BlankChar, Read)                                                                               \
-    X(ArticleGroup, Char, ReadWrite)                                                                                  \
-    X(InconvenienceCode, Text, ReadWrite)                                                                             \
-    X(Local, YesNo, ReadWrite)                                                                                        \
-    X(MainArticle, YesNo, ReadWrite)                                                                                  \
-    X(PatientCardCategory, BlankChar, Read)                                                                           \
-    X(PatientFee, Money, ReadWrite)                                                                                   \
-    X(ReimbursementBase, Money, ReadWrite)                                                                            \
-    X(ReimbursementFactor, Real, ReadWrite)                                                                           \
-    X(TaxPercentage, Real, ReadWrite)                                                                                 \
-    X(SpecialityNrCollectiveBill, Text, Read)                                                                         \
+#define QOR_EDK_ARTICLE_FIELDS(X) \
+    X(ArticleNr, Int, ReadWrite) \
+    X(ArticleCategory, BlankChar, Read) \
+    X(ArticleGroup, Char, ReadWrite) \
+    X(InconvenienceCode, Text, ReadWrite) \
+    X(Local, YesNo, ReadWrite) \
+    X(MainArticle, YesNo, ReadWrite) \
+    X(PatientCardCategory, BlankChar, Read) \
+    X(PatientFee, Money, ReadWrite) \
+    X(ReimbursementBase, Money, ReadWrite) \
+    X(ReimbursementFactor, Real, ReadWrite) \
+    X(TaxPercentage, Real, ReadWrite) \
+    X(SpecialityNrCollectiveBill, Text, Read) \
     X(SpecialityTypeCollectiveBill, Text, Read)
     QOR_EDK_DECLARE_FIELDS(QOR_EDK_ARTICLE_FIELDS)
 
@@ -195,7 +192,10 @@ public:
     QString ReimbursementFactorText() const;
     // Empty while PatientFee is null.
     QString TaxPercentageText() const;
-    bool HasReimbursement() const { return Has(ReimbursementBase); }
+    bool HasReimbursement() const
+    {
+        return Has(ReimbursementBase);
+    }
     QString SpecialityCollectiveBill() const;
     // ReimbursementBase x (1 + ReimbursementFactor / 100).
     qint64 Reimbursement() const;
@@ -207,9 +207,9 @@ public:
 class TArticleCodeSet : public TDataSetWithSpeciality {
 public:
     using TDataSetWithSpeciality::TDataSetWithSpeciality;
-#define QOR_EDK_ARTICLE_CODE_FIELDS(X)                                                                                 \
-    X(ArticleCode, Text, ReadWrite) X(ArticleText, Text, ReadWrite) X(ArticleNr, Int, ReadWrite)                      \
-        X(InconvenienceCode, Text, ReadWrite)
+#define QOR_EDK_ARTICLE_CODE_FIELDS(X) \
+    X(ArticleCode, Text, ReadWrite) \
+    X(ArticleText, Text, ReadWrite) X(ArticleNr, Int, ReadWrite) X(InconvenienceCode, Text, ReadWrite)
     QOR_EDK_DECLARE_FIELDS(QOR_EDK_ARTICLE_CODE_FIELDS)
 };
 
@@ -217,30 +217,36 @@ public:
 class TBillSet : public Keyed<TDataSetWithSpeciality, kBillKey> {
 public:
     using Keyed::Keyed;
-#define QOR_EDK_BILL_FIELDS(X)                                                                                         \
-    X(EDkBillID, Int, Read)                                                                                           \
-    X(AgreementID, Int, ReadWrite)                                                                                    \
-    X(BillDate, Date, ReadWrite)                                                                                      \
-    X(Closed, Date, ReadWrite)                                                                                        \
-    X(ClosedBy, IntZeroNull, Write)                                                                                   \
-    X(Created, Date, ReadWrite)                                                                                       \
-    X(CreatedBy, Int, Write)                                                                                          \
-    X(InconvenienceCode, Text, ReadWrite)                                                                             \
-    X(PatientID, Int, ReadWrite)                                                                                      \
-    X(Printed, Date, Read)                                                                                            \
-    X(ReferralAgreementNr, Text, ReadWrite)                                                                           \
-    X(ReferralDate, Date, ReadWrite)                                                                                  \
-    X(ReferralID, Int, ReadWrite)                                                                                     \
-    X(ReferralType, Char, ReadWrite)                                                                                  \
-    X(StatisticValue, Text, ReadWrite)                                                                                \
+#define QOR_EDK_BILL_FIELDS(X) \
+    X(EDkBillID, Int, Read) \
+    X(AgreementID, Int, ReadWrite) \
+    X(BillDate, Date, ReadWrite) \
+    X(Closed, Date, ReadWrite) \
+    X(ClosedBy, IntZeroNull, Write) \
+    X(Created, Date, ReadWrite) \
+    X(CreatedBy, Int, Write) \
+    X(InconvenienceCode, Text, ReadWrite) \
+    X(PatientID, Int, ReadWrite) \
+    X(Printed, Date, Read) \
+    X(ReferralAgreementNr, Text, ReadWrite) \
+    X(ReferralDate, Date, ReadWrite) \
+    X(ReferralID, Int, ReadWrite) \
+    X(ReferralType, Char, ReadWrite) \
+    X(StatisticValue, Text, ReadWrite) \
     X(Responsible, Int, ReadWrite)
     QOR_EDK_DECLARE_FIELDS(QOR_EDK_BILL_FIELDS)
 
-    int BillID() const { return Get(EDkBillID); }
+    int BillID() const
+    {
+        return Get(EDkBillID);
+    }
     int PatientCardStatus() const;
     void SetPatientCardStatus(int status);
     QString PatientCardStatusText() const;
-    bool HasReferral() const { return Has(ReferralDate); }
+    bool HasReferral() const
+    {
+        return Has(ReferralDate);
+    }
     void ClearReferral();
     void FilterByAgreement(int agreementId);
     void SortByBillDate(bool ascending);
@@ -249,10 +255,9 @@ public:
 class TBillList : public WithPatient<TBillSet> {
 public:
     using WithPatient::WithPatient;
-#define QOR_EDK_BILL_LIST_FIELDS(X)                                                                                    \
-    X(CollectivelyBilled, Bool, Read)                                                                                 \
-    X(ToBeCollectivelyBilled, Bool, Read) X(ToBeCompleted, Bool, Read) X(ToBeInvoiced, Bool, Read)                    \
-        X(InvoiceID, Int, Read)
+#define QOR_EDK_BILL_LIST_FIELDS(X) \
+    X(CollectivelyBilled, Bool, Read) \
+    X(ToBeCollectivelyBilled, Bool, Read) X(ToBeCompleted, Bool, Read) X(ToBeInvoiced, Bool, Read) X(InvoiceID, Int, Read)
     QOR_EDK_DECLARE_FIELDS(QOR_EDK_BILL_LIST_FIELDS)
 
     // InvoiceID not null and above 0.
@@ -293,37 +298,52 @@ public:
 class TPatientArticleSet : public Keyed<TTypedADODataSet, kPatientArticleKey> {
 public:
     using Keyed::Keyed;
-#define QOR_EDK_PATIENT_ARTICLE_FIELDS(X)                                                                              \
-    X(EDkPatientArticleID, Int, Read)                                                                                 \
-    X(EDkBillID, Int, Read)                                                                                           \
-    X(AlternativeFee, Money, ReadWrite)                                                                               \
-    X(ArticleCode, Text, ReadWrite)                                                                                   \
-    X(ArticleText, Text, ReadWrite)                                                                                   \
-    X(ArticleGroup, Char, ReadWrite)                                                                                  \
-    X(ArticleNr, Int, ReadWrite)                                                                                      \
-    X(ArticleCategory, BlankCharNull, ReadWrite)                                                                      \
-    X(BenefitValue, Money, ReadWrite)                                                                                 \
-    X(Created, Date, ReadWrite)                                                                                       \
-    X(CreatedBy, Int, ReadWrite)                                                                                      \
-    X(DataDate, Date, ReadWrite)                                                                                      \
-    X(InconvenienceCode, Text, ReadWrite)                                                                             \
-    X(MainArticle, Bool, ReadWrite)                                                                                   \
-    X(PatientCardCategory, BlankCharNull, ReadWrite)                                                                  \
-    X(PatientFee, Money, ReadWrite)                                                                                   \
-    X(Quantity, Real, ReadWrite)                                                                                      \
-    X(Reimbursement, Money, ReadWrite)                                                                                \
-    X(TaxPercentage, Real, ReadWrite)                                                                                 \
-    X(Responsible, Int, ReadWrite)                                                                                    \
-    X(SortOrder, Int, Write)                                                                                          \
-    X(SpecialityTypeCollectiveBill, Text, ReadWrite)                                                                  \
+#define QOR_EDK_PATIENT_ARTICLE_FIELDS(X) \
+    X(EDkPatientArticleID, Int, Read) \
+    X(EDkBillID, Int, Read) \
+    X(AlternativeFee, Money, ReadWrite) \
+    X(ArticleCode, Text, ReadWrite) \
+    X(ArticleText, Text, ReadWrite) \
+    X(ArticleGroup, Char, ReadWrite) \
+    X(ArticleNr, Int, ReadWrite) \
+    X(ArticleCategory, BlankCharNull, ReadWrite) \
+    X(BenefitValue, Money, ReadWrite) \
+    X(Created, Date, ReadWrite) \
+    X(CreatedBy, Int, ReadWrite) \
+    X(DataDate, Date, ReadWrite) \
+    X(InconvenienceCode, Text, ReadWrite) \
+    X(MainArticle, Bool, ReadWrite) \
+    X(PatientCardCategory, BlankCharNull, ReadWrite) \
+    X(PatientFee, Money, ReadWrite) \
+    X(Quantity, Real, ReadWrite) \
+    X(Reimbursement, Money, ReadWrite) \
+    X(TaxPercentage, Real, ReadWrite) \
+    X(Responsible, Int, ReadWrite) \
+    X(SortOrder, Int, Write) \
+    X(SpecialityTypeCollectiveBill, Text, ReadWrite) \
     X(SpecialityNrCollectiveBill, Text, ReadWrite)
     QOR_EDK_DECLARE_FIELDS(QOR_EDK_PATIENT_ARTICLE_FIELDS)
 
-    int PatientArticleID() const { return Get(EDkPatientArticleID); }
-    int BillID() const { return Get(EDkBillID); }
-    void SetHasBenefitValue(bool has) { SetHas(BenefitValue.name, has); }
-    void SetHasPatientFee(bool has) { SetHas(PatientFee.name, has); }
-    void SetHasReimbursement(bool has) { SetHas(Reimbursement.name, has); }
+    int PatientArticleID() const
+    {
+        return Get(EDkPatientArticleID);
+    }
+    int BillID() const
+    {
+        return Get(EDkBillID);
+    }
+    void SetHasBenefitValue(bool has)
+    {
+        SetHas(BenefitValue.name, has);
+    }
+    void SetHasPatientFee(bool has)
+    {
+        SetHas(PatientFee.name, has);
+    }
+    void SetHasReimbursement(bool has)
+    {
+        SetHas(Reimbursement.name, has);
+    }
     QString SpecialityCollectiveBill() const;
     void SetSpecialityCollectiveBill(const QString& text);
     bool LocateBySortOrder(int sortOrder);
@@ -360,7 +380,10 @@ public:
 #define QOR_EDK_CATEGORY_COUNT_BILL_FIELDS(X) X(EDkBillID, Int, Read)
     QOR_EDK_DECLARE_FIELDS(QOR_EDK_CATEGORY_COUNT_BILL_FIELDS)
 
-    int BillID() const { return Get(EDkBillID); }
+    int BillID() const
+    {
+        return Get(EDkBillID);
+    }
     void FilterByBillIdAndNotEmpty(int billId);
 };
 
@@ -368,22 +391,22 @@ public:
 class TAgreements : public TTypedADODataSet {
 public:
     using TTypedADODataSet::TTypedADODataSet;
-#define QOR_EDK_AGREEMENT_FIELDS(X)                                                                                    \
-    X(AgreementID, Int, Read)                                                                                         \
-    X(AgreementNr, Text, Read)                                                                                        \
-    X(AccountNr, Text, Read)                                                                                          \
-    X(PaymentNr, Text, Read)                                                                                          \
-    X(Name, Text, Read)                                                                                               \
-    X(ShortName, Text, Read)                                                                                          \
-    X(AddressID, Int, Read)                                                                                           \
-    X(UnitID, Int, Read)                                                                                              \
-    X(CollectiveBillMonthly, Bool, Read)                                                                              \
-    X(CreditorNumber, Int, Read)                                                                                      \
-    X(InvoiceType, Text, Read)                                                                                        \
-    X(OrganizationNumber, Text, Read)                                                                                 \
-    X(OrganizationType, Text, Read)                                                                                   \
-    X(ShowBenefit, Bool, Read)                                                                                        \
-    X(ShowDate, Bool, Read)                                                                                           \
+#define QOR_EDK_AGREEMENT_FIELDS(X) \
+    X(AgreementID, Int, Read) \
+    X(AgreementNr, Text, Read) \
+    X(AccountNr, Text, Read) \
+    X(PaymentNr, Text, Read) \
+    X(Name, Text, Read) \
+    X(ShortName, Text, Read) \
+    X(AddressID, Int, Read) \
+    X(UnitID, Int, Read) \
+    X(CollectiveBillMonthly, Bool, Read) \
+    X(CreditorNumber, Int, Read) \
+    X(InvoiceType, Text, Read) \
+    X(OrganizationNumber, Text, Read) \
+    X(OrganizationType, Text, Read) \
+    X(ShowBenefit, Bool, Read) \
+    X(ShowDate, Bool, Read) \
     X(ShowReferral, Bool, Read)
     QOR_EDK_DECLARE_FIELDS(QOR_EDK_AGREEMENT_FIELDS)
 
@@ -402,8 +425,7 @@ public:
 class TUserData : public TTypedADODataSet {
 public:
     using TTypedADODataSet::TTypedADODataSet;
-#define QOR_EDK_USER_DATA_FIELDS(X)                                                                                    \
-    X(Name, Text, Read) X(Initial, Text, Read) X(UserDataID, Int, Read) X(UserID, Int, Read)
+#define QOR_EDK_USER_DATA_FIELDS(X) X(Name, Text, Read) X(Initial, Text, Read) X(UserDataID, Int, Read) X(UserID, Int, Read)
     QOR_EDK_DECLARE_FIELDS(QOR_EDK_USER_DATA_FIELDS)
 
     bool LocateUserData(int userDataId);
@@ -418,8 +440,7 @@ public:
 class TReferralTypes : public Keyed<TTypedADODataSet, kReferralTypeKey> {
 public:
     using Keyed::Keyed;
-#define QOR_EDK_REFERRAL_TYPE_FIELDS(X)                                                                                \
-    X(Description, Text, Read) X(ReferralType, Text, Read) X(ReferralTypeID, Int, Read)
+#define QOR_EDK_REFERRAL_TYPE_FIELDS(X) X(Description, Text, Read) X(ReferralType, Text, Read) X(ReferralTypeID, Int, Read)
     QOR_EDK_DECLARE_FIELDS(QOR_EDK_REFERRAL_TYPE_FIELDS)
 
     void SortByReferralType();
@@ -461,15 +482,15 @@ public:
 class TPatientData : public TTypedADODataSet {
 public:
     using TTypedADODataSet::TTypedADODataSet;
-#define QOR_EDK_PATIENT_DATA_FIELDS(X)                                                                                 \
-    X(AgreementID, IntZeroNull, ReadWrite)                                                                            \
-    X(ShortName, Text, Read)                                                                                          \
-    X(Name, Text, Read)                                                                                               \
-    X(BillStatisticValue, Text, ReadWrite)                                                                            \
-    X(HealthInsuranceGroup, Char, ReadWrite)                                                                          \
-    X(HealthInsuranceGroupDescription, Text, Read)                                                                    \
-    X(PatientGroup, Char, ReadWrite)                                                                                  \
-    X(PatientGroupDescription, Text, Read)                                                                            \
+#define QOR_EDK_PATIENT_DATA_FIELDS(X) \
+    X(AgreementID, IntZeroNull, ReadWrite) \
+    X(ShortName, Text, Read) \
+    X(Name, Text, Read) \
+    X(BillStatisticValue, Text, ReadWrite) \
+    X(HealthInsuranceGroup, Char, ReadWrite) \
+    X(HealthInsuranceGroupDescription, Text, Read) \
+    X(PatientGroup, Char, ReadWrite) \
+    X(PatientGroupDescription, Text, Read) \
     X(PatientID, Int, Write)
     QOR_EDK_DECLARE_FIELDS(QOR_EDK_PATIENT_DATA_FIELDS)
 
@@ -479,37 +500,49 @@ public:
 class TCollectiveBillSet : public Keyed<TTypedADODataSet, kCollectiveBillKey> {
 public:
     using Keyed::Keyed;
-#define QOR_EDK_COLLECTIVE_BILL_FIELDS(X)                                                                              \
-    X(EDkCollectiveBillID, Int, Read)                                                                                 \
-    X(AgreementID, Int, Read)                                                                                         \
+#define QOR_EDK_COLLECTIVE_BILL_FIELDS(X) \
+    X(EDkCollectiveBillID, Int, Read) \
+    X(AgreementID, Int, Read) \
     X(FromDate, Date, Read) X(ToDate, Date, Read) X(Created, Date, Read) X(CreatedBy, Int, Read)
     QOR_EDK_DECLARE_FIELDS(QOR_EDK_COLLECTIVE_BILL_FIELDS)
 
-    int CollectiveBillID() const { return Get(EDkCollectiveBillID); }
+    int CollectiveBillID() const
+    {
+        return Get(EDkCollectiveBillID);
+    }
     void SortByPeriod(bool ascending);
 };
 
 class TInvoiceSet : public Keyed<TTypedADODataSet, kInvoiceKey> {
 public:
     using Keyed::Keyed;
-#define QOR_EDK_INVOICE_FIELDS(X)                                                                                      \
-    X(EDkInvoiceID, Int, Read)                                                                                        \
-    X(AgreementID, Int, ReadWrite)                                                                                    \
-    X(AddressID, Int, ReadWrite)                                                                                      \
-    X(PatientID, Int, ReadWrite)                                                                                      \
-    X(Created, Date, Read)                                                                                            \
-    X(CreatedBy, Int, Read)                                                                                           \
-    X(InvoiceDate, Date, ReadWrite)                                                                                   \
-    X(InvoiceNr, Int, Read)                                                                                           \
-    X(Respite, Int, Read)                                                                                             \
-    X(Responsible, Int, ReadWrite)                                                                                    \
-    X(PrintDate, Date, ReadWrite)                                                                                     \
+#define QOR_EDK_INVOICE_FIELDS(X) \
+    X(EDkInvoiceID, Int, Read) \
+    X(AgreementID, Int, ReadWrite) \
+    X(AddressID, Int, ReadWrite) \
+    X(PatientID, Int, ReadWrite) \
+    X(Created, Date, Read) \
+    X(CreatedBy, Int, Read) \
+    X(InvoiceDate, Date, ReadWrite) \
+    X(InvoiceNr, Int, Read) \
+    X(Respite, Int, Read) \
+    X(Responsible, Int, ReadWrite) \
+    X(PrintDate, Date, ReadWrite) \
     X(SentDate, Date, ReadWrite)
     QOR_EDK_DECLARE_FIELDS(QOR_EDK_INVOICE_FIELDS)
 
-    int InvoiceID() const { return Get(EDkInvoiceID); }
-    bool IsPrinted() const { return Has(PrintDate); }
-    bool IsSent() const { return Has(SentDate); }
+    int InvoiceID() const
+    {
+        return Get(EDkInvoiceID);
+    }
+    bool IsPrinted() const
+    {
+        return Has(PrintDate);
+    }
+    bool IsSent() const
+    {
+        return Has(SentDate);
+    }
     void SortByInvoiceDate(bool ascending);
 };
 
@@ -521,21 +554,21 @@ public:
 class TReferrals : public Keyed<TDataSetWithSpeciality, kReferralKey> {
 public:
     using Keyed::Keyed;
-#define QOR_EDK_REFERRAL_FIELDS(X)                                                                                     \
-    X(ReferralID, Int, Read)                                                                                          \
-    X(AgreementID, Int, ReadWrite)                                                                                    \
-    X(AgreementNr, Text, ReadWrite)                                                                                   \
-    X(Careliable, Text, ReadWrite)                                                                                    \
-    X(Created, Date, ReadWrite)                                                                                       \
-    X(CreatedBy, Int, ReadWrite)                                                                                      \
-    X(PatientID, Int, ReadWrite)                                                                                      \
-    X(Received, Date, ReadWrite)                                                                                      \
-    X(ReferralDate, Date, ReadWrite)                                                                                  \
-    X(ReferralType, Int, Read)                                                                                        \
-    X(ReferralTypeDescription, Text, Read)                                                                            \
-    X(ReferralTypeID, Int, ReadWrite)                                                                                 \
-    X(ReferralTypeText, Text, ReadWrite)                                                                              \
-    X(Summary, Text, ReadWrite)                                                                                       \
+#define QOR_EDK_REFERRAL_FIELDS(X) \
+    X(ReferralID, Int, Read) \
+    X(AgreementID, Int, ReadWrite) \
+    X(AgreementNr, Text, ReadWrite) \
+    X(Careliable, Text, ReadWrite) \
+    X(Created, Date, ReadWrite) \
+    X(CreatedBy, Int, ReadWrite) \
+    X(PatientID, Int, ReadWrite) \
+    X(Received, Date, ReadWrite) \
+    X(ReferralDate, Date, ReadWrite) \
+    X(ReferralType, Int, Read) \
+    X(ReferralTypeDescription, Text, Read) \
+    X(ReferralTypeID, Int, ReadWrite) \
+    X(ReferralTypeText, Text, ReadWrite) \
+    X(Summary, Text, ReadWrite) \
     X(ReferralBillCount, Int, Read)
     QOR_EDK_DECLARE_FIELDS(QOR_EDK_REFERRAL_FIELDS)
 };
@@ -548,15 +581,15 @@ public:
 class TPayment : public TTypedADODataSet {
 public:
     using TTypedADODataSet::TTypedADODataSet;
-#define QOR_EDK_PAYMENT_FIELDS(X)                                                                                      \
-    X(AgreementID, Int, ReadWrite)                                                                                    \
-    X(Amount, Money, ReadWrite)                                                                                       \
-    X(EDkBillId, Int, ReadWrite)                                                                                      \
-    X(Created, Date, Read)                                                                                            \
-    X(CreatedBy, Int, Read)                                                                                           \
-    X(EDkInvoiceId, Int, ReadWrite)                                                                                   \
-    X(PaymentDate, Date, ReadWrite)                                                                                   \
-    X(PaymentID, Int, ReadWrite)                                                                                      \
+#define QOR_EDK_PAYMENT_FIELDS(X) \
+    X(AgreementID, Int, ReadWrite) \
+    X(Amount, Money, ReadWrite) \
+    X(EDkBillId, Int, ReadWrite) \
+    X(Created, Date, Read) \
+    X(CreatedBy, Int, Read) \
+    X(EDkInvoiceId, Int, ReadWrite) \
+    X(PaymentDate, Date, ReadWrite) \
+    X(PaymentID, Int, ReadWrite) \
     X(PaymentTypeID, Int, ReadWrite)
     QOR_EDK_DECLARE_FIELDS(QOR_EDK_PAYMENT_FIELDS)
 };

@@ -47,10 +47,8 @@ bool TEconomyDk::ValidationAvailable()
             throw Exception(QCoreApplication::translate("TEconomyDk", "Dll for validation of bill is missing"));
         m_validation = maker(*this);
     } catch (const std::exception& error) {
-        Dialogs().ShowMessage({.caption = QString(),
-                               .text = QString::fromUtf8(error.what()),
-                               .type = MsgDlgType::mtError,
-                               .buttons = mbOK});
+        Dialogs().ShowMessage(
+            {.caption = QString(), .text = QString::fromUtf8(error.what()), .type = MsgDlgType::mtError, .buttons = mbOK});
     }
     return m_validation != nullptr;
 }
@@ -76,8 +74,7 @@ std::unique_ptr<TAgreements> TEconomyDk::GetAgreement(int agreementId) const
 
 std::unique_ptr<TUserAgreements> TEconomyDk::GetUserAgreements(int userId) const
 {
-    auto agreements =
-        std::make_unique<TUserAgreements>(FacadeProxy::Call(m_session, EDkClientFacade::GetUserAgreements, userId));
+    auto agreements = std::make_unique<TUserAgreements>(FacadeProxy::Call(m_session, EDkClientFacade::GetUserAgreements, userId));
     agreements->SortByShortName();
     return agreements;
 }
@@ -85,8 +82,8 @@ std::unique_ptr<TUserAgreements> TEconomyDk::GetUserAgreements(int userId) const
 std::unique_ptr<TArticleSet> TEconomyDk::GetArticles(int articleNr, const QString& inconvenienceCode,
                                                      const QString& specialityType, const QString& specialityNr) const
 {
-    return std::make_unique<TArticleSet>(FacadeProxy::Call(m_session, EDkClientFacade::GetArticles, articleNr,
-                                                           inconvenienceCode, specialityNr, specialityType));
+    return std::make_unique<TArticleSet>(
+        FacadeProxy::Call(m_session, EDkClientFacade::GetArticles, articleNr, inconvenienceCode, specialityNr, specialityType));
 }
 
 std::unique_ptr<TBillSet> TEconomyDk::NewBill() const
@@ -102,9 +99,8 @@ std::unique_ptr<TBillSet> TEconomyDk::GetBill(int billId) const
 std::unique_ptr<TBillList> TEconomyDk::GetBillList(int agreementId, int patientId, const QDateTime& fromDate,
                                                    const QDateTime& toDate, const QList<int>& statusFlags) const
 {
-    return std::make_unique<TBillList>(FacadeProxy::Call(m_session, EDkClientFacade::GetBillList, agreementId,
-                                                         patientId, fromDate.date(), toDate.date().addDays(1),
-                                                         statusFlags));
+    return std::make_unique<TBillList>(FacadeProxy::Call(m_session, EDkClientFacade::GetBillList, agreementId, patientId,
+                                                         fromDate.date(), toDate.date().addDays(1), statusFlags));
 }
 
 std::unique_ptr<TPatientArticleSet> TEconomyDk::NewPatientArticles() const
@@ -114,15 +110,13 @@ std::unique_ptr<TPatientArticleSet> TEconomyDk::NewPatientArticles() const
 
 std::unique_ptr<TPatientArticleSet> TEconomyDk::GetPatientArticles(int billId) const
 {
-    return std::make_unique<TPatientArticleSet>(
-        FacadeProxy::Call(m_session, EDkClientFacade::GetPatientArticles, billId));
+    return std::make_unique<TPatientArticleSet>(FacadeProxy::Call(m_session, EDkClientFacade::GetPatientArticles, billId));
 }
 
 int TEconomyDk::SaveBill(TBillSet& bill, TPatientArticleSet* patientArticles) const
 {
     DataSet none;
-    return FacadeProxy::Call(m_session, EDkClientFacade::SaveBill, bill.Rows(),
-                             patientArticles ? patientArticles->Rows() : none);
+    return FacadeProxy::Call(m_session, EDkClientFacade::SaveBill, bill.Rows(), patientArticles ? patientArticles->Rows() : none);
 }
 
 void TEconomyDk::DeleteBill(int billId) const
@@ -141,8 +135,8 @@ std::unique_ptr<TReferrals> TEconomyDk::GetReferral(int referralId) const
 std::unique_ptr<TReferralList> TEconomyDk::GetReferralList(int patientId, int agreementId, const QDateTime& fromDate,
                                                            const QDateTime& toDate) const
 {
-    return std::make_unique<TReferralList>(FacadeProxy::Call(m_session, EDkClientFacade::GetReferralList, patientId,
-                                                             agreementId, fromDate.date(), toDate.date()));
+    return std::make_unique<TReferralList>(
+        FacadeProxy::Call(m_session, EDkClientFacade::GetReferralList, patientId, agreementId, fromDate.date(), toDate.date()));
 }
 
 std::unique_ptr<TReferrals> TEconomyDk::NewReferral() const
@@ -152,8 +146,8 @@ std::unique_ptr<TReferrals> TEconomyDk::NewReferral() const
 
 std::unique_ptr<TReferralTypes> TEconomyDk::GetReferralTypes(const QString& speciality) const
 {
-    auto types = std::make_unique<TReferralTypes>(FacadeProxy::Call(
-        m_session, EDkClientFacade::GetReferralTypes, SpecialityNrOf(speciality), SpecialityTypeOf(speciality)));
+    auto types = std::make_unique<TReferralTypes>(FacadeProxy::Call(m_session, EDkClientFacade::GetReferralTypes,
+                                                                    SpecialityNrOf(speciality), SpecialityTypeOf(speciality)));
     types->SortByReferralType();
     return types;
 }
@@ -183,8 +177,8 @@ bool TEconomyDk::DeleteReferral(int referralId) const
 std::unique_ptr<TPaymentList> TEconomyDk::GetPaymentList(int agreementId, bool invoices, const QDateTime& fromDate,
                                                          const QDateTime& toDate, bool bills) const
 {
-    return std::make_unique<TPaymentList>(FacadeProxy::Call(m_session, EDkClientFacade::GetPaymentList, agreementId,
-                                                            invoices, fromDate.date(), toDate.date(), bills));
+    return std::make_unique<TPaymentList>(FacadeProxy::Call(m_session, EDkClientFacade::GetPaymentList, agreementId, invoices,
+                                                            fromDate.date(), toDate.date(), bills));
 }
 
 std::unique_ptr<TPaymentList> TEconomyDk::GetPayment(int paymentId) const
@@ -194,16 +188,14 @@ std::unique_ptr<TPaymentList> TEconomyDk::GetPayment(int paymentId) const
 
 int TEconomyDk::CreateCollectiveBill(int agreementId, const QDateTime& fromDate, const QDateTime& toDate) const
 {
-    return FacadeProxy::Call(m_session, EDkClientFacade::CreateCollectiveBill, fromDate.date(), toDate.date(),
-                             agreementId);
+    return FacadeProxy::Call(m_session, EDkClientFacade::CreateCollectiveBill, fromDate.date(), toDate.date(), agreementId);
 }
 
 std::unique_ptr<TCollectiveBillSet> TEconomyDk::GetCollectiveBills(int agreementId) const
 {
     constexpr int kYearsAhead = 20;
-    return std::make_unique<TCollectiveBillSet>(FacadeProxy::Call(m_session, EDkClientFacade::GetCollectiveBills,
-                                                                  agreementId, QDate(),
-                                                                  QDate::currentDate().addYears(kYearsAhead)));
+    return std::make_unique<TCollectiveBillSet>(FacadeProxy::Call(m_session, EDkClientFacade::GetCollectiveBills, agreementId,
+                                                                  QDate(), QDate::currentDate().addYears(kYearsAhead)));
 }
 
 std::unique_ptr<TCollectiveBillSet> TEconomyDk::GetCollectiveBill(int collectiveBillId) const
@@ -215,8 +207,7 @@ std::unique_ptr<TCollectiveBillSet> TEconomyDk::GetCollectiveBill(int collective
 TEconomyDk::TCollectiveBillData TEconomyDk::GetCollectiveBillData(int collectiveBillId) const
 {
     auto [bills, lines, counts] = FacadeProxy::Call(m_session, EDkClientFacade::GetCollectiveBillData, collectiveBillId);
-    return {std::make_unique<TCollectiveBillDataBills>(std::move(bills)),
-            std::make_unique<TPatientArticleSet>(std::move(lines)),
+    return {std::make_unique<TCollectiveBillDataBills>(std::move(bills)), std::make_unique<TPatientArticleSet>(std::move(lines)),
             std::make_unique<TArticleCategoryCountBills>(std::move(counts))};
 }
 
@@ -227,8 +218,7 @@ std::unique_ptr<TInconvenienceCodes> TEconomyDk::GetInconvenienceCodes() const
 
 std::unique_ptr<TSpecialities> TEconomyDk::GetAgreementSpecialities(int agreementId) const
 {
-    return std::make_unique<TSpecialities>(
-        FacadeProxy::Call(m_session, EDkClientFacade::GetAgreementSpecialities, agreementId));
+    return std::make_unique<TSpecialities>(FacadeProxy::Call(m_session, EDkClientFacade::GetAgreementSpecialities, agreementId));
 }
 
 QString TEconomyDk::AgreementSpecialityText(int agreementId) const
@@ -242,8 +232,7 @@ QString TEconomyDk::AgreementSpecialityText(int agreementId) const
 
 std::unique_ptr<TAgreementUsers> TEconomyDk::GetAgreementUsers(int agreementId) const
 {
-    return std::make_unique<TAgreementUsers>(
-        FacadeProxy::Call(m_session, EDkClientFacade::GetAgreementUsers, agreementId));
+    return std::make_unique<TAgreementUsers>(FacadeProxy::Call(m_session, EDkClientFacade::GetAgreementUsers, agreementId));
 }
 
 std::unique_ptr<TUserData> TEconomyDk::GetUnitUsers(int unitId) const
@@ -251,12 +240,11 @@ std::unique_ptr<TUserData> TEconomyDk::GetUnitUsers(int unitId) const
     return std::make_unique<TUserData>(FacadeProxy::Call(m_session, FrameSetFacade::GetUnitUsers, unitId));
 }
 
-std::unique_ptr<TPatientArticleSet> TEconomyDk::Find(const SearchOp& op, const QString& text,
-                                                     const QString& inconvenienceCode, const QString& speciality,
-                                                     bool& found) const
+std::unique_ptr<TPatientArticleSet> TEconomyDk::Find(const SearchOp& op, const QString& text, const QString& inconvenienceCode,
+                                                     const QString& speciality, bool& found) const
 {
-    auto [articleRows, codeRows] = FacadeProxy::Call(m_session, op, text, inconvenienceCode,
-                                                     SpecialityNrOf(speciality), SpecialityTypeOf(speciality));
+    auto [articleRows, codeRows] = FacadeProxy::Call(m_session, op, text, inconvenienceCode, SpecialityNrOf(speciality),
+                                                     SpecialityTypeOf(speciality));
     TArticleSet articles(std::move(articleRows));
     TArticleCodeSet codes(std::move(codeRows));
     found = !articles.Rows().IsEmpty();
@@ -265,8 +253,7 @@ std::unique_ptr<TPatientArticleSet> TEconomyDk::Find(const SearchOp& op, const Q
     return lines;
 }
 
-std::unique_ptr<TPatientArticleSet> TEconomyDk::FindWithRetry(const SearchOp& op, QString& text,
-                                                              const QString& inconvenienceCode,
+std::unique_ptr<TPatientArticleSet> TEconomyDk::FindWithRetry(const SearchOp& op, QString& text, const QString& inconvenienceCode,
                                                               const QString& speciality) const
 {
     bool found = false;
@@ -280,22 +267,19 @@ std::unique_ptr<TPatientArticleSet> TEconomyDk::FindWithRetry(const SearchOp& op
     return lines;
 }
 
-std::unique_ptr<TPatientArticleSet> TEconomyDk::FindPatientArticlesByNr(QString& articleNr,
-                                                                        const QString& inconvenienceCode,
+std::unique_ptr<TPatientArticleSet> TEconomyDk::FindPatientArticlesByNr(QString& articleNr, const QString& inconvenienceCode,
                                                                         const QString& speciality) const
 {
     return FindWithRetry(EDkClientFacade::FindPatientArticlesByNr, articleNr, inconvenienceCode, speciality);
 }
 
-std::unique_ptr<TPatientArticleSet> TEconomyDk::FindPatientArticlesByCode(QString& code,
-                                                                          const QString& inconvenienceCode,
+std::unique_ptr<TPatientArticleSet> TEconomyDk::FindPatientArticlesByCode(QString& code, const QString& inconvenienceCode,
                                                                           const QString& speciality) const
 {
     return FindWithRetry(EDkClientFacade::FindPatientArticlesByCode, code, inconvenienceCode, speciality);
 }
 
-std::unique_ptr<TPatientArticleSet> TEconomyDk::FindPatientArticlesByText(const QString& text,
-                                                                          const QString& inconvenienceCode,
+std::unique_ptr<TPatientArticleSet> TEconomyDk::FindPatientArticlesByText(const QString& text, const QString& inconvenienceCode,
                                                                           const QString& speciality) const
 {
     bool found = false;
@@ -343,11 +327,9 @@ std::unique_ptr<TAddressPersons> TEconomyDk::GetAddressPersons(int addressId) co
     return std::make_unique<TAddressPersons>(FacadeProxy::Call(m_session, AddressFacade::GetAddressPersons, addressId));
 }
 
-int TEconomyDk::SendMessage(const QString& messageXml, int addressId, int unitId, int patientId,
-                            int receiverPersonId) const
+int TEconomyDk::SendMessage(const QString& messageXml, int addressId, int unitId, int patientId, int receiverPersonId) const
 {
-    return FacadeProxy::Call(m_session, EDkClientFacade::SendMessage, messageXml, addressId, unitId, patientId,
-                             receiverPersonId);
+    return FacadeProxy::Call(m_session, EDkClientFacade::SendMessage, messageXml, addressId, unitId, patientId, receiverPersonId);
 }
 
 std::unique_ptr<TInvoiceSet> TEconomyDk::GetInvoice(int invoiceId) const
@@ -363,17 +345,16 @@ std::unique_ptr<TInvoiceBills> TEconomyDk::NewInvoiceBills() const
 int TEconomyDk::SaveInvoice(TInvoiceSet& invoice, TInvoiceBills* invoiceBills) const
 {
     DataSet none;
-    return FacadeProxy::Call(m_session, EDkClientFacade::SaveInvoice, invoice.Rows(),
-                             invoiceBills ? invoiceBills->Rows() : none);
+    return FacadeProxy::Call(m_session, EDkClientFacade::SaveInvoice, invoice.Rows(), invoiceBills ? invoiceBills->Rows() : none);
 }
 
-std::unique_ptr<TInvoiceList> TEconomyDk::GetInvoiceList(int agreementId, int patientId, int addressId,
-                                                         int group2Filter, const QDateTime& fromDate,
-                                                         const QDateTime& toDate, const QList<int>& statusFlags) const
+std::unique_ptr<TInvoiceList> TEconomyDk::GetInvoiceList(int agreementId, int patientId, int addressId, int group2Filter,
+                                                         const QDateTime& fromDate, const QDateTime& toDate,
+                                                         const QList<int>& statusFlags) const
 {
-    return std::make_unique<TInvoiceList>(FacadeProxy::Call(m_session, EDkClientFacade::GetInvoiceList, agreementId,
-                                                            patientId, addressId, group2Filter, fromDate.date(),
-                                                            toDate.date().addDays(1), statusFlags));
+    return std::make_unique<TInvoiceList>(FacadeProxy::Call(m_session, EDkClientFacade::GetInvoiceList, agreementId, patientId,
+                                                            addressId, group2Filter, fromDate.date(), toDate.date().addDays(1),
+                                                            statusFlags));
 }
 
 std::unique_ptr<TInvoiceList> TEconomyDk::GetInvoicesByBillNr(int agreementId, int billNr) const
@@ -417,8 +398,7 @@ std::unique_ptr<TSpecialities> TEconomyDk::GetSpecialities(bool withArticles) co
 }
 
 std::unique_ptr<TArticleCodeSet> TEconomyDk::GetArticleCodes(int articleNr, const QString& inconvenienceCode,
-                                                             const QString& specialityType,
-                                                             const QString& specialityNr) const
+                                                             const QString& specialityType, const QString& specialityNr) const
 {
     return std::make_unique<TArticleCodeSet>(FacadeProxy::Call(m_session, EDkClientFacade::GetArticleCodes, articleNr,
                                                                inconvenienceCode, specialityNr, specialityType));
@@ -473,8 +453,7 @@ std::unique_ptr<TPatientGroups> TEconomyDk::GetPatientGroups() const
 
 std::unique_ptr<THealthInsuranceGroups> TEconomyDk::GetHealthInsuranceGroups() const
 {
-    return std::make_unique<THealthInsuranceGroups>(
-        FacadeProxy::Call(m_session, EDkClientFacade::GetHealthInsuranceGroups));
+    return std::make_unique<THealthInsuranceGroups>(FacadeProxy::Call(m_session, EDkClientFacade::GetHealthInsuranceGroups));
 }
 
 std::unique_ptr<TPatientData> TEconomyDk::GetPatientData(int patientId) const

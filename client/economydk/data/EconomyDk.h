@@ -43,14 +43,14 @@ public:
     std::unique_ptr<TAgreements> GetAgreement(int agreementId) const;
     // The user's agreements with the user's options, sorted on ShortName.
     std::unique_ptr<TUserAgreements> GetUserAgreements(int userId) const;
-    std::unique_ptr<TArticleSet> GetArticles(int articleNr, const QString& inconvenienceCode,
-                                             const QString& specialityType, const QString& specialityNr) const;
+    std::unique_ptr<TArticleSet> GetArticles(int articleNr, const QString& inconvenienceCode, const QString& specialityType,
+                                             const QString& specialityNr) const;
     std::unique_ptr<TBillSet> NewBill() const;
     std::unique_ptr<TBillSet> GetBill(int billId) const;
     // The bills of the agreement and patient (0: any) from the date part of fromDate (null: any
     // earlier) through the day of toDate, in one of the states flagged (MakeBillStatusFlags).
-    std::unique_ptr<TBillList> GetBillList(int agreementId, int patientId, const QDateTime& fromDate,
-                                           const QDateTime& toDate, const QList<int>& statusFlags) const;
+    std::unique_ptr<TBillList> GetBillList(int agreementId, int patientId, const QDateTime& fromDate, const QDateTime& toDate,
+                                           const QList<int>& statusFlags) const;
     std::unique_ptr<TPatientArticleSet> NewPatientArticles() const;
     std::unique_ptr<TPatientArticleSet> GetPatientArticles(int billId) const;
     // Stores the bill with its changed lines (none: nullptr) whole; the bill's id.
@@ -157,8 +157,7 @@ public:
     // The articles of the speciality whose number or a code matches the code (trimmed; empty: "%"),
     // sorted on ArticleNr. A code without "%" that finds nothing is tried once more with "%"
     // appended; when that finds rows the code is left so.
-    std::unique_ptr<TArticleSet> FindArticles(const QString& specialityType, const QString& specialityNr,
-                                              QString& code) const;
+    std::unique_ptr<TArticleSet> FindArticles(const QString& specialityType, const QString& specialityNr, QString& code) const;
     std::unique_ptr<TArticleSet> NewArticles() const;
     std::unique_ptr<TArticleCodeSet> NewArticleCodes() const;
     // Store the changed rows; the sets then hold them as stored.
@@ -174,8 +173,8 @@ public:
 
 private:
     using SearchOp = FacadeOp<EDkClientFacade::ArticleSearchAnswer(QString, QString, QString, QString)>;
-    std::unique_ptr<TPatientArticleSet> FindWithRetry(const SearchOp& op, QString& text,
-                                                      const QString& inconvenienceCode, const QString& speciality) const;
+    std::unique_ptr<TPatientArticleSet> FindWithRetry(const SearchOp& op, QString& text, const QString& inconvenienceCode,
+                                                      const QString& speciality) const;
     std::unique_ptr<TPatientArticleSet> Find(const SearchOp& op, const QString& text, const QString& inconvenienceCode,
                                              const QString& speciality, bool& found) const;
 

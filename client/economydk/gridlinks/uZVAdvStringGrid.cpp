@@ -52,8 +52,7 @@ bool ColumnHidden(const QAbstractItemView& grid, int column)
 
 } // namespace
 
-TZVCustomEditlink::TZVCustomEditlink(QAbstractItemView& grid, TZVEditLinkDelegate& delegate)
-    : m_grid(grid), m_delegate(delegate)
+TZVCustomEditlink::TZVCustomEditlink(QAbstractItemView& grid, TZVEditLinkDelegate& delegate) : m_grid(grid), m_delegate(delegate)
 {
 }
 
@@ -207,9 +206,7 @@ void EnterGrid(QAbstractItemView& grid, bool shiftHeld)
 
 void EnterGridOnEntry(QAbstractItemView& grid)
 {
-    const auto inside = [&grid](const QWidget* widget) {
-        return widget && (widget == &grid || grid.isAncestorOf(widget));
-    };
+    const auto inside = [&grid](const QWidget* widget) { return widget && (widget == &grid || grid.isAncestorOf(widget)); };
     QObject::connect(qApp, &QApplication::focusChanged, &grid, [&grid, inside](QWidget* old, QWidget* now) {
         if (inside(now) && old && !inside(old) && old->window() == grid.window())
             EnterGrid(grid, QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));

@@ -19,13 +19,12 @@ bool RegisterEconomyDkInvoiceFrames()
         [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
             const QString batch = command.ParamCommand().ParamList().GetParam(QStringLiteral("NewInvoiceBatch"));
             const bool newBatch = !batch.isEmpty() && batch != QStringLiteral("0");
-            return new economydk::TfrmEconomyDkMyWorkInvoices(module, owner,
-                                                              newBatch ? module.TakeInvoiceBatch() : nullptr);
+            return new economydk::TfrmEconomyDkMyWorkInvoices(module, owner, newBatch ? module.TakeInvoiceBatch() : nullptr);
         });
-    TZVEconomyDkData::TFrameMakers::Set(
-        TEconomyDkFrame::ViewInvoice, [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-            return new economydk::TfrmEconomyDkViewInvoice(module, owner);
-        });
+    TZVEconomyDkData::TFrameMakers::Set(TEconomyDkFrame::ViewInvoice,
+                                        [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                            return new economydk::TfrmEconomyDkViewInvoice(module, owner);
+                                        });
     TZVEconomyDkData::TFrameMakers::Set(
         TEconomyDkFrame::InvoicePreview,
         [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {

@@ -55,11 +55,10 @@ void TfrmEconomyDkViewInvoice::InitializeFrame()
 void TfrmEconomyDkViewInvoice::Print()
 {
     TZVFrameData* frameData = FrameData();
-    PrintInvoice({Party(), m_module.GetEconomyDk(),
-                  [frameData](int dataId) { return frameData ? frameData->GetUserByDataID(dataId) : TZVPerson(); },
-                  m_reportRunner},
-                 [frameData](int patientId) { return frameData ? frameData->GetPatient(patientId) : TZVPatient(); },
-                 m_invoiceId, false);
+    PrintInvoice(
+        {Party(), m_module.GetEconomyDk(),
+         [frameData](int dataId) { return frameData ? frameData->GetUserByDataID(dataId) : TZVPerson(); }, m_reportRunner},
+        [frameData](int patientId) { return frameData ? frameData->GetPatient(patientId) : TZVPatient(); }, m_invoiceId, false);
 }
 
 void TfrmEconomyDkViewInvoice::GetDataRowLinks(TZVDataRowLinkList& links, int param)

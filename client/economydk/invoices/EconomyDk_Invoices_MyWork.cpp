@@ -105,9 +105,8 @@ TfrmEconomyDkMyWorkInvoices::TfrmEconomyDkMyWorkInvoices(TZVEconomyDkData& modul
     timerInvoiceSelection = Named(new QTimer(this), QStringLiteral("timerInvoiceSelection"));
     timerInvoiceSelection->setSingleShot(true);
     timerInvoiceSelection->setInterval(kSelectionDelayMs);
-    connect(timerInvoiceSelection, &QTimer::timeout, this, [this] {
-        ReportingFailures([this] { RefreshList(timerInvoiceSelection->property("Tag").toInt() == 1); });
-    });
+    connect(timerInvoiceSelection, &QTimer::timeout, this,
+            [this] { ReportingFailures([this] { RefreshList(timerInvoiceSelection->property("Tag").toInt() == 1); }); });
     BuildToolBar();
     BuildSelection();
     connect(m_preview, &TfrmPreViewRich::OnJump, this,
@@ -334,10 +333,10 @@ std::unique_ptr<TInvoiceList> TfrmEconomyDkMyWorkInvoices::ChosenInvoices() cons
         return GetEconomyDk().GetInvoicesByBillNr(agreementId, InvoiceNumber(*edtBillNr));
     if (!edtInvoiceNr->text().isEmpty())
         return GetEconomyDk().GetInvoicesByInvoiceNr(agreementId, InvoiceNumber(*edtInvoiceNr));
-    return GetEconomyDk().GetInvoiceList(
-        agreementId, m_patientId, m_addressId, m_patientGroupChoice, QDateTime(),
-        QDateTime::currentDateTime().addYears(kYearsAhead),
-        MakeInvoiceStatusFlags(IsChecked(slToBeHandled), IsChecked(slPrinted), IsChecked(slSent)));
+    return GetEconomyDk().GetInvoiceList(agreementId, m_patientId, m_addressId, m_patientGroupChoice, QDateTime(),
+                                         QDateTime::currentDateTime().addYears(kYearsAhead),
+                                         MakeInvoiceStatusFlags(IsChecked(slToBeHandled), IsChecked(slPrinted),
+                                                                IsChecked(slSent)));
 }
 
 void TfrmEconomyDkMyWorkInvoices::FillList()
@@ -516,9 +515,8 @@ void TfrmEconomyDkMyWorkInvoices::AddressChosen()
 void TfrmEconomyDkMyWorkInvoices::NumberEdited(QLineEdit& edit)
 {
     const bool empty = edit.text().isEmpty();
-    for (QWidget* widget : std::initializer_list<QWidget*>{gbDebitor, clbInvoiceSelection, lblInvoiceSelection,
-                                                          cbxDebitor, cbxDebitorAddress, lblDebitor1, lblDebitor2,
-                                                          btnPatient})
+    for (QWidget* widget : std::initializer_list<QWidget*>{gbDebitor, clbInvoiceSelection, lblInvoiceSelection, cbxDebitor,
+                                                           cbxDebitorAddress, lblDebitor1, lblDebitor2, btnPatient})
         widget->setEnabled(empty);
     QLineEdit* other = &edit == edtBillNr ? edtInvoiceNr : edtBillNr;
     QLabel* otherLabel = &edit == edtBillNr ? lblInvoiceNr : lblBillNr;
@@ -599,10 +597,9 @@ void TfrmEconomyDkMyWorkInvoices::Print()
     if (!m_invoices)
         return;
     TZVFrameData* frameData = FrameData();
-    const TEDkPrinting printing{
-        Party(), GetEconomyDk(),
-        [frameData](int dataId) { return frameData ? frameData->GetUserByDataID(dataId) : TZVPerson(); },
-        m_reportRunner};
+    const TEDkPrinting printing{Party(), GetEconomyDk(),
+                                [frameData](int dataId) { return frameData ? frameData->GetUserByDataID(dataId) : TZVPerson(); },
+                                m_reportRunner};
     const QList<int> checked = CheckedInvoiceIDs();
     if (checked.isEmpty()) {
         PrintInvoiceList(printing, kInvoiceListReport, *m_invoices, -1);

@@ -37,8 +37,18 @@ class TfrmEconomyDkMyWorkInvoices : public TZVSlideFrame {
 
 public:
     enum TColumn {
-        colDate, colInvoiceNr, colPatientId, colPatientName, colAgreement, colRespite, colInvoiceID, colState,
-        colFill, colPatientID, colAgreementID, kColumnCount
+        colDate,
+        colInvoiceNr,
+        colPatientId,
+        colPatientName,
+        colAgreement,
+        colRespite,
+        colInvoiceID,
+        colState,
+        colFill,
+        colPatientID,
+        colAgreementID,
+        kColumnCount
     };
     enum TDebitor { dbNone, dbPatient, dbGroup2, dbNotGroup2, dbAddress };
     // The debtor choices' pictures among the module's menu pictures, kept as the items' data.

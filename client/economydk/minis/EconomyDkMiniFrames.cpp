@@ -6,16 +6,14 @@ namespace qor {
 
 bool RegisterEconomyDkMiniFrames()
 {
-    TZVEconomyDkData::TFrameMakers::Set(
-        TEconomyDkFrame::MiniBillsToDo,
-        [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-            return new economydk::TfrmEconomyDkMiniBillsToDo(module, owner);
-        });
-    TZVEconomyDkData::TFrameMakers::Set(
-        TEconomyDkFrame::MiniTurnOver,
-        [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-            return new economydk::TfrmEconomyDkMiniTurnOver(module, owner);
-        });
+    TZVEconomyDkData::TFrameMakers::Set(TEconomyDkFrame::MiniBillsToDo,
+                                        [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                            return new economydk::TfrmEconomyDkMiniBillsToDo(module, owner);
+                                        });
+    TZVEconomyDkData::TFrameMakers::Set(TEconomyDkFrame::MiniTurnOver,
+                                        [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                            return new economydk::TfrmEconomyDkMiniTurnOver(module, owner);
+                                        });
     return true;
 }
 

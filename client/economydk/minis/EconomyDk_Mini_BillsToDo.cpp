@@ -22,12 +22,11 @@ struct CountedState {
 
 QList<CountedState> CountedStates()
 {
-    return {{QT_TRANSLATE_NOOP("TfrmEconomyDkMiniBillsToDo", "To complete"),
-             MakeBillStatusFlags(true, false, false, false, false)},
-            {QT_TRANSLATE_NOOP("TfrmEconomyDkMiniBillsToDo", "To invoice"),
-             MakeBillStatusFlags(false, true, false, false, false)},
-            {QT_TRANSLATE_NOOP("TfrmEconomyDkMiniBillsToDo", "To collectively bill"),
-             MakeBillStatusFlags(false, false, true, false, false)}};
+    return {
+        {QT_TRANSLATE_NOOP("TfrmEconomyDkMiniBillsToDo", "To complete"), MakeBillStatusFlags(true, false, false, false, false)},
+        {QT_TRANSLATE_NOOP("TfrmEconomyDkMiniBillsToDo", "To invoice"), MakeBillStatusFlags(false, true, false, false, false)},
+        {QT_TRANSLATE_NOOP("TfrmEconomyDkMiniBillsToDo", "To collectively bill"),
+         MakeBillStatusFlags(false, false, true, false, false)}};
 }
 
 } // namespace

@@ -21,11 +21,10 @@ constexpr int kSeparatorRow = 4;
 constexpr int kTotalRow = 5;
 constexpr int kMonthColumns = 3;
 
-const char* const kRowLabels[kFigureRows] = {
-    QT_TRANSLATE_NOOP("TfrmEconomyDkMiniTurnOver", "Reimbursement"),
-    QT_TRANSLATE_NOOP("TfrmEconomyDkMiniTurnOver", "Patient fee"),
-    QT_TRANSLATE_NOOP("TfrmEconomyDkMiniTurnOver", "Uncomplete in all"), "",
-    QT_TRANSLATE_NOOP("TfrmEconomyDkMiniTurnOver", "Total turnover")};
+const char* const kRowLabels[kFigureRows] = {QT_TRANSLATE_NOOP("TfrmEconomyDkMiniTurnOver", "Reimbursement"),
+                                             QT_TRANSLATE_NOOP("TfrmEconomyDkMiniTurnOver", "Patient fee"),
+                                             QT_TRANSLATE_NOOP("TfrmEconomyDkMiniTurnOver", "Uncomplete in all"), "",
+                                             QT_TRANSLATE_NOOP("TfrmEconomyDkMiniTurnOver", "Total turnover")};
 
 // The placeholder figure of a row (1 to 3) in a month column for the agreement's position.
 int PlaceholderFigure(int row, int agreementIndex, int column)
@@ -42,10 +41,8 @@ QString WholeMoney(int units)
 } // namespace
 
 TfrmEconomyDkMiniTurnOver::TfrmEconomyDkMiniTurnOver(TZVEconomyDkData& module, QWidget* owner)
-    : TEconomyDkMini(module, tr("TurnOver (TEST DATA)"), owner),
-      cbxAgreement(new TDataSetCombo(this)),
-      btnAgreement(new QToolButton(this)),
-      ppmAgreements(new QMenu(this))
+    : TEconomyDkMini(module, tr("TurnOver (TEST DATA)"), owner), cbxAgreement(new TDataSetCombo(this)),
+      btnAgreement(new QToolButton(this)), ppmAgreements(new QMenu(this))
 {
     cbxAgreement->setObjectName(QStringLiteral("cbxAgreement"));
     cbxAgreement->setProperty("Tag", -1);
@@ -122,8 +119,7 @@ void TfrmEconomyDkMiniTurnOver::FillAgreementMenu()
 void TfrmEconomyDkMiniTurnOver::btnAgreementClick()
 {
     FillAgreementMenu();
-    ppmAgreements->popup(btnAgreement->mapToGlobal(QPoint(btnAgreement->width(), btnAgreement->height())),
-                         nullptr);
+    ppmAgreements->popup(btnAgreement->mapToGlobal(QPoint(btnAgreement->width(), btnAgreement->height())), nullptr);
 }
 
 } // namespace qor::economydk

@@ -72,12 +72,18 @@ std::optional<TEconomyDkFrame> FrameOfModule(TModuleCommand kind, const TZVOpenM
         if (module != QLatin1StringView(entry.module))
             continue;
         switch (kind) {
-        case TModuleCommand::mcOverView: return entry.overview;
-        case TModuleCommand::mcNew: return entry.create;
-        case TModuleCommand::mcEdit: return entry.edit;
-        case TModuleCommand::mcView: return entry.view;
-        case TModuleCommand::mcPreView: return entry.preview;
-        default: return std::nullopt;
+        case TModuleCommand::mcOverView:
+            return entry.overview;
+        case TModuleCommand::mcNew:
+            return entry.create;
+        case TModuleCommand::mcEdit:
+            return entry.edit;
+        case TModuleCommand::mcView:
+            return entry.view;
+        case TModuleCommand::mcPreView:
+            return entry.preview;
+        default:
+            return std::nullopt;
         }
     }
     return std::nullopt;
@@ -184,8 +190,8 @@ void TZVEconomyDkData::ContinuePlannerRequest(const TZVOpenModuleCommand& comman
 {
     const TZVParamList& params = command.ParamCommand().ParamList();
     if (command.GetModuleID() != ModuleIDToInt(kModuleID) ||
-        params.GetParam(QStringLiteral("ModuleOrigin")).compare(QString::number(ModuleIDToInt(TModuleID::miPlanner)),
-                                                                Qt::CaseInsensitive) != 0)
+        params.GetParam(QStringLiteral("ModuleOrigin"))
+                .compare(QString::number(ModuleIDToInt(TModuleID::miPlanner)), Qt::CaseInsensitive) != 0)
         return;
     const double appStart = params.GetParam(QStringLiteral("AppStart")).toDouble();
     const int patientId = params.GetParam(QStringLiteral("PatientID")).toInt();
@@ -194,21 +200,28 @@ void TZVEconomyDkData::ContinuePlannerRequest(const TZVOpenModuleCommand& comman
         OpenBillEditor(patientId, billId);
 }
 
-void TZVEconomyDkData::InstallOpenBillChooser(TOpenBillChooser chooser) { g_openBillChooser = std::move(chooser); }
+void TZVEconomyDkData::InstallOpenBillChooser(TOpenBillChooser chooser)
+{
+    g_openBillChooser = std::move(chooser);
+}
 
 int TZVEconomyDkData::ChooseOpenBill(int patientId)
 {
     const auto bills = GetEconomyDk().GetBillList(0, patientId, QDateTime(), Now().addYears(20),
                                                   economydk::MakeBillStatusFlags(true, false, false, false, false));
     switch (bills->Rows().RecordCount()) {
-    case 0: return -1;
-    case 1: bills->Rows().First(); return bills->BillID();
-    default: return g_openBillChooser ? g_openBillChooser(*this, patientId, *bills) : -1;
+    case 0:
+        return -1;
+    case 1:
+        bills->Rows().First();
+        return bills->BillID();
+    default:
+        return g_openBillChooser ? g_openBillChooser(*this, patientId, *bills) : -1;
     }
 }
 
-QAction* TZVEconomyDkData::AddCommandAction(const QString& name, const QString& caption, int imageIndex,
-                                            TModuleCommand kind, const QString& moduleName)
+QAction* TZVEconomyDkData::AddCommandAction(const QString& name, const QString& caption, int imageIndex, TModuleCommand kind,
+                                            const QString& moduleName)
 {
     QAction* action = AddModuleAction(name, caption, kNoImage, CommandCategory(kind),
                                       [this, kind, moduleName] { RunCommand(kind, moduleName); });
@@ -233,8 +246,8 @@ void TZVEconomyDkData::AddActions()
 {
     using enum TModuleCommand;
     m_newBill = AddNewBillAction(QStringLiteral("act07NewBillDk"), QStringLiteral("PatientBill"));
-    m_patientBills = AddCommandAction(QStringLiteral("act07ViewEconomyDkPatientBills"), tr("Bills (DK)"), kBillsImage,
-                                      mcOverView, QStringLiteral("PatientBill"));
+    m_patientBills = AddCommandAction(QStringLiteral("act07ViewEconomyDkPatientBills"), tr("Bills (DK)"), kBillsImage, mcOverView,
+                                      QStringLiteral("PatientBill"));
     QAction* newMyWorkBill = AddNewBillAction(QStringLiteral("act0BNewBillDk"), QStringLiteral("MyWorkBill"));
     QAction* newReferral = AddCommandAction(QStringLiteral("act0BNewReferralDk"), tr("Referral (DK)"), kNoImage, mcNew,
                                             QStringLiteral("Referrals"));
@@ -262,8 +275,8 @@ void TZVEconomyDkData::AddActions()
             QAction& self = *ModuleActions().FindAction(name);
             QWidget* host = ActionHost(self);
             HostDefaultAgreementBox(host, which);
-            const TDataSetCombo* box =
-                which == TDefaultAgreementBox::User ? DefaultAgreementBoxUser() : DefaultAgreementBoxPatient();
+            const TDataSetCombo* box = which == TDefaultAgreementBox::User ? DefaultAgreementBoxUser()
+                                                                           : DefaultAgreementBoxPatient();
             if (host && box && box->parentWidget() == host)
                 AnswerActionControl(self, box->width());
         });
@@ -284,8 +297,7 @@ void TZVEconomyDkData::BuildMenus()
     QMenu& create = *AddGroup(*m_myWorkMenu, QStringLiteral("ModuleMenuNew"), kMenuGroupCreate).addMenu(tr("Economy (DK)"));
     create.setObjectName(QStringLiteral("act0BEconomyDKNew"));
     create.addActions(m_myWorkNew);
-    QMenu& overview =
-        *AddGroup(*m_myWorkMenu, QStringLiteral("ModuleMenuOverview"), kMenuGroupView).addMenu(tr("Economy (DK)"));
+    QMenu& overview = *AddGroup(*m_myWorkMenu, QStringLiteral("ModuleMenuOverview"), kMenuGroupView).addMenu(tr("Economy (DK)"));
     overview.setObjectName(QStringLiteral("act0BEconomyDKOverview"));
     overview.addActions(m_myWorkOverview);
 
@@ -352,13 +364,16 @@ TZVActionManager* TZVEconomyDkData::GetActionManager(ContainerType kind)
 void TZVEconomyDkData::GetMiniVariants(ContainerType framesetKind, QString&, bool& visible, QStringList& items)
 {
     switch (framesetKind) {
-    case ContainerType::ctUser: items << kBillsToDoMini + QLatin1Char(';') + tr("Bills : ToDo"); break;
+    case ContainerType::ctUser:
+        items << kBillsToDoMini + QLatin1Char(';') + tr("Bills : ToDo");
+        break;
     case ContainerType::ctCasebook:
     case ContainerType::ctPatientAdm:
         items.clear();
         visible = false;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -379,8 +394,7 @@ TZVNavigatorItem* TZVEconomyDkData::AddNavigatorItems(TZVCustomTreeNavigator* na
     if (!group)
         return nullptr;
     for (QAction* overview : std::as_const(m_myWorkOverview))
-        navigator->AddChildModuleItem(group, ngAdministration, moduleId, QString(), overview, -1,
-                                      m_myWorkNewOf.value(overview));
+        navigator->AddChildModuleItem(group, ngAdministration, moduleId, QString(), overview, -1, m_myWorkNewOf.value(overview));
     return group;
 }
 
@@ -390,8 +404,7 @@ int TZVEconomyDkData::HostDefaultAgreementBox(QWidget* toolBarControl, TDefaultA
 {
     if (!toolBarControl)
         return 0;
-    QPointer<TDataSetCombo>& box =
-        which == TDefaultAgreementBox::User ? g_defaultAgreementBoxUser : g_defaultAgreementBoxPatient;
+    QPointer<TDataSetCombo>& box = which == TDefaultAgreementBox::User ? g_defaultAgreementBoxUser : g_defaultAgreementBoxPatient;
     if (!box) {
         box = new TDataSetCombo(toolBarControl);
         box->setFixedWidth(kDefaultAgreementBoxWidth);
@@ -451,15 +464,21 @@ void TZVEconomyDkData::RefreshDefaultAgreementBoxes()
     PostModuleNotify(kNotifyDefaultAgreement);
 }
 
-economydk::TDataSetCombo* TZVEconomyDkData::DefaultAgreementBoxUser() { return g_defaultAgreementBoxUser; }
-economydk::TDataSetCombo* TZVEconomyDkData::DefaultAgreementBoxPatient() { return g_defaultAgreementBoxPatient; }
+economydk::TDataSetCombo* TZVEconomyDkData::DefaultAgreementBoxUser()
+{
+    return g_defaultAgreementBoxUser;
+}
+economydk::TDataSetCombo* TZVEconomyDkData::DefaultAgreementBoxPatient()
+{
+    return g_defaultAgreementBoxPatient;
+}
 
 bool RegisterEconomyDkModule()
 {
-    TZVEconomyDkData::TFrameMakers::Set(
-        TEconomyDkFrame::Settings, [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-            return new TZVEconomyDkSettingsFrame(module, owner);
-        });
+    TZVEconomyDkData::TFrameMakers::Set(TEconomyDkFrame::Settings,
+                                        [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                            return new TZVEconomyDkSettingsFrame(module, owner);
+                                        });
     return RegisterModuleClass<TZVEconomyDkData>();
 }
 

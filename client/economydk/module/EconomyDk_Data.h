@@ -51,8 +51,8 @@ class TZVEconomyDkData : public TZVdaModuleOf<TZVEconomyDkData> {
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miEconomyDk;
-    static constexpr qor::ModuleContexts kModuleContexts =
-        kContextMiniPanels | kContextSettings | kContextMyWork | kContextCasebook | kContextPatientAttributes;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextMyWork |
+                                                           kContextCasebook | kContextPatientAttributes;
     using TFrameMakers = TModuleFrameMakers<TZVEconomyDkData, TEconomyDkFrame>;
 
     explicit TZVEconomyDkData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
@@ -123,8 +123,8 @@ private:
     std::unique_ptr<QMenu> m_myWorkMenu;
     QAction* m_newBill = nullptr;
     QAction* m_patientBills = nullptr;
-    QList<QAction*> m_myWorkNew;      // bill, referral
-    QList<QAction*> m_myWorkOverview; // articles, bills, collective bills, invoices, payments, referrals
+    QList<QAction*> m_myWorkNew;             // bill, referral
+    QList<QAction*> m_myWorkOverview;        // articles, bills, collective bills, invoices, payments, referrals
     QHash<QAction*, QAction*> m_myWorkNewOf; // the new action of a My work overview that has one
 };
 

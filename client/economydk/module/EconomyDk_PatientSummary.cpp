@@ -21,8 +21,7 @@ void WriteEconomySummary(const TEconomyDk& economy, TPatientCardView& view, int 
         statistic.isEmpty())
         return;
     RichWriter writer = view.Writer();
-    writer.AddParagraph(QCoreApplication::translate("EconomyDkPatientSummary", "Economy (Dk)"), kHeadingText,
-                        kHeadingPara);
+    writer.AddParagraph(QCoreApplication::translate("EconomyDkPatientSummary", "Economy (Dk)"), kHeadingText, kHeadingPara);
     for (const QString& text : texts)
         if (!text.isEmpty())
             writer.AddParagraph(text, kNormalText, kNormalPara);

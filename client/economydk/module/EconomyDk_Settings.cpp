@@ -11,8 +11,7 @@
 namespace qor {
 
 TZVEconomyDkSettingsFrame::TZVEconomyDkSettingsFrame(TZVEconomyDkData& module, QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSettingsFrame(owner, bus),
-      m_module(module),
+    : TZVSettingsFrame(owner, bus), m_module(module),
       m_cbxDefAgreement(Named(new economydk::TDataSetCombo(this), QStringLiteral("cbxDefAgreement")))
 {
     SetCaption(tr("Economy (DK)"));

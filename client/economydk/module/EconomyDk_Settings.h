@@ -17,8 +17,7 @@ class TZVEconomyDkSettingsFrame : public TZVSettingsFrame {
 public:
     static constexpr int kHelpContext = 125100;
 
-    TZVEconomyDkSettingsFrame(TZVEconomyDkData& module, QWidget* owner = nullptr,
-                              TZVBusDispatcher& bus = ApplicationBus());
+    TZVEconomyDkSettingsFrame(TZVEconomyDkData& module, QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 
     economydk::TDataSetCombo& DefaultAgreement() const { return *m_cbxDefAgreement; }
 

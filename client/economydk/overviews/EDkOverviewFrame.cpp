@@ -26,8 +26,8 @@
 
 namespace qor::economydk {
 
-TfrmEconomyDkOverview::TfrmEconomyDkOverview(TZVEconomyDkData& module, QWidget* owner, const QString& caption,
-                                             int helpContext, int keyColumn)
+TfrmEconomyDkOverview::TfrmEconomyDkOverview(TZVEconomyDkData& module, QWidget* owner, const QString& caption, int helpContext,
+                                             int keyColumn)
     : TZVSlideFrame(owner), m_module(module), m_keyColumn(keyColumn),
       m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
       m_preview(Named(new TfrmDataRowPreViewRich(this), QStringLiteral("PreViewRich"))), m_selection(new QWidget(this)),

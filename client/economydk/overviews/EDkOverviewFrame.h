@@ -45,8 +45,7 @@ public:
     QLineEdit& SpecialityEdit() const { return *edtSpeciality; }
 
 protected:
-    TfrmEconomyDkOverview(TZVEconomyDkData& module, QWidget* owner, const QString& caption, int helpContext,
-                          int keyColumn);
+    TfrmEconomyDkOverview(TZVEconomyDkData& module, QWidget* owner, const QString& caption, int helpContext, int keyColumn);
 
     virtual void FillList() = 0;
     virtual void ShowPreview() = 0;

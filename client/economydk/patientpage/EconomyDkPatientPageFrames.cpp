@@ -5,11 +5,10 @@ namespace qor {
 
 bool RegisterEconomyDkPatientPageFrames()
 {
-    TZVEconomyDkData::TFrameMakers::Set(
-        TEconomyDkFrame::PatientAttributes,
-        [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-            return new economydk::TfrmEconomyDkPatientAttributes(module, owner);
-        });
+    TZVEconomyDkData::TFrameMakers::Set(TEconomyDkFrame::PatientAttributes,
+                                        [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                            return new economydk::TfrmEconomyDkPatientAttributes(module, owner);
+                                        });
     return true;
 }
 

@@ -188,8 +188,7 @@ void TfrmEconomyDkPatientAttributes::SetDirty()
 
 bool TfrmEconomyDkPatientAttributes::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_agreement && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+    if (watched == m_agreement && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         m_agreement->setCurrentIndex(-1);
         return true;
     }

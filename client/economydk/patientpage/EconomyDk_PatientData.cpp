@@ -10,8 +10,7 @@
 namespace qor::economydk {
 
 TfrmEconomyDkPatientData::TfrmEconomyDkPatientData(TZVEconomyDkData& module, int patientId, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("frmEconomyDkPatientData")),
-      m_page(new TfrmEconomyDkPatientAttributes(module, this))
+    : TZVStoredPosForm(owner, QStringLiteral("frmEconomyDkPatientData")), m_page(new TfrmEconomyDkPatientAttributes(module, this))
 {
     m_page->setObjectName(QStringLiteral("framePatientAttrib"));
     SetHelpContext(kHelpContext);

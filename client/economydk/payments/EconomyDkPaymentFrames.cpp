@@ -6,11 +6,10 @@ namespace qor {
 
 bool RegisterEconomyDkPaymentFrames()
 {
-    TZVEconomyDkData::TFrameMakers::Set(
-        TEconomyDkFrame::MyWorkPayments,
-        [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-            return new economydk::TfrmEconomyDkMyWorkPayments(module, owner);
-        });
+    TZVEconomyDkData::TFrameMakers::Set(TEconomyDkFrame::MyWorkPayments,
+                                        [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                            return new economydk::TfrmEconomyDkMyWorkPayments(module, owner);
+                                        });
     return true;
 }
 

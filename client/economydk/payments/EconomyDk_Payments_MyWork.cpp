@@ -85,8 +85,7 @@ TfrmEconomyDkMyWorkPayments::TfrmEconomyDkMyWorkPayments(TZVEconomyDkData& modul
     AddAgreementSelection();
     clbPaymentSelection = Named(new QListWidget(&Selection()), QStringLiteral("clbPaymentSelection"));
     SelectionForm().addRow(tr("Payments"), clbPaymentSelection);
-    connect(clbPaymentSelection, &QListWidget::itemChanged, this,
-            [this] { ReportingFailures([this] { RefreshList(); }); });
+    connect(clbPaymentSelection, &QListWidget::itemChanged, this, [this] { ReportingFailures([this] { RefreshList(); }); });
     FinishOverview();
     SetupColumns();
 }
@@ -178,8 +177,8 @@ void TfrmEconomyDkMyWorkPayments::OpenFocused()
 {
     if (FocusedId() < 0)
         return;
-    ExecuteCommand(this, ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcView, TViewState::vsView,
-                                           FocusedId(), {{QStringLiteral("Module"), QStringLiteral("Payments")}}));
+    ExecuteCommand(this, ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcView, TViewState::vsView, FocusedId(),
+                                           {{QStringLiteral("Module"), QStringLiteral("Payments")}}));
 }
 
 void TfrmEconomyDkMyWorkPayments::ShowPreview()

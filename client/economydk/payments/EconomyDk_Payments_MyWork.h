@@ -24,8 +24,17 @@ class TfrmEconomyDkMyWorkPayments : public TfrmEconomyDkOverview {
 
 public:
     enum TColumn {
-        colDate, colPatientCodeID, colPatientName, colAgreement, colType, colAmount, colCreated, colCreatedBy,
-        colPaymentId, colFill, kColumnCount
+        colDate,
+        colPatientCodeID,
+        colPatientName,
+        colAgreement,
+        colType,
+        colAmount,
+        colCreated,
+        colCreatedBy,
+        colPaymentId,
+        colFill,
+        kColumnCount
     };
     enum TSelection { selBills, selInvoices };
     static constexpr int kHelpContext = 125018;

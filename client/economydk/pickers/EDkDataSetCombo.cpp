@@ -13,8 +13,7 @@ void TDataSetCombo::ClearRows()
     m_rows.reset();
 }
 
-void TDataSetCombo::Fill(std::unique_ptr<TTypedADODataSet> rows,
-                         const std::function<QString(const TTypedADODataSet&)>& itemText)
+void TDataSetCombo::Fill(std::unique_ptr<TTypedADODataSet> rows, const std::function<QString(const TTypedADODataSet&)>& itemText)
 {
     ClearRows();
     if (!rows || rows->Rows().IsEmpty())
@@ -167,7 +166,6 @@ void SelectInconvenienceCode(QComboBox& combo, const QString& code)
     }
 }
 
-
 void FillSpecialityCombo(QComboBox& combo, TSpecialities& specialities)
 {
     combo.clear();
@@ -199,8 +197,7 @@ void FillArticleGroupCombo(QComboBox& combo, TArticleGroups& groups)
 {
     combo.clear();
     for (groups.Rows().First(); !groups.Rows().Eof(); groups.Rows().Next())
-        combo.addItem(groups.Get(TArticleGroups::ArticleGroup) + QStringLiteral(", ") +
-                      groups.Get(TArticleGroups::Description));
+        combo.addItem(groups.Get(TArticleGroups::ArticleGroup) + QStringLiteral(", ") + groups.Get(TArticleGroups::Description));
 }
 
 QString SelectedFirstChar(const QComboBox& combo)

@@ -33,9 +33,9 @@ void FillHeader(TfrmPreViewRich& preview, const ImageList& headerImages, const A
     head.SetImageIndex(kArticleHeaderImage);
     head.SetCols(3);
     head.GetColumn(0)->SetText(Tr("Articles (DK)"));
-    head.GetColumn(1)->SetText(QStringList{QString::number(key.articleNr), key.inconvenienceCode, key.specialityType,
-                                           key.specialityNr}
-                                   .join(QStringLiteral("  ")));
+    head.GetColumn(1)->SetText(
+        QStringList{QString::number(key.articleNr), key.inconvenienceCode, key.specialityType, key.specialityNr}.join(
+            QStringLiteral("  ")));
 }
 
 void FillValues(TfrmPreViewRich& preview, TArticleSet& article)
@@ -49,7 +49,8 @@ void FillValues(TfrmPreViewRich& preview, TArticleSet& article)
     preview.AddTextRow(Tr("MainArticle"), value(YesNoText(article.Get(A::MainArticle))));
     preview.AddTextRow(Tr("Local"), value(YesNoText(article.Get(A::Local))));
     preview.AddTextRow(Tr("ReimbursementBase"), value(article.ReimbursementBaseText()));
-    preview.AddTextRow(Tr("ReimbursementFactor"), value(AppendIfNotEmpty(article.ReimbursementFactorText(), QStringLiteral("%"))));
+    preview.AddTextRow(Tr("ReimbursementFactor"),
+                       value(AppendIfNotEmpty(article.ReimbursementFactorText(), QStringLiteral("%"))));
     preview.AddTextRow(Tr("PatientFee"), value(article.PatientFeeText()));
     preview.AddTextRow(Tr("TaxPercentage"), value(AppendIfNotEmpty(article.TaxPercentageText(), QStringLiteral("%"))));
     preview.AddTextRow(QString(), QString());
@@ -83,10 +84,10 @@ void RenderArticlePreview(const TEconomyDk& economy, const ImageList& headerImag
 {
     const ArticleKey key = ParseArticleKey(keyText);
     const TFrameDataWaitScope wait;
-    const std::unique_ptr<TArticleSet> article =
-        economy.GetArticles(key.articleNr, key.inconvenienceCode, key.specialityType, key.specialityNr);
-    const std::unique_ptr<TArticleCodeSet> codes =
-        economy.GetArticleCodes(key.articleNr, key.inconvenienceCode, key.specialityType, key.specialityNr);
+    const std::unique_ptr<TArticleSet> article = economy.GetArticles(key.articleNr, key.inconvenienceCode, key.specialityType,
+                                                                     key.specialityNr);
+    const std::unique_ptr<TArticleCodeSet> codes = economy.GetArticleCodes(key.articleNr, key.inconvenienceCode,
+                                                                           key.specialityType, key.specialityNr);
     const TPreviewLoading loading(preview);
     FillHeader(preview, headerImages, key);
     if (kind == TArticlePreviewKind::Full) {

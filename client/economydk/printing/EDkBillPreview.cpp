@@ -76,8 +76,7 @@ void AddReferralRows(TfrmPreViewRich& preview, const TReferrals& referral)
     preview.AddTextRow(Tr("ReferralBillCount"), QString::number(referral.Get(TReferrals::ReferralBillCount)));
 }
 
-void FillRows(TfrmPreViewRich& preview, const TBillPreviewSources& sources, const TBillSet& bill,
-              TPatientArticleSet& lines)
+void FillRows(TfrmPreViewRich& preview, const TBillPreviewSources& sources, const TBillSet& bill, TPatientArticleSet& lines)
 {
     if (lines.Rows().IsEmpty()) {
         preview.SetTextRow(0, Tr("No Articles"), QString());

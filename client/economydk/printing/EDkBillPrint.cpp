@@ -45,8 +45,8 @@ bool PrintBillList(const TEDkPrinting& printing, const QString& reportName, TBil
     const TFrameDataWaitScope wait;
     const std::unique_ptr<TAgreements> agreements = printing.economy.GetAgreements();
     const std::unique_ptr<DataSet> billRows = BuildBillsDataSet(bills, agreements.get(), printing.userOf);
-    const std::unique_ptr<DataSet> articles =
-        lines ? BuildPatientArticlesDataSet(*lines, printing.userOf) : std::unique_ptr<DataSet>();
+    const std::unique_ptr<DataSet> articles = lines ? BuildPatientArticlesDataSet(*lines, printing.userOf)
+                                                    : std::unique_ptr<DataSet>();
     Prepare(report, printing, reportName, patientId);
     report.AddMainDataSet(*billRows, QStringLiteral("Bill"));
     if (articles)

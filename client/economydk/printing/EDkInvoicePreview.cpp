@@ -59,8 +59,8 @@ void AddInvoiceRows(TfrmPreViewRich& preview, const TInvoicePreviewSources& sour
 void AddLineRows(TfrmPreViewRich& preview, TPatientArticleSet& lines, TInvoicePreviewKind kind)
 {
     TInvoiceSums sums;
-    const QTextDocumentFragment articles =
-        NewInvoiceArticleTable(lines, kind == TInvoicePreviewKind::Full ? &preview : nullptr, sums);
+    const QTextDocumentFragment articles = NewInvoiceArticleTable(lines, kind == TInvoicePreviewKind::Full ? &preview : nullptr,
+                                                                  sums);
     preview.AddTableRow(Tr("Total"), NewInvoiceTotalsTable(sums));
     preview.AddTableRow(Tr("Articles"), articles);
 }
@@ -76,8 +76,7 @@ int InvoiceStateImage(const QDateTime& printDate, const QDateTime& sentDate)
     return kImageInvoiceToBeHandled;
 }
 
-QTextDocumentFragment NewInvoiceArticleTable(TPatientArticleSet& lines, TfrmPreViewRich* linkingPreview,
-                                             TInvoiceSums& sums)
+QTextDocumentFragment NewInvoiceArticleTable(TPatientArticleSet& lines, TfrmPreViewRich* linkingPreview, TInvoiceSums& sums)
 {
     using Line = TPatientArticleSet;
     PreviewTable table({42, 58, 50, 40, 160, 85, 5});

@@ -45,8 +45,7 @@ struct TInvoiceSums {
 // One row per line from the first: bill (a link when the preview is given), date, quantity,
 // number, text, the fee with VAT of a line with a fee and "*" for a taxed line; the fee
 // and VAT of every line added to the sums.
-QTextDocumentFragment NewInvoiceArticleTable(TPatientArticleSet& lines, TfrmPreViewRich* linkingPreview,
-                                             TInvoiceSums& sums);
+QTextDocumentFragment NewInvoiceArticleTable(TPatientArticleSet& lines, TfrmPreViewRich* linkingPreview, TInvoiceSums& sums);
 // The fee without VAT, the VAT and the fee with it.
 QTextDocumentFragment NewInvoiceTotalsTable(const TInvoiceSums& sums);
 // The picture and date of the later of sending and printing.

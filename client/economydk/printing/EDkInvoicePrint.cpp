@@ -47,8 +47,8 @@ bool PrintInvoiceData(const TEDkPrinting& printing, const TPatientRecordOf& pati
     const TFrameDataWaitScope wait;
     const TEconomyDk::TInvoiceData invoiceData = printing.economy.GetInvoiceData(InvoiceIds(invoices));
     const std::unique_ptr<TAgreements> agreements = printing.economy.GetAgreements();
-    const std::unique_ptr<DataSet> invoiceRows =
-        BuildInvoicesDataSet(invoices, agreements.get(), printing.userOf, patientRecordOf);
+    const std::unique_ptr<DataSet> invoiceRows = BuildInvoicesDataSet(invoices, agreements.get(), printing.userOf,
+                                                                      patientRecordOf);
     const std::unique_ptr<DataSet> lines = BuildInvoiceLinesDataSet(*invoiceData.patientArticles, printing.userOf);
     report.ReportName = kInvoiceReport;
     report.Party = printing.party;
@@ -59,8 +59,7 @@ bool PrintInvoiceData(const TEDkPrinting& printing, const TPatientRecordOf& pati
     return RunReport(printing.runner, report, directPrint);
 }
 
-bool PrintInvoice(const TEDkPrinting& printing, const TPatientRecordOf& patientRecordOf, int invoiceId,
-                  bool directPrint)
+bool PrintInvoice(const TEDkPrinting& printing, const TPatientRecordOf& patientRecordOf, int invoiceId, bool directPrint)
 {
     const TFrameDataWaitScope wait;
     const std::unique_ptr<TInvoiceSet> invoice = printing.economy.GetInvoice(invoiceId);

@@ -11,8 +11,7 @@ inline const QString kInvoiceReport = QStringLiteral("EconomyDk_Invoice");
 // dataset "PatientArticle" on "InvoiceID"; true when printed.
 bool PrintInvoiceData(const TEDkPrinting& printing, const TPatientRecordOf& patientRecordOf, TInvoiceSet& invoices,
                       bool directPrint);
-bool PrintInvoice(const TEDkPrinting& printing, const TPatientRecordOf& patientRecordOf, int invoiceId,
-                  bool directPrint);
+bool PrintInvoice(const TEDkPrinting& printing, const TPatientRecordOf& patientRecordOf, int invoiceId, bool directPrint);
 // Through the print dialog.
 bool PrintInvoices(const TEDkPrinting& printing, const TPatientRecordOf& patientRecordOf, TInvoiceSet& invoices);
 // The invoices with their agreements as the main dataset "Invoice" under the report name for the

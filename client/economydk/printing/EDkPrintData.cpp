@@ -108,14 +108,10 @@ void AddAgreementFieldDefs(DataSet& data)
     AddDefs(data, {Def("AgreementName", FieldType::String, 100), Def("AgreementShortName", FieldType::String, 100),
                    Def("AgreementNr", FieldType::String, 20), Def("AgreementAddress1", FieldType::String, 50),
                    Def("AgreementAddress2", FieldType::String, 50), Def("AgreementZipCode", FieldType::String, 10),
-                   Def("AgreementCity", FieldType::String, 50),
-                   Def("AgreementPhoneNumber", FieldType::String, 100),
-                   Def("AgreementAccountNumber", FieldType::String, 20),
-                   Def("AgreementPaymentNumber", FieldType::String, 20),
-                   Def("AgreementCreditorNumber", FieldType::Integer),
-                   Def("AgreementOrganizationType", FieldType::String, 8),
-                   Def("AgreementOrganizationNumber", FieldType::String, 20),
-                   Def("AgreementInvoiceType", FieldType::String, 2)});
+                   Def("AgreementCity", FieldType::String, 50), Def("AgreementPhoneNumber", FieldType::String, 100),
+                   Def("AgreementAccountNumber", FieldType::String, 20), Def("AgreementPaymentNumber", FieldType::String, 20),
+                   Def("AgreementCreditorNumber", FieldType::Integer), Def("AgreementOrganizationType", FieldType::String, 8),
+                   Def("AgreementOrganizationNumber", FieldType::String, 20), Def("AgreementInvoiceType", FieldType::String, 2)});
 }
 
 void FillAgreementFields(DataSet& data, const TAgreements& agreements)
@@ -137,20 +133,17 @@ void FillAgreementFields(DataSet& data, const TAgreements& agreements)
     SetText(data, "AgreementInvoiceType", agreements.Get(TAgreements::InvoiceType));
 }
 
-std::unique_ptr<DataSet> BuildBillsDataSet(TBillSet& bills, TAgreements* agreements,
-                                           const TUserOfDataID& userOf)
+std::unique_ptr<DataSet> BuildBillsDataSet(TBillSet& bills, TAgreements* agreements, const TUserOfDataID& userOf)
 {
     auto data = std::make_unique<DataSet>();
-    AddDefs(*data, {Def("BillID", FieldType::Integer), Def("Date", FieldType::DateTime),
-                    Def("DateTime", FieldType::DateTime), Def("Created", FieldType::DateTime),
-                    Def("InconvenienceCode", FieldType::String, 3),
+    AddDefs(*data, {Def("BillID", FieldType::Integer), Def("Date", FieldType::DateTime), Def("DateTime", FieldType::DateTime),
+                    Def("Created", FieldType::DateTime), Def("InconvenienceCode", FieldType::String, 3),
                     Def("InconvenienceText", FieldType::String, 50), Def("Speciality", FieldType::String, 10),
-                    Def("ResponsibleName", FieldType::String, 100),
-                    Def("ResponsibleInitial", FieldType::String, 3), Def("PatientName", FieldType::String, 100),
-                    Def("PatientCodeNr", FieldType::String, 38), Def("Printed", FieldType::DateTime),
-                    Def("Complete", FieldType::DateTime), Def("ReferralAgreementNr", FieldType::String, 6),
-                    Def("ReferralDate", FieldType::DateTime), Def("ReferralType", FieldType::String, 1),
-                    Def("PatientCardStatus", FieldType::String, 20)});
+                    Def("ResponsibleName", FieldType::String, 100), Def("ResponsibleInitial", FieldType::String, 3),
+                    Def("PatientName", FieldType::String, 100), Def("PatientCodeNr", FieldType::String, 38),
+                    Def("Printed", FieldType::DateTime), Def("Complete", FieldType::DateTime),
+                    Def("ReferralAgreementNr", FieldType::String, 6), Def("ReferralDate", FieldType::DateTime),
+                    Def("ReferralType", FieldType::String, 1), Def("PatientCardStatus", FieldType::String, 20)});
     if (agreements)
         AddAgreementFieldDefs(*data);
     for (bills.Rows().First(); !bills.Rows().Eof(); bills.Rows().Next()) {
@@ -168,10 +161,9 @@ void AddPatientArticleFieldDefs(DataSet& data)
                    Def("ArticleGroup", FieldType::String, 1), Def("Quantity", FieldType::Float),
                    Def("ArticleCode", FieldType::String, 6), Def("ArticleText", FieldType::String, 30),
                    Def("MainArticle", FieldType::Boolean), Def("Reimbursement", FieldType::Currency),
-                   Def("PatientFee", FieldType::Currency), Def("Date", FieldType::DateTime),
-                   Def("DateTime", FieldType::DateTime), Def("TaxPercentage", FieldType::Float),
-                   Def("InconvenienceCode", FieldType::String, 3), Def("UserName", FieldType::String, 100),
-                   Def("UserInitial", FieldType::String, 3)});
+                   Def("PatientFee", FieldType::Currency), Def("Date", FieldType::DateTime), Def("DateTime", FieldType::DateTime),
+                   Def("TaxPercentage", FieldType::Float), Def("InconvenienceCode", FieldType::String, 3),
+                   Def("UserName", FieldType::String, 100), Def("UserInitial", FieldType::String, 3)});
 }
 
 void FillPatientArticleFields(DataSet& data, const TPatientArticleSet& lines, const TUserOfDataID& userOf)
@@ -228,8 +220,8 @@ void FillInvoicePatient(DataSet& data, const TInvoiceSet& invoice, const TPatien
 
 } // namespace
 
-std::unique_ptr<DataSet> BuildInvoicesDataSet(TInvoiceSet& invoices, TAgreements* agreements,
-                                              const TUserOfDataID& userOf, const TPatientRecordOf& patientRecordOf)
+std::unique_ptr<DataSet> BuildInvoicesDataSet(TInvoiceSet& invoices, TAgreements* agreements, const TUserOfDataID& userOf,
+                                              const TPatientRecordOf& patientRecordOf)
 {
     auto data = std::make_unique<DataSet>();
     AddDefs(*data, {Def("InvoiceID", FieldType::Integer), Def("CreatedByName", FieldType::String, 100),
@@ -244,8 +236,8 @@ std::unique_ptr<DataSet> BuildInvoicesDataSet(TInvoiceSet& invoices, TAgreements
                         Def("PatientPhoneNumber", FieldType::String, 100)});
     else if (dynamic_cast<const TInvoiceList*>(&invoices))
         AddDefs(*data, {Def("PatientName", FieldType::String, 100), Def("PatientCodeNr", FieldType::String, 38)});
-    AddDefs(*data, {Def("InvoiceDate", FieldType::DateTime), Def("InvoiceNr", FieldType::Integer),
-                    Def("Respite", FieldType::Integer)});
+    AddDefs(*data,
+            {Def("InvoiceDate", FieldType::DateTime), Def("InvoiceNr", FieldType::Integer), Def("Respite", FieldType::Integer)});
     for (invoices.Rows().First(); !invoices.Rows().Eof(); invoices.Rows().Next()) {
         data->Append();
         SetInteger(*data, "InvoiceID", invoices.InvoiceID());
@@ -294,12 +286,12 @@ std::unique_ptr<DataSet> BuildReferralsDataSet(TReferralList& referrals)
 std::unique_ptr<DataSet> BuildArticlesDataSet(TArticleSet& articles)
 {
     auto data = std::make_unique<DataSet>();
-    AddDefs(*data, {Def("ArticleNr", FieldType::Integer), Def("InconvenienceCode", FieldType::String, 3),
-                    Def("SpecialityType", FieldType::String, 3), Def("SpecialityNr", FieldType::String, 4),
-                    Def("ArticleGroup", FieldType::String, 4), Def("MainArticle", FieldType::Boolean),
-                    Def("Local", FieldType::Boolean), Def("ReimbursementBase", FieldType::Currency),
-                    Def("ReimbursementFactor", FieldType::Float), Def("PatientFee", FieldType::Currency),
-                    Def("TaxPercentage", FieldType::Float)});
+    AddDefs(*data,
+            {Def("ArticleNr", FieldType::Integer), Def("InconvenienceCode", FieldType::String, 3),
+             Def("SpecialityType", FieldType::String, 3), Def("SpecialityNr", FieldType::String, 4),
+             Def("ArticleGroup", FieldType::String, 4), Def("MainArticle", FieldType::Boolean), Def("Local", FieldType::Boolean),
+             Def("ReimbursementBase", FieldType::Currency), Def("ReimbursementFactor", FieldType::Float),
+             Def("PatientFee", FieldType::Currency), Def("TaxPercentage", FieldType::Float)});
     for (articles.Rows().First(); !articles.Rows().Eof(); articles.Rows().Next()) {
         data->Append();
         SetInteger(*data, "ArticleNr", articles.Get(TArticleSet::ArticleNr));

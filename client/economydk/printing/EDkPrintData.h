@@ -36,8 +36,7 @@ void FillAgreementFields(DataSet& data, const TAgreements& agreements);
 // "Bills": one record per bill from the first; the patient's name and code number only for
 // the list classes that carry them, the referral only for a bill that has one, the agreement
 // fields with agreements (none: without them), filled when the bill's agreement is among the agreements.
-std::unique_ptr<DataSet> BuildBillsDataSet(TBillSet& bills, TAgreements* agreements,
-                                           const TUserOfDataID& userOf);
+std::unique_ptr<DataSet> BuildBillsDataSet(TBillSet& bills, TAgreements* agreements, const TUserOfDataID& userOf);
 
 void AddPatientArticleFieldDefs(DataSet& data);
 // The current line into the current record.
@@ -49,8 +48,8 @@ std::unique_ptr<DataSet> BuildPatientArticlesDataSet(TPatientArticleSet& lines, 
 // it; the agreement fields with agreements (as in "Bills"); with patientRecordOf the debtor's name,
 // code number, address and home phone from the whole record, else, for a TInvoiceList, its name
 // and code number.
-std::unique_ptr<DataSet> BuildInvoicesDataSet(TInvoiceSet& invoices, TAgreements* agreements,
-                                              const TUserOfDataID& userOf, const TPatientRecordOf& patientRecordOf);
+std::unique_ptr<DataSet> BuildInvoicesDataSet(TInvoiceSet& invoices, TAgreements* agreements, const TUserOfDataID& userOf,
+                                              const TPatientRecordOf& patientRecordOf);
 
 // "Referrals": one record per referral from the first, as the referral list shows it.
 std::unique_ptr<DataSet> BuildReferralsDataSet(TReferralList& referrals);

@@ -23,8 +23,7 @@ QString Tr(const char* text)
     return QCoreApplication::translate("EconomyDkPreview", text);
 }
 
-void FillHeader(TfrmPreViewRich& preview, const ImageList& headerImages, const TReferrals& referral,
-                const TZVPerson& patient)
+void FillHeader(TfrmPreViewRich& preview, const ImageList& headerImages, const TReferrals& referral, const TZVPerson& patient)
 {
     TZVPanelHead& head = *preview.Head();
     head.SetImages(headerImages.Icons());
@@ -46,8 +45,8 @@ void FillCompact(TfrmPreViewRich& preview, const TReferrals& referral)
 void FillFull(TfrmPreViewRich& preview, const TEconomyDk& economy, const TReferrals& referral)
 {
     const std::unique_ptr<TAgreements> agreements = economy.GetAgreements();
-    const QString agreement =
-        agreements->LocateAgreement(referral.Get(TReferrals::AgreementID)) ? agreements->DisplayName() : QString();
+    const QString agreement = agreements->LocateAgreement(referral.Get(TReferrals::AgreementID)) ? agreements->DisplayName()
+                                                                                                 : QString();
     preview.SetTextRow(0, Tr("Received"), ShortDateText(referral.Get(TReferrals::Received)));
     preview.AddTextRow(Tr("Agreement"), agreement);
     preview.AddTextRow(Tr("Type"), ReferralTypeLines(referral));

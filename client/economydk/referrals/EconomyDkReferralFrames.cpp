@@ -31,9 +31,8 @@ bool RegisterEconomyDkReferralFrames()
                 [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
                     auto preview = std::make_unique<TfrmDataRowPreViewRich>(owner);
                     economydk::RenderReferralPreview(
-                        module.GetEconomyDk(),
-                        [](int patientId) { return SessionFrameData().GetPatientPerson(patientId); }, economydk::EconomyDkImages(),
-                        *preview, QString::number(command.ParamCommand().DataRowID()),
+                        module.GetEconomyDk(), [](int patientId) { return SessionFrameData().GetPatientPerson(patientId); },
+                        economydk::EconomyDkImages(), *preview, QString::number(command.ParamCommand().DataRowID()),
                         economydk::TReferralPreviewKind::Compact);
                     return preview.release();
                 });

@@ -22,10 +22,9 @@ constexpr int kYearsAhead = 20;
 
 } // namespace
 
-TfrmEconomyDkBillReferrals::TfrmEconomyDkBillReferrals(const TEconomyDk& economy, int agreementId, int patientId,
-                                                       QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("frmEconomyDkBillReferrals")), m_economy(economy),
-      m_agreementId(agreementId), m_patientId(patientId), m_treeList(new TZVTreeList(this))
+TfrmEconomyDkBillReferrals::TfrmEconomyDkBillReferrals(const TEconomyDk& economy, int agreementId, int patientId, QWidget* owner)
+    : TZVStoredPosForm(owner, QStringLiteral("frmEconomyDkBillReferrals")), m_economy(economy), m_agreementId(agreementId),
+      m_patientId(patientId), m_treeList(new TZVTreeList(this))
 {
     setWindowTitle(tr("Referrals (DK)"));
     m_treeList->setObjectName(QStringLiteral("TreeList"));

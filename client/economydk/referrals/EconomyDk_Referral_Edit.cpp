@@ -298,8 +298,7 @@ void TfrmEconomyDkEditReferral::DataChange()
 bool TfrmEconomyDkEditReferral::InputHolds() const
 {
     const QDate received = DayOrZero(*edtReceived);
-    return received <= QDate::currentDate() && cbxAgreement->currentIndex() >= 0 &&
-           cbxReferralType->currentIndex() >= 0 &&
+    return received <= QDate::currentDate() && cbxAgreement->currentIndex() >= 0 && cbxReferralType->currentIndex() >= 0 &&
            (edtReferralTypeText->isHidden() || !edtReferralTypeText->toPlainText().trimmed().isEmpty()) &&
            DayOrZero(*edtReferralDate) <= received && !edtAgreementNr->text().trimmed().isEmpty();
 }

@@ -164,8 +164,7 @@ void TfrmEconomyDkMyWorkReferrals::DeleteReferrals()
     if (referralId < 0 || !Confirmed(tr("Do you want to delete selected registration?")))
         return;
     if (!GetEconomyDk().DeleteReferral(referralId)) {
-        ShowMessageDlg(tr("Can not delete referral because it is referenced by one or more bills"), MsgDlgType::mtError,
-                       mbOK);
+        ShowMessageDlg(tr("Can not delete referral because it is referenced by one or more bills"), MsgDlgType::mtError, mbOK);
         return;
     }
     PostDataRowDeleted(referralId);
@@ -181,8 +180,8 @@ void TfrmEconomyDkMyWorkReferrals::Print()
             ids << row->GetCell(kReferralIdColumn)->GetText();
         referrals->FilterByKeys(ids.join(QLatin1Char(',')));
     }
-    PrintReferrals({Party(), GetEconomyDk(), UsersOfFrame(), m_reportRunner},
-                   QStringLiteral("EconomyDk_Referral_List_MyWork"), *referrals);
+    PrintReferrals({Party(), GetEconomyDk(), UsersOfFrame(), m_reportRunner}, QStringLiteral("EconomyDk_Referral_List_MyWork"),
+                   *referrals);
 }
 
 void TfrmEconomyDkMyWorkReferrals::ShowPreview()

@@ -58,8 +58,7 @@ protected:
 
     // Binds a frame of the module to the party and starts it with the view state and data row.
     template <typename Frame>
-    void Start(Frame& frame, TViewState viewState, int dataRowId = -1,
-               const QList<std::pair<QString, QString>>& parameters = {})
+    void Start(Frame& frame, TViewState viewState, int dataRowId = -1, const QList<std::pair<QString, QString>>& parameters = {})
     {
         frame.SetParty(&m_party);
         frame.SetDataModule(m_module.get());

@@ -19,8 +19,7 @@ class EDkClientWorld : public test::EDkWorld {
 protected:
     QList<Migration> Migrations() const override
     {
-        return EDkWorld::Migrations() + FrameSetMigrations() + ReportMigrations() + ClassAdminMigrations() +
-               WarningTables();
+        return EDkWorld::Migrations() + FrameSetMigrations() + ReportMigrations() + ClassAdminMigrations() + WarningTables();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {

@@ -47,8 +47,7 @@ TValidationDll::TValidationDll(const TEconomyDk& economy, const QByteArray& publ
     if (rows.IsEmpty())
         throw Exception(Tr("Dll for validation of bill is missing"));
     rows.First();
-    m_tempFile->Write(rows.FieldByName(QStringLiteral("DLL")).AsBytes(),
-                      rows.FieldByName(QStringLiteral("Signature")).AsBytes());
+    m_tempFile->Write(rows.FieldByName(QStringLiteral("DLL")).AsBytes(), rows.FieldByName(QStringLiteral("Signature")).AsBytes());
     try {
         m_library.emplace(SignedLibrary::Load(m_tempFile->FileName(), publicKey, PluginRole::BillValidation));
     } catch (const PluginError&) {
@@ -89,16 +88,15 @@ bool ShowValidationAnswer(const QString& answerXml)
     case TSeverity::sevNone:
         return true;
     case TSeverity::sevInformation:
-        Dialogs().ShowMessage(
-            {.caption = QString(), .text = information, .type = MsgDlgType::mtInformation, .buttons = mbOK});
+        Dialogs().ShowMessage({.caption = QString(), .text = information, .type = MsgDlgType::mtInformation, .buttons = mbOK});
         return true;
     case TSeverity::sevWarning:
-        return Dialogs().ShowMessage({.caption = QString(),
-                                      .text = information + QStringLiteral("\n\n") +
-                                              Tr("Do you want to save despite this warning?"),
-                                      .type = MsgDlgType::mtWarning,
-                                      .buttons = mbYesNo,
-                                      .defaultButton = mbNo}) == mrYes;
+        return Dialogs().ShowMessage(
+                   {.caption = QString(),
+                    .text = information + QStringLiteral("\n\n") + Tr("Do you want to save despite this warning?"),
+                    .type = MsgDlgType::mtWarning,
+                    .buttons = mbYesNo,
+                    .defaultButton = mbNo}) == mrYes;
     case TSeverity::sevError:
         break;
     }

@@ -58,15 +58,13 @@ QTextDocumentFragment BuildThresholdTable(const DataSet& row, bool deleted)
     return JournalTable({frequencies, right, left});
 }
 
-TZVAudiometricData::TZVAudiometricData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus, AudiometryModule())
+TZVAudiometricData::TZVAudiometricData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus, AudiometryModule())
 {
     SetCaption(tr("Audiometry"));
-    AddRowActions({QStringLiteral("act07NewAudiometry"), tr("Audiometry"), tr("New audiometry examination"),
-                   QStringLiteral("muNewHorsel")},
-                  {QStringLiteral("act07ViewAudiometry"), tr("Audiometry"), tr("Audiometry examinations"),
-                   QStringLiteral("muViewHorsel")},
-                  kImageIndex);
+    AddRowActions(
+        {QStringLiteral("act07NewAudiometry"), tr("Audiometry"), tr("New audiometry examination"), QStringLiteral("muNewHorsel")},
+        {QStringLiteral("act07ViewAudiometry"), tr("Audiometry"), tr("Audiometry examinations"), QStringLiteral("muViewHorsel")},
+        kImageIndex);
     AddFrames();
 }
 
@@ -101,8 +99,7 @@ void TZVAudiometricData::RenderDataRowPreview(IDataRow& target)
     if (row->RecordCount() != 1)
         return;
     row->First();
-    const QTextDocumentFragment table =
-        BuildThresholdTable(*row, row->FieldByName(QStringLiteral("Deleted")).AsBoolean());
+    const QTextDocumentFragment table = BuildThresholdTable(*row, row->FieldByName(QStringLiteral("Deleted")).AsBoolean());
     const QString comment = row->FieldByName(kComment).AsString();
     if (comment.isEmpty()) {
         target.AddRichItem(tr("Audiometry"), kDataRowHeadLevel, table);
@@ -120,8 +117,8 @@ bool TZVAudiometricData::PrintRows(const QString& reportName, bool directPrint, 
             fields << side(kFrequencies[i]);
     fields << kNoRemarkRight << kNoRemarkLeft << kComment;
     return PrintJournalRows(ReportRunner(), Party(),
-                            {kAudiometryCardReport, kAudiometryListReport, QStringLiteral("Audiometry"), fields},
-                            reportName, rows, directPrint);
+                            {kAudiometryCardReport, kAudiometryListReport, QStringLiteral("Audiometry"), fields}, reportName,
+                            rows, directPrint);
 }
 
 bool TZVAudiometricData::PrintCard(DataSet& row, bool directPrint)

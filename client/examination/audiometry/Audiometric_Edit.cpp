@@ -26,10 +26,11 @@ using namespace AudiometryFacade;
 using namespace AudiometryFacade::Fields;
 
 // The caption component of each frequency, in kFrequencies order, with its text.
-const std::pair<const char*, const char*> kCaptions[] = {
-    {"Label1", "125:"}, {"Label6", "250:"},  {"Label7", "500:"},  {"Label2", "750:"},  {"Label8", "1K:"},
-    {"Label3", "1.5K:"}, {"Label9", "2K:"},  {"Label10", "3K:"}, {"Label11", "4K:"}, {"Label13", "6K:"},
-    {"Label14", "8K:"}, {"Label4", "12K:"}, {"Label5", "16K:"}};
+const std::pair<const char*, const char*> kCaptions[] = {{"Label1", "125:"}, {"Label6", "250:"}, {"Label7", "500:"},
+                                                         {"Label2", "750:"}, {"Label8", "1K:"},  {"Label3", "1.5K:"},
+                                                         {"Label9", "2K:"},  {"Label10", "3K:"}, {"Label11", "4K:"},
+                                                         {"Label13", "6K:"}, {"Label14", "8K:"}, {"Label4", "12K:"},
+                                                         {"Label5", "16K:"}};
 
 constexpr int kInputWidth = 30;
 
@@ -51,8 +52,7 @@ TfrmAudiometricEdit::TfrmAudiometricEdit(QWidget* owner, TZVBusDispatcher& bus)
     for (int i = 0; i < int(kFrequencies.size()); ++i) {
         const int frequency = kFrequencies[i];
         TFrequencyColumn column{frequency,
-                                NewTextToolButton(BackPanel(), QString::fromLatin1(kCaptions[i].first),
-                                                  tr(kCaptions[i].second)),
+                                NewTextToolButton(BackPanel(), QString::fromLatin1(kCaptions[i].first), tr(kCaptions[i].second)),
                                 ThresholdInput(Right(frequency).prepend(QStringLiteral("txt"))),
                                 ThresholdInput(Left(frequency).prepend(QStringLiteral("txt")))};
         column.caption->setAutoRaise(true);
@@ -62,8 +62,8 @@ TfrmAudiometricEdit::TfrmAudiometricEdit(QWidget* owner, TZVBusDispatcher& bus)
         grid->addWidget(column.caption, 0, i + 1);
         grid->addWidget(column.right, 1, i + 1);
         grid->addWidget(column.left, 2, i + 1);
-        for (QWidget* control : {static_cast<QWidget*>(column.caption), static_cast<QWidget*>(column.right),
-                                 static_cast<QWidget*>(column.left)})
+        for (QWidget* control :
+             {static_cast<QWidget*>(column.caption), static_cast<QWidget*>(column.right), static_cast<QWidget*>(column.left)})
             control->setVisible(shown);
         m_columns << column;
     }
@@ -136,8 +136,7 @@ void TfrmAudiometricEdit::ShowRow(const DataSet& row)
         column.right->setText(row.FieldByName(Right(column.frequency)).AsString());
         column.left->setText(row.FieldByName(Left(column.frequency)).AsString());
         // A value stays editable when its frequency was disabled after it was stored.
-        const bool enabled =
-            !column.disabledBySettings || !column.right->text().isEmpty() || !column.left->text().isEmpty();
+        const bool enabled = !column.disabledBySettings || !column.right->text().isEmpty() || !column.left->text().isEmpty();
         column.right->setEnabled(enabled);
         column.left->setEnabled(enabled);
     }

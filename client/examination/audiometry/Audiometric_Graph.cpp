@@ -95,15 +95,10 @@ TAudiogram AudiogramOf(const DataSet& row)
 }
 
 TfrmAudiometricGraph::TfrmAudiometricGraph(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_chart(new QChart),
-      m_view(Named(new TZVChartView(m_chart, BackPanel()), QStringLiteral("Chart1"))),
-      m_right(new QLineSeries),
-      m_left(new QLineSeries),
-      m_frequencies(new QCategoryAxis),
-      m_decibels(DecibelAxis(tr("Decibel"))),
-      m_decibelsRight(DecibelAxis(tr("Decibel"))),
-      m_cmbMarks(Named(new QComboBox(this), QStringLiteral("cmbMarks")))
+    : TZVSlideFrame(owner, bus), m_chart(new QChart),
+      m_view(Named(new TZVChartView(m_chart, BackPanel()), QStringLiteral("Chart1"))), m_right(new QLineSeries),
+      m_left(new QLineSeries), m_frequencies(new QCategoryAxis), m_decibels(DecibelAxis(tr("Decibel"))),
+      m_decibelsRight(DecibelAxis(tr("Decibel"))), m_cmbMarks(Named(new QComboBox(this), QStringLiteral("cmbMarks")))
 {
     SetModuleId(TModuleID::miAudiometry);
     SetCaption(tr("Audiometry graph"));

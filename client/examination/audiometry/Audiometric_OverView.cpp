@@ -37,8 +37,7 @@ QString Number(const DataSet& rows, const QString& field)
 } // namespace
 
 TfrmAudiometricOverView::TfrmAudiometricOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVDataRowOverview(owner, TModuleID::miAudiometry, tr("Audiometry"), {colDataRowID, colVersion, colJournalTypeID},
-                         bus)
+    : TZVDataRowOverview(owner, TModuleID::miAudiometry, tr("Audiometry"), {colDataRowID, colVersion, colJournalTypeID}, bus)
 {
     SetHelpContext(this, kHelpContext);
     SetCanRefresh(true);
@@ -47,8 +46,8 @@ TfrmAudiometricOverView::TfrmAudiometricOverView(QWidget* owner, TZVBusDispatche
         columns << TZVTreeList::ColumnDef{QString::number(kFrequencies[i]), 30};
     columns << TZVTreeList::ColumnDef{tr("Init"), 30} << TZVTreeList::ColumnDef{tr("Sign"), 30}
             << TZVTreeList::ColumnDef{QString(), 30, false} << TZVTreeList::ColumnDef{tr("Comment"), 300};
-    for (const char* hidden : {"DataRowID", "PatientID", "JournalTypeID", "UnitID", "Deleted", "CreatedBy", "OwnedBy",
-                               "Created", "SignedBy", "SignedDate"})
+    for (const char* hidden : {"DataRowID", "PatientID", "JournalTypeID", "UnitID", "Deleted", "CreatedBy", "OwnedBy", "Created",
+                               "SignedBy", "SignedDate"})
         columns << TZVTreeList::ColumnDef{QString::fromLatin1(hidden), 100, false};
     TZVTreeList& list = TreeList();
     list.SetColumns(columns);

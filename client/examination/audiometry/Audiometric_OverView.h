@@ -16,9 +16,25 @@ class TfrmAudiometricOverView : public TZVDataRowOverview {
 
 public:
     static constexpr int kHelpContext = 19001;
-    enum Column { colDate, colFirstFrequency, colInit = 12, colSign, colVersion, colComment, colDataRowID, colPatientID,
-                  colJournalTypeID, colUnitID, colDeleted, colCreatedBy, colOwnedBy, colCreated, colSignedBy,
-                  colSignedDate, kColumnCount };
+    enum Column {
+        colDate,
+        colFirstFrequency,
+        colInit = 12,
+        colSign,
+        colVersion,
+        colComment,
+        colDataRowID,
+        colPatientID,
+        colJournalTypeID,
+        colUnitID,
+        colDeleted,
+        colCreatedBy,
+        colOwnedBy,
+        colCreated,
+        colSignedBy,
+        colSignedDate,
+        kColumnCount
+    };
 
     explicit TfrmAudiometricOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 

@@ -26,8 +26,7 @@ constexpr int kColumnsOfBoxes = 6;
 } // namespace
 
 TZVAudiometricSettingsFrame::TZVAudiometricSettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSettingsFrame(owner, bus),
-      m_txtNoRemarkValue(Named(new QLineEdit(this), QStringLiteral("txtNoRemarkValue")))
+    : TZVSettingsFrame(owner, bus), m_txtNoRemarkValue(Named(new QLineEdit(this), QStringLiteral("txtNoRemarkValue")))
 {
     SetCaption(tr("Audiometry"));
     SetModuleId(TModuleID::miAudiometry);

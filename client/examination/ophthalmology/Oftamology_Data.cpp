@@ -58,8 +58,8 @@ QStringList PrintedEyeFields()
 {
     QStringList fields;
     for (const auto side : {&Left, &Right})
-        for (const QString& field : {kVisualWithGlassesText, kVisualWithoutGlassesText, kSPH, kCYL, kAXE,
-                                     kAdditionSPHText, kKeratometryK1, kKeratometryK2, kPachymetry, kIOP})
+        for (const QString& field : {kVisualWithGlassesText, kVisualWithoutGlassesText, kSPH, kCYL, kAXE, kAdditionSPHText,
+                                     kKeratometryK1, kKeratometryK2, kPachymetry, kIOP})
             fields << side(field);
     return fields;
 }
@@ -105,8 +105,7 @@ QString OftamologyFieldText(const DataSet& row, const QString& field)
     return value.toString();
 }
 
-TZVOftamologyData::TZVOftamologyData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus, OftamologyModule())
+TZVOftamologyData::TZVOftamologyData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus, OftamologyModule())
 {
     SetCaption(tr("Ophthalmology"));
     AddRowActions({QStringLiteral("act07NewOftamology"), tr("Ophthalmology"), tr("New ophthalmology"),
@@ -184,12 +183,13 @@ void TZVOftamologyData::WritePreviewRows(TfrmDataRowPreViewRich& preview, const 
         for (const auto& [label, field] : kPreviewRows) {
             const QString text = tr(label);
             next = preview.SetTextRow(next, text + OftamologyFieldText(row, Right(*field)),
-                                      text + OftamologyFieldText(row, Left(*field))) + 1;
+                                      text + OftamologyFieldText(row, Left(*field))) +
+                   1;
         }
         next = preview.SetTextRow(next, QString(), QString()) + 1;
     }
-    const int diagnose =
-        preview.SetTextRow(next, tr("Diagnose") + QLatin1Char(':'), DiagnosisText(row.FieldByName(kDiagnose).Value()));
+    const int diagnose = preview.SetTextRow(next, tr("Diagnose") + QLatin1Char(':'),
+                                            DiagnosisText(row.FieldByName(kDiagnose).Value()));
     const int comment = preview.SetTextRow(diagnose + 1, tr("Comment") + QLatin1Char(':'), row.FieldByName(kComment).AsString());
     if (allValues)
         for (const int merged : {diagnose, comment})

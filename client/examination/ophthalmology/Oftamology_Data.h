@@ -54,8 +54,7 @@ public:
     std::pair<std::unique_ptr<DataSet>, std::unique_ptr<DataSet>> PatientDiagnoses(bool chronic) const;
 
     using TZVDataRowModule::FillPreview;
-    std::unique_ptr<DataSet> FillPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version,
-                                         TPreviewKind kind);
+    std::unique_ptr<DataSet> FillPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version, TPreviewKind kind);
     // The journal table of the current record: "Right" and "Left" over the nine values (not the
     // addition), "Diagnose" and "Comment"; the values struck out for a deleted row.
     QTextDocumentFragment BuildJournalTable(const DataSet& row) const;

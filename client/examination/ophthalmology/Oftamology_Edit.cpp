@@ -72,8 +72,7 @@ public:
     {
         QStyledItemDelegate::paint(painter, option, index);
         painter->save();
-        painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                                   : QPalette::Text));
+        painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         PaintDiagnosisEntry(*painter, option.rect, index);
         painter->restore();
     }
@@ -90,10 +89,7 @@ protected:
 // The closed list shows its entry by the same parts.
 class TDiagnosisComboBox final : public QComboBox {
 public:
-    explicit TDiagnosisComboBox(QWidget* parent) : QComboBox(parent)
-    {
-        setItemDelegate(new TDiagnosisEntryDelegate(this));
-    }
+    explicit TDiagnosisComboBox(QWidget* parent) : QComboBox(parent) { setItemDelegate(new TDiagnosisEntryDelegate(this)); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -195,8 +191,8 @@ QComboBox* TfrmOftamologyEdit::TermBox(const QString& name)
     return box;
 }
 
-QLineEdit* TfrmOftamologyEdit::MeasureInput(const QString& name, const QString& field, double least, double most,
-                                            int decimals, bool signedFormat, bool integer)
+QLineEdit* TfrmOftamologyEdit::MeasureInput(const QString& name, const QString& field, double least, double most, int decimals,
+                                            bool signedFormat, bool integer)
 {
     auto* input = Named(new QLineEdit(BackPanel()), name);
     auto* validator = new QDoubleValidator(least < 0 ? least : -most, most, integer ? 0 : 2, input);
@@ -307,8 +303,7 @@ void TfrmOftamologyEdit::AddDiagnoses(const QString& heading, bool chronic)
     add(heading, heading, deHeading);
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const int id = rows->FieldByName(QStringLiteral("DataRowID")).AsInteger();
-        add(QLatin1Char('|') + datePart(*rows) + part(*rows, "Code") + part(*rows, "Name"), QString::number(id),
-            deDiagnosis);
+        add(QLatin1Char('|') + datePart(*rows) + part(*rows, "Code") + part(*rows, "Name"), QString::number(id), deDiagnosis);
         for (further->First(); !further->Eof(); further->Next())
             if (further->FieldByName(QStringLiteral("DataRowID")).AsInteger() == id)
                 add(QStringLiteral("||") + part(*further, "Code") + part(*further, "Name"), QString::number(id), deFurther);
@@ -366,11 +361,10 @@ void TfrmOftamologyEdit::StoreRow(DataSet& row)
     for (const TMeasure& measure : m_measures) {
         const std::optional<double> value = NumberOf(*measure.input);
         const double kept = value ? std::clamp(*value, measure.least, measure.most) : 0;
-        row.FieldByName(measure.field)
-            .SetValue(!value ? QVariant() : measure.integer ? QVariant(qRound(kept)) : QVariant(kept));
+        row.FieldByName(measure.field).SetValue(!value ? QVariant() : measure.integer ? QVariant(qRound(kept)) : QVariant(kept));
     }
     row.FieldByName(kDiagnose).SetValue(m_cboDiagnose->currentIndex() < 2 ? QVariant()
-                                                                           : QVariant(m_cboDiagnose->currentData().toInt()));
+                                                                          : QVariant(m_cboDiagnose->currentData().toInt()));
     row.FieldByName(kComment).SetAsString(m_mmoTherapy->toPlainText());
 }
 

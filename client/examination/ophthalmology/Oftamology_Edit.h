@@ -62,14 +62,14 @@ private:
         bool integer;
     };
     struct TTermChoice {
-        QString field;     // the term id field; its text field is field + "Text"
+        QString field; // the term id field; its text field is field + "Text"
         QComboBox* choice;
         bool addition;
     };
 
     QComboBox* TermBox(const QString& name);
-    QLineEdit* MeasureInput(const QString& name, const QString& field, double least, double most, int decimals,
-                            bool signedFormat, bool integer = false);
+    QLineEdit* MeasureInput(const QString& name, const QString& field, double least, double most, int decimals, bool signedFormat,
+                            bool integer = false);
     void LoadLists();
     void AddDiagnoses(const QString& heading, bool chronic);
     void Format(const TMeasure& measure);

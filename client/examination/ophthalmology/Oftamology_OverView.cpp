@@ -37,13 +37,19 @@ void Bold(TZVTreeListRow& row, int column)
 } // namespace
 
 TfrmOftamologyOverView::TfrmOftamologyOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVDataRowOverview(owner, TModuleID::miOftamology, tr("Ophthalmology"), {colDataRowID, colVersion, colJournalTypeID},
-                         bus, QStringLiteral("btnCancel"))
+    : TZVDataRowOverview(owner, TModuleID::miOftamology, tr("Ophthalmology"), {colDataRowID, colVersion, colJournalTypeID}, bus,
+                         QStringLiteral("btnCancel"))
 {
     SetCanRefresh(true);
     TZVTreeList& list = TreeList();
-    list.SetColumns({{tr("Date"), 200}, {tr("Init"), 70}, {tr("Sign"), 70}, {QString(), 0, false},
-                     {QString(), 0, false}, {QString(), 0, false}, {QString(), 0, false}, {tr("Comment"), 200}});
+    list.SetColumns({{tr("Date"), 200},
+                     {tr("Init"), 70},
+                     {tr("Sign"), 70},
+                     {QString(), 0, false},
+                     {QString(), 0, false},
+                     {QString(), 0, false},
+                     {QString(), 0, false},
+                     {tr("Comment"), 200}});
     list.GetColumn(colComment)->SetAutoWidth(true);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     PlaceList(SortOrderOptions(QStringLiteral("rbDesc"), QStringLiteral("rbAsc"),

@@ -13,8 +13,7 @@ class TfrmOftamologyOverView : public TZVDataRowOverview {
     Q_OBJECT
 
 public:
-    enum Column { colDate, colInit, colSign, colVersion, colDataRowID, colJournalTypeID, colOwnedBy, colComment,
-                  kColumnCount };
+    enum Column { colDate, colInit, colSign, colVersion, colDataRowID, colJournalTypeID, colOwnedBy, colComment, kColumnCount };
 
     explicit TfrmOftamologyOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 

@@ -91,13 +91,11 @@ std::unique_ptr<DataSet> OptometryPrintRows(DataSet& rows)
     return print;
 }
 
-TZVOptometryData::TZVOptometryData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus, OptometryModule())
+TZVOptometryData::TZVOptometryData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus, OptometryModule())
 {
     SetCaption(tr("Optometry"));
     AddRowActions({QStringLiteral("act07NewOptometry"), tr("Optometry"), tr("Optometry"), QStringLiteral("muNewOptometry")},
-                  {QStringLiteral("act07ViewOptometry"), tr("Optometry"), tr("Optometry"),
-                   QStringLiteral("muViewOptometry")},
+                  {QStringLiteral("act07ViewOptometry"), tr("Optometry"), tr("Optometry"), QStringLiteral("muViewOptometry")},
                   kImageIndex);
     AddFrames();
 }
@@ -185,7 +183,9 @@ bool TZVOptometryData::PrintRows(const QString& reportName, bool directPrint, Da
 {
     const std::unique_ptr<DataSet> print = OptometryPrintRows(rows);
     return PrintJournalRows(ReportRunner(), Party(),
-                            {kOptometryCardReport, kOptometryListReport, QStringLiteral("Optometry"),
+                            {kOptometryCardReport,
+                             kOptometryListReport,
+                             QStringLiteral("Optometry"),
                              {kPrintMethod, kWithoutGlassRight, kWithoutGlassLeft, kWithGlassRight, kWithGlassLeft,
                               kPrintBinocular, kComment, kPrintColourVision}},
                             reportName, *print, directPrint);

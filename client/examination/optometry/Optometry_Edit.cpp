@@ -56,8 +56,7 @@ TfrmOptometryEdit::TfrmOptometryEdit(QWidget* owner, TZVBusDispatcher& bus)
       m_chkDefault(Named(new QCheckBox(tr("D&efault value"), BackPanel()), QStringLiteral("ChkDefault"))),
       m_txtRightEyeWGlass(AcuityInput(QStringLiteral("txtRightEyeWGlass"))),
       m_txtLeftEyeWGlass(AcuityInput(QStringLiteral("txtLeftEyeWGlass"))),
-      m_txtBinocular(AcuityInput(QStringLiteral("txtBinocular"))),
-      m_colourVision(new QButtonGroup(this)),
+      m_txtBinocular(AcuityInput(QStringLiteral("txtBinocular"))), m_colourVision(new QButtonGroup(this)),
       m_memComment(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memComment")))
 {
     SetHelpContext(this, kHelpContext);

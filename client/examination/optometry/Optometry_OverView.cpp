@@ -36,10 +36,21 @@ TfrmOptometryOverView::TfrmOptometryOverView(QWidget* owner, TZVBusDispatcher& b
     SetHelpContext(this, kHelpContext);
     SetCanRefresh(true);
     TZVTreeList& list = TreeList();
-    list.SetColumns({{tr("Date"), 100}, {tr("Method"), 50}, {tr("RWOG"), 40}, {tr("LWOG"), 40}, {tr("RWG"), 30},
-                     {tr("LWG"), 30}, {tr("Binocular"), 50}, {tr("Colour vision"), 80}, {tr("Init"), 30},
-                     {tr("Sign"), 30}, {QString(), 30, false}, {tr("Comment"), 200}, {QString(), 0, false},
-                     {QString(), 0, false}, {QString(), 0, false}});
+    list.SetColumns({{tr("Date"), 100},
+                     {tr("Method"), 50},
+                     {tr("RWOG"), 40},
+                     {tr("LWOG"), 40},
+                     {tr("RWG"), 30},
+                     {tr("LWG"), 30},
+                     {tr("Binocular"), 50},
+                     {tr("Colour vision"), 80},
+                     {tr("Init"), 30},
+                     {tr("Sign"), 30},
+                     {QString(), 30, false},
+                     {tr("Comment"), 200},
+                     {QString(), 0, false},
+                     {QString(), 0, false},
+                     {QString(), 0, false}});
     list.GetColumn(colComment)->SetAutoWidth(true);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     AddSettingsButton(*ToolBar(), QStringLiteral("btnSettings"), tr("Se&ttings..."));

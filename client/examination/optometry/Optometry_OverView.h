@@ -15,8 +15,24 @@ class TfrmOptometryOverView : public TZVDataRowOverview {
 
 public:
     static constexpr int kHelpContext = 23001;
-    enum Column { colDate, colMethod, colRWOG, colLWOG, colRWG, colLWG, colBinocular, colColourVision, colInit, colSign,
-                  colVersion, colComment, colDataRowID, colJournalTypeID, colOwnedBy, kColumnCount };
+    enum Column {
+        colDate,
+        colMethod,
+        colRWOG,
+        colLWOG,
+        colRWG,
+        colLWG,
+        colBinocular,
+        colColourVision,
+        colInit,
+        colSign,
+        colVersion,
+        colComment,
+        colDataRowID,
+        colJournalTypeID,
+        colOwnedBy,
+        kColumnCount
+    };
 
     explicit TfrmOptometryOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 

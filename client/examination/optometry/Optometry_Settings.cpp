@@ -15,8 +15,7 @@
 namespace qor {
 
 TZVOptometrySettingsFrame::TZVOptometrySettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSettingsFrame(owner, bus),
-      m_cbDefaultMethod(Named(new QComboBox(this), QStringLiteral("cbDefaultMethod"))),
+    : TZVSettingsFrame(owner, bus), m_cbDefaultMethod(Named(new QComboBox(this), QStringLiteral("cbDefaultMethod"))),
       m_txtDefaultValue(Named(new QLineEdit(this), QStringLiteral("txtDefaultValue")))
 {
     SetCaption(tr("Optometry"));

@@ -52,8 +52,8 @@ public:
     void SetGetDisplay(const QString& text);
 
     int CheckCount() const;
-    TCodeNumberCheck Check(int index) const;  // XmlError outside 0..CheckCount()-1
-    TCodeNumberCheck AddCheck();              // after the last check
+    TCodeNumberCheck Check(int index) const; // XmlError outside 0..CheckCount()-1
+    TCodeNumberCheck AddCheck();             // after the last check
 
     bool SearchOnly() const { return m_searchOnly; }
     void SetSearchOnly(bool searchOnly) { m_searchOnly = searchOnly; }

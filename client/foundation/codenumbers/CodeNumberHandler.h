@@ -67,12 +67,12 @@ public:
     void SetCodeNumber(const QString& text);
 
     bool IsValid() const { return m_valid; }
-    QString CodeNumber() const { return m_codeNumber; }         // normalised
+    QString CodeNumber() const { return m_codeNumber; } // normalised
     QString CodeNumberType() const { return m_typeName; }
     bool SearchOnly() const { return m_searchOnly; }
     QString DisplayCodeNumber() const { return m_display; }
     QString Sex() const { return m_sex; }
-    QDateTime BirthDate() const { return m_birthDate; }           // EmptyDate() when not derived
+    QDateTime BirthDate() const { return m_birthDate; } // EmptyDate() when not derived
 
 private:
     void Clear();

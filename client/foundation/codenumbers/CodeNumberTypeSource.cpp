@@ -16,9 +16,7 @@ QList<TCodeNumberTypeRow> CodeNumberTypeRowsOf(DataSet& types)
     return rows;
 }
 
-TGetPatientCodeNumberTypeSource::TGetPatientCodeNumberTypeSource(FacadeSession session) : m_session(std::move(session))
-{
-}
+TGetPatientCodeNumberTypeSource::TGetPatientCodeNumberTypeSource(FacadeSession session) : m_session(std::move(session)) {}
 
 QList<TCodeNumberTypeRow> TGetPatientCodeNumberTypeSource::LoadCodeNumberTypes()
 {

@@ -14,7 +14,7 @@ class DataSet;
 struct TCodeNumberTypeRow {
     QString name;
     bool searchOnly = false;
-    QString definition;  // the XML text of its definition document
+    QString definition; // the XML text of its definition document
 };
 
 // Where the code-number types come from.

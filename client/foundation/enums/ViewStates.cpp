@@ -8,11 +8,7 @@ namespace {
 using V = TViewState;
 
 constexpr EnumText<TViewState> kViewStateTexts[] = {
-    {V::vsView, "vsView"},
-    {V::vsEdit, "vsEdit"},
-    {V::vsNew, "vsNew"},
-    {V::vsCustom1, "vsCustom1"},
-    {V::vsCustom2, "vsCustom2"},
+    {V::vsView, "vsView"}, {V::vsEdit, "vsEdit"}, {V::vsNew, "vsNew"}, {V::vsCustom1, "vsCustom1"}, {V::vsCustom2, "vsCustom2"},
 };
 
 } // namespace

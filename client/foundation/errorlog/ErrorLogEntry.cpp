@@ -14,11 +14,20 @@ QString EscapeLogText(const QString& text)
     escaped.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '\\': escaped += QLatin1String("\\\\"); break;
-        case '\n': escaped += QLatin1String("\\n"); break;
-        case '\r': escaped += QLatin1String("\\r"); break;
-        case '\t': escaped += QLatin1String("\\t"); break;
-        default: escaped += c;
+        case '\\':
+            escaped += QLatin1String("\\\\");
+            break;
+        case '\n':
+            escaped += QLatin1String("\\n");
+            break;
+        case '\r':
+            escaped += QLatin1String("\\r");
+            break;
+        case '\t':
+            escaped += QLatin1String("\\t");
+            break;
+        default:
+            escaped += c;
         }
     }
     return escaped;
@@ -36,11 +45,21 @@ QString UnescapeLogText(const QString& escaped)
         }
         const QChar next = escaped[++i];
         switch (next.unicode()) {
-        case 'n': text += QLatin1Char('\n'); break;
-        case 'r': text += QLatin1Char('\r'); break;
-        case 't': text += QLatin1Char('\t'); break;
-        case '\\': text += QLatin1Char('\\'); break;
-        default: text += c; text += next; // not an escape this log writes: kept as it stands
+        case 'n':
+            text += QLatin1Char('\n');
+            break;
+        case 'r':
+            text += QLatin1Char('\r');
+            break;
+        case 't':
+            text += QLatin1Char('\t');
+            break;
+        case '\\':
+            text += QLatin1Char('\\');
+            break;
+        default:
+            text += c;
+            text += next; // not an escape this log writes: kept as it stands
         }
     }
     return text;
@@ -48,8 +67,8 @@ QString UnescapeLogText(const QString& escaped)
 
 ErrorLogEntry MakeErrorLogEntry(const QDateTime& time, const QString& text)
 {
-    const QByteArray line = kEntryTag.toByteArray() + time.toUTC().toString(Qt::ISODateWithMs).toLatin1() + '\t'
-                            + EscapeLogText(text).toUtf8();
+    const QByteArray line = kEntryTag.toByteArray() + time.toUTC().toString(Qt::ISODateWithMs).toLatin1() + '\t' +
+                            EscapeLogText(text).toUtf8();
     return {time, text, line};
 }
 

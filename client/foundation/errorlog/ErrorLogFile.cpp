@@ -19,8 +19,8 @@ namespace {
 
 [[noreturn]] void ThrowFileError(const QString& action, const QString& path)
 {
-    throw Exception(QStringLiteral("Cannot %1 the error log \"%2\": %3")
-                        .arg(action, path, QString::fromLocal8Bit(std::strerror(errno))));
+    throw Exception(
+        QStringLiteral("Cannot %1 the error log \"%2\": %3").arg(action, path, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 void WriteAll(int fd, const QByteArray& bytes, const QString& path)
@@ -40,8 +40,8 @@ QString FileSafe(const QString& name)
 {
     QString safe = name;
     for (QChar& c : safe) {
-        const bool allowed = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('.')
-                             || c == QLatin1Char('_') || c == QLatin1Char('-');
+        const bool allowed = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('.') || c == QLatin1Char('_') ||
+                             c == QLatin1Char('-');
         if (!allowed)
             c = QLatin1Char('_');
     }
@@ -109,9 +109,10 @@ private:
 
     bool IsStillAtPath(const QByteArray& native) const
     {
-        struct stat opened {}, current {};
-        return ::fstat(m_fd, &opened) == 0 && ::stat(native.constData(), &current) == 0
-               && opened.st_dev == current.st_dev && opened.st_ino == current.st_ino;
+        struct stat opened {
+        }, current{};
+        return ::fstat(m_fd, &opened) == 0 && ::stat(native.constData(), &current) == 0 && opened.st_dev == current.st_dev &&
+               opened.st_ino == current.st_ino;
     }
 
     [[noreturn]] void ThrowClosing(const QString& action)

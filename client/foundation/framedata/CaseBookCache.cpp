@@ -35,8 +35,8 @@ CaseBookCache::CaseBookType CaseBookCache::Load(int journalTypeId) const
 {
     if (journalTypeId == kPatientAdmJournalTypeId)
         return {QStringLiteral("Patientadministration")};
-    const std::unique_ptr<DataSet> rows =
-        FacadeProxy::Call({m_session.serverName, m_session.ticket}, FrameSetFacade::GetJournalType, journalTypeId);
+    const std::unique_ptr<DataSet> rows = FacadeProxy::Call({m_session.serverName, m_session.ticket},
+                                                            FrameSetFacade::GetJournalType, journalTypeId);
     if (rows->IsEmpty())
         return {};
     rows->First();

@@ -9,11 +9,16 @@ namespace qor {
 quint8 ModuleAccessOfLevel(int level)
 {
     switch (level) {
-    case 0: return kModuleNoAccess;
-    case 1: return kModuleReadAccess;
-    case 2: return 12;
-    case 3: return 60;
-    default: return 1;
+    case 0:
+        return kModuleNoAccess;
+    case 1:
+        return kModuleReadAccess;
+    case 2:
+        return 12;
+    case 3:
+        return 60;
+    default:
+        return 1;
     }
 }
 

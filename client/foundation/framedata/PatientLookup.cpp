@@ -50,8 +50,8 @@ void ReadPatientFields(const DataSet& rows, TZVPatient& patient)
 
 TZVPatient LoadPatient(const FacadeSession& session, int patientId)
 {
-    const std::unique_ptr<DataSet> rows =
-        FacadeProxy::Call({session.serverName, session.ticket}, FrameSetFacade::GetPatient, patientId);
+    const std::unique_ptr<DataSet> rows = FacadeProxy::Call({session.serverName, session.ticket}, FrameSetFacade::GetPatient,
+                                                            patientId);
     TZVPatient patient;
     if (!rows->IsEmpty()) {
         rows->First();
@@ -62,8 +62,8 @@ TZVPatient LoadPatient(const FacadeSession& session, int patientId)
 
 TZVPerson LoadPatientPerson(const FacadeSession& session, int patientId)
 {
-    const std::unique_ptr<DataSet> rows =
-        FacadeProxy::Call({session.serverName, session.ticket}, FrameSetFacade::GetPatientPerson, patientId);
+    const std::unique_ptr<DataSet> rows = FacadeProxy::Call({session.serverName, session.ticket},
+                                                            FrameSetFacade::GetPatientPerson, patientId);
     TZVPerson person;
     if (!rows->IsEmpty()) {
         rows->First();

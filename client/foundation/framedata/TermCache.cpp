@@ -26,7 +26,8 @@ TzvTerm* TermCache::Get(int termId)
 {
     if (auto found = m_terms.find(termId); found != m_terms.end())
         return found->second.get();
-    const std::unique_ptr<DataSet> rows = FacadeProxy::Call({m_session.serverName, m_session.ticket}, AdminTermFacade::GetTerm, termId);
+    const std::unique_ptr<DataSet> rows = FacadeProxy::Call({m_session.serverName, m_session.ticket}, AdminTermFacade::GetTerm,
+                                                            termId);
     AddRows(*rows);
     const auto loaded = m_terms.find(termId);
     return loaded == m_terms.end() ? nullptr : loaded->second.get();
@@ -52,8 +53,8 @@ void TermCache::AddRows(DataSet& rows)
 TermValuesLoader TermCache::ValuesLoader() const
 {
     return [session = m_session](int termId) {
-        const std::unique_ptr<DataSet> rows =
-            FacadeProxy::Call({session.serverName, session.ticket}, AdminTermFacade::GetTermValues, termId);
+        const std::unique_ptr<DataSet> rows = FacadeProxy::Call({session.serverName, session.ticket},
+                                                                AdminTermFacade::GetTermValues, termId);
         std::vector<TzvTerm> values;
         for (rows->First(); !rows->Eof(); rows->Next())
             values.emplace_back(rows->FieldByName(QStringLiteral("TermID")).AsInteger(),

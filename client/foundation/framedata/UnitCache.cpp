@@ -17,8 +17,8 @@ const TZVUnit& UnitCache::Get(int unitId)
 
 TZVUnit UnitCache::Load(int unitId) const
 {
-    const std::unique_ptr<DataSet> rows =
-        FacadeProxy::Call({m_session.serverName, m_session.ticket}, FrameSetFacade::GetUnit, unitId);
+    const std::unique_ptr<DataSet> rows = FacadeProxy::Call({m_session.serverName, m_session.ticket}, FrameSetFacade::GetUnit,
+                                                            unitId);
     TZVUnit unit;
     unit.unitId = unitId;
     if (rows->IsEmpty())

@@ -27,8 +27,8 @@ const TZVPerson& UserCache::ByDataID(int dataId)
         return m_empty;
     auto found = m_byDataId.find(dataId);
     if (found == m_byDataId.end()) {
-        const std::unique_ptr<DataSet> rows =
-            FacadeProxy::Call({m_session.serverName, m_session.ticket}, FrameSetFacade::GetUserByDataID, dataId);
+        const std::unique_ptr<DataSet> rows = FacadeProxy::Call({m_session.serverName, m_session.ticket},
+                                                                FrameSetFacade::GetUserByDataID, dataId);
         found = m_byDataId.emplace(dataId, FirstUserOf(*rows)).first;
     }
     return found->second;
@@ -40,8 +40,8 @@ const TZVPerson& UserCache::ByUserID(int userId)
         return m_empty;
     auto found = m_byUserId.find(userId);
     if (found == m_byUserId.end()) {
-        const std::unique_ptr<DataSet> rows =
-            FacadeProxy::Call({m_session.serverName, m_session.ticket}, FrameSetFacade::GetUserByUserID, userId);
+        const std::unique_ptr<DataSet> rows = FacadeProxy::Call({m_session.serverName, m_session.ticket},
+                                                                FrameSetFacade::GetUserByUserID, userId);
         found = m_byUserId.emplace(userId, FirstUserOf(*rows)).first;
         if (found->second.DataID() > 0)
             m_byDataId.emplace(found->second.DataID(), found->second);

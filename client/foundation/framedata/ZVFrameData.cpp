@@ -188,9 +188,12 @@ void TZVFrameData::SetLinkLists(std::unique_ptr<IDataRowLinkList> clientLinks, s
 IDataRowLinkList* TZVFrameData::GetLinkList(int kind) const
 {
     switch (kind) {
-    case 1: return m_clientLinks.get();
-    case 2: return m_systemLinks.get();
-    default: return nullptr;
+    case 1:
+        return m_clientLinks.get();
+    case 2:
+        return m_systemLinks.get();
+    default:
+        return nullptr;
     }
 }
 

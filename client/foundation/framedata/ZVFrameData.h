@@ -114,7 +114,10 @@ public:
     {
         m_containers.SetOnGetActiveContainerIndex(std::move(handler));
     }
-    void SetOnGetUserContainerIndex(ContainerIndexHandler handler) { m_containers.SetOnGetUserContainerIndex(std::move(handler)); }
+    void SetOnGetUserContainerIndex(ContainerIndexHandler handler)
+    {
+        m_containers.SetOnGetUserContainerIndex(std::move(handler));
+    }
     void SetOnNotification(NotificationHandler handler) { m_containers.SetOnNotification(std::move(handler)); }
     QList<IFramesetContainer*> GetContainers() const { return m_containers.Containers(); }
     int GetActiveContainerIndex() const { return m_containers.ActiveIndex(); }

@@ -15,7 +15,7 @@ class TZVParty;
 // The kind of a frameset container.
 enum class ContainerType : quint8 {
     ctNone = 0,
-    ctUser = 1,      // "My work"
+    ctUser = 1, // "My work"
     ctCasebook = 2,
     ctPatientAdm = 3, // patient administration
 };

@@ -84,8 +84,8 @@ NoteToolBarState UpdateNoteToolBar(const NoteToolBarInput& input)
         permitted = MayAdd(input.party, input.moduleId);
 
     const bool modified = input.modified;
-    const bool maySign = (modified && permitted && isNew) || (!isNew && !modified && latestVersion)
-        || (!isNew && modified && ownRow);
+    const bool maySign = (modified && permitted && isNew) || (!isNew && !modified && latestVersion) ||
+                         (!isNew && modified && ownRow);
 
     state.buttons.SetEnabled(1, input.party.allowNew);
     state.buttons.SetEnabled(2, mayEditRow && partysJournalType);
@@ -107,8 +107,7 @@ ToolButtonStates EditorToolBarButtons(const TZVParty& party, bool modified, TVie
         .buttons;
 }
 
-FrameToolBarState EditFrameToolBarButtons(const TZVParty* party, bool modified, TViewState viewState,
-                                          TModuleID moduleId)
+FrameToolBarState EditFrameToolBarButtons(const TZVParty* party, bool modified, TViewState viewState, TModuleID moduleId)
 {
     return UpdateFrameToolBar({.party = party ? party->Rights() : PartyRights{},
                                .modified = modified,

@@ -70,7 +70,6 @@ class TZVParty;
 ToolButtonStates EditorToolBarButtons(const TZVParty& party, bool modified, TViewState viewState, TModuleID moduleId);
 // The frame tool bar of an edit frame that can edit: the party's rights (none without a party),
 // whether the frame is modified, its view state and module.
-FrameToolBarState EditFrameToolBarButtons(const TZVParty* party, bool modified, TViewState viewState,
-                                          TModuleID moduleId);
+FrameToolBarState EditFrameToolBarButtons(const TZVParty* party, bool modified, TViewState viewState, TModuleID moduleId);
 
 } // namespace qor

@@ -5,7 +5,6 @@
 #include "ModuleDataExchange.h"
 #include "ModuleMessage.h"
 
-
 namespace qor {
 
 namespace {
@@ -43,10 +42,7 @@ void WriteUnit(ModuleXmlIdNameNode node, IFrameDataServices& frameData)
 
 } // namespace
 
-TZVParty::TZVParty()
-    : m_dataDate(RoundedDownToFiveMinutes(Now()))
-{
-}
+TZVParty::TZVParty() : m_dataDate(RoundedDownToFiveMinutes(Now())) {}
 
 bool TZVParty::SetDataDate(const QDateTime& dataDate)
 {

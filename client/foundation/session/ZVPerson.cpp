@@ -27,11 +27,7 @@ constexpr double kDaysPerMonth = 30.4375;
 
 } // namespace
 
-TZVPerson::TZVPerson()
-    : m_birthDate(EmptyDate())
-    , m_deceasedDate(EmptyDate())
-{
-}
+TZVPerson::TZVPerson() : m_birthDate(EmptyDate()), m_deceasedDate(EmptyDate()) {}
 
 void TZVPerson::Assign(const TZVPerson& other)
 {

@@ -9,21 +9,24 @@ TermInputKind TermInputKindFromText(const QString& inputType)
     if (inputType.isEmpty())
         return TermInputKind::None;
     switch (inputType.at(0).unicode()) {
-    case u'T': return TermInputKind::Text;
-    case u'R': return TermInputKind::RegExp;
-    case u'M': return TermInputKind::MultipleChoice;
-    case u'S': return TermInputKind::SingleChoice;
-    case u'N': return TermInputKind::Number;
-    case u'D': return TermInputKind::Date;
-    default: return TermInputKind::None;
+    case u'T':
+        return TermInputKind::Text;
+    case u'R':
+        return TermInputKind::RegExp;
+    case u'M':
+        return TermInputKind::MultipleChoice;
+    case u'S':
+        return TermInputKind::SingleChoice;
+    case u'N':
+        return TermInputKind::Number;
+    case u'D':
+        return TermInputKind::Date;
+    default:
+        return TermInputKind::None;
     }
 }
 
-TzvTerm::TzvTerm(int termId, QString termName)
-    : termId(termId)
-    , termName(std::move(termName))
-{
-}
+TzvTerm::TzvTerm(int termId, QString termName) : termId(termId), termName(std::move(termName)) {}
 
 void TzvTerm::SetValuesLoader(TermValuesLoader loader)
 {

@@ -18,8 +18,8 @@ public:
 
     std::unique_ptr<TRegItem> LoadBranch(const QString& branchName) override
     {
-        const std::optional<QByteArray> blob =
-            FacadeProxy::Call(m_session, SettingsFacade::LoadSettings, m_scope, OwnerId(), branchName);
+        const std::optional<QByteArray> blob = FacadeProxy::Call(m_session, SettingsFacade::LoadSettings, m_scope, OwnerId(),
+                                                                 branchName);
         if (!blob)
             return nullptr;
         const QString source = QStringLiteral("the database branch \"%1\"").arg(branchName);

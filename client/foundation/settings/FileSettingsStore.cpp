@@ -14,9 +14,7 @@ namespace {
 QFileDevice::Permissions PermissionsOf(SettingsFileAccess access)
 {
     const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    return access == SettingsFileAccess::OwnerOnly
-               ? owner
-               : owner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    return access == SettingsFileAccess::OwnerOnly ? owner : owner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 }
 
 class FileSettingsStore final : public ISettingsStore {
@@ -29,8 +27,7 @@ public:
             return nullptr;
         QFile file(m_fileName);
         if (!file.open(QIODevice::ReadOnly))
-            throw ESettingsError(
-                QStringLiteral("Cannot read the settings file \"%1\": %2").arg(m_fileName, file.errorString()));
+            throw ESettingsError(QStringLiteral("Cannot read the settings file \"%1\": %2").arg(m_fileName, file.errorString()));
         return SettingsBranchFromXml(file.readAll(), branchName, QStringLiteral("the file \"%1\"").arg(m_fileName));
     }
 

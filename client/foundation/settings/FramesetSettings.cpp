@@ -13,10 +13,7 @@ QString DefaultCasebookKey(int unitId)
 
 } // namespace
 
-TZVFramesetSettings::TZVFramesetSettings(TRegItem* settingsRoot)
-    : TZVCustomSettings(settingsRoot, FramesetSettingsPath())
-{
-}
+TZVFramesetSettings::TZVFramesetSettings(TRegItem* settingsRoot) : TZVCustomSettings(settingsRoot, FramesetSettingsPath()) {}
 
 QString TZVFramesetSettings::GetSlideState() const
 {

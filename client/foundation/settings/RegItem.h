@@ -31,8 +31,7 @@ public:
 class TRegItem {
 public:
     // A new item is changed.
-    explicit TRegItem(QString name = QString(), TRegDataType dataType = TRegDataType::dtKey,
-                      QVariant value = QVariant());
+    explicit TRegItem(QString name = QString(), TRegDataType dataType = TRegDataType::dtKey, QVariant value = QVariant());
     ~TRegItem();
 
     TRegItem(const TRegItem&) = delete;

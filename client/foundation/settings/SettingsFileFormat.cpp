@@ -112,8 +112,7 @@ std::unique_ptr<TRegItem> ParseBranch(const QByteArray& xml, const QString& bran
     if (root.LocalName() != kRootName)
         throw EBadSettingsXml(QStringLiteral("the root element is <%1>, not <settings>").arg(root.Name()));
     if (root.Attribute(QStringLiteral("version")) != kVersion)
-        throw EBadSettingsXml(
-            QStringLiteral("version \"%1\" is not known").arg(root.Attribute(QStringLiteral("version"))));
+        throw EBadSettingsXml(QStringLiteral("version \"%1\" is not known").arg(root.Attribute(QStringLiteral("version"))));
     auto branch = std::make_unique<TRegItem>(branchName);
     ReadItems(root, *branch);
     branch->SetChanged(false);
@@ -130,8 +129,7 @@ QByteArray SettingsBranchToXml(const TRegItem& branch)
     return document.ToBytes(XmlWriteOptions{true, true});
 }
 
-std::unique_ptr<TRegItem> SettingsBranchFromXml(const QByteArray& xml, const QString& branchName,
-                                                const QString& source)
+std::unique_ptr<TRegItem> SettingsBranchFromXml(const QByteArray& xml, const QString& branchName, const QString& source)
 {
     try {
         return ParseBranch(xml, branchName);

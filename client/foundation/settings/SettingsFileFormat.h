@@ -20,7 +20,6 @@ QByteArray SettingsBranchToXml(const TRegItem& branch);
 
 // A new branch named branchName, every item unchanged. Throws ESettingsError naming source
 // ("the file ...") when the bytes are not settings XML of a known version.
-std::unique_ptr<TRegItem> SettingsBranchFromXml(const QByteArray& xml, const QString& branchName,
-                                                const QString& source);
+std::unique_ptr<TRegItem> SettingsBranchFromXml(const QByteArray& xml, const QString& branchName, const QString& source);
 
 } // namespace qor

@@ -9,8 +9,7 @@ namespace {
 RegistryData RegistryDataOf(const TRegItem& item)
 {
     if (item.Count() > 0)
-        throw ESettingsError(
-            QStringLiteral("The registry cannot keep the items below the value \"%1\"").arg(ItemPathOf(item)));
+        throw ESettingsError(QStringLiteral("The registry cannot keep the items below the value \"%1\"").arg(ItemPathOf(item)));
     switch (item.DataType()) {
     case TRegDataType::dtInteger:
         return item.Value().isNull() ? qint32(0) : IntegerValueOf(item);

@@ -55,8 +55,7 @@ std::unique_ptr<ISettingsStore> MakeSettingsStore(SettingsStoreKind kind, const 
     case SettingsStoreKind::UserFile:
         return MakeFileSettingsStore(GetUserAppDataDir() + QStringLiteral("IniUser.xml"), SettingsFileAccess::OwnerOnly);
     case SettingsStoreKind::CommonFile:
-        return MakeFileSettingsStore(GetCommonAppDataDir() + QStringLiteral("IniCommon.xml"),
-                                     SettingsFileAccess::ReadableByAll);
+        return MakeFileSettingsStore(GetCommonAppDataDir() + QStringLiteral("IniCommon.xml"), SettingsFileAccess::ReadableByAll);
     }
     throw ESettingsError(QStringLiteral("Unknown settings store %1").arg(int(kind)));
 }

@@ -20,8 +20,8 @@ qint32 IntegerValueOf(const TRegItem& item)
     bool ok = false;
     const qlonglong value = item.Value().toLongLong(&ok);
     if (!ok || value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
-        throw ESettingsError(QStringLiteral("The settings item \"%1\" holds no whole number: \"%2\"")
-                                 .arg(ItemPathOf(item), item.GetValueText()));
+        throw ESettingsError(
+            QStringLiteral("The settings item \"%1\" holds no whole number: \"%2\"").arg(ItemPathOf(item), item.GetValueText()));
     return qint32(value);
 }
 

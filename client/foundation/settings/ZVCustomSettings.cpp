@@ -20,8 +20,7 @@ std::optional<bool> ParseBooleanText(const QString& text)
     return std::nullopt;
 }
 
-TZVCustomSettings::TZVCustomSettings(TRegItem* root, QString basePath)
-    : m_root(root), m_basePath(std::move(basePath))
+TZVCustomSettings::TZVCustomSettings(TRegItem* root, QString basePath) : m_root(root), m_basePath(std::move(basePath))
 {
     if (!m_root)
         throw Exception(QStringLiteral("Settings need a root item"));

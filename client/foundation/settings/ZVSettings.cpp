@@ -127,8 +127,8 @@ void TZVSettings::SaveItemToDb(TRegItem& item)
     const QStringList path = PathParts(ItemPathOf(item));
     if (path.size() < 2 || path.first().compare(kRootName, Qt::CaseInsensitive) != 0 ||
         !IsDatabaseStore(RequireStoreKind(path.at(1))))
-        throw ESettingsError(QStringLiteral("The settings item \"%1\" is not in a database branch of the settings")
-                                 .arg(ItemPathOf(item)));
+        throw ESettingsError(
+            QStringLiteral("The settings item \"%1\" is not in a database branch of the settings").arg(ItemPathOf(item)));
     const QString& branchName = path.at(1);
     std::unique_ptr<ISettingsStore> store = StoreOf(branchName);
     if (path.size() == 2) {

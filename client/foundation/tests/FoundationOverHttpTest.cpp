@@ -91,8 +91,8 @@ TEST_F(FoundationOverHttpTest, LogsInReadsAndWritesSettingsAndCallsAFacadeWithTh
     ASSERT_NE(lastServer, nullptr);
     EXPECT_EQ(lastServer->GetValueText(), m_server.Name());
 
-    const std::unique_ptr<DataSet> journalTypes =
-        FacadeProxy::Call({m_server.Name(), login.Ticket}, FrameSetFacade::GetJournalTypes, login.UnitID);
+    const std::unique_ptr<DataSet> journalTypes = FacadeProxy::Call({m_server.Name(), login.Ticket},
+                                                                    FrameSetFacade::GetJournalTypes, login.UnitID);
     EXPECT_GT(journalTypes->RecordCount(), 0);
     EXPECT_FALSE(journalTypes->FieldByName("Name").AsString().isEmpty());
 

@@ -13,8 +13,7 @@ QStringList DownTriangle(int width, int depth)
 {
     QStringList rows;
     for (int row = 0; row < depth; ++row)
-        rows << QString(row, QLatin1Char('.')) + QString(width - 2 * row, QLatin1Char('X'))
-                    + QString(row, QLatin1Char('.'));
+        rows << QString(row, QLatin1Char('.')) + QString(width - 2 * row, QLatin1Char('X')) + QString(row, QLatin1Char('.'));
     return rows;
 }
 
@@ -70,8 +69,7 @@ void DrawPixelPattern(QPainter& painter, int x, int y, const QStringList& patter
 
 QStringList DownArrowPattern()
 {
-    return {QStringLiteral("XXXXXXX"), QStringLiteral(".XXXXX."), QStringLiteral("..XXX.."),
-            QStringLiteral("...X...")};
+    return {QStringLiteral("XXXXXXX"), QStringLiteral(".XXXXX."), QStringLiteral("..XXX.."), QStringLiteral("...X...")};
 }
 
 QImage ArrowGlyphImage(ArrowDirection direction, bool full, const QColor& color)

@@ -21,8 +21,7 @@ std::map<QString, ColorSlot> ColorSlots()
         {QStringLiteral("grouprow"), [](SchemaColors& c) -> QColor& { return c.groupRow; }},
         {QStringLiteral("grouprowtext"), [](SchemaColors& c) -> QColor& { return c.groupRowText; }},
     };
-    const QString kinds[kContainerKindCount] = {QStringLiteral("user."), QStringLiteral("casebook."),
-                                                QStringLiteral("patadm.")};
+    const QString kinds[kContainerKindCount] = {QStringLiteral("user."), QStringLiteral("casebook."), QStringLiteral("patadm.")};
     const std::pair<QString, QColor WorkspaceColors::*> members[] = {
         {QStringLiteral("tab"), &WorkspaceColors::tab},
         {QStringLiteral("tabfont"), &WorkspaceColors::tabFont},
@@ -32,8 +31,7 @@ std::map<QString, ColorSlot> ColorSlots()
     };
     for (int kind = 0; kind < kContainerKindCount; ++kind) {
         for (const auto& [name, member] : members)
-            table.emplace(kinds[kind] + name,
-                          [kind, member](SchemaColors& c) -> QColor& { return c.kinds[kind].*member; });
+            table.emplace(kinds[kind] + name, [kind, member](SchemaColors& c) -> QColor& { return c.kinds[kind].*member; });
     }
     return table;
 }

@@ -32,9 +32,8 @@ int TColorFromColor(const QColor& color)
 bool ColorsClose(const QColor& color, const QColor& reference, int delta)
 {
     const int within = RaisedDelta(color, delta);
-    return std::abs(color.red() - reference.red()) <= within
-        && std::abs(color.green() - reference.green()) <= within
-        && std::abs(color.blue() - reference.blue()) <= within;
+    return std::abs(color.red() - reference.red()) <= within && std::abs(color.green() - reference.green()) <= within &&
+           std::abs(color.blue() - reference.blue()) <= within;
 }
 
 QColor ShiftColor(const QColor& color, const QColor& reference, int delta)

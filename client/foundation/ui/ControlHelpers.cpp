@@ -58,8 +58,8 @@ protected:
             m_box.stepBy(key->key() == Qt::Key_PageUp ? m_largeSteps : -m_largeSteps);
             return true;
         }
-        return key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete
-            || (!key->text().isEmpty() && key->text().at(0).isPrint());
+        return key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
+               (!key->text().isEmpty() && key->text().at(0).isPrint());
     }
 
 private:

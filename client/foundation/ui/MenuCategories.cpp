@@ -17,9 +17,8 @@ const std::array<QString, 6> kCategoryNames = {
 
 bool IsCategoryMenu(const QMenu* menu)
 {
-    return std::any_of(kCategoryNames.begin(), kCategoryNames.end(), [menu](const QString& name) {
-        return menu->objectName().endsWith(name, Qt::CaseInsensitive);
-    });
+    return std::any_of(kCategoryNames.begin(), kCategoryNames.end(),
+                       [menu](const QString& name) { return menu->objectName().endsWith(name, Qt::CaseInsensitive); });
 }
 
 QMenu* ParentMenu(const QAction* item)

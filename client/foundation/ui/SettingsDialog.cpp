@@ -22,16 +22,14 @@ ISettingsPage* PageOf(const QTreeWidgetItem* item)
 
 } // namespace
 
-TfrmSettings::TfrmSettings(QWidget* parent)
-    : QDialog(parent), m_tree(new QTreeWidget(this)), m_stack(new QStackedWidget(this))
+TfrmSettings::TfrmSettings(QWidget* parent) : QDialog(parent), m_tree(new QTreeWidget(this)), m_stack(new QStackedWidget(this))
 {
     setWindowTitle(tr("Settings"));
     setModal(true);
     m_tree->setHeaderHidden(true);
     m_generalGroup = new QTreeWidgetItem(m_tree, QStringList(tr("General")));
     m_moduleGroup = new QTreeWidgetItem(m_tree, QStringList(tr("Module specific")));
-    connect(m_tree, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item) { ShowItem(item); });
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { ShowItem(item); });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmSettings::accept);

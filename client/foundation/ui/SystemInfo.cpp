@@ -16,13 +16,20 @@ struct LanguageAbbreviation {
 };
 
 constexpr LanguageAbbreviation kAbbreviations[] = {
-    {QLocale::Swedish, QLocale::Finland, "SVF"},  {QLocale::Swedish, QLocale::AnyTerritory, "SVE"},
-    {QLocale::Danish, QLocale::AnyTerritory, "DAN"}, {QLocale::Latvian, QLocale::AnyTerritory, "LVI"},
-    {QLocale::English, QLocale::UnitedKingdom, "ENG"}, {QLocale::English, QLocale::AnyTerritory, "ENU"},
-    {QLocale::C, QLocale::AnyTerritory, "ENU"},   {QLocale::NorwegianBokmal, QLocale::AnyTerritory, "NOR"},
-    {QLocale::NorwegianNynorsk, QLocale::AnyTerritory, "NON"}, {QLocale::Finnish, QLocale::AnyTerritory, "FIN"},
-    {QLocale::Icelandic, QLocale::AnyTerritory, "ISL"}, {QLocale::Estonian, QLocale::AnyTerritory, "ETI"},
-    {QLocale::Lithuanian, QLocale::AnyTerritory, "LTH"}, {QLocale::German, QLocale::AnyTerritory, "DEU"},
+    {QLocale::Swedish, QLocale::Finland, "SVF"},
+    {QLocale::Swedish, QLocale::AnyTerritory, "SVE"},
+    {QLocale::Danish, QLocale::AnyTerritory, "DAN"},
+    {QLocale::Latvian, QLocale::AnyTerritory, "LVI"},
+    {QLocale::English, QLocale::UnitedKingdom, "ENG"},
+    {QLocale::English, QLocale::AnyTerritory, "ENU"},
+    {QLocale::C, QLocale::AnyTerritory, "ENU"},
+    {QLocale::NorwegianBokmal, QLocale::AnyTerritory, "NOR"},
+    {QLocale::NorwegianNynorsk, QLocale::AnyTerritory, "NON"},
+    {QLocale::Finnish, QLocale::AnyTerritory, "FIN"},
+    {QLocale::Icelandic, QLocale::AnyTerritory, "ISL"},
+    {QLocale::Estonian, QLocale::AnyTerritory, "ETI"},
+    {QLocale::Lithuanian, QLocale::AnyTerritory, "LTH"},
+    {QLocale::German, QLocale::AnyTerritory, "DEU"},
 };
 
 } // namespace
@@ -35,8 +42,8 @@ QString GetExeVersion()
 QString GetLocaleAbbrevLangName(const QLocale& locale)
 {
     for (const LanguageAbbreviation& entry : kAbbreviations) {
-        if (entry.language == locale.language()
-            && (entry.territory == QLocale::AnyTerritory || entry.territory == locale.territory()))
+        if (entry.language == locale.language() &&
+            (entry.territory == QLocale::AnyTerritory || entry.territory == locale.territory()))
             return QLatin1String(entry.abbreviation);
     }
     return QLocale::languageToCode(locale.language(), QLocale::ISO639Part2T).toUpper();

@@ -8,13 +8,13 @@ namespace qor {
 
 // The system colours the colour schema builds on, resolved to RGB.
 struct SystemPalette {
-    QColor window;      // clWindow
-    QColor windowText;  // clWindowText
-    QColor btnFace;     // clBtnFace
-    QColor btnText;     // clBtnText
-    QColor highlight;   // clHighlight
-    QColor infoBk;      // clInfoBk
-    QColor infoText;    // clInfoText
+    QColor window;     // clWindow
+    QColor windowText; // clWindowText
+    QColor btnFace;    // clBtnFace
+    QColor btnText;    // clBtnText
+    QColor highlight;  // clHighlight
+    QColor infoBk;     // clInfoBk
+    QColor infoText;   // clInfoText
 
     static SystemPalette FromPalette(const QPalette& palette);
     // The application's palette; needs a QGuiApplication.

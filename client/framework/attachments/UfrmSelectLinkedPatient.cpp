@@ -31,7 +31,8 @@ TfrmSelectLinkedPatient::TfrmSelectLinkedPatient(QWidget* owner)
 
 void TfrmSelectLinkedPatient::BuildControls()
 {
-    auto* label = new QLabel(QStringLiteral("Linklist contain more then one patient, select one  patient to use link from."), this);
+    auto* label = new QLabel(QStringLiteral("Linklist contain more then one patient, select one  patient to use link from."),
+                             this);
     label->setWordWrap(true);
     label->setGeometry(8, 8, 258, 41);
 

@@ -252,7 +252,7 @@ bool TZVApplicationEvents::AcceptsRowMessage(uint msg, TModuleID senderModuleID)
 }
 
 std::optional<TZVApplicationEvents::Routed> TZVApplicationEvents::RoutePayload(const TBusMessage& message,
-                                                                             const QString& kind) const
+                                                                               const QString& kind) const
 {
     if (!m_bus.Subscribers().IsSubscribed(kind, this) || !m_bus.Messages().Contains(int(message.LParam)))
         return std::nullopt;
@@ -301,9 +301,8 @@ std::optional<TZVApplicationEvents::Routed> TZVApplicationEvents::Route(const TB
 
 void TZVApplicationEvents::Enqueue(const Routed& routed)
 {
-    const bool identicalQueued = std::any_of(m_queue.cbegin(), m_queue.cend(), [&](const Queued& queued) {
-        return queued.message.SameContent(routed.message);
-    });
+    const bool identicalQueued = std::any_of(m_queue.cbegin(), m_queue.cend(),
+                                             [&](const Queued& queued) { return queued.message.SameContent(routed.message); });
     if (identicalQueued && !(m_flags & kBusQueueIdentical))
         return;
     m_queue.push_back({routed.message, routed.needsActiveParty});

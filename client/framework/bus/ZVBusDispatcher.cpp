@@ -46,7 +46,8 @@ void TZVBusDispatcher::Detach(TZVApplicationEvents* endpoint)
 }
 
 // Endpoints attached during the visit wait for the next message; detached ones are skipped.
-template <typename Visit> void TZVBusDispatcher::ForEachEndpoint(Visit visit)
+template <typename Visit>
+void TZVBusDispatcher::ForEachEndpoint(Visit visit)
 {
     ++m_visitDepth;
     const std::size_t count = m_endpoints.size();

@@ -55,7 +55,8 @@ private:
     };
 
     const TZVApplicationEvents* TakePoster(const TBusMessage& message);
-    template <typename Visit> void ForEachEndpoint(Visit visit);
+    template <typename Visit>
+    void ForEachEndpoint(Visit visit);
 
     TZVMsgList m_messages;
     TZVSubscriberList m_subscribers;

@@ -20,10 +20,10 @@ TDateChartAxes DateChartAxesOf(const QList<TDateChartPoint>& points)
     TDateChartAxes axes;
     if (points.isEmpty())
         return axes;
-    const auto [lowest, highest] =
-        std::minmax_element(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
-    const auto [first, last] =
-        std::minmax_element(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    const auto [lowest, highest] = std::minmax_element(points.begin(), points.end(),
+                                                       [](const auto& a, const auto& b) { return a.y < b.y; });
+    const auto [first, last] = std::minmax_element(points.begin(), points.end(),
+                                                   [](const auto& a, const auto& b) { return a.x < b.x; });
     axes.low = lowest->y;
     axes.high = highest->y;
     if (axes.high == axes.low) {

@@ -13,7 +13,7 @@ struct EscapeCode {
 
 // The first code of a character is the one written.
 const EscapeCode kEscapeCodes[] = {
-    {u'\n', "10"}, {u'\r', "13"}, {u' ', "20"}, {u'#', "23"}, {u':', "3A"},
+    {u'\n', "10"}, {u'\r', "13"}, {u' ', "20"},    {u'#', "23"},  {u':', "3A"},
     {u';', "3B"},  {u'|', "7C"},  {kEscape, "A4"}, {u'\n', "0A"}, {u'\r', "0D"},
 };
 
@@ -65,8 +65,7 @@ QString DecodeCommandText(const QString& text)
     result.reserve(text.size());
     qsizetype index = 0;
     while (index < text.size()) {
-        const EscapeCode* entry =
-            text[index] == kEscape ? CharacterOfCode(QStringView(text).mid(index + 1, 2)) : nullptr;
+        const EscapeCode* entry = text[index] == kEscape ? CharacterOfCode(QStringView(text).mid(index + 1, 2)) : nullptr;
         if (entry) {
             result += entry->character;
             index += 3;

@@ -21,8 +21,7 @@ const QLatin1String kSilent("Silent");
 
 bool HasKey(const QString& field, QLatin1String key)
 {
-    return field.section(kFieldDelimiter, 0, 0).compare(key, Qt::CaseInsensitive) == 0
-        && field.contains(kFieldDelimiter);
+    return field.section(kFieldDelimiter, 0, 0).compare(key, Qt::CaseInsensitive) == 0 && field.contains(kFieldDelimiter);
 }
 
 bool SameWord(const QString& text, QLatin1String word)
@@ -88,9 +87,8 @@ QString TZVWorkForCommand::ToString() const
 {
     if (!m_assigned)
         return QString();
-    return kWorkForKey + kFieldDelimiter + QString::number(m_userID) + kFieldDelimiter
-        + DateToShortStr(false, QDateTime(m_date, QTime(0, 0))) + kFieldDelimiter
-        + (m_show ? kShow : kSilent) + kStepSeparator;
+    return kWorkForKey + kFieldDelimiter + QString::number(m_userID) + kFieldDelimiter +
+           DateToShortStr(false, QDateTime(m_date, QTime(0, 0))) + kFieldDelimiter + (m_show ? kShow : kSilent) + kStepSeparator;
 }
 
 void TZVWorkForCommand::Clear()
@@ -164,8 +162,7 @@ QString TZVOpenJournalCommand::ToString() const
     if (!m_assigned)
         return QString();
     const QString party = m_codeNumber.isEmpty() ? QString::number(m_patientID) : kCodeNumberMark + m_codeNumber;
-    QString text = kJournalKey + kFieldDelimiter + QString::number(m_journalTypeID) + kFieldDelimiter + party
-        + kStepSeparator;
+    QString text = kJournalKey + kFieldDelimiter + QString::number(m_journalTypeID) + kFieldDelimiter + party + kStepSeparator;
     if (!m_showPopUps)
         text += kNoPopUp + kStepSeparator;
     if (!m_runDefaultMacro)

@@ -171,8 +171,8 @@ QString GetMacroCommandString(const TRegItem& root, bool userList, int contextKi
     const TRegItem* entry = FindMacroEntry(FindContextFolder(root, userList, contextKind), macroID);
     if (!entry)
         return QString();
-    return QStringLiteral("MacroName=") + ChildText(*entry, kNameKey) + QStringLiteral("#MacroID=")
-        + ChildText(*entry, kGuidKey) + u'#' + ChildText(*entry, kCommandKey);
+    return QStringLiteral("MacroName=") + ChildText(*entry, kNameKey) + QStringLiteral("#MacroID=") +
+           ChildText(*entry, kGuidKey) + u'#' + ChildText(*entry, kCommandKey);
 }
 
 } // namespace qor

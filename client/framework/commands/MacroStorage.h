@@ -38,8 +38,7 @@ public:
 
     // Adds the macro, or replaces the name and command of the one with that GUID.
     // Throws ECommandError for an unknown context kind.
-    void StoreMacro(bool userList, int contextKind, const QString& macroID, const QString& name,
-                    const QString& command);
+    void StoreMacro(bool userList, int contextKind, const QString& macroID, const QString& name, const QString& command);
     // Adds the GUID to the casebook type's folder unless it is there.
     void AddCasebookMacro(bool userList, int journalTypeID, const QString& macroID);
     // Throws ECommandError for an unknown context kind.

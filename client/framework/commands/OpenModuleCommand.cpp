@@ -18,15 +18,9 @@ QString AfterSeparator(const QString& text)
 
 } // namespace
 
-TZVOpenModuleCommand::TZVOpenModuleCommand()
-    : TZVOpenModuleCommand(std::make_unique<TZVModuleParamCommand>())
-{
-}
+TZVOpenModuleCommand::TZVOpenModuleCommand() : TZVOpenModuleCommand(std::make_unique<TZVModuleParamCommand>()) {}
 
-TZVOpenModuleCommand::TZVOpenModuleCommand(std::unique_ptr<TZVModuleParamCommand> params)
-    : m_params(std::move(params))
-{
-}
+TZVOpenModuleCommand::TZVOpenModuleCommand(std::unique_ptr<TZVModuleParamCommand> params) : m_params(std::move(params)) {}
 
 TZVOpenModuleCommand::~TZVOpenModuleCommand() = default;
 

@@ -51,7 +51,7 @@ private:
 
 // The text of the module's command of that kind, view state and data row with those parameters
 // (name and value, escaped).
-QString ModuleCommandText(TModuleID module, TModuleCommand kind, TViewState viewState = TViewState::vsNone,
-                          int dataRowId = -1, const QList<std::pair<QString, QString>>& params = {});
+QString ModuleCommandText(TModuleID module, TModuleCommand kind, TViewState viewState = TViewState::vsNone, int dataRowId = -1,
+                          const QList<std::pair<QString, QString>>& params = {});
 
 } // namespace qor

@@ -96,8 +96,7 @@ void TModuleMenuMerge::PlacePositionedEntries(QMenu& menu)
         if (index.isValid())
             positioned.append({index.toInt(), entry});
     }
-    std::stable_sort(positioned.begin(), positioned.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(positioned.begin(), positioned.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [index, entry] : positioned)
         menu.removeAction(entry);
     for (const auto& [index, entry] : positioned) {
@@ -132,8 +131,8 @@ QStringList TModuleMenuMerge::Describe() const
         if (!entry.into || !entry.action)
             continue;
         const auto* menu = qobject_cast<const QMenu*>(entry.into.data());
-        lines.append((menu ? menu->title() : QStringLiteral("(bar)")) + QLatin1String(": ") + entry.action->objectName()
-                     + QLatin1String(" \"") + entry.action->text() + u'"');
+        lines.append((menu ? menu->title() : QStringLiteral("(bar)")) + QLatin1String(": ") + entry.action->objectName() +
+                     QLatin1String(" \"") + entry.action->text() + u'"');
     }
     return lines;
 }

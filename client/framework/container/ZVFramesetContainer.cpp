@@ -106,14 +106,8 @@ void ReportCommandFailure(const QString& command, const std::exception& error)
 } // namespace
 
 TZVFramesetContainer::TZVFramesetContainer(QWidget* owner, ContainerType kind, const ModuleRegistry& registry)
-    : QWidget(owner),
-      m_kind(kind),
-      m_registry(registry),
-      m_party(std::make_unique<TZVParty>()),
-      m_tabs(new QTabWidget(this)),
-      m_bottomBar(new QWidget(this)),
-      m_navigator(new TZVCustomTreeNavigator(this)),
-      m_imageView(new TZVImageViewList(this))
+    : QWidget(owner), m_kind(kind), m_registry(registry), m_party(std::make_unique<TZVParty>()), m_tabs(new QTabWidget(this)),
+      m_bottomBar(new QWidget(this)), m_navigator(new TZVCustomTreeNavigator(this)), m_imageView(new TZVImageViewList(this))
 {
     m_party->SetContainer(this);
     m_tabs->setObjectName(QStringLiteral("tabFrames"));
@@ -314,8 +308,7 @@ void TZVFramesetContainer::ReadUnitFlags()
     m_entriesOnOtherUnits = AnyUnitBesides(
         *FacadeProxy::Call(session, FrameSetFacade::GetUnitsWithEntries, patientId, journalTypeId), services->UnitID());
     m_privateEntriesOnOtherUnits = AnyUnitBesides(
-        *FacadeProxy::Call(session, FrameSetFacade::GetUnitsWithPrivateEntries, patientId, journalTypeId),
-        services->UnitID());
+        *FacadeProxy::Call(session, FrameSetFacade::GetUnitsWithPrivateEntries, patientId, journalTypeId), services->UnitID());
 }
 
 void TZVFramesetContainer::RunDefaultMacro()
@@ -515,8 +508,7 @@ TZVFrame* TZVFramesetContainer::FindSameFrame(int moduleId, const TZVOpenModuleC
 {
     const QString params = command.ParamCommand().ToString();
     for (TZVFrame* frame : AllFrames()) {
-        if (int(frame->ModuleId()) == moduleId && frame->CommandKind() == command.GetCommand() &&
-            frame->TakeSameCommand(params))
+        if (int(frame->ModuleId()) == moduleId && frame->CommandKind() == command.GetCommand() && frame->TakeSameCommand(params))
             return frame;
     }
     return nullptr;
@@ -532,9 +524,8 @@ void TZVFramesetContainer::BindFrame(TZVFrame& frame)
         NotifyState(&sender, kContainerStateFrameActions);
     });
     frame.SetOnClose([this](TZVFrame& sender) { CloseFrameTab(sender); });
-    frame.SetOnShowSettings([this](TZVFrame& sender, TModuleID moduleId, const QString& page) {
-        RelayNotification(&sender, moduleId, page);
-    });
+    frame.SetOnShowSettings(
+        [this](TZVFrame& sender, TModuleID moduleId, const QString& page) { RelayNotification(&sender, moduleId, page); });
 }
 
 // A frame whose loading fails leaves no half-open tab behind: it is closed and the failure goes on.
@@ -1026,9 +1017,8 @@ void TZVFramesetContainer::SaveCasebookUnits()
     IFrameDataServices* services = ServicesOf(*m_party);
     if (m_kind != ContainerType::ctCasebook || !services)
         return;
-    FacadeProxy::Call(services->Facade(), FrameSetFacade::SaveCasebookUnits, m_party->Patient().ID(),
-                      m_party->JournalTypeID(), m_party->unitFilter, m_party->privateUnitFilter,
-                      m_party->privateReasonCode, m_party->privateReasonText);
+    FacadeProxy::Call(services->Facade(), FrameSetFacade::SaveCasebookUnits, m_party->Patient().ID(), m_party->JournalTypeID(),
+                      m_party->unitFilter, m_party->privateUnitFilter, m_party->privateReasonCode, m_party->privateReasonText);
 }
 
 // --- Menus and notifications ---

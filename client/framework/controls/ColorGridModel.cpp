@@ -4,10 +4,7 @@
 
 namespace qor {
 
-ColorGridModel::ColorGridModel(QFont baseFont)
-    : m_baseFont(std::move(baseFont))
-{
-}
+ColorGridModel::ColorGridModel(QFont baseFont) : m_baseFont(std::move(baseFont)) {}
 
 int ColorGridModel::rowCount(const QModelIndex& parent) const
 {
@@ -54,9 +51,8 @@ QVariant ColorGridModel::CellData(const TZVCell& cell, int col, int role) const
     case Qt::FontRole:
         return cell.HasFont() ? QVariant(const_cast<TZVCell&>(cell).GetFont()) : QVariant();
     case Qt::DecorationRole:
-        return cell.ImageIndex() >= 0 && cell.ImageIndex() < m_images.size()
-                   ? QVariant(m_images.at(cell.ImageIndex()))
-                   : QVariant();
+        return cell.ImageIndex() >= 0 && cell.ImageIndex() < m_images.size() ? QVariant(m_images.at(cell.ImageIndex()))
+                                                                             : QVariant();
     default:
         return {};
     }
@@ -132,12 +128,7 @@ void ColorGridModel::RepaintAll()
         emit dataChanged(index(0, 0), index(m_rows - 1, int(m_cols.size()) - 1));
 }
 
-TZVCell::TZVCell(ColorGridModel& model, int col, int row)
-    : m_model(model)
-    , m_col(col)
-    , m_row(row)
-{
-}
+TZVCell::TZVCell(ColorGridModel& model, int col, int row) : m_model(model), m_col(col), m_row(row) {}
 
 void TZVCell::Changed()
 {

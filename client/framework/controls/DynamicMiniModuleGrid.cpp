@@ -25,8 +25,7 @@ int RoundedLines(int height)
 
 } // namespace
 
-TZVGridItem::TZVGridItem(QWidget* owner)
-    : QWidget(owner), m_captionLabel(new QLabel(this)), m_grid(new TZVMiniStringGrid(this))
+TZVGridItem::TZVGridItem(QWidget* owner) : QWidget(owner), m_captionLabel(new QLabel(this)), m_grid(new TZVMiniStringGrid(this))
 {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);

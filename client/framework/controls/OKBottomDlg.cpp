@@ -8,10 +8,8 @@
 namespace qor {
 
 TOKBottomDlg::TOKBottomDlg(QWidget* parent, const QString& name)
-    : TZVStoredPosForm(parent, name)
-    , m_bevel(new QFrame(this))
-    , m_ok(new QPushButton(QStringLiteral("OK"), this))
-    , m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
+    : TZVStoredPosForm(parent, name), m_bevel(new QFrame(this)), m_ok(new QPushButton(QStringLiteral("OK"), this)),
+      m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
 {
     m_bevel->setObjectName(QStringLiteral("Bevel1"));
     m_bevel->setFrameShape(QFrame::StyledPanel);

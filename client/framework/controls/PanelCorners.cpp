@@ -36,9 +36,7 @@ QPainterPath RoundedOutline(const QRectF& rect, PanelCorners corners)
 // Keeps the panel's mask in step with its size. One per panel, found again by its name.
 class CornerMask final : public QObject {
 public:
-    explicit CornerMask(QWidget* panel)
-        : QObject(panel)
-        , m_panel(panel)
+    explicit CornerMask(QWidget* panel) : QObject(panel), m_panel(panel)
     {
         setObjectName(QStringLiteral("PanelCorners"));
         panel->installEventFilter(this);
@@ -72,8 +70,7 @@ private:
 
 } // namespace
 
-void DrawPanelCorners(QWidget* panel, const QColor& backColor, bool filled, PanelCorners corners,
-                      bool visible)
+void DrawPanelCorners(QWidget* panel, const QColor& backColor, bool filled, PanelCorners corners, bool visible)
 {
     auto* mask = dynamic_cast<CornerMask*>(
         panel->findChild<QObject*>(QStringLiteral("PanelCorners"), Qt::FindDirectChildrenOnly));

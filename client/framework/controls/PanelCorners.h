@@ -16,16 +16,14 @@ enum class PanelCorner : unsigned {
 Q_DECLARE_FLAGS(PanelCorners, PanelCorner)
 Q_DECLARE_OPERATORS_FOR_FLAGS(PanelCorners)
 
-inline constexpr PanelCorners kAllPanelCorners =
-    PanelCorners(PanelCorner::TopLeft) | PanelCorner::TopRight | PanelCorner::BottomLeft |
-    PanelCorner::BottomRight;
+inline constexpr PanelCorners kAllPanelCorners = PanelCorners(PanelCorner::TopLeft) | PanelCorner::TopRight |
+                                                 PanelCorner::BottomLeft | PanelCorner::BottomRight;
 
 inline constexpr int kPanelCornerRadius = 10;
 
 // Rounds the chosen corners of the panel by kPanelCornerRadius pixels, the parent showing
 // through outside the curve; the rounding follows the panel's size. Filled paints the panel's
 // background in BackColor. Visible false gives the panel its square shape back.
-void DrawPanelCorners(QWidget* panel, const QColor& backColor, bool filled, PanelCorners corners,
-                      bool visible);
+void DrawPanelCorners(QWidget* panel, const QColor& backColor, bool filled, PanelCorners corners, bool visible);
 
 } // namespace qor

@@ -17,10 +17,7 @@ constexpr int kUnderlineThickness = 2;
 
 } // namespace
 
-TzvCanvasEdit::TzvCanvasEdit(QWidget* parent)
-    : QLineEdit(parent)
-{
-}
+TzvCanvasEdit::TzvCanvasEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void TzvCanvasEdit::SetMarking(bool marking)
 {

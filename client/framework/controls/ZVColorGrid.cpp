@@ -13,14 +13,9 @@ namespace {
 // Lets the grid's draw handler paint a cell before, or instead of, the default drawing.
 class ColorGridDelegate final : public QStyledItemDelegate {
 public:
-    explicit ColorGridDelegate(TZVCustomColorGrid& grid)
-        : QStyledItemDelegate(&grid)
-        , m_grid(grid)
-    {
-    }
+    explicit ColorGridDelegate(TZVCustomColorGrid& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         bool defaultDraw = true;
         if (const auto& handler = m_grid.OnDrawCell()) {
@@ -38,9 +33,7 @@ private:
 
 } // namespace
 
-TZVCustomColorGrid::TZVCustomColorGrid(QWidget* parent)
-    : QTableView(parent)
-    , m_model(std::make_unique<ColorGridModel>(font()))
+TZVCustomColorGrid::TZVCustomColorGrid(QWidget* parent) : QTableView(parent), m_model(std::make_unique<ColorGridModel>(font()))
 {
     setModel(m_model.get());
     setItemDelegate(new ColorGridDelegate(*this));
@@ -100,7 +93,7 @@ TZVCol& TZVCustomColorGrid::GetCol(int index)
 
 void TZVCustomColorGrid::SetColWidth(int index, int width)
 {
-    GetCol(index);  // range check
+    GetCol(index); // range check
     horizontalHeader()->setMinimumSectionSize(std::min(width, horizontalHeader()->minimumSectionSize()));
     horizontalHeader()->resizeSection(index, width);
     ColumnWidthSet(index, width);
@@ -123,8 +116,7 @@ void TZVCustomColorGrid::SetOnDrawCell(DrawCellHandler handler)
     viewport()->update();
 }
 
-TZVCustomMiniColorGrid::TZVCustomMiniColorGrid(QWidget* parent)
-    : TZVCustomColorGrid(parent)
+TZVCustomMiniColorGrid::TZVCustomMiniColorGrid(QWidget* parent) : TZVCustomColorGrid(parent)
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -177,8 +169,7 @@ void TZVCustomMiniColorGrid::FitWrappedColumn()
     const int width = given > 0 ? std::min(given, room) : room;
     horizontalHeader()->resizeSection(m_wrappedColumn, width);
     for (int row = 0; row < RowCount(); ++row) {
-        const bool wraps = row != Model().OverflowRow() &&
-                           sizeHintForIndex(Model().index(row, m_wrappedColumn)).width() > width;
+        const bool wraps = row != Model().OverflowRow() && sizeHintForIndex(Model().index(row, m_wrappedColumn)).width() > width;
         setRowHeight(row, wraps ? std::max(DefaultRowHeight(), sizeHintForRow(row)) : DefaultRowHeight());
     }
 }

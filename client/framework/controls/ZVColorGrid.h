@@ -60,9 +60,8 @@ class TZVCustomColorGrid : public QTableView {
     Q_OBJECT
 
 public:
-    using DrawCellHandler = std::function<void(QPainter& painter, int col, int row,
-                                               const QRect& rect, QStyle::State state,
-                                               bool& defaultDraw)>;
+    using DrawCellHandler =
+        std::function<void(QPainter& painter, int col, int row, const QRect& rect, QStyle::State state, bool& defaultDraw)>;
 
     explicit TZVCustomColorGrid(QWidget* parent = nullptr);
     ~TZVCustomColorGrid() override;

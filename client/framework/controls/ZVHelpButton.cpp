@@ -4,8 +4,7 @@
 
 namespace qor {
 
-TZVHelpButton::TZVHelpButton(QWidget* parent)
-    : QPushButton(QStringLiteral("Help"), parent)
+TZVHelpButton::TZVHelpButton(QWidget* parent) : QPushButton(QStringLiteral("Help"), parent)
 {
     setAutoDefault(false);
     // Queued, so the handlers a form connects run first.

@@ -34,8 +34,7 @@ std::optional<Anchor> ParseAnchor(const QString& value)
 
 } // namespace
 
-TZVHyperLinkLabel::TZVHyperLinkLabel(QWidget* parent)
-    : QLabel(parent)
+TZVHyperLinkLabel::TZVHyperLinkLabel(QWidget* parent) : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
     setTextFormat(Qt::PlainText);

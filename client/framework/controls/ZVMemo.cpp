@@ -2,8 +2,7 @@
 
 namespace qor {
 
-TZVMemo::TZVMemo(QWidget* parent)
-    : QPlainTextEdit(parent)
+TZVMemo::TZVMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
 }

@@ -4,8 +4,7 @@
 
 namespace qor {
 
-TZVMiniStringGrid::TZVMiniStringGrid(QWidget* parent)
-    : TZVCustomMiniColorGrid(parent)
+TZVMiniStringGrid::TZVMiniStringGrid(QWidget* parent) : TZVCustomMiniColorGrid(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

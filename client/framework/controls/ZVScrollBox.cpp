@@ -4,8 +4,7 @@
 
 namespace qor {
 
-TZVScrollBox::TZVScrollBox(QWidget* parent)
-    : QScrollArea(parent)
+TZVScrollBox::TZVScrollBox(QWidget* parent) : QScrollArea(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TZVScrollBox::HorzScroll);

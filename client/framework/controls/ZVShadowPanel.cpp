@@ -7,9 +7,7 @@
 namespace qor {
 
 TZVCustomShadowPanel::TZVCustomShadowPanel(QWidget* parent)
-    : QFrame(parent)
-    , m_shadowColor(palette().color(QPalette::Shadow))
-    , m_color(palette().color(QPalette::Window))
+    : QFrame(parent), m_shadowColor(palette().color(QPalette::Shadow)), m_color(palette().color(QPalette::Window))
 {
     ApplyMargins();
 }

@@ -16,7 +16,7 @@ QString WithoutAccelerators(const QString& text)
     caption.reserve(text.size());
     for (int i = 0; i < text.size(); ++i) {
         if (text.at(i) == u'&' && i + 1 < text.size())
-            ++i;  // "&&" keeps one ampersand, "&x" keeps x
+            ++i; // "&&" keeps one ampersand, "&x" keeps x
         caption.append(text.at(i));
     }
     return caption;
@@ -25,11 +25,8 @@ QString WithoutAccelerators(const QString& text)
 } // namespace
 
 TZVShortCutItem::TZVShortCutItem(QAction* action)
-    : m_action(action)
-    , m_caption(WithoutAccelerators(action->text()))
-    , m_name(action->objectName())
-    , m_category(ActionCategory(*action))
-    , m_shortCut(action->shortcut())
+    : m_action(action), m_caption(WithoutAccelerators(action->text())), m_name(action->objectName()),
+      m_category(ActionCategory(*action)), m_shortCut(action->shortcut())
 {
 }
 

@@ -17,16 +17,12 @@ QString PanelStateToStr(TPanelState state)
 
 TPanelState StrToPanelState(const QString& text)
 {
-    return text.compare(QLatin1String("spSlide"), Qt::CaseInsensitive) == 0 ? TPanelState::spSlide
-                                                                             : TPanelState::spFixed;
+    return text.compare(QLatin1String("spSlide"), Qt::CaseInsensitive) == 0 ? TPanelState::spSlide : TPanelState::spFixed;
 }
 
 TZVCustomSlidePanel::TZVCustomSlidePanel(QWidget* parent)
-    : QFrame(parent)
-    , m_client(new QWidget(this))
-    , m_pin(new QToolButton(this))
-    , m_arrow(new QToolButton(this))
-    , m_slideTimer(new Timer(this))
+    : QFrame(parent), m_client(new QWidget(this)), m_pin(new QToolButton(this)), m_arrow(new QToolButton(this)),
+      m_slideTimer(new Timer(this))
 {
     m_client->setObjectName(QStringLiteral("pnlClient"));
     m_pin->setObjectName(QStringLiteral("btnPin"));
@@ -218,8 +214,7 @@ void TZVCustomSlidePanel::UpdateColors()
 {
     if (!m_colorsSet)
         return;
-    FillWith(*this, QPalette::Window,
-             m_mouseInside ? m_colors.enter : (m_open ? m_colors.open : m_colors.leave));
+    FillWith(*this, QPalette::Window, m_mouseInside ? m_colors.enter : (m_open ? m_colors.open : m_colors.leave));
     for (QToolButton* button : {m_pin, m_arrow}) {
         FillWith(*button, QPalette::Window, m_colors.button);
         FillWith(*button, QPalette::Button, m_colors.button);

@@ -8,15 +8,13 @@
 namespace qor {
 
 TZVSortOrderGroup::TZVSortOrderGroup(const QString& descendingName, const QString& ascendingName, QWidget* parent)
-    : TZVSortOrderGroup(descendingName, ascendingName,
-                        {tr("Sort order"), tr("Date descending"), tr("Date ascending")}, parent)
+    : TZVSortOrderGroup(descendingName, ascendingName, {tr("Sort order"), tr("Date descending"), tr("Date ascending")}, parent)
 {
 }
 
-TZVSortOrderGroup::TZVSortOrderGroup(const QString& descendingName, const QString& ascendingName,
-                                     const TSortOrderTexts& texts, QWidget* parent)
-    : QGroupBox(texts.caption, parent),
-      m_descending(Named(new QRadioButton(texts.descending, this), descendingName)),
+TZVSortOrderGroup::TZVSortOrderGroup(const QString& descendingName, const QString& ascendingName, const TSortOrderTexts& texts,
+                                     QWidget* parent)
+    : QGroupBox(texts.caption, parent), m_descending(Named(new QRadioButton(texts.descending, this), descendingName)),
       m_ascending(Named(new QRadioButton(texts.ascending, this), ascendingName))
 {
     auto* layout = new QVBoxLayout(this);

@@ -15,11 +15,8 @@ constexpr int kCaptionPadding = 8;
 } // namespace
 
 TZVTab::TZVTab(const QString& caption, QWidget* parent)
-    : QFrame(parent)
-    , m_caption(caption)
-    , m_color(palette().color(QPalette::Button))
-    , m_fontColor(palette().color(QPalette::ButtonText))
-    , m_fontHoverColor(m_fontColor)
+    : QFrame(parent), m_caption(caption), m_color(palette().color(QPalette::Button)),
+      m_fontColor(palette().color(QPalette::ButtonText)), m_fontHoverColor(m_fontColor)
 {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Plain);
@@ -71,8 +68,7 @@ QSize TZVTab::sizeHint() const
 {
     // The caption is turned by 90 degrees: its advance is the tab's height.
     const QFontMetrics metrics(font());
-    return {metrics.height() + 2 * kCaptionPadding,
-            metrics.horizontalAdvance(m_caption) + 2 * kCaptionPadding};
+    return {metrics.height() + 2 * kCaptionPadding, metrics.horizontalAdvance(m_caption) + 2 * kCaptionPadding};
 }
 
 void TZVTab::paintEvent(QPaintEvent* event)
@@ -108,9 +104,7 @@ void TZVTab::mousePressEvent(QMouseEvent* event)
         emit Click();
 }
 
-TZVTabPanel::TZVTabPanel(QWidget* parent)
-    : QFrame(parent)
-    , m_backColor(palette().color(QPalette::Window))
+TZVTabPanel::TZVTabPanel(QWidget* parent) : QFrame(parent), m_backColor(palette().color(QPalette::Window))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 0, 2);
@@ -128,8 +122,7 @@ TZVTab* TZVTabPanel::AddTab(const QString& caption)
     auto* box = static_cast<QVBoxLayout*>(layout());
     box->insertWidget(index, tab);
     connect(tab, &TZVTab::Click, this, [this, tab] { emit TabClick(int(m_tabs.indexOf(tab))); });
-    connect(tab, &TZVTab::VisibilityChanged, this,
-            [this, tab](bool visible) { TabVisibilityChanged(tab, visible); });
+    connect(tab, &TZVTab::VisibilityChanged, this, [this, tab](bool visible) { TabVisibilityChanged(tab, visible); });
     if (m_tabIndex < 0)
         SetTabIndex(index);
     else

@@ -97,9 +97,9 @@ void ReportLinkPasteProblem(int patientId, const TZVDataRowLinkList& links)
     MessageRequest warning;
     warning.type = MsgDlgType::mtWarning;
     warning.buttons = mbOK;
-    warning.text =
-        ownLinks > 0 ? QStringLiteral("The clipboard contains links from another patient. Those links could not be pasted.")
-                     : QStringLiteral("The clipboard contains another patient. The links cannot be pasted.");
+    warning.text = ownLinks > 0
+                       ? QStringLiteral("The clipboard contains links from another patient. Those links could not be pasted.")
+                       : QStringLiteral("The clipboard contains another patient. The links cannot be pasted.");
     Dialogs().ShowMessage(warning);
 }
 

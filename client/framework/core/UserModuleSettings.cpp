@@ -6,8 +6,7 @@
 
 namespace qor {
 
-std::unique_ptr<TRegItem> LoadUserModuleSettings(TZVFrameData& frameData, int userDataId, int unitId,
-                                                 const QString& folder)
+std::unique_ptr<TRegItem> LoadUserModuleSettings(TZVFrameData& frameData, int userDataId, int unitId, const QString& folder)
 {
     const int userId = frameData.GetUserByDataID(userDataId).ID();
     if (userId == frameData.LoginUser().ID() && frameData.Settings())

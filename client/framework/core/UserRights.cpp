@@ -33,8 +33,7 @@ const QSet<int>& TZVUserRights::PermittedModules(int journalTypeId)
 {
     if (const auto found = m_permitted.constFind(journalTypeId); found != m_permitted.constEnd())
         return *found;
-    const std::unique_ptr<DataSet> rows =
-        FacadeProxy::Call(m_session, FrameSetFacade::GetJournalTypeModules, journalTypeId);
+    const std::unique_ptr<DataSet> rows = FacadeProxy::Call(m_session, FrameSetFacade::GetJournalTypeModules, journalTypeId);
     QSet<int> modules;
     for (rows->First(); !rows->Eof(); rows->Next())
         modules.insert(rows->FieldByName(QStringLiteral("ModuleID")).AsInteger());

@@ -34,8 +34,7 @@ void StampSavedRow(DataSet& row, const TZVParty& party, const TfrmNotatInfo& str
 
 TZVDataRowEditFrame::TZVDataRowEditFrame(QWidget* owner, TModuleID moduleId, const QString& newCaption,
                                          const QString& editCaption, TZVBusDispatcher& bus)
-    : TZVNoteEditFrame(owner, bus),
-      m_editCaption(editCaption),
+    : TZVNoteEditFrame(owner, bus), m_editCaption(editCaption),
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(newCaption);
@@ -49,10 +48,12 @@ TZVDataRowEditFrame::TZVDataRowEditFrame(QWidget* owner, TModuleID moduleId, con
     connect(sign, &QToolButton::clicked, this, [this] { Act(&TZVDataRowEditFrame::btnSignClick); });
     WorkColumn().addWidget(m_strip);
     m_strip->hide();
-    m_strip->SetOnVersionSelected([this](QObject*) {
-        LoadRow(m_dataRowID, m_strip->GetVersion());
-        UpdateNoteButtons();
-    }, this);
+    m_strip->SetOnVersionSelected(
+        [this](QObject*) {
+            LoadRow(m_dataRowID, m_strip->GetVersion());
+            UpdateNoteButtons();
+        },
+        this);
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
 }
 

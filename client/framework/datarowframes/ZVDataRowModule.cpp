@@ -27,8 +27,7 @@ void AddMenuItem(QMenu& menu, const QString& name, QAction* action)
 
 } // namespace
 
-TZVDataRowModule::TZVDataRowModule(QObject* owner, TZVBusDispatcher& bus, const DataRowModule& rows)
-    : TZVdaModule(owner, bus)
+TZVDataRowModule::TZVDataRowModule(QObject* owner, TZVBusDispatcher& bus, const DataRowModule& rows) : TZVdaModule(owner, bus)
 {
     m_facade.SetModule(rows);
     SetMenuCategory({});
@@ -87,8 +86,8 @@ QWidget* TZVDataRowModule::CreatePreview(QWidget* owner, int dataRowID)
 std::unique_ptr<DataSet> TZVDataRowModule::FillPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version)
 {
     const TFrameDataWaitScope wait;
-    std::unique_ptr<DataSet> row =
-        version == -1 ? Facade().GetDataRow(dataRowID) : Facade().GetDataRowVersion(dataRowID, version);
+    std::unique_ptr<DataSet> row = version == -1 ? Facade().GetDataRow(dataRowID)
+                                                 : Facade().GetDataRowVersion(dataRowID, version);
     row->First();
     preview.BeginLoad();
     preview.SetImages(ImageModule2().cxModules_16().Icons());

@@ -25,11 +25,9 @@
 
 namespace qor {
 
-TZVDataRowOverview::TZVDataRowOverview(QWidget* owner, TModuleID moduleId, const QString& caption,
-                                       TDataRowListColumns columns, TZVBusDispatcher& bus,
-                                       const QString& closeButtonName)
-    : TZVDataRowOverviewBase(owner, moduleId, caption, closeButtonName, bus),
-      m_columns(columns),
+TZVDataRowOverview::TZVDataRowOverview(QWidget* owner, TModuleID moduleId, const QString& caption, TDataRowListColumns columns,
+                                       TZVBusDispatcher& bus, const QString& closeButtonName)
+    : TZVDataRowOverviewBase(owner, moduleId, caption, closeButtonName, bus), m_columns(columns),
       m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))),
       m_preview(Named(new TfrmDataRowPreViewRich, QStringLiteral("frmPreview")))
 {
@@ -197,8 +195,7 @@ void TZVDataRowOverview::btnDeleteClick()
     Reload();
 }
 
-void TZVDataRowOverview::DeleteRows(const std::set<int>& ids, bool checked,
-                                    const std::function<void(int dataRowId)>& deleted)
+void TZVDataRowOverview::DeleteRows(const std::set<int>& ids, bool checked, const std::function<void(int dataRowId)>& deleted)
 {
     const TZVDRFacade& facade = Module().Facade();
     if (checked) {

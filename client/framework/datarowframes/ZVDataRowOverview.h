@@ -38,8 +38,7 @@ class TZVDataRowOverview : public TZVDataRowOverviewBase {
 public:
     // The close button is named closeButtonName.
     TZVDataRowOverview(QWidget* owner, TModuleID moduleId, const QString& caption, TDataRowListColumns columns,
-                       TZVBusDispatcher& bus = ApplicationBus(),
-                       const QString& closeButtonName = QStringLiteral("btnAvbryt"));
+                       TZVBusDispatcher& bus = ApplicationBus(), const QString& closeButtonName = QStringLiteral("btnAvbryt"));
     ~TZVDataRowOverview() override;
 
     TZVTreeList& TreeList() const { return *m_list; }
@@ -84,14 +83,12 @@ protected:
     bool CanEditSelected() const override;
     // Places the list with its columns, after the derived frame set them, and the options in the
     // slide panel (none by default); the preview follows the selection as selection says.
-    void PlaceList(QWidget* options = nullptr,
-                   TPreviewSelection selection = TPreviewSelection::PauseWhileMinimised);
+    void PlaceList(QWidget* options = nullptr, TPreviewSelection selection = TPreviewSelection::PauseWhileMinimised);
     // The options "Sort order" with "Date descending" (checked) and "Date ascending", radio
     // buttons of those names; choosing the other reloads the list.
     QWidget* SortOrderOptions(const QString& descendingName, const QString& ascendingName);
     // The same options under captions of the frame's own.
-    QWidget* SortOrderOptions(const QString& descendingName, const QString& ascendingName,
-                              const TSortOrderTexts& texts);
+    QWidget* SortOrderOptions(const QString& descendingName, const QString& ascendingName, const TSortOrderTexts& texts);
     // Checks "Date ascending" or "Date descending" of the sort order without a reload.
     void SetDateAscending(bool ascending);
     bool IsDateAscending() const;

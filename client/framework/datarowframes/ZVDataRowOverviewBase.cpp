@@ -23,8 +23,11 @@ TZVDataRowOverviewBase::TZVDataRowOverviewBase(QWidget* owner, TModuleID moduleI
         const char* name;
         QString caption;
         int tag;
-    } buttons[] = {{"btnNew", tr("&New"), 1}, {"btnEdit", tr("&Edit"), 2},      {"btnView", tr("&View"), 3},
-                   {"btnSign", tr("Si&gn"), 4}, {"btnDelete", tr("&Delete"), 5}};
+    } buttons[] = {{"btnNew", tr("&New"), 1},
+                   {"btnEdit", tr("&Edit"), 2},
+                   {"btnView", tr("&View"), 3},
+                   {"btnSign", tr("Si&gn"), 4},
+                   {"btnDelete", tr("&Delete"), 5}};
     QList<QToolButton*> made;
     for (const auto& button : buttons) {
         made << AddTextToolButton(*ToolBar(), QString::fromLatin1(button.name), button.caption);
@@ -34,8 +37,7 @@ TZVDataRowOverviewBase::TZVDataRowOverviewBase(QWidget* owner, TModuleID moduleI
     m_btnEdit = made[1];
     m_btnView = made[2];
     m_btnDelete = made[4];
-    connect(made[0], &QToolButton::clicked, this,
-            [this] { Module().RunCommand(TModuleCommand::mcNew, TViewState::vsNew, -1); });
+    connect(made[0], &QToolButton::clicked, this, [this] { Module().RunCommand(TModuleCommand::mcNew, TViewState::vsNew, -1); });
     connect(made[1], &QToolButton::clicked, this, [this] { OpenSelected(TModuleCommand::mcEdit, TViewState::vsEdit); });
     connect(made[2], &QToolButton::clicked, this, [this] { OpenSelected(TModuleCommand::mcView, TViewState::vsView); });
     connect(made[3], &QToolButton::clicked, this, [this] { Act([this] { btnSignClick(); }); });
@@ -47,8 +49,7 @@ IDataRowFrameModule& TZVDataRowOverviewBase::Module() const
     return DataRowFrameModuleOf(*this);
 }
 
-QToolButton* TZVDataRowOverviewBase::InsertButton(TPlaceBefore before, const QString& name, const QString& caption,
-                                                  int tag)
+QToolButton* TZVDataRowOverviewBase::InsertButton(TPlaceBefore before, const QString& name, const QString& caption, int tag)
 {
     QToolButton* button = NewTextToolButton(ToolBar(), name, caption);
     SetToolButtonTag(*button, tag);
@@ -66,10 +67,9 @@ void TZVDataRowOverviewBase::UpdateButtons()
     if (!Party())
         return;
     const int id = SelectedRowID();
-    ApplyToolButtonStates(*ToolBar(), UpdateOverviewToolBar({.party = Party()->Rights(),
-                                                             .canEdit = CanEditSelected(),
-                                                             .rowId = id,
-                                                             .moduleId = ModuleId()}));
+    ApplyToolButtonStates(*ToolBar(),
+                          UpdateOverviewToolBar(
+                              {.party = Party()->Rights(), .canEdit = CanEditSelected(), .rowId = id, .moduleId = ModuleId()}));
     AdjustButtons();
     SetCanCopyLink(id >= 0);
 }

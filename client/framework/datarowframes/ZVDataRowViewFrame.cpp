@@ -24,10 +24,8 @@ constexpr int kEditTag = 2;
 constexpr int kSignTag = 4;
 } // namespace
 
-TZVDataRowViewFrame::TZVDataRowViewFrame(QWidget* owner, TModuleID moduleId, const QString& caption,
-                                         TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus),
-      m_preview(Named(new TfrmDataRowPreViewRich(BackPanel()), QStringLiteral("frmPreview"))),
+TZVDataRowViewFrame::TZVDataRowViewFrame(QWidget* owner, TModuleID moduleId, const QString& caption, TZVBusDispatcher& bus)
+    : TZVToolFrame(owner, bus), m_preview(Named(new TfrmDataRowPreViewRich(BackPanel()), QStringLiteral("frmPreview"))),
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(caption);
@@ -45,10 +43,12 @@ TZVDataRowViewFrame::TZVDataRowViewFrame(QWidget* owner, TModuleID moduleId, con
     paper->addStretch();
     WorkColumn().addWidget(m_strip);
     m_strip->hide();
-    m_strip->SetOnVersionSelected([this](QObject*) {
-        ShowVersion(m_strip->GetVersion());
-        UpdateButtons();
-    }, this);
+    m_strip->SetOnVersionSelected(
+        [this](QObject*) {
+            ShowVersion(m_strip->GetVersion());
+            UpdateButtons();
+        },
+        this);
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
 }
 
@@ -86,8 +86,8 @@ void TZVDataRowViewFrame::UpdateButtons()
 {
     if (!Party())
         return;
-    const NoteToolBarState state =
-        UpdateNoteToolBar(NoteToolBarInputOf(*Party(), m_strip->ToolBarInput(), IsModified(), ViewState(), ModuleId()));
+    const NoteToolBarState state = UpdateNoteToolBar(
+        NoteToolBarInputOf(*Party(), m_strip->ToolBarInput(), IsModified(), ViewState(), ModuleId()));
     ApplyToolButtonStates(*ToolBar(), state.buttons);
     m_strip->ApplyMode(state.stripMode);
     SetCanCopyLink(m_strip->IsLatestVersion());

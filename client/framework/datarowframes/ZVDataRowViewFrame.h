@@ -20,8 +20,7 @@ class TZVDataRowViewFrame : public TZVToolFrame {
     Q_OBJECT
 
 public:
-    TZVDataRowViewFrame(QWidget* owner, TModuleID moduleId, const QString& caption,
-                        TZVBusDispatcher& bus = ApplicationBus());
+    TZVDataRowViewFrame(QWidget* owner, TModuleID moduleId, const QString& caption, TZVBusDispatcher& bus = ApplicationBus());
 
     void InitializeFrame() override;
     void Print() override;

@@ -6,9 +6,7 @@
 
 namespace qor {
 
-FocusLossWatcher::FocusLossWatcher(QWidget* watched)
-    : QObject(watched)
-    , m_watched(watched)
+FocusLossWatcher::FocusLossWatcher(QWidget* watched) : QObject(watched), m_watched(watched)
 {
     watched->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &FocusLossWatcher::OnFocusChanged);
@@ -16,8 +14,8 @@ FocusLossWatcher::FocusLossWatcher(QWidget* watched)
 
 bool FocusLossWatcher::eventFilter(QObject* object, QEvent* event)
 {
-    if (object == m_watched && event->type() == QEvent::FocusOut
-        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+    if (object == m_watched && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         emit FocusLost();
     return false;
 }

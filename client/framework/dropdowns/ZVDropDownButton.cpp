@@ -29,9 +29,7 @@ int SideOrDefault(const QString& text)
 } // namespace
 
 TZVDropDownButton::TZVDropDownButton(QWidget* parent)
-    : QToolButton(parent)
-    , m_popUp(new TZVfrmPopUp(this, 1))
-    , m_list(new QListWidget)
+    : QToolButton(parent), m_popUp(new TZVfrmPopUp(this, 1)), m_list(new QListWidget)
 {
     setAutoRaise(true);
     m_list->setObjectName(QStringLiteral("lstItems"));

@@ -8,9 +8,7 @@
 
 namespace qor {
 
-TZVEditDropDown::TZVEditDropDown(QWidget* parent)
-    : QLineEdit(parent)
-    , m_popUp(new TZVfrmPopUp(this, 1))
+TZVEditDropDown::TZVEditDropDown(QWidget* parent) : QLineEdit(parent), m_popUp(new TZVfrmPopUp(this, 1))
 {
     QAction* dropDown = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     connect(dropDown, &QAction::triggered, this, &TZVEditDropDown::DropDown);

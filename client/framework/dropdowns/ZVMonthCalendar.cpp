@@ -6,8 +6,7 @@
 
 namespace qor {
 
-TZVCustomMonthCalendar::TZVCustomMonthCalendar(QWidget* parent)
-    : QCalendarWidget(parent)
+TZVCustomMonthCalendar::TZVCustomMonthCalendar(QWidget* parent) : QCalendarWidget(parent)
 {
     setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     connect(new FocusLossWatcher(this), &FocusLossWatcher::FocusLost, this, &TZVCustomMonthCalendar::OnCancel);

@@ -12,9 +12,7 @@
 namespace qor {
 
 TZVfrmPopUp::TZVfrmPopUp(QWidget* anchor, int frameStyle)
-    : QFrame(anchor, Qt::Popup | Qt::FramelessWindowHint)
-    , m_anchor(anchor)
-    , m_layout(new QVBoxLayout(this))
+    : QFrame(anchor, Qt::Popup | Qt::FramelessWindowHint), m_anchor(anchor), m_layout(new QVBoxLayout(this))
 {
     setFrameStyle(frameStyle == 1 ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     setLineWidth(1);

@@ -75,8 +75,7 @@ QString CountedOnce(const QString& text)
 } // namespace
 
 TEntryWorklistFrame::TEntryWorklistFrame(const TWorklistSetup& setup, QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus), m_setup(setup),
-      m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
+    : TZVSlideFrame(owner, bus), m_setup(setup), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
       m_patientPreview(Named(new TfrmPreViewRich(this), QStringLiteral("PatientPreview")))
 {
     StartOverview(setup.caption, QStringLiteral("btnAvbryt"));
@@ -238,7 +237,7 @@ void TEntryWorklistFrame::LoadList()
     const bool byName = m_rdoName->isChecked();
     SetupColumns(byName);
     m_entries->SetFiltered(false);
-    m_entries->SetSort(byName ? QStringLiteral("PatientName ASC, DataDate ASC, ModuleID ASC")
+    m_entries->SetSort(byName                        ? QStringLiteral("PatientName ASC, DataDate ASC, ModuleID ASC")
                        : m_rdoAscending->isChecked() ? QStringLiteral("DataDate ASC, PatientName ASC, ModuleID ASC")
                                                      : QStringLiteral("DataDate DESC, PatientName ASC, ModuleID ASC"));
     InstallFilter(*m_entries);
@@ -394,8 +393,7 @@ QString TEntryWorklistFrame::ModuleCaption(int moduleId) const
 {
     if (const TZVdaModule* module = ContainerModule(moduleId))
         return module->Caption();
-    return tr("Module %1 is not available")
-        .arg(QString::number(moduleId) + u':' + ModuleIDToStr(IntToModuleID(moduleId)));
+    return tr("Module %1 is not available").arg(QString::number(moduleId) + u':' + ModuleIDToStr(IntToModuleID(moduleId)));
 }
 
 void TEntryWorklistFrame::AddItemOnce(QComboBox& combo, const QString& text, int id)

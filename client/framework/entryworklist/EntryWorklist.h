@@ -29,8 +29,18 @@ class TEntryWorklistFrame : public TZVSlideFrame {
 public:
     static constexpr int kColumnCount = 12;
     enum TColumn {
-        colDate = 0, colType = 1, colCasebook = 2, colSign = 3, colCreated = 4, colPerson = 5, colDataRowID = 6,
-        colVersion = 7, colModuleID = 8, colPatientID = 9, colJournalTypeID = 10, colKey = 11
+        colDate = 0,
+        colType = 1,
+        colCasebook = 2,
+        colSign = 3,
+        colCreated = 4,
+        colPerson = 5,
+        colDataRowID = 6,
+        colVersion = 7,
+        colModuleID = 8,
+        colPatientID = 9,
+        colJournalTypeID = 10,
+        colKey = 11
     };
 
     void InitializeFrame() override;

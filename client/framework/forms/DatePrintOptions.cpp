@@ -18,12 +18,8 @@ const QString kDataDate = QStringLiteral("DataDate");
 } // namespace
 
 TZVDatePrintOptions::TZVDatePrintOptions(const QString& title, TPrintDateOrder initialOrder, QWidget* owner)
-    : QFrame(owner),
-      m_initialOrder(initialOrder),
-      m_dtpFrom(new QDateEdit(this)),
-      m_dtpTo(new QDateEdit(this)),
-      m_ascending(new QRadioButton(tr("Date ascending"), this)),
-      m_descending(new QRadioButton(tr("Date descending"), this))
+    : QFrame(owner), m_initialOrder(initialOrder), m_dtpFrom(new QDateEdit(this)), m_dtpTo(new QDateEdit(this)),
+      m_ascending(new QRadioButton(tr("Date ascending"), this)), m_descending(new QRadioButton(tr("Date descending"), this))
 {
     m_dtpFrom->setObjectName(QStringLiteral("dtpFrom"));
     m_dtpTo->setObjectName(QStringLiteral("dtpTo"));

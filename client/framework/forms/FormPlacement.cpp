@@ -61,8 +61,7 @@ bool RestoreFormPlacement(QWidget* form, bool keepSize)
     const std::optional<TZVCustomSettings> settings = FormSettings(form);
     if (!settings)
         return false;
-    const std::optional<QRect> placement =
-        ParsePlacement(settings->ReadString(FormSettingsPath(form->objectName()), QString()));
+    const std::optional<QRect> placement = ParsePlacement(settings->ReadString(FormSettingsPath(form->objectName()), QString()));
     if (!placement)
         return false;
     if (!keepSize)

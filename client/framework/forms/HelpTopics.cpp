@@ -20,8 +20,8 @@ const auto kDeveloperMarkerFile = QStringLiteral("debug.ini");
 // A name the list can hold on a line of its own.
 bool IsListableName(const QString& name)
 {
-    return !name.trimmed().isEmpty() && !name.contains(QLatin1Char('=')) && !name.contains(QLatin1Char('\n'))
-        && !name.contains(QLatin1Char('\r'));
+    return !name.trimmed().isEmpty() && !name.contains(QLatin1Char('=')) && !name.contains(QLatin1Char('\n')) &&
+           !name.contains(QLatin1Char('\r'));
 }
 
 // The value part of the line naming name, as written; none when no line names it.

@@ -25,14 +25,14 @@ ModalResult ShowMessageDlg(const QString& msg, MsgDlgType dlgType, MsgDlgButtons
     return MessageDlgWithCaption(QString(), msg, dlgType, buttons, 0, 0);
 }
 
-ModalResult MessageDlgDefault(const QString& msg, MsgDlgType dlgType, MsgDlgButtons buttons,
-                              MsgDlgButtons defaultButton, int helpCtx)
+ModalResult MessageDlgDefault(const QString& msg, MsgDlgType dlgType, MsgDlgButtons buttons, MsgDlgButtons defaultButton,
+                              int helpCtx)
 {
     return MessageDlgWithCaption(QString(), msg, dlgType, buttons, defaultButton, helpCtx);
 }
 
-ModalResult MessageDlgWithCaption(const QString& caption, const QString& msg, MsgDlgType dlgType,
-                                  MsgDlgButtons buttons, MsgDlgButtons defaultButton, int helpCtx)
+ModalResult MessageDlgWithCaption(const QString& caption, const QString& msg, MsgDlgType dlgType, MsgDlgButtons buttons,
+                                  MsgDlgButtons defaultButton, int helpCtx)
 {
     MessageRequest request;
     request.caption = caption;

@@ -15,11 +15,11 @@ namespace qor {
 
 // Without a caption of its own (the program's title).
 ModalResult ShowMessageDlg(const QString& msg, MsgDlgType dlgType, MsgDlgButtons buttons);
-ModalResult MessageDlgDefault(const QString& msg, MsgDlgType dlgType, MsgDlgButtons buttons,
-                              MsgDlgButtons defaultButton, int helpCtx);
+ModalResult MessageDlgDefault(const QString& msg, MsgDlgType dlgType, MsgDlgButtons buttons, MsgDlgButtons defaultButton,
+                              int helpCtx);
 // An empty caption gives the standard one.
-ModalResult MessageDlgWithCaption(const QString& caption, const QString& msg, MsgDlgType dlgType,
-                                  MsgDlgButtons buttons, MsgDlgButtons defaultButton, int helpCtx);
+ModalResult MessageDlgWithCaption(const QString& caption, const QString& msg, MsgDlgType dlgType, MsgDlgButtons buttons,
+                                  MsgDlgButtons defaultButton, int helpCtx);
 
 // Asks a question whose Yes throws away what the user entered (Yes and No); No is the default,
 // so Enter keeps the work. True on Yes.

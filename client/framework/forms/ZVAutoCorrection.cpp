@@ -26,8 +26,8 @@ bool IsCorrectionKey(int key)
 // Blank and line breaks, also as a text document holds them.
 bool IsWordDelimiter(QChar c)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\r') || c == QLatin1Char('\n')
-        || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+    return c == QLatin1Char(' ') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar::ParagraphSeparator ||
+           c == QChar::LineSeparator;
 }
 
 // Where the word ending at caret starts; none unless a word ends there.
@@ -74,10 +74,7 @@ void CorrectTextCursor(TZVAutoCorrection& corrections, QTextCursor cursor)
 
 } // namespace
 
-TZVAutoCorrection::TZVAutoCorrection(QObject* parent)
-    : QObject(parent)
-{
-}
+TZVAutoCorrection::TZVAutoCorrection(QObject* parent) : QObject(parent) {}
 
 bool TZVAutoCorrection::FindSubstitute(const QString& word, QString& substitute)
 {

@@ -7,8 +7,7 @@
 
 namespace qor {
 
-TZVStoredPosForm::TZVStoredPosForm(QWidget* owner, const QString& name)
-    : QDialog(owner)
+TZVStoredPosForm::TZVStoredPosForm(QWidget* owner, const QString& name) : QDialog(owner)
 {
     if (!name.isEmpty())
         setObjectName(name);

@@ -16,8 +16,7 @@
 namespace qor {
 
 TfrmSelectCasebook::TfrmSelectCasebook(TZVFrameData& frameData, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("frmSelectCasebook")), m_frameData(frameData),
-      m_casebooks(new QListWidget(this))
+    : TZVStoredPosForm(owner, QStringLiteral("frmSelectCasebook")), m_frameData(frameData), m_casebooks(new QListWidget(this))
 {
     setWindowTitle(tr("Select casebook"));
     SetHelpContext(kHelpContext);
@@ -50,8 +49,8 @@ void TfrmSelectCasebook::LoadCasebooks()
     {
         m_frameData.BeginWait();
         const auto endWait = qScopeGuard([this] { m_frameData.EndWait(); });
-        const std::unique_ptr<DataSet> types =
-            FacadeProxy::Call(m_frameData.Facade(), FrameSetFacade::GetJournalTypes, m_frameData.UnitID());
+        const std::unique_ptr<DataSet> types = FacadeProxy::Call(m_frameData.Facade(), FrameSetFacade::GetJournalTypes,
+                                                                 m_frameData.UnitID());
         for (types->First(); !types->Eof(); types->Next()) {
             auto* item = new QListWidgetItem(types->FieldByName("Name").AsString(), m_casebooks);
             item->setData(Qt::UserRole, types->FieldByName("JournalTypeID").AsInteger());

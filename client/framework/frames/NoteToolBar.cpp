@@ -39,8 +39,7 @@ void ApplyToolButtonStates(QToolBar& toolBar, const ToolButtonStates& states)
     }
 }
 
-void ApplyToolButtonStates(std::initializer_list<std::pair<QAbstractButton*, int>> taggedButtons,
-                           const ToolButtonStates& states)
+void ApplyToolButtonStates(std::initializer_list<std::pair<QAbstractButton*, int>> taggedButtons, const ToolButtonStates& states)
 {
     for (const auto& [button, tag] : taggedButtons) {
         if (const std::optional<bool> enabled = states.Enabled(tag))
@@ -64,10 +63,8 @@ NoteToolBarInput NoteToolBarInputOf(const TZVParty* party, std::optional<NoteStr
 
 FrameToolBarInput FrameToolBarInputOf(const TZVFrame& frame, bool canEdit)
 {
-    FrameToolBarInput input{.modified = frame.IsModified(),
-                            .viewState = frame.ViewState(),
-                            .moduleId = frame.ModuleId(),
-                            .canEdit = canEdit};
+    FrameToolBarInput input{
+        .modified = frame.IsModified(), .viewState = frame.ViewState(), .moduleId = frame.ModuleId(), .canEdit = canEdit};
     if (const TZVParty* party = frame.Party())
         input.party = party->Rights();
     return input;

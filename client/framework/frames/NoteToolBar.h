@@ -22,8 +22,7 @@ QToolButton* AddTaggedToolButton(QToolBar& toolBar, const QString& name, const Q
 // Enables or disables each tagged button of the tool bar the rule decided on.
 void ApplyToolButtonStates(QToolBar& toolBar, const ToolButtonStates& states);
 // The same for buttons given with the tag the rule knows each by.
-void ApplyToolButtonStates(std::initializer_list<std::pair<QAbstractButton*, int>> taggedButtons,
-                           const ToolButtonStates& states);
+void ApplyToolButtonStates(std::initializer_list<std::pair<QAbstractButton*, int>> taggedButtons, const ToolButtonStates& states);
 
 // The note tool-bar rule's input from the party (none: no rights) and the frame's state.
 NoteToolBarInput NoteToolBarInputOf(const TZVParty* party, std::optional<NoteStripInput> strip, bool modified,

@@ -50,9 +50,10 @@ void SetCellText(TZVTreeListRow& row, int column, const QString& text)
 
 void SetSignStateCell(TZVTreeListRow& row, int column, const DataSet& data)
 {
-    const int sign = GetSignStateImageIndex(
-        data.FieldByName(QStringLiteral("Version")).AsInteger(), data.FieldByName(QStringLiteral("FirstSignedVersion")).AsInteger(),
-        data.FieldByName(QStringLiteral("SignedBy")).AsInteger(), data.FieldByName(QStringLiteral("Draft")).AsBoolean());
+    const int sign = GetSignStateImageIndex(data.FieldByName(QStringLiteral("Version")).AsInteger(),
+                                            data.FieldByName(QStringLiteral("FirstSignedVersion")).AsInteger(),
+                                            data.FieldByName(QStringLiteral("SignedBy")).AsInteger(),
+                                            data.FieldByName(QStringLiteral("Draft")).AsBoolean());
     if (sign != kNoSignImage)
         row.GetCell(column)->SetImageIndex(sign);
 }
@@ -85,8 +86,7 @@ QList<const TZVTreeListRow*> RowsToActOn(const TZVTreeList& list, int idColumn)
     return rows;
 }
 
-void AddRowLinks(TZVDataRowLinkList& links, const TZVTreeList& list, int idColumn, int journalTypeColumn,
-                 int patientId)
+void AddRowLinks(TZVDataRowLinkList& links, const TZVTreeList& list, int idColumn, int journalTypeColumn, int patientId)
 {
     for (const TZVTreeListRow* row : RowsToActOn(list, idColumn))
         links.AddLink(CellText(row, idColumn).toInt(), CellText(row, journalTypeColumn).toInt(), patientId);
@@ -120,8 +120,7 @@ void DeleteRowByRow(const std::set<int>& ids, const std::function<bool(int dataR
             announce(id);
 }
 
-TZVTreeListRow* AddGroupRow(TZVTreeList& list, TZVTreeListRow* parent, const QString& caption, int bandIndex,
-                            bool open)
+TZVTreeListRow* AddGroupRow(TZVTreeList& list, TZVTreeListRow* parent, const QString& caption, int bandIndex, bool open)
 {
     TZVTreeListRow* row = parent ? parent->AddChildRow(caption) : list.AddRow(0, open, caption);
     row->SetIsGroup(true);

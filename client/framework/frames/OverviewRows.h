@@ -33,8 +33,7 @@ int FocusedDataRowID(const TZVTreeList& list, int idColumn);
 // The checked data rows, else the focused one when it has a data row id.
 QList<const TZVTreeListRow*> RowsToActOn(const TZVTreeList& list, int idColumn);
 // A link per row to act on, of the patient.
-void AddRowLinks(TZVDataRowLinkList& links, const TZVTreeList& list, int idColumn, int journalTypeColumn,
-                 int patientId);
+void AddRowLinks(TZVDataRowLinkList& links, const TZVTreeList& list, int idColumn, int journalTypeColumn, int patientId);
 // Whether the user confirms deleting: "Do you want to delete %1 registrations?" with that many
 // checked rows, with none "Do you want to delete selected registration?" (OK and Cancel, Cancel
 // the default).
@@ -58,7 +57,6 @@ void PrintRowCards(const QList<TZVTreeListRow*>& rows, int idColumn,
                    const std::function<bool(int dataRowId, bool directPrint)>& print);
 // A bold group row in the band colour of that index of the workspace colours, under parent or,
 // without one, at the top level.
-TZVTreeListRow* AddGroupRow(TZVTreeList& list, TZVTreeListRow* parent, const QString& caption, int bandIndex,
-                            bool open);
+TZVTreeListRow* AddGroupRow(TZVTreeList& list, TZVTreeListRow* parent, const QString& caption, int bandIndex, bool open);
 
 } // namespace qor

@@ -116,9 +116,7 @@ void InstallDropDownEscapeFilter()
 const char kCloseUnsavedQuestion[] = "Data has changed. Do you want to close without saving?";
 
 TZVFrame::TZVFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVModuleFrame(owner),
-      m_events(std::make_unique<TZVApplicationEvents>(*this, bus)),
-      m_focusTimer(new Timer(this)),
+    : TZVModuleFrame(owner), m_events(std::make_unique<TZVApplicationEvents>(*this, bus)), m_focusTimer(new Timer(this)),
       m_cancel(new QShortcut(QKeySequence(Qt::Key_Escape), this))
 {
     setObjectName(MakeUniqueComponentName(QStringLiteral("BaseFrm")));

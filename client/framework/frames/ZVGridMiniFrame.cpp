@@ -7,8 +7,7 @@
 
 namespace qor {
 
-TZVGridMiniFrame::TZVGridMiniFrame(QWidget* owner, const QString& gridName, const QList<int>& columnWidths,
-                                   TZVBusDispatcher& bus)
+TZVGridMiniFrame::TZVGridMiniFrame(QWidget* owner, const QString& gridName, const QList<int>& columnWidths, TZVBusDispatcher& bus)
     : TZVDataRowMiniFrame(owner, bus), m_grid(new TZVMiniStringGrid(this))
 {
     m_grid->setObjectName(gridName);

@@ -35,8 +35,7 @@ protected:
     // Clears the grid and, with a party, fills it with the fetched rows by dateField, newest
     // first, as many as it shows; with keep, only the rows it keeps, so a fetch that keep may
     // thin must bring more than wanted.
-    void LoadNewestRows(const QString& dateField, const TRowFetch& fetch, const TRowFill& fill,
-                        const TRowKeep& keep = {});
+    void LoadNewestRows(const QString& dateField, const TRowFetch& fetch, const TRowFill& fill, const TRowKeep& keep = {});
 
 private:
     TZVMiniStringGrid* m_grid;

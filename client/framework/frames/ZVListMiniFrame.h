@@ -11,8 +11,8 @@ class TZVListMiniFrame : public TZVGridMiniFrame {
 
 protected:
     // The grid named gridName with a column per width.
-    TZVListMiniFrame(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId, const QString& caption,
-                     const QString& gridName, const QList<int>& columnWidths);
+    TZVListMiniFrame(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId, const QString& caption, const QString& gridName,
+                     const QList<int>& columnWidths);
 };
 
 } // namespace qor

@@ -45,8 +45,7 @@ void TZVMiniFrame::ClearMessageQueue()
 bool TZVMiniFrame::IsModuleAllowed() const
 {
     TZVUserRights* rights = SessionUserRights();
-    return (m_enabledMark || m_offersNew) && rights && Party() &&
-           rights->IsModuleAllowed(Party()->JournalTypeID(), ModuleId());
+    return (m_enabledMark || m_offersNew) && rights && Party() && rights->IsModuleAllowed(Party()->JournalTypeID(), ModuleId());
 }
 
 void TZVMiniFrame::ExecuteCommand(QObject* sender, const QString& commandText)

@@ -28,8 +28,7 @@ constexpr int kSignTag = 4;
 
 TZVRowViewFrame::TZVRowViewFrame(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId, const QString& caption,
                                  int helpContext)
-    : TZVToolFrame(owner, bus),
-      m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1"))),
+    : TZVToolFrame(owner, bus), m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1"))),
       m_preview(Named(new TfrmDataRowPreViewRich(BackPanel()), QStringLiteral("frmPreview")))
 {
     SetCaption(caption);
@@ -50,12 +49,14 @@ TZVRowViewFrame::TZVRowViewFrame(QWidget* owner, TZVBusDispatcher& bus, TModuleI
     auto* paper = new QVBoxLayout(BackPanel());
     paper->addWidget(m_preview);
     paper->addStretch();
-    m_strip->SetOnVersionSelected([this](QObject*) {
-        ReportingFailures([this] {
-            LoadVersion(m_dataRowID, m_strip->GetVersion());
-            UpdateToolBar();
-        });
-    }, this);
+    m_strip->SetOnVersionSelected(
+        [this](QObject*) {
+            ReportingFailures([this] {
+                LoadVersion(m_dataRowID, m_strip->GetVersion());
+                UpdateToolBar();
+            });
+        },
+        this);
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
 }
 
@@ -106,8 +107,8 @@ void TZVRowViewFrame::UpdateToolBar()
 {
     if (!Party())
         return;
-    const NoteToolBarState state =
-        UpdateNoteToolBar(NoteToolBarInputOf(*Party(), m_strip->ToolBarInput(), IsModified(), ViewState(), ModuleId()));
+    const NoteToolBarState state = UpdateNoteToolBar(
+        NoteToolBarInputOf(*Party(), m_strip->ToolBarInput(), IsModified(), ViewState(), ModuleId()));
     m_strip->ApplyMode(state.stripMode);
     ApplyToolButtonStates(*ToolBar(), state.buttons);
     SetCanCopyLink(!m_strip->IsEditMode() && m_strip->IsLatestVersion());

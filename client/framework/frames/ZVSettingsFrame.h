@@ -15,8 +15,7 @@ namespace qor {
 // control's value is written back, and whether the user changed it since the page loaded.
 class TBoundSetting {
 public:
-    TBoundSetting(std::function<void()> load, std::function<void()> save)
-        : m_load(std::move(load)), m_save(std::move(save)) {}
+    TBoundSetting(std::function<void()> load, std::function<void()> save) : m_load(std::move(load)), m_save(std::move(save)) {}
 
     // The control's signal that marks the setting changed; more than one may be given.
     template <typename Sender, typename Signal>

@@ -17,9 +17,7 @@
 namespace qor {
 
 TZVSlideFrame::TZVSlideFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus),
-      m_slidePanel(new TZVSlidePanel(this)),
-      m_preview(new TZVPreViewSlide(this))
+    : TZVToolFrame(owner, bus), m_slidePanel(new TZVSlidePanel(this)), m_preview(new TZVPreViewSlide(this))
 {
     m_slidePanel->setObjectName(QStringLiteral("ZVSlidePanel"));
     m_slidePanel->SetPanelState(TPanelState::spSlide);

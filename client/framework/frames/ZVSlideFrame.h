@@ -50,8 +50,7 @@ public:
     // The same state for another slide, such as that of an embedded list or of a frame that is
     // no slide frame.
     static void LoadPreviewState(TZVPreViewSlide& slide, TRegItem& item, const QString& name = QStringLiteral("PreView"));
-    static void SavePreviewState(const TZVPreViewSlide& slide, TRegItem& item,
-                                 const QString& name = QStringLiteral("PreView"));
+    static void SavePreviewState(const TZVPreViewSlide& slide, TRegItem& item, const QString& name = QStringLiteral("PreView"));
 
 protected:
     // The local settings keep the preview slide's minimised state as Boolean text ("-1"

@@ -25,14 +25,8 @@ int ColorKindOf(const TZVParty* party)
 } // namespace
 
 TZVToolFrame::TZVToolFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVFrame(owner, bus),
-      m_caption(new QFrame(this)),
-      m_captionLabel(new QLabel(m_caption)),
-      m_toolBar(new QToolBar(this)),
-      m_body(new QHBoxLayout),
-      m_workColumn(new QVBoxLayout),
-      m_workSpace(new QScrollArea(this)),
-      m_back(new TZVShadowPanel)
+    : TZVFrame(owner, bus), m_caption(new QFrame(this)), m_captionLabel(new QLabel(m_caption)), m_toolBar(new QToolBar(this)),
+      m_body(new QHBoxLayout), m_workColumn(new QVBoxLayout), m_workSpace(new QScrollArea(this)), m_back(new TZVShadowPanel)
 {
     m_caption->setObjectName(QStringLiteral("pnlCaption"));
     m_captionLabel->setObjectName(QStringLiteral("lblCaption"));

@@ -27,8 +27,8 @@ const QString kGuidParam = QStringLiteral("IPGUID");
 
 } // namespace
 
-TZVVersionViewFrame::TZVVersionViewFrame(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId,
-                                         const QString& caption, int helpContext, const QString& editGuidParam)
+TZVVersionViewFrame::TZVVersionViewFrame(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId, const QString& caption,
+                                         int helpContext, const QString& editGuidParam)
     : TZVToolFrame(owner, bus), m_editGuidParam(editGuidParam)
 {
     SetModuleId(moduleId);

@@ -38,8 +38,8 @@ public:
     void DoWorkForChanged(const TZVParty* party) override;
 
 protected:
-    TZVVersionViewFrame(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId, const QString& caption,
-                        int helpContext, const QString& editGuidParam);
+    TZVVersionViewFrame(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId, const QString& caption, int helpContext,
+                        const QString& editGuidParam);
 
     // Takes what else the view reads from its parameters; the GUID is read before.
     virtual void ReadParams(const TZVParamList& params);

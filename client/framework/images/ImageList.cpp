@@ -4,11 +4,7 @@
 
 namespace qor {
 
-ImageList::ImageList(QString name, int size)
-    : m_name(std::move(name))
-    , m_size(size)
-{
-}
+ImageList::ImageList(QString name, int size) : m_name(std::move(name)), m_size(size) {}
 
 int ImageList::Add(const QPixmap& pixmap)
 {

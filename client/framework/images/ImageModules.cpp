@@ -81,10 +81,7 @@ ImageList& ImageModuleBase::MutableList(const QString& name)
     return it.value();
 }
 
-TZVImageModule2::TZVImageModule2()
-    : ImageModuleBase(ImageModuleKind::Second)
-{
-}
+TZVImageModule2::TZVImageModule2() : ImageModuleBase(ImageModuleKind::Second) {}
 
 void TZVImageModule2::ApplyModuleOverlay(QAction& action, int& orgImageIndex, TModuleID moduleId)
 {
@@ -114,10 +111,7 @@ TZVImageModule2::Overlaid TZVImageModule2::AddOverlaid(int plainIndex, TModuleID
     return overlaid;
 }
 
-TZVImageModule::TZVImageModule()
-    : ImageModuleBase(ImageModuleKind::First)
-{
-}
+TZVImageModule::TZVImageModule() : ImageModuleBase(ImageModuleKind::First) {}
 
 TZVImageModule2& ImageModule2()
 {

@@ -49,10 +49,7 @@ public:
     const ImageList& Prescription_EditImages12() const { return List(QStringLiteral("Prescription_EditImages12")); }
     const ImageList& Prescription_EditImages16() const { return List(QStringLiteral("Prescription_EditImages16")); }
     const ImageList& Prescription_EditImages22() const { return List(QStringLiteral("Prescription_EditImages22")); }
-    const ImageList& PrescriptionDk_OverviewImages() const
-    {
-        return List(QStringLiteral("PrescriptionDk_OverviewImages"));
-    }
+    const ImageList& PrescriptionDk_OverviewImages() const { return List(QStringLiteral("PrescriptionDk_OverviewImages")); }
     const ImageList& ZVppPDlg_PrinterTypes() const { return List(QStringLiteral("ZVppPDlg_PrinterTypes")); }
     const ImageList& WebBrowser_Tool16() const { return List(QStringLiteral("WebBrowser_Tool16")); }
     const ImageList& WebBrowser_ToolDisabled16() const { return List(QStringLiteral("WebBrowser_ToolDisabled16")); }

@@ -5,8 +5,7 @@
 namespace qor {
 
 TModuleIndicator::TModuleIndicator(TModuleID moduleId, std::function<bool()> hasContent)
-    : m_moduleId(moduleId),
-      m_hasContent(std::move(hasContent))
+    : m_moduleId(moduleId), m_hasContent(std::move(hasContent))
 {
 }
 

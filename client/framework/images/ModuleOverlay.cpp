@@ -64,8 +64,7 @@ QPixmap DrawModuleOverlay(const QPixmap& base, const QPixmap& overlay)
     const QSize markSize = base.size() / 2;
     QPainter painter(&result);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRect(QPoint(base.width() - markSize.width(), base.height() - markSize.height()), markSize),
-                       overlay);
+    painter.drawPixmap(QRect(QPoint(base.width() - markSize.width(), base.height() - markSize.height()), markSize), overlay);
     return result;
 }
 

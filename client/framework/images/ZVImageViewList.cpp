@@ -10,16 +10,12 @@
 namespace qor {
 
 TZVImageViewList::TZVImageViewList(const ImageList& moduleImages, QWidget* parent)
-    : QToolBar(parent)
-    , m_moduleImages(moduleImages)
+    : QToolBar(parent), m_moduleImages(moduleImages)
 {
     setIconSize(QSize(moduleImages.Size(), moduleImages.Size()));
 }
 
-TZVImageViewList::TZVImageViewList(QWidget* parent)
-    : TZVImageViewList(ImageModule2().cxModules_24(), parent)
-{
-}
+TZVImageViewList::TZVImageViewList(QWidget* parent) : TZVImageViewList(ImageModule2().cxModules_24(), parent) {}
 
 void TZVImageViewList::AddModuleButton(TModuleID moduleId, bool visible, QAction& action)
 {

@@ -20,19 +20,15 @@ using KeywordKey = std::pair<QString, int>;
 
 bool FormattingAllowedIn(TKeywordZone zone)
 {
-    return zone == TKeywordZone::kzValue || zone == TKeywordZone::kzKeywordText ||
-           zone == TKeywordZone::kzPlainFirstLine || zone == TKeywordZone::kzPlainText;
+    return zone == TKeywordZone::kzValue || zone == TKeywordZone::kzKeywordText || zone == TKeywordZone::kzPlainFirstLine ||
+           zone == TKeywordZone::kzPlainText;
 }
 
 } // namespace
 
 class TKeywordDocument::SuspendProcessing {
 public:
-    explicit SuspendProcessing(TKeywordDocument& model)
-        : m_model(model)
-    {
-        ++m_model.m_suspended;
-    }
+    explicit SuspendProcessing(TKeywordDocument& model) : m_model(model) { ++m_model.m_suspended; }
     ~SuspendProcessing() { --m_model.m_suspended; }
     SuspendProcessing(const SuspendProcessing&) = delete;
     SuspendProcessing& operator=(const SuspendProcessing&) = delete;
@@ -41,8 +37,7 @@ private:
     TKeywordDocument& m_model;
 };
 
-TKeywordDocument::Bracket::Bracket(TKeywordDocument& model, const QString& name)
-    : m_model(model)
+TKeywordDocument::Bracket::Bracket(TKeywordDocument& model, const QString& name) : m_model(model)
 {
     m_model.OpenBracket(name);
 }
@@ -53,10 +48,7 @@ TKeywordDocument::Bracket::~Bracket()
 }
 
 TKeywordDocument::TKeywordDocument(QTextDocument& document, QObject* parent)
-    : QObject(parent)
-    , m_document(document)
-    , m_tags(HtmlTagSet())
-    , m_ownCaret(&document)
+    : QObject(parent), m_document(document), m_tags(HtmlTagSet()), m_ownCaret(&document)
 {
     BuildKeywordStyles(m_sheet, m_layout);
     m_document.setUndoRedoEnabled(true);
@@ -386,8 +378,7 @@ void TKeywordDocument::StyleAllKeywords()
 void TKeywordDocument::StyleParagraphs()
 {
     int index = 0;
-    for (QTextBlock block = m_document.begin(); block.isValid() && index < m_paragraphs.size();
-         block = block.next(), ++index) {
+    for (QTextBlock block = m_document.begin(); block.isValid() && index < m_paragraphs.size(); block = block.next(), ++index) {
         const int style = ParaStyleOfLevel(m_paragraphs[index].Level);
         if (ParaStyleOf(block.blockFormat()) != style)
             QTextCursor(block).setBlockFormat(RichBlockFormat(m_sheet, style));
@@ -673,7 +664,8 @@ bool TKeywordDocument::ApplyStyleCommand(TStyleCommand command)
     Bracket bracket(*this, QStringLiteral("TrySetFontAttribute"));
     auto converted = [&](const QTextCharFormat& format) {
         const int style = std::max(TextStyleOf(format), 0);
-        QTextCharFormat result = RichCharFormat(m_sheet, m_sheet.FindOrAddTextStyle(ConvertStyle(m_sheet.TextStyle(style), command)));
+        QTextCharFormat result = RichCharFormat(m_sheet,
+                                                m_sheet.FindOrAddTextStyle(ConvertStyle(m_sheet.TextStyle(style), command)));
         SetItemTag(result, ItemTagOf(format));
         return result;
     };

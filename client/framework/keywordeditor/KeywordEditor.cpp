@@ -28,18 +28,14 @@ constexpr int kTextStartLineGap = 3;
 bool SuppressesRedraw(const QKeyEvent& event)
 {
     const int key = event.key();
-    return (key == Qt::Key_Tab || key == Qt::Key_Backspace || key == Qt::Key_Delete) &&
-           !(event.modifiers() & Qt::ShiftModifier);
+    return (key == Qt::Key_Tab || key == Qt::Key_Backspace || key == Qt::Key_Delete) && !(event.modifiers() & Qt::ShiftModifier);
 }
 
 } // namespace
 
 TKeywordEditor::TKeywordEditor(QWidget* parent)
-    : QWidget(parent)
-    , m_ruler(new TKeywordRuler(this))
-    , m_edit(new TKeywordTextEdit(*this))
-    , m_model(new TKeywordDocument(*m_edit->document(), this))
-    , m_smartPopup(new QToolButton(m_edit->viewport()))
+    : QWidget(parent), m_ruler(new TKeywordRuler(this)), m_edit(new TKeywordTextEdit(*this)),
+      m_model(new TKeywordDocument(*m_edit->document(), this)), m_smartPopup(new QToolButton(m_edit->viewport()))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -380,8 +376,7 @@ void TKeywordEditor::DeleteAllEmptyParagraphs()
     {
         const TKeywordDocument::Bracket bracket(*m_model, QStringLiteral("DeleteAllEmptyParagraphs"));
         int caretPara = std::max(m_model->CaretParaNo(), 0);
-        const int caretRelative = m_edit->textCursor().position() -
-                                  m_edit->document()->findBlockByNumber(caretPara).position();
+        const int caretRelative = m_edit->textCursor().position() - m_edit->document()->findBlockByNumber(caretPara).position();
         bool caretParaDeleted = false;
         for (int para = m_model->ParagraphCount() - 1; para >= 0; --para) {
             QString rest = m_model->GetValidValueText(para) + m_model->GetFreeText(para);

@@ -13,8 +13,7 @@ constexpr int kMarkerGrip = 3;
 
 } // namespace
 
-TKeywordRuler::TKeywordRuler(QWidget* parent)
-    : QWidget(parent)
+TKeywordRuler::TKeywordRuler(QWidget* parent) : QWidget(parent)
 {
     setFixedHeight(10);
     resize(410, 10);

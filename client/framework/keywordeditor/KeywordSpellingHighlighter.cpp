@@ -36,8 +36,7 @@ QList<std::pair<int, int>> SpellingWords(const QString& text)
 }
 
 TKeywordSpellingHighlighter::TKeywordSpellingHighlighter(QTextDocument& document, Check check)
-    : QSyntaxHighlighter(&document)
-    , m_check(std::move(check))
+    : QSyntaxHighlighter(&document), m_check(std::move(check))
 {
 }
 

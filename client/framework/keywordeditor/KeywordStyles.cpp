@@ -19,16 +19,11 @@ struct StyleRow {
 
 // Text styles 3..13: the attribute combinations of free text.
 constexpr StyleRow kAttributeStyles[] = {
-    {true, false, RichVerticalPosition::Normal, true},
-    {true, false, RichVerticalPosition::Superscript, true},
-    {true, true, RichVerticalPosition::Superscript, true},
-    {true, false, RichVerticalPosition::Subscript, true},
-    {true, true, RichVerticalPosition::Subscript, true},
-    {true, true, RichVerticalPosition::Normal, true},
-    {false, false, RichVerticalPosition::Superscript, false},
-    {false, true, RichVerticalPosition::Superscript, false},
-    {false, false, RichVerticalPosition::Subscript, false},
-    {false, true, RichVerticalPosition::Subscript, false},
+    {true, false, RichVerticalPosition::Normal, true},        {true, false, RichVerticalPosition::Superscript, true},
+    {true, true, RichVerticalPosition::Superscript, true},    {true, false, RichVerticalPosition::Subscript, true},
+    {true, true, RichVerticalPosition::Subscript, true},      {true, true, RichVerticalPosition::Normal, true},
+    {false, false, RichVerticalPosition::Superscript, false}, {false, true, RichVerticalPosition::Superscript, false},
+    {false, false, RichVerticalPosition::Subscript, false},   {false, true, RichVerticalPosition::Subscript, false},
     {false, true, RichVerticalPosition::Normal, false},
 };
 

@@ -43,7 +43,10 @@ void BuildKeywordParaStyles(RichStyleSheet& sheet, const TKeywordLayout& layout)
 // 100 text stops. They do not depend on the editor's width, so that a resize changes no format
 // (and adds no undo step); stops beyond the right margin only wrap the line.
 QList<int> KeywordTabStops(int level, const TKeywordLayout& layout);
-inline int ParaStyleOfLevel(int level) { return level > kMaxParaLevel ? kMaxParaLevel : level; }
+inline int ParaStyleOfLevel(int level)
+{
+    return level > kMaxParaLevel ? kMaxParaLevel : level;
+}
 
 // The formatting commands as changes to a copied style.
 enum class TStyleCommand { Normal, Emphasized, Strikethrough, Raised, Lowered };

@@ -98,8 +98,8 @@ QString KeywordPart(const TKeywordTagStrings& tags, int level, const QString& te
     return out + EscapeTagText(tags, text) + tags[ktKeywordEnd];
 }
 
-void WriteAttributeChange(QString& out, const TKeywordTagStrings& tags, const TTextAttributes& from,
-                          const TTextAttributes& to, bool starting)
+void WriteAttributeChange(QString& out, const TKeywordTagStrings& tags, const TTextAttributes& from, const TTextAttributes& to,
+                          bool starting)
 {
     const std::pair<bool TTextAttributes::*, int> kinds[] = {
         {&TTextAttributes::emphasized, ktEmphasizedStart},
@@ -182,8 +182,7 @@ void TKeywordDocument::InsertTagged(const QString& text, const TKeywordTagString
 }
 
 TKeywordDocument::UsingTagSet::UsingTagSet(TKeywordDocument& model, const TKeywordTagStrings& tags)
-    : m_model(model)
-    , m_saved(model.m_tags)
+    : m_model(model), m_saved(model.m_tags)
 {
     m_model.m_tags = tags;
 }
@@ -301,8 +300,8 @@ QString TKeywordDocument::WriteParagraph(int index, int from, int to, const TKey
         const int keywordTo = std::min(to, para.KeywordEnd);
         if (keywordFrom < keywordTo) {
             const bool whole = keywordFrom == para.KeywordStart && keywordTo == para.KeywordEnd;
-            keywordPart = KeywordPart(tags, tabs + 1, text.mid(keywordFrom, keywordTo - keywordFrom),
-                                      para.KeywordProp.KeywordId, para.KeywordProp.ValueType, whole);
+            keywordPart = KeywordPart(tags, tabs + 1, text.mid(keywordFrom, keywordTo - keywordFrom), para.KeywordProp.KeywordId,
+                                      para.KeywordProp.ValueType, whole);
         } else {
             keywordPart = Repeat(tags[ktTab], tabs);
         }
@@ -419,8 +418,7 @@ TKeywordDocument::LoadResult TKeywordDocument::LoadTaggedParagraphs(const QList<
     for (const TParaRec& record : records) {
         text += tags[ktParaStart];
         if (record.Level > 0 && !record.KeywordText.isEmpty()) {
-            text += KeywordPart(tags, record.Level, record.KeywordText, record.KeywordId, record.ValueType, true) +
-                    tags[ktTab];
+            text += KeywordPart(tags, record.Level, record.KeywordText, record.KeywordId, record.ValueType, true) + tags[ktTab];
         }
         if (!record.ValueText.isEmpty())
             text += tags[ktValueStart] + EscapeTagText(tags, record.ValueText) + tags[ktValueEnd];
@@ -513,8 +511,7 @@ void TKeywordDocument::MoveParaTo(int source, int destination)
     SetCaret(cursor);
 }
 
-void TKeywordDocument::SetKeywordAndKeywordProp(int index, const QString& keywordText, const TKeywordProperties* props,
-                                                int level)
+void TKeywordDocument::SetKeywordAndKeywordProp(int index, const QString& keywordText, const TKeywordProperties* props, int level)
 {
     if (!IsValidIndex(index))
         return;

@@ -25,24 +25,32 @@ TKeywordTagStrings MakePlain()
 
 TKeywordTagStrings MakeInternal()
 {
-    return WithTags(WithTags(MakePlain(), kAttributeTags),
-                    {{ktKeywordStart, "<Keyword>"}, {ktKeywordEnd, "</Keyword>"}, {ktStrikeStart, "<strike>"},
-                     {ktStrikeEnd, "</strike>"}, {ktIdStart, "<ID>"}, {ktIdEnd, "</ID>"},
-                     {ktValueTypeStart, "<ValueType>"}, {ktValueTypeEnd, "</ValueType>"}});
+    return WithTags(WithTags(MakePlain(), kAttributeTags), {{ktKeywordStart, "<Keyword>"},
+                                                            {ktKeywordEnd, "</Keyword>"},
+                                                            {ktStrikeStart, "<strike>"},
+                                                            {ktStrikeEnd, "</strike>"},
+                                                            {ktIdStart, "<ID>"},
+                                                            {ktIdEnd, "</ID>"},
+                                                            {ktValueTypeStart, "<ValueType>"},
+                                                            {ktValueTypeEnd, "</ValueType>"}});
 }
 
 TKeywordTagStrings MakeHtml()
 {
-    return WithTags(WithTags({}, kAttributeTags),
-                    {{ktTab, "&nbsp;&nbsp;"}, {ktLineBreak, "<br>"}, {ktParaStart, "<p>"}, {ktParaEnd, "</p>"},
-                     {ktKeywordStart, "<strong>"}, {ktKeywordEnd, "</strong>"}, {ktStrikeStart, "<del>"},
-                     {ktStrikeEnd, "</del>"}});
+    return WithTags(WithTags({}, kAttributeTags), {{ktTab, "&nbsp;&nbsp;"},
+                                                   {ktLineBreak, "<br>"},
+                                                   {ktParaStart, "<p>"},
+                                                   {ktParaEnd, "</p>"},
+                                                   {ktKeywordStart, "<strong>"},
+                                                   {ktKeywordEnd, "</strong>"},
+                                                   {ktStrikeStart, "<del>"},
+                                                   {ktStrikeEnd, "</del>"}});
 }
 
 TKeywordTagStrings MakeNote()
 {
-    return WithTags(WithTags({}, kAttributeTags), {{ktTab, "\t"}, {ktLineBreak, "\r\n"}, {ktStrikeStart, "<strike>"},
-                                              {ktStrikeEnd, "</strike>"}});
+    return WithTags(WithTags({}, kAttributeTags),
+                    {{ktTab, "\t"}, {ktLineBreak, "\r\n"}, {ktStrikeStart, "<strike>"}, {ktStrikeEnd, "</strike>"}});
 }
 
 bool IsMarkup(const QString& tag)
@@ -112,9 +120,7 @@ QString UnescapeTagText(const TKeywordTagStrings& tags, const QString& text)
     return plain;
 }
 
-TKeywordTagReader::TKeywordTagReader(const TKeywordTagStrings& tags, const QString& input)
-    : m_tags(tags)
-    , m_input(input)
+TKeywordTagReader::TKeywordTagReader(const TKeywordTagStrings& tags, const QString& input) : m_tags(tags), m_input(input)
 {
     m_nextAt.fill(-2);
 }

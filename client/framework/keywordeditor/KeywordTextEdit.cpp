@@ -11,9 +11,7 @@
 
 namespace qor {
 
-TKeywordTextEdit::TKeywordTextEdit(TKeywordEditor& editor)
-    : QTextEdit(&editor)
-    , m_editor(editor)
+TKeywordTextEdit::TKeywordTextEdit(TKeywordEditor& editor) : QTextEdit(&editor), m_editor(editor)
 {
     setFrameShape(QFrame::NoFrame);
     setAcceptRichText(false);

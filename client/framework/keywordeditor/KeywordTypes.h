@@ -12,7 +12,10 @@ enum class TKeywordValueType : std::uint8_t { kvtNone, kvtDate, kvtTime, kvtText
 
 // "kvtNone" .. "kvtCustom"; "unknown" for any other number.
 QString ValueTypeText(int valueType);
-inline QString ValueTypeText(TKeywordValueType type) { return ValueTypeText(int(type)); }
+inline QString ValueTypeText(TKeywordValueType type)
+{
+    return ValueTypeText(int(type));
+}
 
 struct TKeywordProperties {
     TKeywordValueType ValueType = TKeywordValueType::kvtNone;
@@ -23,8 +26,8 @@ struct TKeywordProperties {
 // One paragraph of the document as the processing read it. Offsets are characters from the
 // paragraph's start (0-based); a tab and a line break count one.
 struct TParagraph {
-    QString KeywordText; // empty for a plain paragraph
-    int Level = 0;       // 0 plain; 1 + leading tabs for a keyword paragraph
+    QString KeywordText;   // empty for a plain paragraph
+    int Level = 0;         // 0 plain; 1 + leading tabs for a keyword paragraph
     int KeywordStart = -1; // -1 for a plain paragraph
     int KeywordEnd = -1;   // after the keyword text, where the separator tab stands
     int TextStart = 0;     // after the separator, or 0 for a plain paragraph
@@ -39,15 +42,7 @@ struct TParagraph {
 };
 
 // The class of a position within its paragraph.
-enum class TKeywordZone : std::uint8_t {
-    kzNone,
-    kzKeyword,
-    kzValidValue,
-    kzValue,
-    kzKeywordText,
-    kzPlainFirstLine,
-    kzPlainText
-};
+enum class TKeywordZone : std::uint8_t { kzNone, kzKeyword, kzValidValue, kzValue, kzKeywordText, kzPlainFirstLine, kzPlainText };
 
 // One paragraph of a note to load; Text is the free text in the current tag set's notation.
 struct TParaRec {

@@ -19,9 +19,7 @@
 namespace qor {
 
 TfrmMacroCommand::TfrmMacroCommand(const ModuleRegistry& modules, QWidget* parent)
-    : TOKBottomDlg(parent, QStringLiteral("frmMacroCommand"))
-    , m_modules(modules)
-    , m_commands(new TZVTreeList(Bevel()))
+    : TOKBottomDlg(parent, QStringLiteral("frmMacroCommand")), m_modules(modules), m_commands(new TZVTreeList(Bevel()))
 {
     setWindowTitle(QStringLiteral("Module Command"));
     m_commands->setObjectName(QStringLiteral("tlCommands"));
@@ -30,8 +28,7 @@ TfrmMacroCommand::TfrmMacroCommand(const ModuleRegistry& modules, QWidget* paren
     auto* layout = new QVBoxLayout(Bevel());
     layout->addWidget(m_commands);
 
-    connect(m_commands->GetGrid().selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { UpdateButtons(); });
+    connect(m_commands->GetGrid().selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateButtons(); });
     m_commands->SetOnRowDblClick([this](TZVTreeListRow&) {
         if (ChosenEntry())
             accept();
@@ -99,8 +96,9 @@ void TfrmMacroCommand::AddModuleRows(const ModuleClass& moduleClass)
     for (int index = 0; index < commands.Count(); ++index) {
         const TZVOpenModuleCommandItem& item = commands.GetItem(index);
         const QString commandText = item.command->ToString();
-        const TCmdCaptionRec caption = GetCommandCaption(
-            commandText, [&item](const TZVOpenModuleCommand&, const QString&) { return item.caption; });
+        const TCmdCaptionRec caption = GetCommandCaption(commandText, [&item](const TZVOpenModuleCommand&, const QString&) {
+            return item.caption;
+        });
         TZVTreeListRow* commandRow = moduleRow->AddChildRow(item.caption);
         commandRow->SetTag(int(m_entries.size()));
         m_entries.push_back(TModuleCommandEntry{commandText, caption.kind, module->Caption()});

@@ -39,16 +39,13 @@ QStringList StepsOf(const QString& commandText)
 } // namespace
 
 TfrmMacroEdit::TfrmMacroEdit(const TMacroSession& session, QWidget* parent)
-    : TOKBottomDlg(parent, QStringLiteral("frmMacroEdit"))
-    , m_session(session)
-    , m_contextLabel(new QLabel(Bevel()))
-    , m_name(new QLineEdit(Bevel()))
-    , m_stepList(new TZVTreeList(Bevel()))
-    , m_add(MakeButton(QStringLiteral("&Add module..."), QStringLiteral("btnAddStep"), Bevel()))
-    , m_delete(MakeButton(QStringLiteral("&Delete step"), QStringLiteral("btnDeleteStep"), Bevel()))
-    , m_up(MakeButton(QStringLiteral("Move &up"), QStringLiteral("btnStepUp"), Bevel()))
-    , m_down(MakeButton(QStringLiteral("Move d&own"), QStringLiteral("btnStepDown"), Bevel()))
-    , m_startMacro(new QCheckBox(QStringLiteral("Use as start macro"), Bevel()))
+    : TOKBottomDlg(parent, QStringLiteral("frmMacroEdit")), m_session(session), m_contextLabel(new QLabel(Bevel())),
+      m_name(new QLineEdit(Bevel())), m_stepList(new TZVTreeList(Bevel())),
+      m_add(MakeButton(QStringLiteral("&Add module..."), QStringLiteral("btnAddStep"), Bevel())),
+      m_delete(MakeButton(QStringLiteral("&Delete step"), QStringLiteral("btnDeleteStep"), Bevel())),
+      m_up(MakeButton(QStringLiteral("Move &up"), QStringLiteral("btnStepUp"), Bevel())),
+      m_down(MakeButton(QStringLiteral("Move d&own"), QStringLiteral("btnStepDown"), Bevel())),
+      m_startMacro(new QCheckBox(QStringLiteral("Use as start macro"), Bevel()))
 {
     setWindowTitle(QStringLiteral("Macro Edit"));
     m_contextLabel->setObjectName(QStringLiteral("lblCaseBook"));
@@ -71,8 +68,7 @@ TfrmMacroEdit::TfrmMacroEdit(const TMacroSession& session, QWidget* parent)
     grid->addWidget(m_startMacro, 4, 0, 1, 2);
 
     connect(m_name, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
-    connect(m_stepList->GetGrid().selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { UpdateButtons(); });
+    connect(m_stepList->GetGrid().selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateButtons(); });
     connect(m_add, &QPushButton::clicked, this, [this] { ChooseModuleCommand(); });
     connect(m_delete, &QPushButton::clicked, this, [this] { DeleteSelectedStep(); });
     connect(m_up, &QPushButton::clicked, this, [this] { MoveSelectedStep(-1); });
@@ -153,8 +149,7 @@ void TfrmMacroEdit::accept()
     TOKBottomDlg::accept();
 }
 
-void TfrmMacroEdit::Load(const QString& macroID, const QString& name, const QStringList& steps,
-                         const TMacroContext& context)
+void TfrmMacroEdit::Load(const QString& macroID, const QString& name, const QStringList& steps, const TMacroContext& context)
 {
     m_macroID = macroID;
     m_context = context;

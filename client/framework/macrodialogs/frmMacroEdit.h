@@ -25,8 +25,7 @@ public:
     explicit TfrmMacroEdit(const TMacroSession& session, QWidget* parent = nullptr);
 
     // A macro not stored yet; the command text's "#" fields are its steps.
-    void NewMacro(const QString& name, const QString& commandText, ContainerType kind, int journalTypeID,
-                  bool startMacro);
+    void NewMacro(const QString& name, const QString& commandText, ContainerType kind, int journalTypeID, bool startMacro);
     // The stored macro of the user's list; false, and nothing loaded, when the list has none.
     bool EditMacro(const QString& macroID, ContainerType kind, int journalTypeID);
 

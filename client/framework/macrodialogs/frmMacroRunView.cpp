@@ -10,9 +10,7 @@
 namespace qor {
 
 TfrmMacroRunView::TfrmMacroRunView(QWidget* parent)
-    : QFrame(parent)
-    , m_steps(new TZVTreeList(this))
-    , m_unload(new QPushButton(QStringLiteral("Unload macro"), this))
+    : QFrame(parent), m_steps(new TZVTreeList(this)), m_unload(new QPushButton(QStringLiteral("Unload macro"), this))
 {
     setObjectName(QStringLiteral("frmMacroRunView"));
     m_steps->setObjectName(QStringLiteral("tlSteps"));
@@ -33,8 +31,7 @@ TfrmMacroRunView::TfrmMacroRunView(QWidget* parent)
     connect(m_unload, &QPushButton::clicked, this, [this] { ReportDone(TMacroRunDone::UnloadMacro); });
 }
 
-void TfrmMacroRunView::SetMacro(const QStringList& steps, int currentStep, const QString& name,
-                                const QString& macroID)
+void TfrmMacroRunView::SetMacro(const QStringList& steps, int currentStep, const QString& name, const QString& macroID)
 {
     m_macro = TMacroText{name, macroID, 0, steps};
     m_currentStep = currentStep >= 0 && currentStep < steps.size() ? currentStep : -1;

@@ -11,12 +11,9 @@
 namespace qor {
 
 TfrmMacroSimpleCreate::TfrmMacroSimpleCreate(const TMacroSession& session, QWidget* parent)
-    : TOKBottomDlg(parent, QStringLiteral("frmMacroSimpleCreate"))
-    , m_session(session)
-    , m_contextLabel(new QLabel(Bevel()))
-    , m_name(new QLineEdit(Bevel()))
-    , m_startMacro(new QCheckBox(QStringLiteral("Use as start macro"), Bevel()))
-    , m_advanced(new QPushButton(QStringLiteral("Adva&nced >>"), Bevel()))
+    : TOKBottomDlg(parent, QStringLiteral("frmMacroSimpleCreate")), m_session(session), m_contextLabel(new QLabel(Bevel())),
+      m_name(new QLineEdit(Bevel())), m_startMacro(new QCheckBox(QStringLiteral("Use as start macro"), Bevel())),
+      m_advanced(new QPushButton(QStringLiteral("Adva&nced >>"), Bevel()))
 {
     setWindowTitle(QStringLiteral("Create module macro"));
     m_contextLabel->setObjectName(QStringLiteral("lblCaseBook"));
@@ -36,8 +33,7 @@ TfrmMacroSimpleCreate::TfrmMacroSimpleCreate(const TMacroSession& session, QWidg
     UpdateButtons();
 }
 
-void TfrmMacroSimpleCreate::SetMacro(const QString& commandText, ContainerType kind, int journalTypeID,
-                                     bool startMacroPreset)
+void TfrmMacroSimpleCreate::SetMacro(const QString& commandText, ContainerType kind, int journalTypeID, bool startMacroPreset)
 {
     m_commandText = commandText;
     m_context = TMacroContext{kind, journalTypeID, m_session.frameData.UnitID()};

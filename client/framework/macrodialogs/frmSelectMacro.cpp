@@ -13,9 +13,7 @@
 namespace qor {
 
 TfrmSelectMacro::TfrmSelectMacro(const TMacroSession& session, QWidget* parent)
-    : TOKBottomDlg(parent, QStringLiteral("frmSelectMacro"))
-    , m_session(session)
-    , m_macros(new TZVTreeList(Bevel()))
+    : TOKBottomDlg(parent, QStringLiteral("frmSelectMacro")), m_session(session), m_macros(new TZVTreeList(Bevel()))
 {
     setWindowTitle(QStringLiteral("Select macro"));
     m_macros->setObjectName(QStringLiteral("tlMacros"));
@@ -24,8 +22,7 @@ TfrmSelectMacro::TfrmSelectMacro(const TMacroSession& session, QWidget* parent)
     auto* layout = new QVBoxLayout(Bevel());
     layout->addWidget(m_macros);
 
-    connect(m_macros->GetGrid().selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { UpdateButtons(); });
+    connect(m_macros->GetGrid().selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateButtons(); });
     m_macros->SetOnRowDblClick([this](TZVTreeListRow&) {
         if (ChosenMacroRow())
             accept();
@@ -51,8 +48,7 @@ QString TfrmSelectMacro::GetCommandText() const
     const TZVTreeListRow* row = ChosenMacroRow();
     if (!row)
         return QString();
-    return GetMacroCommandString(m_session.settings, row->GetTag() != 0, m_context.ContextKind(),
-                                 row->GetData().toString());
+    return GetMacroCommandString(m_session.settings, row->GetTag() != 0, m_context.ContextKind(), row->GetData().toString());
 }
 
 // Offered GUIDs whose macro the list does not hold are left out; a list without macros gets no

@@ -6,8 +6,8 @@
 
 namespace qor {
 
-FacadeDataSet SearchMeasures(const FacadeSession& session, const FindMeasuresOp& find, int measureListId,
-                             const QString& typed, bool freeText, TMeasureNameText wholeText)
+FacadeDataSet SearchMeasures(const FacadeSession& session, const FindMeasuresOp& find, int measureListId, const QString& typed,
+                             bool freeText, TMeasureNameText wholeText)
 {
     const QString text = typed.trimmed();
     const qsizetype blank = text.indexOf(u' ');

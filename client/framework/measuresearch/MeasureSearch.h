@@ -17,7 +17,7 @@ enum class TMeasureNameText { AsTyped, Trimmed };
 // code, then as a name; "code words" keeps, as the filtered view of the answer, the code's hits
 // whose name starts with the words (holds them, with freeText), and without code hits searches
 // names for the whole text.
-FacadeDataSet SearchMeasures(const FacadeSession& session, const FindMeasuresOp& find, int measureListId,
-                             const QString& typed, bool freeText, TMeasureNameText wholeText);
+FacadeDataSet SearchMeasures(const FacadeSession& session, const FindMeasuresOp& find, int measureListId, const QString& typed,
+                             bool freeText, TMeasureNameText wholeText);
 
 } // namespace qor

@@ -28,8 +28,7 @@ public:
     virtual ~CasebookExportService() = default;
 
     // Shows the dialog modally for the records. Facade errors pass out.
-    virtual void ShowCasebookExport(QWidget* owner, const QString& exportKind,
-                                    const QList<TCasebookExportRecord>& records) = 0;
+    virtual void ShowCasebookExport(QWidget* owner, const QString& exportKind, const QList<TCasebookExportRecord>& records) = 0;
 };
 
 // Returns the service it replaces.

@@ -11,15 +11,17 @@ namespace qor {
 namespace {
 
 // The navigator group of categories 1-6, whose caption the category submenus take.
-constexpr int kCategoryNavigatorGroups[] = {ngPatientAdministration, ngOther, ngOverviews,
-                                            ngTracking, ngCommunication, ngLinks};
+constexpr int kCategoryNavigatorGroups[] = {ngPatientAdministration, ngOther, ngOverviews, ngTracking, ngCommunication, ngLinks};
 
 QString CategoryPrefix(int menuGroup)
 {
     switch (menuGroup) {
-    case kMenuGroupCreate: return QStringLiteral("New");
-    case kMenuGroupView: return QStringLiteral("Ov");
-    default: return {};
+    case kMenuGroupCreate:
+        return QStringLiteral("New");
+    case kMenuGroupView:
+        return QStringLiteral("Ov");
+    default:
+        return {};
     }
 }
 

@@ -13,16 +13,15 @@ void TModuleFrameTable::AddFrame(TModuleCommand kind, TFrameFactory factory)
         throw Exception(QStringLiteral("The module makes the frame of command kind %1 twice").arg(int(kind)));
 }
 
-void TModuleFrameTable::AddMiniPanel(const QString& variant, const QString& caption, TMiniFactory make,
-                                     QSize defaultSize)
+void TModuleFrameTable::AddMiniPanel(const QString& variant, const QString& caption, TMiniFactory make, QSize defaultSize)
 {
     if (MiniPanel(variant))
         throw Exception(QStringLiteral("The module has the mini panel %1 twice").arg(variant));
     m_miniPanels.push_back(TMiniPanel{variant, caption, std::move(make), defaultSize});
 }
 
-void TModuleFrameTable::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command,
-                                    ContainerType container, TZVBusDispatcher& bus) const
+void TModuleFrameTable::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command, ContainerType container,
+                                    TZVBusDispatcher& bus) const
 {
     const TModuleCommand kind = command.GetCommand();
     if (const auto found = m_frames.find(kind); found != m_frames.end()) {

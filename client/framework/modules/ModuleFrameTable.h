@@ -27,8 +27,7 @@ public:
     // Makes the frame for the command under owner; given is the frame the caller brought in
     // (the part a command such as mcPatientPreView fills), nullptr for most kinds. The result
     // replaces the caller's frame.
-    using TFrameFactory =
-        std::function<QWidget*(QWidget* owner, QWidget* given, const TZVOpenModuleCommand& command)>;
+    using TFrameFactory = std::function<QWidget*(QWidget* owner, QWidget* given, const TZVOpenModuleCommand& command)>;
     using TMiniFactory = std::function<QWidget*(QWidget* owner, TZVBusDispatcher& bus)>;
 
     // One mini panel: its parameter text, caption, factory and default size.
@@ -62,8 +61,7 @@ public:
 
     // The first mini panel added is the one for a variant the table does not hold. qor::Exception
     // for a variant added twice.
-    void AddMiniPanel(const QString& variant, const QString& caption, TMiniFactory make,
-                      QSize defaultSize = kDefaultMiniSize);
+    void AddMiniPanel(const QString& variant, const QString& caption, TMiniFactory make, QSize defaultSize = kDefaultMiniSize);
     // A mini panel of that class, built from its owner and the module's bus.
     template <typename Panel>
     void AddMiniPanel(const QString& variant, const QString& caption, QSize defaultSize = kDefaultMiniSize)

@@ -18,8 +18,7 @@ public:
     virtual std::optional<int> RegisterNewPatient(const PatientAttributes::TXMLPatientAttributes& document) = 0;
     // The update dialog comparing the stored patient with the document, then the modal editor;
     // the patient's id when stored, none when either was cancelled.
-    virtual std::optional<int> UpdatePatient(const PatientAttributes::TXMLPatientAttributes& document,
-                                             int patientId) = 0;
+    virtual std::optional<int> UpdatePatient(const PatientAttributes::TXMLPatientAttributes& document, int patientId) = 0;
 };
 
 // The update dialog of the patient attributes module, installed by it, for the patient card's
@@ -32,7 +31,7 @@ public:
     TakeOverValues(const PatientAttributes::TXMLPatientAttributes& document, int patientId) = 0;
     // The same with the outside person register's answer for the code number as the document.
     virtual std::optional<PatientAttributes::TXMLPatientAttributes> TakeOverRegisterValues(int patientId,
-                                                                                          const QString& codeNumber) = 0;
+                                                                                           const QString& codeNumber) = 0;
 };
 
 inline PatientUpdateDialog* InstalledPatientUpdateDialog()

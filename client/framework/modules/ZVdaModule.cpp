@@ -58,11 +58,11 @@ QString BareClassName(const QMetaObject& metaObject)
 }
 
 TZVdaModule::TZVdaModule(QObject* owner, TZVBusDispatcher& bus)
-    : QObject(owner),
-      m_caption(QStringLiteral("NoName")),
-      m_mainMenu(NewMainMenu()),
-      m_menuCreate(&AddModuleGroupMenu(*m_mainMenu, QStringLiteral("mnuCreate"), QStringLiteral("ModuleMenuNew"), kMenuGroupCreate)),
-      m_menuVisa(&AddModuleGroupMenu(*m_mainMenu, QStringLiteral("mnuVisa"), QStringLiteral("ModuleMenuOverview"), kMenuGroupView)),
+    : QObject(owner), m_caption(QStringLiteral("NoName")), m_mainMenu(NewMainMenu()),
+      m_menuCreate(
+          &AddModuleGroupMenu(*m_mainMenu, QStringLiteral("mnuCreate"), QStringLiteral("ModuleMenuNew"), kMenuGroupCreate)),
+      m_menuVisa(
+          &AddModuleGroupMenu(*m_mainMenu, QStringLiteral("mnuVisa"), QStringLiteral("ModuleMenuOverview"), kMenuGroupView)),
       m_events(std::make_unique<TZVApplicationEvents>(*this, bus))
 {
     m_events->SetEnabled(false);
@@ -136,8 +136,7 @@ void TZVdaModule::CreateFrameForCommand(QWidget* owner, QWidget*& frame, const T
         BindFrame(*frame, command);
 }
 
-void TZVdaModule::CreateFrameForCommand(TZVdaModule* module, QWidget* owner, QWidget*& frame,
-                                        const TZVOpenModuleCommand& command)
+void TZVdaModule::CreateFrameForCommand(TZVdaModule* module, QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command)
 {
     if (!module) {
         frame = nullptr;
@@ -172,14 +171,14 @@ QAction* TZVdaModule::AddModuleAction(const QString& name, const QString& captio
     return AddModuleAction(name, caption, imageIndex, TActionCategory::None, std::move(onTrigger));
 }
 
-QAction* TZVdaModule::AddModuleAction(const QString& name, const QString& caption, int imageIndex,
-                                      TActionCategory category, std::function<void()> onTrigger)
+QAction* TZVdaModule::AddModuleAction(const QString& name, const QString& caption, int imageIndex, TActionCategory category,
+                                      std::function<void()> onTrigger)
 {
     return AddModuleAction(ModuleActions(), name, caption, imageIndex, category, std::move(onTrigger));
 }
 
-QAction* TZVdaModule::AddModuleAction(TZVActionManager& list, const QString& name, const QString& caption,
-                                      int imageIndex, TActionCategory category, std::function<void()> onTrigger)
+QAction* TZVdaModule::AddModuleAction(TZVActionManager& list, const QString& name, const QString& caption, int imageIndex,
+                                      TActionCategory category, std::function<void()> onTrigger)
 {
     QAction* action = list.AddAction(name, caption);
     action->setToolTip(caption);
@@ -299,8 +298,7 @@ void TZVdaModule::StartMessages()
 
 void TZVdaModule::FramesetOpened(bool showPopUps) {}
 
-bool TZVdaModule::AcceptsModuleMessage(const ModuleDataExchange::TXMLQorModuleDataExchange& document,
-                                       const QString& actionName)
+bool TZVdaModule::AcceptsModuleMessage(const ModuleDataExchange::TXMLQorModuleDataExchange& document, const QString& actionName)
 {
     return true;
 }

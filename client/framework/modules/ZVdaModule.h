@@ -170,8 +170,7 @@ public:
     // stays nullptr when the module offers none. The caller places and frees the frame.
     void CreateFrameForCommand(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command);
     // The same for module; frame nullptr without a module.
-    static void CreateFrameForCommand(TZVdaModule* module, QWidget* owner, QWidget*& frame,
-                                      const TZVOpenModuleCommand& command);
+    static void CreateFrameForCommand(TZVdaModule* module, QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command);
 
     // The module's own actions (objectName "ActionManager1"); empty until AddModuleAction.
     TZVActionManager& ModuleActions();
@@ -201,8 +200,7 @@ public:
     virtual ::qor::ModuleContexts ModuleContexts() const = 0;
     virtual TModuleID ModuleID() const = 0;
     // Whether a "Send to" action of the module takes the document; true in the base.
-    virtual bool AcceptsModuleMessage(const ModuleDataExchange::TXMLQorModuleDataExchange& document,
-                                      const QString& actionName);
+    virtual bool AcceptsModuleMessage(const ModuleDataExchange::TXMLQorModuleDataExchange& document, const QString& actionName);
     // The module's menu adapted to its container's kind. The base moves the items of
     // AddCategoryMenuItem into the module's menu category in the category's containers and gives
     // the category's menu; nullptr (no menu) where the category says so, and for a module without
@@ -249,8 +247,7 @@ protected:
     TModuleFrameTable& Frames() { return m_frames; }
     // A new action of the module's own: tool tip the caption, the 16-pixel module image of the
     // index (none for -1), onTrigger run when it fires. qor::Exception for a name already taken.
-    QAction* AddModuleAction(const QString& name, const QString& caption, int imageIndex,
-                             std::function<void()> onTrigger);
+    QAction* AddModuleAction(const QString& name, const QString& caption, int imageIndex, std::function<void()> onTrigger);
     // The same action filed under the category in the short-cut lists.
     QAction* AddModuleAction(const QString& name, const QString& caption, int imageIndex, TActionCategory category,
                              std::function<void()> onTrigger);

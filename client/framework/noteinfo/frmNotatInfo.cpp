@@ -85,9 +85,9 @@ void TfrmNotatInfo::BuildPicker()
     m_pickerCareProvider->setObjectName(QStringLiteral("cmbCareProvider"));
     auto* ok = new QPushButton(tr("OK"), m_picker);
     ok->setObjectName(QStringLiteral("btnPickerOK"));
-    for (QWidget* control : {static_cast<QWidget*>(m_pickerDate), static_cast<QWidget*>(m_pickerUseTime),
-                             static_cast<QWidget*>(m_pickerTime), static_cast<QWidget*>(m_pickerCareProvider),
-                             static_cast<QWidget*>(ok)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_pickerDate), static_cast<QWidget*>(m_pickerUseTime), static_cast<QWidget*>(m_pickerTime),
+          static_cast<QWidget*>(m_pickerCareProvider), static_cast<QWidget*>(ok)})
         layout->addWidget(control);
     this->layout()->addWidget(m_picker);
     m_picker->hide();
@@ -131,12 +131,12 @@ void TfrmNotatInfo::ShowRow()
     m_unit->setText(m_unitId > 0 ? frameData.GetUnit(m_unitId).name : QString());
     m_caseBook->setText(frameData.GetCaseBookName(m_journalTypeId));
     m_versionText->setText(tr("Version %1").arg(m_version));
-    m_versionText->setToolTip(tr("Created %1 by %2")
-                                  .arg(DateToShortStr(true, m_created), frameData.GetUserByDataID(m_createdBy).Name()));
-    m_signed->setText(m_signedBy > 0 ? tr("Signed %1 by %2")
-                                           .arg(DateToShortStr(true, m_signedDate),
-                                                frameData.GetUserByDataID(m_signedBy).Name())
-                                     : tr("Not signed"));
+    m_versionText->setToolTip(
+        tr("Created %1 by %2").arg(DateToShortStr(true, m_created), frameData.GetUserByDataID(m_createdBy).Name()));
+    m_signed->setText(
+        m_signedBy > 0
+            ? tr("Signed %1 by %2").arg(DateToShortStr(true, m_signedDate), frameData.GetUserByDataID(m_signedBy).Name())
+            : tr("Not signed"));
     QFont font = this->font();
     font.setStrikeOut(m_deleted);
     for (QLabel* label : {m_date, m_careProvider, m_unit, m_caseBook, m_versionText, m_signed})

@@ -73,12 +73,12 @@ void TfrmVersionInfo::FillVersionMenu()
     const std::unique_ptr<DataSet> rows = versions->Clone();
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const int version = RowInteger(*rows, m_versionField);
-        QAction* action = menu->addAction(
-            VersionCaption(version, RowDateTime(*rows, m_createdField), RowInteger(*rows, m_createdByField)), this,
-            [this, version] {
-                if (m_onVerChange)
-                    m_onVerChange(version);
-            });
+        QAction* action = menu->addAction(VersionCaption(version, RowDateTime(*rows, m_createdField),
+                                                         RowInteger(*rows, m_createdByField)),
+                                          this, [this, version] {
+                                              if (m_onVerChange)
+                                                  m_onVerChange(version);
+                                          });
         action->setCheckable(true);
         action->setChecked(version == m_version);
     }

@@ -19,8 +19,7 @@ bool ShowIcon(QLabel& label, const QList<QIcon>& images, int index, int size)
 
 } // namespace
 
-TZVPanelColumn::TZVPanelColumn(QWidget* parent)
-    : QWidget(parent), m_image(new QLabel(this)), m_text(new QLabel(this))
+TZVPanelColumn::TZVPanelColumn(QWidget* parent) : QWidget(parent), m_image(new QLabel(this)), m_text(new QLabel(this))
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 4, 0);

@@ -32,10 +32,9 @@ QTextTableFormat LayoutTableFormat()
     format.setCellPadding(1);
     format.setCellSpacing(0);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    format.setColumnWidthConstraints({QTextLength(QTextLength::VariableLength, 0),
-                                      QTextLength(QTextLength::FixedLength, TfrmPreViewRich::kGapWidth),
-                                      QTextLength(QTextLength::VariableLength, 0),
-                                      QTextLength(QTextLength::FixedLength, TfrmPreViewRich::kGapWidth)});
+    format.setColumnWidthConstraints(
+        {QTextLength(QTextLength::VariableLength, 0), QTextLength(QTextLength::FixedLength, TfrmPreViewRich::kGapWidth),
+         QTextLength(QTextLength::VariableLength, 0), QTextLength(QTextLength::FixedLength, TfrmPreViewRich::kGapWidth)});
     return format;
 }
 

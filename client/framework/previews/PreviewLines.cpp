@@ -70,8 +70,8 @@ bool IsNoReadAccess(const EOleException& error)
 
 // The linked row's preview made by its module, or a no-access panel where the row may not be
 // read; readable tells which. The command is left opening the row for viewing.
-QWidget* LinkedRowPreview(TfrmPreViewRich& preview, TZVdaModule& module, DataSet& links, int patientID,
-                          TZVMacroCommand& command, bool& readable)
+QWidget* LinkedRowPreview(TfrmPreViewRich& preview, TZVdaModule& module, DataSet& links, int patientID, TZVMacroCommand& command,
+                          bool& readable)
 {
     const int journalTypeID = links.FieldByName(QStringLiteral("JournalTypeID")).AsInteger();
     readable = false;

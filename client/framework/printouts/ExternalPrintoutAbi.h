@@ -16,9 +16,8 @@
 // 0 is a failure: the casebook export then gives back the records it ended. The school and child
 // care frames ignore the result.
 extern "C" {
-using TExternalPrintoutRun = std::int32_t (*)(const char16_t* pupilIds, const char16_t* ticket,
-                                              const char16_t* server, const char16_t* casebook,
-                                              const char16_t* unit, const char16_t* title,
+using TExternalPrintoutRun = std::int32_t (*)(const char16_t* pupilIds, const char16_t* ticket, const char16_t* server,
+                                              const char16_t* casebook, const char16_t* unit, const char16_t* title,
                                               const char16_t* sections, const char16_t* comment);
 }
 

@@ -20,21 +20,19 @@ struct TInstalledPrintout {
 };
 std::optional<TInstalledPrintout> InstalledPrintout(DataSet& printouts, int typeOfPrintout)
 {
-    printouts.SetFilter([typeOfPrintout](const Record& row) {
-        return row[fields::kTypeOfPrintout].Value().toInt() == typeOfPrintout;
-    });
+    printouts.SetFilter(
+        [typeOfPrintout](const Record& row) { return row[fields::kTypeOfPrintout].Value().toInt() == typeOfPrintout; });
     printouts.SetFiltered(true);
     if (printouts.RecordCount() != 1)
         return std::nullopt;
     printouts.First();
-    return TInstalledPrintout{printouts.FieldByName(fields::kExe).AsBytes(),
-                              printouts.FieldByName(fields::kSignature).AsBytes()};
+    return TInstalledPrintout{printouts.FieldByName(fields::kExe).AsBytes(), printouts.FieldByName(fields::kSignature).AsBytes()};
 }
 
 } // namespace
 
-std::optional<SignedLibrary> LoadInstalledPrintout(const FacadeSession& session, int typeOfPrintout,
-                                                   const QByteArray& publicKey, TSignedProgramFile& file)
+std::optional<SignedLibrary> LoadInstalledPrintout(const FacadeSession& session, int typeOfPrintout, const QByteArray& publicKey,
+                                                   TSignedProgramFile& file)
 {
     std::optional<TInstalledPrintout> printout;
     {

@@ -28,22 +28,19 @@ constexpr int kTimerMs = 100;
 QString LanguageName(const QString& language)
 {
     const QLocale locale(language);
-    return QLocale::languageToString(locale.language()) + QStringLiteral(" (") +
-           QLocale::territoryToString(locale.territory()) + QLatin1Char(')');
+    return QLocale::languageToString(locale.language()) + QStringLiteral(" (") + QLocale::territoryToString(locale.territory()) +
+           QLatin1Char(')');
 }
 
 } // namespace
 
 TfrmModalSpellChecker::TfrmModalSpellChecker(TKeywordEditor& editor, TSpellChecker& checker, QWidget* parent)
-    : QDialog(parent)
-    , m_editor(editor)
-    , m_checker(checker)
-    , m_checkPanel(Named(new QWidget(this), QStringLiteral("Panel1")))
-    , m_donePanel(Named(new QWidget(this), QStringLiteral("Panel2")))
-    , m_itemEdit(Named(new QTextEdit(m_checkPanel), QStringLiteral("RichViewEdit1")))
-    , m_suggestions(Named(new QListWidget(m_checkPanel), QStringLiteral("ListBox1")))
-    , m_change(Named(new QPushButton(tr("&Change"), m_checkPanel), QStringLiteral("btnChange")))
-    , m_ok(Named(new QPushButton(tr("OK"), m_donePanel), QStringLiteral("Button1")))
+    : QDialog(parent), m_editor(editor), m_checker(checker), m_checkPanel(Named(new QWidget(this), QStringLiteral("Panel1"))),
+      m_donePanel(Named(new QWidget(this), QStringLiteral("Panel2"))),
+      m_itemEdit(Named(new QTextEdit(m_checkPanel), QStringLiteral("RichViewEdit1"))),
+      m_suggestions(Named(new QListWidget(m_checkPanel), QStringLiteral("ListBox1"))),
+      m_change(Named(new QPushButton(tr("&Change"), m_checkPanel), QStringLiteral("btnChange"))),
+      m_ok(Named(new QPushButton(tr("OK"), m_donePanel), QStringLiteral("Button1")))
 {
     setWindowTitle(kCaption);
     resize(430, 320);

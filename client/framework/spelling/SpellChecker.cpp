@@ -13,15 +13,13 @@
 
 namespace qor {
 
-
 QString TSpellSettings::DefaultPersonalWordsPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/personal-words.txt");
 }
 
 TSpellChecker::TSpellChecker(TSpellSettings settings)
-    : m_settings(std::move(settings))
-    , m_installed(FindDictionaries(m_settings.dictionaryDirs))
+    : m_settings(std::move(settings)), m_installed(FindDictionaries(m_settings.dictionaryDirs))
 {
     LoadPersonalWords();
 }

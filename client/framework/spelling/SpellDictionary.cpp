@@ -57,9 +57,7 @@ std::unique_ptr<TSpellDictionary> TSpellDictionary::Open(const TDictionaryInfo& 
 }
 
 TSpellDictionary::TSpellDictionary(std::unique_ptr<Hunspell> hunspell, QString language, QStringConverter::Encoding encoding)
-    : m_hunspell(std::move(hunspell))
-    , m_language(std::move(language))
-    , m_encoding(encoding)
+    : m_hunspell(std::move(hunspell)), m_language(std::move(language)), m_encoding(encoding)
 {
 }
 

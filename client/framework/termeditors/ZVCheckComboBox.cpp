@@ -94,8 +94,7 @@ bool TZVCheckComboBox::eventFilter(QObject* watched, QEvent* event)
         Toggle(view()->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).row());
         return true;
     }
-    if (watched == view() && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+    if (watched == view() && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
         Toggle(view()->currentIndex().row());
         return true;
     }

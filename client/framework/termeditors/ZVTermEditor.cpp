@@ -288,10 +288,8 @@ QString TZVTermMultiSelLink::ControlText() const
 // --- TZVTermEditor ---
 
 TZVTermEditor::TZVTermEditor()
-    : m_dateLink(std::make_unique<TZVTermDateEditLink>()),
-      m_maskLink(std::make_unique<TZVTermMaskEditLink>()),
-      m_singleSelLink(std::make_unique<TZVTermSingleSelLink>()),
-      m_multiSelLink(std::make_unique<TZVTermMultiSelLink>())
+    : m_dateLink(std::make_unique<TZVTermDateEditLink>()), m_maskLink(std::make_unique<TZVTermMaskEditLink>()),
+      m_singleSelLink(std::make_unique<TZVTermSingleSelLink>()), m_multiSelLink(std::make_unique<TZVTermMultiSelLink>())
 {
 }
 

@@ -30,8 +30,7 @@ class TZVTermEditLink;
 
 // Fills the term record and the value list ("name=id" lines, cleared beforehand) of the cell's
 // term data.
-using TTermInfoHandler =
-    std::function<void(TZVTermEditLink* sender, int termData, QStringList& values, TTermRecord& term)>;
+using TTermInfoHandler = std::function<void(TZVTermEditLink* sender, int termData, QStringList& values, TTermRecord& term)>;
 using TTermLinkHandler = std::function<void(TZVTermEditLink* sender)>;
 
 // The edit link of a term value cell. The value-changed notification comes at most once for each

@@ -30,11 +30,16 @@ const QColor kInfoBackground(0xff, 0xff, 0xe1);
 int IntervalMinutes(TZVMinutesPerInterval interval)
 {
     switch (interval) {
-    case TZVMinutesPerInterval::mpiFive: return 5;
-    case TZVMinutesPerInterval::mpiTen: return 10;
-    case TZVMinutesPerInterval::mpiFifteen: return 15;
-    case TZVMinutesPerInterval::mpiTwenty: return 20;
-    case TZVMinutesPerInterval::mpiThirty: return 30;
+    case TZVMinutesPerInterval::mpiFive:
+        return 5;
+    case TZVMinutesPerInterval::mpiTen:
+        return 10;
+    case TZVMinutesPerInterval::mpiFifteen:
+        return 15;
+    case TZVMinutesPerInterval::mpiTwenty:
+        return 20;
+    case TZVMinutesPerInterval::mpiThirty:
+        return 30;
     }
     return 15;
 }
@@ -51,12 +56,8 @@ quint16 MinuteOfDay(double time)
 }
 
 TZVMainPanel::TZVMainPanel(QWidget* parent)
-    : QFrame(parent)
-    , FViewPort(new QWidget(this))
-    , FTimeBar(new QFrame(FViewPort))
-    , FImage(new QLabel(FTimeBar))
-    , FTimePanel(new QLabel(FTimeBar))
-    , FTimer(new Timer(this))
+    : QFrame(parent), FViewPort(new QWidget(this)), FTimeBar(new QFrame(FViewPort)), FImage(new QLabel(FTimeBar)),
+      FTimePanel(new QLabel(FTimeBar)), FTimer(new Timer(this))
 {
     setFrameStyle(QFrame::NoFrame);
     const int width = fontMetrics().horizontalAdvance(ShortTimeText(0)) + 67;

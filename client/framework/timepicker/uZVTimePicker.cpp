@@ -54,9 +54,7 @@ std::optional<double> TextToTimeOfDay(const QString& text)
     return time.msecsSinceStartOfDay() / 86400000.0;
 }
 
-TZVCustomTimePicker::TZVCustomTimePicker(QWidget* parent)
-    : TZVEditDropDown(parent)
-    , FMainPanel(new TZVMainPanel)
+TZVCustomTimePicker::TZVCustomTimePicker(QWidget* parent) : TZVEditDropDown(parent), FMainPanel(new TZVMainPanel)
 {
     setValidator(new QRegularExpressionValidator(TimeMask(), this));
     resize(73, sizeHint().height());

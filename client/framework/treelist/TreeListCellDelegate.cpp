@@ -26,8 +26,7 @@ QStyle::State CheckState(Qt::CheckState state)
 
 } // namespace
 
-void TreeListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                 const QModelIndex& index) const
+void TreeListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
     if (m_checkMarkColor.isValid())
@@ -62,8 +61,7 @@ int TreeListCellDelegate::TallestDecorationHeight(const QStyleOptionViewItem& op
     return style->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), option.widget).height();
 }
 
-void TreeListCellDelegate::PaintCheckMark(QPainter* painter, const QStyleOptionViewItem& option,
-                                          const QModelIndex& index) const
+void TreeListCellDelegate::PaintCheckMark(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem indicator = option;
     initStyleOption(&indicator, index);

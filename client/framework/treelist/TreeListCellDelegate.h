@@ -16,8 +16,7 @@ public:
     void SetLineColor(const QColor& color) { m_lineColor = color; }
     void SetCheckMarkColor(const QColor& color) { m_checkMarkColor = color; }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:

@@ -76,9 +76,7 @@ TZVTreeListRow* TreeListModel::AppendRowAtLevel(int level, const QString& text)
         const TZVTreeListRow& owner = parent ? *parent : *m_root;
         parent = owner.GetChild(owner.GetChildCount() - 1);
         if (!parent)
-            throw Exception(QStringLiteral("No row at level %1 to add a row of level %2 to")
-                                .arg(depth - 1)
-                                .arg(level));
+            throw Exception(QStringLiteral("No row at level %1 to add a row of level %2 to").arg(depth - 1).arg(level));
     }
     return AppendRow(parent, text);
 }
@@ -111,8 +109,7 @@ int TreeListModel::GetRowCount() const
 TZVTreeListRow* TreeListModel::GetRow(int absoluteIndex) const
 {
     const auto& rows = Flat();
-    return absoluteIndex >= 0 && absoluteIndex < int(rows.size()) ? rows[size_t(absoluteIndex)]
-                                                                    : nullptr;
+    return absoluteIndex >= 0 && absoluteIndex < int(rows.size()) ? rows[size_t(absoluteIndex)] : nullptr;
 }
 
 int TreeListModel::AbsoluteIndexOf(const TZVTreeListRow& row) const
@@ -128,9 +125,7 @@ QModelIndex TreeListModel::IndexOf(const TZVTreeListRow& row, int column) const
 
 TZVTreeListRow* TreeListModel::RowOf(const QModelIndex& index) const
 {
-    return index.isValid() && index.model() == this
-               ? static_cast<TZVTreeListRow*>(index.internalPointer())
-               : nullptr;
+    return index.isValid() && index.model() == this ? static_cast<TZVTreeListRow*>(index.internalPointer()) : nullptr;
 }
 
 void TreeListModel::SetChecksShown(bool shown)
@@ -228,8 +223,7 @@ void TreeListModel::AllRowsChanged()
 QModelIndex TreeListModel::index(int row, int column, const QModelIndex& parent) const
 {
     const TZVTreeListRow* child = RowOrRoot(parent).GetChild(row);
-    return child && column >= 0 && column < GetColCount() ? IndexOf(*child, column)
-                                                          : QModelIndex();
+    return child && column >= 0 && column < GetColCount() ? IndexOf(*child, column) : QModelIndex();
 }
 
 QModelIndex TreeListModel::parent(const QModelIndex& child) const

@@ -145,8 +145,8 @@ bool TZVAttatchmentTree::HasRow(const QTreeWidgetItem* caseBook, const TZVDataRo
 {
     for (int index = 0; index < caseBook->childCount(); ++index) {
         const QTreeWidgetItem* row = caseBook->child(index);
-        if (row->data(0, roleDataRow).toInt() == link.DataRowID
-            && row->data(0, roleModule).toInt() == ModuleIDToInt(link.ModuleID))
+        if (row->data(0, roleDataRow).toInt() == link.DataRowID &&
+            row->data(0, roleModule).toInt() == ModuleIDToInt(link.ModuleID))
             return true;
     }
     return false;

@@ -11,8 +11,7 @@
 
 namespace qor {
 
-TZVCustomcxTreeList::TZVCustomcxTreeList(TreeListModel& model, QWidget* parent)
-    : QTreeView(parent), m_model(model)
+TZVCustomcxTreeList::TZVCustomcxTreeList(TreeListModel& model, QWidget* parent) : QTreeView(parent), m_model(model)
 {
     setModel(&model);
     setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -21,9 +21,7 @@
 namespace qor {
 
 TZVCustomTreeList::TZVCustomTreeList(QWidget* parent)
-    : QFrame(parent),
-      m_model(new TreeListModel(this)),
-      m_grid(new TZVCustomcxTreeList(*m_model, this)),
+    : QFrame(parent), m_model(new TreeListModel(this)), m_grid(new TZVCustomcxTreeList(*m_model, this)),
       m_cells(new TreeListCellDelegate(m_grid))
 {
     m_grid->setObjectName(QStringLiteral("cxTreeList"));
@@ -38,17 +36,15 @@ TZVCustomTreeList::TZVCustomTreeList(QWidget* parent)
 
     m_grid->installEventFilter(this);
     m_grid->viewport()->installEventFilter(this);
-    connect(m_model, &TreeListModel::columnLayoutChanged, this,
-            &TZVCustomTreeList::ApplyColumnLayout);
-    connect(m_grid->header(), &QHeaderView::sectionResized, this,
-            [this](int section, int, int size) {
-                TZVTreeListColumn* column = GetColumn(section);
-                if (!column || size <= 0)
-                    return;
-                column->SetWidth(size);
-                if (column->GetWidth() != size)
-                    m_grid->header()->resizeSection(section, column->GetWidth());
-            });
+    connect(m_model, &TreeListModel::columnLayoutChanged, this, &TZVCustomTreeList::ApplyColumnLayout);
+    connect(m_grid->header(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        TZVTreeListColumn* column = GetColumn(section);
+        if (!column || size <= 0)
+            return;
+        column->SetWidth(size);
+        if (column->GetWidth() != size)
+            m_grid->header()->resizeSection(section, column->GetWidth());
+    });
     connect(m_grid, &QTreeView::expanded, this, &TZVCustomTreeList::RowExpanded);
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
         SpanHeadings(first.parent(), first.row(), last.row(), false);
@@ -124,8 +120,7 @@ TZVTreeListRow* TZVCustomTreeList::AddRow(int level, bool expanded, const QStrin
     return row;
 }
 
-TZVTreeListRow* TZVCustomTreeList::AddRowGetNode(int level, bool expanded, const QString& text,
-                                                 QModelIndex& node)
+TZVTreeListRow* TZVCustomTreeList::AddRowGetNode(int level, bool expanded, const QString& text, QModelIndex& node)
 {
     TZVTreeListRow* row = AddRow(level, expanded, text);
     node = m_model->IndexOf(*row);
@@ -271,8 +266,8 @@ void TZVCustomTreeList::WidenColumnsToContent(std::initializer_list<int> columns
 {
     for (const int column : columns) {
         if (TZVTreeListColumn* found = GetColumn(column))
-            found->SetWidth(std::max({found->GetWidth(), m_grid->ContentWidth(column),
-                                      m_grid->header()->sectionSizeHint(column)}));
+            found->SetWidth(
+                std::max({found->GetWidth(), m_grid->ContentWidth(column), m_grid->header()->sectionSizeHint(column)}));
     }
 }
 

@@ -14,10 +14,7 @@ QString SingleLineText(const QString& text)
     return line;
 }
 
-TZVTreeListCell::TZVTreeListCell(TZVTreeListRow& row, int column)
-    : m_row(row), m_column(column)
-{
-}
+TZVTreeListCell::TZVTreeListCell(TZVTreeListRow& row, int column) : m_row(row), m_column(column) {}
 
 void TZVTreeListCell::SetText(const QString& text)
 {

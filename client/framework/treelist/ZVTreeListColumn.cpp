@@ -29,10 +29,7 @@ Qt::Alignment QtAlignmentOf(int alignment)
 
 } // namespace
 
-TZVTreeListColumn::TZVTreeListColumn(TreeListModel& model, int index)
-    : m_model(model), m_index(index)
-{
-}
+TZVTreeListColumn::TZVTreeListColumn(TreeListModel& model, int index) : m_model(model), m_index(index) {}
 
 void TZVTreeListColumn::SetCaption(const QString& caption)
 {

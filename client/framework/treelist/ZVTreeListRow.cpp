@@ -5,10 +5,7 @@
 
 namespace qor {
 
-TZVTreeListRow::TZVTreeListRow(TreeListModel& model, TZVTreeListRow* parent)
-    : m_model(model), m_parent(parent)
-{
-}
+TZVTreeListRow::TZVTreeListRow(TreeListModel& model, TZVTreeListRow* parent) : m_model(model), m_parent(parent) {}
 
 TZVTreeListRow::~TZVTreeListRow() = default;
 

@@ -78,15 +78,10 @@ TZVNavigatorItem::TZVNavigatorItem(int groupId, const QString& caption)
 {
 }
 
-TZVNavigatorItem::TZVNavigatorItem(int groupId, int moduleId, const QString& caption,
-                                   QAction* overviewAction, int tag, QAction* newAction)
-    : QTreeWidgetItem(QStringList{caption}),
-      m_isGroup(false),
-      m_groupId(groupId),
-      m_moduleId(moduleId),
-      m_tag(tag),
-      m_overviewAction(overviewAction),
-      m_newAction(newAction)
+TZVNavigatorItem::TZVNavigatorItem(int groupId, int moduleId, const QString& caption, QAction* overviewAction, int tag,
+                                   QAction* newAction)
+    : QTreeWidgetItem(QStringList{caption}), m_isGroup(false), m_groupId(groupId), m_moduleId(moduleId), m_tag(tag),
+      m_overviewAction(overviewAction), m_newAction(newAction)
 {
     if (overviewAction)
         setIcon(0, overviewAction->icon());
@@ -108,9 +103,7 @@ TZVCustomTreeNavigator::TZVCustomTreeNavigator(QWidget* parent) : QTreeWidget(pa
     setColumnCount(1);
     header()->hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-        ExecuteOverview(AsNavigatorItem(item));
-    });
+    connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { ExecuteOverview(AsNavigatorItem(item)); });
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         if (!m_popupMenu)
@@ -142,8 +135,7 @@ TZVNavigatorItem* TZVCustomTreeNavigator::AddGroup(int groupId)
     return group;
 }
 
-TZVNavigatorItem* TZVCustomTreeNavigator::AddSubGroup(TZVNavigatorItem* parent,
-                                                      const QString& caption, int groupId)
+TZVNavigatorItem* TZVCustomTreeNavigator::AddSubGroup(TZVNavigatorItem* parent, const QString& caption, int groupId)
 {
     if (TZVNavigatorItem* existing = FindGroup(groupId))
         return existing;
@@ -157,32 +149,26 @@ TZVNavigatorItem* TZVCustomTreeNavigator::FindGroup(int groupId) const
     return FindGroupBelow(invisibleRootItem(), groupId);
 }
 
-TZVNavigatorItem* TZVCustomTreeNavigator::AddModuleItem(int groupId, int moduleId,
-                                                        const QString& caption,
-                                                        QAction* overviewAction, int tag,
-                                                        QAction* newAction)
+TZVNavigatorItem* TZVCustomTreeNavigator::AddModuleItem(int groupId, int moduleId, const QString& caption,
+                                                        QAction* overviewAction, int tag, QAction* newAction)
 {
     TZVNavigatorItem* group = TargetGroup(groupId, moduleId);
     if (!group)
         return nullptr;
-    auto* item = new TZVNavigatorItem(groupId, moduleId,
-                                      caption.isEmpty() ? ActionCaption(overviewAction) : caption,
+    auto* item = new TZVNavigatorItem(groupId, moduleId, caption.isEmpty() ? ActionCaption(overviewAction) : caption,
                                       overviewAction, tag, newAction);
     group->addChild(item);
     return item;
 }
 
-TZVNavigatorItem* TZVCustomTreeNavigator::AddChildModuleItem(TZVNavigatorItem* parent,
-                                                             int groupId, int moduleId,
-                                                             const QString& caption,
-                                                             QAction* overviewAction, int tag,
+TZVNavigatorItem* TZVCustomTreeNavigator::AddChildModuleItem(TZVNavigatorItem* parent, int groupId, int moduleId,
+                                                             const QString& caption, QAction* overviewAction, int tag,
                                                              QAction* newAction)
 {
     if (parent->GetModuleID() != moduleId)
-        throw Exception(QStringLiteral("Error Can´t add child to item with different moduleid:")
-                        + QStringLiteral(" %1 <> %2").arg(parent->GetModuleID()).arg(moduleId));
-    auto* item = new TZVNavigatorItem(groupId, moduleId,
-                                      caption.isEmpty() ? ActionCaption(overviewAction) : caption,
+        throw Exception(QStringLiteral("Error Can´t add child to item with different moduleid:") +
+                        QStringLiteral(" %1 <> %2").arg(parent->GetModuleID()).arg(moduleId));
+    auto* item = new TZVNavigatorItem(groupId, moduleId, caption.isEmpty() ? ActionCaption(overviewAction) : caption,
                                       overviewAction, tag, newAction);
     parent->addChild(item);
     return item;

@@ -33,8 +33,7 @@ public:
     // A group item.
     TZVNavigatorItem(int groupId, const QString& caption);
     // A module item.
-    TZVNavigatorItem(int groupId, int moduleId, const QString& caption, QAction* overviewAction,
-                     int tag, QAction* newAction);
+    TZVNavigatorItem(int groupId, int moduleId, const QString& caption, QAction* overviewAction, int tag, QAction* newAction);
 
     bool IsGroup() const { return m_isGroup; }
     int GetGroupID() const { return m_groupId; }
@@ -83,12 +82,11 @@ public:
 
     // A module item under the group of that id; an empty caption takes the overview action's.
     // Null when the group does not exist.
-    TZVNavigatorItem* AddModuleItem(int groupId, int moduleId, const QString& caption,
-                                    QAction* overviewAction, int tag, QAction* newAction);
+    TZVNavigatorItem* AddModuleItem(int groupId, int moduleId, const QString& caption, QAction* overviewAction, int tag,
+                                    QAction* newAction);
     // A child item under a module item of the same module; throws qor::Exception otherwise.
-    TZVNavigatorItem* AddChildModuleItem(TZVNavigatorItem* parent, int groupId, int moduleId,
-                                         const QString& caption, QAction* overviewAction,
-                                         int tag, QAction* newAction);
+    TZVNavigatorItem* AddChildModuleItem(TZVNavigatorItem* parent, int groupId, int moduleId, const QString& caption,
+                                         QAction* overviewAction, int tag, QAction* newAction);
     // Deletes every item of the module under the group.
     void DeleteModuleItems(int moduleId, int groupId);
     // Sorts the children of every item by caption; the groups keep their order.

@@ -9,8 +9,7 @@
 namespace qor {
 
 TfrmFrameInterface::TfrmFrameInterface(QWidget* parent)
-    : TOKBottomDlg(parent, QStringLiteral("frmFrameInterface"))
-    , m_frame(new TfrmGetDate_WokFor(Bevel()))
+    : TOKBottomDlg(parent, QStringLiteral("frmFrameInterface")), m_frame(new TfrmGetDate_WokFor(Bevel()))
 {
     setWindowTitle(QStringLiteral("Working date and care provider"));
     auto* area = new QVBoxLayout(Bevel());

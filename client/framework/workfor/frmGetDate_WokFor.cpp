@@ -41,18 +41,13 @@ QCheckBox* NamedCheck(const QString& name, const QString& caption, QWidget* pare
 } // namespace
 
 TfrmGetDate_WokFor::TfrmGetDate_WokFor(QWidget* parent)
-    : QFrame(parent)
-    , m_message(new QLabel(this))
-    , m_choice(new QFrame(this))
-    , m_date(new TZVDropDownMonthCalendar(m_choice))
-    , m_useTime(NamedCheck(QStringLiteral("chkUseTime"), QStringLiteral("Use time"), m_choice))
-    , m_time(new QTimeEdit(m_choice))
-    , m_workFor(new QComboBox(m_choice))
-    , m_patientPrivate(NamedCheck(QStringLiteral("chkPatientPrivate"), QStringLiteral("Patient Private"), m_choice))
-    , m_defaultInNew(
-          NamedCheck(QStringLiteral("chkDefaultInNew"), QStringLiteral("Default when opening a casebook"), m_choice))
-    , m_alwaysShow(NamedCheck(QStringLiteral("chkAlwaysShow"),
-                              QStringLiteral("Always show this dialogue when opening a casebook"), this))
+    : QFrame(parent), m_message(new QLabel(this)), m_choice(new QFrame(this)), m_date(new TZVDropDownMonthCalendar(m_choice)),
+      m_useTime(NamedCheck(QStringLiteral("chkUseTime"), QStringLiteral("Use time"), m_choice)), m_time(new QTimeEdit(m_choice)),
+      m_workFor(new QComboBox(m_choice)),
+      m_patientPrivate(NamedCheck(QStringLiteral("chkPatientPrivate"), QStringLiteral("Patient Private"), m_choice)),
+      m_defaultInNew(NamedCheck(QStringLiteral("chkDefaultInNew"), QStringLiteral("Default when opening a casebook"), m_choice)),
+      m_alwaysShow(
+          NamedCheck(QStringLiteral("chkAlwaysShow"), QStringLiteral("Always show this dialogue when opening a casebook"), this))
 {
     setObjectName(QStringLiteral("frmGetDate_WokFor"));
     m_message->setObjectName(QStringLiteral("lblMessage"));
@@ -89,8 +84,8 @@ TfrmGetDate_WokFor::TfrmGetDate_WokFor(QWidget* parent)
 void TfrmGetDate_WokFor::SetFrameData(TZVFrameData* frameData)
 {
     m_frameData = frameData;
-    const bool stored = frameData && frameData->Settings()
-                        && TZVCustomSettings(frameData->Settings()).ReadBool(kAlwaysShowPath, false);
+    const bool stored = frameData && frameData->Settings() &&
+                        TZVCustomSettings(frameData->Settings()).ReadBool(kAlwaysShowPath, false);
     m_alwaysShow->setChecked(stored);
 }
 

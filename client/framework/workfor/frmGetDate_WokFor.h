@@ -19,7 +19,7 @@ class TZVFrameData;
 
 // What the date and care-provider frame offers.
 enum class WorkForMode : int {
-    MyWork = 1,       // "Default when opening a casebook" checked and locked
+    MyWork = 1, // "Default when opening a casebook" checked and locked
     Casebook = 2,
     ChoiceHidden = 3, // only the message and the "always show" check
 };

@@ -31,8 +31,7 @@ double Bmi(const TGrowthNamedValues& visit)
 }
 
 // Where a visit stands on a panel; false when it has no place there.
-bool PanelPlace(const TGrowthChartPanel& panel, const TGrowthNamedValues& visit, const QDate& birthDate,
-                QPointF& at)
+bool PanelPlace(const TGrowthChartPanel& panel, const TGrowthNamedValues& visit, const QDate& birthDate, QPointF& at)
 {
     const TGrowthPanelSpec& spec = panel.Spec();
     const double value = visit.Number(spec.Field());
@@ -103,8 +102,7 @@ QString TGrowthChart::Title() const
     const QStringList charts = ChartNames();
     const QString chart = m_chart < charts.size() ? charts[m_chart] : QString();
     return QStringLiteral("%1 %2, %3 - %4")
-        .arg(m_patient.Value(QStringLiteral("FirstName")).toString(),
-             m_patient.Value(QStringLiteral("SurName")).toString(),
+        .arg(m_patient.Value(QStringLiteral("FirstName")).toString(), m_patient.Value(QStringLiteral("SurName")).toString(),
              m_patient.Value(QStringLiteral("ID")).toString(), chart);
 }
 

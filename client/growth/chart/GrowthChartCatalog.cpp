@@ -42,8 +42,8 @@ TGrowthChartSpec Preschool()
 
 TGrowthChartSpec InfantAndPreschool()
 {
-    return {{ByAge(TGrowthMeasure::Height, 0, 7, kLength0To2 + kHeight2To19),
-             ByAge(TGrowthMeasure::Weight, 0, 7, kWeight0To10), ByAge(TGrowthMeasure::HeadCirc, 0, 2, {})}};
+    return {{ByAge(TGrowthMeasure::Height, 0, 7, kLength0To2 + kHeight2To19), ByAge(TGrowthMeasure::Weight, 0, 7, kWeight0To10),
+             ByAge(TGrowthMeasure::HeadCirc, 0, 2, {})}};
 }
 
 TGrowthChartSpec SchoolHeightAndWeight()
@@ -53,25 +53,30 @@ TGrowthChartSpec SchoolHeightAndWeight()
 
 TGrowthChartSpec SchoolHeightAndBmi()
 {
-    return {{ByAge(TGrowthMeasure::Height, 2, 18, kHeight2To19),
-             ByAge(TGrowthMeasure::Bmi, 2, 18, {"bfa_%1_2_5", "bfa_%1_5_19"})}};
+    return {
+        {ByAge(TGrowthMeasure::Height, 2, 18, kHeight2To19), ByAge(TGrowthMeasure::Bmi, 2, 18, {"bfa_%1_2_5", "bfa_%1_5_19"})}};
 }
 
 QList<TGrowthChartSpec> ChildCharts()
 {
-    return {Infant(),        Preschool(),        InfantAndPreschool(),       Plain(Infant()),
-            Plain(Preschool()), Plain(InfantAndPreschool()), Plain(Infant()), Plain(Infant()),
-            Plain(Preschool()), Plain(Preschool()), Plain(InfantAndPreschool()), Plain(InfantAndPreschool())};
+    return {Infant(),
+            Preschool(),
+            InfantAndPreschool(),
+            Plain(Infant()),
+            Plain(Preschool()),
+            Plain(InfantAndPreschool()),
+            Plain(Infant()),
+            Plain(Infant()),
+            Plain(Preschool()),
+            Plain(Preschool()),
+            Plain(InfantAndPreschool()),
+            Plain(InfantAndPreschool())};
 }
 
 QList<TGrowthChartSpec> SchoolCharts()
 {
-    return {SchoolHeightAndWeight(),
-            SchoolHeightAndBmi(),
-            {{ByHeight(100, 190, {})}},
-            Plain(SchoolHeightAndWeight()),
-            Plain(SchoolHeightAndWeight()),
-            Plain(SchoolHeightAndWeight()),
+    return {SchoolHeightAndWeight(),        SchoolHeightAndBmi(),           {{ByHeight(100, 190, {})}},
+            Plain(SchoolHeightAndWeight()), Plain(SchoolHeightAndWeight()), Plain(SchoolHeightAndWeight()),
             Plain(SchoolHeightAndBmi())};
 }
 
@@ -79,18 +84,16 @@ QList<TGrowthChartSpec> SchoolCharts()
 
 const TGrowthMeasureInfo& MeasureInfo(TGrowthMeasure measure)
 {
-    static const TGrowthMeasureInfo infos[] = {
-        {"Height", "Length/height for age", "Length/height (cm)", 40, 200},
-        {"Weight", "Weight for age", "Weight (kg)", 0, 100},
-        {"HeadCirc", "Head circumference for age", "Head circumference (cm)", 30, 60},
-        {"BMI", "BMI for age", "BMI (kg/m²)", 10, 35}};
+    static const TGrowthMeasureInfo infos[] = {{"Height", "Length/height for age", "Length/height (cm)", 40, 200},
+                                               {"Weight", "Weight for age", "Weight (kg)", 0, 100},
+                                               {"HeadCirc", "Head circumference for age", "Head circumference (cm)", 30, 60},
+                                               {"BMI", "BMI for age", "BMI (kg/m²)", 10, 35}};
     return infos[static_cast<int>(measure)];
 }
 
 const TGrowthAxisInfo& AxisInfo(TGrowthAxis axis)
 {
-    static const TGrowthAxisInfo infos[] = {
-        {"Age (months)", 3}, {"Age (years)", 1}, {"Length/height (cm)", 5}};
+    static const TGrowthAxisInfo infos[] = {{"Age (months)", 3}, {"Age (years)", 1}, {"Length/height (cm)", 5}};
     return infos[static_cast<int>(axis)];
 }
 

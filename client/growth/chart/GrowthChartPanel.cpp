@@ -44,10 +44,7 @@ QPen CurvePen(int curve, const QColor& colour)
 } // namespace
 
 TGrowthChartPanel::TGrowthChartPanel(const TGrowthPanelSpec& spec, bool male, QWidget* parent)
-    : TZVChartView(new QChart, parent),
-      m_spec(spec),
-      m_points(new QScatterSeries),
-      m_xAxis(new QValueAxis),
+    : TZVChartView(new QChart, parent), m_spec(spec), m_points(new QScatterSeries), m_xAxis(new QValueAxis),
       m_yAxis(new QValueAxis)
 {
     setRenderHint(QPainter::Antialiasing);
@@ -88,8 +85,8 @@ void TGrowthChartPanel::AddReferenceCurves(bool male)
 {
     std::array<QList<QPointF>, TGrowthReferenceTable::kCurveCount> values;
     for (const QString& name : m_spec.tables) {
-        const TGrowthReferenceTable& table =
-            ShippedReferenceTable(name.arg(male ? QStringLiteral("boys") : QStringLiteral("girls")));
+        const TGrowthReferenceTable& table = ShippedReferenceTable(
+            name.arg(male ? QStringLiteral("boys") : QStringLiteral("girls")));
         for (int row = 0; row < table.x.size(); ++row) {
             if (table.x[row] < m_spec.from || table.x[row] > m_spec.to)
                 continue;
@@ -150,7 +147,9 @@ void TGrowthChartPanel::ZoomToPoints()
         return;
     }
     const auto [least, most] = std::minmax_element(m_visits.cbegin(), m_visits.cend(),
-        [](const TGrowthPanelPoint& a, const TGrowthPanelPoint& b) { return a.at.x() < b.at.x(); });
+                                                   [](const TGrowthPanelPoint& a, const TGrowthPanelPoint& b) {
+                                                       return a.at.x() < b.at.x();
+                                                   });
     const double whole = AxisX(m_spec.to) - AxisX(m_spec.from);
     const double margin = std::max((most->at.x() - least->at.x()) * kPadding * 2, whole * kPadding);
     ShowRange(std::max(AxisX(m_spec.from), least->at.x() - margin), std::min(AxisX(m_spec.to), most->at.x() + margin));

@@ -53,10 +53,16 @@ protected:
         return rows;
     }
 
-    const QList<std::pair<QString, QVariant>> kSchoolValues = {
-        {kHeight, 150.5}, {kWeight, 45.25}, {kPH, 3},       {kPHStatus, "+"}, {kBG, 2},
-        {kBack, false},   {kTestisLeft, 4}, {kTestisRight, 5}, {kMenarcheDate, At(2027, 1, 2)},
-        {kComment, "Back\r\nstraight"}};
+    const QList<std::pair<QString, QVariant>> kSchoolValues = {{kHeight, 150.5},
+                                                               {kWeight, 45.25},
+                                                               {kPH, 3},
+                                                               {kPHStatus, "+"},
+                                                               {kBG, 2},
+                                                               {kBack, false},
+                                                               {kTestisLeft, 4},
+                                                               {kTestisRight, 5},
+                                                               {kMenarcheDate, At(2027, 1, 2)},
+                                                               {kComment, "Back\r\nstraight"}};
 };
 
 TEST_P(GrowthDataTest, TheModuleIsGrowthWithItsChartCommandAndGraphAction)
@@ -101,9 +107,9 @@ TEST_P(GrowthDataTest, ThePreviewNamesTheStageBySexAndShowsTheMenarcheOnlyForGir
     const int id = AddGrowth({At(2026, 9, 7), kSchoolValues});
     const QList<QPair<QString, QString>> boy = Preview(id);
     const QList<QPair<QString, QString>> expectedBoy = {
-        {"Height:", "150,5 cm"},      {"Weight:", "45,25 kg"},    {"BMI:", "19,98"},
-        {"Pubic hair:", "3  (+)"},    {"Genital growth:", "2"},   {"Back:", "O"},
-        {"Left testicle:", "4 ml"},   {"Right testicle:", "5 ml"}, {"Comment:", "Back\nstraight"}};
+        {"Height:", "150,5 cm"},    {"Weight:", "45,25 kg"},     {"BMI:", "19,98"},
+        {"Pubic hair:", "3  (+)"},  {"Genital growth:", "2"},    {"Back:", "O"},
+        {"Left testicle:", "4 ml"}, {"Right testicle:", "5 ml"}, {"Comment:", "Back\nstraight"}};
     EXPECT_EQ(boy, expectedBoy);
 
     SetPatient(QStringLiteral("F"), QDateTime(kBirthDate, QTime(0, 0)));
@@ -127,14 +133,12 @@ TEST_P(GrowthDataTest, TheJournalTableHasOneLinePerValueAndAtLeastOne)
 {
     const int school = AddGrowth({At(2026, 9, 7), kSchoolValues});
     const QString table = Journal(school);
-    for (const char* cell : {"Genital growth", "3 (+)", "Back", "O", "Menarche date", "Right testicle", "5 ml",
-                             "Back straight"})
+    for (const char* cell : {"Genital growth", "3 (+)", "Back", "O", "Menarche date", "Right testicle", "5 ml", "Back straight"})
         EXPECT_TRUE(table.contains(QString::fromUtf8(cell))) << cell << " in " << table.toStdString();
     EXPECT_FALSE(table.contains(QStringLiteral("3  (+)"))) << "one blank before the mark in the journal";
 
     const int comment = AddGrowth({At(2026, 9, 8), {{kComment, "Only a comment"}}});
-    EXPECT_EQ(Journal(comment).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-              (QStringList{"Comment", "Only a comment"}));
+    EXPECT_EQ(Journal(comment).split(QLatin1Char('\n'), Qt::SkipEmptyParts), (QStringList{"Comment", "Only a comment"}));
     const int empty = AddGrowth({At(2026, 9, 9)});
     EXPECT_EQ(Journal(empty).trimmed(), QString()) << "one empty line";
     EXPECT_EQ(Journal(empty + 100), QStringLiteral("<0 lines>")) << "nothing for a row that is not found";
@@ -186,7 +190,8 @@ TEST_P(GrowthDataTest, AGirlsListPrintsTheMenarcheAndAnswersTrueEvenWhenCancelle
         bool answer;
         bool expected;
         bool direct;
-    } cases[] = {{kGrowthListReport, false, true, false}, {kGrowthCardReport, false, false, true},
+    } cases[] = {{kGrowthListReport, false, true, false},
+                 {kGrowthCardReport, false, false, true},
                  {kGrowthCardReport, true, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.report.toStdString() + (c.answer ? " printed" : " cancelled"));

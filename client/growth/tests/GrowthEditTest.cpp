@@ -59,8 +59,8 @@ protected:
         return rows;
     }
 
-    const QList<const char*> kPuberty = {"lblPubic", "cmbPubic", "cmbPHStatus", "lblBreast", "cmbBreastGenital",
-                                         "cmbBGStatus", "lblBack", "cmbBack"};
+    const QList<const char*> kPuberty = {"lblPubic",         "cmbPubic",    "cmbPHStatus", "lblBreast",
+                                         "cmbBreastGenital", "cmbBGStatus", "lblBack",     "cmbBack"};
 };
 
 TEST_P(GrowthEditTest, ThePubertySectionFollowsTheChartAgeAndSex)
@@ -148,8 +148,9 @@ TEST_P(GrowthEditTest, ANewRowOfAFiveYearOldStoresNoPubertyAndAnnouncesItself)
 TEST_P(GrowthEditTest, AnEditedRowKeepsItsPubertyWithTheUsChartAndStoresItWithout)
 {
     PatientAged(12, QStringLiteral("F"));
-    const int id = AddGrowth({At(2026, 9, 7), {{kHeight, 150.0}, {kPH, 3}, {kBG, 2}, {kBack, true},
-                                               {kMenarcheDate, At(2026, 5, 1, 0)}, {kBGStatus, "+"}}});
+    const int id = AddGrowth(
+        {At(2026, 9, 7),
+         {{kHeight, 150.0}, {kPH, 3}, {kBG, 2}, {kBack, true}, {kMenarcheDate, At(2026, 5, 1, 0)}, {kBGStatus, "+"}}});
     m_module->SetInstalledCharts({.swedish = true, .us = true});
     const auto us = Edit(id);
     EXPECT_EQ(us->Caption(), QStringLiteral("Edit growth"));
@@ -191,13 +192,12 @@ TEST_P(GrowthEditTest, MeasuresTakeOnlyTheirPatternAndATrailingSeparatorGetsZero
         QLineEdit* edit;
         QString text;
         bool acceptable;
-    } cases[] = {{height, "75,5", true},  {height, "075", false}, {height, "1234", false}, {height, "75,55", false},
+    } cases[] = {{height, "75,5", true},   {height, "075", false},     {height, "1234", false}, {height, "75,55", false},
                  {weight, "62,555", true}, {weight, "62,5555", false}, {height, "0", true}};
     for (const auto& c : cases) {
         QString text = c.text;
         int position = 0;
-        EXPECT_EQ(c.edit->validator()->validate(text, position) == QValidator::Acceptable, c.acceptable)
-            << c.text.toStdString();
+        EXPECT_EQ(c.edit->validator()->validate(text, position) == QValidator::Acceptable, c.acceptable) << c.text.toStdString();
     }
     height->setText(QStringLiteral("75,"));
     height->editingFinished();

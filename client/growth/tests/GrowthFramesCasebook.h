@@ -29,8 +29,8 @@ protected:
     int AddRow(const Row& row)
     {
         using namespace GrowthFacade::Fields;
-        return AddGrowth({QDateTime(row.date, QTime(10, 15)),
-                          {{kHeight, row.height}, {kWeight, row.weight}, {kComment, row.comment}}});
+        return AddGrowth(
+            {QDateTime(row.date, QTime(10, 15)), {{kHeight, row.height}, {kWeight, row.weight}, {kComment, row.comment}}});
     }
     // The date at that age of the child in months.
     QDate AtMonths(int months) const { return m_birthDate.addMonths(months); }

@@ -41,9 +41,9 @@ struct Row {
 std::unique_ptr<DataSet> GrowthRows(const QList<Row>& rows)
 {
     auto set = std::make_unique<DataSet>();
-    for (const FieldDef& def : {Integer("DataRowID"), Moment("DataDate"), Decimal("Height"), Decimal("Weight"),
-                                Decimal("HeadCirc"), Integer("PH"), Integer("BG"), Integer("TestisLeft"),
-                                Integer("TestisRight"), Moment("MenarcheDate"), Memo("Comment")})
+    for (const FieldDef& def :
+         {Integer("DataRowID"), Moment("DataDate"), Decimal("Height"), Decimal("Weight"), Decimal("HeadCirc"), Integer("PH"),
+          Integer("BG"), Integer("TestisLeft"), Integer("TestisRight"), Moment("MenarcheDate"), Memo("Comment")})
         set->AddFieldDef(def);
     for (const Row& row : rows) {
         set->Append();
@@ -64,9 +64,9 @@ std::unique_ptr<DataSet> GrowthRows(const QList<Row>& rows)
 std::unique_ptr<DataSet> ParentData(const QVariant& gaWeeks, const QVariant& gaDays, const QVariant& motherHeight)
 {
     auto set = std::make_unique<DataSet>();
-    for (const FieldDef& def : {Integer("PatientID"), Integer("GAWeeks"), Integer("GADays"), Decimal("FatherHeight"),
-                                Decimal("FatherWeight"), Decimal("FatherHC"), Decimal("MotherHeight"),
-                                Decimal("MotherWeight"), Decimal("MotherHC")})
+    for (const FieldDef& def :
+         {Integer("PatientID"), Integer("GAWeeks"), Integer("GADays"), Decimal("FatherHeight"), Decimal("FatherWeight"),
+          Decimal("FatherHC"), Decimal("MotherHeight"), Decimal("MotherWeight"), Decimal("MotherHC")})
         set->AddFieldDef(def);
     set->Append();
     set->FieldByName("GAWeeks").SetValue(gaWeeks);
@@ -76,9 +76,10 @@ std::unique_ptr<DataSet> ParentData(const QVariant& gaWeeks, const QVariant& gaD
     return set;
 }
 
-const QList<Row> kRows{{12, QDateTime(QDate(2016, 9, 2), QTime(10, 30)), 76.5, 10.1, {}, {}, {}, {}, "one year"},
-                       {11, QDateTime(kBirth.date(), QTime(8, 15)), 50.5, 3.62, 35.5},
-                       {13, QDateTime(QDate(2027, 3, 1), QTime(9, 0)), 150.0, 0.0, {}, 2, 4, QDateTime(QDate(2027, 1, 10), QTime())}};
+const QList<Row> kRows{
+    {12, QDateTime(QDate(2016, 9, 2), QTime(10, 30)), 76.5, 10.1, {}, {}, {}, {}, "one year"},
+    {11, QDateTime(kBirth.date(), QTime(8, 15)), 50.5, 3.62, 35.5},
+    {13, QDateTime(QDate(2027, 3, 1), QTime(9, 0)), 150.0, 0.0, {}, 2, 4, QDateTime(QDate(2027, 1, 10), QTime())}};
 
 TEST(GrowthGraphVisitsTest, ThePatientAndParentsGiveTheChartTheirNamedValues)
 {
@@ -114,8 +115,8 @@ TEST(GrowthGraphVisitsTest, ACorrectedAgeCurveIsAskedBeforeThirtySevenWeeksOrWit
         bool corrected;
         int givenWeeks;
     };
-    for (const Case& c : {Case{36, true, true, 36}, Case{37, true, false, 37}, Case{{}, true, true, 0},
-                          Case{{}, false, true, 0}}) {
+    for (const Case& c :
+         {Case{36, true, true, 36}, Case{37, true, false, 37}, Case{{}, true, true, 0}, Case{{}, false, true, 0}}) {
         test::TRecordingGrowthChart chart;
         const auto rows = GrowthRows({});
         const auto parents = ParentData(c.weeks, {}, {});
@@ -181,8 +182,7 @@ TEST(GrowthGraphVisitsTest, TheHintShowsTheDateAndTheValueOfItsField)
         QString hint;
     };
     for (const Case& c : {Case{"Height", date + " Length: 76.5 cm"}, Case{"Weight", date + " Weight: 10.125 kg"},
-                          Case{"BMI", date + " BMI: 17.3"}, Case{"HeadCirc", date}, Case{"Comment", date},
-                          Case{"TestisL", date}})
+                          Case{"BMI", date + " BMI: 17.3"}, Case{"HeadCirc", date}, Case{"Comment", date}, Case{"TestisL", date}})
         EXPECT_EQ(GrowthPointHint(visit, c.field), c.hint) << c.field;
     visit.SetValue("HeadCirc", 47.25);
     EXPECT_EQ(GrowthPointHint(visit, "HeadCirc"), date + " Head: 47.25 cm");

@@ -52,13 +52,12 @@ TEST_F(GrowthLogicTest, HalfYearAgesRoundTheExtraMonthsToNoneOrAHalf)
         QString years;
         QString half;
     } cases[] = {
-        {Day(2007, 6, 15), "7", ",5"},  // 89 months, 5 over the years
-        {Day(2007, 11, 20), "7", ""},   // 10 over
-        {Day(2007, 4, 10), "7", ""},    // 3 over
-        {Day(2007, 5, 5), "7", ",5"},   // 4 over
-        {Day(2007, 10, 28), "7", ",5"}, // 9 over
-        {Day(2000, 1, 1), "0", ""},
-        {Day(1997, 6, 15), "2", ",5"},  // a measurement before the birth counts the distance
+        {Day(2007, 6, 15), "7", ",5"},                                 // 89 months, 5 over the years
+        {Day(2007, 11, 20), "7", ""},                                  // 10 over
+        {Day(2007, 4, 10), "7", ""},                                   // 3 over
+        {Day(2007, 5, 5), "7", ",5"},                                  // 4 over
+        {Day(2007, 10, 28), "7", ",5"},                                // 9 over
+        {Day(2000, 1, 1), "0", ""},     {Day(1997, 6, 15), "2", ",5"}, // a measurement before the birth counts the distance
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AgeYearsText(birth, c.at), c.years) << c.at.toString(Qt::ISODate).toStdString();
@@ -75,8 +74,7 @@ TEST_F(GrowthLogicTest, TheYearsOfAnAgeTextAreItsLeadingNumber)
     const struct {
         QString text;
         int years;
-    } cases[] = {{" 5 years and 2 months", 5}, {" 12 years", 12}, {"1 year", 1}, {" 0 years and 3 months", 0},
-                 {"  7", 7}};
+    } cases[] = {{" 5 years and 2 months", 5}, {" 12 years", 12}, {"1 year", 1}, {" 0 years and 3 months", 0}, {"  7", 7}};
     for (const auto& c : cases)
         EXPECT_EQ(AgeTextYears(c.text), c.years) << c.text.toStdString();
     for (const QString& text : {QStringLiteral(""), QStringLiteral(" years"), QStringLiteral("x5")})
@@ -101,8 +99,8 @@ TEST_F(GrowthLogicTest, WeightDifferencesAreFormattedToThousandthsTiesToEven)
     const struct {
         double difference;
         QString text;
-    } cases[] = {{0.25, "0,25"}, {1.5, "1,5"}, {-0.3, "-0,3"}, {2, "2"}, {0, "0"}, {0.0625, "0,062"}, {0.1875, "0,188"}, {1.0625, "1,062"},
-                 {1.1234, "1,123"}, {-1.25, "-1,25"}};
+    } cases[] = {{0.25, "0,25"},    {1.5, "1,5"},      {-0.3, "-0,3"},    {2, "2"},          {0, "0"},
+                 {0.0625, "0,062"}, {0.1875, "0,188"}, {1.0625, "1,062"}, {1.1234, "1,123"}, {-1.25, "-1,25"}};
     for (const auto& c : cases)
         EXPECT_EQ(FormatWeightDifference(c.difference), c.text) << c.difference;
 }
@@ -138,11 +136,21 @@ TEST_F(GrowthLogicTest, IsoBmiCategoriesNeedAnAgeOnATableRow)
         double bmi;
         QString category;
     } cases[] = {
-        {"10", "F", 24.11, "Obesitas"}, {"10", "F", 24.10, "Overweight"}, {"10", "F", 19.86, "Overweight"},
-        {"10", "F", 19.85, ""},         {"10", "M", 24.00, "Obesitas"},   {"10", "M", 19.84, "Overweight"},
-        {"10", "M", 19.83, ""},         {"10,3", "F", 40, ""},            {"19", "M", 40, ""},
-        {"1,5", "M", 40, ""},           {"2", "M", 18.41, "Overweight"},  {"2,5", "F", 19.55, "Obesitas"},
-        {"18", "F", 29.99, "Overweight"}, {"7,5", "M", 21.09, "Obesitas"}, {"10", "X", 40, ""},
+        {"10", "F", 24.11, "Obesitas"},
+        {"10", "F", 24.10, "Overweight"},
+        {"10", "F", 19.86, "Overweight"},
+        {"10", "F", 19.85, ""},
+        {"10", "M", 24.00, "Obesitas"},
+        {"10", "M", 19.84, "Overweight"},
+        {"10", "M", 19.83, ""},
+        {"10,3", "F", 40, ""},
+        {"19", "M", 40, ""},
+        {"1,5", "M", 40, ""},
+        {"2", "M", 18.41, "Overweight"},
+        {"2,5", "F", 19.55, "Obesitas"},
+        {"18", "F", 29.99, "Overweight"},
+        {"7,5", "M", 21.09, "Obesitas"},
+        {"10", "X", 40, ""},
         {"", "M", 40, ""},
     };
     for (const auto& c : cases)

@@ -61,8 +61,8 @@ protected:
     // and 10 years.
     QList<int> AddGirlsRows()
     {
-        return {AddRow({AtMonths(18), {}, 11.0}), AddRow({AtMonths(27), 90.0, 13.0}),
-                AddRow({AtMonths(30), 92.0, 12.5}), AddRow({AtMonths(120), 140.0, 47.3})};
+        return {AddRow({AtMonths(18), {}, 11.0}), AddRow({AtMonths(27), 90.0, 13.0}), AddRow({AtMonths(30), 92.0, 12.5}),
+                AddRow({AtMonths(120), 140.0, 47.3})};
     }
 };
 
@@ -79,8 +79,7 @@ TEST_P(GrowthOverViewTest, TheRowsStandUnderGrowthDataWithDifferencesBmiAndIsoBm
     EXPECT_EQ(list.GetCell(Col::colDate, 5)->GetText(), "Parent data") << "there even without parents' data";
     EXPECT_EQ(Column(list, Col::colDifference), (QStringList{"", "+ 34,8", "-0,5", "+ 2", "", ""}))
         << "newest first, each to the visit before";
-    EXPECT_EQ(Column(list, Col::colBmi), (QStringList{"", "24,13", "14,77", "16,05", "", ""}))
-        << "no BMI without a height";
+    EXPECT_EQ(Column(list, Col::colBmi), (QStringList{"", "24,13", "14,77", "16,05", "", ""})) << "no BMI without a height";
     EXPECT_EQ(Column(list, Col::colIsoBmi), (QStringList{"", "Obesitas", "", "", "", ""}))
         << "2 years 3 months is no half-year age above 2";
     EXPECT_EQ(list.GetCell(Col::colDifference, 1)->GetFontColor(), QColor(Qt::darkGreen));
@@ -112,8 +111,7 @@ TEST_P(GrowthOverViewTest, AscendingOrderReversesTheRowsWithTheSameDifferences)
     overview->Ascending().click();
     const TZVTreeList& list = overview->TreeList();
     EXPECT_EQ(Column(list, Col::colDataRowID).mid(1, 4),
-              (QStringList{QString::number(ids[0]), QString::number(ids[1]), QString::number(ids[2]),
-                           QString::number(ids[3])}));
+              (QStringList{QString::number(ids[0]), QString::number(ids[1]), QString::number(ids[2]), QString::number(ids[3])}));
     EXPECT_EQ(Column(list, Col::colDifference).mid(1, 4), (QStringList{"", "+ 2", "-0,5", "+ 34,8"}));
 }
 
@@ -126,23 +124,22 @@ TEST_P(GrowthOverViewTest, TheColumnsFollowTheChildsAgeSexAndIsoBmiSetting)
         QList<int> shown;
         QString stageCaption;
     };
-    const std::initializer_list<int> columns{Col::colBmi,         Col::colIsoBmi,     Col::colPubicHair,
-                                             Col::colBreastGrowth, Col::colMenarcheDate, Col::colTestisLeft,
-                                             Col::colTestisRight,  Col::colBack};
+    const std::initializer_list<int> columns{Col::colBmi,          Col::colIsoBmi,     Col::colPubicHair,   Col::colBreastGrowth,
+                                             Col::colMenarcheDate, Col::colTestisLeft, Col::colTestisRight, Col::colBack};
     for (const Case& c :
-         {Case{1, "M", {}, "Genital growth"},
-          Case{4, "F", {Col::colBmi, Col::colIsoBmi}, "Breast growth"},
-          Case{12, "M",
-               {Col::colBmi, Col::colIsoBmi, Col::colPubicHair, Col::colBreastGrowth, Col::colTestisLeft,
-                Col::colTestisRight, Col::colBack},
+         {Case{1, "M", {}, "Genital growth"}, Case{4, "F", {Col::colBmi, Col::colIsoBmi}, "Breast growth"},
+          Case{12,
+               "M",
+               {Col::colBmi, Col::colIsoBmi, Col::colPubicHair, Col::colBreastGrowth, Col::colTestisLeft, Col::colTestisRight,
+                Col::colBack},
                "Genital growth"},
-          Case{12, "F",
-               {Col::colBmi, Col::colIsoBmi, Col::colPubicHair, Col::colBreastGrowth, Col::colMenarcheDate,
-                Col::colBack},
+          Case{12,
+               "F",
+               {Col::colBmi, Col::colIsoBmi, Col::colPubicHair, Col::colBreastGrowth, Col::colMenarcheDate, Col::colBack},
                "Breast growth"},
-          Case{19, "F",
-               {Col::colBmi, Col::colIsoBmi, Col::colPubicHair, Col::colBreastGrowth, Col::colMenarcheDate,
-                Col::colBack},
+          Case{19,
+               "F",
+               {Col::colBmi, Col::colIsoBmi, Col::colPubicHair, Col::colBreastGrowth, Col::colMenarcheDate, Col::colBack},
                "Breast growth"}}) {
         SetPatient(c.sex, QDateTime(Today().addYears(-c.years).addDays(-20), QTime(0, 0)));
         const auto overview = Open<TfrmGrowthOverView>(TViewState::vsNone);

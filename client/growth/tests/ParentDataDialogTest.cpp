@@ -52,8 +52,8 @@ TEST_P(ParentDataDialogTest, APatientWithoutRecordGetsEmptyEditsAndOkStoresAllNu
 {
     const auto dialog = Shown();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Parent data"));
-    for (const char* edit : {"edtMheight", "edtMweight", "edtMhead", "edtFheight", "edtFweight", "edtFhead",
-                             "edtGAweeks", "edtGAdays"})
+    for (const char* edit :
+         {"edtMheight", "edtMweight", "edtMhead", "edtFheight", "edtFweight", "edtFhead", "edtGAweeks", "edtGAdays"})
         EXPECT_EQ(Control<QLineEdit>(*dialog, edit)->text(), QString()) << edit;
     Control<QPushButton>(*dialog, "btnOK")->click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -130,8 +130,7 @@ TEST_P(ParentDataDialogTest, AFailedSaveIsReportedAndTheDialogStaysOpen)
     EXPECT_EQ(m_module->ParentData()->RecordCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ParentDataDialogTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, ParentDataDialogTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -43,8 +43,11 @@ protected:
 
     void AddTracked(const QString& name, int patientId, int day, int registerId = 0)
     {
-        AddIssueId({.name = name, .patientId = patientId, .onTracking = true,
-                    .dataDate = QDateTime(QDate(2024, 5, day), QTime(10, 0)), .registerId = registerId});
+        AddIssueId({.name = name,
+                    .patientId = patientId,
+                    .onTracking = true,
+                    .dataDate = QDateTime(QDate(2024, 5, day), QTime(10, 0)),
+                    .registerId = registerId});
     }
 
     std::unique_ptr<Tracking> OpenTracking()
@@ -270,8 +273,7 @@ TEST_P(HealthIssueTrackingTest, TheListPrintsWhatIsShownAndCheckedRowsPrintAsCar
     EXPECT_EQ(m_printed[1].rows.value(0).value(QStringLiteral("Register")), QStringLiteral("School issues"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, HealthIssueTrackingTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, HealthIssueTrackingTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

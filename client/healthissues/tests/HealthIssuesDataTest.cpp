@@ -63,15 +63,18 @@ protected:
 
 TEST_P(HealthIssuesDataTest, ThePreviewShowsTheRegisterTrackingMarkAndDiscontinuation)
 {
-    const int tracked = AddIssueId({.name = QStringLiteral("Asthma"), .startDate = QStringLiteral("2018-10-15"),
-                                    .onTracking = true, .comment = QStringLiteral("Inhaler"), .registerId = m_register});
+    const int tracked = AddIssueId({.name = QStringLiteral("Asthma"),
+                                    .startDate = QStringLiteral("2018-10-15"),
+                                    .onTracking = true,
+                                    .comment = QStringLiteral("Inhaler"),
+                                    .registerId = m_register});
     Discontinue(tracked, QStringLiteral("Free of symptoms"), QStringLiteral("2024-06-01"));
     TfrmDataRowPreViewRich preview;
     m_module->FillPreview(preview, tracked, -1);
     const QStringList rows = PreviewRows(preview);
     ASSERT_EQ(rows.size(), 7);
-    EXPECT_EQ(rows.mid(0, 6), (QStringList{"Register|Child health issues", "Name|Asthma", "Debut|2018-10-15",
-                                           "Ended|2024-06-01", "Tracking|Public", "Comment|Free of symptoms"}));
+    EXPECT_EQ(rows.mid(0, 6), (QStringList{"Register|Child health issues", "Name|Asthma", "Debut|2018-10-15", "Ended|2024-06-01",
+                                           "Tracking|Public", "Comment|Free of symptoms"}));
     EXPECT_TRUE(rows[6].startsWith(QStringLiteral("Discontinued|"))) << rows[6].toStdString();
     EXPECT_TRUE(rows[6].endsWith(QStringLiteral(" by Anna Berg"))) << rows[6].toStdString();
 
@@ -81,14 +84,14 @@ TEST_P(HealthIssuesDataTest, ThePreviewShowsTheRegisterTrackingMarkAndDiscontinu
         QStringList rows;
     } cases[] = {
         {std::nullopt, m_register + 100, {"Name|Eczema", "Debut|", "Ended|", "Tracking|Not on tracking", "Comment|"}},
-        {false, m_register,
+        {false,
+         m_register,
          {"Register|Child health issues", "Name|Eczema", "Debut|", "Ended|", "Tracking|Not on tracking", "Comment|"}},
     };
     for (const auto& c : cases) {
         TfrmDataRowPreViewRich plain;
         m_module->FillPreview(
-            plain, AddIssueId({.name = QStringLiteral("Eczema"), .onTracking = c.onTracking, .registerId = c.registerId}),
-            -1);
+            plain, AddIssueId({.name = QStringLiteral("Eczema"), .onTracking = c.onTracking, .registerId = c.registerId}), -1);
         EXPECT_EQ(PreviewRows(plain), c.rows);
     }
 }
@@ -112,8 +115,10 @@ TEST_P(HealthIssuesDataTest, ThePreviewFrameIsMadeForKindEightOnly)
 
 TEST_P(HealthIssuesDataTest, TheJournalLinesAreTheHeadTypeCommentAndDiscontinuation)
 {
-    const int full = AddIssueId({.name = QStringLiteral("Asthma"), .startDate = QStringLiteral("2018-10-15"),
-                                 .endDate = QStringLiteral("2020-01-01"), .comment = QStringLiteral("Inhaler")});
+    const int full = AddIssueId({.name = QStringLiteral("Asthma"),
+                                 .startDate = QStringLiteral("2018-10-15"),
+                                 .endDate = QStringLiteral("2020-01-01"),
+                                 .comment = QStringLiteral("Inhaler")});
     const FacadeDataSet row = FacadeProxy::Call(Anna(), kRows.GetDataRow, full);
     row->First();
     row->Edit();
@@ -125,8 +130,8 @@ TEST_P(HealthIssuesDataTest, TheJournalLinesAreTheHeadTypeCommentAndDiscontinuat
     m_module->RenderDataRowPreview(lines);
     const QStringList rendered = Lines(lines);
     ASSERT_EQ(rendered.size(), 4);
-    EXPECT_EQ(rendered.mid(0, 3), (QStringList{"Health issue|0|Asthma Debut 2018-10-15 Ended 2020-01-01",
-                                               "|1|Chronic", "|1|Gone"}));
+    EXPECT_EQ(rendered.mid(0, 3),
+              (QStringList{"Health issue|0|Asthma Debut 2018-10-15 Ended 2020-01-01", "|1|Chronic", "|1|Gone"}));
     EXPECT_TRUE(rendered[3].startsWith(QStringLiteral("Discontinued|1|")));
     EXPECT_TRUE(rendered[3].endsWith(QStringLiteral(" by Anna Berg")));
 
@@ -142,8 +147,8 @@ TEST_P(HealthIssuesDataTest, TheJournalLinesAreTheHeadTypeCommentAndDiscontinuat
 
 TEST_P(HealthIssuesDataTest, ThePrintoutPutsCurrentIssuesFirstAndTheListIgnoresTheDialog)
 {
-    AddIssueId({.name = QStringLiteral("ended"), .endDate = QStringLiteral("2020-01-01"), .onTracking = true,
-                .registerId = m_register});
+    AddIssueId(
+        {.name = QStringLiteral("ended"), .endDate = QStringLiteral("2020-01-01"), .onTracking = true, .registerId = m_register});
     Discontinue(AddIssueId({.name = QStringLiteral("discontinued")}));
     AddIssueId({.name = QStringLiteral("current"), .registerId = m_register + 100});
     AddIssueId({.name = QStringLiteral("tracked"), .onTracking = true, .registerId = m_register});
@@ -259,8 +264,7 @@ TEST(HealthIssuesMenuTest, OutsideCasebooksTheTrackingOverviewGoesUnderTracking)
                            "patient administration: muViewHealthIssuesTracking OvTracking"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, HealthIssuesDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, HealthIssuesDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

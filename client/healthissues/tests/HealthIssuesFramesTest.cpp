@@ -236,8 +236,11 @@ TEST_P(HealthIssuesFramesTest, AForgottenRegisterOffersNoneAndTheChosenOneIsReme
 
 TEST_P(HealthIssuesFramesTest, EditingChangesTheDetailsAndAnnouncesTheDiscontinuationToo)
 {
-    const int id = AddIssueId({.name = QStringLiteral("Asthma"), .startDate = QStringLiteral("2018-10-15"),
-                               .onTracking = true, .comment = QStringLiteral("Inhaler"), .registerId = m_childIssues});
+    const int id = AddIssueId({.name = QStringLiteral("Asthma"),
+                               .startDate = QStringLiteral("2018-10-15"),
+                               .onTracking = true,
+                               .comment = QStringLiteral("Inhaler"),
+                               .registerId = m_childIssues});
     Discontinue(id, QStringLiteral("Gone"), QStringLiteral("2024-06-01"));
     const int cancelId = Row(id)->FieldByName(kCancelDataRowID).AsInteger();
     auto frame = OpenFrame<TfrmHealthIssuesEdit>(TViewState::vsEdit, id);
@@ -304,14 +307,14 @@ TEST_P(HealthIssuesFramesTest, AnIssueTypeNoLongerOfferedIsShownAndKeptUntilChan
 TEST_P(HealthIssuesFramesTest, TheOverviewGroupsCurrentAndPreviousIssuesAndMarksTrackedOnes)
 {
     AddIssueId({.name = QStringLiteral("tracked"), .onTracking = true, .dataDate = Day(1), .registerId = m_childIssues});
-    AddIssueId({.name = QStringLiteral("ended"), .endDate = QStringLiteral("2024-05-20"), .onTracking = true,
-                .dataDate = Day(2)});
+    AddIssueId(
+        {.name = QStringLiteral("ended"), .endDate = QStringLiteral("2024-05-20"), .onTracking = true, .dataDate = Day(2)});
     Discontinue(AddIssueId({.name = QStringLiteral("discontinued"), .dataDate = Day(3)}));
     AddIssueId({.name = QStringLiteral("plain"), .dataDate = Day(4)});
     Overview* overview = OpenOverview();
     ASSERT_NE(overview, nullptr);
-    EXPECT_EQ(Lines(*overview), (QStringList{"# Current health issues", "plain", "tracked", "# Previous health issues",
-                                             "discontinued", "ended"}));
+    EXPECT_EQ(Lines(*overview),
+              (QStringList{"# Current health issues", "plain", "tracked", "# Previous health issues", "discontinued", "ended"}));
     TZVTreeList& list = overview->TreeList();
     const TZVTreeListRow* tracked = list.GetRow(list.FindRow(Overview::colName, QStringLiteral("tracked")));
     EXPECT_EQ(tracked->GetCell(Overview::colTracking)->GetImageIndex(), 22);
@@ -330,8 +333,8 @@ TEST_P(HealthIssuesFramesTest, TheOverviewGroupsCurrentAndPreviousIssuesAndMarks
     EXPECT_FALSE(Enabled(*overview, "btnDiscontinue"));
 
     overview->Ascending().setChecked(true);
-    EXPECT_EQ(Lines(*overview), (QStringList{"# Current health issues", "tracked", "plain", "# Previous health issues",
-                                             "ended", "discontinued"}));
+    EXPECT_EQ(Lines(*overview),
+              (QStringList{"# Current health issues", "tracked", "plain", "# Previous health issues", "ended", "discontinued"}));
 }
 
 TEST_P(HealthIssuesFramesTest, AnIssuesDateIsShownWholeUnderItsGroup)
@@ -378,7 +381,8 @@ TEST_P(HealthIssuesFramesTest, CheckedIssuesOfBothGroupsAreSignedAndDeletedToget
     TZVTreeList& list = overview->TreeList();
     const auto check = [&list](bool checked) {
         for (const char* name : {"current", "ended"})
-            ASSERT_TRUE(test::ClickCheckBox(list, *list.GetRow(list.FindRow(Overview::colName, QString::fromLatin1(name))), checked));
+            ASSERT_TRUE(
+                test::ClickCheckBox(list, *list.GetRow(list.FindRow(Overview::colName, QString::fromLatin1(name))), checked));
     };
     check(true);
     overview->btnSignClick();
@@ -406,8 +410,10 @@ TEST_P(HealthIssuesFramesTest, DiscontinuingSendsTheEndDateOrTodayAndTheComment)
                  {QStringLiteral("2024-05-20"), QString(), QStringLiteral("2024-05-20")},
                  {QString(), QStringLiteral("2024-06-02"), QStringLiteral("2024-06-02")}};
     for (const auto& c : cases) {
-        const int id = AddIssueId({.name = QStringLiteral("Asthma"), .startDate = QStringLiteral("2018-10-15"),
-                                   .endDate = c.endDate, .comment = QStringLiteral("keep me"),
+        const int id = AddIssueId({.name = QStringLiteral("Asthma"),
+                                   .startDate = QStringLiteral("2018-10-15"),
+                                   .endDate = c.endDate,
+                                   .comment = QStringLiteral("keep me"),
                                    .registerId = m_childIssues});
         Overview* overview = OpenOverview();
         ASSERT_NE(overview, nullptr);
@@ -493,10 +499,15 @@ TEST_P(HealthIssuesFramesTest, PrintingChecksCardsOrTheWholeList)
 TEST_P(HealthIssuesFramesTest, TheMiniPanelsShowTheCasebooksOpenIssuesOrTheUnitsTrackedOnes)
 {
     const int child = AddPatient(QStringLiteral("Lindqvist, Björn"), QStringLiteral("201509014419"));
-    AddIssueId({.name = QStringLiteral("ended"), .endDate = QStringLiteral("2024-05-20"), .dataDate = Day(1),
+    AddIssueId({.name = QStringLiteral("ended"),
+                .endDate = QStringLiteral("2024-05-20"),
+                .dataDate = Day(1),
                 .registerId = m_childIssues});
     Discontinue(AddIssueId({.name = QStringLiteral("discontinued"), .dataDate = Day(2)}));
-    AddIssueId({.name = QStringLiteral("tracked"), .patientId = child, .onTracking = true, .dataDate = Day(3),
+    AddIssueId({.name = QStringLiteral("tracked"),
+                .patientId = child,
+                .onTracking = true,
+                .dataDate = Day(3),
                 .registerId = m_childIssues});
 
     TfrmHealthIssuesMini casebook;
@@ -555,8 +566,7 @@ TEST_P(HealthIssuesFramesTest, TheViewShowsTheRowAndPrintsItsCard)
     EXPECT_EQ(m_printed[0].rows.value(0).value(Fields::kName), QStringLiteral("Asthma"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, HealthIssuesFramesTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, HealthIssuesFramesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

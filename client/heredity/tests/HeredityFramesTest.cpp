@@ -121,7 +121,8 @@ TEST_P(HeredityFramesTest, EachChosenTermIsItsOwnRowSavedTogether)
                               QString::number(rows->FieldByName(kHeredity).AsInteger() == m_diabetes),
                               QString::number(rows->FieldByName(kMother).AsBoolean()),
                               QString::number(rows->FieldByName(kOtherRisk).AsBoolean()),
-                              rows->FieldByName(kOtherRelativeText).AsString(), rows->FieldByName(kComment).AsString()}
+                              rows->FieldByName(kOtherRelativeText).AsString(),
+                              rows->FieldByName(kComment).AsString()}
                       .join(QLatin1Char('/'));
         EXPECT_EQ(rows->FieldByName(QStringLiteral("OwnedBy")).AsInteger(), m_annaDataId);
         EXPECT_EQ(rows->FieldByName(QStringLiteral("DataDate")).AsDateTime().date(), QDate(2021, 6, 1));
@@ -271,11 +272,19 @@ TEST_P(HeredityFramesTest, BothGroupsShowTheirRowsOpenAlsoAfterAReload)
 
 TEST_P(HeredityFramesTest, TheOverviewGroupsHeredityAndRiskInTheChosenOrder)
 {
-    AddHeredity({.term = QStringLiteral("Old"), .mother = true, .sibling = true, .otherRelative = QStringLiteral("Aunt"),
-                 .comment = QStringLiteral("two\nlines"), .dataDate = Day(1)});
+    AddHeredity({.term = QStringLiteral("Old"),
+                 .mother = true,
+                 .sibling = true,
+                 .otherRelative = QStringLiteral("Aunt"),
+                 .comment = QStringLiteral("two\nlines"),
+                 .dataDate = Day(1)});
     AddHeredity({.term = QStringLiteral("New"), .father = true, .dataDate = Day(3)});
-    const int risk = AddHeredity({.term = QStringLiteral("Risk row"), .mother = true, .sibling = true,
-                                  .otherRelative = QStringLiteral("Aunt"), .risk = true, .dataDate = Day(2)});
+    const int risk = AddHeredity({.term = QStringLiteral("Risk row"),
+                                  .mother = true,
+                                  .sibling = true,
+                                  .otherRelative = QStringLiteral("Aunt"),
+                                  .risk = true,
+                                  .dataDate = Day(2)});
     AddHeredity({.term = QStringLiteral("Child"), .dataDate = Day(4), .journalTypeId = m_child});
     auto overview = Open<TfrmHeredityOverView>(TViewState::vsNone);
     TZVTreeList& list = overview->TreeList();
@@ -364,8 +373,11 @@ TEST_P(HeredityFramesTest, CheckedRowsAreDeletedInOneSaveAndPrintedAsCards)
 TEST_P(HeredityFramesTest, TheMiniAsksForOneRowMoreThanFitAndShowsRelativesOrRisk)
 {
     for (int day = 1; day <= 7; ++day)
-        AddHeredity({.term = QStringLiteral("h%1").arg(day), .mother = day == 7, .father = day == 7,
-                     .risk = day == 6, .dataDate = Day(day)});
+        AddHeredity({.term = QStringLiteral("h%1").arg(day),
+                     .mother = day == 7,
+                     .father = day == 7,
+                     .risk = day == 6,
+                     .dataDate = Day(day)});
     TfrmHeredityMini mini;
     mini.SetParty(&m_party);
     mini.SetDataModule(m_module.get());

@@ -39,16 +39,16 @@ TEST(ExternalCommand, ValidCommandsBecomeModuleCommandStrings)
 TEST(ExternalCommand, InvalidCommandsAnswerOneAndNameTheirText)
 {
     const char* invalid[] = {
-        "[OPEN;8;EDIT;]",                 // another module command
-        "[FOO]",                          // unknown keyword
-        "][",                             // brackets closing before they open
-        "[JOURNAL;12;I]",                 // too few fields
-        "",                               // nothing
-        "[JOURNAL;12;P;1#Close#;Y]",      // a code number that would add steps
-        "[OPEN;8;NEW;a#b=1]",             // a parameter name that would add steps
-        "[OPEN;x;OV;]",                   // a module id that is no number
+        "[OPEN;8;EDIT;]",                  // another module command
+        "[FOO]",                           // unknown keyword
+        "][",                              // brackets closing before they open
+        "[JOURNAL;12;I]",                  // too few fields
+        "",                                // nothing
+        "[JOURNAL;12;P;1#Close#;Y]",       // a code number that would add steps
+        "[OPEN;8;NEW;a#b=1]",              // a parameter name that would add steps
+        "[OPEN;x;OV;]",                    // a module id that is no number
         "[URL;;Files;file:///etc/passwd]", // only web addresses
-        "[CONTAINER;-B;;Tab;/bin/sh]",    // no program is started from outside
+        "[CONTAINER;-B;;Tab;/bin/sh]",     // no program is started from outside
         "[MACRO;{00000000-0000-0000-0000-000000000000}]",
     };
     for (const char* command : invalid) {
@@ -106,11 +106,12 @@ TEST(ExternalCommand, APatientDocumentGoesToTheRegistrationWhateverComesOfIt)
     QStringList documents;
     TExternalCommandLookups lookups;
     lookups.RegisterPatient = [&documents](const QString& document) { documents << document; };
-    const TTranslatedCommand result =
-        Translate("[REG_PATIENT;{BDATA}<PatientAttributes><Patient><Name>Berg; Anna</Name></Patient></PatientAttributes>{EDATA}]", lookups);
+    const TTranslatedCommand result = Translate(
+        "[REG_PATIENT;{BDATA}<PatientAttributes><Patient><Name>Berg; Anna</Name></Patient></PatientAttributes>{EDATA}]", lookups);
     EXPECT_EQ(result.Result, ecDone);
     EXPECT_TRUE(result.MacroText.isEmpty());
-    EXPECT_EQ(documents, QStringList({QStringLiteral("<PatientAttributes><Patient><Name>Berg; Anna</Name></Patient></PatientAttributes>")}));
+    EXPECT_EQ(documents,
+              QStringList({QStringLiteral("<PatientAttributes><Patient><Name>Berg; Anna</Name></Patient></PatientAttributes>")}));
     EXPECT_EQ(Translate("[REG_PATIENT;a;b]", lookups).Result, ecDone);
     EXPECT_EQ(documents.size(), 1) << "a command with another field count does nothing";
 }

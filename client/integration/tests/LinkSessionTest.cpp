@@ -28,10 +28,7 @@ QStringList ChildNames(const XmlNode& node)
 
 class LinkSessionTest : public test::FrameDataServerTest {
 protected:
-    void ReadExtModules(const QString& ticket)
-    {
-        FacadeProxy::Call({ServerName(), ticket}, IntSrvFacade::GetExtModules);
-    }
+    void ReadExtModules(const QString& ticket) { FacadeProxy::Call({ServerName(), ticket}, IntSrvFacade::GetExtModules); }
 
     TZVLinkSession m_link;
 };
@@ -46,7 +43,9 @@ TEST_F(LinkSessionTest, TheIntegrationServersSessionReadsTheIntegrationFacadeOnl
     EXPECT_EQ(Calls().CallsOf("OpenLinkSession"), 1) << "one link session per login";
 
     EXPECT_NO_THROW(ReadExtModules(ticket));
-    EXPECT_EQ(HResultOf([&] { FacadeProxy::Call({ServerName(), ticket}, FrameSetFacade::GetUnit, m_frameData.UnitID()); }),
+    EXPECT_EQ(HResultOf([&] {
+                  FacadeProxy::Call({ServerName(), ticket}, FrameSetFacade::GetUnit, m_frameData.UnitID());
+              }),
               ServerCode(15));
 }
 
@@ -62,8 +61,7 @@ TEST_F(LinkSessionTest, ANewLoginReplacesTheLinkSessionAndEndingEndsIt)
 
     m_link.End();
     EXPECT_EQ(HResultOf([&] { ReadExtModules(second); }), ServerCode(kSessionNotFoundCode));
-    EXPECT_NO_THROW(FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, FrameSetFacade::GetUnit,
-                                      m_frameData.UnitID()))
+    EXPECT_NO_THROW(FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, FrameSetFacade::GetUnit, m_frameData.UnitID()))
         << "the client's own session goes on";
 }
 
@@ -73,8 +71,8 @@ TEST_F(LinkSessionTest, ASessionMovedToAnotherUnitGetsANewLinkSession)
     LoginResult login = Login(QStringLiteral("anna"));
     m_frameData.StartSession(ServerName(), login);
     const QString first = m_link.TicketFor(m_frameData);
-    const QList<LoginUnit> units =
-        FacadeProxy::Call({ServerName()}, SessionFacade::GetLoginUnits, QStringLiteral("anna"), QString::fromLatin1(kPassword));
+    const QList<LoginUnit> units = FacadeProxy::Call({ServerName()}, SessionFacade::GetLoginUnits, QStringLiteral("anna"),
+                                                     QString::fromLatin1(kPassword));
     ASSERT_EQ(units.size(), 2);
     login.UnitID = units.at(1).UnitID;
     FacadeProxy::Call(m_frameData.Facade(), SessionFacade::ChangeSessionUnit, login.UnitID);
@@ -128,8 +126,7 @@ TEST_F(LinkSessionTest, TheStateDocumentCarriesTheLinksTicketInItsOrder)
     EXPECT_EQ(journal.FirstChildElement(QStringLiteral("STATUS")).Text(), "NEW");
     EXPECT_EQ(journal.FirstChildElement(QStringLiteral("ALLOWNEW")).Text(), "false");
     EXPECT_EQ(journal.FirstChildElement(QStringLiteral("ALLOWEDIT")).Text(), "true");
-    EXPECT_EQ(ChildNames(partyNode.FirstChildElement(QStringLiteral("CARELIABLE"))),
-              (QStringList{"NAME", "ID", "CODENUMBER"}));
+    EXPECT_EQ(ChildNames(partyNode.FirstChildElement(QStringLiteral("CARELIABLE"))), (QStringList{"NAME", "ID", "CODENUMBER"}));
     const XmlNode patient = partyNode.FirstChildElement(QStringLiteral("PATIENT"));
     EXPECT_EQ(ChildNames(patient), (QStringList{"NAME", "ID", "CODENUMBER", "BIRTHDATE", "SEX"}));
     EXPECT_EQ(ChildNames(patient.FirstChildElement(QStringLiteral("CODENUMBER"))), (QStringList{"TYPE", "VALUE"}));

@@ -26,20 +26,18 @@ TAccessLogLayout AccessLogLayout(TAccessLogKind kind)
     switch (kind) {
     case TAccessLogKind::Access:
         return {Tr("Logs"),
-                {Column("AccessDateTime", "Opened", 120), Column("CloseDateTime", "Closed", 120),
-                 Column("UserName", "User", 190), Column("UnitName", "Unit", 190)},
+                {Column("AccessDateTime", "Opened", 120), Column("CloseDateTime", "Closed", 120), Column("UserName", "User", 190),
+                 Column("UnitName", "Unit", 190)},
                 QStringLiteral("AccessDateTime")};
     case TAccessLogKind::Printouts:
         return {Tr("Printouts"),
                 {Column("Created", "Date", 120), Column("ReportName", "ReportName", 90),
-                 Column("ReportDefName", "ReportDefName", 120), Column("UserName", "User", 140),
-                 Column("UnitName", "Unit", 140)},
+                 Column("ReportDefName", "ReportDefName", 120), Column("UserName", "User", 140), Column("UnitName", "Unit", 140)},
                 QStringLiteral("Created")};
     case TAccessLogKind::Exported:
         return {Tr("Sent casebooks"),
-                {Column("Exported", "Date", 120), Column("UnitName", "Sent from", 150),
-                 Column("ExportedByName", "Sent by", 150), Column("ExportedTo", "Sent to", 120),
-                 Column("Comment", "Comment", 150)},
+                {Column("Exported", "Date", 120), Column("UnitName", "Sent from", 150), Column("ExportedByName", "Sent by", 150),
+                 Column("ExportedTo", "Sent to", 120), Column("Comment", "Comment", 150)},
                 QStringLiteral("Exported")};
     case TAccessLogKind::Imported:
         return {Tr("Recieved casebooks"),

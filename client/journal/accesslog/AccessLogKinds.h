@@ -20,7 +20,7 @@ enum class TAccessLogKind {
 // How a column shows its field's value.
 enum class TAccessLogText {
     Plain,
-    AccessType, // "C" Consent, "E" Emergency, anything else nothing
+    AccessType,  // "C" Consent, "E" Emergency, anything else nothing
     PrivateFlag, // true "Private", anything else nothing
 };
 

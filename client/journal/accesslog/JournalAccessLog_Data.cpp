@@ -24,9 +24,8 @@ constexpr int kLogImageIndex = 29;
 } // namespace
 
 TZVJournalAccessLogData::TZVJournalAccessLogData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus),
-      m_viewLog(AddModuleAction(QStringLiteral("act0FViewJournalAccessLog"), tr("Logs"), kLogImageIndex,
-                                TActionCategory::OverView, [this] { OpenOverview(); }))
+    : TZVdaModuleOf(owner, bus), m_viewLog(AddModuleAction(QStringLiteral("act0FViewJournalAccessLog"), tr("Logs"),
+                                                           kLogImageIndex, TActionCategory::OverView, [this] { OpenOverview(); }))
 {
     SetCaption(tr("Logs"));
     m_viewLog->setToolTip(tr("Log of casebook accesses- and printing"));
@@ -34,9 +33,7 @@ TZVJournalAccessLogData::TZVJournalAccessLogData(QObject* owner, TZVBusDispatche
     SetMenuCategory({.number = kMenuCategoryOther, .containers = {ContainerType::ctCasebook}});
     Frames().AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) {
         auto* view = new TfrmJournalAccessLogOverView(owner);
-        view->SetFetch([this](TAccessLogKind kind, const QDate& from, const QDate& to) {
-            return FetchLog(kind, from, to);
-        });
+        view->SetFetch([this](TAccessLogKind kind, const QDate& from, const QDate& to) { return FetchLog(kind, from, to); });
         return view;
     });
     SetNavigatorNode({ngOther, {}, m_viewLog, -1});
@@ -71,8 +68,7 @@ std::unique_ptr<DataSet> TZVJournalAccessLogData::FetchLog(TAccessLogKind kind, 
     case TAccessLogKind::UnitAccess:
         return FacadeProxy::Call(session, facade::GetUnitAccessLog, patientId, journalTypeId);
     case TAccessLogKind::UnitPrintouts:
-        return FacadeProxy::Call(session, facade::GetUnitPrintLog, session.unitId, from.startOfDay(),
-                                 to.startOfDay());
+        return FacadeProxy::Call(session, facade::GetUnitPrintLog, session.unitId, from.startOfDay(), to.startOfDay());
     }
     throw Exception(QStringLiteral("Unknown access log kind"));
 }

@@ -30,8 +30,8 @@ TfrmJournalMini::TfrmJournalMini(QWidget* owner, TZVBusDispatcher& bus)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_journalGraph);
     // Row messages of the other casebook journal modules only.
-    SetMessageFlags(kBusClearQueueAfterDelivery | kBusAcceptOtherChanged | kBusAcceptOtherAdded |
-                    kBusAcceptOtherDeleted | kBusIgnoreNonJournalSenders);
+    SetMessageFlags(kBusClearQueueAfterDelivery | kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted |
+                    kBusIgnoreNonJournalSenders);
 }
 
 void TfrmJournalMini::LoadData()
@@ -100,9 +100,8 @@ void TfrmJournalMini::DoDataRowAdded(TModuleID, int)
 {
     if (!Party())
         return;
-    std::unique_ptr<DataSet> dates =
-        FacadeProxy::Call(JournalSession(*Party()), JournalFacade::GetNewDataRowDates, PartyPatientID(),
-                          Party()->JournalTypeID(), m_lastDataRowId);
+    std::unique_ptr<DataSet> dates = FacadeProxy::Call(JournalSession(*Party()), JournalFacade::GetNewDataRowDates,
+                                                       PartyPatientID(), Party()->JournalTypeID(), m_lastDataRowId);
     AppendEntries(*dates);
     Rebuild();
 }

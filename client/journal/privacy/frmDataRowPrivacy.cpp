@@ -53,8 +53,7 @@ QString DateText(const TZVDataRow& row)
 
 } // namespace
 
-TfrmDataRowPrivacyOverView::TfrmDataRowPrivacyOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus)
+TfrmDataRowPrivacyOverView::TfrmDataRowPrivacyOverView(QWidget* owner, TZVBusDispatcher& bus) : TZVSlideFrame(owner, bus)
 {
     KeepPreviewState();
     SetCaption(tr("Casebook entries"));
@@ -127,8 +126,7 @@ QWidget* TfrmDataRowPrivacyOverView::BuildOptions()
         filterLayout->addWidget(option);
 
     m_cbxGroup = Named(new QCheckBox(tr("Group by module"), panel), QStringLiteral("cbxGroup"));
-    m_btnSetSelectedPrivate =
-        Named(new QPushButton(tr("Set selected private"), panel), QStringLiteral("btnSetSelectedPrivate"));
+    m_btnSetSelectedPrivate = Named(new QPushButton(tr("Set selected private"), panel), QStringLiteral("btnSetSelectedPrivate"));
     m_btnUnSetPrivate = Named(new QPushButton(tr("Set selected not private"), panel), QStringLiteral("btnUnSetPrivate"));
     m_btnSetSelectedPrivate->setEnabled(false);
     m_btnUnSetPrivate->setEnabled(false);
@@ -153,9 +151,17 @@ QWidget* TfrmDataRowPrivacyOverView::BuildOptions()
 
 void TfrmDataRowPrivacyOverView::SetUpColumns()
 {
-    m_treeList->SetColumns({{tr("Date"), 130}, {QString(), 25}, {tr("Module"), 120}, {tr("Init"), 100},
-                            {tr("Sign"), 30}, {tr("Unit"), 120}, {QString(), 100, false}, {QString(), 100, false},
-                            {QString(), 25, false}, {QString(), 100, false}, {QString(), 100, false}});
+    m_treeList->SetColumns({{tr("Date"), 130},
+                            {QString(), 25},
+                            {tr("Module"), 120},
+                            {tr("Init"), 100},
+                            {tr("Sign"), 30},
+                            {tr("Unit"), 120},
+                            {QString(), 100, false},
+                            {QString(), 100, false},
+                            {QString(), 25, false},
+                            {QString(), 100, false},
+                            {QString(), 100, false}});
     m_treeList->GetColumn(colInit)->SetTag(1);
     m_treeList->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     m_treeList->SetImages(ImageModule2().Common_Images16().Icons());

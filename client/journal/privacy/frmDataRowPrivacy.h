@@ -28,8 +28,18 @@ class TfrmDataRowPrivacyOverView : public TZVSlideFrame {
 public:
     // Columns of the list; the hidden ones hold numbers as decimal text.
     enum Column {
-        colDate, colPrivate, colModule, colInit, colSign, colUnit,
-        colVersion, colDataRowID, colJournalTypeID, colOwnedBy, colModuleID, kColumnCount
+        colDate,
+        colPrivate,
+        colModule,
+        colInit,
+        colSign,
+        colUnit,
+        colVersion,
+        colDataRowID,
+        colJournalTypeID,
+        colOwnedBy,
+        colModuleID,
+        kColumnCount
     };
 
     explicit TfrmDataRowPrivacyOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());

@@ -274,8 +274,7 @@ TEST_P(DataRowPrivacyTest, ARestoredPreviewShowsTheSelectedRowAndItsLinksOpenRow
     view->TreeList().SetSelectedIndex(1);
     view->Reload();
     EXPECT_TRUE(before.isNull()) << "the preview before is freed";
-    EXPECT_TRUE(qobject_cast<TfrmPreViewRich*>(view->PreviewFrame())->RichView()->toPlainText().contains(
-        QString::number(first)));
+    EXPECT_TRUE(qobject_cast<TfrmPreViewRich*>(view->PreviewFrame())->RichView()->toPlainText().contains(QString::number(first)));
 }
 
 TEST_P(DataRowPrivacyTest, ThePreviewsStateIsKeptInTheLocalSettings)

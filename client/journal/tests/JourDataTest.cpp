@@ -135,8 +135,7 @@ TEST(JourDataContent, AFragmentKeepsItsStyleNumbersAndTagsAndTakesDefaultsElsewh
     const TJourContent content = TJourContent::FromFragment(QTextDocumentFragment(&document), 6, 5);
     ASSERT_EQ(content.paragraphs.size(), 1);
     EXPECT_EQ(content.paragraphs[0].paraStyle, 5);
-    EXPECT_EQ(content.paragraphs[0].runs,
-              QList<TJourRun>({{"plain ", 6, 0}, {"bold", RichViewStyles::kTitleText, 42}}));
+    EXPECT_EQ(content.paragraphs[0].runs, QList<TJourRun>({{"plain ", 6, 0}, {"bold", RichViewStyles::kTitleText, 42}}));
     EXPECT_EQ(TJourContent::Load(content.Save()), content);
 }
 
@@ -177,8 +176,7 @@ TEST(JourDataContent, ADocumentReadInPlaceReadsAsItsFragmentCopy)
     for (qsizetype c = 0; c < cases.size(); ++c) {
         QTextDocument document;
         WriteParagraphs(document, cases[c]);
-        EXPECT_EQ(TJourContent::FromDocument(document, 6, 5),
-                  TJourContent::FromFragment(QTextDocumentFragment(&document), 6, 5))
+        EXPECT_EQ(TJourContent::FromDocument(document, 6, 5), TJourContent::FromFragment(QTextDocumentFragment(&document), 6, 5))
             << "case " << c;
     }
 }
@@ -295,23 +293,16 @@ TEST(JourDataOrder, DaysFollowTheDirectionAndEverythingElseStaysAscending)
 {
     const QDate day(2026, 3, 10);
     const QList<TDataRowPtr> rows = {
-        RowAt(1, QDateTime(day, QTime(15, 0)), 2, 1, true),
-        RowAt(2, QDateTime(day, QTime(9, 0)), 1, 1, true),
-        RowAt(3, QDateTime(day, QTime(0, 0)), 1, 1, false),
-        RowAt(4, QDateTime(day.addDays(1), QTime(8, 0)), 1, 1, true),
-        RowAt(5, QDateTime(day, QTime(8, 0)), 1, 2, true),
-        RowAt(6, QDateTime(day, QTime(10, 0)), 1, 1, true, 2),
+        RowAt(1, QDateTime(day, QTime(15, 0)), 2, 1, true), RowAt(2, QDateTime(day, QTime(9, 0)), 1, 1, true),
+        RowAt(3, QDateTime(day, QTime(0, 0)), 1, 1, false), RowAt(4, QDateTime(day.addDays(1), QTime(8, 0)), 1, 1, true),
+        RowAt(5, QDateTime(day, QTime(8, 0)), 1, 2, true),  RowAt(6, QDateTime(day, QTime(10, 0)), 1, 1, true, 2),
     };
     const struct {
         TDataRowCompare compare;
         QList<int> ids;
     } cases[] = {
-        {CompareDateAsc, {6, 2, 3, 1, 5, 4}},
-        {CompareDateDesc, {4, 6, 2, 3, 1, 5}},
-        {CompareTimeAsc, {2, 6, 1, 3, 5, 4}},
-        {CompareTimeDesc, {4, 2, 6, 1, 3, 5}},
-        {CompareModuleAsc, {6, 2, 3, 1, 5, 4}},
-        {CompareModuleDesc, {6, 4, 2, 3, 1, 5}},
+        {CompareDateAsc, {6, 2, 3, 1, 5, 4}},  {CompareDateDesc, {4, 6, 2, 3, 1, 5}},  {CompareTimeAsc, {2, 6, 1, 3, 5, 4}},
+        {CompareTimeDesc, {4, 2, 6, 1, 3, 5}}, {CompareModuleAsc, {6, 2, 3, 1, 5, 4}}, {CompareModuleDesc, {6, 4, 2, 3, 1, 5}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IdsSortedBy(rows, c.compare), c.ids);

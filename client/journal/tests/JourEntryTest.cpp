@@ -66,7 +66,7 @@ TEST(JourEntryIterator, AnEmptyListIsAtItsEndFromFirstOn)
 
 TEST(JourEntryIterator, RowsGroupByDayUnitCasebookAndOwnerUnlessOwnersAreIgnored)
 {
-    const QList<RowSpec> specs = {{1, At(0, 9), 1}, {2, At(0, 10), 2}, {3, At(0, 11), 1},
+    const QList<RowSpec> specs = {{1, At(0, 9), 1},     {2, At(0, 10), 2},  {3, At(0, 11), 1},
                                   {4, At(0, 12), 1, 2}, {5, At(0, 23, 59)}, {6, At(1, 0, 1)}};
     TZVJournalEntryIterator byOwner(ListOf(specs), false);
     EXPECT_EQ(Entries(byOwner), QList<QList<int>>({{1, 3, 5}, {2}, {4}, {6}}));
@@ -103,8 +103,11 @@ TEST(JourFilter, DateFiltersCompareDaysNotTimes)
 
 TEST(JourFilter, RowFiltersThinEntriesUnderTheirHeadingAndSkipEmptiedOnes)
 {
-    const TDataRowListPtr rows = ListOf({{1, At(0, 9), 2, 1, 3}, {2, At(0, 10), 2, 1, 5}, {3, At(0, 11), 2, 1, 104},
-                                         {4, At(1, 9), 1, 1, 5}, {5, At(2, 9), 1, 1, 104}});
+    const TDataRowListPtr rows = ListOf({{1, At(0, 9), 2, 1, 3},
+                                         {2, At(0, 10), 2, 1, 5},
+                                         {3, At(0, 11), 2, 1, 104},
+                                         {4, At(1, 9), 1, 1, 5},
+                                         {5, At(2, 9), 1, 1, 104}});
     auto filter = CoJourFilter::CreateModule(Plain(rows), {3, 104});
     filter->First();
     ASSERT_FALSE(filter->Eof());

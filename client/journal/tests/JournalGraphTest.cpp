@@ -56,10 +56,10 @@ TEST_F(JournalGraphTest, TheAutomaticScaleIsTheFinestThatLeavesMoreThanTwoPixels
         TScaleType scale;
         int ticksPerYear;
     };
-    for (const Case& c : {Case{396, 2020, TScaleType::scAuto, 12}, Case{396, 1990, TScaleType::scAuto, 4},
-                          Case{396, 1960, TScaleType::scAuto, 2}, Case{396, 1900, TScaleType::scAuto, 1},
-                          Case{396, 2027, TScaleType::scAuto, 12}, Case{396, 1900, TScaleType::scMonth, 12},
-                          Case{396, 2020, TScaleType::scHalfYear, 2}}) {
+    for (const Case& c :
+         {Case{396, 2020, TScaleType::scAuto, 12}, Case{396, 1990, TScaleType::scAuto, 4}, Case{396, 1960, TScaleType::scAuto, 2},
+          Case{396, 1900, TScaleType::scAuto, 1}, Case{396, 2027, TScaleType::scAuto, 12},
+          Case{396, 1900, TScaleType::scMonth, 12}, Case{396, 2020, TScaleType::scHalfYear, 2}}) {
         const TJournalGraphAxis axis = TJournalGraphAxis::Of(c.width, c.startYear, 2027, c.scale);
         EXPECT_EQ(axis.ticksPerYear, c.ticksPerYear) << c.startYear;
         EXPECT_NE(axis.scale, TScaleType::scAuto);
@@ -136,15 +136,15 @@ TEST_F(JournalGraphTest, AutoStartYearTakesTheFirstDateAdded)
 TEST_F(JournalGraphTest, ClicksBuildAndShrinkAContiguousRun)
 {
     m_graph.SetStartYear(2020);
-    AddDates({QDate(2020, 1, 1), QDate(2021, 1, 1), QDate(2022, 1, 1), QDate(2023, 1, 1), QDate(2024, 1, 1),
-              QDate(2025, 1, 1), QDate(2026, 1, 1)});
+    AddDates({QDate(2020, 1, 1), QDate(2021, 1, 1), QDate(2022, 1, 1), QDate(2023, 1, 1), QDate(2024, 1, 1), QDate(2025, 1, 1),
+              QDate(2026, 1, 1)});
     QSignalSpy clicks(&m_graph, &TZVJournalGraph::ItemClick);
     struct Step {
         int click;
         QList<int> selected;
     };
-    for (const Step& step : {Step{2, {2}}, Step{5, {2, 3, 4, 5}}, Step{5, {2, 3, 4}}, Step{2, {3, 4}}, Step{3, {4}},
-                             Step{4, {}}}) {
+    for (const Step& step :
+         {Step{2, {2}}, Step{5, {2, 3, 4, 5}}, Step{5, {2, 3, 4}}, Step{2, {3, 4}}, Step{3, {4}}, Step{4, {}}}) {
         Click(step.click);
         EXPECT_EQ(SelectedBars(), step.selected) << "after a click on " << step.click;
     }

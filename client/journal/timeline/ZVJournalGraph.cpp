@@ -177,8 +177,7 @@ void TZVJournalGraphItem::mousePressEvent(QMouseEvent* event)
 
 // --- TZVJournalGraph ---
 
-TZVJournalGraph::TZVJournalGraph(QWidget* parent)
-    : QFrame(parent), m_colorSelected(palette().color(QPalette::Highlight))
+TZVJournalGraph::TZVJournalGraph(QWidget* parent) : QFrame(parent), m_colorSelected(palette().color(QPalette::Highlight))
 {
     resize(250, 100);
     setAutoFillBackground(true);

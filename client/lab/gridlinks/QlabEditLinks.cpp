@@ -330,13 +330,9 @@ QString TZVPathoSelLink::ShownText() const
 }
 
 TResultCellLinks::TResultCellLinks(IResultRows& rows)
-    : m_rows(rows),
-      m_date(std::make_unique<TZVDateEditLink>(rows)),
-      m_time(std::make_unique<TZVTimeEditLink>(rows)),
-      m_mask(std::make_unique<TZVMaskEditLink>(rows)),
-      m_singleSel(std::make_unique<TZVSingleSelLink>(rows)),
-      m_memo(std::make_unique<TZVMemoEditLink>(rows)),
-      m_patho(std::make_unique<TZVPathoSelLink>(rows))
+    : m_rows(rows), m_date(std::make_unique<TZVDateEditLink>(rows)), m_time(std::make_unique<TZVTimeEditLink>(rows)),
+      m_mask(std::make_unique<TZVMaskEditLink>(rows)), m_singleSel(std::make_unique<TZVSingleSelLink>(rows)),
+      m_memo(std::make_unique<TZVMemoEditLink>(rows)), m_patho(std::make_unique<TZVPathoSelLink>(rows))
 {
 }
 

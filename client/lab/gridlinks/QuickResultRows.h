@@ -13,9 +13,9 @@ struct TSampleResultRec {
     QString Specimen;
     QString Location;
     QString GroupComment;
-    int GroupId = -1;   // -1 a new sample, 0 one built from an order, else the stored group
-    QDate SampleDate;   // null: none
-    QTime SampleTime;   // null: none
+    int GroupId = -1;       // -1 a new sample, 0 one built from an order, else the stored group
+    QDate SampleDate;       // null: none
+    QTime SampleTime;       // null: none
     QDateTime ReportedTime; // null: none
 };
 

@@ -18,7 +18,8 @@ void AddLabModeMenu(QToolButton& button, const QString& menuName, const QString&
         QAction* mode = menu->addAction(simple ? QCoreApplication::translate("LabModeMenu", "Simple mode")
                                                : QCoreApplication::translate("LabModeMenu", "Full mode"));
         mode->setObjectName(name);
-        QObject::connect(mode, &QAction::triggered, &button, [run, simple] { ReportingFailures([run, simple] { run(simple); }); });
+        QObject::connect(mode, &QAction::triggered, &button,
+                         [run, simple] { ReportingFailures([run, simple] { run(simple); }); });
     }
     button.setMenu(menu);
     button.setPopupMode(QToolButton::InstantPopup);

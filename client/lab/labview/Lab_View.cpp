@@ -107,11 +107,10 @@ TfrmLabView::TfrmLabView(QWidget* owner, TZVBusDispatcher& bus)
     m_btnRemTrack = AddTextToolButton(toolBar, QStringLiteral("btnRemTrack"), tr("&Remove from tracking"));
     m_btnTimeSerie = AddTextToolButton(toolBar, QStringLiteral("btnTimeSerie"), tr("Timeserie"));
     for (auto [button, tag] : {std::pair{m_btnSign, 4}, std::pair{m_btnEdit, 2}, std::pair{m_btnEditSimple, 2},
-                               std::pair{m_btnNewResult, 1}, std::pair{m_btnLink, 2},
-                               std::pair{m_btnRemTrack, 2}})
+                               std::pair{m_btnNewResult, 1}, std::pair{m_btnLink, 2}, std::pair{m_btnRemTrack, 2}})
         SetToolButtonTag(*button, tag);
-    AddLabModeMenu(*m_btnEditSimple, QStringLiteral("PopupEditResult"), QStringLiteral("mitSimple"),
-                   QStringLiteral("mitFull"), [this](bool simple) { Edit(simple); });
+    AddLabModeMenu(*m_btnEditSimple, QStringLiteral("PopupEditResult"), QStringLiteral("mitSimple"), QStringLiteral("mitFull"),
+                   [this](bool simple) { Edit(simple); });
     AddLabModeMenu(*m_btnNewResult, QStringLiteral("popupNewResult"), QStringLiteral("mitNewSimple"),
                    QStringLiteral("mitNewFull"), [this](bool simple) { NewResult(simple); });
 
@@ -204,8 +203,8 @@ void TfrmLabView::BuildFamily()
                 AddResultNode(order, results->FieldByName(kDataRowID).AsInteger());
             order->setExpanded(true);
         }
-        const QList<QTreeWidgetItem*> found =
-            m_tree->findItems(QString::number(m_dataRowId), Qt::MatchExactly | Qt::MatchRecursive, cxTLDataRowId);
+        const QList<QTreeWidgetItem*> found = m_tree->findItems(QString::number(m_dataRowId),
+                                                                Qt::MatchExactly | Qt::MatchRecursive, cxTLDataRowId);
         m_tree->setCurrentItem(found.isEmpty() ? m_tree->topLevelItem(0) : found.first());
     }
     ShowFocusedNode();
@@ -236,7 +235,8 @@ void TfrmLabView::LoadOrder(QTreeWidgetItem& node, int orderId, int version)
         m_newestOrderVersion = shown;
     if (shown >= m_newestOrderVersion) {
         const FacadeSession session = Session();
-        const FacadeDataSet tracked = FacadeProxy::Call(session, LabFacade::GetOrdersToTrack, session.unitId, QStringLiteral(","));
+        const FacadeDataSet tracked = FacadeProxy::Call(session, LabFacade::GetOrdersToTrack, session.unitId,
+                                                        QStringLiteral(","));
         m_tracked = tracked->Locate(kDataRowID, orderId);
     }
     node.setText(cxTLVer, QString::number(shown));
@@ -283,7 +283,8 @@ void TfrmLabView::RenderOrder(DataSet& order, DataSet& items, DataSet& addInfo, 
         analyses << line;
     }
     preview.AddTextRow(tr("Analysis:"), analyses.join(u'\n'));
-    for (const auto& [caption, field] : {std::pair{tr("Referral comment:"), kReferralComment}, std::pair{tr("Anamnesis:"), kAnamnesis}})
+    for (const auto& [caption, field] :
+         {std::pair{tr("Referral comment:"), kReferralComment}, std::pair{tr("Anamnesis:"), kAnamnesis}})
         if (const QString text = order.FieldByName(field).AsString(); !text.isEmpty())
             preview.AddTextRow(caption, text);
     QStringList infos;
@@ -321,7 +322,8 @@ QTreeWidgetItem* TfrmLabView::AddResultNode(QTreeWidgetItem* parent, int resultI
     TViewResult* view = NewResultView(resultId, -1);
     m_resultViews.append(view);
     auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
-    node->setText(cxTLName, tr("Result") + QStringLiteral(" - ") + QLocale().toString(view->DataDate().date(), QLocale::ShortFormat));
+    node->setText(cxTLName,
+                  tr("Result") + QStringLiteral(" - ") + QLocale().toString(view->DataDate().date(), QLocale::ShortFormat));
     node->setText(cxTLIsOrder, QStringLiteral("0"));
     node->setText(cxTLDataRowId, QString::number(resultId));
     node->setText(cxTLVer, QString::number(view->ShownVersion()));
@@ -400,8 +402,9 @@ void TfrmLabView::ShowFocusedNode()
         m_strip->LoadFromRow(*row);
         m_strip->SetEditMode(false);
     }
-    const std::pair<QToolButton*, bool> shown[] = {
-        {m_btnNewResult, order}, {m_btnEditSimple, !order}, {m_btnLink, !order}, {m_btnRemTrack, order && m_tracked}, {m_btnEdit, order}, {m_btnTimeSerie, !order && m_timeSerieOpen}};
+    const std::pair<QToolButton*, bool> shown[] = {{m_btnNewResult, order}, {m_btnEditSimple, !order},
+                                                   {m_btnLink, !order},     {m_btnRemTrack, order && m_tracked},
+                                                   {m_btnEdit, order},      {m_btnTimeSerie, !order && m_timeSerieOpen}};
     for (const auto& [button, visible] : shown)
         ShowOnToolBar(button, visible);
     UpdateToolBar();
@@ -453,8 +456,7 @@ void TfrmLabView::Sign()
     CloseFrame();
 }
 
-void TfrmLabView::RunLabCommand(TModuleCommand kind, TViewState viewState, int dataRowId, bool results, bool simple,
-                                bool close)
+void TfrmLabView::RunLabCommand(TModuleCommand kind, TViewState viewState, int dataRowId, bool results, bool simple, bool close)
 {
     TZVMacroCommand macro;
     macro.SetClose(close);

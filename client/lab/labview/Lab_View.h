@@ -87,8 +87,7 @@ private:
     void LoadOrder(QTreeWidgetItem& node, int orderId, int version);
     TViewResult* NewResultView(int resultId, int version);
     QTreeWidgetItem* AddResultNode(QTreeWidgetItem* parent, int resultId);
-    void RenderOrder(DataSet& order, DataSet& items, DataSet& addInfo, DataSet& labAddress, DataSet& medication,
-                     DataSet& copyTo);
+    void RenderOrder(DataSet& order, DataSet& items, DataSet& addInfo, DataSet& labAddress, DataSet& medication, DataSet& copyTo);
     void ShowFocusedNode();
     // The note tool-bar rule over the tagged buttons and the strip.
     void UpdateToolBar();

@@ -142,7 +142,8 @@ void TfrmLabMini::FillResults(DataSet& results, int maxRows)
 {
     results.SetSort(QStringLiteral("SampleTime DESC"));
     TZVFrameData* frameData = FrameData();
-    const QColor highlight = frameData ? frameData->FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor() : QColor(Qt::red);
+    const QColor highlight = frameData ? frameData->FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor()
+                                       : QColor(Qt::red);
     int row = 0;
     for (results.First(); !results.Eof() && row < maxRows; results.Next(), ++row) {
         m_grid->SetRowCount(row + 1);
@@ -201,7 +202,8 @@ void TfrmLabMini::DoBusMessage(uint msgNumber, TModuleID, qintptr)
 
 bool RegisterLabMiniFrames()
 {
-    SetLabMiniMaker(TLabMini::Casebook, [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* { return new TfrmLabMini(owner, bus); });
+    SetLabMiniMaker(TLabMini::Casebook,
+                    [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* { return new TfrmLabMini(owner, bus); });
     return true;
 }
 

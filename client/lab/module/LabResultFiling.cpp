@@ -31,9 +31,8 @@ class TLabModuleResultStore final : public ILabResultStore {
 public:
     TLabResultRecordsets NewResult() override
     {
-        auto [result, groups, lines, address, medication, copyTo] =
-            FacadeProxy::Call(CurrentSession(), LabFacade::NewResult);
-        return {std::move(result), std::move(groups),     std::move(lines),
+        auto [result, groups, lines, address, medication, copyTo] = FacadeProxy::Call(CurrentSession(), LabFacade::NewResult);
+        return {std::move(result),  std::move(groups),     std::move(lines),
                 std::move(address), std::move(medication), std::move(copyTo)};
     }
 

@@ -88,9 +88,12 @@ QList<QorMessage::LabOrderedAnalysis> AnalysesOf(DataSet& rows)
 {
     QList<QorMessage::LabOrderedAnalysis> analyses;
     for (rows.First(); !rows.Eof(); rows.Next())
-        analyses << QorMessage::LabOrderedAnalysis{rows.FieldByName(kSortOrder).AsInteger(), Text(rows, kAnalysis),
-                                                   Text(rows, kExternalCode),  Text(rows, kSpecimen),
-                                                   Text(rows, kSpecimenCode),  Text(rows, kLocation),
+        analyses << QorMessage::LabOrderedAnalysis{rows.FieldByName(kSortOrder).AsInteger(),
+                                                   Text(rows, kAnalysis),
+                                                   Text(rows, kExternalCode),
+                                                   Text(rows, kSpecimen),
+                                                   Text(rows, kSpecimenCode),
+                                                   Text(rows, kLocation),
                                                    Text(rows, kLocationCode)};
     return analyses;
 }
@@ -107,11 +110,9 @@ QStringList CategoriesOf(DataSet& attentions)
 
 TZVLabData::TZVLabData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_newOrder(AddModuleAction(QStringLiteral("act07NewLabOrder"), tr("Order"), kOrderImageIndex,
-                                 TActionCategory::New,
+      m_newOrder(AddModuleAction(QStringLiteral("act07NewLabOrder"), tr("Order"), kOrderImageIndex, TActionCategory::New,
                                  [this] { RunCommand(TModuleCommand::mcNew, TViewState::vsNew, false); })),
-      m_newResult(AddModuleAction(QStringLiteral("act07NewLabResult"), tr("Result"), kResultImageIndex,
-                                  TActionCategory::New,
+      m_newResult(AddModuleAction(QStringLiteral("act07NewLabResult"), tr("Result"), kResultImageIndex, TActionCategory::New,
                                   [this] { RunCommand(TModuleCommand::mcNew, TViewState::vsNew, true); })),
       m_orderOverview(AddModuleAction(QStringLiteral("act07OverViewLabO"), tr("Orders"), kOrderImageIndex,
                                       TActionCategory::OverView,
@@ -123,11 +124,10 @@ TZVLabData::TZVLabData(QObject* owner, TZVBusDispatcher& bus)
                                        TActionCategory::OverView, [this] { m_orderOverview->trigger(); })),
       m_resultNavigator(AddModuleAction(QStringLiteral("act00OverViewLabR"), tr("Lab results"), kResultImageIndex,
                                         TActionCategory::OverView, [this] { m_resultOverview->trigger(); })),
-      m_watchActions(this),
-      m_orderWatch(AddWatchAction(QStringLiteral("act0BWatchOrder"), tr("Lab orders"), kOrderImageIndex,
-                                  TModuleCommand::mcCustom1)),
-      m_resultWatch(AddWatchAction(QStringLiteral("act0BWatchResult"), tr("Lab results"), kResultImageIndex,
-                                   TModuleCommand::mcCustom2))
+      m_watchActions(this), m_orderWatch(AddWatchAction(QStringLiteral("act0BWatchOrder"), tr("Lab orders"), kOrderImageIndex,
+                                                        TModuleCommand::mcCustom1)),
+      m_resultWatch(
+          AddWatchAction(QStringLiteral("act0BWatchResult"), tr("Lab results"), kResultImageIndex, TModuleCommand::mcCustom2))
 {
     m_newOrder->setToolTip(tr("New lab order"));
     m_newResult->setToolTip(tr("New lab result"));
@@ -252,8 +252,8 @@ void TZVLabData::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModul
     const ContainerType kind = Party() ? Party()->GetContainerType() : ContainerType::ctNone;
     if (kind != ContainerType::ctCasebook && kind != ContainerType::ctUser)
         return;
-    const TModuleFrameTable::TMiniFactory& make =
-        LabMiniMaker(kind == ContainerType::ctCasebook ? TLabMini::Casebook : TLabMini::Tracking);
+    const TModuleFrameTable::TMiniFactory& make = LabMiniMaker(kind == ContainerType::ctCasebook ? TLabMini::Casebook
+                                                                                                 : TLabMini::Tracking);
     if (make)
         frame = make(owner, Events().Bus());
 }
@@ -382,9 +382,8 @@ FacadeDataSet TZVLabData::FillPreview(TfrmDataRowPreViewRich& preview, int dataR
 {
     const FacadeSession session = Session();
     if (FacadeProxy::Call(session, LabFacade::IsResult, dataRowId)) {
-        LabFacade::ResultSet result = version == -1
-                                          ? FacadeProxy::Call(session, LabFacade::GetResult, dataRowId)
-                                          : FacadeProxy::Call(session, LabFacade::GetResultVersion, dataRowId, version);
+        LabFacade::ResultSet result = version == -1 ? FacadeProxy::Call(session, LabFacade::GetResult, dataRowId)
+                                                    : FacadeProxy::Call(session, LabFacade::GetResultVersion, dataRowId, version);
         LabRowTexts::LoadResultPreview(preview, result);
         return std::move(std::get<0>(result));
     }
@@ -404,9 +403,8 @@ bool TZVLabData::PrintOrder(const QString& reportName, LabFacade::OrderSet& set,
     if (reportName != kLabOrderCardReport)
         return false;
     auto& [order, items, addInfo, receiver, medication, copyTo] = set;
-    const FacadeDataSet contagiousBlood =
-        FacadeProxy::Call(Session(), LabFacade::GetAttentionSignals, PartyPatientID(), Party()->JournalTypeID(),
-                          QStringLiteral("B"));
+    const FacadeDataSet contagiousBlood = FacadeProxy::Call(Session(), LabFacade::GetAttentionSignals, PartyPatientID(),
+                                                            Party()->JournalTypeID(), QStringLiteral("B"));
     DataSet card;
     LabOrderCard::AddFields(card);
     const int addressId = LabOrderCard::Fill(card, *order, *receiver, *contagiousBlood);
@@ -444,9 +442,10 @@ bool TZVLabData::SendDataRow(int dataRowID)
     message.anamnesis = Text(*order, kAnamnesis);
     message.medication = MedicationOf(*medication);
     message.copyTo = CopyToOf(*copyTo);
-    const FacadeDataSet attentions =
-        FacadeProxy::Call(session, LabFacade::GetAttentionSignals, order->FieldByName(kPatientID).AsInteger(),
-                          order->FieldByName(QStringLiteral("JournalTypeID")).AsInteger(), QStringLiteral("BP"));
+    const FacadeDataSet attentions = FacadeProxy::Call(session, LabFacade::GetAttentionSignals,
+                                                       order->FieldByName(kPatientID).AsInteger(),
+                                                       order->FieldByName(QStringLiteral("JournalTypeID")).AsInteger(),
+                                                       QStringLiteral("BP"));
     message.risks = QorMessage::LabRiskCategoriesOf(CategoriesOf(*attentions));
     message.referralComment = Text(*order, kReferralComment);
     message.requestedSampleTime = order->FieldByName(kRequestedSampleTime).AsDateTime();

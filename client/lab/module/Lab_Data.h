@@ -36,8 +36,8 @@ class TZVLabData : public TZVdaModuleOf<TZVLabData> {
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miLab;
-    static constexpr qor::ModuleContexts kModuleContexts =
-        kContextMiniPanels | kContextSettings | kContextMyWork | kContextCasebook | kContextSending;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextMyWork |
+                                                           kContextCasebook | kContextSending;
     static constexpr int kOrderImageIndex = 30;
     static constexpr int kResultImageIndex = 31;
 

@@ -49,11 +49,11 @@ const QString kReplyToId = QStringLiteral("ReplyToId");
 void AddListFields(DataSet& data)
 {
     AddJournalRowFields(data);
-    const QList<FieldDef> fields{{kAddressName, FieldType::String, 50},  {kPriority, FieldType::String, 1},
-                                 {kComment, FieldType::Memo},             {kResultCount, FieldType::Integer},
-                                 {kReferredById, FieldType::Integer},     {kReplyToId, FieldType::Integer},
-                                 {kReferredBy, FieldType::String, 50},    {kReplyTo, FieldType::String, 50},
-                                 {kReferralComment, FieldType::Memo},     {kRequestedSampleTime, FieldType::DateTime}};
+    const QList<FieldDef> fields{{kAddressName, FieldType::String, 50}, {kPriority, FieldType::String, 1},
+                                 {kComment, FieldType::Memo},           {kResultCount, FieldType::Integer},
+                                 {kReferredById, FieldType::Integer},   {kReplyToId, FieldType::Integer},
+                                 {kReferredBy, FieldType::String, 50},  {kReplyTo, FieldType::String, 50},
+                                 {kReferralComment, FieldType::Memo},   {kRequestedSampleTime, FieldType::DateTime}};
     for (const FieldDef& field : fields)
         data.AddFieldDef(field);
 }
@@ -134,8 +134,8 @@ TZVLincOrderFrame::TZVLincOrderFrame(QWidget* owner)
 void TZVLincOrderFrame::SetupColumns()
 {
     m_list->setColumnCount(kColumnCount);
-    m_list->setHeaderLabels({tr("Date"), tr("Prio"), tr("Order to"), tr("Res"), tr("Init"), tr("Sign"), QString(),
-                             tr("Comment"), QString(), QString(), QString()});
+    m_list->setHeaderLabels({tr("Date"), tr("Prio"), tr("Order to"), tr("Res"), tr("Init"), tr("Sign"), QString(), tr("Comment"),
+                             QString(), QString(), QString()});
     for (int column : {kVersionColumn, kDataRowIDColumn, kJournalTypeIDColumn, kOwnedByColumn})
         m_list->setColumnHidden(column, true);
     // The comment, the last column shown, takes the width left.
@@ -155,9 +155,9 @@ void TZVLincOrderFrame::FillRow(QTreeWidgetItem& row, DataSet& orders) const
     if (orders.FieldByName(kResultCount).AsInteger() >= 1)
         row.setIcon(3, CommonImage(kHasResultImage));
     row.setText(4, frameData ? frameData->GetUserByDataID(ownedBy).Initial() : QString());
-    const int signState =
-        GetSignStateImageIndex(orders.FieldByName(kVersion).AsInteger(), orders.FieldByName(QStringLiteral("FirstSignedVersion")).AsInteger(),
-                               orders.FieldByName(QStringLiteral("SignedBy")).AsInteger(), false);
+    const int signState = GetSignStateImageIndex(orders.FieldByName(kVersion).AsInteger(),
+                                                 orders.FieldByName(QStringLiteral("FirstSignedVersion")).AsInteger(),
+                                                 orders.FieldByName(QStringLiteral("SignedBy")).AsInteger(), false);
     if (signState != kNeverSigned)
         row.setIcon(5, QIcon(ImageModule2().Common_Sign14().GetPixmap(signState)));
     row.setText(kVersionColumn, orders.FieldByName(kVersion).AsString());
@@ -196,8 +196,8 @@ bool TZVLincOrderFrame::LoadOrders()
 
 FacadeDataSet TZVLincOrderFrame::Orders() const
 {
-    FacadeDataSet orders =
-        FacadeProxy::Call(m_labData->Session(), lab::GetOrders, m_party->Patient().ID(), m_party->JournalTypeID());
+    FacadeDataSet orders = FacadeProxy::Call(m_labData->Session(), lab::GetOrders, m_party->Patient().ID(),
+                                             m_party->JournalTypeID());
     if (orders)
         orders->SetSort(SortAscending ? QStringLiteral("DataDate ASC, DataRowID ASC")
                                       : QStringLiteral("DataDate DESC, DataRowID DESC"));
@@ -265,9 +265,9 @@ void TZVLincOrderFrame::DeleteOrders()
     if (rows.isEmpty())
         return;
     const bool ticked = rows.size() > 1 || rows.first()->checkState(0) == Qt::Checked;
-    const QString question = ticked ? tr("Do you want to delete %s registrations?").replace(QStringLiteral("%s"),
-                                                                                            QString::number(rows.size()))
-                                    : tr("Do you want to delete selected registration?");
+    const QString question =
+        ticked ? tr("Do you want to delete %s registrations?").replace(QStringLiteral("%s"), QString::number(rows.size()))
+               : tr("Do you want to delete selected registration?");
     if (MessageDlgWithCaption(QString(), question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
         return;
     const FacadeSession session = m_labData->Session();
@@ -322,7 +322,8 @@ void TZVLincOrderFrame::PrintOrderList()
     m_labData->RunReport(report, false);
 }
 
-TZVOrderLinc::TZVOrderLinc(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("FormOrderLinc")), m_frame(new TZVLincOrderFrame(this))
+TZVOrderLinc::TZVOrderLinc(QWidget* owner)
+    : TZVStoredPosForm(owner, QStringLiteral("FormOrderLinc")), m_frame(new TZVLincOrderFrame(this))
 {
     setWindowTitle(tr("Link to order"));
     SetHelpContext(kHelpContext);

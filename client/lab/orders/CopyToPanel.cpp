@@ -29,13 +29,12 @@ const std::pair<const QString&, CopyToField> kTextFields[] = {{kName, kCTName}, 
 
 } // namespace
 
-TLabCopyToPanel::TLabCopyToPanel(QWidget* parent)
-    : QWidget(parent)
+TLabCopyToPanel::TLabCopyToPanel(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QFormLayout(this);
     m_cxtlCopyTo = Named(new QListWidget(this), QStringLiteral("cxtlCopyTo"));
     layout->addRow(m_cxtlCopyTo);
-    const std::pair<const char*, QString> edits[] = {{"edtCTName", tr("Name:")},      {"edtCTReceiver", tr("Receiver:")},
+    const std::pair<const char*, QString> edits[] = {{"edtCTName", tr("Name:")},       {"edtCTReceiver", tr("Receiver:")},
                                                      {"edtCTAddr1", tr("Address 1:")}, {"edtCTAddr2", tr("Address 2:")},
                                                      {"edtCTZip", tr("Zip:")},         {"edtCTCity", tr("City:")}};
     for (const auto& [name, caption] : edits) {

@@ -36,8 +36,8 @@ QWidget* TZVMaskEditLink::CreateEditor(QWidget* parent, const TZVAddInfoType& it
     auto* edit = new QLineEdit(parent);
     if (item.infoType.startsWith(u'V')) {
         const QString separator = QRegularExpression::escape(QLocale().decimalPoint());
-        edit->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("^[+-]?\\d*(%1\\d*)?$").arg(separator)), edit));
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[+-]?\\d*(%1\\d*)?$").arg(separator)), edit));
     } else {
         edit->setMaxLength(kMaxTextLength);
     }

@@ -388,10 +388,8 @@ void TfrmLabOrderEdit::BuildOrderPages()
     btnDeleteAddInfo->setText(tr("Delete"));
     addiLayout->addWidget(m_strGrAddInfo);
     auto* details = new QFormLayout;
-    const std::pair<const char*, QString> detailLabels[] = {{"lblAIName", tr("Name:")},
-                                                            {"lblAICode", tr("Code:")},
-                                                            {"lblAIUnit", tr("Unit:")},
-                                                            {"lblAIRange", tr("Range:")}};
+    const std::pair<const char*, QString> detailLabels[] = {
+        {"lblAIName", tr("Name:")}, {"lblAICode", tr("Code:")}, {"lblAIUnit", tr("Unit:")}, {"lblAIRange", tr("Range:")}};
     for (const auto& [name, caption] : detailLabels) {
         auto* label = Named(new QLabel(m_tbsAddi), QString::fromLatin1(name));
         m_addInfoDetails << label;
@@ -532,8 +530,7 @@ void TfrmLabOrderEdit::Start()
 
 void TfrmLabOrderEdit::FillUsers()
 {
-    const FacadeDataSet users =
-        FacadeProxy::Call(Session(), lab::GetReferringUsers, Session().unitId, Party()->JournalTypeID());
+    const FacadeDataSet users = FacadeProxy::Call(Session(), lab::GetReferringUsers, Session().unitId, Party()->JournalTypeID());
     for (QComboBox* list : {m_cmbReferredBy, m_cmbReplyTo}) {
         list->clear();
         for (users->First(); !users->Eof(); users->Next())
@@ -570,8 +567,8 @@ void TfrmLabOrderEdit::LabChanged()
 
 void TfrmLabOrderEdit::DisableCatalog()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{m_dbgAnalysis, m_edtFind, m_cmbSelSpeci, m_cmbSelCategory,
-                                                             m_twAnaGroups})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_dbgAnalysis, m_edtFind, m_cmbSelSpeci, m_cmbSelCategory, m_twAnaGroups})
         control->setEnabled(false);
 }
 
@@ -685,7 +682,8 @@ void TfrmLabOrderEdit::ShowLines()
     m_cxTlOrderItem->setRowCount(int(m_lines.size()));
     for (int row = 0; row < int(m_lines.size()); ++row) {
         const TLabOrderLine& line = m_lines[row];
-        m_cxTlOrderItem->setItem(row, 0, new QTableWidgetItem(m_catalog.RequiresInfo(line.analysis) ? QStringLiteral("!") : QString()));
+        m_cxTlOrderItem->setItem(row, 0,
+                                 new QTableWidgetItem(m_catalog.RequiresInfo(line.analysis) ? QStringLiteral("!") : QString()));
         m_cxTlOrderItem->setItem(row, 1, new QTableWidgetItem(line.analysis));
         m_cxTlOrderItem->setItem(row, 2, new QTableWidgetItem(line.specimen));
         auto* location = new QComboBox(m_cxTlOrderItem);
@@ -793,8 +791,9 @@ void TfrmLabOrderEdit::LoadOrder()
                                                                             : QString());
     m_advGrMedi->Load(*medication);
     for (items->First(); !items->Eof(); items->Next()) {
-        TLabOrderLine line{TextOf(*items, kAnalysis),     TextOf(*items, kSpecimen),    TextOf(*items, kSpecimenCode),
-                           TextOf(*items, kLocation),     TextOf(*items, kLocationCode), items->FieldByName(kCost).AsFloat(),
+        TLabOrderLine line{TextOf(*items, kAnalysis),     TextOf(*items, kSpecimen),
+                           TextOf(*items, kSpecimenCode), TextOf(*items, kLocation),
+                           TextOf(*items, kLocationCode), items->FieldByName(kCost).AsFloat(),
                            TextOf(*items, kExternalCode), items->FieldByName(kSampleTime).AsDateTime()};
         m_costTotal += line.cost;
         m_lines << line;
@@ -869,7 +868,7 @@ bool TfrmLabOrderEdit::Checked()
     }
     if (m_cbSend->isChecked() && m_sentState == 1 &&
         AskWithCaption(tr("Send"), tr("Previous version has been sent.") + u'\n' + tr("Do You wish to continue?"),
-                                  MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+                       MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return false;
     if (!m_printing && m_addInfo.HasEmptyValue() &&
         ShowMessageDlg(tr("There is empty additional info. Save anyway ?"), MsgDlgType::mtConfirmation, mbYesNo) != mrYes) {
@@ -998,7 +997,8 @@ void TfrmLabOrderEdit::Print()
     if (!checked)
         return;
     const bool isNew = ViewState() == TViewState::vsNew;
-    lab::OrderSet set = isNew ? FacadeProxy::Call(Session(), lab::NewOrder) : FacadeProxy::Call(Session(), lab::GetOrder, m_dataRowId);
+    lab::OrderSet set = isNew ? FacadeProxy::Call(Session(), lab::NewOrder)
+                              : FacadeProxy::Call(Session(), lab::GetOrder, m_dataRowId);
     FillOrderSet(set);
     Module().PrintOrder(kLabOrderCardReport, set, false);
 }

@@ -36,8 +36,7 @@ QString ShortDateText(const QDateTime& value)
 
 } // namespace
 
-TLabMedicationGrid::TLabMedicationGrid(QWidget* parent, const QStringList& captions)
-    : QTableWidget(1, kMedicationColumns, parent)
+TLabMedicationGrid::TLabMedicationGrid(QWidget* parent, const QStringList& captions) : QTableWidget(1, kMedicationColumns, parent)
 {
     setObjectName(QStringLiteral("AdvGrMedi"));
     setHorizontalHeaderLabels(captions);
@@ -71,7 +70,8 @@ bool TLabMedicationGrid::DatesConfirmed()
         const QDate start = ShortDate(CellText(row, kStartColumn));
         const QDate end = ShortDate(CellText(row, kEndColumn));
         if (start.isValid() && end.isValid() && end < start &&
-            MessageDlgWithCaption(tr("Medication"), tr("End date i earlier than start date") + u'.' + u'\n' + tr("Do You wish to continue?"),
+            MessageDlgWithCaption(tr("Medication"),
+                                  tr("End date i earlier than start date") + u'.' + u'\n' + tr("Do You wish to continue?"),
                                   MsgDlgType::mtConfirmation, mbYesNo, mbNo, 0) != mrYes) {
             setFocus();
             return false;

@@ -90,7 +90,8 @@ QList<int> TLabOrderCatalog::Matching(const QString& find, const QString& specim
 QList<std::pair<int, QString>> TLabOrderCatalog::Categories() const
 {
     std::map<int, QString> terms;
-    ForEach(*m_categories, [&](DataSet& rows) { terms.try_emplace(rows.FieldByName(kTermID).AsInteger(), TextOf(rows, kTermName)); });
+    ForEach(*m_categories,
+            [&](DataSet& rows) { terms.try_emplace(rows.FieldByName(kTermID).AsInteger(), TextOf(rows, kTermName)); });
     return {terms.begin(), terms.end()};
 }
 

@@ -25,10 +25,9 @@ std::unique_ptr<DataSet> ResultListSet()
     auto set = std::make_unique<DataSet>();
     AddJournalRowFields(*set);
     for (const FieldDef& def :
-         {Integer(kAnaKey), Integer(kGroupID), Text(kAddressName, 50), Text(kPriority, 1), Memo(kComment),
-          Integer(kReferredById), Text(kReferredBy, 50), Text(kStatus, 3), Text(kStatusText, 50), Memo(kObserversComment),
-          Text(kLID, 30), Moment(kReportedTime), Moment(kSampleTime), Text(kSpecimen, 50), Text(kLocation, 50),
-          Memo(kGroupComment)})
+         {Integer(kAnaKey), Integer(kGroupID), Text(kAddressName, 50), Text(kPriority, 1), Memo(kComment), Integer(kReferredById),
+          Text(kReferredBy, 50), Text(kStatus, 3), Text(kStatusText, 50), Memo(kObserversComment), Text(kLID, 30),
+          Moment(kReportedTime), Moment(kSampleTime), Text(kSpecimen, 50), Text(kLocation, 50), Memo(kGroupComment)})
         set->AddFieldDef(def);
     return set;
 }
@@ -36,9 +35,9 @@ std::unique_ptr<DataSet> ResultListSet()
 std::unique_ptr<DataSet> AnalysisListSet()
 {
     auto set = std::make_unique<DataSet>();
-    for (const FieldDef& def : {Integer(kAnaKey), Text(kAnalysis, 50), Text(kResult, 25), Text(kUnit, 25), Text(kRange, 25),
-                                Text(kStatus, 1), Text(kStatusText, 50), Text(kExternalCode, 25), Flag(kPathological),
-                                Memo(kAnalysisComment)})
+    for (const FieldDef& def :
+         {Integer(kAnaKey), Text(kAnalysis, 50), Text(kResult, 25), Text(kUnit, 25), Text(kRange, 25), Text(kStatus, 1),
+          Text(kStatusText, 50), Text(kExternalCode, 25), Flag(kPathological), Memo(kAnalysisComment)})
         set->AddFieldDef(def);
     return set;
 }
@@ -84,8 +83,9 @@ TLabResultList BuildLabResultList(const FacadeSession& session, DataSet& results
         DataSet& master = *list.results;
         master.Append();
         master.FieldByName(kAnaKey).SetValue(anaKey);
-        CopyPresent(master, results, {kGroupID, kAddressName, kPriority, kComment, kStatus, kObserversComment, kLID,
-                                      kReportedTime, kSampleTime, kSpecimen, kLocation, kGroupComment});
+        CopyPresent(master, results,
+                    {kGroupID, kAddressName, kPriority, kComment, kStatus, kObserversComment, kLID, kReportedTime, kSampleTime,
+                     kSpecimen, kLocation, kGroupComment});
         master.FieldByName(kReferredById).SetValue(results.FieldByName(kReferredBy).Value());
         master.FieldByName(kReferredBy).SetValue(LabPreviewTexts::UserName(results.FieldByName(kReferredBy)));
         master.FieldByName(kStatusText).SetValue(StatusText(replyCodes, results.FieldByName(kStatus).AsString()));

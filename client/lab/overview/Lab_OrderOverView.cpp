@@ -71,8 +71,8 @@ TfrmLabOrderOverView::~TfrmLabOrderOverView() = default;
 
 QWidget* TfrmLabOrderOverView::BuildOptions()
 {
-    m_sortOrder =
-        new TZVSortOrderGroup(QStringLiteral("rdoDateDesc"), QStringLiteral("rdoDateAscending"), SlidePanel()->Client());
+    m_sortOrder = new TZVSortOrderGroup(QStringLiteral("rdoDateDesc"), QStringLiteral("rdoDateAscending"),
+                                        SlidePanel()->Client());
     connect(m_sortOrder, &TZVSortOrderGroup::OrderChanged, this, [this](bool ascending) {
         m_orders->SortAscending = ascending;
         RefreshIfIdle();

@@ -56,7 +56,8 @@ private:
     void RefreshIfIdle();
     // The focused order in the list's preview, busy meanwhile.
     void ShowPreview();
-    void RunLabCommand(TModuleCommand kind, TViewState viewState, int dataRowId, const QList<std::pair<QString, QString>>& params);
+    void RunLabCommand(TModuleCommand kind, TViewState viewState, int dataRowId,
+                       const QList<std::pair<QString, QString>>& params);
 
     TZVLincOrderFrame* m_orders;
     TZVSortOrderGroup* m_sortOrder = nullptr;

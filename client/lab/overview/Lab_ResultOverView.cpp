@@ -98,10 +98,10 @@ TfrmLabResultOverView::TfrmLabResultOverView(QWidget* owner, TZVBusDispatcher& b
     m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("&Delete"));
     m_btnTimeSerie = AddTextToolButton(toolBar, QStringLiteral("btnTimeSerie"), tr("T&ime Serie"));
     AddSettingsButton(tr("Se&ttings..."));
-    AddLabModeMenu(*m_btnNew, QStringLiteral("popupNewResult"), QStringLiteral("mitNewSimple"),
-                   QStringLiteral("mitNewFull"), [this](bool simple) { NewResult(simple); });
-    AddLabModeMenu(*m_btnEditSimple, QStringLiteral("PopupEditResult"), QStringLiteral("mitSimple"),
-                   QStringLiteral("mitFull"), [this](bool simple) { Edit(simple); });
+    AddLabModeMenu(*m_btnNew, QStringLiteral("popupNewResult"), QStringLiteral("mitNewSimple"), QStringLiteral("mitNewFull"),
+                   [this](bool simple) { NewResult(simple); });
+    AddLabModeMenu(*m_btnEditSimple, QStringLiteral("PopupEditResult"), QStringLiteral("mitSimple"), QStringLiteral("mitFull"),
+                   [this](bool simple) { Edit(simple); });
 
     auto* back = new QVBoxLayout(BackPanel());
     back->setContentsMargins(0, 0, 0, 0);
@@ -110,15 +110,13 @@ TfrmLabResultOverView::TfrmLabResultOverView(QWidget* owner, TZVBusDispatcher& b
     (new QVBoxLayout(SlidePanel()->Client()))->addWidget(BuildOptions());
     m_list->SetOptions(tgoChecked);
     m_list->SetImages(ImageModule2().Common_Images16().Icons());
-    m_list->SetOnCanCheck([this](TZVTreeListRow& row, bool& allow) {
-        allow = !BySample() || CellText(&row, colIsAnalysis) == QLatin1String("1");
-    });
+    m_list->SetOnCanCheck(
+        [this](TZVTreeListRow& row, bool& allow) { allow = !BySample() || CellText(&row, colIsAnalysis) == QLatin1String("1"); });
     SetupColumns();
 
     const std::pair<QToolButton*, std::function<void()>> actions[] = {
-        {m_btnView, [this] { View(true); }},    {m_btnSign, [this] { Sign(); }},
-        {m_btnLinc, [this] { LinkToOrder(); }}, {m_btnUnLink, [this] { Unlink(); }},
-        {m_btnDelete, [this] { Delete(); }},    {m_btnTimeSerie, [this] { ShowTimeSerie(); }},
+        {m_btnView, [this] { View(true); }}, {m_btnSign, [this] { Sign(); }},     {m_btnLinc, [this] { LinkToOrder(); }},
+        {m_btnUnLink, [this] { Unlink(); }}, {m_btnDelete, [this] { Delete(); }}, {m_btnTimeSerie, [this] { ShowTimeSerie(); }},
     };
     for (const auto& [button, action] : actions)
         connect(button, &QToolButton::clicked, this, [action] { ReportingFailures(action); });
@@ -253,8 +251,8 @@ void TfrmLabResultOverView::LoadList()
         const TZVTreeListUpdate update(*m_list);
         m_list->Clear();
         SetupColumns();
-        const FacadeDataSet results =
-            FacadeProxy::Call(Session(), LabFacade::GetResults, PartyPatientID(), Party()->JournalTypeID());
+        const FacadeDataSet results = FacadeProxy::Call(Session(), LabFacade::GetResults, PartyPatientID(),
+                                                        Party()->JournalTypeID());
         const bool descending = m_rdoDateDesc->isChecked();
         const QString order = descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
         results->SetSort((BySample() ? QStringLiteral("SampleTime") : QStringLiteral("DataDate")) + order +
@@ -297,7 +295,8 @@ void TfrmLabResultOverView::FillCommonCells(TZVTreeListRow& row, DataSet& result
     const Field& order = results.FieldByName(kOrderDataRowID);
     row.GetCell(colOrd)->SetImageIndex(order.IsNull() ? -1 : kOrderImage);
     if (TZVFrameData* frameData = FrameData())
-        row.GetCell(colInit)->SetText(frameData->GetUserByDataID(results.FieldByName(QStringLiteral("OwnedBy")).AsInteger()).Initial());
+        row.GetCell(colInit)->SetText(
+            frameData->GetUserByDataID(results.FieldByName(QStringLiteral("OwnedBy")).AsInteger()).Initial());
     const int sign = GetSignStateImageIndex(results.FieldByName(kVersion).AsInteger(),
                                             results.FieldByName(QStringLiteral("FirstSignedVersion")).AsInteger(),
                                             results.FieldByName(QStringLiteral("SignedBy")).AsInteger(), false);
@@ -403,8 +402,8 @@ void TfrmLabResultOverView::UpdateButtons()
     input.canEdit = row && row->GetEnabled();
     input.rowId = SelectedRowID();
     const OverviewToolBarState state = UpdateOverviewToolBar(input);
-    const std::pair<QToolButton*, int> tagged[] = {{m_btnNew, tagNew},   {m_btnEditSimple, tagEdit}, {m_btnView, tagView},
-                                                   {m_btnSign, tagSign}, {m_btnLinc, tagEdit},       {m_btnUnLink, tagEdit},
+    const std::pair<QToolButton*, int> tagged[] = {{m_btnNew, tagNew},      {m_btnEditSimple, tagEdit}, {m_btnView, tagView},
+                                                   {m_btnSign, tagSign},    {m_btnLinc, tagEdit},       {m_btnUnLink, tagEdit},
                                                    {m_btnDelete, tagDelete}};
     for (const auto& [button, tag] : tagged)
         button->setEnabled(state.Enabled(tag).value_or(button->isEnabled()));
@@ -510,8 +509,8 @@ void TfrmLabResultOverView::Unlink()
     const int resultId = SelectedRowID();
     if (resultId < 0)
         return;
-    if (MessageDlgWithCaption(tr("Unlink"), tr("Do you wish to unlink the result?"), MsgDlgType::mtConfirmation, mbYesNo,
-                              mbYes, 0) != mrYes) {
+    if (MessageDlgWithCaption(tr("Unlink"), tr("Do you wish to unlink the result?"), MsgDlgType::mtConfirmation, mbYesNo, mbYes,
+                              0) != mrYes) {
         m_list->setFocus();
         return;
     }
@@ -552,8 +551,7 @@ void TfrmLabResultOverView::ShowTimeSerie()
         ExecuteCommand(this, command);
 }
 
-void TfrmLabResultOverView::RunLabCommand(TModuleCommand kind, TViewState viewState, int dataRowId,
-                                          const QStringList& flags)
+void TfrmLabResultOverView::RunLabCommand(TModuleCommand kind, TViewState viewState, int dataRowId, const QStringList& flags)
 {
     TZVOpenModuleCommand command;
     command.SetModuleID(ModuleIDToInt(TModuleID::miLab));
@@ -594,8 +592,8 @@ void TfrmLabResultOverView::NewResult(bool simple)
 void TfrmLabResultOverView::Print()
 {
     if (CheckedRows().isEmpty()) {
-        const FacadeDataSet results =
-            FacadeProxy::Call(Session(), LabFacade::GetResults, PartyPatientID(), Party()->JournalTypeID());
+        const FacadeDataSet results = FacadeProxy::Call(Session(), LabFacade::GetResults, PartyPatientID(),
+                                                        Party()->JournalTypeID());
         const QString order = m_rdoDateDesc->isChecked() ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
         results->SetSort(QStringLiteral("DataDate") + order + QStringLiteral(", DataRowID") + order);
         TLabResultList list = BuildLabResultList(Session(), *results);

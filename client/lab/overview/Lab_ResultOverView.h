@@ -23,9 +23,26 @@ class TfrmLabResultOverView : public TZVSlideFrame {
 public:
     static constexpr int kHelpContext = 4007;
     enum TColumn {
-        colDate = 0, colPrio, colName, colStatus, colValue, colReference, colAttachment, colOrd, colInit, colSign,
-        colVersion, colComment, colDataRowID, colJournalTypeID, colOwnedBy, colGroupId, colOrderDataRowId,
-        colIsAnalysis, colPathological, kColumnCount
+        colDate = 0,
+        colPrio,
+        colName,
+        colStatus,
+        colValue,
+        colReference,
+        colAttachment,
+        colOrd,
+        colInit,
+        colSign,
+        colVersion,
+        colComment,
+        colDataRowID,
+        colJournalTypeID,
+        colOwnedBy,
+        colGroupId,
+        colOrderDataRowId,
+        colIsAnalysis,
+        colPathological,
+        kColumnCount
     };
 
     explicit TfrmLabResultOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());

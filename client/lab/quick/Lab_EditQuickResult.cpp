@@ -132,15 +132,16 @@ TAnaOrderRec LineOf(const TAnaResultRec& analysis)
 
 QString PathologicalMark(int pathological)
 {
-    return pathological == TAnaResultRec::Yes ? QStringLiteral("*") : pathological == TAnaResultRec::NotStated ? QStringLiteral("N/S") : QString();
+    return pathological == TAnaResultRec::Yes         ? QStringLiteral("*")
+           : pathological == TAnaResultRec::NotStated ? QStringLiteral("N/S")
+                                                      : QString();
 }
 
 } // namespace
 
 TfrmQuickResultEdit::TfrmQuickResultEdit(QWidget* owner, TZVBusDispatcher& bus)
     : TLabEditFrame(owner, bus, tr("New lab result"), {tr("No labs"), tr("No analysis-register")}),
-      m_model(new QStandardItemModel(0, kColumnCount, this)),
-      m_links(*this)
+      m_model(new QStandardItemModel(0, kColumnCount, this)), m_links(*this)
 {
     new QVBoxLayout(BackPanel());
     BuildHead();
@@ -219,9 +220,8 @@ void TfrmQuickResultEdit::BuildGrid()
     m_grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_grid->setTabKeyNavigation(true);
     m_delegate = new TZVEditLinkDelegate(m_grid);
-    m_delegate->SetOnGetEditLink([this](const QModelIndex& index) -> TZVEditLink* {
-        return m_links.LinkFor(index.row(), index.column());
-    });
+    m_delegate->SetOnGetEditLink(
+        [this](const QModelIndex& index) -> TZVEditLink* { return m_links.LinkFor(index.row(), index.column()); });
     m_grid->setItemDelegate(m_delegate);
     m_grid->installEventFilter(this);
     connect(m_delegate, &QAbstractItemDelegate::closeEditor, this, [this] { ShowRow(m_grid->currentIndex().row()); });
@@ -352,8 +352,8 @@ void TfrmQuickResultEdit::LoadFromOrder(int orderId)
         m_cmbPriority->setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(*order, kPriority).trimmed()));
         m_memComment->setPlainText(TextOf(*order, kComment));
         m_referredBy = order->FieldByName(kReferredBy).AsInteger();
-        ShowGroups(GroupsFromOrder(*items, Party()->GetDataDate(),
-                                   [this](const QString& analysis) { return LookupUnit(analysis); }));
+        ShowGroups(
+            GroupsFromOrder(*items, Party()->GetDataDate(), [this](const QString& analysis) { return LookupUnit(analysis); }));
     }
     TLabEditFrame::MarkModified();
 }
@@ -448,9 +448,15 @@ void TfrmQuickResultEdit::ShowRow(int row)
         return;
     const auto put = [&](int column, const QString& text) { m_model->setData(m_model->index(row, column), text); };
     if (const TSampleResultRec* sample = SampleAt(row)) {
-        const QString texts[] = {IsSampleExpanded(row) ? QStringLiteral("-") : QStringLiteral("+"), sample->Specimen, ShortDate(sample->SampleDate),
-                                 sample->SampleTime.isValid() ? QLocale().toString(sample->SampleTime, QLocale::ShortFormat) : QString(),
-                                 sample->Location, ShortDate(sample->ReportedTime.date()), QString(), sample->GroupComment};
+        const QString texts[] = {IsSampleExpanded(row) ? QStringLiteral("-") : QStringLiteral("+"),
+                                 sample->Specimen,
+                                 ShortDate(sample->SampleDate),
+                                 sample->SampleTime.isValid() ? QLocale().toString(sample->SampleTime, QLocale::ShortFormat)
+                                                              : QString(),
+                                 sample->Location,
+                                 ShortDate(sample->ReportedTime.date()),
+                                 QString(),
+                                 sample->GroupComment};
         QFont bold = m_grid->font();
         bold.setBold(true);
         for (int column = 0; column < kColumnCount; ++column) {
@@ -460,8 +466,14 @@ void TfrmQuickResultEdit::ShowRow(int row)
         return;
     }
     const TAnaResultRec& analysis = *AnalysisAt(row);
-    const QString texts[] = {QString(), analysis.Analysis, analysis.Result, QString(), analysis.Unit, analysis.Range,
-                             PathologicalMark(analysis.Pathological), analysis.AnalysisComment};
+    const QString texts[] = {QString(),
+                             analysis.Analysis,
+                             analysis.Result,
+                             QString(),
+                             analysis.Unit,
+                             analysis.Range,
+                             PathologicalMark(analysis.Pathological),
+                             analysis.AnalysisComment};
     const QVariant color = analysis.Pathological == TAnaResultRec::Yes
                                ? QVariant(SessionFrameData().FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor())
                                : QVariant();
@@ -491,8 +503,9 @@ bool TfrmQuickResultEdit::GridKey(const QKeyEvent& key)
 {
     const QModelIndex current = m_grid->currentIndex();
     const bool backTab = key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier));
-    const bool leaves = backTab ? current.row() == 0 && current.column() == colAnalysis
-                                : key.key() == Qt::Key_Tab && current.row() == LastShownRow() && current.column() == kColumnCount - 1;
+    const bool leaves = backTab
+                            ? current.row() == 0 && current.column() == colAnalysis
+                            : key.key() == Qt::Key_Tab && current.row() == LastShownRow() && current.column() == kColumnCount - 1;
     if (leaves) {
         m_delegate->CloseOpenEditor();
         focusNextPrevChild(!backTab);
@@ -627,8 +640,9 @@ void TfrmQuickResultEdit::ChooseFromGroups()
                 continue;
             GoToPosition(analyses, position);
             const QString specimen = TextOf(analyses, kSpecimen);
-            auto* member = new QTreeWidgetItem(group, {specimen.isEmpty() ? TextOf(analyses, kAnalysis)
-                                                                          : TextOf(analyses, kAnalysis) + QStringLiteral(", ") + specimen});
+            auto* member = new QTreeWidgetItem(group, {specimen.isEmpty()
+                                                           ? TextOf(analyses, kAnalysis)
+                                                           : TextOf(analyses, kAnalysis) + QStringLiteral(", ") + specimen});
             member->setData(0, Qt::UserRole, position);
         }
     }
@@ -690,8 +704,8 @@ bool TfrmQuickResultEdit::Save()
     TLabEditFrame::Save();
     const bool isNew = ViewState() == TViewState::vsNew;
     const TResultSaveTarget target{isNew, m_dataRowId, m_version, m_orderId};
-    TResultHeadEntry entry = HeadEntryOf(m_memComment->toPlainText(), m_cmbStatus->currentText(),
-                                         m_cmbPriority->currentText(), m_edtLID->text());
+    TResultHeadEntry entry = HeadEntryOf(m_memComment->toPlainText(), m_cmbStatus->currentText(), m_cmbPriority->currentText(),
+                                         m_edtLID->text());
     if (isNew)
         entry.referredBy = m_referredBy >= 0 ? m_referredBy : Party()->CareLiable().DataID();
     entry.stripChange = StripChangeOf(*m_strip);

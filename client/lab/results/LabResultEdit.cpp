@@ -587,7 +587,8 @@ void TfrmLabResultEdit::ShowNode()
     m_edtAnaUnit->setText(line->unit);
     m_edtAnaRange->setText(line->range);
     m_cmbPathological->setCurrentIndex(line->pathological);
-    m_cmbAnaStatus->setCurrentText(CoExamCodes::GetResultStatusCodes()->FindName(line->status.isEmpty() ? QStringLiteral(" ") : line->status));
+    m_cmbAnaStatus->setCurrentText(
+        CoExamCodes::GetResultStatusCodes()->FindName(line->status.isEmpty() ? QStringLiteral(" ") : line->status));
     m_memAnaComm->setPlainText(line->analysisComment);
     m_memTextResult->setPlainText(line->resultText);
     if (!line->image.isEmpty())
@@ -759,8 +760,8 @@ bool TfrmLabResultEdit::Save()
     TLabEditFrame::Save();
     const bool isNew = ViewState() == TViewState::vsNew;
     const TResultSaveTarget target{isNew, m_dataRowId, m_version, m_orderId};
-    TResultHeadEntry entry = HeadEntryOf(m_memComment->toPlainText(), m_cmbStatus->currentText(),
-                                         m_cmbPriority->currentText(), m_edtLID->text());
+    TResultHeadEntry entry = HeadEntryOf(m_memComment->toPlainText(), m_cmbStatus->currentText(), m_cmbPriority->currentText(),
+                                         m_edtLID->text());
     if (m_cmbReferredBy->currentIndex() >= 0)
         entry.referredBy = SessionFrameData().GetUserByUserID(m_cmbReferredBy->currentData().toInt()).DataID();
     entry.anamnesis = m_memAnamnes->toPlainText();

@@ -3,7 +3,6 @@
 #include "LabEditFrame.h"
 #include "ResultGroups.h"
 
-
 class QBoxLayout;
 class QComboBox;
 class QLabel;

@@ -52,7 +52,8 @@ TResultGroups GroupsFromOrder(DataSet& items, const QDateTime& workingDate,
     };
     QList<OrderLine> lines;
     for (items.First(); !items.Eof(); items.Next()) {
-        const QDateTime sampled = items.FieldByName(kSampleTime).IsNull() ? workingDate : items.FieldByName(kSampleTime).AsDateTime();
+        const QDateTime sampled = items.FieldByName(kSampleTime).IsNull() ? workingDate
+                                                                          : items.FieldByName(kSampleTime).AsDateTime();
         TAnaOrderRec line;
         line.analysis = TextOf(items, kAnalysis);
         line.externalCode = TextOf(items, kExternalCode);
@@ -76,9 +77,13 @@ TResultGroups GroupsFromResult(DataSet& groupRows, DataSet& lineRows)
 {
     TResultGroups groups;
     for (groupRows.First(); !groupRows.Eof(); groupRows.Next()) {
-        TSampleOrderRec group{TextOf(groupRows, kSpecimen), TextOf(groupRows, kLocation), -1,
-                              TextOf(groupRows, kGroupComment), groupRows.FieldByName(kSampleTime).AsDateTime(),
-                              groupRows.FieldByName(kReportedTime).AsDateTime(), {}};
+        TSampleOrderRec group{TextOf(groupRows, kSpecimen),
+                              TextOf(groupRows, kLocation),
+                              -1,
+                              TextOf(groupRows, kGroupComment),
+                              groupRows.FieldByName(kSampleTime).AsDateTime(),
+                              groupRows.FieldByName(kReportedTime).AsDateTime(),
+                              {}};
         const int groupId = groupRows.FieldByName(kGroupID).AsInteger();
         for (lineRows.First(); !lineRows.Eof(); lineRows.Next()) {
             if (lineRows.FieldByName(kGroupID).AsInteger() != groupId)

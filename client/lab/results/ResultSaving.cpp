@@ -30,8 +30,7 @@ void SetGiven(DataSet& row, const QString& field, const std::optional<QString>& 
 
 } // namespace
 
-TResultHeadEntry HeadEntryOf(const QString& comment, const QString& statusText, const QString& priorityText,
-                             const QString& lid)
+TResultHeadEntry HeadEntryOf(const QString& comment, const QString& statusText, const QString& priorityText, const QString& lid)
 {
     TResultHeadEntry entry;
     entry.comment = comment;
@@ -91,8 +90,7 @@ int SaveResultSet(const FacadeSession& session, LabFacade::ResultSet& set, const
                 target.isNew ? QVariant() : QVariant(target.version));
     if (target.isNew)
         CopyLabAddress(labs, addressId, *labAddress);
-    return FacadeProxy::Call(session, LabFacade::SaveResult, *result, *groupRows, *lineRows, *labAddress, *medication,
-                             *copyTo);
+    return FacadeProxy::Call(session, LabFacade::SaveResult, *result, *groupRows, *lineRows, *labAddress, *medication, *copyTo);
 }
 
 } // namespace qor

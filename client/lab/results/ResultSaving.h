@@ -34,8 +34,7 @@ struct TResultHeadEntry {
 std::optional<TResultHeadEntry::TStripChange> StripChangeOf(const TfrmNotatInfo& strip);
 
 // The entry of the texts an editor shows: the codes of the status and priority texts.
-TResultHeadEntry HeadEntryOf(const QString& comment, const QString& statusText, const QString& priorityText,
-                             const QString& lid);
+TResultHeadEntry HeadEntryOf(const QString& comment, const QString& statusText, const QString& priorityText, const QString& lid);
 
 // The place of a result set being saved.
 struct TResultSaveTarget {

@@ -130,13 +130,13 @@ void TViewResult::Render()
     m_preview->LoadHeaderFromDataSet(*m_result);
     RenderRows();
     m_preview->EndLoad();
-    const int width = std::max(kMinimumWidth, int(m_preview->RichView()->document()->idealWidth()) + 2 * TfrmPreViewRich::kLabelIndent);
+    const int width = std::max(kMinimumWidth,
+                               int(m_preview->RichView()->document()->idealWidth()) + 2 * TfrmPreViewRich::kLabelIndent);
     m_preview->setFixedWidth(width);
     resize(m_preview->width(), m_preview->height());
     if (QScrollArea* box = ScrollBox())
-        m_preview->RichView()->viewport()->setCursor(box->viewport()->height() < height() || box->viewport()->width() < width
-                                                         ? Qt::OpenHandCursor
-                                                         : Qt::ArrowCursor);
+        m_preview->RichView()->viewport()->setCursor(
+            box->viewport()->height() < height() || box->viewport()->width() < width ? Qt::OpenHandCursor : Qt::ArrowCursor);
     show();
 }
 
@@ -144,7 +144,8 @@ void TViewResult::RenderRows()
 {
     if (!m_labAddress->IsEmpty()) {
         m_labAddress->First();
-        m_preview->AddTableRow(tr("From:"), LabelContent(AddressText(*m_labAddress, m_labAddress->FieldByName(kName).AsString())));
+        m_preview->AddTableRow(tr("From:"),
+                               LabelContent(AddressText(*m_labAddress, m_labAddress->FieldByName(kName).AsString())));
     }
     const DataSet& result = *m_result;
     m_preview->AddTableRow(tr("Priority:"), LabelContent(PriorityText(result.FieldByName(kPriority).AsString())));
@@ -183,11 +184,11 @@ void TViewResult::RenderGroup(DataSet& group, DataSet& lines)
         const bool pathological = lines.FieldByName(kPathological).AsBoolean();
         const QString analysis = lines.FieldByName(kAnalysis).AsString();
         const QString range = lines.FieldByName(kRange).AsString();
-        m_preview->AddTableRow(tr("Analysis:"),
-                               LineContent({Html((pathological ? QStringLiteral("*") : QString()) + analysis),
-                                            Html(lines.FieldByName(kResult).AsString() + u' ' + lines.FieldByName(kUnit).AsString()),
-                                            range.isEmpty() ? QString() : Html(u'(' + range + u')')},
-                                           kLineCellWidth, pathological));
+        m_preview->AddTableRow(tr("Analysis:"), LineContent({Html((pathological ? QStringLiteral("*") : QString()) + analysis),
+                                                             Html(lines.FieldByName(kResult).AsString() + u' ' +
+                                                                  lines.FieldByName(kUnit).AsString()),
+                                                             range.isEmpty() ? QString() : Html(u'(' + range + u')')},
+                                                            kLineCellWidth, pathological));
         const Field& extId = lines.FieldByName(kResultExtID);
         const auto attachment = [&](TLabResultAttachments::TAttaType type) {
             return extId.IsNull() ? nullptr : m_attachments.Find(extId.AsInteger(), type);
@@ -196,8 +197,8 @@ void TViewResult::RenderGroup(DataSet& group, DataSet& lines)
             const auto* atta = attachment(TLabResultAttachments::atText);
             if (atta && atta->expanded)
                 m_preview->AddTableRow(QString(), LineContent({Link(tr("Less.."), atta->attaId) + QStringLiteral("<br/><pre>") +
-                                                                   text.AsString().toHtmlEscaped() + QStringLiteral("</pre>")},
-                                                                  kExpandedTextWidth, pathological));
+                                                               text.AsString().toHtmlEscaped() + QStringLiteral("</pre>")},
+                                                              kExpandedTextWidth, pathological));
             else
                 m_preview->AddTableRow(QString(), LineContent({Link(tr("More... See attached text."), atta ? atta->attaId : -1)},
                                                               kCollapsedWidth, pathological));

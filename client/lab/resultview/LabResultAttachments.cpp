@@ -31,8 +31,8 @@ const TLabResultAttachments::TAttachment* TLabResultAttachments::Find(int result
 
 bool TLabResultAttachments::Toggle(int attaId)
 {
-    const auto found =
-        std::find_if(m_items.begin(), m_items.end(), [attaId](const TAttachment& item) { return item.attaId == attaId; });
+    const auto found = std::find_if(m_items.begin(), m_items.end(),
+                                    [attaId](const TAttachment& item) { return item.attaId == attaId; });
     if (found == m_items.end())
         return false;
     found->expanded = !found->expanded;

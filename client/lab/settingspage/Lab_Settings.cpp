@@ -23,8 +23,7 @@ constexpr int kResultsBySample = 1;
 } // namespace
 
 TZVLabSettingsFrame::TZVLabSettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSettingsFrame(owner, bus),
-      m_navOrder(Named(new QCheckBox(tr("Orders"), this), QStringLiteral("cbxNavOrder"))),
+    : TZVSettingsFrame(owner, bus), m_navOrder(Named(new QCheckBox(tr("Orders"), this), QStringLiteral("cbxNavOrder"))),
       m_navResult(Named(new QCheckBox(tr("Results"), this), QStringLiteral("cbxNavResult"))),
       m_resView(Named(new QComboBox(this), QStringLiteral("cmbResView"))),
       m_expand(Named(new QSpinBox(this), QStringLiteral("spExpand"))),

@@ -81,8 +81,7 @@ protected:
     // moving the date there is a change, and the save stores the date, the use of time and the
     // strip's care provider in the head the facade gives back for the set of id.
     template <typename Frame, typename Open>
-    void ExpectStripMovesTheStoredRow(int id, const Open& open,
-                                      const std::function<LabFacade::OrderSet(int)>& stored)
+    void ExpectStripMovesTheStoredRow(int id, const Open& open, const std::function<LabFacade::OrderSet(int)>& stored)
     {
         EXPECT_TRUE(open(TViewState::vsNew, -1)->template findChild<TfrmNotatInfo*>(QStringLiteral("frmNotatInfo1"))->isHidden());
         std::unique_ptr<Frame> frame = open(TViewState::vsEdit, id);

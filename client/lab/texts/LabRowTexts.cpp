@@ -62,8 +62,8 @@ QString ExportHeadText(const DataSet& laboratory, const DataSet& head)
 // The sample of a group: its time, specimen and location.
 QString SampleText(const DataSet& group)
 {
-    return JoinIfGiven(SampleTimeText(group.FieldByName(kSampleTime)) + u' ' + Text(group, kSpecimen),
-                       QStringLiteral(", "), Text(group, kLocation));
+    return JoinIfGiven(SampleTimeText(group.FieldByName(kSampleTime)) + u' ' + Text(group, kSpecimen), QStringLiteral(", "),
+                       Text(group, kLocation));
 }
 
 // The lines filtered to the group for the duration of the call.
@@ -139,8 +139,7 @@ QString OrderedAnalysisText(const DataSet& item)
     text = JoinIfGiven(text, QStringLiteral(", "), Text(item, kLocation));
     if (const Field& time = item.FieldByName(kSampleTime); !time.IsNull()) {
         const QDateTime moment = time.AsDateTime();
-        text += moment.time() == QTime(0, 0) ? QStringLiteral(", ") + ShortDateTime(moment)
-                                             : u' ' + ShortDateTime(moment);
+        text += moment.time() == QTime(0, 0) ? QStringLiteral(", ") + ShortDateTime(moment) : u' ' + ShortDateTime(moment);
     }
     return text;
 }
@@ -154,9 +153,9 @@ QTextDocumentFragment BuildAnalysisTable(DataSet& analyses, bool deleted)
         const bool pathological = analyses.FieldByName(kPathological).AsBoolean();
         const QString range = Text(analyses, kRange);
         lines.append({{(pathological ? QStringLiteral("*") : QString()) + Text(analyses, kAnalysis),
-                       Text(analyses, kResult) + u' ' + Text(analyses, kUnit),
-                       range.isEmpty() ? QString() : u'(' + range + u')'},
-                      SpanningTexts(analyses), pathological});
+                       Text(analyses, kResult) + u' ' + Text(analyses, kUnit), range.isEmpty() ? QString() : u'(' + range + u')'},
+                      SpanningTexts(analyses),
+                      pathological});
     }
     return BuildPreviewTable(lines, deleted);
 }

@@ -69,8 +69,8 @@ void TfrmLabWatch::OpenOverview()
 
 void TfrmLabWatch::DoBusMessage(uint msgNumber, TModuleID senderModuleID, qintptr)
 {
-    const bool rowMessage = msgNumber == WM_DATAROW_CHANGED || msgNumber == WM_DATAROW_SIGNED ||
-                            msgNumber == WM_DATAROW_ADDED || msgNumber == WM_DATAROW_DELETED;
+    const bool rowMessage = msgNumber == WM_DATAROW_CHANGED || msgNumber == WM_DATAROW_SIGNED || msgNumber == WM_DATAROW_ADDED ||
+                            msgNumber == WM_DATAROW_DELETED;
     if (senderModuleID != TModuleID::miLab || !rowMessage)
         return;
     Fill();
@@ -144,7 +144,8 @@ void TfrmLabWatch::FillOrders(DataSet& orders, int me)
 
 bool RegisterLabWatchMini()
 {
-    SetLabMiniMaker(TLabMini::Tracking, [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* { return new TfrmLabWatch(owner, bus); });
+    SetLabMiniMaker(TLabMini::Tracking,
+                    [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* { return new TfrmLabWatch(owner, bus); });
     return true;
 }
 

@@ -45,7 +45,6 @@ using namespace LabFacade::Fields;
 
 enum TTag { tagEdit = 2, tagView = 3, tagSign = 4 };
 
-
 enum THiddenColumn { hidDataRowID = 0, hidJournalTypeID = 1, hidPatientID = 2, hidVersion = 3 };
 
 bool IsLab(TModuleID module)
@@ -57,9 +56,7 @@ bool IsLab(TModuleID module)
 
 TLabWatchFrame::TLabWatchFrame(const QString& caption, int helpContext, const TColumns& columns, QWidget* owner,
                                TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_columns(columns),
-      m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
+    : TZVSlideFrame(owner, bus), m_columns(columns), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
       m_preview(Named(new TfrmDataRowPreViewRich(), QStringLiteral("PreView"))),
       m_selection(Named(new QGroupBox(tr("Selection")), QStringLiteral("pnlSelection")))
 {
@@ -104,8 +101,11 @@ void TLabWatchFrame::SetupColumns()
     m_list->SetColCount(m_columns.count);
     for (int hidden = m_columns.dataRowId; hidden < m_columns.count; ++hidden)
         m_list->GetColumn(hidden)->SetVisible(false);
-    const std::pair<int, int> widths[] = {{m_columns.priority, 30}, {m_columns.laboratory, 200}, {m_columns.patient, 200},
-                                          {m_columns.init, 30},     {m_columns.sign, 30}};
+    const std::pair<int, int> widths[] = {{m_columns.priority, 30},
+                                          {m_columns.laboratory, 200},
+                                          {m_columns.patient, 200},
+                                          {m_columns.init, 30},
+                                          {m_columns.sign, 30}};
     for (const auto& [column, width] : widths)
         m_list->GetColumn(column)->SetWidth(width);
     m_list->GetColumn(0)->SetCaption(tr("Date"));
@@ -146,8 +146,7 @@ QWidget* TLabWatchFrame::BuildOptions()
     return options;
 }
 
-QComboBox* TLabWatchFrame::AddFilter(const QString& name, const QString& caption, const QString& idField,
-                                     TFilterText textOf)
+QComboBox* TLabWatchFrame::AddFilter(const QString& name, const QString& caption, const QString& idField, TFilterText textOf)
 {
     auto* box = Named(new QComboBox(m_selection), name);
     box->setEditable(false);
@@ -167,16 +166,12 @@ void TLabWatchFrame::AddLaboratoryAndCasebookFilters()
 
 TLabWatchFrame::TFilterText TLabWatchFrame::UserOfUserID(const QString& field)
 {
-    return [field](const DataSet& row) {
-        return SessionFrameData().GetUserByUserID(row.FieldByName(field).AsInteger()).Name();
-    };
+    return [field](const DataSet& row) { return SessionFrameData().GetUserByUserID(row.FieldByName(field).AsInteger()).Name(); };
 }
 
 TLabWatchFrame::TFilterText TLabWatchFrame::UserOfDataID(const QString& field)
 {
-    return [field](const DataSet& row) {
-        return SessionFrameData().GetUserByDataID(row.FieldByName(field).AsInteger()).Name();
-    };
+    return [field](const DataSet& row) { return SessionFrameData().GetUserByDataID(row.FieldByName(field).AsInteger()).Name(); };
 }
 
 bool TLabWatchFrame::Descending() const
@@ -307,10 +302,11 @@ TZVTreeListRow* TLabWatchFrame::AddDataRow(TZVTreeListRow& group, const QString&
     row->GetCell(m_columns.priority)->SetImageIndex(text(kPriority) == QLatin1String("R") ? -1 : kUrgentImage);
     row->GetCell(m_columns.laboratory)->SetText(laboratory);
     row->GetCell(m_columns.patient)
-        ->SetText(FormatCodeNumber(text(kCodeNumber), text(kCodeNumberType), rows.FieldByName(kBirthDate).AsDateTime()) +
-                  u' ' + text(kPatientName));
+        ->SetText(FormatCodeNumber(text(kCodeNumber), text(kCodeNumberType), rows.FieldByName(kBirthDate).AsDateTime()) + u' ' +
+                  text(kPatientName));
     TZVFrameData& frameData = SessionFrameData();
-    row->GetCell(m_columns.init)->SetText(frameData.GetUserByDataID(rows.FieldByName(QStringLiteral("OwnedBy")).AsInteger()).Initial());
+    row->GetCell(m_columns.init)
+        ->SetText(frameData.GetUserByDataID(rows.FieldByName(QStringLiteral("OwnedBy")).AsInteger()).Initial());
     const int sign = GetSignStateImageIndex(rows.FieldByName(kVersion).AsInteger(),
                                             rows.FieldByName(QStringLiteral("FirstSignedVersion")).AsInteger(),
                                             rows.FieldByName(QStringLiteral("SignedBy")).AsInteger(), false);

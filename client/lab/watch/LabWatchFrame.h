@@ -58,8 +58,7 @@ public:
     void SetDescending(bool descending);
 
 protected:
-    TLabWatchFrame(const QString& caption, int helpContext, const TColumns& columns, QWidget* owner,
-                   TZVBusDispatcher& bus);
+    TLabWatchFrame(const QString& caption, int helpContext, const TColumns& columns, QWidget* owner, TZVBusDispatcher& bus);
 
     // The list's recordset from the facade.
     virtual std::unique_ptr<DataSet> Load(const FacadeSession& session) = 0;

@@ -18,8 +18,7 @@ TOrderGroup OrderGroupOf(const QDateTime& requestedSampleTime, bool hasResultSta
     return hasResultStatus ? TOrderGroup::PartlyAnswered : TOrderGroup::NotAnswered;
 }
 
-TOrderDays OrderDaysOf(const QDateTime& dataDate, const QDateTime& requestedSampleTime, const QDateTime& now,
-                       int threshold)
+TOrderDays OrderDaysOf(const QDateTime& dataDate, const QDateTime& requestedSampleTime, const QDateTime& now, int threshold)
 {
     const QDate today = now.date();
     if (OrderGroupOf(requestedSampleTime, false, today) == TOrderGroup::Future)

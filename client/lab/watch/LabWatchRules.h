@@ -28,8 +28,7 @@ struct TOrderDays {
 // Future orders: the requested date and "+" the days until it, never highlighted. Others: the
 // requested date, else the order's date, with the whole days elapsed since that moment,
 // highlighted above the threshold.
-TOrderDays OrderDaysOf(const QDateTime& dataDate, const QDateTime& requestedSampleTime, const QDateTime& now,
-                       int threshold);
+TOrderDays OrderDaysOf(const QDateTime& dataDate, const QDateTime& requestedSampleTime, const QDateTime& now, int threshold);
 
 // A filter choice: the field that must hold the id.
 struct TFilterCondition {

@@ -100,18 +100,17 @@ void TfrmLabOrderWatch::AddRows(DataSet& rows)
     const QDate today = Today();
     for (const TZVLabOrderItem& item : SortedItems(rows)) {
         rows.GotoBookmark(item.RecNo);
-        const TOrderGroup group =
-            LabWatch::OrderGroupOf(item.RequestedSampleTime, !rows.FieldByName(kResultStatus).IsNull(), today);
+        const TOrderGroup group = LabWatch::OrderGroupOf(item.RequestedSampleTime, !rows.FieldByName(kResultStatus).IsNull(),
+                                                         today);
         AddOrderRow(*groups[int(group)], rows, item);
     }
 }
 
 void TfrmLabOrderWatch::AddOrderRow(TZVTreeListRow& group, DataSet& rows, const TZVLabOrderItem& item)
 {
-    const LabWatch::TOrderDays days =
-        LabWatch::OrderDaysOf(item.DataDate, item.RequestedSampleTime, Now(), m_threshold->value());
-    TZVTreeListRow* row =
-        AddDataRow(group, QLocale().toString(days.date, QLocale::ShortFormat), rows.FieldByName(kAddressName).AsString());
+    const LabWatch::TOrderDays days = LabWatch::OrderDaysOf(item.DataDate, item.RequestedSampleTime, Now(), m_threshold->value());
+    TZVTreeListRow* row = AddDataRow(group, QLocale().toString(days.date, QLocale::ShortFormat),
+                                     rows.FieldByName(kAddressName).AsString());
     row->GetCell(colDays)->SetText(days.days);
     if (days.highlighted)
         row->GetCell(colDays)->SetFontColor(SessionFrameData().FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor());
@@ -120,8 +119,8 @@ void TfrmLabOrderWatch::AddOrderRow(TZVTreeListRow& group, DataSet& rows, const 
 void TfrmLabOrderWatch::RemoveFromTracking()
 {
     SetReload();
-    if (MessageDlgDefault(tr("Do you want to remove selected items from tracking?"), MsgDlgType::mtConfirmation,
-                          mbOKCancel, mbCancel, 0) != mrOk)
+    if (MessageDlgDefault(tr("Do you want to remove selected items from tracking?"), MsgDlgType::mtConfirmation, mbOKCancel,
+                          mbCancel, 0) != mrOk)
         return;
     const FacadeSession session = Session();
     HandleRows([this, &session](int dataRowId, int version) {

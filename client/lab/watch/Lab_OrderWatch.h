@@ -24,8 +24,18 @@ class TfrmLabOrderWatch : public TLabWatchFrame {
 public:
     static constexpr int kHelpContext = 4012;
     enum TColumn {
-        colDate = 0, colDays, colPrio, colLab, colPatient, colInit, colSign, colDataRowID, colJournalTypeID, colPatientID,
-        colVersion, kColumnCount
+        colDate = 0,
+        colDays,
+        colPrio,
+        colLab,
+        colPatient,
+        colInit,
+        colSign,
+        colDataRowID,
+        colJournalTypeID,
+        colPatientID,
+        colVersion,
+        kColumnCount
     };
     explicit TfrmLabOrderWatch(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 

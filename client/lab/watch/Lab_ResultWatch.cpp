@@ -97,10 +97,10 @@ void TfrmLabResultWatch::AddRows(DataSet& rows)
         QString laboratory = rows.FieldByName(kAddressName).AsString();
         if (const QString status = LabPreviewTexts::StatusText(rows.FieldByName(kStatus).AsString()); !status.isEmpty())
             laboratory += QStringLiteral(" - ") + status;
-        TZVTreeListRow* row =
-            AddDataRow(rows.FieldByName(QStringLiteral("SignedBy")).AsInteger() != 0 ? *isSigned : *notSigned,
-                       QLocale().toString(rows.FieldByName(QStringLiteral("DataDate")).AsDateTime().date(), QLocale::ShortFormat),
-                       laboratory);
+        TZVTreeListRow* row = AddDataRow(rows.FieldByName(QStringLiteral("SignedBy")).AsInteger() != 0 ? *isSigned : *notSigned,
+                                         QLocale().toString(rows.FieldByName(QStringLiteral("DataDate")).AsDateTime().date(),
+                                                            QLocale::ShortFormat),
+                                         laboratory);
         if (rows.FieldByName(kPathologicalResult).AsBoolean())
             row->SetFontColor(highlight);
     }

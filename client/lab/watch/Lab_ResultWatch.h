@@ -16,8 +16,17 @@ class TfrmLabResultWatch : public TLabWatchFrame {
 public:
     static constexpr int kHelpContext = 4013;
     enum TColumn {
-        colDate = 0, colPrio, colLab, colPatient, colInit, colSign, colDataRowID, colJournalTypeID, colPatientID,
-        colVersion, kColumnCount
+        colDate = 0,
+        colPrio,
+        colLab,
+        colPatient,
+        colInit,
+        colSign,
+        colDataRowID,
+        colJournalTypeID,
+        colPatientID,
+        colVersion,
+        kColumnCount
     };
 
     explicit TfrmLabResultWatch(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());

@@ -83,8 +83,7 @@ TEST_P(MeasureDataTest, ACardAnswersThePrintAndAListAlwaysTrueWithTheRegistersNa
         bool result;
         bool printedDirectly;
     };
-    for (const Case& c : {Case{kMeasureCardReport, true, false, false, true},
-                          Case{kMeasureCardReport, false, true, true, false},
+    for (const Case& c : {Case{kMeasureCardReport, true, false, false, true}, Case{kMeasureCardReport, false, true, true, false},
                           Case{kMeasureListReport, true, false, true, false}}) {
         m_printed.clear();
         m_printAnswer = c.answer;

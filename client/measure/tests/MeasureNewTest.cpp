@@ -94,14 +94,12 @@ TEST_P(MeasureNewTest, TheSearchTriesTheCodeThenTheNameAndNarrowsByTheWords)
         QStringList found;
         bool addable;
     };
-    for (const Case& c : {Case{"QB", false, {"Dressing of wound|QB002", "Suture of wound|QB001"}, true},
-                          Case{"QB00 sut", false, {"Suture of wound|QB001"}, true},
-                          Case{"QB00 wound", false, {}, false},
-                          Case{"QB00 wound", true, {"Dressing of wound|QB002", "Suture of wound|QB001"}, true},
-                          Case{"ecg", false, {"ECG recording|QT020"}, true},
-                          Case{"wound", false, {}, false},
-                          Case{"wound", true, {"Dressing of wound|QB002", "Suture of wound|QB001"}, true},
-                          Case{"it's", true, {}, false}}) {
+    for (const Case& c :
+         {Case{"QB", false, {"Dressing of wound|QB002", "Suture of wound|QB001"}, true},
+          Case{"QB00 sut", false, {"Suture of wound|QB001"}, true}, Case{"QB00 wound", false, {}, false},
+          Case{"QB00 wound", true, {"Dressing of wound|QB002", "Suture of wound|QB001"}, true},
+          Case{"ecg", false, {"ECG recording|QT020"}, true}, Case{"wound", false, {}, false},
+          Case{"wound", true, {"Dressing of wound|QB002", "Suture of wound|QB001"}, true}, Case{"it's", true, {}, false}}) {
         Child<QCheckBox>(*frame, "cbFulltextSearch").setChecked(c.fullText);
         Child<QLineEdit>(*frame, "edtMSeek").setText(c.text);
         frame->Search();

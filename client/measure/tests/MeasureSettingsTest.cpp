@@ -62,8 +62,7 @@ TEST_P(MeasureSettingsTest, ThePageLoadsOnceAndStoresOnlyAChangedPage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, MeasureSettingsTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, MeasureSettingsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -53,8 +53,8 @@ struct TZVMeasurementItemRow {
     TZVItemValue value;
     QString name;
     QString unit;
-    QDate date;  // null: no date
-    QTime time;  // null: no time
+    QDate date; // null: no date
+    QTime time; // null: no time
     QString comment;
     bool deviation = false;
     int termID = -1;

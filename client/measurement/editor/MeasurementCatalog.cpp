@@ -64,16 +64,10 @@ bool IsTemplate(const QTreeWidgetItem* entry)
 } // namespace
 
 TMeasurementCatalog::TMeasurementCatalog(TMeasurementCatalogSource source, QWidget* parent)
-    : QWidget(parent),
-      m_source(std::move(source)),
-      m_pages(new QTabWidget(this)),
-      m_templates(NewTree(m_pages, QStringLiteral("cxTLTemplates"))),
-      m_itemList(NewTree(m_pages, QStringLiteral("cxTLList"))),
-      m_description(new QLabel(this)),
-      m_expand(new QPushButton(this)),
-      m_expandShortcut(new QPushButton(tr("&e"), this)),
-      m_add(new QPushButton(QStringLiteral(">>"), this)),
-      m_descriptionTimer(new QTimer(this))
+    : QWidget(parent), m_source(std::move(source)), m_pages(new QTabWidget(this)),
+      m_templates(NewTree(m_pages, QStringLiteral("cxTLTemplates"))), m_itemList(NewTree(m_pages, QStringLiteral("cxTLList"))),
+      m_description(new QLabel(this)), m_expand(new QPushButton(this)), m_expandShortcut(new QPushButton(tr("&e"), this)),
+      m_add(new QPushButton(QStringLiteral(">>"), this)), m_descriptionTimer(new QTimer(this))
 {
     m_pages->setObjectName(QStringLiteral("pgcCatalog"));
     m_pages->addTab(m_templates, tr("&Templates"));
@@ -140,8 +134,7 @@ void TMeasurementCatalog::LoadItemList()
     m_itemList->clear();
     const FacadeDataSet items = m_source.itemList();
     for (items->First(); !items->Eof(); items->Next())
-        m_itemList->addTopLevelItem(NewEntry(items->FieldByName(kTermName).AsString(),
-                                             items->FieldByName(kTermID).AsInteger(),
+        m_itemList->addTopLevelItem(NewEntry(items->FieldByName(kTermName).AsString(), items->FieldByName(kTermID).AsInteger(),
                                              items->FieldByName(kDescription).AsString(), false));
 }
 
@@ -167,8 +160,7 @@ void TMeasurementCatalog::LoadTemplateItems(QTreeWidgetItem* templateItem)
     for (items->First(); !items->Eof(); items->Next()) {
         const int termId = items->FieldByName(kTermID).AsInteger();
         const TzvTerm* term = m_source.term(termId);
-        templateItem->addChild(NewEntry(term ? term->termName : QString(), termId, term ? term->description : QString(),
-                                        false));
+        templateItem->addChild(NewEntry(term ? term->termName : QString(), termId, term ? term->description : QString(), false));
     }
     if (templateItem->childCount() == 0)
         templateItem->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);

@@ -1,6 +1,5 @@
 #include "MeasurementItemGrid.h"
 
-
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -70,15 +69,13 @@ TMeasurementItemGrid::TMeasurementItemGrid(std::function<TzvTerm*(int termId)> t
                std::move(term)}),
       m_delegate(new TMeasurementGridDelegate(*this))
 {
-    setHorizontalHeaderLabels({QString(), tr("Name"), tr("Value"), tr("Unit"), tr("Date"), tr("Time"), tr("Dev"),
-                               tr("Comment")});
+    setHorizontalHeaderLabels({QString(), tr("Name"), tr("Value"), tr("Unit"), tr("Date"), tr("Time"), tr("Dev"), tr("Comment")});
     setColumnHidden(kColObject, true);
     verticalHeader()->setSectionsMovable(true);
     verticalHeader()->setDefaultSectionSize(20);
     horizontalHeader()->setSectionResizeMode(kColName, QHeaderView::Stretch);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
-                    QAbstractItemView::AnyKeyPressed);
+    setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked | QAbstractItemView::AnyKeyPressed);
     setItemDelegate(m_delegate);
     m_delegate->SetOnGetEditLink([this](const QModelIndex& index) -> TZVEditLink* {
         const TZVMeasurementItemRow* item = ItemOfLogical(index.row());

@@ -66,8 +66,7 @@ void SetOrNull(Field& field, const QString& text)
 } // namespace
 
 TfrmMeasurementNewEdit::TfrmMeasurementNewEdit(QWidget* owner)
-    : TZVNoteEditFrame(owner),
-      m_btnSave(AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"))),
+    : TZVNoteEditFrame(owner), m_btnSave(AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"))),
       m_btnSign(AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"))),
       m_tbNew(AddTextToolButton(*ToolBar(), QStringLiteral("tbNew"), tr("&Add"))),
       m_tbDelete(AddTextToolButton(*ToolBar(), QStringLiteral("tbDelete"), tr("&Delete"))),
@@ -76,18 +75,13 @@ TfrmMeasurementNewEdit::TfrmMeasurementNewEdit(QWidget* owner)
       m_name(Named(new QLineEdit(this), QStringLiteral("EditHeader"))),
       m_comment(Named(new QPlainTextEdit(this), QStringLiteral("BlobEditHeader"))),
       m_grid(Named(new TMeasurementItemGrid(&TermOf, this), QStringLiteral("AdvStringGrid1"))),
-      m_catalog(Named(new TMeasurementCatalog({[this] { return FacadeProxy::Call(Module().Session(), GetMeasurementItemList); },
-                                               [this] {
-                                                   return FacadeProxy::Call(Module().Session(), GetMeasurementTemplates,
-                                                                            Party()->JournalTypeID());
-                                               },
-                                               [this](int templateId) {
-                                                   return FacadeProxy::Call(Module().Session(), GetTemplateItems,
-                                                                            templateId);
-                                               },
-                                               &TermOf},
-                                              this),
-                      QStringLiteral("pnlCatalog"))),
+      m_catalog(Named(
+          new TMeasurementCatalog(
+              {[this] { return FacadeProxy::Call(Module().Session(), GetMeasurementItemList); },
+               [this] { return FacadeProxy::Call(Module().Session(), GetMeasurementTemplates, Party()->JournalTypeID()); },
+               [this](int templateId) { return FacadeProxy::Call(Module().Session(), GetTemplateItems, templateId); }, &TermOf},
+              this),
+          QStringLiteral("pnlCatalog"))),
       m_splitter(Named(new QSplitter(Qt::Horizontal, this), QStringLiteral("cxSplitter1")))
 {
     SetCaption(tr("New measurement"));

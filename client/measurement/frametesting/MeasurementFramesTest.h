@@ -4,7 +4,6 @@
 #include "ModuleFrameTesting.h"
 #include "PostedMessages.h"
 
-
 namespace qor::test {
 
 // The measurement casebook for the module's frames (each test installs its frame's maker): frames

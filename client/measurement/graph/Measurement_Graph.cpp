@@ -60,8 +60,7 @@ TfrmMeasurementGraph::TfrmMeasurementGraph(QWidget* owner, TZVBusDispatcher& bus
     AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
     QToolButton* btnPickList = AddTextToolButton(toolBar, QStringLiteral("btnPickList"), tr("&Picklist"));
     QToolButton* btnRefresh = AddTextToolButton(toolBar, QStringLiteral("btnRefresh"), tr("&Update"));
-    const std::pair<const char*, TZVDropDownMonthCalendar*> fields[] = {{QT_TR_NOOP("&From"), m_from},
-                                                                       {QT_TR_NOOP("&To"), m_to}};
+    const std::pair<const char*, TZVDropDownMonthCalendar*> fields[] = {{QT_TR_NOOP("&From"), m_from}, {QT_TR_NOOP("&To"), m_to}};
     for (const auto& [caption, edit] : fields) {
         auto* label = new QLabel(tr(caption), &toolBar);
         label->setBuddy(edit);
@@ -130,8 +129,8 @@ bool TfrmMeasurementGraph::Draw()
     m_chart->Clear();
     if (m_termIds.isEmpty())
         return false;
-    const FacadeDataSet values = FacadeProxy::Call(Module().Session(), MeasurementFacade::GetItemSeries,
-                                                   PartyPatientID(), Party()->JournalTypeID(), from, to, m_termIds);
+    const FacadeDataSet values = FacadeProxy::Call(Module().Session(), MeasurementFacade::GetItemSeries, PartyPatientID(),
+                                                   Party()->JournalTypeID(), from, to, m_termIds);
     SetCaption(tr("Measurement graph"));
     if (values->IsEmpty()) {
         m_chart->Chart().setTitle(QString());

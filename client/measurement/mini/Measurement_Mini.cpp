@@ -21,7 +21,6 @@ using namespace MeasurementFacade::Fields;
 
 enum TVariant { vaItems = 1, vaMeasurements = 2 };
 
-
 } // namespace
 
 TfrmMeasurementMini::TfrmMeasurementMini(QWidget* owner, TZVBusDispatcher& bus)
@@ -66,8 +65,8 @@ void TfrmMeasurementMini::LoadData()
 
 void TfrmMeasurementMini::LoadMeasurements(TZVMeasurementData& module, int fit)
 {
-    const FacadeDataSet rows = FacadeProxy::Call(module.Session(), MeasurementFacade::GetLatestMeasurements,
-                                                 PartyPatientID(), Party()->JournalTypeID(), fit + 1);
+    const FacadeDataSet rows = FacadeProxy::Call(module.Session(), MeasurementFacade::GetLatestMeasurements, PartyPatientID(),
+                                                 Party()->JournalTypeID(), fit + 1);
     rows->SetSort(QStringLiteral("DataDate DESC, DataRowId DESC"));
     int row = 0;
     for (rows->First(); !rows->Eof() && row <= fit; rows->Next(), ++row) {
@@ -78,8 +77,8 @@ void TfrmMeasurementMini::LoadMeasurements(TZVMeasurementData& module, int fit)
 
 void TfrmMeasurementMini::LoadItems(TZVMeasurementData& module, int fit)
 {
-    const FacadeDataSet newest = FacadeProxy::Call(module.Session(), MeasurementFacade::GetLatestMeasurements,
-                                                   PartyPatientID(), Party()->JournalTypeID(), 1);
+    const FacadeDataSet newest = FacadeProxy::Call(module.Session(), MeasurementFacade::GetLatestMeasurements, PartyPatientID(),
+                                                   Party()->JournalTypeID(), 1);
     if (newest->IsEmpty())
         return;
     newest->First();
@@ -91,8 +90,8 @@ void TfrmMeasurementMini::LoadItems(TZVMeasurementData& module, int fit)
         const QDateTime itemDate = items.FieldByName(kItemDate).AsDateTime();
         Grid().SetCells(0, row, QLocale().toString(itemDate.date(), QLocale::ShortFormat));
         Grid().SetCells(1, row, MeasurementItemTexts::ShortTimeOf(itemDate));
-        Grid().SetCells(2, row,
-                        MeasurementItemTexts::MarkedTermName(items) + u' ' + MeasurementItemTexts::MiniValue(items, *rows.values));
+        Grid().SetCells(
+            2, row, MeasurementItemTexts::MarkedTermName(items) + u' ' + MeasurementItemTexts::MiniValue(items, *rows.values));
         if (items.FieldByName(kDeviation).AsBoolean())
             Grid().GetCell(2, row).SetFontColor(MeasurementItemTexts::DeviationColor());
     }

@@ -60,9 +60,8 @@ RecordFilter ValuesOfItem(const DataSet& item, const DataSet& values)
         if (item.FindField(key) && values.FindField(key) && !item.FieldByName(key).IsNull())
             keys.append({key, item.FieldByName(key).Value()});
     return [keys](const Record& value) {
-        return std::all_of(keys.begin(), keys.end(), [&value](const auto& key) {
-            return value[key.first].AsInteger() == key.second.toInt();
-        });
+        return std::all_of(keys.begin(), keys.end(),
+                           [&value](const auto& key) { return value[key.first].AsInteger() == key.second.toInt(); });
     };
 }
 
@@ -75,8 +74,7 @@ QTextDocumentFragment TitleBlock(const DataSet& measurement, bool deleted)
                       RichCharFormat(sheet, deleted ? RichViewStyles::kStrikeOutText : RichViewStyles::kTitleText));
     if (const QString comment = Text(measurement, kComment); !comment.isEmpty()) {
         cursor.insertBlock(RichBlockFormat(sheet, RichViewStyles::kJournalTextPara));
-        cursor.insertText(comment,
-                          RichCharFormat(sheet, deleted ? RichViewStyles::kStrikeOutText : RichViewStyles::kNormalText));
+        cursor.insertText(comment, RichCharFormat(sheet, deleted ? RichViewStyles::kStrikeOutText : RichViewStyles::kNormalText));
     }
     return QTextDocumentFragment(&document);
 }
@@ -142,12 +140,12 @@ TZVMeasurementData::TZVMeasurementData(QObject* owner, TZVBusDispatcher& bus)
       m_newMeasurement(AddModuleAction(QStringLiteral("act07NewMeasurement"), tr("Measurement"), kImageIndex,
                                        TActionCategory::New,
                                        [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
-      m_graph(AddModuleAction(QStringLiteral("act07GraphMeasurement"), tr("Graph"), kGraphImageIndex,
-                              TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcCustom2); })),
-      m_overview(AddModuleAction(QStringLiteral("act07OListMeasurement"), tr("Overview"), kImageIndex,
-                                 TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
-      m_measurements(AddModuleAction(QStringLiteral("act00Measurement"), tr("Measurements"), kImageIndex,
-                                     TActionCategory::OverView, [] {}))
+      m_graph(AddModuleAction(QStringLiteral("act07GraphMeasurement"), tr("Graph"), kGraphImageIndex, TActionCategory::OverView,
+                              [this] { RunModuleCommand(TModuleCommand::mcCustom2); })),
+      m_overview(AddModuleAction(QStringLiteral("act07OListMeasurement"), tr("Overview"), kImageIndex, TActionCategory::OverView,
+                                 [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
+      m_measurements(
+          AddModuleAction(QStringLiteral("act00Measurement"), tr("Measurements"), kImageIndex, TActionCategory::OverView, [] {}))
 {
     m_newMeasurement->setToolTip(tr("New measurement"));
     m_graph->setToolTip(tr("Measurement graph"));
@@ -182,9 +180,7 @@ void TZVMeasurementData::AddMenus()
 void TZVMeasurementData::AddFrames()
 {
     const auto frame = [this](TMeasurementFrame kind) {
-        return [this, kind](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
-            return Make(kind, owner, command);
-        };
+        return [this, kind](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) { return Make(kind, owner, command); };
     };
     TModuleFrameTable& frames = Frames();
     frames.AddFrame(TModuleCommand::mcSettings, frame(TMeasurementFrame::Settings));
@@ -252,8 +248,7 @@ void TZVMeasurementData::SignMeasurement(int dataRowID, int version) const
     FacadeProxy::Call(Session(), MeasurementFacade::SignMeasurement, dataRowID, version);
 }
 
-std::unique_ptr<DataSet> TZVMeasurementData::RenderMeasurement(TfrmDataRowPreViewRich& preview, int dataRowID,
-                                                                int version)
+std::unique_ptr<DataSet> TZVMeasurementData::RenderMeasurement(TfrmDataRowPreViewRich& preview, int dataRowID, int version)
 {
     TMeasurementRows rows = LoadMeasurement(dataRowID, version);
     DataSet& measurement = *rows.measurement;
@@ -267,9 +262,7 @@ std::unique_ptr<DataSet> TZVMeasurementData::RenderMeasurement(TfrmDataRowPreVie
         preview.SetTextRow(0, tr("Name:"), Text(measurement, kName));
         if (const QString comment = Text(measurement, kComment); !comment.isEmpty())
             preview.SetTextRow(1, tr("Comment:"), comment);
-        ForEachItem(*rows.items, [&] {
-            preview.AddTableRow(QString(), MeasurementItemTable(*rows.items, *rows.values, false));
-        });
+        ForEachItem(*rows.items, [&] { preview.AddTableRow(QString(), MeasurementItemTable(*rows.items, *rows.values, false)); });
     }
     preview.EndLoad();
     return std::move(rows.measurement);
@@ -295,8 +288,7 @@ void TZVMeasurementData::RenderDataRowPreview(IDataRow& target)
     });
 }
 
-bool TZVMeasurementData::PrintMeasurements(const QString& reportName, DataSet& measurements, bool directPrint,
-                                           DataSet* items)
+bool TZVMeasurementData::PrintMeasurements(const QString& reportName, DataSet& measurements, bool directPrint, DataSet* items)
 {
     DataSet print;
     AddJournalRowFields(print);

@@ -63,8 +63,7 @@ void SetBoldText(TZVTreeListRow& row, int column, const QString& text)
 } // namespace
 
 TfrmMeasurementOverView::TfrmMeasurementOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
+    : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
       m_preview(new TfrmDataRowPreViewRich(this))
 {
     StartOverview(tr("Measurement"), QStringLiteral("btnAvbryt"));
@@ -138,7 +137,8 @@ QWidget* TfrmMeasurementOverView::BuildSortOrders()
     group(tr("Measurement sort order"), {&m_rdoMDateDesc, &m_rdoMDateAscending},
           {{"rdoMDateDesc", tr("Date descending")}, {"rdoMDateAscending", tr("Date ascending")}});
     group(tr("Item sort order"), {&m_rdoIDateDescending, &m_rdoIDateAscending, &m_rdoISortOrder},
-          {{"rdoIDateDescending", tr("Date descending")}, {"rdoIDateAscending", tr("Date ascending")},
+          {{"rdoIDateDescending", tr("Date descending")},
+           {"rdoIDateAscending", tr("Date ascending")},
            {"rdoISortOrder", tr("Creation order")}});
     layout->addStretch();
     m_rdoMDateDesc->setChecked(true);
@@ -228,8 +228,8 @@ bool TfrmMeasurementOverView::FillList()
             ~EndUpdate() { list.EndUpdate(); }
         } endUpdate{*m_list};
         m_list->Clear();
-        const FacadeDataSet rows = FacadeProxy::Call(Module().Session(), MeasurementFacade::GetMeasurementList,
-                                                     PartyPatientID(), Party()->JournalTypeID());
+        const FacadeDataSet rows = FacadeProxy::Call(Module().Session(), MeasurementFacade::GetMeasurementList, PartyPatientID(),
+                                                     Party()->JournalTypeID());
         if (!rows)
             return false;
         rows->SetSort(m_rdoMDateAscending->isChecked() ? QStringLiteral("DataDate ASC, DataRowId ASC")
@@ -479,8 +479,8 @@ void TfrmMeasurementOverView::DeleteRows()
 
 void TfrmMeasurementOverView::Print()
 {
-    const MeasurementFacade::MeasurementSet all = FacadeProxy::Call(
-        Module().Session(), MeasurementFacade::GetAllMeasurements, PartyPatientID(), Party()->JournalTypeID());
+    const MeasurementFacade::MeasurementSet all = FacadeProxy::Call(Module().Session(), MeasurementFacade::GetAllMeasurements,
+                                                                    PartyPatientID(), Party()->JournalTypeID());
     const auto& [measurements, items, values] = all;
     if (measurements->IsEmpty())
         return;

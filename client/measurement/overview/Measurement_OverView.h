@@ -26,8 +26,20 @@ class TfrmMeasurementOverView : public TZVSlideFrame {
 public:
     static constexpr int kHelpContext = 13001;
     enum TColumn {
-        colName, colValue, colUnit, colDate, colTime, colInit, colSign, colVersion, colComment, colDataRowID,
-        colJournalTypeID, colOwnedBy, colTermID, kColumnCount
+        colName,
+        colValue,
+        colUnit,
+        colDate,
+        colTime,
+        colInit,
+        colSign,
+        colVersion,
+        colComment,
+        colDataRowID,
+        colJournalTypeID,
+        colOwnedBy,
+        colTermID,
+        kColumnCount
     };
 
     explicit TfrmMeasurementOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());

@@ -34,8 +34,7 @@ QSpinBox* SpinEdit(const QString& name, int least, int most, QWidget* parent)
 } // namespace
 
 TZVMeasurementSettingsFrame::TZVMeasurementSettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSettingsFrame(owner, bus),
-      m_spExpand(SpinEdit(QStringLiteral("spExpand"), 0, kMostNodes, this)),
+    : TZVSettingsFrame(owner, bus), m_spExpand(SpinEdit(QStringLiteral("spExpand"), 0, kMostNodes, this)),
       m_spStart(SpinEdit(QStringLiteral("spStart"), kLeastYears, kMostYears, this)),
       m_cbxRemoveItems(Named(new QCheckBox(tr("Remove items with no value."), this), QStringLiteral("cbxRemoveItems"))),
       m_catalogStarts(new QButtonGroup(this)),

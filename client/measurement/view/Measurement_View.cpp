@@ -36,13 +36,11 @@ constexpr int kSignTag = 4;
 } // namespace
 
 TfrmMeasurementView::TfrmMeasurementView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus),
-      m_btnClose(AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"))),
+    : TZVToolFrame(owner, bus), m_btnClose(AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"))),
       m_btnSign(AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"))),
       m_btnEdit(AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"))),
       m_btnTimeserie(AddTextToolButton(*ToolBar(), QStringLiteral("btnTimeserie"), tr("T&imeserie"))),
-      m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1"))),
-      m_preview(new TfrmDataRowPreViewRich(BackPanel()))
+      m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1"))), m_preview(new TfrmDataRowPreViewRich(BackPanel()))
 {
     SetModuleId(TModuleID::miMeasurement);
     SetCaption(tr("View measurement"));
@@ -59,8 +57,7 @@ TfrmMeasurementView::TfrmMeasurementView(QWidget* owner, TZVBusDispatcher& bus)
     connect(m_btnEdit, &QToolButton::clicked, this,
             [this] { ExecuteCommand(this, CloseAndEditCommand(TModuleID::miMeasurement, m_dataRowId, QString())); });
     connect(m_btnTimeserie, &QToolButton::clicked, this, [this] { ReportingFailures([this] { OpenTimeSerie(); }); });
-    m_strip->SetOnVersionSelected(
-        [this](QObject*) { ReportingFailures([this] { ShowVersion(m_strip->GetVersion()); }); }, this);
+    m_strip->SetOnVersionSelected([this](QObject*) { ReportingFailures([this] { ShowVersion(m_strip->GetVersion()); }); }, this);
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
     for (QWidget* area : std::initializer_list<QWidget*>{m_strip, BackPanel(), WorkSpace()->viewport()})
         area->installEventFilter(this);

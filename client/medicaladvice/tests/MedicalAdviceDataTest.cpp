@@ -41,7 +41,9 @@ TEST(MedicalAdviceEntriesTest, PrintedEntriesAreSeparatedByCommaAndBlank)
     const struct {
         QStringList texts;
         const char* printed;
-    } cases[] = {{{}, ""}, {{"Mother"}, "Mother"}, {{"Mother", "Father", "Child"}, "Mother, Father, Child"},
+    } cases[] = {{{}, ""},
+                 {{"Mother"}, "Mother"},
+                 {{"Mother", "Father", "Child"}, "Mother, Father, Child"},
                  {{" Mother ", "Father "}, "Mother , Father "}};
     for (const auto& c : cases) {
         DataSet entries;
@@ -51,15 +53,18 @@ TEST(MedicalAdviceEntriesTest, PrintedEntriesAreSeparatedByCommaAndBlank)
             entries.FieldByName(kGivenToText).SetAsString(text);
             entries.Post();
         }
-        EXPECT_EQ(PrintedEntries(&entries, kGivenToText), QString::fromLatin1(c.printed)) << c.texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(PrintedEntries(&entries, kGivenToText), QString::fromLatin1(c.printed))
+            << c.texts.join(QLatin1Char('|')).toStdString();
     }
     EXPECT_EQ(PrintedEntries(nullptr, kGivenToText), QString()) << "no entries passed";
 }
 
 TEST_P(MedicalAdviceDataTest, PreviewAndJournalLinesShowAllFourPartsEvenEmpty)
 {
-    const int full = AddAdvice({.healthIssue = m_asthma, .givenTo = {m_mother, m_father, m_childTerm},
-                                .givenBy = {m_visit}, .comment = QStringLiteral("Inhaler")});
+    const int full = AddAdvice({.healthIssue = m_asthma,
+                                .givenTo = {m_mother, m_father, m_childTerm},
+                                .givenBy = {m_visit},
+                                .comment = QStringLiteral("Inhaler")});
     const int bare = AddAdvice({.healthIssue = 9999});
     const struct {
         int id;
@@ -67,10 +72,12 @@ TEST_P(MedicalAdviceDataTest, PreviewAndJournalLinesShowAllFourPartsEvenEmpty)
         QStringList journal;
     } cases[] = {
         {full,
-         {{"Given to:", "Mother,Father,Child"}, {"By means of:", "Visit"}, {"Regarding healthissue:", "Asthma"},
+         {{"Given to:", "Mother,Father,Child"},
+          {"By means of:", "Visit"},
+          {"Regarding healthissue:", "Asthma"},
           {"Comment:", "Inhaler"}},
-         {"Medical advice|0|Regarding healthissue: Asthma", " |1|Given to:  Mother,Father,Child",
-          " |1|By means of:  Visit", " |1|Comment:  Inhaler"}},
+         {"Medical advice|0|Regarding healthissue: Asthma", " |1|Given to:  Mother,Father,Child", " |1|By means of:  Visit",
+          " |1|Comment:  Inhaler"}},
         {bare,
          {{"Given to:", ""}, {"By means of:", ""}, {"Regarding healthissue:", ""}, {"Comment:", ""}},
          {"Medical advice|0|Regarding healthissue: ", " |1|Given to:  ", " |1|By means of:  ", " |1|Comment:  "}},
@@ -93,7 +100,9 @@ TEST_P(MedicalAdviceDataTest, PreviewAndJournalLinesShowAllFourPartsEvenEmpty)
 
 TEST_P(MedicalAdviceDataTest, ACardPrintsTheListsPassedAndTheListPrintsEachRowsOwn)
 {
-    const int first = AddAdvice({.healthIssue = m_asthma, .givenTo = {m_mother, m_father}, .givenBy = {m_visit, m_leaflet},
+    const int first = AddAdvice({.healthIssue = m_asthma,
+                                 .givenTo = {m_mother, m_father},
+                                 .givenBy = {m_visit, m_leaflet},
                                  .comment = QStringLiteral("Inhaler")});
     AddAdvice({.healthIssue = m_eczema, .givenTo = {m_childTerm}});
     const FacadeDataSet rows = FacadeProxy::Call(Anna(), kRows.GetDataRows, kPatient, m_primary);
@@ -122,8 +131,7 @@ TEST_P(MedicalAdviceDataTest, ACardPrintsTheListsPassedAndTheListPrintsEachRowsO
     EXPECT_TRUE(m_printed[0].rows[0].contains(QStringLiteral("OwnedByName")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, MedicalAdviceDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, MedicalAdviceDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -180,9 +180,11 @@ TEST_P(MedicalAdviceFramesTest, SavingWithoutAHealthIssueAsksForOne)
 TEST_P(MedicalAdviceFramesTest, EditingShowsTheAdviceAndReplacesItsListsWithTheTickedItems)
 {
     const int stale = AddListTerm(kGivenToTermList, QStringLiteral("Grandmother"));
-    const int id = AddAdvice({.healthIssue = m_eczema, .givenTo = {m_father, stale}, .givenBy = {m_visit},
-                              .comment = QStringLiteral("Baths")});
-    SqlQuery(Db(), QStringLiteral("DELETE FROM term_list_entries WHERE term_id = :term")).Bind(QStringLiteral("term"), stale).Exec();
+    const int id = AddAdvice(
+        {.healthIssue = m_eczema, .givenTo = {m_father, stale}, .givenBy = {m_visit}, .comment = QStringLiteral("Baths")});
+    SqlQuery(Db(), QStringLiteral("DELETE FROM term_list_entries WHERE term_id = :term"))
+        .Bind(QStringLiteral("term"), stale)
+        .Exec();
 
     auto frame = Open<TfrmMedicalAdviceEdit>(TViewState::vsEdit, id);
     EXPECT_EQ(frame->Caption(), QStringLiteral("Edit medical advice"));
@@ -269,8 +271,11 @@ TEST_P(MedicalAdviceFramesTest, SignIsOfferedOnlyForAdviceOwnedByTheCareProvider
 
 TEST_P(MedicalAdviceFramesTest, TheOverviewListsEachAdviceWithItsEntriesAndNewestHealthIssueName)
 {
-    AddAdvice({.healthIssue = m_asthma, .givenTo = {m_mother, m_father}, .givenBy = {m_visit, m_leaflet},
-               .comment = QStringLiteral("two\nlines"), .dataDate = Day(1)});
+    AddAdvice({.healthIssue = m_asthma,
+               .givenTo = {m_mother, m_father},
+               .givenBy = {m_visit, m_leaflet},
+               .comment = QStringLiteral("two\nlines"),
+               .dataDate = Day(1)});
     AddAdvice({.healthIssue = m_eczema, .givenTo = {m_childTerm}, .dataDate = Day(2)});
     const FacadeDataSet issue = FacadeProxy::Call(Anna(), HealthIssueFacade::kRows.GetDataRow, m_asthma);
     issue->First();
@@ -380,8 +385,7 @@ TEST_P(MedicalAdviceFramesTest, TheViewPrintsTheCardWithItsEntriesAndHandsTheRow
     EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("Close#miMedicalAdvice;"))) << m_executed[0].toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, MedicalAdviceFramesTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, MedicalAdviceFramesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -26,8 +26,7 @@ TZVCommunicationSettings ModuleSettings()
 
 } // namespace
 
-TZVCommunicationSettingsFrame::TZVCommunicationSettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSettingsFrame(owner, bus)
+TZVCommunicationSettingsFrame::TZVCommunicationSettingsFrame(QWidget* owner, TZVBusDispatcher& bus) : TZVSettingsFrame(owner, bus)
 {
     SetModuleId(TModuleID::miCommunication);
     SetCaption(tr("Communication"));

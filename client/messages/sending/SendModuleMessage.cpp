@@ -40,14 +40,13 @@ void Inform(const QString& text)
 
 } // namespace
 
-void SendModuleMessage(IDRMsgOut& msgOut, const QString& session, int dataRowId, int version,
-                       const QString& messageXml, int receiverAddressId, int unitId, int patientId, int ownerId,
-                       int receiverPersonId, const QString& title)
+void SendModuleMessage(IDRMsgOut& msgOut, const QString& session, int dataRowId, int version, const QString& messageXml,
+                       int receiverAddressId, int unitId, int patientId, int ownerId, int receiverPersonId, const QString& title)
 {
     const TZVCommunicationSettings settings = CommunicationSettings();
     try {
-        const int messageId = msgOut.CreateOutMessage(session, messageXml, receiverAddressId, unitId, patientId,
-                                                      ownerId, receiverPersonId);
+        const int messageId = msgOut.CreateOutMessage(session, messageXml, receiverAddressId, unitId, patientId, ownerId,
+                                                      receiverPersonId);
         msgOut.SendOutMessage(session, dataRowId, version, messageId);
     } catch (const EOleException& error) {
         if (!IsOwnerRefusal(error))

@@ -18,8 +18,7 @@ inline constexpr int kOutBoxChangedNotifyCode = 2026;
 // is set. Every other failure, and one of AddToSendList, reaches the caller unchanged, without
 // a bus message or a dialog. The settings are those of the frame data's settings tree, whose
 // module item is created on first use.
-void SendModuleMessage(IDRMsgOut& msgOut, const QString& session, int dataRowId, int version,
-                       const QString& messageXml, int receiverAddressId, int unitId, int patientId, int ownerId,
-                       int receiverPersonId, const QString& title);
+void SendModuleMessage(IDRMsgOut& msgOut, const QString& session, int dataRowId, int version, const QString& messageXml,
+                       int receiverAddressId, int unitId, int patientId, int ownerId, int receiverPersonId, const QString& title);
 
 } // namespace qor

@@ -18,8 +18,7 @@ using test::RecordedLines;
 class NutritionDataTest : public test::NutritionCasebookTest {
 protected:
     // A period from 1 to 20 March 2016 with the occasion, other text and comment given.
-    int AddDetailedPeriod(const QStringList& kinds, const QString& occasion, const QString& otherText,
-                          const QString& comment)
+    int AddDetailedPeriod(const QStringList& kinds, const QString& occasion, const QString& otherText, const QString& comment)
     {
         return AddPeriod({.from = QDate(2016, 3, 1),
                           .to = QDate(2016, 3, 20),
@@ -100,8 +99,8 @@ TEST_P(NutritionDataTest, TheJournalLinesGiveKindsDatesAndTheStoredOccasionCode)
 {
     using Line = RecordedLines::Line;
     const QString dates = QStringLiteral("from %1  to %2").arg(Short(QDate(2016, 3, 1)), Short(QDate(2016, 3, 20)));
-    const int full = AddDetailedPeriod({kBreastMilk, kADVitamines}, QStringLiteral("6M"),
-                                       QStringLiteral("Goat milk"), QStringLiteral("Fine"));
+    const int full = AddDetailedPeriod({kBreastMilk, kADVitamines}, QStringLiteral("6M"), QStringLiteral("Goat milk"),
+                                       QStringLiteral("Fine"));
     RecordedLines lines(full);
     m_module->RenderDataRowPreview(lines);
     EXPECT_EQ(lines.lines, (QList<Line>{{"Nutrition", 0, "Breast milk, D-vitamines " + dates},

@@ -319,8 +319,8 @@ TEST_P(NutritionFramesTest, AFailedSaveOrSignKeepsTheFrameOpenAndModified)
 TEST_P(NutritionFramesTest, EditingShowsTheRowFocusedAmongTheOthersAndKeepsNewAndDeleteOff)
 {
     const int other = AddPeriod({.from = kBirthDate, .to = QDate(2015, 12, 1)});
-    const int edited =
-        AddPeriod({.from = QDate(2015, 12, 2), .to = QDate(2016, 3, 1), .kinds = {kADVitamines}, .occasion = "6M"});
+    const int edited = AddPeriod(
+        {.from = QDate(2015, 12, 2), .to = QDate(2016, 3, 1), .kinds = {kADVitamines}, .occasion = "6M"});
     auto edit = Open<TfrmNutritionEdit>(TViewState::vsEdit, edited);
     EXPECT_EQ(Date(*edit, "FromDate")->GetDate(), QDate(2015, 12, 2));
     EXPECT_TRUE(Kind(*edit, TNutritionKind::ADVitamines)->isChecked());

@@ -29,8 +29,8 @@ TEST(NutritionAgeAxisTest, AgesMapToTheirColumnsAndDaysWithinThem)
                           Case{jan31, {2020, 5, 2}, {0, 3, 2}, 222}, Case{jan31, {2020, 3, 1}, {0, 0, 30}, 160},
                           Case{jan15, {2019, 11, 15}, {0, 2, 0}, 190}}) {
         const TAgeParts age = AgeParts(c.date, c.birth);
-        EXPECT_EQ(age, c.age) << c.date.toString(Qt::ISODate).toStdString() << ": " << age.years << "y " << age.months
-                              << "m " << age.days << "d";
+        EXPECT_EQ(age, c.age) << c.date.toString(Qt::ISODate).toStdString() << ": " << age.years << "y " << age.months << "m "
+                              << age.days << "d";
         EXPECT_EQ(AgeToX(age), c.x) << c.date.toString(Qt::ISODate).toStdString();
     }
 }

@@ -350,8 +350,8 @@ QWidget* TAttrib_Patient::BuildDeceasedGroup()
 
 QWidget* TAttrib_Patient::BuildCommentGroup()
 {
-    QGroupBox* group =
-        Named(new QGroupBox(QStringLiteral("Comment (This will be visible for all users!)")), QStringLiteral("gbComment"));
+    QGroupBox* group = Named(new QGroupBox(QStringLiteral("Comment (This will be visible for all users!)")),
+                             QStringLiteral("gbComment"));
     m_memComment = new QPlainTextEdit;
     m_memComment->setObjectName(QStringLiteral("memComment"));
     m_memComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -375,7 +375,7 @@ QWidget* TAttrib_Patient::BuildCasebookGroup()
 
 QList<QLineEdit*> TAttrib_Patient::AddressEdits() const
 {
-    return {m_edtCareOf, m_edtAddress1, m_edtAddress2, m_edtZipCode, m_edtCity,       m_edtDistrict,
+    return {m_edtCareOf, m_edtAddress1, m_edtAddress2,     m_edtZipCode,   m_edtCity,   m_edtDistrict,
             m_edtState,  m_edtCityCode, m_edtDistrictCode, m_edtStateCode, m_edtCountry};
 }
 
@@ -416,9 +416,7 @@ QList<TAttrib_Patient::LookupList> TAttrib_Patient::LookupLists()
 {
     const FacadeSession facade = SessionFrameData().Facade();
     using Lookup = FacadeOp<FacadeDataSet()>;
-    const auto answered = [facade](const Lookup& read) {
-        return [facade, &read] { return FacadeProxy::Call(facade, read); };
-    };
+    const auto answered = [facade](const Lookup& read) { return [facade, &read] { return FacadeProxy::Call(facade, read); }; };
     // Loaded into a dataset of their own (ReplaceDataSetContent's empty dates).
     const auto loaded = [facade](const Lookup& read) {
         return [facade, &read] {
@@ -576,8 +574,8 @@ void TAttrib_Patient::ShowFamilyDoctorName()
     TZVFrameData& session = SessionFrameData();
     QString name;
     if (m_familyDoctorUserId >= 1) {
-        const std::unique_ptr<DataSet> user =
-            FacadeProxy::Call(session.Facade(), EditPatientFacade::GetUser, m_familyDoctorUserId);
+        const std::unique_ptr<DataSet> user = FacadeProxy::Call(session.Facade(), EditPatientFacade::GetUser,
+                                                                m_familyDoctorUserId);
         name = user->FieldByName(QStringLiteral("Name")).AsString();
     } else if (m_familyDoctorUnitId >= 1) {
         const std::unique_ptr<DataSet> units = FacadeProxy::Call(session.Facade(), EditPatientFacade::GetUnits);
@@ -644,14 +642,18 @@ void TAttrib_Patient::ApplyDocument(const TXMLPatientAttributes& document)
         m_memComment->setPlainText(text("Comment"));
     if (patient.HasBoolean(QStringLiteral("InterpreterNeeded")))
         m_chkInterPreter->setChecked(patient.InterpreterNeeded());
-    const std::pair<const char*, QLineEdit*> edits[] = {{"PhoneNumber", m_edtPhoneNumber}, {"MobilePhone", m_edtMobilePhone},
-                                                        {"Email", m_edtEmail},             {"WorkPhone", m_edtWorkPhone},
+    const std::pair<const char*, QLineEdit*> edits[] = {{"PhoneNumber", m_edtPhoneNumber},
+                                                        {"MobilePhone", m_edtMobilePhone},
+                                                        {"Email", m_edtEmail},
+                                                        {"WorkPhone", m_edtWorkPhone},
                                                         {"BirthPlace", m_edtBirthPlace}};
     for (const auto& [name, edit] : edits)
         if (given(name))
             edit->setText(text(name));
-    const std::pair<const char*, QComboBox*> lists[] = {{"MartialStatus", m_cmbMaritalStatus}, {"Nationality", m_cmbNationality},
-                                                        {"Language", m_cmbLanguage},           {"FamilyDoctorStatus", m_cmbDocStatus}};
+    const std::pair<const char*, QComboBox*> lists[] = {{"MartialStatus", m_cmbMaritalStatus},
+                                                        {"Nationality", m_cmbNationality},
+                                                        {"Language", m_cmbLanguage},
+                                                        {"FamilyDoctorStatus", m_cmbDocStatus}};
     for (const auto& [name, list] : lists)
         if (given(name))
             list->setCurrentIndex(EntryWithText(*list, text(name)));
@@ -720,7 +722,9 @@ void TAttrib_Patient::StoreControls()
             StoreBirthDateText();
     }
     const QString derivedSex = NewPatient() ? ClassifiedSex(CodeNumbers()) : QString();
-    const QString boxSex = m_chkMale->isChecked() ? QStringLiteral("M") : m_chkFemale->isChecked() ? QStringLiteral("F") : QString();
+    const QString boxSex = m_chkMale->isChecked()     ? QStringLiteral("M")
+                           : m_chkFemale->isChecked() ? QStringLiteral("F")
+                                                      : QString();
     SetText(row, fields::kSex, derivedSex.isEmpty() ? boxSex : derivedSex);
 
     SetText(row, fields::kPhoneNumber, m_edtPhoneNumber->text());
@@ -840,8 +844,7 @@ bool TAttrib_Patient::CheckRow(bool codeNumberChanged)
 bool TAttrib_Patient::IsDuplicateCodeNumber(const QString& codeNumber, QString& holder) const
 {
     TZVFrameData& session = SessionFrameData();
-    const std::unique_ptr<DataSet> patients =
-        FacadeProxy::Call(session.Facade(), GetPatientFacade::FindByCodeNumber, codeNumber);
+    const std::unique_ptr<DataSet> patients = FacadeProxy::Call(session.Facade(), GetPatientFacade::FindByCodeNumber, codeNumber);
     for (patients->First(); !patients->Eof(); patients->Next()) {
         if (patients->FieldByName(GetPatientFacade::Fields::kPatientID).AsInteger() == PatientID())
             continue;
@@ -855,8 +858,8 @@ bool TAttrib_Patient::CheckBirthDate()
 {
     const QString text = m_edtBirthDate->text();
     QDate date;
-    const bool valid = text.isEmpty() || (text.size() >= 6 && TryStrToDateFlexible(text, date) &&
-                                          date.startOfDay() <= Now().addDays(1));
+    const bool valid = text.isEmpty() ||
+                       (text.size() >= 6 && TryStrToDateFlexible(text, date) && date.startOfDay() <= Now().addDays(1));
     SetPanelValid(m_pnlBirthDate, valid);
     if (text.isEmpty() && m_edtCodeNumber->text().isEmpty()) {
         SetPanelValid(m_pnlIdCode, false);
@@ -1179,7 +1182,8 @@ void TAttrib_Patient::LookUpZipCode(bool onlyWhenChanged)
     bool filled = false;
     {
         const TZVFrameBusyScope busy(*this);
-        const QString storedZip = LocateDomicile() ? m_addressData->FieldByName(PatientAddressFields::kZipCode).AsString() : QString();
+        const QString storedZip = LocateDomicile() ? m_addressData->FieldByName(PatientAddressFields::kZipCode).AsString()
+                                                   : QString();
         const bool differs = zip != storedZip;
         if (onlyWhenChanged && !differs)
             return;

@@ -39,7 +39,6 @@ extern const char kInvalidPatientIdMessage[];   // "Invalid patient ID"
 extern const char kDuplicatePatientIdMessage[]; // "There is already a patient named %s registered with ..."
 extern const char kBirthDateDiffersQuestion[];  // "Registred birth date is different from code number. ..."
 
-
 // A stored patient "Name" is the family name, ", " and the given names. The family name is the
 // text before the first comma (trimmed), or the whole text when the comma is missing or first;
 // the given names are the text after it (at most 250 characters, trimmed).

@@ -63,9 +63,8 @@ struct TAddress {
 
 TAddress CurrentAddress(const DataSet& addresses)
 {
-    static const QLatin1StringView kFields[] = {addressFields::kCareOf,   addressFields::kAddress1,
-                                                addressFields::kAddress2, addressFields::kZipCode,
-                                                addressFields::kCity,     addressFields::kPhoneNumber};
+    static const QLatin1StringView kFields[] = {addressFields::kCareOf,  addressFields::kAddress1, addressFields::kAddress2,
+                                                addressFields::kZipCode, addressFields::kCity,     addressFields::kPhoneNumber};
     TAddress address;
     address.type = addresses.FieldByName(addressFields::kAddressType).AsInteger();
     for (const QLatin1StringView field : kFields)
@@ -144,8 +143,7 @@ private:
             return;
         const TAddress& active = *m_addresses.active;
         WriteContact(QStringLiteral("Phone"),
-                     active.type != 0 ? active.fields.value(addressFields::kPhoneNumber)
-                                      : Text(m_patient, fields::kPhoneNumber));
+                     active.type != 0 ? active.fields.value(addressFields::kPhoneNumber) : Text(m_patient, fields::kPhoneNumber));
     }
 
     void WriteContact(const QString& caption, const QString& value)
@@ -309,8 +307,8 @@ void TfrmPatientAttributes2Mini::FillAddress()
     m_grid->ClearGrid();
     const int capacity = m_grid->CalcVisibleRows();
     TZVFrameData& frameData = SessionFrameData();
-    const std::unique_ptr<DataSet> patient =
-        FacadeProxy::Call(frameData.Facade(), EditPatientFacade::GetPatientData, PatientID());
+    const std::unique_ptr<DataSet> patient = FacadeProxy::Call(frameData.Facade(), EditPatientFacade::GetPatientData,
+                                                               PatientID());
     patient->First();
     DataSet addresses;
     CallInto(addresses, frameData.Facade(), EditPatientFacade::GetAddresses, PatientID());
@@ -322,8 +320,8 @@ void TfrmPatientAttributes2Mini::FillFamilyDoctor()
     m_grid->ClearGrid();
     m_grid->SetRowCount(2);
     TZVFrameData& frameData = SessionFrameData();
-    const std::unique_ptr<DataSet> patient =
-        FacadeProxy::Call(frameData.Facade(), EditPatientFacade::GetPatientData, PatientID());
+    const std::unique_ptr<DataSet> patient = FacadeProxy::Call(frameData.Facade(), EditPatientFacade::GetPatientData,
+                                                               PatientID());
     patient->First();
     const QString doctor = FamilyDoctorName(frameData, *patient);
     const QString place = FamilyDoctorPlace(frameData, *patient);
@@ -338,8 +336,7 @@ void TfrmPatientAttributes2Mini::FillCodes()
     m_grid->ClearGrid();
     const int capacity = m_grid->CalcVisibleRows();
     TZVFrameData& frameData = SessionFrameData();
-    const std::unique_ptr<DataSet> codes =
-        FacadeProxy::Call(frameData.Facade(), EditPatientFacade::GetPatientCodes, PatientID());
+    const std::unique_ptr<DataSet> codes = FacadeProxy::Call(frameData.Facade(), EditPatientFacade::GetPatientCodes, PatientID());
     int row = 0;
     for (codes->First(); !codes->Eof(); codes->Next()) {
         m_grid->SetRowCount(row + 1);

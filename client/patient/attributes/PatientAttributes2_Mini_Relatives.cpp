@@ -82,11 +82,7 @@ QString RelativeTypeName(DataSet& types, const DataSet& relative)
 // full. Without a table it is full at the first request.
 class RelativesTable {
 public:
-    RelativesTable(QTextTable* table, const RichStyleSheet& sheet)
-        : m_table(table)
-        , m_sheet(sheet)
-    {
-    }
+    RelativesTable(QTextTable* table, const RichStyleSheet& sheet) : m_table(table), m_sheet(sheet) {}
 
     // The next free row; nullopt, and the table full, when none is left.
     std::optional<int> TakeRow()
@@ -98,10 +94,7 @@ public:
         return m_nextRow++;
     }
 
-    RichWriter Cell(int row, int column) const
-    {
-        return RichWriter(m_table->cellAt(row, column).firstCursorPosition(), m_sheet);
-    }
+    RichWriter Cell(int row, int column) const { return RichWriter(m_table->cellAt(row, column).firstCursorPosition(), m_sheet); }
 
     bool Full() const { return m_full; }
 
@@ -149,8 +142,7 @@ void WriteNameCell(RichWriter cell, const DataSet& relative, TPatCodeNumber& cod
 }
 
 // Writes as much of the relative as rows are left; false once the table is full.
-bool WriteRelative(RelativesTable& table, const DataSet& relative, const QString& typeName,
-                   TPatCodeNumber& codeNumbers)
+bool WriteRelative(RelativesTable& table, const DataSet& relative, const QString& typeName, TPatCodeNumber& codeNumbers)
 {
     const std::optional<int> row = table.TakeRow();
     if (!row)
@@ -173,9 +165,8 @@ bool WriteRelative(RelativesTable& table, const DataSet& relative, const QString
 } // namespace
 
 TfrmPatientAttributes2MiniRelatives::TfrmPatientAttributes2MiniRelatives(QWidget* owner, TZVBusDispatcher& bus)
-    : TPatientAttributesMiniFrame(owner, bus)
-    , m_richView(new QTextBrowser(this))
-    , m_codeNumbers(std::make_unique<TPatCodeNumber>())
+    : TPatientAttributesMiniFrame(owner, bus), m_richView(new QTextBrowser(this)),
+      m_codeNumbers(std::make_unique<TPatCodeNumber>())
 {
     SetCaption(QStringLiteral("Relatives"));
     SetHelpContext(this, kHelpContext);

@@ -31,8 +31,7 @@ QString GreetingParameters(const DataSet& patient)
 {
     const QDate birthDate = patient.FieldByName(EditPatientFacade::Fields::kBirthDate).AsDateTime().date();
     const QString sex = patient.FieldByName(EditPatientFacade::Fields::kSex).AsString().trimmed();
-    return QLocale().toString(birthDate, QLocale::ShortFormat) + QLatin1Char(';') +
-           (sex.isEmpty() ? QStringLiteral("F") : sex);
+    return QLocale().toString(birthDate, QLocale::ShortFormat) + QLatin1Char(';') + (sex.isEmpty() ? QStringLiteral("F") : sex);
 }
 
 } // namespace
@@ -58,16 +57,14 @@ void TPatientBirthdayGreeting::StartBirthdayGreeting(const FacadeSession& sessio
 {
     if (!BirthdayGreetingProgramExists())
         return;
-    const std::unique_ptr<DataSet> patient =
-        FacadeProxy::Call(session, EditPatientFacade::GetPatientData, patientId);
+    const std::unique_ptr<DataSet> patient = FacadeProxy::Call(session, EditPatientFacade::GetPatientData, patientId);
     patient->First();
     QStringList arguments{GreetingParameters(*patient)};
     m_photo = WritePhoto(session, patientId);
     if (m_photo)
         arguments.append(m_photo->FileName());
     if (!QProcess::startDetached(ProgramPath(), arguments))
-        qCWarning(lcBirthdayGreeting, "The birthday greeting program %s could not be started.",
-                  qUtf8Printable(ProgramPath()));
+        qCWarning(lcBirthdayGreeting, "The birthday greeting program %s could not be started.", qUtf8Printable(ProgramPath()));
     RecordBirthdayGreeting(patientId);
 }
 

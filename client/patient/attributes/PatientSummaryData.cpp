@@ -19,23 +19,26 @@ namespace {
 constexpr int kPrintTextSize = 50;
 constexpr int kPrintCodeSize = 20;
 
-const QStringList kPrintAddressFields = {
-    PatientAddressFields::kCareOf, PatientAddressFields::kAddress1, PatientAddressFields::kAddress2, PatientAddressFields::kZipCode,
-    PatientAddressFields::kCity, PatientAddressFields::kCountry, PatientAddressFields::kState, PatientAddressFields::kDomiciled,
-    PatientAddressFields::kActive, PatientAddressFields::kPhoneNumber};
+const QStringList kPrintAddressFields = {PatientAddressFields::kCareOf,   PatientAddressFields::kAddress1,
+                                         PatientAddressFields::kAddress2, PatientAddressFields::kZipCode,
+                                         PatientAddressFields::kCity,     PatientAddressFields::kCountry,
+                                         PatientAddressFields::kState,    PatientAddressFields::kDomiciled,
+                                         PatientAddressFields::kActive,   PatientAddressFields::kPhoneNumber};
 
-const QStringList kDomiciledTextFields = {
-    PatientAddressFields::kAddress1, PatientAddressFields::kAddress2, PatientAddressFields::kCareOf, PatientAddressFields::kZipCode,
-    PatientAddressFields::kCity, PatientAddressFields::kDistrict, PatientAddressFields::kState};
+const QStringList kDomiciledTextFields = {PatientAddressFields::kAddress1, PatientAddressFields::kAddress2,
+                                          PatientAddressFields::kCareOf,   PatientAddressFields::kZipCode,
+                                          PatientAddressFields::kCity,     PatientAddressFields::kDistrict,
+                                          PatientAddressFields::kState};
 const QStringList kDomiciledCodeFields = {PatientAddressFields::kCityCode, PatientAddressFields::kDistrictCode,
                                           PatientAddressFields::kStateCode};
 const QStringList kDomiciledTrailingFields = {PatientAddressFields::kCountry, PatientAddressFields::kPhoneNumber};
 
 const QStringList kPrintRelativeFields = {
-    EditPatientFacade::Fields::kName, PatientAddressFields::kCareOf, PatientAddressFields::kAddress1, PatientAddressFields::kAddress2,
-    PatientAddressFields::kZipCode, PatientAddressFields::kCity, PatientAddressFields::kCountry, PatientAddressFields::kState,
-    EditPatientFacade::Fields::kPatientID, PatientRelativeFields::kCustodian, PatientAddressFields::kPhoneNumber,
-    EditPatientFacade::Fields::kMobilePhone, EditPatientFacade::Fields::kEmail, EditPatientFacade::Fields::kWorkPhone, EditPatientFacade::Fields::kCodeNumber,
+    EditPatientFacade::Fields::kName,   PatientAddressFields::kCareOf,         PatientAddressFields::kAddress1,
+    PatientAddressFields::kAddress2,    PatientAddressFields::kZipCode,        PatientAddressFields::kCity,
+    PatientAddressFields::kCountry,     PatientAddressFields::kState,          EditPatientFacade::Fields::kPatientID,
+    PatientRelativeFields::kCustodian,  PatientAddressFields::kPhoneNumber,    EditPatientFacade::Fields::kMobilePhone,
+    EditPatientFacade::Fields::kEmail,  EditPatientFacade::Fields::kWorkPhone, EditPatientFacade::Fields::kCodeNumber,
     PatientRelativeFields::kProfession, EditPatientFacade::Fields::kBirthDate};
 
 // The three datasets of one print, freed with the print's owner.
@@ -98,10 +101,8 @@ void TPatientSummaryData::Load(const FacadeSession& session, int patientId)
     CallInto(m_relativeTypes, session, EditPatientFacade::GetRelativeTypes);
     CallInto(m_relatives, session, EditPatientFacade::GetRelatives, patientId);
     CallInto(m_employers, session, EditPatientFacade::GetEmployers, patientId);
-    ReplaceDataSetContent(m_patCodeWork,
-                          *FacadeProxy::Call(session, EditPatientFacade::GetPatientCodes, patientId));
-    ReplaceDataSetContent(m_codeNumberHistory,
-                          *FacadeProxy::Call(session, EditPatientFacade::GetCodeNumberHistory, patientId));
+    ReplaceDataSetContent(m_patCodeWork, *FacadeProxy::Call(session, EditPatientFacade::GetPatientCodes, patientId));
+    ReplaceDataSetContent(m_codeNumberHistory, *FacadeProxy::Call(session, EditPatientFacade::GetCodeNumberHistory, patientId));
     FillFamilyDoctor();
 }
 
@@ -135,8 +136,7 @@ void TPatientSummaryData::FillFamilyDoctor()
                 .SetAsString(units->FieldByName(QStringLiteral("Name")).AsString().left(kPrintTextSize));
     }
     if (!userId->IsNull()) {
-        const std::unique_ptr<DataSet> user =
-            FacadeProxy::Call(m_session, EditPatientFacade::GetUser, userId->AsInteger());
+        const std::unique_ptr<DataSet> user = FacadeProxy::Call(m_session, EditPatientFacade::GetUser, userId->AsInteger());
         if (!user->IsEmpty()) {
             user->First();
             m_familyDoctor.FieldByName(PatientSummaryFields::kDocTitle)
@@ -145,10 +145,10 @@ void TPatientSummaryData::FillFamilyDoctor()
                 .SetAsString(user->FieldByName(QStringLiteral("Name")).AsString().left(kPrintTextSize));
         }
     }
-    const std::unique_ptr<DataSet> statuses =
-        FacadeProxy::Call(m_session, EditPatientFacade::GetFamilyDoctorStatuses);
+    const std::unique_ptr<DataSet> statuses = FacadeProxy::Call(m_session, EditPatientFacade::GetFamilyDoctorStatuses);
     m_familyDoctor.FieldByName(PatientSummaryFields::kStatus)
-        .SetAsString(TermNameOf(*statuses, m_patientData.FieldByName(EditPatientFacade::Fields::kFDStatus).Value()).left(kPrintTextSize));
+        .SetAsString(
+            TermNameOf(*statuses, m_patientData.FieldByName(EditPatientFacade::Fields::kFDStatus).Value()).left(kPrintTextSize));
     m_familyDoctor.Post();
 }
 
@@ -198,7 +198,8 @@ void TPatientSummaryData::FillPrintDomiciledAddress(DataSet& print) const
     addresses->GotoBookmark(domiciled);
     print.Append();
     CopyFitted(print, *addresses,
-               kDomiciledTextFields + kDomiciledCodeFields + kDomiciledTrailingFields + QStringList{PatientAddressFields::kActive});
+               kDomiciledTextFields + kDomiciledCodeFields + kDomiciledTrailingFields +
+                   QStringList{PatientAddressFields::kActive});
     print.Post();
 }
 
@@ -212,14 +213,13 @@ void TPatientSummaryData::FillPrintRelatives(DataSet& print) const
         print.Append();
         CopyFieldValues(print, *relatives, kPrintRelativeFields);
         print.FieldByName(PatientSummaryFields::kRelativeType)
-            .SetAsString(TermNameOf(*types, relatives->FieldByName(PatientRelativeFields::kRelativeTypeID).Value())
-                             .left(kPrintTextSize));
+            .SetAsString(
+                TermNameOf(*types, relatives->FieldByName(PatientRelativeFields::kRelativeTypeID).Value()).left(kPrintTextSize));
         print.Post();
     }
 }
 
-void TPatientSummaryData::AddPrintData(const FacadeSession& session, int patientId, QObject& owner,
-                                       TZVReportManager& manager)
+void TPatientSummaryData::AddPrintData(const FacadeSession& session, int patientId, QObject& owner, TZVReportManager& manager)
 {
     Load(session, patientId);
     auto* print = new PrintDataSets(owner);
@@ -227,8 +227,7 @@ void TPatientSummaryData::AddPrintData(const FacadeSession& session, int patient
     FillPrintDomiciledAddress(print->domiciledAddress);
     FillPrintRelatives(print->relatives);
     for (DataSet* data : {&m_patientData, &m_addresses, &m_relativeTypes, &m_relatives, &m_employers, &m_patCodeWork,
-                          &m_codeNumberHistory, &m_familyDoctor, &print->addresses, &print->domiciledAddress,
-                          &print->relatives})
+                          &m_codeNumberHistory, &m_familyDoctor, &print->addresses, &print->domiciledAddress, &print->relatives})
         data->First();
     manager.AddMainDataSet(m_patientData, QStringLiteral("PatientData"));
     manager.AddXDataset(print->addresses, QStringLiteral("Addresses"));

@@ -171,13 +171,8 @@ void AddEmailLine(RichWriter& writer, const QString& email, int paraStyle)
 // Writes the summary's sections at the end of the view.
 class SummaryWriter {
 public:
-    SummaryWriter(TPatientSummaryData& data, TPatCodeNumber& codeNumbers, const FacadeSession& session,
-                  TPatientCardView& view)
-        : m_data(data)
-        , m_patient(data.PatientData())
-        , m_codeNumbers(codeNumbers)
-        , m_session(session)
-        , m_writer(view.Writer())
+    SummaryWriter(TPatientSummaryData& data, TPatCodeNumber& codeNumbers, const FacadeSession& session, TPatientCardView& view)
+        : m_data(data), m_patient(data.PatientData()), m_codeNumbers(codeNumbers), m_session(session), m_writer(view.Writer())
     {
         m_patient.First();
     }
@@ -222,7 +217,7 @@ void SummaryWriter::WriteDeceased(const TZVPatient& patient)
     if (!patient.Deceased())
         return;
     const QString date = IsEmptyDate(patient.DeceasedDate()) ? QStringLiteral("Unknown deceased date ")
-                                                              : DateToShortStr(false, patient.DeceasedDate());
+                                                             : DateToShortStr(false, patient.DeceasedDate());
     m_writer.AddParagraph(QStringLiteral("The patient is deceased since %1").arg(date), kHeadingText, kPatDeceasedPara);
 }
 
@@ -240,8 +235,8 @@ void SummaryWriter::WriteDoubleRegistration()
     const QString identity = Text(*master, EditPatientFacade::Fields::kCodeNumberType) == kBirthDateOnlyType
                                  ? QStringLiteral("Born ") + ShortDate(*master, EditPatientFacade::Fields::kBirthDate)
                                  : QStringLiteral("Patient ID ") + Text(*master, EditPatientFacade::Fields::kCodeNumber);
-    m_writer.AddParagraph(QStringLiteral("The patient is a double-registration of %1").arg(name + identity),
-                          kHeadingText, kPatDeceasedPara);
+    m_writer.AddParagraph(QStringLiteral("The patient is a double-registration of %1").arg(name + identity), kHeadingText,
+                          kPatDeceasedPara);
 }
 
 void SummaryWriter::WriteDemographics()
@@ -263,9 +258,8 @@ void SummaryWriter::WritePhoto()
 {
     const std::optional<QImage> photo = PreviewPhoto(m_patient.FieldByName(PatientSummaryFields::kPhoto).AsBytes());
     if (photo) {
-        QTextTable& table =
-            AddItemTable(m_writer, QStringLiteral("table"),
-                         {QTextLength(QTextLength::PercentageLength, kPhotoColumnPercent), Variable()});
+        QTextTable& table = AddItemTable(m_writer, QStringLiteral("table"),
+                                         {QTextLength(QTextLength::PercentageLength, kPhotoColumnPercent), Variable()});
         m_writer.Cell(table, 0, 0).AppendPicture(*photo, QStringLiteral("photo"));
     }
     AddLine(QString());
@@ -293,7 +287,8 @@ void SummaryWriter::WriteCodeNumber()
         return;
     m_writer.Append(QStringLiteral("    "), kNormalText);
     if (type == kCodeNumberType)
-        m_writer.Append(FormatCodeNumber(Text(m_patient, EditPatientFacade::Fields::kCodeNumber), type, QDateTime()), kNormalText);
+        m_writer.Append(FormatCodeNumber(Text(m_patient, EditPatientFacade::Fields::kCodeNumber), type, QDateTime()),
+                        kNormalText);
 }
 
 void SummaryWriter::WriteDomiciledAddress()
@@ -309,8 +304,8 @@ void SummaryWriter::WriteDomiciledAddress()
     AddLine(Text(*address, PatientAddressFields::kAddress1));
     if (IsSet(*address, PatientAddressFields::kAddress2))
         AddLine(Text(*address, PatientAddressFields::kAddress2));
-    AddLine(WithCode(Text(*address, PatientAddressFields::kZipCode) + u' ' + Text(*address, PatientAddressFields::kCity), *address,
-                     PatientAddressFields::kCityCode));
+    AddLine(WithCode(Text(*address, PatientAddressFields::kZipCode) + u' ' + Text(*address, PatientAddressFields::kCity),
+                     *address, PatientAddressFields::kCityCode));
     if (IsSet(*address, PatientAddressFields::kDistrict))
         AddLine(WithCode(Text(*address, PatientAddressFields::kDistrict), *address, PatientAddressFields::kDistrictCode));
     if (IsSet(*address, PatientAddressFields::kState))
@@ -349,9 +344,8 @@ void SummaryWriter::WritePersonalTerms()
         if (!term.isEmpty())
             AddLine(label + QStringLiteral(": ") + term);
     };
-    addTerm(QStringLiteral("Marital status"), EditPatientFacade::Fields::kMartialStatusID, [&] {
-        return FacadeProxy::Call(m_session, EditPatientFacade::GetMaritalStatuses);
-    });
+    addTerm(QStringLiteral("Marital status"), EditPatientFacade::Fields::kMartialStatusID,
+            [&] { return FacadeProxy::Call(m_session, EditPatientFacade::GetMaritalStatuses); });
     addTerm(QStringLiteral("Nationality"), EditPatientFacade::Fields::kNationalityID, [&] {
         auto terms = std::make_unique<DataSet>();
         CallInto(*terms, m_session, EditPatientFacade::GetNationalities);
@@ -386,7 +380,8 @@ void SummaryWriter::WriteMoreAddresses()
 void SummaryWriter::WriteOtherAddress(const DataSet& address)
 {
     QTextTable& table = AddItemTable(m_writer, QStringLiteral("AddressesOther"), {Fixed(kAddressTypeColumnWidth), Variable()});
-    const QString type = TZVPatientattributes2Data::AddressTypeText(address.FieldByName(PatientAddressFields::kAddressType).AsInteger()) +
+    const QString type = TZVPatientattributes2Data::AddressTypeText(
+                             address.FieldByName(PatientAddressFields::kAddressType).AsInteger()) +
                          QStringLiteral(":  ");
     RichWriter typeCell = m_writer.Cell(table, 0, 0);
     if (Flag(address, PatientAddressFields::kActive))
@@ -405,7 +400,8 @@ void SummaryWriter::WriteOtherAddress(const DataSet& address)
                                                 Text(address, PatientAddressFields::kCity),
                                             address, PatientAddressFields::kCityCode));
     if (IsSet(address, PatientAddressFields::kDistrict))
-        AddOtherAddressLine(lines, WithCode(Text(address, PatientAddressFields::kDistrict), address, PatientAddressFields::kDistrictCode));
+        AddOtherAddressLine(lines, WithCode(Text(address, PatientAddressFields::kDistrict), address,
+                                            PatientAddressFields::kDistrictCode));
     if (IsSet(address, PatientAddressFields::kState) || IsSet(address, PatientAddressFields::kCountry))
         AddOtherAddressLine(lines, WithCode(Text(address, PatientAddressFields::kState).trimmed() + u' ' +
                                                 Text(address, PatientAddressFields::kCountry),
@@ -443,8 +439,8 @@ void SummaryWriter::WriteCodes()
     AddHeading(QStringLiteral("Codes"));
     for (codes.First(); !codes.Eof(); codes.Next()) {
         QTextTable& table = AddItemTable(m_writer, QStringLiteral("CodeWork"), {Fixed(120), Variable(), Variable()});
-        m_writer.Cell(table, 0, 0).AddParagraph(Text(codes, PatientCodeFields::kTermName) + QStringLiteral(" : "),
-                                                kNormalText, kRightAlignPara);
+        m_writer.Cell(table, 0, 0)
+            .AddParagraph(Text(codes, PatientCodeFields::kTermName) + QStringLiteral(" : "), kNormalText, kRightAlignPara);
         m_writer.Cell(table, 0, 1).AddParagraph(Text(codes, PatientCodeFields::kCode), kNormalText, kPlainPara);
     }
 }
@@ -504,8 +500,9 @@ void SummaryWriter::WriteRelativeContacts(const DataSet& relative)
         AddEmailLine(contacts, Text(relative, EditPatientFacade::Fields::kEmail), kPlainPara);
     addLine(contacts, QStringLiteral("Work phone: "), EditPatientFacade::Fields::kWorkPhone);
 
-    const QStringList addressFields = {PatientAddressFields::kCareOf, PatientAddressFields::kAddress1, PatientAddressFields::kAddress2,
-                                       PatientAddressFields::kState,  PatientAddressFields::kCountry,  PatientAddressFields::kZipCode,
+    const QStringList addressFields = {PatientAddressFields::kCareOf,   PatientAddressFields::kAddress1,
+                                       PatientAddressFields::kAddress2, PatientAddressFields::kState,
+                                       PatientAddressFields::kCountry,  PatientAddressFields::kZipCode,
                                        PatientAddressFields::kCity};
     if (std::any_of(addressFields.begin(), addressFields.end(), [&](const QString& field) { return IsSet(relative, field); }))
         m_writer.Cell(table, 0, 1).AddParagraph(QStringLiteral("Address: "), kNormalText, kRightAlignPara);
@@ -646,9 +643,7 @@ QList<bool> MarkedCallNameCharacters(const QString& name, const QVariant& nmark)
 
 TPatientSummaryPreview::TPatientSummaryPreview(TPatientSummaryData& data, TPatCodeNumber& codeNumbers,
                                                const FacadeSession& session)
-    : m_data(data)
-    , m_codeNumbers(codeNumbers)
-    , m_session(session)
+    : m_data(data), m_codeNumbers(codeNumbers), m_session(session)
 {
 }
 

@@ -108,8 +108,8 @@ bool TPatCodeNumber::FindPatient(const QString& codeNumber, int& patientId)
         QString normalized;
         if (!MatchDefinition(codeNumber, definition, normalized))
             continue;
-        const std::unique_ptr<DataSet> patients =
-            FacadeProxy::Call(SessionFrameData().Facade(), GetPatientFacade::FindByCodeNumber, normalized);
+        const std::unique_ptr<DataSet> patients = FacadeProxy::Call(SessionFrameData().Facade(),
+                                                                    GetPatientFacade::FindByCodeNumber, normalized);
         if (patients->IsEmpty())
             return false;
         patients->First();
@@ -188,8 +188,7 @@ bool TPatCodeNumber::Sex(const TCodeNumberDefinition& definition, const QString&
 // --- TZVPatientattributes2Data ---
 
 TZVPatientattributes2Data::TZVPatientattributes2Data(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus)
-    , m_greeting(std::make_unique<TPatientBirthdayGreeting>())
+    : TZVdaModuleOf(owner, bus), m_greeting(std::make_unique<TPatientBirthdayGreeting>())
 {
     SetCaption(tr("Patient"));
     SetOrgImageIndex(kModuleImageIndex);

@@ -20,10 +20,10 @@ class TPatientCardPrintPanel;
 class TPatientCardView;
 
 // The kinds TPatCodeNumber::Kind() gives.
-inline constexpr QLatin1StringView kCodeNumberKindBlank{"B"};        // the text was empty
-inline constexpr QLatin1StringView kCodeNumberKindValid{"C"};        // a definition accepted it
+inline constexpr QLatin1StringView kCodeNumberKindBlank{"B"};           // the text was empty
+inline constexpr QLatin1StringView kCodeNumberKindValid{"C"};           // a definition accepted it
 inline constexpr QLatin1StringView kCodeNumberKindReadOnly{"ReadOnly"}; // only a search-only one did
-inline constexpr QLatin1StringView kCodeNumberKindInvalid{"FEL"};    // no definition accepted it
+inline constexpr QLatin1StringView kCodeNumberKindInvalid{"FEL"};       // no definition accepted it
 
 // Classifies a typed code number against the server's code-number definitions, tried in the
 // server's order. A definition accepts a text when its RegCodeNumber matches and GetCodeNumber
@@ -104,9 +104,8 @@ class TZVPatientattributes2Data : public TZVdaModuleOf<TZVPatientattributes2Data
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miPatAttributes;
-    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings |
-                                                           kContextPatientSearch | kContextCasebook |
-                                                           kContextPatientAdm | kContextPatientAttributes;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextPatientSearch |
+                                                           kContextCasebook | kContextPatientAdm | kContextPatientAttributes;
     // The index of the module's picture in the 32-pixel module images.
     static constexpr int kModuleImageIndex = 40;
 

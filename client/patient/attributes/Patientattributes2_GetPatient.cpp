@@ -262,8 +262,8 @@ void TfrmPatientattributesGetPatient::BuildColumns()
         bool visible;
     };
     static constexpr ColumnLayout kColumns[] = {
-        {"", 35, true}, {"PatientID", 100, true}, {"Name", 129, true},
-        {"Casebook", 100, true}, {"", 100, false}, {"", 100, false},
+        {"", 35, true},          {"PatientID", 100, true}, {"Name", 129, true},
+        {"Casebook", 100, true}, {"", 100, false},         {"", 100, false},
     };
     m_treeList->SetColCount(int(std::size(kColumns)));
     for (int index = 0; index < int(std::size(kColumns)); ++index) {
@@ -402,8 +402,7 @@ void TfrmPatientattributesGetPatient::AddOpenCasebook(int patientID, int journal
     else
         record.caption = codeNumber.trimmed();
     record.ID = patient.FieldByName(fields::kPatientID).AsInteger();
-    record.Items = {patient.FieldByName(fields::kName).AsString().trimmed(), casebookName,
-                    QString::number(journalTypeID)};
+    record.Items = {patient.FieldByName(fields::kName).AsString().trimmed(), casebookName, QString::number(journalTypeID)};
     record.State = TzvPatRecItemState(mark);
     m_openCasebooks.Append(record);
 }
@@ -427,8 +426,8 @@ void TfrmPatientattributesGetPatient::ReadCasebookNames()
         m_casebookNames.append({journalTypes.FieldByName(search::kJournalTypeName).AsString(),
                                 journalTypes.FieldByName(search::kJournalTypeID).AsInteger()});
     }
-    m_casebookNames.append({QStringLiteral("< ") + QStringLiteral("Patientadministration") + QStringLiteral(" >"),
-                            kPatientAdmJournalTypeId});
+    m_casebookNames.append(
+        {QStringLiteral("< ") + QStringLiteral("Patientadministration") + QStringLiteral(" >"), kPatientAdmJournalTypeId});
     std::sort(m_casebookNames.begin(), m_casebookNames.end());
     m_casebookNamesRead = true;
 }
@@ -442,9 +441,8 @@ void TfrmPatientattributesGetPatient::TakeOutsidePatientData()
     const QString birthDate = patient.ChildText(QStringLiteral("BirthDate"));
     const QString name = patient.ChildText(QStringLiteral("Name"));
     m_edtIDcode->setText(codeNumber);
-    m_edtBirthDate->setText(PatientAttributes::IsXMLDate(birthDate)
-                                ? DateToShortStr(false, PatientAttributes::XMLDateToDate(birthDate))
-                                : birthDate);
+    m_edtBirthDate->setText(
+        PatientAttributes::IsXMLDate(birthDate) ? DateToShortStr(false, PatientAttributes::XMLDateToDate(birthDate)) : birthDate);
     m_edtName->setText(name);
 
     if (!codeNumber.isEmpty()) {
@@ -487,8 +485,7 @@ void TfrmPatientattributesGetPatient::ShowPreviousPatients()
     if (!m_previousPatients.initialized()) {
         TZVFrameData& frameData = SessionFrameData();
         DataSet recent;
-        CallInto(recent, frameData.Facade(), GetPatientFacade::GetRecentPatientList, kRecentPatientCount,
-                 frameData.UnitID());
+        CallInto(recent, frameData.Facade(), GetPatientFacade::GetRecentPatientList, kRecentPatientCount, frameData.UnitID());
         recent.First();
         FillPatList(recent, m_previousPatients, TzvPatRecItemState::risNormal);
     }
@@ -529,8 +526,8 @@ void TfrmPatientattributesGetPatient::FillListFromSearch(DataSet& rows)
             if (rows.FieldByName(search::kDoubleReg).AsBoolean())
                 mark = kMarkDoubleRegistered;
             const QString codeNumber = rows.FieldByName(search::kCodeNumber).AsString();
-            const QString caption =
-                codeNumber.isEmpty() ? ShortDate(rows.FieldByName(search::kBirthDate)) : DisplayCodeNumber(codeNumber);
+            const QString caption = codeNumber.isEmpty() ? ShortDate(rows.FieldByName(search::kBirthDate))
+                                                         : DisplayCodeNumber(codeNumber);
             AddListRow(patientID, mark, caption, rows.FieldByName(search::kName).AsString(), QString(), QString());
         }
     }
@@ -675,8 +672,7 @@ void TfrmPatientattributesGetPatient::MoveCurrentToCodeColumn()
 {
     TZVCustomcxTreeList& grid = m_treeList->GetGrid();
     const QModelIndex current = grid.currentIndex();
-    const QModelIndex start =
-        current.isValid() ? current.siblingAtColumn(kCodeColumn) : grid.model()->index(0, kCodeColumn);
+    const QModelIndex start = current.isValid() ? current.siblingAtColumn(kCodeColumn) : grid.model()->index(0, kCodeColumn);
     if (start.isValid() && start != current)
         grid.selectionModel()->setCurrentIndex(start, QItemSelectionModel::NoUpdate);
 }
@@ -803,8 +799,7 @@ void TfrmPatientattributesGetPatient::BirthDateKeyReleased(int key)
     UpdateFieldStates();
 }
 
-std::optional<TCodeNumberDefinition> TfrmPatientattributesGetPatient::IdentifyCodeNumber(const QString& text,
-                                                                                         QString& normalized)
+std::optional<TCodeNumberDefinition> TfrmPatientattributesGetPatient::IdentifyCodeNumber(const QString& text, QString& normalized)
 {
     for (const TCodeNumberDefinition& definition : CodeNumbers().LoadedDefinitions()) {
         if (TPatCodeNumber::MatchDefinition(text, definition, normalized)) {
@@ -825,8 +820,7 @@ void TfrmPatientattributesGetPatient::ShowIDBox(const QString& definitionName)
         return;
     const bool recognised = !definitionName.isEmpty();
     m_btnSearch->setEnabled(recognised);
-    m_imageViewer->setPixmap(
-        ImageModule2().Common_Images16().GetPixmap(recognised ? kRecognisedImage : kUnrecognisedImage));
+    m_imageViewer->setPixmap(ImageModule2().Common_Images16().GetPixmap(recognised ? kRecognisedImage : kUnrecognisedImage));
     m_zvGroupBox1->setTitle(recognised ? kSearchForCaption.arg(definitionName) : kPatientCaption);
 }
 
@@ -992,10 +986,10 @@ void TfrmPatientattributesGetPatient::RunFollowUps(const QString& codeNumber, Se
     outcome.rows = former.RecordCount();
     if (outcome.rows > 0) {
         outcome.formerListShown = true;
-        ShowPatientList(
-            former, RegisterDocumentFor(codeNumber), codeNumber, kHistoric,
-            QStringLiteral("&List of patients - (%1) patients has previously been identified by this Patient ID").arg(outcome.rows),
-            outcome);
+        ShowPatientList(former, RegisterDocumentFor(codeNumber), codeNumber, kHistoric,
+                        QStringLiteral("&List of patients - (%1) patients has previously been identified by this Patient ID")
+                            .arg(outcome.rows),
+                        outcome);
         return;
     }
     for (const TCodeNumberDefinition& definition : CodeNumbers().LoadedDefinitions()) {
@@ -1039,8 +1033,8 @@ OptionalPatientAttributes TfrmPatientattributesGetPatient::RegisterDocumentFor(c
 }
 
 void TfrmPatientattributesGetPatient::ShowPatientList(DataSet& rows, const OptionalPatientAttributes& document,
-                                                      const QString& codeNumber, const QString& kind,
-                                                      const QString& listText, SearchOutcome& outcome)
+                                                      const QString& codeNumber, const QString& kind, const QString& listText,
+                                                      SearchOutcome& outcome)
 {
     TZVFrameData& frameData = SessionFrameData();
     TZVPatientList list(this);
@@ -1127,8 +1121,8 @@ void TfrmPatientattributesGetPatient::RegisterAndFind(const PatientAttributes::T
 
 void TfrmPatientattributesGetPatient::btnRegNewPatClick()
 {
-    PatientAttributes::TXMLPatientAttributes document =
-        PatientAttributes() ? *PatientAttributes() : PatientAttributes::NewPatientAttributes();
+    PatientAttributes::TXMLPatientAttributes document = PatientAttributes() ? *PatientAttributes()
+                                                                            : PatientAttributes::NewPatientAttributes();
     PatientAttributes::TXMLPatient patient = document.Patient();
     if (m_searchMode == kSearchByID) {
         if (!m_edtIDcode->text().isEmpty())

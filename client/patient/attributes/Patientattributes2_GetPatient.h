@@ -151,8 +151,8 @@ private:
     // False when nobody is born that day and no outside register can be asked.
     bool FollowUpByBirthDate(const QString& codeNumber, const QDate& birthDate, SearchOutcome& outcome);
     OptionalPatientAttributes RegisterDocumentFor(const QString& codeNumber);
-    void ShowPatientList(DataSet& rows, const OptionalPatientAttributes& document, const QString& codeNumber,
-                         const QString& kind, const QString& listText, SearchOutcome& outcome);
+    void ShowPatientList(DataSet& rows, const OptionalPatientAttributes& document, const QString& codeNumber, const QString& kind,
+                         const QString& listText, SearchOutcome& outcome);
     void TakePatientListResult(const TZVPatientList& list, SearchOutcome& outcome);
     PatientAttributes::TXMLPatientAttributes NewPatientDocument(const QString& codeNumber) const;
     void ProposeJournalType(int journalTypeID);

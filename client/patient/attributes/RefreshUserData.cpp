@@ -165,8 +165,7 @@ QString KeyedRelativePath(const QString& path, int relativeId)
     QString keyed = path;
     const qsizetype at = keyed.indexOf(kRelativeSegment);
     if (at >= 0)
-        keyed.replace(at, kRelativeSegment.size(),
-                      QStringLiteral("Relative[%1=%2]/").arg(kRelativeIDKey).arg(relativeId));
+        keyed.replace(at, kRelativeSegment.size(), QStringLiteral("Relative[%1=%2]/").arg(kRelativeIDKey).arg(relativeId));
     return keyed;
 }
 
@@ -404,10 +403,12 @@ private:
         AddGroup(0, kPatientData, kPatientData);
         AddTextRows({{"Title: ", "Title"}}, m_outside, &m_stored, 1);
         AddNameRow(QStringLiteral("Name:"), PatientGivenNames);
-        SetCell(*AddRow(QStringLiteral("Name mark:"), QStringLiteral("NameMark"), TValueKind::Text, m_outside, &m_stored, 1, true),
+        SetCell(*AddRow(QStringLiteral("Name mark:"), QStringLiteral("NameMark"), TValueKind::Text, m_outside, &m_stored, 1,
+                        true),
                 colColType, kNameMarkType);
         AddNameRow(QStringLiteral("Family name:"), PatientFamilyName);
-        if (TZVTreeListRow* sex = AddRow(QStringLiteral("Gender:"), QStringLiteral("Sex"), TValueKind::Text, m_outside, &m_stored, 1)) {
+        if (TZVTreeListRow* sex = AddRow(QStringLiteral("Gender:"), QStringLiteral("Sex"), TValueKind::Text, m_outside, &m_stored,
+                                         1)) {
             SetCell(*sex, colPatientValue, SexText(Cell(*sex, colRealValuePatient)));
             SetCell(*sex, colRegisterValue, SexText(Cell(*sex, colRealValueBefReg)));
         }
@@ -424,9 +425,8 @@ private:
                            [this](int id) { return m_frameData.GetUserByUserID(id).Name(); });
         AddFamilyDoctorRow(QStringLiteral("Unit:"), QStringLiteral("InternalFDUnitID"),
                            [this](int id) { return m_frameData.GetUnit(id).name; });
-        AddTermRow(QStringLiteral("Status:"), QStringLiteral("FamilyDoctorStatus"), [this] {
-            return FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetFamilyDoctorStatuses);
-        });
+        AddTermRow(QStringLiteral("Status:"), QStringLiteral("FamilyDoctorStatus"),
+                   [this] { return FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetFamilyDoctorStatuses); });
         AddRow(QStringLiteral("Date:"), QStringLiteral("FamilyDoctorChanged"), TValueKind::Date, m_outside, &m_stored, 1);
         AddTermRow(QStringLiteral("Nationality:"), QStringLiteral("Nationality"), [this] {
             auto terms = std::make_unique<DataSet>();
@@ -461,8 +461,8 @@ private:
         if (!m_outside.Has(QStringLiteral("Address")))
             return;
         const TXMLAddressType outside = m_outside.Address();
-        const std::optional<TXMLAddressType> stored =
-            m_stored.Has(QStringLiteral("Address")) ? std::optional(m_stored.Address()) : std::nullopt;
+        const std::optional<TXMLAddressType> stored = m_stored.Has(QStringLiteral("Address")) ? std::optional(m_stored.Address())
+                                                                                              : std::nullopt;
         AddTextRows({{"Care of:", "CareOf"},
                      {"Address 1:", "Address1"},
                      {"Address 2:", "Address2"},
@@ -504,7 +504,8 @@ private:
             const TXMLCode outside = outsideCodes.Items(index);
             const QString name = outside.ChildText(QStringLiteral("Name"));
             const std::optional<TXMLCode> stored = StoredCode(name);
-            TZVTreeListRow* row = AddRow(name, QStringLiteral("Value"), TValueKind::Text, outside, stored ? &*stored : nullptr, 1);
+            TZVTreeListRow* row = AddRow(name, QStringLiteral("Value"), TValueKind::Text, outside, stored ? &*stored : nullptr,
+                                         1);
             if (!row)
                 continue;
             SetCell(*row, colXMLID, QStringLiteral("Patient/Code[Name=%1]/Value/").arg(name));
@@ -563,8 +564,9 @@ private:
         AddRow(QStringLiteral("Deceased"), QStringLiteral("Deceased"), TValueKind::YesNo, outside, stored, 2);
         AddRow(QStringLiteral("DeceasedDate"), QStringLiteral("DeceasedDate"), TValueKind::Date, outside, stored, 2);
         if (outside.Has(QStringLiteral("Address"))) {
-            const std::optional<TXMLAddressType> storedAddress =
-                match && match->Has(QStringLiteral("Address")) ? std::optional(match->Address()) : std::nullopt;
+            const std::optional<TXMLAddressType> storedAddress = match && match->Has(QStringLiteral("Address"))
+                                                                     ? std::optional(match->Address())
+                                                                     : std::nullopt;
             AddTextRows({{"CareOf:", "CareOf"},
                          {"Address 1:", "Address1"},
                          {"Address 2:", "Address2"},
@@ -591,10 +593,8 @@ private:
 // --- TRefreshUserData ---
 
 TRefreshUserData::TRefreshUserData(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("RefreshUserData")),
-      m_storedDocument(PatientAttributes::NewPatientAttributes()),
-      m_treeList(new TZVTreeList),
-      m_popupMenu(new QMenu(this))
+    : TZVStoredPosForm(owner, QStringLiteral("RefreshUserData")), m_storedDocument(PatientAttributes::NewPatientAttributes()),
+      m_treeList(new TZVTreeList), m_popupMenu(new QMenu(this))
 {
     setWindowTitle(QStringLiteral("Update Patient data"));
     resize(kClientSize);
@@ -714,8 +714,7 @@ void TRefreshUserData::BuildStoredDocument()
     m_storedDocument = PatientAttributes::NewPatientAttributes();
     TXMLPatient patient = m_storedDocument.Patient();
 
-    const std::unique_ptr<DataSet> row =
-        FacadeProxy::Call(session, EditPatientFacade::GetPatientData, m_patientId);
+    const std::unique_ptr<DataSet> row = FacadeProxy::Call(session, EditPatientFacade::GetPatientData, m_patientId);
     row->First();
     patient.SetTitle(Text(*row, EditPatientFacade::Fields::kTitle));
     patient.SetName(Text(*row, EditPatientFacade::Fields::kName));
@@ -775,8 +774,7 @@ void TRefreshUserData::BuildStoredDocument()
     }
 
     const std::unique_ptr<DataSet> codeTypes = FacadeProxy::Call(session, EditPatientFacade::GetCodeTerms);
-    const std::unique_ptr<DataSet> codes =
-        FacadeProxy::Call(session, EditPatientFacade::GetPatientCodes, m_patientId);
+    const std::unique_ptr<DataSet> codes = FacadeProxy::Call(session, EditPatientFacade::GetPatientCodes, m_patientId);
     TXMLCodeList codeList = patient.Code();
     for (codeTypes->First(); !codeTypes->Eof(); codeTypes->Next()) {
         TXMLCode code = codeList.Add();
@@ -940,8 +938,9 @@ void TRefreshUserData::MatchRelative(const TRelativeMenuItem& item)
     group.SetTag(item.RelativeID());
     const QString name = item.Relatives().ChildText(QStringLiteral("Name"));
     const QString caption = Cell(group, colType);
-    SetCell(group, colType, caption.left(caption.indexOf(QStringLiteral(" -"))) + QStringLiteral(" - ") +
-                                (name.isEmpty() ? QStringLiteral("No match") : QStringLiteral("Match with: ") + name));
+    SetCell(group, colType,
+            caption.left(caption.indexOf(QStringLiteral(" -"))) + QStringLiteral(" - ") +
+                (name.isEmpty() ? QStringLiteral("No match") : QStringLiteral("Match with: ") + name));
     const int keyId = item.RelativeID() < 0 ? --m_nextNewRelativeID : item.RelativeID();
     for (int child = 0; child < group.GetChildCount(); ++child) {
         TZVTreeListRow& row = *group.GetChild(child);
@@ -980,9 +979,7 @@ bool TRefreshUserData::eventFilter(QObject* watched, QEvent* event)
         return TZVStoredPosForm::eventFilter(watched, event);
     auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex index = m_treeList->GetGrid().indexAt(help->pos());
-    const TZVTreeListRow* row = index.isValid() && index.column() == colImage
-                                    ? m_treeList->GetModel().RowOf(index)
-                                    : nullptr;
+    const TZVTreeListRow* row = index.isValid() && index.column() == colImage ? m_treeList->GetModel().RowOf(index) : nullptr;
     const QString hint = row ? ImageHint(row->GetAbsoluteIndex()) : QString();
     if (hint.isEmpty())
         QToolTip::hideText();
@@ -1000,8 +997,8 @@ TRefreshUserDataDialog::TakeOverValues(const PatientAttributes::TXMLPatientAttri
     return Run(update);
 }
 
-std::optional<PatientAttributes::TXMLPatientAttributes>
-TRefreshUserDataDialog::TakeOverRegisterValues(int patientId, const QString& codeNumber)
+std::optional<PatientAttributes::TXMLPatientAttributes> TRefreshUserDataDialog::TakeOverRegisterValues(int patientId,
+                                                                                                       const QString& codeNumber)
 {
     TRefreshUserData update(QApplication::activeWindow());
     update.SetRegisterDocument(std::nullopt);

@@ -25,8 +25,7 @@ class TRelativeMenuItem : public QAction {
     Q_OBJECT
 
 public:
-    TRelativeMenuItem(const QString& caption, int relativeId, PatientAttributes::TXMLRelative relative,
-                      QObject* parent);
+    TRelativeMenuItem(const QString& caption, int relativeId, PatientAttributes::TXMLRelative relative, QObject* parent);
 
     // -1 for "[none]".
     int RelativeID() const { return m_relativeId; }
@@ -140,7 +139,7 @@ public:
     std::optional<PatientAttributes::TXMLPatientAttributes>
     TakeOverValues(const PatientAttributes::TXMLPatientAttributes& document, int patientId) override;
     std::optional<PatientAttributes::TXMLPatientAttributes> TakeOverRegisterValues(int patientId,
-                                                                                  const QString& codeNumber) override;
+                                                                                   const QString& codeNumber) override;
 
 private:
     static std::optional<PatientAttributes::TXMLPatientAttributes> Run(TRefreshUserData& update);

@@ -47,11 +47,8 @@ void AddRows(QComboBox& combo, DataSet& rows, const QString& idField)
 } // namespace
 
 TSelectUnitAndUser::TSelectUnitAndUser(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("SelectUnitAndUser")),
-      m_comboBoxUnit(new QComboBox),
-      m_comboBoxUser(new QComboBox),
-      m_gbUser(new QGroupBox(QStringLiteral("U&ser"))),
-      m_labelTitle(new QLabel)
+    : TZVStoredPosForm(owner, QStringLiteral("SelectUnitAndUser")), m_comboBoxUnit(new QComboBox), m_comboBoxUser(new QComboBox),
+      m_gbUser(new QGroupBox(QStringLiteral("U&ser"))), m_labelTitle(new QLabel)
 {
     setWindowTitle(QStringLiteral("Familydoctor"));
     resize(kClientSize);
@@ -167,8 +164,7 @@ void TSelectUnitAndUser::UserSelected()
         return;
     }
     m_userId = entry.toInt();
-    const std::unique_ptr<DataSet> user =
-        FacadeProxy::Call(m_session, EditPatientFacade::GetUser, m_userId);
+    const std::unique_ptr<DataSet> user = FacadeProxy::Call(m_session, EditPatientFacade::GetUser, m_userId);
     if (!user->IsEmpty())
         m_labelTitle->setText(user->FieldByName(QStringLiteral("Title")).AsString());
 }

@@ -38,9 +38,7 @@ constexpr int kMaxCellLength = 50;
 // --- TAttrib_Code ---
 
 TAttrib_Code::TAttrib_Code(QWidget* owner)
-    : TZVEditPropertyFrame(owner),
-      m_codeTerms(std::make_unique<DataSet>()),
-      m_patientCodes(std::make_unique<DataSet>()),
+    : TZVEditPropertyFrame(owner), m_codeTerms(std::make_unique<DataSet>()), m_patientCodes(std::make_unique<DataSet>()),
       m_termEditor(std::make_unique<TZVTermEditor>())
 {
     setObjectName(QStringLiteral("Attrib_Code"));
@@ -122,8 +120,8 @@ void TAttrib_Code::FillGrid()
         name->setFlags(Qt::ItemIsEnabled);
         name->setToolTip(HintOfCurrentTerm(name->text()));
         m_sgCode->setItem(row, kNameColumn, name);
-        auto* value = new QTableWidgetItem(
-            m_patientCodes->Locate(kTermID, termId) ? m_patientCodes->FieldByName(kCode).AsString() : QString());
+        auto* value = new QTableWidgetItem(m_patientCodes->Locate(kTermID, termId) ? m_patientCodes->FieldByName(kCode).AsString()
+                                                                                   : QString());
         value->setData(kTermIdRole, termId);
         m_sgCode->setItem(row, kValueColumn, value);
     }
@@ -208,8 +206,7 @@ void TAttrib_Code::sgCodeClickCell(const QModelIndex& index)
 
 bool TAttrib_Code::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_sgCode && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (watched == m_sgCode && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         int key = Qt::Key_Escape;
         DoPageKeyDown(watched, key);
         return key == 0;

@@ -94,8 +94,9 @@ QWidget* TAttrib_DoubleRegistred::BuildMasterGroup()
     m_lblBirthDate = NewValueLabel(QStringLiteral("lblBirthDate"));
     m_lblName = NewValueLabel(QStringLiteral("lblName"));
     auto* grid = new QGridLayout(group);
-    const std::pair<QString, QLabel*> rows[] = {
-        {tr("Patient ID:"), m_lblMasterCodeNumber}, {tr("Birthdate:"), m_lblBirthDate}, {tr("Name:"), m_lblName}};
+    const std::pair<QString, QLabel*> rows[] = {{tr("Patient ID:"), m_lblMasterCodeNumber},
+                                                {tr("Birthdate:"), m_lblBirthDate},
+                                                {tr("Name:"), m_lblName}};
     int row = 0;
     for (const auto& [caption, value] : rows) {
         auto* label = new QLabel(caption);
@@ -274,8 +275,8 @@ bool TAttrib_DoubleRegistred::IsSelf(const TZVPatient& patient) const
 bool TAttrib_DoubleRegistred::HasMaster(const TZVPatient& patient) const
 {
     TZVFrameData& session = SessionFrameData();
-    const std::unique_ptr<DataSet> master =
-        FacadeProxy::Call(session.Facade(), EditPatientFacade::GetDoubleRegMaster, patient.ID());
+    const std::unique_ptr<DataSet> master = FacadeProxy::Call(session.Facade(), EditPatientFacade::GetDoubleRegMaster,
+                                                              patient.ID());
     if (master->IsEmpty())
         return false;
     master->First();

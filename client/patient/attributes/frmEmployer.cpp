@@ -36,9 +36,9 @@ constexpr int kNoEmployer = -1;
 namespace fields = EditPatientFacade::Fields;
 namespace address = PatientAddressFields;
 namespace employer = PatientEmployerFields;
-const QStringList kCopiedFields = {fields::kName,         address::kAddress1,    address::kAddress2, address::kZipCode,
-                                   address::kCity,        address::kCountry,     address::kState,    address::kPhoneNumber,
-                                   employer::kFaxNumber,  fields::kEmail,        employer::kHomePage};
+const QStringList kCopiedFields = {fields::kName,        address::kAddress1, address::kAddress2, address::kZipCode,
+                                   address::kCity,       address::kCountry,  address::kState,    address::kPhoneNumber,
+                                   employer::kFaxNumber, fields::kEmail,     employer::kHomePage};
 
 struct InfoLabel {
     const char* name;
@@ -46,10 +46,9 @@ struct InfoLabel {
 };
 
 constexpr InfoLabel kInfoLabels[] = {
-    {"lblAddress1", "Address1"},       {"lblAddress2", "Address2"},     {"lblZipCode", "ZipCode"},
-    {"lblCity", "City"},               {"lblCountry", "Country"},       {"lblState", "State"},
-    {"lblPhoneNumber", "PhoneNumber"}, {"lblFaxNumber", "FaxNumber"},   {"lblEmailAddr", "Email"},
-    {"lblHomePAge", "HomePage"},
+    {"lblAddress1", "Address1"}, {"lblAddress2", "Address2"}, {"lblZipCode", "ZipCode"},         {"lblCity", "City"},
+    {"lblCountry", "Country"},   {"lblState", "State"},       {"lblPhoneNumber", "PhoneNumber"}, {"lblFaxNumber", "FaxNumber"},
+    {"lblEmailAddr", "Email"},   {"lblHomePAge", "HomePage"},
 };
 
 QString Text(const DataSet& rows, const QString& field)
@@ -187,8 +186,8 @@ void TAttrib_Employer::FillList()
         if (m_rows->FieldByName(PatientEmployerFields::kEmployerID).AsInteger() == kNoEmployer)
             continue;
         auto* item = new QTreeWidgetItem(m_listView1, {Text(*m_rows, fields::kName),
-                                                       Text(*m_rows, PatientAddressFields::kAddress1) + u' '
-                                                           + Text(*m_rows, PatientAddressFields::kCity),
+                                                       Text(*m_rows, PatientAddressFields::kAddress1) + u' ' +
+                                                           Text(*m_rows, PatientAddressFields::kCity),
                                                        QString::number(m_rows->RecNo())});
         item->setData(0, kRecordRole, m_rows->RecNo());
         if (m_rows->FieldByName(PatientEmployerFields::kMainEmployer).AsBoolean())

@@ -68,8 +68,7 @@ void GotoRecord(DataSet& rows, int recordNumber)
 
 } // namespace
 
-TAttrib_OtherAddresses::TAttrib_OtherAddresses(QWidget* owner)
-    : TZVEditPropertyFrame(owner), m_rows(std::make_unique<DataSet>())
+TAttrib_OtherAddresses::TAttrib_OtherAddresses(QWidget* owner) : TZVEditPropertyFrame(owner), m_rows(std::make_unique<DataSet>())
 {
     setObjectName(QStringLiteral("frmOtherAddresses"));
     SetCaption(tr("Other addresses"));

@@ -76,20 +76,14 @@ const QStringList kDocumentTextFields = {kCodeNumber,
                                          fields::kWorkPhone,
                                          PatientRelativeFields::kProfession,
                                          fields::kBirthPlace};
-const QStringList kAddressFields = {PatientAddressFields::kCareOf,  PatientAddressFields::kAddress1, PatientAddressFields::kAddress2,
-                                    PatientAddressFields::kZipCode, PatientAddressFields::kCity,     PatientAddressFields::kCountry,
+const QStringList kAddressFields = {PatientAddressFields::kCareOf,   PatientAddressFields::kAddress1,
+                                    PatientAddressFields::kAddress2, PatientAddressFields::kZipCode,
+                                    PatientAddressFields::kCity,     PatientAddressFields::kCountry,
                                     PatientAddressFields::kState};
 // What a found patient hands over.
-const QStringList kPatientFields = {kName,
-                                    kDeceasedDate,
-                                    fields::kDeceased,
-                                    kBirthDate,
-                                    PatientAddressFields::kPhoneNumber,
-                                    fields::kMobilePhone,
-                                    fields::kEmail,
-                                    fields::kWorkPhone,
-                                    fields::kBirthPlace,
-                                    kLanguageID};
+const QStringList kPatientFields = {
+    kName,          kDeceasedDate,      fields::kDeceased,   kBirthDate, PatientAddressFields::kPhoneNumber, fields::kMobilePhone,
+    fields::kEmail, fields::kWorkPhone, fields::kBirthPlace, kLanguageID};
 // A row whose fields are all empty is a relative added but not filled in.
 const QStringList kFilledFields = {kName,
                                    PatientAddressFields::kAddress1,
@@ -222,8 +216,8 @@ bool CheckIdentityCode(TZVPatientattributes2Data& module, const QString& text, Q
 // --- Construction ---
 
 TAttrib_Relatives::TAttrib_Relatives(QWidget* owner)
-    : TZVEditPropertyFrame(owner), m_rows(std::make_unique<DataSet>()),
-      m_relativeTypeTerms(std::make_unique<DataSet>()), m_languageTerms(std::make_unique<DataSet>())
+    : TZVEditPropertyFrame(owner), m_rows(std::make_unique<DataSet>()), m_relativeTypeTerms(std::make_unique<DataSet>()),
+      m_languageTerms(std::make_unique<DataSet>())
 {
     setObjectName(QStringLiteral("frmRelatives"));
     SetCaption(tr("Relatives"));
@@ -351,18 +345,17 @@ QWidget* TAttrib_Relatives::BuildDetailGroup()
 
 void TAttrib_Relatives::ConnectHandlers()
 {
-    for (QObject* watched : {static_cast<QObject*>(m_edtCodenumber), static_cast<QObject*>(m_edtZipCode),
-                             static_cast<QObject*>(m_cmbRelativeTypes)})
+    for (QObject* watched :
+         {static_cast<QObject*>(m_edtCodenumber), static_cast<QObject*>(m_edtZipCode), static_cast<QObject*>(m_cmbRelativeTypes)})
         watched->installEventFilter(this);
     connect(m_listView1, &QTreeWidget::currentItemChanged, this, &TAttrib_Relatives::ItemSelected);
     connect(m_edtName, &QLineEdit::textChanged, this, &TAttrib_Relatives::NameChanged);
-    for (QLineEdit* edit : {m_edtPhoneNumber, m_edtMobilePhone, m_edtEmail, m_edtWorkPhone, m_EdtState, m_edtCountry,
-                            m_edtCity, m_edtCareOf, m_edtAddress2, m_edtAddress1, m_edtProfession, m_edtBirthPlace})
+    for (QLineEdit* edit : {m_edtPhoneNumber, m_edtMobilePhone, m_edtEmail, m_edtWorkPhone, m_EdtState, m_edtCountry, m_edtCity,
+                            m_edtCareOf, m_edtAddress2, m_edtAddress1, m_edtProfession, m_edtBirthPlace})
         connect(edit, &QLineEdit::textChanged, this, &TAttrib_Relatives::AttributeChanged);
     connect(m_cmbLanguage, &QComboBox::currentIndexChanged, this, &TAttrib_Relatives::AttributeChanged);
     connect(m_chkDeceased, &QCheckBox::toggled, this, &TAttrib_Relatives::AttributeChanged);
-    connect(m_pkDeceasedDate, &TZVCustomDropDownMonthCalendar::OnEditValueChanged, this,
-            &TAttrib_Relatives::AttributeChanged);
+    connect(m_pkDeceasedDate, &TZVCustomDropDownMonthCalendar::OnEditValueChanged, this, &TAttrib_Relatives::AttributeChanged);
     connect(m_chkCustodian, &QCheckBox::clicked, this, &TAttrib_Relatives::CustodianClicked);
     connect(m_dropBirthDate, &TZVCustomDropDownMonthCalendar::OnChange, this, &TAttrib_Relatives::BirthDateChanged);
     connect(m_dropBirthDate, &TZVCustomDropDownMonthCalendar::OnCloseUp, this, &TAttrib_Relatives::BirthDateClosedUp);
@@ -379,8 +372,8 @@ void TAttrib_Relatives::ConnectHandlers()
 
 QList<QLineEdit*> TAttrib_Relatives::TextEdits() const
 {
-    return {m_edtName,  m_edtBirthPlace,  m_edtCareOf,      m_edtAddress1, m_edtAddress2,  m_edtZipCode,   m_edtCity,
-            m_EdtState, m_edtCountry,     m_edtPhoneNumber, m_edtMobilePhone, m_edtEmail,   m_edtWorkPhone, m_edtProfession};
+    return {m_edtName,  m_edtBirthPlace, m_edtCareOf,      m_edtAddress1,    m_edtAddress2, m_edtZipCode,   m_edtCity,
+            m_EdtState, m_edtCountry,    m_edtPhoneNumber, m_edtMobilePhone, m_edtEmail,    m_edtWorkPhone, m_edtProfession};
 }
 
 TZVPatientattributes2Data& TAttrib_Relatives::Module() const
@@ -428,8 +421,9 @@ void TAttrib_Relatives::FillList()
     const QIcon custodianIcon = ImageModule2().PatientAttributes_Actions16().GetIcon(kCustodianImage);
     for (m_rows->First(); !m_rows->Eof(); m_rows->Next()) {
         const int typeId = IdOf(m_rows->FieldByName(kRelativeTypeID));
-        const QString typeName =
-            typeId > 0 && m_relativeTypeTerms->Locate(kTermID, typeId) ? m_relativeTypeTerms->FieldByName(kTermName).AsString() : QString();
+        const QString typeName = typeId > 0 && m_relativeTypeTerms->Locate(kTermID, typeId)
+                                     ? m_relativeTypeTerms->FieldByName(kTermName).AsString()
+                                     : QString();
         auto* item = new QTreeWidgetItem(m_listView1, {typeName, m_rows->FieldByName(kName).AsString()});
         item->setData(0, kRecordRole, m_rows->RecNo());
         item->setData(0, kRelativeIdRole, m_rows->FieldByName(PatientRelativeFields::kRelativeID).Value());
@@ -618,7 +612,8 @@ void TAttrib_Relatives::MergeDocument()
         if (relative.ChildText(kName).isEmpty())
             continue;
         const QString internalId = QStringLiteral("InternalRelativeID");
-        const bool found = relative.Has(internalId) ? row.Locate(PatientRelativeFields::kRelativeID, relative.ChildText(internalId).toInt())
+        const bool found = relative.Has(internalId)
+                               ? row.Locate(PatientRelativeFields::kRelativeID, relative.ChildText(internalId).toInt())
                            : relative.Has(kCodeNumber) ? row.Locate(kCodeNumber, relative.ChildText(kCodeNumber))
                                                        : false;
         if (found)
@@ -636,7 +631,9 @@ void TAttrib_Relatives::MergeDocument()
         }
         if (relative.Has(QStringLiteral("Language"))) {
             const QString language = relative.ChildText(QStringLiteral("Language"));
-            const int languageId = m_languageTerms->Locate(kTermName, language) ? m_languageTerms->FieldByName(kTermID).AsInteger() : 0;
+            const int languageId = m_languageTerms->Locate(kTermName, language)
+                                       ? m_languageTerms->FieldByName(kTermID).AsInteger()
+                                       : 0;
             if (languageId != IdOf(row.FieldByName(kLanguageID))) {
                 SetId(row.FieldByName(kLanguageID), languageId);
                 take(true);
@@ -787,8 +784,7 @@ void TAttrib_Relatives::FindRelative()
         return;
     const int foundId = chosen->first();
     TZVFrameData& session = SessionFrameData();
-    const std::unique_ptr<DataSet> patient =
-        FacadeProxy::Call(session.Facade(), EditPatientFacade::GetPatientData, foundId);
+    const std::unique_ptr<DataSet> patient = FacadeProxy::Call(session.Facade(), EditPatientFacade::GetPatientData, foundId);
     DataSet addresses;
     CallInto(addresses, session.Facade(), EditPatientFacade::GetAddresses, foundId);
     patient->First();

@@ -23,9 +23,9 @@ class TZVDropDownMonthCalendar;
 class TZVPatientattributes2Data;
 
 // The messages of the relatives page.
-extern const char kRelativeNameMissingMessage[];   // "Relative name missing"
-extern const char kInvalidRelativeIdMessage[];     // "Invalid relative ID"
-extern const char kFutureBirthDateMessage[];       // "Cant add a future date as birthdate."
+extern const char kRelativeNameMissingMessage[]; // "Relative name missing"
+extern const char kInvalidRelativeIdMessage[];   // "Invalid relative ID"
+extern const char kFutureBirthDateMessage[];     // "Cant add a future date as birthdate."
 
 // Whether text is an identity code the definitions accept; formatted becomes the code number the
 // last accepting definition gives. A definition deriving a birth date after now refuses it; one

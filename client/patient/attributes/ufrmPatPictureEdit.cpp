@@ -205,8 +205,8 @@ void TFramePatPictureEdit::LoadImage(const QImage& picture)
     ShowPicture(m_workingImage);
     CentreInViewport(*m_imageEdit);
     UpdateZoomText();
-    m_labelSize->setText(QString::asprintf("%dx%d pixels %d dpi", m_workingImage.width(), m_workingImage.height(),
-                                           HorizontalDpi(m_workingImage)));
+    m_labelSize->setText(
+        QString::asprintf("%dx%d pixels %d dpi", m_workingImage.width(), m_workingImage.height(), HorizontalDpi(m_workingImage)));
 }
 
 void TFramePatPictureEdit::ShowWithClip(int width, int height)

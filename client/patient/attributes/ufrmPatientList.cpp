@@ -464,8 +464,8 @@ void TZVPatientList::ShowPreview()
         return;
     TZVFrameData& frameData = SessionFrameData();
     m_rowCounter = 0;
-    const std::unique_ptr<DataSet> patient =
-        FacadeProxy::Call(frameData.Facade(), EditPatientFacade::GetPatientIdentity, m_selectedPatientID);
+    const std::unique_ptr<DataSet> patient = FacadeProxy::Call(frameData.Facade(), EditPatientFacade::GetPatientIdentity,
+                                                               m_selectedPatientID);
     if (patient->IsEmpty()) {
         ClearPreview();
         return;

@@ -13,10 +13,7 @@ class TPatientCardPrintPanel : public QWidget {
     Q_OBJECT
 
 public:
-    TPatientCardPrintPanel(TZVReportManager& manager, QWidget* owner = nullptr) : QWidget(owner), m_manager(manager)
-    {
-        hide();
-    }
+    TPatientCardPrintPanel(TZVReportManager& manager, QWidget* owner = nullptr) : QWidget(owner), m_manager(manager) { hide(); }
 
     TZVReportManager& ReportManager() const { return m_manager; }
 

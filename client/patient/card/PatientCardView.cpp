@@ -126,9 +126,7 @@ RichStyleSheet NewPatientCardStyleTable()
     return sheet;
 }
 
-TPatientCardView::TPatientCardView(QWidget* owner)
-    : QTextBrowser(owner)
-    , m_styles(NewPatientCardStyleTable())
+TPatientCardView::TPatientCardView(QWidget* owner) : QTextBrowser(owner), m_styles(NewPatientCardStyleTable())
 {
     setOpenLinks(false);
     setFrameShape(QFrame::NoFrame);

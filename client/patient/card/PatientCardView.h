@@ -9,24 +9,24 @@ namespace qor {
 
 // Numbers of the patient card's style table; the attribute modules' previews write with them.
 namespace PatientCardStyles {
-inline constexpr int kNormalText = 0;       // "Normal text"
-inline constexpr int kHeadingText = 1;      // "Heading"
-inline constexpr int kSubheadingText = 2;   // "Subheading"
-inline constexpr int kKeywordsText = 3;     // "Keywords"
-inline constexpr int kJump1Text = 4;        // "Jump 1"
-inline constexpr int kJump2Text = 5;        // "Jump 2"
+inline constexpr int kNormalText = 0;           // "Normal text"
+inline constexpr int kHeadingText = 1;          // "Heading"
+inline constexpr int kSubheadingText = 2;       // "Subheading"
+inline constexpr int kKeywordsText = 3;         // "Keywords"
+inline constexpr int kJump1Text = 4;            // "Jump 1"
+inline constexpr int kJump2Text = 5;            // "Jump 2"
 inline constexpr int kHeadingUnderlineText = 6; // "Heading Underline"
-inline constexpr int kHighlightText = 7;    // "Qor_HigLight"
-inline constexpr int kJump3Text = 8;        // "Jump 3"
+inline constexpr int kHighlightText = 7;        // "Qor_HigLight"
+inline constexpr int kJump3Text = 8;            // "Jump 3"
 
-inline constexpr int kPlainPara = 0;        // "Paragraph Style"
-inline constexpr int kCenteredPara = 1;     // "Centered"
-inline constexpr int kNormalPara = 2;       // "Normal"
-inline constexpr int kHeadingPara = 3;      // "Heading"
-inline constexpr int kSubHeadingPara = 4;   // "SubHeading"
+inline constexpr int kPlainPara = 0;          // "Paragraph Style"
+inline constexpr int kCenteredPara = 1;       // "Centered"
+inline constexpr int kNormalPara = 2;         // "Normal"
+inline constexpr int kHeadingPara = 3;        // "Heading"
+inline constexpr int kSubHeadingPara = 4;     // "SubHeading"
 inline constexpr int kAddressesOtherPara = 5; // "AddressesOther"
-inline constexpr int kRightAlignPara = 6;   // "Normal RightAlign"
-inline constexpr int kPatDeceasedPara = 7;  // "PatDeceased"
+inline constexpr int kRightAlignPara = 6;     // "Normal RightAlign"
+inline constexpr int kPatDeceasedPara = 7;    // "PatDeceased"
 } // namespace PatientCardStyles
 
 // The tag of a link whose text is an e-mail address; a positive tag is a patient id.

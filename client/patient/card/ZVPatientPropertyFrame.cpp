@@ -5,10 +5,7 @@
 
 namespace qor {
 
-TZVPatientPropertyFrame::TZVPatientPropertyFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVModuleFrame(owner), m_bus(bus)
-{
-}
+TZVPatientPropertyFrame::TZVPatientPropertyFrame(QWidget* owner, TZVBusDispatcher& bus) : TZVModuleFrame(owner), m_bus(bus) {}
 
 void TZVPatientPropertyFrame::BindToModule(const TModuleFrameBinding& binding)
 {

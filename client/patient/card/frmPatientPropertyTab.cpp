@@ -54,10 +54,7 @@ const char kNoPatientCreatingFrame[] =
 const char kNewPatientNotStored[] = "The new patient was not stored.";
 
 TfrmPatientPropertyTab::TfrmPatientPropertyTab(QWidget* owner, TZVBusDispatcher& bus)
-    : QFrame(owner),
-      m_bus(bus),
-      m_tabControl(new QWidget(this)),
-      m_tabBar(new QTabBar(m_tabControl)),
+    : QFrame(owner), m_bus(bus), m_tabControl(new QWidget(this)), m_tabBar(new QTabBar(m_tabControl)),
       m_tabLayout(new QVBoxLayout(m_tabControl))
 {
     m_tabControl->setObjectName(QStringLiteral("tabPropertyes"));

@@ -272,16 +272,19 @@ int TZVCustomAddressCard::ContentWidth() const
     int widest = 0;
     for (int index = 0; index < LineCount(); ++index) {
         painter.setFont(font());
-        TZVDrawItem item{index, QRect(m_padding, 0, width() - 2 * m_padding, m_lineSpace), m_lines[index].value,
-                         m_lineSpace, true, TZVDrawMode::dmNormal};
+        TZVDrawItem item{index,
+                         QRect(m_padding, 0, width() - 2 * m_padding, m_lineSpace),
+                         m_lines[index].value,
+                         m_lineSpace,
+                         true,
+                         TZVDrawMode::dmNormal};
         if (m_onCustomDrawItem)
             m_onCustomDrawItem(self, painter, item);
         QFont drawn = painter.font();
         // A line the custom drawing writes itself may set part of it in bold.
         drawn.setBold(drawn.bold() || !item.defaultDraw);
         const bool image = m_showImages && m_images && GetLineImage(m_lines[index].name) >= 0;
-        widest = std::max(widest, QFontMetrics(drawn).horizontalAdvance(item.text) +
-                                      (image ? m_images->Size() + kImageGap : 0));
+        widest = std::max(widest, QFontMetrics(drawn).horizontalAdvance(item.text) + (image ? m_images->Size() + kImageGap : 0));
     }
     return widest + 2 * m_padding + width() - CardRect().width();
 }

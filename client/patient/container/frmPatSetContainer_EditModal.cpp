@@ -33,10 +33,9 @@ QPushButton* AddButton(QWidget& panel, const QString& name, const QString& text)
 const char kCloseNewRegistrationQuestion[] = "New registration of patient. Do you want to close without saving?";
 const char kCloseUpdateQuestion[] = "Updating of patient data. Do you want to close without saving?";
 
-TfrmPatSetContainer_EditModal::TfrmPatSetContainer_EditModal(PatientAttributes::TXMLPatientAttributes document,
-                                                             QWidget* owner, TZVBusDispatcher& bus)
-    : TZVStoredPosForm(owner, QStringLiteral("frmPatSetContainer_EditModal")),
-      m_document(std::move(document)),
+TfrmPatSetContainer_EditModal::TfrmPatSetContainer_EditModal(PatientAttributes::TXMLPatientAttributes document, QWidget* owner,
+                                                             TZVBusDispatcher& bus)
+    : TZVStoredPosForm(owner, QStringLiteral("frmPatSetContainer_EditModal")), m_document(std::move(document)),
       m_host(new TfrmPatientPropertyTab(nullptr, bus))
 {
     setWindowTitle(QStringLiteral("Register new patient"));

@@ -37,8 +37,7 @@ const QSize kBackPanelSize(770, 530);
 } // namespace
 
 TfrmPatientPropertyEdit::TfrmPatientPropertyEdit(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus),
-      m_host(new TfrmPatientPropertyTab(BackPanel(), bus))
+    : TZVToolFrame(owner, bus), m_host(new TfrmPatientPropertyTab(BackPanel(), bus))
 {
     AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), QStringLiteral("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), QStringLiteral("&Save"));
@@ -97,8 +96,8 @@ void TfrmPatientPropertyEdit::InitializeFrame()
     m_host->SetStartCommand(Params());
     m_host->BuildPages();
     TZVFrameData* frameData = FrameData();
-    m_registerUpdateOffered =
-        frameData && FacadeProxy::Call(frameData->Facade(), PatientAttributesContainerFacade::IsUpdateOffered);
+    m_registerUpdateOffered = frameData &&
+                              FacadeProxy::Call(frameData->Facade(), PatientAttributesContainerFacade::IsUpdateOffered);
     if (ViewState() == TViewState::vsEdit) {
         SetCaption(QStringLiteral("Edit Patient attributes"));
     }
@@ -123,8 +122,8 @@ void TfrmPatientPropertyEdit::UpdateFromRegister()
     if (!update || !Party())
         return;
     const TZVPatient& patient = Party()->Patient();
-    const std::optional<PatientAttributes::TXMLPatientAttributes> stored =
-        update->TakeOverRegisterValues(patient.ID(), patient.CodeNumber());
+    const std::optional<PatientAttributes::TXMLPatientAttributes> stored = update->TakeOverRegisterValues(patient.ID(),
+                                                                                                          patient.CodeNumber());
     if (!stored)
         return;
     m_host->SetPatientDocument(*stored);

@@ -84,8 +84,7 @@ TZVdaModule* FindModuleByID(const QList<TZVdaModule*>& modules, TModuleID module
 
 } // namespace
 
-TfrmPatientPropertyOverView::TfrmPatientPropertyOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus)
+TfrmPatientPropertyOverView::TfrmPatientPropertyOverView(QWidget* owner, TZVBusDispatcher& bus) : TZVSlideFrame(owner, bus)
 {
     BuildControls();
     SetHelpContext(this, kHelpContext);
@@ -106,8 +105,8 @@ void TfrmPatientPropertyOverView::BuildControls()
 
     QToolButton* close = NewTextToolButton(ToolBar(), QStringLiteral("btnCancel"), QStringLiteral("Close"));
     QToolButton* edit = NewTextToolButton(ToolBar(), QStringLiteral("btnEdit"), QStringLiteral("&Edit"));
-    QToolButton* caseBookEntries =
-        NewTextToolButton(ToolBar(), QStringLiteral("btnCaseBookEntries"), QStringLiteral("Casebook entries"));
+    QToolButton* caseBookEntries = NewTextToolButton(ToolBar(), QStringLiteral("btnCaseBookEntries"),
+                                                     QStringLiteral("Casebook entries"));
     ToolBar()->addWidget(close);
     ToolBar()->addWidget(edit);
     ToolBar()->addSeparator();

@@ -13,12 +13,9 @@ namespace {
 class PausedEvents {
 public:
     explicit PausedEvents(DataSet& dataSet)
-        : m_dataSet(dataSet),
-          m_beforePost(std::exchange(dataSet.BeforePost, {})),
-          m_afterPost(std::exchange(dataSet.AfterPost, {})),
-          m_beforeDelete(std::exchange(dataSet.BeforeDelete, {})),
-          m_afterDelete(std::exchange(dataSet.AfterDelete, {})),
-          m_onNewRecord(std::exchange(dataSet.OnNewRecord, {})),
+        : m_dataSet(dataSet), m_beforePost(std::exchange(dataSet.BeforePost, {})),
+          m_afterPost(std::exchange(dataSet.AfterPost, {})), m_beforeDelete(std::exchange(dataSet.BeforeDelete, {})),
+          m_afterDelete(std::exchange(dataSet.AfterDelete, {})), m_onNewRecord(std::exchange(dataSet.OnNewRecord, {})),
           m_afterScroll(std::exchange(dataSet.AfterScroll, {}))
     {
     }

@@ -34,11 +34,13 @@ void AddFamilyDoctorIds(const TXMLPatientAttributes& document, const FacadeSessi
 {
     TXMLPatient patient = document.Patient();
     AddFoundId(patient, QStringLiteral("FamilyDoctorCodeSystem"), QStringLiteral("FamilyDoctorCode"),
-               QStringLiteral("InternalFDUserID"),
-               [&](const QString& codeSystem, const QString& code) { return FacadeProxy::Call(session, EditPatientFacade::GetFamilyDoctorUser, codeSystem, code); });
+               QStringLiteral("InternalFDUserID"), [&](const QString& codeSystem, const QString& code) {
+                   return FacadeProxy::Call(session, EditPatientFacade::GetFamilyDoctorUser, codeSystem, code);
+               });
     AddFoundId(patient, QStringLiteral("FamilyDoctorUnitCodeSystem"), QStringLiteral("FamilyDoctorUnitCode"),
-               QStringLiteral("InternalFDUnitID"),
-               [&](const QString& codeSystem, const QString& code) { return FacadeProxy::Call(session, EditPatientFacade::GetFamilyDoctorUnit, codeSystem, code); });
+               QStringLiteral("InternalFDUnitID"), [&](const QString& codeSystem, const QString& code) {
+                   return FacadeProxy::Call(session, EditPatientFacade::GetFamilyDoctorUnit, codeSystem, code);
+               });
 }
 
 } // namespace qor

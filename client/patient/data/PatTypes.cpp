@@ -144,8 +144,8 @@ std::optional<PatientAttributes::TXMLPatientAttributes> GetRegisterPatientDocume
 {
     if (codeNumber.isEmpty())
         return std::nullopt;
-    const QString answer =
-        FacadeProxy::Call(SessionFrameData().Facade(), GetPatientFacade::GetRegisterPatientAttributes, codeNumber);
+    const QString answer = FacadeProxy::Call(SessionFrameData().Facade(), GetPatientFacade::GetRegisterPatientAttributes,
+                                             codeNumber);
     if (answer.isEmpty())
         return std::nullopt;
     return PatientAttributes::LoadPatientAttributes(answer);

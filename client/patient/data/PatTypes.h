@@ -35,8 +35,8 @@ enum class TzvPatRecItemState : quint8 {
 };
 
 enum class TzvPatListType : quint8 {
-    pltMRU,       // recently opened patients
-    pltInUse,     // open patients
+    pltMRU,   // recently opened patients
+    pltInUse, // open patients
     pltSearchResult,
 };
 

@@ -42,10 +42,8 @@ void AddTypeEntry(QComboBox& combo, const TzvSlotCode& code, const QColor& color
 }
 
 TAppointmentPlannerData::TAppointmentPlannerData(FacadeSession session, int loginUserId)
-    : m_session(session)
-    , m_loginUserId(loginUserId)
-    , m_units(std::make_unique<TzvUnitsCache>(session))
-    , m_source(std::make_unique<TZVPlannerSource>(session))
+    : m_session(session), m_loginUserId(loginUserId), m_units(std::make_unique<TzvUnitsCache>(session)),
+      m_source(std::make_unique<TZVPlannerSource>(session))
 {
 }
 

@@ -173,8 +173,9 @@ void TAppointmentLoader::ReadDetailTimes(TXMLQorAppointmentDetailType& detail, T
         item.SetAllDay(false);
         const TDateTime start = startText ? OleOf(*startText) : CurrentSlotStart(now, m_plannerData.OverviewResolution());
         item.SetStartTime(start);
-        const QString duration =
-            Present(detail, "PreferredDuration", [&] { return detail.PreferredDuration(); }).value_or(QString());
+        const QString duration = Present(detail, "PreferredDuration", [&] {
+                                     return detail.PreferredDuration();
+                                 }).value_or(QString());
         bool ok = false;
         const int minutes = duration.trimmed().toInt(&ok);
         if (ok && minutes > 0) {

@@ -469,8 +469,8 @@ void TfrmEditApointment::ApplyTemplateSlot(bool applyTemplateLength)
     resource.ResourceType = IsPlannerResourceId(current->ResourceID()) ? 1 : 0;
     const TDateTime day = std::floor(current->StartTime());
     m_owner.PrivateSource().RequestTemplateRange(resource, false, day, day + 1);
-    const TSPPlanItem* slot =
-        m_owner.PrivateSource().FindTemplateItemAt(current->UnitID(), current->ResourceID(), current->StartTime());
+    const TSPPlanItem* slot = m_owner.PrivateSource().FindTemplateItemAt(current->UnitID(), current->ResourceID(),
+                                                                         current->StartTime());
     if (!slot)
         return;
     const TDateTime duration = first->Duration();
@@ -768,9 +768,9 @@ void TfrmEditApointment::cboxAllDayClick()
         if (allDay && m_pages->currentWidget() == m_searchPage)
             m_pages->setCurrentWidget(m_infoPage);
         m_pages->setTabVisible(m_pages->indexOf(m_searchPage), !allDay);
-        for (QWidget* timed : {static_cast<QWidget*>(m_startLabel), static_cast<QWidget*>(m_start),
-                               static_cast<QWidget*>(m_durationLabel), static_cast<QWidget*>(m_duration),
-                               static_cast<QWidget*>(m_durationButtons), static_cast<QWidget*>(m_type)})
+        for (QWidget* timed :
+             {static_cast<QWidget*>(m_startLabel), static_cast<QWidget*>(m_start), static_cast<QWidget*>(m_durationLabel),
+              static_cast<QWidget*>(m_duration), static_cast<QWidget*>(m_durationButtons), static_cast<QWidget*>(m_type)})
             timed->setEnabled(!allDay);
         m_eventLabel->setVisible(allDay);
         m_eventCaption->setVisible(allDay);
@@ -1037,8 +1037,8 @@ void TfrmEditApointment::RepaintParticipants()
 {
     const TSPPlanItem* item = m_owner.CurrentPlanItem();
     for (int i = 0; i < m_participants->count(); ++i) {
-        const bool busy = item && !m_owner.PrivateSource().IsTimeFree(item->ItemID, Participant(i)->GetID(),
-                                                                         item->StartTime(), item->EndTime());
+        const bool busy = item && !m_owner.PrivateSource().IsTimeFree(item->ItemID, Participant(i)->GetID(), item->StartTime(),
+                                                                      item->EndTime());
         m_participants->item(i)->setIcon(busy ? ImageModule2().Common_Images16().GetIcon(kConflictImage) : QIcon());
     }
 }

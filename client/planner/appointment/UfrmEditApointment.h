@@ -215,8 +215,8 @@ private:
     void ApplyTypeEntry(TSPPlanItem& item, int entry) const;
     void UpdateSeriesColumns();
     void TakeRowTimes(QTreeWidgetItem* row, TSPPlanItem& item) const;
-    void AddSMSRow(const TZVPatient& patient, const TzvAppointmentSMSReminder& reminder, const QDateTime& notify,
-                   bool send, const QString& number);
+    void AddSMSRow(const TZVPatient& patient, const TzvAppointmentSMSReminder& reminder, const QDateTime& notify, bool send,
+                   const QString& number);
 
     // Search.
 

@@ -34,7 +34,8 @@ constexpr int kSlotStartRole = Qt::UserRole;
 QString SlotStartText(const QDateTime& start)
 {
     const QLocale locale;
-    const QString time = Is24HourClock(locale) ? start.toString(QStringLiteral("HH:mm ")) : locale.toString(start.time(), QStringLiteral("h:mm AP"));
+    const QString time = Is24HourClock(locale) ? start.toString(QStringLiteral("HH:mm "))
+                                               : locale.toString(start.time(), QStringLiteral("h:mm AP"));
     return locale.toString(start.date(), QStringLiteral("ddd ")) + locale.toString(start.date(), QLocale::LongFormat) +
            QStringLiteral(", ") + time;
 }
@@ -107,9 +108,8 @@ void TfrmEditApointment::Search(bool later, TDateTime from)
     const TSPPlanItem* item = m_owner.CurrentPlanItem();
     const TDateTime duration = DurationOfText(m_duration->text());
     std::vector<TzvFreeSlot> found;
-    m_owner.PrivateSource().FindFreeSlots(item ? item->ItemID : QString(), columns, later, found,
-                                          m_type->currentData().toInt(), int(std::llround(std::max<TDateTime>(0, duration) * 24 * 60)),
-                                          start);
+    m_owner.PrivateSource().FindFreeSlots(item ? item->ItemID : QString(), columns, later, found, m_type->currentData().toInt(),
+                                          int(std::llround(std::max<TDateTime>(0, duration) * 24 * 60)), start);
     const int rowHeight = std::max(1, m_results->fontMetrics().height() + 4);
     const int visibleRows = std::max(1, (m_results->viewport()->height()) / rowHeight);
     const int shown = std::min({int(found.size()), kMaxShownSlots, visibleRows});

@@ -156,7 +156,8 @@ void TfrmEditApointment::BuildSeriesPanel()
     m_series = new QTreeWidget(m_seriesPanel);
     m_series->setObjectName(QStringLiteral("cxTreeList2"));
     m_series->setRootIsDecorated(false);
-    m_series->setHeaderLabels({QString(), QString(), Tr("Date"), Tr("Start time"), Tr("Duration"), Tr("Type"), Tr("Event"), QString()});
+    m_series->setHeaderLabels(
+        {QString(), QString(), Tr("Date"), Tr("Start time"), Tr("Duration"), Tr("Type"), Tr("Event"), QString()});
     m_series->header()->setSectionsMovable(false);
     m_series->setColumnWidth(colIcon, 20);
     m_series->setColumnWidth(colChecked, 20);
@@ -330,9 +331,8 @@ void TfrmEditApointment::SortSeriesRows()
     QList<QTreeWidgetItem*> rows;
     while (m_series->topLevelItemCount() > 0)
         rows << m_series->takeTopLevelItem(0);
-    std::stable_sort(rows.begin(), rows.end(), [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
-        return RowDate(a) > RowDate(b);
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) { return RowDate(a) > RowDate(b); });
     m_series->addTopLevelItems(rows);
 }
 
@@ -436,9 +436,9 @@ void TfrmEditApointment::ApplySeriesRow(TSPPlanItem& item)
 void TfrmEditApointment::btnAddSequenceClick()
 {
     TRepeatDialog dialog(this);
-    dialog.SetStartDate(m_date->GetDate().isValid() ? m_date->GetDate() : DateOf(m_owner.CurrentPlanItem()
-                                                                                       ? m_owner.CurrentPlanItem()->StartTime()
-                                                                                       : 0));
+    dialog.SetStartDate(m_date->GetDate().isValid()
+                            ? m_date->GetDate()
+                            : DateOf(m_owner.CurrentPlanItem() ? m_owner.CurrentPlanItem()->StartTime() : 0));
     if (dialog.exec() == QDialog::Accepted)
         AddSequenceDates(dialog.Dates());
 }
@@ -470,8 +470,8 @@ void TfrmEditApointment::AddSequenceDates(const QList<QDate>& dates)
                 if (!copyReminders || appointments.Count() <= 1)
                     continue;
                 for (int earlier = appointments.Count() - 2; earlier >= 0; --earlier) {
-                    const TzvAppointmentSMSReminder* reminder =
-                        appointments.GetAppointment(earlier)->FindSMSReminder(patient->ID());
+                    const TzvAppointmentSMSReminder* reminder = appointments.GetAppointment(earlier)->FindSMSReminder(
+                        patient->ID());
                     if (!reminder)
                         continue;
                     TzvAppointmentSMSReminder* copy = appointment->GetSMSReminder(patient->ID(), reminder->Active);
@@ -555,8 +555,8 @@ int TfrmEditApointment::AddPatientWithReminder(const TZVPatient& patient, TzvApp
     return index;
 }
 
-void TfrmEditApointment::AddSMSRow(const TZVPatient& patient, const TzvAppointmentSMSReminder& reminder,
-                                   const QDateTime& notify, bool send, const QString& number)
+void TfrmEditApointment::AddSMSRow(const TZVPatient& patient, const TzvAppointmentSMSReminder& reminder, const QDateTime& notify,
+                                   bool send, const QString& number)
 {
     const QSignalBlocker blocker(m_sms);
     auto* row = new QTreeWidgetItem(m_sms);
@@ -580,8 +580,9 @@ void TfrmEditApointment::LayoutSMSColumns()
 void TfrmEditApointment::RebuildSMSGrid(TzvAppointment& appointment)
 {
     m_sms->clear();
-    const TSPPlanItem* item = m_owner.Appointments().Current() == &appointment ? m_owner.CurrentPlanItem()
-                                                                               : m_owner.PrivateSource().FindItemByID(appointment.ItemID);
+    const TSPPlanItem* item = m_owner.Appointments().Current() == &appointment
+                                  ? m_owner.CurrentPlanItem()
+                                  : m_owner.PrivateSource().FindItemByID(appointment.ItemID);
     const QDateTime start = item ? OleDateToDateTime(item->StartTime()) : QDateTime::currentDateTime();
     for (int i = 0; i < appointment.PatientCount(); ++i) {
         const TZVPatient& patient = *appointment.GetPatient(i);

@@ -113,9 +113,7 @@ QString SeriesAppointmentParams(const QString& serialId, const QString& primaryI
 }
 
 TfrmplannerEdit::TfrmplannerEdit(IAppointmentPlannerData& plannerData, QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus)
-    , m_plannerData(plannerData)
-    , m_source(std::make_unique<TZVPlannerSource>(plannerData.Session()))
+    : TZVToolFrame(owner, bus), m_plannerData(plannerData), m_source(std::make_unique<TZVPlannerSource>(plannerData.Session()))
 {
     setObjectName(QStringLiteral("frmplannerEdit"));
     ShowTitle(Tr("Planner"));
@@ -234,7 +232,7 @@ void TfrmplannerEdit::BuildActions()
         {"actSetDayRes05min", "5 min", "Shift+1", 0},  {"actSetDayRes10min", "10 min", "Shift+2", 1},
         {"actSetDayRes15min", "15 min", "Shift+3", 2}, {"actSetDayRes20min", "20 min", "Shift+4", 3},
         {"actSetDayRes30min", "30 min", "Shift+5", 4}, {"actSetDayRes60min", "60 min", "Shift+6", 5},
-        {"actSetDayResINC", "inc", "Shift+8", -2},      {"actSetDayResDEC", "dec", "Shift+7", -3},
+        {"actSetDayResINC", "inc", "Shift+8", -2},     {"actSetDayResDEC", "dec", "Shift+7", -3},
     };
     for (const ScaleAction& spec : kActions) {
         auto* action = new QAction(Tr(spec.caption), this);
@@ -316,8 +314,8 @@ void TfrmplannerEdit::InitializeFrame()
     m_details->SetPlannerData(&m_plannerData);
     m_patientOverview->SetHost(m_plannerData.PatientOverviewHost());
     m_patientOverview->SetShowHistory(true);
-    TXMLQorModuleDataExchange document =
-        received ? *received : (Party() ? Party()->NewExchangeDocument() : NewQorModuleDataExchange());
+    TXMLQorModuleDataExchange document = received ? *received
+                                                  : (Party() ? Party()->NewExchangeDocument() : NewQorModuleDataExchange());
     QString warning;
     try {
         Open(document, warning);
@@ -472,9 +470,10 @@ QString TfrmplannerEdit::AvailabilityWarning(TXMLQorModuleDataExchange& document
         if (!after.isEmpty()) {
             const QDateTime due = XMLDateTimeToDateTime(after);
             if (start < due)
-                warning = Tr("This patient is not set up to be called/booked until %1.").arg(DateToShortStr(false, due)) +
-                          QStringLiteral("\r\n") +
-                          Tr("Perhaps you should consider making the appointment at a later time or schedule it for a later date?");
+                warning =
+                    Tr("This patient is not set up to be called/booked until %1.").arg(DateToShortStr(false, due)) +
+                    QStringLiteral("\r\n") +
+                    Tr("Perhaps you should consider making the appointment at a later time or schedule it for a later date?");
         }
         if (!before.isEmpty()) {
             const QDateTime due = XMLDateTimeToDateTime(before);
@@ -598,8 +597,8 @@ void TfrmplannerEdit::ShowPatientOverview(const TZVPatient& patient)
 void TfrmplannerEdit::PlannerClick()
 {
     if (m_weekPlanner->SelStartCol() != m_weekPlanner->SelEndCol()) {
-        ShowMessageDlg(Tr("An appointment can't span more than one day, if you need to make please make  "),
-                       MsgDlgType::mtError, mbOK);
+        ShowMessageDlg(Tr("An appointment can't span more than one day, if you need to make please make  "), MsgDlgType::mtError,
+                       mbOK);
         return;
     }
     m_source->BeginUpdate();
@@ -643,8 +642,8 @@ void TfrmplannerEdit::LoadLocalSettings(TRegItem& item)
 void TfrmplannerEdit::SaveLocalSettings(TRegItem& item)
 {
     TZVToolFrame::SaveLocalSettings(item);
-    TZVCustomSettings(&item).WriteString(kPreviewMinimizedKey, m_patientOverview->IsPreviewOpen() ? QStringLiteral("0")
-                                                                                                   : QStringLiteral("-1"));
+    TZVCustomSettings(&item).WriteString(kPreviewMinimizedKey,
+                                         m_patientOverview->IsPreviewOpen() ? QStringLiteral("0") : QStringLiteral("-1"));
 }
 
 void TfrmplannerEdit::DoWorkForChanged(const TZVParty*)
@@ -670,15 +669,16 @@ QString TfrmplannerEdit::ItemHint(TSPPlanItem& item) const
     const QDateTime start = OleDateToDateTime(item.StartTime());
     const QDateTime end = OleDateToDateTime(item.EndTime());
     if (item.AllDay()) {
-        hint = DateToShortStr(false, start) + QStringLiteral("\r\n") + item.GetDisplayText() + QStringLiteral(", ") + item.Caption();
+        hint = DateToShortStr(false, start) + QStringLiteral("\r\n") + item.GetDisplayText() + QStringLiteral(", ") +
+               item.Caption();
     } else if (DateOf(item.StartTime()) == DateOf(item.EndTime() - kOneMSec)) {
         hint = TimeToShortStr(start) + u'-' + TimeToShortStr(end);
     } else {
         hint = DateTimeToStr(start) + u'-' + DateTimeToStr(end);
     }
     if (item.ItemID == QLatin1String("TemplateItem"))
-        return hint + QStringLiteral("\r\n") + item.Caption() + QStringLiteral(" : ") + QString::number(item.SlotCount()) +
-               u'X' + QString::number(item.SlotMinutes());
+        return hint + QStringLiteral("\r\n") + item.Caption() + QStringLiteral(" : ") + QString::number(item.SlotCount()) + u'X' +
+               QString::number(item.SlotMinutes());
     hint += QStringLiteral("\r\n") + item.GetDisplayText();
     if (const TzvSlotCode* code = m_plannerData.FindCode(item.CodeID))
         hint += QStringLiteral(", ") + code->Name;
@@ -768,8 +768,8 @@ bool TfrmplannerEdit::Save()
     booking.why = m_details->WhyText();
     booking.todo = m_details->TodoText();
     booking.deleteStored = [this](const QString& itemId) { m_plannerData.DeleteAppointmentItem(itemId); };
-    const TAppointmentBookingResult result =
-        SaveBooking(booking, Party() ? Party()->NewExchangeDocument() : NewQorModuleDataExchange());
+    const TAppointmentBookingResult result = SaveBooking(booking,
+                                                         Party() ? Party()->NewExchangeDocument() : NewQorModuleDataExchange());
     if (!result.saved)
         return false;
     for (const auto& [oldId, newId] : result.renamed)

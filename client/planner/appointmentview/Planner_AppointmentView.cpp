@@ -36,10 +36,8 @@ constexpr auto kUpdateNotice = "Update;APPOINTMENT_GUID";
 
 } // namespace
 
-TfrmPlannerAppointmentView::TfrmPlannerAppointmentView(IPlannerAppointmentActions& actions, QWidget* owner,
-                                                       TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus),
-      m_actions(actions),
+TfrmPlannerAppointmentView::TfrmPlannerAppointmentView(IPlannerAppointmentActions& actions, QWidget* owner, TZVBusDispatcher& bus)
+    : TZVToolFrame(owner, bus), m_actions(actions),
       m_preview(Named(new TfrmPreViewRich(BackPanel()), QStringLiteral("frmPreview"))),
       m_versionBar(Named(new TfrmVersionInfo(this), QStringLiteral("frmVersionInfo")))
 {
@@ -127,8 +125,8 @@ void TfrmPlannerAppointmentView::UpdateButtons()
 {
     SetCanCopyLink(true);
     const PartyRights rights = Party() ? Party()->Rights() : PartyRights();
-    const ToolButtonStates states =
-        UpdateFrameToolBar({rights, IsModified(), ViewState(), TModuleID::miPlanner, m_versionBar->CanEdit()});
+    const ToolButtonStates states = UpdateFrameToolBar(
+        {rights, IsModified(), ViewState(), TModuleID::miPlanner, m_versionBar->CanEdit()});
     if (ViewState() == TViewState::vsView)
         m_btnEdit->setEnabled(m_versionBar->CanEdit());
     else if (const std::optional<bool> edit = states.Enabled(kEditTag))

@@ -69,8 +69,7 @@ QString Description(const TAppointmentSaveContext& context, const TzvAppointment
     return (type + u' ' + PatientText(appointment)).trimmed();
 }
 
-void WriteItems(const TAppointmentSaveContext& context, TzvAppointment& appointment, const TSPPlanItem& item,
-                DataSet& items)
+void WriteItems(const TAppointmentSaveContext& context, TzvAppointment& appointment, const TSPPlanItem& item, DataSet& items)
 {
     QList<int> present;
     for (items.First(); !items.Eof(); items.Next()) {
@@ -169,7 +168,8 @@ void WritePatients(TzvAppointment& appointment, const TSPPlanItem& item, DataSet
             patients.Post();
         }
     for (patients.First(); !patients.Eof(); patients.Next()) {
-        const TZVPatient* patient = appointment.GetPatient(appointment.IndexOfPatientID(patients.FieldByName("PatientID").AsInteger()));
+        const TZVPatient* patient = appointment.GetPatient(
+            appointment.IndexOfPatientID(patients.FieldByName("PatientID").AsInteger()));
         if (patient && !WriteReminder(appointment, *patient, item, patients))
             return;
     }
@@ -275,8 +275,8 @@ void DescribeBooking(const TAppointmentBooking& booking, ModuleDataExchange::TXM
 }
 
 // The details, the primary id and the appointment take the id the server gave.
-void TakeServerID(ModuleDataExchange::TXMLQorModuleDataExchange& document, TzvAppointment& appointment,
-                  const TSPPlanItem& item, const QString& serverId)
+void TakeServerID(ModuleDataExchange::TXMLQorModuleDataExchange& document, TzvAppointment& appointment, const TSPPlanItem& item,
+                  const QString& serverId)
 {
     ModuleDataExchange::TXMLQorAppointmentType node = document.Appointment();
     const ModuleDataExchange::TXMLQorAppointmentDetailTypeList details = node.AppointmentDetail();

@@ -88,8 +88,7 @@ int MinuteOfTheDay(const QTime& time)
     return time.hour() * 60 + time.minute();
 }
 
-QDateTime CalcSMSNotifyTime(const QString& patientName, QString& message, double daysBefore,
-                            const QDateTime& appointmentStart)
+QDateTime CalcSMSNotifyTime(const QString& patientName, QString& message, double daysBefore, const QDateTime& appointmentStart)
 {
     const QDateTime now = Now();
     const QDateTime earliest = now.addSecs(3600);

@@ -38,8 +38,7 @@ int MinuteOfTheDay(const QTime& time);
 // latest time (three hours before a start at 09:00 or later, else 22:00 the day before). When even
 // an hour from now is too late, message is set to the question for the user and the result is an
 // hour from now.
-QDateTime CalcSMSNotifyTime(const QString& patientName, QString& message, double daysBefore,
-                            const QDateTime& appointmentStart);
+QDateTime CalcSMSNotifyTime(const QString& patientName, QString& message, double daysBefore, const QDateTime& appointmentStart);
 
 // The node's XML text, as the new-with-data bus message carries an exchange document.
 QString GetNodeXML(const XmlNode& node);

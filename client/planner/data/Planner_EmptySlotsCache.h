@@ -66,8 +66,7 @@ class TzvEmptySlotsCache {
 public:
     // Reads the free slots of the owner's days from the first to the last (both whole) into the
     // cache's day objects (GetDay, AddSlot).
-    using Loader = std::function<void(TzvEmptySlotsCache& cache, int unitId, int resourceId, const QDate& from,
-                                      const QDate& to)>;
+    using Loader = std::function<void(TzvEmptySlotsCache& cache, int unitId, int resourceId, const QDate& from, const QDate& to)>;
 
     void SetLoader(Loader loader) { m_loader = std::move(loader); }
     int MaxAgeMinutes() const { return m_maxAgeMinutes; }

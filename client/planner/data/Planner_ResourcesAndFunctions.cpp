@@ -120,10 +120,10 @@ std::unique_ptr<DataSet> GetPlannerResourceEmptySlots(const FacadeSession& sessi
 
 TemplatePeriods GetPlannerResourceTemplatePeriods(const FacadeSession& session, int unitId, int plannerId)
 {
-    auto [periods, slotRows] =
-        IsPlannerResourceId(plannerId)
-            ? FacadeProxy::Call(session, templates::GetResourceTemplatePeriods, unitId, ServerResourceId(plannerId))
-            : FacadeProxy::Call(session, templates::GetUserTemplatePeriods, unitId, plannerId);
+    auto [periods, slotRows] = IsPlannerResourceId(plannerId)
+                                   ? FacadeProxy::Call(session, templates::GetResourceTemplatePeriods, unitId,
+                                                       ServerResourceId(plannerId))
+                                   : FacadeProxy::Call(session, templates::GetUserTemplatePeriods, unitId, plannerId);
     return {std::move(periods), std::move(slotRows)};
 }
 
@@ -131,13 +131,12 @@ int SavePlannerResourceTemplatePeriods(const FacadeSession& session, int unitId,
                                        DataSet& slotRows)
 {
     if (IsPlannerResourceId(plannerId))
-        return FacadeProxy::Call(session, templates::SaveResourceTemplatePeriods, unitId, ServerResourceId(plannerId),
-                                 periods, slotRows);
+        return FacadeProxy::Call(session, templates::SaveResourceTemplatePeriods, unitId, ServerResourceId(plannerId), periods,
+                                 slotRows);
     return FacadeProxy::Call(session, templates::SaveUserTemplatePeriods, unitId, plannerId, periods, slotRows);
 }
 
-QString ReserveTimeSlot(const FacadeSession& session, int unitId, int plannerId, const QDateTime& start,
-                        const QDateTime& end)
+QString ReserveTimeSlot(const FacadeSession& session, int unitId, int plannerId, const QDateTime& start, const QDateTime& end)
 {
     const bool resource = IsPlannerResourceId(plannerId);
     return FacadeProxy::Call(session, client::ReserveTimeSlot, unitId, resource ? 0 : plannerId,
@@ -176,12 +175,10 @@ bool AssignAvailableAppointment(PlannerTriple& into, UnavailableAppointment unav
 
 } // namespace
 
-bool GetAppointment(const FacadeSession& session, const QString& itemId, PlannerTriple& into,
-                    UnavailableAppointment unavailable)
+bool GetAppointment(const FacadeSession& session, const QString& itemId, PlannerTriple& into, UnavailableAppointment unavailable)
 {
     const QString id = GuidArgument(itemId);
-    return AssignAvailableAppointment(into, unavailable,
-                                      [&] { return FacadeProxy::Call(session, client::GetAppointment, id); });
+    return AssignAvailableAppointment(into, unavailable, [&] { return FacadeProxy::Call(session, client::GetAppointment, id); });
 }
 
 bool GetAppointmentVersion(const FacadeSession& session, const QString& itemId, int version, PlannerTriple& into,
@@ -189,8 +186,8 @@ bool GetAppointmentVersion(const FacadeSession& session, const QString& itemId, 
 {
     const QString id = GuidArgument(itemId);
     try {
-        return AssignAvailableAppointment(
-            into, unavailable, [&] { return FacadeProxy::Call(session, client::GetAppointmentVersion, id, version); });
+        return AssignAvailableAppointment(into, unavailable,
+                                          [&] { return FacadeProxy::Call(session, client::GetAppointmentVersion, id, version); });
     } catch (const EOleException& error) {
         if (const int code = FacadeErrorCode(error.ErrorCode()); code >= 0)
             RaiseFacadeError(code);
@@ -302,8 +299,7 @@ void DeleteWaitingEntry(const FacadeSession& session, const QString& entryId)
     ChangeWaitingEntry(session, entryId, [](DataSet& entry) { entry.FieldByName("Deleted").SetAsBoolean(true); });
 }
 
-void MarkWaitingEntryBooked(const FacadeSession& session, const QString& entryId, const QString& itemId,
-                            const QString& linkId)
+void MarkWaitingEntryBooked(const FacadeSession& session, const QString& entryId, const QString& itemId, const QString& linkId)
 {
     ChangeWaitingEntry(session, entryId, [&](DataSet& entry) {
         entry.FieldByName("Booked").SetAsBoolean(true);

@@ -41,8 +41,7 @@ TemplatePeriods GetPlannerResourceTemplatePeriods(const FacadeSession& session, 
 int SavePlannerResourceTemplatePeriods(const FacadeSession& session, int unitId, int plannerId, DataSet& periods,
                                        DataSet& slotRows);
 // The id of a pending reservation of the time for the user or resource.
-QString ReserveTimeSlot(const FacadeSession& session, int unitId, int plannerId, const QDateTime& start,
-                        const QDateTime& end);
+QString ReserveTimeSlot(const FacadeSession& session, int unitId, int plannerId, const QDateTime& start, const QDateTime& end);
 void ReleaseReservation(const FacadeSession& session, const QString& reservationId);
 // Whether SMS reminders can be sent for bookings of a resource of that unit, from the session's.
 bool IsSMSReminderAvailable(const FacadeSession& session, int resourceUnitId);
@@ -81,7 +80,6 @@ void GetWaitingEntry(const FacadeSession& session, const QString& entryId, int v
 QString SaveWaitingEntry(const FacadeSession& session, DataSet& entry, DataSet& patients, DataSet& links);
 void DeleteWaitingEntry(const FacadeSession& session, const QString& entryId);
 // Booked, with the item and link ids (each null when it is no id).
-void MarkWaitingEntryBooked(const FacadeSession& session, const QString& entryId, const QString& itemId,
-                            const QString& linkId);
+void MarkWaitingEntryBooked(const FacadeSession& session, const QString& entryId, const QString& itemId, const QString& linkId);
 
 } // namespace qor

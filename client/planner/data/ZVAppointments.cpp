@@ -9,7 +9,8 @@ namespace qor {
 
 void TzvAppointment::AddPatient(const TZVPatient& patient)
 {
-    const bool isCopy = std::any_of(m_patients.begin(), m_patients.end(), [&](const auto& copy) { return copy.get() == &patient; });
+    const bool isCopy = std::any_of(m_patients.begin(), m_patients.end(),
+                                    [&](const auto& copy) { return copy.get() == &patient; });
     if (isCopy)
         return;
     auto copy = std::make_unique<TZVPatient>();

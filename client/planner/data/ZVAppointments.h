@@ -15,9 +15,9 @@ class TzvPlannerResource;
 // The SMS reminder of one patient of an appointment.
 struct TzvAppointmentSMSReminder {
     QString PhoneNumber;
-    QString ReminderID;     // GUID text: the SMSReminderID of the patient row
+    QString ReminderID;      // GUID text: the SMSReminderID of the patient row
     double DaysBefore = 1.0; // days before the appointment it is sent
-    bool Active = false;    // it is to be sent
+    bool Active = false;     // it is to be sent
 };
 
 // An appointment being booked or edited: its patients (owned copies), the users and resources

@@ -32,8 +32,8 @@ int MinutesIntoDay(TDateTime time)
 
 // The parts of [from, to] (whole days) that no request of the owner covers.
 template <typename Request, typename OwnedBy>
-std::vector<std::pair<TDateTime, TDateTime>> UncoveredDays(const std::vector<Request>& requests, OwnedBy ownedBy,
-                                                          TDateTime from, TDateTime to)
+std::vector<std::pair<TDateTime, TDateTime>> UncoveredDays(const std::vector<Request>& requests, OwnedBy ownedBy, TDateTime from,
+                                                           TDateTime to)
 {
     std::vector<std::pair<TDateTime, TDateTime>> gaps{{from, to}};
     for (const Request& request : requests) {
@@ -222,9 +222,7 @@ std::vector<TzvTemplatePeriod*> TZVPlannerSource::PeriodsOf(int unitId, int reso
 
 void TZVPlannerSource::DeletePeriodsOf(int unitId, int resourceId)
 {
-    std::erase_if(m_periods, [&](const auto& period) {
-        return period->UnitID == unitId && period->ResourceID() == resourceId;
-    });
+    std::erase_if(m_periods, [&](const auto& period) { return period->UnitID == unitId && period->ResourceID() == resourceId; });
 }
 
 void TZVPlannerSource::EnsureTemplatePeriods(const TSPPlannerResource& resource, bool reload)
@@ -312,9 +310,8 @@ void TZVPlannerSource::MergeTemplateRequests(int unitId, int resourceId)
 
 void TZVPlannerSource::RegenerateTemplateItems(int unitId, int resourceId)
 {
-    std::erase_if(m_templateItems, [&](const auto& item) {
-        return item->UnitID() == unitId && item->ResourceID() == resourceId;
-    });
+    std::erase_if(m_templateItems,
+                  [&](const auto& item) { return item->UnitID() == unitId && item->ResourceID() == resourceId; });
     for (const TemplateRequest& request : m_templateRequests)
         if (request.UnitID == unitId && request.ResourceID == resourceId)
             GenerateTemplateItems(unitId, resourceId, request.FromDate, request.ToDate);
@@ -389,11 +386,10 @@ TzvTemplatePeriod* TZVPlannerSource::CreateOneDayOverride(const TSPPlannerResour
     dayPeriod->SetSortOrder(0);
     dayPeriod->SetOneDayOverride(true);
     dayPeriod->SetName(QStringLiteral("ONE_DAY_TEMPLATE_OVEERIDE") +
-                      QLocale().toString(OleDateToDateTime(day).date(), QLocale::ShortFormat));
+                       QLocale().toString(OleDateToDateTime(day).date(), QLocale::ShortFormat));
     dayPeriod->SetNumDays(1);
     for (const auto& item : m_templateItems)
-        if (item->UnitID() == resource.UnitID && item->ResourceID() == resource.ResourceID &&
-            DayOf(item->StartTime()) == day)
+        if (item->UnitID() == resource.UnitID && item->ResourceID() == resource.ResourceID && DayOf(item->StartTime()) == day)
             dayPeriod->NewSlot()->Assign(item.get());
     return dayPeriod;
 }
@@ -459,8 +455,7 @@ void TZVPlannerSource::SavePeriod(TzvTemplatePeriod& period)
             slotRows->Post();
         }
     }
-    const int periodId =
-        SavePlannerResourceTemplatePeriods(m_session, period.UnitID, period.ResourceID(), *periods, *slotRows);
+    const int periodId = SavePlannerResourceTemplatePeriods(m_session, period.UnitID, period.ResourceID(), *periods, *slotRows);
     if (!stored)
         period.TmPeriodID = periodId;
 }

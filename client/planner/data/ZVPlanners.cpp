@@ -68,8 +68,7 @@ QString PlanItemPatientText(const DataSet& row)
     return row.FieldByName("PatientName").AsString() + u' ' + row.FieldByName("CodeNumber").AsString();
 }
 
-TZVPlannerSource::TZVPlannerSource(FacadeSession session, QObject* owner)
-    : TSPCustomSource(owner), m_session(std::move(session))
+TZVPlannerSource::TZVPlannerSource(FacadeSession session, QObject* owner) : TSPCustomSource(owner), m_session(std::move(session))
 {
     OnRequestItems = [this](TSPCustomSource*, int resourceId, int, TDateTime fromDate, TDateTime toDate) {
         FillItems(resourceId, fromDate, toDate);
@@ -154,8 +153,8 @@ TSPPlanItem* TZVPlannerSource::GetVisibleSlot(int index) const
 void TZVPlannerSource::FillItems(int resourceId, TDateTime fromDate, TDateTime toDate)
 {
     const TSPSourceUpdate update(*this);
-    std::unique_ptr<DataSet> rows =
-        GetPlannerResourceItems(m_session, resourceId, OleDateToDateTime(fromDate), OleDateToDateTime(toDate));
+    std::unique_ptr<DataSet> rows = GetPlannerResourceItems(m_session, resourceId, OleDateToDateTime(fromDate),
+                                                            OleDateToDateTime(toDate));
     for (rows->First(); !rows->Eof(); rows->Next())
         AddItemOfRow(*rows, resourceId);
 }
@@ -185,8 +184,7 @@ void TZVPlannerSource::AddItemOfRow(const DataSet& row, int resourceId)
         OnFillItem(item, row);
     } else if (patientCount != 0) {
         item.NoteText = row.FieldByName("Why").AsString();
-        item.InfoText = patientCount == 1 ? PlanItemPatientText(row)
-                                          : QString::number(patientCount) + u' ' + Tr("Patients");
+        item.InfoText = patientCount == 1 ? PlanItemPatientText(row) : QString::number(patientCount) + u' ' + Tr("Patients");
     } else {
         item.InfoText = row.FieldByName("Why").AsString();
     }
@@ -293,8 +291,8 @@ bool TZVPlannerSource::IsTimeFree(const QString& itemId, int resourceId, TDateTi
     return true;
 }
 
-bool TZVPlannerSource::FindConflict(const QString& linkId, const QString& itemId, int resourceId, TDateTime start,
-                                    TDateTime end, TSPPlanItem*& conflict)
+bool TZVPlannerSource::FindConflict(const QString& linkId, const QString& itemId, int resourceId, TDateTime start, TDateTime end,
+                                    TSPPlanItem*& conflict)
 {
     RefreshRange(resourceId, start, end);
     conflict = nullptr;
@@ -332,8 +330,11 @@ void TZVPlannerSource::LoadCodes()
     std::unique_ptr<DataSet> rows = FacadeProxy::Call(m_session, TmClientFacade::GetPlannerCodes);
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const int id = rows->FieldByName("TmCodeID").AsInteger();
-        m_codes[id] = {id, rows->FieldByName("Name").AsString(), rows->FieldByName("Color").AsInteger(),
-                       rows->FieldByName("Description").AsString(), rows->FieldByName("Active").AsBoolean(),
+        m_codes[id] = {id,
+                       rows->FieldByName("Name").AsString(),
+                       rows->FieldByName("Color").AsInteger(),
+                       rows->FieldByName("Description").AsString(),
+                       rows->FieldByName("Active").AsBoolean(),
                        rows->FieldByName("DefLength").AsInteger()};
     }
     m_codesLoaded = true;
@@ -373,11 +374,10 @@ void TZVPlannerSource::RequestEmptySlots(const TSPPlannerResource& resource, TDa
                          OleDateToDateTime(toDate).date());
 }
 
-void TZVPlannerSource::LoadEmptySlots(TzvEmptySlotsCache& cache, int unitId, int resourceId, const QDate& from,
-                                      const QDate& to)
+void TZVPlannerSource::LoadEmptySlots(TzvEmptySlotsCache& cache, int unitId, int resourceId, const QDate& from, const QDate& to)
 {
-    std::unique_ptr<DataSet> rows =
-        GetPlannerResourceEmptySlots(m_session, unitId, resourceId, from.startOfDay(), to.startOfDay());
+    std::unique_ptr<DataSet> rows = GetPlannerResourceEmptySlots(m_session, unitId, resourceId, from.startOfDay(),
+                                                                 to.startOfDay());
     TzvEmptySlots* day = nullptr;
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const QDateTime start = rows->FieldByName("Start").AsDateTime();
@@ -393,8 +393,7 @@ void TZVPlannerSource::LoadEmptySlots(TzvEmptySlotsCache& cache, int unitId, int
 }
 
 void TZVPlannerSource::FindFreeSlots(const QString& itemId, const QList<TSPPlannerResource>& resources, bool forward,
-                                     std::vector<TzvFreeSlot>& found, int codeId, int durationMinutes,
-                                     TDateTime startDate)
+                                     std::vector<TzvFreeSlot>& found, int codeId, int durationMinutes, TDateTime startDate)
 {
     if (resources.isEmpty())
         return;
@@ -418,8 +417,8 @@ void TZVPlannerSource::FindFreeSlots(const QString& itemId, const QList<TSPPlann
             RequestResourceItems(resource, windowStart, windowEnd);
         for (const auto& item : m_templateItems) {
             if (item->CodeID != codeId || item->ResourceID() != owner.ResourceID || item->UnitID() != owner.UnitID ||
-                item->StartTime() > windowEnd - kOneSecond ||
-                item->EndTime() < windowStart + kOneSecond || item->SlotMinutes() < durationMinutes)
+                item->StartTime() > windowEnd - kOneSecond || item->EndTime() < windowStart + kOneSecond ||
+                item->SlotMinutes() < durationMinutes)
                 continue;
             for (int n = 0; n < item->SlotCount(); ++n) {
                 const TDateTime slotStart = item->StartTime() + n * item->SlotMinutes() * kOneMinute;

@@ -146,8 +146,7 @@ public:
     // With reload the resource's periods are read again, else only when it has none.
     void EnsureTemplatePeriods(const TSPPlannerResource& resource, bool reload);
     void LoadTemplatePeriods(const TSPPlannerResource& resource);
-    void RequestTemplateRange(const TSPPlannerResource& resource, bool regenerate, TDateTime fromDate,
-                              TDateTime toDate) override;
+    void RequestTemplateRange(const TSPPlannerResource& resource, bool regenerate, TDateTime fromDate, TDateTime toDate) override;
     void RegenerateTemplateItems(int unitId, int resourceId);
     // Each day gets the slots of the first period by SortOrder that covers it.
     virtual void GenerateTemplateItems(int unitId, int resourceId, TDateTime fromDate, TDateTime toDate);

@@ -136,8 +136,7 @@ void TzvUnitCache::LoadResources()
 {
     if (m_resourcesLoaded)
         return;
-    std::unique_ptr<DataSet> resources =
-        FacadeProxy::Call(m_owner.Session(), TmTemplateAdminFacade::GetUnitResources, m_unitId);
+    std::unique_ptr<DataSet> resources = FacadeProxy::Call(m_owner.Session(), TmTemplateAdminFacade::GetUnitResources, m_unitId);
     for (resources->First(); !resources->Eof(); resources->Next()) {
         if (!resources->FieldByName("Active").AsBoolean())
             continue;

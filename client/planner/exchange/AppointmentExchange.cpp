@@ -361,8 +361,7 @@ bool BuildAppointmentRequest(const FacadeSession& session, const TSPPlanItem& it
     return true;
 }
 
-bool FillExchangeFromAppointment(const FacadeSession& session, const QString& appointmentId,
-                                 TXMLQorModuleDataExchange& document)
+bool FillExchangeFromAppointment(const FacadeSession& session, const QString& appointmentId, TXMLQorModuleDataExchange& document)
 {
     PlannerTriple triple;
     if (!ReadAppointmentRows(session, appointmentId, triple))
@@ -387,8 +386,7 @@ bool FillExchangeFromAppointment(const FacadeSession& session, const QString& ap
     return true;
 }
 
-bool FillExchangeFromWaitingEntry(const FacadeSession& session, const QString& entryId,
-                                  TXMLQorModuleDataExchange& document)
+bool FillExchangeFromWaitingEntry(const FacadeSession& session, const QString& entryId, TXMLQorModuleDataExchange& document)
 {
     PlannerTriple triple;
     GetWaitingEntry(session, entryId, -1, triple);

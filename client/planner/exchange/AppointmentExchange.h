@@ -44,8 +44,7 @@ struct TAppointmentStoreContext {
 
 // Stores every AppointmentDetail of the document as appointments (new ones for details without
 // an id); a detail of two or more participants keeps or gets a link id, one of fewer loses it.
-void SaveAppointmentDocument(const TAppointmentStoreContext& context,
-                             ModuleDataExchange::TXMLQorModuleDataExchange& document);
+void SaveAppointmentDocument(const TAppointmentStoreContext& context, ModuleDataExchange::TXMLQorModuleDataExchange& document);
 
 // Writes the new times of a plan item the user moved or resized back to its appointment (its
 // whole linked booking); an unlinked appointment also takes the item's column as its participant.

@@ -76,8 +76,8 @@ public:
     // The appointment or entry (version -1: the current one) in the preview, with its jump
     // links; its Items or Entry rows, nullptr when it cannot be read (the preview is untouched).
     // Mode 1 in the planner overview (focus links in a series), 5 in the editor and reception.
-    virtual std::unique_ptr<DataSet> RenderAppointment(TfrmPreViewRich& preview, const QString& appointmentId,
-                                                       int version, int mode) = 0;
+    virtual std::unique_ptr<DataSet> RenderAppointment(TfrmPreViewRich& preview, const QString& appointmentId, int version,
+                                                       int mode) = 0;
     virtual std::unique_ptr<DataSet> RenderWaitingEntry(TfrmPreViewRich& preview, const QString& entryId, int version,
                                                         bool patientLinks) = 0;
     // A frame whose preview goes lets the module forget its links.

@@ -135,10 +135,22 @@ void TSPBasePlanner::SetCount(int& field, int value)
     UpdateMetrics();
 }
 
-void TSPBasePlanner::SetHeaderRows(int value) { SetCount(m_headerRows, value); }
-void TSPBasePlanner::SetSubHeaderRows(int value) { SetCount(m_subHeaderRows, value); }
-void TSPBasePlanner::SetSideChars(int value) { SetCount(m_sideChars, value); }
-void TSPBasePlanner::SetFooterRows(int value) { SetCount(m_footerRows, value); }
+void TSPBasePlanner::SetHeaderRows(int value)
+{
+    SetCount(m_headerRows, value);
+}
+void TSPBasePlanner::SetSubHeaderRows(int value)
+{
+    SetCount(m_subHeaderRows, value);
+}
+void TSPBasePlanner::SetSideChars(int value)
+{
+    SetCount(m_sideChars, value);
+}
+void TSPBasePlanner::SetFooterRows(int value)
+{
+    SetCount(m_footerRows, value);
+}
 
 void TSPBasePlanner::SetFitRows(bool value)
 {
@@ -402,16 +414,37 @@ void TSPBasePlanner::RequestRange(const TSPPlannerResource& resource, TDateTime 
 }
 
 // Base answers; the descendants override most.
-TSPPlanItem* TSPBasePlanner::ItemAt(int, int) const { return nullptr; }
-const TSPDisplayItem* TSPBasePlanner::FindDisplayItem(const TSPPlanItem*, int, int) const { return nullptr; }
-quint8 TSPBasePlanner::HitTestItem(const TSPPlanItem*, QPoint) const { return hzNone; }
-bool TSPBasePlanner::CanDblClick(QPoint) const { return true; }
-TDateTime TSPBasePlanner::DateAtPoint(QPoint) const { return kEmptyDate; }
-const TSPPlannerResource* TSPBasePlanner::ResourceAtPoint(QPoint) const { return nullptr; }
-const TSPPlannerResource* TSPBasePlanner::GetCellResource(int, int) const { return nullptr; }
+TSPPlanItem* TSPBasePlanner::ItemAt(int, int) const
+{
+    return nullptr;
+}
+const TSPDisplayItem* TSPBasePlanner::FindDisplayItem(const TSPPlanItem*, int, int) const
+{
+    return nullptr;
+}
+quint8 TSPBasePlanner::HitTestItem(const TSPPlanItem*, QPoint) const
+{
+    return hzNone;
+}
+bool TSPBasePlanner::CanDblClick(QPoint) const
+{
+    return true;
+}
+TDateTime TSPBasePlanner::DateAtPoint(QPoint) const
+{
+    return kEmptyDate;
+}
+const TSPPlannerResource* TSPBasePlanner::ResourceAtPoint(QPoint) const
+{
+    return nullptr;
+}
+const TSPPlannerResource* TSPBasePlanner::GetCellResource(int, int) const
+{
+    return nullptr;
+}
 
-void TSPBasePlanner::GetDisplayItemRect(const TSPDisplayItem&, int, bool& extendsBefore, bool& extendsAfter,
-                                        QRect& rect, int) const
+void TSPBasePlanner::GetDisplayItemRect(const TSPDisplayItem&, int, bool& extendsBefore, bool& extendsAfter, QRect& rect,
+                                        int) const
 {
     extendsBefore = false;
     extendsAfter = false;
@@ -424,8 +457,8 @@ void TSPBasePlanner::GetCellDates(int, int, TDateTime& startDate, TDateTime& end
     endDate = -1;
 }
 
-void TSPBasePlanner::GetItemRect(const TSPPlanItem* item, int col, bool& extendsBefore, bool& extendsAfter,
-                                 QRect& rect, int row) const
+void TSPBasePlanner::GetItemRect(const TSPPlanItem* item, int col, bool& extendsBefore, bool& extendsAfter, QRect& rect,
+                                 int row) const
 {
     extendsBefore = false;
     extendsAfter = false;
@@ -528,8 +561,8 @@ void TSPBasePlanner::SetFocusCell(int col, int row)
 void TSPBasePlanner::SetSelection(int col1, int row1, int col2, int row2)
 {
     const bool firstCornerFirst = m_selectionFlow == TSPSelectionFlow::sfHorizontal
-        ? (row1 < row2 || (row1 == row2 && col1 <= col2))
-        : (col1 < col2 || (col1 == col2 && row1 <= row2));
+                                      ? (row1 < row2 || (row1 == row2 && col1 <= col2))
+                                      : (col1 < col2 || (col1 == col2 && row1 <= row2));
     if (!firstCornerFirst) {
         std::swap(col1, col2);
         std::swap(row1, row2);
@@ -581,8 +614,14 @@ void TSPBasePlanner::MoveFocus(TSPMoveDirection direction, bool extend)
     bool forward = true;
     bool wrap = true;
     switch (direction) {
-    case TSPMoveDirection::Left: col -= rtlStep; forward = isRightToLeft(); break;
-    case TSPMoveDirection::Right: col += rtlStep; forward = !isRightToLeft(); break;
+    case TSPMoveDirection::Left:
+        col -= rtlStep;
+        forward = isRightToLeft();
+        break;
+    case TSPMoveDirection::Right:
+        col += rtlStep;
+        forward = !isRightToLeft();
+        break;
     case TSPMoveDirection::Up:
         --row;
         forward = false;
@@ -601,8 +640,15 @@ void TSPBasePlanner::MoveFocus(TSPMoveDirection direction, bool extend)
         row = std::min(row + page, lastRow);
         wrap = false;
         break;
-    case TSPMoveDirection::Home: col = 0; row = 0; break;
-    case TSPMoveDirection::End: col = lastCol; row = lastRow; forward = false; break;
+    case TSPMoveDirection::Home:
+        col = 0;
+        row = 0;
+        break;
+    case TSPMoveDirection::End:
+        col = lastCol;
+        row = lastRow;
+        forward = false;
+        break;
     }
     if (wrap) {
         // Step in flow order until a valid cell or the grid's edge.
@@ -610,13 +656,19 @@ void TSPBasePlanner::MoveFocus(TSPMoveDirection direction, bool extend)
         while (!IsValidCell(col, row)) {
             if (vertical) {
                 if (forward) {
-                    if (++row > lastRow) { row = lowestRow; ++col; }
+                    if (++row > lastRow) {
+                        row = lowestRow;
+                        ++col;
+                    }
                 } else if (--row < lowestRow) {
                     row = lastRow;
                     --col;
                 }
             } else if (forward) {
-                if (++col > lastCol) { col = 0; ++row; }
+                if (++col > lastCol) {
+                    col = 0;
+                    ++row;
+                }
             } else if (--col < 0) {
                 col = lastCol;
                 --row;
@@ -649,10 +701,10 @@ void TSPBasePlanner::keyPressEvent(QKeyEvent* event)
         viewport()->releaseMouse();
     }
     static const std::pair<int, TSPMoveDirection> kMoves[] = {
-        {Qt::Key_Left, TSPMoveDirection::Left}, {Qt::Key_Right, TSPMoveDirection::Right},
-        {Qt::Key_Up, TSPMoveDirection::Up}, {Qt::Key_Down, TSPMoveDirection::Down},
+        {Qt::Key_Left, TSPMoveDirection::Left},     {Qt::Key_Right, TSPMoveDirection::Right},
+        {Qt::Key_Up, TSPMoveDirection::Up},         {Qt::Key_Down, TSPMoveDirection::Down},
         {Qt::Key_PageUp, TSPMoveDirection::PageUp}, {Qt::Key_PageDown, TSPMoveDirection::PageDown},
-        {Qt::Key_Home, TSPMoveDirection::Home}, {Qt::Key_End, TSPMoveDirection::End},
+        {Qt::Key_Home, TSPMoveDirection::Home},     {Qt::Key_End, TSPMoveDirection::End},
     };
     for (auto [key, direction] : kMoves) {
         if (event->key() == key) {
@@ -776,12 +828,14 @@ void TSPBasePlanner::PaintHeader(QPainter& painter, const QRect& rect)
         const TSPPlannerColumn& column = m_columns[i];
         QString caption = column.Header;
         const int width = column.Right - column.Left + 1;
-        if (m_groupBy == TSPGroupBy::grDate && !m_resources.isEmpty() && width < metrics.horizontalAdvance(caption) + 30
-            && !m_resources[i % ResourceCount()].ShortName.isEmpty())
+        if (m_groupBy == TSPGroupBy::grDate && !m_resources.isEmpty() && width < metrics.horizontalAdvance(caption) + 30 &&
+            !m_resources[i % ResourceCount()].ShortName.isEmpty())
             caption = m_resources[i % ResourceCount()].ShortName;
-        const QRect textRect = QRect(QPoint(column.Left, captions.top()), QPoint(column.Right, captions.bottom())).adjusted(2, 3, -2, -3);
+        const QRect textRect =
+            QRect(QPoint(column.Left, captions.top()), QPoint(column.Right, captions.bottom())).adjusted(2, 3, -2, -3);
         painter.setPen(palette().color(QPalette::ButtonText));
-        painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, metrics.elidedText(caption, Qt::ElideRight, textRect.width()));
+        painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine,
+                         metrics.elidedText(caption, Qt::ElideRight, textRect.width()));
         if (i < ColumnCount() - 1)
             DrawEtchedLine(painter, QPoint(column.Right, captions.top()), QPoint(column.Right, captions.bottom()), palette());
     }

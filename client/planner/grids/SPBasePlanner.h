@@ -27,7 +27,15 @@ enum TSPFilterKind { flNormal = 1, flAllDay = 2, flPrivate = 4 };
 Q_DECLARE_FLAGS(TSPFilter, TSPFilterKind)
 
 // Item hit zones.
-enum TSPHitZone : quint8 { hzNone = 0, hzLeftEdge = 1, hzTopEdge = 2, hzRightEdge = 3, hzBottomEdge = 4, hzMoveHandle = 5, hzBody = 6 };
+enum TSPHitZone : quint8 {
+    hzNone = 0,
+    hzLeftEdge = 1,
+    hzTopEdge = 2,
+    hzRightEdge = 3,
+    hzBottomEdge = 4,
+    hzMoveHandle = 5,
+    hzBody = 6
+};
 enum TSPSizingEdge : quint8 { seNone = 0, seStart = 1, seEnd = 2 };
 enum class TSPMoveDirection { Left, Right, Up, Down, PageUp, PageDown, Home, End };
 
@@ -57,9 +65,9 @@ class TSPBasePlanner : public QAbstractScrollArea {
     Q_OBJECT
 public:
     // Custom item drawing: set drawn to skip the planner's own drawing.
-    using TSPDrawItemEvent = std::function<void(TSPBasePlanner*, TSPPlanItem*, QPainter&, const QRect& itemRect,
-                                                bool extendsBefore, bool extendsAfter, bool selected,
-                                                bool highlighted, const QRect& clipRect, bool& drawn)>;
+    using TSPDrawItemEvent =
+        std::function<void(TSPBasePlanner*, TSPPlanItem*, QPainter&, const QRect& itemRect, bool extendsBefore, bool extendsAfter,
+                           bool selected, bool highlighted, const QRect& clipRect, bool& drawn)>;
 
     explicit TSPBasePlanner(QWidget* parent = nullptr);
     ~TSPBasePlanner() override;
@@ -175,8 +183,8 @@ public:
     virtual TSPPlanItem* ItemAt(int x, int y) const;
     virtual bool IsValidCell(int col, int row) const;
     virtual const TSPDisplayItem* FindDisplayItem(const TSPPlanItem* item, int col, int row) const;
-    virtual void GetDisplayItemRect(const TSPDisplayItem& displayItem, int col, bool& extendsBefore,
-                                    bool& extendsAfter, QRect& rect, int row) const;
+    virtual void GetDisplayItemRect(const TSPDisplayItem& displayItem, int col, bool& extendsBefore, bool& extendsAfter,
+                                    QRect& rect, int row) const;
     void GetItemRect(const TSPPlanItem* item, int col, bool& extendsBefore, bool& extendsAfter, QRect& rect, int row) const;
     virtual quint8 HitTestItem(const TSPPlanItem* item, QPoint point) const;
     virtual bool IsItemVisible(const TSPPlanItem* item) const;
@@ -256,8 +264,8 @@ protected:
     virtual void WeekStartChanged();
     virtual void BuildDisplay() = 0;
     // Runs OnDrawItem; answers whether it drew the item.
-    bool DoDrawItem(TSPPlanItem* item, QPainter& painter, const QRect& itemRect, bool extendsBefore,
-                    bool extendsAfter, bool selected, bool highlighted, const QRect& clipRect);
+    bool DoDrawItem(TSPPlanItem* item, QPainter& painter, const QRect& itemRect, bool extendsBefore, bool extendsAfter,
+                    bool selected, bool highlighted, const QRect& clipRect);
     // Whether column and row answers of the cell under the mouse are exchanged (a horizontal strip).
     virtual bool SwapsCellAxes() const { return false; }
     // Whether an empty cell has a hint (asked of OnItemHint through a passing item of the cell's

@@ -33,11 +33,16 @@ bool IsWeekend(const QDate& date)
 int DaysOfView(TSPDayViewMode mode, int dayCount)
 {
     switch (mode) {
-    case TSPDayViewMode::vmOneDay: return 1;
-    case TSPDayViewMode::vmWorkWeek: return 5;
-    case TSPDayViewMode::vmLongWorkWeek: return 6;
-    case TSPDayViewMode::vmWeek: return 7;
-    case TSPDayViewMode::vmDays: break;
+    case TSPDayViewMode::vmOneDay:
+        return 1;
+    case TSPDayViewMode::vmWorkWeek:
+        return 5;
+    case TSPDayViewMode::vmLongWorkWeek:
+        return 6;
+    case TSPDayViewMode::vmWeek:
+        return 7;
+    case TSPDayViewMode::vmDays:
+        break;
     }
     return dayCount;
 }
@@ -264,7 +269,8 @@ void TSPDayPlanner::ResourcesChanged()
         const QFontMetrics metrics(font());
         for (int col = 0; col < columns; ++col) {
             const TSPPlannerColumn& column = Column(col);
-            newColumns[col].Header = ResourceHeaderTitle(Resource(ResourceOfColumn(col)), metrics, column.Right - column.Left + 1);
+            newColumns[col].Header = ResourceHeaderTitle(Resource(ResourceOfColumn(col)), metrics,
+                                                         column.Right - column.Left + 1);
         }
         SetColumns(newColumns);
     }
@@ -411,8 +417,14 @@ void TSPDayPlanner::RebuildItems()
         return;
     m_firstEndRow = RowCount() + 1;
     m_lastStartRow = -1;
-    for (auto& list : m_columnLists) { list.BeginUpdate(); list.Clear(); }
-    for (auto& list : m_allDayLists) { list.BeginUpdate(); list.Clear(); }
+    for (auto& list : m_columnLists) {
+        list.BeginUpdate();
+        list.Clear();
+    }
+    for (auto& list : m_allDayLists) {
+        list.BeginUpdate();
+        list.Clear();
+    }
     if (Source()) {
         const TDateTime rangeStart = std::floor(m_date);
         const TDateTime rangeEnd = rangeStart + m_dayCount;
@@ -455,8 +467,14 @@ void TSPDayPlanner::RebuildItems()
 
 void TSPDayPlanner::RebuildTemplates()
 {
-    for (auto& list : m_templateLists) { list.BeginUpdate(); list.Clear(); }
-    for (auto& list : m_periodLists) { list.BeginUpdate(); list.Clear(); }
+    for (auto& list : m_templateLists) {
+        list.BeginUpdate();
+        list.Clear();
+    }
+    for (auto& list : m_periodLists) {
+        list.BeginUpdate();
+        list.Clear();
+    }
     TSPTemplateSource* templates = TemplateSource();
     const TDateTime first = std::floor(m_date);
     if (templates && ResourceCount() > 0) {
@@ -476,15 +494,17 @@ void TSPDayPlanner::RebuildTemplates()
                     m_templateLists[static_cast<size_t>(ColumnOf(day, resource))].Add(slot);
         }
     }
-    for (auto& list : m_templateLists) list.EndUpdate();
-    for (auto& list : m_periodLists) list.EndUpdate();
+    for (auto& list : m_templateLists)
+        list.EndUpdate();
+    for (auto& list : m_periodLists)
+        list.EndUpdate();
     if (m_showMode != TZVDayShowMode::smNormal && m_showMode != TZVDayShowMode::smAppointment)
         return;
     QVector<TSPPlannerColumn> columns;
     for (int col = 0; col < ColumnCount(); ++col) {
         TSPPlannerColumn column = Column(col);
-        const bool overridden = templates && ResourceCount() > 0
-            && templates->IsOneDayOverride(Resource(ResourceOfColumn(col)), first + DayOfColumn(col));
+        const bool overridden = templates && ResourceCount() > 0 &&
+                                templates->IsOneDayOverride(Resource(ResourceOfColumn(col)), first + DayOfColumn(col));
         column.ImageIndex = overridden ? kTemplateOverrideImage : -1;
         columns.append(column);
     }
@@ -572,8 +592,8 @@ bool TSPDayPlanner::CanDblClick(QPoint point) const
     return rightOfRuler && point.y() > HeaderRect().bottom();
 }
 
-void TSPDayPlanner::GetDisplayItemRect(const TSPDisplayItem& displayItem, int col, bool& extendsBefore,
-                                       bool& extendsAfter, QRect& rect, int row) const
+void TSPDayPlanner::GetDisplayItemRect(const TSPDisplayItem& displayItem, int col, bool& extendsBefore, bool& extendsAfter,
+                                       QRect& rect, int row) const
 {
     if (row == -1 || displayItem.Item->AllDay()) {
         rect = AllDayRect(displayItem, AllDayResourceAt(col), extendsBefore, extendsAfter);
@@ -633,8 +653,8 @@ TSPPlanItem* TSPDayPlanner::ItemAt(int x, int y) const
             const TSPDisplayItem& displayItem = list.Items(i);
             bool before = false;
             bool after = false;
-            if (displayItem.StartRow <= day && day <= displayItem.EndRow
-                && AllDayRect(displayItem, ResourceOfColumn(col), before, after).contains(point))
+            if (displayItem.StartRow <= day && day <= displayItem.EndRow &&
+                AllDayRect(displayItem, ResourceOfColumn(col), before, after).contains(point))
                 return displayItem.Item;
         }
         return nullptr;
@@ -733,10 +753,13 @@ int ViewKindOf(const TSPBasePlanner* planner)
     if (const auto* day = qobject_cast<const TSPDayPlanner*>(planner)) {
         switch (day->ViewMode()) {
         case TSPDayViewMode::vmDays:
-        case TSPDayViewMode::vmOneDay: return 0;
-        case TSPDayViewMode::vmWorkWeek: return 3;
+        case TSPDayViewMode::vmOneDay:
+            return 0;
+        case TSPDayViewMode::vmWorkWeek:
+            return 3;
         case TSPDayViewMode::vmLongWorkWeek:
-        case TSPDayViewMode::vmWeek: return 1;
+        case TSPDayViewMode::vmWeek:
+            return 1;
         }
     }
     return 6;

@@ -66,8 +66,8 @@ public:
 
     TSPPlanItem* ItemAt(int x, int y) const override;
     const TSPDisplayItem* FindDisplayItem(const TSPPlanItem* item, int col, int row) const override;
-    void GetDisplayItemRect(const TSPDisplayItem& displayItem, int col, bool& extendsBefore, bool& extendsAfter,
-                            QRect& rect, int row) const override;
+    void GetDisplayItemRect(const TSPDisplayItem& displayItem, int col, bool& extendsBefore, bool& extendsAfter, QRect& rect,
+                            int row) const override;
     quint8 HitTestItem(const TSPPlanItem* item, QPoint point) const override;
     TDateTime DateAtPoint(QPoint point) const override;
     const TSPPlannerResource* ResourceAtPoint(QPoint point) const override;

@@ -73,8 +73,8 @@ void TSPDayPlanner::PaintHeader(QPainter& painter, const QRect& rect)
         const QRect box(QPoint(Column(firstCol).Left, rect.top()), QPoint(Column(lastCol).Right, rect.top() + band - 1));
         painter.fillRect(box.adjusted(1, 1, -2, -1), palette().color(QPalette::Button));
         const QString caption = GroupBy() == TSPGroupBy::grDate
-            ? DayCaption(group, box.width())
-            : ResourceHeaderTitle(Resource(group), painter.fontMetrics(), box.width());
+                                    ? DayCaption(group, box.width())
+                                    : ResourceHeaderTitle(Resource(group), painter.fontMetrics(), box.width());
         painter.setPen(palette().color(QPalette::ButtonText));
         painter.drawText(box, Qt::AlignCenter, caption);
         painter.setPen(palette().color(QPalette::Dark));
@@ -139,9 +139,9 @@ void TSPDayPlanner::PaintRowHeader(QPainter& painter, const QRect& rect)
         if (top > rect.bottom())
             break;
         const int minute = firstMinute + row * minutes;
-        const QString label = !hourly ? QStringLiteral("%1").arg(minute % 60, 2, 10, QLatin1Char('0'))
-            : LocaleUsesTwelveHours() ? HourLabel(minute / 60)
-                                      : QStringLiteral("%1:00").arg(minute / 60, 2, 10, QLatin1Char('0'));
+        const QString label = !hourly                   ? QStringLiteral("%1").arg(minute % 60, 2, 10, QLatin1Char('0'))
+                              : LocaleUsesTwelveHours() ? HourLabel(minute / 60)
+                                                        : QStringLiteral("%1:00").arg(minute / 60, 2, 10, QLatin1Char('0'));
         painter.drawText(QRect(rect.right() - char4, top, char4, rowHeight), Qt::AlignCenter, label);
         const bool lastOfHour = (row + 1) % perHour == 0;
         const int tick = lastOfHour ? rect.width() - CharWidth() : char4;
@@ -266,7 +266,8 @@ void TSPDayPlanner::PaintColumn(QPainter& painter, int col, const QRect& cells, 
     FillTintedCell(painter, QRect(QPoint(body.left(), workStart), QPoint(body.right(), workEnd - 1)), false, true, working);
     FillTintedCell(painter, QRect(QPoint(body.left(), workEnd), QPoint(body.right(), lastRowBottom - 1)), false, false, working);
     if (lastRowBottom <= cells.bottom())
-        painter.fillRect(QRect(QPoint(columnRect.left(), lastRowBottom), columnRect.bottomRight()), palette().color(QPalette::Button));
+        painter.fillRect(QRect(QPoint(columnRect.left(), lastRowBottom), columnRect.bottomRight()),
+                         palette().color(QPalette::Button));
     if (hasFocus() && SelectedCount() == 0 && SelectionChanged()) {
         for (int row = firstDirtyRow; row < RowCount() && row <= lastDirtyRow; ++row)
             if (CellInSelection(col, row))
@@ -284,8 +285,8 @@ void TSPDayPlanner::PaintColumn(QPainter& painter, int col, const QRect& cells, 
         FillCellBackground(painter, QRect(body.left(), bottom, body.width(), 1), false, (row + 1) % perHour == 0, working);
     }
     if (col < ColumnCount() - 1) {
-        const bool groupEnd = Grouped() && ((GroupBy() == TSPGroupBy::grDate && ResourceOfColumn(col) == ResourceCount() - 1)
-                                            || (GroupBy() == TSPGroupBy::grResource && DayOfColumn(col) == m_dayCount - 1));
+        const bool groupEnd = Grouped() && ((GroupBy() == TSPGroupBy::grDate && ResourceOfColumn(col) == ResourceCount() - 1) ||
+                                            (GroupBy() == TSPGroupBy::grResource && DayOfColumn(col) == m_dayCount - 1));
         painter.setClipRect(dirty);
         if (groupEnd)
             painter.fillRect(QRect(column.Right - 1, cells.top(), 2, cells.height()), Qt::black);
@@ -382,7 +383,8 @@ void TSPDayPlanner::PaintTimedItem(QPainter& painter, int col, const TSPDisplayI
         return;
     if (templateMode) {
         painter.setPen(Qt::black);
-        const QString text = item->Caption() + u' ' + QString::number(item->SlotCount()) + u'X' + QString::number(item->SlotMinutes());
+        const QString text = item->Caption() + u' ' + QString::number(item->SlotCount()) + u'X' +
+                             QString::number(item->SlotMinutes());
         painter.drawText(body.adjusted(2, 1, -2, -1), Qt::TextWordWrap, text);
         DrawSlotLines(painter, body, item->SlotCount());
         return;
@@ -408,8 +410,9 @@ void TSPDayPlanner::PaintItemTexts(QPainter& painter, const TSPDisplayItem& disp
     QFont normal = font();
     normal.setStrikeOut(item->Cancelled());
     const QString first = displayItem.Other && HatchOtherUnits() ? item->GetDisplayText() : item->InfoText;
-    const QString second = displayItem.Other ? QStringLiteral(",  ") + QCoreApplication::translate("TSPDayPlanner", "Appointment on other unit")
-                                             : QStringLiteral("  ") + item->NoteText;
+    const QString second = displayItem.Other
+                               ? QStringLiteral(",  ") + QCoreApplication::translate("TSPDayPlanner", "Appointment on other unit")
+                               : QStringLiteral("  ") + item->NoteText;
     painter.setPen(Qt::black);
     painter.setFont(bold);
     const QFontMetrics boldMetrics(bold);

@@ -52,8 +52,8 @@ QColor BlendColors(const QColor& c1, const QColor& c2)
 
 void FitBuffer(QPixmap& buffer, const QSize& client)
 {
-    if (buffer.width() < client.width() || buffer.height() < client.height()
-        || buffer.width() > client.width() + 32 || buffer.height() > client.height() + 32)
+    if (buffer.width() < client.width() || buffer.height() < client.height() || buffer.width() > client.width() + 32 ||
+        buffer.height() > client.height() + 32)
         buffer = QPixmap(client + QSize(16, 16));
 }
 

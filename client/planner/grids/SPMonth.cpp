@@ -43,10 +43,22 @@ TSPTemplateSource* TSPMonthPlanner::TemplateSource() const
     return dynamic_cast<TSPTemplateSource*>(Source());
 }
 
-int TSPMonthPlanner::Month() const { return DateOf(m_monthStart).month(); }
-int TSPMonthPlanner::Year() const { return DateOf(m_monthStart).year(); }
-void TSPMonthPlanner::SetMonth(int month) { SetDate(DayNumber(QDate(Year(), month, 1))); }
-void TSPMonthPlanner::SetYear(int year) { SetDate(DayNumber(QDate(year, Month(), 1))); }
+int TSPMonthPlanner::Month() const
+{
+    return DateOf(m_monthStart).month();
+}
+int TSPMonthPlanner::Year() const
+{
+    return DateOf(m_monthStart).year();
+}
+void TSPMonthPlanner::SetMonth(int month)
+{
+    SetDate(DayNumber(QDate(Year(), month, 1)));
+}
+void TSPMonthPlanner::SetYear(int year)
+{
+    SetDate(DayNumber(QDate(year, Month(), 1)));
+}
 
 void TSPMonthPlanner::SetDate(TDateTime date)
 {
@@ -151,7 +163,10 @@ void TSPMonthPlanner::AddItem(TSPPlanItem* item, int unitID, int resourceID, TDa
 
 void TSPMonthPlanner::RebuildDisplay()
 {
-    for (auto& list : m_weekLists) { list.BeginUpdate(); list.Clear(); }
+    for (auto& list : m_weekLists) {
+        list.BeginUpdate();
+        list.Clear();
+    }
     if (Source()) {
         QList<TSPPlanItem*> items;
         if (m_showMode == kShowTemplates) {
@@ -169,8 +184,8 @@ void TSPMonthPlanner::RebuildDisplay()
             for (TSPPlanItem* item : Source()->Items()) {
                 if (item->StartTime() >= m_rangeEnd)
                     break;
-                const bool dragged = from->Source() == Source() && from->IsItemSelected(item)
-                    && item->ResourceID() != DragResourceID() && item->UnitID() != DragUnitID();
+                const bool dragged = from->Source() == Source() && from->IsItemSelected(item) &&
+                                     item->ResourceID() != DragResourceID() && item->UnitID() != DragUnitID();
                 if (item->EndTime() > m_gridStart && !dragged)
                     AddItem(item, item->UnitID(), item->ResourceID(), 0);
             }
@@ -178,7 +193,8 @@ void TSPMonthPlanner::RebuildDisplay()
                 AddItem(from->SelectedItem(i), DragUnitID(), DragResourceID(), DragOffset());
         }
     }
-    for (auto& list : m_weekLists) list.EndUpdate();
+    for (auto& list : m_weekLists)
+        list.EndUpdate();
     InvalidateCells();
 }
 
@@ -234,8 +250,8 @@ QRect TSPMonthPlanner::CellRect(int col, int row) const
     return QRect(QPoint(Column(col).Left, top), QPoint(Column(col).Right, top + RowHeight(row) - 1));
 }
 
-void TSPMonthPlanner::GetDisplayItemRect(const TSPDisplayItem& displayItem, int col, bool& extendsBefore,
-                                         bool& extendsAfter, QRect& rect, int row) const
+void TSPMonthPlanner::GetDisplayItemRect(const TSPDisplayItem& displayItem, int col, bool& extendsBefore, bool& extendsAfter,
+                                         QRect& rect, int row) const
 {
     extendsBefore = false;
     extendsAfter = false;
@@ -258,9 +274,11 @@ void TSPMonthPlanner::GetDisplayItemRect(const TSPDisplayItem& displayItem, int 
     const TSPPlannerColumn& first = Column(bandStart + startDay);
     const TSPPlannerColumn& last = Column(bandStart + endDay);
     if (isRightToLeft())
-        rect = QRect(QPoint(last.Left + (extendsAfter ? 0 : 3) + 1, top), QPoint(first.Right - (extendsBefore ? 0 : 3), top + LineHeight() + 2));
+        rect = QRect(QPoint(last.Left + (extendsAfter ? 0 : 3) + 1, top),
+                     QPoint(first.Right - (extendsBefore ? 0 : 3), top + LineHeight() + 2));
     else
-        rect = QRect(QPoint(first.Left + (extendsBefore ? 0 : 3), top), QPoint(last.Right - (extendsAfter ? 0 : 3) - 1, top + LineHeight() + 2));
+        rect = QRect(QPoint(first.Left + (extendsBefore ? 0 : 3), top),
+                     QPoint(last.Right - (extendsAfter ? 0 : 3) - 1, top + LineHeight() + 2));
 }
 
 const TSPDisplayItem* TSPMonthPlanner::FindDisplayItem(const TSPPlanItem* item, int col, int row) const
@@ -319,7 +337,8 @@ quint8 TSPMonthPlanner::HitTestItem(const TSPPlanItem* item, QPoint point) const
     const bool sameDay = std::floor(item->StartTime()) == std::floor(item->EndTime() - kOneMSec);
     if (!item->AllDay() && sameDay) {
         const bool timeShown = rect.width() > 9 * CharWidth();
-        const bool onTime = isRightToLeft() ? point.x() > rect.right() - 6 * CharWidth() : point.x() < rect.left() + 6 * CharWidth();
+        const bool onTime = isRightToLeft() ? point.x() > rect.right() - 6 * CharWidth()
+                                            : point.x() < rect.left() + 6 * CharWidth();
         return timeShown && onTime ? hzMoveHandle : hzBody;
     }
     const bool leftOpen = isRightToLeft() ? after : before;
@@ -340,7 +359,8 @@ void TSPMonthPlanner::PaintHeader(QPainter& painter, const QRect& rect)
     painter.setPen(palette().color(QPalette::ButtonText));
     if (Banded() && GroupBy() == TSPGroupBy::grResource) {
         for (int r = 0; r < ResourceCount(); ++r) {
-            const QRect box(QPoint(Column(r * kDays).Left, rect.top() + 3), QPoint(Column(r * kDays + kDays - 1).Right, rect.top() + band - 3));
+            const QRect box(QPoint(Column(r * kDays).Left, rect.top() + 3),
+                            QPoint(Column(r * kDays + kDays - 1).Right, rect.top() + band - 3));
             painter.fillRect(box, palette().color(QPalette::Button));
             painter.drawText(box, Qt::AlignCenter, Resource(r).Name());
             if (r > 0) {
@@ -467,8 +487,9 @@ void TSPMonthPlanner::PaintWeekItems(QPainter& painter, int band, int week)
         const bool multiDay = displayItem.EndRow > displayItem.StartRow;
         const QColor colour = displayItem.DrawColor();
         if (selected || item->AllDay() || multiDay || colour.isValid()) {
-            const QColor fill = selected ? palette().color(QPalette::Highlight)
-                                         : colour.isValid() ? BlendColors(colour, Qt::white) : QColor(Qt::white);
+            const QColor fill = selected           ? palette().color(QPalette::Highlight)
+                                : colour.isValid() ? BlendColors(colour, Qt::white)
+                                                   : QColor(Qt::white);
             painter.fillRect(rect, fill);
             painter.setPen(Qt::black);
             painter.setBrush(Qt::NoBrush);
@@ -476,9 +497,12 @@ void TSPMonthPlanner::PaintWeekItems(QPainter& painter, int band, int week)
         }
         QString text = item->Caption();
         if (!item->AllDay() && rect.width() > 9 * CharWidth())
-            text = locale.toString(DateOf(item->StartTime()).startOfDay().addMSecs(
-                                       std::llround((item->StartTime() - std::floor(item->StartTime())) * 86400000.0)).time(),
-                                   QStringLiteral("hh:mm")) + u' ' + text;
+            text = locale.toString(DateOf(item->StartTime())
+                                       .startOfDay()
+                                       .addMSecs(std::llround((item->StartTime() - std::floor(item->StartTime())) * 86400000.0))
+                                       .time(),
+                                   QStringLiteral("hh:mm")) +
+                   u' ' + text;
         painter.setPen(selected ? palette().color(QPalette::HighlightedText) : QColor(Qt::black));
         const bool centred = (item->AllDay() || multiDay) && painter.fontMetrics().horizontalAdvance(text) <= rect.width() - 4;
         painter.drawText(rect.adjusted(2, 0, -2, 0), (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter,
@@ -543,13 +567,16 @@ void TSPMonthPlanner::PaintFreeSlots(QPainter& painter, int band, int week)
             painter.drawText(bar.Frame.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, count);
             // The code's name inside the filled part, else beside it, else on the side with more room.
             const QRect inside = bar.Filled.adjusted(countWidth, 0, -2, 0);
-            const QRect beside(bar.Filled.right() + 3, bar.Frame.top(), bar.Frame.right() - bar.Filled.right() - 4, bar.Frame.height());
+            const QRect beside(bar.Filled.right() + 3, bar.Frame.top(), bar.Frame.right() - bar.Filled.right() - 4,
+                               bar.Frame.height());
             const int nameWidth = metrics.horizontalAdvance(code.Name);
-            const QRect& place = nameWidth <= inside.width() ? inside
-                : nameWidth <= beside.width() || beside.width() > inside.width() ? beside : inside;
+            const QRect& place = nameWidth <= inside.width()                                      ? inside
+                                 : nameWidth <= beside.width() || beside.width() > inside.width() ? beside
+                                                                                                  : inside;
             painter.save();
             painter.setClipRect(place);
-            painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(code.Name, Qt::ElideRight, place.width()));
+            painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter,
+                             metrics.elidedText(code.Name, Qt::ElideRight, place.width()));
             painter.restore();
         }
     }

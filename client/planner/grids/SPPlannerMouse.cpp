@@ -88,11 +88,20 @@ void TSPBasePlanner::MouseDownOnItem(QMouseEvent* event, QPoint point, int col, 
     if (m_allowItemChanges) {
         const bool rtl = isRightToLeft();
         switch (zone) {
-        case hzLeftEdge: edge = rtl ? seEnd : seStart; break;
-        case hzTopEdge: edge = seStart; break;
-        case hzRightEdge: edge = rtl ? seStart : seEnd; break;
-        case hzBottomEdge: edge = seEnd; break;
-        default: break;
+        case hzLeftEdge:
+            edge = rtl ? seEnd : seStart;
+            break;
+        case hzTopEdge:
+            edge = seStart;
+            break;
+        case hzRightEdge:
+            edge = rtl ? seStart : seEnd;
+            break;
+        case hzBottomEdge:
+            edge = seEnd;
+            break;
+        default:
+            break;
         }
     }
     if ((event->modifiers() & Qt::ControlModifier) && edge == seNone) {
@@ -157,8 +166,8 @@ void TSPBasePlanner::mouseMoveEvent(QMouseEvent* event)
     if (!m_selectedItems.isEmpty() && CanModify()) {
         if (m_sizingEdge != seNone && m_hotItem && !Locked(m_hotItem)) {
             DragItemEdge(point);
-        } else if (IsValidCell(col, row) && m_hotItem && !Locked(m_hotItem) && FindDisplayItem(m_hotItem, col, row)
-                   && HitTestItem(m_hotItem, point) != hzNone) {
+        } else if (IsValidCell(col, row) && m_hotItem && !Locked(m_hotItem) && FindDisplayItem(m_hotItem, col, row) &&
+                   HitTestItem(m_hotItem, point) != hzNone) {
             m_leftButtonDown = false;
             BeginItemDrag();
         }
@@ -240,11 +249,18 @@ void TSPBasePlanner::UpdateCursor(QPoint point)
     if (CanModify() && m_allowItemChanges && m_hotItem && !Locked(m_hotItem)) {
         switch (HitTestItem(m_hotItem, point)) {
         case hzLeftEdge:
-        case hzRightEdge: shape = Qt::SizeHorCursor; break;
+        case hzRightEdge:
+            shape = Qt::SizeHorCursor;
+            break;
         case hzTopEdge:
-        case hzBottomEdge: shape = Qt::SizeVerCursor; break;
-        case hzMoveHandle: shape = Qt::SizeAllCursor; break;
-        default: break;
+        case hzBottomEdge:
+            shape = Qt::SizeVerCursor;
+            break;
+        case hzMoveHandle:
+            shape = Qt::SizeAllCursor;
+            break;
+        default:
+            break;
         }
     }
     viewport()->setCursor(shape);

@@ -18,7 +18,7 @@ namespace qor {
 
 namespace {
 
-constexpr TSPTimeScale kScales[] = {TSPTimeScale::ts5Minutes, TSPTimeScale::ts10Minutes, TSPTimeScale::ts15Minutes,
+constexpr TSPTimeScale kScales[] = {TSPTimeScale::ts5Minutes,  TSPTimeScale::ts10Minutes, TSPTimeScale::ts15Minutes,
                                     TSPTimeScale::ts20Minutes, TSPTimeScale::ts30Minutes, TSPTimeScale::ts1Hour};
 constexpr int kMaxTabWidth = 18;
 
@@ -320,8 +320,8 @@ QRect TZVOneVerticalDayPlanner::ItemsArea() const
     return area;
 }
 
-void TZVOneVerticalDayPlanner::GetDisplayItemRect(const TSPDisplayItem& displayItem, int, bool& extendsBefore,
-                                                  bool& extendsAfter, QRect& rect, int) const
+void TZVOneVerticalDayPlanner::GetDisplayItemRect(const TSPDisplayItem& displayItem, int, bool& extendsBefore, bool& extendsAfter,
+                                                  QRect& rect, int) const
 {
     const int startSlot = std::max(0, displayItem.StartRow);
     const int endSlot = std::min(m_slotCount - 1, displayItem.EndRow);
@@ -407,7 +407,8 @@ void TZVOneVerticalDayPlanner::paintEvent(QPaintEvent*)
     FillAreaBackground(painter, m_captionArea);
     QString caption = m_caption;
     if (caption.isEmpty() && ResourceCount() > 0)
-        caption = (Resource(0).Name() + QStringLiteral("   ") + QLocale().toString(DateOf(m_date), QLocale::ShortFormat)).trimmed();
+        caption =
+            (Resource(0).Name() + QStringLiteral("   ") + QLocale().toString(DateOf(m_date), QLocale::ShortFormat)).trimmed();
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(m_captionArea.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
 }

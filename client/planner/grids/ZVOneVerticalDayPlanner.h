@@ -57,8 +57,8 @@ public:
     void CellAt(int x, int y, QRect& rect, int& row, int& col) const override;
     TSPPlanItem* ItemAt(int x, int y) const override;
     const TSPDisplayItem* FindDisplayItem(const TSPPlanItem* item, int col, int row) const override;
-    void GetDisplayItemRect(const TSPDisplayItem& displayItem, int col, bool& extendsBefore, bool& extendsAfter,
-                            QRect& rect, int row) const override;
+    void GetDisplayItemRect(const TSPDisplayItem& displayItem, int col, bool& extendsBefore, bool& extendsAfter, QRect& rect,
+                            int row) const override;
     quint8 HitTestItem(const TSPPlanItem* item, QPoint point) const override;
     bool CanDblClick(QPoint point) const override { return m_cellsArea.contains(point); }
 

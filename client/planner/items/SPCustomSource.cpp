@@ -20,10 +20,7 @@ void TSPPlannerLink::Changed()
         OnChange(m_source);
 }
 
-TSPCustomSource::TSPCustomSource(QObject* owner)
-    : QObject(owner), m_itemClass([] { return std::make_unique<TSPPlanItem>(); })
-{
-}
+TSPCustomSource::TSPCustomSource(QObject* owner) : QObject(owner), m_itemClass([] { return std::make_unique<TSPPlanItem>(); }) {}
 
 TSPCustomSource::~TSPCustomSource()
 {

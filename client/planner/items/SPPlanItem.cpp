@@ -86,17 +86,50 @@ void TSPPlanItem::Update(T& field, const T& value)
     Changed();
 }
 
-void TSPPlanItem::SetAllDay(bool value) { Update(m_current.allDay, value); }
-void TSPPlanItem::SetCaption(const QString& value) { Update(m_current.caption, value); }
-void TSPPlanItem::SetColor(const QColor& value) { Update(m_current.color, value); }
-void TSPPlanItem::SetPrivate(bool value) { Update(m_current.isPrivate, value); }
-void TSPPlanItem::SetNotified(bool value) { Update(m_current.notified, value); }
-void TSPPlanItem::SetResourceName(const QString& value) { Update(m_current.resourceName, value); }
-void TSPPlanItem::SetKind(quint8 value) { Update(m_current.kind, value); }
-void TSPPlanItem::SetResourceID(int value) { Update(m_current.resourceID, value); }
-void TSPPlanItem::SetCancelled(bool value) { Update(m_cancelled, value); }
-void TSPPlanItem::SetArrived(bool value) { Update(m_arrived, value); }
-void TSPPlanItem::SetHidden(bool value) { Update(m_hidden, value); }
+void TSPPlanItem::SetAllDay(bool value)
+{
+    Update(m_current.allDay, value);
+}
+void TSPPlanItem::SetCaption(const QString& value)
+{
+    Update(m_current.caption, value);
+}
+void TSPPlanItem::SetColor(const QColor& value)
+{
+    Update(m_current.color, value);
+}
+void TSPPlanItem::SetPrivate(bool value)
+{
+    Update(m_current.isPrivate, value);
+}
+void TSPPlanItem::SetNotified(bool value)
+{
+    Update(m_current.notified, value);
+}
+void TSPPlanItem::SetResourceName(const QString& value)
+{
+    Update(m_current.resourceName, value);
+}
+void TSPPlanItem::SetKind(quint8 value)
+{
+    Update(m_current.kind, value);
+}
+void TSPPlanItem::SetResourceID(int value)
+{
+    Update(m_current.resourceID, value);
+}
+void TSPPlanItem::SetCancelled(bool value)
+{
+    Update(m_cancelled, value);
+}
+void TSPPlanItem::SetArrived(bool value)
+{
+    Update(m_arrived, value);
+}
+void TSPPlanItem::SetHidden(bool value)
+{
+    Update(m_hidden, value);
+}
 
 void TSPPlanItem::SetUnitID(int value)
 {

@@ -20,7 +20,10 @@ void TPlannerMiniFrame::LoadData()
     Fill();
 }
 
-QString TPlannerMiniFrame::GetNewCaption() const { return tr("Appointment"); }
+QString TPlannerMiniFrame::GetNewCaption() const
+{
+    return tr("Appointment");
+}
 
 void TPlannerMiniFrame::NewItem()
 {

@@ -118,9 +118,8 @@ void TfrmPlannerMiniCaseBook::ArrangePanels(int appointments, int waitings, int 
     m_waitingPanel->setVisible(waitings > 0);
     m_appointmentPanel->setVisible(appointments > 0);
     if (appointments > 0 && waitings > 0) {
-        m_appointmentPanel->setFixedHeight(TZVCustomMiniColorGrid::kMiniRowHeight *
-                                               AppointmentGridRows(appointments, waitings, capacity) +
-                                           kPanelExtra);
+        m_appointmentPanel->setFixedHeight(
+            TZVCustomMiniColorGrid::kMiniRowHeight * AppointmentGridRows(appointments, waitings, capacity) + kPanelExtra);
     } else {
         m_appointmentPanel->setMinimumHeight(0);
         m_appointmentPanel->setMaximumHeight(QWIDGETSIZE_MAX);
@@ -137,10 +136,10 @@ void TfrmPlannerMiniCaseBook::Fill()
     const int capacity = m_appointments->CalcVisibleRows() + m_waitings->CalcVisibleRows() + 1;
     const FacadeSession session = m_host.Session();
     const int patientId = PartyPatientID();
-    std::unique_ptr<DataSet> appointments =
-        FacadeProxy::Call(session, TmClientFacade::GetPatientAppointments, patientId, false, capacity, false);
-    std::unique_ptr<DataSet> waitings =
-        FacadeProxy::Call(session, TmWaitListFacade::GetPatientWaitings, patientId, session.unitId, false, false);
+    std::unique_ptr<DataSet> appointments = FacadeProxy::Call(session, TmClientFacade::GetPatientAppointments, patientId, false,
+                                                              capacity, false);
+    std::unique_ptr<DataSet> waitings = FacadeProxy::Call(session, TmWaitListFacade::GetPatientWaitings, patientId,
+                                                          session.unitId, false, false);
     ArrangePanels(appointments->RecordCount(), waitings->RecordCount(), capacity);
     appointments->SetSort(QStringLiteral("AppStart ASC"));
     waitings->SetSort(QStringLiteral("TmWaitListName ASC"));
@@ -166,11 +165,9 @@ void TfrmPlannerMiniCaseBook::AddAppointmentRow(int row, const DataSet& record)
     if (const Field& user = record.FieldByName("UserID"); !user.IsNull())
         place += m_host.UserName(user.AsInteger());
     if (const Field& resource = record.FieldByName("TmResourceID"); !resource.IsNull())
-        if (const TzvPlannerResource* found =
-                m_host.UnitsCache().FindResource(unitId, PlannerIdOfResource(resource.AsInteger())))
+        if (const TzvPlannerResource* found = m_host.UnitsCache().FindResource(unitId, PlannerIdOfResource(resource.AsInteger())))
             place += found->GetName();
-    const QString texts[] = {QString(), (today ? QStringLiteral("*") : QStringLiteral(" ")) + DateToShortStr(true, start),
-                             place};
+    const QString texts[] = {QString(), (today ? QStringLiteral("*") : QStringLiteral(" ")) + DateToShortStr(true, start), place};
     QFont font = m_appointments->font();
     font.setStrikeOut(cancelled);
     for (int column : {colStart, colPlace}) {

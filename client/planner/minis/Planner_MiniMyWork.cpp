@@ -37,7 +37,10 @@ TfrmPlannerMiniMyWork::TfrmPlannerMiniMyWork(IPlannerOverviewHost& host, QWidget
     layout->addWidget(m_grid);
 }
 
-int TfrmPlannerMiniMyWork::UserID() const { return Party() ? Party()->CareLiable().ID() : -1; }
+int TfrmPlannerMiniMyWork::UserID() const
+{
+    return Party() ? Party()->CareLiable().ID() : -1;
+}
 
 void TfrmPlannerMiniMyWork::resizeEvent(QResizeEvent* event)
 {
@@ -76,7 +79,8 @@ void TfrmPlannerMiniMyWork::Fill()
         m_grid->GetCell(colColor, row).SetText(QStringLiteral(" "));
         m_grid->GetCell(colTime, row)
             .SetText(item->AllDay() ? QStringLiteral(" ") + tr("All Day")
-                                    : QStringLiteral("  ") + QLocale().toString(OleDateToDateTime(item->StartTime()).time(), ShortTimeFormat()));
+                                    : QStringLiteral("  ") +
+                                          QLocale().toString(OleDateToDateTime(item->StartTime()).time(), ShortTimeFormat()));
         if (const int picture = MiniItemPicture(*item); picture >= 0)
             m_grid->GetCell(colPicture, row).SetImageIndex(picture);
         TZVCell& title = m_grid->GetCell(colTitle, row);

@@ -47,9 +47,9 @@ std::unique_ptr<DataSet> PatientAppointmentPrintRows(DataSet& appointments, cons
 {
     const QStringList copied = {QStringLiteral("AppStart"), QStringLiteral("AppStop"), QStringLiteral("Todo"),
                                 QStringLiteral("Why")};
-    auto rows = PrintDataSet(appointments, copied,
-                             {{"UnitName", 100}, {"UnitPhone", 50}, {"UnitAdress", 100}, {"AppType", 100},
-                              {"Resource", 100}, {"ResourceTitle", 100}});
+    auto rows = PrintDataSet(
+        appointments, copied,
+        {{"UnitName", 100}, {"UnitPhone", 50}, {"UnitAdress", 100}, {"AppType", 100}, {"Resource", 100}, {"ResourceTitle", 100}});
     for (appointments.First(); !appointments.Eof(); appointments.Next()) {
         rows->Append();
         CopyRecord(appointments, *rows, copied);
@@ -79,9 +79,10 @@ std::unique_ptr<DataSet> PatientAppointmentPrintRows(DataSet& appointments, cons
 
 std::unique_ptr<DataSet> PatientWaitingPrintRows(DataSet& waitings)
 {
-    const QStringList copied = {QStringLiteral("Todo"),          QStringLiteral("Why"),         QStringLiteral("BookFrom"),
-                                QStringLiteral("BookBefore"),    QStringLiteral("TmWaitListName"),
-                                QStringLiteral("WaitedSince"),   QStringLiteral("Description")};
+    const QStringList copied = {QStringLiteral("Todo"),           QStringLiteral("Why"),
+                                QStringLiteral("BookFrom"),       QStringLiteral("BookBefore"),
+                                QStringLiteral("TmWaitListName"), QStringLiteral("WaitedSince"),
+                                QStringLiteral("Description")};
     auto rows = PrintDataSet(waitings, copied);
     for (waitings.First(); !waitings.Eof(); waitings.Next()) {
         rows->Append();

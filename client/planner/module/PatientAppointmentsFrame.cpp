@@ -52,7 +52,10 @@ constexpr int kWaitingListModuleID = 128;
 // Tags of the overview tool-bar rule.
 enum ToolTag { tagNone = 0, tagEdit = 2, tagView = 3, tagDelete = 5, tagCancel = 6 };
 
-QString BoolText(bool value) { return value ? QStringLiteral("-1") : QStringLiteral("0"); }
+QString BoolText(bool value)
+{
+    return value ? QStringLiteral("-1") : QStringLiteral("0");
+}
 
 bool IsAppointment(const TItemInfo& info)
 {
@@ -143,7 +146,10 @@ void TfrmplannerPatientOverview::CreateEvents()
     Events().SetOnReceiveString([this](TModuleID sender, const QString& text) { DoStringMessage(sender, text); });
 }
 
-QString TfrmplannerPatientOverview::GetSettingsPrefix() const { return kPrefix; }
+QString TfrmplannerPatientOverview::GetSettingsPrefix() const
+{
+    return kPrefix;
+}
 
 void TfrmplannerPatientOverview::InitializeFrame()
 {
@@ -192,7 +198,10 @@ void TfrmplannerPatientOverview::SaveLocalSettings(TRegItem& item)
     TZVCustomSettings(&item).WriteString(kPreviewKey, BoolText(!m_appointments->IsPreviewOpen()));
 }
 
-void TfrmplannerPatientOverview::RefreshData() { RefreshList(); }
+void TfrmplannerPatientOverview::RefreshData()
+{
+    RefreshList();
+}
 
 void TfrmplannerPatientOverview::Print()
 {
@@ -200,20 +209,22 @@ void TfrmplannerPatientOverview::Print()
         return;
     const FacadeSession session = m_module.Session();
     const int patientId = PartyPatientID();
-    std::unique_ptr<DataSet> waitings =
-        FacadeProxy::Call(session, TmWaitListFacade::GetPatientWaitings, patientId, session.unitId, false, false);
-    std::unique_ptr<DataSet> appointments =
-        FacadeProxy::Call(session, TmClientFacade::GetPatientAppointments, patientId, false, 0, false);
+    std::unique_ptr<DataSet> waitings = FacadeProxy::Call(session, TmWaitListFacade::GetPatientWaitings, patientId,
+                                                          session.unitId, false, false);
+    std::unique_ptr<DataSet> appointments = FacadeProxy::Call(session, TmClientFacade::GetPatientAppointments, patientId, false,
+                                                              0, false);
     TzvUnitsCache& units = m_module.UnitsCache();
-    const PatientPrintLookups lookups{
-        .findCode = [this](int codeId) { return m_module.FindCode(codeId); },
-        .findParticipant = [&units](int unitId, int plannerId) { return units.FindResource(unitId, plannerId); },
-        .unit = [](int unitId) { return SessionFrameData().GetUnit(unitId); }};
-    m_module.PrintPatientAppointments(*PatientAppointmentPrintRows(*appointments, lookups),
-                                      *PatientWaitingPrintRows(*waitings));
+    const PatientPrintLookups lookups{.findCode = [this](int codeId) { return m_module.FindCode(codeId); },
+                                      .findParticipant =
+                                          [&units](int unitId, int plannerId) { return units.FindResource(unitId, plannerId); },
+                                      .unit = [](int unitId) { return SessionFrameData().GetUnit(unitId); }};
+    m_module.PrintPatientAppointments(*PatientAppointmentPrintRows(*appointments, lookups), *PatientWaitingPrintRows(*waitings));
 }
 
-void TfrmplannerPatientOverview::TogglePreview() { m_appointments->TogglePreview(); }
+void TfrmplannerPatientOverview::TogglePreview()
+{
+    m_appointments->TogglePreview();
+}
 
 void TfrmplannerPatientOverview::RefreshList()
 {
@@ -301,11 +312,10 @@ void TfrmplannerPatientOverview::CancelOrUncancel()
         return;
     std::optional<int> cancelType;
     if (info.Cancelled) {
-        const TZVTreeListRow* row =
-            m_appointments->TreeList()->GetRow(m_appointments->TreeList()->GetSelectedIndex());
+        const TZVTreeListRow* row = m_appointments->TreeList()->GetRow(m_appointments->TreeList()->GetSelectedIndex());
         const QString participant = row ? row->GetCell(kUserColumn)->GetText() : QString();
-        if (ShowMessageDlg(tr("Do you want to uncancel this appointment for %1?").arg(participant),
-                           MsgDlgType::mtConfirmation, mbYesNo) == mrYes)
+        if (ShowMessageDlg(tr("Do you want to uncancel this appointment for %1?").arg(participant), MsgDlgType::mtConfirmation,
+                           mbYesNo) == mrYes)
             cancelType = -1;
     } else {
         cancelType = m_module.ChooseCancelReason(*this);
@@ -341,8 +351,7 @@ void TfrmplannerPatientOverview::GetDataRowLinks(TZVDataRowLinkList& links, int 
     m_module.AppointmentActions().AddAppointmentLinks(info.ItemID, links, !IsAppointment(info));
 }
 
-bool TfrmplannerPatientOverview::FillExchange(const TItemInfo& info,
-                                              ModuleDataExchange::TXMLQorModuleDataExchange& document)
+bool TfrmplannerPatientOverview::FillExchange(const TItemInfo& info, ModuleDataExchange::TXMLQorModuleDataExchange& document)
 {
     IPlannerAppointmentActions& actions = m_module.AppointmentActions();
     return IsAppointment(info) ? actions.FillExchangeFromAppointment(info.ItemID, document)
@@ -388,13 +397,25 @@ void TfrmplannerPatientOverview::DoStringMessage(TModuleID senderModuleId, const
         ReportingFailures([this] { RefreshList(); });
 }
 
-void TfrmplannerPatientOverview::DoDataRowChanged(TModuleID, int) { RefreshList(); }
+void TfrmplannerPatientOverview::DoDataRowChanged(TModuleID, int)
+{
+    RefreshList();
+}
 
-void TfrmplannerPatientOverview::DoDataRowSigned(TModuleID, int) { RefreshList(); }
+void TfrmplannerPatientOverview::DoDataRowSigned(TModuleID, int)
+{
+    RefreshList();
+}
 
-void TfrmplannerPatientOverview::DoDataRowAdded(TModuleID, int) { RefreshList(); }
+void TfrmplannerPatientOverview::DoDataRowAdded(TModuleID, int)
+{
+    RefreshList();
+}
 
-void TfrmplannerPatientOverview::DoWorkForChanged(const TZVParty*) { UpdateButtons(); }
+void TfrmplannerPatientOverview::DoWorkForChanged(const TZVParty*)
+{
+    UpdateButtons();
+}
 
 void TfrmplannerPatientOverview::DoStyleChanged(TModuleID moduleId)
 {

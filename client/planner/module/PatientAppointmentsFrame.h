@@ -19,8 +19,7 @@ class TfrmplannerPatientOverview : public TZVSlideFrame {
 public:
     static constexpr int kHelpContext = 116011;
 
-    TfrmplannerPatientOverview(TZVplannerData& module, QWidget* owner = nullptr,
-                               TZVBusDispatcher& bus = ApplicationBus());
+    TfrmplannerPatientOverview(TZVplannerData& module, QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 
     TPlannerPatientOverViewFrame& Appointments() const { return *m_appointments; }
 

@@ -86,15 +86,20 @@ int PlannerResOf(const TSPBasePlanner& planner)
 }
 
 TPlannerAppointmentActions::TPlannerAppointmentActions(TZVplannerData& module)
-    : m_module(module), m_printer([&module](const TPlannerPrintout& printout) {
-          return ReportManagerPrinter(module.Party())(printout);
-      })
+    : m_module(module),
+      m_printer([&module](const TPlannerPrintout& printout) { return ReportManagerPrinter(module.Party())(printout); })
 {
 }
 
-TZVPlannerSource& TPlannerAppointmentActions::PlannerSource() { return m_module.Source(); }
+TZVPlannerSource& TPlannerAppointmentActions::PlannerSource()
+{
+    return m_module.Source();
+}
 
-TzvUnitsCache& TPlannerAppointmentActions::PlannerUnitsCache() { return m_module.UnitsCache(); }
+TzvUnitsCache& TPlannerAppointmentActions::PlannerUnitsCache()
+{
+    return m_module.UnitsCache();
+}
 
 TXMLQorModuleDataExchange TPlannerAppointmentActions::NewDocument() const
 {
@@ -128,7 +133,7 @@ void TPlannerAppointmentActions::EditAppointment(TZVFrame& frame, const QString&
 }
 
 std::optional<TXMLQorModuleDataExchange> TPlannerAppointmentActions::BuildAppointmentRequest(TSPPlanItem& item,
-                                                                                          const QString& type)
+                                                                                             const QString& type)
 {
     TXMLQorModuleDataExchange document = NewDocument();
     if (!qor::BuildAppointmentRequest(m_module.Session(), item, type, document))
@@ -389,10 +394,9 @@ void TPlannerAppointmentActions::ToggleCancelled(const TSPPlanItem& item)
         }
         return;
     }
-    const QString notice = cancelled
-                               ? Tr("This appointment is linked. This will uncancel the appointment in multiple planners")
-                               : Tr("This appointment is linked. Cancelation will cancel the appointment in multiple "
-                                    "planners");
+    const QString notice = cancelled ? Tr("This appointment is linked. This will uncancel the appointment in multiple planners")
+                                     : Tr("This appointment is linked. Cancelation will cancel the appointment in multiple "
+                                          "planners");
     if (ShowMessageDlg(notice, MsgDlgType::mtInformation, mbOK | mbAbort) != mrOk)
         return;
     if (cancelled)
@@ -431,8 +435,7 @@ void TPlannerAppointmentActions::AddAppointmentLinks(const QString& id, TZVDataR
     }
 }
 
-bool TPlannerAppointmentActions::FillExchangeFromAppointment(const QString& appointmentId,
-                                                             TXMLQorModuleDataExchange& document)
+bool TPlannerAppointmentActions::FillExchangeFromAppointment(const QString& appointmentId, TXMLQorModuleDataExchange& document)
 {
     return qor::FillExchangeFromAppointment(m_module.Session(), appointmentId, document);
 }
@@ -442,8 +445,8 @@ bool TPlannerAppointmentActions::FillExchangeFromWaitingEntry(const QString& ent
     return qor::FillExchangeFromWaitingEntry(m_module.Session(), entryId, document);
 }
 
-std::unique_ptr<DataSet> TPlannerAppointmentActions::RenderAppointment(TfrmPreViewRich& preview,
-                                                                       const QString& appointmentId, int version, int mode)
+std::unique_ptr<DataSet> TPlannerAppointmentActions::RenderAppointment(TfrmPreViewRich& preview, const QString& appointmentId,
+                                                                       int version, int mode)
 {
     return m_module.Previews().RenderAppointment(preview, appointmentId, version, mode);
 }

@@ -42,8 +42,7 @@ public:
     bool PrintWaitingEntries(const QString& reportName, DataSet& patients, DataSet& entries) override;
     bool FillExchangeFromAppointment(const QString& appointmentId,
                                      ModuleDataExchange::TXMLQorModuleDataExchange& document) override;
-    bool FillExchangeFromWaitingEntry(const QString& entryId,
-                                      ModuleDataExchange::TXMLQorModuleDataExchange& document) override;
+    bool FillExchangeFromWaitingEntry(const QString& entryId, ModuleDataExchange::TXMLQorModuleDataExchange& document) override;
     std::unique_ptr<DataSet> RenderAppointment(TfrmPreViewRich& preview, const QString& appointmentId, int version,
                                                int mode) override;
     std::unique_ptr<DataSet> RenderWaitingEntry(TfrmPreViewRich& preview, const QString& entryId, int version,
@@ -69,8 +68,7 @@ public:
     void ToggleArrived(const TSPPlanItem& item);
     void ToggleCancelled(const TSPPlanItem& item);
     // The plan item's appointment as a document of the type; none when it cannot be read.
-    std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> BuildAppointmentRequest(TSPPlanItem& item,
-                                                                                        const QString& type);
+    std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> BuildAppointmentRequest(TSPPlanItem& item, const QString& type);
 
 private:
     // The column of every Items row, read again from the date of its start to that of its stop

@@ -13,8 +13,7 @@ namespace qor {
 
 namespace {
 
-void ReloadColumn(TZVPlannerSource& source, TzvUnitsCache& units, int unitId, int plannerId, TDateTime start,
-                  TDateTime end)
+void ReloadColumn(TZVPlannerSource& source, TzvUnitsCache& units, int unitId, int plannerId, TDateTime start, TDateTime end)
 {
     if (!units.FindResource(unitId, plannerId))
         return;
@@ -24,8 +23,8 @@ void ReloadColumn(TZVPlannerSource& source, TzvUnitsCache& units, int unitId, in
 
 } // namespace
 
-std::optional<int> ReloadBroadcastAppointments(ModuleDataExchange::TXMLQorModuleDataExchange& document,
-                                               TZVPlannerSource& source, TzvUnitsCache& units)
+std::optional<int> ReloadBroadcastAppointments(ModuleDataExchange::TXMLQorModuleDataExchange& document, TZVPlannerSource& source,
+                                               TzvUnitsCache& units)
 {
     if (!document.HasChild(QStringLiteral("Appointment")))
         return std::nullopt;
@@ -58,11 +57,11 @@ std::optional<int> ReloadBroadcastAppointments(ModuleDataExchange::TXMLQorModule
 std::optional<TWaitingListBooking> WaitingListBookingOf(ModuleDataExchange::TXMLQorModuleDataExchange& document)
 {
     constexpr int kLongestNoId = 20;
-    if (!document.HasChild(QStringLiteral("Appointment")) || !document.HasChild(QStringLiteral("RequestIdent"))
-        || !document.HasChild(QStringLiteral("RequestModuleID")) || !document.HasChild(QStringLiteral("SourceModuleID")))
+    if (!document.HasChild(QStringLiteral("Appointment")) || !document.HasChild(QStringLiteral("RequestIdent")) ||
+        !document.HasChild(QStringLiteral("RequestModuleID")) || !document.HasChild(QStringLiteral("SourceModuleID")))
         return std::nullopt;
-    if (document.SourceModuleID() != ModuleIDToInt(TModuleID::miPlanner)
-        || document.RequestModuleID() != ModuleIDToInt(TModuleID::miWaitingList))
+    if (document.SourceModuleID() != ModuleIDToInt(TModuleID::miPlanner) ||
+        document.RequestModuleID() != ModuleIDToInt(TModuleID::miWaitingList))
         return std::nullopt;
     TWaitingListBooking booking{.entryId = document.RequestIdent()};
     if (booking.entryId.size() <= kLongestNoId)

@@ -16,8 +16,8 @@ class TzvUnitsCache;
 // slots dropped; a cut appointment's own days too. Only a response, or a document of the planner
 // itself, is heard. The day (whole day count) of the last detail's start; none when the document
 // is not heard or has no details.
-std::optional<int> ReloadBroadcastAppointments(ModuleDataExchange::TXMLQorModuleDataExchange& document,
-                                               TZVPlannerSource& source, TzvUnitsCache& units);
+std::optional<int> ReloadBroadcastAppointments(ModuleDataExchange::TXMLQorModuleDataExchange& document, TZVPlannerSource& source,
+                                               TzvUnitsCache& units);
 
 // The waiting-list entry a planner document answers and the appointment that booked it.
 struct TWaitingListBooking {

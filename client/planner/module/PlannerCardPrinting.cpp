@@ -82,7 +82,7 @@ void TPlannerAppointmentActions::AddCardParticipants(DataSet& items, DataSet& pe
         if (!rows.FieldByName("TmResourceID").IsNull()) {
             const int resourceId = rows.FieldByName("TmResourceID").AsInteger();
             const TzvPlannerResource* resource = PlannerUnitsCache().FindResource(rows.FieldByName("UnitID").AsInteger(),
-                                                                                 PlannerIdOfResource(resourceId));
+                                                                                  PlannerIdOfResource(resourceId));
             resources.Append();
             resources.FieldByName("ResourceName").SetAsString(resource ? resource->GetName().left(100) : QString());
             resources.Post();
@@ -153,10 +153,13 @@ void TPlannerAppointmentActions::PrintAppointmentCard(const QString& appointment
             Inform(Tr("You can't send an appointment card to %s. The patient is registered as deceased.")
                        .replace(QLatin1String("%s"), patient.Name()));
         } else {
-            printed = m_printer({QString::fromLatin1(kAppointmentCardReport), card.get(), QStringLiteral("planner"),
+            printed = m_printer({QString::fromLatin1(kAppointmentCardReport),
+                                 card.get(),
+                                 QStringLiteral("planner"),
                                  {{persons.get(), QStringLiteral("AppointmentPersons")},
                                   {resources.get(), QStringLiteral("AppointmentResources")}},
-                                 patientId, !first});
+                                 patientId,
+                                 !first});
         }
         first = false;
     }
@@ -167,13 +170,12 @@ void TPlannerAppointmentActions::PrintAppointmentCard(const QString& appointment
 bool TPlannerAppointmentActions::PrintWaitingEntries(const QString& reportName, DataSet& patients, DataSet& entries)
 {
     TZVFrameData& frameData = SessionFrameData();
-    const TWaitingPrintNames names{
-        [this](int listId) { return m_module.WaitingListName(listId); },
-        [&frameData](int dataId) { return frameData.GetUserByDataID(dataId).Name(); },
-        [&frameData](int termId) {
-            const TzvTerm* term = frameData.GetTerm(termId);
-            return term ? term->termName : QString();
-        }};
+    const TWaitingPrintNames names{[this](int listId) { return m_module.WaitingListName(listId); },
+                                   [&frameData](int dataId) { return frameData.GetUserByDataID(dataId).Name(); },
+                                   [&frameData](int termId) {
+                                       const TzvTerm* term = frameData.GetTerm(termId);
+                                       return term ? term->termName : QString();
+                                   }};
     std::unique_ptr<DataSet> rows = WaitingPrintRows(reportName, entries, names);
     if (!rows)
         return false;

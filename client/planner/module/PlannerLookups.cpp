@@ -12,10 +12,22 @@ namespace qor {
 
 namespace {
 
-int Red(int color) { return color & 0xFF; }
-int Green(int color) { return (color >> 8) & 0xFF; }
-int Blue(int color) { return (color >> 16) & 0xFF; }
-int MakeColor(int red, int green, int blue) { return red | (green << 8) | (blue << 16); }
+int Red(int color)
+{
+    return color & 0xFF;
+}
+int Green(int color)
+{
+    return (color >> 8) & 0xFF;
+}
+int Blue(int color)
+{
+    return (color >> 16) & 0xFF;
+}
+int MakeColor(int red, int green, int blue)
+{
+    return red | (green << 8) | (blue << 16);
+}
 
 int NextColor(int color)
 {
@@ -29,7 +41,10 @@ int NextColor(int color)
     return MakeColor(254, green, blue);
 }
 
-QColor ToQColor(int color) { return QColor(Red(color), Green(color), Blue(color)); }
+QColor ToQColor(int color)
+{
+    return QColor(Red(color), Green(color), Blue(color));
+}
 
 } // namespace
 

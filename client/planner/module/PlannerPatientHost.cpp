@@ -8,15 +8,30 @@
 
 namespace qor {
 
-FacadeSession TPlannerPatientHost::Session() const { return m_module.Session(); }
+FacadeSession TPlannerPatientHost::Session() const
+{
+    return m_module.Session();
+}
 
-const TzvSlotCode* TPlannerPatientHost::FindCode(int codeId) { return m_module.FindCode(codeId); }
+const TzvSlotCode* TPlannerPatientHost::FindCode(int codeId)
+{
+    return m_module.FindCode(codeId);
+}
 
-TzvUnitsCache& TPlannerPatientHost::UnitsCache() { return m_module.UnitsCache(); }
+TzvUnitsCache& TPlannerPatientHost::UnitsCache()
+{
+    return m_module.UnitsCache();
+}
 
-QString TPlannerPatientHost::UserName(int userId) { return SessionFrameData().GetUserByUserID(userId).Name(); }
+QString TPlannerPatientHost::UserName(int userId)
+{
+    return SessionFrameData().GetUserByUserID(userId).Name();
+}
 
-QString TPlannerPatientHost::UnitName(int unitId) { return m_module.UnitName(unitId).value_or(QString()); }
+QString TPlannerPatientHost::UnitName(int unitId)
+{
+    return m_module.UnitName(unitId).value_or(QString());
+}
 
 QString TPlannerPatientHost::TermText(int termId)
 {

@@ -216,15 +216,14 @@ void TPlannerPreviews::OpenCasebookLink(QTextBrowser& view, const QString& comma
     m_module.ExecuteCommand(&m_module, commandText);
 }
 
-std::unique_ptr<DataSet> TPlannerPreviews::RenderAppointment(TfrmPreViewRich& preview, const QString& appointmentId,
-                                                             int version, int mode)
+std::unique_ptr<DataSet> TPlannerPreviews::RenderAppointment(TfrmPreViewRich& preview, const QString& appointmentId, int version,
+                                                             int mode)
 {
     TZVFrameData& frameData = SessionFrameData();
     frameData.BeginWait();
     const auto endWait = qScopeGuard([&frameData] { frameData.EndWait(); });
     PlannerTriple triple;
-    if (!IsPlannerIdentifier(appointmentId) ||
-        !ReadAppointmentOrVersion(m_module.Session(), appointmentId, version, triple))
+    if (!IsPlannerIdentifier(appointmentId) || !ReadAppointmentOrVersion(m_module.Session(), appointmentId, version, triple))
         return nullptr;
     DataSet& items = triple.Items();
     const Field& code = items.FieldByName("TmCodeID");
@@ -318,8 +317,7 @@ void TPlannerPreviews::RenderTime(TfrmPreViewRich& preview, DataSet& items, cons
     const QString serialId = items.FieldByName("TmItemSerialID").AsString();
     std::unique_ptr<DataSet> series = IsPlannerIdentifier(serialId) ? GetRelatedItems(m_module.Session(), serialId) : nullptr;
     if (!series || series->IsEmpty()) {
-        preview.AddTextRow(Tr("Time"), DateTimeToShortStr(start) + QStringLiteral("  ") + Tr("Duration") +
-                                           QStringLiteral(" : ") +
+        preview.AddTextRow(Tr("Time"), DateTimeToShortStr(start) + QStringLiteral("  ") + Tr("Duration") + QStringLiteral(" : ") +
                                            Duration(start, items.FieldByName("AppStop").AsDateTime()));
         return;
     }
@@ -337,7 +335,8 @@ void TPlannerPreviews::RenderTime(TfrmPreViewRich& preview, DataSet& items, cons
     int row = 0;
     for (const TSeriesMember& member : std::as_const(members)) {
         PlannerTriple read;
-        if (!ReadAppointmentOrVersion(m_module.Session(), member.id, -1, read) || read.Items().FieldByName("Deleted").AsBoolean()) {
+        if (!ReadAppointmentOrVersion(m_module.Session(), member.id, -1, read) ||
+            read.Items().FieldByName("Deleted").AsBoolean()) {
             table->removeRows(row, 1);
             continue;
         }
@@ -358,8 +357,8 @@ void TPlannerPreviews::RenderTime(TfrmPreViewRich& preview, DataSet& items, cons
         const Field& code = rows.FieldByName("TmCodeID");
         const TzvSlotCode* type = code.IsNull() ? nullptr : m_module.FindCode(code.AsInteger());
         table->cellAt(row, 2).firstCursorPosition().insertText(QStringLiteral(" ") + (type ? type->Name : QString()));
-        table->cellAt(row, 3).firstCursorPosition().insertText(
-            Tr("Duration") + QStringLiteral(" : ") + Duration(memberStart, rows.FieldByName("AppStop").AsDateTime()));
+        table->cellAt(row, 3).firstCursorPosition().insertText(Tr("Duration") + QStringLiteral(" : ") +
+                                                               Duration(memberStart, rows.FieldByName("AppStop").AsDateTime()));
         ++row;
     }
     preview.AddTableRow(Tr("Time"), QTextDocumentFragment(&scratch));
@@ -385,8 +384,8 @@ QList<TPlannerPreviews::TSeriesMember> TPlannerPreviews::SeriesMembers(const Dat
     return matching.isEmpty() ? QList<TSeriesMember>{{last, true}} : matching;
 }
 
-std::unique_ptr<DataSet> TPlannerPreviews::RenderWaitingEntry(TfrmPreViewRich& preview, const QString& entryId,
-                                                              int version, bool patientLinks)
+std::unique_ptr<DataSet> TPlannerPreviews::RenderWaitingEntry(TfrmPreViewRich& preview, const QString& entryId, int version,
+                                                              bool patientLinks)
 {
     TZVFrameData& frameData = SessionFrameData();
     frameData.BeginWait();
@@ -400,9 +399,9 @@ std::unique_ptr<DataSet> TPlannerPreviews::RenderWaitingEntry(TfrmPreViewRich& p
     StartLoad(preview);
     m_shown.remove(preview.RichView());
     const Field* createdBy = entry.FindField(QStringLiteral("CreatedBy"));
-    SetHead(preview, {entry.FieldByName("Description").AsString(), QStringLiteral(" "),
-                      createdBy && !createdBy->IsNull() ? frameData.GetUserByDataID(createdBy->AsInteger()).Initial()
-                                                        : QString()});
+    SetHead(preview,
+            {entry.FieldByName("Description").AsString(), QStringLiteral(" "),
+             createdBy && !createdBy->IsNull() ? frameData.GetUserByDataID(createdBy->AsInteger()).Initial() : QString()});
     preview.SetDeleted(entry.FieldByName("Deleted").AsBoolean());
     preview.AddTextRow(Tr("Waitinglist"), m_module.WaitingListName(entry.FieldByName("TmWaitListID").AsInteger()));
     DataSet& patients = *triple.patients;

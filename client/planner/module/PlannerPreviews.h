@@ -32,11 +32,9 @@ public:
 
     // The appointment (version -1: the current one) in the preview; its Items rows, nullptr when it
     // could not be read (the preview is then untouched).
-    std::unique_ptr<DataSet> RenderAppointment(TfrmPreViewRich& preview, const QString& appointmentId, int version,
-                                               int mode);
+    std::unique_ptr<DataSet> RenderAppointment(TfrmPreViewRich& preview, const QString& appointmentId, int version, int mode);
     // The waiting-list entry; its Entry rows, nullptr when it has none.
-    std::unique_ptr<DataSet> RenderWaitingEntry(TfrmPreViewRich& preview, const QString& entryId, int version,
-                                                bool patientLinks);
+    std::unique_ptr<DataSet> RenderWaitingEntry(TfrmPreViewRich& preview, const QString& entryId, int version, bool patientLinks);
     // The view's links, made on the first call; released when the view goes or by ReleasePreviewLinks.
     QStringList& PreviewLinks(QTextBrowser& view);
     void ReleasePreviewLinks(TfrmPreViewRich& preview);

@@ -7,21 +7,22 @@ namespace qor {
 
 namespace {
 
-const char* const kCardFields[] = {"UnitID", "UserID", "CreatedBy", "Created", "Description", "CancelType", "AppStart",
-                                   "AppStop"};
+const char* const kCardFields[] = {"UnitID",      "UserID",     "CreatedBy", "Created",
+                                   "Description", "CancelType", "AppStart",  "AppStop"};
 
-const char* const kCallAndCardFields[] = {"TmWItemVersion", "Created",    "Description", "Booked",
-                                          "Duration",       "WaitedSince", "BookFrom",   "BookBefore",
-                                          "Called",         "Todo",        "Why"};
+const char* const kCallAndCardFields[] = {"TmWItemVersion", "Created",    "Description", "Booked", "Duration", "WaitedSince",
+                                          "BookFrom",       "BookBefore", "Called",      "Todo",   "Why"};
 
-const char* const kListFields[] = {"TmWItemVersion", "Description", "WaitedSince", "BookFrom",    "BookBefore",
-                                   "Called",         "PatientID",   "Name",        "Title",       "CodeNumber",
-                                   "BirthDate",      "CodeNumberType", "NMark",    "Sex",         "HomePhone",
-                                   "MobilePhone",    "Email",       "WorkPhone",   "Deceased",    "CareOf",
-                                   "Address1",       "Address2",    "ZipCode",     "City",        "Country",
-                                   "State",          "AddressType", "AddressPhone", "Language",   "Nationality"};
+const char* const kListFields[] = {"TmWItemVersion", "Description", "WaitedSince", "BookFrom",     "BookBefore", "Called",
+                                   "PatientID",      "Name",        "Title",       "CodeNumber",   "BirthDate",  "CodeNumberType",
+                                   "NMark",          "Sex",         "HomePhone",   "MobilePhone",  "Email",      "WorkPhone",
+                                   "Deceased",       "CareOf",      "Address1",    "Address2",     "ZipCode",    "City",
+                                   "Country",        "State",       "AddressType", "AddressPhone", "Language",   "Nationality"};
 
-FieldDef StringDef(const char* name, int size) { return {QString::fromLatin1(name), FieldType::String, size}; }
+FieldDef StringDef(const char* name, int size)
+{
+    return {QString::fromLatin1(name), FieldType::String, size};
+}
 
 // Field names are compared without regard to case ("Todo" is the entries' "ToDo").
 const Field* SourceField(const DataSet& rows, const char* name)

@@ -8,7 +8,10 @@
 
 namespace qor {
 
-FacadeSession TPlannerWaitingHost::Session() const { return m_module.Session(); }
+FacadeSession TPlannerWaitingHost::Session() const
+{
+    return m_module.Session();
+}
 
 QList<TWaitingListChoice> TPlannerWaitingHost::WaitingLists()
 {
@@ -18,9 +21,15 @@ QList<TWaitingListChoice> TPlannerWaitingHost::WaitingLists()
     return lists;
 }
 
-bool TPlannerWaitingHost::SessionUnitIsPlannerUnit() { return m_module.UnitHasPlanner(m_module.SessionUnitID()); }
+bool TPlannerWaitingHost::SessionUnitIsPlannerUnit()
+{
+    return m_module.UnitHasPlanner(m_module.SessionUnitID());
+}
 
-int TPlannerWaitingHost::DoubleClickAction() { return TZVPlannerSettings(&m_module.SettingsRoot()).GetDoubleClickAction(); }
+int TPlannerWaitingHost::DoubleClickAction()
+{
+    return TZVPlannerSettings(&m_module.SettingsRoot()).GetDoubleClickAction();
+}
 
 QString TPlannerWaitingHost::TermText(int termId)
 {
@@ -28,8 +37,14 @@ QString TPlannerWaitingHost::TermText(int termId)
     return term ? term->termName : QString();
 }
 
-IPlannerAppointmentActions& TPlannerWaitingHost::Actions() { return m_module.Actions(); }
+IPlannerAppointmentActions& TPlannerWaitingHost::Actions()
+{
+    return m_module.Actions();
+}
 
-IPlannerPatientOverViewHost& TPlannerWaitingHost::PatientOverviewHost() { return *m_module.PatientOverviewHost(); }
+IPlannerPatientOverViewHost& TPlannerWaitingHost::PatientOverviewHost()
+{
+    return *m_module.PatientOverviewHost();
+}
 
 } // namespace qor

@@ -119,16 +119,14 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
                                     TActionCategory::OverView, [this] { OpenWaitingListOverview(std::nullopt); })),
       m_sendToPlanner(AddModuleAction(QStringLiteral("act4CSendTo_Planner"), tr("New appointment"), kPlannerImageIndex,
                                       [this] { SendToPlannerExecute(); })),
-      m_sendToWaiting(AddModuleAction(QStringLiteral("act4CSendTo_Waiting"), tr("New place on waitinglist"),
-                                      kWaitingImageIndex, [this] { NewWaitingExecute(true); })),
+      m_sendToWaiting(AddModuleAction(QStringLiteral("act4CSendTo_Waiting"), tr("New place on waitinglist"), kWaitingImageIndex,
+                                      [this] { NewWaitingExecute(true); })),
       m_newAppointment(AddModuleAction(QStringLiteral("act0FNewAppointment"), tr("Appointment"), kPlannerImageIndex,
                                        TActionCategory::New, [this] { NewAppointmentExecute(false); })),
       m_newWaiting(AddModuleAction(QStringLiteral("act0FNewWaiting"), tr("Place on waitinglist"), kWaitingImageIndex,
                                    TActionCategory::New, [this] { NewWaitingExecute(false); })),
-      m_patientHost(std::make_unique<TPlannerPatientHost>(*this)),
-      m_actions(std::make_unique<TPlannerAppointmentActions>(*this)),
-      m_previews(std::make_unique<TPlannerPreviews>(*this)),
-      m_waitingHost(std::make_unique<TPlannerWaitingHost>(*this))
+      m_patientHost(std::make_unique<TPlannerPatientHost>(*this)), m_actions(std::make_unique<TPlannerAppointmentActions>(*this)),
+      m_previews(std::make_unique<TPlannerPreviews>(*this)), m_waitingHost(std::make_unique<TPlannerWaitingHost>(*this))
 {
     m_viewPlanner->setToolTip(tr("Appointments overview"));
     m_newAppointment->setToolTip(tr("New appointment"));
@@ -166,16 +164,15 @@ void TZVplannerData::AddFrames()
                       [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
                           return IsMyWork() ? MakeOverview(owner, command) : MakePatientOverview(owner);
                       });
-    Frames().AddFrame(TModuleCommand::mcView,
-                      [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
-                          const QString viewType = command.ParamCommand().ParamList().GetParam(QStringLiteral("ViewType"));
-                          if (viewType == QLatin1String("vWaitingItem"))
-                              return new TfrmPlannerWaitingView(*m_waitingHost, owner);
-                          if (viewType == QLatin1String("vPlannerItem"))
-                              return new TfrmPlannerAppointmentView(*m_actions, owner);
-                          ShowMessageDlg(tr("Tjoflong! Anropet till edit saknar CViewParamName"), MsgDlgType::mtError, mbOK);
-                          return nullptr;
-                      });
+    Frames().AddFrame(TModuleCommand::mcView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
+        const QString viewType = command.ParamCommand().ParamList().GetParam(QStringLiteral("ViewType"));
+        if (viewType == QLatin1String("vWaitingItem"))
+            return new TfrmPlannerWaitingView(*m_waitingHost, owner);
+        if (viewType == QLatin1String("vPlannerItem"))
+            return new TfrmPlannerAppointmentView(*m_actions, owner);
+        ShowMessageDlg(tr("Tjoflong! Anropet till edit saknar CViewParamName"), MsgDlgType::mtError, mbOK);
+        return nullptr;
+    });
     Frames().AddFrame(TModuleCommand::mcSettings, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) {
         return new TZVplannerSettingsFrame(*this, owner);
     });
@@ -193,27 +190,30 @@ void TZVplannerData::AddFrames()
         });
     // Today's appointments and the waiting lists in "My work"; in casebooks every mini panel is
     // the patient's current appointments, which "My work" does not show.
-    Frames().AddMiniPanel(QStringLiteral("MMUserDay"), tr("Todays appointments"),
-                          [this](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
-                              if (IsMyWork())
-                                  return new TfrmPlannerMiniMyWork(*this, owner, bus);
-                              return new TfrmPlannerMiniCaseBook(*m_patientHost, owner, bus);
-                          },
-                          kMiniSize);
-    Frames().AddMiniPanel(QStringLiteral("MMWLWork"), tr("Waiting lists"),
-                          [this](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
-                              if (IsMyWork())
-                                  return new TfrmPlannerMiniWaitList(*m_waitingHost, owner, bus);
-                              return new TfrmPlannerMiniCaseBook(*m_patientHost, owner, bus);
-                          },
-                          kMiniSize);
-    Frames().AddMiniPanel(QString::fromLatin1(kPatientMini), tr("Current appointments"),
-                          [this](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
-                              if (IsMyWork())
-                                  return nullptr;
-                              return new TfrmPlannerMiniCaseBook(*m_patientHost, owner, bus);
-                          },
-                          kMiniSize);
+    Frames().AddMiniPanel(
+        QStringLiteral("MMUserDay"), tr("Todays appointments"),
+        [this](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
+            if (IsMyWork())
+                return new TfrmPlannerMiniMyWork(*this, owner, bus);
+            return new TfrmPlannerMiniCaseBook(*m_patientHost, owner, bus);
+        },
+        kMiniSize);
+    Frames().AddMiniPanel(
+        QStringLiteral("MMWLWork"), tr("Waiting lists"),
+        [this](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
+            if (IsMyWork())
+                return new TfrmPlannerMiniWaitList(*m_waitingHost, owner, bus);
+            return new TfrmPlannerMiniCaseBook(*m_patientHost, owner, bus);
+        },
+        kMiniSize);
+    Frames().AddMiniPanel(
+        QString::fromLatin1(kPatientMini), tr("Current appointments"),
+        [this](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
+            if (IsMyWork())
+                return nullptr;
+            return new TfrmPlannerMiniCaseBook(*m_patientHost, owner, bus);
+        },
+        kMiniSize);
 }
 
 TModuleImage TZVplannerData::GetModuleImage(const QString& commandName) const
@@ -263,9 +263,8 @@ QWidget* TZVplannerData::MakeOverview(QWidget* owner, const TZVOpenModuleCommand
 
 QWidget* TZVplannerData::MakeTemplatesFrame(QWidget* owner)
 {
-    return new TfrmPlannerTemplates({Session(), UnitsCache(), Source(), OverviewResolution(),
-                                     [this] { PostModuleNotify(kNotifyTemplatesChanged); }},
-                                    owner);
+    return new TfrmPlannerTemplates(
+        {Session(), UnitsCache(), Source(), OverviewResolution(), [this] { PostModuleNotify(kNotifyTemplatesChanged); }}, owner);
 }
 
 void TZVplannerData::OpenOverviewOfType(const QString& overViewType)
@@ -440,18 +439,17 @@ TZVNavigatorItem* TZVplannerData::AddNavigatorItems(TZVCustomTreeNavigator* navi
     if (context == ContainerType::ctUser) {
         TZVNavigatorItem* first = nullptr;
         if (HasWaitingLists())
-            first = navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), m_waitingList->text(),
-                                             m_waitingList, 0, m_newWaiting);
+            first = navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), m_waitingList->text(), m_waitingList, 0,
+                                             m_newWaiting);
         if (!HasPlannerAccess())
             return first;
-        TZVNavigatorItem* ownPlanner = navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID),
-                                                                m_ownPlanner->text(), m_ownPlanner, 0, m_newAppointment);
-        navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), m_reception->text(), m_reception, -1,
-                                 nullptr);
+        TZVNavigatorItem* ownPlanner = navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), m_ownPlanner->text(),
+                                                                m_ownPlanner, 0, m_newAppointment);
+        navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), m_reception->text(), m_reception, -1, nullptr);
         return first ? first : ownPlanner;
     }
-    return navigator->AddModuleItem(ngPatientAdministration, ModuleIDToInt(kModuleID), tr("Appointments"),
-                                    m_appointments, 0, m_newAppointment);
+    return navigator->AddModuleItem(ngPatientAdministration, ModuleIDToInt(kModuleID), tr("Appointments"), m_appointments, 0,
+                                    m_newAppointment);
 }
 
 void TZVplannerData::GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list)
@@ -586,13 +584,25 @@ QList<std::pair<QString, int>> TZVplannerData::MyWorkModules()
     return modules;
 }
 
-int TZVplannerData::LoginUserID() const { return SessionFrameData().LoginUser().ID(); }
+int TZVplannerData::LoginUserID() const
+{
+    return SessionFrameData().LoginUser().ID();
+}
 
-bool TZVplannerData::PatNotifyByDefault() { return TZVPlannerSettings(&SettingsRoot()).GetPatNotifyByDefault(); }
+bool TZVplannerData::PatNotifyByDefault()
+{
+    return TZVPlannerSettings(&SettingsRoot()).GetPatNotifyByDefault();
+}
 
-int TZVplannerData::OverviewResolution() { return TZVPlannerSettings(&SettingsRoot()).GetOverviewResolution(); }
+int TZVplannerData::OverviewResolution()
+{
+    return TZVPlannerSettings(&SettingsRoot()).GetOverviewResolution();
+}
 
-TZVPatient TZVplannerData::LoadPatient(int patientId) { return qor::LoadPatient(Session(), patientId); }
+TZVPatient TZVplannerData::LoadPatient(int patientId)
+{
+    return qor::LoadPatient(Session(), patientId);
+}
 
 QList<TzvUnitCache*> TZVplannerData::PlannerUnits()
 {
@@ -603,11 +613,20 @@ QList<TzvUnitCache*> TZVplannerData::PlannerUnits()
     return units;
 }
 
-IPlannerPatientOverViewHost* TZVplannerData::PatientOverviewHost() { return m_patientHost.get(); }
+IPlannerPatientOverViewHost* TZVplannerData::PatientOverviewHost()
+{
+    return m_patientHost.get();
+}
 
-TZVPlannerSource& TZVplannerData::Source() { return SharedSource(Session()); }
+TZVPlannerSource& TZVplannerData::Source()
+{
+    return SharedSource(Session());
+}
 
-TzvUnitsCache& TZVplannerData::UnitsCache() { return SharedUnitsCache(Session()); }
+TzvUnitsCache& TZVplannerData::UnitsCache()
+{
+    return SharedUnitsCache(Session());
+}
 
 TRegItem& TZVplannerData::SettingsRoot()
 {
@@ -617,7 +636,10 @@ TRegItem& TZVplannerData::SettingsRoot()
     return *PlannerSettingsRoot(*settings);
 }
 
-int TZVplannerData::SessionUnitID() const { return Session().unitId; }
+int TZVplannerData::SessionUnitID() const
+{
+    return Session().unitId;
+}
 
 std::optional<QString> TZVplannerData::UnitName(int unitId)
 {
@@ -646,42 +668,75 @@ TzvStoredPlannerView TZVplannerData::OwnPlannerView()
     return view;
 }
 
-QString TZVplannerData::OwnPlannerCaption() const { return tr("My planner"); }
+QString TZVplannerData::OwnPlannerCaption() const
+{
+    return tr("My planner");
+}
 
-const TzvSlotCode* TZVplannerData::FindCode(int codeId) { return Source().FindCode(codeId); }
+const TzvSlotCode* TZVplannerData::FindCode(int codeId)
+{
+    return Source().FindCode(codeId);
+}
 
 const TzvSlotCode* TZVplannerData::FindCodeByName(const QString& name)
 {
     return FindTimeTypeByName(Source().Codes(), name);
 }
 
-void TZVplannerData::FillCodeColorBox(QComboBox& combo) { FillTimeTypeColorBox(combo, Source().Codes()); }
+void TZVplannerData::FillCodeColorBox(QComboBox& combo)
+{
+    FillTimeTypeColorBox(combo, Source().Codes());
+}
 
 void TZVplannerData::NewAppointment(TZVFrame& frame, TSPBasePlanner* grid, TzvDragObject* dragObject)
 {
     m_actions->NewAppointmentAt(frame, grid, dragObject);
 }
 
-void TZVplannerData::EditAppointment(TZVFrame& frame, TSPBasePlanner& grid) { m_actions->OpenSelectedPlanItem(frame, grid); }
+void TZVplannerData::EditAppointment(TZVFrame& frame, TSPBasePlanner& grid)
+{
+    m_actions->OpenSelectedPlanItem(frame, grid);
+}
 
-void TZVplannerData::ViewAppointment(TZVFrame& frame, TSPPlanItem& item) { m_actions->ViewAppointment(frame, item.ItemID); }
+void TZVplannerData::ViewAppointment(TZVFrame& frame, TSPPlanItem& item)
+{
+    m_actions->ViewAppointment(frame, item.ItemID);
+}
 
-void TZVplannerData::ToggleArrived(TZVFrame&, TSPBasePlanner& grid) { m_actions->ToggleSelectedArrived(grid); }
+void TZVplannerData::ToggleArrived(TZVFrame&, TSPBasePlanner& grid)
+{
+    m_actions->ToggleSelectedArrived(grid);
+}
 
-void TZVplannerData::ToggleCancelled(TZVFrame&, TSPBasePlanner& grid) { m_actions->CancelSelectedAppointment(grid); }
+void TZVplannerData::ToggleCancelled(TZVFrame&, TSPBasePlanner& grid)
+{
+    m_actions->CancelSelectedAppointment(grid);
+}
 
-void TZVplannerData::DeleteAppointmentItem(const QString& itemId) { m_actions->DeleteAppointment(itemId); }
+void TZVplannerData::DeleteAppointmentItem(const QString& itemId)
+{
+    m_actions->DeleteAppointment(itemId);
+}
 
 void TZVplannerData::PrintAppointmentCard(const QString& itemId, int version)
 {
     m_actions->PrintAppointmentCard(itemId, version);
 }
 
-void TZVplannerData::OpenCasebook(const QString& itemId) { m_actions->OpenAppointmentCasebook(itemId); }
+void TZVplannerData::OpenCasebook(const QString& itemId)
+{
+    m_actions->OpenAppointmentCasebook(itemId);
+}
 
-void TZVplannerData::RunMacro(const QString& itemId) { m_actions->SendAppointmentToModule(itemId); }
+void TZVplannerData::RunMacro(const QString& itemId)
+{
+    m_actions->SendAppointmentToModule(itemId);
+}
 
-IPlannerAppointmentActions& TZVplannerData::AppointmentActions() { return *m_actions; }
+IPlannerAppointmentActions& TZVplannerData::AppointmentActions()
+{
+    return *m_actions;
+}
 
 void TZVplannerData::PrintPatientAppointments(DataSet& appointments, DataSet& waitings)
 {
@@ -713,7 +768,7 @@ std::optional<int> TZVplannerData::ChooseCancelReason(TZVFrame& frame)
 }
 
 std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> TZVplannerData::MakeExchangeDocument(TSPPlanItem& item,
-                                                                                                 const QString& type)
+                                                                                                  const QString& type)
 {
     return m_actions->BuildAppointmentRequest(item, type);
 }
@@ -738,13 +793,19 @@ void TZVplannerData::RenderReceptionPreview(TfrmPreViewRich& preview, const QStr
     m_previews->RenderAppointment(preview, itemId, -1, TPlannerPreviews::kEditorMode);
 }
 
-void TZVplannerData::UnregisterPreview(TfrmPreViewRich& preview) { m_previews->ReleasePreviewLinks(preview); }
+void TZVplannerData::UnregisterPreview(TfrmPreViewRich& preview)
+{
+    m_previews->ReleasePreviewLinks(preview);
+}
 
 void TZVplannerData::WriteStoredView(const TzvStoredPlannerView& view, const QString& path)
 {
     WriteStoredPlannerView(SettingsRoot(), view, path);
 }
 
-bool RegisterPlannerModule() { return RegisterModuleClass<TZVplannerData>(); }
+bool RegisterPlannerModule()
+{
+    return RegisterModuleClass<TZVplannerData>();
+}
 
 } // namespace qor

@@ -35,8 +35,8 @@ class TZVplannerData : public TZVdaModuleOf<TZVplannerData>,
     Q_OBJECT
 public:
     static constexpr TModuleID kModuleID = TModuleID::miPlanner;
-    static constexpr qor::ModuleContexts kModuleContexts =
-        kContextMyWork | kContextCasebook | kContextPatientAdm | kContextSettings;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMyWork | kContextCasebook | kContextPatientAdm |
+                                                           kContextSettings;
 
     // Overview parameter names and values of the planner's commands.
     static constexpr auto kOverViewTypeParam = "OverViewType";
@@ -105,8 +105,7 @@ public:
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
     // "Send to" a new appointment when the sent party's unit plans; to a waiting list when the
     // session's unit keeps one.
-    bool AcceptsModuleMessage(const ModuleDataExchange::TXMLQorModuleDataExchange& document,
-                              const QString& actionName) override;
+    bool AcceptsModuleMessage(const ModuleDataExchange::TXMLQorModuleDataExchange& document, const QString& actionName) override;
     void StartMessages() override;
     void CreateEvents() override;
 
@@ -137,7 +136,7 @@ public:
     void OpenCasebook(const QString& itemId) override;
     void RunMacro(const QString& itemId) override;
     std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> MakeExchangeDocument(TSPPlanItem& item,
-                                                                                     const QString& type) override;
+                                                                                      const QString& type) override;
     void SavePastedAppointments(ModuleDataExchange::TXMLQorModuleDataExchange& document) override;
     void AddAppointmentLinks(TZVDataRowLinkList& links, const QString& itemId) override;
     void RenderAppointmentPreview(TfrmPreViewRich& preview, const QString& itemId) override;

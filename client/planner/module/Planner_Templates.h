@@ -13,7 +13,6 @@ class TZVPlannerSource;
 class TframeTemplateEditor;
 class TzvUnitsCache;
 
-
 // What the templates frame needs of the planner module.
 struct TPlannerTemplatesHost {
     FacadeSession session;

@@ -61,8 +61,7 @@ std::optional<TPastedTemplatePeriod> PasteTemplatePeriod(const QClipboard& clipb
 bool CanPasteTemplatePeriod(const QClipboard& clipboard, const QWidget& control)
 {
     const QMimeData* data = clipboard.mimeData();
-    return qobject_cast<const QListView*>(&control) && data &&
-           data->hasFormat(QString::fromLatin1(kPlannerTemplateMimeType));
+    return qobject_cast<const QListView*>(&control) && data && data->hasFormat(QString::fromLatin1(kPlannerTemplateMimeType));
 }
 
 } // namespace qor

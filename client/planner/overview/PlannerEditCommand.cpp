@@ -8,8 +8,7 @@
 
 namespace qor {
 
-QString AppointmentEditCommand(const ModuleDataExchange::TXMLQorModuleDataExchange& document, bool stored,
-                               int plannerRes)
+QString AppointmentEditCommand(const ModuleDataExchange::TXMLQorModuleDataExchange& document, bool stored, int plannerRes)
 {
     auto params = std::make_unique<TZVModuleParamCmdExchange>();
     params->SetViewState(stored ? TViewState::vsEdit : TViewState::vsNew);

@@ -10,7 +10,6 @@ namespace qor {
 // for a stored appointment or mcNew / vsNew for a new one, "EditType" "ePlannerItem", the day
 // grid's time-scale ordinal as "PlannerRes" (none below 0), and the exchange document with the
 // appointment's times and participants.
-QString AppointmentEditCommand(const ModuleDataExchange::TXMLQorModuleDataExchange& document, bool stored,
-                               int plannerRes = -1);
+QString AppointmentEditCommand(const ModuleDataExchange::TXMLQorModuleDataExchange& document, bool stored, int plannerRes = -1);
 
 } // namespace qor

@@ -8,8 +8,7 @@ namespace qor {
 
 void TPlannerFreeSlots::RequestEmptySlots(const TSPPlannerResource& resource, TDateTime fromDate, TDateTime toDate)
 {
-    m_cache.Request(resource.UnitID, resource.ResourceID, OleDateToDateTime(fromDate).date(),
-                    OleDateToDateTime(toDate).date());
+    m_cache.Request(resource.UnitID, resource.ResourceID, OleDateToDateTime(fromDate).date(), OleDateToDateTime(toDate).date());
     m_days.clear();
 }
 

@@ -169,9 +169,7 @@ std::unique_ptr<DataSet> ResourceNameRows(const QString& name)
 } // namespace
 
 TfrmplannerOverView::TfrmplannerOverView(IPlannerOverviewHost& host, QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_host(host),
-      m_settings(std::make_unique<TZVPlannerSettings>(&host.SettingsRoot())),
+    : TZVSlideFrame(owner, bus), m_host(host), m_settings(std::make_unique<TZVPlannerSettings>(&host.SettingsRoot())),
       m_dayPlanner(Named(new TSPDayPlanner(), QStringLiteral("DayPlanner"))),
       m_monthPlanner(Named(new TSPMonthPlanner(), QStringLiteral("MonthPlanner"))),
       m_dayPreviewPlanner(Named(new TZVOneVerticalDayPlanner(), QStringLiteral("DayPreviewPlanner"))),
@@ -226,7 +224,9 @@ TfrmplannerOverView::TfrmplannerOverView(IPlannerOverviewHost& host, QWidget* ow
     m_dayPlanner->OnDblClick = [this](TSPBasePlanner* grid) { ReportingFailures([&] { GridDoubleClicked(grid); }); };
     m_dayPreviewPlanner->OnDblClick = m_dayPlanner->OnDblClick;
     m_monthPlanner->OnDblClick = [this](TSPBasePlanner*) { ReportingFailures([&] { MonthDoubleClicked(); }); };
-    m_dayPlanner->OnItemChange = [this](TSPBasePlanner*, TSPPlanItem* item) { ReportingFailures([&] { MoveItem(*item, true); }); };
+    m_dayPlanner->OnItemChange = [this](TSPBasePlanner*, TSPPlanItem* item) {
+        ReportingFailures([&] { MoveItem(*item, true); });
+    };
     m_dayPlanner->OnCopy = [this](TSPBasePlanner*) { ReportingFailures([&] { CopyRows(); }); };
     m_dayPlanner->OnCut = [this](TSPBasePlanner*) { ReportingFailures([&] { CutRows(); }); };
     m_dayPlanner->OnPaste = [this](TSPBasePlanner*) { ReportingFailures([&] { PasteRows(); }); };
@@ -292,8 +292,7 @@ void TfrmplannerOverView::BuildActions()
          [this] { GoNext(); });
     bind(AddAction(QStringLiteral("actPrevDay"), QStringLiteral("<"), 0, {}), [this] { StepDays(-1); });
     bind(AddAction(QStringLiteral("actNextDay"), QStringLiteral(">"), 0, {}), [this] { StepDays(1); });
-    bind(AddAction(QStringLiteral("actSetToToday"), tr("To&day"), 0, {}),
-         [this] { SetCalendarDate(QDate::currentDate()); });
+    bind(AddAction(QStringLiteral("actSetToToday"), tr("To&day"), 0, {}), [this] { SetCalendarDate(QDate::currentDate()); });
     struct KindAction {
         const char* name;
         QString caption;
@@ -321,16 +320,15 @@ void TfrmplannerOverView::BuildActions()
         Qt::Key key;
     };
     const ScaleAction scales[] = {
-        {"actSetDayRes05min", "5 min", 0, Qt::Key_1},  {"actSetDayRes10min", "10 min", 1, Qt::Key_2},
-        {"actSetDayRes15min", "15 min", 2, Qt::Key_3}, {"actSetDayRes20min", "20 min", 3, Qt::Key_4},
-        {"actSetDayRes30min", "30 min", 4, Qt::Key_5}, {"actSetDayRes60min", "60 min", 5, Qt::Key_6},
-        {"actSetDayResINC", "inc", -2, Qt::Key_8},     {"actSetDayResDEC", "dec", -3, Qt::Key_7},
+        {"actSetDayRes05min", "5 min", 0, Qt::Key_1},      {"actSetDayRes10min", "10 min", 1, Qt::Key_2},
+        {"actSetDayRes15min", "15 min", 2, Qt::Key_3},     {"actSetDayRes20min", "20 min", 3, Qt::Key_4},
+        {"actSetDayRes30min", "30 min", 4, Qt::Key_5},     {"actSetDayRes60min", "60 min", 5, Qt::Key_6},
+        {"actSetDayResINC", "inc", -2, Qt::Key_8},         {"actSetDayResDEC", "dec", -3, Qt::Key_7},
         {"actSetDayResDynamic", "dynamic", -4, Qt::Key_9},
     };
     for (const ScaleAction& entry : scales) {
         const int tag = entry.tag;
-        QAction* action = AddAction(QString::fromLatin1(entry.name), tr(entry.caption), tag,
-                                    QKeySequence(Qt::SHIFT | entry.key));
+        QAction* action = AddAction(QString::fromLatin1(entry.name), tr(entry.caption), tag, QKeySequence(Qt::SHIFT | entry.key));
         action->setCheckable(true);
         bind(action, [this, tag] { TimeScaleAction(tag); });
     }
@@ -349,10 +347,8 @@ void TfrmplannerOverView::BuildActions()
     bind(copy, [this] { CopyRows(); });
     bind(AddAction(QStringLiteral("actOpenCasebook"), tr("Open Casebook..."), 0, {}), [this] { OpenCasebook(); });
     bind(AddAction(QStringLiteral("actMacroRun"), tr("Macro"), 0, {}), [this] { RunMacro(); });
-    bind(AddAction(QStringLiteral("actCreateViewFromMultiApp"), tr("Show in new view"), 0, {}),
-         [this] { ShowInNewView(); });
-    bind(AddAction(QStringLiteral("actPrintPlanners"), QStringLiteral("PrintPlanners"), 0, {}),
-         [this] { PrintPlanners(); });
+    bind(AddAction(QStringLiteral("actCreateViewFromMultiApp"), tr("Show in new view"), 0, {}), [this] { ShowInNewView(); });
+    bind(AddAction(QStringLiteral("actPrintPlanners"), QStringLiteral("PrintPlanners"), 0, {}), [this] { PrintPlanners(); });
     QAction* setTemplate = AddAction(QStringLiteral("actSetTemplate"), tr("Override Template ..."), 0, {});
     setTemplate->setToolTip(tr("Change template for the current day"));
     bind(setTemplate, [this] { OverrideTemplate(); });
@@ -426,7 +422,8 @@ void TfrmplannerOverView::BuildNavigation(QWidget* parent)
     layout->addStretch(1);
     layout->addWidget(m_btnNext);
     layout->addWidget(m_btnNext2);
-    connect(m_calendar, &TZVCustomDropDownMonthCalendar::OnChange, this, [this] { ReportingFailures([this] { CalendarChanged(); }); });
+    connect(m_calendar, &TZVCustomDropDownMonthCalendar::OnChange, this,
+            [this] { ReportingFailures([this] { CalendarChanged(); }); });
 }
 
 void TfrmplannerOverView::BuildSlidePanel()
@@ -475,7 +472,8 @@ void TfrmplannerOverView::BuildSlidePanel()
     (new QVBoxLayout(SlidePanel()->Client()))->addWidget(panel);
 
     connect(save, &QPushButton::clicked, this, [this] { ReportingFailures([this] { SavePlannerLayout(); }); });
-    connect(m_viewCombo, &QComboBox::activated, this, [this](int index) { ReportingFailures([this, index] { ViewChosen(index); }); });
+    connect(m_viewCombo, &QComboBox::activated, this,
+            [this](int index) { ReportingFailures([this, index] { ViewChosen(index); }); });
     connect(m_viewRadio, &QButtonGroup::idClicked, this, [this](int index) {
         if (!IsIdle())
             return;
@@ -525,8 +523,8 @@ void TfrmplannerOverView::BuildPopup()
     QAction* next = m_plannerPopup->addAction(tr("Next"), this, [this] { ReportingFailures([this] { GoNext(); }); });
     next->setData(201);
     m_viewMenu = Named(m_plannerPopup->addMenu(tr("View")), QStringLiteral("mnuView"));
-    for (const char* name : {"actSetPlannerDay", "actSetPlannerWorkWeek", "actSetPlannerWeek", "actSetPlannerMonth",
-                             "actSetPlannerFreeSlots"}) {
+    for (const char* name :
+         {"actSetPlannerDay", "actSetPlannerWorkWeek", "actSetPlannerWeek", "actSetPlannerMonth", "actSetPlannerFreeSlots"}) {
         QAction* action = m_actions.value(QString::fromLatin1(name));
         action->setCheckable(true);
         m_viewMenu->addAction(action);
@@ -535,9 +533,9 @@ void TfrmplannerOverView::BuildPopup()
     for (int count = 1; count <= 5; ++count)
         m_dayCountMenu->addAction(m_actions.value(QStringLiteral("actSetPlannerDays%1").arg(count)));
     m_timeScaleMenu = Named(m_plannerPopup->addMenu(tr("Time scale")), QStringLiteral("mnuTimeScale"));
-    for (const char* name : {"actSetDayRes05min", "actSetDayRes10min", "actSetDayRes15min", "actSetDayRes20min",
-                             "actSetDayRes30min", "actSetDayRes60min", "actSetDayResINC", "actSetDayResDEC",
-                             "actSetDayResDynamic"})
+    for (const char* name :
+         {"actSetDayRes05min", "actSetDayRes10min", "actSetDayRes15min", "actSetDayRes20min", "actSetDayRes30min",
+          "actSetDayRes60min", "actSetDayResINC", "actSetDayResDEC", "actSetDayResDynamic"})
         m_timeScaleMenu->addAction(m_actions.value(QString::fromLatin1(name)));
     m_plannerPopup->addAction(m_actions.value(QStringLiteral("actSetTemplate")));
     m_plannerPopup->addAction(m_actions.value(QStringLiteral("actRemoveTemplate")));
@@ -675,8 +673,7 @@ void TfrmplannerOverView::ApplyView()
             m_dayPlanner->hide();
             m_dayPlanner->setParent(nullptr);
             m_pnlPlanner->layout()->addWidget(m_monthPlanner);
-            m_monthPlanner->SetShowMode(kind == kMonth ? TSPMonthPlanner::kShowAppointments
-                                                       : TSPMonthPlanner::kShowFreeSlots);
+            m_monthPlanner->SetShowMode(kind == kMonth ? TSPMonthPlanner::kShowAppointments : TSPMonthPlanner::kShowFreeSlots);
             AddViewColumns(*m_monthPlanner);
             m_monthPlanner->SetDate(DayNumberOf(MonthStartOf(CalendarDate())));
             m_monthPlanner->SetGroupBy(TSPGroupBy::grResource);
@@ -834,8 +831,7 @@ void TfrmplannerOverView::ToggleGrouping()
 {
     if (m_dayPlanner->parent() != m_pnlPlanner)
         return;
-    m_dayPlanner->SetGroupBy(m_dayPlanner->GroupBy() == TSPGroupBy::grDate ? TSPGroupBy::grResource
-                                                                            : TSPGroupBy::grDate);
+    m_dayPlanner->SetGroupBy(m_dayPlanner->GroupBy() == TSPGroupBy::grDate ? TSPGroupBy::grResource : TSPGroupBy::grDate);
 }
 
 void TfrmplannerOverView::ResetBusy()
@@ -1009,7 +1005,7 @@ void TfrmplannerOverView::ResourceChecked(TzvPlannerResource& resource)
     TZVFrameBusyScope busy(*this);
     MarkAsUserView();
     TSPBasePlanner& grid = IsMonthViewKind(m_currentView.Kind) ? static_cast<TSPBasePlanner&>(*m_monthPlanner)
-                                                                : static_cast<TSPBasePlanner&>(*m_dayPlanner);
+                                                               : static_cast<TSPBasePlanner&>(*m_dayPlanner);
     if (ColumnIndexOf(grid, resource.GetUnitID(), resource.GetID()) < 0) {
         grid.AddResource(ColumnOf(resource));
         RefreshData();
@@ -1024,7 +1020,7 @@ void TfrmplannerOverView::ResourceUnchecked(TzvPlannerResource& resource)
 {
     MarkAsUserView();
     TSPBasePlanner& grid = IsDayViewKind(m_currentView.Kind) ? static_cast<TSPBasePlanner&>(*m_dayPlanner)
-                                                              : static_cast<TSPBasePlanner&>(*m_monthPlanner);
+                                                             : static_cast<TSPBasePlanner&>(*m_monthPlanner);
     const int index = ColumnIndexOf(grid, resource.GetUnitID(), resource.GetID());
     if (index >= 0) {
         QList<TSPPlannerResource> columns;
@@ -1057,7 +1053,7 @@ void TfrmplannerOverView::SyncResourceSelection()
     m_resourceSelection->ClearAll();
     // The grid that shows the view: the free-slot view's columns are the month grid's too.
     const TSPBasePlanner& grid = IsMonthViewKind(m_currentView.Kind) ? static_cast<TSPBasePlanner&>(*m_monthPlanner)
-                                                                      : static_cast<TSPBasePlanner&>(*m_dayPlanner);
+                                                                     : static_cast<TSPBasePlanner&>(*m_dayPlanner);
     for (int i = 0; i < grid.ResourceCount(); ++i)
         if (TzvPlannerResource* resource = m_host.UnitsCache().FindResource(grid.Resource(i).UnitID, grid.Resource(i).ResourceID))
             m_resourceSelection->AddResource(resource);
@@ -1070,9 +1066,8 @@ void TfrmplannerOverView::FillViewCombo()
     const QList<TzvStoredPlannerView>& views = m_host.StoredViews();
     for (int i = 0; i < views.size(); ++i)
         entries.append({views.at(i).Name, i});
-    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return QString::localeAwareCompare(a.first, b.first) < 0;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return QString::localeAwareCompare(a.first, b.first) < 0; });
     for (const auto& [name, index] : entries)
         m_viewCombo->addItem(name, index);
     m_viewCombo->setCurrentIndex(m_viewCombo->findText(m_currentView.Name, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -1229,8 +1224,7 @@ void TfrmplannerOverView::TogglePreview()
 void TfrmplannerOverView::UpdateToolButtons()
 {
     TSPBasePlanner* active = ActivePlanner();
-    m_tbtnViewMode->setEnabled(active && active->Active() && IsDayViewKind(m_currentView.Kind) &&
-                               active->ResourceCount() > 1);
+    m_tbtnViewMode->setEnabled(active && active->Active() && IsDayViewKind(m_currentView.Kind) && active->ResourceCount() > 1);
     const int macroModule = m_settings->GetMacroModuleID();
     for (QAction* action : ToolBar()->actions())
         if (ToolBar()->widgetForAction(action) == m_btnMacroRun)
@@ -1318,9 +1312,15 @@ void TfrmplannerOverView::GridClicked(TSPBasePlanner* grid)
 void TfrmplannerOverView::RunDoubleClickAction()
 {
     switch (m_settings->GetDoubleClickAction()) {
-    case 1: EditAppointment(); break;
-    case 2: OpenCasebook(); break;
-    case 3: RunMacro(); break;
+    case 1:
+        EditAppointment();
+        break;
+    case 2:
+        OpenCasebook();
+        break;
+    case 3:
+        RunMacro();
+        break;
     default:
         if (m_btnView->isEnabled())
             ViewAppointment();
@@ -1377,13 +1377,18 @@ void TfrmplannerOverView::GridKeyPressed(TSPBasePlanner& grid, int key, Qt::Keyb
         target = NextDrawnItem(key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
         break;
     case Qt::Key_Return:
-    case Qt::Key_Enter: m_tbtnNew->click(); return;
-    case Qt::Key_Delete: m_tbtnDelete->click(); return;
+    case Qt::Key_Enter:
+        m_tbtnNew->click();
+        return;
+    case Qt::Key_Delete:
+        m_tbtnDelete->click();
+        return;
     case Qt::Key_Space:
         if (grid.SelectionChanged())
             target = m_dayPlanner->CellItem(grid.SelStartRow(), grid.SelStartCol());
         break;
-    default: return;
+    default:
+        return;
     }
     if (!target) {
         UpdatePreview();
@@ -1486,8 +1491,7 @@ void TfrmplannerOverView::DoDataRowSigned(TModuleID, int)
 
 void TfrmplannerOverView::DoDataRowAdded(TModuleID senderModuleId, int)
 {
-    if (senderModuleId == TModuleID::miCardReader || senderModuleId == TModuleID::miGroups ||
-        senderModuleId == ModuleId()) {
+    if (senderModuleId == TModuleID::miCardReader || senderModuleId == TModuleID::miGroups || senderModuleId == ModuleId()) {
         RefreshData();
         RestartPreviewTimer();
     }
@@ -1696,8 +1700,7 @@ void TfrmplannerOverView::EditAppointment()
 
 void TfrmplannerOverView::ViewAppointment()
 {
-    TSPPlanItem* item = IsDayViewKind(m_currentView.Kind) ? FirstSelected(ActivePlanner())
-                                                          : FirstSelected(m_dayPreviewPlanner);
+    TSPPlanItem* item = IsDayViewKind(m_currentView.Kind) ? FirstSelected(ActivePlanner()) : FirstSelected(m_dayPreviewPlanner);
     if (!item)
         return;
     if (IsDayViewKind(m_currentView.Kind) && item->Kind() == TSPPlanItem::kKindGroupMeeting) {
@@ -1738,8 +1741,7 @@ void TfrmplannerOverView::DeleteAppointment()
     if (!VisibleGrid() || !item)
         return;
     const QString question = DeleteAppointmentQuestion(*item);
-    if (!question.isEmpty() &&
-        MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) == mrOk) {
+    if (!question.isEmpty() && MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) == mrOk) {
         if (item->Kind() == TSPPlanItem::kKindTentative) {
             const int resourceId = item->ResourceID();
             const TDateTime day = std::floor(item->StartTime());
@@ -1758,8 +1760,7 @@ void TfrmplannerOverView::DeleteAppointment()
 
 void TfrmplannerOverView::PrintAppointmentCard()
 {
-    TSPPlanItem* item = IsDayViewKind(m_currentView.Kind) ? FirstSelected(ActivePlanner())
-                                                          : FirstSelected(m_dayPreviewPlanner);
+    TSPPlanItem* item = IsDayViewKind(m_currentView.Kind) ? FirstSelected(ActivePlanner()) : FirstSelected(m_dayPreviewPlanner);
     if (!item)
         return;
     if (IsDayViewKind(m_currentView.Kind) && item->Kind() == TSPPlanItem::kKindGroupMeeting)
@@ -1856,8 +1857,7 @@ bool TfrmplannerOverView::CanPaste(bool& decided)
 {
     TSPBasePlanner* active = ActivePlanner();
     decided = active && active->hasFocus();
-    if (!decided || !TZVFrameData::ClipboardHasExchangeData() || active->SelectedCount() > 0 ||
-        !active->SelectionChanged())
+    if (!decided || !TZVFrameData::ClipboardHasExchangeData() || active->SelectedCount() > 0 || !active->SelectionChanged())
         return false;
     const TSPPlannerResource* column = active->GetCellResource(active->SelStartCol(), active->SelStartRow());
     if (!column || column->ResourceID < 0)
@@ -2043,17 +2043,16 @@ void TfrmplannerOverView::MoveItem(TSPPlanItem& item, bool confirm)
     copy->LinkID = item.LinkID;
     copy->SerialID = item.SerialID;
     const bool linked = IsPlannerIdentifier(copy->LinkID);
-    if (confirm && MessageDlgDefault(tr("Do you want to change this appointment?"), MsgDlgType::mtConfirmation, mbYesNo,
-                                     mbYes, 0) != mrYes) {
+    if (confirm && MessageDlgDefault(tr("Do you want to change this appointment?"), MsgDlgType::mtConfirmation, mbYesNo, mbYes,
+                                     0) != mrYes) {
         RefuseMove();
         return;
     }
     item.SaveState();
     if (linked) {
-        const TSPPlannerResource* column =
-            m_dayPlanner->GetCellResource(m_dayPlanner->SelStartCol(), m_dayPlanner->SelStartRow());
-        if (!column || column->ResourceID < 0 || column->UnitID != copy->UnitID() ||
-            column->ResourceID != copy->ResourceID()) {
+        const TSPPlannerResource* column = m_dayPlanner->GetCellResource(m_dayPlanner->SelStartCol(),
+                                                                         m_dayPlanner->SelStartRow());
+        if (!column || column->ResourceID < 0 || column->UnitID != copy->UnitID() || column->ResourceID != copy->ResourceID()) {
             ShowMessageDlg(tr("You can't Paste or Move an appointment with multiple resources between units or "
                               "resources. Use Edit to change the appointment"),
                            MsgDlgType::mtError, mbOK);
@@ -2106,9 +2105,9 @@ void TfrmplannerOverView::PrintPlanners()
         std::unique_ptr<DataSet> resourceName = ResourceNameRows(user ? QString() : column.Name());
         for (int day = 0; day < m_dayPlanner->DayCount() && printed; ++day) {
             const QDateTime date = OleDateToDateTime(std::floor(m_dayPlanner->Date()) + day);
-            std::unique_ptr<DataSet> appointments =
-                FacadeProxy::Call(session, TmClientFacade::GetDayBookList, date, user ? column.ResourceID : 0,
-                                  user ? 0 : ServerResourceId(column.ResourceID));
+            std::unique_ptr<DataSet> appointments = FacadeProxy::Call(session, TmClientFacade::GetDayBookList, date,
+                                                                      user ? column.ResourceID : 0,
+                                                                      user ? 0 : ServerResourceId(column.ResourceID));
             if (appointments->IsEmpty())
                 continue;
             TZVReportManager report;

@@ -73,7 +73,7 @@ public:
     virtual void RunMacro(const QString& itemId) = 0;
     // The item's appointment as an exchange document of the type; none when it cannot be read.
     virtual std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> MakeExchangeDocument(TSPPlanItem& item,
-                                                                                             const QString& type) = 0;
+                                                                                              const QString& type) = 0;
     virtual void SavePastedAppointments(ModuleDataExchange::TXMLQorModuleDataExchange& document) = 0;
 
     // The appointment's patients and its linked data rows.

@@ -42,30 +42,39 @@ bool IsMonthViewKind(quint8 kind)
 int ShownDayCount(quint8 kind, int viewDayCount)
 {
     switch (kind) {
-    case PlannerViewKind::kDays: return viewDayCount >= 1 && viewDayCount <= 14 ? viewDayCount : 1;
-    case PlannerViewKind::kWeek: return viewDayCount >= 1 && viewDayCount <= 21 ? viewDayCount : 7;
-    case PlannerViewKind::kWorkWeek: return 5;
-    default: return 1;
+    case PlannerViewKind::kDays:
+        return viewDayCount >= 1 && viewDayCount <= 14 ? viewDayCount : 1;
+    case PlannerViewKind::kWeek:
+        return viewDayCount >= 1 && viewDayCount <= 21 ? viewDayCount : 7;
+    case PlannerViewKind::kWorkWeek:
+        return 5;
+    default:
+        return 1;
     }
 }
 
 int RadioIndexOfKind(quint8 kind)
 {
     switch (kind) {
-    case PlannerViewKind::kDays: return 0;
-    case PlannerViewKind::kWorkWeek: return 1;
-    case PlannerViewKind::kWeek: return 2;
-    case PlannerViewKind::kMonth: return 3;
-    case PlannerViewKind::kFreeSlots: return 4;
-    default: return -1;
+    case PlannerViewKind::kDays:
+        return 0;
+    case PlannerViewKind::kWorkWeek:
+        return 1;
+    case PlannerViewKind::kWeek:
+        return 2;
+    case PlannerViewKind::kMonth:
+        return 3;
+    case PlannerViewKind::kFreeSlots:
+        return 4;
+    default:
+        return -1;
     }
 }
 
 quint8 KindOfRadioIndex(int index)
 {
-    static constexpr std::array<quint8, 5> kKinds{PlannerViewKind::kDays, PlannerViewKind::kWorkWeek,
-                                                  PlannerViewKind::kWeek, PlannerViewKind::kMonth,
-                                                  PlannerViewKind::kFreeSlots};
+    static constexpr std::array<quint8, 5> kKinds{PlannerViewKind::kDays, PlannerViewKind::kWorkWeek, PlannerViewKind::kWeek,
+                                                  PlannerViewKind::kMonth, PlannerViewKind::kFreeSlots};
     return index >= 0 && index < int(kKinds.size()) ? kKinds[size_t(index)] : PlannerViewKind::kNone;
 }
 
@@ -101,8 +110,8 @@ QString PlanItemHintText(TSPPlanItem& item, const QString& codeName)
                item.GetDisplayText() + QStringLiteral(", ") + item.Caption();
     QString text = TimeSpanText(item);
     if (item.ItemID == kTemplateItemID)
-        return text + kCrLf + item.Caption() + QStringLiteral(" : ") + QString::number(item.SlotCount()) +
-               QLatin1Char('X') + QString::number(item.SlotMinutes());
+        return text + kCrLf + item.Caption() + QStringLiteral(" : ") + QString::number(item.SlotCount()) + QLatin1Char('X') +
+               QString::number(item.SlotMinutes());
     text += kCrLf + item.GetDisplayText();
     if (!codeName.isEmpty())
         text += QStringLiteral(", ") + codeName;

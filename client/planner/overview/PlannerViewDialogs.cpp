@@ -68,8 +68,8 @@ QString TSaveNamedPlannerViewDlg::GetName() const
 void TSaveNamedPlannerViewDlg::OKBtnClick()
 {
     const bool known = m_names->findText(GetName().trimmed(), Qt::MatchFixedString) >= 0;
-    if (known && MessageDlgDefault(tr("Do you want to overwrite this PlannerView?"), MsgDlgType::mtConfirmation,
-                                   mbOKCancel, mbOK, 0) != mrOk) {
+    if (known && MessageDlgDefault(tr("Do you want to overwrite this PlannerView?"), MsgDlgType::mtConfirmation, mbOKCancel, mbOK,
+                                   0) != mrOk) {
         reject();
         return;
     }

@@ -92,8 +92,7 @@ bool TrimSlotOverlappingSpan(TSPPlanItem& slot, TDateTime start, TDateTime end)
 
 } // namespace
 
-TTemplateSpan InitialOverrideSpan(const TSPPlanItem* slot, TDateTime cellStart, int startRow, int endRow,
-                                  int stepMinutes)
+TTemplateSpan InitialOverrideSpan(const TSPPlanItem* slot, TDateTime cellStart, int startRow, int endRow, int stepMinutes)
 {
     TTemplateSpan span;
     if (!slot) {

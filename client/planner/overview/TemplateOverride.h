@@ -21,8 +21,7 @@ struct TTemplateSpan {
 // The span the override dialog opens with for the cells startRow..endRow of a day column whose
 // rows are stepMinutes long: inside a template slot the slot's steps from the one the first cell
 // falls into, as many as cover the cells; outside one the cells themselves.
-TTemplateSpan InitialOverrideSpan(const TSPPlanItem* slot, TDateTime cellStart, int startRow, int endRow,
-                                  int stepMinutes);
+TTemplateSpan InitialOverrideSpan(const TSPPlanItem* slot, TDateTime cellStart, int startRow, int endRow, int stepMinutes);
 
 // Cuts start..end out of the period's slots: slots inside it go, slots reaching into it lose the
 // steps that do, a slot around it is split into the steps before and the steps after.

@@ -31,7 +31,19 @@ namespace qor {
 
 namespace {
 
-enum Column { colCode, colTime, colDataRows, colState, colDescription, colCalled, colUser, colID, colReason, colKind, colCancelled };
+enum Column {
+    colCode,
+    colTime,
+    colDataRows,
+    colState,
+    colDescription,
+    colCalled,
+    colUser,
+    colID,
+    colReason,
+    colKind,
+    colCancelled
+};
 
 constexpr int kImageDataRows = 1;
 constexpr int kImageHighPriority = 2;
@@ -113,9 +125,17 @@ void TPlannerPatientOverViewFrame::SetUpColumns()
         int width;
         bool visible;
     } columns[] = {
-        {"", 65, true},         {"Time/waitinglist", 110, true},        {"", 20, true},  {"", 20, true},
-        {"Description", 250, true}, {"Called", 20, false},             {"User/Category", 150, false},
-        {"", 10, false},        {"Reason, Planned measures", 200, true}, {"", 0, false}, {"", 0, false},
+        {"", 65, true},
+        {"Time/waitinglist", 110, true},
+        {"", 20, true},
+        {"", 20, true},
+        {"Description", 250, true},
+        {"Called", 20, false},
+        {"User/Category", 150, false},
+        {"", 10, false},
+        {"Reason, Planned measures", 200, true},
+        {"", 0, false},
+        {"", 0, false},
     };
     m_tree->SetColCount(int(std::size(columns)));
     for (int i = 0; i < int(std::size(columns)); ++i) {
@@ -258,8 +278,8 @@ void TPlannerPatientOverViewFrame::LoadAppointments(bool past, bool deleted, boo
     if (!target || (target->GetChildCount() > 0 && !always))
         return;
     const FacadeSession session = m_host->Session();
-    std::unique_ptr<DataSet> rows =
-        FacadeProxy::Call(session, TmClientFacade::GetPatientAppointments, m_patientId, past, 0, deleted);
+    std::unique_ptr<DataSet> rows = FacadeProxy::Call(session, TmClientFacade::GetPatientAppointments, m_patientId, past, 0,
+                                                      deleted);
     if (ShowCurrentUnitOnly) {
         const int unitId = session.unitId;
         rows->SetFilter([unitId](const Record& row) { return row["UnitID"].AsInteger() == unitId; });
@@ -306,8 +326,7 @@ void TPlannerPatientOverViewFrame::AddAppointmentRow(TZVTreeListRow& target, con
     if (!userId.IsNull())
         description += m_host->UserName(userId.AsInteger());
     if (const Field& resourceId = row.FieldByName("TmResourceID"); !resourceId.IsNull())
-        if (TzvPlannerResource* resource =
-                m_host->UnitsCache().FindResource(unitId, PlannerIdOfResource(resourceId.AsInteger())))
+        if (TzvPlannerResource* resource = m_host->UnitsCache().FindResource(unitId, PlannerIdOfResource(resourceId.AsInteger())))
             description += resource->GetName();
     SetCell(item, colDescription, description);
     if (!row.FieldByName("CancelType").IsNull()) {
@@ -474,8 +493,8 @@ void TPlannerPatientOverViewFrame::DeleteSelected()
 {
     if (!FocusedRow() || !m_host)
         return;
-    if (MessageDlgDefault(Tr("Do you want to delete selected registration?"), MsgDlgType::mtConfirmation, mbOKCancel,
-                          mbCancel, 0) != ModalResult::mrOk)
+    if (MessageDlgDefault(Tr("Do you want to delete selected registration?"), MsgDlgType::mtConfirmation, mbOKCancel, mbCancel,
+                          0) != ModalResult::mrOk)
         return;
     TItemInfo info;
     if (GetSelectedInfo(info)) {

@@ -98,8 +98,18 @@ public:
     std::function<void(QObject* sender, const QString& target)> OnPreviewLink;
 
 private:
-    enum Group { Current, CurrentAppointments, CurrentWaiting, Previous, PreviousAppointments, PreviousWaiting,
-                 Deleted, DeletedAppointments, DeletedWaiting, GroupCount };
+    enum Group {
+        Current,
+        CurrentAppointments,
+        CurrentWaiting,
+        Previous,
+        PreviousAppointments,
+        PreviousWaiting,
+        Deleted,
+        DeletedAppointments,
+        DeletedWaiting,
+        GroupCount
+    };
     static constexpr quint8 kLoadPrevious = 4;
     static constexpr quint8 kLoadDeleted = 2;
 

@@ -12,7 +12,10 @@ constexpr int kAllDayStartSeconds = 6;
 constexpr int kAllDayStopSeconds = 16;
 constexpr int kGroupLinkLength = 20;
 
-QString Tr(const char* text) { return QCoreApplication::translate("TfrmplannerReception", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("TfrmplannerReception", text);
+}
 
 ReceptionGroup GroupOf(const ReceptionRow& row, bool statusOrder)
 {
@@ -26,8 +29,8 @@ ReceptionGroup GroupOf(const ReceptionRow& row, bool statusOrder)
 bool IsTaken(const DataSet& record, const ReceptionOptions& options)
 {
     const QDateTime start = record.FieldByName("AppStart").AsDateTime();
-    return (!options.onlyWithPatients || record.FieldByName("PatientCount").AsInteger() > 0) &&
-           start.date() == options.date && !IsReceptionAllDay(start, record.FieldByName("AppStop").AsDateTime());
+    return (!options.onlyWithPatients || record.FieldByName("PatientCount").AsInteger() > 0) && start.date() == options.date &&
+           !IsReceptionAllDay(start, record.FieldByName("AppStop").AsDateTime());
 }
 
 ReceptionRow RowOf(const DataSet& record, const ReceptionOptions& options, const QString& participant,
@@ -40,8 +43,7 @@ ReceptionRow RowOf(const DataSet& record, const ReceptionOptions& options, const
     row.codeId = record.FieldByName("TmCodeID").Value();
     row.descriptionEmpty = record.FieldByName("Description").AsString().isEmpty();
     row.patientCount = record.FieldByName("PatientCount").AsInteger();
-    row.description = row.patientCount == 1 ? patientCaption(record)
-                                            : QString::number(row.patientCount) + u' ' + Tr("Patients");
+    row.description = row.patientCount == 1 ? patientCaption(record) : QString::number(row.patientCount) + u' ' + Tr("Patients");
     row.arrived = record.FieldByName("Arrived").AsBoolean();
     row.notified = record.FieldByName("Notified").AsBoolean();
     row.interpreterNeeded = record.FieldByName("InterpreterNeeded").AsBoolean();
@@ -78,7 +80,10 @@ QString ReceptionReason(const DataSet& record, bool showWhy, bool showToDo)
     return text;
 }
 
-bool IsGroupLinkID(const QString& linkId) { return linkId.size() > kGroupLinkLength; }
+bool IsGroupLinkID(const QString& linkId)
+{
+    return linkId.size() > kGroupLinkLength;
+}
 
 QList<ReceptionRow> BuildReceptionRows(DataSet& records, const ReceptionOptions& options,
                                        const ParticipantNameFn& participantName, const PatientCaptionFn& patientCaption)
@@ -87,9 +92,9 @@ QList<ReceptionRow> BuildReceptionRows(DataSet& records, const ReceptionOptions&
     for (records.First(); !records.Eof(); records.Next()) {
         if (!IsTaken(records, options))
             continue;
-        const QString participant =
-            participantName(records.FieldByName("UnitID").AsInteger(), records.FieldByName("UserID").Value(),
-                            records.FieldByName("TmResourceID").AsInteger());
+        const QString participant = participantName(records.FieldByName("UnitID").AsInteger(),
+                                                    records.FieldByName("UserID").Value(),
+                                                    records.FieldByName("TmResourceID").AsInteger());
         const QString linkId = records.FieldByName("TmItemLinkID").AsString();
         if (IsGroupLinkID(linkId)) {
             bool joined = false;

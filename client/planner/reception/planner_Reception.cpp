@@ -68,9 +68,15 @@ enum DoubleClickAction { dcView = 0, dcEdit = 1, dcOpenCasebook = 2, dcMacro = 3
 // Tags of the overview tool-bar rule.
 enum ToolTag { tagNone = 0, tagEdit = 2, tagView = 3, tagDelete = 5, tagCancel = 6 };
 
-QString BoolText(bool value) { return value ? QStringLiteral("-1") : QStringLiteral("0"); }
+QString BoolText(bool value)
+{
+    return value ? QStringLiteral("-1") : QStringLiteral("0");
+}
 
-QString CellText(const TZVTreeListRow& row, int column) { return row.GetCell(column)->GetText(); }
+QString CellText(const TZVTreeListRow& row, int column)
+{
+    return row.GetCell(column)->GetText();
+}
 
 QList<int> CheckedIds(const QListWidget& list)
 {
@@ -221,12 +227,10 @@ void TfrmplannerReception::BuildSlidePanel()
             selectionLayout->addWidget(widget);
         connect(some, &QRadioButton::toggled, list, &QWidget::setEnabled);
     };
-    choice(m_rdAllTiTy, "rdAllTiTy", tr("All time type"), m_rdSelTiTy, "rdSelTiTy", tr("Selected time type(s)"),
-           m_timeTypes, "lbTimeTypes");
-    choice(m_rdCurrUnit, "rdCurrUnit", tr("Current unit"), m_rdSelUnit, "rdSelUnit", tr("Selected unit(s)"), m_units,
-           "lbUnits");
-    choice(m_rdAllUsers, "rdAllUsers", tr("All users"), m_rdSelUser, "rdSelUser", tr("Selected user(s)"), m_users,
-           "lbUsers");
+    choice(m_rdAllTiTy, "rdAllTiTy", tr("All time type"), m_rdSelTiTy, "rdSelTiTy", tr("Selected time type(s)"), m_timeTypes,
+           "lbTimeTypes");
+    choice(m_rdCurrUnit, "rdCurrUnit", tr("Current unit"), m_rdSelUnit, "rdSelUnit", tr("Selected unit(s)"), m_units, "lbUnits");
+    choice(m_rdAllUsers, "rdAllUsers", tr("All users"), m_rdSelUser, "rdSelUser", tr("Selected user(s)"), m_users, "lbUsers");
     m_chOnlyPatApp = Named(new QCheckBox(tr("Only app. with patients"), selection), QStringLiteral("chOnlyPatApp"));
     m_chOnlyPatApp->setChecked(true);
     selectionLayout->addWidget(m_chOnlyPatApp);
@@ -292,11 +296,20 @@ void TfrmplannerReception::BuildList()
     });
 }
 
-QDate TfrmplannerReception::SelectedDate() const { return m_calendar->GetDate(); }
+QDate TfrmplannerReception::SelectedDate() const
+{
+    return m_calendar->GetDate();
+}
 
-void TfrmplannerReception::SetSelectedDate(const QDate& date) { m_calendar->SetDate(date); }
+void TfrmplannerReception::SetSelectedDate(const QDate& date)
+{
+    m_calendar->SetDate(date);
+}
 
-QString TfrmplannerReception::GetSettingsPrefix() const { return kPrefix; }
+QString TfrmplannerReception::GetSettingsPrefix() const
+{
+    return kPrefix;
+}
 
 void TfrmplannerReception::InitializeFrame()
 {
@@ -398,8 +411,7 @@ void TfrmplannerReception::FillTimeTypes()
     const QColor window = palette().color(QPalette::Base);
     for (const TzvSlotCode* code : m_host.Source().Codes()) {
         if (code->Active)
-            AddCheckItem(*m_timeTypes, code->Name, code->TmCodeID)
-                ->setIcon(TimeTypeSwatch(ColorFromTColor(code->Color), window));
+            AddCheckItem(*m_timeTypes, code->Name, code->TmCodeID)->setIcon(TimeTypeSwatch(ColorFromTColor(code->Color), window));
     }
 }
 
@@ -534,9 +546,8 @@ void TfrmplannerReception::ReloadList()
             [this](int unitId, const QVariant& userId, int resourceId) { return ParticipantName(unitId, userId, resourceId); },
             [this](const DataSet& record) { return PatientCaption(record); });
         for (const ReceptionRow& row : rows) {
-            TZVTreeListRow* item = row.group == ReceptionGroup::None
-                                       ? m_list->AddRow(0, false, QString())
-                                       : groups[int(row.group) - 1]->AddChildRow(QString());
+            TZVTreeListRow* item = row.group == ReceptionGroup::None ? m_list->AddRow(0, false, QString())
+                                                                     : groups[int(row.group) - 1]->AddChildRow(QString());
             FillRow(*item, row);
         }
     }
@@ -563,15 +574,18 @@ void TfrmplannerReception::RefreshList()
 
 std::unique_ptr<DataSet> TfrmplannerReception::ReadReceptionList(const FilterLists& filters) const
 {
-    std::unique_ptr<DataSet> records =
-        FacadeProxy::Call(m_host.Session(), TmClientFacade::GetReceptionList, SelectedDate().startOfDay(),
-                          filters.unitIds, filters.userIds, filters.codeIds, QList<int>{});
+    std::unique_ptr<DataSet> records = FacadeProxy::Call(m_host.Session(), TmClientFacade::GetReceptionList,
+                                                         SelectedDate().startOfDay(), filters.unitIds, filters.userIds,
+                                                         filters.codeIds, QList<int>{});
     records->SetSort(QStringLiteral("AppStart"));
     records->First();
     return records;
 }
 
-void TfrmplannerReception::RefreshData() { RefreshList(); }
+void TfrmplannerReception::RefreshData()
+{
+    RefreshList();
+}
 
 void TfrmplannerReception::Print()
 {
@@ -634,7 +648,8 @@ void TfrmplannerReception::UpdateButtons()
 {
     const int macroModule = m_settings->GetMacroModuleID();
     for (QAction* action : ToolBar()->actions())
-        if (auto* widgetAction = qobject_cast<QWidgetAction*>(action); widgetAction && widgetAction->defaultWidget() == m_btnMacro)
+        if (auto* widgetAction = qobject_cast<QWidgetAction*>(action);
+            widgetAction && widgetAction->defaultWidget() == m_btnMacro)
             action->setVisible(macroModule >= 0);
     if (const TZVdaModule* target = MacroTargetModule(Party(), macroModule))
         m_btnMacro->setText(target->Caption());
@@ -723,9 +738,9 @@ void TfrmplannerReception::CancelOrUncancel()
     if (!selected->GetFont().strikeOut()) {
         cancelType = m_host.ChooseCancelReason(*this);
     } else {
-        const QString question = checked.isEmpty()
-                                     ? tr("Do you want to uncancel this appointment for %1?").arg(CellText(*selected, colParticipants))
-                                     : tr("Do you want to uncancel all checked appointments?");
+        const QString question =
+            checked.isEmpty() ? tr("Do you want to uncancel this appointment for %1?").arg(CellText(*selected, colParticipants))
+                              : tr("Do you want to uncancel all checked appointments?");
         if (ShowMessageDlg(question, MsgDlgType::mtConfirmation, mbYesNo) == mrYes)
             cancelType = -1;
     }
@@ -742,14 +757,13 @@ void TfrmplannerReception::DeleteSelection()
     const QList<TZVTreeListRow*> checked = CheckedRows();
     QStringList ids;
     if (checked.isEmpty()) {
-        if (!IsAppointmentRow(SelectedRow()) ||
-            MessageDlgDefault(tr("Do you want to delete selected registration?"), MsgDlgType::mtConfirmation,
-                              mbOKCancel, mbCancel, 0) != mrOk)
+        if (!IsAppointmentRow(SelectedRow()) || MessageDlgDefault(tr("Do you want to delete selected registration?"),
+                                                                  MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
             return;
         ids << GetSelectedAppointmentID();
     } else {
-        if (MessageDlgDefault(tr("Do you want to delete %1 registrations?").arg(checked.size()),
-                              MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
+        if (MessageDlgDefault(tr("Do you want to delete %1 registrations?").arg(checked.size()), MsgDlgType::mtConfirmation,
+                              mbOKCancel, mbCancel, 0) != mrOk)
             return;
         for (const TZVTreeListRow* row : checked)
             ids << CellText(*row, colID);
@@ -796,12 +810,14 @@ void TfrmplannerReception::ShowPreview()
 
 void TfrmplannerReception::DoDataRowChanged(TModuleID senderModuleId, int dataRowId)
 {
-    if (senderModuleId != TModuleID::miPlanner ||
-        dataRowId == int(DateTimeToOleDate(SelectedDate().startOfDay())))
+    if (senderModuleId != TModuleID::miPlanner || dataRowId == int(DateTimeToOleDate(SelectedDate().startOfDay())))
         RefreshList();
 }
 
-void TfrmplannerReception::DoDataRowSigned(TModuleID, int) { ReloadList(); }
+void TfrmplannerReception::DoDataRowSigned(TModuleID, int)
+{
+    ReloadList();
+}
 
 void TfrmplannerReception::DoDataRowAdded(TModuleID senderModuleId, int)
 {
@@ -818,7 +834,10 @@ void TfrmplannerReception::DoModuleNotify(int value)
     }
 }
 
-void TfrmplannerReception::DoWorkForChanged(const TZVParty*) { UpdateButtons(); }
+void TfrmplannerReception::DoWorkForChanged(const TZVParty*)
+{
+    UpdateButtons();
+}
 
 void TfrmplannerReception::DoStyleChanged(TModuleID moduleId)
 {

@@ -29,8 +29,24 @@ class TfrmplannerReception : public TZVSlideFrame {
     Q_OBJECT
 public:
     // Columns of the list.
-    enum Column { colTime, colCode, colArrived, colNotified, colMarks, colDescription, colDataRows, colParticipants,
-                  colUnit, colID, colPatientCount, colLinkID, colArrivedMark, colNoDescription, colReason, colCount };
+    enum Column {
+        colTime,
+        colCode,
+        colArrived,
+        colNotified,
+        colMarks,
+        colDescription,
+        colDataRows,
+        colParticipants,
+        colUnit,
+        colID,
+        colPatientCount,
+        colLinkID,
+        colArrivedMark,
+        colNoDescription,
+        colReason,
+        colCount
+    };
     static constexpr int kReloadDelay = 500;
     static constexpr int kHelpContext = 116009;
 

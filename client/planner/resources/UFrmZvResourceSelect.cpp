@@ -397,8 +397,8 @@ void TFrmZvResourceSelect::Redraw()
 void TFrmZvResourceSelect::UpdateButtons()
 {
     const QList<int> highlighted = HighlightedRows(m_available);
-    m_select->setEnabled(std::any_of(highlighted.begin(), highlighted.end(),
-                                     [this](int row) { return IsAvailableItemEnabled(row); }));
+    m_select->setEnabled(
+        std::any_of(highlighted.begin(), highlighted.end(), [this](int row) { return IsAvailableItemEnabled(row); }));
     m_unselect->setEnabled(!HighlightedRows(m_selected).isEmpty());
     m_unselectAll->setEnabled(m_selected->count() > 0);
 }

@@ -140,10 +140,7 @@ public:
     void SetKeepPerUnitLists(bool value) { m_frame->SetKeepPerUnitLists(value); }
     void SetUnitID(int unitId) { m_frame->SetUnitID(unitId); }
     void SetOnUnitsDropDown(std::function<void(QComboBox*)> handler) { m_frame->OnUnitsDropDown() = std::move(handler); }
-    void SetOnUnitSelected(std::function<void(TFrmZvResourceSelect*)> handler)
-    {
-        m_frame->OnUnitSelected = std::move(handler);
-    }
+    void SetOnUnitSelected(std::function<void(TFrmZvResourceSelect*)> handler) { m_frame->OnUnitSelected = std::move(handler); }
     void AddSelected(TzvPlannerResource* resource) { m_frame->AddResource(resource); }
     QList<TzvPlannerResource*> GetSelected() const { return m_frame->GetSelected(); }
     void SetOKEnabled(bool enabled);

@@ -296,16 +296,17 @@ void TRepeatDialog::UpdateSummary()
     m_endDate->SetDate(m_generated.last());
     m_count->setValue(int(m_generated.size()));
     m_addAppointments->setEnabled(true);
-    m_summary->setPlainText(Tr("The Sequence will include a total of %1 appointments.").arg(m_generated.size()) + u'\n' +
-                            Tr("The first appointment is at %1, and the last %2").arg(DateText(m_generated.first()), DateText(m_generated.last())));
+    m_summary->setPlainText(
+        Tr("The Sequence will include a total of %1 appointments.").arg(m_generated.size()) + u'\n' +
+        Tr("The first appointment is at %1, and the last %2").arg(DateText(m_generated.first()), DateText(m_generated.last())));
 }
 
 void TRepeatDialog::AddAppointments()
 {
     if (m_generated.size() > kManyDates &&
-        ShowMessageDlg(Tr("Warning you are about to add %1 appointments to this sequence, Are you sure about this?")
-                           .arg(m_generated.size()),
-                       MsgDlgType::mtWarning, mbYesNo) != ModalResult::mrYes)
+        ShowMessageDlg(
+            Tr("Warning you are about to add %1 appointments to this sequence, Are you sure about this?").arg(m_generated.size()),
+            MsgDlgType::mtWarning, mbYesNo) != ModalResult::mrYes)
         return;
     std::stable_sort(m_generated.begin(), m_generated.end());
     for (const QDate& date : std::as_const(m_generated))

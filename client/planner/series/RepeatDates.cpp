@@ -10,10 +10,7 @@ class DateCollector {
 public:
     explicit DateCollector(const TRepeatRule& rule) : m_rule(rule) {}
 
-    bool IsPastEnd(const QDate& date) const
-    {
-        return m_rule.byCount ? m_dates.size() >= m_rule.count : date > m_rule.end;
-    }
+    bool IsPastEnd(const QDate& date) const { return m_rule.byCount ? m_dates.size() >= m_rule.count : date > m_rule.end; }
     void AddIfFromStart(const QDate& date)
     {
         if (date >= m_rule.start)

@@ -141,8 +141,7 @@ QWidget* TZVplannerSettingsFrame::BuildAppearancePage()
     form->addRow(NewFieldLabel(tr("Default &timescale:"), *scale), scale);
     layout->addWidget(planner);
     layout->addWidget(RadioGroup(page, QStringLiteral("prefCodeDisplay"), tr("Preferred CodeNumber display "),
-                                 {tr("Code Number"), tr("Birth Date"), tr("Phone Number"), tr("Show nothing")},
-                                 m_codeDisplay));
+                                 {tr("Code Number"), tr("Birth Date"), tr("Phone Number"), tr("Show nothing")}, m_codeDisplay));
     m_showWhy = CheckBox(page, QStringLiteral("cboxDoShowWhy"), tr("Show appointment reason"));
     m_showToDo = CheckBox(page, QStringLiteral("cBoxShowPlannedProcedure"), tr("Show planned procedures"));
     m_showAge = CheckBox(page, QStringLiteral("cboxShowPatAge"), tr("Show patients age"));

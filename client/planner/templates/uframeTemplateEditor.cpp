@@ -205,7 +205,8 @@ void TframeTemplateEditor::BuildControls()
     auto* newSlotButton = new QPushButton(m_gridPanel);
     newSlotButton->setText(m_newSlot->text());
     connect(newSlotButton, &QPushButton::clicked, m_newSlot, &QAction::trigger);
-    connect(m_newSlot, &QAction::changed, newSlotButton, [this, newSlotButton] { newSlotButton->setEnabled(m_newSlot->isEnabled()); });
+    connect(m_newSlot, &QAction::changed, newSlotButton,
+            [this, newSlotButton] { newSlotButton->setEnabled(m_newSlot->isEnabled()); });
     newSlotButton->setEnabled(false);
     right->addWidget(newSlotButton);
     m_typeBox = new QComboBox(m_slotPanel);
@@ -349,8 +350,8 @@ void TframeTemplateEditor::BuildScaleMenu()
         int tag; // 0 to 4 the scale; -3 dec, -2 inc
     };
     static constexpr ScaleItem kItems[] = {
-        {"5 min", "Shift+1", 0}, {"10 min", "Shift+2", 1}, {"15 min", "Shift+3", 2}, {"20 min", "Shift+4", 3},
-        {"30 min", "Shift+5", 4}, {"dec", "Shift+7", -3},  {"inc", "Shift+8", -2},
+        {"5 min", "Shift+1", 0},  {"10 min", "Shift+2", 1}, {"15 min", "Shift+3", 2}, {"20 min", "Shift+4", 3},
+        {"30 min", "Shift+5", 4}, {"dec", "Shift+7", -3},   {"inc", "Shift+8", -2},
     };
     m_scaleMenu = new QMenu(tr("Time scale"), this);
     for (const ScaleItem& item : kItems) {

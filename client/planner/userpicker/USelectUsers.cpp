@@ -67,7 +67,10 @@ void TfrmSelectUsers::SetMultiSelect(bool value)
     FitToFrame();
 }
 
-void TfrmSelectUsers::SetShowUnits(bool value) { m_users->SetShowUnits(value); }
+void TfrmSelectUsers::SetShowUnits(bool value)
+{
+    m_users->SetShowUnits(value);
+}
 
 void TfrmSelectUsers::SetCanSelect(bool value)
 {
@@ -75,18 +78,30 @@ void TfrmSelectUsers::SetCanSelect(bool value)
     m_ok->setEnabled(value);
 }
 
-void TfrmSelectUsers::SetOwnUnitsOnly(bool value) { m_users->UserUnitsOnly = value; }
+void TfrmSelectUsers::SetOwnUnitsOnly(bool value)
+{
+    m_users->UserUnitsOnly = value;
+}
 
-void TfrmSelectUsers::SetDuplicateMessage(const QString& text) { m_users->AlreadySelectedText = text; }
+void TfrmSelectUsers::SetDuplicateMessage(const QString& text)
+{
+    m_users->AlreadySelectedText = text;
+}
 
-void TfrmSelectUsers::SetSelectedCaption(const QString& text) { m_users->SetSelectedCaption(text); }
+void TfrmSelectUsers::SetSelectedCaption(const QString& text)
+{
+    m_users->SetSelectedCaption(text);
+}
 
 void TfrmSelectUsers::SetOnLoadUsers(std::function<void(TframeSelectUsers&)> handler)
 {
     m_users->OnFillList = std::move(handler);
 }
 
-int TfrmSelectUsers::AddImage(const QPixmap& bitmap) { return m_users->AddImage(bitmap); }
+int TfrmSelectUsers::AddImage(const QPixmap& bitmap)
+{
+    return m_users->AddImage(bitmap);
+}
 
 void TfrmSelectUsers::AddSelectedUsers(const QList<std::pair<QString, int>>& users)
 {
@@ -98,7 +113,10 @@ TZVSelectItem& TfrmSelectUsers::AddSelectedItem(const QString& name, int data)
     return m_users->AddSelectedCustomItem(name, data, m_frameData.UnitID());
 }
 
-QList<const TZVSelectItem*> TfrmSelectUsers::GetSelectedUsers() const { return m_users->GetSelected(); }
+QList<const TZVSelectItem*> TfrmSelectUsers::GetSelectedUsers() const
+{
+    return m_users->GetSelected();
+}
 
 void TfrmSelectUsers::showEvent(QShowEvent* event)
 {

@@ -164,7 +164,10 @@ void TframeSelectUsers::SetCanSelect(bool value)
     UpdateButtons();
 }
 
-void TframeSelectUsers::SetSelectedCaption(const QString& value) { m_selectedLabel->setText(value); }
+void TframeSelectUsers::SetSelectedCaption(const QString& value)
+{
+    m_selectedLabel->setText(value);
+}
 
 int TframeSelectUsers::AddImage(const QPixmap& bitmap)
 {
@@ -209,9 +212,9 @@ void TframeSelectUsers::LoadUnits()
 {
     m_unitCombo->clear();
     const FacadeSession session = m_frameData.Facade();
-    std::unique_ptr<DataSet> units =
-        UserUnitsOnly ? FacadeProxy::Call(session, UserListFacade::GetUserUnits, m_frameData.LoginUser().ID())
-                      : FacadeProxy::Call(session, UserListFacade::GetUnits);
+    std::unique_ptr<DataSet> units = UserUnitsOnly
+                                         ? FacadeProxy::Call(session, UserListFacade::GetUserUnits, m_frameData.LoginUser().ID())
+                                         : FacadeProxy::Call(session, UserListFacade::GetUnits);
     for (units->First(); !units->Eof(); units->Next())
         m_unitCombo->addItem(units->FieldByName("Name").AsString(), units->FieldByName("UnitID").AsInteger());
     m_unitsLoaded = true;
@@ -301,8 +304,8 @@ void TframeSelectUsers::Select()
         if (!IsPicked(entry))
             Append(*m_picked, m_pickedEntries, entry);
         else if (!AlreadySelectedText.trimmed().isEmpty())
-            ShowMessageDlg(QString(AlreadySelectedText).replace(QStringLiteral("%s"), entry.Name),
-                           MsgDlgType::mtInformation, mbOK);
+            ShowMessageDlg(QString(AlreadySelectedText).replace(QStringLiteral("%s"), entry.Name), MsgDlgType::mtInformation,
+                           mbOK);
     }
     if (m_picked->count() > 0) {
         if (m_picked->currentRow() < 0)
@@ -375,8 +378,8 @@ void TframeSelectUsers::ShowProperties(const TZVSelectItem& entry)
     QStringList lines;
     if (entry.Kind == kUserKind) {
         dialog.setWindowTitle(tr("User properties"));
-        const TZVPerson& user =
-            entry.ID < kFirstUserDataID ? m_frameData.GetUserByUserID(entry.ID) : m_frameData.GetUserByDataID(entry.ID);
+        const TZVPerson& user = entry.ID < kFirstUserDataID ? m_frameData.GetUserByUserID(entry.ID)
+                                                            : m_frameData.GetUserByDataID(entry.ID);
         lines << QStringLiteral("Init=") + user.Initial() << QStringLiteral("Title=") + user.Title();
     } else {
         dialog.setWindowTitle(tr("Custom"));

@@ -36,9 +36,15 @@ TfrmPlannerMiniWaitList::TfrmPlannerMiniWaitList(IWaitingListHost& host, QWidget
     layout->addWidget(m_grid);
 }
 
-void TfrmPlannerMiniWaitList::LoadData() { Reload(); }
+void TfrmPlannerMiniWaitList::LoadData()
+{
+    Reload();
+}
 
-void TfrmPlannerMiniWaitList::RefreshData() { Reload(); }
+void TfrmPlannerMiniWaitList::RefreshData()
+{
+    Reload();
+}
 
 void TfrmPlannerMiniWaitList::Reload()
 {

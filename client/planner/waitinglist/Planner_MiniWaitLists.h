@@ -13,8 +13,7 @@ class TfrmPlannerMiniWaitList : public TZVMiniFrame {
     Q_OBJECT
 
 public:
-    explicit TfrmPlannerMiniWaitList(IWaitingListHost& host, QWidget* owner = nullptr,
-                                     TZVBusDispatcher& bus = ApplicationBus());
+    explicit TfrmPlannerMiniWaitList(IWaitingListHost& host, QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 
     void LoadData() override;
     void RefreshData() override;

@@ -187,7 +187,8 @@ void TfrmPlanerWaitEdit::BuildControls()
                 CloseFrame();
         });
     });
-    connect(m_cmbWaitList, &QComboBox::activated, this, [this](int index) { ReportingFailures([this, index] { WaitingListChosen(index); }); });
+    connect(m_cmbWaitList, &QComboBox::activated, this,
+            [this](int index) { ReportingFailures([this, index] { WaitingListChosen(index); }); });
     for (QRadioButton* button : {m_rbHigh, m_rbNormal, m_rbLow})
         connect(button, &QRadioButton::clicked, this, [this] { MarkModified(); });
     connect(m_cmbCategory, &QComboBox::activated, this, [this] { MarkModified(); });
@@ -226,7 +227,8 @@ void TfrmPlanerWaitEdit::BuildControls()
         MarkModified();
         UpdateEditState();
     });
-    m_patients->SetOnPatientShown([this](TfrmPatientCards&, int patientId) { ReportingFailures([this, patientId] { ShowPatient(patientId); }); });
+    m_patients->SetOnPatientShown(
+        [this](TfrmPatientCards&, int patientId) { ReportingFailures([this, patientId] { ShowPatient(patientId); }); });
 }
 
 void TfrmPlanerWaitEdit::SetDuration(std::optional<int> minutes)
@@ -349,9 +351,8 @@ void TfrmPlanerWaitEdit::SelectList(int listId)
 
 void TfrmPlanerWaitEdit::WaitingListChosen(int index)
 {
-    if (ViewState() == TViewState::vsEdit &&
-        MessageDlgDefault(tr("Do you won’t to move this waitinglist entry to another list?"), MsgDlgType::mtInformation,
-                          mbYesNo, mbNo, 0) != mrYes) {
+    if (ViewState() == TViewState::vsEdit && MessageDlgDefault(tr("Do you won’t to move this waitinglist entry to another list?"),
+                                                               MsgDlgType::mtInformation, mbYesNo, mbNo, 0) != mrYes) {
         m_cmbWaitList->setCurrentIndex(m_cmbWaitList->findData(m_currentListId));
         return;
     }
@@ -491,9 +492,13 @@ void TfrmPlanerWaitEdit::WriteEntry()
             rows->Delete();
     entry.First();
     entry.Edit();
-    const auto set = [&entry](const char* name, const QVariant& value) { entry.FieldByName(QString::fromLatin1(name)).SetValue(value); };
+    const auto set = [&entry](const char* name, const QVariant& value) {
+        entry.FieldByName(QString::fromLatin1(name)).SetValue(value);
+    };
     set("TmWaitListID", ChosenListId());
-    set("Priority", m_rbHigh->isChecked() ? QStringLiteral("H") : m_rbNormal->isChecked() ? QStringLiteral("N") : QStringLiteral("L"));
+    set("Priority", m_rbHigh->isChecked()     ? QStringLiteral("H")
+                    : m_rbNormal->isChecked() ? QStringLiteral("N")
+                                              : QStringLiteral("L"));
     set("Booked", m_chkBooked->isChecked());
     set("Duration", m_chkDuration->isChecked() ? QVariant(m_udDuration->value()) : QVariant());
     set("ToDo", m_memToDo->toPlainText());
@@ -572,7 +577,10 @@ void TfrmPlanerWaitEdit::PasteCauseFromLinks()
     UpdateEditState();
 }
 
-void TfrmPlanerWaitEdit::DoLinkClipboardChanged() { m_attachments->UpdateButtons(); }
+void TfrmPlanerWaitEdit::DoLinkClipboardChanged()
+{
+    m_attachments->UpdateButtons();
+}
 
 bool TfrmPlanerWaitEdit::TakeSameCommand(const QString& paramCommand)
 {

@@ -33,8 +33,7 @@ public:
     static constexpr int kHelpContext = 116002;
     static constexpr int kDefaultDuration = 20;
 
-    explicit TfrmPlanerWaitEdit(IWaitingListHost& host, QWidget* owner = nullptr,
-                                TZVBusDispatcher& bus = ApplicationBus());
+    explicit TfrmPlanerWaitEdit(IWaitingListHost& host, QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmPlanerWaitEdit() override;
 
     void InitializeFrame() override;

@@ -65,10 +65,13 @@ const QString kEntryParam = QStringLiteral("TmWaitingID");
 enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagDelete = 5 };
 
 // The recordset field each column sorts by.
-const char* const kSortFields[] = {"DESCRIPTION", "DATAROWCOUNT", "CATEGORYID", "PRIORITY", "WAITEDSINCE",
+const char* const kSortFields[] = {"DESCRIPTION", "DATAROWCOUNT", "CATEGORYID", "PRIORITY",  "WAITEDSINCE",
                                    "BOOKFROM",    "CALLED",       "BOOKBEFORE", "BOOKBEFORE"};
 
-QString ListIdText(int listId) { return QString::number(listId); }
+QString ListIdText(int listId)
+{
+    return QString::number(listId);
+}
 
 std::optional<int> IntegerParam(const QString& paramText, const QString& name)
 {
@@ -137,7 +140,10 @@ TfrmplannerWaitingList::TfrmplannerWaitingList(IWaitingListHost& host, QWidget* 
     });
 }
 
-TfrmplannerWaitingList::~TfrmplannerWaitingList() { m_host.Actions().ReleasePreviewLinks(*m_preview); }
+TfrmplannerWaitingList::~TfrmplannerWaitingList()
+{
+    m_host.Actions().ReleasePreviewLinks(*m_preview);
+}
 
 QWidget* TfrmplannerWaitingList::BuildOptions()
 {
@@ -157,9 +163,16 @@ QWidget* TfrmplannerWaitingList::BuildOptions()
         bold.setBold(true);
         heading->setFont(bold);
     }
-    const QList<QWidget*> controls = {new QLabel(tr("Waiting lists:"), panel), m_cmbWaitinglist, selection, m_chCalled,
-                                      new QLabel(tr("Category:"), panel), m_cmbCategory,
-                                      new QLabel(tr("Priority:"), panel), m_cmbPriority, sorting, m_sortList};
+    const QList<QWidget*> controls = {new QLabel(tr("Waiting lists:"), panel),
+                                      m_cmbWaitinglist,
+                                      selection,
+                                      m_chCalled,
+                                      new QLabel(tr("Category:"), panel),
+                                      m_cmbCategory,
+                                      new QLabel(tr("Priority:"), panel),
+                                      m_cmbPriority,
+                                      sorting,
+                                      m_sortList};
     for (QWidget* control : controls)
         layout->addWidget(control);
     layout->addStretch();
@@ -260,7 +273,10 @@ void TfrmplannerWaitingList::ChooseWaitingList(int index)
     });
 }
 
-void TfrmplannerWaitingList::ForgetCachedEntries() { m_entries.reset(); }
+void TfrmplannerWaitingList::ForgetCachedEntries()
+{
+    m_entries.reset();
+}
 
 bool TfrmplannerWaitingList::LoadEntries()
 {
@@ -286,8 +302,8 @@ bool TfrmplannerWaitingList::LoadEntries()
         return false;
     m_entries->SetSort(m_sortList->GetSortText());
     const std::optional<RecordFilter> filter =
-        EntryFilter(m_cmbPriority->currentIndex(), m_cmbCategory->currentData().isValid() ? m_cmbCategory->currentData().toInt()
-                                                                                          : kAllCategories);
+        EntryFilter(m_cmbPriority->currentIndex(),
+                    m_cmbCategory->currentData().isValid() ? m_cmbCategory->currentData().toInt() : kAllCategories);
     m_entries->SetFiltered(false);
     if (filter) {
         m_entries->SetFilter(*filter);
@@ -376,7 +392,10 @@ const TZVTreeListRow* TfrmplannerWaitingList::FocusedEntryRow() const
     return row && !row->GetIsGroup() && !Cell(row, colEntryID).isEmpty() ? row : nullptr;
 }
 
-QString TfrmplannerWaitingList::SelectedEntryID() const { return Cell(FocusedEntryRow(), colEntryID); }
+QString TfrmplannerWaitingList::SelectedEntryID() const
+{
+    return Cell(FocusedEntryRow(), colEntryID);
+}
 
 QList<const TZVTreeListRow*> TfrmplannerWaitingList::CheckedEntryRows() const
 {
@@ -454,7 +473,10 @@ void TfrmplannerWaitingList::RunWaitingCommand(TModuleCommand kind, TViewState v
     ExecuteCommand(this, command.ToString());
 }
 
-void TfrmplannerWaitingList::NewEntry() { RunWaitingCommand(TModuleCommand::mcNew, TViewState::vsNew, QString()); }
+void TfrmplannerWaitingList::NewEntry()
+{
+    RunWaitingCommand(TModuleCommand::mcNew, TViewState::vsNew, QString());
+}
 
 void TfrmplannerWaitingList::EditEntry()
 {
@@ -537,8 +559,8 @@ void TfrmplannerWaitingList::DeleteEntries()
     const QString entryId = SelectedEntryID();
     if (entryId.isEmpty())
         return;
-    if (MessageDlgDefault(tr("Do you want to delete selected registration?"), MsgDlgType::mtConfirmation, mbOKCancel,
-                          mbCancel, 0) != mrOk)
+    if (MessageDlgDefault(tr("Do you want to delete selected registration?"), MsgDlgType::mtConfirmation, mbOKCancel, mbCancel,
+                          0) != mrOk)
         return;
     DeleteWaitingEntry(m_host.Session(), entryId);
     bool found = false;
@@ -631,9 +653,8 @@ void TfrmplannerWaitingList::HandleWaitingBusString(const QString& text)
 void TfrmplannerWaitingList::CreateEvents()
 {
     TZVSlideFrame::CreateEvents();
-    Events().SetOnReceiveString([this](TModuleID, const QString& text) {
-        ReportingFailures([this, &text] { HandleWaitingBusString(text); });
-    });
+    Events().SetOnReceiveString(
+        [this](TModuleID, const QString& text) { ReportingFailures([this, &text] { HandleWaitingBusString(text); }); });
 }
 
 void TfrmplannerWaitingList::DoDataRowChanged(TModuleID senderModuleID, int)
@@ -735,7 +756,8 @@ void TfrmplannerWaitingList::SaveUserSettings(TRegItem& item)
     TZVSlideFrame::SaveUserSettings(item);
     TZVCustomSettings settings(&item);
     const QString folder = GetSettingsPrefix() + u'\\';
-    settings.WriteString(folder + QStringLiteral("chCalled"), m_chCalled->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
+    settings.WriteString(folder + QStringLiteral("chCalled"),
+                         m_chCalled->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
     if (m_cmbCategory->currentIndex() >= 0)
         settings.WriteInteger(folder + QStringLiteral("cmbCategory"), m_cmbCategory->currentData().toInt());
     if (m_cmbPriority->currentIndex() >= 0)

@@ -32,12 +32,22 @@ public:
     static constexpr int kCurrentGroup = 10001;
     static constexpr int kFutureGroup = 10002;
     enum TColumn {
-        colDescription, colAttachment, colCategory, colPriority, colWaited, colBookFrom, colCalled, colBookBefore,
-        colLeft, colVersion, colEntryID, colPatientCount, kColumnCount
+        colDescription,
+        colAttachment,
+        colCategory,
+        colPriority,
+        colWaited,
+        colBookFrom,
+        colCalled,
+        colBookBefore,
+        colLeft,
+        colVersion,
+        colEntryID,
+        colPatientCount,
+        kColumnCount
     };
 
-    explicit TfrmplannerWaitingList(IWaitingListHost& host, QWidget* owner = nullptr,
-                                    TZVBusDispatcher& bus = ApplicationBus());
+    explicit TfrmplannerWaitingList(IWaitingListHost& host, QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmplannerWaitingList() override;
 
     void InitializeFrame() override;

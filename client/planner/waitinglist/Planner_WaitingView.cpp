@@ -36,9 +36,7 @@ constexpr int kEditTag = 2;
 } // namespace
 
 TfrmPlannerWaitingView::TfrmPlannerWaitingView(IWaitingListHost& host, QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus),
-      m_host(host),
-      m_preview(Named(new TfrmPreViewRich(BackPanel()), QStringLiteral("frmPreview"))),
+    : TZVToolFrame(owner, bus), m_host(host), m_preview(Named(new TfrmPreViewRich(BackPanel()), QStringLiteral("frmPreview"))),
       m_versionBar(Named(new TfrmVersionInfo(this), QStringLiteral("frmVersionInfo")))
 {
     setObjectName(QStringLiteral("frmPlannerWaitingView"));
@@ -65,7 +63,10 @@ TfrmPlannerWaitingView::TfrmPlannerWaitingView(IWaitingListHost& host, QWidget* 
     connect(m_btnCall, &QToolButton::clicked, this, [this] { ReportingFailures([this] { CallEntry(); }); });
 }
 
-TfrmPlannerWaitingView::~TfrmPlannerWaitingView() { m_host.Actions().ReleasePreviewLinks(*m_preview); }
+TfrmPlannerWaitingView::~TfrmPlannerWaitingView()
+{
+    m_host.Actions().ReleasePreviewLinks(*m_preview);
+}
 
 void TfrmPlannerWaitingView::InitializeFrame()
 {

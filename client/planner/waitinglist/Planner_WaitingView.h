@@ -22,8 +22,7 @@ class TfrmPlannerWaitingView : public TZVToolFrame {
 public:
     static constexpr int kHelpContext = 116014;
 
-    explicit TfrmPlannerWaitingView(IWaitingListHost& host, QWidget* owner = nullptr,
-                                    TZVBusDispatcher& bus = ApplicationBus());
+    explicit TfrmPlannerWaitingView(IWaitingListHost& host, QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmPlannerWaitingView() override;
 
     void InitializeFrame() override;

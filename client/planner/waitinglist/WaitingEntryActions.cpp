@@ -11,11 +11,10 @@
 
 namespace qor::WaitingEntryActions {
 
-ModuleDataExchange::TXMLQorModuleDataExchange EntryDocument(const TZVParty* party, IWaitingListHost& host,
-                                                            const QString& entryId)
+ModuleDataExchange::TXMLQorModuleDataExchange EntryDocument(const TZVParty* party, IWaitingListHost& host, const QString& entryId)
 {
-    ModuleDataExchange::TXMLQorModuleDataExchange document =
-        party ? party->NewExchangeDocument() : ModuleDataExchange::NewQorModuleDataExchange();
+    ModuleDataExchange::TXMLQorModuleDataExchange document = party ? party->NewExchangeDocument()
+                                                                   : ModuleDataExchange::NewQorModuleDataExchange();
     document.SetSourceModuleID(kWaitingListModule);
     document.SetRequestModuleID(kWaitingListModule);
     document.SetRequestIdent(entryId);

@@ -1,6 +1,5 @@
 #include "WaitingListRules.h"
 
-
 namespace qor::WaitingList {
 
 namespace {

@@ -180,9 +180,9 @@ QString TPrescriptionSvSending::CheckUnitSv(int unitId)
 
 QString TPrescriptionSvSending::Check(const TPrescriptionSendFacts& facts)
 {
-    return CheckPatientSv(facts.patientId, facts.centralPharmacy || facts.specialForm, facts.specialForm)
-           + CheckUnitSv(facts.unitId) + CheckPrescriberSv(facts.ownedBy, facts.unitId, facts.fee)
-           + CheckReceiverSv(facts.addressId);
+    return CheckPatientSv(facts.patientId, facts.centralPharmacy || facts.specialForm, facts.specialForm) +
+           CheckUnitSv(facts.unitId) + CheckPrescriberSv(facts.ownedBy, facts.unitId, facts.fee) +
+           CheckReceiverSv(facts.addressId);
 }
 
 std::function<QString(int)> TPrescriptionSvSending::SendDialogErrors(const TPrescriptionSendFacts& facts)
@@ -190,16 +190,17 @@ std::function<QString(int)> TPrescriptionSvSending::SendDialogErrors(const TPres
     return [this, facts](int receiverId) {
         TPrescriptionSendFacts chosen = facts;
         chosen.addressId = receiverId;
-        chosen.centralPharmacy = AddressIdLines(PrescriberRow(facts.ownedBy, facts.unitId).centralPharmacies).contains(receiverId);
+        chosen.centralPharmacy =
+            AddressIdLines(PrescriberRow(facts.ownedBy, facts.unitId).centralPharmacies).contains(receiverId);
         return Check(chosen);
     };
 }
 
 TPrescriptionSvSending::TPrescriberRow TPrescriptionSvSending::PrescriberRow(int userDataId, int unitId)
 {
-    const std::unique_ptr<DataSet> rows = FacadeProxy::Call(
-        {m_frameData.ServerName(), m_frameData.Ticket()}, PrescSVFacade::GetPrescriberSettings,
-        m_frameData.GetUserByDataID(userDataId).ID(), unitId);
+    const std::unique_ptr<DataSet> rows = FacadeProxy::Call({m_frameData.ServerName(), m_frameData.Ticket()},
+                                                            PrescSVFacade::GetPrescriberSettings,
+                                                            m_frameData.GetUserByDataID(userDataId).ID(), unitId);
     if (rows->IsEmpty())
         return {};
     rows->First();
@@ -241,11 +242,11 @@ bool TPrescriptionSvSending::SendPrescriptionSv(int dataRowId)
         return false;
     }
     prescription->First();
-    QorMessage::PrescriptionSvMessage message =
-        MessageHead(*prescription, prescription->FieldByName(kPrescribersComment).AsString());
+    QorMessage::PrescriptionSvMessage message = MessageHead(*prescription,
+                                                            prescription->FieldByName(kPrescribersComment).AsString());
     message.unit = UnitDataOf(prescription->FieldByName(kOwnedBy).AsInteger(), prescription->FieldByName(kUnitID).AsInteger());
-    const std::unique_ptr<DataSet> patientSettings =
-        FacadeProxy::Call(session, PrescSVFacade::GetPatientSettings, prescription->FieldByName(kPatientID).AsInteger());
+    const std::unique_ptr<DataSet> patientSettings = FacadeProxy::Call(session, PrescSVFacade::GetPatientSettings,
+                                                                       prescription->FieldByName(kPatientID).AsInteger());
     message.patientLanguages = LabelLanguage(*patientSettings);
     message.drugs = DrugsOf(*drugs);
     message.articles = PackagesOf(*articles);
@@ -275,8 +276,8 @@ void TPrescriptionSvSending::SendAidProvisionSv(int dataRowId)
     }
     QorMessage::PrescriptionSvMessage message = MessageHead(*form, form->FieldByName(kComment).AsString());
     message.unit = UnitDataOf(form->FieldByName(kOwnedBy).AsInteger(), form->FieldByName(kUnitID).AsInteger());
-    const std::unique_ptr<DataSet> patientSettings =
-        FacadeProxy::Call(session, AidProvFacade::GetPatientSettings, form->FieldByName(kPatientID).AsInteger());
+    const std::unique_ptr<DataSet> patientSettings = FacadeProxy::Call(session, AidProvFacade::GetPatientSettings,
+                                                                       form->FieldByName(kPatientID).AsInteger());
     message.patientLanguages = LabelLanguage(*patientSettings);
     message.articles = AidArticlesOf(*articles, classified26);
     QorMessage::TXMLQorMessage envelope = QorMessage::NewQorMessage();
@@ -301,7 +302,10 @@ namespace {
 // The sending of whichever session the process's frame data holds at the time of the call.
 class TSessionPrescriptionSending final : public IPrescriptionSending {
 public:
-    QString Check(const TPrescriptionSendFacts& facts) override { return TPrescriptionSvSending(SessionFrameData()).Check(facts); }
+    QString Check(const TPrescriptionSendFacts& facts) override
+    {
+        return TPrescriptionSvSending(SessionFrameData()).Check(facts);
+    }
     bool Send(int dataRowId) override { return TPrescriptionSvSending(SessionFrameData()).Send(dataRowId); }
 };
 

@@ -13,8 +13,7 @@
 
 namespace qor {
 
-TZVDoseChangeFrame::TZVDoseChangeFrame(QWidget* owner, int helpContext, TZVBusDispatcher& bus,
-                                       const QString& cancelName)
+TZVDoseChangeFrame::TZVDoseChangeFrame(QWidget* owner, int helpContext, TZVBusDispatcher& bus, const QString& cancelName)
     : TZVNoteEditFrame(owner, bus)
 {
     SetCaption(tr("Change dosage"));

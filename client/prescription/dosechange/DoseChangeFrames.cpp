@@ -8,9 +8,9 @@ namespace qor {
 bool RegisterPrescriptionDoseChangeFrames()
 {
     PrescriptionFrameMakers::Set(TPrescriptionFrame::DoseChange,
-                              [](TZVPrescriptionData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-                                  return new TfrmPrescritionDoseCh(owner);
-                              });
+                                 [](TZVPrescriptionData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                     return new TfrmPrescritionDoseCh(owner);
+                                 });
     return true;
 }
 

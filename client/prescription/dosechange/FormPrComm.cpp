@@ -13,8 +13,7 @@
 namespace qor {
 
 TZVFormPrComm::TZVFormPrComm(QWidget* owner, const TPrintoutCommentDialog& dialog)
-    : TZVStoredPosForm(owner, dialog.positionName),
-      m_memComment(Named(new QPlainTextEdit(this), QStringLiteral("memComment")))
+    : TZVStoredPosForm(owner, dialog.positionName), m_memComment(Named(new QPlainTextEdit(this), QStringLiteral("memComment")))
 {
     setWindowTitle(tr("Printout comment"));
     SetHelpContext(dialog.helpContext);
@@ -34,8 +33,7 @@ QString TZVFormPrComm::Comment() const
 
 bool TZVFormPrComm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_memComment && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (watched == m_memComment && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         reject();
         return true;
     }

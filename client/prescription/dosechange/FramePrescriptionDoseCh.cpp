@@ -36,10 +36,9 @@ constexpr int kHelpContext = 1009;
 const QString kWhenNecessaryText = QStringLiteral("when necessary");
 
 // What the new row takes over from the row whose dosage changes.
-const QStringList kCopiedFields{kName,       kStrengthNum,  kStrengthUnit,         kStrength,         kForm,
-                                kFormCode,   kDosage,       kShortDosage,          kStartDate,        kEndDate,
-                                kWhenNecessary, kATCCode,   kComment,              kExternalPrescription,
-                                kOriginDataRowID, kNplID,   kDrugID};
+const QStringList kCopiedFields{kName,    kStrengthNum,          kStrengthUnit,    kStrength, kForm,          kFormCode,
+                                kDosage,  kShortDosage,          kStartDate,       kEndDate,  kWhenNecessary, kATCCode,
+                                kComment, kExternalPrescription, kOriginDataRowID, kNplID,    kDrugID};
 
 QVariant DateValue(const TOptionalDateEdit& edit)
 {
@@ -136,8 +135,7 @@ void TfrmPrescritionDoseCh::FillControls()
     m_loading = true;
     const DataSet& row = *m_row;
     m_lblDrug->setText(DrugLabelText(row.FieldByName(kName).AsString(), row.FieldByName(kStrength).AsString(),
-                                     row.FieldByName(kStrengthUnit).AsString(),
-                                     row.FieldByName(kStrengthNum).AsFloat()) +
+                                     row.FieldByName(kStrengthUnit).AsString(), row.FieldByName(kStrengthNum).AsFloat()) +
                        QLatin1Char(' ') + row.FieldByName(kForm).AsString());
     m_edtShortDosage->setText(row.FieldByName(kShortDosage).AsString());
     m_memDosage->setPlainText(row.FieldByName(kDosage).AsString());

@@ -27,14 +27,13 @@ TSilClassTexts::TSilClassTexts(std::shared_ptr<SilDB2> proxy) : m_proxy(std::mov
 
 QString TSilClassTexts::LactationGroupText(const QString& group) const
 {
-    return TextOf(m_proxy.get(), m_lactationGroups, &SilDB2::getLactationGroupInfos, &sil::LactationGroupInfo::lactGroup,
-                  group);
+    return TextOf(m_proxy.get(), m_lactationGroups, &SilDB2::getLactationGroupInfos, &sil::LactationGroupInfo::lactGroup, group);
 }
 
 QString TSilClassTexts::PregnancyCategoryText(const QString& category) const
 {
-    return TextOf(m_proxy.get(), m_pregnancyCategories, &SilDB2::getPregnancyCategoryInfos,
-                  &sil::PregnancyCategoryInfo::category, category);
+    return TextOf(m_proxy.get(), m_pregnancyCategories, &SilDB2::getPregnancyCategoryInfos, &sil::PregnancyCategoryInfo::category,
+                  category);
 }
 
 } // namespace qor

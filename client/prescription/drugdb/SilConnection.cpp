@@ -13,7 +13,10 @@ namespace qor {
 
 namespace {
 
-void ShowBox(MsgDlgType type, const QString& text) { Dialogs().ShowMessage({QString(), text, type, mbOK}); }
+void ShowBox(MsgDlgType type, const QString& text)
+{
+    Dialogs().ShowMessage({QString(), text, type, mbOK});
+}
 
 QString ConfiguredDefaultEndpoint()
 {
@@ -112,9 +115,12 @@ QString SilVersionInfoText(SilDB2& proxy, const QString& currentUrl)
 {
     const QList<sil::DataVersion> dataVersions = proxy.getDataVersions();
     const sil::ApiVersion api = proxy.getApiVersion().value_or(sil::ApiVersion{});
-    QStringList lines{QStringLiteral("SIL Url:"), QStringLiteral("  ") + currentUrl, QString(),
+    QStringList lines{QStringLiteral("SIL Url:"),
+                      QStringLiteral("  ") + currentUrl,
+                      QString(),
                       QStringLiteral("SIL API version: "),
-                      QStringLiteral("  %1.%2.%3").arg(api.major).arg(api.minor).arg(api.build), QString(),
+                      QStringLiteral("  %1.%2.%3").arg(api.major).arg(api.minor).arg(api.build),
+                      QString(),
                       QStringLiteral("SIL DATA version: ")};
     for (const sil::DataVersion& version : dataVersions)
         lines.append(QStringLiteral("  %1, %2").arg(version.dataVersionType, version.version));

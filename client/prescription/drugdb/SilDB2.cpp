@@ -9,7 +9,10 @@ using namespace sil;
 
 namespace {
 
-SoapValue In(int index, const QString& text) { return SoapValue::Text(QStringLiteral("in%1").arg(index), text); }
+SoapValue In(int index, const QString& text)
+{
+    return SoapValue::Text(QStringLiteral("in%1").arg(index), text);
+}
 SoapValue InTexts(int index, const QStringList& texts)
 {
     return SoapValue::TextArray(QStringLiteral("in%1").arg(index), texts);
@@ -38,13 +41,19 @@ SoapValue SilDB2::Call(const QString& operation, QList<SoapValue> parameters)
 
 SoapValue SilDB2::CallSelected(const QString& operation, SoapValue in0, bool in1, int region)
 {
-    return Call(operation, {std::move(in0), SoapValue::Bool(QStringLiteral("in1"), in1),
-                            SoapValue::Int(QStringLiteral("in2"), region)});
+    return Call(operation,
+                {std::move(in0), SoapValue::Bool(QStringLiteral("in1"), in1), SoapValue::Int(QStringLiteral("in2"), region)});
 }
 
-std::optional<ApiVersion> SilDB2::getApiVersion() { return FromSoapOptional<ApiVersion>(Call(op::kGetApiVersion, {})); }
+std::optional<ApiVersion> SilDB2::getApiVersion()
+{
+    return FromSoapOptional<ApiVersion>(Call(op::kGetApiVersion, {}));
+}
 
-QList<DataVersion> SilDB2::getDataVersions() { return FromSoapArray<DataVersion>(Call(op::kGetDataVersions, {})); }
+QList<DataVersion> SilDB2::getDataVersions()
+{
+    return FromSoapArray<DataVersion>(Call(op::kGetDataVersions, {}));
+}
 
 QList<Atc> SilDB2::getAtcsByDrugId(const QString& drugId)
 {
@@ -84,8 +93,7 @@ QList<NoneDrugArticle> SilDB2::getNoneDrugArticlesByArticleGroupCode(const QStri
         Call(op::kGetNoneDrugArticlesByArticleGroupCode, {In(0, pattern), SoapValue::Bool(QStringLiteral("in1"), in1)}));
 }
 
-QList<NoneDrugArticleComplement> SilDB2::getNoneDrugArticleComplementsByArticleNoList(const QStringList& articleNos,
-                                                                                     bool in1)
+QList<NoneDrugArticleComplement> SilDB2::getNoneDrugArticleComplementsByArticleNoList(const QStringList& articleNos, bool in1)
 {
     return FromSoapArray<NoneDrugArticleComplement>(Call(op::kGetNoneDrugArticleComplementsByArticleNoList,
                                                          {InTexts(0, articleNos), SoapValue::Bool(QStringLiteral("in1"), in1)}));
@@ -114,8 +122,8 @@ QList<Drug> SilDB2::getDrugsBySubstanceGroupId(int groupId, bool in1, int region
 
 QList<Drug> SilDB2::getDrugsByPharmaceuticalFormGroupId(int groupId, bool in1, int region)
 {
-    return FromSoapArray<Drug>(CallSelected(op::kGetDrugsByPharmaceuticalFormGroupId,
-                                            SoapValue::Int(QStringLiteral("in0"), groupId), in1, region));
+    return FromSoapArray<Drug>(
+        CallSelected(op::kGetDrugsByPharmaceuticalFormGroupId, SoapValue::Int(QStringLiteral("in0"), groupId), in1, region));
 }
 
 QList<Drug> SilDB2::getDrugsByStrengthGroupId(int groupId, bool in1, int region)
@@ -131,14 +139,12 @@ QList<Drug> SilDB2::getDrugsByDrugIdList(const QStringList& drugIds, bool in1, i
 
 QList<DistributedDrug> SilDB2::getDistributedDrugsByDrugIdList(const QStringList& drugIds, bool in1, int region)
 {
-    return FromSoapArray<DistributedDrug>(
-        CallSelected(op::kGetDistributedDrugsByDrugIdList, InTexts(0, drugIds), in1, region));
+    return FromSoapArray<DistributedDrug>(CallSelected(op::kGetDistributedDrugsByDrugIdList, InTexts(0, drugIds), in1, region));
 }
 
 QList<DistributedDrug> SilDB2::getDistributedDrugsByNplIdList(const QStringList& nplIds, bool in1, int region)
 {
-    return FromSoapArray<DistributedDrug>(
-        CallSelected(op::kGetDistributedDrugsByNplIdList, InTexts(0, nplIds), in1, region));
+    return FromSoapArray<DistributedDrug>(CallSelected(op::kGetDistributedDrugsByNplIdList, InTexts(0, nplIds), in1, region));
 }
 
 QList<DistributedDrug> SilDB2::getDistributedDrugsByDrugId(const QString& id, bool in1, int region)
@@ -153,8 +159,7 @@ QList<DrugArticle> SilDB2::getDrugArticlesByNplId(const QString& nplId, bool in1
 
 QList<DrugArticle> SilDB2::getDrugArticlesByDistributedDrugTradeName(const QString& pattern, bool in1, int region)
 {
-    return FromSoapArray<DrugArticle>(
-        CallSelected(op::kGetDrugArticlesByDistributedDrugTradeName, In(0, pattern), in1, region));
+    return FromSoapArray<DrugArticle>(CallSelected(op::kGetDrugArticlesByDistributedDrugTradeName, In(0, pattern), in1, region));
 }
 
 std::optional<DrugForm> SilDB2::getDrugFormByDrugFormCode(const QString& code)
@@ -169,14 +174,13 @@ QList<DrugInteraction> SilDB2::getInteractionsByDrugIdAgainstAll(const QString& 
 
 QList<DrugInteraction> SilDB2::getInteractionsByDrugIdAgainstList(const QString& drugId, const QStringList& drugIds)
 {
-    return FromSoapArray<DrugInteraction>(
-        Call(op::kGetInteractionsByDrugIdAgainstList, {In(0, drugId), InTexts(1, drugIds)}));
+    return FromSoapArray<DrugInteraction>(Call(op::kGetInteractionsByDrugIdAgainstList, {In(0, drugId), InTexts(1, drugIds)}));
 }
 
 QList<ShortInteraction> SilDB2::getShortInteractionsByInteractionIdList(const QList<int>& interactionIds)
 {
-    return FromSoapArray<ShortInteraction>(Call(op::kGetShortInteractionsByInteractionIdList,
-                                                {SoapValue::IntArray(QStringLiteral("in0"), interactionIds)}));
+    return FromSoapArray<ShortInteraction>(
+        Call(op::kGetShortInteractionsByInteractionIdList, {SoapValue::IntArray(QStringLiteral("in0"), interactionIds)}));
 }
 
 QList<LactationGroupInfo> SilDB2::getLactationGroupInfos()

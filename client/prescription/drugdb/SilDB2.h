@@ -40,8 +40,7 @@ public:
     QList<sil::NoneDrugArticle> getNoneDrugArticlesByArticleNoList(const QStringList& articleNos, bool in1);
     QList<sil::NoneDrugArticle> getNoneDrugArticlesByArticleName(const QString& pattern, bool in1);
     QList<sil::NoneDrugArticle> getNoneDrugArticlesByArticleGroupCode(const QString& pattern, bool in1);
-    QList<sil::NoneDrugArticleComplement> getNoneDrugArticleComplementsByArticleNoList(const QStringList& articleNos,
-                                                                                      bool in1);
+    QList<sil::NoneDrugArticleComplement> getNoneDrugArticleComplementsByArticleNoList(const QStringList& articleNos, bool in1);
     std::optional<sil::Drug> getDrugByDrugId(const QString& drugId, bool in1, int region);
     QList<sil::Drug> getDrugsByDistributedDrugTradeName(const QString& pattern, bool in1, int region);
     QList<sil::Drug> getDrugsByAtcCode(const QString& code, bool in1, int region);

@@ -11,8 +11,14 @@ namespace qor {
 
 namespace {
 
-bool IsFraction(QChar c) { return c == u'¼' || c == u'½' || c == u'¾'; }
-bool IsAmount(QChar c) { return (c >= u'0' && c <= u'9') || IsFraction(c); }
+bool IsFraction(QChar c)
+{
+    return c == u'¼' || c == u'½' || c == u'¾';
+}
+bool IsAmount(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || IsFraction(c);
+}
 
 // The blank inside a mask word; one already in a pattern text separates words as well.
 constexpr QChar BlankMark = u'¤';
@@ -34,8 +40,7 @@ bool IsPluralAmount(const QString& word)
 
 } // namespace
 
-TZVDosCode::TZVDosCode(QString formSingular, QString formPlural, QString shortCode, const QString& shortDosage,
-                       QString maskText)
+TZVDosCode::TZVDosCode(QString formSingular, QString formPlural, QString shortCode, const QString& shortDosage, QString maskText)
     : TZVDosCode(std::move(formSingular), std::move(formPlural), std::move(shortCode),
                  {{shortDosage.trimmed(), std::move(maskText)}})
 {

@@ -34,7 +34,10 @@ QByteArray Utf16LittleEndian(const QString& text)
     return bytes;
 }
 
-QString Tr(const char* text) { return QCoreApplication::translate("TFassTextPanes", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("TFassTextPanes", text);
+}
 
 } // namespace
 
@@ -60,7 +63,10 @@ TFassTextPanes::TFassTextPanes(QWidget& parent)
 
 TFassTextPanes::~TFassTextPanes() = default;
 
-QString TFassTextPanes::ShownFileName() const { return m_file ? m_file->FileName() : QString(); }
+QString TFassTextPanes::ShownFileName() const
+{
+    return m_file ? m_file->FileName() : QString();
+}
 
 void TFassTextPanes::ShowText(const TFassTextContent& text, const QString& anchor)
 {

@@ -20,7 +20,10 @@ void TZVPrescriptionFass::SetAnchor(const QString& name)
     m_anchor = name.isEmpty() ? QString() : QLatin1Char('#') + name;
 }
 
-QString TZVPrescriptionFass::ShownFileName() const { return m_panes->ShownFileName(); }
+QString TZVPrescriptionFass::ShownFileName() const
+{
+    return m_panes->ShownFileName();
+}
 
 void TZVPrescriptionFass::showEvent(QShowEvent* event)
 {

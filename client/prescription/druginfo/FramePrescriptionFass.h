@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-
 namespace qor {
 
 class TFassTextPanes;

@@ -23,7 +23,10 @@ Object* Named(Object* object, const char* name)
     return object;
 }
 
-QString Tr(const char* text) { return QCoreApplication::translate("TDrugSearchBar", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("TDrugSearchBar", text);
+}
 
 } // namespace
 
@@ -50,7 +53,8 @@ TDrugSearchBar::TDrugSearchBar(QWidget* parent)
     }
     BySubstance->setChecked(true);
     Interchangeable->setMenu(menu);
-    for (QWidget* widget : std::initializer_list<QWidget*>{label, SearchText, ShowArticles, Search, Atc, SameAtc, Interchangeable})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{label, SearchText, ShowArticles, Search, Atc, SameAtc, Interchangeable})
         Layout->addWidget(widget);
 }
 

@@ -20,7 +20,7 @@ struct TZVSearchRow {
     std::optional<float> Price;
     int RecommendedImage = -1;
     bool ShowsInterchangeable = false; // the image
-    bool Interch = false;               // "Interchangeable" may be asked for the row
+    bool Interch = false;              // "Interchangeable" may be asked for the row
     bool IsRecommended = false;
     QString DrugID;
     QString NplID;

@@ -41,8 +41,7 @@ constexpr int kMinimumSearchLength = 3;
 // The second and third characters both digits: an ATC code.
 bool IsAtcCode(const QString& text)
 {
-    return text.size() >= 3 && text[1].isDigit() && text[2].isDigit() && text[1].unicode() < 128 &&
-           text[2].unicode() < 128;
+    return text.size() >= 3 && text[1].isDigit() && text[2].isDigit() && text[1].unicode() < 128 && text[2].unicode() < 128;
 }
 
 QString InteractionStatusText(int status)
@@ -135,8 +134,8 @@ TZVPrescriptionSearch::TZVPrescriptionSearch(QWidget* parent)
 
     m_tree = Named(new QTreeWidget(tsSearch), "cxTreeList");
     m_tree->setColumnCount(ColumnCount);
-    m_tree->setHeaderLabels({tr("Name"), QString(), tr("Strength"), tr("Form"), tr("Manufacturer"), tr("Price"),
-                             QString(), QString(), QString(), QString(), QString(), QString()});
+    m_tree->setHeaderLabels({tr("Name"), QString(), tr("Strength"), tr("Form"), tr("Manufacturer"), tr("Price"), QString(),
+                             QString(), QString(), QString(), QString(), QString()});
     for (int column = ColDrugID; column < ColumnCount; ++column)
         m_tree->setColumnHidden(column, true);
     m_tree->setSortingEnabled(true);
@@ -165,7 +164,10 @@ TZVPrescriptionSearch::TZVPrescriptionSearch(QWidget* parent)
     UpdateButtons();
 }
 
-TZVPrescriptionSearch::~TZVPrescriptionSearch() { SavePreviewState(); }
+TZVPrescriptionSearch::~TZVPrescriptionSearch()
+{
+    SavePreviewState();
+}
 
 void TZVPrescriptionSearch::LoadPreviewState(TRegItem* settingsTree, const QString& path)
 {
@@ -283,8 +285,7 @@ void TZVPrescriptionSearch::LoadTemplateTree()
     } unlock{m_filling};
     m_templateTree->clear();
     const QVariant listId = m_templateLists->currentData(kListIdRole);
-    const FacadeDataSet rows =
-        m_templates->GetTemplateItems(QStringLiteral(",%1,").arg(listId.isValid() ? listId.toInt() : -1));
+    const FacadeDataSet rows = m_templates->GetTemplateItems(QStringLiteral(",%1,").arg(listId.isValid() ? listId.toInt() : -1));
     QStringList drugIds = TemplateDrugIDs(*rows);
     if (drugIds.isEmpty())
         drugIds.append(QString());
@@ -331,8 +332,8 @@ void TZVPrescriptionSearch::RefreshTemplateItem(int itemId)
 {
     if (!m_templatesLoaded)
         return;
-    const QList<QTreeWidgetItem*> found =
-        m_templateTree->findItems(QString::number(itemId), Qt::MatchExactly | Qt::MatchRecursive, ColTmplItemID);
+    const QList<QTreeWidgetItem*> found = m_templateTree->findItems(QString::number(itemId),
+                                                                    Qt::MatchExactly | Qt::MatchRecursive, ColTmplItemID);
     if (found.isEmpty())
         return;
     const FacadeDataSet rows = m_templates->GetTemplateItem(itemId);
@@ -354,7 +355,10 @@ void TZVPrescriptionSearch::ReloadTemplates()
     LoadTemplateTree();
 }
 
-int TZVPrescriptionSearch::SelectedTemplateCount() const { return int(m_templateTree->selectedItems().size()); }
+int TZVPrescriptionSearch::SelectedTemplateCount() const
+{
+    return int(m_templateTree->selectedItems().size());
+}
 
 int TZVPrescriptionSearch::SelectedTemplateItemID(int index) const
 {
@@ -460,17 +464,16 @@ void TZVPrescriptionSearch::FindRows()
         if (!drug)
             return;
         const QList<sil::Drug> drugs =
-            m_bar.ByForm->isChecked()     ? Proxy().getDrugsByPharmaceuticalFormGroupId(drug->pharmaceuticalFormGroupId, true, region)
+            m_bar.ByForm->isChecked() ? Proxy().getDrugsByPharmaceuticalFormGroupId(drug->pharmaceuticalFormGroupId, true, region)
             : m_bar.ByStrength->isChecked() ? Proxy().getDrugsByStrengthGroupId(drug->strengthGroupId, true, region)
-                                        : Proxy().getDrugsBySubstanceGroupId(drug->substanceGroupId, true, region);
+                                            : Proxy().getDrugsBySubstanceGroupId(drug->substanceGroupId, true, region);
         FillRows(DrugRows(Proxy(), drugs, region), nullptr);
     } else if (!IsAtcCode(text)) {
         const QString pattern = text + QLatin1Char('%');
         const QList<sil::Drug> drugs = Proxy().getDrugsByDistributedDrugTradeName(pattern, true, region);
         if (m_bar.ShowArticles->isChecked()) {
             m_tree->headerItem()->setText(ColSubstance, tr("Size"));
-            FillRows(ArticleRows(drugs, Proxy().getDrugArticlesByDistributedDrugTradeName(pattern, true, region)),
-                     nullptr);
+            FillRows(ArticleRows(drugs, Proxy().getDrugArticlesByDistributedDrugTradeName(pattern, true, region)), nullptr);
         } else {
             FillRows(DrugRows(Proxy(), drugs, region), nullptr);
         }
@@ -568,8 +571,7 @@ void TZVPrescriptionSearch::ShowInfo()
         ShowDrugInfo();
 }
 
-QTextTable* TZVPrescriptionSearch::WriteInfoTable(QTextBrowser& view,
-                                                  const QList<std::pair<QString, QString>>& rows) const
+QTextTable* TZVPrescriptionSearch::WriteInfoTable(QTextBrowser& view, const QList<std::pair<QString, QString>>& rows) const
 {
     RichWriter writer(*view.document(), RichViewStyle().RVStyle());
     QTextTable* table = writer.AddTable(5, 3, m_styles.journalTextPara);
@@ -600,10 +602,11 @@ void TZVPrescriptionSearch::ShowTemplateInfo()
                          .arg(IntervalPeriodText(text("IterationIntervalPeriod"), interval));
     QString dosage = text("Dosage");
     dosage.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' ');
-    WriteInfoTable(*m_templateInfo, {{tr("Name:"), text("Name")},
-                                     {tr("Drug:"), QStringLiteral("%1 %2 %3").arg(text("DrugName"), text("Strength"), text("Form"))},
-                                     {tr("Dosage:"), dosage},
-                                     {tr("Dispenses:"), dispenses}});
+    WriteInfoTable(*m_templateInfo,
+                   {{tr("Name:"), text("Name")},
+                    {tr("Drug:"), QStringLiteral("%1 %2 %3").arg(text("DrugName"), text("Strength"), text("Form"))},
+                    {tr("Dosage:"), dosage},
+                    {tr("Dispenses:"), dispenses}});
 }
 
 void TZVPrescriptionSearch::ShowDrugInfo()
@@ -623,12 +626,12 @@ void TZVPrescriptionSearch::ShowDrugInfo()
         {{tr("Interaction status:"), InteractionStatusText(drug->interactionStatus)},
          {tr("ATC code:"), atcCodes},
          {tr("Lactation group:"), m_host ? m_host->LactationGroupText(drug->lactationGroup) : drug->lactationGroup},
-         {tr("Pregnancy category:"),
-          m_host ? m_host->PregnancyCategoryText(drug->pregnancyCategory) : drug->pregnancyCategory}});
+         {tr("Pregnancy category:"), m_host ? m_host->PregnancyCategoryText(drug->pregnancyCategory) : drug->pregnancyCategory}});
     if (const std::optional<int> image = ControlClassImage(drug->controlClassCode))
-        RichWriter(*m_info->document(), RichViewStyle().RVStyle()).Cell(*table, 0, 2).AppendPicture(
-            ImageModule2().Prescription_EditImages16().GetPixmap(*image).toImage(),
-            QStringLiteral("controlclass%1").arg(*image));
+        RichWriter(*m_info->document(), RichViewStyle().RVStyle())
+            .Cell(*table, 0, 2)
+            .AppendPicture(ImageModule2().Prescription_EditImages16().GetPixmap(*image).toImage(),
+                           QStringLiteral("controlclass%1").arg(*image));
 }
 
 QString TZVPrescriptionSearch::FocusedCell(Column column) const
@@ -637,9 +640,18 @@ QString TZVPrescriptionSearch::FocusedCell(Column column) const
     return item ? item->text(column) : QString();
 }
 
-QString TZVPrescriptionSearch::FocusedDrugID() const { return FocusedCell(ColDrugID); }
-QString TZVPrescriptionSearch::FocusedNplID() const { return FocusedCell(ColNplID); }
-QString TZVPrescriptionSearch::FocusedNplPackID() const { return FocusedCell(ColNplPackID); }
+QString TZVPrescriptionSearch::FocusedDrugID() const
+{
+    return FocusedCell(ColDrugID);
+}
+QString TZVPrescriptionSearch::FocusedNplID() const
+{
+    return FocusedCell(ColNplID);
+}
+QString TZVPrescriptionSearch::FocusedNplPackID() const
+{
+    return FocusedCell(ColNplPackID);
+}
 
 void TZVPrescriptionSearch::UpdateButtons()
 {

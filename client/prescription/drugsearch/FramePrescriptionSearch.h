@@ -47,12 +47,33 @@ class TZVPrescriptionSearch : public QFrame {
 public:
     // Columns of the search tree; the last five are hidden.
     enum Column : int {
-        ColName, ColRecommended, ColStrength, ColForm, ColSubstance, colPrice, ColInterchangeable,
-        ColDrugID, ColInterch, ColNplID, ColNplPackID, ColIsRecommended, ColumnCount
+        ColName,
+        ColRecommended,
+        ColStrength,
+        ColForm,
+        ColSubstance,
+        colPrice,
+        ColInterchangeable,
+        ColDrugID,
+        ColInterch,
+        ColNplID,
+        ColNplPackID,
+        ColIsRecommended,
+        ColumnCount
     };
     enum TemplateColumn : int {
-        ColTmplName, ColTmplRecommended, ColTmplDrugName, ColTmplStrength, ColTmplForm, ColTmplDosage,
-        ColTmplAtcCode, ColTmplItemID, ColTmplFolder, ColTmplIsRecommended, ColTmplDrugID, TemplateColumnCount
+        ColTmplName,
+        ColTmplRecommended,
+        ColTmplDrugName,
+        ColTmplStrength,
+        ColTmplForm,
+        ColTmplDosage,
+        ColTmplAtcCode,
+        ColTmplItemID,
+        ColTmplFolder,
+        ColTmplIsRecommended,
+        ColTmplDrugID,
+        TemplateColumnCount
     };
     // Images of the template lists: the user's own and the common ones.
     static constexpr int kOwnListImage = 18;

@@ -15,7 +15,10 @@ struct TemplateRow {
     TZVTemplateNode node;
 };
 
-QString Text(DataSet& rows, const char* field) { return rows.FieldByName(QLatin1String(field)).AsString(); }
+QString Text(DataSet& rows, const char* field)
+{
+    return rows.FieldByName(QLatin1String(field)).AsString();
+}
 
 QList<TemplateRow> ReadRows(DataSet& rows, const QSet<QString>& recommended)
 {

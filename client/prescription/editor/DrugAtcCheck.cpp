@@ -38,10 +38,10 @@ bool TDrugAtcCheck::Confirm(const QString& drugId) const
             similar << current.Items(index).Name;
     if (similar.isEmpty())
         return true;
-    const QString text = tr("The patient got %1 preparations with similar ATC-code:").arg(similar.size()) +
-                         QLatin1Char('\n') + similar.join(QLatin1Char('\n')) + QLatin1Char('\n') +
-                         tr("The preparations got same ATC-code in the first 3 positions (%1)").arg(group) +
-                         QLatin1Char('\n') + question;
+    const QString text = tr("The patient got %1 preparations with similar ATC-code:").arg(similar.size()) + QLatin1Char('\n') +
+                         similar.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                         tr("The preparations got same ATC-code in the first 3 positions (%1)").arg(group) + QLatin1Char('\n') +
+                         question;
     return ShowMessageDlg(text, MsgDlgType::mtConfirmation, mbYesNo) == mrYes;
 }
 

@@ -119,9 +119,8 @@ bool TPrescriptionLineList::HasLineOfKind(quint8 kind) const
 
 bool TPrescriptionLineList::IsFreeTextAllowed() const
 {
-    return std::none_of(m_lines.begin(), m_lines.end(), [](const auto& line) {
-        return line->LineKind != lkFreeText && line->OutputType() == otEPrescription;
-    });
+    return std::none_of(m_lines.begin(), m_lines.end(),
+                        [](const auto& line) { return line->LineKind != lkFreeText && line->OutputType() == otEPrescription; });
 }
 
 } // namespace qor

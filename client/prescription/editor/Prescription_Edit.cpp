@@ -86,9 +86,8 @@ bool IsFreeKind(quint8 kind)
 } // namespace
 
 TfrmPrescriptionEdit::TfrmPrescriptionEdit(QWidget* owner, TDrugServiceConnector connect, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus), m_connect(connect ? std::move(connect) : [] {
-          return PrescriptionSvCommon().ConnectSilService(true);
-      }),
+    : TZVToolFrame(owner, bus),
+      m_connect(connect ? std::move(connect) : [] { return PrescriptionSvCommon().ConnectSilService(true); }),
       m_noteStrip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(tr("New Prescription"));
@@ -237,8 +236,8 @@ void TfrmPrescriptionEdit::BuildPages()
     m_search->SetProxy(m_drugService);
     m_drugInfo->SetProxy(m_drugService);
     m_interaction->SetProxy(m_drugService);
-    for (QWidget* page : {static_cast<QWidget*>(m_search), static_cast<QWidget*>(m_drugInfo),
-                          static_cast<QWidget*>(m_interaction)}) {
+    for (QWidget* page :
+         {static_cast<QWidget*>(m_search), static_cast<QWidget*>(m_drugInfo), static_cast<QWidget*>(m_interaction)}) {
         m_container->layout()->addWidget(page);
         page->hide();
     }
@@ -429,8 +428,7 @@ bool TfrmPrescriptionEdit::LoadLines(quint8 state)
         const QString name = m_drugsData->FieldByName(kName).AsString();
         const QString nplId = m_drugsData->FieldByName(kNplID).AsString();
         if (!nplId.isEmpty()) {
-            const QList<sil::DistributedDrug> found =
-                m_drugService->getDistributedDrugsByNplIdList({nplId}, !m_editing, -1);
+            const QList<sil::DistributedDrug> found = m_drugService->getDistributedDrugsByNplIdList({nplId}, !m_editing, -1);
             if (found.isEmpty()) {
                 ShowMessageDlg(tr("Drug %1 not found.").arg(name), MsgDlgType::mtError, mbOK);
                 return false;
@@ -448,8 +446,8 @@ bool TfrmPrescriptionEdit::LoadLines(quint8 state)
             kind = FreeLineKindOfArticles(numbers);
         }
         if (!m_editing && kind == lkFreeText && SelectedOutputType() == otEPrescription) {
-            ShowMessageDlg(tr("Selected form output can not be used for prescription: %1").arg(name),
-                           MsgDlgType::mtWarning, mbOK);
+            ShowMessageDlg(tr("Selected form output can not be used for prescription: %1").arg(name), MsgDlgType::mtWarning,
+                           mbOK);
             FillOutputTypeCombo(*m_cmbOutput, kOutputKindWithoutEPrescription);
             m_cmbOutput->setCurrentIndex(0);
         }
@@ -529,8 +527,8 @@ TZVPrescriptionBase& TfrmPrescriptionEdit::NewLineFrame(quint8 kind, quint8 stat
     return line;
 }
 
-void TfrmPrescriptionEdit::AddDrugLine(const QString& drugId, const QString& nplId, IZVPrescTemplate prescTemplate,
-                                       quint8 state, const QString& nplPackId)
+void TfrmPrescriptionEdit::AddDrugLine(const QString& drugId, const QString& nplId, IZVPrescTemplate prescTemplate, quint8 state,
+                                       const QString& nplPackId)
 {
     const std::optional<sil::Drug> drug = m_drugService->getDrugByDrugId(drugId, false, -1);
     if (!drug)
@@ -644,8 +642,7 @@ void TfrmPrescriptionEdit::PrescribeTemplate(int itemId)
     const QString drugId = prescTemplate->DrugID;
     if (!drugId.isEmpty()) {
         if (!m_drugService->getDrugByDrugId(drugId, true, -1)) {
-            ShowMessageDlg(tr("Can not find drug: %1 in SIL database.").arg(prescTemplate->DrugName),
-                           MsgDlgType::mtError, mbOK);
+            ShowMessageDlg(tr("Can not find drug: %1 in SIL database.").arg(prescTemplate->DrugName), MsgDlgType::mtError, mbOK);
             return;
         }
         if (!CheckAtcCodes(drugId))
@@ -733,8 +730,8 @@ DataSet& TfrmPrescriptionEdit::Warnings()
 DataSet& TfrmPrescriptionEdit::Attentions()
 {
     if (!m_attentions)
-        m_attentions = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetPatientAttentions,
-                                         PartyPatientID(), Party()->JournalTypeID());
+        m_attentions = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetPatientAttentions, PartyPatientID(),
+                                         Party()->JournalTypeID());
     return *m_attentions;
 }
 
@@ -903,8 +900,8 @@ void TfrmPrescriptionEdit::UpdateTemplate(int templateId)
     dialog.SetTemplate(std::move(prescTemplate));
     if (templateId < 1) {
         dialog.exec();
-    } else if (ShowMessageDlg(tr("Would you like to update template:") + QLatin1Char('\n') + name,
-                              MsgDlgType::mtConfirmation, mbYesNo) == mrYes) {
+    } else if (ShowMessageDlg(tr("Would you like to update template:") + QLatin1Char('\n') + name, MsgDlgType::mtConfirmation,
+                              mbYesNo) == mrYes) {
         dialog.SaveTemplate(templateId);
         m_search->RefreshTemplateItem(templateId);
     }
@@ -1006,8 +1003,7 @@ bool TfrmPrescriptionEdit::TakeSameCommand(const QString& paramCommand)
 
 bool TfrmPrescriptionEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_lineList && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+    if (watched == m_lineList && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         DeleteFocusedLine();
         return true;
     }

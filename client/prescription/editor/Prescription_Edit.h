@@ -100,10 +100,7 @@ protected:
 
 private:
     QString LactationGroupText(const QString& group) const override { return m_classTexts.LactationGroupText(group); }
-    QString PregnancyCategoryText(const QString& category) const override
-    {
-        return m_classTexts.PregnancyCategoryText(category);
-    }
+    QString PregnancyCategoryText(const QString& category) const override { return m_classTexts.PregnancyCategoryText(category); }
 
     TZVPrescriptionData& Module() const;
     void BuildToolBar();

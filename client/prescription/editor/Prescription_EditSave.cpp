@@ -121,8 +121,7 @@ bool TfrmPrescriptionEdit::ConfirmOutputBeforeSave(bool& sendConfirmed)
     if (FacadeProxy::Call(Module().Session(), PrescSVFacade::IsMedication, m_dataRowId))
         return true;
     if (output == otPrinter) {
-        if (ShowMessageDlg(tr("Would you like to print modified prescriptions ?"), MsgDlgType::mtConfirmation, mbYesNo) ==
-            mrYes)
+        if (ShowMessageDlg(tr("Would you like to print modified prescriptions ?"), MsgDlgType::mtConfirmation, mbYesNo) == mrYes)
             return PrintPrescription();
         return true;
     }
@@ -172,8 +171,8 @@ int TfrmPrescriptionEdit::SaveNewPrescription()
     }
     int prescriptionId = -1;
     if (form)
-        prescriptionId =
-            FacadeProxy::Call(session, PrescSVFacade::SavePrescription, *form->prescription, *form->drugs, *form->articles);
+        prescriptionId = FacadeProxy::Call(session, PrescSVFacade::SavePrescription, *form->prescription, *form->drugs,
+                                           *form->articles);
     SaveLastPatient();
     return prescriptionId;
 }
@@ -312,8 +311,7 @@ std::unique_ptr<DataSet> TfrmPrescriptionEdit::PrintInfo() const
     info->Append();
     info->FieldByName(kPrescribersComment).SetAsString(m_editInfo->text());
     if (!m_labelLanguage.isEmpty())
-        info->FieldByName(QStringLiteral("LanguageOfLabel"))
-            .SetAsString(CoLanguageCodes::Create()->FindName(m_labelLanguage));
+        info->FieldByName(QStringLiteral("LanguageOfLabel")).SetAsString(CoLanguageCodes::Create()->FindName(m_labelLanguage));
     info->Post();
     return info;
 }
@@ -335,8 +333,7 @@ bool TfrmPrescriptionEdit::PrintPrescription()
     // to try, it is saved all the same.
     if (!m_printers->Printers().isEmpty())
         return false;
-    ShowMessageDlg(tr("No printer is installed: the prescription is saved without a printout."), MsgDlgType::mtWarning,
-                   mbOK);
+    ShowMessageDlg(tr("No printer is installed: the prescription is saved without a printout."), MsgDlgType::mtWarning, mbOK);
     return true;
 }
 

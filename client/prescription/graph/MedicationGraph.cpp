@@ -79,12 +79,18 @@ QString TMedicationGraph::HintOf(const DataSet& row, TGraphBarKind kind) const
 int GraphColorSetting(TGraphBarKind kind)
 {
     switch (kind) {
-    case TGraphBarKind::CurrentContinuous: return 1;
-    case TGraphBarKind::CurrentWhenNecessary: return 2;
-    case TGraphBarKind::CurrentTemporary: return 3;
-    case TGraphBarKind::ExpiredContinuous: return 4;
-    case TGraphBarKind::ExpiredWhenNecessary: return 5;
-    case TGraphBarKind::ExpiredTemporary: return 6;
+    case TGraphBarKind::CurrentContinuous:
+        return 1;
+    case TGraphBarKind::CurrentWhenNecessary:
+        return 2;
+    case TGraphBarKind::CurrentTemporary:
+        return 3;
+    case TGraphBarKind::ExpiredContinuous:
+        return 4;
+    case TGraphBarKind::ExpiredWhenNecessary:
+        return 5;
+    case TGraphBarKind::ExpiredTemporary:
+        return 6;
     }
     return 1;
 }
@@ -140,24 +146,23 @@ void TMedicationGraph::AddBar(const DataSet& row, const QDate& openEnd)
     const QDate end = DateOf(row, kEndDate);
     const QDate canceled = DateOf(row, kCanceledDate);
     const QDate doseChanged = DateOf(row, kDoseChangedDate);
-    const bool whenNecessary =
-        !m_rules.whenNecessaryField.isEmpty() && row.FieldByName(m_rules.whenNecessaryField).AsBoolean();
+    const bool whenNecessary = !m_rules.whenNecessaryField.isEmpty() && row.FieldByName(m_rules.whenNecessaryField).AsBoolean();
     const bool runsToday = !end.isValid() || end > m_today || (m_rules.currentOnItsEndDate && end == m_today);
     const bool current = !canceled.isValid() && !doseChanged.isValid() && runsToday;
     if (current) {
-        bar.kind = whenNecessary      ? TGraphBarKind::CurrentWhenNecessary
+        bar.kind = whenNecessary    ? TGraphBarKind::CurrentWhenNecessary
                    : !end.isValid() ? TGraphBarKind::CurrentContinuous
                                     : TGraphBarKind::CurrentTemporary;
         bar.end = end.isValid() ? qMin(end, openEnd) : openEnd;
         bar.arrow = !end.isValid() || end > openEnd;
     } else {
-        bar.kind = whenNecessary      ? TGraphBarKind::ExpiredWhenNecessary
+        bar.kind = whenNecessary    ? TGraphBarKind::ExpiredWhenNecessary
                    : !end.isValid() ? TGraphBarKind::ExpiredContinuous
                                     : TGraphBarKind::ExpiredTemporary;
-        bar.end = canceled.isValid()                   ? canceled
-                  : doseChanged.isValid()              ? doseChanged
+        bar.end = canceled.isValid()               ? canceled
+                  : doseChanged.isValid()          ? doseChanged
                   : end.isValid() && end < openEnd ? end
-                                                       : openEnd;
+                                                   : openEnd;
     }
     bar.hint = HintOf(row, bar.kind);
     m_bars.append(bar);

@@ -82,9 +82,7 @@ void ClearChildWidgets(QWidget& parent)
 
 } // namespace
 
-TArrowShape::TArrowShape(QWidget* parent, const QColor& color, bool arrow) : QWidget(parent), m_color(color), m_arrow(arrow)
-{
-}
+TArrowShape::TArrowShape(QWidget* parent, const QColor& color, bool arrow) : QWidget(parent), m_color(color), m_arrow(arrow) {}
 
 void TArrowShape::paintEvent(QPaintEvent*)
 {
@@ -121,34 +119,38 @@ TMedicationGraphFrame::TMedicationGraphFrame(QWidget* owner, TZVBusDispatcher& b
     }
     (new QVBoxLayout(SlidePanel()->Client()))->addWidget(BuildZoom());
 
-    m_header = Named(new TGraphPaper(nullptr, [this](QWidget& paper, QPainter& painter) {
-                         painter.drawLine(0, paper.height() - 2, paper.width(), paper.height() - 2);
-                         painter.setPen(DottedPen(paper));
-                         for (const TGraphMonth& month : m_graph.Months())
-                             for (int x : {month.x, month.x + month.days})
-                                 painter.drawLine(m_zoom * x, 22, m_zoom * x, paper.height());
-                     }),
+    m_header = Named(new TGraphPaper(nullptr,
+                                     [this](QWidget& paper, QPainter& painter) {
+                                         painter.drawLine(0, paper.height() - 2, paper.width(), paper.height() - 2);
+                                         painter.setPen(DottedPen(paper));
+                                         for (const TGraphMonth& month : m_graph.Months())
+                                             for (int x : {month.x, month.x + month.days})
+                                                 painter.drawLine(m_zoom * x, 22, m_zoom * x, paper.height());
+                                     }),
                      QStringLiteral("pnlHeader"));
-    m_names = Named(new TGraphPaper(nullptr, [this](QWidget& paper, QPainter& painter) {
-                        painter.drawLine(paper.width() - 3, 0, paper.width() - 3, paper.height());
-                        painter.setPen(DottedPen(paper));
-                        for (int row = 0; row < m_graph.Names().size(); ++row)
-                            painter.drawLine(paper.width() - 14, TMedicationGraph::RowTop(row) + 6, paper.width(),
-                                             TMedicationGraph::RowTop(row) + 6);
-                    }),
+    m_names = Named(new TGraphPaper(nullptr,
+                                    [this](QWidget& paper, QPainter& painter) {
+                                        painter.drawLine(paper.width() - 3, 0, paper.width() - 3, paper.height());
+                                        painter.setPen(DottedPen(paper));
+                                        for (int row = 0; row < m_graph.Names().size(); ++row)
+                                            painter.drawLine(paper.width() - 14, TMedicationGraph::RowTop(row) + 6, paper.width(),
+                                                             TMedicationGraph::RowTop(row) + 6);
+                                    }),
                     QStringLiteral("pnlNames"));
-    m_chart = Named(new TGraphPaper(nullptr, [this](QWidget& paper, QPainter& painter) {
-                        painter.setPen(DottedPen(paper));
-                        for (int row = 0; row < m_graph.Names().size(); ++row)
-                            painter.drawLine(0, TMedicationGraph::RowTop(row) + 6, paper.width(), TMedicationGraph::RowTop(row) + 6);
-                        for (const TGraphMonth& month : m_graph.Months())
-                            for (int x : {month.x, month.x + month.days})
-                                painter.drawLine(m_zoom * x, 0, m_zoom * x, paper.height());
-                        if (!m_graph.HasAxis())
-                            return;
-                        painter.setPen(QPen(Qt::red));
-                        painter.drawLine(m_graph.TodayX(m_zoom), 0, m_graph.TodayX(m_zoom), paper.height());
-                    }),
+    m_chart = Named(new TGraphPaper(nullptr,
+                                    [this](QWidget& paper, QPainter& painter) {
+                                        painter.setPen(DottedPen(paper));
+                                        for (int row = 0; row < m_graph.Names().size(); ++row)
+                                            painter.drawLine(0, TMedicationGraph::RowTop(row) + 6, paper.width(),
+                                                             TMedicationGraph::RowTop(row) + 6);
+                                        for (const TGraphMonth& month : m_graph.Months())
+                                            for (int x : {month.x, month.x + month.days})
+                                                painter.drawLine(m_zoom * x, 0, m_zoom * x, paper.height());
+                                        if (!m_graph.HasAxis())
+                                            return;
+                                        painter.setPen(QPen(Qt::red));
+                                        painter.drawLine(m_graph.TodayX(m_zoom), 0, m_graph.TodayX(m_zoom), paper.height());
+                                    }),
                     QStringLiteral("pnlChart"));
     m_names->setFixedWidth(kNameColumnWidth);
     m_header->setFixedHeight(kHeaderHeight);
@@ -262,7 +264,9 @@ void TMedicationGraphFrame::DrawAxis()
     m_header->setFixedWidth(width);
     m_chart->setFixedWidth(width);
     for (const TGraphMonth& month : m_graph.Months()) {
-        const QString name = QLocale().monthName(month.start.month(), m_zoom > 1 && m_graph.Rules().fullMonthNamesZoomed ? QLocale::LongFormat : QLocale::ShortFormat);
+        const QString name = QLocale().monthName(month.start.month(), m_zoom > 1 && m_graph.Rules().fullMonthNamesZoomed
+                                                                          ? QLocale::LongFormat
+                                                                          : QLocale::ShortFormat);
         auto* label = Named(new QLabel(m_header), QStringLiteral("lblMonth%1").arg(month.start.toString(u"yyyyMM")));
         label->setGeometry(m_zoom * month.x + 4, 16, m_zoom * month.days, 13);
         label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, label->width()));

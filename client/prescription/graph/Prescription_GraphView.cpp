@@ -14,7 +14,6 @@
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 
-
 namespace qor {
 
 namespace {
@@ -38,8 +37,7 @@ std::unique_ptr<DataSet> TfrmPrescriptionGraphView::FetchRows()
     auto* module = qobject_cast<TZVPrescriptionData*>(DataModule());
     if (!module || !Party())
         return nullptr;
-    return FacadeProxy::Call(module->Session(), PrescSVFacade::GetMedications, PartyPatientID(),
-                             Party()->JournalTypeID());
+    return FacadeProxy::Call(module->Session(), PrescSVFacade::GetMedications, PartyPatientID(), Party()->JournalTypeID());
 }
 
 void TfrmPrescriptionGraphView::LoadUserSettings(TRegItem& item)

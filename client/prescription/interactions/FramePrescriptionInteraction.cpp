@@ -82,7 +82,7 @@ void TZVPrescriptionInteraction::SetSettings(TRegItem* settingsRoot)
 {
     const TZVPrescriptionSettings settings(settingsRoot);
     m_sortMode = settings.GetInteractionSort() == TZVInteractionCheck::ByClassification ? TZVInteractionCheck::ByClassification
-                                                                                         : TZVInteractionCheck::ByDrug;
+                                                                                        : TZVInteractionCheck::ByDrug;
     m_check.SetShowABInteraction(settings.GetShowABInteraction());
 }
 
@@ -149,8 +149,7 @@ void TZVPrescriptionInteraction::Render()
         const int badge = item.SevClassification == QLatin1String("C")   ? m_styles.interactionTypeC
                           : item.SevClassification == QLatin1String("D") ? m_styles.interactionTypeD
                                                                          : m_styles.titel10Bold;
-        writer.AddParagraph(QStringLiteral(" %1%2 ").arg(item.SevClassification).arg(item.DocClassification), badge,
-                            para);
+        writer.AddParagraph(QStringLiteral(" %1%2 ").arg(item.SevClassification).arg(item.DocClassification), badge, para);
         writer.Append(QStringLiteral("  %1, %2").arg(item.DrugName, item.DrugForm), m_styles.titel10Bold);
         for (const QString& line : item.Text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             writer.AddParagraph(line, m_styles.keyWordText, para);

@@ -30,10 +30,7 @@ public:
     void SetSettings(TRegItem* settingsRoot);
 
     void ShowInteractions();
-    bool GetInteractionSummary(const QString& drugId, QString& summary)
-    {
-        return m_check.GetInteractionSummary(drugId, summary);
-    }
+    bool GetInteractionSummary(const QString& drugId, QString& summary) { return m_check.GetInteractionSummary(drugId, summary); }
     TZVInteractionList& CurrentDrugList() { return m_check.CurrentDrugList(); }
 
 protected:

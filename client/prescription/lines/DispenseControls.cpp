@@ -34,10 +34,13 @@ public:
         input.trimmed().toInt(&number);
         if (state == QValidator::Invalid && number && OnOutOfRange && !m_reportPending) {
             m_reportPending = true;
-            QMetaObject::invokeMethod(const_cast<TRangeReportingSpinBox*>(this), [this] {
-                m_reportPending = false;
-                OnOutOfRange();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                const_cast<TRangeReportingSpinBox*>(this),
+                [this] {
+                    m_reportPending = false;
+                    OnOutOfRange();
+                },
+                Qt::QueuedConnection);
         }
         return state;
     }
@@ -56,12 +59,9 @@ QSpinBox* NewDispensesSpinBox(QWidget* parent, const QString& outOfRangeText)
 } // namespace
 
 TDispenseControls::TDispenseControls(QWidget* parent, int intervalMaximum, const QString& outOfRangeText)
-    : QObject(parent),
-      lblRepeat(new QLabel(tr("Dispenses:"), parent)),
-      SpinEditRepeat(NewDispensesSpinBox(parent, outOfRangeText)),
-      lblRepeatInter(new QLabel(tr("Interval:"), parent)),
-      SpinEditRepeatInter(new QSpinBox(parent)),
-      cmbInterval(new QComboBox(parent))
+    : QObject(parent), lblRepeat(new QLabel(tr("Dispenses:"), parent)),
+      SpinEditRepeat(NewDispensesSpinBox(parent, outOfRangeText)), lblRepeatInter(new QLabel(tr("Interval:"), parent)),
+      SpinEditRepeatInter(new QSpinBox(parent)), cmbInterval(new QComboBox(parent))
 {
     SpinEditRepeat->setRange(1, 99);
     SpinEditRepeat->setValue(1);
@@ -84,11 +84,20 @@ TDispenseControls::TDispenseControls(QWidget* parent, int intervalMaximum, const
     });
 }
 
-int TDispenseControls::Dispenses() const { return SpinEditRepeat->value(); }
+int TDispenseControls::Dispenses() const
+{
+    return SpinEditRepeat->value();
+}
 
-int TDispenseControls::Interval() const { return SpinEditRepeatInter->value(); }
+int TDispenseControls::Interval() const
+{
+    return SpinEditRepeatInter->value();
+}
 
-int TDispenseControls::PeriodKind() const { return cmbInterval->currentIndex() < 0 ? 0 : cmbInterval->currentData().toInt(); }
+int TDispenseControls::PeriodKind() const
+{
+    return cmbInterval->currentIndex() < 0 ? 0 : cmbInterval->currentData().toInt();
+}
 
 void TDispenseControls::SetEnabled(bool enabled)
 {
@@ -143,7 +152,8 @@ void TDispenseControls::WriteTo(DataSet& row) const
     if (Dispenses() > 1) {
         row.FieldByName(Fields::kIterationInterval).SetAsInteger(Interval());
         if (PeriodKind() > 0)
-            row.FieldByName(Fields::kIterationIntervalPeriod).SetAsString(TZVPrescriptionBase::PeriodLetterFromKind(PeriodKind()));
+            row.FieldByName(Fields::kIterationIntervalPeriod)
+                .SetAsString(TZVPrescriptionBase::PeriodLetterFromKind(PeriodKind()));
     }
 }
 

@@ -40,9 +40,12 @@ QColor ColourOf(const QString& text, std::initializer_list<ClassColour> table)
 int ClassImageIndex(int kind)
 {
     switch (kind) {
-    case ckInteraction: return 2;
-    case ckPregnancy: return 0;
-    default: return 1;
+    case ckInteraction:
+        return 2;
+    case ckPregnancy:
+        return 0;
+    default:
+        return 1;
     }
 }
 
@@ -56,10 +59,15 @@ QColor ClassButtonColour(int kind, const QString& text)
         return severity == QLatin1String("D") ? kClassRed : severity == QLatin1String("C") ? kClassYellow : kClassCream;
     }
     case ckPregnancy:
-        return ColourOf(text, {{"A", kClassGray}, {"B:1", kClassCream}, {"B:2", kClassCream}, {"B:3", kClassYellow}, {"C", kClassYellow},
+        return ColourOf(text, {{"A", kClassGray},
+                               {"B:1", kClassCream},
+                               {"B:2", kClassCream},
+                               {"B:3", kClassYellow},
+                               {"C", kClassYellow},
                                {"D", kClassRed}});
     case ckLactation:
-        return ColourOf(text, {{"I", kClassGray}, {"II", kClassCream}, {"III", kClassRed}, {"IVa", kClassYellow}, {"IVb", kClassYellow}});
+        return ColourOf(
+            text, {{"I", kClassGray}, {"II", kClassCream}, {"III", kClassRed}, {"IVa", kClassYellow}, {"IVb", kClassYellow}});
     default:
         return Qt::white;
     }
@@ -192,10 +200,14 @@ int TZVPrescriptionBase::PeriodKindFromLetter(const QString& letter)
 QString TZVPrescriptionBase::PeriodLetterFromKind(int kind)
 {
     switch (kind) {
-    case 1: return QStringLiteral("D");
-    case 2: return QStringLiteral("W");
-    case 3: return QStringLiteral("M");
-    default: return QString();
+    case 1:
+        return QStringLiteral("D");
+    case 2:
+        return QStringLiteral("W");
+    case 3:
+        return QStringLiteral("M");
+    default:
+        return QString();
     }
 }
 

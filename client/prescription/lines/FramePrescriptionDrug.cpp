@@ -76,8 +76,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::paint(painter, option, index);
-        if (index.column() != TZVPrescriptionDrug::ColBenefit || !index.data().toString().isEmpty()
-            || !RowHasPackageNote(index))
+        if (index.column() != TZVPrescriptionDrug::ColBenefit || !index.data().toString().isEmpty() || !RowHasPackageNote(index))
             return;
         constexpr int kMarkSize = 16;
         const QRect mark(option.rect.center().x() - kMarkSize / 2 - 5, option.rect.top() + 1, kMarkSize, kMarkSize);
@@ -386,9 +385,9 @@ void TZVPrescriptionDrug::ApplyTemplate(TZVPrescTemplate& prescTemplate)
 
 void TZVPrescriptionDrug::HideMedicationControls()
 {
-    for (QWidget* control : {static_cast<QWidget*>(cbNecessary), static_cast<QWidget*>(Label4),
-                             static_cast<QWidget*>(CalendarFrom), static_cast<QWidget*>(CalendarTo),
-                             static_cast<QWidget*>(cbExternal)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(cbNecessary), static_cast<QWidget*>(Label4), static_cast<QWidget*>(CalendarFrom),
+          static_cast<QWidget*>(CalendarTo), static_cast<QWidget*>(cbExternal)})
         control->hide();
 }
 
@@ -526,9 +525,9 @@ void TZVPrescriptionDrug::SetRecepieStatus()
 
 void TZVPrescriptionDrug::ActivateRecepie(bool enabled)
 {
-    for (QWidget* control : {static_cast<QWidget*>(cbStartPackage), static_cast<QWidget*>(cbExchange),
-                             static_cast<QWidget*>(lblDispense), static_cast<QWidget*>(CalendarDispense),
-                             static_cast<QWidget*>(lblValidTo), static_cast<QWidget*>(CalendarValidTo)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(cbStartPackage), static_cast<QWidget*>(cbExchange), static_cast<QWidget*>(lblDispense),
+          static_cast<QWidget*>(CalendarDispense), static_cast<QWidget*>(lblValidTo), static_cast<QWidget*>(CalendarValidTo)})
         control->setEnabled(enabled);
     Dispensing->SetEnabled(enabled);
 }
@@ -672,9 +671,8 @@ void TZVPrescriptionDrug::CheckFormDates(TLineChecks& checks)
     checks.CheckDispenses(Dispensing->Dispenses());
     if (const QDate before = CalendarDispense->Date(); before.isValid() && !IsWithinAYearFrom(before, PrescriptionDay()))
         checks.Fail(tr("Dispense before interval is incorrect."));
-    if (Dispensing->PeriodKind() > 0 &&
-        !IsDispenseIntervalWithinYear(Dispensing->Dispenses(), Dispensing->Interval(), Dispensing->PeriodKind(),
-                                      PrescriptionDay()))
+    if (Dispensing->PeriodKind() > 0 && !IsDispenseIntervalWithinYear(Dispensing->Dispenses(), Dispensing->Interval(),
+                                                                      Dispensing->PeriodKind(), PrescriptionDay()))
         checks.Fail(tr("Dispense-interval exceeds one year."));
 }
 

@@ -29,15 +29,7 @@ class TZVPrescriptionDrug : public TZVPrescriptionBase {
 
 public:
     // Columns of the package table.
-    enum PackageColumn : int {
-        ColNumber,
-        ColBenefit,
-        ColSize,
-        ColDesc,
-        ColRecommended,
-        ColShowPackageNote,
-        PackageColumnCount
-    };
+    enum PackageColumn : int { ColNumber, ColBenefit, ColSize, ColDesc, ColRecommended, ColShowPackageNote, PackageColumnCount };
 
     explicit TZVPrescriptionDrug(QWidget* parent = nullptr);
     ~TZVPrescriptionDrug() override;

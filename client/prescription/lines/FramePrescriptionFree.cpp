@@ -192,9 +192,15 @@ void TZVPrescriptionFree::SpecialDrugClicked()
     DoModified();
 }
 
-bool TZVPrescriptionFree::BenefitChosen() const { return cmbBenefit->currentIndex() == 0; }
+bool TZVPrescriptionFree::BenefitChosen() const
+{
+    return cmbBenefit->currentIndex() == 0;
+}
 
-void TZVPrescriptionFree::SetBenefit(bool benefit) { cmbBenefit->setCurrentIndex(benefit ? 0 : 1); }
+void TZVPrescriptionFree::SetBenefit(bool benefit)
+{
+    cmbBenefit->setCurrentIndex(benefit ? 0 : 1);
+}
 
 void TZVPrescriptionFree::ActivateLine()
 {
@@ -241,8 +247,7 @@ void TZVPrescriptionFree::InitNewLine(const sil::Drug*)
 void TZVPrescriptionFree::HideMedicationControls()
 {
     for (QWidget* control : {static_cast<QWidget*>(cbNecessary), static_cast<QWidget*>(CalendarFrom),
-                             static_cast<QWidget*>(CalendarTo), static_cast<QWidget*>(cbExternal),
-                             static_cast<QWidget*>(Label6)})
+                             static_cast<QWidget*>(CalendarTo), static_cast<QWidget*>(cbExternal), static_cast<QWidget*>(Label6)})
         control->hide();
 }
 

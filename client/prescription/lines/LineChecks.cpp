@@ -9,7 +9,10 @@ namespace {
 constexpr int kInstructionMaxLength = 254;
 }
 
-bool IsWithinAYearFrom(const QDate& date, const QDate& start) { return date >= start && date <= start.addYears(1); }
+bool IsWithinAYearFrom(const QDate& date, const QDate& start)
+{
+    return date >= start && date <= start.addYears(1);
+}
 
 void TLineChecks::Fail(const QString& text)
 {

@@ -18,9 +18,8 @@ void AppendDrugPrintRow(DataSet& printRows, const TLineDrugIdentity& drug)
     printRows.FieldByName(QStringLiteral("Form")).SetAsString(drug.form);
     printRows.FieldByName(QStringLiteral("FormCode")).SetAsString(drug.formCode);
     printRows.FieldByName(QStringLiteral("Strength"))
-        .SetAsString(!drug.strengthText.isEmpty()
-                         ? drug.strengthText
-                         : QString::number(drug.strengthNumeric) + QLatin1Char(' ') + drug.strengthUnit);
+        .SetAsString(!drug.strengthText.isEmpty() ? drug.strengthText
+                                                  : QString::number(drug.strengthNumeric) + QLatin1Char(' ') + drug.strengthUnit);
     printRows.Post();
 }
 
@@ -40,10 +39,13 @@ void SetDateField(Field& field, const QDate& date)
         field.Clear();
 }
 
-QDate DateOf(const Field& field) { return field.IsNull() ? QDate() : field.AsDateTime().date(); }
+QDate DateOf(const Field& field)
+{
+    return field.IsNull() ? QDate() : field.AsDateTime().date();
+}
 
-void WriteMedicationChoices(DataSet& medication, const TOptionalDateEdit& from, const TOptionalDateEdit& to,
-                            bool whenNecessary, bool external)
+void WriteMedicationChoices(DataSet& medication, const TOptionalDateEdit& from, const TOptionalDateEdit& to, bool whenNecessary,
+                            bool external)
 {
     medication.FieldByName(Fields::kStartDate).Clear();
     medication.FieldByName(Fields::kEndDate).Clear();
@@ -62,8 +64,7 @@ void LoadTreatmentPeriod(DataSet& medication, TOptionalDateEdit& from, TOptional
         to.SetDate(DateOf(medication.FieldByName(Fields::kEndDate)));
 }
 
-void WriteFormLineChoices(DataSet& drugs, int sortOrder, int medicationRowId, bool renew,
-                          const TFormLineChoices& choices)
+void WriteFormLineChoices(DataSet& drugs, int sortOrder, int medicationRowId, bool renew, const TFormLineChoices& choices)
 {
     drugs.FieldByName(Fields::kSortOrder).SetAsInteger(sortOrder);
     if (medicationRowId > 0)
@@ -75,8 +76,7 @@ void WriteFormLineChoices(DataSet& drugs, int sortOrder, int medicationRowId, bo
     drugs.FieldByName(Fields::kFormRenew).SetAsBoolean(renew);
 }
 
-void WritePrintChoices(DataSet& printData, const QString& dosage, const QString& shortDosage,
-                       const TFormLineChoices& choices)
+void WritePrintChoices(DataSet& printData, const QString& dosage, const QString& shortDosage, const TFormLineChoices& choices)
 {
     printData.FieldByName(QStringLiteral("Dosage")).SetAsString(dosage);
     printData.FieldByName(QStringLiteral("ShortDosage")).SetAsString(shortDosage);

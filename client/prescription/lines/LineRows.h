@@ -40,18 +40,16 @@ void SetDateField(Field& field, const QDate& date);
 QDate DateOf(const Field& field);
 // StartDate and EndDate of a medication row (both cleared, then the start when it holds a date
 // and, with it, the end when that holds one), WhenNecessary and ExternalPrescription.
-void WriteMedicationChoices(DataSet& medication, const TOptionalDateEdit& from, const TOptionalDateEdit& to,
-                            bool whenNecessary, bool external);
+void WriteMedicationChoices(DataSet& medication, const TOptionalDateEdit& from, const TOptionalDateEdit& to, bool whenNecessary,
+                            bool external);
 // The dates of an edited medication row; a null end leaves the box as it is.
 void LoadTreatmentPeriod(DataSet& medication, TOptionalDateEdit& from, TOptionalDateEdit& to);
 
 // SortOrder, PrescDataRowID (when above 0), the dispensing, Substitute, StartPackage,
 // ValidPeriod and FormRenew of the form drug row being edited.
-void WriteFormLineChoices(DataSet& drugs, int sortOrder, int medicationRowId, bool renew,
-                          const TFormLineChoices& choices);
+void WriteFormLineChoices(DataSet& drugs, int sortOrder, int medicationRowId, bool renew, const TFormLineChoices& choices);
 // Dosage, ShortDosage, Iteration as a word, IterationInterval from two dispenses on, Substitute and
 // StartPackage of the print row being edited.
-void WritePrintChoices(DataSet& printData, const QString& dosage, const QString& shortDosage,
-                       const TFormLineChoices& choices);
+void WritePrintChoices(DataSet& printData, const QString& dosage, const QString& shortDosage, const TFormLineChoices& choices);
 
 } // namespace qor

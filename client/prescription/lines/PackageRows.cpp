@@ -49,7 +49,7 @@ qint64 PackagesCost(const QList<TPackageRow>& rows, const QList<sil::DrugArticle
     qint64 cost = 0;
     ForEachChosenArticle(rows, articles, [&cost](int quantity, const sil::DrugArticle& article) {
         const double price = article.lfnPriceAupPrescription > 0 ? article.lfnPriceAupPrescription
-                                                                  : article.nplPriceAupPrescription;
+                                                                 : article.nplPriceAupPrescription;
         cost += std::llround(quantity * double(price) * 10000.0);
     });
     return cost;

@@ -41,18 +41,15 @@ QString MedicationGraphCommandText(TModuleID moduleId, const TMedicationGraphCom
 
 TZVMedicationModule::TZVMedicationModule(QObject* owner, TZVBusDispatcher& bus, TEdition edition)
     : TZVdaModule(owner, bus),
-      m_newPrescription(AddModuleAction(edition.newActionName, edition.caption, edition.imageIndex,
-                                        TActionCategory::New,
+      m_newPrescription(AddModuleAction(edition.newActionName, edition.caption, edition.imageIndex, TActionCategory::New,
                                         [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
-      m_viewPrescription(AddModuleAction(edition.viewActionName, tr("Overview"), edition.imageIndex,
-                                         TActionCategory::OverView,
+      m_viewPrescription(AddModuleAction(edition.viewActionName, tr("Overview"), edition.imageIndex, TActionCategory::OverView,
                                          [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
-      m_viewGraph(AddModuleAction(edition.graphActionName, tr("Graph"), edition.graphImageIndex,
-                                  TActionCategory::OverView, [this] {
-          ExecuteCommand(this, MedicationGraphCommandText(m_edition.moduleId, m_edition.graph));
-      })),
-      m_prescriptionMenu(AddModuleAction(edition.menuTitleName, edition.caption, edition.imageIndex,
-                                         TActionCategory::OverView, [] {})),
+      m_viewGraph(
+          AddModuleAction(edition.graphActionName, tr("Graph"), edition.graphImageIndex, TActionCategory::OverView,
+                          [this] { ExecuteCommand(this, MedicationGraphCommandText(m_edition.moduleId, m_edition.graph)); })),
+      m_prescriptionMenu(
+          AddModuleAction(edition.menuTitleName, edition.caption, edition.imageIndex, TActionCategory::OverView, [] {})),
       m_edition(std::move(edition))
 {
     m_newPrescription->setToolTip(m_edition.toolTip);
@@ -96,9 +93,7 @@ void TZVMedicationModule::AddPreviewFrame()
 void TZVMedicationModule::AddMiniPanels(const QString& currentCaption, const QString& formsCaption, QSize defaultSize,
                                         const TModuleFrameTable::TMiniFactory& make)
 {
-    const auto mini = [&make](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
-        return make ? make(owner, bus) : nullptr;
-    };
+    const auto mini = [&make](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* { return make ? make(owner, bus) : nullptr; };
     // Offered as "1; " + caption: the blank puts the module's caption before the panel's.
     Frames().AddMiniPanel(kCurrentMini, QLatin1Char(' ') + currentCaption, mini, defaultSize);
     Frames().AddMiniPanel(kFormsMini, QLatin1Char(' ') + formsCaption, mini, defaultSize);
@@ -111,8 +106,8 @@ QMenu* TZVMedicationModule::GetMainMenu()
 
 TZVNavigatorItem* TZVMedicationModule::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
 {
-    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(m_edition.moduleId), m_edition.caption, m_viewPrescription,
-                                    0, m_newPrescription);
+    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(m_edition.moduleId), m_edition.caption, m_viewPrescription, 0,
+                                    m_newPrescription);
 }
 
 QString TZVMedicationModule::GetCommandCaption(const QString& commandText) const

@@ -5,8 +5,8 @@
 
 namespace qor {
 
-void AddPrescriptionMenus(QMenu& create, QMenu& visa, const TPrescriptionMenuActions& actions,
-                          const QString& newItemName, const QString& menuName)
+void AddPrescriptionMenus(QMenu& create, QMenu& visa, const TPrescriptionMenuActions& actions, const QString& newItemName,
+                          const QString& menuName)
 {
     QAction* newItem = create.addAction(actions.newItem.icon(), actions.newItem.text());
     newItem->setObjectName(newItemName);

@@ -16,7 +16,7 @@ struct TPrescriptionMenuActions {
     QAction& overview;
     QAction& graph;
 };
-void AddPrescriptionMenus(QMenu& create, QMenu& visa, const TPrescriptionMenuActions& actions,
-                          const QString& newItemName, const QString& menuName);
+void AddPrescriptionMenus(QMenu& create, QMenu& visa, const TPrescriptionMenuActions& actions, const QString& newItemName,
+                          const QString& menuName);
 
 } // namespace qor

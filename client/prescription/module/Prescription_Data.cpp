@@ -98,8 +98,8 @@ void TZVPrescriptionData::AddFrames()
     frames.AddFrame(TModuleCommand::mcView, frame(TPrescriptionFrame::View));
     frames.AddFrame(TModuleCommand::mcPatAttributes, frame(TPrescriptionFrame::PatientAttributes));
     frames.AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
-        return MakeFrame(ParamsOf(command) == kGraphParams ? TPrescriptionFrame::Graph : TPrescriptionFrame::OverView,
-                         owner, command);
+        return MakeFrame(ParamsOf(command) == kGraphParams ? TPrescriptionFrame::Graph : TPrescriptionFrame::OverView, owner,
+                         command);
     });
     frames.AddFrame(TModuleCommand::mcNew, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         return MakeNewPrescription(owner, command);

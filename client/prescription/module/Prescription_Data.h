@@ -21,8 +21,8 @@ class TZVPrescriptionData : public TZVdaModuleOf<TZVPrescriptionData, TZVMedicat
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miPrescription;
-    static constexpr qor::ModuleContexts kModuleContexts =
-        kContextMiniPanels | kContextSettings | kContextCasebook | kContextSending | kContextPatientAttributes;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextCasebook |
+                                                           kContextSending | kContextPatientAttributes;
     // Images of the module lists: a single prescription (before the module overlay), a form, the graph.
     static constexpr int kPrescriptionImageIndex = 43;
     static constexpr int kFormImageIndex = 44;

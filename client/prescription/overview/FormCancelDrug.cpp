@@ -25,12 +25,9 @@ Control* Named(Control* control, const char* name)
 } // namespace
 
 TZVFormCancelDrug::TZVFormCancelDrug(QWidget* owner, const TCancelDrugEdition& edition)
-    : TZVStoredPosForm(owner, edition.positionKey),
-      m_medication(Named(new QLabel(this), "lblMedication")),
-      m_dosage(Named(new QPlainTextEdit(this), "memDosage")),
-      m_startDate(Named(new QLabel(this), "lblFrom")),
-      m_memo(Named(new QPlainTextEdit(this), "memComment")),
-      m_breakAfterPrompt(edition.breakAfterPrompt)
+    : TZVStoredPosForm(owner, edition.positionKey), m_medication(Named(new QLabel(this), "lblMedication")),
+      m_dosage(Named(new QPlainTextEdit(this), "memDosage")), m_startDate(Named(new QLabel(this), "lblFrom")),
+      m_memo(Named(new QPlainTextEdit(this), "memComment")), m_breakAfterPrompt(edition.breakAfterPrompt)
 {
     setWindowTitle(tr("Discontinue"));
     qor::SetHelpContext(this, edition.helpContext);
@@ -78,8 +75,7 @@ void TZVFormCancelDrug::Accept()
 
 bool TZVFormCancelDrug::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_memo && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (watched == m_memo && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         reject();
         return true;
     }

@@ -34,8 +34,8 @@
 
 namespace qor {
 
-TfrmMedicationOverView::TfrmMedicationOverView(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId,
-                                               int idColumn, int journalTypeColumn)
+TfrmMedicationOverView::TfrmMedicationOverView(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId, int idColumn,
+                                               int journalTypeColumn)
     : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
       m_preview(new TfrmDataRowPreViewRich(this)), m_moduleId(moduleId), m_idColumn(idColumn),
       m_journalTypeColumn(journalTypeColumn)
@@ -392,7 +392,8 @@ void TfrmMedicationFormsOverView::DiscontinueSelected()
     dialog.SetMedication(CellText(row, m_columns.name), CellText(row, m_columns.dosage), CellText(row, m_columns.from));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    Discontinue(MedicationModule().Session(), id, version, DiscontinuingUserId(*Party()), Party()->GetDataDate(), dialog.Comment());
+    Discontinue(MedicationModule().Session(), id, version, DiscontinuingUserId(*Party()), Party()->GetDataDate(),
+                dialog.Comment());
     PostDataRowChanged(id);
     PostDataRowAdded();
     Refill();

@@ -35,8 +35,7 @@ public:
 
 protected:
     // idColumn and journalTypeColumn: the list's hidden DataRowID and JournalTypeID columns.
-    TfrmMedicationOverView(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId, int idColumn,
-                           int journalTypeColumn);
+    TfrmMedicationOverView(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId, int idColumn, int journalTypeColumn);
 
     // Fills the list again and brings the preview and the buttons up to date.
     virtual void Refill() = 0;
@@ -175,8 +174,8 @@ protected:
     virtual void LoadPreview(int dataRowId) = 0;
     // Deletes the data row on the server; false when the server no longer has it.
     virtual bool DeleteDataRow(const FacadeSession& session, int dataRowId) = 0;
-    virtual void Discontinue(const FacadeSession& session, int dataRowId, int version, int careLiable,
-                             const QDateTime& dataDate, const QString& comment) = 0;
+    virtual void Discontinue(const FacadeSession& session, int dataRowId, int version, int careLiable, const QDateTime& dataDate,
+                             const QString& comment) = 0;
     // Whether the focused data row may be discontinued; any by default.
     virtual bool MayDiscontinue(const TZVTreeListRow& row) const;
     // The edition of the discontinue dialog; the Swedish one by default.

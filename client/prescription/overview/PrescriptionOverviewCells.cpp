@@ -21,8 +21,7 @@ void StrikeOutCell(TZVTreeListRow& row, int column)
     row.GetCell(column)->SetFont(font);
 }
 
-QString MarkNote(const QString& note, const DataSet& row, const QString& dateField, const QString& byField,
-                 const QString& before)
+QString MarkNote(const QString& note, const DataSet& row, const QString& dateField, const QString& byField, const QString& before)
 {
     return note + u' ' + ShortDateOf(row, dateField) + u' ' + QCoreApplication::translate("TfrmPrescriptionOverView", "by") +
            u' ' + InitialsOfUser(row.FieldByName(byField).AsInteger()) + QStringLiteral("/ ") + before;

@@ -9,10 +9,11 @@ namespace qor {
 bool RegisterPrescriptionOverviewFrames()
 {
     PrescriptionFrameMakers::Set(TPrescriptionFrame::OverView,
-                              [](TZVPrescriptionData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-                                  return new TfrmPrescriptionOverView(owner);
-                              });
-    PrescriptionMiniMaker::Set([](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* { return new TfrmPrescriptionMini(owner, bus); });
+                                 [](TZVPrescriptionData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                     return new TfrmPrescriptionOverView(owner);
+                                 });
+    PrescriptionMiniMaker::Set(
+        [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* { return new TfrmPrescriptionMini(owner, bus); });
     return true;
 }
 

@@ -14,8 +14,8 @@ TMedicationGroup MedicationGroupOf(const DataSet& medication, const QDate& today
     group.expired = !medication.FieldByName(kCanceledDate).IsNull() || !medication.FieldByName(kDoseChangedDate).IsNull() ||
                     (!end.IsNull() && end.AsDateTime().date() < today);
     group.period = medication.FieldByName(kWhenNecessary).AsBoolean() ? TMedicationPeriod::WhenNecessary
-                   : end.IsNull()                                       ? TMedicationPeriod::Continuous
-                                                                        : TMedicationPeriod::Temporary;
+                   : end.IsNull()                                     ? TMedicationPeriod::Continuous
+                                                                      : TMedicationPeriod::Temporary;
     return group;
 }
 

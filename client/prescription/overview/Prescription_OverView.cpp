@@ -74,17 +74,23 @@ constexpr int kFormsGroupIndex = 7;
 
 TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatcher& bus)
     : TfrmMedicationFormsOverView(owner, bus, TModuleID::miPrescription,
-                                  {.id = colDataRowID, .journalType = colJournalTypeID, .kind = colKind,
-                                   .version = colVersion, .sortOrder = colSortOrder, .date = colDate,
-                                   .name = colName, .dosage = colFullDosage, .from = colFrom,
+                                  {.id = colDataRowID,
+                                   .journalType = colJournalTypeID,
+                                   .kind = colKind,
+                                   .version = colVersion,
+                                   .sortOrder = colSortOrder,
+                                   .date = colDate,
+                                   .name = colName,
+                                   .dosage = colFullDosage,
+                                   .from = colFrom,
                                    .comment = colComment}),
       m_apoDos(Named(new QLabel(this), QStringLiteral("pnlApoDos")))
 {
     StartOverview(tr("Prescriptions (SV)"), QStringLiteral("btnCancel"));
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
-    AddFormButtons({.doseChange = tr("Change dosage"), .discontinue = tr("Discontinue..."),
-                    .graph = tr("Graph"), .remove = tr("Delete")});
+    AddFormButtons(
+        {.doseChange = tr("Change dosage"), .discontinue = tr("Discontinue..."), .graph = tr("Graph"), .remove = tr("Delete")});
     QToolButton* btnPatInfo = AddTextToolButton(toolBar, QStringLiteral("btnPatInfo"), tr("Patient info..."));
     AddSettingsButton(tr("Settings..."));
     m_apoDos->setPixmap(ImageModule2().Prescription_EditImages12().Icons().value(kApoDosImage).pixmap(12, 12));
@@ -99,10 +105,10 @@ TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatc
     toolBar.addWidget(apoDosHolder);
 
     PlaceBelowSlideTop(*m_preview);
-    QWidget* options = BuildSortAndPrintouts(
-        {.descending = QStringLiteral("rdTimeDec"), .ascending = QStringLiteral("rdTimeInc"),
-         .printouts = QStringLiteral("cbPrintouts")},
-        kAllPrescriptionsReport, kCurrentPrescriptionsReport);
+    QWidget* options = BuildSortAndPrintouts({.descending = QStringLiteral("rdTimeDec"),
+                                              .ascending = QStringLiteral("rdTimeInc"),
+                                              .printouts = QStringLiteral("cbPrintouts")},
+                                             kAllPrescriptionsReport, kCurrentPrescriptionsReport);
     PlaceOverviewList(*m_list, options, m_preview);
     SetupColumns();
     m_list->GetGrid().SetKeyColumn(colDataRowID);
@@ -118,9 +124,15 @@ void TfrmPrescriptionOverView::SetupColumns()
 {
     m_list->SetColCount(kColumnCount);
     const std::tuple<int, QString, int> columns[] = {
-        {colDate, tr("Date"), 110},  {colName, tr("Medicine name"), 200}, {colDosage, tr("Dosage/Amount"), 65},
-        {colFrom, tr("From"), 65},   {colTo, tr("To"), 65},               {colExternal, QString(), 22},
-        {colInit, tr("Init"), 30},   {colSign, tr("Sign"), 30},           {colVersion, QString(), 30},
+        {colDate, tr("Date"), 110},
+        {colName, tr("Medicine name"), 200},
+        {colDosage, tr("Dosage/Amount"), 65},
+        {colFrom, tr("From"), 65},
+        {colTo, tr("To"), 65},
+        {colExternal, QString(), 22},
+        {colInit, tr("Init"), 30},
+        {colSign, tr("Sign"), 30},
+        {colVersion, QString(), 30},
         {colComment, tr("Status/Comment"), 130},
     };
     for (const auto& [index, caption, width] : columns) {
@@ -150,8 +162,8 @@ void TfrmPrescriptionOverView::InitializeFrame()
 
 TZVTreeListRow& TfrmPrescriptionOverView::FillMedications()
 {
-    std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetMedications,
-                                                      PartyPatientID(), Party()->JournalTypeID());
+    std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetMedications, PartyPatientID(),
+                                                      Party()->JournalTypeID());
     m_btnGraph->setEnabled(!rows->IsEmpty());
     QList<TZVTreeListRow*> groups;
     for (const GroupRow& group : kGroups)
@@ -190,7 +202,7 @@ void TfrmPrescriptionOverView::AddMedication(TZVTreeListRow& group, const DataSe
         StrikeOutCell(row, colDosage);
         StrikeOutCell(row, colTo);
         SetCellText(row, colComment,
-                MarkNote(tr("Dosage changed"), data, kDoseChangedDate, kDoseChangedBy, CellText(&row, colComment)));
+                    MarkNote(tr("Dosage changed"), data, kDoseChangedDate, kDoseChangedBy, CellText(&row, colComment)));
     }
     if (!data.FieldByName(kCanceledDate).IsNull())
         SetCellText(row, colComment, MarkNote(tr("Discontinued"), data, kCanceledDate, kCanceledBy, CellText(&row, colComment)));
@@ -201,10 +213,10 @@ void TfrmPrescriptionOverView::AddMedication(TZVTreeListRow& group, const DataSe
 void TfrmPrescriptionOverView::LoadFormLines(TZVTreeListRow& group)
 {
     const TZVTreeListUpdate update(*m_list);
-    auto [lines, articles] = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetPrescriptionLines,
-                                               PartyPatientID(), Party()->JournalTypeID(), 0);
+    auto [lines, articles] = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetPrescriptionLines, PartyPatientID(),
+                                               Party()->JournalTypeID(), 0);
     lines->SetSort(SortAscending() ? QStringLiteral("DataDate ASC, DataRowID DESC, SortOrder")
-                                            : QStringLiteral("DataDate DESC, DataRowID DESC, SortOrder"));
+                                   : QStringLiteral("DataDate DESC, DataRowID DESC, SortOrder"));
     int previousForm = -1;
     for (lines->First(); !lines->Eof(); lines->Next()) {
         const DataSet& line = *lines;
@@ -235,7 +247,8 @@ void TfrmPrescriptionOverView::LoadFormLines(TZVTreeListRow& group)
                 continue;
             const QString package = articles->FieldByName(kPackage).AsString();
             const int quantity = articles->FieldByName(kQuantity).AsInteger();
-            name += QStringLiteral(", ") + (quantity < 2 && !package.isEmpty() ? package : QString::number(quantity) + u'x' + package);
+            name += QStringLiteral(", ") +
+                    (quantity < 2 && !package.isEmpty() ? package : QString::number(quantity) + u'x' + package);
         }
         SetCellText(row, colName, name);
         row.SetEnabled(line.FieldByName(kJournalTypeID).AsInteger() == Party()->JournalTypeID());
@@ -286,11 +299,10 @@ void TfrmPrescriptionOverView::Discontinue(const FacadeSession& session, int dat
 
 void TfrmPrescriptionOverView::Print()
 {
-    std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetMedications,
-                                                      PartyPatientID(), Party()->JournalTypeID());
+    std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetMedications, PartyPatientID(),
+                                                      Party()->JournalTypeID());
     rows->SetSort(QStringLiteral("DataDate DESC"));
-    PrintPrescriptions(*Party(), ChosenPrintout(), *rows,
-                       [this] { return AskPrintoutComment(this); });
+    PrintPrescriptions(*Party(), ChosenPrintout(), *rows, [this] { return AskPrintoutComment(this); });
 }
 
 void TfrmPrescriptionOverView::DoModuleNotify(int value)

@@ -25,9 +25,22 @@ class TfrmPrescriptionOverView : public TfrmMedicationFormsOverView {
 
 public:
     enum TColumn {
-        colDate = 0, colName = 1, colDosage = 2, colFrom = 3, colTo = 4, colExternal = 5, colInit = 6, colSign = 7,
-        colVersion = 8, colComment = 9, colDataRowID = 10, colJournalTypeID = 11, colOwnedBy = 12, colKind = 13,
-        colFullDosage = 14, colSortOrder = 15
+        colDate = 0,
+        colName = 1,
+        colDosage = 2,
+        colFrom = 3,
+        colTo = 4,
+        colExternal = 5,
+        colInit = 6,
+        colSign = 7,
+        colVersion = 8,
+        colComment = 9,
+        colDataRowID = 10,
+        colJournalTypeID = 11,
+        colOwnedBy = 12,
+        colKind = 13,
+        colFullDosage = 14,
+        colSortOrder = 15
     };
     static constexpr int kColumnCount = 16;
     static inline const QString kExpiredKind = QStringLiteral("E");
@@ -52,8 +65,8 @@ private:
     void LoadFormLines(TZVTreeListRow& group) override;
     void LoadPreview(int dataRowId) override;
     bool DeleteDataRow(const FacadeSession& session, int dataRowId) override;
-    void Discontinue(const FacadeSession& session, int dataRowId, int version, int careLiable,
-                     const QDateTime& dataDate, const QString& comment) override;
+    void Discontinue(const FacadeSession& session, int dataRowId, int version, int careLiable, const QDateTime& dataDate,
+                     const QString& comment) override;
     void UpdateButtons() override;
 
     QLabel* m_apoDos;

@@ -42,8 +42,7 @@ QLineEdit* TextEdit(QWidget* parent, const QString& name)
 } // namespace
 
 TfrmPrescriptionPatientAttributes::TfrmPrescriptionPatientAttributes(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVPatientPropertyFrame(owner, bus),
-      m_apoDos(Named(new QCheckBox(tr("ApoDos"), this), QStringLiteral("chkApoDos"))),
+    : TZVPatientPropertyFrame(owner, bus), m_apoDos(Named(new QCheckBox(tr("ApoDos"), this), QStringLiteral("chkApoDos"))),
       m_deliveryLocation(TextEdit(this, QStringLiteral("edDeliveryLocation"))),
       m_information(TextEdit(this, QStringLiteral("edInformation"))),
       m_language(Named(new QComboBox(this), QStringLiteral("cbLanguage"))),

@@ -123,7 +123,8 @@ QString DispensesText(const DataSet& row, TPreviewStyle style)
     if (interval <= 0)
         return text;
     const QString period = Text(row, kIterationIntervalPeriod);
-    return text + QStringLiteral(", ") + (style == TPreviewStyle::Preview ? Tr("interval:") : Tr("interval")) + u' ' + QString::number(interval) + u' ' +
+    return text + QStringLiteral(", ") + (style == TPreviewStyle::Preview ? Tr("interval:") : Tr("interval")) + u' ' +
+           QString::number(interval) + u' ' +
            (style == TPreviewStyle::ViewLetters ? period : IntervalPeriodText(period, interval));
 }
 
@@ -163,8 +164,8 @@ void TPrescriptionPreviews::PreparePreviewHeader(TfrmDataRowPreViewRich& preview
         preview.LoadHeaderFromDataSet(row);
 }
 
-std::unique_ptr<DataSet> TPrescriptionPreviews::MedicationPreview(TfrmDataRowPreViewRich& preview, int dataRowId,
-                                                                  int version, TPreviewStyle style) const
+std::unique_ptr<DataSet> TPrescriptionPreviews::MedicationPreview(TfrmDataRowPreViewRich& preview, int dataRowId, int version,
+                                                                  TPreviewStyle style) const
 {
     std::unique_ptr<DataSet> row = FirstRowOf(
         version == -1 ? FacadeProxy::Call(m_session, PrescSVFacade::GetMedication, dataRowId)
@@ -189,12 +190,12 @@ std::unique_ptr<DataSet> TPrescriptionPreviews::MedicationPreview(TfrmDataRowPre
     return row;
 }
 
-std::unique_ptr<DataSet> TPrescriptionPreviews::PrescriptionPreview(TfrmDataRowPreViewRich& preview, int dataRowId,
-                                                                    int version, TPreviewStyle style) const
+std::unique_ptr<DataSet> TPrescriptionPreviews::PrescriptionPreview(TfrmDataRowPreViewRich& preview, int dataRowId, int version,
+                                                                    TPreviewStyle style) const
 {
-    auto [prescription, drugs, articles] =
-        version == -1 ? FacadeProxy::Call(m_session, PrescSVFacade::GetPrescription, dataRowId)
-                      : FacadeProxy::Call(m_session, PrescSVFacade::GetPrescriptionVersion, dataRowId, version);
+    auto [prescription, drugs, articles] = version == -1 ? FacadeProxy::Call(m_session, PrescSVFacade::GetPrescription, dataRowId)
+                                                         : FacadeProxy::Call(m_session, PrescSVFacade::GetPrescriptionVersion,
+                                                                             dataRowId, version);
     prescription = FirstRowOf(std::move(prescription));
     PreparePreviewHeader(preview, *prescription, false);
     const QString packageSeparator = style == TPreviewStyle::Preview ? QStringLiteral(", ") : QStringLiteral("\n");
@@ -233,8 +234,8 @@ void TPrescriptionPreviews::RenderDataRow(IDataRow& target) const
 
 void TPrescriptionPreviews::RenderMedication(IDataRow& target) const
 {
-    const std::unique_ptr<DataSet> row =
-        FirstRowOf(FacadeProxy::Call(m_session, PrescSVFacade::GetMedication, target.GetDataRowID()));
+    const std::unique_ptr<DataSet> row = FirstRowOf(
+        FacadeProxy::Call(m_session, PrescSVFacade::GetMedication, target.GetDataRowID()));
     if (row->IsEmpty())
         return;
     target.AddTextItem(Tr("Prescription"), kDataRowHeadLevel,
@@ -244,9 +245,9 @@ void TPrescriptionPreviews::RenderMedication(IDataRow& target) const
         text += u' ' + Tr("External prescription") + u'\n';
     const int rowId = row->FieldByName(kDataRowID).AsInteger();
     const bool isAsked = rowId == target.GetDataRowID();
-    const QString caption = !isAsked ? Tr("Discontinued")
+    const QString caption = !isAsked                                                  ? Tr("Discontinued")
                             : row->FieldByName(kOriginDataRowID).AsInteger() == rowId ? Tr("Start medication")
-                                                                                       : Tr("Dosage changed");
+                                                                                      : Tr("Dosage changed");
     target.AddTextItem(caption, kDataRowSubKeywordLevel, text);
     if (IsSet(*row, kDoseChangedDate))
         target.AddTextItem(QString(), kDataRowSubKeywordLevel,
@@ -295,8 +296,8 @@ void TPrescriptionPreviews::RenderPrescription(IDataRow& target) const
 
 void TPrescriptionPreviews::AddPatientPreview(TPatientCardView& view, int patientId) const
 {
-    const std::unique_ptr<DataSet> settings =
-        FirstRowOf(FacadeProxy::Call(m_session, PrescSVFacade::GetPatientSettings, patientId));
+    const std::unique_ptr<DataSet> settings = FirstRowOf(
+        FacadeProxy::Call(m_session, PrescSVFacade::GetPatientSettings, patientId));
     if (settings->IsEmpty())
         return;
     RichWriter writer = view.Writer();

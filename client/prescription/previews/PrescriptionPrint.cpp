@@ -9,7 +9,6 @@
 #include "ZVReportManager.h"
 #include "Clock.h"
 
-
 namespace qor {
 
 namespace {
@@ -86,8 +85,8 @@ std::unique_ptr<DataSet> PrescriptionPrintRows(DataSet& medications, const QDate
 {
     auto data = std::make_unique<DataSet>();
     AddPrintFields(*data);
-    const QStringList copied{kName,      kForm,         kFormCode, kComment, kDosage, kShortDosage, kStartDate, kEndDate,
-                             kWhenNecessary, kATCCode, kCanceledDate, kDoseChangedBy, kDoseChangedDate};
+    const QStringList copied{kName,    kForm,          kFormCode, kComment,      kDosage,        kShortDosage,    kStartDate,
+                             kEndDate, kWhenNecessary, kATCCode,  kCanceledDate, kDoseChangedBy, kDoseChangedDate};
     for (medications.First(); !medications.Eof(); medications.Next()) {
         data->Append();
         for (const QString& field : copied)

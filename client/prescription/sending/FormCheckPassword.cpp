@@ -32,7 +32,8 @@ TZVCheckPassword::TZVCheckPassword(QWidget* owner, FacadeSession session, const 
     btnOK->setEnabled(false);
     auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("btnCancel"));
-    connect(edtPassword, &QLineEdit::textChanged, this, [this](const QString& password) { btnOK->setEnabled(!password.isEmpty()); });
+    connect(edtPassword, &QLineEdit::textChanged, this,
+            [this](const QString& password) { btnOK->setEnabled(!password.isEmpty()); });
     connect(btnOK, &QPushButton::clicked, this, &TZVCheckPassword::CheckPassword);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -33,12 +33,9 @@ struct FormKind {
 };
 
 const FormKind kFormKinds[] = {
-    {0, "Prescription_Drug", &TPrescPrinters::DrugPrinter, 2},
-    {1, "Prescription_DrugX", &TPrescPrinters::DrugxPrinter, 1},
-    {2, "AidProv_Aid", &TPrescPrinters::AidPrinter, 4},
-    {3, "AidProv_Provision", &TPrescPrinters::ProvPrinter, 4},
-    {11, "AidProv_AidAlc", &TPrescPrinters::DrugPrinter, 1},
-    {12, "AidProv_AidAlcX", &TPrescPrinters::DrugxPrinter, 1},
+    {0, "Prescription_Drug", &TPrescPrinters::DrugPrinter, 2}, {1, "Prescription_DrugX", &TPrescPrinters::DrugxPrinter, 1},
+    {2, "AidProv_Aid", &TPrescPrinters::AidPrinter, 4},        {3, "AidProv_Provision", &TPrescPrinters::ProvPrinter, 4},
+    {11, "AidProv_AidAlc", &TPrescPrinters::DrugPrinter, 1},   {12, "AidProv_AidAlcX", &TPrescPrinters::DrugxPrinter, 1},
 };
 
 const FormKind* KindOf(int prescriptionType)
@@ -214,8 +211,8 @@ bool TZVFormPrescPrint::PrintOneForm()
         return false; // no line frame writes another kind: it is left unprinted
     int marked = 0;
     for (m_items->First(); !m_items->Eof() && marked < kind->rowsPerForm; m_items->Next()) {
-        if (m_items->FieldByName(QStringLiteral("PrescriptionType")).AsInteger() != kind->prescriptionType
-            || !m_items->FieldByName(kPrintStatus).IsNull())
+        if (m_items->FieldByName(QStringLiteral("PrescriptionType")).AsInteger() != kind->prescriptionType ||
+            !m_items->FieldByName(kPrintStatus).IsNull())
             continue;
         m_items->Edit();
         m_items->FieldByName(kPrintStatus).SetValue(kMarked);
@@ -228,7 +225,8 @@ bool TZVFormPrescPrint::PrintOneForm()
     bool result = true;
     if (!m_items->IsEmpty()) {
         const QString chosen = m_chosen.*kind->printer;
-        result = m_printForm({QString::fromLatin1(kind->reportItem), chosen.isEmpty() ? m_defaultPrinter : chosen, *m_items, *m_info});
+        result = m_printForm(
+            {QString::fromLatin1(kind->reportItem), chosen.isEmpty() ? m_defaultPrinter : chosen, *m_items, *m_info});
     }
     m_items->SetFiltered(false);
     for (m_items->First(); !m_items->Eof();) {

@@ -47,9 +47,9 @@ QStringList Lines(const QString& text)
 // refused on OK.
 void LimitTypedLength(QLineEdit& edit)
 {
-    edit.setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^.{0,%1}$").arg(kMaxTextLength), QRegularExpression::DotMatchesEverythingOption),
-        &edit));
+    edit.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^.{0,%1}$").arg(kMaxTextLength),
+                                                                         QRegularExpression::DotMatchesEverythingOption),
+                                                      &edit));
 }
 
 void Warn(const QString& text)

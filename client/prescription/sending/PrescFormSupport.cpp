@@ -43,8 +43,7 @@ bool PrintPrescForms(QWidget* owner, const TPrescFormsPrint& print)
 {
     TZVFormPrescPrint dialog(
         owner, print.printers, SavedPrescPrinters(print.localSettings),
-        [local = print.localSettings](const TPrescPrinters& printers) { SavePrescPrinters(local, printers); },
-        print.printForm);
+        [local = print.localSettings](const TPrescPrinters& printers) { SavePrescPrinters(local, printers); }, print.printForm);
     dialog.SetModuleID(print.moduleId);
     dialog.SetItems(&print.items);
     dialog.SetPrintInfo(&print.info);

@@ -25,8 +25,7 @@ QColor ColorOf(int bgr)
 
 } // namespace
 
-TGraphSettingsPage::TGraphSettingsPage(QWidget* parent, const QList<int>& colorSettings, TZoomChoice zoom)
-    : QWidget(parent)
+TGraphSettingsPage::TGraphSettingsPage(QWidget* parent, const QList<int>& colorSettings, TZoomChoice zoom) : QWidget(parent)
 {
     setObjectName(QStringLiteral("tsGraph"));
     auto* layout = new QFormLayout(this);
@@ -44,7 +43,8 @@ TGraphSettingsPage::TGraphSettingsPage(QWidget* parent, const QList<int>& colorS
     auto* group = new QGroupBox(tr("Zoom"), this);
     auto* zoomLayout = new QVBoxLayout(group);
     for (int index = 0; index < 3; ++index) {
-        m_zoom[size_t(index)] = Named(new QRadioButton(tr("x %1").arg(index + 1), group), QStringLiteral("rbZoom%1").arg(index + 1));
+        m_zoom[size_t(index)] = Named(new QRadioButton(tr("x %1").arg(index + 1), group),
+                                      QStringLiteral("rbZoom%1").arg(index + 1));
         zoomLayout->addWidget(m_zoom[size_t(index)]);
         connect(m_zoom[size_t(index)], &QRadioButton::clicked, this, &TGraphSettingsPage::Changed);
     }

@@ -135,7 +135,8 @@ QWidget* TZVPrescriptionSettingsFrame::BuildPrescribePage()
     auto* interaction = new QGroupBox(tr("Interaction"), page);
     auto* interactionLayout = new QVBoxLayout(interaction);
     m_sortByName = Named(new QRadioButton(tr("Sort interactions by name"), interaction), QStringLiteral("rbSortByName"));
-    m_sortByClass = Named(new QRadioButton(tr("Sort interactions by classification"), interaction), QStringLiteral("rbSortByClass"));
+    m_sortByClass = Named(new QRadioButton(tr("Sort interactions by classification"), interaction),
+                          QStringLiteral("rbSortByClass"));
     m_showAB = Named(new QCheckBox(tr("Show A and B classificated interactions"), interaction), QStringLiteral("chkShowAB"));
     for (QWidget* control : std::initializer_list<QWidget*>{m_sortByName, m_sortByClass, m_showAB})
         interactionLayout->addWidget(control);
@@ -222,10 +223,14 @@ QWidget* TZVPrescriptionSettingsFrame::BuildPrescriptionPage()
 QString TZVPrescriptionSettingsFrame::GetPageCaption(int index) const
 {
     switch (index) {
-    case 0: return tr("Prescribe");
-    case 1: return tr("Graph");
-    case 2: return tr("e-Prescription");
-    default: return QString();
+    case 0:
+        return tr("Prescribe");
+    case 1:
+        return tr("Graph");
+    case 2:
+        return tr("e-Prescription");
+    default:
+        return QString();
     }
 }
 
@@ -243,8 +248,8 @@ void TZVPrescriptionSettingsFrame::Load()
     m_region->clear();
     m_region->addItem(QString(), -1);
     FillOutputTypeCombo(*m_output, 1);
-    const std::optional<QList<TPrescriptionRegion>> regions =
-        RegionSource() ? RegionSource()() : ValidRegionsOf(PrescriptionSvCommon());
+    const std::optional<QList<TPrescriptionRegion>> regions = RegionSource() ? RegionSource()()
+                                                                             : ValidRegionsOf(PrescriptionSvCommon());
     m_serviceAnswered = regions.has_value();
     const QString type = settings.GetPrescriberType();
     m_prescriberType->setCurrentIndex(-1);
@@ -285,9 +290,8 @@ void TZVPrescriptionSettingsFrame::LoadPrescriberCodes()
     TZVFrameData* frameData = FrameData();
     if (!frameData)
         return;
-    const std::unique_ptr<DataSet> rows =
-        FacadeProxy::Call(frameData->Facade(),
-                          PrescSVFacade::GetPrescriberSettings, frameData->LoginUser().ID(), frameData->UnitID());
+    const std::unique_ptr<DataSet> rows = FacadeProxy::Call(frameData->Facade(), PrescSVFacade::GetPrescriberSettings,
+                                                            frameData->LoginUser().ID(), frameData->UnitID());
     if (rows->IsEmpty())
         return;
     rows->First();

@@ -15,7 +15,8 @@ constexpr int kMaxNameLength = 150;
 
 } // namespace
 
-TZVFormPrescEditTemplate::TZVFormPrescEditTemplate(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("ZVFormPrescEditTemplate"))
+TZVFormPrescEditTemplate::TZVFormPrescEditTemplate(QWidget* owner)
+    : TZVStoredPosForm(owner, QStringLiteral("ZVFormPrescEditTemplate"))
 {
     setWindowTitle(tr("Edit template name"));
     SetHelpContext(kHelpTopic);

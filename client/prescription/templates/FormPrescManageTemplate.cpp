@@ -63,7 +63,8 @@ bool Confirmed(const QString& text)
 
 } // namespace
 
-TZVTemplateFolderTree::TZVTemplateFolderTree(QWidget* parent, QTreeWidget* templates) : QTreeWidget(parent), m_templates(templates)
+TZVTemplateFolderTree::TZVTemplateFolderTree(QWidget* parent, QTreeWidget* templates)
+    : QTreeWidget(parent), m_templates(templates)
 {
     setAcceptDrops(true);
     setDropIndicatorShown(true);
@@ -249,8 +250,9 @@ void TZVFormManageTemplate::LoadTemplates()
         return;
     tbSaveItem->setEnabled(TreeListFolder->topLevelItemCount() > 0);
     if (m_template->ItemID() >= 1) {
-        const auto found = std::find_if(m_folders.begin(), m_folders.end(),
-                                        [this](const TTemplateFolder& folder) { return folder.itemId == m_template->ParentItemID(); });
+        const auto found = std::find_if(m_folders.begin(), m_folders.end(), [this](const TTemplateFolder& folder) {
+            return folder.itemId == m_template->ParentItemID();
+        });
         if (found != m_folders.end())
             TreeListFolder->setCurrentItem(NodeOf(found->listId, found->itemId));
     }
@@ -371,7 +373,8 @@ void TZVFormManageTemplate::EditFolder()
     const TTemplateFolder* folder = FocusedFolder();
     if (!folder || !m_manager.MayEdit(*folder))
         return;
-    const std::optional<QString> name = AskName(folder->IsList() ? tr("Edit template list") : tr("Edit template group"), folder->name);
+    const std::optional<QString> name = AskName(folder->IsList() ? tr("Edit template list") : tr("Edit template group"),
+                                                folder->name);
     if (!name)
         return;
     const TTemplateFolder renamed = *folder;
@@ -473,16 +476,17 @@ void TZVFormManageTemplate::ImportLists(bool common)
     import.SetAllowedRegisters(RegisterCodeSet({GetRegisterCode(QStringLiteral("RegPrSvTemplate"))}));
     import.SetOnRegisterCaption([this, owner](const TRegisterItem& item, QString& caption) {
         caption = m_manager.DescribeImport(item.Node, owner);
-    });
+});
     import.SetOnImportRegister([this, owner, &imported](const TRegisterItem& item) {
         m_manager.ImportList(item.Node, owner);
-        imported = true;
-    });
-    import.exec();
-    if (!imported)
-        return;
-    m_manager.LoadLists();
-    FillFolderTree();
+    imported = true;
+    } // namespace qor
+);
+import.exec();
+if (!imported)
+    return;
+m_manager.LoadLists();
+FillFolderTree();
 }
 
 } // namespace qor

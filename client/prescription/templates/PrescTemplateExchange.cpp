@@ -15,10 +15,10 @@ const QString kArticlesElement = QStringLiteral("PrSvArticleData");
 const QString kArticleElement = QStringLiteral("PrSvArticle");
 
 enum class Written {
-    UnlessNull,     // exported when not null, imported when not empty
-    UnlessEmpty,    // exported and imported when not empty
-    WhenTrue,       // a mark: exported when true, imported when present
-    Number,         // exported when not null, imported when present
+    UnlessNull,  // exported when not null, imported when not empty
+    UnlessEmpty, // exported and imported when not empty
+    WhenTrue,    // a mark: exported when true, imported when present
+    Number,      // exported when not null, imported when present
 };
 
 struct ExchangeField {
@@ -28,12 +28,12 @@ struct ExchangeField {
 
 // In the order of the element's children; PrSvArticleData comes between these and Description.
 const ExchangeField kItemFields[] = {
-    {"NplID", Written::UnlessNull},       {"DrugID", Written::UnlessNull},
-    {"DrugName", Written::UnlessNull},    {"Strength", Written::UnlessNull},
-    {"Form", Written::UnlessNull},        {"Dosage", Written::UnlessNull},
-    {"ShortDosage", Written::UnlessNull}, {"WhenNecessary", Written::WhenTrue},
-    {"AtcCode", Written::UnlessNull},     {"StartPackage", Written::WhenTrue},
-    {"Substitute", Written::WhenTrue},    {"Iteration", Written::Number},
+    {"NplID", Written::UnlessNull},         {"DrugID", Written::UnlessNull},
+    {"DrugName", Written::UnlessNull},      {"Strength", Written::UnlessNull},
+    {"Form", Written::UnlessNull},          {"Dosage", Written::UnlessNull},
+    {"ShortDosage", Written::UnlessNull},   {"WhenNecessary", Written::WhenTrue},
+    {"AtcCode", Written::UnlessNull},       {"StartPackage", Written::WhenTrue},
+    {"Substitute", Written::WhenTrue},      {"Iteration", Written::Number},
     {"IterationInterval", Written::Number}, {"IterationIntervalPeriod", Written::UnlessEmpty},
     {"StrengthText", Written::UnlessEmpty}, {"QuantityText", Written::UnlessEmpty},
 };

@@ -37,8 +37,7 @@ QString TextOf(const DataSet& rows, const char* field)
 
 TTemplateUser TemplateUserOf(const TZVFrameData& frameData)
 {
-    return {frameData.Facade(), frameData.GetUserRec().userId,
-            frameData.AdminLevel()};
+    return {frameData.Facade(), frameData.GetUserRec().userId, frameData.AdminLevel()};
 }
 
 TPrescTemplateManager::TPrescTemplateManager(TTemplateUser user)
@@ -88,13 +87,14 @@ QList<TTemplateFolder> TPrescTemplateManager::FolderTree()
             const int parentId = IntOf(*m_items, "ParentItemID");
             qsizetype parent = list;
             if (parentId != 0) {
-                const auto found = std::find_if(tree.begin(), tree.end(), [&](const TTemplateFolder& node) { return node.itemId == parentId; });
+                const auto found = std::find_if(tree.begin(), tree.end(),
+                                                [&](const TTemplateFolder& node) { return node.itemId == parentId; });
                 if (found == tree.end())
                     continue;
                 parent = found - tree.begin();
             }
-            tree.append({TTemplateFolder::Kind::Group, TextOf(*m_items, "Name"), IntOf(*m_items, "ItemID"),
-                         tree[list].listId, int(parent)});
+            tree.append({TTemplateFolder::Kind::Group, TextOf(*m_items, "Name"), IntOf(*m_items, "ItemID"), tree[list].listId,
+                         int(parent)});
         }
     }
     return tree;
@@ -116,8 +116,8 @@ QList<TTemplateRow> TPrescTemplateManager::TemplatesOf(const TTemplateFolder& fo
         const bool inFolder = folder.itemId > 0 ? IntOf(*items, "ParentItemID") == folder.itemId
                                                 : IntOf(*items, "ParentItemID") == 0 && IntOf(*items, "ListID") == folder.listId;
         if (inFolder && !items->FieldByName(QStringLiteral("Folder")).AsBoolean())
-            rows.append({TextOf(*items, "Name"), TextOf(*items, "DrugName"), TextOf(*items, "Strength"),
-                         TextOf(*items, "Form"), OneLine(TextOf(*items, "Dosage")), IntOf(*items, "ItemID")});
+            rows.append({TextOf(*items, "Name"), TextOf(*items, "DrugName"), TextOf(*items, "Strength"), TextOf(*items, "Form"),
+                         OneLine(TextOf(*items, "Dosage")), IntOf(*items, "ItemID")});
     }
     return rows;
 }
@@ -207,8 +207,7 @@ void TPrescTemplateManager::DeleteTemplate(int itemId)
 
 int TPrescTemplateManager::SaveTemplate(const TZVPrescTemplate& prescTemplate, int itemId, const TTemplateFolder* folder)
 {
-    return SaveTemplateRow([&prescTemplate](DataSet& item) { WriteTemplateToItemRow(prescTemplate, item); }, itemId,
-                           folder);
+    return SaveTemplateRow([&prescTemplate](DataSet& item) { WriteTemplateToItemRow(prescTemplate, item); }, itemId, folder);
 }
 
 int TPrescTemplateManager::SaveTemplateRow(const std::function<void(DataSet& item)>& write, int itemId,

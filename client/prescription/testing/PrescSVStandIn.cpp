@@ -91,10 +91,8 @@ QList<int> DeletedIds(const DataSet& delta)
 
 PrescSVStandIn::PrescSVStandIn()
     : m_medications(EmptyOf(CommonDataRowFields() + ModuleFields(MedicationModule()))),
-      m_prescriptions(EmptyOf(CommonDataRowFields() + ModuleFields(PrescriptionModule()))),
-      m_drugs(EmptyOf(DrugRowFields())),
-      m_articles(EmptyOf(ArticleRowFields())),
-      m_patientSettings(EmptyOf(PatientSettingsFields())),
+      m_prescriptions(EmptyOf(CommonDataRowFields() + ModuleFields(PrescriptionModule()))), m_drugs(EmptyOf(DrugRowFields())),
+      m_articles(EmptyOf(ArticleRowFields())), m_patientSettings(EmptyOf(PatientSettingsFields())),
       m_prescriberSettings(EmptyOf(PrescriberSettingsFields())),
       m_addresses(EmptyOf({{QStringLiteral("AddressID"), FieldType::Integer},
                            {QStringLiteral("Name"), FieldType::String},
@@ -111,12 +109,12 @@ void PrescSVStandIn::Register(Dispatcher& dispatcher)
         return PrescriptionRecordsets{RowsWhere(*m_prescriptions, WithId(dataRowId)), RowsWhere(*m_drugs, WithId(dataRowId)),
                                       RowsWhere(*m_articles, WithId(dataRowId))};
     };
-    dispatcher.Register(IsMedication, FacadeCaller::AnyUser, [this](CallContext&, int dataRowId) { return Contains(*m_medications, dataRowId); });
+    dispatcher.Register(IsMedication, FacadeCaller::AnyUser,
+                        [this](CallContext&, int dataRowId) { return Contains(*m_medications, dataRowId); });
     dispatcher.Register(GetMedication, FacadeCaller::AnyUser,
                         [this](CallContext&, int dataRowId) { return RowsWhere(*m_medications, WithId(dataRowId)); });
-    dispatcher.Register(GetMedicationVersion, FacadeCaller::AnyUser, [this](CallContext&, int dataRowId, int) {
-        return RowsWhere(*m_medications, WithId(dataRowId));
-    });
+    dispatcher.Register(GetMedicationVersion, FacadeCaller::AnyUser,
+                        [this](CallContext&, int dataRowId, int) { return RowsWhere(*m_medications, WithId(dataRowId)); });
     dispatcher.Register(GetMedications, FacadeCaller::AnyUser, [this](CallContext&, int patientId, int journalTypeId) {
         return RowsWhere(*m_medications, OfCasebook(patientId, journalTypeId));
     });
@@ -124,25 +122,27 @@ void PrescSVStandIn::Register(Dispatcher& dispatcher)
         const auto casebook = OfCasebook(patientId, journalTypeId);
         return RowsWhere(*m_medications, [&](const DataSet& row) { return casebook(row) && IsCurrent(row); });
     });
-    dispatcher.Register(GetPrescription, FacadeCaller::AnyUser, [prescription](CallContext&, int dataRowId) { return prescription(dataRowId); });
+    dispatcher.Register(GetPrescription, FacadeCaller::AnyUser,
+                        [prescription](CallContext&, int dataRowId) { return prescription(dataRowId); });
     dispatcher.Register(GetPrescriptionVersion, FacadeCaller::AnyUser,
                         [prescription](CallContext&, int dataRowId, int) { return prescription(dataRowId); });
-    dispatcher.Register(GetPrescriptionLines, FacadeCaller::AnyUser, [this](CallContext&, int patientId, int journalTypeId, int maxRows) {
-        const std::unique_ptr<DataSet> forms = RowsWhere(*m_prescriptions, OfCasebook(patientId, journalTypeId));
-        auto lines = EmptyOf(PrescriptionLineFields());
-        const QStringList drugFields = FieldNames(*m_drugs);
-        const QStringList formFields{kDataDate, kOwnedBy, kJournalTypeID, kSignedBy, kFirstSignedVersion, kDraft};
-        for (forms->First(); !forms->Eof(); forms->Next()) {
-            const std::unique_ptr<DataSet> drugs = RowsWhere(*m_drugs, WithId(forms->FieldByName(kDataRowID).AsInteger()));
-            for (drugs->First(); !drugs->Eof() && (maxRows == 0 || lines->RecordCount() < maxRows); drugs->Next()) {
-                lines->Append();
-                CopyFieldValues(*lines, *drugs, drugFields);
-                CopyFieldValues(*lines, *forms, formFields);
-                lines->Post();
+    dispatcher.Register(
+        GetPrescriptionLines, FacadeCaller::AnyUser, [this](CallContext&, int patientId, int journalTypeId, int maxRows) {
+            const std::unique_ptr<DataSet> forms = RowsWhere(*m_prescriptions, OfCasebook(patientId, journalTypeId));
+            auto lines = EmptyOf(PrescriptionLineFields());
+            const QStringList drugFields = FieldNames(*m_drugs);
+            const QStringList formFields{kDataDate, kOwnedBy, kJournalTypeID, kSignedBy, kFirstSignedVersion, kDraft};
+            for (forms->First(); !forms->Eof(); forms->Next()) {
+                const std::unique_ptr<DataSet> drugs = RowsWhere(*m_drugs, WithId(forms->FieldByName(kDataRowID).AsInteger()));
+                for (drugs->First(); !drugs->Eof() && (maxRows == 0 || lines->RecordCount() < maxRows); drugs->Next()) {
+                    lines->Append();
+                    CopyFieldValues(*lines, *drugs, drugFields);
+                    CopyFieldValues(*lines, *forms, formFields);
+                    lines->Post();
+                }
             }
-        }
-        return PrescriptionLines{std::move(lines), m_articles->Clone()};
-    });
+            return PrescriptionLines{std::move(lines), m_articles->Clone()};
+        });
     dispatcher.Register(GetPatientSettings, FacadeCaller::AnyUser, [this](CallContext&, int patientId) {
         return RowsWhere(*m_patientSettings,
                          [patientId](const DataSet& row) { return row.FieldByName(kPatientID).AsInteger() == patientId; });
@@ -152,23 +152,27 @@ void PrescSVStandIn::Register(Dispatcher& dispatcher)
             return row.FieldByName(kUserID).AsInteger() == userId && row.FieldByName(kUnitID).AsInteger() == unitId;
         });
     });
-    dispatcher.Register(SignDataRow, FacadeCaller::AnyUser, [this](CallContext&, int dataRowId, int version) { m_signed.append({dataRowId, version}); });
-    dispatcher.Register(DiscontinueMedication, FacadeCaller::AnyUser, [this](CallContext&, int dataRowId, int version, int userId,
-                                                      const QDateTime& date, const QString& comment) {
-        m_discontinued.append({dataRowId, version, userId, date, comment});
+    dispatcher.Register(SignDataRow, FacadeCaller::AnyUser, [this](CallContext&, int dataRowId, int version) {
+        m_signed.append({dataRowId, version});
     });
+    dispatcher.Register(DiscontinueMedication, FacadeCaller::AnyUser,
+                        [this](CallContext&, int dataRowId, int version, int userId, const QDateTime& date,
+                               const QString& comment) {
+                            m_discontinued.append({dataRowId, version, userId, date, comment});
+                        });
     dispatcher.Register(SaveMedication, FacadeCaller::AnyUser, [this](CallContext&, const FacadeDataSet& medication) {
         m_deleted << DeletedIds(*medication);
         return 0;
     });
-    dispatcher.Register(SavePrescription, FacadeCaller::AnyUser, [this](CallContext&, const FacadeDataSet& form, const FacadeDataSet&,
-                                                 const FacadeDataSet&) {
-        m_deleted << DeletedIds(*form);
-        return 0;
-    });
+    dispatcher.Register(SavePrescription, FacadeCaller::AnyUser,
+                        [this](CallContext&, const FacadeDataSet& form, const FacadeDataSet&, const FacadeDataSet&) {
+                            m_deleted << DeletedIds(*form);
+                            return 0;
+                        });
     dispatcher.Register(AddressFacade::GetAddress, FacadeCaller::AnyUser, [this](CallContext&, int addressId) {
-        return RowsWhere(*m_addresses,
-                         [addressId](const DataSet& row) { return row.FieldByName(QStringLiteral("AddressID")).AsInteger() == addressId; });
+        return RowsWhere(*m_addresses, [addressId](const DataSet& row) {
+            return row.FieldByName(QStringLiteral("AddressID")).AsInteger() == addressId;
+        });
     });
 }
 

@@ -44,8 +44,8 @@ protected:
         rows.SetAccess(m_unit, m_journalType, 3);
         m_anna = rows.AddUser({"anna", "pw"});
         m_annaData = rows.AddUserData(m_anna, "Anna Berg");
-        m_client.Start({kEmbeddedServerName, OpenSession(m_anna, m_unit, kNoAdminLevel, m_annaData), m_anna, m_annaData,
-                        m_unit, kPatientId, m_journalType});
+        m_client.Start({kEmbeddedServerName, OpenSession(m_anna, m_unit, kNoAdminLevel, m_annaData), m_anna, m_annaData, m_unit,
+                        kPatientId, m_journalType});
     }
 
     void TearDown() override
@@ -55,8 +55,7 @@ protected:
     }
 
     // A medication row of the casebook, owned by Anna, version 1.
-    void AddMedication(int dataRowId, const QString& name, const QDate& start, const QDate& end = {},
-                       bool whenNecessary = false)
+    void AddMedication(int dataRowId, const QString& name, const QDate& start, const QDate& end = {}, bool whenNecessary = false)
     {
         using namespace PrescSVFacade::Fields;
         DataSet& rows = m_facade.Medications();

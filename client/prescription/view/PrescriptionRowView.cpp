@@ -28,10 +28,9 @@ constexpr int kMinimumPanelHeight = 265;
 
 } // namespace
 
-TfrmPrescriptionRowView::TfrmPrescriptionRowView(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId,
-                                                 int helpContext, const QString& stripName)
-    : TZVToolFrame(owner, bus),
-      m_moduleId(moduleId),
+TfrmPrescriptionRowView::TfrmPrescriptionRowView(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId, int helpContext,
+                                                 const QString& stripName)
+    : TZVToolFrame(owner, bus), m_moduleId(moduleId),
       m_preview(Named(new TfrmDataRowPreViewRich(BackPanel()), QStringLiteral("frmPreview"))),
       m_noteStrip(Named(new TfrmNotatInfo(this), stripName))
 {
@@ -53,8 +52,8 @@ TfrmPrescriptionRowView::TfrmPrescriptionRowView(QWidget* owner, TZVBusDispatche
 
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Sign(); }); });
     connect(m_btnEdit, &QToolButton::clicked, this, &TfrmPrescriptionRowView::Edit);
-    m_noteStrip->SetOnVersionSelected(
-        [this](QObject*) { ReportingFailures([this] { ShowRow(m_noteStrip->GetVersion()); }); }, this);
+    m_noteStrip->SetOnVersionSelected([this](QObject*) { ReportingFailures([this] { ShowRow(m_noteStrip->GetVersion()); }); },
+                                      this);
     m_noteStrip->SetOnChange([this](QObject*) { MarkModified(); }, this);
 }
 

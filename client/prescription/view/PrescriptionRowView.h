@@ -19,8 +19,7 @@ class TfrmPrescriptionRowView : public TZVToolFrame {
     Q_OBJECT
 
 public:
-    TfrmPrescriptionRowView(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId, int helpContext,
-                            const QString& stripName);
+    TfrmPrescriptionRowView(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId, int helpContext, const QString& stripName);
     ~TfrmPrescriptionRowView() override;
 
     TfrmDataRowPreViewRich& Preview() const { return *m_preview; }

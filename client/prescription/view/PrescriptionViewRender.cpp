@@ -28,10 +28,8 @@ void AddFilledRow(TfrmDataRowPreViewRich& preview, const QString& caption, const
 
 } // namespace
 
-TPrescriptionViewRender::TPrescriptionViewRender(FacadeSession session, int moduleImageIndex, int patientId,
-                                                 int journalTypeId)
-    : m_session(std::move(session)), m_moduleImageIndex(moduleImageIndex), m_patientId(patientId),
-      m_journalTypeId(journalTypeId)
+TPrescriptionViewRender::TPrescriptionViewRender(FacadeSession session, int moduleImageIndex, int patientId, int journalTypeId)
+    : m_session(std::move(session)), m_moduleImageIndex(moduleImageIndex), m_patientId(patientId), m_journalTypeId(journalTypeId)
 {
 }
 
@@ -51,8 +49,8 @@ std::unique_ptr<DataSet> TPrescriptionViewRender::Render(TfrmDataRowPreViewRich&
 
 QString TPrescriptionViewRender::DoseHistoryText(int dataRowId) const
 {
-    std::unique_ptr<DataSet> history =
-        FacadeProxy::Call(m_session, PrescSVFacade::GetDoseHistory, m_patientId, m_journalTypeId, dataRowId);
+    std::unique_ptr<DataSet> history = FacadeProxy::Call(m_session, PrescSVFacade::GetDoseHistory, m_patientId, m_journalTypeId,
+                                                         dataRowId);
     return qor::DoseHistoryText(*history, dataRowId);
 }
 

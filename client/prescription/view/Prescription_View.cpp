@@ -52,8 +52,8 @@ void TfrmPrescriptionView::PrepareFirstRow()
 
 std::unique_ptr<DataSet> TfrmPrescriptionView::RenderRow(int version)
 {
-    const TPrescriptionViewRender render(Module().Session(), TZVPrescriptionData::kPrescriptionImageIndex,
-                                         PartyPatientID(), Party() ? Party()->JournalTypeID() : 0);
+    const TPrescriptionViewRender render(Module().Session(), TZVPrescriptionData::kPrescriptionImageIndex, PartyPatientID(),
+                                         Party() ? Party()->JournalTypeID() : 0);
     return render.Render(Preview(), DataRowID(), version);
 }
 

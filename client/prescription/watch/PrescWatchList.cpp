@@ -133,8 +133,7 @@ QString GroupText(const DataSet& row, TWatchOrder order)
     if (order == TWatchOrder::Patient)
         return PatientCaption(row);
     const QString pharmacy = row.FieldByName(kPharmacyName).AsString();
-    return pharmacy.isEmpty() ? NoPharmacyText()
-                              : pharmacy + PhoneText(row.FieldByName(kPharmacyPhone).AsString());
+    return pharmacy.isEmpty() ? NoPharmacyText() : pharmacy + PhoneText(row.FieldByName(kPharmacyPhone).AsString());
 }
 
 } // namespace

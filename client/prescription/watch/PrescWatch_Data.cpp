@@ -20,7 +20,8 @@ constexpr QSize kMiniDefaultSize{300, 100};
 TZVPrescWatchData::TZVPrescWatchData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_viewPrescWatch(AddModuleAction(QStringLiteral("act0BViewPrescWatch"), tr("Phone prescriptions (SV)"),
-                                       kPrescWatchImageIndex, TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+                                       kPrescWatchImageIndex, TActionCategory::OverView,
+                                       [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
 {
     SetCaption(tr("Telephone prescriptions (SV)"));
     SetOrgImageIndex(kPrescWatchImageIndex);

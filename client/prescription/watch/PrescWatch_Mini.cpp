@@ -16,13 +16,12 @@ namespace {
 
 using namespace PrescSVWatchFacade::Fields;
 
-constexpr TBusFlags kMiniBusFlags =
-    kBusDeliverWhilePartyInactive | kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted;
+constexpr TBusFlags kMiniBusFlags = kBusDeliverWhilePartyInactive | kBusAcceptOtherChanged | kBusAcceptOtherAdded |
+                                    kBusAcceptOtherDeleted;
 
 bool IsWatchedModule(TModuleID module)
 {
-    return module == TModuleID::miPrescription || module == TModuleID::miAidProvisions ||
-           module == TModuleID::miPrescWatch;
+    return module == TModuleID::miPrescription || module == TModuleID::miAidProvisions || module == TModuleID::miPrescWatch;
 }
 
 } // namespace

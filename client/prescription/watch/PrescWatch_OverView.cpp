@@ -136,8 +136,8 @@ void TfrmPrescWatchOverView::InitializeFrame()
 {
     TZVSlideFrame::InitializeFrame();
     m_list->ApplyWorkspaceColors();
-    SetMessageFlags(kBusDeliverWhilePartyInactive | kBusAcceptOtherDeleted | kBusAcceptOtherAdded |
-                    kBusAcceptOtherChanged | kBusAcceptOtherSigned);
+    SetMessageFlags(kBusDeliverWhilePartyInactive | kBusAcceptOtherDeleted | kBusAcceptOtherAdded | kBusAcceptOtherChanged |
+                    kBusAcceptOtherSigned);
     Reload();
     m_list->SelectFirstRow();
     UpdateToolBar();
@@ -220,8 +220,7 @@ void TfrmPrescWatchOverView::Fill()
     TZVFrameData& frameData = SessionFrameData();
     const bool patientOrder = m_rdoPatient->isChecked();
     const QList<TWatchGroup> groups =
-        LoadWatchGroups(frameData.Facade(),
-                        patientOrder ? TWatchOrder::Patient : TWatchOrder::Pharmacy,
+        LoadWatchGroups(frameData.Facade(), patientOrder ? TWatchOrder::Patient : TWatchOrder::Pharmacy,
                         [&frameData](int dataId) { return frameData.GetUserByDataID(dataId).Initial(); });
     for (const TWatchGroup& group : groups) {
         AddHeadingRow(0, group.text)->SetIsGroup(true);
@@ -330,11 +329,10 @@ void TfrmPrescWatchOverView::UpdateToolBar()
     const TZVTreeListRow* selected = m_list->GetRow(m_list->GetSelectedIndex());
     const bool hasRows = m_list->GetRowCount() > 0;
     const int id = SelectedDataRowID();
-    const OverviewToolBarState state =
-        UpdateOverviewToolBar({.party = Party() ? Party()->Rights() : PartyRights{},
-                               .canEdit = hasRows && selected && selected->GetEnabled(),
-                               .rowId = hasRows ? id : -1,
-                               .moduleId = ModuleId()});
+    const OverviewToolBarState state = UpdateOverviewToolBar({.party = Party() ? Party()->Rights() : PartyRights{},
+                                                              .canEdit = hasRows && selected && selected->GetEnabled(),
+                                                              .rowId = hasRows ? id : -1,
+                                                              .moduleId = ModuleId()});
     ApplyToolButtonStates(*ToolBar(), state);
     SetCanCopyLink(hasRows && id > 0);
 }

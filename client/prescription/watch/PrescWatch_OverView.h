@@ -25,8 +25,16 @@ class TfrmPrescWatchOverView : public TZVSlideFrame {
 public:
     static constexpr int kColumnCount = 12;
     enum TColumn {
-        colDate = 0, colName = 1, colDosage = 2, colInit = 3, colSign = 4, colVersion = 5, colDataRowID = 7,
-        colJournalTypeID = 8, colPatientID = 10, colModuleID = 11
+        colDate = 0,
+        colName = 1,
+        colDosage = 2,
+        colInit = 3,
+        colSign = 4,
+        colVersion = 5,
+        colDataRowID = 7,
+        colJournalTypeID = 8,
+        colPatientID = 10,
+        colModuleID = 11
     };
 
     explicit TfrmPrescWatchOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());

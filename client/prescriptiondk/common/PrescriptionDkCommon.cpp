@@ -73,8 +73,7 @@ QString AppendCommaPart(const QString& text, const QString& part)
 QString DrugLineSummary(const DataSet& row)
 {
     const QString name = row.FieldByName(kName).AsString().trimmed();
-    return AppendCommaPart(AppendCommaPart(name, row.FieldByName(kDosage).AsString()),
-                           row.FieldByName(kIndication).AsString());
+    return AppendCommaPart(AppendCommaPart(name, row.FieldByName(kDosage).AsString()), row.FieldByName(kIndication).AsString());
 }
 
 bool IsWomanOfFertileAge(const QString& sex, const QDate& birthDate)

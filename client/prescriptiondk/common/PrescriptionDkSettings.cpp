@@ -10,8 +10,8 @@ namespace qor {
 namespace {
 
 // Windows colour references: blue, yellow, lime, navy, olive, green.
-constexpr std::array<int, TZVPrescriptionDkSettings::kGrafBarColorCount> kDkGrafBarColors{
-    0xFF0000, 0x00FFFF, 0x00FF00, 0x800000, 0x008080, 0x008000};
+constexpr std::array<int, TZVPrescriptionDkSettings::kGrafBarColorCount> kDkGrafBarColors{0xFF0000, 0x00FFFF, 0x00FF00,
+                                                                                          0x800000, 0x008080, 0x008000};
 
 QString DkGrafBarColorKey(int index)
 {

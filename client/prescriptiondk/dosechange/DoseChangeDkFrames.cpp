@@ -8,9 +8,9 @@ namespace qor {
 bool RegisterPrescriptionDkDoseChangeFrames()
 {
     PrescriptionDkFrameMakers::Set(TPrescriptionDkFrame::DoseChange,
-                                [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-                                    return new TfrmPrescriptionDkDoseCh(owner);
-                                });
+                                   [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                       return new TfrmPrescriptionDkDoseCh(owner);
+                                   });
     return true;
 }
 

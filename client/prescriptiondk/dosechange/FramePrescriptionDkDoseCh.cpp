@@ -29,10 +29,24 @@ namespace dk = PrescDkFacade;
 using namespace PrescDkFacade::Fields;
 
 // What the new row takes over from the row whose dosage changes.
-const QStringList kCopiedFields{kName,        kStrength,  kStrengthNum, kStrengthUnit,  kForm,
-                                kFormCode,    kDosage,    kDosageCode,  kIndication,    kIndicationCode,
-                                kStartDate,   kEndDate,   kATCCode,     kComment,       kDrugID,
-                                kExternalPrescription, kOriginDataRowID, kPrescStatus};
+const QStringList kCopiedFields{kName,
+                                kStrength,
+                                kStrengthNum,
+                                kStrengthUnit,
+                                kForm,
+                                kFormCode,
+                                kDosage,
+                                kDosageCode,
+                                kIndication,
+                                kIndicationCode,
+                                kStartDate,
+                                kEndDate,
+                                kATCCode,
+                                kComment,
+                                kDrugID,
+                                kExternalPrescription,
+                                kOriginDataRowID,
+                                kPrescStatus};
 
 } // namespace
 

@@ -34,8 +34,7 @@ public:
     virtual ArrayOfFassText getFassTextsByDrugId(const QString& sDrugId) = 0;
     virtual ArrayOfDrug getDrugsGenericBySubstance(const QString& sDrugId) = 0;
     virtual ArrayOfDrug getDrugsGenericByStrength(const QString& sDrugId) = 0;
-    virtual ArrayOfDrugInteraction getInteractionsByDrugIdAgainstList(const QString& sDrugId,
-                                                                      const ArrayOfString& aDrugId) = 0;
+    virtual ArrayOfDrugInteraction getInteractionsByDrugIdAgainstList(const QString& sDrugId, const ArrayOfString& aDrugId) = 0;
     virtual ArrayOfDrugInteraction getInteractionsByDrugIdAgainstAll(const QString& sDrugId, const QString& sSevCls) = 0;
     virtual ArrayOfShortInteraction getShortInteractionsByInteractionIdList(const ArrayOfInt& aInteractionId) = 0;
     virtual ArrayOfAtc getAtcsByDrugId(const QString& sDrugId) = 0;
@@ -47,10 +46,7 @@ class DrugDatabaseWithoutInteractions : public vexWebSoap {
 public:
     ArrayOfDrug getDrugsGenericBySubstance(const QString&) override { return {}; }
     ArrayOfDrug getDrugsGenericByStrength(const QString&) override { return {}; }
-    ArrayOfDrugInteraction getInteractionsByDrugIdAgainstList(const QString&, const ArrayOfString&) override
-    {
-        return {};
-    }
+    ArrayOfDrugInteraction getInteractionsByDrugIdAgainstList(const QString&, const ArrayOfString&) override { return {}; }
     ArrayOfDrugInteraction getInteractionsByDrugIdAgainstAll(const QString&, const QString&) override { return {}; }
     ArrayOfShortInteraction getShortInteractionsByInteractionIdList(const ArrayOfInt&) override { return {}; }
     ArrayOfAtc getAtcsByDrugId(const QString&) override { return {}; }

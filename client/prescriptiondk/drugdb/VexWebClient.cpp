@@ -26,8 +26,8 @@ QString MessageOf(const std::exception& error)
 
 void ShowVexError(const QString& methodName, const QString& message)
 {
-    const QString text = QStringLiteral("Exception on call to VEX webservice!\r\n\r\nVEX-method:  %1\r\n\r\nError:  %2")
-                             .arg(methodName, message);
+    const QString text =
+        QStringLiteral("Exception on call to VEX webservice!\r\n\r\nVEX-method:  %1\r\n\r\nError:  %2").arg(methodName, message);
     Dialogs().ShowMessage({QString(), text, MsgDlgType::mtError, mbOK});
 }
 
@@ -144,8 +144,9 @@ ArrayOfDrug VEXObj::getDrugsByAtcCode(const QString& sAtcCode)
 std::optional<Drug> VEXObj::getDrugByDrugId(const QString& sDrugId)
 {
     const QString& op = wire::op::kGetDrugsByDrugId;
-    const std::optional<ArrayOfDrug> drugs = Timed<ArrayOfDrug>(
-        QStringLiteral("getDrugByDrugId"), op, [&] { return UniqueDrugs(wire::DrugsFromSoap(CallService(op, sDrugId))); });
+    const std::optional<ArrayOfDrug> drugs = Timed<ArrayOfDrug>(QStringLiteral("getDrugByDrugId"), op, [&] {
+        return UniqueDrugs(wire::DrugsFromSoap(CallService(op, sDrugId)));
+    });
     if (!drugs)
         return std::nullopt;
     if (drugs->isEmpty())
@@ -185,8 +186,7 @@ ArrayOfDosagePattern VEXObj::getDosagePattern(const QString& sDrugId)
 ArrayOfIndicationPattern VEXObj::getIndicationPattern(const QString& sDrugId)
 {
     const QString& op = wire::op::kGetIndicationPattern;
-    return Timed<ArrayOfIndicationPattern>(op, op,
-                                           [&] { return wire::IndicationPatternsFromSoap(CallService(op, sDrugId)); })
+    return Timed<ArrayOfIndicationPattern>(op, op, [&] { return wire::IndicationPatternsFromSoap(CallService(op, sDrugId)); })
         .value_or(ArrayOfIndicationPattern{});
 }
 

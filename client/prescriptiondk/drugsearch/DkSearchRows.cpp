@@ -30,7 +30,10 @@ QString DkAtcSearchKey(const QString& code)
     return code.size() < kFullAtcCodeLength ? code + QLatin1Char('%') : code;
 }
 
-QString DkNameSearchKey(const QString& text) { return text + QLatin1Char('%'); }
+QString DkNameSearchKey(const QString& text)
+{
+    return text + QLatin1Char('%');
+}
 
 QString DkStrengthText(const vex::Drug& drug)
 {

@@ -59,8 +59,7 @@ TZVPrescriptionDkSearch::TZVPrescriptionDkSearch(QWidget* parent)
     BuildTop();
     m_tree = Named(new QTreeWidget(this), "cxTreeList");
     m_tree->setColumnCount(ColumnCount);
-    m_tree->setHeaderLabels(
-        {tr("Name"), QString(), tr("Strength"), tr("Form"), tr("Manufacturer"), tr("Price"), QString()});
+    m_tree->setHeaderLabels({tr("Name"), QString(), tr("Strength"), tr("Form"), tr("Manufacturer"), tr("Price"), QString()});
     for (int column = ColDrugID; column < ColumnCount; ++column)
         m_tree->setColumnHidden(column, true);
     m_tree->setSortingEnabled(true);
@@ -114,7 +113,8 @@ void TZVPrescriptionDkSearch::BuildTop()
             ReportingFailures([this] { Search(); });
     });
     connect(m_bar.Search, &QPushButton::clicked, this, GuardedSlot(this, &TZVPrescriptionDkSearch::Search));
-    connect(m_bar.Interchangeable, &QToolButton::clicked, this, GuardedSlot(this, &TZVPrescriptionDkSearch::SearchInterchangeable));
+    connect(m_bar.Interchangeable, &QToolButton::clicked, this,
+            GuardedSlot(this, &TZVPrescriptionDkSearch::SearchInterchangeable));
 }
 
 void TZVPrescriptionDkSearch::SetButtons(QAbstractButton* seek, QAbstractButton* prescribe)
@@ -138,7 +138,10 @@ void TZVPrescriptionDkSearch::SetSettingsPrefix(TRegItem* settingsTree, const QS
         m_preview->Button()->SetMiniMized(item->GetValueText() != QLatin1String("0"));
 }
 
-void TZVPrescriptionDkSearch::SetShowArticles(bool showArticles) { m_bar.ShowArticles->setChecked(showArticles); }
+void TZVPrescriptionDkSearch::SetShowArticles(bool showArticles)
+{
+    m_bar.ShowArticles->setChecked(showArticles);
+}
 
 void TZVPrescriptionDkSearch::Search()
 {
@@ -287,8 +290,7 @@ void TZVPrescriptionDkSearch::ShowSummary()
     format.setCellPadding(0);
     format.setCellSpacing(0);
     format.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, kSummaryFirstColumnWidth),
-                                      QTextLength(QTextLength::VariableLength, 0),
-                                      QTextLength(QTextLength::FixedLength, 20)});
+                                      QTextLength(QTextLength::VariableLength, 0), QTextLength(QTextLength::FixedLength, 20)});
     table->setFormat(format);
     const auto caption = [&](int row, const QString& text) {
         writer.Cell(*table, row, 0).AddParagraph(text, m_styles.keyWordText, m_styles.journalTextPara);
@@ -308,8 +310,8 @@ void TZVPrescriptionDkSearch::ShowSummary()
         anyWarning = true;
         const ImageList& images = mark.large ? ImageModule2().Prescription_EditImages22()
                                              : ImageModule2().Prescription_EditImages16();
-        writer.Cell(*table, 2, 1).AppendPicture(images.GetPixmap(mark.image).toImage(),
-                                                QStringLiteral("warning-%1").arg(QLatin1String(mark.name)));
+        writer.Cell(*table, 2, 1)
+            .AppendPicture(images.GetPixmap(mark.image).toImage(), QStringLiteral("warning-%1").arg(QLatin1String(mark.name)));
     }
     if (!anyWarning)
         value(2, tr("No warnings"));
@@ -321,9 +323,15 @@ QString TZVPrescriptionDkSearch::FocusedCell(Column column) const
     return item ? item->text(column) : QString();
 }
 
-QString TZVPrescriptionDkSearch::FocusedDrugID() const { return FocusedCell(ColDrugID); }
+QString TZVPrescriptionDkSearch::FocusedDrugID() const
+{
+    return FocusedCell(ColDrugID);
+}
 
-QString TZVPrescriptionDkSearch::FocusedArticleNo() const { return FocusedCell(ColNplPackID); }
+QString TZVPrescriptionDkSearch::FocusedArticleNo() const
+{
+    return FocusedCell(ColNplPackID);
+}
 
 void TZVPrescriptionDkSearch::UpdateButtons()
 {

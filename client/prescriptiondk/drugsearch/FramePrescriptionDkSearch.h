@@ -33,8 +33,18 @@ class TZVPrescriptionDkSearch : public QFrame {
 
 public:
     enum Column : int {
-        ColName, ColRecommended, ColStrength, ColForm, ColSubstance, colPrice, ColInterchangeable,
-        ColDrugID, ColInterch, ColNplID, ColNplPackID, ColumnCount
+        ColName,
+        ColRecommended,
+        ColStrength,
+        ColForm,
+        ColSubstance,
+        colPrice,
+        ColInterchangeable,
+        ColDrugID,
+        ColInterch,
+        ColNplID,
+        ColNplPackID,
+        ColumnCount
     };
     // The summary waits this long after the focused row changes.
     static constexpr int kSummaryDelayMs = 500;

@@ -8,9 +8,9 @@ namespace qor {
 bool RegisterPrescriptionDkEditorFrames()
 {
     PrescriptionDkFrameMakers::Set(TPrescriptionDkFrame::Edit,
-                                [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-                                    return new TfrmPrescriptionDkEdit(owner);
-                                });
+                                   [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                       return new TfrmPrescriptionDkEdit(owner);
+                                   });
     return true;
 }
 

@@ -69,8 +69,8 @@ constexpr int kInteractionImage = 1;
 // The fields of the rows a form or reminder prints.
 void AddPrintFields(DataSet& rows)
 {
-    for (const char* field : {"Name", "Form", "FormCode", "Strength", "Dosage", "Indication", "IterationInterval",
-                              "ArticleNo", "AmountTreatment", "PrintStatus"})
+    for (const char* field : {"Name", "Form", "FormCode", "Strength", "Dosage", "Indication", "IterationInterval", "ArticleNo",
+                              "AmountTreatment", "PrintStatus"})
         rows.AddFieldDef({QLatin1String(field)});
     for (const char* field : {"DosageCode", "IndicationCode", "Iteration", "Substitute", "PrescriptionType"})
         rows.AddFieldDef({QLatin1String(field), FieldType::Integer});
@@ -121,7 +121,10 @@ private:
 
 } // namespace
 
-vex::DrugDatabase ConnectDanishDrugSource() { return vex::DanishDrugSources().GetDrugDatabase(); }
+vex::DrugDatabase ConnectDanishDrugSource()
+{
+    return vex::DanishDrugSources().GetDrugDatabase();
+}
 
 bool PrintFormWithDialog(DataSet& rows, DataSet& head, TZVParty& party, bool showDialog)
 {
@@ -142,8 +145,7 @@ TDkFormSending SessionFormSending()
 {
     return {.check = [](TZVParty& party, bool) -> QString {
                 TZVFrameData* frameData = FrameData();
-                return frameData ? CheckPrescriberDk(*frameData, party.CareLiable().DataID(), frameData->UnitID())
-                                 : QString();
+                return frameData ? CheckPrescriberDk(*frameData, party.CareLiable().DataID(), frameData->UnitID()) : QString();
             },
             .chooseReceiver = [](TZVParty& party, const QList<TPrescDkSendLine>& drugs, const QString& comment,
                                  const std::function<bool()>& printReminder) -> std::optional<TDkSendChoice> {
@@ -170,14 +172,15 @@ TDkFormSending SessionFormSending()
                     return error.Message();
                 }
             },
-            .printReminder = [](DataSet& rows, TZVParty& party) {
-                const QString report = QStringLiteral("PrescriptionDk_Reminder");
-                TZVReportManager manager;
-                manager.Party = &party;
-                manager.ReportName = report;
-                manager.AddMainDataSet(rows, report);
-                return manager.SelectAndPrint();
-            }};
+            .printReminder =
+                [](DataSet& rows, TZVParty& party) {
+                    const QString report = QStringLiteral("PrescriptionDk_Reminder");
+                    TZVReportManager manager;
+                    manager.Party = &party;
+                    manager.ReportName = report;
+                    manager.AddMainDataSet(rows, report);
+                    return manager.SelectAndPrint();
+                }};
 }
 
 TfrmPrescriptionDkEdit::TfrmPrescriptionDkEdit(QWidget* owner, TDkDrugSourceConnector connect, TDkFormPrinter print,
@@ -424,8 +427,8 @@ bool TfrmPrescriptionDkEdit::LoadStoredRow(int dataRowId, int sortOrder, const Q
     // Hiding a row of the group hides its caption with its control.
     auto& groupLayout = *static_cast<QFormLayout*>(GroupBox1->layout());
     if (editing && isPrescription) {
-        for (QWidget* control : std::initializer_list<QWidget*>{EditInfo, cxCurrencyAmount, lblPharmacy, cmbOutput,
-                                                                 cbShowPSettings})
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{EditInfo, cxCurrencyAmount, lblPharmacy, cmbOutput, cbShowPSettings})
             groupLayout.setRowVisible(control, false);
     } else if (editing) {
         cmbOutput->setEnabled(false);
@@ -473,17 +476,17 @@ bool TfrmPrescriptionDkEdit::LoadStoredRow(int dataRowId, int sortOrder, const Q
         const QString drugId = m_formDrugs->FieldByName(kDrugID).AsString();
         if (!drugId.isEmpty()) {
             if (!m_drugDatabase->getDrugByDrugId(drugId)) {
-                ShowMessageDlg(tr("Drug %1 not found.").arg(m_formDrugs->FieldByName(kName).AsString()),
-                               MsgDlgType::mtError, mbOK);
+                ShowMessageDlg(tr("Drug %1 not found.").arg(m_formDrugs->FieldByName(kName).AsString()), MsgDlgType::mtError,
+                               mbOK);
                 return false;
             }
             AddDrugLine(drugId, QString(), mode, m_formDrugs.get(), m_formPackages.get(), prescriptions);
             continue;
         }
         if (!editing && SelectedOutput() == dkEPrescription) {
-            ShowMessageDlg(tr("Selected form output can not be used for prescription: %1")
-                               .arg(m_formDrugs->FieldByName(kName).AsString()),
-                           MsgDlgType::mtError, mbOK);
+            ShowMessageDlg(
+                tr("Selected form output can not be used for prescription: %1").arg(m_formDrugs->FieldByName(kName).AsString()),
+                MsgDlgType::mtError, mbOK);
             FillOutputCombo(true);
             cmbOutput->setCurrentIndex(0);
         }
@@ -760,8 +763,8 @@ void TfrmPrescriptionDkEdit::ShowPatientInformation()
     info->First();
     EditInfo->setText(info->FieldByName(kInformation).AsString());
     const Field& pharmacy = info->FieldByName(kAddressID);
-    const QString name =
-        pharmacy.IsNull() ? QString() : TZVAddressFormList().GetAddressField(pharmacy.AsInteger(), QStringLiteral("Name"));
+    const QString name = pharmacy.IsNull() ? QString()
+                                           : TZVAddressFormList().GetAddressField(pharmacy.AsInteger(), QStringLiteral("Name"));
     lblPharmacy->setText(name);
     lblPharmacy->setToolTip(name);
 }
@@ -787,11 +790,20 @@ void TfrmPrescriptionDkEdit::SignalsChanged(TModuleID senderModuleID)
     }
 }
 
-void TfrmPrescriptionDkEdit::DoDataRowChanged(TModuleID senderModuleID, int) { SignalsChanged(senderModuleID); }
+void TfrmPrescriptionDkEdit::DoDataRowChanged(TModuleID senderModuleID, int)
+{
+    SignalsChanged(senderModuleID);
+}
 
-void TfrmPrescriptionDkEdit::DoDataRowAdded(TModuleID senderModuleID, int) { SignalsChanged(senderModuleID); }
+void TfrmPrescriptionDkEdit::DoDataRowAdded(TModuleID senderModuleID, int)
+{
+    SignalsChanged(senderModuleID);
+}
 
-void TfrmPrescriptionDkEdit::DoDataRowDeleted(TModuleID senderModuleID, int) { SignalsChanged(senderModuleID); }
+void TfrmPrescriptionDkEdit::DoDataRowDeleted(TModuleID senderModuleID, int)
+{
+    SignalsChanged(senderModuleID);
+}
 
 bool TfrmPrescriptionDkEdit::eventFilter(QObject* watched, QEvent* event)
 {
@@ -871,15 +883,15 @@ bool TfrmPrescriptionDkEdit::Save()
             return false;
         }
     m_sendPrepared = false;
-    const bool onForm =
-        std::any_of(lines.begin(), lines.end(), [](const TZVPrescriptionDkBase* line) { return line->OnPrescriptionForm; });
+    const bool onForm = std::any_of(lines.begin(), lines.end(),
+                                    [](const TZVPrescriptionDkBase* line) { return line->OnPrescriptionForm; });
     const bool isNew = ViewState() == TViewState::vsNew;
     if (SelectedOutput() == dkPrinter) {
         if (isNew && onForm && !PrintForm())
             return false;
         if (!isNew && m_isForm &&
-            ShowMessageDlg(tr("Would you like to print modified prescriptions ?"), MsgDlgType::mtConfirmation,
-                           mbYesNo) == mrYes &&
+            ShowMessageDlg(tr("Would you like to print modified prescriptions ?"), MsgDlgType::mtConfirmation, mbYesNo) ==
+                mrYes &&
             !PrintForm())
             return false;
     } else if (SelectedOutput() == dkEPrescription && ((isNew && onForm) || (!isNew && m_isForm))) {
@@ -911,8 +923,8 @@ bool TfrmPrescriptionDkEdit::AgreeToSendEditedForm()
                                   tr("Do you wish to resend this version ?"),
                               MsgDlgType::mtConfirmation, mbYesNo) == mrYes;
     case 2:
-        return ShowMessageDlg(tr("Would you like to send modified prescriptions ?"), MsgDlgType::mtConfirmation,
-                              mbYesNo) == mrYes;
+        return ShowMessageDlg(tr("Would you like to send modified prescriptions ?"), MsgDlgType::mtConfirmation, mbYesNo) ==
+               mrYes;
     default:
         return true;
     }
@@ -933,10 +945,10 @@ bool TfrmPrescriptionDkEdit::PrepareSending()
     for (const TZVPrescriptionDkBase* line : lines)
         if (line->OnPrescriptionForm)
             drugs.append({line->DisplayName, line->IsDoseDispensed()});
-    const std::optional<TDkSendChoice> choice =
-        m_sending.chooseReceiver
-            ? m_sending.chooseReceiver(*Party(), drugs, EditInfo->text(), [this] { return PrintReminder(); })
-            : std::nullopt;
+    const std::optional<TDkSendChoice> choice = m_sending.chooseReceiver
+                                                    ? m_sending.chooseReceiver(*Party(), drugs, EditInfo->text(),
+                                                                               [this] { return PrintReminder(); })
+                                                    : std::nullopt;
     if (!choice)
         return false;
     m_receiverAddressId = choice->receiverAddressId;

@@ -51,8 +51,8 @@ struct TDkSendChoice {
 // when nothing was printed).
 struct TDkFormSending {
     std::function<QString(TZVParty& party, bool narcotic)> check;
-    std::function<std::optional<TDkSendChoice>(TZVParty& party, const QList<TPrescDkSendLine>& drugs,
-                                               const QString& comment, const std::function<bool()>& printReminder)>
+    std::function<std::optional<TDkSendChoice>(TZVParty& party, const QList<TPrescDkSendLine>& drugs, const QString& comment,
+                                               const std::function<bool()>& printReminder)>
         chooseReceiver;
     std::function<QString(int formDataRowId)> send;
     std::function<bool(DataSet& rows, TZVParty& party)> printReminder;
@@ -79,10 +79,8 @@ class TfrmPrescriptionDkEdit : public TZVNoteEditFrame {
 public:
     static constexpr int kHelpContext = 27002;
 
-    explicit TfrmPrescriptionDkEdit(QWidget* owner = nullptr,
-                                    TDkDrugSourceConnector connect = ConnectDanishDrugSource,
-                                    TDkFormPrinter print = PrintFormWithDialog,
-                                    TDkFormSending sending = SessionFormSending(),
+    explicit TfrmPrescriptionDkEdit(QWidget* owner = nullptr, TDkDrugSourceConnector connect = ConnectDanishDrugSource,
+                                    TDkFormPrinter print = PrintFormWithDialog, TDkFormSending sending = SessionFormSending(),
                                     TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmPrescriptionDkEdit() override;
 

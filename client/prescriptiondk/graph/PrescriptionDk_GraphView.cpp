@@ -15,7 +15,6 @@
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 
-
 namespace qor {
 
 namespace {
@@ -52,8 +51,7 @@ std::unique_ptr<DataSet> TfrmPrescriptionDkGraphView::FetchRows()
     auto* module = qobject_cast<TZVPrescriptionDkData*>(DataModule());
     if (!module || !Party())
         return nullptr;
-    return FacadeProxy::Call(module->Session(), PrescDkFacade::GetPrescriptions, PartyPatientID(),
-                             Party()->JournalTypeID());
+    return FacadeProxy::Call(module->Session(), PrescDkFacade::GetPrescriptions, PartyPatientID(), Party()->JournalTypeID());
 }
 
 void TfrmPrescriptionDkGraphView::LoadUserSettings(TRegItem& item)
@@ -73,8 +71,7 @@ bool TfrmPrescriptionDkGraphView::IsSameCommand(const QString& paramCommand) con
 void TfrmPrescriptionDkGraphView::DoBusMessage(uint msgNumber, TModuleID senderModuleID, qintptr lParam)
 {
     TMedicationGraphFrame::DoBusMessage(msgNumber, senderModuleID, lParam);
-    const bool rowsChanged =
-        msgNumber == WM_DATAROW_CHANGED || msgNumber == WM_DATAROW_ADDED || msgNumber == WM_DATAROW_DELETED;
+    const bool rowsChanged = msgNumber == WM_DATAROW_CHANGED || msgNumber == WM_DATAROW_ADDED || msgNumber == WM_DATAROW_DELETED;
     if (rowsChanged && senderModuleID == TModuleID::miPrescriptionDk)
         ReportingFailures([this] { Draw(); });
 }
@@ -92,9 +89,9 @@ void TfrmPrescriptionDkGraphView::DoModuleNotify(int value)
 bool RegisterPrescriptionDkGraphFrames()
 {
     PrescriptionDkFrameMakers::Set(TPrescriptionDkFrame::Graph,
-                                [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-                                    return new TfrmPrescriptionDkGraphView(owner);
-                                });
+                                   [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                       return new TfrmPrescriptionDkGraphView(owner);
+                                   });
     return true;
 }
 

@@ -10,7 +10,10 @@ namespace {
 // The severity classes asked against every drug; the service answers every class for "-".
 const QString kEverySeverity = QStringLiteral("-");
 
-int CompareText(const QString& a, const QString& b) { return QString::localeAwareCompare(a.toLower(), b.toLower()); }
+int CompareText(const QString& a, const QString& b)
+{
+    return QString::localeAwareCompare(a.toLower(), b.toLower());
+}
 
 } // namespace
 
@@ -43,8 +46,7 @@ void TZVDkInteractionCheck::LoadCurrentDrugs()
     for (const std::optional<Drug>& drug : Database().getDrugsByDrugIdList(drugIds)) {
         if (!drug)
             continue;
-        const QString atcCode =
-            rows.Locate(kDrugID, drug->VEXDrugId) ? rows.FieldByName(kATCCode).AsString() : QString();
+        const QString atcCode = rows.Locate(kDrugID, drug->VEXDrugId) ? rows.FieldByName(kATCCode).AsString() : QString();
         m_drugList.Add(drug->VEXDrugId, drug->TradeName, atcCode);
     }
 }
@@ -73,8 +75,7 @@ bool TZVDkInteractionCheck::HasInteractionsAgainstList(const QString& drugId)
     LoadCurrentDrugs();
     QStringList others = m_drugList.DrugIDs();
     others.removeAll(drugId);
-    return !drugId.isEmpty() && !others.isEmpty() &&
-           !Database().getInteractionsByDrugIdAgainstList(drugId, others).isEmpty();
+    return !drugId.isEmpty() && !others.isEmpty() && !Database().getInteractionsByDrugIdAgainstList(drugId, others).isEmpty();
 }
 
 void TZVDkInteractionCheck::AddItems(const ArrayOfDrugInteraction& interactions)

@@ -33,13 +33,15 @@ QRadioButton* NewSortButton(const char* name, const QString& caption)
     return button;
 }
 
-QString AtcLine(const TAtc& atc) { return atc.AtcCode + QStringLiteral("  ") + atc.Text; }
+QString AtcLine(const TAtc& atc)
+{
+    return atc.AtcCode + QStringLiteral("  ") + atc.Text;
+}
 
 } // namespace
 
 TZVPrescriptionDkInteraction::TZVPrescriptionDkInteraction(QWidget* parent)
-    : QFrame(parent),
-      m_styles(EnsureSilRichStyles(RichViewStyle().RVStyle())),
+    : QFrame(parent), m_styles(EnsureSilRichStyles(RichViewStyle().RVStyle())),
       m_atcRegister([] { return TAtcReg(SessionFrameData().Facade()); })
 {
     auto* pnlTop = new QWidget(this);

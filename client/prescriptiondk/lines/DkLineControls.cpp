@@ -26,7 +26,10 @@ namespace {
 
 constexpr int kIntervalSpinMaximum = 100;
 
-QString Tr(const char* text) { return QCoreApplication::translate("TDkLineControls", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("TDkLineControls", text);
+}
 
 } // namespace
 
@@ -110,9 +113,14 @@ void TDkLineControls::HideTreatment()
 void TDkLineControls::LoadPrescStatus(DataSet* prescriptions)
 {
     switch (DkPrescStatusOf(prescriptions)) {
-    case TDkPrescStatus::Continuous: rbnContinuous->setChecked(true); break;
-    case TDkPrescStatus::Temporary: rbnTemporary->setChecked(true); break;
-    case TDkPrescStatus::Unknown: break;
+    case TDkPrescStatus::Continuous:
+        rbnContinuous->setChecked(true);
+        break;
+    case TDkPrescStatus::Temporary:
+        rbnTemporary->setChecked(true);
+        break;
+    case TDkPrescStatus::Unknown:
+        break;
     }
 }
 

@@ -54,8 +54,8 @@ void WriteDkPeriod(DataSet& row, const TOptionalDateEdit& from, const TOptionalD
     }
 }
 
-void WriteDkTreatment(DataSet& prescription, const TOptionalDateEdit& from, const TOptionalDateEdit& to,
-                      bool continuous, bool external)
+void WriteDkTreatment(DataSet& prescription, const TOptionalDateEdit& from, const TOptionalDateEdit& to, bool continuous,
+                      bool external)
 {
     WriteDkPeriod(prescription, from, to);
     prescription.FieldByName(Fields::kPrescStatus).SetAsInteger(continuous ? 0 : 1);
@@ -77,9 +77,12 @@ TDkPrescStatus DkPrescStatusOf(DataSet* prescriptions)
     if (status.IsNull())
         return TDkPrescStatus::Unknown;
     switch (status.AsInteger()) {
-    case 0: return TDkPrescStatus::Continuous;
-    case 1: return TDkPrescStatus::Temporary;
-    default: return TDkPrescStatus::Unknown;
+    case 0:
+        return TDkPrescStatus::Continuous;
+    case 1:
+        return TDkPrescStatus::Temporary;
+    default:
+        return TDkPrescStatus::Unknown;
     }
 }
 

@@ -42,8 +42,8 @@ bool AnyDkPackageChosen(const QList<TDkPackageChoice>& packages);
 void WriteDkPeriod(DataSet& row, const TOptionalDateEdit& from, const TOptionalDateEdit& to);
 // The period (as WriteDkPeriod), PrescStatus, then the start when set and, only with it, the end when
 // (0 continuous, else 1) and ExternalPrescription of a prescription row.
-void WriteDkTreatment(DataSet& prescription, const TOptionalDateEdit& from, const TOptionalDateEdit& to,
-                      bool continuous, bool external);
+void WriteDkTreatment(DataSet& prescription, const TOptionalDateEdit& from, const TOptionalDateEdit& to, bool continuous,
+                      bool external);
 // The treatment period of an edited prescription row; a null end leaves the box as it is.
 void LoadDkTreatment(DataSet& prescription, TOptionalDateEdit& from, TOptionalDateEdit& to);
 // Whether the current prescription row says continuous (0) or temporary (1); other values and

@@ -161,12 +161,22 @@ void TZVPrescriptionDkDrug::BuildForm()
     Common.AddExternalBox(this, *layout);
     layout->addStretch();
 
-    for (auto [widget, name] : std::initializer_list<std::pair<QWidget*, const char*>>{
-             {Label7, "Label7"}, {ImagePrescriptionRequired, "ImagePrescriptionRequired"}, {sbWarning, "sbWarning"},
-             {sbAttention, "sbAttention"}, {imgPregnant, "imgPregnant"}, {imgBreastFeed, "imgBreastFeed"},
-             {imgTraffic, "imgTraffic"}, {imgInter, "imgInter"}, {cmbDosage, "cmbDosage"}, {cmbIndication, "cmbIndication"},
-             {lblConsumed, "lblConsumed"}, {lblConsumedDate, "lblConsumedDate"}, {GroupBoxForm, "GroupBoxForm"},
-             {TreeListArticle, "TreeListArticle"}, {cbPrescForm, "cbPrescForm"}})
+    for (auto [widget, name] :
+         std::initializer_list<std::pair<QWidget*, const char*>>{{Label7, "Label7"},
+                                                                 {ImagePrescriptionRequired, "ImagePrescriptionRequired"},
+                                                                 {sbWarning, "sbWarning"},
+                                                                 {sbAttention, "sbAttention"},
+                                                                 {imgPregnant, "imgPregnant"},
+                                                                 {imgBreastFeed, "imgBreastFeed"},
+                                                                 {imgTraffic, "imgTraffic"},
+                                                                 {imgInter, "imgInter"},
+                                                                 {cmbDosage, "cmbDosage"},
+                                                                 {cmbIndication, "cmbIndication"},
+                                                                 {lblConsumed, "lblConsumed"},
+                                                                 {lblConsumedDate, "lblConsumedDate"},
+                                                                 {GroupBoxForm, "GroupBoxForm"},
+                                                                 {TreeListArticle, "TreeListArticle"},
+                                                                 {cbPrescForm, "cbPrescForm"}})
         widget->setObjectName(QLatin1String(name));
 }
 
@@ -272,8 +282,7 @@ void TZVPrescriptionDkDrug::TakeStoredQuantities(DataSet& packages)
     }
 }
 
-void TZVPrescriptionDkDrug::LoadStoredDrugLine(const Drug& drug, DataSet& drugs, DataSet& packages,
-                                               DataSet* prescriptions)
+void TZVPrescriptionDkDrug::LoadStoredDrugLine(const Drug& drug, DataSet& drugs, DataSet& packages, DataSet* prescriptions)
 {
     SetFromDrug(drug);
     Name = drugs.FieldByName(Fields::kName).AsString();
@@ -347,9 +356,15 @@ void TZVPrescriptionDkDrug::CheckInteractions(const QString& drugId)
     imgInter->setVisible(HasInteractions);
 }
 
-void TZVPrescriptionDkDrug::ShowBreastFeeding() { imgBreastFeed->setVisible(PatientBreastFeeding); }
+void TZVPrescriptionDkDrug::ShowBreastFeeding()
+{
+    imgBreastFeed->setVisible(PatientBreastFeeding);
+}
 
-void TZVPrescriptionDkDrug::ShowPregnancy() { imgPregnant->setVisible(PatientPregnant); }
+void TZVPrescriptionDkDrug::ShowPregnancy()
+{
+    imgPregnant->setVisible(PatientPregnant);
+}
 
 void TZVPrescriptionDkDrug::ShowWarning()
 {
@@ -480,8 +495,9 @@ void TZVPrescriptionDkDrug::WriteDrugFields(DataSet& row) const
     row.FieldByName(Fields::kStrength).SetAsString(StrengthText);
     row.FieldByName(Fields::kForm).SetAsString(Form);
     row.FieldByName(Fields::kFormCode).SetAsString(FormCode);
-    row.FieldByName(Fields::kDosageCode)
-        .SetValue(PatternCodeOf(*cmbDosage, DosagePatterns, [](const DosagePattern& p) { return p.DosageId; }));
+    row.FieldByName(Fields::kDosageCode).SetValue(PatternCodeOf(*cmbDosage, DosagePatterns, [](const DosagePattern& p) {
+        return p.DosageId;
+    }));
     row.FieldByName(Fields::kDosage).SetAsString(cmbDosage->currentText());
     row.FieldByName(Fields::kIndicationCode)
         .SetValue(PatternCodeOf(*cmbIndication, IndicationPatterns, [](const IndicationPattern& p) { return p.IndicationId; }));
@@ -544,11 +560,13 @@ void TZVPrescriptionDkDrug::AppendPrintRows(DataSet& printRows)
             continue;
         TZVPrescriptionDkBase::AppendPrintRows(printRows);
         printRows.Edit();
-        printRows.FieldByName(Fields::kDosageCode)
-            .SetValue(PatternCodeOf(*cmbDosage, DosagePatterns, [](const DosagePattern& p) { return p.DosageId; }));
+        printRows.FieldByName(Fields::kDosageCode).SetValue(PatternCodeOf(*cmbDosage, DosagePatterns, [](const DosagePattern& p) {
+            return p.DosageId;
+        }));
         printRows.FieldByName(Fields::kDosage).SetAsString(cmbDosage->currentText());
         printRows.FieldByName(Fields::kIndicationCode)
-            .SetValue(PatternCodeOf(*cmbIndication, IndicationPatterns, [](const IndicationPattern& p) { return p.IndicationId; }));
+            .SetValue(
+                PatternCodeOf(*cmbIndication, IndicationPatterns, [](const IndicationPattern& p) { return p.IndicationId; }));
         printRows.FieldByName(Fields::kIndication).SetAsString(cmbIndication->currentText());
         Common.WritePrintChoices(printRows, Substitute(), Benefit());
         printRows.FieldByName(Fields::kArticleNo).SetAsString(node->text(ColArticleNo));

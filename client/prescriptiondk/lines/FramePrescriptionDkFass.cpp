@@ -31,7 +31,10 @@ void TZVPrescriptionDkFass::SetAnchor(const QString& name)
     m_anchor = name.isEmpty() ? QString() : QLatin1Char('#') + name;
 }
 
-QString TZVPrescriptionDkFass::ShownFileName() const { return m_panes->ShownFileName(); }
+QString TZVPrescriptionDkFass::ShownFileName() const
+{
+    return m_panes->ShownFileName();
+}
 
 void TZVPrescriptionDkFass::showEvent(QShowEvent* event)
 {

@@ -48,10 +48,13 @@ void TZVPrescriptionDkFree::BuildForm()
     auto* layout = new QVBoxLayout(this);
     auto* drugLayout = new QFormLayout;
     layout->addLayout(drugLayout);
-    for (auto [edit, caption] : std::initializer_list<std::pair<QLineEdit**, const char*>>{
-             {&edtName, QT_TR_NOOP("Name:")}, {&edtForm, QT_TR_NOOP("Form:")}, {&edtStrength, QT_TR_NOOP("Strength:")},
-             {&edtAtc, QT_TR_NOOP("Atc code:")}, {&edtDosage, QT_TR_NOOP("Dosage:")},
-             {&edtIndication, QT_TR_NOOP("Indication:")}}) {
+    for (auto [edit, caption] :
+         std::initializer_list<std::pair<QLineEdit**, const char*>>{{&edtName, QT_TR_NOOP("Name:")},
+                                                                    {&edtForm, QT_TR_NOOP("Form:")},
+                                                                    {&edtStrength, QT_TR_NOOP("Strength:")},
+                                                                    {&edtAtc, QT_TR_NOOP("Atc code:")},
+                                                                    {&edtDosage, QT_TR_NOOP("Dosage:")},
+                                                                    {&edtIndication, QT_TR_NOOP("Indication:")}}) {
         *edit = new QLineEdit(this);
         drugLayout->addRow(tr(caption), *edit);
     }
@@ -76,10 +79,15 @@ void TZVPrescriptionDkFree::BuildForm()
     Common.AddExternalBox(this, *layout);
     layout->addStretch();
 
-    for (auto [widget, name] : std::initializer_list<std::pair<QWidget*, const char*>>{
-             {edtName, "edtName"}, {edtForm, "edtForm"}, {edtStrength, "edtStrength"}, {edtAtc, "edtAtc"},
-             {edtDosage, "edtDosage"}, {edtIndication, "edtIndication"}, {GroupBox2, "GroupBox2"},
-             {edtQuantity, "edtQuantity"}, {cbForm, "cbForm"}})
+    for (auto [widget, name] : std::initializer_list<std::pair<QWidget*, const char*>>{{edtName, "edtName"},
+                                                                                       {edtForm, "edtForm"},
+                                                                                       {edtStrength, "edtStrength"},
+                                                                                       {edtAtc, "edtAtc"},
+                                                                                       {edtDosage, "edtDosage"},
+                                                                                       {edtIndication, "edtIndication"},
+                                                                                       {GroupBox2, "GroupBox2"},
+                                                                                       {edtQuantity, "edtQuantity"},
+                                                                                       {cbForm, "cbForm"}})
         widget->setObjectName(QLatin1String(name));
 }
 
@@ -207,7 +215,10 @@ bool TZVPrescriptionDkFree::IsDoseDispensed() const
     return Common.cbxDosdispense->isEnabled() && Common.cbxDosdispense->isChecked();
 }
 
-int TZVPrescriptionDkFree::Substitute() const { return Common.cbxExchange->isChecked() ? kSubstituteNotAllowed : 0; }
+int TZVPrescriptionDkFree::Substitute() const
+{
+    return Common.cbxExchange->isChecked() ? kSubstituteNotAllowed : 0;
+}
 
 void TZVPrescriptionDkFree::WriteDrugFields(DataSet& row) const
 {

@@ -76,8 +76,7 @@ void TZVPrescriptionDkData::AddFrames()
                   PrescriptionDkMiniMaker::Get());
 }
 
-QWidget* TZVPrescriptionDkData::MakeFrame(TPrescriptionDkFrame frame, QWidget* owner,
-                                          const TZVOpenModuleCommand& command)
+QWidget* TZVPrescriptionDkData::MakeFrame(TPrescriptionDkFrame frame, QWidget* owner, const TZVOpenModuleCommand& command)
 {
     return PrescriptionDkFrameMakers::Make(frame, *this, owner, command);
 }
@@ -97,8 +96,7 @@ std::unique_ptr<DataSet> TZVPrescriptionDkData::FillPreview(TfrmDataRowPreViewRi
     return Previews().LoadPreview(preview, dataRowId, version);
 }
 
-void TZVPrescriptionDkData::SetPreviewHeader(TfrmDataRowPreViewRich& preview, const DataSet& row,
-                                             bool isPrescription) const
+void TZVPrescriptionDkData::SetPreviewHeader(TfrmDataRowPreViewRich& preview, const DataSet& row, bool isPrescription) const
 {
     Previews().SetPreviewHeader(preview, row, isPrescription);
 }
@@ -110,8 +108,9 @@ void TZVPrescriptionDkData::RenderDataRowPreview(IDataRow& target)
 
 bool TZVPrescriptionDkData::PrintPrescriptions(const QString& reportName, DataSet& prescriptions, bool directPrint)
 {
-    return PrintPrescriptionsDk(*Party(), reportName, prescriptions, directPrint,
-                                [] { return AskPrintoutComment(nullptr, {QStringLiteral("ZVFormPrescDkComm"), kPrintoutCommentHelpContext}); });
+    return PrintPrescriptionsDk(*Party(), reportName, prescriptions, directPrint, [] {
+        return AskPrintoutComment(nullptr, {QStringLiteral("ZVFormPrescDkComm"), kPrintoutCommentHelpContext});
+    });
 }
 
 void TZVPrescriptionDkData::LoadPatientInfo(bool reload)

@@ -23,8 +23,8 @@ class TZVPrescriptionDkData : public TZVdaModuleOf<TZVPrescriptionDkData, TZVMed
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miPrescriptionDk;
-    static constexpr qor::ModuleContexts kModuleContexts =
-        kContextMiniPanels | kContextSettings | kContextCasebook | kContextSending;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextCasebook |
+                                                           kContextSending;
     static constexpr int kPrescriptionImageIndex = 43;
     static constexpr int kGraphImageIndex = 24;
     static constexpr int kFormImageIndex = 0;

@@ -119,8 +119,8 @@ void TfrmPrescriptionDkMini::FillCurrent()
 void TfrmPrescriptionDkMini::FillForms()
 {
     SetCaption(tr("Prescription forms (DK)"));
-    auto [lines, packages] = FacadeProxy::Call(PartySession(Party()), PrescDkFacade::GetPrescriptionForms,
-                                               PartyPatientID(), Party()->JournalTypeID());
+    auto [lines, packages] = FacadeProxy::Call(PartySession(Party()), PrescDkFacade::GetPrescriptionForms, PartyPatientID(),
+                                               Party()->JournalTypeID());
     lines->SetSort(QStringLiteral("DataDate DESC"));
     for (lines->First(); !lines->Eof(); lines->Next()) {
         QString text = DrugText(*lines);

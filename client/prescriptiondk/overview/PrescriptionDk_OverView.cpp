@@ -103,26 +103,33 @@ bool IsEnded(const DataSet& row)
 
 TfrmPrescriptionDkOverView::TfrmPrescriptionDkOverView(QWidget* owner, TZVBusDispatcher& bus)
     : TfrmMedicationFormsOverView(owner, bus, TModuleID::miPrescriptionDk,
-                                  {.id = colDataRowID, .journalType = colJournalTypeID, .kind = colKind,
-                                   .version = colVersion, .sortOrder = colSortOrder, .date = colFrom,
-                                   .name = colName, .dosage = colDosage, .from = colFrom,
+                                  {.id = colDataRowID,
+                                   .journalType = colJournalTypeID,
+                                   .kind = colKind,
+                                   .version = colVersion,
+                                   .sortOrder = colSortOrder,
+                                   .date = colFrom,
+                                   .name = colName,
+                                   .dosage = colDosage,
+                                   .from = colFrom,
                                    .comment = colComment})
 {
     StartOverview(tr("Prescriptions (DK)"), QStringLiteral("btnCancel"));
     SetModuleId(TModuleID::miPrescriptionDk);
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
-    AddFormButtons({.doseChange = tr("Change dosage"), .discontinue = tr("Discontinue..."),
-                    .graph = tr("Graph"), .remove = tr("Delete")});
+    AddFormButtons(
+        {.doseChange = tr("Change dosage"), .discontinue = tr("Discontinue..."), .graph = tr("Graph"), .remove = tr("Delete")});
     QToolButton* btnPatInfo = AddTextToolButton(*ToolBar(), QStringLiteral("btnPatInfo"), tr("Patient info..."));
     ShowOnToolBar(btnPatInfo, false);
     AddSettingsButton(tr("Settings..."));
 
     PlaceBelowSlideTop(*m_preview);
-    QWidget* options = BuildSortAndPrintouts(
-        {.descending = QStringLiteral("rdoDescending"), .ascending = QStringLiteral("rdoAscending"),
-         .printouts = QStringLiteral("cbxPrints"), .printoutsFirst = true},
-        kAllPrescriptionsDkReport, kCurrentPrescriptionsDkReport);
+    QWidget* options = BuildSortAndPrintouts({.descending = QStringLiteral("rdoDescending"),
+                                              .ascending = QStringLiteral("rdoAscending"),
+                                              .printouts = QStringLiteral("cbxPrints"),
+                                              .printoutsFirst = true},
+                                             kAllPrescriptionsDkReport, kCurrentPrescriptionsDkReport);
     PlaceOverviewList(*m_list, options, m_preview);
     SetupColumns();
     m_list->GetGrid().SetKeyColumn(colDataRowID);
@@ -138,11 +145,16 @@ void TfrmPrescriptionDkOverView::SetupColumns()
 {
     m_list->SetColCount(kColumnCount);
     const std::tuple<int, QString, int> columns[] = {
-        {colFrom, tr("From"), 106},          {colTo, tr("To"), 62},
-        {colName, tr("Medicine name"), 150}, {colDosage, tr("Dosage"), 145},
-        {colConsumed, tr("Consumed"), 62},   {colIndication, tr("Indication"), 100},
-        {colDelivery, QString(), 22},        {colDoseDispense, QString(), 34},
-        {colInit, tr("Init"), 30},           {colSign, tr("Sign"), 30},
+        {colFrom, tr("From"), 106},
+        {colTo, tr("To"), 62},
+        {colName, tr("Medicine name"), 150},
+        {colDosage, tr("Dosage"), 145},
+        {colConsumed, tr("Consumed"), 62},
+        {colIndication, tr("Indication"), 100},
+        {colDelivery, QString(), 22},
+        {colDoseDispense, QString(), 34},
+        {colInit, tr("Init"), 30},
+        {colSign, tr("Sign"), 30},
         {colComment, tr("Status/Comment"), 130},
     };
     for (const auto& [index, caption, width] : columns) {
@@ -150,8 +162,8 @@ void TfrmPrescriptionDkOverView::SetupColumns()
         column.SetCaption(caption);
         column.SetWidth(width);
     }
-    for (int hidden : {int(colVersion), int(colDataRowID), int(colJournalTypeID), int(colOwnedBy), int(colKind),
-                       int(colSortOrder)})
+    for (int hidden :
+         {int(colVersion), int(colDataRowID), int(colJournalTypeID), int(colOwnedBy), int(colKind), int(colSortOrder)})
         m_list->GetColumn(hidden)->SetVisible(false);
     m_list->GetColumn(colComment)->SetAutoWidth(true);
     for (int pictured : {int(colDelivery), int(colDoseDispense)})
@@ -167,8 +179,7 @@ TZVPrescriptionDkData& TfrmPrescriptionDkOverView::Module() const
 
 std::unique_ptr<DataSet> TfrmPrescriptionDkOverView::Prescriptions() const
 {
-    return FacadeProxy::Call(Module().Session(), PrescDkFacade::GetPrescriptions, PartyPatientID(),
-                             Party()->JournalTypeID());
+    return FacadeProxy::Call(Module().Session(), PrescDkFacade::GetPrescriptions, PartyPatientID(), Party()->JournalTypeID());
 }
 
 TZVTreeListRow& TfrmPrescriptionDkOverView::FillMedications()
@@ -197,8 +208,8 @@ void TfrmPrescriptionDkOverView::AddPrescription(TZVTreeListRow& group, const Da
     SetCellText(row, colDosage, data.FieldByName(kDosage).AsString());
     if (!data.FieldByName(kStartDate).IsNull())
         SetCellText(row, colConsumed,
-                QLocale().toString(data.FieldByName(kStartDate).AsDateTime().date().addDays(kConsumedDays),
-                                   QLocale::ShortFormat));
+                    QLocale().toString(data.FieldByName(kStartDate).AsDateTime().date().addDays(kConsumedDays),
+                                       QLocale::ShortFormat));
     SetCellText(row, colIndication, data.FieldByName(kIndication).AsString());
     SetCellText(row, colInit, InitialsOfUser(owner));
     SetCellText(row, colVersion, data.FieldByName(kVersion).AsString());
@@ -212,7 +223,7 @@ void TfrmPrescriptionDkOverView::AddPrescription(TZVTreeListRow& group, const Da
         StrikeOutCell(row, colDosage);
         StrikeOutCell(row, colTo);
         SetCellText(row, colComment,
-                MarkNote(tr("Dosage changed"), data, kDoseChangedDate, kDoseChangedBy, CellText(&row, colComment)));
+                    MarkNote(tr("Dosage changed"), data, kDoseChangedDate, kDoseChangedBy, CellText(&row, colComment)));
     }
     if (!data.FieldByName(kCanceledDate).IsNull())
         SetCellText(row, colComment, MarkNote(tr("Discontinued"), data, kCanceledDate, kCanceledBy, CellText(&row, colComment)));
@@ -228,8 +239,8 @@ void TfrmPrescriptionDkOverView::AddPrescription(TZVTreeListRow& group, const Da
 void TfrmPrescriptionDkOverView::LoadFormLines(TZVTreeListRow& group)
 {
     const TZVTreeListUpdate update(*m_list);
-    auto [lines, packages] = FacadeProxy::Call(Module().Session(), PrescDkFacade::GetPrescriptionForms,
-                                               PartyPatientID(), Party()->JournalTypeID());
+    auto [lines, packages] = FacadeProxy::Call(Module().Session(), PrescDkFacade::GetPrescriptionForms, PartyPatientID(),
+                                               Party()->JournalTypeID());
     lines->SetSort(QStringLiteral("DataDate DESC, DataRowID DESC, SortOrder"));
     int previousForm = -1;
     for (lines->First(); !lines->Eof(); lines->Next()) {
@@ -334,9 +345,9 @@ void TfrmPrescriptionDkOverView::DoDataRowChanged(TModuleID, int)
 bool RegisterPrescriptionDkOverviewFrames()
 {
     PrescriptionDkFrameMakers::Set(TPrescriptionDkFrame::OverView,
-                                [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-                                    return new TfrmPrescriptionDkOverView(owner);
-                                });
+                                   [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                       return new TfrmPrescriptionDkOverView(owner);
+                                   });
     PrescriptionDkMiniMaker::Set(
         [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* { return new TfrmPrescriptionDkMini(owner, bus); });
     return true;

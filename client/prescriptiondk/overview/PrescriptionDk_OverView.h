@@ -24,9 +24,23 @@ class TfrmPrescriptionDkOverView : public TfrmMedicationFormsOverView {
 
 public:
     enum TColumn {
-        colFrom = 0, colTo = 1, colName = 2, colDosage = 3, colConsumed = 4, colIndication = 5, colDelivery = 6,
-        colDoseDispense = 7, colInit = 8, colSign = 9, colVersion = 10, colComment = 11, colDataRowID = 12,
-        colJournalTypeID = 13, colOwnedBy = 14, colKind = 15, colSortOrder = 16
+        colFrom = 0,
+        colTo = 1,
+        colName = 2,
+        colDosage = 3,
+        colConsumed = 4,
+        colIndication = 5,
+        colDelivery = 6,
+        colDoseDispense = 7,
+        colInit = 8,
+        colSign = 9,
+        colVersion = 10,
+        colComment = 11,
+        colDataRowID = 12,
+        colJournalTypeID = 13,
+        colOwnedBy = 14,
+        colKind = 15,
+        colSortOrder = 16
     };
     static constexpr int kColumnCount = 17;
     static inline const QString kEndedKind = QStringLiteral("E");
@@ -35,6 +49,7 @@ public:
     ~TfrmPrescriptionDkOverView() override;
 
     void Print() override;
+
 protected:
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
 
@@ -47,8 +62,8 @@ private:
     void LoadFormLines(TZVTreeListRow& group) override;
     void LoadPreview(int dataRowId) override;
     bool DeleteDataRow(const FacadeSession& session, int dataRowId) override;
-    void Discontinue(const FacadeSession& session, int dataRowId, int version, int careLiable,
-                     const QDateTime& dataDate, const QString& comment) override;
+    void Discontinue(const FacadeSession& session, int dataRowId, int version, int careLiable, const QDateTime& dataDate,
+                     const QString& comment) override;
     // Only a current prescription.
     bool MayDiscontinue(const TZVTreeListRow& row) const override;
     TCancelDrugEdition CancelDrugEdition() const override { return TCancelDrugEdition::Danish(); }

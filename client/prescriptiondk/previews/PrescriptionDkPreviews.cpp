@@ -56,8 +56,8 @@ QString PackagesText(DataSet& packages, int sortOrder, const QString& separator)
 // The dispenses, and for the view "Not interchangeable" after them.
 QString FormDispensesText(const DataSet& drug, TDkPreviewStyle style)
 {
-    const QString dispenses =
-        DispensesText(drug, style == TDkPreviewStyle::Preview ? TPreviewStyle::Preview : TPreviewStyle::View);
+    const QString dispenses = DispensesText(drug,
+                                            style == TDkPreviewStyle::Preview ? TPreviewStyle::Preview : TPreviewStyle::View);
     if (style == TDkPreviewStyle::View && NotInterchangeable(drug))
         return dispenses + QStringLiteral(", ") + Tr("Not interchangeable");
     return dispenses;
@@ -78,21 +78,18 @@ TPrescriptionDkPreviews::TPrescriptionDkPreviews(FacadeSession session, int pres
 {
 }
 
-std::unique_ptr<DataSet> TPrescriptionDkPreviews::LoadPreview(TfrmDataRowPreViewRich& preview, int dataRowId,
-                                                              int version) const
+std::unique_ptr<DataSet> TPrescriptionDkPreviews::LoadPreview(TfrmDataRowPreViewRich& preview, int dataRowId, int version) const
 {
     preview.BeginLoad();
     int nextRow = 0;
-    std::unique_ptr<DataSet> row =
-        FacadeProxy::Call(m_session, PrescDkFacade::IsPrescription, dataRowId)
-            ? PrescriptionPreview(preview, dataRowId, version, TDkPreviewStyle::Preview, nextRow)
-            : FormPreview(preview, dataRowId, version, TDkPreviewStyle::Preview, nextRow);
+    std::unique_ptr<DataSet> row = FacadeProxy::Call(m_session, PrescDkFacade::IsPrescription, dataRowId)
+                                       ? PrescriptionPreview(preview, dataRowId, version, TDkPreviewStyle::Preview, nextRow)
+                                       : FormPreview(preview, dataRowId, version, TDkPreviewStyle::Preview, nextRow);
     preview.EndLoad();
     return row;
 }
 
-void TPrescriptionDkPreviews::SetPreviewHeader(TfrmDataRowPreViewRich& preview, const DataSet& row,
-                                               bool isPrescription) const
+void TPrescriptionDkPreviews::SetPreviewHeader(TfrmDataRowPreViewRich& preview, const DataSet& row, bool isPrescription) const
 {
     preview.SetImages(ImageModule2().cxModules_16().Icons());
     preview.SetImageIndex(isPrescription ? m_prescriptionImageIndex : m_formImageIndex);
@@ -101,21 +98,19 @@ void TPrescriptionDkPreviews::SetPreviewHeader(TfrmDataRowPreViewRich& preview, 
         preview.LoadHeaderFromDataSet(row);
 }
 
-std::unique_ptr<DataSet> TPrescriptionDkPreviews::PrescriptionPreview(TfrmDataRowPreViewRich& preview, int dataRowId,
-                                                                      int version, TDkPreviewStyle style,
-                                                                      int& nextRow) const
+std::unique_ptr<DataSet> TPrescriptionDkPreviews::PrescriptionPreview(TfrmDataRowPreViewRich& preview, int dataRowId, int version,
+                                                                      TDkPreviewStyle style, int& nextRow) const
 {
-    std::unique_ptr<DataSet> row =
-        FirstRowOf(version == -1 ? FacadeProxy::Call(m_session, PrescDkFacade::GetPrescription, dataRowId)
-                                 : FacadeProxy::Call(m_session, PrescDkFacade::GetPrescriptionVersion, dataRowId, version));
+    std::unique_ptr<DataSet> row = FirstRowOf(
+        version == -1 ? FacadeProxy::Call(m_session, PrescDkFacade::GetPrescription, dataRowId)
+                      : FacadeProxy::Call(m_session, PrescDkFacade::GetPrescriptionVersion, dataRowId, version));
     SetPreviewHeader(preview, *row, true);
     if (row->IsEmpty())
         return row;
     QString summary = DrugLineSummary(*row) + QStringLiteral("\n") + PrescriptionDkPeriodText(*row);
     if (style == TDkPreviewStyle::View && row->FieldByName(kExternalPrescription).AsBoolean())
         summary += QStringLiteral("\n") + Tr("External prescription") + QStringLiteral("\n");
-    preview.SetTextRow(nextRow++, style == TDkPreviewStyle::Preview ? Tr("Prescription (DK)") : Tr("Prescription"),
-                       summary);
+    preview.SetTextRow(nextRow++, style == TDkPreviewStyle::Preview ? Tr("Prescription (DK)") : Tr("Prescription"), summary);
     if (IsSet(*row, kDoseChangedDate))
         preview.SetTextRow(nextRow++, Tr("Dosage changed"), DoneByText(*row, kDoseChangedDate, kDoseChangedBy));
     if (IsSet(*row, kCanceledDate))
@@ -128,19 +123,18 @@ std::unique_ptr<DataSet> TPrescriptionDkPreviews::PrescriptionPreview(TfrmDataRo
     return row;
 }
 
-std::unique_ptr<DataSet> TPrescriptionDkPreviews::FormPreview(TfrmDataRowPreViewRich& preview, int dataRowId,
-                                                              int version, TDkPreviewStyle style, int& nextRow) const
+std::unique_ptr<DataSet> TPrescriptionDkPreviews::FormPreview(TfrmDataRowPreViewRich& preview, int dataRowId, int version,
+                                                              TDkPreviewStyle style, int& nextRow) const
 {
-    auto [head, drugs, packages] =
-        version == -1 ? FacadeProxy::Call(m_session, PrescDkFacade::GetPrescriptionForm, dataRowId)
-                      : FacadeProxy::Call(m_session, PrescDkFacade::GetPrescriptionFormVersion, dataRowId, version);
+    auto [head, drugs, packages] = version == -1 ? FacadeProxy::Call(m_session, PrescDkFacade::GetPrescriptionForm, dataRowId)
+                                                 : FacadeProxy::Call(m_session, PrescDkFacade::GetPrescriptionFormVersion,
+                                                                     dataRowId, version);
     head = FirstRowOf(std::move(head));
     SetPreviewHeader(preview, *head, false);
     const bool view = style == TDkPreviewStyle::View;
     for (drugs->First(); !drugs->Eof(); drugs->Next()) {
         const DataSet& drug = *drugs;
-        preview.SetTextRow(nextRow++, view ? Tr("Prescription form") : Tr("Prescription form (DK)"),
-                           DrugLineSummary(drug));
+        preview.SetTextRow(nextRow++, view ? Tr("Prescription form") : Tr("Prescription form (DK)"), DrugLineSummary(drug));
         preview.SetTextRow(nextRow++, Tr("Form"), Text(drug, kForm));
         preview.SetTextRow(nextRow++, Tr("Strength"), Text(drug, kStrength));
         preview.SetTextRow(nextRow++, Tr("ATC code"), Text(drug, kATCCode));
@@ -171,8 +165,8 @@ void TPrescriptionDkPreviews::RenderDataRow(IDataRow& target) const
 
 void TPrescriptionDkPreviews::RenderPrescription(IDataRow& target) const
 {
-    const std::unique_ptr<DataSet> row =
-        FirstRowOf(FacadeProxy::Call(m_session, PrescDkFacade::GetPrescription, target.GetDataRowID()));
+    const std::unique_ptr<DataSet> row = FirstRowOf(
+        FacadeProxy::Call(m_session, PrescDkFacade::GetPrescription, target.GetDataRowID()));
     if (row->IsEmpty())
         return;
     target.AddTextItem(Tr("Prescription"), 0, Text(*row, kName) + u' ' + Text(*row, kForm) + u' ' + Text(*row, kStrength));
@@ -185,8 +179,8 @@ void TPrescriptionDkPreviews::RenderPrescription(IDataRow& target) const
     const QString caption = !shown ? Tr("Discontinued") : startsChain ? Tr("Start medication") : Tr("Dosage changed");
     target.AddTextItem(caption, 1, text);
     if (IsSet(*row, kDoseChangedDate))
-        target.AddTextItem(QString(), 1, Tr("Dosage changed") + QStringLiteral(": ") +
-                                             DoneByText(*row, kDoseChangedDate, kDoseChangedBy));
+        target.AddTextItem(QString(), 1,
+                           Tr("Dosage changed") + QStringLiteral(": ") + DoneByText(*row, kDoseChangedDate, kDoseChangedBy));
     if (IsSet(*row, kCanceledDate) && shown)
         target.AddTextItem(QString(), 1,
                            Tr("Discontinued") + QStringLiteral(": ") + DoneByText(*row, kCanceledDate, kCanceledBy));

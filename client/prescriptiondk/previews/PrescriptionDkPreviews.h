@@ -36,8 +36,8 @@ public:
     // EndLoad; the row shown (empty when the server has none). The next free row in nextRow.
     std::unique_ptr<DataSet> PrescriptionPreview(TfrmDataRowPreViewRich& preview, int dataRowId, int version,
                                                  TDkPreviewStyle style, int& nextRow) const;
-    std::unique_ptr<DataSet> FormPreview(TfrmDataRowPreViewRich& preview, int dataRowId, int version,
-                                         TDkPreviewStyle style, int& nextRow) const;
+    std::unique_ptr<DataSet> FormPreview(TfrmDataRowPreViewRich& preview, int dataRowId, int version, TDkPreviewStyle style,
+                                         int& nextRow) const;
 
 private:
     void RenderPrescription(IDataRow& target) const;

@@ -68,8 +68,7 @@ QString StrengthOf(const DataSet& row)
 int PrescriptionDkPrintSort(const DataSet& prescription, const QDate& today)
 {
     const Field& end = prescription.FieldByName(kEndDate);
-    const bool marked = !prescription.FieldByName(kCanceledDate).IsNull() ||
-                        !prescription.FieldByName(kDoseChangedDate).IsNull();
+    const bool marked = !prescription.FieldByName(kCanceledDate).IsNull() || !prescription.FieldByName(kDoseChangedDate).IsNull();
     const bool current = !marked && (end.IsNull() || end.AsDateTime().date() > today);
     if (current)
         return end.IsNull() ? 1 : 3;
@@ -80,8 +79,8 @@ std::unique_ptr<DataSet> PrescriptionDkPrintRows(DataSet& prescriptions, const Q
 {
     auto data = std::make_unique<DataSet>();
     AddDkPrintFields(*data);
-    const QStringList copied{kName,    kForm,         kFormCode,      kComment,        kDosage, kStartDate,
-                             kEndDate, kATCCode,      kCanceledBy,    kCanceledDate,   kDoseChangedBy, kDoseChangedDate};
+    const QStringList copied{kName,    kForm,    kFormCode,   kComment,      kDosage,        kStartDate,
+                             kEndDate, kATCCode, kCanceledBy, kCanceledDate, kDoseChangedBy, kDoseChangedDate};
     for (prescriptions.First(); !prescriptions.Eof(); prescriptions.Next()) {
         data->Append();
         for (const QString& field : copied)
@@ -96,8 +95,8 @@ std::unique_ptr<DataSet> PrescriptionDkPrintRows(DataSet& prescriptions, const Q
     return data;
 }
 
-TPrescriptionDkPrintout PrescriptionDkListPrintout(const QString& reportName, DataSet& prescriptions,
-                                                   const QDate& today, const TPrintoutCommentDkAsker& askComment)
+TPrescriptionDkPrintout PrescriptionDkListPrintout(const QString& reportName, DataSet& prescriptions, const QDate& today,
+                                                   const TPrintoutCommentDkAsker& askComment)
 {
     TPrescriptionDkPrintout printout;
     if (reportName == kCurrentPrescriptionsDkReport) {

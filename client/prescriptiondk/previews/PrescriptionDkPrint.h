@@ -36,8 +36,8 @@ struct TPrescriptionDkPrintout {
     std::unique_ptr<DataSet> rows;
     std::unique_ptr<DataSet> comment;
 };
-TPrescriptionDkPrintout PrescriptionDkListPrintout(const QString& reportName, DataSet& prescriptions,
-                                                   const QDate& today, const TPrintoutCommentDkAsker& askComment);
+TPrescriptionDkPrintout PrescriptionDkListPrintout(const QString& reportName, DataSet& prescriptions, const QDate& today,
+                                                   const TPrintoutCommentDkAsker& askComment);
 
 // Prints the rows (a GetPrescriptions recordset): "PrescriptionDk_Card1" with the last printout
 // and printer kept, directly when asked, answering the print's result; any other printout as a

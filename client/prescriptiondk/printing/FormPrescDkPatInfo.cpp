@@ -31,9 +31,7 @@ Widget* Named(Widget* widget, const QString& name)
 } // namespace
 
 TZVPrescDkPatientInfo::TZVPrescDkPatientInfo(FacadeSession session, int patientId, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVPrescDkPatientInfo")),
-      m_session(std::move(session)),
-      m_patientId(patientId),
+    : TZVStoredPosForm(owner, QStringLiteral("ZVPrescDkPatientInfo")), m_session(std::move(session)), m_patientId(patientId),
       m_edtInfo(Named(new QLineEdit(this), QStringLiteral("edtInfo"))),
       m_cmbReciver(Named(new QComboBox(this), QStringLiteral("cmbReciver")))
 {
@@ -54,8 +52,8 @@ void TZVPrescDkPatientInfo::Load()
 {
     m_cmbReciver->clear();
     m_cmbReciver->addItem(QString(), kNoReceiver);
-    const std::unique_ptr<DataSet> receivers =
-        FacadeProxy::Call(m_session, PrescDkFacade::GetReceivers, QString(PrescDkFacade::kPrescriptionDkMessageType));
+    const std::unique_ptr<DataSet> receivers = FacadeProxy::Call(m_session, PrescDkFacade::GetReceivers,
+                                                                 QString(PrescDkFacade::kPrescriptionDkMessageType));
     for (receivers->First(); !receivers->Eof(); receivers->Next())
         m_cmbReciver->addItem(receivers->FieldByName(kName).AsString(), receivers->FieldByName(kAddressID).AsInteger());
     m_cmbReciver->setCurrentIndex(0);

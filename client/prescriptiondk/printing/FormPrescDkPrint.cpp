@@ -34,18 +34,13 @@ const QString kDrugReport = QStringLiteral("PrescriptionDk_Drug");
 // The head's fields besides PrescribersComment, for the report layout.
 const QList<FieldDef>& AddedHeadFields()
 {
-    static const QList<FieldDef> fields{{QStringLiteral("WorkPlaceCode"), FieldType::String, 20},
-                                        {kAuthorizationID, FieldType::String, 20},
-                                        {QStringLiteral("County"), FieldType::String, 40},
-                                        {QStringLiteral("Title"), FieldType::String, 40},
-                                        {QStringLiteral("FormType"), FieldType::String, 40},
-                                        {QStringLiteral("WantCopy"), FieldType::Boolean},
-                                        {QStringLiteral("Delivery"), FieldType::Boolean},
-                                        {QStringLiteral("DeliveryWay"), FieldType::Integer},
-                                        {QStringLiteral("DeliveryName"), FieldType::String, 60},
-                                        {QStringLiteral("DeliveryAdress"), FieldType::String, 60},
-                                        {QStringLiteral("DeliveryZipCode"), FieldType::String, 60},
-                                        {QStringLiteral("DeliveryCity"), FieldType::String, 60}};
+    static const QList<FieldDef> fields{
+        {QStringLiteral("WorkPlaceCode"), FieldType::String, 20},   {kAuthorizationID, FieldType::String, 20},
+        {QStringLiteral("County"), FieldType::String, 40},          {QStringLiteral("Title"), FieldType::String, 40},
+        {QStringLiteral("FormType"), FieldType::String, 40},        {QStringLiteral("WantCopy"), FieldType::Boolean},
+        {QStringLiteral("Delivery"), FieldType::Boolean},           {QStringLiteral("DeliveryWay"), FieldType::Integer},
+        {QStringLiteral("DeliveryName"), FieldType::String, 60},    {QStringLiteral("DeliveryAdress"), FieldType::String, 60},
+        {QStringLiteral("DeliveryZipCode"), FieldType::String, 60}, {QStringLiteral("DeliveryCity"), FieldType::String, 60}};
     return fields;
 }
 
@@ -71,14 +66,9 @@ TPrescDkFormPrinter ReportManagerDkFormPrinter(const TZVParty* party)
 
 TZVFormPrescDkPrint::TZVFormPrescDkPrint(QWidget* owner, const PrinterCatalog& printers, TRegItem& settingsTree,
                                          TPrescDkPrescriber prescriber, TPrescDkFormPrinter printForm)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVFormPrescDkPrint")),
-      m_printers(printers),
-      m_settingsTree(settingsTree),
-      m_prescriber(std::move(prescriber)),
-      m_printForm(std::move(printForm)),
-      m_editInfo(new QLineEdit(this)),
-      m_cmbDrug(new QComboBox(this)),
-      m_cbxWantCopy(new QCheckBox(tr("Wants copy"), this)),
+    : TZVStoredPosForm(owner, QStringLiteral("ZVFormPrescDkPrint")), m_printers(printers), m_settingsTree(settingsTree),
+      m_prescriber(std::move(prescriber)), m_printForm(std::move(printForm)), m_editInfo(new QLineEdit(this)),
+      m_cmbDrug(new QComboBox(this)), m_cbxWantCopy(new QCheckBox(tr("Wants copy"), this)),
       m_cbxSaveOpt(new QCheckBox(tr("Save settings"), this))
 {
     setWindowTitle(tr("Printer settings"));
@@ -147,8 +137,8 @@ void TZVFormPrescDkPrint::RebuildHead(const QString& comment)
     m_head->Append();
     m_head->FieldByName(kPrescribersComment).SetAsString(comment);
     m_head->FieldByName(QStringLiteral("WantCopy")).SetAsBoolean(m_cbxWantCopy->isChecked());
-    const std::unique_ptr<DataSet> prescribers = FacadeProxy::Call(
-        m_prescriber.session, PrescDkFacade::GetPrescriptionSettings, m_prescriber.userId, m_prescriber.unitId);
+    const std::unique_ptr<DataSet> prescribers = FacadeProxy::Call(m_prescriber.session, PrescDkFacade::GetPrescriptionSettings,
+                                                                   m_prescriber.userId, m_prescriber.unitId);
     if (!prescribers->IsEmpty()) {
         prescribers->First();
         m_head->FieldByName(QStringLiteral("WorkPlaceCode")).SetAsString(prescribers->FieldByName(kWorkplaceCode).AsString());
@@ -181,8 +171,8 @@ bool TZVFormPrescDkPrint::PrintOneRun()
     bool printed = true;
     if (!m_rows->IsEmpty()) {
         m_rows->First();
-        printed = m_printForm({type == 0 ? kDrugReport : QString(), m_printer.isEmpty() ? m_defaultPrinter : m_printer,
-                               *m_rows, *m_head});
+        printed = m_printForm(
+            {type == 0 ? kDrugReport : QString(), m_printer.isEmpty() ? m_defaultPrinter : m_printer, *m_rows, *m_head});
     }
     m_rows->SetFiltered(false);
     for (m_rows->First(); !m_rows->Eof();) {

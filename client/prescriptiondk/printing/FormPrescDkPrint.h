@@ -49,8 +49,8 @@ class TZVFormPrescDkPrint : public TZVStoredPosForm {
     Q_OBJECT
 
 public:
-    TZVFormPrescDkPrint(QWidget* owner, const PrinterCatalog& printers, TRegItem& settingsTree,
-                        TPrescDkPrescriber prescriber, TPrescDkFormPrinter printForm);
+    TZVFormPrescDkPrint(QWidget* owner, const PrinterCatalog& printers, TRegItem& settingsTree, TPrescDkPrescriber prescriber,
+                        TPrescDkFormPrinter printForm);
 
     void SetRows(DataSet* rows) { m_rows = rows; }
     void SetHead(DataSet* head) { m_head = head; }

@@ -24,12 +24,10 @@ Widget* Named(Widget* widget, const char* name)
 } // namespace
 
 TfrmPrescriptionDkDelivery::TfrmPrescriptionDkDelivery(QWidget* owner)
-    : QGroupBox(tr(" Delivery "), owner),
-      m_rbCollected(Named(new QRadioButton(tr("Collected"), this), "rbCollected")),
+    : QGroupBox(tr(" Delivery "), owner), m_rbCollected(Named(new QRadioButton(tr("Collected"), this), "rbCollected")),
       m_rbByPost(Named(new QRadioButton(tr("By post"), this), "rbByPost")),
       m_rbByMessenger(Named(new QRadioButton(tr("By messenger"), this), "rbByMessenger")),
-      m_lblTo(Named(new QLabel(tr("To"), this), "lblTo")),
-      m_rbPatient(Named(new QRadioButton(tr("Patient"), this), "rbPatient")),
+      m_lblTo(Named(new QLabel(tr("To"), this), "lblTo")), m_rbPatient(Named(new QRadioButton(tr("Patient"), this), "rbPatient")),
       m_rbOtherAddress(Named(new QRadioButton(tr("Other address"), this), "rbOtherAddress"))
 {
     setObjectName(QStringLiteral("frmPrescriptionDkDelivery"));
@@ -84,8 +82,8 @@ QString TfrmPrescriptionDkDelivery::DeliveryLetter() const
 void TfrmPrescriptionDkDelivery::DeliveryChanged()
 {
     const bool delivered = m_rbByPost->isChecked() || m_rbByMessenger->isChecked();
-    for (QWidget* control : {static_cast<QWidget*>(m_lblTo), static_cast<QWidget*>(m_rbPatient),
-                             static_cast<QWidget*>(m_rbOtherAddress)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_lblTo), static_cast<QWidget*>(m_rbPatient), static_cast<QWidget*>(m_rbOtherAddress)})
         control->setEnabled(delivered);
     AddressChanged();
 }

@@ -28,16 +28,10 @@ constexpr int kHelpContext = 27016;
 } // namespace
 
 TZVPrescDkSend::TZVPrescDkSend(FacadeSession session, int patientId, TRegItem& settingsTree, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVPrescDkSend")),
-      m_session(std::move(session)),
-      m_patientId(patientId),
-      m_settingsTree(settingsTree),
-      m_listBox1(new QListWidget(this)),
-      m_editComment(new QLineEdit(this)),
-      m_cmbReciver(new QComboBox(this)),
-      m_cbxWantCopy(new QCheckBox(tr("Wants copy"), this)),
-      m_cbReminder(new QCheckBox(tr("Print reminder"), this)),
-      m_delivery(new TfrmPrescriptionDkDelivery(this))
+    : TZVStoredPosForm(owner, QStringLiteral("ZVPrescDkSend")), m_session(std::move(session)), m_patientId(patientId),
+      m_settingsTree(settingsTree), m_listBox1(new QListWidget(this)), m_editComment(new QLineEdit(this)),
+      m_cmbReciver(new QComboBox(this)), m_cbxWantCopy(new QCheckBox(tr("Wants copy"), this)),
+      m_cbReminder(new QCheckBox(tr("Print reminder"), this)), m_delivery(new TfrmPrescriptionDkDelivery(this))
 {
     setWindowTitle(tr("Send prescription forms"));
     SetHelpContext(kHelpContext);
@@ -85,8 +79,8 @@ void TZVPrescDkSend::Load()
 {
     const QSignalBlocker quiet(m_cmbReciver);
     m_cmbReciver->clear();
-    const std::unique_ptr<DataSet> receivers =
-        FacadeProxy::Call(m_session, PrescDkFacade::GetReceivers, QString(PrescDkFacade::kPrescriptionDkMessageType));
+    const std::unique_ptr<DataSet> receivers = FacadeProxy::Call(m_session, PrescDkFacade::GetReceivers,
+                                                                 QString(PrescDkFacade::kPrescriptionDkMessageType));
     for (receivers->First(); !receivers->Eof(); receivers->Next())
         m_cmbReciver->addItem(receivers->FieldByName(kName).AsString(), receivers->FieldByName(kAddressID).AsInteger());
     m_cmbReciver->setCurrentIndex(-1);

@@ -63,8 +63,7 @@ QList<QorMessage::PrescriptionDkPackage> PackagesOf(DataSet& packages, int sortO
     QList<QorMessage::PrescriptionDkPackage> result;
     for (packages.First(); !packages.Eof(); packages.Next())
         if (packages.FieldByName(kSortOrder).AsInteger() == sortOrder)
-            result.append({Text(packages, kArticleNo), packages.FieldByName(kQuantity).AsInteger(),
-                           Text(packages, kPackage)});
+            result.append({Text(packages, kArticleNo), packages.FieldByName(kQuantity).AsInteger(), Text(packages, kPackage)});
     return result;
 }
 
@@ -137,8 +136,7 @@ QString CheckPrescriberDk(TZVFrameData& frameData, int userDataId, int unitId)
 }
 
 QorMessage::PrescriptionDkMessage BuildPrescriptionDkMessage(DataSet& head, DataSet& drugs, DataSet& packages,
-                                                             DataSet& prescribers, const QString& prescriberType,
-                                                             int dateMode,
+                                                             DataSet& prescribers, const QString& prescriberType, int dateMode,
                                                              const std::function<std::unique_ptr<DataSet>(int)>& prescriptionOf)
 {
     head.First();
@@ -182,13 +180,10 @@ QString SendPrescriptionFormDk(TZVFrameData& frameData, int dataRowId, bool chec
     const std::unique_ptr<TRegItem> item = LoadPrescriberSettingsDk(frameData, ownedBy, unitId);
     const QorMessage::PrescriptionDkMessage message = BuildPrescriptionDkMessage(
         *head, *drugs, *packages, *prescribers, TZVPrescriptionDkSettings(item.get()).GetPrescriberType(), 2,
-        [&session](int prescriptionId) {
-            return FacadeProxy::Call(session, PrescDkFacade::GetPrescription, prescriptionId);
-        });
+        [&session](int prescriptionId) { return FacadeProxy::Call(session, PrescDkFacade::GetPrescription, prescriptionId); });
     QorMessage::TXMLQorMessage envelope = QorMessage::NewQorMessage();
     QorMessage::FillQorPrescriptionDk(envelope.Body().QorPrescriptionDk(), message);
-    const std::unique_ptr<IDRMsgOut> msgOut =
-        CreateDRMsgOut(PrescDkFacade::PrescriptionDkFormModule(), frameData.ServerName());
+    const std::unique_ptr<IDRMsgOut> msgOut = CreateDRMsgOut(PrescDkFacade::PrescriptionDkFormModule(), frameData.ServerName());
     SendModuleMessage(*msgOut, frameData.Ticket(), message.dataRowId, message.version, envelope.XML(),
                       head->FieldByName(kAddressID).AsInteger(), unitId, head->FieldByName(kPatientID).AsInteger(),
                       frameData.GetUserByDataID(ownedBy).ID(), 0, Tr("Prescription form (DK)"));

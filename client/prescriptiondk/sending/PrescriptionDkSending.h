@@ -30,8 +30,7 @@ QString CheckPrescriberDk(TZVFrameData& frameData, int userDataId, int unitId);
 // rows' start and end dates, 1 the end dates only, 2 neither; prescriptionOf reads a drug's
 // prescription row (current record) by its PrescDataRowID.
 QorMessage::PrescriptionDkMessage BuildPrescriptionDkMessage(DataSet& head, DataSet& drugs, DataSet& packages,
-                                                             DataSet& prescribers, const QString& prescriberType,
-                                                             int dateMode,
+                                                             DataSet& prescribers, const QString& prescriberType, int dateMode,
                                                              const std::function<std::unique_ptr<DataSet>(int)>& prescriptionOf);
 
 // Loads the stored form, checks its prescriber when asked and sends it as "QorPrescriptionDk"

@@ -86,9 +86,12 @@ QWidget* TZVPrescriptionDkSettingsFrame::BuildPrescribePage()
 QString TZVPrescriptionDkSettingsFrame::GetPageCaption(int index) const
 {
     switch (index) {
-    case 0: return tr("Prescribe");
-    case 1: return tr("Graph");
-    default: return QString();
+    case 0:
+        return tr("Prescribe");
+    case 1:
+        return tr("Graph");
+    default:
+        return QString();
     }
 }
 
@@ -132,9 +135,8 @@ void TZVPrescriptionDkSettingsFrame::LoadUserCodes()
     TZVFrameData* frameData = FrameData();
     if (!frameData)
         return;
-    const std::unique_ptr<DataSet> rows =
-        FacadeProxy::Call(frameData->Facade(),
-                          PrescDkFacade::GetPrescriptionSettings, frameData->LoginUser().ID(), frameData->UnitID());
+    const std::unique_ptr<DataSet> rows = FacadeProxy::Call(frameData->Facade(), PrescDkFacade::GetPrescriptionSettings,
+                                                            frameData->LoginUser().ID(), frameData->UnitID());
     if (rows->IsEmpty())
         return;
     rows->First();
@@ -164,9 +166,9 @@ void TZVPrescriptionDkSettingsFrame::SavePage()
 bool RegisterPrescriptionDkSettingsPageFrames()
 {
     PrescriptionDkFrameMakers::Set(TPrescriptionDkFrame::Settings,
-                                [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-                                    return new TZVPrescriptionDkSettingsFrame(owner);
-                                });
+                                   [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                       return new TZVPrescriptionDkSettingsFrame(owner);
+                                   });
     return true;
 }
 

@@ -19,7 +19,10 @@ const QString kSpreadsheetAddress = QStringLiteral("VEX.xls");
 const QString kPathMark = QStringLiteral("//");
 constexpr int kMaxPathLength = 2000;
 
-void ShowError(const QString& text) { Dialogs().ShowMessage({QString(), text, MsgDlgType::mtError, mbOK}); }
+void ShowError(const QString& text)
+{
+    Dialogs().ShowMessage({QString(), text, MsgDlgType::mtError, mbOK});
+}
 
 } // namespace
 
@@ -33,9 +36,15 @@ DrugSourceAddress ParseDrugSourceAddress(const QString& address)
     return {false, address};
 }
 
-QString DrugSourceDefaults::ConfiguredWebEndpoint() { return ConfiguredVexDefaultEndpoint(); }
+QString DrugSourceDefaults::ConfiguredWebEndpoint()
+{
+    return ConfiguredVexDefaultEndpoint();
+}
 
-QString DrugSourceDefaults::ProgramFolder() { return VEXDummy::DefaultProgramFolder(); }
+QString DrugSourceDefaults::ProgramFolder()
+{
+    return VEXDummy::DefaultProgramFolder();
+}
 
 TZVDrugSources::TZVDrugSources(DrugServerSettingsSource source, DrugSourceRandom random, DrugSourceDefaults defaults)
     : m_source(std::move(source)), m_random(std::move(random)), m_defaults(std::move(defaults))

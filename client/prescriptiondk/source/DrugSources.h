@@ -40,8 +40,7 @@ struct DrugSourceDefaults {
 // once per run and rotated when it asks for it), the address connected last, and connecting.
 class TZVDrugSources {
 public:
-    explicit TZVDrugSources(DrugServerSettingsSource source, DrugSourceRandom random = {},
-                            DrugSourceDefaults defaults = {});
+    explicit TZVDrugSources(DrugServerSettingsSource source, DrugSourceRandom random = {}, DrugSourceDefaults defaults = {});
 
     // A working source: the address connected last, else the first of the list that yields
     // one; nullptr after "VEX server connection failed.". An empty list says "VEX server-settings

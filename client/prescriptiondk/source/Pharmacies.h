@@ -17,10 +17,10 @@ struct Pharmacy {
 
 // Which receivers GetPharmacies gives.
 enum class PharmacyKind {
-    Other = 0,        // on neither the central nor the delegate list
-    Central = 1,      // on the central list
-    Delegate = 2,     // on the delegate list
-    NotDelegate = 3,  // not on the delegate list
+    Other = 0,       // on neither the central nor the delegate list
+    Central = 1,     // on the central list
+    Delegate = 2,    // on the delegate list
+    NotDelegate = 3, // not on the delegate list
 };
 
 // The central and delegate pharmacy lists of the unit's prescriber records

@@ -71,12 +71,11 @@ vex::ArrayOfDrug TDkCatalogueSource::getDrugsGenericByStrength(const QString& sD
 }
 
 vex::ArrayOfDrugInteraction TDkCatalogueSource::getInteractionsByDrugIdAgainstList(const QString& sDrugId,
-                                                                                 const vex::ArrayOfString& aDrugId)
+                                                                                   const vex::ArrayOfString& aDrugId)
 {
     vex::ArrayOfDrugInteraction found;
     for (const vex::DrugInteraction& interaction : interactions)
-        if (interaction.DrugIds.contains(sDrugId) &&
-            std::any_of(aDrugId.begin(), aDrugId.end(), [&](const QString& other) {
+        if (interaction.DrugIds.contains(sDrugId) && std::any_of(aDrugId.begin(), aDrugId.end(), [&](const QString& other) {
                 return other != sDrugId && interaction.DrugIds.contains(other);
             }))
             found.append(interaction);

@@ -68,8 +68,8 @@ std::unique_ptr<DataSet> TfrmPrescriptionDkView::RenderPrescription(int version)
     Preview().AddTextRow(QString(), QString());
     const int patientId = PartyPatientID();
     const int journalTypeId = Party() ? Party()->JournalTypeID() : 0;
-    const std::unique_ptr<DataSet> history =
-        FacadeProxy::Call(session, PrescDkFacade::GetDoseChanges, patientId, journalTypeId, DataRowID());
+    const std::unique_ptr<DataSet> history = FacadeProxy::Call(session, PrescDkFacade::GetDoseChanges, patientId, journalTypeId,
+                                                               DataRowID());
     AddFilledRow(Preview(), tr("Dosage history"), DoseHistoryText(*history, DataRowID()));
     const std::unique_ptr<DataSet> forms = FacadeProxy::Call(session, PrescDkFacade::GetFormsOfPrescription, patientId,
                                                              journalTypeId, row->FieldByName(kOriginDataRowID).AsInteger());
@@ -85,9 +85,9 @@ void TfrmPrescriptionDkView::SignVersion(int dataRowId, int version)
 bool RegisterPrescriptionDkViewFrames()
 {
     PrescriptionDkFrameMakers::Set(TPrescriptionDkFrame::View,
-                                [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-                                    return new TfrmPrescriptionDkView(owner);
-                                });
+                                   [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                       return new TfrmPrescriptionDkView(owner);
+                                   });
     return true;
 }
 

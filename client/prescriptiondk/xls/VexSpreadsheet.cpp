@@ -119,8 +119,7 @@ VEXVersion ReadVersion(const XlsSheet& sheet)
 
 VEXVersion FixedVersion()
 {
-    return {QStringLiteral("0.1"), QStringLiteral("0.2"), QStringLiteral("LMS016"), QStringLiteral("0.3"),
-            QStringLiteral("0.4")};
+    return {QStringLiteral("0.1"), QStringLiteral("0.2"), QStringLiteral("LMS016"), QStringLiteral("0.3"), QStringLiteral("0.4")};
 }
 
 FassText SampleFassText()
@@ -133,13 +132,12 @@ FassText SampleFassText()
     text.AtcCode = QStringLiteral("J01CE02");
     text.Characteristic = QStringLiteral("Phenoxymethylpenicillin (kaliumsalt)");
     text.IsPrescriptionRequired = true;
-    text.Text = QStringLiteral(
-        "<html><head><title>Penivik</title></head><body>"
-        "<h1>Penivik filmovertrukne tabletter</h1>"
-        "<h2>Hvad er Penivik</h2><p>Penivik er et penicillin mod infektioner.</p>"
-        "<h2>Dosering</h2><p>Tag tabletterne med et glas vand, som laegen har foreskrevet.</p>"
-        "<h2>Bivirkninger</h2><p>Som alle laegemidler kan Penivik give bivirkninger.</p>"
-        "</body></html>");
+    text.Text = QStringLiteral("<html><head><title>Penivik</title></head><body>"
+                               "<h1>Penivik filmovertrukne tabletter</h1>"
+                               "<h2>Hvad er Penivik</h2><p>Penivik er et penicillin mod infektioner.</p>"
+                               "<h2>Dosering</h2><p>Tag tabletterne med et glas vand, som laegen har foreskrevet.</p>"
+                               "<h2>Bivirkninger</h2><p>Som alle laegemidler kan Penivik give bivirkninger.</p>"
+                               "</body></html>");
     return text;
 }
 
@@ -175,8 +173,7 @@ struct VEXDummy::Data {
 
 VEXDummy::VEXDummy(const QString& path, const QString& programFolder) : m_data(std::make_unique<Data>())
 {
-    const QString workbookPath =
-        path.isEmpty() || !QFileInfo::exists(path) ? QDir(programFolder).filePath(kWorkbookName) : path;
+    const QString workbookPath = path.isEmpty() || !QFileInfo::exists(path) ? QDir(programFolder).filePath(kWorkbookName) : path;
     if (!QFileInfo::exists(workbookPath))
         return;
     try {
@@ -194,25 +191,37 @@ VEXDummy::VEXDummy(const QString& path, const QString& programFolder) : m_data(s
 
 VEXDummy::~VEXDummy() = default;
 
-QString VEXDummy::DefaultProgramFolder() { return QCoreApplication::applicationDirPath(); }
+QString VEXDummy::DefaultProgramFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
 
-const QString& VEXDummy::WorkbookPath() const { return m_data->path; }
+const QString& VEXDummy::WorkbookPath() const
+{
+    return m_data->path;
+}
 
-std::optional<VEXVersion> VEXDummy::getVEXVersion() { return m_data->version; }
+std::optional<VEXVersion> VEXDummy::getVEXVersion()
+{
+    return m_data->version;
+}
 
 ArrayOfDrug VEXDummy::getDrugsByTradeName(const QString& sTradeName)
 {
-    return Search(m_data->drugs, ByPattern(sTradeName), [](const Drug& drug) { return drug.TradeName; }, kSame);
+    return Search(
+        m_data->drugs, ByPattern(sTradeName), [](const Drug& drug) { return drug.TradeName; }, kSame);
 }
 
 ArrayOfDrug VEXDummy::getDrugsByAtcCode(const QString& sAtcCode)
 {
-    return Search(m_data->drugs, ByPattern(sAtcCode), [](const Drug& drug) { return drug.AtcCode; }, kSame);
+    return Search(
+        m_data->drugs, ByPattern(sAtcCode), [](const Drug& drug) { return drug.AtcCode; }, kSame);
 }
 
 std::optional<Drug> VEXDummy::getDrugByDrugId(const QString& sDrugId)
 {
-    const ArrayOfDrug found = Search(m_data->drugs, ById(sDrugId), [](const Drug& drug) { return drug.VEXDrugId; }, kSame);
+    const ArrayOfDrug found = Search(
+        m_data->drugs, ById(sDrugId), [](const Drug& drug) { return drug.VEXDrugId; }, kSame);
     if (found.isEmpty())
         return std::nullopt;
     return found.first();
@@ -220,20 +229,20 @@ std::optional<Drug> VEXDummy::getDrugByDrugId(const QString& sDrugId)
 
 ArrayOfArticle VEXDummy::getArticlesByTradeName(const QString& sTradeName)
 {
-    return Search(m_data->articles, ByPattern(sTradeName), [](const ArticleRow& row) { return row.tradeName; },
-                  kArticleOf);
+    return Search(
+        m_data->articles, ByPattern(sTradeName), [](const ArticleRow& row) { return row.tradeName; }, kArticleOf);
 }
 
 ArrayOfArticle VEXDummy::getArticlesByAtcCode(const QString& sAtcCode)
 {
-    return Search(m_data->articles, ByPattern(sAtcCode), [](const ArticleRow& row) { return row.atcCode; },
-                  kArticleOf);
+    return Search(
+        m_data->articles, ByPattern(sAtcCode), [](const ArticleRow& row) { return row.atcCode; }, kArticleOf);
 }
 
 ArrayOfArticle VEXDummy::getArticlesByVEXDrugID(const QString& sDrugId)
 {
-    return Search(m_data->articles, ById(sDrugId), [](const ArticleRow& row) { return row.article.VEXDrugId; },
-                  kArticleOf);
+    return Search(
+        m_data->articles, ById(sDrugId), [](const ArticleRow& row) { return row.article.VEXDrugId; }, kArticleOf);
 }
 
 ArrayOfDosagePattern VEXDummy::getDosagePattern(const QString& sDrugId)
@@ -255,6 +264,9 @@ QList<std::optional<Drug>> VEXDummy::getDrugsByDrugIdList(const ArrayOfString& a
     return found;
 }
 
-ArrayOfFassText VEXDummy::getFassTextsByDrugId(const QString&) { return {SampleFassText()}; }
+ArrayOfFassText VEXDummy::getFassTextsByDrugId(const QString&)
+{
+    return {SampleFassText()};
+}
 
 } // namespace qor::vex

@@ -73,15 +73,17 @@ XlsSheet ReadSheet(const void* handle, unsigned short index)
         cells[row].resize(columns);
         for (unsigned short column = 0; column < columns; ++column) {
             FreeXL_CellValue value;
-            Check(freexl_get_cell_value(handle, row, column, &value),
-                  QStringLiteral("a cell of sheet %1").arg(sheetName));
+            Check(freexl_get_cell_value(handle, row, column, &value), QStringLiteral("a cell of sheet %1").arg(sheetName));
             cells[row][column] = CellOf(value);
         }
     }
     return XlsSheet(sheetName, std::move(cells));
 }
 
-QString NumberText(double number) { return QString::number(number, 'g', 15); }
+QString NumberText(double number)
+{
+    return QString::number(number, 'g', 15);
+}
 
 } // namespace
 

@@ -44,9 +44,7 @@ IZVPrescTemplateInt PrescTemplateOfRecord(const DataSet& record)
 
 void WritePrescTemplateToRecord(const TZVPrescTemplateInt& item, DataSet& record)
 {
-    const auto text = [&record](const QString& field, const QString& value) {
-        record.FieldByName(field).SetAsString(value);
-    };
+    const auto text = [&record](const QString& field, const QString& value) { record.FieldByName(field).SetAsString(value); };
     const auto number = [&record](const QString& field, int value) { record.FieldByName(field).SetAsInteger(value); };
     const auto flag = [&record](const QString& field, bool value) { record.FieldByName(field).SetAsBoolean(value); };
     text(kName, item.GetName());

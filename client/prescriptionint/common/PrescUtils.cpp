@@ -22,11 +22,11 @@ void FillDrugRegisterCombo(QComboBox& combo, bool withNone, const FacadeSession&
     combo.setCurrentIndex(combo.count() > 0 ? 0 : -1);
 }
 
-int FindRegisterItemID(const FacadeSession& session, const QString& name, const QString& strength,
-                       const QString& package, int prescRegId)
+int FindRegisterItemID(const FacadeSession& session, const QString& name, const QString& strength, const QString& package,
+                       int prescRegId)
 {
-    const FacadeDataSet items =
-        FacadeProxy::Call(session, PrescFacade::FindRegisterItems, name, prescRegId, PrescFacade::kNameEquals);
+    const FacadeDataSet items = FacadeProxy::Call(session, PrescFacade::FindRegisterItems, name, prescRegId,
+                                                  PrescFacade::kNameEquals);
     for (items->First(); !items->Eof(); items->Next()) {
         if (items->FieldByName(kStrength).AsString() == strength && items->FieldByName(kPackage).AsString() == package)
             return items->FieldByName(kPrescItemID).AsInteger();

@@ -18,7 +18,7 @@ void FillDrugRegisterCombo(QComboBox& combo, bool withNone, const FacadeSession&
 
 // The PrescItemID of the register's first item of that name whose strength and package are
 // exactly these (letter case counts); -1 for none.
-int FindRegisterItemID(const FacadeSession& session, const QString& name, const QString& strength,
-                       const QString& package, int prescRegId);
+int FindRegisterItemID(const FacadeSession& session, const QString& name, const QString& strength, const QString& package,
+                       int prescRegId);
 
 } // namespace qor

@@ -36,8 +36,8 @@ using namespace PrescFacade::Fields;
 constexpr int kMaxPeriod = 100;
 
 // What the new row takes over from the line whose dosage changes.
-const QStringList kCopiedFields{kName, kStrength, kForm,    kShortForm, kDosage,  kShortDosage, kStartDate,
-                                kEndDate, kWhenNecessary, kATC, kComment, kPackage, kPackageNum};
+const QStringList kCopiedFields{kName,    kStrength,      kForm, kShortForm, kDosage,  kShortDosage, kStartDate,
+                                kEndDate, kWhenNecessary, kATC,  kComment,   kPackage, kPackageNum};
 
 QDate DateOf(const Field& field)
 {
@@ -52,8 +52,7 @@ QVariant DateValue(const QDate& date)
 } // namespace
 
 TfrmPrescDoseCh::TfrmPrescDoseCh(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVDoseChangeFrame(owner, kHelpContext, bus),
-      m_lblName(Named(new QLabel, QStringLiteral("lblName"))),
+    : TZVDoseChangeFrame(owner, kHelpContext, bus), m_lblName(Named(new QLabel, QStringLiteral("lblName"))),
       m_edtDosage(Named(new QLineEdit(BackPanel()), QStringLiteral("edtDosage"))),
       m_memDosage(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memDosage"))),
       m_cbNecessary(Named(new QCheckBox(tr("&When necessary"), BackPanel()), QStringLiteral("cbNecessary"))),
@@ -153,8 +152,8 @@ void TfrmPrescDoseCh::ShortDosageLeft()
         return;
     if (!m_dosageCodes)
         m_dosageCodes = FacadeProxy::Call(Module().Session(), PrescFacade::GetDosageCodes);
-    m_memDosage->setPlainText(ExpandedDosage(m_formSingular, m_formPlural, *m_dosageCodes, m_edtDosage->text(),
-                                             m_cbNecessary->isChecked()));
+    m_memDosage->setPlainText(
+        ExpandedDosage(m_formSingular, m_formPlural, *m_dosageCodes, m_edtDosage->text(), m_cbNecessary->isChecked()));
     m_memDosage->moveCursor(QTextCursor::End);
 }
 
@@ -205,10 +204,9 @@ void TfrmPrescDoseCh::StoreDoseChange(bool sign)
 
 bool RegisterPrescDoseChangeFrames()
 {
-    PrescFrameMakers::Set(TPrescFrame::DoseChange,
-                       [](TZVPrescData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-                           return new TfrmPrescDoseCh(owner);
-                       });
+    PrescFrameMakers::Set(TPrescFrame::DoseChange, [](TZVPrescData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+        return new TfrmPrescDoseCh(owner);
+    });
     return true;
 }
 

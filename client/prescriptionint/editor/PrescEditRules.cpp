@@ -27,22 +27,23 @@ void AddDiagnoses(QList<TPrescDiagnosisEntry>& entries, const char* heading, Dat
     entries.append({Tr(heading), 1});
     for (rows.First(); !rows.Eof(); rows.Next()) {
         const QString date = QLocale().toString(rows.FieldByName(kDataDate).AsDateTime().date(), QLocale::ShortFormat);
-        entries.append({QStringLiteral("|%1|%2|%3|").arg(date.trimmed(), rows.FieldByName(kCode).AsString().trimmed(),
-                                                         rows.FieldByName(kName).AsString().trimmed()),
-                        0});
+        entries.append(
+            {QStringLiteral("|%1|%2|%3|")
+                 .arg(date.trimmed(), rows.FieldByName(kCode).AsString().trimmed(), rows.FieldByName(kName).AsString().trimmed()),
+             0});
         const int dataRowId = rows.FieldByName(kDataRowID).AsInteger();
         for (codes.First(); !codes.Eof(); codes.Next())
             if (codes.FieldByName(kDataRowID).AsInteger() == dataRowId)
-                entries.append({QStringLiteral("||%1|%2|").arg(codes.FieldByName(kCode).AsString().trimmed(),
-                                                               codes.FieldByName(kName).AsString().trimmed()),
-                                -1});
+                entries.append(
+                    {QStringLiteral("||%1|%2|")
+                         .arg(codes.FieldByName(kCode).AsString().trimmed(), codes.FieldByName(kName).AsString().trimmed()),
+                     -1});
     }
 }
 
 } // namespace
 
-QList<TPrescDiagnosisEntry> DiagnosisEntries(DataSet& chronic, DataSet& chronicCodes, DataSet& contact,
-                                             DataSet& contactCodes)
+QList<TPrescDiagnosisEntry> DiagnosisEntries(DataSet& chronic, DataSet& chronicCodes, DataSet& contact, DataSet& contactCodes)
 {
     QList<TPrescDiagnosisEntry> entries{{Tr("[Choose from patient´s diagnoses]"), 2}};
     AddDiagnoses(entries, "Chronic diagnoses", chronic, chronicCodes);

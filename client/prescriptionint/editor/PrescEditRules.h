@@ -14,8 +14,7 @@ class DataSet;
 // The diagnosis list of the lines: the prompt, then "Chronic diagnoses" and "Contact diagnoses"
 // (each only with rows), every row as "|date|code|name|" followed by its further codes as
 // "||code|name|". Rows: DataRowID, DataDate, Code, Name; codes: DataRowID, Code, Name.
-QList<TPrescDiagnosisEntry> DiagnosisEntries(DataSet& chronic, DataSet& chronicCodes, DataSet& contact,
-                                             DataSet& contactCodes);
+QList<TPrescDiagnosisEntry> DiagnosisEntries(DataSet& chronic, DataSet& chronicCodes, DataSet& contact, DataSet& contactCodes);
 
 // Whether the ATC text of a line (codes separated by commas, blanks ignored) matches a signal in
 // force (CancelDataRowID 0, ATCCode not blank), with allergiesOnly only those of Category "A".

@@ -80,9 +80,7 @@ bool Confirmed(const QString& question)
 // The Del key of the line list deletes the focused line.
 class TDeleteKeyFilter : public QObject {
 public:
-    TDeleteKeyFilter(QObject* parent, std::function<void()> onDelete) : QObject(parent), m_onDelete(std::move(onDelete))
-    {
-    }
+    TDeleteKeyFilter(QObject* parent, std::function<void()> onDelete) : QObject(parent), m_onDelete(std::move(onDelete)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -247,8 +245,7 @@ void TfrmPrescEdit::InitializeFrame()
     TZVModuleParamCommand params(Params());
     m_dataRowId = params.DataRowID();
     const FacadeSession session = Session();
-    m_search = Named(new TZVPrescSearch(session, FrameData() ? FrameData()->GetUserRec().userId : 0),
-                     "frmPrescSearch");
+    m_search = Named(new TZVPrescSearch(session, FrameData() ? FrameData()->GetUserRec().userId : 0), "frmPrescSearch");
     m_search->SetOnRegisterItemChosen([this](int prescItemId) { ReportingFailures([=, this] { AddItemLine(prescItemId); }); });
     m_search->SetOnTemplateChosen([this](int itemId) { ReportingFailures([=, this] { AddTemplateLine(itemId); }); });
     m_search->SetOnLinkFollowed([this](const QString& link, const QString& caption) {
@@ -301,8 +298,8 @@ void TfrmPrescEdit::InitializeFrame()
 
 void TfrmPrescEdit::FillReceivers()
 {
-    const std::unique_ptr<DataSet> receivers =
-        FacadeProxy::Call(Session(), PrescFacade::GetReceivers, QString(PrescFacade::kPrescriptionMessageType));
+    const std::unique_ptr<DataSet> receivers = FacadeProxy::Call(Session(), PrescFacade::GetReceivers,
+                                                                 QString(PrescFacade::kPrescriptionMessageType));
     const QSignalBlocker blocker(m_comboAddress);
     m_comboAddress->clear();
     for (const TPrescReceiver& receiver : ReceiverEntries(*receivers))
@@ -317,10 +314,10 @@ void TfrmPrescEdit::RebuildDiagnoses()
     const FacadeSession session = Session();
     const int patientId = PartyPatientID();
     const int journalTypeId = Party()->JournalTypeID();
-    auto [contact, contactCodes] = FacadeProxy::Call(session, PrescFacade::GetPatientDiagnoses, patientId,
-                                                     journalTypeId, PrescFacade::kContactDiagnoses, kDiagnosisRows);
-    auto [chronic, chronicCodes] = FacadeProxy::Call(session, PrescFacade::GetPatientDiagnoses, patientId,
-                                                     journalTypeId, PrescFacade::kChronicDiagnoses, kDiagnosisRows);
+    auto [contact, contactCodes] = FacadeProxy::Call(session, PrescFacade::GetPatientDiagnoses, patientId, journalTypeId,
+                                                     PrescFacade::kContactDiagnoses, kDiagnosisRows);
+    auto [chronic, chronicCodes] = FacadeProxy::Call(session, PrescFacade::GetPatientDiagnoses, patientId, journalTypeId,
+                                                     PrescFacade::kChronicDiagnoses, kDiagnosisRows);
     m_diagnoses = DiagnosisEntries(*chronic, *chronicCodes, *contact, *contactCodes);
     for (TZVPrescDrug* line : m_lines)
         line->FillDiagnoses(m_diagnoses, Party()->GetDataDate().date());
@@ -352,9 +349,7 @@ TZVPrescDrug& TfrmPrescEdit::AddLine(TPrescLineMode mode, int sourceDataRowId, c
         if (QTreeWidgetItem* item = m_treeListDrugArt->topLevelItem(LineIndexOf(line)))
             item->setText(0, caption);
     };
-    events.onManageTemplate = [this, line](int itemId) {
-        ReportingFailures([=, this] { ManageLineTemplate(*line, itemId); });
-    };
+    events.onManageTemplate = [this, line](int itemId) { ReportingFailures([=, this] { ManageLineTemplate(*line, itemId); }); };
     line->SetEvents(std::move(events));
     m_pages->addWidget(line);
     m_pnlContainer->setMinimumHeight(std::max(m_pnlContainer->minimumHeight(), line->sizeHint().height()));
@@ -407,7 +402,8 @@ void TfrmPrescEdit::FinishAddedLine()
 void TfrmPrescEdit::AddItemLine(int prescItemId)
 {
     AddRegisterLine(prescItemId, TPrescLineMode::New, 0, nullptr);
-    if (std::any_of(m_lines.begin(), m_lines.end(), [](const TZVPrescDrug* line) { return !line->Caption().trimmed().isEmpty(); }))
+    if (std::any_of(m_lines.begin(), m_lines.end(),
+                    [](const TZVPrescDrug* line) { return !line->Caption().trimmed().isEmpty(); }))
         MarkModified();
     FinishAddedLine();
 }
@@ -420,9 +416,9 @@ void TfrmPrescEdit::AddTemplateLine(int itemId)
         return;
     record->First();
     const IZVPrescTemplateInt prescTemplate = PrescTemplateOfRecord(*record);
-    const std::unique_ptr<DataSet> found =
-        FacadeProxy::Call(session, PrescFacade::FindTemplateRegisterItem, prescTemplate->GetDrugName(),
-                          prescTemplate->GetStrength(), prescTemplate->GetShortForm(), prescTemplate->GetPrescRegID());
+    const std::unique_ptr<DataSet> found = FacadeProxy::Call(session, PrescFacade::FindTemplateRegisterItem,
+                                                             prescTemplate->GetDrugName(), prescTemplate->GetStrength(),
+                                                             prescTemplate->GetShortForm(), prescTemplate->GetPrescRegID());
     const int prescItemId = found->RecordCount() == 1 ? found->FieldByName(kPrescItemID).AsInteger() : -1;
     if (prescItemId == -1 && !Confirmed(tr("Template not found in register. Continue as free ordination?")))
         return;
@@ -478,9 +474,9 @@ bool TfrmPrescEdit::LoadRowAsLine(int dataRowId, TPrescLineMode mode)
         AddRowLine(mode, dataRowId);
         return true;
     }
-    const int prescItemId =
-        FindRegisterItemID(session, m_row->FieldByName(kName).AsString(), m_row->FieldByName(kStrength).AsString(),
-                           m_row->FieldByName(kPackage).AsString(), m_row->FieldByName(kPrescRegID).AsInteger());
+    const int prescItemId = FindRegisterItemID(session, m_row->FieldByName(kName).AsString(),
+                                               m_row->FieldByName(kStrength).AsString(), m_row->FieldByName(kPackage).AsString(),
+                                               m_row->FieldByName(kPrescRegID).AsInteger());
     if (prescItemId == -1) {
         if (!Confirmed(tr("Drug with same strength and package not found in the systems register of drugs. "
                           "Drug-information will be copied from previous prescription. Do you want to go on and "
@@ -694,9 +690,8 @@ bool TfrmPrescEdit::AskSending() const
 {
     if (ViewState() != TViewState::vsEdit || m_sentState == 0)
         return true;
-    return Confirmed(m_sentState == 1
-                         ? tr("Previous version has been sent.") + u'\n' + tr("Do you wish to resend this version?")
-                         : tr("Would you like to send modified prescription?"));
+    return Confirmed(m_sentState == 1 ? tr("Previous version has been sent.") + u'\n' + tr("Do you wish to resend this version?")
+                                      : tr("Would you like to send modified prescription?"));
 }
 
 bool TfrmPrescEdit::Save()
@@ -816,8 +811,8 @@ void TfrmPrescEdit::SaveLocalSettings(TRegItem& item)
 {
     TZVToolFrame::SaveLocalSettings(item);
     if (m_search)
-        TZVCustomSettings(&item).WriteString(kSearchPreviewKey, m_search->SearchPreviewMinimized() ? QStringLiteral("-1")
-                                                                                                  : QStringLiteral("0"));
+        TZVCustomSettings(&item).WriteString(kSearchPreviewKey,
+                                             m_search->SearchPreviewMinimized() ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
 void TfrmPrescEdit::DoModuleNotify(int value)

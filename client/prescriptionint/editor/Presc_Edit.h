@@ -81,10 +81,8 @@ private:
     void FillReceivers();
     void RebuildDiagnoses();
     void LoadForEdit();
-    TZVPrescDrug& AddLine(TPrescLineMode mode, int sourceDataRowId, const IZVPrescTemplateInt& prescTemplate,
-                          bool isFreeLine);
-    void AddRegisterLine(int prescItemId, TPrescLineMode mode, int sourceDataRowId,
-                         const IZVPrescTemplateInt& prescTemplate);
+    TZVPrescDrug& AddLine(TPrescLineMode mode, int sourceDataRowId, const IZVPrescTemplateInt& prescTemplate, bool isFreeLine);
+    void AddRegisterLine(int prescItemId, TPrescLineMode mode, int sourceDataRowId, const IZVPrescTemplateInt& prescTemplate);
     void AddRowLine(TPrescLineMode mode, int sourceDataRowId);
     bool LoadRowAsLine(int dataRowId, TPrescLineMode mode);
     void FinishAddedLine();

@@ -12,7 +12,6 @@
 #include "RegItem.h"
 #include "ZVParty.h"
 
-
 namespace qor {
 
 namespace {
@@ -49,8 +48,7 @@ std::unique_ptr<DataSet> TfrmPrescGraphView::FetchRows()
     auto* module = qobject_cast<TZVPrescData*>(DataModule());
     if (!module || !Party())
         return nullptr;
-    return FacadeProxy::Call(module->Session(), PrescFacade::GetPrescriptions, PartyPatientID(),
-                             Party()->JournalTypeID());
+    return FacadeProxy::Call(module->Session(), PrescFacade::GetPrescriptions, PartyPatientID(), Party()->JournalTypeID());
 }
 
 void TfrmPrescGraphView::LoadUserSettings(TRegItem& item)

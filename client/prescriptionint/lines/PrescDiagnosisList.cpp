@@ -32,7 +32,8 @@ TDiagnosisItemLook DiagnosisItemLook(const QString& text, int kind, int index)
     }
     if (kind != kFurtherCodeKind)
         look.parts << TDiagnosisItemPart{kDateLeft, DiagnosisField(text, 1)};
-    look.parts << TDiagnosisItemPart{kCodeLeft, DiagnosisField(text, 2)} << TDiagnosisItemPart{kNameLeft, DiagnosisField(text, 3)};
+    look.parts << TDiagnosisItemPart{kCodeLeft, DiagnosisField(text, 2)}
+               << TDiagnosisItemPart{kNameLeft, DiagnosisField(text, 3)};
     return look;
 }
 
@@ -44,8 +45,8 @@ void TPrescDiagnosisDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     QStyle* style = background.widget ? background.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &background, painter, background.widget);
 
-    const TDiagnosisItemLook look =
-        DiagnosisItemLook(index.data(Qt::DisplayRole).toString(), index.data(Qt::UserRole).toInt(), index.row());
+    const TDiagnosisItemLook look = DiagnosisItemLook(index.data(Qt::DisplayRole).toString(), index.data(Qt::UserRole).toInt(),
+                                                      index.row());
     painter->save();
     QFont font = option.font;
     font.setBold(look.bold);

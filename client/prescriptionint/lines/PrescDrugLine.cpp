@@ -108,8 +108,8 @@ QString WhenNecessaryWords()
     return u' ' + QCoreApplication::translate("TZVPrescDrug", "when necessary");
 }
 
-QString ExpandedDosage(const QString& formSingular, const QString& formPlural, DataSet& dosageCodes,
-                       const QString& shortDosage, bool whenNecessary)
+QString ExpandedDosage(const QString& formSingular, const QString& formPlural, DataSet& dosageCodes, const QString& shortDosage,
+                       bool whenNecessary)
 {
     const QString dosage = TZVDosCode::CreateFromPatterns(formSingular, dosageCodes, shortDosage, formPlural).GetDosageText();
     return whenNecessary ? DosageWhenNecessary(dosage, true, WhenNecessaryWords()) : dosage;
@@ -136,7 +136,8 @@ void TZVPrescDrug::BuildControls(int adminLevel)
     m_edtATCcode = Named(new QLineEdit(drug), "edtATCcode");
     m_edtATCcode->setMaxLength(kMaxAtcLength);
     m_edtATCcode->setToolTip(tr("Max 3 ATC-codes. Separate with comma. No blanks."));
-    m_edtATCcode->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9, ]*")), m_edtATCcode));
+    m_edtATCcode->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9, ]*")), m_edtATCcode));
     m_edtDosage = Named(new QLineEdit(drug), "edtDosage");
     m_memDosage = Named(new QPlainTextEdit(drug), "memDosage");
     m_cbNecessary = Named(new QCheckBox(tr("&When necessary"), drug), "cbNecessary");
@@ -152,8 +153,8 @@ void TZVPrescDrug::BuildControls(int adminLevel)
     drugForm->addRow(tr("ATC Code:"), m_edtATCcode);
     drugForm->addRow(tr("Dosage:"), m_edtDosage);
     drugForm->addRow(m_memDosage);
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_cbNecessary, m_checkSubstitute, m_checkExternal,
-                                                          m_sbWarning, m_sbAttention})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_cbNecessary, m_checkSubstitute, m_checkExternal, m_sbWarning, m_sbAttention})
         drugForm->addRow(widget);
 
     auto* package = Named(new QGroupBox(tr("Package"), this), "GroupBoxPackage");
@@ -171,8 +172,8 @@ void TZVPrescDrug::BuildControls(int adminLevel)
     auto* reimbursementForm = new QFormLayout(reimbursement);
     m_comboReimbursment = Named(new QComboBox(reimbursement), "ComboReimbursment");
     m_comboReimbursment->setEditable(true);
-    m_comboReimbursment->addItems({QStringLiteral("0"), QStringLiteral("50"), QStringLiteral("75"), QStringLiteral("90"),
-                                   QStringLiteral("100")});
+    m_comboReimbursment->addItems(
+        {QStringLiteral("0"), QStringLiteral("50"), QStringLiteral("75"), QStringLiteral("90"), QStringLiteral("100")});
     m_comboReimbursment->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,2}|100")), m_comboReimbursment));
     reimbursementForm->addRow(m_comboReimbursment, new QLabel(tr("percent"), reimbursement));
@@ -321,8 +322,7 @@ void TZVPrescDrug::ConnectControls()
     });
 }
 
-void TZVPrescDrug::SetIterationLimits(int defaultIterations, int maxIterations, bool selTodayDiagnose,
-                                      bool remindNoDiagnosis)
+void TZVPrescDrug::SetIterationLimits(int defaultIterations, int maxIterations, bool selTodayDiagnose, bool remindNoDiagnosis)
 {
     m_spinIterations->setMaximum(maxIterations);
     m_spinIterations->setValue(defaultIterations);
@@ -544,8 +544,8 @@ void TZVPrescDrug::ExpandDosage()
 {
     if (m_formSingular.isEmpty() || m_formPlural.isEmpty() || !m_dosageTyped || !m_dosagePatterns)
         return;
-    m_memDosage->setPlainText(ExpandedDosage(m_formSingular, m_formPlural, *m_dosagePatterns, m_edtDosage->text(),
-                                             m_cbNecessary->isChecked()));
+    m_memDosage->setPlainText(
+        ExpandedDosage(m_formSingular, m_formPlural, *m_dosagePatterns, m_edtDosage->text(), m_cbNecessary->isChecked()));
     m_memDosage->moveCursor(QTextCursor::End);
 }
 
@@ -565,8 +565,7 @@ void TZVPrescDrug::TakeForm()
     if (!listed) {
         m_formPlural = m_formSingular;
         m_shortForm.clear();
-    } else if (m_forms && m_forms->Locate(QStringList{kFormSingular}, {m_formSingular},
-                                          LocateOption::CaseInsensitive)) {
+    } else if (m_forms && m_forms->Locate(QStringList{kFormSingular}, {m_formSingular}, LocateOption::CaseInsensitive)) {
         m_shortForm = m_forms->FieldByName(kForm).AsString();
         m_formPlural = m_forms->FieldByName(kFormPlural).AsString();
     }
@@ -622,8 +621,8 @@ bool TZVPrescDrug::Validate()
         return false;
     }
     if (m_remindNoDiagnosis && m_editDiagnosisCode->text().isEmpty())
-        return ShowMessageDlg(tr("Diagnosis code not specified. Abort saving data?"), MsgDlgType::mtConfirmation,
-                              mbYesNo) != mrYes;
+        return ShowMessageDlg(tr("Diagnosis code not specified. Abort saving data?"), MsgDlgType::mtConfirmation, mbYesNo) !=
+               mrYes;
     return true;
 }
 
@@ -788,7 +787,7 @@ IZVPrescTemplateInt TZVPrescDrug::FillTemplate() const
     // in both directions.
     item->SetForm(form);
     item->SetShortForm(m_forms && m_forms->Locate(QStringList{kFormSingular}, {form}) ? m_forms->FieldByName(kForm).AsString()
-                                                                                     : QString());
+                                                                                      : QString());
     item->SetStrength(m_strength);
     item->SetATC(m_atc);
     item->SetPackage(m_edtPackage->text());

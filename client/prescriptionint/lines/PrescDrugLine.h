@@ -34,8 +34,8 @@ class TZVFrameManageTemplateInt;
 QString WhenNecessaryWords();
 // The full dosage of a short dosage code in the form's words from the dosage codes, with the
 // "when necessary" words when asked.
-QString ExpandedDosage(const QString& formSingular, const QString& formPlural, DataSet& dosageCodes,
-                       const QString& shortDosage, bool whenNecessary);
+QString ExpandedDosage(const QString& formSingular, const QString& formPlural, DataSet& dosageCodes, const QString& shortDosage,
+                       bool whenNecessary);
 
 // What the edit frame hears from a line; an unset handler is skipped.
 struct TPrescLineEvents {

@@ -52,8 +52,8 @@ bool DosageIsPlural(const QString& dosage)
     return word[0] != u'1' || word.size() > 1;
 }
 
-QString DosageWithForm(const QString& dosage, const QString& oldSingular, const QString& oldPlural,
-                       const QString& newSingular, const QString& newPlural)
+QString DosageWithForm(const QString& dosage, const QString& oldSingular, const QString& oldPlural, const QString& newSingular,
+                       const QString& newPlural)
 {
     QString result = dosage;
     const bool plural = DosageIsPlural(dosage);

@@ -35,8 +35,8 @@ bool DosageIsPlural(const QString& dosage);
 
 // The dosage with the form words of a changed form: the old plural replaced by the new one for
 // a plural dosage, else the old singular by the new singular, ignoring letter case.
-QString DosageWithForm(const QString& dosage, const QString& oldSingular, const QString& oldPlural,
-                       const QString& newSingular, const QString& newPlural);
+QString DosageWithForm(const QString& dosage, const QString& oldSingular, const QString& oldPlural, const QString& newSingular,
+                       const QString& newPlural);
 
 // Which occurrences of the "when necessary" words unchecking removes.
 enum class TWordsRemoved { Every, First };

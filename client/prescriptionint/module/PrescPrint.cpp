@@ -63,9 +63,11 @@ std::unique_ptr<DataSet> PrescPrintRows(const QString& reportName, DataSet& pres
     AddJournalRowFields(*data);
     for (const FieldDef& field : PrintFields(card))
         data->AddFieldDef(field);
-    QStringList copied{kName,    kStrength,       kForm,          kShortForm,     kComment,
-                       kDosage,  kShortDosage,    kStartDate,     kEndDate,       kWhenNecessary,
-                       kATC,     kExternalPrescription, kCanceledDate, kDoseChangedBy, kDoseChangedDate,
+    QStringList copied{kName,          kStrength,      kForm,
+                       kShortForm,     kComment,       kDosage,
+                       kShortDosage,   kStartDate,     kEndDate,
+                       kWhenNecessary, kATC,           kExternalPrescription,
+                       kCanceledDate,  kDoseChangedBy, kDoseChangedDate,
                        kDiagnoseCode};
     if (card)
         copied += QStringList{kDiagnose, kIteration, kSubstitute, kReimbursment};

@@ -47,18 +47,17 @@ QString ParamsOf(const TZVOpenModuleCommand& command)
 TZVPrescData::TZVPrescData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_newPresc(AddModuleAction(QStringLiteral("act07NewPresc"), tr("Prescription"), kPrescriptionImageIndex,
-                                 TActionCategory::New,
-                                 [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
+                                 TActionCategory::New, [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
       m_viewPresc(AddModuleAction(QStringLiteral("act07ViewPresc"), tr("Overview"), kPrescriptionImageIndex,
                                   TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
-      m_viewGraph(AddModuleAction(QStringLiteral("act07ViewGraphPresc"), tr("Graph"), kGraphImageIndex,
-                                  TActionCategory::OverView, [this] {
-          TZVOpenModuleCommand command;
-          command.SetModuleID(ModuleIDToInt(kModuleID));
-          command.SetCommand(TModuleCommand::mcOverView);
-          command.ParamCommand().SetParamsText(kGraphParams);
-          ExecuteCommand(this, command.ToString());
-      })),
+      m_viewGraph(AddModuleAction(QStringLiteral("act07ViewGraphPresc"), tr("Graph"), kGraphImageIndex, TActionCategory::OverView,
+                                  [this] {
+                                      TZVOpenModuleCommand command;
+                                      command.SetModuleID(ModuleIDToInt(kModuleID));
+                                      command.SetCommand(TModuleCommand::mcOverView);
+                                      command.ParamCommand().SetParamsText(kGraphParams);
+                                      ExecuteCommand(this, command.ToString());
+                                  })),
       m_prescMenu(AddModuleAction(QStringLiteral("act00Prescription"), tr("Prescription"), kPrescriptionImageIndex,
                                   TActionCategory::OverView, [] {}))
 {
@@ -117,11 +116,10 @@ void TZVPrescData::AddFrames()
         return MakePreview(owner, command.ParamCommand().DataRowID());
     });
     frames.SetMiniPanelContainers({ContainerType::ctCasebook});
-    frames.AddMiniPanel(QStringLiteral("1"), tr("Current medication"),
-                        [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
-                            const TModuleFrameTable::TMiniFactory& make = PrescMiniMaker::Get();
-                            return make ? make(owner, bus) : nullptr;
-                        });
+    frames.AddMiniPanel(QStringLiteral("1"), tr("Current medication"), [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
+        const TModuleFrameTable::TMiniFactory& make = PrescMiniMaker::Get();
+        return make ? make(owner, bus) : nullptr;
+    });
 }
 
 QWidget* TZVPrescData::MakeFrame(TPrescFrame frame, QWidget* owner, const TZVOpenModuleCommand& command)
@@ -149,9 +147,9 @@ std::unique_ptr<DataSet> TZVPrescData::Prescription(int dataRowId) const
 std::unique_ptr<DataSet> TZVPrescData::LoadPrescriptionPreview(TfrmDataRowPreViewRich& preview, int dataRowId,
                                                                TPrescPreviewMode mode, int version) const
 {
-    std::unique_ptr<DataSet> row =
-        version == -1 ? Prescription(dataRowId)
-                      : FirstRowOf(FacadeProxy::Call(Session(), PrescFacade::GetPrescriptionVersion, dataRowId, version));
+    std::unique_ptr<DataSet> row = version == -1 ? Prescription(dataRowId)
+                                                 : FirstRowOf(FacadeProxy::Call(Session(), PrescFacade::GetPrescriptionVersion,
+                                                                                dataRowId, version));
     preview.BeginLoad();
     preview.SetImages(ImageModule2().cxModules_16().Icons());
     preview.SetImageIndex(OrgImageIndex());
@@ -221,9 +219,8 @@ bool TZVPrescData::SendDataRow(int dataRowID)
     const int ownerDataId = row->FieldByName(QStringLiteral("OwnedBy")).AsInteger();
     const int ownerUserId = frameData ? frameData->GetUserByDataID(ownerDataId).ID() : ownerDataId;
     const std::unique_ptr<IDRMsgOut> msgOut = CreateDRMsgOut(PrescFacade::PrescriptionModule(), session.serverName);
-    SendModuleMessage(*msgOut, session.ticket, dataRowID, row->FieldByName(QStringLiteral("Version")).AsInteger(),
-                      envelope.XML(), row->FieldByName(kAddressID).AsInteger(),
-                      row->FieldByName(QStringLiteral("UnitID")).AsInteger(),
+    SendModuleMessage(*msgOut, session.ticket, dataRowID, row->FieldByName(QStringLiteral("Version")).AsInteger(), envelope.XML(),
+                      row->FieldByName(kAddressID).AsInteger(), row->FieldByName(QStringLiteral("UnitID")).AsInteger(),
                       row->FieldByName(QStringLiteral("PatientID")).AsInteger(), ownerUserId, 0, tr("Prescription form"));
     return true;
 }

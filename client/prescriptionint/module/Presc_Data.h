@@ -42,8 +42,8 @@ public:
 
     // Fills the preview with the row: the newest for version -1, else that version. The loaded
     // rows, on the row; empty when the server has none.
-    std::unique_ptr<DataSet> LoadPrescriptionPreview(TfrmDataRowPreViewRich& preview, int dataRowId,
-                                                     TPrescPreviewMode mode, int version) const;
+    std::unique_ptr<DataSet> LoadPrescriptionPreview(TfrmDataRowPreViewRich& preview, int dataRowId, TPrescPreviewMode mode,
+                                                     int version) const;
     // Prints the rows as "Presc_Card1", "Presc_List1" or "Presc_List2" (PrescPrint.h), the last
     // under the comment of the "Printout comment" dialog; the answer of the report choice for
     // the card, else true.

@@ -40,9 +40,8 @@ void TfrmPrescMini::Fill()
     if (!frameData)
         return;
     const int fits = m_grid->CalcVisibleRows();
-    const std::unique_ptr<DataSet> rows =
-        FacadeProxy::Call(frameData->Facade(),
-                          PrescFacade::GetLatestPrescriptions, PartyPatientID(), Party()->JournalTypeID(), fits + 1);
+    const std::unique_ptr<DataSet> rows = FacadeProxy::Call(frameData->Facade(), PrescFacade::GetLatestPrescriptions,
+                                                            PartyPatientID(), Party()->JournalTypeID(), fits + 1);
     rows->SetSort(QStringLiteral("DataDate DESC"));
     const QDate today = Today();
     int row = 0;
@@ -50,8 +49,8 @@ void TfrmPrescMini::Fill()
         if (!ShowsInPrescMini(*rows, today))
             continue;
         m_grid->SetCells(0, row, QLocale().toString(rows->FieldByName(kDataDate).AsDateTime().date(), QLocale::ShortFormat));
-        m_grid->SetCells(1, row, rows->FieldByName(kName).AsString() + QStringLiteral(", ") +
-                                     rows->FieldByName(kDosage).AsString());
+        m_grid->SetCells(1, row,
+                         rows->FieldByName(kName).AsString() + QStringLiteral(", ") + rows->FieldByName(kDosage).AsString());
         ++row;
     }
 }
@@ -59,10 +58,9 @@ void TfrmPrescMini::Fill()
 bool RegisterPrescOverviewFrames()
 {
     PrescMiniMaker::Set([](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* { return new TfrmPrescMini(owner, bus); });
-    PrescFrameMakers::Set(TPrescFrame::OverView,
-                       [](TZVPrescData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-                           return new TfrmPrescOverView(owner);
-                       });
+    PrescFrameMakers::Set(TPrescFrame::OverView, [](TZVPrescData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+        return new TfrmPrescOverView(owner);
+    });
     return true;
 }
 

@@ -23,7 +23,6 @@ public:
 
 private:
     void Fill() override;
-
 };
 
 // Installs the mini panel and the overview of the international prescription module; true once done.

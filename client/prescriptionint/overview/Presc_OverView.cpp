@@ -67,8 +67,8 @@ constexpr GroupRow kPeriodGroups[] = {
 QString StatusNote(const QString& note, const DataSet& row, const QString& dateField, const QString& byField,
                    const QString& before)
 {
-    return note + u' ' + ShortDateOf(row, dateField) + u' ' + QCoreApplication::translate("TfrmPrescOverView", "by") +
-           u' ' + InitialsOfUser(row.FieldByName(byField).AsInteger()) + u'/' + before;
+    return note + u' ' + ShortDateOf(row, dateField) + u' ' + QCoreApplication::translate("TfrmPrescOverView", "by") + u' ' +
+           InitialsOfUser(row.FieldByName(byField).AsInteger()) + u'/' + before;
 }
 
 } // namespace
@@ -83,15 +83,17 @@ TfrmPrescOverView::TfrmPrescOverView(QWidget* owner, TZVBusDispatcher& bus)
     QToolBar& toolBar = *ToolBar();
     AddOpenButtons();
     m_btnRenNew = AddTextToolButton(toolBar, QStringLiteral("btnRenNew"), tr("New copy..."));
-    AddRowButtons({.doseChange = tr("&Change dosage..."), .discontinue = tr("D&iscontinue..."),
-                   .graph = tr("Grap&h"), .remove = tr("&Delete")});
+    AddRowButtons({.doseChange = tr("&Change dosage..."),
+                   .discontinue = tr("D&iscontinue..."),
+                   .graph = tr("Grap&h"),
+                   .remove = tr("&Delete")});
     AddSettingsButton(tr("Se&ttings..."));
 
     PlaceBelowSlideTop(*m_preview);
-    QWidget* options = BuildSortAndPrintouts(
-        {.descending = QStringLiteral("rdTimeDec"), .ascending = QStringLiteral("rdTimeInc"),
-         .printouts = QStringLiteral("cbPrintouts")},
-        kPrescAllReport, kPrescCurrentReport);
+    QWidget* options = BuildSortAndPrintouts({.descending = QStringLiteral("rdTimeDec"),
+                                              .ascending = QStringLiteral("rdTimeInc"),
+                                              .printouts = QStringLiteral("cbPrintouts")},
+                                             kPrescAllReport, kPrescCurrentReport);
     PlaceOverviewList(*m_list, options, m_preview);
     SetupColumns();
     m_list->GetGrid().SetKeyColumn(colDataRowID);
@@ -117,18 +119,20 @@ void TfrmPrescOverView::SetupColumns()
 {
     m_list->SetColCount(kColumnCount);
     const std::tuple<int, QString, int> columns[] = {
-        {colDate, tr("Date"), 110},     {colName, tr("Medicine name, Strength"), 170}, {colDosage, tr("Dosage"), 90},
-        {colFrom, tr("From"), 63},      {colTo, tr("To"), 63},                         {colDiagnose, tr("Diagnose"), 50},
-        {colAmount, tr("Amount"), 50},  {colReimbursment, tr("%"), 25},                {colExternal, QString(), 28},
-        {colInit, tr("Init"), 26},      {colSign, tr("Sign"), 28},                     {colComment, tr("Status/Comment"), 130},
+        {colDate, tr("Date"), 110},    {colName, tr("Medicine name, Strength"), 170},
+        {colDosage, tr("Dosage"), 90}, {colFrom, tr("From"), 63},
+        {colTo, tr("To"), 63},         {colDiagnose, tr("Diagnose"), 50},
+        {colAmount, tr("Amount"), 50}, {colReimbursment, tr("%"), 25},
+        {colExternal, QString(), 28},  {colInit, tr("Init"), 26},
+        {colSign, tr("Sign"), 28},     {colComment, tr("Status/Comment"), 130},
     };
     for (const auto& [index, caption, width] : columns) {
         TZVTreeListColumn& column = *m_list->GetColumn(index);
         column.SetCaption(caption);
         column.SetWidth(width);
     }
-    for (int hidden : {int(colVersion), int(colDataRowID), int(colJournalTypeID), int(colOwnedBy), int(colKind),
-                       int(colFullDosage)})
+    for (int hidden :
+         {int(colVersion), int(colDataRowID), int(colJournalTypeID), int(colOwnedBy), int(colKind), int(colFullDosage)})
         m_list->GetColumn(hidden)->SetVisible(false);
     m_list->GetColumn(colComment)->SetAutoWidth(true);
     m_list->GetColumn(colExternal)->SetImages(ImageModule2().Common_Images16().Icons());
@@ -178,8 +182,8 @@ void TfrmPrescOverView::FillList()
     const int focusedIndex = m_list->GetSelectedIndex();
     const TZVTreeListUpdate update(*m_list);
     m_list->Clear();
-    std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescFacade::GetPrescriptions,
-                                                      PartyPatientID(), Party()->JournalTypeID());
+    std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescFacade::GetPrescriptions, PartyPatientID(),
+                                                      Party()->JournalTypeID());
     m_btnGraph->setEnabled(!rows->IsEmpty());
     QList<TZVTreeListRow*> current;
     for (const GroupRow& group : kPeriodGroups)
@@ -210,7 +214,8 @@ void TfrmPrescOverView::AddPrescription(TZVTreeListRow& group, const DataSet& da
     SetCellText(row, colFrom, ShortDateOf(data, kStartDate));
     SetCellText(row, colTo, ShortDateOf(data, kEndDate));
     SetCellText(row, colDiagnose, data.FieldByName(kDiagnoseCode).AsString());
-    SetCellText(row, colAmount, PrescAmountText(data.FieldByName(kPackage).AsString(), data.FieldByName(kPackageNum).AsInteger()));
+    SetCellText(row, colAmount,
+                PrescAmountText(data.FieldByName(kPackage).AsString(), data.FieldByName(kPackageNum).AsInteger()));
     SetCellText(row, colReimbursment, data.FieldByName(kReimbursment).AsString());
     if (data.FieldByName(kExternalPrescription).AsBoolean())
         row.GetCell(colExternal)->SetImageIndex(kExternalImage);
@@ -254,8 +259,8 @@ void TfrmPrescOverView::UpdateButtons()
     const bool hasRows = m_list->GetRowCount() > 0;
     const OverviewToolBarState state = FocusedRowToolBarState();
     ApplySharedButtons(state);
-    for (auto [button, tag] : {std::pair{m_btnDiscont, tagDiscontinue}, std::pair{m_btnRenNew, tagRowAction},
-                               std::pair{m_btnDoseCh, tagRowAction}})
+    for (auto [button, tag] :
+         {std::pair{m_btnDiscont, tagDiscontinue}, std::pair{m_btnRenNew, tagRowAction}, std::pair{m_btnDoseCh, tagRowAction}})
         ApplyToolBarTag(*button, state, tag);
     if (CellText(row, colKind) != kCurrentKind) {
         m_btnDiscont->setEnabled(false);
@@ -312,8 +317,8 @@ void TfrmPrescOverView::DiscontinueFocused()
     dialog.SetMedication(CellText(row, colName), CellText(row, colFullDosage), CellText(row, colFrom));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    FacadeProxy::Call(Module().Session(), PrescFacade::CancelPrescription, id, version,
-                      DiscontinuingUserId(*Party()), Party()->GetDataDate(), dialog.Comment());
+    FacadeProxy::Call(Module().Session(), PrescFacade::CancelPrescription, id, version, DiscontinuingUserId(*Party()),
+                      Party()->GetDataDate(), dialog.Comment());
     PostDataRowChanged(id);
     PostDataRowAdded();
     Refill();
@@ -336,8 +341,8 @@ void TfrmPrescOverView::Print()
 {
     if (!CheckedDataRows(*m_list, colDataRowID).isEmpty())
         return;
-    std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescFacade::GetPrescriptions,
-                                                      PartyPatientID(), Party()->JournalTypeID());
+    std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescFacade::GetPrescriptions, PartyPatientID(),
+                                                      Party()->JournalTypeID());
     Module().PrintPrescriptions(ChosenPrintout(), *rows, false);
 }
 

@@ -21,8 +21,24 @@ class TfrmPrescOverView : public TfrmMedicationOverView {
 
 public:
     enum TColumn {
-        colDate = 0, colName, colDosage, colFrom, colTo, colDiagnose, colAmount, colReimbursment, colExternal,
-        colInit, colSign, colVersion, colComment, colDataRowID, colJournalTypeID, colOwnedBy, colKind, colFullDosage
+        colDate = 0,
+        colName,
+        colDosage,
+        colFrom,
+        colTo,
+        colDiagnose,
+        colAmount,
+        colReimbursment,
+        colExternal,
+        colInit,
+        colSign,
+        colVersion,
+        colComment,
+        colDataRowID,
+        colJournalTypeID,
+        colOwnedBy,
+        colKind,
+        colFullDosage
     };
     static constexpr int kColumnCount = 18;
     static inline const QString kCurrentKind = QStringLiteral("A");
@@ -45,7 +61,6 @@ public:
     void DoModuleNotify(int value) override;
 
 protected:
-
 private:
     TZVPrescData& Module() const;
     void SetupColumns();

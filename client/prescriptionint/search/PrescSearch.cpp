@@ -281,10 +281,9 @@ void TZVPrescSearch::Search()
     if (m_registerId <= 0 || !IsSearchText(text))
         return;
     m_cxTreeList->clear();
-    m_results = IsAtcSearchText(text)
-                    ? FacadeProxy::Call(m_session, PrescFacade::FindRegisterItemsByAtc, text, m_registerId)
-                    : FacadeProxy::Call(m_session, PrescFacade::FindRegisterItems, text, m_registerId,
-                                        PrescFacade::kNameBeginsWith);
+    m_results = IsAtcSearchText(text) ? FacadeProxy::Call(m_session, PrescFacade::FindRegisterItemsByAtc, text, m_registerId)
+                                      : FacadeProxy::Call(m_session, PrescFacade::FindRegisterItems, text, m_registerId,
+                                                          PrescFacade::kNameBeginsWith);
     m_results->SetSort(QStringLiteral("Name ASC, Strength ASC"));
     m_btnSameAtc->setEnabled(!m_results->IsEmpty());
     for (m_results->First(); !m_results->Eof(); m_results->Next()) {
@@ -322,8 +321,7 @@ void TZVPrescSearch::FillTemplateLists()
             if ((lists->FieldByName(kUserID).AsInteger() == m_userId) == own &&
                 (own || lists->FieldByName(kUserID).AsInteger() == 0))
                 m_cmbTemplateGroupCx->addItem(ImageModule2().Common_Images16().GetIcon(own ? kOwnListImage : kCommonListImage),
-                                              lists->FieldByName(kName).AsString(),
-                                              lists->FieldByName(kListID).AsInteger());
+                                              lists->FieldByName(kName).AsString(), lists->FieldByName(kListID).AsInteger());
     m_templatesLoaded = false;
 }
 
@@ -341,8 +339,8 @@ void TZVPrescSearch::LoadTemplates()
     m_richViewTemplate->clear();
     m_cxTreeListTemplate->clear();
     const int listId = m_cmbTemplateGroupCx->currentIndex() < 0 ? -1 : m_cmbTemplateGroupCx->currentData().toInt();
-    const std::unique_ptr<DataSet> items =
-        FacadeProxy::Call(m_session, PrescFacade::GetTemplateItems, QStringLiteral(",%1,").arg(listId));
+    const std::unique_ptr<DataSet> items = FacadeProxy::Call(m_session, PrescFacade::GetTemplateItems,
+                                                             QStringLiteral(",%1,").arg(listId));
     AddTemplateRows(nullptr, TemplateTree(*items, m_cbShowTemplateTree->isChecked()));
     m_cxTreeListTemplate->sortItems(0, Qt::AscendingOrder);
     m_templatesLoaded = true;
@@ -367,8 +365,8 @@ void TZVPrescSearch::RefreshTemplate(int itemId)
 {
     if (!m_templatesLoaded)
         return;
-    const QList<QTreeWidgetItem*> found =
-        m_cxTreeListTemplate->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive);
+    const QList<QTreeWidgetItem*> found = m_cxTreeListTemplate->findItems(QStringLiteral("*"),
+                                                                          Qt::MatchWildcard | Qt::MatchRecursive);
     for (QTreeWidgetItem* row : found) {
         if (row->data(0, kItemIdRole).toInt() != itemId)
             continue;
@@ -379,8 +377,8 @@ void TZVPrescSearch::RefreshTemplate(int itemId)
         const QList<TTemplateNode> node = TemplateTree(*item, false);
         if (node.isEmpty())
             return;
-        const QStringList cells{node[0].name, QString(), node[0].drugName, node[0].strength, node[0].form,
-                                node[0].dosage, node[0].atc};
+        const QStringList cells{node[0].name, QString(),      node[0].drugName, node[0].strength,
+                                node[0].form, node[0].dosage, node[0].atc};
         for (int column = 0; column < int(cells.size()); ++column)
             row->setText(column, cells[column]);
         return;
@@ -472,17 +470,16 @@ QString TZVPrescSearch::TemplateSummary() const
         return {};
     if (focused->data(0, kFolderRole).toBool())
         return SummaryTable(QString());
-    const std::unique_ptr<DataSet> item =
-        FacadeProxy::Call(m_session, PrescFacade::GetTemplateItem, focused->data(0, kItemIdRole).toInt());
+    const std::unique_ptr<DataSet> item = FacadeProxy::Call(m_session, PrescFacade::GetTemplateItem,
+                                                            focused->data(0, kItemIdRole).toInt());
     if (item->IsEmpty())
         return {};
     item->First();
     const auto text = [&item](const QString& field) { return item->FieldByName(field).AsString(); };
-    return SummaryTable(SummaryRow(tr("Name:"), text(kName)) +
-                        SummaryRow(tr("Drug:"), text(kDrugName) + u' ' + text(kStrength) + u' ' + text(kShortForm) +
-                                                    u' ' + text(kForm)) +
-                        SummaryRow(tr("Dosage:"), OneLineDosage(text(kDosage))) +
-                        SummaryRow(tr("Dispenses:"), text(kIteration)));
+    return SummaryTable(
+        SummaryRow(tr("Name:"), text(kName)) +
+        SummaryRow(tr("Drug:"), text(kDrugName) + u' ' + text(kStrength) + u' ' + text(kShortForm) + u' ' + text(kForm)) +
+        SummaryRow(tr("Dosage:"), OneLineDosage(text(kDosage))) + SummaryRow(tr("Dispenses:"), text(kIteration)));
 }
 
 } // namespace qor

@@ -91,8 +91,7 @@ QWidget* TZVPrescSettingsFrame::BuildPrescriptionPage()
     auto* newPrescription = new QGroupBox(tr("New"), page);
     auto* newLayout = new QVBoxLayout(newPrescription);
     newLayout->addWidget(AddCheckBox(newPrescription, QStringLiteral("chkSelTodayDiagnosis"),
-                                     tr("Add todays diagnosis (one only) "), &S::GetSelTodayDiagnose,
-                                     &S::SetSelTodayDiagnose));
+                                     tr("Add todays diagnosis (one only) "), &S::GetSelTodayDiagnose, &S::SetSelTodayDiagnose));
     newLayout->addWidget(AddCheckBox(newPrescription, QStringLiteral("chkSaveOnPrint"), tr("Always print on save"),
                                      &S::GetSavePrint, &S::SetSavePrint));
     for (QWidget* group : std::initializer_list<QWidget*>{overview, iterations, newPrescription})
@@ -118,9 +117,12 @@ QCheckBox* TZVPrescSettingsFrame::CheckBox(const QString& name) const
 QString TZVPrescSettingsFrame::GetPageCaption(int index) const
 {
     switch (index) {
-    case 0: return tr("Prescription");
-    case 1: return tr("Graph");
-    default: return QString();
+    case 0:
+        return tr("Prescription");
+    case 1:
+        return tr("Graph");
+    default:
+        return QString();
     }
 }
 
@@ -136,8 +138,7 @@ void TZVPrescSettingsFrame::Load()
 {
     const TZVPrescSettings settings(&SettingsItem());
     const TZVFrameData& frameData = *FrameData();
-    FillDrugRegisterCombo(*m_register, true,
-                          frameData.Facade());
+    FillDrugRegisterCombo(*m_register, true, frameData.Facade());
     for (const TBoolSetting& setting : m_boolSettings)
         setting.box->setChecked((settings.*setting.get)());
     m_register->setEnabled(!m_rememberRegister->isChecked());

@@ -49,8 +49,8 @@ private:
     };
 
     QWidget* BuildPrescriptionPage();
-    QCheckBox* AddCheckBox(QWidget* parent, const QString& name, const QString& text,
-                           bool (TZVPrescSettings::*get)() const, void (TZVPrescSettings::*set)(bool));
+    QCheckBox* AddCheckBox(QWidget* parent, const QString& name, const QString& text, bool (TZVPrescSettings::*get)() const,
+                           void (TZVPrescSettings::*set)(bool));
     TRegItem& SettingsItem() const;
     void Load() override;
     void MarkChanged() { SetModified(true); }

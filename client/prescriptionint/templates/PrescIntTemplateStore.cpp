@@ -14,8 +14,8 @@ int SavePrescIntTemplate(TPrescTemplateManager& manager, const IZVPrescTemplateI
 {
     if (!prescTemplate)
         return -1;
-    return manager.SaveTemplateRow([&prescTemplate](DataSet& item) { WritePrescTemplateToRecord(*prescTemplate, item); },
-                                   itemId, folder);
+    return manager.SaveTemplateRow([&prescTemplate](DataSet& item) { WritePrescTemplateToRecord(*prescTemplate, item); }, itemId,
+                                   folder);
 }
 
 } // namespace qor

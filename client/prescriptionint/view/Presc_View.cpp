@@ -9,7 +9,6 @@
 #include "Presc_Data.h"
 #include "ZVShadowPanel.h"
 
-
 namespace qor {
 
 namespace {

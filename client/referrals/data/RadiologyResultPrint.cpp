@@ -35,10 +35,9 @@ void AppendRow(DataSet& findings, const ResultPrintValues::Examination& examinat
 
 ResultPrintSets BuildResultPrintSets(const ResultPrintValues& values)
 {
-    auto findings = NewDataSet({Text("Examination", 50), Text("ExaminationCode", 25), Text("Method", 50),
-                                Text("MethodCode", 25), Text("Finding", 50), Text("FindingCOde", 25), Text("Location", 50),
-                                Typed("Date", FieldType::DateTime), Typed("Comment", FieldType::Memo),
-                                Text("ExamRef", 100)});
+    auto findings = NewDataSet({Text("Examination", 50), Text("ExaminationCode", 25), Text("Method", 50), Text("MethodCode", 25),
+                                Text("Finding", 50), Text("FindingCOde", 25), Text("Location", 50),
+                                Typed("Date", FieldType::DateTime), Typed("Comment", FieldType::Memo), Text("ExamRef", 100)});
     for (const ResultPrintValues::Examination& examination : values.examinations) {
         if (examination.methods.isEmpty())
             AppendRow(*findings, examination, nullptr, nullptr);

@@ -44,8 +44,7 @@ ReferralPrintSets BuildReferralPrintSets(const ReferralPrintValues& values)
 
 std::unique_ptr<DataSet> BuildAnswerPrintSet(const AnswerPrintValues& values)
 {
-    auto answer = NewDataSet({Typed("QuestionAtIssue", FieldType::Memo), Typed("Answer", FieldType::Memo),
-                              Text("Status", 50)});
+    auto answer = NewDataSet({Typed("QuestionAtIssue", FieldType::Memo), Typed("Answer", FieldType::Memo), Text("Status", 50)});
     answer->Append();
     SetWhenNotEmpty(*answer, "QuestionAtIssue", values.questionAtIssue);
     SetWhenNotEmpty(*answer, "Answer", values.answer);

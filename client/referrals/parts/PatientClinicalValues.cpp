@@ -18,10 +18,10 @@ static_assert(int(IPatientClinicalValues::Measure::Length) == int(DocumentClinic
 
 std::optional<Diagnosis> FacadePatientClinicalValues::PickDiagnosis(const TZVParty& party)
 {
-    const PatientDiagnoses contact =
-        m_diagnoses.GetPatientDiagnoses(party, PatientDiagnosesSource::kMaxRows, PatientDiagnosesSource::kContactDiagnoses);
-    const PatientDiagnoses chronic =
-        m_diagnoses.GetPatientDiagnoses(party, PatientDiagnosesSource::kMaxRows, PatientDiagnosesSource::kChronicDiagnoses);
+    const PatientDiagnoses contact = m_diagnoses.GetPatientDiagnoses(party, PatientDiagnosesSource::kMaxRows,
+                                                                     PatientDiagnosesSource::kContactDiagnoses);
+    const PatientDiagnoses chronic = m_diagnoses.GetPatientDiagnoses(party, PatientDiagnosesSource::kMaxRows,
+                                                                     PatientDiagnosesSource::kChronicDiagnoses);
     TFormGetPatDia dialog;
     dialog.SetDiagnosisData(contact.diagnoses.get(), contact.codes.get(), chronic.codes.get(), chronic.diagnoses.get());
     if (dialog.exec() != QDialog::Accepted)
@@ -29,9 +29,8 @@ std::optional<Diagnosis> FacadePatientClinicalValues::PickDiagnosis(const TZVPar
     return Diagnosis{dialog.Frame()->Code(), dialog.Frame()->Name()};
 }
 
-std::optional<IPatientClinicalValues::Value> FacadePatientClinicalValues::LatestValue(const TZVParty& party,
-                                                                                     Measure measure,
-                                                                                     const QDateTime& from)
+std::optional<IPatientClinicalValues::Value> FacadePatientClinicalValues::LatestValue(const TZVParty& party, Measure measure,
+                                                                                      const QDateTime& from)
 {
     using namespace DocumentClinicalFacade::Fields;
     const FacadeDataSet rows = FacadeProxy::Call(DocumentSession(&party), DocumentClinicalFacade::GetLatestPatientValue,

@@ -62,7 +62,8 @@ void TZVGenRefAnswer::Initialize()
     m_status->addItems(statuses);
     m_status->setCurrentIndex(0);
     m_status->blockSignals(false);
-    connect(m_status, &QComboBox::currentIndexChanged, this, [this] { MarkChanged(); }, Qt::UniqueConnection);
+    connect(
+        m_status, &QComboBox::currentIndexChanged, this, [this] { MarkChanged(); }, Qt::UniqueConnection);
     m_receiverAcceptsAnswer = ReceiverTakes(kMessageType, true);
 }
 
@@ -144,8 +145,7 @@ void TZVGenRefAnswer::LoadFromStream(QIODevice& stream)
 void TZVGenRefAnswer::Print()
 {
     const QString status = StatusCode().isEmpty() ? QString() : m_status->currentText();
-    const std::unique_ptr<DataSet> printed =
-        BuildAnswerPrintSet({m_question->toPlainText(), m_answer->toPlainText(), status});
+    const std::unique_ptr<DataSet> printed = BuildAnswerPrintSet({m_question->toPlainText(), m_answer->toPlainText(), status});
     PrintReport(Party(), kGeneralReferralAnswerReport, GetReceiverAddressID(),
                 {printed.get(), QStringLiteral("GeneralReferralAnswer")}, {}, DocumentInfo());
 }

@@ -30,9 +30,9 @@ TZVGenRefOrder::TZVGenRefOrder(QWidget* owner) : TReferralEditor(owner)
     m_question = NewMemo(QStringLiteral("MemoQuestion"), this);
     m_referral = NewMemo(QStringLiteral("MemoReferral"), this);
     const std::pair<QString, QPlainTextEdit*> memos[] = {{tr("Anamnesis:"), m_anamnesis},
-                                                        {tr("Previous examination:"), m_previousExam},
-                                                        {tr("Question at issue:"), m_question},
-                                                        {tr("Referral comment:"), m_referral}};
+                                                         {tr("Previous examination:"), m_previousExam},
+                                                         {tr("Question at issue:"), m_question},
+                                                         {tr("Referral comment:"), m_referral}};
     for (const auto& [caption, memo] : memos) {
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         layout->addWidget(new QLabel(caption, this));
@@ -140,8 +140,7 @@ void TZVGenRefOrder::Print()
         if (!diagnosis.name.isEmpty() || !diagnosis.code.isEmpty())
             values.diagnoses << diagnosis;
     const ReferralPrintSets sets = BuildReferralPrintSets(values);
-    PrintReport(Party(), kGeneralReferralReport, GetReceiverAddressID(),
-                {sets.referral.get(), QStringLiteral("GeneralReferral")},
+    PrintReport(Party(), kGeneralReferralReport, GetReceiverAddressID(), {sets.referral.get(), QStringLiteral("GeneralReferral")},
                 {{sets.diagnoses.get(), QStringLiteral("Diagnosis")}}, DocumentInfo());
 }
 

@@ -54,8 +54,8 @@ void TFrameGenRefView::LoadReferral(const QByteArray& content)
 void TFrameGenRefView::LoadAnswer(const QByteArray& content)
 {
     SetReportName(kGeneralReferralAnswerReport);
-    m_answer =
-        ModuleRoot<TXMLQorGeneralReferralAnswer>(LoadReferralDocument(content, QStringLiteral("QorGeneralReferralAnswer")));
+    m_answer = ModuleRoot<TXMLQorGeneralReferralAnswer>(
+        LoadReferralDocument(content, QStringLiteral("QorGeneralReferralAnswer")));
     TXMLQorGeneralReferralAnswer& answer = *m_answer;
     if (answer.HasChild(QStringLiteral("QuestionAtIssue")))
         AddRow(tr("Question at issue:"), answer.QuestionAtIssue());
@@ -85,8 +85,7 @@ void TFrameGenRefView::PrintReferral()
     values.urgent = referral.HasChild(QStringLiteral("Urgent")) && referral.Urgent();
     values.diagnoses = ReadDiagnoses(referral.Diagnosis());
     const ReferralPrintSets sets = BuildReferralPrintSets(values);
-    PrintReport(Party(), kGeneralReferralReport, GetReceiverAddressID(),
-                {sets.referral.get(), QStringLiteral("GeneralReferral")},
+    PrintReport(Party(), kGeneralReferralReport, GetReceiverAddressID(), {sets.referral.get(), QStringLiteral("GeneralReferral")},
                 {{sets.diagnoses.get(), QStringLiteral("Diagnosis")}}, DocumentInfo());
 }
 

@@ -581,9 +581,8 @@ void TZVRadiologyOrder1::FillFlatList()
         if (!item.folder && (filter.isEmpty() || item.name.contains(filter, Qt::CaseInsensitive)))
             indexes << index;
     }
-    std::stable_sort(indexes.begin(), indexes.end(), [this](int a, int b) {
-        return m_catalogueItems[a].name.localeAwareCompare(m_catalogueItems[b].name) < 0;
-    });
+    std::stable_sort(indexes.begin(), indexes.end(),
+                     [this](int a, int b) { return m_catalogueItems[a].name.localeAwareCompare(m_catalogueItems[b].name) < 0; });
     for (const int index : indexes) {
         auto* node = new QTreeWidgetItem(m_flatList, {m_catalogueItems[index].name});
         node->setData(0, kCatalogueIndexRole, index);
@@ -775,8 +774,7 @@ void TZVRadiologyOrder1::RemoveFocusedRow(QTreeWidget* list, QPushButton* remove
     remove->setEnabled(list->topLevelItemCount() > 0);
 }
 
-void TZVRadiologyOrder1::AppendMedication(const QString& name, const QString& dosage, const QString& start,
-                                          const QString& end)
+void TZVRadiologyOrder1::AppendMedication(const QString& name, const QString& dosage, const QString& start, const QString& end)
 {
     auto* row = new QTreeWidgetItem(m_medication, {name, dosage, start, end});
     row->setFlags(row->flags() | Qt::ItemIsEditable);
@@ -810,8 +808,8 @@ void TZVRadiologyOrder1::FetchPatientValues(Mode mode)
     const bool overwritesMeasures = (m_length->value() > 0 || m_weight->value() > 0) && measures && !m_lengthWeightTaken;
     const bool overwritesCreatinine = !m_creatininValue->text().isEmpty() && creatinine && !m_creatininTaken;
     if ((overwritesMeasures || overwritesCreatinine) &&
-        MessageDlgWithCaption(tr("Patient info"), tr("Update registered values with latest values?"),
-                              MsgDlgType::mtConfirmation, mbYesNo, mbNo, 0) != mrYes)
+        MessageDlgWithCaption(tr("Patient info"), tr("Update registered values with latest values?"), MsgDlgType::mtConfirmation,
+                              mbYesNo, mbNo, 0) != mrYes)
         return;
     if (length > 0)
         m_length->setValue(length);

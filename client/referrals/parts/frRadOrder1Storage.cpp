@@ -106,8 +106,7 @@ void TZVRadiologyOrder1::SaveToStream(QIODevice& stream)
 void TZVRadiologyOrder1::FieldsFromOrder(const RadiologyOrder& order)
 {
     if (order.catId)
-        m_comboLists->setCurrentIndex(m_catalogueIds.contains(*order.catId) ? int(m_catalogueIds.indexOf(*order.catId)) + 1
-                                                                             : -1);
+        m_comboLists->setCurrentIndex(m_catalogueIds.contains(*order.catId) ? int(m_catalogueIds.indexOf(*order.catId)) + 1 : -1);
     m_anamnesis->setPlainText(MemoText(order.anamnesis));
     m_previousExam->setPlainText(MemoText(order.previousExamination));
     m_question->setPlainText(MemoText(order.questionAtIssue));
@@ -185,9 +184,10 @@ void TZVRadiologyOrder1::Print()
     values.creatininUnit = kCreatininUnit;
     values.creatininDate = DateOfText(m_creatininDate->text());
     for (const SelectedExamination& examination : SelectedExaminations())
-        values.examinations << OrderPrintValues::Examination{
-            examination.name, examination.code, examination.locationCaption,
-            examination.cost ? QLocale().toString(double(*examination.cost) / 10000.0, 'f', 2) : QString()};
+        values.examinations << OrderPrintValues::Examination{examination.name, examination.code, examination.locationCaption,
+                                                             examination.cost
+                                                                 ? QLocale().toString(double(*examination.cost) / 10000.0, 'f', 2)
+                                                                 : QString()};
     for (int index = 0; index < m_medication->topLevelItemCount(); ++index) {
         const QStringList cells = Row(m_medication->topLevelItem(index), 4);
         values.medications << OrderPrintValues::Medication{cells[0], cells[1], DateOfText(cells[2]), DateOfText(cells[3])};

@@ -246,9 +246,7 @@ void TFrameRadOrderView::Print()
     const TXMLMedicationList medications = order.Medication();
     for (int index = 0; index < medications.Count(); ++index) {
         TXMLMedication item = medications.Items(index);
-        const auto date = [](const QString& stored) {
-            return ShortDate(stored) ? XMLDateTimeToDateTime(stored) : QDateTime();
-        };
+        const auto date = [](const QString& stored) { return ShortDate(stored) ? XMLDateTimeToDateTime(stored) : QDateTime(); };
         values.medications << OrderPrintValues::Medication{item.Medication(), item.Doasage(), date(item.StartDate()),
                                                            date(item.EndDate())};
     }

@@ -380,8 +380,8 @@ void TZVRadiologyResult::RemoveRow()
     QTreeWidgetItem* row = m_tree->currentItem();
     if (!row)
         return;
-    if (HoldsData(row) && MessageDlgWithCaption(tr("Delete"), tr("Do you want to remove the item "),
-                                                MsgDlgType::mtConfirmation, mbYesNo, mbYes, 0) != mrYes)
+    if (HoldsData(row) && MessageDlgWithCaption(tr("Delete"), tr("Do you want to remove the item "), MsgDlgType::mtConfirmation,
+                                                mbYesNo, mbYes, 0) != mrYes)
         return;
     QTreeWidgetItem* parent = row->parent();
     const int index = parent ? parent->indexOfChild(row) : m_tree->indexOfTopLevelItem(row);

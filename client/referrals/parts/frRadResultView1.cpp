@@ -44,7 +44,8 @@ QString TFrameRadResultView::LocationText(const QString& code)
 void TFrameRadResultView::LoadFromStream(QIODevice& stream)
 {
     BeginPreview();
-    m_result = ModuleRoot<TXMLQorRadiologyResultType>(LoadReferralDocument(stream.readAll(), QStringLiteral("QorRadiologyResult")));
+    m_result = ModuleRoot<TXMLQorRadiologyResultType>(
+        LoadReferralDocument(stream.readAll(), QStringLiteral("QorRadiologyResult")));
     const TXMLPerformedExaminationList examinations = m_result->PerformedExamination();
     for (int index = 0; index < examinations.Count(); ++index) {
         TXMLPerformedExamination examination = examinations.Items(index);

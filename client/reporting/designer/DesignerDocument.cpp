@@ -68,8 +68,7 @@ void DesignerDocument::AddBand(BandKind kind, const ReportPath& report)
 
 void DesignerDocument::AddComponent(const ItemRef& band, ComponentKind kind, const QPoint& position)
 {
-    InsertComponent(band, NewComponent(kind, UniqueComponentName(m_layout, kind)), position,
-                    tr("Add %1").arg(KindWord(kind)));
+    InsertComponent(band, NewComponent(kind, UniqueComponentName(m_layout, kind)), position, tr("Add %1").arg(KindWord(kind)));
 }
 
 void DesignerDocument::AddInput(const ItemRef& band, InputKind kind, const QPoint& position)
@@ -85,8 +84,7 @@ void DesignerDocument::AddDataText(const ItemRef& band, const DataSource& source
     InsertComponent(band, std::move(component), position, tr("Add %1").arg(DataFieldText(source)));
 }
 
-void DesignerDocument::InsertComponent(const ItemRef& band, Component component, const QPoint& position,
-                                       const QString& text)
+void DesignerDocument::InsertComponent(const ItemRef& band, Component component, const QPoint& position, const QString& text)
 {
     Layout after = m_layout;
     auto& components = BandAt(after, band.BandRef()).components;

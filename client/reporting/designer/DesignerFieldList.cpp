@@ -40,8 +40,7 @@ std::vector<DesignerPipeline> DescribePipelines(const DataContext& context)
     return described;
 }
 
-DesignerFieldList::DesignerFieldList(const std::vector<DesignerPipeline>& pipelines, QWidget* parent)
-    : QTreeWidget(parent)
+DesignerFieldList::DesignerFieldList(const std::vector<DesignerPipeline>& pipelines, QWidget* parent) : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("tvFields"));
     setHeaderLabels({tr("Field"), tr("Name")});

@@ -9,9 +9,9 @@ namespace qor {
 
 namespace {
 
-const std::array<const char*, kComponentKinds.size()> kComponentWords{
-    "label", "memo",  "dbText",    "dbMemo", "richText", "dbRichText", "variable",
-    "line",  "shape", "image",     "subReport", "input", "checkBox"};
+const std::array<const char*, kComponentKinds.size()> kComponentWords{"label",      "memo",     "dbText",  "dbMemo", "richText",
+                                                                      "dbRichText", "variable", "line",    "shape",  "image",
+                                                                      "subReport",  "input",    "checkBox"};
 const std::array<const char*, 7> kBandWords{"title",  "pageHeader", "groupHeader", "groupFooter",
                                             "detail", "summary",    "pageFooter"};
 

@@ -44,15 +44,26 @@ struct ItemRef {
 
 // The component kinds in palette order; the numbers are the Component variant's indexes.
 enum class ComponentKind {
-    Label, Memo, DbText, DbMemo, RichText, DbRichText, Variable, Line, Shape, Image, SubReport, Input, CheckBox
+    Label,
+    Memo,
+    DbText,
+    DbMemo,
+    RichText,
+    DbRichText,
+    Variable,
+    Line,
+    Shape,
+    Image,
+    SubReport,
+    Input,
+    CheckBox
 };
 inline constexpr std::array<ComponentKind, 13> kComponentKinds{
-    ComponentKind::Label,    ComponentKind::Memo,       ComponentKind::DbText,    ComponentKind::DbMemo,
-    ComponentKind::RichText, ComponentKind::DbRichText, ComponentKind::Variable,  ComponentKind::Line,
-    ComponentKind::Shape,    ComponentKind::Image,      ComponentKind::SubReport, ComponentKind::Input,
-    ComponentKind::CheckBox};
-inline constexpr std::array<BandKind, 7> kBandKinds{BandKind::Title,       BandKind::PageHeader, BandKind::GroupHeader,
-                                                    BandKind::Detail,      BandKind::GroupFooter, BandKind::Summary,
+    ComponentKind::Label,      ComponentKind::Memo,     ComponentKind::DbText,  ComponentKind::DbMemo, ComponentKind::RichText,
+    ComponentKind::DbRichText, ComponentKind::Variable, ComponentKind::Line,    ComponentKind::Shape,  ComponentKind::Image,
+    ComponentKind::SubReport,  ComponentKind::Input,    ComponentKind::CheckBox};
+inline constexpr std::array<BandKind, 7> kBandKinds{BandKind::Title,     BandKind::PageHeader,  BandKind::GroupHeader,
+                                                    BandKind::Detail,    BandKind::GroupFooter, BandKind::Summary,
                                                     BandKind::PageFooter};
 
 // The layout's word for a kind: "dbText", "pageHeader".

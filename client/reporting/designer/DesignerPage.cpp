@@ -84,8 +84,7 @@ int DesignerPage::PageWidth() const
     return qRound(PageSizePx96(page).width()) - page.marginLeft - page.marginRight;
 }
 
-void DesignerPage::AddRows(const Report& report, const ReportPath& path, int left, int width, const QString& prefix,
-                           int& top)
+void DesignerPage::AddRows(const Report& report, const ReportPath& path, int left, int width, const QString& prefix, int& top)
 {
     for (int band = 0; band < int(report.bands.size()); ++band) {
         const Band& data = report.bands[band];

@@ -26,7 +26,10 @@ using ComponentAccessors = std::vector<Accessor<Component>>;
 template <class Target, class Project>
 Accessor<Target> Member(const char* name, PropertyType type, Project project)
 {
-    return {QLatin1String(name), type, {}, [project](const Target& item) { return QVariant::fromValue(project(item)); },
+    return {QLatin1String(name),
+            type,
+            {},
+            [project](const Target& item) { return QVariant::fromValue(project(item)); },
             [project](Target& item, const QVariant& value) {
                 auto& member = project(item);
                 member = value.value<std::decay_t<decltype(member)>>();
@@ -51,7 +54,9 @@ Accessor<Target> Choice(const char* name, QStringList words, Project project)
 template <class Target, class Project>
 Accessor<Target> Font(const char* name, Project project)
 {
-    return {QLatin1String(name), PropertyType::Font, {},
+    return {QLatin1String(name),
+            PropertyType::Font,
+            {},
             [project](const Target& item) { return QVariant(project(item).ToText()); },
             [project](Target& item, const QVariant& value) { project(item) = FontSpec::Parse(value.toString()); }};
 }
@@ -60,16 +65,26 @@ Accessor<Target> Font(const char* name, Project project)
 template <class Project>
 auto InCommon(Project project)
 {
-    return [project](auto& component) -> auto& { return project(Common(component)); };
+    return [project](auto& component) -> auto&
+    {
+        return project(Common(component));
+    };
 }
 
 template <class Kind, class Project>
 auto InKind(Project project)
 {
-    return [project](auto& component) -> auto& { return project(std::get<Kind>(component)); };
+    return [project](auto& component) -> auto&
+    {
+        return project(std::get<Kind>(component));
+    };
 }
 
-#define QOR_MEMBER(expr) [](auto& item) -> auto& { return item.expr; }
+#define QOR_MEMBER(expr) \
+    [](auto& item) -> auto& \
+    { \
+        return item.expr; \
+    }
 
 const ComponentAccessors& CommonAccessors()
 {
@@ -119,17 +134,17 @@ ComponentAccessors KindAccessors(ComponentKind kind)
         return {Member<Component>("text", P::Text, InKind<Memo>(QOR_MEMBER(text))),
                 Member<Component>("stretch", P::Boolean, InKind<Memo>(QOR_MEMBER(stretch)))};
     case ComponentKind::DbText:
-        return SourceAccessors<DbText>() + ComponentAccessors{
-            Member<Component>("format", P::Text, InKind<DbText>(QOR_MEMBER(format)))};
+        return SourceAccessors<DbText>() +
+               ComponentAccessors{Member<Component>("format", P::Text, InKind<DbText>(QOR_MEMBER(format)))};
     case ComponentKind::DbMemo:
-        return SourceAccessors<DbMemo>() + ComponentAccessors{
-            Member<Component>("stretch", P::Boolean, InKind<DbMemo>(QOR_MEMBER(stretch)))};
+        return SourceAccessors<DbMemo>() +
+               ComponentAccessors{Member<Component>("stretch", P::Boolean, InKind<DbMemo>(QOR_MEMBER(stretch)))};
     case ComponentKind::RichText:
         return {Member<Component>("html", P::Text, InKind<RichText>(QOR_MEMBER(html))),
                 Member<Component>("stretch", P::Boolean, InKind<RichText>(QOR_MEMBER(stretch)))};
     case ComponentKind::DbRichText:
-        return SourceAccessors<DbRichText>() + ComponentAccessors{
-            Member<Component>("stretch", P::Boolean, InKind<DbRichText>(QOR_MEMBER(stretch)))};
+        return SourceAccessors<DbRichText>() +
+               ComponentAccessors{Member<Component>("stretch", P::Boolean, InKind<DbRichText>(QOR_MEMBER(stretch)))};
     case ComponentKind::Variable:
         return {Member<Component>("expr", P::Text, InKind<Variable>(QOR_MEMBER(expression))),
                 Member<Component>("format", P::Text, InKind<Variable>(QOR_MEMBER(format)))};
@@ -138,8 +153,7 @@ ComponentAccessors KindAccessors(ComponentKind kind)
                                   {QStringLiteral("top"), QStringLiteral("bottom"), QStringLiteral("left"),
                                    QStringLiteral("right"), QStringLiteral("diagLeft"), QStringLiteral("diagRight")},
                                   InKind<Line>(QOR_MEMBER(position))),
-                Choice<Component>("style", {QStringLiteral("single"), QStringLiteral("double")},
-                                  InKind<Line>(QOR_MEMBER(style))),
+                Choice<Component>("style", {QStringLiteral("single"), QStringLiteral("double")}, InKind<Line>(QOR_MEMBER(style))),
                 Member<Component>("weight", P::Number, InKind<Line>(QOR_MEMBER(weight)))};
     case ComponentKind::Shape:
         return {Choice<Component>("shape", {QStringLiteral("rectangle"), QStringLiteral("ellipse")},
@@ -162,17 +176,15 @@ ComponentAccessors KindAccessors(ComponentKind kind)
                 Member<Component>("hint", P::Text, InKind<Input>(QOR_MEMBER(hint))),
                 Member<Component>("showCode", P::Boolean, InKind<Input>(QOR_MEMBER(showCode)))};
     case ComponentKind::CheckBox:
-        return ComponentAccessors{
-                   Member<Component>("checked", P::Boolean, InKind<CheckBox>(QOR_MEMBER(checked))),
-                   Choice<Component>("style",
-                                     {QStringLiteral("checkInBox"), QStringLiteral("xInBox"),
-                                      QStringLiteral("checkMark"), QStringLiteral("xMark")},
-                                     InKind<CheckBox>(QOR_MEMBER(style))),
-                   Member<Component>("hint", P::Text, InKind<CheckBox>(QOR_MEMBER(hint)))} +
+        return ComponentAccessors{Member<Component>("checked", P::Boolean, InKind<CheckBox>(QOR_MEMBER(checked))),
+                                  Choice<Component>("style",
+                                                    {QStringLiteral("checkInBox"), QStringLiteral("xInBox"),
+                                                     QStringLiteral("checkMark"), QStringLiteral("xMark")},
+                                                    InKind<CheckBox>(QOR_MEMBER(style))),
+                                  Member<Component>("hint", P::Text, InKind<CheckBox>(QOR_MEMBER(hint)))} +
                SourceAccessors<CheckBox>() +
-               ComponentAccessors{
-                   Member<Component>("booleanTrue", P::Text, InKind<CheckBox>(QOR_MEMBER(booleanTrue))),
-                   Member<Component>("booleanFalse", P::Text, InKind<CheckBox>(QOR_MEMBER(booleanFalse)))};
+               ComponentAccessors{Member<Component>("booleanTrue", P::Text, InKind<CheckBox>(QOR_MEMBER(booleanTrue))),
+                                  Member<Component>("booleanFalse", P::Text, InKind<CheckBox>(QOR_MEMBER(booleanFalse)))};
     }
     return {};
 }

@@ -10,7 +10,7 @@ struct DesignerSettings {
     int gridSize = 8;
     bool snapToGrid = true;
     bool showGrid = true;
-    int zoom = 100; // percent
+    int zoom = 100;         // percent
     QByteArray windowState; // the splitters' state
 };
 

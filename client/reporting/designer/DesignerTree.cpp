@@ -26,8 +26,7 @@ DesignerTree::DesignerTree(DesignerDocument& document, QWidget* parent) : QTreeW
 
 QTreeWidgetItem* DesignerTree::ItemOf(const ItemRef& ref) const
 {
-    const auto found =
-        std::find_if(m_entries.begin(), m_entries.end(), [&ref](const Entry& entry) { return entry.ref == ref; });
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(), [&ref](const Entry& entry) { return entry.ref == ref; });
     return found != m_entries.end() ? found->item : nullptr;
 }
 

@@ -92,7 +92,8 @@ ReportDesignerWindow::ReportDesignerWindow(const Layout& layout, const std::vect
     connect(m_document, &DesignerDocument::layoutChanged, this, &ReportDesignerWindow::ShowSelectionProperties);
     connect(m_document, &DesignerDocument::layoutChanged, this, [this] { m_xml->ShowLayout(m_document->GetLayout()); });
     connect(m_properties, &DesignerPropertyTable::propertyEdited, this, &ReportDesignerWindow::EditProperty);
-    connect(m_xml, &DesignerXmlTab::layoutEdited, m_document, [this](const Layout& layout) { m_document->ReplaceLayout(layout); });
+    connect(m_xml, &DesignerXmlTab::layoutEdited, m_document,
+            [this](const Layout& layout) { m_document->ReplaceLayout(layout); });
 
     RestoreSettings();
     m_xml->ShowLayout(m_document->GetLayout());
@@ -238,8 +239,7 @@ void ReportDesignerWindow::AddPaletteActions(QWidget* palette, DesignerPalette k
 bool ReportDesignerWindow::SubReportSelected() const
 {
     const ItemRef& selection = m_document->Selection();
-    return selection.IsComponent() &&
-           std::holds_alternative<SubReport>(ComponentAt(m_document->GetLayout(), selection));
+    return selection.IsComponent() && std::holds_alternative<SubReport>(ComponentAt(m_document->GetLayout(), selection));
 }
 
 ReportPath ReportDesignerWindow::PaletteTargetReport() const
@@ -255,8 +255,7 @@ ItemRef ReportDesignerWindow::PaletteTargetBand() const
     const auto& bands = ReportAt(m_document->GetLayout(), path).bands;
     if (bands.empty())
         return {};
-    const auto detail =
-        std::find_if(bands.begin(), bands.end(), [](const Band& band) { return band.kind == BandKind::Detail; });
+    const auto detail = std::find_if(bands.begin(), bands.end(), [](const Band& band) { return band.kind == BandKind::Detail; });
     return ItemRef{detail != bands.end() ? int(detail - bands.begin()) : 0, -1, path};
 }
 
@@ -317,8 +316,8 @@ void ReportDesignerWindow::done(int result)
     TZVStoredPosForm::done(result);
 }
 
-bool DesignLayout(Layout& layout, const std::vector<DesignerPipeline>& pipelines, const QString& caption,
-                  QWidget* parent, DesignerPalette palette)
+bool DesignLayout(Layout& layout, const std::vector<DesignerPipeline>& pipelines, const QString& caption, QWidget* parent,
+                  DesignerPalette palette)
 {
     ReportDesignerWindow window(layout, pipelines, caption, parent, palette);
     if (window.exec() != QDialog::Accepted)

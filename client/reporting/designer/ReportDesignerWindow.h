@@ -69,7 +69,7 @@ private:
 
 // Opens the designer modally on a copy of the layout. OK writes the edited layout into it and
 // gives true; Cancel leaves it as it was and gives false.
-bool DesignLayout(Layout& layout, const std::vector<DesignerPipeline>& pipelines, const QString& caption,
-                  QWidget* parent, DesignerPalette palette = DesignerPalette::Report);
+bool DesignLayout(Layout& layout, const std::vector<DesignerPipeline>& pipelines, const QString& caption, QWidget* parent,
+                  DesignerPalette palette = DesignerPalette::Report);
 
 } // namespace qor

@@ -6,11 +6,9 @@
 
 namespace qor {
 
-bool ReportLayoutDesigner::Design(Layout& layout, const QString& caption, const DataContext& data,
-                                  DesignerPalette palette)
+bool ReportLayoutDesigner::Design(Layout& layout, const QString& caption, const DataContext& data, DesignerPalette palette)
 {
-    return DesignLayout(layout, DescribePipelines(data), caption, m_owner ? m_owner : QApplication::activeWindow(),
-                        palette);
+    return DesignLayout(layout, DescribePipelines(data), caption, m_owner ? m_owner : QApplication::activeWindow(), palette);
 }
 
 } // namespace qor

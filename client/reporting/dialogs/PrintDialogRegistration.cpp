@@ -12,8 +12,7 @@ bool TZVppPrintDialogFactory::Execute(PrintJob& job, QWidget* parent)
 }
 
 PrintDialogRegistration::PrintDialogRegistration()
-    : m_printers(std::make_unique<SystemPrinterCatalog>()), m_factory(*m_printers),
-      m_previous(InstallPrintDialog(&m_factory))
+    : m_printers(std::make_unique<SystemPrinterCatalog>()), m_factory(*m_printers), m_previous(InstallPrintDialog(&m_factory))
 {
 }
 

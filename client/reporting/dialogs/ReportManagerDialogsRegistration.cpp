@@ -37,10 +37,7 @@ void TZVReportManagerDialogs::ShowAdministration(const AdministrationRequest& re
     dialog.exec();
 }
 
-ReportManagerDialogsRegistration::ReportManagerDialogsRegistration()
-    : m_previous(InstallReportManagerDialogs(&m_dialogs))
-{
-}
+ReportManagerDialogsRegistration::ReportManagerDialogsRegistration() : m_previous(InstallReportManagerDialogs(&m_dialogs)) {}
 
 ReportManagerDialogsRegistration::~ReportManagerDialogsRegistration()
 {

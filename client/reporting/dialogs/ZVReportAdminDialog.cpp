@@ -122,9 +122,9 @@ QString TZVReportAdminDialog::LayoutField() const
 void TZVReportAdminDialog::LoadList()
 {
     m_list->clear();
-    std::unique_ptr<DataSet> rows =
-        m_mode == Mode::Forms ? FacadeProxy::Call(m_session, ReportFacade::GetDocForms)
-                              : FacadeProxy::Call(m_session, ReportFacade::GetReportDefinitions, m_reportName);
+    std::unique_ptr<DataSet> rows = m_mode == Mode::Forms
+                                        ? FacadeProxy::Call(m_session, ReportFacade::GetDocForms)
+                                        : FacadeProxy::Call(m_session, ReportFacade::GetReportDefinitions, m_reportName);
     rows->SetSort(NameField() + QStringLiteral(" ASC"));
     if (!rows->IsEmpty() && m_hideInactive->isChecked()) {
         rows->SetFilter([](const Record& row) { return row[kActive].AsBoolean(); });
@@ -136,8 +136,7 @@ void TZVReportAdminDialog::LoadList()
         auto* item = new QTreeWidgetItem(m_list);
         item->setText(0, rows->FieldByName(NameField()).AsString());
         item->setText(1, rows->FieldByName(kActive).AsBoolean() ? kActive : QString());
-        item->setText(2, locale.toString(rows->FieldByName(fields::kModified).AsDateTime().date(),
-                                         QLocale::ShortFormat));
+        item->setText(2, locale.toString(rows->FieldByName(fields::kModified).AsDateTime().date(), QLocale::ShortFormat));
         item->setData(0, kIdRole, rows->FieldByName(idField).AsInteger());
     }
 }
@@ -250,9 +249,8 @@ void TZVReportAdminDialog::CreateFrom(int sourceId)
         return;
     }
     if (AskToSave()) {
-        std::unique_ptr<DataSet> rows = m_mode == Mode::Forms
-                                            ? FacadeProxy::Call(m_session, ReportFacade::NewDocForm)
-                                            : FacadeProxy::Call(m_session, ReportFacade::NewReportDefinition);
+        std::unique_ptr<DataSet> rows = m_mode == Mode::Forms ? FacadeProxy::Call(m_session, ReportFacade::NewDocForm)
+                                                              : FacadeProxy::Call(m_session, ReportFacade::NewReportDefinition);
         rows->Append();
         if (m_mode == Mode::Printouts)
             rows->FieldByName(fields::kReportName).SetAsString(m_reportName);

@@ -86,8 +86,8 @@ void TZVppPrintDialog::SetOptionsFrame(QWidget* frame)
 }
 
 TZVppPrintDialog::TZVppPrintDialog(PrintJob& job, const PrinterCatalog& printers, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVppPrintDialog")), m_job(job), m_catalog(printers),
-      m_collated(CollatedPicture()), m_uncollated(UncollatedPicture())
+    : TZVStoredPosForm(owner, QStringLiteral("ZVppPrintDialog")), m_job(job), m_catalog(printers), m_collated(CollatedPicture()),
+      m_uncollated(UncollatedPicture())
 {
     setWindowTitle(QStringLiteral("Print"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -194,9 +194,9 @@ QGroupBox* TZVppPrintDialog::BuildPageRangeGroup()
     m_currentPage = Named(new QRadioButton(QStringLiteral("Curre&nt page"), group), QStringLiteral("rdbCurrentPage"));
     m_pages = Named(new QRadioButton(QStringLiteral("Pages:"), group), QStringLiteral("rdbPages"));
     m_pageRange = Named(new QLineEdit(group), QStringLiteral("edtPageRange"));
-    auto* description = Named(
-        new QLabel(QStringLiteral("Pagenumber and/or comma-separated page-intervals. For instance 1,3,5-12"), group),
-        QStringLiteral("lblPageRangeDescription"));
+    auto* description =
+        Named(new QLabel(QStringLiteral("Pagenumber and/or comma-separated page-intervals. For instance 1,3,5-12"), group),
+              QStringLiteral("lblPageRangeDescription"));
     description->setWordWrap(true);
     auto* layout = new QGridLayout(group);
     layout->addWidget(m_all, 0, 0, 1, 2);
@@ -296,8 +296,7 @@ void TZVppPrintDialog::FillPrinters()
     std::copy_if(all.begin(), all.end(), std::back_inserter(m_printers), [](const PrinterInfo& printer) {
         return printer.name != QLatin1String("Screen") && printer.name != kDefaultPrinter;
     });
-    std::sort(m_printers.begin(), m_printers.end(),
-              [](const PrinterInfo& a, const PrinterInfo& b) { return a.name < b.name; });
+    std::sort(m_printers.begin(), m_printers.end(), [](const PrinterInfo& a, const PrinterInfo& b) { return a.name < b.name; });
     const ImageList& icons = ImageModule2().ZVppPDlg_PrinterTypes();
     for (const PrinterInfo& printer : m_printers)
         m_printersCombo->addItem(icons.GetIcon(printer.remote ? 1 : 0), printer.name);

@@ -11,8 +11,8 @@ namespace qor {
 
 namespace {
 
-void AddToggle(QMenu& menu, DesignerDocument& document, const ItemRef& component, const QString& caption,
-               const QString& property, bool value)
+void AddToggle(QMenu& menu, DesignerDocument& document, const ItemRef& component, const QString& caption, const QString& property,
+               bool value)
 {
     QAction* action = menu.addAction(caption);
     action->setCheckable(true);
@@ -26,8 +26,7 @@ void AddDialogItem(QMenu& menu, const QString& caption, std::function<void()> op
     QObject::connect(menu.addAction(caption), &QAction::triggered, &menu, std::move(open));
 }
 
-void AddCheckBoxItems(QMenu& menu, DesignerDocument& document, const ItemRef& component, const CheckBox& box,
-                      QWidget* owner)
+void AddCheckBoxItems(QMenu& menu, DesignerDocument& document, const ItemRef& component, const CheckBox& box, QWidget* owner)
 {
     if (!box.IsDataBound())
         AddToggle(menu, document, component, QStringLiteral("Checked"), QStringLiteral("checked"), box.checked);
@@ -41,8 +40,7 @@ void AddCheckBoxItems(QMenu& menu, DesignerDocument& document, const ItemRef& co
         AddDialogItem(menu, QStringLiteral("Tab order..."), [&document, owner] { EditTabOrder(document, owner); });
 }
 
-void AddInputItems(QMenu& menu, DesignerDocument& document, const ItemRef& component, const Input& input,
-                   QWidget* owner)
+void AddInputItems(QMenu& menu, DesignerDocument& document, const ItemRef& component, const Input& input, QWidget* owner)
 {
     AddDialogItem(menu, QStringLiteral("Tab order..."), [&document, owner] { EditTabOrder(document, owner); });
     if (input.kind == InputKind::Edit)
@@ -52,8 +50,7 @@ void AddInputItems(QMenu& menu, DesignerDocument& document, const ItemRef& compo
 
 } // namespace
 
-void InputComponentMenus::AddItems(QMenu& menu, DesignerDocument& document, const ItemRef& component,
-                                   QWidget* dialogOwner)
+void InputComponentMenus::AddItems(QMenu& menu, DesignerDocument& document, const ItemRef& component, QWidget* dialogOwner)
 {
     const Component& item = ComponentAt(document.GetLayout(), component);
     if (const auto* box = std::get_if<CheckBox>(&item))

@@ -58,10 +58,7 @@ inline TPrintedReport RecordedReport(const TZVReportManager& report, bool direct
 template <typename World, typename Module>
 class TCasebookClientTest : public TModuleCasebookTest<World, Module> {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return World::Migrations() + PatientMigrations() + FrameSetMigrations();
-    }
+    QList<Migration> Migrations() const override { return World::Migrations() + PatientMigrations() + FrameSetMigrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         World::RegisterFacades(dispatcher);
@@ -78,7 +75,7 @@ protected:
         if (this->IsSkipped())
             return;
         this->OpenCasebook(CasebookPatientID(), this->m_primary);
-        if constexpr (requires(Module& module) { module.SetReportRunner({}); })
+        if constexpr (requires(Module & module) { module.SetReportRunner({}); })
             this->m_module->SetReportRunner([this](TZVReportManager& report, bool directPrint) {
                 m_printed << RecordedReport(report, directPrint);
                 return m_printAnswer;

@@ -41,10 +41,7 @@ public:
 // Installs both for a test's life and puts back what was installed before.
 class RecordingPrinting {
 public:
-    RecordingPrinting()
-        : m_previousDialog(InstallPrintDialog(&dialog)), m_previousPrinter(InstallPrinterOutput(&printer))
-    {
-    }
+    RecordingPrinting() : m_previousDialog(InstallPrintDialog(&dialog)), m_previousPrinter(InstallPrinterOutput(&printer)) {}
     ~RecordingPrinting()
     {
         InstallPrinterOutput(m_previousPrinter);

@@ -22,14 +22,14 @@ TEST(JournalRowFieldsTest, AddsTheFifteenFieldsInOrder)
         int size;
     };
     const Expected expected[] = {
-        {"Module", FieldType::Integer, 0},       {"JournalTypeName", FieldType::String, 50},
-        {"OwnedByName", FieldType::String, 50},  {"SignedByName", FieldType::String, 50},
-        {"OwnedByInit", FieldType::String, 5},   {"SignedByInit", FieldType::String, 5},
-        {"UnitName", FieldType::String, 50},     {"DataDate", FieldType::DateTime, 0},
-        {"SignedDate", FieldType::DateTime, 0},  {"OwnedBy", FieldType::Integer, 0},
-        {"SignedBy", FieldType::Integer, 0},     {"DataRowId", FieldType::Integer, 0},
-        {"Version", FieldType::Integer, 0},      {"Private", FieldType::Boolean, 0},
-        {"UseTime", FieldType::Boolean, 0},      {"DateTimeString", FieldType::String, 20},
+        {"Module", FieldType::Integer, 0},      {"JournalTypeName", FieldType::String, 50},
+        {"OwnedByName", FieldType::String, 50}, {"SignedByName", FieldType::String, 50},
+        {"OwnedByInit", FieldType::String, 5},  {"SignedByInit", FieldType::String, 5},
+        {"UnitName", FieldType::String, 50},    {"DataDate", FieldType::DateTime, 0},
+        {"SignedDate", FieldType::DateTime, 0}, {"OwnedBy", FieldType::Integer, 0},
+        {"SignedBy", FieldType::Integer, 0},    {"DataRowId", FieldType::Integer, 0},
+        {"Version", FieldType::Integer, 0},     {"Private", FieldType::Boolean, 0},
+        {"UseTime", FieldType::Boolean, 0},     {"DateTimeString", FieldType::String, 20},
     };
     const QList<FieldDef>& defs = rows.FieldDefs();
     ASSERT_EQ(defs.size(), int(std::size(expected)));

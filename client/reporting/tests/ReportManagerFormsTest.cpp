@@ -142,10 +142,7 @@ protected:
         return guid;
     }
 
-    static DataSet& PipelineData(const TZVReport& report, const QString& name)
-    {
-        return report.Context().Resolve(name).Data();
-    }
+    static DataSet& PipelineData(const TZVReport& report, const QString& name) { return report.Context().Resolve(name).Data(); }
 
     TZVParty m_party;
     TZVReportManager m_manager;
@@ -290,8 +287,7 @@ TEST_F(ReportManagerFormsTest, EditFormsNeedsAPartyAndDialogs)
 TEST_F(ReportManagerFormsTest, RunReportDefinitionWithAStreamDesignsTheDefinition)
 {
     m_manager.ReportName = QStringLiteral("Patient_Card");
-    auto definitions =
-        FacadeProxy::Call(m_frameData.Facade(), ReportFacade::GetReportDefinitions, m_manager.ReportName);
+    auto definitions = FacadeProxy::Call(m_frameData.Facade(), ReportFacade::GetReportDefinitions, m_manager.ReportName);
     definitions->First();
     const int id = definitions->FieldByName(QStringLiteral("ReportDefId")).AsInteger();
     QByteArray stream;
@@ -320,8 +316,8 @@ TEST_F(ReportManagerFormsTest, DesignTemplateByGuidSavesTheDesignedTemplateOnYes
 {
     const QUuid guid = StoreTemplate(LayoutWithMargin(12));
     const auto storedMargin = [&] {
-        auto stored = FacadeProxy::Call(m_frameData.Facade(), ReportFacade::GetTemplate,
-                                        guid.toString(QUuid::WithBraces), QStringLiteral("Graph"));
+        auto stored = FacadeProxy::Call(m_frameData.Facade(), ReportFacade::GetTemplate, guid.toString(QUuid::WithBraces),
+                                        QStringLiteral("Graph"));
         stored->First();
         return LoadLayout(stored->FieldByName(QStringLiteral("Template")).AsBytes()).page.marginLeft;
     };
@@ -335,7 +331,8 @@ TEST_F(ReportManagerFormsTest, DesignTemplateByGuidSavesTheDesignedTemplateOnYes
         SCOPED_TRACE(c.name);
         test::ScriptedDialogs messages;
         messages.AnswerMessage(c.answer);
-        m_manager.DesignTemplateByGuid(guid, QStringLiteral("Patient_Card"), QStringLiteral("Graph"), QStringLiteral("Graph layout"));
+        m_manager.DesignTemplateByGuid(guid, QStringLiteral("Patient_Card"), QStringLiteral("Graph"),
+                                       QStringLiteral("Graph layout"));
         ASSERT_EQ(messages.Calls().size(), 1u);
         EXPECT_EQ(messages.Calls()[0].text, "Do you want to save changes?");
         EXPECT_EQ(m_designer.captions.last(), "Graph layout");

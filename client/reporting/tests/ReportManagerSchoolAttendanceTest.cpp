@@ -86,8 +86,7 @@ protected:
         return classId;
     }
 
-    static void AddAttendance(Database& database, int patientId, int classId, const QDateTime& starts,
-                              const QDateTime& ends)
+    static void AddAttendance(Database& database, int patientId, int classId, const QDateTime& starts, const QDateTime& ends)
     {
         SqlQuery(database, QStringLiteral("INSERT INTO school_attendance (patient_id, class_id, start_date, end_date) "
                                           "VALUES (:patient, :class, :starts, :ends)"))
@@ -155,16 +154,14 @@ TEST_F(ReportManagerSchoolAttendanceTest, TheTeachersAreThoseOfTheClassAttendedT
     };
     const Case cases[] = {
         {"NoAttendance", kOberg, 0, {}, 0},
-        {"OneCurrentOnePastRow", kKjaergaard, 2,
-         {QStringLiteral("Anna Lindqvist"), QString::fromUtf8("Mads Kjærgaard-Holm")}, 1},
+        {"OneCurrentOnePastRow", kKjaergaard, 2, {QStringLiteral("Anna Lindqvist"), QString::fromUtf8("Mads Kjærgaard-Holm")}, 1},
         {"EndedYesterdayAndStartsTomorrow", kBerzina, 2, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto report = FormReportFor(c.codeNumber);
         ASSERT_NE(report, nullptr);
-        EXPECT_EQ(report->Context().Resolve(QStringLiteral("PatientSchoolAttendance")).Data().RecordCount(),
-                  c.attendanceRows);
+        EXPECT_EQ(report->Context().Resolve(QStringLiteral("PatientSchoolAttendance")).Data().RecordCount(), c.attendanceRows);
         DataSet& teachers = report->Context().Resolve(QStringLiteral("PatientSchoolAttendanceTeachers")).Data();
         EXPECT_EQ(NamesOf(teachers), c.teachers);
         EXPECT_TRUE(teachers.FindField(QStringLiteral("Description")));

@@ -32,7 +32,7 @@ public:
         const DialogAnswer answer = answers.empty() ? DialogAnswer::Cancel : answers.front();
         if (!answers.empty())
             answers.pop_front();
-        job.deviceType = answer == DialogAnswer::PdfFile ? DeviceType::PdfFile
+        job.deviceType = answer == DialogAnswer::PdfFile   ? DeviceType::PdfFile
                          : answer == DialogAnswer::Preview ? DeviceType::Screen
                                                            : DeviceType::Printer;
         job.textFileName = pdfPath;

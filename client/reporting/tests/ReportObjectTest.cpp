@@ -36,9 +36,9 @@ TEST(ReportLanguageTest, ThePrimaryLanguageOfTheIdChoosesTheEngineLanguage)
         ReportLanguage expected;
     };
     const Case cases[] = {
-        {0x0406, ReportLanguage::lgDanish},    {0x0407, ReportLanguage::lgGerman},  {0x0409, ReportLanguage::lgEnglish},
-        {0x0809, ReportLanguage::lgEnglish},   {0x040A, ReportLanguage::lgSpanish}, {0x040C, ReportLanguage::lgFrench},
-        {0x0410, ReportLanguage::lgItalian},   {0x0413, ReportLanguage::lgDutch},   {0x0414, ReportLanguage::lgNorwegian},
+        {0x0406, ReportLanguage::lgDanish},     {0x0407, ReportLanguage::lgGerman},  {0x0409, ReportLanguage::lgEnglish},
+        {0x0809, ReportLanguage::lgEnglish},    {0x040A, ReportLanguage::lgSpanish}, {0x040C, ReportLanguage::lgFrench},
+        {0x0410, ReportLanguage::lgItalian},    {0x0413, ReportLanguage::lgDutch},   {0x0414, ReportLanguage::lgNorwegian},
         {0x0416, ReportLanguage::lgPortuguese}, {0x041D, ReportLanguage::lgSwedish}, {0x040B, ReportLanguage::lgDefault},
         {0, ReportLanguage::lgDefault},
     };

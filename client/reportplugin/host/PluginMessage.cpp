@@ -27,8 +27,8 @@ __attribute__((visibility("default"))) QorMessageId QorRegisterWindowMessage(con
     }
 }
 
-__attribute__((visibility("default"))) bool QorPostMessage(QWidget* target, QorMessageId message,
-                                                           QorMessageParam wParam, QorMessageParam lParam)
+__attribute__((visibility("default"))) bool QorPostMessage(QWidget* target, QorMessageId message, QorMessageParam wParam,
+                                                           QorMessageParam lParam)
 {
     return qor::PostMessage(target, message, quintptr(wParam), lParam);
 }
@@ -39,8 +39,8 @@ __attribute__((visibility("default"))) QorMessageParam QorSendMessage(QWidget* t
     return qor::SendMessage(target, message, quintptr(wParam), lParam);
 }
 
-__attribute__((visibility("default"))) bool QorMessageOf(const QEvent* event, QorMessageId* message,
-                                                         QorMessageParam* wParam, QorMessageParam* lParam)
+__attribute__((visibility("default"))) bool QorMessageOf(const QEvent* event, QorMessageId* message, QorMessageParam* wParam,
+                                                         QorMessageParam* lParam)
 {
     const qor::WinMessageEvent* received = qor::AsWinMessage(const_cast<QEvent*>(event));
     if (!received)

@@ -15,8 +15,7 @@ constexpr qint64 kNotificationGapMs = 100;
 } // namespace
 
 TTabOrderList::TTabOrderList(QWidget* parent)
-    : QWidget(parent), m_leading(MakeSentinel(parent, "a")), m_trailing(MakeSentinel(parent, "b")),
-      m_lastNotification(Now())
+    : QWidget(parent), m_leading(MakeSentinel(parent, "a")), m_trailing(MakeSentinel(parent, "b")), m_lastNotification(Now())
 {
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(1, 1);

@@ -61,8 +61,8 @@ WidgetList CollectTabStops(const QWidget* window)
 
 bool CanTakeFocus(const QWidget* widget)
 {
-    return widget && IsTabStop(widget) && widget->isVisible() && widget->isEnabled()
-        && (!widget->parentWidget() || widget->parentWidget()->isVisible());
+    return widget && IsTabStop(widget) && widget->isVisible() && widget->isEnabled() &&
+           (!widget->parentWidget() || widget->parentWidget()->isVisible());
 }
 
 } // namespace qor

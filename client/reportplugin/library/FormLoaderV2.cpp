@@ -17,9 +17,7 @@ constexpr std::int32_t kButtonChars = 200;
 
 } // namespace
 
-TFormLoader_v2::TFormLoader_v2(QWidget* panel) : TFormLoader_v2(panel, QStringLiteral("_2"), PluginTextWidth::Utf8, true)
-{
-}
+TFormLoader_v2::TFormLoader_v2(QWidget* panel) : TFormLoader_v2(panel, QStringLiteral("_2"), PluginTextWidth::Utf8, true) {}
 
 TFormLoader_v2::TFormLoader_v2(QWidget* panel, QString suffix, PluginTextWidth width, bool traces)
     : TZVBaseFormLoader(panel, std::move(suffix), width), m_host(new TDllFormHost(panel)), m_traces(traces)
@@ -35,9 +33,7 @@ TFormLoader_v2::~TFormLoader_v2()
     delete m_host;
 }
 
-TFormLoader_v3::TFormLoader_v3(QWidget* panel) : TFormLoader_v2(panel, QStringLiteral("_3"), PluginTextWidth::Utf16, false)
-{
-}
+TFormLoader_v3::TFormLoader_v3(QWidget* panel) : TFormLoader_v2(panel, QStringLiteral("_3"), PluginTextWidth::Utf16, false) {}
 
 void TFormLoader_v2::TraceStep(const QString& text)
 {
@@ -186,8 +182,8 @@ bool TFormLoader_v2::HandleMessage(QObject* target, QEvent* event)
     // A key travels from the focus widget up its parents; it is offered once, at the start.
     if (event->type() == QEvent::KeyPress && target == QApplication::focusWidget())
         return OfferKey(event);
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
-        && m_host->ActivateByClick(qobject_cast<QWidget*>(target)))
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        m_host->ActivateByClick(qobject_cast<QWidget*>(target)))
         emit ActiveChanged(m_host->IsActive());
     return false;
 }

@@ -33,8 +33,8 @@ bool FetchPluginDll(const FacadeSession& session, const QString& id, TDllRunRec&
     if (bytes.isEmpty())
         return false;
     const QString fileName = NewPluginTempFile(QStringLiteral("so"));
-    if (!WriteWhole(fileName, bytes)
-        || !WriteWhole(fileName + QStringLiteral(".sig"), library->FieldByName(fields::kSignature).Value().toByteArray())) {
+    if (!WriteWhole(fileName, bytes) ||
+        !WriteWhole(fileName + QStringLiteral(".sig"), library->FieldByName(fields::kSignature).Value().toByteArray())) {
         DeleteFetchedDll(fileName);
         return false;
     }

@@ -44,8 +44,8 @@ QString NewPluginTempFile(const QString& extension)
 bool IsInPluginSessionFolder(const QString& fileName)
 {
     const QFileInfo file(fileName);
-    return file.exists() && file.isFile()
-        && QFileInfo(file.canonicalFilePath()).absolutePath() == QDir(PluginSessionFolder()).canonicalPath();
+    return file.exists() && file.isFile() &&
+           QFileInfo(file.canonicalFilePath()).absolutePath() == QDir(PluginSessionFolder()).canonicalPath();
 }
 
 std::unique_ptr<DataSet> TakeRecordFile(const QString& fileName)

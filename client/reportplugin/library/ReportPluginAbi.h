@@ -46,15 +46,13 @@ using QorPluginFormsText8 = QorBool (*)(char* buffer, std::int32_t* size);
 using QorPluginFormsText16 = QorBool (*)(char16_t* buffer, std::int32_t* size);
 // GetParamList, and GetXRecord of version 1: a name, then the buffer.
 using QorPluginNamedText8 = QorBool (*)(std::int32_t formIndex, const char* name, char* buffer, std::int32_t* size);
-using QorPluginNamedText16 = QorBool (*)(std::int32_t formIndex, const char16_t* name, char16_t* buffer,
-                                         std::int32_t* size);
+using QorPluginNamedText16 = QorBool (*)(std::int32_t formIndex, const char16_t* name, char16_t* buffer, std::int32_t* size);
 // GetXRecord of versions 2 and 3: the record set's name and the file the client chose.
 using QorPluginWriteRecord = QorBool (*)(std::int32_t formIndex, const char16_t* name, const char16_t* fileName);
 // The client's button-state function: the context it was given and name=value lines, "1" enabling
 // the button of that name.
 using QorButtonStateCallback = QorBool (*)(void* context, const char16_t* states);
-using QorPluginConnectButtonState = QorBool (*)(std::int32_t formIndex, void* context,
-                                                QorButtonStateCallback callback);
+using QorPluginConnectButtonState = QorBool (*)(std::int32_t formIndex, void* context, QorButtonStateCallback callback);
 using QorPluginExecuteButton8 = QorBool (*)(std::int32_t formIndex, const char* name);
 using QorPluginExecuteButton16 = QorBool (*)(std::int32_t formIndex, const char16_t* name);
 

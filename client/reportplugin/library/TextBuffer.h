@@ -18,8 +18,8 @@ inline constexpr std::int32_t kMaxPluginTextChars = 1 << 20;
 
 // How a library's buffer is read back.
 enum class BufferRead {
-    ToZero,   // the text up to the first zero character
-    BySize,   // the first Size characters
+    ToZero, // the text up to the first zero character
+    BySize, // the first Size characters
 };
 
 template <typename Char>

@@ -17,8 +17,6 @@ class QEvent;
 
 namespace qor {
 
-
-
 // How a library's texts travel: 8-bit (UTF-8) or UTF-16.
 enum class PluginTextWidth { Utf8, Utf16 };
 
@@ -110,8 +108,7 @@ protected:
     }
 
     // The text export baseName (with suffix) called as (form index, buffer, size).
-    QString FormText(const char* baseName, std::int32_t capacity, bool retry = true,
-                     BufferRead read = BufferRead::ToZero) const;
+    QString FormText(const char* baseName, std::int32_t capacity, bool retry = true, BufferRead read = BufferRead::ToZero) const;
     // Called as (index, buffer, size).
     QString IndexText(const char* baseName, std::int32_t index, std::int32_t capacity) const;
     // Called as (form index, name, buffer, size); an 8-bit library gets name in UTF-8.
@@ -122,8 +119,7 @@ private:
     // call(tag) with a null pointer of the library's character type as the tag.
     template <typename Call>
     QString ByWidth(Call call) const;
-    QString IndexTextAt(const char* baseName, std::int32_t index, std::int32_t capacity, bool retry,
-                        BufferRead read) const;
+    QString IndexTextAt(const char* baseName, std::int32_t index, std::int32_t capacity, bool retry, BufferRead read) const;
 
     QPointer<QWidget> m_panel;
     std::optional<SignedLibrary> m_library;

@@ -25,9 +25,9 @@ class TZVBaseFormLoader;
 
 // A plug-in library fetched from the server: where its file lies and how to show it.
 struct TDllRunRec {
-    QString FileName; // the library in this session's temporary folder, its signature beside it
+    QString FileName;    // the library in this session's temporary folder, its signature beside it
     qint32 RunParam = 0; // the form number to show first
-    QString Name; // the report's name
+    QString Name;        // the report's name
 };
 
 // Fetches the library of the report plug-in id (GUID text in braces) with its signature into

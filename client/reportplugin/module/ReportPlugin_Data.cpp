@@ -12,8 +12,8 @@ namespace qor {
 
 TZVReportPluginData::TZVReportPluginData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_overview(AddModuleAction(QStringLiteral("act0BViewPluginReport"), tr("Reports"), kImageIndex,
-                                 TActionCategory::OverView, [this] { ExecuteCommand(this, ReportOverviewCommand()); }))
+      m_overview(AddModuleAction(QStringLiteral("act0BViewPluginReport"), tr("Reports"), kImageIndex, TActionCategory::OverView,
+                                 [this] { ExecuteCommand(this, ReportOverviewCommand()); }))
 {
     SetCaption(tr("Report"));
     m_overview->setToolTip(tr("Plugin reports"));

@@ -61,8 +61,7 @@ TZVReportPluginSettingsFrame::TZVReportPluginSettingsFrame(QWidget* owner, TZVBu
     m_list->SetImages(ImageModule2().Common_Images16().Icons());
     m_btnDelete->setEnabled(false);
     m_btnOpen->setEnabled(false);
-    auto* description =
-        new QLabel(tr("Test patients. Add fictitious patients that will be excluded from reports:"), this);
+    auto* description = new QLabel(tr("Test patients. Add fictitious patients that will be excluded from reports:"), this);
     description->setObjectName(QStringLiteral("lblDescription"));
 
     auto* buttons = new QHBoxLayout;
@@ -109,8 +108,7 @@ void TZVReportPluginSettingsFrame::FillList()
     {
         const TZVTreeListUpdate update(*m_list);
         m_list->Clear();
-        const FacadeDataSet patients =
-            FacadeProxy::Call(SessionFrameData().Facade(), ReportPluginFacade::GetTestPatients);
+        const FacadeDataSet patients = FacadeProxy::Call(SessionFrameData().Facade(), ReportPluginFacade::GetTestPatients);
         if (patients && !patients->IsEmpty()) {
             patients->SetSort(QStringLiteral("BirthDate,Name"));
             for (patients->First(); !patients->Eof(); patients->Next())
@@ -126,7 +124,7 @@ void TZVReportPluginSettingsFrame::FillList()
 }
 
 void TZVReportPluginSettingsFrame::AddPatientRow(int patientId, const QString& sex, const QString& codeNumberText,
-                                                  const QString& name)
+                                                 const QString& name)
 {
     TZVTreeListRow* row = m_list->AddRow(0, false, QString());
     row->GetCell(colSex)->SetImageIndex(PictureOfSex(sex));
@@ -153,8 +151,7 @@ void TZVReportPluginSettingsFrame::AddTestPatient()
         return;
     }
     AddPatientRow(patient.ID(), patient.Sex(),
-                  FormatCodeNumber(patient.CodeNumber(), patient.CodeNumberType(), patient.BirthDate()),
-                  patient.Name());
+                  FormatCodeNumber(patient.CodeNumber(), patient.CodeNumberType(), patient.BirthDate()), patient.Name());
     FacadeProxy::Call(SessionFrameData().Facade(), ReportPluginFacade::AddTestPatient, patient.ID());
 }
 

@@ -67,8 +67,7 @@ FacadeDataSet PatientCardRows(const ReportPluginFakeServer::Patient* patient)
 {
     auto rows = std::make_unique<DataSet>();
     DefinePatientFields(*rows);
-    for (const char* name : {"Title", "NMark", "Address1", "Address2", "ZipCode", "City", "Country", "HomePhone",
-                             "MobilePhone"})
+    for (const char* name : {"Title", "NMark", "Address1", "Address2", "ZipCode", "City", "Country", "HomePhone", "MobilePhone"})
         rows->AddFieldDef({QString::fromLatin1(name), FieldType::String});
     for (const char* name : {"Deceased", "InterpreterNeeded", "Private", "DoubleReg"})
         rows->AddFieldDef({QString::fromLatin1(name), FieldType::Boolean});
@@ -122,8 +121,7 @@ ReportPluginFakeServer::ReportPluginFakeServer(int adminLevel)
         const auto found = libraries.find(id);
         return LibraryRows(found == libraries.end() ? nullptr : &found->second);
     });
-    m_server.On(ReportPluginFacade::GetTestPatients,
-                [this](const FakeFacadeCall&) { return TestPatientRows(testPatients); });
+    m_server.On(ReportPluginFacade::GetTestPatients, [this](const FakeFacadeCall&) { return TestPatientRows(testPatients); });
     m_server.On(ReportPluginFacade::AddTestPatient, [this](const FakeFacadeCall&, int id) {
         added.push_back(id);
         return 1;
@@ -142,8 +140,7 @@ ReportPluginFakeServer::ReportPluginFakeServer(int adminLevel)
                     rows->Post();
                     return rows;
                 });
-    m_server.On(ReportFacade::GetReportItem,
-                [](const FakeFacadeCall&, const QString&) { return std::make_unique<DataSet>(); });
+    m_server.On(ReportFacade::GetReportItem, [](const FakeFacadeCall&, const QString&) { return std::make_unique<DataSet>(); });
     LoginResult login;
     login.Ticket = m_server.Session().ticket;
     login.UnitID = 1;

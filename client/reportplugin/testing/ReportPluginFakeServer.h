@@ -47,7 +47,7 @@ public:
 
     std::vector<Plugin> plugins;
     std::map<QString, Library> libraries; // by plug-in id
-    bool offerPluginReports = true; // false: GetPluginReports fails as on a server without it
+    bool offerPluginReports = true;       // false: GetPluginReports fails as on a server without it
     std::vector<Patient> testPatients;
     std::vector<Patient> knownPatients;
     std::vector<int> added;

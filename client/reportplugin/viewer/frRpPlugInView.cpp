@@ -52,29 +52,22 @@ TRpPlugInView::TRpPlugInView(QWidget* parent)
 
     auto* bar = new QHBoxLayout(m_toolBar);
     bar->setContentsMargins(2, 2, 2, 2);
-    bar->addWidget(AddButton(QStringLiteral("tbnZoomOut"), 7, QStringLiteral("Zoom in (Num +)"),
-                             &TRpPlugInView::ZoomBigger));
-    bar->addWidget(AddButton(QStringLiteral("tbnZoomIn"), 8, QStringLiteral("Zoom out (Num -)"),
-                             &TRpPlugInView::ZoomSmaller));
+    bar->addWidget(AddButton(QStringLiteral("tbnZoomOut"), 7, QStringLiteral("Zoom in (Num +)"), &TRpPlugInView::ZoomBigger));
+    bar->addWidget(AddButton(QStringLiteral("tbnZoomIn"), 8, QStringLiteral("Zoom out (Num -)"), &TRpPlugInView::ZoomSmaller));
     bar->addWidget(NewSeparator(m_toolBar));
-    bar->addWidget(AddButton(QStringLiteral("tbnPage"), 9, QStringLiteral("Page height (H)"),
-                             &TRpPlugInView::ZoomWholePage));
-    bar->addWidget(AddButton(QStringLiteral("tbnWidth"), 10, QStringLiteral("Page width (B)"),
-                             &TRpPlugInView::ZoomPageWidth));
-    bar->addWidget(AddButton(QStringLiteral("tbn100"), 11, QStringLiteral("100 % (S)"),
-                             &TRpPlugInView::Zoom100));
+    bar->addWidget(AddButton(QStringLiteral("tbnPage"), 9, QStringLiteral("Page height (H)"), &TRpPlugInView::ZoomWholePage));
+    bar->addWidget(AddButton(QStringLiteral("tbnWidth"), 10, QStringLiteral("Page width (B)"), &TRpPlugInView::ZoomPageWidth));
+    bar->addWidget(AddButton(QStringLiteral("tbn100"), 11, QStringLiteral("100 % (S)"), &TRpPlugInView::Zoom100));
     m_percent = AddField(QStringLiteral("edtPercent"), 60);
     bar->addWidget(m_percent);
     bar->addWidget(NewSeparator(m_toolBar));
     m_first = AddButton(QStringLiteral("tbnFirst"), 12, QStringLiteral("First page (Ctrl - Backspace)"),
                         &TRpPlugInView::FirstPage);
-    m_previous = AddButton(QStringLiteral("tbnPrevious"), 13,
-                           QStringLiteral("Previous page (Backspace)"), &TRpPlugInView::PreviousPage);
+    m_previous = AddButton(QStringLiteral("tbnPrevious"), 13, QStringLiteral("Previous page (Backspace)"),
+                           &TRpPlugInView::PreviousPage);
     m_pageNo = AddField(QStringLiteral("edtPageNo"), 40);
-    m_next = AddButton(QStringLiteral("tbnNext"), 14, QStringLiteral("Next page (Enter)"),
-                       &TRpPlugInView::NextPage);
-    m_last = AddButton(QStringLiteral("tbnLast"), 15, QStringLiteral("Last page (Ctrl - Enter)"),
-                       &TRpPlugInView::LastPage);
+    m_next = AddButton(QStringLiteral("tbnNext"), 14, QStringLiteral("Next page (Enter)"), &TRpPlugInView::NextPage);
+    m_last = AddButton(QStringLiteral("tbnLast"), 15, QStringLiteral("Last page (Ctrl - Enter)"), &TRpPlugInView::LastPage);
     for (QWidget* control : std::initializer_list<QWidget*>{m_first, m_previous, m_pageNo, m_next, m_last})
         bar->addWidget(control);
     m_fake = AddField(QStringLiteral("edtFake"), 1);
@@ -97,8 +90,7 @@ TRpPlugInView::TRpPlugInView(QWidget* parent)
     ShowPage();
 }
 
-QToolButton* TRpPlugInView::AddButton(const QString& name, int image, const QString& hint,
-                                      void (TRpPlugInView::*action)())
+QToolButton* TRpPlugInView::AddButton(const QString& name, int image, const QString& hint, void (TRpPlugInView::*action)())
 {
     auto* button = new QToolButton(m_toolBar);
     button->setObjectName(name);

@@ -22,10 +22,8 @@ namespace qor {
 
 TfrmAbsenceOverViewBase::TfrmAbsenceOverViewBase(QWidget* owner, TZVBusDispatcher& bus, const QString& caption,
                                                  const TAbsenceListColumns& columns)
-    : TZVSlideFrame(owner, bus),
-      m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))),
-      m_preview(Named(new TfrmPreViewRich, QStringLiteral("frmPreViewRich1"))),
-      m_columns(columns)
+    : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))),
+      m_preview(Named(new TfrmPreViewRich, QStringLiteral("frmPreViewRich1"))), m_columns(columns)
 {
     QToolButton* close = StartOverview(caption, QStringLiteral("btnAvbryt"));
     // Stored before the close the base connected, so that a frame kept open has stored it too.

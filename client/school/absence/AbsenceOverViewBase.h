@@ -49,8 +49,7 @@ public:
     void Print() override;
 
 protected:
-    TfrmAbsenceOverViewBase(QWidget* owner, TZVBusDispatcher& bus, const QString& caption,
-                            const TAbsenceListColumns& columns);
+    TfrmAbsenceOverViewBase(QWidget* owner, TZVBusDispatcher& bus, const QString& caption, const TAbsenceListColumns& columns);
 
     // The hidden settings button, the options beside the list and the preview below it; called
     // last by the overview's constructor.

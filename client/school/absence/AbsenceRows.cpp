@@ -25,8 +25,8 @@ TAbsenceTime AbsenceTimeOf(const QDate& starts, const QDate& ends, const QDate& 
 TAbsenceTime AbsenceTimeOf(const DataSet& absence, const QDate& today)
 {
     const Field& ends = absence.FieldByName(kEndDate);
-    return AbsenceTimeOf(absence.FieldByName(kStartDate).AsDateTime().date(),
-                         ends.IsNull() ? QDate() : ends.AsDateTime().date(), today);
+    return AbsenceTimeOf(absence.FieldByName(kStartDate).AsDateTime().date(), ends.IsNull() ? QDate() : ends.AsDateTime().date(),
+                         today);
 }
 
 QString CommentLine(const QString& comment)

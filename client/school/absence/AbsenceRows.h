@@ -11,8 +11,8 @@ namespace qor {
 class DataSet;
 
 // The absence frames and minis hear the module's messages also while their party is inactive.
-inline constexpr TBusFlags kAbsenceEndpointFlags =
-    kBusClearQueueAfterDelivery | kBusDeliverWhilePartyInactive | kBusIgnoreJournalSenders;
+inline constexpr TBusFlags kAbsenceEndpointFlags = kBusClearQueueAfterDelivery | kBusDeliverWhilePartyInactive |
+                                                   kBusIgnoreJournalSenders;
 
 // When an absence lies against today, by calendar dates.
 enum class TAbsenceTime { Current, Future, Previous };

@@ -54,8 +54,7 @@ QList<PrintedField> PrintedFields(bool withPupil, bool fromClassList)
            << PrintedField{{kClassName, FieldType::String, 50}, fromClassList ? kClassName : kClass}
            << PrintedField{{kReportedByText, FieldType::String, 100}, kReportedByText}
            << PrintedField{{kStartDate, FieldType::DateTime, 0}, kStartDate}
-           << PrintedField{{kEndDate, FieldType::DateTime, 0}, kEndDate}
-           << PrintedField{{kHours, FieldType::Integer, 0}, kHours}
+           << PrintedField{{kEndDate, FieldType::DateTime, 0}, kEndDate} << PrintedField{{kHours, FieldType::Integer, 0}, kHours}
            << PrintedField{{kComment, FieldType::Memo, 300}, kComment};
     return fields;
 }
@@ -93,12 +92,10 @@ private:
 
 TZVAbsenceData::TZVAbsenceData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_newAbsence(AddModuleAction(QStringLiteral("act0FNewAbsence"), tr("Absence"), kImageIndex,
-                                   TActionCategory::New, [this] {
-          RunCommand(TModuleCommand::mcNew, TViewState::vsNew, InPatientContainer() ? PartyPatientID() : -1);
-      })),
-      m_overview(AddModuleAction(QStringLiteral("act0FViewAbsence"), tr("Absence"), kImageIndex,
-                                 TActionCategory::OverView,
+      m_newAbsence(AddModuleAction(
+          QStringLiteral("act0FNewAbsence"), tr("Absence"), kImageIndex, TActionCategory::New,
+          [this] { RunCommand(TModuleCommand::mcNew, TViewState::vsNew, InPatientContainer() ? PartyPatientID() : -1); })),
+      m_overview(AddModuleAction(QStringLiteral("act0FViewAbsence"), tr("Absence"), kImageIndex, TActionCategory::OverView,
                                  [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); }))
 {
     AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewFranvaro"), m_newAbsence);
@@ -215,8 +212,8 @@ void TZVAbsenceData::PrintAbsenceList(const TAbsenceListChoice& choice)
         const int classId = classes->FieldByName(kClassId).AsInteger();
         if (choice.classId >= 1 && classId != choice.classId)
             continue;
-        const std::unique_ptr<DataSet> absences =
-            FacadeProxy::Call(session, AbsenceFacade::GetClassAbsences, classId, choice.date);
+        const std::unique_ptr<DataSet> absences = FacadeProxy::Call(session, AbsenceFacade::GetClassAbsences, classId,
+                                                                    choice.date);
         print.AppendAll(*absences);
     }
     PrintRows(kAbsenceListMyWorkReport, print.Rows(), std::nullopt);

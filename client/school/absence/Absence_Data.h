@@ -39,8 +39,8 @@ class TZVAbsenceData : public TZVdaModuleOf<TZVAbsenceData> {
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miAbsence;
-    static constexpr qor::ModuleContexts kModuleContexts =
-        kContextMiniPanels | kContextMyWork | kContextCasebook | kContextPatientAdm;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextMyWork | kContextCasebook |
+                                                           kContextPatientAdm;
     static constexpr int kImageIndex = 1;
     static constexpr QSize kMiniDefaultSize{300, 100};
 

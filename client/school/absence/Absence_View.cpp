@@ -62,8 +62,7 @@ void TfrmAbsenceView::InitializeFrame()
 
 void TfrmAbsenceView::Print()
 {
-    const std::unique_ptr<DataSet> absence =
-        FacadeProxy::Call(Module().Session(), AbsenceFacade::GetAbsence, m_absenceId);
+    const std::unique_ptr<DataSet> absence = FacadeProxy::Call(Module().Session(), AbsenceFacade::GetAbsence, m_absenceId);
     absence->First();
     if (!absence->IsEmpty())
         Module().PrintAbsenceCard(*absence, false);
@@ -71,8 +70,7 @@ void TfrmAbsenceView::Print()
 
 void TfrmAbsenceView::btnEditClick()
 {
-    ExecuteCommand(this, CloseAndEditCommand(TModuleID::miAbsence, m_absenceId,
-                                             DateToShortStr(false, m_startDate.startOfDay())));
+    ExecuteCommand(this, CloseAndEditCommand(TModuleID::miAbsence, m_absenceId, DateToShortStr(false, m_startDate.startOfDay())));
 }
 
 void TfrmAbsenceView::DoStyleChanged(TModuleID moduleID)

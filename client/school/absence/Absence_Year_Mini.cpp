@@ -29,13 +29,13 @@ void TfrmAbsenceMiniYear::LoadData()
     const TZVParty* party = Party();
     if (!party)
         return;
-    const std::unique_ptr<DataSet> totals =
-        FacadeProxy::Call(AbsenceModuleOf(*this).Session(), AbsenceFacade::GetSchoolYearTotals, party->Patient().ID());
+    const std::unique_ptr<DataSet> totals = FacadeProxy::Call(AbsenceModuleOf(*this).Session(),
+                                                              AbsenceFacade::GetSchoolYearTotals, party->Patient().ID());
     const int fit = grid.CalcVisibleRows();
     int row = 0;
     for (totals->First(); !totals->Eof() && row <= fit; totals->Next(), ++row) {
-        QString line = totals->FieldByName(kName).AsString() + QStringLiteral("  ") +
-                       totals->FieldByName(kCount).AsString() + tr(" days");
+        QString line = totals->FieldByName(kName).AsString() + QStringLiteral("  ") + totals->FieldByName(kCount).AsString() +
+                       tr(" days");
         if (const QString hours = totals->FieldByName(kHours).AsString(); !hours.isEmpty())
             line += QStringLiteral(", ") + hours + tr(" hours");
         grid.SetCells(0, row, line);

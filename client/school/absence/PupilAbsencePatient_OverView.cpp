@@ -100,8 +100,8 @@ void TfrmPupilAbsencePatientOverView::FillSchoolYears()
     m_cboSchoolYear->clear();
     if (!Party())
         return;
-    const std::unique_ptr<DataSet> absences =
-        FacadeProxy::Call(Module().Session(), AbsenceFacade::GetPatientAbsences, PartyPatientID());
+    const std::unique_ptr<DataSet> absences = FacadeProxy::Call(Module().Session(), AbsenceFacade::GetPatientAbsences,
+                                                                PartyPatientID());
     for (absences->First(); !absences->Eof(); absences->Next()) {
         const QString year = absences->FieldByName(kSchoolYear).AsString();
         if (m_cboSchoolYear->findText(year) < 0)
@@ -130,8 +130,8 @@ void TfrmPupilAbsencePatientOverView::StoreSelection()
 // The pupil's absences of the chosen school year in the chosen date order.
 std::unique_ptr<DataSet> TfrmPupilAbsencePatientOverView::SchoolYearAbsences()
 {
-    std::unique_ptr<DataSet> absences =
-        FacadeProxy::Call(Module().Session(), AbsenceFacade::GetPatientAbsences, PartyPatientID());
+    std::unique_ptr<DataSet> absences = FacadeProxy::Call(Module().Session(), AbsenceFacade::GetPatientAbsences,
+                                                          PartyPatientID());
     const QString year = m_cboSchoolYear->currentText();
     absences->SetFilter([year](const Record& row) { return row[kSchoolYear].AsString() == year; });
     absences->SetFiltered(true);

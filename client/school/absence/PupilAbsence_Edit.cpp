@@ -77,9 +77,7 @@ void SetOrClear(DataSet& row, const QString& field, const QVariant& value)
 } // namespace
 
 TfrmPupilAbsenceEdit::TfrmPupilAbsenceEdit(QWidget* owner)
-    : TZVToolFrame(owner),
-      m_btnSave(nullptr),
-      m_cboAttendances(Named(new QComboBox, QStringLiteral("cboAttendances"))),
+    : TZVToolFrame(owner), m_btnSave(nullptr), m_cboAttendances(Named(new QComboBox, QStringLiteral("cboAttendances"))),
       m_cboOrsak(Named(new QComboBox, QStringLiteral("cboOrsak"))),
       m_cboAnmalt(Named(new QComboBox, QStringLiteral("cboAnmalt"))),
       m_cboDatumFom(Named(new TZVDropDownMonthCalendar, QStringLiteral("cboDatumFom"))),
@@ -256,16 +254,16 @@ void TfrmPupilAbsenceEdit::LoadAttendances(int patientId)
     const bool wasLoading = m_loading;
     m_loading = true;
     m_cboAttendances->clear();
-    const std::unique_ptr<DataSet> attendances =
-        FacadeProxy::Call(Module().Session(), ClassAdminFacade::GetPupilAttendances, patientId, 0);
+    const std::unique_ptr<DataSet> attendances = FacadeProxy::Call(Module().Session(), ClassAdminFacade::GetPupilAttendances,
+                                                                   patientId, 0);
     if (attendances->IsEmpty()) {
         m_loading = wasLoading;
         ShowMessageDlg(tr("This pupil has no school attendance"), MsgDlgType::mtInformation, mbOK);
         return;
     }
     attendances->First();
-    FillPatientAddressCard(*m_patientCard,
-                           SessionFrameData().GetPatient(attendances->FieldByName(ClassAdminFacade::Fields::kPatientId).AsInteger()));
+    FillPatientAddressCard(*m_patientCard, SessionFrameData().GetPatient(
+                                               attendances->FieldByName(ClassAdminFacade::Fields::kPatientId).AsInteger()));
     int current = -1;
     for (; !attendances->Eof(); attendances->Next()) {
         m_cboAttendances->addItem(AttendanceText(*attendances),
@@ -330,8 +328,8 @@ bool TfrmPupilAbsenceEdit::Save()
     if (!ends.isNull() && starts > ends)
         return Refused(tr("Start date can not be greater then end date"));
     const FacadeSession session = Module().Session();
-    const std::unique_ptr<DataSet> attendance =
-        FacadeProxy::Call(session, ClassAdminFacade::GetPupilAttendance, m_chosenAttendance);
+    const std::unique_ptr<DataSet> attendance = FacadeProxy::Call(session, ClassAdminFacade::GetPupilAttendance,
+                                                                  m_chosenAttendance);
     attendance->First();
     if (!attendance->IsEmpty()) {
         const AttendanceDays days(*attendance);
@@ -340,8 +338,8 @@ bool TfrmPupilAbsenceEdit::Save()
         if (!ends.isNull() && !days.Contains(ends))
             return Refused(tr("End date is not within school attendance"));
     }
-    const std::unique_ptr<DataSet> sameStart =
-        FacadeProxy::Call(session, AbsenceFacade::GetAbsencesByStartDate, m_chosenAttendance, starts);
+    const std::unique_ptr<DataSet> sameStart = FacadeProxy::Call(session, AbsenceFacade::GetAbsencesByStartDate,
+                                                                 m_chosenAttendance, starts);
     sameStart->First();
     if (!sameStart->IsEmpty() && sameStart->FieldByName(kSchoolAbsenceId).AsInteger() != m_absenceId)
         return Refused(tr("Absence already entered with this start date"));

@@ -224,8 +224,8 @@ void TfrmPupilAbsenceOverView::BuildTree(int classToOpen)
         const TZVTreeListUpdate update(*m_list);
         m_list->Clear();
         if (m_cboSchool->currentIndex() >= 0 && m_cboSchoolYear->currentIndex() >= 0) {
-            const std::unique_ptr<DataSet> found = FacadeProxy::Call(
-                Module().Session(), AbsenceFacade::GetSchoolAbsenceClasses, ChosenId(*m_cboSchool), m_cboDatumFom->GetDate());
+            const std::unique_ptr<DataSet> found = FacadeProxy::Call(Module().Session(), AbsenceFacade::GetSchoolAbsenceClasses,
+                                                                     ChosenId(*m_cboSchool), m_cboDatumFom->GetDate());
             const int onlyClass = m_cboClass->currentIndex() > 0 ? ChosenId(*m_cboClass) : 0;
             for (found->First(); !found->Eof(); found->Next()) {
                 const int classId = found->FieldByName(kClassId).AsInteger();
@@ -263,8 +263,8 @@ void TfrmPupilAbsenceOverView::OpenClass(int index)
 bool TfrmPupilAbsenceOverView::LoadClass(TZVTreeListRow& classRow)
 {
     const int classId = CellText(&classRow, colClassId).toInt();
-    const std::unique_ptr<DataSet> absences =
-        FacadeProxy::Call(Module().Session(), AbsenceFacade::GetClassAbsences, classId, m_cboDatumFom->GetDate());
+    const std::unique_ptr<DataSet> absences = FacadeProxy::Call(Module().Session(), AbsenceFacade::GetClassAbsences, classId,
+                                                                m_cboDatumFom->GetDate());
     absences->SetSort(m_btnName->isChecked() ? kName : kCodeNumber);
     if (absences->IsEmpty())
         return false;
@@ -317,8 +317,8 @@ void TfrmPupilAbsenceOverView::PrintList()
                        MsgDlgType::mtInformation, mbOK);
         return;
     }
-    Module().PrintAbsenceList({ChosenId(*m_cboSchool), ChosenId(*m_cboSchoolYear), ChosenId(*m_cboClass),
-                               m_cboDatumFom->GetDate()});
+    Module().PrintAbsenceList(
+        {ChosenId(*m_cboSchool), ChosenId(*m_cboSchoolYear), ChosenId(*m_cboClass), m_cboDatumFom->GetDate()});
 }
 
 bool TfrmPupilAbsenceOverView::PrintCard(const DataSet& absence, bool directPrint)
@@ -342,8 +342,8 @@ void TfrmPupilAbsenceOverView::DoDataRowChanged(TModuleID senderModuleID, int da
     absence->First();
     if (absence->IsEmpty() || absence->FieldByName(kSaid).IsNull())
         return;
-    const std::unique_ptr<DataSet> attendance =
-        FacadeProxy::Call(session, ClassAdminFacade::GetPupilAttendance, absence->FieldByName(kSaid).AsInteger());
+    const std::unique_ptr<DataSet> attendance = FacadeProxy::Call(session, ClassAdminFacade::GetPupilAttendance,
+                                                                  absence->FieldByName(kSaid).AsInteger());
     attendance->First();
     if (!attendance->IsEmpty())
         BuildTree(attendance->FieldByName(classes::kClassId).AsInteger());

@@ -20,8 +20,19 @@ class TfrmPupilAbsenceOverView : public TfrmAbsenceOverViewBase {
 public:
     static constexpr int kHelpContext = 122001;
     enum Column {
-        colPatientID, colName, colFrom, colTo, colHours, colCause, colReportedBy, colComment,
-        colClassId, colSchoolAbsenceId, colLoadedClassId, colPatientId, kColumnCount
+        colPatientID,
+        colName,
+        colFrom,
+        colTo,
+        colHours,
+        colCause,
+        colReportedBy,
+        colComment,
+        colClassId,
+        colSchoolAbsenceId,
+        colLoadedClassId,
+        colPatientId,
+        kColumnCount
     };
 
     explicit TfrmPupilAbsenceOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());

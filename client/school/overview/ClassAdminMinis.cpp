@@ -54,8 +54,8 @@ bool IsCurrentAttendance(const QDate& start, const QDate& end, const QDate& toda
 
 bool MentorOverlaps(const QDate& mentorStart, const QDate& mentorEnd, const QDate& start, const QDate& end)
 {
-    return Within(mentorStart, start, end) || Within(mentorEnd, start, end)
-        || (mentorStart.isValid() && mentorEnd.isValid() && mentorStart <= start && end <= mentorEnd);
+    return Within(mentorStart, start, end) || Within(mentorEnd, start, end) ||
+           (mentorStart.isValid() && mentorEnd.isValid() && mentorStart <= start && end <= mentorEnd);
 }
 
 TClassAdminMiniFrame::TClassAdminMiniFrame(const QString& caption, const QList<int>& columnWidths, TGridKind gridKind,
@@ -132,8 +132,7 @@ void TfrmClassAdminMiniAtt::Reload()
     const FacadeDataSet rows = FacadeProxy::Call(SessionFrameData().Facade(), classes::GetPupilAttendances, PartyPatientID(), 0);
     const QDate today = Today();
     for (rows->First(); !rows->Eof(); rows->Next()) {
-        const bool current =
-            IsCurrentAttendance(DayOf(*rows, fields::kStartDate), DayOf(*rows, fields::kEndDate), today);
+        const bool current = IsCurrentAttendance(DayOf(*rows, fields::kStartDate), DayOf(*rows, fields::kEndDate), today);
         const QString period = DateText(*rows, fields::kStartDate) + QStringLiteral("  -  ") + DateText(*rows, fields::kEndDate);
         if (!AddRow({current ? QLatin1Char('*') + period : period, rows->FieldByName(fields::kName).AsString(),
                      rows->FieldByName(fields::kAddressName).AsString()},
@@ -162,8 +161,8 @@ void TfrmClassAdminMiniCurrAtt::Reload()
         const QDate rowEnd = DayOf(*rows, fields::kEndDate);
         if (!IsCurrentAttendance(rowStart, rowEnd, today))
             continue;
-        if (!AddRow({rows->FieldByName(fields::kName).AsString() + QLatin1Char(' ')
-                     + rows->FieldByName(fields::kAddressName).AsString()}))
+        if (!AddRow({rows->FieldByName(fields::kName).AsString() + QLatin1Char(' ') +
+                     rows->FieldByName(fields::kAddressName).AsString()}))
             return;
         classId = rows->FieldByName(fields::kClassId).AsInteger();
         patientId = rows->FieldByName(fields::kPatientId).AsInteger();

@@ -159,8 +159,8 @@ void TfrmEditNotes::FillClassList()
     if (m_cboSchool->currentIndex() < 0 || m_cboSchoolYear->currentIndex() < 0)
         return;
     m_cboClass->clear();
-    const FacadeDataSet rows = FacadeProxy::Call(SessionFrameData().Facade(), classes::GetClasses,
-                                                 ChosenId(*m_cboSchoolYear), ChosenId(*m_cboSchool), false);
+    const FacadeDataSet rows = FacadeProxy::Call(SessionFrameData().Facade(), classes::GetClasses, ChosenId(*m_cboSchoolYear),
+                                                 ChosenId(*m_cboSchool), false);
     for (rows->First(); !rows->Eof(); rows->Next())
         m_cboClass->addItem(rows->FieldByName(fields::kName).AsString(), rows->FieldByName(fields::kClassId).AsInteger());
     m_cboClass->setCurrentIndex(-1);

@@ -97,10 +97,11 @@ TfrmClassAdminOverView::TfrmClassAdminOverView(QWidget* owner, TZVBusDispatcher&
     PreViewSlide()->Button()->SetMiniMized(true);
     SetUpColumns();
     ConnectOverviewRows(*m_treeList, {.updateButtons = [this] { UpdateToolButtons(); },
-                                      .open = [this] {
-                                          OpenJournal();
-                                          return true;
-                                      },
+                                      .open =
+                                          [this] {
+                                              OpenJournal();
+                                              return true;
+                                          },
                                       .showPreview = [this] { UpdatePreview(); },
                                       .selection = TPreviewSelection::TimerWhileOpen});
     m_treeList->SetOnContextPopup([this] { UpdateToolButtons(); });
@@ -226,7 +227,7 @@ QWidget* TfrmClassAdminOverView::BuildFilters()
 
 void TfrmClassAdminOverView::SetUpColumns()
 {
-    QList<TZVTreeList::ColumnDef> columns = {{QString(), 200}, {QString(), 20}, {QString(), 20},
+    QList<TZVTreeList::ColumnDef> columns = {{QString(), 200},  {QString(), 20},  {QString(), 20},
                                              {tr("Name"), 450}, {tr("Init"), 30}, {tr("Ver"), 30}};
     for (int column = colKind; column < kClassTreeColumnCount; ++column)
         columns.append({QString(), 30, false});
@@ -311,13 +312,13 @@ void TfrmClassAdminOverView::FillClassList(bool rebuild)
         return;
     m_cboClass->clear();
     m_cboClass->addItem(tr("All classes"), 0);
-    const FacadeDataSet rows = FacadeProxy::Call(SessionFrameData().Facade(), classes::GetClasses,
-                                                 ChosenId(*m_cboSchoolYear), ChosenId(*m_cboSchool), false);
+    const FacadeDataSet rows = FacadeProxy::Call(SessionFrameData().Facade(), classes::GetClasses, ChosenId(*m_cboSchoolYear),
+                                                 ChosenId(*m_cboSchool), false);
     for (rows->First(); !rows->Eof(); rows->Next())
         m_cboClass->addItem(rows->FieldByName(fields::kName).AsString(), rows->FieldByName(fields::kClassId).AsInteger());
     FitOptionSlide();
-    SetCaption(tr("School classes") + QStringLiteral("  ") + m_cboSchool->currentText() + QLatin1Char(' ')
-               + m_cboSchoolYear->currentText());
+    SetCaption(tr("School classes") + QStringLiteral("  ") + m_cboSchool->currentText() + QLatin1Char(' ') +
+               m_cboSchoolYear->currentText());
     SetCaptionBarText(QLatin1Char(' ') + tr("School classes"));
     if (rebuild)
         LoadClassTree(0);
@@ -341,8 +342,8 @@ void TfrmClassAdminOverView::AddClassRow(const QString& name, int classId)
     classRow->SetHasChildren(true);
     SetCellText(*classRow, colKind, id);
     SetCellText(*classRow, colClassId, id);
-    for (const auto& [caption, kind] : {std::pair{tr("Contact persons"), kContactsNode},
-                                        {tr("Notes"), kNotesNode}, {tr("Pupils"), kPupilsNode}}) {
+    for (const auto& [caption, kind] :
+         {std::pair{tr("Contact persons"), kContactsNode}, {tr("Notes"), kNotesNode}, {tr("Pupils"), kPupilsNode}}) {
         TZVTreeListRow* group = classRow->AddChildRow(caption);
         group->SetIsGroup(true);
         QFont bold = group->GetFont();
@@ -361,8 +362,8 @@ void TfrmClassAdminOverView::LoadClassTree(int focusClassId)
     m_treeList->Clear();
     TakeChosenIds(true);
     if (SchoolAndYearChosen()) {
-        const FacadeDataSet rows = FacadeProxy::Call(SessionFrameData().Facade(), classes::GetClasses, m_schoolYearId,
-                                                     m_schoolId, m_chkNew->isChecked());
+        const FacadeDataSet rows = FacadeProxy::Call(SessionFrameData().Facade(), classes::GetClasses, m_schoolYearId, m_schoolId,
+                                                     m_chkNew->isChecked());
         for (rows->First(); !rows->Eof(); rows->Next()) {
             const int classId = rows->FieldByName(fields::kClassId).AsInteger();
             if (m_classId == 0 || classId == m_classId)
@@ -492,9 +493,9 @@ void TfrmClassAdminOverView::UpdatePupilCount()
         m_lblNUmberOfPupils->clear();
         TakeChosenIds(true);
         if (SchoolAndYearChosen()) {
-            const FacadeDataSet result =
-                FacadeProxy::Call(SessionFrameData().Facade(), classes::CountPupils, m_classId, m_schoolId,
-                                  m_schoolYearId, ViewDate().startOfDay(), m_chkNew->isChecked());
+            const FacadeDataSet result = FacadeProxy::Call(SessionFrameData().Facade(), classes::CountPupils, m_classId,
+                                                           m_schoolId, m_schoolYearId, ViewDate().startOfDay(),
+                                                           m_chkNew->isChecked());
             if (!result->IsEmpty())
                 count = result->FieldByName(fields::kNumberOfPupils).AsInteger();
         }
@@ -638,10 +639,9 @@ void TfrmClassAdminOverView::PrintCasebook()
 {
     TExternalCasebookPrintout printout(*this, SessionFrameData(),
                                        ConfiguredExternalProgramKey(Registry(RegistryRoot::LocalMachine)));
-    printout.Print({ExternalPrintoutFacade::kSchoolCasebook,
-                    tr("No school casebook is installed (or more than one is installed).")},
-                   [this] { return SelectListPupils(PrintoutRowsOf(*m_treeList), SchoolCaseBookChoice(this)); },
-                   m_printoutLibrary);
+    printout.Print(
+        {ExternalPrintoutFacade::kSchoolCasebook, tr("No school casebook is installed (or more than one is installed).")},
+        [this] { return SelectListPupils(PrintoutRowsOf(*m_treeList), SchoolCaseBookChoice(this)); }, m_printoutLibrary);
 }
 
 void TfrmClassAdminOverView::Import()
@@ -675,7 +675,8 @@ void TfrmClassAdminOverView::SendCaseBook()
         records = filled;
         records.resize(checked);
     }
-    ReportingFailures([this, &records] { RequireCasebookExportService().ShowCasebookExport(this, QStringLiteral("S"), records); });
+    ReportingFailures(
+        [this, &records] { RequireCasebookExportService().ShowCasebookExport(this, QStringLiteral("S"), records); });
 }
 
 void TfrmClassAdminOverView::ResetChanges()
@@ -694,8 +695,8 @@ void TfrmClassAdminOverView::OpenSchoolActivities()
         return;
     TSchoolNotes dialog(this);
     dialog.Initialise(ChosenId(*m_cboSchool), ChosenId(*m_cboSchoolYear), Party());
-    dialog.setWindowTitle(tr("Activities on ") + m_cboSchool->currentText() + tr(" during school year ")
-                          + m_cboSchoolYear->currentText());
+    dialog.setWindowTitle(tr("Activities on ") + m_cboSchool->currentText() + tr(" during school year ") +
+                          m_cboSchoolYear->currentText());
     dialog.exec();
     PostDataRowAdded();
 }

@@ -164,8 +164,14 @@ TfrmClassAdminPlugIn::TfrmClassAdminPlugIn(QWidget* owner)
 
 void TfrmClassAdminPlugIn::SetUpColumns()
 {
-    m_treeList->SetColumns({{tr("Patient ID"), 120}, {QString(), 25}, {QString(), 30, false}, {QString(), 30, false},
-                            {QString(), 30, false}, {QString(), 30, false}, {tr("Name"), 200}, {QString(), 30, false}});
+    m_treeList->SetColumns({{tr("Patient ID"), 120},
+                            {QString(), 25},
+                            {QString(), 30, false},
+                            {QString(), 30, false},
+                            {QString(), 30, false},
+                            {QString(), 30, false},
+                            {tr("Name"), 200},
+                            {QString(), 30, false}});
     m_treeList->GetColumn(colImage)->SetImages(ImageModule2().Common_Images16().Icons());
     m_treeList->GetGrid().SetKeyColumn(colCode);
     m_treeList->FitColumns();
@@ -353,10 +359,11 @@ void TfrmClassAdminPlugIn::BuildPreview()
         doctor = user.Title().isEmpty() ? user.Name() : user.Title() + QLatin1Char(' ') + user.Name();
     }
     QString familyDoctor;
-    if (!details->FieldByName(QStringLiteral("FDUserID")).IsNull() || !details->FieldByName(QStringLiteral("FDUnitID")).IsNull()) {
+    if (!details->FieldByName(QStringLiteral("FDUserID")).IsNull() ||
+        !details->FieldByName(QStringLiteral("FDUnitID")).IsNull()) {
         const TzvTerm* status = frameData.GetTerm(details->FieldByName(QStringLiteral("FDStatus")).AsInteger());
-        familyDoctor = (status ? status->termName : QString()) + QLatin1Char(' ')
-            + frameData.GetUnit(details->FieldByName(QStringLiteral("FDUnitID")).AsInteger()).name;
+        familyDoctor = (status ? status->termName : QString()) + QLatin1Char(' ') +
+                       frameData.GetUnit(details->FieldByName(QStringLiteral("FDUnitID")).AsInteger()).name;
         if (!doctor.isEmpty())
             familyDoctor += QStringLiteral(", ") + doctor;
     }
@@ -383,7 +390,8 @@ void TfrmClassAdminPlugIn::SavePageState()
     TRegItem* folder = ModuleSettingsFolder(*SessionFrameData().Settings(), TModuleID::miClassAdmin);
     for (const QString& name : {kDefaultSchoolYear, kDefaultSchool, kDefaultClass, kPreViewSlide})
         folder->DeletePath(name);
-    const std::pair<QString, int> ids[] = {{kDefaultSchoolYear, m_schoolYearId}, {kDefaultSchool, m_schoolId},
+    const std::pair<QString, int> ids[] = {{kDefaultSchoolYear, m_schoolYearId},
+                                           {kDefaultSchool, m_schoolId},
                                            {kDefaultClass, m_classId}};
     for (const auto& [name, id] : ids) {
         TRegItem& node = SettingsNode(name);

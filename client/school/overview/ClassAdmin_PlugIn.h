@@ -19,8 +19,7 @@ class TfrmClassAdminPlugIn : public TZVGetPatientFrame {
     Q_OBJECT
 
 public:
-    enum Column { colCode, colImage, colPatientId, colClassId, colSaid, colPupilClassId, colName, colSpare,
-                  kColumnCount };
+    enum Column { colCode, colImage, colPatientId, colClassId, colSaid, colPupilClassId, colName, colSpare, kColumnCount };
 
     explicit TfrmClassAdminPlugIn(QWidget* owner = nullptr);
 

@@ -135,16 +135,23 @@ void TfrmPupilOverview::BuildControls()
     PlaceOverviewList(*m_treeList, options, m_preview);
     PlaceBelowSlideTop(*m_preview);
     PreViewSlide()->Button()->SetMiniMized(true);
-    m_treeList->SetColumns({{tr("From"), 100}, {tr("To"), 70}, {tr("Class"), 100}, {tr("Grade"), 40},
-                            {tr("School"), 200}, {tr("City"), 200}, {tr("Comment"), 200, false},
-                            {tr("SAID"), 30, false}, {QString(), 30, false}});
+    m_treeList->SetColumns({{tr("From"), 100},
+                            {tr("To"), 70},
+                            {tr("Class"), 100},
+                            {tr("Grade"), 40},
+                            {tr("School"), 200},
+                            {tr("City"), 200},
+                            {tr("Comment"), 200, false},
+                            {tr("SAID"), 30, false},
+                            {QString(), 30, false}});
     ConnectOverviewRows(*m_treeList, {.updateButtons = [this] { UpdateToolBar(); },
-                                      .open = [this] {
-                                          if (CellText(m_treeList->GetRow(m_treeList->GetSelectedIndex()), colSaid).isEmpty())
-                                              return false;
-                                          OpenView();
-                                          return true;
-                                      },
+                                      .open =
+                                          [this] {
+                                              if (CellText(m_treeList->GetRow(m_treeList->GetSelectedIndex()), colSaid).isEmpty())
+                                                  return false;
+                                              OpenView();
+                                              return true;
+                                          },
                                       .showPreview = [this] { UpdatePreview(); },
                                       .selection = TPreviewSelection::TimerWhileOpen});
     m_treeList->SetOnDblClick(nullptr); // only Enter opens a row
@@ -171,8 +178,8 @@ void TfrmPupilOverview::LoadAttendances()
     const TZVFrameBusyScope busy(*this);
     const TZVTreeListUpdate update(*m_treeList);
     m_treeList->Clear();
-    const FacadeDataSet rows =
-        FacadeProxy::Call(SessionFrameData().Facade(), classes::GetPupilAttendanceHistory, PartyPatientID());
+    const FacadeDataSet rows = FacadeProxy::Call(SessionFrameData().Facade(), classes::GetPupilAttendanceHistory,
+                                                 PartyPatientID());
     if (!rows)
         return;
     rows->SetSort(m_btnDateDesc->isChecked() ? QStringLiteral("StartDate DESC") : QStringLiteral("StartDate ASC"));
@@ -275,9 +282,9 @@ void TfrmPupilOverview::PrintCaseBook()
     std::unique_ptr<TSignedProgramFile> library;
     TExternalCasebookPrintout printout(*this, SessionFrameData(),
                                        ConfiguredExternalProgramKey(Registry(RegistryRoot::LocalMachine)));
-    printout.Print({ExternalPrintoutFacade::kSchoolCasebook,
-                    tr("No school casebook is installed (or more than one is installed).")},
-                   [this] { return SelectOpenPupil(PartyPatientID(), SchoolCaseBookChoice(this)); }, library);
+    printout.Print(
+        {ExternalPrintoutFacade::kSchoolCasebook, tr("No school casebook is installed (or more than one is installed).")},
+        [this] { return SelectOpenPupil(PartyPatientID(), SchoolCaseBookChoice(this)); }, library);
 }
 
 void TfrmPupilOverview::RefreshData()

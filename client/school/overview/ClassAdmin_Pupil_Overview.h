@@ -21,8 +21,7 @@ class TfrmPupilOverview : public TZVSlideFrame {
 
 public:
     static constexpr int kHelpContext = 121003;
-    enum Column { colFrom, colTo, colClass, colGrade, colSchool, colCity, colComment, colSaid, colCurrent,
-                  kColumnCount };
+    enum Column { colFrom, colTo, colClass, colGrade, colSchool, colCity, colComment, colSaid, colCurrent, kColumnCount };
 
     explicit TfrmPupilOverview(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmPupilOverview() override;

@@ -100,8 +100,7 @@ void TfrmClassAdminView::EditNote()
     open.ParamCommand().SetViewState(TViewState::vsEdit);
     TZVParamList& lines = open.ParamCommand().ParamList();
     for (const QString& line : {QString::number(m_params.SchoolId), QString::number(m_params.SchoolYearId),
-                                QString::number(m_params.ClassId), m_params.NoteId,
-                                QString::number(m_versionInfo->Version())})
+                                QString::number(m_params.ClassId), m_params.NoteId, QString::number(m_versionInfo->Version())})
         lines.AddLine(line);
     ExecuteCommand(this, open.ToString());
 }

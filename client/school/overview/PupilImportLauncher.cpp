@@ -59,8 +59,7 @@ bool TPupilImportLauncher::Launch(const QString& format, std::unique_ptr<TSigned
     QByteArray program;
     QByteArray signature;
     {
-        const FacadeDataSet programs =
-            FacadeProxy::Call(m_session.Facade(), AdminSchoolImportPluginFacade::GetImportPrograms);
+        const FacadeDataSet programs = FacadeProxy::Call(m_session.Facade(), AdminSchoolImportPluginFacade::GetImportPrograms);
         if (!FindProgram(*programs, format, program, signature)) {
             ShowMessageDlg(Tr("Import file is not installed"), MsgDlgType::mtConfirmation, mbOK);
             return false;
@@ -69,8 +68,7 @@ bool TPupilImportLauncher::Launch(const QString& format, std::unique_ptr<TSigned
     heldFile->Write(program, signature);
     if (!heldFile->Verifies(m_publicKey, PluginRole::ImportProgram)) {
         heldFile->Delete();
-        ShowMessageDlg(Tr("The import program could not be started: its signature does not verify."),
-                       MsgDlgType::mtError, mbOK);
+        ShowMessageDlg(Tr("The import program could not be started: its signature does not verify."), MsgDlgType::mtError, mbOK);
         return false;
     }
     QFile::setPermissions(heldFile->FileName(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);

@@ -29,8 +29,7 @@ TStartProgram DetachedProgramStarter();
 // facade errors pass to the caller.
 class TPupilImportLauncher {
 public:
-    TPupilImportLauncher(const IFrameDataServices& session, QByteArray publicKey,
-                         TStartProgram start = DetachedProgramStarter());
+    TPupilImportLauncher(const IFrameDataServices& session, QByteArray publicKey, TStartProgram start = DetachedProgramStarter());
 
     // True when the program was started.
     bool Launch(const QString& format, std::unique_ptr<TSignedProgramFile>& heldFile);

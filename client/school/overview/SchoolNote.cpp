@@ -59,8 +59,8 @@ QString NoteLine(const QDateTime& created, const QString& author)
 
 bool IsDigitOrBackspace(const QKeyEvent& key)
 {
-    return key.key() == Qt::Key_Backspace || (key.text().size() == 1 && key.text().at(0).isDigit()
-                                              && key.text().at(0).unicode() < 128);
+    return key.key() == Qt::Key_Backspace ||
+           (key.text().size() == 1 && key.text().at(0).isDigit() && key.text().at(0).unicode() < 128);
 }
 
 } // namespace
@@ -87,8 +87,7 @@ void TSchoolNotes::BuildControls()
     m_txtTimmar = Named(new QLineEdit(this), QStringLiteral("txtTimmar"));
     m_txtTimmar->setMaxLength(kHoursLength);
     m_txtMinuter = Named(new QLineEdit(this), QStringLiteral("txtMinuter"));
-    m_txtMinuter->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-5]?\\d")), m_txtMinuter));
+    m_txtMinuter->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-5]?\\d")), m_txtMinuter));
     m_btnNewNote = Named(new QPushButton(tr("N&ew"), this), QStringLiteral("btnNewNote"));
     m_btnDeleteNote = Named(new QPushButton(tr("&Delete"), this), QStringLiteral("btnDeleteNote"));
     m_btnSaveNote = Named(new QPushButton(tr("&Save"), this), QStringLiteral("btnSaveNote"));
@@ -330,8 +329,7 @@ void TSchoolNotes::DeleteActivity()
 {
     if (const int id = SelectedActivityId(); id > 0) {
         if (MessageDlgWithCaption(QString(), tr("Do you want to delete ") + m_activityCaption, MsgDlgType::mtConfirmation,
-                                  mbOKCancel, mbCancel, 0)
-            == mrOk) {
+                                  mbOKCancel, mbCancel, 0) == mrOk) {
             const FacadeDataSet activity = FacadeProxy::Call(Session(), classes::GetActivity, id);
             if (!activity->IsEmpty()) {
                 activity->Delete();
@@ -440,9 +438,8 @@ void TSchoolNotes::DeleteNote()
     const QListWidgetItem* item = m_lstNotes->currentItem();
     const QString line = item ? item->text() : QString();
     if (MessageDlgWithCaption(QString(), tr("Do you want to delete ") + line + QLatin1Char('?'), MsgDlgType::mtConfirmation,
-                              mbOKCancel, mbCancel, 0)
-            == mrOk
-        && SelectedNoteId() > 0) {
+                              mbOKCancel, mbCancel, 0) == mrOk &&
+        SelectedNoteId() > 0) {
         const FacadeDataSet note = FacadeProxy::Call(Session(), classes::GetSchoolNote, SelectedNoteId());
         if (!note->IsEmpty()) {
             note->Delete();

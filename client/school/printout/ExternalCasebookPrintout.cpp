@@ -104,9 +104,8 @@ bool TExternalCasebookPrintout::Print(const TExternalPrintoutKind& kind, const T
     const std::optional<TPrintoutSelection> selection = select();
     if (!run || !selection)
         return false;
-    CallPrintoutRun(run, {selection->PupilIds, m_session.Ticket(), m_session.ServerName(),
-                          QString::number(selection->CaseBook), QString::number(m_session.UnitID()), PrintoutTitle(),
-                          PrintoutSections(), QString()});
+    CallPrintoutRun(run, {selection->PupilIds, m_session.Ticket(), m_session.ServerName(), QString::number(selection->CaseBook),
+                          QString::number(m_session.UnitID()), PrintoutTitle(), PrintoutSections(), QString()});
     return true;
 }
 

@@ -63,10 +63,7 @@ QPushButton* NewButton(const QString& caption, const char* name, QWidget* parent
 } // namespace
 
 TZVAutoCorrectionSettingsFrame::TZVAutoCorrectionSettingsFrame(FacadeSession session, int userId, QWidget* parent)
-    : QWidget(parent),
-      m_session(std::move(session)),
-      m_userId(userId),
-      m_list(new QTableWidget(0, 2, this))
+    : QWidget(parent), m_session(std::move(session)), m_userId(userId), m_list(new QTableWidget(0, 2, this))
 {
     setObjectName(QStringLiteral("frmAutoCorrectionSettings"));
     m_list->setObjectName(QStringLiteral("grdAutoCorrections"));
@@ -214,9 +211,8 @@ void TZVAutoCorrectionSettingsFrame::ImportClick()
     TZVRegImport dialog(this);
     dialog.SetAllowedRegisters(RegisterCodeSet({kAutoCorrectionRegister}));
     dialog.SetSingleSelect(true);
-    dialog.SetOnRegisterCaption([](const TRegisterItem& item, QString& caption) {
-        caption = AutoCorrectionRegisterCaption(item);
-    });
+    dialog.SetOnRegisterCaption(
+        [](const TRegisterItem& item, QString& caption) { caption = AutoCorrectionRegisterCaption(item); });
     dialog.SetOnImportRegister([this](const TRegisterItem& item) {
         const QSignalBlocker importing(m_list);
         for (const TAutoCorrection& correction : AutoCorrectionsOf(item))

@@ -9,8 +9,7 @@ namespace {
 // The overviews' casebook export, through the dialog.
 class TDialogCasebookExport final : public CasebookExportService {
 public:
-    void ShowCasebookExport(QWidget* owner, const QString& exportKind,
-                            const QList<TCasebookExportRecord>& records) override
+    void ShowCasebookExport(QWidget* owner, const QString& exportKind, const QList<TCasebookExportRecord>& records) override
     {
         TDynExportFieldsArray rows;
         for (const TCasebookExportRecord& record : records)

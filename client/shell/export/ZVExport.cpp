@@ -228,8 +228,8 @@ void TZVExport::showEvent(QShowEvent* event)
 // Clicking the statement ticks or clears it.
 bool TZVExport::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_staticTextAgreement && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched == m_staticTextAgreement && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         m_cbAgreement->toggle();
         return true;
     }
@@ -295,8 +295,8 @@ void TZVExport::FillModuleList()
         return;
     for (TZVdaModule* module : containers.first()->Modules()) {
         const TModuleID id = module->ModuleID();
-        if ((module->ModuleContexts() & kContextCasebook) && id != TModuleID::miNone && IsJournalModule(id)
-            && rights->IsModuleAllowed(m_journalTypeId, id))
+        if ((module->ModuleContexts() & kContextCasebook) && id != TModuleID::miNone && IsJournalModule(id) &&
+            rights->IsModuleAllowed(m_journalTypeId, id))
             m_ckCmbModule->AddItem(module->Caption(), int(id));
     }
 }
@@ -334,8 +334,7 @@ void TZVExport::FillAddrTree()
 
 QTreeWidgetItem* TZVExport::Row(const char* label) const
 {
-    const QList<QTreeWidgetItem*> found =
-        m_cxTAddr->findItems(QLatin1String(label), Qt::MatchExactly | Qt::MatchRecursive, 0);
+    const QList<QTreeWidgetItem*> found = m_cxTAddr->findItems(QLatin1String(label), Qt::MatchExactly | Qt::MatchRecursive, 0);
     return found.isEmpty() ? nullptr : found.first();
 }
 
@@ -365,9 +364,9 @@ void TZVExport::SetAddress(int addressId, int personId)
     const std::unique_ptr<DataSet> types = FacadeProxy::Call(session, AddressFacade::GetAddressMessageTypes, addressId);
     bool takesCasebooks = false;
     for (types->First(); !types->Eof(); types->Next())
-        takesCasebooks = takesCasebooks
-            || types->FieldByName(QStringLiteral("MsgType")).AsString().compare(QLatin1String(kCasebookMessageType),
-                                                                              Qt::CaseInsensitive) == 0;
+        takesCasebooks = takesCasebooks || types->FieldByName(QStringLiteral("MsgType"))
+                                                   .AsString()
+                                                   .compare(QLatin1String(kCasebookMessageType), Qt::CaseInsensitive) == 0;
     m_sendAllowed = takesCasebooks && !FieldText(*address, "EID").trimmed().isEmpty();
     m_filling = true;
     Row("Person")->setText(kValueColumn, FieldText(*person, "Name"));
@@ -469,9 +468,8 @@ bool TZVExport::SendRows(WaitCursor& wait)
                 changes.EndSchoolAttendance(row.AttendanceID);
             else if (m_kind == kChildCareKind)
                 EndChildCare(row, changes);
-            return FacadeProxy::Call(session, JournalExportFacade::SendCaseBook, m_journalTypeId, row.PatientID,
-                                     modules, m_addressId, m_personId, m_frameData.UnitID(), comment)
-                != 0;
+            return FacadeProxy::Call(session, JournalExportFacade::SendCaseBook, m_journalTypeId, row.PatientID, modules,
+                                     m_addressId, m_personId, m_frameData.UnitID(), comment) != 0;
         });
         if (!sent)
             throw Exception(QString::fromLatin1(kNotSentMessage));
@@ -520,12 +518,10 @@ bool TZVExport::PrintRows(WaitCursor& wait)
     TCasebookExportChanges changes(session, Today());
     const bool printed = changes.RunOrGiveBack([&] {
         const QString patientIds = PrintedPatientIds(changes, wait);
-        return patientIds.size() <= 1
-            || CallPrintoutRun(PrintoutRun(*library),
-                               {patientIds, m_frameData.Ticket(), m_frameData.ServerName(),
-                                QString::number(m_journalTypeId), QString::number(m_frameData.UnitID()),
-                                m_receiverName, ModuleListText(), m_memComment->toPlainText()})
-                != 0;
+        return patientIds.size() <= 1 ||
+               CallPrintoutRun(PrintoutRun(*library), {patientIds, m_frameData.Ticket(), m_frameData.ServerName(),
+                                                       QString::number(m_journalTypeId), QString::number(m_frameData.UnitID()),
+                                                       m_receiverName, ModuleListText(), m_memComment->toPlainText()}) != 0;
     });
     if (!printed) {
         wait.Reset();

@@ -149,8 +149,8 @@ int TGetPatientInterfaceImplementor::CheckDoubleRegistration(int& patientID, qui
     if (mark == kDoubleRegisteredMark) {
         TFormDoubbleRegDia question;
         question.SetChildText(name);
-        const std::unique_ptr<DataSet> master =
-            FacadeProxy::Call(frameData.Facade(), EditPatientFacade::GetDoubleRegMaster, patientID);
+        const std::unique_ptr<DataSet> master = FacadeProxy::Call(frameData.Facade(), EditPatientFacade::GetDoubleRegMaster,
+                                                                  patientID);
         const bool hasMaster = !master->IsEmpty();
         if (hasMaster) {
             master->First();

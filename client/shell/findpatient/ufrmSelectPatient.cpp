@@ -54,8 +54,8 @@ QList<QPair<int, QString>> UnitJournalTypes()
 {
     TZVFrameData& frameData = SessionFrameData();
     WaitScope wait(frameData);
-    const std::unique_ptr<DataSet> rows =
-        FacadeProxy::Call(frameData.Facade(), FrameSetFacade::GetJournalTypes, frameData.UnitID());
+    const std::unique_ptr<DataSet> rows = FacadeProxy::Call(frameData.Facade(), FrameSetFacade::GetJournalTypes,
+                                                            frameData.UnitID());
     QList<QPair<int, QString>> journalTypes;
     for (rows->First(); !rows->Eof(); rows->Next())
         journalTypes.append({rows->FieldByName(QStringLiteral("JournalTypeID")).AsInteger(),

@@ -36,12 +36,8 @@ QPixmap DownArrow(const QPalette& palette)
 } // namespace
 
 TfrmCloseFullScreen::TfrmCloseFullScreen(TZVTabPanel& tabPanel, TabControlSource activeTabs)
-    : TZVStoredPosForm(nullptr, QStringLiteral("frmCloseFullScreen"))
-    , m_tabPanel(tabPanel)
-    , m_activeTabs(std::move(activeTabs))
-    , m_panel(new QWidget(this))
-    , m_image(new QLabel(m_panel))
-    , m_menu(new QMenu(this))
+    : TZVStoredPosForm(nullptr, QStringLiteral("frmCloseFullScreen")), m_tabPanel(tabPanel), m_activeTabs(std::move(activeTabs)),
+      m_panel(new QWidget(this)), m_image(new QLabel(m_panel)), m_menu(new QMenu(this))
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(kStripSize);

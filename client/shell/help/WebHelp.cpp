@@ -33,10 +33,9 @@ QString FormEncode(const QString& text)
 QString WebHelpLanguage(const QLocale& locale)
 {
     static const std::map<QLocale::Language, const char*> kLanguages = {
-        {QLocale::Swedish, "SVE"},   {QLocale::Danish, "DAN"}, {QLocale::NorwegianBokmal, "NOR"},
-        {QLocale::Finnish, "FIN"},   {QLocale::German, "DEU"}, {QLocale::Latvian, "LVI"},
-        {QLocale::Dutch, "NLD"},     {QLocale::French, "FRA"}, {QLocale::Icelandic, "ISL"},
-        {QLocale::Estonian, "ETI"},  {QLocale::Lithuanian, "LTH"},
+        {QLocale::Swedish, "SVE"},   {QLocale::Danish, "DAN"},   {QLocale::NorwegianBokmal, "NOR"}, {QLocale::Finnish, "FIN"},
+        {QLocale::German, "DEU"},    {QLocale::Latvian, "LVI"},  {QLocale::Dutch, "NLD"},           {QLocale::French, "FRA"},
+        {QLocale::Icelandic, "ISL"}, {QLocale::Estonian, "ETI"}, {QLocale::Lithuanian, "LTH"},
     };
     if (locale.language() == QLocale::English)
         return locale.territory() == QLocale::UnitedKingdom ? QStringLiteral("ENG") : QStringLiteral("ENU");

@@ -42,8 +42,8 @@ TMainWindowLink::TMainWindowLink(TfrmMain& window)
     : m_window(window), m_link(std::make_unique<TZVINSConnect>(QDBusConnection::sessionBus(), *this))
 {
     m_events = std::make_unique<TZVApplicationEvents>(*this);
-    m_events->SetFlags(kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted | kBusDeliverWhilePartyInactive
-                       | kBusNoQueueWithoutFocus);
+    m_events->SetFlags(kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted | kBusDeliverWhilePartyInactive |
+                       kBusNoQueueWithoutFocus);
     m_events->SetOnNewWithData([this](TModuleID sender, const QString& text) { ForwardData(WM_NEW_WITH_DATA, sender, text, 0); });
     m_events->SetOnMessage([this](const TBusMessage& message, bool&) { PartyMessage(message.Msg); });
     connect(&window, &TfrmMain::SessionStarted, this, &TMainWindowLink::SessionStarted);
@@ -250,8 +250,8 @@ int TMainWindowLink::TryJournal(const QString& text)
     command.Parse(QString(text).remove(QLatin1String("TRY_")));
     const TZVOpenJournalCommand& journal = command.Journal();
     TZVFramesetContainer* active = m_window.ActiveContainer();
-    if (active && active->Party().JournalTypeID() == journal.JournalTypeID()
-        && active->Party().Patient().ID() == journal.PatientID())
+    if (active && active->Party().JournalTypeID() == journal.JournalTypeID() &&
+        active->Party().Patient().ID() == journal.PatientID())
         return ecAlreadyActive;
     if (active && !active->CanChangeParty())
         return ecCannotLeave;
@@ -263,9 +263,8 @@ int TMainWindowLink::TryJournal(const QString& text)
 bool TMainWindowLink::UnitHasAccess(int journalTypeId)
 {
     const TZVFrameData* frameData = FrameData();
-    return frameData
-           && FacadeProxy::Call(frameData->Facade(), FrameSetFacade::GetAccessLevel, frameData->UnitID(), journalTypeId)
-                  > 0;
+    return frameData &&
+           FacadeProxy::Call(frameData->Facade(), FrameSetFacade::GetAccessLevel, frameData->UnitID(), journalTypeId) > 0;
 }
 
 int TMainWindowLink::JournalRefusal(const QString& text) const
@@ -275,8 +274,8 @@ int TMainWindowLink::JournalRefusal(const QString& text) const
     const TZVOpenJournalCommand& journal = command.Journal();
     // My work, the patient administration and a casebook chosen by the user are left to the window.
     const TZVFrameData* frameData = FrameData();
-    if (!frameData || !journal.Assigned() || journal.PatientID() <= 0 || journal.JournalTypeID() <= 0
-        || m_window.FindContainer(journal.PatientID(), journal.JournalTypeID()) >= 0)
+    if (!frameData || !journal.Assigned() || journal.PatientID() <= 0 || journal.JournalTypeID() <= 0 ||
+        m_window.FindContainer(journal.PatientID(), journal.JournalTypeID()) >= 0)
         return ecDone;
     if (frameData->GetPatient(journal.PatientID()).ID() <= 0)
         return ecInvalid;
@@ -306,8 +305,8 @@ TExternalCommandLookups TMainWindowLink::Lookups()
         const TZVFrameData* frameData = FrameData();
         if (!frameData)
             return 0;
-        const std::unique_ptr<DataSet> types =
-            FacadeProxy::Call(frameData->Facade(), FrameSetFacade::GetJournalTypes, frameData->UnitID());
+        const std::unique_ptr<DataSet> types = FacadeProxy::Call(frameData->Facade(), FrameSetFacade::GetJournalTypes,
+                                                                 frameData->UnitID());
         for (types->First(); !types->Eof(); types->Next()) {
             if (types->FieldByName(QStringLiteral("Name")).AsString() == name)
                 return types->FieldByName(QStringLiteral("JournalTypeID")).AsInteger();
@@ -320,8 +319,8 @@ TExternalCommandLookups TMainWindowLink::Lookups()
             return std::nullopt;
         bool whole = false;
         const int unitId = key.toInt(&whole);
-        const std::unique_ptr<DataSet> units =
-            FacadeProxy::Call(frameData->Facade(), UserListFacade::GetUserUnits, frameData->GetUserRec().userId);
+        const std::unique_ptr<DataSet> units = FacadeProxy::Call(frameData->Facade(), UserListFacade::GetUserUnits,
+                                                                 frameData->GetUserRec().userId);
         for (units->First(); !units->Eof(); units->Next()) {
             const TExternalUnit unit{units->FieldByName(QStringLiteral("UnitID")).AsInteger(),
                                      units->FieldByName(QStringLiteral("Name")).AsString()};
@@ -349,8 +348,7 @@ void TMainWindowLink::RegisterExternalPatient(const QString& document)
     }
     const QString codeNumber = attributes->Patient().CodeNumber();
     const std::unique_ptr<DataSet> found =
-        codeNumber.isEmpty() ? nullptr
-                             : FacadeProxy::Call(frameData->Facade(), GetPatientFacade::FindByCodeNumber, codeNumber);
+        codeNumber.isEmpty() ? nullptr : FacadeProxy::Call(frameData->Facade(), GetPatientFacade::FindByCodeNumber, codeNumber);
     if (found && found->RecordCount() == 1) {
         found->First();
         TUpdatePatient update;

@@ -103,8 +103,7 @@ void TfrmLogin::LockUserAndUnit(int unitId)
     m_lockedUnitId = unitId;
     m_unit->clear();
     m_unit->addItem(QString(), unitId);
-    for (QWidget* field : {static_cast<QWidget*>(m_server), static_cast<QWidget*>(m_userName),
-                           static_cast<QWidget*>(m_unit)})
+    for (QWidget* field : {static_cast<QWidget*>(m_server), static_cast<QWidget*>(m_userName), static_cast<QWidget*>(m_unit)})
         field->setEnabled(false);
     m_password->setFocus();
 }

@@ -50,8 +50,8 @@ bool ContainsServer(const QStringList& servers, const QString& server)
 bool IsEmbeddedServer(const QString& server)
 {
     const QString embedded = QString::fromLatin1(kEmbeddedServerName);
-    return server.compare(embedded, Qt::CaseInsensitive) == 0
-           || server.startsWith(embedded + QLatin1Char(':'), Qt::CaseInsensitive);
+    return server.compare(embedded, Qt::CaseInsensitive) == 0 ||
+           server.startsWith(embedded + QLatin1Char(':'), Qt::CaseInsensitive);
 }
 
 } // namespace

@@ -12,8 +12,8 @@ inline constexpr auto kEmbeddedServerName = "embedded";
 
 // What the "Login" settings branch keeps for the login, before any user is known.
 struct LoginSettings {
-    QStringList servers;  // the servers logged in to before, in the order first used
-    QString lastServer;   // empty: the embedded default
+    QStringList servers; // the servers logged in to before, in the order first used
+    QString lastServer;  // empty: the embedded default
     QString lastUser;
     bool silent = false;
     bool winLogin = false;

@@ -30,7 +30,6 @@ struct OpenedSession {
     LoginResult login;
 };
 
-
 TUserRec UserRecOf(const OpenedSession& session)
 {
     TUserRec userRec;
@@ -49,8 +48,8 @@ std::optional<OpenedSession> LoginAsProcessAccount(const QString& server)
 {
     ShowSplashScreen();
     try {
-        const LoginResult login = FacadeProxy::Call({.serverName = server}, SessionFacade::LoginAsProcessAccount,
-                                                    kClientType, GetExeVersion());
+        const LoginResult login = FacadeProxy::Call({.serverName = server}, SessionFacade::LoginAsProcessAccount, kClientType,
+                                                    GetExeVersion());
         return OpenedSession{server, login.LoginName, login};
     } catch (const Exception& error) {
         qCInfo(lcMainLogin).noquote() << "Automatic login on" << server << "refused:" << error.Message();
@@ -61,8 +60,8 @@ std::optional<OpenedSession> LoginAsProcessAccount(const QString& server)
 
 LoginResult LoginAs(const LoginCredentials& credentials)
 {
-    return FacadeProxy::Call({credentials.server}, SessionFacade::Login, credentials.userName, credentials.password,
-                             kClientType, GetExeVersion(), credentials.unitId);
+    return FacadeProxy::Call({credentials.server}, SessionFacade::Login, credentials.userName, credentials.password, kClientType,
+                             GetExeVersion(), credentials.unitId);
 }
 
 bool MustChoosePassword(const EOleException& refusal)
@@ -120,18 +119,15 @@ void OpenServer(const QString& server)
 
 QList<LoginUnit> UnitsOf(const LoginCredentials& credentials)
 {
-    return FacadeProxy::Call({credentials.server}, SessionFacade::GetLoginUnits, credentials.userName,
-                             credentials.password);
+    return FacadeProxy::Call({credentials.server}, SessionFacade::GetLoginUnits, credentials.userName, credentials.password);
 }
 
-std::optional<OpenedSession> LoginThroughDialog(const LoginSettings& settings, const QString& message,
-                                                bool lockUserAndUnit, const TUserRec& userRec,
-                                                const LoginDialogRunner& runDialog)
+std::optional<OpenedSession> LoginThroughDialog(const LoginSettings& settings, const QString& message, bool lockUserAndUnit,
+                                                const TUserRec& userRec, const LoginDialogRunner& runDialog)
 {
     std::optional<OpenedSession> session;
-    TfrmLogin dialog(UnitsOf, [&session](const LoginCredentials& credentials) {
-        return LoginWithCredentials(credentials, session);
-    });
+    TfrmLogin dialog(UnitsOf,
+                     [&session](const LoginCredentials& credentials) { return LoginWithCredentials(credentials, session); });
     const bool keepSession = lockUserAndUnit && !userRec.server.isEmpty();
     const QString server = keepSession ? userRec.server : settings.PreferredServer();
     OpenServer(server);
@@ -159,8 +155,8 @@ quint8 LoginAdminLevel(int level)
     }
 }
 
-bool RunMainLogin(const QString& message, bool lockUserAndUnit, bool noAutomaticLogin, TUserRec& userRec,
-                  quint8& adminLevel, const LoginDialogRunner& runDialog)
+bool RunMainLogin(const QString& message, bool lockUserAndUnit, bool noAutomaticLogin, TUserRec& userRec, quint8& adminLevel,
+                  const LoginDialogRunner& runDialog)
 {
     const LoginSettings settings = LoadLoginSettings();
     std::optional<OpenedSession> session;
@@ -178,8 +174,7 @@ bool RunMainLogin(const QString& message, bool lockUserAndUnit, bool noAutomatic
     return true;
 }
 
-bool TZVMainLogin(const QString& message, bool lockUserAndUnit, bool noAutomaticLogin, TUserRec& userRec,
-                  quint8& adminLevel)
+bool TZVMainLogin(const QString& message, bool lockUserAndUnit, bool noAutomaticLogin, TUserRec& userRec, quint8& adminLevel)
 {
     return RunMainLogin(message, lockUserAndUnit, noAutomaticLogin, userRec, adminLevel,
                         [](TfrmLogin& dialog) { return dialog.exec(); });

@@ -29,14 +29,13 @@ quint8 LoginAdminLevel(int level);
 // and the login made with the new one; cancelling that leaves the login dialog open. A refused
 // login shows the server's text and lets the user try again. False when cancelled;
 // userRec and adminLevel are then unchanged. The last server and user are remembered.
-bool TZVMainLogin(const QString& message, bool lockUserAndUnit, bool noAutomaticLogin, TUserRec& userRec,
-                  quint8& adminLevel);
+bool TZVMainLogin(const QString& message, bool lockUserAndUnit, bool noAutomaticLogin, TUserRec& userRec, quint8& adminLevel);
 
 // Runs the login dialog modally and gives its QDialog result.
 using LoginDialogRunner = std::function<int(TfrmLogin& dialog)>;
 
 // TZVMainLogin with the dialog run by runDialog.
-bool RunMainLogin(const QString& message, bool lockUserAndUnit, bool noAutomaticLogin, TUserRec& userRec,
-                  quint8& adminLevel, const LoginDialogRunner& runDialog);
+bool RunMainLogin(const QString& message, bool lockUserAndUnit, bool noAutomaticLogin, TUserRec& userRec, quint8& adminLevel,
+                  const LoginDialogRunner& runDialog);
 
 } // namespace qor

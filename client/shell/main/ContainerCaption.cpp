@@ -58,8 +58,8 @@ QString PatientText(const TZVParty& party, const QDate& today)
 
 } // namespace
 
-TContainerCaption ContainerCaptionOf(const TZVParty& party, bool myWork, const TZVPerson& loginUser,
-                                     const QString& unitName, const QString& casebookName, const QDate& today)
+TContainerCaption ContainerCaptionOf(const TZVParty& party, bool myWork, const TZVPerson& loginUser, const QString& unitName,
+                                     const QString& casebookName, const QDate& today)
 {
     TContainerCaption caption;
     if (myWork) {

@@ -28,8 +28,8 @@ inline constexpr auto kPatientDeceasedText = "Patient deceased %s";
 // "My work" names the login user, with the care provider when it is someone else; a casebook
 // names its patient (or that the patient died). A working date other than today follows in
 // square brackets. Dates are in the locale's short format.
-TContainerCaption ContainerCaptionOf(const TZVParty& party, bool myWork, const TZVPerson& loginUser,
-                                     const QString& unitName, const QString& casebookName, const QDate& today);
+TContainerCaption ContainerCaptionOf(const TZVParty& party, bool myWork, const TZVPerson& loginUser, const QString& unitName,
+                                     const QString& casebookName, const QDate& today);
 
 // The working-date drop-down's text: the date (with the time when the party uses time and its time
 // was told), two blanks and the care provider, whenever any of them differs from the plain

@@ -32,8 +32,7 @@ void AppendPerson(QStringList& lines, const QString& prefix, const TZVPerson& pe
 {
     const QLocale locale;
     lines << prefix + QStringLiteral(".DataID:") + QString::number(person.DataID())
-          << prefix + QStringLiteral(".ID:") + QString::number(person.ID())
-          << prefix + QStringLiteral(".Name:") + person.Name()
+          << prefix + QStringLiteral(".ID:") + QString::number(person.ID()) << prefix + QStringLiteral(".Name:") + person.Name()
           << prefix + QStringLiteral(".CodeNumber:") + person.GetDisplayCodeNumber()
           << prefix + QStringLiteral(".BirthDate:") + person.BirthDateText()
           << prefix + QStringLiteral(".DeceasedDate:") + locale.toString(person.DeceasedDate().date(), QLocale::ShortFormat)
@@ -84,8 +83,7 @@ QString ContainerDebugText(const TZVParty& party, const TZVPerson& loginUser, co
 
 QString LinksDebugText(const TZVDataRowLinkList& clientLinks, const TZVDataRowLinkList& systemLinks)
 {
-    QStringList lines{QStringLiteral("Subject:....") + clientLinks.Subject,
-                      QStringLiteral("Description:") + clientLinks.Text,
+    QStringList lines{QStringLiteral("Subject:....") + clientLinks.Subject, QStringLiteral("Description:") + clientLinks.Text,
                       QStringLiteral("DataModuleName:") + clientLinks.ModuleName, QString()};
     AppendLinks(lines, QStringLiteral("Client Link...."), clientLinks);
     AppendLinks(lines, QStringLiteral("System Link...."), systemLinks);

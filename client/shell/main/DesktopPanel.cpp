@@ -54,8 +54,7 @@ std::unique_ptr<TRegItem> StandardDesktop()
     auto desktop = std::make_unique<TRegItem>(QStringLiteral("Desktop[]"));
     AddValue(*desktop, QStringLiteral("name"), TRegDataType::dtString, TDesktopPanel::kStandardDesktop);
     for (const ToolbarLayout& layout : kStandardToolbars)
-        AddToolbarItem(*desktop, QString::fromLatin1(layout.name), layout.tag,
-                       QString::fromLatin1(layout.buttons).split(u';'));
+        AddToolbarItem(*desktop, QString::fromLatin1(layout.name), layout.tag, QString::fromLatin1(layout.buttons).split(u';'));
     return desktop;
 }
 
@@ -108,9 +107,7 @@ QWidget* NewHost(const QString& name)
 
 } // namespace
 
-TDesktopPanel::TDesktopPanel(TRegItem* settingsRoot) : m_settingsRoot(settingsRoot), m_standard(StandardDesktop())
-{
-}
+TDesktopPanel::TDesktopPanel(TRegItem* settingsRoot) : m_settingsRoot(settingsRoot), m_standard(StandardDesktop()) {}
 
 TDesktopPanel::~TDesktopPanel() = default;
 

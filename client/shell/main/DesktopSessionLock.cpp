@@ -52,8 +52,8 @@ bool TDesktopSessionLock::Watch(const QString& busAddress)
 // An answer that comes after the connection changed is dropped.
 void TDesktopSessionLock::RequestSession()
 {
-    QDBusMessage request =
-        QDBusMessage::createMethodCall(kLoginService, kManagerPath, kManagerInterface, QStringLiteral("GetSession"));
+    QDBusMessage request = QDBusMessage::createMethodCall(kLoginService, kManagerPath, kManagerInterface,
+                                                          QStringLiteral("GetSession"));
     request << kOwnSession;
     auto* call = new QDBusPendingCallWatcher(QDBusConnection(m_connectionName).asyncCall(request), this);
     const QString asked = m_connectionName;
@@ -73,10 +73,9 @@ void TDesktopSessionLock::RequestSession()
 void TDesktopSessionLock::Subscribe(const QString& sessionPath)
 {
     QDBusConnection bus(m_connectionName);
-    const bool lock =
-        bus.connect(kLoginService, sessionPath, kSessionInterface, QStringLiteral("Lock"), this, SIGNAL(Locked()));
-    const bool unlock =
-        bus.connect(kLoginService, sessionPath, kSessionInterface, QStringLiteral("Unlock"), this, SIGNAL(Unlocked()));
+    const bool lock = bus.connect(kLoginService, sessionPath, kSessionInterface, QStringLiteral("Lock"), this, SIGNAL(Locked()));
+    const bool unlock = bus.connect(kLoginService, sessionPath, kSessionInterface, QStringLiteral("Unlock"), this,
+                                    SIGNAL(Unlocked()));
     if (lock && unlock)
         m_sessionPath = sessionPath;
     else

@@ -29,16 +29,12 @@ Widget* Named(Widget* widget, const char* name)
 } // namespace
 
 TfrmDesktopSettings::TfrmDesktopSettings(TRegItem* settingsRoot, QStringList actionNames, QWidget* parent)
-    : QWidget(parent),
-      m_settingsRoot(settingsRoot),
-      m_list(Named(new QListWidget(this), "lstDesktops")),
+    : QWidget(parent), m_settingsRoot(settingsRoot), m_list(Named(new QListWidget(this), "lstDesktops")),
       m_name(Named(new QLineEdit(this), "edtDesktopName")),
       m_add(Named(new QPushButton(QStringLiteral("&Add"), this), "btnAddDesktop")),
       m_delete(Named(new QPushButton(QStringLiteral("&Delete"), this), "btnDeleteDesktop")),
-      m_shortCuts(Named(new QTableWidget(0, 2, this), "grdShortCuts")),
-      m_actionNames(std::move(actionNames)),
-      m_toolbars(Named(new QTableWidget(0, 3, this), "grdToolbars")),
-      m_toolbarName(Named(new QLineEdit(this), "edtToolbarName")),
+      m_shortCuts(Named(new QTableWidget(0, 2, this), "grdShortCuts")), m_actionNames(std::move(actionNames)),
+      m_toolbars(Named(new QTableWidget(0, 3, this), "grdToolbars")), m_toolbarName(Named(new QLineEdit(this), "edtToolbarName")),
       m_addToolbar(Named(new QPushButton(QStringLiteral("Add &tool bar"), this), "btnAddToolbar")),
       m_removeToolbar(Named(new QPushButton(QStringLiteral("&Remove tool bar"), this), "btnRemoveToolbar"))
 {
@@ -56,8 +52,8 @@ TfrmDesktopSettings::TfrmDesktopSettings(TRegItem* settingsRoot, QStringList act
     m_shortCuts->horizontalHeader()->setStretchLastSection(true);
     m_shortCuts->verticalHeader()->hide();
     connect(m_shortCuts, &QTableWidget::itemChanged, this, &TfrmDesktopSettings::TakeShortCut);
-    grid->addWidget(new QLabel(QStringLiteral("Tool bars of the chosen desktop (entries separated by \";\"):"), this),
-                    7, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Tool bars of the chosen desktop (entries separated by \";\"):"), this), 7, 0, 1,
+                    2);
     grid->addWidget(m_toolbars, 8, 0, 1, 2);
     m_toolbars->setHorizontalHeaderLabels({QStringLiteral("Tool bar"), QStringLiteral("Shown with"), QStringLiteral("Entries")});
     m_toolbars->horizontalHeader()->setStretchLastSection(true);
@@ -109,10 +105,10 @@ void TfrmDesktopSettings::UpdateToolbarButtons()
 {
     const auto edited = m_editedToolbars.constFind(ChosenDesktop());
     const QString name = m_toolbarName->text().trimmed();
-    const bool taken = edited != m_editedToolbars.cend()
-        && std::any_of(edited->cbegin(), edited->cend(), [&name](const TToolbarLayout& toolbar) {
-               return toolbar.Name.compare(name, Qt::CaseInsensitive) == 0;
-           });
+    const bool taken = edited != m_editedToolbars.cend() &&
+                       std::any_of(edited->cbegin(), edited->cend(), [&name](const TToolbarLayout& toolbar) {
+                           return toolbar.Name.compare(name, Qt::CaseInsensitive) == 0;
+                       });
     m_addToolbar->setEnabled(edited != m_editedToolbars.cend() && !name.isEmpty() && !taken);
     m_removeToolbar->setEnabled(edited != m_editedToolbars.cend() && m_toolbars->currentRow() >= 0);
 }

@@ -66,20 +66,24 @@ void TfrmFrameSet_Settings::BuildFields(int hintHidePause)
 {
     using S = TZVFramesetSettings;
     auto* form = new QFormLayout(this);
-    const auto add = [this, form](const char* label, const char* key, std::function<QVariant(const S&)> read,
-                                  QWidget* control) {
+    const auto add = [this, form](const char* label, const char* key, std::function<QVariant(const S&)> read, QWidget* control) {
         form->addRow(QString::fromUtf8(label), control);
         m_fields.push_back({QLatin1String(key), std::move(read), control, QVariant()});
     };
-    add("Navigator:", "SlideState", [](const S& s) { return QVariant(s.GetSlideState()); },
+    add(
+        "Navigator:", "SlideState", [](const S& s) { return QVariant(s.GetSlideState()); },
         ComboBox("cbSlideState", {{"Fixed", QStringLiteral("spFixed")}, {"Sliding", QStringLiteral("spSlide")}}, this));
-    add("Navigator width:", "SlideWidth", [](const S& s) { return QVariant(s.GetSlideWidth()); },
+    add(
+        "Navigator width:", "SlideWidth", [](const S& s) { return QVariant(s.GetSlideWidth()); },
         SpinBox("edtSlideWidth", 0, 2000, this));
-    add("Flat module tool bars", "FMToolbar", [](const S& s) { return QVariant(s.GetFMToolbar()); },
+    add(
+        "Flat module tool bars", "FMToolbar", [](const S& s) { return QVariant(s.GetFMToolbar()); },
         CheckBox("cbFMToolbar", this));
-    add("Large tool buttons", "LargeToolButtons", [](const S& s) { return QVariant(s.GetLargeToolButtons()); },
+    add(
+        "Large tool buttons", "LargeToolButtons", [](const S& s) { return QVariant(s.GetLargeToolButtons()); },
         CheckBox("cbLargeToolButtons", this));
-    add("Colours:", "ColorSchema", [](const S& s) { return QVariant(int(s.GetColorSchema())); },
+    add(
+        "Colours:", "ColorSchema", [](const S& s) { return QVariant(int(s.GetColorSchema())); },
         ComboBox("cbColorSchema",
                  {{"Windows", int(TColorSchema::csWindow)},
                   {"Qor", int(TColorSchema::csQor)},
@@ -87,20 +91,25 @@ void TfrmFrameSet_Settings::BuildFields(int hintHidePause)
                   {"Custom (Color.txt)", int(TColorSchema::csCustom)},
                   {"Qor flat", int(TColorSchema::csQor_Flat)}},
                  this));
-    add("Banded rows in lists", "UseTablColor", [](const S& s) { return QVariant(s.GetUseTablColor()); },
+    add(
+        "Banded rows in lists", "UseTablColor", [](const S& s) { return QVariant(s.GetUseTablColor()); },
         CheckBox("cbUseTablColor", this));
-    add("Tools menu", "AddToolMenu", [](const S& s) { return QVariant(s.GetAddToolMenu()); },
-        CheckBox("cbAddToolMenu", this));
-    add("Hints stay (ms):", "HintHidePause",
-        [hintHidePause](const S& s) { return QVariant(s.GetHintHidePause(hintHidePause)); },
+    add(
+        "Tools menu", "AddToolMenu", [](const S& s) { return QVariant(s.GetAddToolMenu()); }, CheckBox("cbAddToolMenu", this));
+    add(
+        "Hints stay (ms):", "HintHidePause", [hintHidePause](const S& s) { return QVariant(s.GetHintHidePause(hintHidePause)); },
         SpinBox("edtHintHidePause", 0, 600000, this));
-    add("Navigator font size:", "NavFontSiz", [](const S& s) { return QVariant(s.GetNavFontSiz()); },
+    add(
+        "Navigator font size:", "NavFontSiz", [](const S& s) { return QVariant(s.GetNavFontSiz()); },
         SpinBox("edtNavFontSiz", 6, 36, this));
-    add("Dimming behind dialogs (0 off):", "MainAplhaBlend", [](const S& s) { return QVariant(s.GetMainAplhaBlend()); },
+    add(
+        "Dimming behind dialogs (0 off):", "MainAplhaBlend", [](const S& s) { return QVariant(s.GetMainAplhaBlend()); },
         SpinBox("edtMainAplhaBlend", 0, 255, this));
-    add("Tabs:", "TabPos", [](const S& s) { return QVariant(s.GetTabPos()); },
+    add(
+        "Tabs:", "TabPos", [](const S& s) { return QVariant(s.GetTabPos()); },
         ComboBox("cbTabPos", {{"Up", QStringLiteral("Up")}, {"Down", QStringLiteral("Down")}}, this));
-    add("Split by dropping a tab", "DropTabSplit", [](const S& s) { return QVariant(s.GetDropTabSplit()); },
+    add(
+        "Split by dropping a tab", "DropTabSplit", [](const S& s) { return QVariant(s.GetDropTabSplit()); },
         CheckBox("cbDropTabSplit", this));
 }
 

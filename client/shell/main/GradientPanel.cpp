@@ -5,9 +5,7 @@
 
 namespace qor {
 
-TGradientPanel::TGradientPanel(QWidget* parent) : QWidget(parent)
-{
-}
+TGradientPanel::TGradientPanel(QWidget* parent) : QWidget(parent) {}
 
 void TGradientPanel::SetGradientVisible(bool visible)
 {

@@ -353,8 +353,7 @@ void TfrmMain::SetUpSession()
     EnsureLinkLists();
     ConnectSessionHandlers();
 
-    m_userRights =
-        std::make_unique<TZVUserRights>(FacadeSession{m_userRec.server, m_userRec.ticket}, m_userRec.customerInfo);
+    m_userRights = std::make_unique<TZVUserRights>(FacadeSession{m_userRec.server, m_userRec.ticket}, m_userRec.customerInfo);
     InstallSessionUserRights(m_userRights.get());
     m_reportContext = std::make_unique<SessionReportContext>(*m_frameData);
     SetCrashReportContext(m_reportContext.get());

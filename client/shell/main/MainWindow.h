@@ -78,8 +78,7 @@ inline constexpr auto kNoReadAccessMessage = "You don´t have read access to thi
 inline constexpr auto kCloseJournalCommand = "[CLOSE_JOURNAL]";
 // The confirmation of a silent work-for: casebook type, code number and name of the patient,
 // working date and the care provider's name.
-inline constexpr auto kOpenWithWorkForQuestion =
-    "Open case book %s for patient %s %s with working date %s and document for %s? ";
+inline constexpr auto kOpenWithWorkForQuestion = "Open case book %s for patient %s %s with working date %s and document for %s? ";
 inline constexpr auto kCasebookAlreadyOpen = "This Casebook is already open!";
 inline constexpr auto kSwitchWithWorkForQuestion = "Do you want to switch to Casebook type %s for patient %s %s and set "
                                                    "working date to %s and document for to %s?";

@@ -90,9 +90,9 @@ void TfrmMain::UpdateActions()
 void TfrmMain::SetPartyActionsEnabled(bool enabled)
 {
     for (QAction* action :
-         {m_actions.act01Macro, m_actions.act03NavigatorOnOff, m_actions.act03NavigatorRefresh,
-          m_actions.act03GetPatient, m_actions.act01SaveJob, m_actions.act01ChangeUser, m_actions.act00ModulSettings,
-          m_actions.act01PreView, m_actions.act01Slide, m_actions.act03TogleFullScreen})
+         {m_actions.act01Macro, m_actions.act03NavigatorOnOff, m_actions.act03NavigatorRefresh, m_actions.act03GetPatient,
+          m_actions.act01SaveJob, m_actions.act01ChangeUser, m_actions.act00ModulSettings, m_actions.act01PreView,
+          m_actions.act01Slide, m_actions.act03TogleFullScreen})
         action->setEnabled(enabled);
     m_statusBarClicksEnabled = enabled;
     m_toolpanelMenu->menuAction()->setEnabled(enabled);

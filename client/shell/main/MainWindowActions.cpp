@@ -70,28 +70,50 @@ struct ActionCategory {
 };
 
 const ActionCategory kActionCategories[] = {
-    {"act03NoSplit", "catSplit"},          {"act03SplitH", "catSplit"},
-    {"act03SplitV", "catSplit"},           {"act03ToggleSplit", "catSplit"},
-    {"act01ToggleFocus", "catSplit"},      {"act03SplitUp", "catSplit"},
-    {"act03ToggleStart_patient", "catRunPat"}, {"act03NavigatorOnOff", "catRunPat"},
-    {"act03NavigatorRefresh", "catRunPat"}, {"act03Refresh", "catRunPat"},
-    {"act00Refresh", "catRunPat"},         {"act01HideWorkSpace", "catRunPat"},
-    {"act03TogleFullScreen", "catRunPat"}, {"act03GetPatient", "catPatient"},
-    {"act03PreviusPatient", "catPatient"}, {"act03ClosePatient", "catPatient"},
-    {"act03SendCaseBook", "catPatient"},   {"act05UnitNotPrivate", "catPatient"},
-    {"act05UnitPrivate", "catPatient"},    {"act02EditCopy", "catEdit"},
-    {"act02EditCut", "catEdit"},           {"act02EditPaste", "catEdit"},
-    {"act02EditSelectAll", "catEdit"},     {"act03CopyLink", "catEdit"},
-    {"act03PasteLink", "catEdit"},         {"act01SaveJob", "catEdit"},
-    {"act00ModulSettings", "catFile"},     {"act13SelectCareSupply", "catFile"},
-    {"act01ChangeUser", "catFile"},        {"act02Print", "catFile"},
-    {"act00Close", "catFile"},             {"act01Macro", "catMacro"},
-    {"act03MakeRunList", "catMacro"},      {"act03UseDefaultRunList", "catMacro"},
-    {"act00MakeCommonRunList", "catMacro"}, {"act00CtrlPgUp", "catDiv"},
-    {"act00CtrlPgDn", "catDiv"},           {"act00About", "catDiv"},
-    {"act00Help", "catDiv"},               {"act01PreView", "catDiv"},
-    {"act01Slide", "catDiv"},              {"act00SendTo", "catDiv"},
-    {"act00AddTools", "Tools"},            {"Terminate", "Debug"},
+    {"act03NoSplit", "catSplit"},
+    {"act03SplitH", "catSplit"},
+    {"act03SplitV", "catSplit"},
+    {"act03ToggleSplit", "catSplit"},
+    {"act01ToggleFocus", "catSplit"},
+    {"act03SplitUp", "catSplit"},
+    {"act03ToggleStart_patient", "catRunPat"},
+    {"act03NavigatorOnOff", "catRunPat"},
+    {"act03NavigatorRefresh", "catRunPat"},
+    {"act03Refresh", "catRunPat"},
+    {"act00Refresh", "catRunPat"},
+    {"act01HideWorkSpace", "catRunPat"},
+    {"act03TogleFullScreen", "catRunPat"},
+    {"act03GetPatient", "catPatient"},
+    {"act03PreviusPatient", "catPatient"},
+    {"act03ClosePatient", "catPatient"},
+    {"act03SendCaseBook", "catPatient"},
+    {"act05UnitNotPrivate", "catPatient"},
+    {"act05UnitPrivate", "catPatient"},
+    {"act02EditCopy", "catEdit"},
+    {"act02EditCut", "catEdit"},
+    {"act02EditPaste", "catEdit"},
+    {"act02EditSelectAll", "catEdit"},
+    {"act03CopyLink", "catEdit"},
+    {"act03PasteLink", "catEdit"},
+    {"act01SaveJob", "catEdit"},
+    {"act00ModulSettings", "catFile"},
+    {"act13SelectCareSupply", "catFile"},
+    {"act01ChangeUser", "catFile"},
+    {"act02Print", "catFile"},
+    {"act00Close", "catFile"},
+    {"act01Macro", "catMacro"},
+    {"act03MakeRunList", "catMacro"},
+    {"act03UseDefaultRunList", "catMacro"},
+    {"act00MakeCommonRunList", "catMacro"},
+    {"act00CtrlPgUp", "catDiv"},
+    {"act00CtrlPgDn", "catDiv"},
+    {"act00About", "catDiv"},
+    {"act00Help", "catDiv"},
+    {"act01PreView", "catDiv"},
+    {"act01Slide", "catDiv"},
+    {"act00SendTo", "catDiv"},
+    {"act00AddTools", "Tools"},
+    {"Terminate", "Debug"},
 };
 
 QString ActionCategoryOf(const char* name)
@@ -132,15 +154,12 @@ void TfrmMain::BuildActions()
                 [this, handler] { ReportingFailures([this, handler] { (this->*handler)(); }); });
     };
     bind(&TMainActions::act03ClosePatient, "act03ClosePatient", "Close casebook", &TfrmMain::act03ClosePatientExecute);
-    bind(&TMainActions::act03GetPatient, "act03GetPatient", "Open casebook/Find patient...",
-         &TfrmMain::act03GetPatientExecute);
+    bind(&TMainActions::act03GetPatient, "act03GetPatient", "Open casebook/Find patient...", &TfrmMain::act03GetPatientExecute);
     bind(&TMainActions::act00Help, "act00Help", "Help", &TfrmMain::act00HelpExecute);
     bind(&TMainActions::act03ToggleStart_patient, "act03ToggleStart_patient", "Toggle My work/Casebook",
          &TfrmMain::act03ToggleStart_patientExecute);
-    bind(&TMainActions::act03PreviusPatient, "act03PreviusPatient", "Previous casebook",
-         &TfrmMain::act03PreviusPatientExecute);
-    bind(&TMainActions::act01ChangeUser, "act01ChangeUser", "Log out/Change user...",
-         &TfrmMain::act01ChangeUserExecute);
+    bind(&TMainActions::act03PreviusPatient, "act03PreviusPatient", "Previous casebook", &TfrmMain::act03PreviusPatientExecute);
+    bind(&TMainActions::act01ChangeUser, "act01ChangeUser", "Log out/Change user...", &TfrmMain::act01ChangeUserExecute);
     bind(&TMainActions::act00Close, "act00Close", "Exit", &TfrmMain::act00CloseExecute);
     bind(&TMainActions::act01SaveJob, "act01SaveJob", "Save work and exit", &TfrmMain::act01SaveJobExecute);
     bind(&TMainActions::act03MakeRunList, "act03MakeRunList", "Create macro", &TfrmMain::act03MakeRunListExecute);
@@ -167,10 +186,8 @@ void TfrmMain::BuildActions()
     bind(&TMainActions::act00About, "act00About", "About...", &TfrmMain::act00AboutExecute);
     bind(&TMainActions::act00ModulSettings, "act00ModulSettings", "Settings...", &TfrmMain::act00ModulSettingsExecute);
     bind(&TMainActions::act03SendCaseBook, "act03SendCaseBook", "Send CaseBook", &TfrmMain::act03SendCaseBookExecute);
-    bind(&TMainActions::act01HideWorkSpace, "act01HideWorkSpace", "Hide/show workspace",
-         &TfrmMain::act01HideWorkSpaceExecute);
-    bind(&TMainActions::act03NavigatorOnOff, "act03NavigatorOnOff", "Hide/show navigator",
-         &TfrmMain::act03NavigatorOnOffExecute);
+    bind(&TMainActions::act01HideWorkSpace, "act01HideWorkSpace", "Hide/show workspace", &TfrmMain::act01HideWorkSpaceExecute);
+    bind(&TMainActions::act03NavigatorOnOff, "act03NavigatorOnOff", "Hide/show navigator", &TfrmMain::act03NavigatorOnOffExecute);
     bind(&TMainActions::act03NavigatorRefresh, "act03NavigatorRefresh", "Refresh navigator",
          &TfrmMain::act03NavigatorRefreshExecute);
     m_actions.Terminate = NewAction("Terminate", "Terminate");

@@ -86,8 +86,8 @@ void TfrmMain::PresetWorkingDateDialog(TfrmGetDate_WokFor& frame, const TWorking
     const WorkForMode ownMode = request.index == 0 ? WorkForMode::MyWork : WorkForMode::Casebook;
     if (workFor) {
         frame.SetMode(request.journal->Assigned() ? WorkForMode::ChoiceHidden : ownMode);
-        frame.SetMessage(WorkForQuestion(*workFor, request.journal->JournalTypeID(), request.journal->PatientID(),
-                                         !request.alreadyOpen));
+        frame.SetMessage(
+            WorkForQuestion(*workFor, request.journal->JournalTypeID(), request.journal->PatientID(), !request.alreadyOpen));
     } else {
         frame.SetMode(ownMode);
     }
@@ -125,8 +125,7 @@ bool TfrmMain::ConfirmDateChange(const QDateTime& date)
         return false;
     const TZVParty& party = active->Party();
     const QLocale locale;
-    if (locale.toString(date.date(), QLocale::ShortFormat) ==
-        locale.toString(party.DataDate().date(), QLocale::ShortFormat))
+    if (locale.toString(date.date(), QLocale::ShortFormat) == locale.toString(party.DataDate().date(), QLocale::ShortFormat))
         return true;
     return ConfirmDocumentationDate(true, party.UseTime(), date);
 }

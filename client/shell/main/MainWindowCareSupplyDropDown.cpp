@@ -67,8 +67,8 @@ void TfrmMain::OpenCareSupplyDropDown(TZVEditDropDown& editor)
     TZVfrmPopUp& popUp = *editor.PopUpForm();
     connect(buttons, &QDialogButtonBox::accepted, &popUp, [&popUp] { popUp.CloseWithResult(kPopUpResultOk); });
     connect(buttons, &QDialogButtonBox::rejected, &popUp, [&popUp] { popUp.CloseWithResult(kPopUpResultCancel); });
-    PresetWorkingDateDialog(*frame, {m_activeIndex, active->Party().JournalTypeID(), true, false, nullptr, nullptr,
-                                     active->Kind()});
+    PresetWorkingDateDialog(*frame,
+                            {m_activeIndex, active->Party().JournalTypeID(), true, false, nullptr, nullptr, active->Kind()});
     popUp.SetContent(content);
 }
 

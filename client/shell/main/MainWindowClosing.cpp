@@ -101,8 +101,8 @@ qintptr TfrmMain::TicketExpired()
 
 bool TfrmMain::ConfirmCloseWhileEditing()
 {
-    const QString question =
-        QString::fromLatin1(kEditingCloseWarning) + QLatin1Char('\n') + QString::fromLatin1(kEditingCloseQuestion);
+    const QString question = QString::fromLatin1(kEditingCloseWarning) + QLatin1Char('\n') +
+                             QString::fromLatin1(kEditingCloseQuestion);
     return MessageDlgDefault(question, MsgDlgType::mtInformation, mbOK | mbNo, mbOK, 0) == mrOk;
 }
 

@@ -336,9 +336,9 @@ bool TfrmMain::ApplyWorkFor(int index, const TZVMacroCommand& command)
 bool TfrmMain::OpenNewCasebook(const TZVMacroCommand& command, TCommandIDRec& macro)
 {
     if (ContainerCount() >= kMaxContainers) {
-        ShowMessageDlg(QString::fromLatin1(kTooManyCasebooksMessage).replace(QLatin1String("%s"),
-                                                                              QString::number(kMaxOpenCasebooks)),
-                       MsgDlgType::mtInformation, mbOK);
+        ShowMessageDlg(
+            QString::fromLatin1(kTooManyCasebooksMessage).replace(QLatin1String("%s"), QString::number(kMaxOpenCasebooks)),
+            MsgDlgType::mtInformation, mbOK);
         return false;
     }
     TZVFramesetContainer* active = ActiveContainer();
@@ -415,8 +415,7 @@ std::unique_ptr<TZVParty> TfrmMain::NewCasebookParty(const TZVOpenJournalCommand
     return party;
 }
 
-TCasebookAccess TfrmMain::CheckCasebookAccess(TZVParty& party, bool show, bool noWorkFor,
-                                              const TZVOpenJournalCommand& journal)
+TCasebookAccess TfrmMain::CheckCasebookAccess(TZVParty& party, bool show, bool noWorkFor, const TZVOpenJournalCommand& journal)
 {
     TCasebookAccess access;
     if (party.Patient().ID() < 0)
@@ -452,8 +451,7 @@ TCasebookAccess TfrmMain::CheckCasebookAccess(TZVParty& party, bool show, bool n
     case kLevelFull:
         access.AllowEdit = true;
         access.AllowNew = true;
-        if (patientAdm || !askAlways ||
-            SelectWorkingDate({m_activeIndex, party.JournalTypeID(), true, false, &party, &journal}))
+        if (patientAdm || !askAlways || SelectWorkingDate({m_activeIndex, party.JournalTypeID(), true, false, &party, &journal}))
             access.State = kStateOpen;
         break;
     default:
@@ -465,8 +463,7 @@ TCasebookAccess TfrmMain::CheckCasebookAccess(TZVParty& party, bool show, bool n
 int TfrmMain::CasebookAccessLevel(int journalTypeId)
 {
     SessionWaitScope wait(*m_frameData);
-    return FacadeProxy::Call(m_frameData->Facade(), FrameSetFacade::GetAccessLevel, m_frameData->UnitID(),
-                             journalTypeId);
+    return FacadeProxy::Call(m_frameData->Facade(), FrameSetFacade::GetAccessLevel, m_frameData->UnitID(), journalTypeId);
 }
 
 bool TfrmMain::CanCloseContainer(int index)

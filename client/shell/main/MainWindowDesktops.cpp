@@ -58,8 +58,7 @@ void TfrmMain::BuildToolpanelMenu()
     const QString active = m_desktopPanel->ActiveDesktop();
     for (const QString& name : m_desktopPanel->DesktopNames()) {
         auto* entry = new QAction(name, m_toolpanelMenu);
-        entry->setObjectName(QStringLiteral("meTool") +
-                             QUuid::createUuid().toString(QUuid::WithoutBraces).replace(u'-', u'_'));
+        entry->setObjectName(QStringLiteral("meTool") + QUuid::createUuid().toString(QUuid::WithoutBraces).replace(u'-', u'_'));
         entry->setCheckable(true);
         entry->setChecked(name == active);
         connect(entry, &QAction::triggered, this, [this, name] { SelectDesktop(name); });

@@ -33,8 +33,8 @@ struct EditAction {
 const EditAction kEditActions[] = {
     {&TMainActions::act02EditCopy, "act02EditCopy", "Copy", "Copies the selection and puts it on the Clipboard",
      QKeySequence::Copy, TEditCommand::Copy},
-    {&TMainActions::act02EditCut, "act02EditCut", "Cut", "Cuts the selection and puts it on the Clipboard",
-     QKeySequence::Cut, TEditCommand::Cut},
+    {&TMainActions::act02EditCut, "act02EditCut", "Cut", "Cuts the selection and puts it on the Clipboard", QKeySequence::Cut,
+     TEditCommand::Cut},
     {&TMainActions::act02EditPaste, "act02EditPaste", "Paste", "Inserts Clipboard contents", QKeySequence::Paste,
      TEditCommand::Paste},
     {&TMainActions::act02EditSelectAll, "act02EditSelectAll", "Select All", "Selects the entire document",
@@ -61,8 +61,8 @@ void TfrmMain::BuildEditActions()
         connect(action, &QAction::triggered, this,
                 [this, command = entry.command] { RunEditCommand(command, m_focusedControl.data()); });
     }
-    const auto onActiveFrame = [this](QAction* TMainActions::*slot, const char* name, const char* caption,
-                                      const char* hint, void (TZVFrame::*run)()) {
+    const auto onActiveFrame = [this](QAction* TMainActions::*slot, const char* name, const char* caption, const char* hint,
+                                      void (TZVFrame::*run)()) {
         QAction* action = NewAction(name, caption);
         action->setToolTip(QString::fromUtf8(hint));
         m_actions.*slot = action;
@@ -75,10 +75,8 @@ void TfrmMain::BuildEditActions()
         });
     };
     onActiveFrame(&TMainActions::act03PasteLink, "act03PasteLink", "Paste Link", "Paste Link", &TZVFrame::PasteLinks);
-    onActiveFrame(&TMainActions::act01PreView, "act01PreView", "Preview panel", "Preview panel on/off",
-                  &TZVFrame::TogglePreview);
-    onActiveFrame(&TMainActions::act01Slide, "act01Slide", "Selections panel", "Selections panel on/off",
-                  &TZVFrame::ToggleSlide);
+    onActiveFrame(&TMainActions::act01PreView, "act01PreView", "Preview panel", "Preview panel on/off", &TZVFrame::TogglePreview);
+    onActiveFrame(&TMainActions::act01Slide, "act01Slide", "Selections panel", "Selections panel on/off", &TZVFrame::ToggleSlide);
     m_actions.act03CopyLink = NewAction("act03CopyLink", "Copy Link");
     connect(m_actions.act03CopyLink, &QAction::triggered, this,
             [this] { ReportingFailures([this] { CopyLinks(nullptr, kClientLinks); }); });

@@ -41,7 +41,7 @@ bool TfrmMain::OpenFoundCasebook(const TZVMacroCommand& command, TCommandIDRec& 
     finder.ReadSelection();
     const int patientId = finder.GetSelectedPatients().value(0, -1);
     const int journalTypeId = command.Journal().JournalTypeID() == kPatientAdmJournalTypeId ? kPatientAdmJournalTypeId
-                                                                                           : finder.GetJournalTypeID();
+                                                                                            : finder.GetJournalTypeID();
     if (const int index = FindContainer(patientId, journalTypeId); index >= 0) {
         if (ActivateContainer(index, command))
             macro = finder.GetCommandID();

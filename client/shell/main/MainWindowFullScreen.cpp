@@ -50,8 +50,8 @@ void TfrmMain::BuildFullScreen()
         if (QMenu* menu = title->menu()) {
             connect(menu, &QMenu::aboutToShow, this, [this, title, menu] {
                 const QRect titleRect = menuBar()->actionGeometry(title);
-                SetMenuArea(OpenMenuArea(QRect(menuBar()->mapToGlobal(titleRect.topLeft()), titleRect.size()),
-                                         VisibleEntries(*menu)));
+                SetMenuArea(
+                    OpenMenuArea(QRect(menuBar()->mapToGlobal(titleRect.topLeft()), titleRect.size()), VisibleEntries(*menu)));
             });
         }
     }
@@ -72,8 +72,8 @@ void TfrmMain::ToggleFullScreen()
     if (m_fullScreen && !isMaximized())
         showMaximized();
     for (QWidget* around : {static_cast<QWidget*>(m_tabPanel), findChild<QWidget*>(QStringLiteral("PanelTabsHolder")),
-                            findChild<QWidget*>(QStringLiteral("pnlContainerInfo")),
-                            static_cast<QWidget*>(menuBar()), static_cast<QWidget*>(statusBar())}) {
+                            findChild<QWidget*>(QStringLiteral("pnlContainerInfo")), static_cast<QWidget*>(menuBar()),
+                            static_cast<QWidget*>(statusBar())}) {
         if (around)
             around->setVisible(!m_fullScreen);
     }
@@ -92,8 +92,7 @@ void TfrmMain::ToggleFullScreen()
     UpdateContainerCaption();
     if (m_fullScreen) {
         if (!m_closeFullScreenForm) {
-            m_closeFullScreenForm =
-                std::make_unique<TfrmCloseFullScreen>(*m_tabPanel, [this] { return GetActiveTabControl(); });
+            m_closeFullScreenForm = std::make_unique<TfrmCloseFullScreen>(*m_tabPanel, [this] { return GetActiveTabControl(); });
             m_closeFullScreenForm->SetOnCloseFullScreen([this] { ToggleFullScreen(); });
         }
         m_closeFullScreenForm->show();

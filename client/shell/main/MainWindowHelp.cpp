@@ -62,8 +62,8 @@ void TfrmMain::ShowHelpContext(int helpContext)
         QString customerId;
         if (m_userRights)
             m_userRights->GetCustomerInfo(QStringLiteral("CustomerID"), customerId);
-        OpenDesktopAddress(WebHelpUrl(baseUrl, helpContext, WebHelpLanguage(QLocale::system()), customerId,
-                                      MajorMinorVersion(GetExeVersion())));
+        OpenDesktopAddress(
+            WebHelpUrl(baseUrl, helpContext, WebHelpLanguage(QLocale::system()), customerId, MajorMinorVersion(GetExeVersion())));
         return;
     }
     Help().ShowHelpTopic(helpContext);
@@ -76,8 +76,8 @@ QString TfrmMain::GetWebHelpURL()
     if (!IsLoggedIn())
         return {};
     try {
-        const std::unique_ptr<DataSet> setting =
-            FacadeProxy::Call(m_frameData->Facade(), FrameSetFacade::GetSystemSetting, QStringLiteral("Frameset"));
+        const std::unique_ptr<DataSet> setting = FacadeProxy::Call(m_frameData->Facade(), FrameSetFacade::GetSystemSetting,
+                                                                   QStringLiteral("Frameset"));
         if (setting->RecordCount() == 0)
             return {};
         TSystemSettingFrameset frameset;

@@ -33,11 +33,10 @@ constexpr int kFullColourDepth = 24;
 
 // The panels that leave their background to the workspace's gradient, or take its colour when
 // the look is flat.
-constexpr const char* kLookPanels[] = {"pnlWorksp",   "pnlFrameset", "pnlNavigator", "pnlContainerInfo",
-                                       "pnlNavContainer", "pnlNavTitel", "pnlTop", "pnlImageView"};
+constexpr const char* kLookPanels[] = {"pnlWorksp",       "pnlFrameset", "pnlNavigator", "pnlContainerInfo",
+                                       "pnlNavContainer", "pnlNavTitel", "pnlTop",       "pnlImageView"};
 // The panels that take the workspace colour in the flat look.
-constexpr const char* kFlatColourPanels[] = {"pnlWorksp", "pnlContainerInfo", "pnlNavigator", "pnlNavContainer",
-                                             "pnlImageView"};
+constexpr const char* kFlatColourPanels[] = {"pnlWorksp", "pnlContainerInfo", "pnlNavigator", "pnlNavContainer", "pnlImageView"};
 
 void FillBackground(QWidget& panel, const QColor& color)
 {
@@ -152,8 +151,8 @@ void TfrmMain::ApplyTabColours()
     const int current = m_activeIndex > 0 ? 1 : 0;
     SetWorkspaceColor(m_tabPanel->GetTab(current)->Color());
     const ContainerType shown = current == 0 ? ContainerType::ctUser
-                                : patientAdm     ? ContainerType::ctPatientAdm
-                                                 : ContainerType::ctCasebook;
+                                : patientAdm ? ContainerType::ctPatientAdm
+                                             : ContainerType::ctCasebook;
     ColourContainerInfo(shown, m_tabPanel->GetTab(current)->Color());
 }
 
@@ -168,9 +167,9 @@ void TfrmMain::ColourContainerInfo(ContainerType kind, const QColor& tabColour)
     if (!info || !person)
         return;
     const bool myWork = kind == ContainerType::ctUser;
-    const QColor back = myWork                                  ? tabColour
+    const QColor back = myWork                                ? tabColour
                         : kind == ContainerType::ctPatientAdm ? QColor(Qt::white)
-                                                                : palette().color(QPalette::Base);
+                                                              : palette().color(QPalette::Base);
     if (!myWork)
         FillBackground(*info, tabColour);
     FillBackground(*person, back);

@@ -82,8 +82,8 @@ void TfrmMain::BuildStatusBarMenus()
     m_macroView = new TfrmMacroRunView;
     m_macroView->SetOnDone([this](TMacroRunDone done) { MacroViewDone(done); });
     m_macroPopUp->SetContent(m_macroView);
-    for (QWidget* panel : {static_cast<QWidget*>(m_macroPanel), static_cast<QWidget*>(m_patientsPanel),
-                           static_cast<QWidget*>(m_casebookPanel)})
+    for (QWidget* panel :
+         {static_cast<QWidget*>(m_macroPanel), static_cast<QWidget*>(m_patientsPanel), static_cast<QWidget*>(m_casebookPanel)})
         panel->installEventFilter(this);
 }
 
@@ -170,9 +170,8 @@ void TfrmMain::BuildOpenCaseBooksMenu()
         action->setData(index);
         action->setCheckable(true);
         action->setChecked(index == m_activeIndex);
-        connect(action, &QAction::triggered, this, [this, index] {
-            ReportingFailures([this, index] { ActivateContainer(index, TZVMacroCommand()); });
-        });
+        connect(action, &QAction::triggered, this,
+                [this, index] { ReportingFailures([this, index] { ActivateContainer(index, TZVMacroCommand()); }); });
         return action;
     };
     for (const QList<int>& casebooks : std::as_const(casebooksOf)) {

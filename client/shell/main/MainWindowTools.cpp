@@ -37,8 +37,7 @@ void TfrmMain::RebuildToolsMenu()
 // The tool actions go with their entries; "Configure Tools..." stays.
 void TfrmMain::ClearToolsMenu()
 {
-    for (QAction* tool : findChildren<QAction*>(QRegularExpression(QStringLiteral("^meExTool\\d+$")),
-                                                 Qt::FindDirectChildrenOnly))
+    for (QAction* tool : findChildren<QAction*>(QRegularExpression(QStringLiteral("^meExTool\\d+$")), Qt::FindDirectChildrenOnly))
         delete tool;
     m_toolsMenu->clear();
 }

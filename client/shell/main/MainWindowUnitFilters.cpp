@@ -42,7 +42,8 @@ void TfrmMain::BuildUnitFilters()
 {
     m_pnlPrivate = new QWidget(this);
     m_pnlPrivate->setObjectName(QStringLiteral("pnlPrivate"));
-    m_notPrivateUnitButton = UnitFilterButton("NotPrivateUnit", kNotPrivateUnitImage, "View casebook entries on other units", m_pnlPrivate);
+    m_notPrivateUnitButton = UnitFilterButton("NotPrivateUnit", kNotPrivateUnitImage, "View casebook entries on other units",
+                                              m_pnlPrivate);
     m_privateUnitButton = UnitFilterButton("PrivateUnit", kPrivateUnitImage,
                                            "View patient private casebook entries on other units", m_pnlPrivate);
     auto* buttons = new QHBoxLayout(m_pnlPrivate);
@@ -83,10 +84,10 @@ void TfrmMain::FillUnitFilter(bool privateEntries)
         return;
     const TZVParty& party = active->Party();
     SessionWaitScope busy(*m_frameData);
-    const std::unique_ptr<DataSet> units =
-        FacadeProxy::Call(m_frameData->Facade(),
-                          privateEntries ? FrameSetFacade::GetUnitsWithPrivateEntries : FrameSetFacade::GetUnitsWithEntries,
-                          party.Patient().ID(), party.JournalTypeID());
+    const std::unique_ptr<DataSet> units = FacadeProxy::Call(m_frameData->Facade(),
+                                                             privateEntries ? FrameSetFacade::GetUnitsWithPrivateEntries
+                                                                            : FrameSetFacade::GetUnitsWithEntries,
+                                                             party.Patient().ID(), party.JournalTypeID());
     button.SetFixedItem(m_frameData->GetUnit(m_frameData->UnitID()).name, m_frameData->UnitID());
     for (units->First(); !units->Eof(); units->Next()) {
         const int unitId = units->FieldByName(QStringLiteral("UnitID")).AsInteger();
@@ -128,8 +129,8 @@ bool TfrmMain::AskPrivateConsent()
         return false;
     party.privateReasonText = dialog.GetComment();
     party.privateReasonCode = dialog.GetReasonCode();
-    FacadeProxy::Call(m_frameData->Facade(), FrameSetFacade::LogPrivateOpening, party.Patient().ID(),
-                      party.JournalTypeID(), party.privateReasonCode, party.privateReasonText);
+    FacadeProxy::Call(m_frameData->Facade(), FrameSetFacade::LogPrivateOpening, party.Patient().ID(), party.JournalTypeID(),
+                      party.privateReasonCode, party.privateReasonText);
     party.privateOpened = true;
     return true;
 }

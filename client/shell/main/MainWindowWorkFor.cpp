@@ -84,8 +84,7 @@ bool TfrmMain::PrepareNewCasebookWorkFor(TZVWorkForCommand& workFor, int journal
 // Index -1 is a casebook being opened. A missing date or user comes from container index, else
 // from "My work"; a user who may not be documented for refuses without a word. On OK the
 // completed work-for is written back.
-bool TfrmMain::ConfirmWorkFor(int index, TZVWorkForCommand& workFor, int journalTypeId, int patientId,
-                              bool newCasebook)
+bool TfrmMain::ConfirmWorkFor(int index, TZVWorkForCommand& workFor, int journalTypeId, int patientId, bool newCasebook)
 {
     if (index == 0)
         return true;
@@ -117,8 +116,8 @@ bool TfrmMain::SelectShownWorkFor(int index, const TZVOpenJournalCommand& journa
 QString TfrmMain::WorkForQuestion(const TZVWorkForCommand& workFor, int journalTypeId, int patientId, bool newCasebook)
 {
     const TZVPatient patient = m_frameData->GetPatient(patientId);
-    const QStringList values = {m_frameData->GetCaseBookName(journalTypeId), patient.GetDisplayCodeNumber(),
-                                patient.Name(), QLocale().toString(workFor.Date(), QLocale::ShortFormat),
+    const QStringList values = {m_frameData->GetCaseBookName(journalTypeId), patient.GetDisplayCodeNumber(), patient.Name(),
+                                QLocale().toString(workFor.Date(), QLocale::ShortFormat),
                                 m_frameData->GetUserByDataID(workFor.UserID()).Name()};
     if (newCasebook)
         return FillIn(kOpenWithWorkForQuestion, values);

@@ -45,9 +45,8 @@ void TfrmMain::BuildWorkspaceToggles()
     m_image2->setPixmap(HiddenWorkspacePicture());
     m_image2->hide();
     m_framesetPanel->parentWidget()->layout()->addWidget(m_image2);
-    m_navigatorPanel->layout()->addItem(
-        new QSpacerItem(kNarrowestNavigator - 2 * TZVCustomSlidePanel::kFrameMargin, 0, QSizePolicy::Fixed,
-                        QSizePolicy::Minimum));
+    m_navigatorPanel->layout()->addItem(new QSpacerItem(kNarrowestNavigator - 2 * TZVCustomSlidePanel::kFrameMargin, 0,
+                                                        QSizePolicy::Fixed, QSizePolicy::Minimum));
     if (auto* splitter = findChild<QSplitter*>(QStringLiteral("Splitter1")))
         splitter->setCollapsible(0, false);
     m_actions.act03NavigatorOnOff->setCheckable(true);
@@ -66,8 +65,9 @@ void TfrmMain::act01HideWorkSpaceExecute()
     if (m_fullScreen)
         ToggleFullScreen();
     m_workspaceHidden = !m_workspaceHidden;
-    for (QWidget* panel : {m_framesetPanel, static_cast<QWidget*>(m_slidNavigator), findChild<QWidget*>(QStringLiteral("pnlContainerInfo")),
-                           static_cast<QWidget*>(m_tabPanel), findChild<QWidget*>(QStringLiteral("PanelTabsHolder"))})
+    for (QWidget* panel :
+         {m_framesetPanel, static_cast<QWidget*>(m_slidNavigator), findChild<QWidget*>(QStringLiteral("pnlContainerInfo")),
+          static_cast<QWidget*>(m_tabPanel), findChild<QWidget*>(QStringLiteral("PanelTabsHolder"))})
         panel->setVisible(!m_workspaceHidden);
     m_image2->setVisible(m_workspaceHidden);
     if (m_workspaceHidden)
@@ -146,8 +146,8 @@ void TfrmMain::UpdateWorkspaceActions()
     for (QAction* action :
          {m_actions.act03ToggleStart_patient, m_actions.act03MakeRunList, m_actions.act00MakeCommonRunList,
           m_actions.act03UseDefaultRunList, m_actions.act13SelectCareSupply, m_actions.act03Refresh,
-          m_actions.act03PreviusPatient, m_actions.act05UnitNotPrivate, m_actions.act05UnitPrivate,
-          m_actions.act03ClosePatient, m_actions.act03SendCaseBook, m_actions.act02Print, m_actions.act03CopyLink, m_actions.act03PasteLink,
+          m_actions.act03PreviusPatient, m_actions.act05UnitNotPrivate, m_actions.act05UnitPrivate, m_actions.act03ClosePatient,
+          m_actions.act03SendCaseBook, m_actions.act02Print, m_actions.act03CopyLink, m_actions.act03PasteLink,
           m_actions.act03NoSplit, m_actions.act03SplitH, m_actions.act03SplitV, m_actions.act03ToggleSplit})
         action->setEnabled(false);
 }

@@ -40,10 +40,9 @@ struct PrimaryLanguage {
 
 // The primary language ids of the languages the reports are written in.
 constexpr PrimaryLanguage kPrimaryLanguages[] = {
-    {QLocale::Danish, 0x06},  {QLocale::German, 0x07},          {QLocale::English, 0x09},
-    {QLocale::Spanish, 0x0A}, {QLocale::French, 0x0C},          {QLocale::Italian, 0x10},
-    {QLocale::Dutch, 0x13},   {QLocale::NorwegianBokmal, 0x14}, {QLocale::Portuguese, 0x16},
-    {QLocale::Swedish, 0x1D},
+    {QLocale::Danish, 0x06},     {QLocale::German, 0x07},  {QLocale::English, 0x09}, {QLocale::Spanish, 0x0A},
+    {QLocale::French, 0x0C},     {QLocale::Italian, 0x10}, {QLocale::Dutch, 0x13},   {QLocale::NorwegianBokmal, 0x14},
+    {QLocale::Portuguese, 0x16}, {QLocale::Swedish, 0x1D},
 };
 
 const QString kScreenshotOption = QStringLiteral("--screenshot=");
@@ -103,8 +102,8 @@ void RegisterEmbeddedServer(const QString& demoPassword)
         bool demoCreated = false;
         std::shared_ptr<FacadeEndpoint> server = OpenEmbeddedServer(path, password, &demoCreated);
         if (demoCreated && demoPassword.isEmpty())
-            Dialogs().ShowMessage({QString(), QString::fromLatin1(kDemoPasswordMessage).arg(password),
-                                   MsgDlgType::mtInformation, mbOK});
+            Dialogs().ShowMessage(
+                {QString(), QString::fromLatin1(kDemoPasswordMessage).arg(password), MsgDlgType::mtInformation, mbOK});
         return server;
     });
 }

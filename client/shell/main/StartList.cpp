@@ -87,8 +87,8 @@ bool TStartList::Read()
     if (!QFile::exists(DebugStartPath()))
         return false;
     m_lines = ReadStartListFile(DebugStartPath());
-    if (!m_lines.isEmpty() && m_lines.first().section(QLatin1Char(';'), 0, 0).compare(QLatin1String("login"),
-                                                                                     Qt::CaseInsensitive) == 0)
+    if (!m_lines.isEmpty() &&
+        m_lines.first().section(QLatin1Char(';'), 0, 0).compare(QLatin1String("login"), Qt::CaseInsensitive) == 0)
         m_lines.removeFirst();
     return true;
 }

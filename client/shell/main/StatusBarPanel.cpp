@@ -27,8 +27,7 @@ QColor Shifted(const QColor& colour, int shift)
 
 } // namespace
 
-TStatusBarPanel::TStatusBarPanel(const QIcon& picture, int width, QWidget* parent)
-    : QLabel(parent), m_picture(picture)
+TStatusBarPanel::TStatusBarPanel(const QIcon& picture, int width, QWidget* parent) : QLabel(parent), m_picture(picture)
 {
     setMinimumWidth(width);
     setContentsMargins(kTextIndent, 0, kArrowSpace, 0);

@@ -286,8 +286,7 @@ void TToolbarArea::SizeToolbar(TAreaToolbar& toolbar)
     toolbar.setFixedWidth(width + margins.left() + margins.right());
 }
 
-void TToolbarArea::BindModuleActions(const QList<TZVdaModule*>& modules, ContainerType kind, QObject& owner,
-                                     QWidget* bottomBar)
+void TToolbarArea::BindModuleActions(const QList<TZVdaModule*>& modules, ContainerType kind, QObject& owner, QWidget* bottomBar)
 {
     for (QToolButton* button : Buttons()) {
         QAction* action = button->defaultAction();
@@ -344,8 +343,8 @@ QWidget* TToolbarArea::FindHost(const QString& actionName) const
 {
     const QString part = QStringLiteral("comp_") + actionName;
     const QList<QWidget*> hosts = Hosts();
-    const auto host =
-        std::find_if(hosts.begin(), hosts.end(), [&part](const QWidget* entry) { return entry->objectName().contains(part); });
+    const auto host = std::find_if(hosts.begin(), hosts.end(),
+                                   [&part](const QWidget* entry) { return entry->objectName().contains(part); });
     return host == hosts.end() ? nullptr : *host;
 }
 

@@ -87,8 +87,7 @@ public:
     // patient-bound elsewhere) builds its control in a host whose name holds "comp_" and its name, once per owner (the
     // shown container), and of a host's controls only the owner's stay visible; with a bottom bar given, a
     // bottom-panel action of "My work" or a casebook gets a tool bar of its own there.
-    void BindModuleActions(const QList<TZVdaModule*>& modules, ContainerType kind, QObject& owner,
-                           QWidget* bottomBar = nullptr);
+    void BindModuleActions(const QList<TZVdaModule*>& modules, ContainerType kind, QObject& owner, QWidget* bottomBar = nullptr);
 
 signals:
     // A tool bar was dragged to another place.

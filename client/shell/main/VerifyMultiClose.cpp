@@ -36,8 +36,8 @@ TfrmVerifyMultiClose::TfrmVerifyMultiClose(QWidget* owner)
 {
     setWindowTitle(QStringLiteral("Close casebook"));
     SetHelpContext(kHelpContext);
-    auto* question = new QLabel(
-        QStringLiteral("These casebooks are open for this patient. Which one(s) do you want to close?"), this);
+    auto* question = new QLabel(QStringLiteral("These casebooks are open for this patient. Which one(s) do you want to close?"),
+                                this);
     question->setObjectName(QStringLiteral("Label1"));
     question->setWordWrap(true);
     m_caseBooks->setObjectName(QStringLiteral("chkCaseBook"));

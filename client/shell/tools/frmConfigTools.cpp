@@ -48,11 +48,8 @@ bool FolderReady(const QString& filePath)
 } // namespace
 
 TfrmConfigTools::TfrmConfigTools(QString toolsPath, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("frmConfigTools"))
-    , m_toolsPath(std::move(toolsPath))
-    , m_list(new QListWidget(this))
-    , m_caption(new QLineEdit(this))
-    , m_link(new QLineEdit(this))
+    : TZVStoredPosForm(owner, QStringLiteral("frmConfigTools")), m_toolsPath(std::move(toolsPath)), m_list(new QListWidget(this)),
+      m_caption(new QLineEdit(this)), m_link(new QLineEdit(this))
 {
     setWindowTitle(QStringLiteral("Config Tools"));
     setWindowFlag(Qt::Tool);
@@ -108,8 +105,8 @@ bool TfrmConfigTools::SaveTools()
 void TfrmConfigTools::accept()
 {
     if (!SaveTools()) {
-        Dialogs().ShowMessage({QString(), QStringLiteral("The tools could not be saved to %1.").arg(m_toolsPath),
-                               MsgDlgType::mtError, mbOK});
+        Dialogs().ShowMessage(
+            {QString(), QStringLiteral("The tools could not be saved to %1.").arg(m_toolsPath), MsgDlgType::mtError, mbOK});
         return;
     }
     TZVStoredPosForm::accept();

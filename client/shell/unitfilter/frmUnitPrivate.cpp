@@ -28,12 +28,11 @@ QPushButton* NamedButton(const char* name, const char* text, QWidget* parent)
 } // namespace
 
 TfrmUnitPrivate::TfrmUnitPrivate(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("frmUnitPrivate"))
-    , m_consent(new QRadioButton(QStringLiteral("&Has patient consent"), this))
-    , m_emergency(new QRadioButton(QStringLiteral("&Emergency reason"), this))
-    , m_reasonLabel(new QLabel(QStringLiteral("Emergency &reason:"), this))
-    , m_comment(new QPlainTextEdit(this))
-    , m_ok(NamedButton("btnOK", "OK", this))
+    : TZVStoredPosForm(owner, QStringLiteral("frmUnitPrivate")),
+      m_consent(new QRadioButton(QStringLiteral("&Has patient consent"), this)),
+      m_emergency(new QRadioButton(QStringLiteral("&Emergency reason"), this)),
+      m_reasonLabel(new QLabel(QStringLiteral("Emergency &reason:"), this)), m_comment(new QPlainTextEdit(this)),
+      m_ok(NamedButton("btnOK", "OK", this))
 {
     setWindowTitle(QStringLiteral("Open patient private casebook entries"));
     setFixedSize(kClientSize);

@@ -20,11 +20,10 @@ QString Tr(const char* text)
 std::optional<int> AskSequenceNumber()
 {
     const QString preset = QStringLiteral("0");
-    const QString answer = Dialogs()
-                               .AskText({.caption = Tr("Sequence Nr"),
-                                         .prompt = Tr("Enter your new sequence number."),
-                                         .defaultValue = preset})
-                               .value_or(preset);
+    const QString answer =
+        Dialogs()
+            .AskText({.caption = Tr("Sequence Nr"), .prompt = Tr("Enter your new sequence number."), .defaultValue = preset})
+            .value_or(preset);
     bool isNumber = false;
     const int number = answer.trimmed().toInt(&isNumber);
     if (!isNumber)
@@ -45,8 +44,7 @@ int SaveCertificate(const FacadeSession& session, DataSet& certificate)
     }
     const std::optional<int> number = AskSequenceNumber();
     if (!number) {
-        Dialogs().ShowMessage({.text = Tr("Only numbers allowed."), .type = MsgDlgType::mtWarning,
-                               .buttons = mbOK});
+        Dialogs().ShowMessage({.text = Tr("Only numbers allowed."), .type = MsgDlgType::mtWarning, .buttons = mbOK});
         return 0;
     }
     if (*number <= 0)

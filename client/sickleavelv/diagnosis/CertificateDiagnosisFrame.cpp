@@ -9,11 +9,8 @@
 namespace qor {
 
 TFrameCertificateDiagnosis::TFrameCertificateDiagnosis(QWidget* owner)
-    : QFrame(owner),
-      m_codeLabel(new QLabel(tr("Diagnosiscode"), this)),
-      m_code(new QLineEdit(this)),
-      m_diagnosisLabel(new QLabel(tr("Diagnosis"), this)),
-      m_diagnosis(new TZVDiagnosPicker(this))
+    : QFrame(owner), m_codeLabel(new QLabel(tr("Diagnosiscode"), this)), m_code(new QLineEdit(this)),
+      m_diagnosisLabel(new QLabel(tr("Diagnosis"), this)), m_diagnosis(new TZVDiagnosPicker(this))
 {
     setObjectName(QStringLiteral("FrameDiagnosis"));
     m_codeLabel->setObjectName(QStringLiteral("LabelCode"));

@@ -32,8 +32,7 @@ QString TermText(int termId)
 } // namespace
 
 TFormGetRelative::TFormGetRelative(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormGetRelative")),
-      m_lvRelative(new QTreeWidget(this))
+    : TZVStoredPosForm(owner, QStringLiteral("FormGetRelative")), m_lvRelative(new QTreeWidget(this))
 {
     setWindowTitle(tr("Relative"));
     m_lvRelative->setObjectName(QStringLiteral("lvRelative"));
@@ -71,8 +70,7 @@ QString TFormGetRelative::FocusedCode() const
 }
 
 TFormSickLeaveGetEmployer::TFormSickLeaveGetEmployer(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormSickLeaveGetEmployer")),
-      m_cxCheckEmployers(new QListWidget(this))
+    : TZVStoredPosForm(owner, QStringLiteral("FormSickLeaveGetEmployer")), m_cxCheckEmployers(new QListWidget(this))
 {
     setWindowTitle(tr("Employers"));
     m_cxCheckEmployers->setObjectName(QStringLiteral("cxCheckEmployers"));
@@ -99,7 +97,8 @@ QList<TCertificateEmployer> TFormSickLeaveGetEmployer::CheckedEmployers() const
     for (int row = 0; row < m_cxCheckEmployers->count(); ++row) {
         const QListWidgetItem* item = m_cxCheckEmployers->item(row);
         if (item->checkState() == Qt::Checked)
-            checked << TCertificateEmployer{item->text(), item->data(Qt::UserRole).toInt(), item->data(Qt::UserRole + 1).toBool()};
+            checked << TCertificateEmployer{item->text(), item->data(Qt::UserRole).toInt(),
+                                            item->data(Qt::UserRole + 1).toBool()};
     }
     return checked;
 }

@@ -48,8 +48,8 @@ QList<QDate> BoldDays(bool formA, const TDateRange& range)
 std::optional<QString> PeriodProblem(const TCertificatePeriod& period)
 {
     const bool hasEnd = period.end.isValid();
-    const bool periodOk =
-        !hasEnd || (period.end >= period.start && (!period.firstDay.isValid() || period.end >= period.firstDay));
+    const bool periodOk = !hasEnd ||
+                          (period.end >= period.start && (!period.firstDay.isValid() || period.end >= period.firstDay));
     if (!period.start.isValid() || !periodOk)
         return Tr("Warning: Wrong date period.");
     if (period.continuation && (period.continuedSequence.isEmpty() || period.continuedForm.isEmpty()))
@@ -80,8 +80,7 @@ QList<TCertificateEmployer> CurrentEmployers(DataSet& employers, const QDate& to
     employers.SetFilter([&today](const Record& record) { return IsCurrentEmployer(record, today); });
     employers.SetFiltered(true);
     for (employers.First(); !employers.Eof(); employers.Next())
-        current << TCertificateEmployer{employers.FieldByName(kName).AsString(),
-                                        employers.FieldByName(kEmployerID).AsInteger(),
+        current << TCertificateEmployer{employers.FieldByName(kName).AsString(), employers.FieldByName(kEmployerID).AsInteger(),
                                         employers.FieldByName(kMainEmployer).AsBoolean()};
     employers.SetFiltered(false);
     return current;

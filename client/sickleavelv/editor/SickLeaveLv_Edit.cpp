@@ -186,7 +186,8 @@ QGroupBox* TfrmSickLeaveLvEdit::BuildFormGroup()
 QGroupBox* TfrmSickLeaveLvEdit::BuildReizeGroup()
 {
     auto* group = Named(new QGroupBox(tr("Reize")), QStringLiteral("GroupReize"));
-    m_radioFirstSickLeave = Named(Tagged(new QRadioButton(tr("First sickleave"), group), 1), QStringLiteral("RadioFirstSickLeave"));
+    m_radioFirstSickLeave = Named(Tagged(new QRadioButton(tr("First sickleave"), group), 1),
+                                  QStringLiteral("RadioFirstSickLeave"));
     m_radioContinuation = Named(Tagged(new QRadioButton(tr("Continuation"), group), 2), QStringLiteral("RadioContinuation"));
     m_radioFirstSickLeave->setChecked(true);
     m_cxMaskRegNumber = Named(new QLineEdit(group), QStringLiteral("cxMaskRegNumber"));
@@ -238,8 +239,8 @@ QGroupBox* TfrmSickLeaveLvEdit::BuildReasonGroup()
         QRegularExpression(QStringLiteral("(0[1-9]|[12][0-9]|3[01])(0[1-9]|1[012])(\\d\\d)(-)?(\\d\\d\\d\\d\\d)")),
         m_cxMaskChildNumber));
     m_labelChildName = Named(NewFieldLabel(tr("Childs name:"), *m_cxTextChildName), QStringLiteral("LabelChildName"));
-    m_labelChildNumber =
-        Named(NewFieldLabel(tr("Childs securitynumber:"), *m_cxMaskChildNumber), QStringLiteral("LabelChildNumber"));
+    m_labelChildNumber = Named(NewFieldLabel(tr("Childs securitynumber:"), *m_cxMaskChildNumber),
+                               QStringLiteral("LabelChildNumber"));
     m_buttonGetChild = Named(new QPushButton(tr("Search"), group), QStringLiteral("ButtonGetChild"));
     connect(static_cast<QPushButton*>(m_buttonGetChild), &QPushButton::clicked, this,
             [this] { ReportingFailures([this] { ChooseChild(); }); });
@@ -266,8 +267,7 @@ QGroupBox* TfrmSickLeaveLvEdit::BuildPeriodGroup()
     for (const auto& [picker, name, caption] : pickers) {
         *picker = Named(new TZVDropDownMonthCalendar(group), QString::fromLatin1(name));
         (*picker)->installEventFilter(this);
-        layout->addWidget(Named(NewFieldLabel(caption, **picker), QStringLiteral("Label") + QString::fromLatin1(name)),
-                          row, 0);
+        layout->addWidget(Named(NewFieldLabel(caption, **picker), QStringLiteral("Label") + QString::fromLatin1(name)), row, 0);
         layout->addWidget(*picker, row++, 1);
     }
     return group;
@@ -320,15 +320,15 @@ void TfrmSickLeaveLvEdit::ConnectModifying()
         if (IsIdle() && !m_switchingFormType)
             StartDateChanged();
     });
-    connect(m_frameDiagnosis1->ComboDiagnosis(), &QComboBox::currentTextChanged, this,
-            [this] { PreliminaryDiagnosisChanged(); });
+    connect(m_frameDiagnosis1->ComboDiagnosis(), &QComboBox::currentTextChanged, this, [this] { PreliminaryDiagnosisChanged(); });
     for (TZVCustomDropDownMonthCalendar* picker : {m_dateEndDate, m_dateForwardDate})
         connect(picker, &TZVCustomDropDownMonthCalendar::OnEditValueChanged, this, markIfIdle);
     for (QLineEdit* edit : {m_cxMaskRegNumber, m_cxTextChildName, m_cxMaskChildNumber, m_frameDiagnosis1->EditDiagnosisCode(),
                             m_frameDiagnosis2->EditDiagnosisCode()})
         connect(edit, &QLineEdit::textChanged, this, markIfIdle);
-    for (QComboBox* combo : {static_cast<QComboBox*>(m_cxComboContinueLapa), static_cast<QComboBox*>(m_frameDiagnosis1->ComboDiagnosis()),
-                             static_cast<QComboBox*>(m_frameDiagnosis2->ComboDiagnosis())})
+    for (QComboBox* combo :
+         {static_cast<QComboBox*>(m_cxComboContinueLapa), static_cast<QComboBox*>(m_frameDiagnosis1->ComboDiagnosis()),
+          static_cast<QComboBox*>(m_frameDiagnosis2->ComboDiagnosis())})
         connect(combo, &QComboBox::currentTextChanged, this, markIfIdle);
     for (QPlainTextEdit* memo : {m_cxMemoForward, m_cxMemoComment})
         connect(memo, &QPlainTextEdit::textChanged, this, markIfIdle);
@@ -468,8 +468,9 @@ void TfrmSickLeaveLvEdit::ShowLoaded(const DataSet& row)
     m_cxComboContinueLapa->setEnabled(continuation);
 
     TZVFrameData* frameData = FrameData();
-    m_ownerIsCareProvider = frameData && frameData->GetUserByDataID(row.FieldByName(QStringLiteral("OwnedBy")).AsInteger()).ID() ==
-                                             Party()->CareLiable().ID();
+    m_ownerIsCareProvider = frameData &&
+                            frameData->GetUserByDataID(row.FieldByName(QStringLiteral("OwnedBy")).AsInteger()).ID() ==
+                                Party()->CareLiable().ID();
     if (m_extension && !m_ownerIsCareProvider) {
         m_cxMaskRegNumber->setText(QString::number(m_sequence));
         SelectForm(*m_cxComboContinueLapa, Text(row, kFormType));

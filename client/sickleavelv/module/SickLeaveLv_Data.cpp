@@ -105,8 +105,8 @@ std::unique_ptr<DataSet> CertificatePrintRow(const DataSet& row, const QString& 
         print->AddFieldDef(field);
     print->Append();
     for (const QString& copied : {kFormType, kExtension, kExtensionSeqID, kExtensionType, kSequence, kWorkStatus,
-                                  kCauseOfDisability, kFirstDisabilityDate, kChildName, kChildCodeNumber,
-                                  kPreliminaryCode, kPreliminaryDiagnose, kSecondaryCode, kSecondaryDiagnose, kComment})
+                                  kCauseOfDisability, kFirstDisabilityDate, kChildName, kChildCodeNumber, kPreliminaryCode,
+                                  kPreliminaryDiagnose, kSecondaryCode, kSecondaryDiagnose, kComment})
         print->FieldByName(copied).SetValue(row.FieldByName(copied).Value());
     print->FieldByName(QStringLiteral("WorkStatusText")).SetAsString(WorkStatusName(row.FieldByName(kWorkStatus).AsInteger()));
     print->FieldByName(QStringLiteral("CauseOfDisabilityText"))
@@ -118,7 +118,8 @@ std::unique_ptr<DataSet> CertificatePrintRow(const DataSet& row, const QString& 
         print->FieldByName(QStringLiteral("GotoWorkDate")).SetAsDateTime(gotoWork.startOfDay());
     print->FieldByName(QStringLiteral("GotoWorkDateText")).SetAsString(DateInWords(gotoWork, DateCase::Genitive));
     if (!Text(row, kForwardTo).isEmpty())
-        print->FieldByName(QStringLiteral("Referral")).SetAsString(DateText(row, kForwardDate) + QLatin1Char(' ') + Text(row, kForwardTo));
+        print->FieldByName(QStringLiteral("Referral"))
+            .SetAsString(DateText(row, kForwardDate) + QLatin1Char(' ') + Text(row, kForwardTo));
     print->FieldByName(QStringLiteral("Employer")).SetAsString(employer);
     if (chain && chain->RecordCount() > 1 && chain->RecordCount() <= kMaxChainLength) {
         chain->SetSort(QStringLiteral("EndDate ASC"));
@@ -141,8 +142,7 @@ QString CertificateSheetText(const DataSet& row)
     if (row.FieldByName(kExtension).AsBoolean())
         text += QStringLiteral(", ") + TZVSickLeaveLvData::tr("Extension");
     if (!Text(row, kExtensionType).isEmpty())
-        text += QStringLiteral(", ") + TZVSickLeaveLvData::tr("Continuation") + QStringLiteral(", ") +
-                Text(row, kExtensionType);
+        text += QStringLiteral(", ") + TZVSickLeaveLvData::tr("Continuation") + QStringLiteral(", ") + Text(row, kExtensionType);
     if (!Text(row, kExtensionSeqID).isEmpty())
         text += QLatin1Char(' ') + Text(row, kExtensionSeqID);
     return text;
@@ -153,8 +153,7 @@ QString CertificatePeriodText(const DataSet& row)
     return DateText(row, kStartDate) + QStringLiteral(" - ") + DateText(row, kEndDate);
 }
 
-TZVSickLeaveLvData::TZVSickLeaveLvData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus, SickLeaveLvModule())
+TZVSickLeaveLvData::TZVSickLeaveLvData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus, SickLeaveLvModule())
 {
     SetCaption(tr("SickLeave (LV)"));
     AddRowActions({QStringLiteral("act07NewSickLeaveLv"), tr("Sickleave (LV)"), tr("New sickleave (LV)"),
@@ -220,8 +219,8 @@ void TZVSickLeaveLvData::AddFrames()
     Frames().AddFrame(TModuleCommand::mcEdit, frame(TSickLeaveLvFrame::Edit));
     Frames().AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         const bool myWork = Party() && Party()->GetContainerType() == ContainerType::ctUser;
-        return SickLeaveLvFrameMakers::Make(myWork ? TSickLeaveLvFrame::OverViewUser : TSickLeaveLvFrame::OverView, *this,
-                                            owner, command);
+        return SickLeaveLvFrameMakers::Make(myWork ? TSickLeaveLvFrame::OverViewUser : TSickLeaveLvFrame::OverView, *this, owner,
+                                            command);
     });
     Frames().AddFrame(TModuleCommand::mcView, frame(TSickLeaveLvFrame::View));
     Frames().AddFrame(TModuleCommand::mcSettings, frame(TSickLeaveLvFrame::Settings));
@@ -285,9 +284,8 @@ void TZVSickLeaveLvData::WritePreviewRows(TfrmDataRowPreViewRich& preview, const
 void TZVSickLeaveLvData::AddFullPreviewRows(TfrmDataRowPreViewRich& preview, const DataSet& row) const
 {
     const auto pair = [](const QString& first, const QString& second) {
-        return first.trimmed().isEmpty() && second.trimmed().isEmpty()
-                   ? QString()
-                   : first.trimmed() + QLatin1Char(' ') + second.trimmed();
+        return first.trimmed().isEmpty() && second.trimmed().isEmpty() ? QString()
+                                                                       : first.trimmed() + QLatin1Char(' ') + second.trimmed();
     };
     const std::pair<QString, QString> rows[] = {
         {tr("Child:"), pair(Text(row, kChildCodeNumber), Text(row, kChildName))},

@@ -22,7 +22,8 @@ class TZVSickLeaveLvData : public TZVdaModuleOf<TZVSickLeaveLvData, TZVDataRowMo
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miSickLeaveLv;
-    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextCasebook | kContextMyWork;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextCasebook |
+                                                           kContextMyWork;
     static constexpr int kImageIndex = 46;
 
     // Caption "SickLeave (LV)".

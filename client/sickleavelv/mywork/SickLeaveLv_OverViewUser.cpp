@@ -66,19 +66,26 @@ std::unique_ptr<DataSet> NewReportRows()
     auto print = std::make_unique<DataSet>();
     AddJournalRowFields(*print);
     const FieldDef fields[] = {
-        {kFormType, FieldType::String, 1},           {kSequence, FieldType::Integer},
-        {kExtensionType, FieldType::String, 1},      {kExtensionSeqID, FieldType::String, 50},
-        {kExtension, FieldType::Boolean},            {kPatientName, FieldType::String, 100},
+        {kFormType, FieldType::String, 1},
+        {kSequence, FieldType::Integer},
+        {kExtensionType, FieldType::String, 1},
+        {kExtensionSeqID, FieldType::String, 50},
+        {kExtension, FieldType::Boolean},
+        {kPatientName, FieldType::String, 100},
         {QStringLiteral("PatientAge"), FieldType::Integer},
         {QStringLiteral("PatientCareOf"), FieldType::String, 50},
         {QStringLiteral("PatientAddress1"), FieldType::String, 50},
         {QStringLiteral("PatientAddress2"), FieldType::String, 50},
         {QStringLiteral("PatientZipCode"), FieldType::String, 10},
         {QStringLiteral("PatientCity"), FieldType::String, 50},
-        {kEmployerName, FieldType::String, 100},     {kPreliminaryCode, FieldType::String, 10},
-        {kSecondaryCode, FieldType::String, 10},     {kStartDate, FieldType::DateTime},
-        {kEndDate, FieldType::DateTime},             {kNumberOfDays, FieldType::Integer},
-        {kComment, FieldType::Memo},                 {QStringLiteral("Deleted"), FieldType::Boolean},
+        {kEmployerName, FieldType::String, 100},
+        {kPreliminaryCode, FieldType::String, 10},
+        {kSecondaryCode, FieldType::String, 10},
+        {kStartDate, FieldType::DateTime},
+        {kEndDate, FieldType::DateTime},
+        {kNumberOfDays, FieldType::Integer},
+        {kComment, FieldType::Memo},
+        {QStringLiteral("Deleted"), FieldType::Boolean},
     };
     for (const FieldDef& field : fields)
         if (!print->FindField(field.name))
@@ -89,8 +96,7 @@ std::unique_ptr<DataSet> NewReportRows()
 } // namespace
 
 TfrmSickLeaveLvOverViewUser::TfrmSickLeaveLvOverViewUser(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))),
+    : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))),
       m_preview(Named(new TfrmDataRowPreViewRich, QStringLiteral("frmPreview")))
 {
     SetModuleId(TModuleID::miSickLeaveLv);
@@ -104,10 +110,17 @@ TfrmSickLeaveLvOverViewUser::TfrmSickLeaveLvOverViewUser(QWidget* owner, TZVBusD
     connect(casebook, &QToolButton::clicked, this, &TfrmSickLeaveLvOverViewUser::OpenCasebook);
     AddSettingsButton(tr("Se&ttings..."));
 
-    m_list->SetColumns({{tr("Date"), 95},          {tr("Recno"), 50},       {tr("Lapa"), 30},
-                        {tr("From"), 70},          {tr("To"), 70},          {tr("Patient"), 200},
-                        {tr("Count"), 50},         {tr("Diagnose"), 50},    {tr("Days left"), 50},
-                        {tr("Sign"), 30},          {QStringLiteral("SequenceYear"), 0, false},
+    m_list->SetColumns({{tr("Date"), 95},
+                        {tr("Recno"), 50},
+                        {tr("Lapa"), 30},
+                        {tr("From"), 70},
+                        {tr("To"), 70},
+                        {tr("Patient"), 200},
+                        {tr("Count"), 50},
+                        {tr("Diagnose"), 50},
+                        {tr("Days left"), 50},
+                        {tr("Sign"), 30},
+                        {QStringLiteral("SequenceYear"), 0, false},
                         {QStringLiteral("JournalTypeID"), 0, false},
                         {QStringLiteral("PatientID"), 0, false},
                         {QStringLiteral("DataRowID"), 0, false},
@@ -193,8 +206,7 @@ std::unique_ptr<DataSet> TfrmSickLeaveLvOverViewUser::Certificates() const
 {
     TZVFrameData& session = SessionFrameData();
     return FacadeProxy::Call(SickLeaveModule().Session(), GetUserSickLeaves, session.UnitID(), session.LoginUser().ID(),
-                             m_dateFrom->GetDate().startOfDay(), m_dateTo->GetDate().startOfDay(),
-                             m_rbShowByUnit->isChecked());
+                             m_dateFrom->GetDate().startOfDay(), m_dateTo->GetDate().startOfDay(), m_rbShowByUnit->isChecked());
 }
 
 void TfrmSickLeaveLvOverViewUser::FillList()
@@ -288,10 +300,9 @@ void TfrmSickLeaveLvOverViewUser::UpdateToolBar()
         return;
     const TZVTreeListRow* row = FocusedCertificate();
     const int id = row ? CellText(row, colDataRowID).toInt() : -1;
-    ApplyToolButtonStates(*ToolBar(), UpdateOverviewToolBar({.party = Party()->Rights(),
-                                                             .canEdit = row != nullptr,
-                                                             .rowId = id,
-                                                             .moduleId = ModuleId()}));
+    ApplyToolButtonStates(*ToolBar(),
+                          UpdateOverviewToolBar(
+                              {.party = Party()->Rights(), .canEdit = row != nullptr, .rowId = id, .moduleId = ModuleId()}));
     SetCanCopyLink(row && id >= 0);
 }
 
@@ -340,17 +351,15 @@ void TfrmSickLeaveLvOverViewUser::Print()
     const std::unique_ptr<DataSet> certificates = Certificates();
     certificates->SetSort(QStringLiteral("Sequence ASC"));
     const std::unique_ptr<DataSet> print = NewReportRows();
-    const std::pair<QString, QString> renamed[] = {{QStringLiteral("PatientAge"), kAgeInYears},
-                                                  {QStringLiteral("PatientCareOf"), kCareOf},
-                                                  {QStringLiteral("PatientAddress1"), kAddress1},
-                                                  {QStringLiteral("PatientAddress2"), kAddress2},
-                                                  {QStringLiteral("PatientZipCode"), kZipCode},
-                                                  {QStringLiteral("PatientCity"), kCity}};
+    const std::pair<QString, QString> renamed[] = {
+        {QStringLiteral("PatientAge"), kAgeInYears},    {QStringLiteral("PatientCareOf"), kCareOf},
+        {QStringLiteral("PatientAddress1"), kAddress1}, {QStringLiteral("PatientAddress2"), kAddress2},
+        {QStringLiteral("PatientZipCode"), kZipCode},   {QStringLiteral("PatientCity"), kCity}};
     for (certificates->First(); !certificates->Eof(); certificates->Next()) {
         print->Append();
-        for (const QString& field : {kFormType, kSequence, kExtensionType, kExtensionSeqID, kExtension, kPatientName,
-                                     kEmployerName, kPreliminaryCode, kSecondaryCode, kStartDate, kEndDate, kNumberOfDays,
-                                     kComment, QStringLiteral("Deleted")})
+        for (const QString& field :
+             {kFormType, kSequence, kExtensionType, kExtensionSeqID, kExtension, kPatientName, kEmployerName, kPreliminaryCode,
+              kSecondaryCode, kStartDate, kEndDate, kNumberOfDays, kComment, QStringLiteral("Deleted")})
             print->FieldByName(field).SetValue(certificates->FieldByName(field).Value());
         for (const auto& [target, source] : renamed)
             print->FieldByName(target).SetValue(certificates->FieldByName(source).Value());

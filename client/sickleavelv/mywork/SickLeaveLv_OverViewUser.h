@@ -25,8 +25,22 @@ class TfrmSickLeaveLvOverViewUser : public TZVSlideFrame {
 
 public:
     enum TColumn {
-        colDate, colRecno, colLapa, colFrom, colTo, colPatient, colCount, colDiagnose, colDaysLeft, colSign,
-        colSequenceYear, colJournalTypeID, colPatientID, colDataRowID, colInit, kColumnCount
+        colDate,
+        colRecno,
+        colLapa,
+        colFrom,
+        colTo,
+        colPatient,
+        colCount,
+        colDiagnose,
+        colDaysLeft,
+        colSign,
+        colSequenceYear,
+        colJournalTypeID,
+        colPatientID,
+        colDataRowID,
+        colInit,
+        kColumnCount
     };
     static constexpr int kOpenGroupTag = 10001;
     static constexpr int kClosedGroupTag = 10003;

@@ -16,7 +16,8 @@ constexpr int kDisabilityContinues = 2;
 
 TFormCloseSickleave::TFormCloseSickleave(QWidget* owner)
     : TZVStoredPosForm(owner, QStringLiteral("FormCloseSickleave")),
-      m_radioDisabilityContinues(Named(new QRadioButton(tr("Disability continues"), this), QStringLiteral("RadioDisabilityContinues"))),
+      m_radioDisabilityContinues(
+          Named(new QRadioButton(tr("Disability continues"), this), QStringLiteral("RadioDisabilityContinues"))),
       m_radioGotowork(Named(new QRadioButton(tr("Go to work"), this), QStringLiteral("RadioGotowork"))),
       m_checkPrint(Named(new QCheckBox(tr("Print"), this), QStringLiteral("CheckPrint")))
 {

@@ -117,19 +117,29 @@ TZVSickLeaveLvData& TfrmSickLeaveLvOverView::SickLeaveModule() const
 void TfrmSickLeaveLvOverView::SetupColumns()
 {
     TZVTreeList& list = TreeList();
-    list.SetColumns({{tr("Date"), 80},       {QStringLiteral("DataRowID"), 0, false},
+    list.SetColumns({{tr("Date"), 80},
+                     {QStringLiteral("DataRowID"), 0, false},
                      {QStringLiteral("JournalTypeID"), 0, false},
                      {QStringLiteral("OwnedBy"), 0, false},
-                     {tr("Recno"), 40},      {tr("Lapa"), 30},
-                     {tr("Extension"), 16},  {tr("ExtSeqID"), 50},
-                     {tr("From"), 70},       {tr("To"), 70},
-                     {tr("Count"), 25},      {tr("Diagnose"), 50},
-                     {tr("Cause"), 100},     {tr("Workstatus"), 70},
-                     {tr("Employer"), 70},   {tr("Init"), 30},
-                     {tr("Sign"), 30},       {QStringLiteral("Version"), 30, false},
-                     {tr("Comment"), 120},   {QStringLiteral("WorkStatus"), 0, false},
+                     {tr("Recno"), 40},
+                     {tr("Lapa"), 30},
+                     {tr("Extension"), 16},
+                     {tr("ExtSeqID"), 50},
+                     {tr("From"), 70},
+                     {tr("To"), 70},
+                     {tr("Count"), 25},
+                     {tr("Diagnose"), 50},
+                     {tr("Cause"), 100},
+                     {tr("Workstatus"), 70},
+                     {tr("Employer"), 70},
+                     {tr("Init"), 30},
+                     {tr("Sign"), 30},
+                     {QStringLiteral("Version"), 30, false},
+                     {tr("Comment"), 120},
+                     {QStringLiteral("WorkStatus"), 0, false},
                      {QStringLiteral("FirstDisabilityDate"), 70, false},
-                     {QString(), 0, false},  {QStringLiteral("OriginDataRowID"), 0, false},
+                     {QString(), 0, false},
+                     {QStringLiteral("OriginDataRowID"), 0, false},
                      {QStringLiteral("OwnerUserID"), 0, false}});
     list.GetColumn(colComment)->SetAutoWidth(true);
     list.GetColumn(colExtension)->SetImages(ImageModule2().Common_Images16().Icons());
@@ -190,8 +200,7 @@ std::unique_ptr<DataSet> TfrmSickLeaveLvOverView::FetchRows()
 
 std::unique_ptr<DataSet> TfrmSickLeaveLvOverView::PatientCertificates() const
 {
-    return FacadeProxy::Call(SickLeaveModule().Session(), GetPatientSickLeaves, PartyPatientID(),
-                             Party()->JournalTypeID());
+    return FacadeProxy::Call(SickLeaveModule().Session(), GetPatientSickLeaves, PartyPatientID(), Party()->JournalTypeID());
 }
 
 void TfrmSickLeaveLvOverView::AddLine(DataSet& data)
@@ -288,8 +297,7 @@ void TfrmSickLeaveLvOverView::CloseSelected()
     Reload();
 }
 
-void TfrmSickLeaveLvOverView::DeleteRows(const std::set<int>& ids, bool,
-                                        const std::function<void(int dataRowId)>& deleted)
+void TfrmSickLeaveLvOverView::DeleteRows(const std::set<int>& ids, bool, const std::function<void(int dataRowId)>& deleted)
 {
     const FacadeSession session = SickLeaveModule().Session();
     DeleteRowByRow(
@@ -345,7 +353,8 @@ void TfrmSickLeaveLvOverView::PrintList()
     const std::unique_ptr<DataSet> print = NewPrintRows();
     for (certificates->First(); !certificates->Eof(); certificates->Next()) {
         print->Append();
-        for (const QString& field : {kFormType, kExtension, kExtensionSeqID, kSequence, kStartDate, kEndDate, kSecondaryCode, kComment})
+        for (const QString& field :
+             {kFormType, kExtension, kExtensionSeqID, kSequence, kStartDate, kEndDate, kSecondaryCode, kComment})
             print->FieldByName(field).SetValue(certificates->FieldByName(field).Value());
         FillJournalRowFields(*print, *certificates);
         print->Post();

@@ -25,9 +25,31 @@ class TfrmSickLeaveLvOverView : public TZVDataRowOverview {
 public:
     static constexpr int kHelpContext = 29001;
     enum TColumn {
-        colDate, colDataRowID, colJournalTypeID, colOwnedBy, colRecno, colLapa, colExtension, colExtSeqID, colFrom, colTo,
-        colCount, colDiagnose, colCause, colWorkstatus, colEmployer, colInit, colSign, colVersion, colComment,
-        colWorkStatusValue, colFirstDay, colEmpty, colOriginDataRowID, colOwnerUserID, kColumnCount
+        colDate,
+        colDataRowID,
+        colJournalTypeID,
+        colOwnedBy,
+        colRecno,
+        colLapa,
+        colExtension,
+        colExtSeqID,
+        colFrom,
+        colTo,
+        colCount,
+        colDiagnose,
+        colCause,
+        colWorkstatus,
+        colEmployer,
+        colInit,
+        colSign,
+        colVersion,
+        colComment,
+        colWorkStatusValue,
+        colFirstDay,
+        colEmpty,
+        colOriginDataRowID,
+        colOwnerUserID,
+        kColumnCount
     };
 
     explicit TfrmSickLeaveLvOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());

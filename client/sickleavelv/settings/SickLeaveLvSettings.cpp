@@ -17,10 +17,7 @@ TZVSickLeaveLvSettings::TZVSickLeaveLvSettings(TRegItem* settingsRoot)
 {
 }
 
-TZVSickLeaveLvSettings::TZVSickLeaveLvSettings(TRegItem* root, QString basePath)
-    : TZVCustomSettings(root, std::move(basePath))
-{
-}
+TZVSickLeaveLvSettings::TZVSickLeaveLvSettings(TRegItem* root, QString basePath) : TZVCustomSettings(root, std::move(basePath)) {}
 
 TZVSickLeaveLvSettings TZVSickLeaveLvSettings::InModuleItem(TRegItem& moduleItem)
 {

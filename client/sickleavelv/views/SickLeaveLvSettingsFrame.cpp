@@ -10,8 +10,7 @@
 
 namespace qor {
 
-TZVSickLeaveLvSettingsFrame::TZVSickLeaveLvSettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSettingsFrame(owner, bus)
+TZVSickLeaveLvSettingsFrame::TZVSickLeaveLvSettingsFrame(QWidget* owner, TZVBusDispatcher& bus) : TZVSettingsFrame(owner, bus)
 {
     SetCaption(tr("SickLeave (LV)"));
     SetModuleId(TModuleID::miSickLeaveLv);

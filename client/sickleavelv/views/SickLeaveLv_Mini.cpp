@@ -42,8 +42,8 @@ void TfrmSickLeaveLvMini::LoadData()
     LoadNewestRows(
         QStringLiteral("DataDate"),
         [this](const TZVParty& party, int wanted) {
-            return FacadeProxy::Call(ModuleOf(*this).Session(), GetLatestSickLeaves, party.Patient().ID(),
-                                     party.JournalTypeID(), wanted);
+            return FacadeProxy::Call(ModuleOf(*this).Session(), GetLatestSickLeaves, party.Patient().ID(), party.JournalTypeID(),
+                                     wanted);
         },
         [](TZVMiniStringGrid& grid, int row, const DataSet& record) {
             grid.SetCells(colPeriod, row, CertificatePeriodText(record));

@@ -82,18 +82,19 @@ SickListCertificate ReadShared(Root root)
     certificate.limitation = root.Begransning();
 
     TXMLForeskrift foreskrift = root.Foreskrift();
-    const auto described = [](TXMLDescribedMeasure node) {
-        return CertificateMeasure{node.IsChecked(), node.Text()};
-    };
+    const auto described = [](TXMLDescribedMeasure node) { return CertificateMeasure{node.IsChecked(), node.Text()}; };
     const auto checkedOnly = [](TXMLCheckedMeasure node) { return CertificateMeasure{node.IsChecked(), {}}; };
-    certificate.measures = {described(foreskrift.Foljaordination()),   checkedOnly(foreskrift.Polikliniskkontakt()),
-                            described(foreskrift.Undvikabelastning()), checkedOnly(foreskrift.Besokaarbetsplats()),
-                            described(foreskrift.Atgardsjukvard()),    described(foreskrift.Atgardannan()),
+    certificate.measures = {described(foreskrift.Foljaordination()),
+                            checkedOnly(foreskrift.Polikliniskkontakt()),
+                            described(foreskrift.Undvikabelastning()),
+                            checkedOnly(foreskrift.Besokaarbetsplats()),
+                            described(foreskrift.Atgardsjukvard()),
+                            described(foreskrift.Atgardannan()),
                             described(foreskrift.Ovrigt())};
 
     certificate.rehab = ChoiceOf<TXMLSicklistRoot, &TXMLSicklistRoot::Rehab>(root, "rehab");
-    certificate.companyHealthCare =
-        ChoiceOf<TXMLSicklistRoot, &TXMLSicklistRoot::Companyhealthcare>(root, "companyhealthcare") == 1;
+    certificate.companyHealthCare = ChoiceOf<TXMLSicklistRoot, &TXMLSicklistRoot::Companyhealthcare>(root, "companyhealthcare") ==
+                                    1;
     TXMLMedbed medbed = root.Medbed();
     certificate.workStatus = ChoiceOf<TXMLMedbed, &TXMLMedbed::Arbetsstatus>(medbed, "arbetsstatus");
     certificate.workTasks = medbed.HasChild(QStringLiteral("text")) ? medbed.Text() : QString();

@@ -50,27 +50,27 @@ enum CertificateMeasureIndex {
 
 // Choices are the documents' codes, 0 for no choice (SickListDocument2007.h's element table).
 struct SickListCertificate {
-    bool sml = false;                       // 1
-    QString diagnosisCode;                  // 2, diagnos/@nr
-    QString diagnosisText;                  // 2, diagnos/text
-    QString anamnesis;                      // 3
-    QString statusText;                     // 4, status/text
-    QDate personalContact;                  // 4, uppgifterbaseras
+    bool sml = false;      // 1
+    QString diagnosisCode; // 2, diagnos/@nr
+    QString diagnosisText; // 2, diagnos/text
+    QString anamnesis;     // 3
+    QString statusText;    // 4, status/text
+    QDate personalContact; // 4, uppgifterbaseras
     QDate phoneContact;
     QDate journalInformation;
     QDate otherBasis;
-    QString limitation;                     // 5, begransning
+    QString limitation;                                     // 5, begransning
     std::array<CertificateMeasure, kMeasureCount> measures; // 6
-    int rehab = 0;                          // 7: 1 yes, 2 no, 3 cannot be judged
-    bool companyHealthCare = false;         // 7
-    int workStatus = 0;                     // 8: 1 current work, 2 unemployed, 3 parental leave
-    QString workTasks;                      // 8, medbed/text, kept with workStatus 1 only
-    std::array<CertificatePeriod, 4> degrees; // 8: 25, 50, 75, 100 per cent
-    QString workCapacity;                   // 9, 2007 document only
-    int prognosis = 0;                      // 10: 1 yes, 2 partly, 3 no, 4 cannot be judged
-    int travel = 0;                         // 11: 1 yes, 2 no
-    int contactFK = 0;                      // 12: 1 yes, 2 no
-    QString otherInformation;               // 13, ovrigt of the root
+    int rehab = 0;                                          // 7: 1 yes, 2 no, 3 cannot be judged
+    bool companyHealthCare = false;                         // 7
+    int workStatus = 0;                                     // 8: 1 current work, 2 unemployed, 3 parental leave
+    QString workTasks;                                      // 8, medbed/text, kept with workStatus 1 only
+    std::array<CertificatePeriod, 4> degrees;               // 8: 25, 50, 75, 100 per cent
+    QString workCapacity;                                   // 9, 2007 document only
+    int prognosis = 0;                                      // 10: 1 yes, 2 partly, 3 no, 4 cannot be judged
+    int travel = 0;                                         // 11: 1 yes, 2 no
+    int contactFK = 0;                                      // 12: 1 yes, 2 no
+    QString otherInformation;                               // 13, ovrigt of the root
 
     bool operator==(const SickListCertificate&) const = default;
 };

@@ -9,19 +9,46 @@
 // adds it, empty, at the end of its parent; reading an int8 that is absent or empty throws
 // XmlError, so readers of a choice test HasChild first.
 #define QOR_SICKLIST_TEXT(Name, element) \
-    QString Name() { return ChildText(QStringLiteral(element)); } \
-    void Set##Name(const QString& value) { SetChildText(QStringLiteral(element), value); }
+    QString Name() \
+    { \
+        return ChildText(QStringLiteral(element)); \
+    } \
+    void Set##Name(const QString& value) \
+    { \
+        SetChildText(QStringLiteral(element), value); \
+    }
 #define QOR_SICKLIST_INT8(Name, element) \
-    int Name() { return ChildInteger(QStringLiteral(element)); } \
-    void Set##Name(int value) { SetChildInteger(QStringLiteral(element), value); }
+    int Name() \
+    { \
+        return ChildInteger(QStringLiteral(element)); \
+    } \
+    void Set##Name(int value) \
+    { \
+        SetChildInteger(QStringLiteral(element), value); \
+    }
 #define QOR_SICKLIST_ATTRIBUTE(Name, attribute) \
-    QString Name() const { return Attribute(QStringLiteral(attribute)); } \
-    void Set##Name(const QString& value) { SetAttribute(QStringLiteral(attribute), value); }
+    QString Name() const \
+    { \
+        return Attribute(QStringLiteral(attribute)); \
+    } \
+    void Set##Name(const QString& value) \
+    { \
+        SetAttribute(QStringLiteral(attribute), value); \
+    }
 #define QOR_SICKLIST_INT8_ATTRIBUTE(Name, attribute) \
-    int Name() const { return ::qor::ModuleXmlToInt(QStringLiteral(attribute), Attribute(QStringLiteral(attribute))); } \
-    void Set##Name(int value) { SetAttribute(QStringLiteral(attribute), QString::number(value)); }
+    int Name() const \
+    { \
+        return ::qor::ModuleXmlToInt(QStringLiteral(attribute), Attribute(QStringLiteral(attribute))); \
+    } \
+    void Set##Name(int value) \
+    { \
+        SetAttribute(QStringLiteral(attribute), QString::number(value)); \
+    }
 #define QOR_SICKLIST_ELEMENT(Type, Name, element) \
-    Type Name() { return ChildNode<Type>(QStringLiteral(element)); }
+    Type Name() \
+    { \
+        return ChildNode<Type>(QStringLiteral(element)); \
+    }
 
 // The element classes both certificate documents share (the older document differs only in its
 // root and in children of nedsatt100 that nothing reads).

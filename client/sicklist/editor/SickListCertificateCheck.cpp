@@ -59,16 +59,14 @@ QList<TMissingField> MissingFields(const TSickListCertificateFields& f, const TS
             {m[mfStatus] && f.status.isEmpty(), "4.  Status, objektiva undersökningsfynd.", "memStatus"},
             {AnyStatusWithoutDate(f), "4.  Datum för valt alternativ i \"Uppgifterna baseras på\".", "chkStatus1"},
             {m[mfStatusBasis] && NoStatusBasis(f), "4.  Alternativ för \"Uppgifterna baseras på\".", "chkStatus1"},
-            {m[mfBegransning] && f.begransning.isEmpty(), "5.  Begränsning av patientens förmåga/aktivitet.",
-             "memBegransning"},
+            {m[mfBegransning] && f.begransning.isEmpty(), "5.  Begränsning av patientens förmåga/aktivitet.", "memBegransning"},
             {m[mfRehab] && f.rehab == 0 && !f.companyHealthCare,
              "7.  Alternativ för \"Är arbetslivsinriktad rehabilitering aktuell\".", "rbtnRehabDummy"},
         };
     points += QList<TMissingField>{
         {m[mfWorkStatus] && f.workStatus == 0, "8.  Ange om patienten arbetar, är arbetslös eller vårdar barn.",
          "rbtnMedbedWorking"},
-        {m[mfWorkStatus] && f.workStatus == 1 && f.workingWith.isEmpty(), "8.  Ange arbetsuppgifternas art.",
-         "memWorkingWith"},
+        {m[mfWorkStatus] && f.workStatus == 1 && f.workingWith.isEmpty(), "8.  Ange arbetsuppgifternas art.", "memWorkingWith"},
         {(m[mfReducedCapacity] || send) && CheckedDegrees(f) == 0, "8.  Alternativ för \"Arbetsförmågan bedöms\".",
          "chkMedBed25"},
         {!workCapacityWithinLimits || (m[mfWorkCapacity] && f.workCapacity.isEmpty()),
@@ -90,21 +88,20 @@ qint64 DayOr(const QString& text, qint64 fallback)
 
 } // namespace
 
-std::optional<TCertificateRefusal> CheckCertificate(const TSickListCertificateFields& fields,
-                                                    const TSickListFlags& mandatory, bool sendRequested,
-                                                    bool workCapacityWithinLimits)
+std::optional<TCertificateRefusal> CheckCertificate(const TSickListCertificateFields& fields, const TSickListFlags& mandatory,
+                                                    bool sendRequested, bool workCapacityWithinLimits)
 {
     const QString periodControl = QStringLiteral("chkMedBed25");
     if (sendRequested && CheckedDegrees(fields) > 1)
-        return TCertificateRefusal{
-            QStringLiteral("Kontroll eletroniskt sjukintyg. \n"
-                           "8.  Endast ett datumintervall kan skickas elektroniskt för \"Arbetsförmågan bedöms\"."),
-            periodControl};
+        return TCertificateRefusal{QStringLiteral(
+                                       "Kontroll eletroniskt sjukintyg. \n"
+                                       "8.  Endast ett datumintervall kan skickas elektroniskt för \"Arbetsförmågan bedöms\"."),
+                                   periodControl};
     if ((!mandatory[mfReducedCapacity] && CheckedDegrees(fields) == 0) || AnyPeriodIncomplete(fields))
-        return TCertificateRefusal{
-            QStringLiteral("Oavsett obligatoriska inställningar måste minst ett datumintervall anges för \n"
-                           "8.  Alternativ för \"Arbetsförmågan bedöms\"."),
-            periodControl};
+        return TCertificateRefusal{QStringLiteral(
+                                       "Oavsett obligatoriska inställningar måste minst ett datumintervall anges för \n"
+                                       "8.  Alternativ för \"Arbetsförmågan bedöms\"."),
+                                   periodControl};
     const QList<TMissingField> missing = MissingFields(fields, mandatory, sendRequested, workCapacityWithinLimits);
     if (missing.isEmpty())
         return std::nullopt;
@@ -115,8 +112,7 @@ std::optional<TCertificateRefusal> CheckCertificate(const TSickListCertificateFi
     return TCertificateRefusal{message + lines.join(u'\n'), QString::fromLatin1(missing.first().control)};
 }
 
-std::optional<QString> CheckPeriodChange(const std::array<TSickListPeriod, 4>& periods, int changedIndex,
-                                         TPeriodEnd changedEnd)
+std::optional<QString> CheckPeriodChange(const std::array<TSickListPeriod, 4>& periods, int changedIndex, TPeriodEnd changedEnd)
 {
     const auto from = [&](int i) { return DayOr(periods[i].from, kNoFrom); };
     const auto to = [&](int i) { return DayOr(periods[i].to, 0); };

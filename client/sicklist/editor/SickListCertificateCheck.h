@@ -20,9 +20,8 @@ struct TCertificateRefusal {
 // sent, the period guard, then every field the mandatory flags (or sending) require, collected in
 // one warning. None when the certificate passes. workCapacityWithinLimits: the point-9 memo keeps
 // its line and length limits.
-std::optional<TCertificateRefusal> CheckCertificate(const TSickListCertificateFields& fields,
-                                                    const TSickListFlags& mandatory, bool sendRequested,
-                                                    bool workCapacityWithinLimits);
+std::optional<TCertificateRefusal> CheckCertificate(const TSickListCertificateFields& fields, const TSickListFlags& mandatory,
+                                                    bool sendRequested, bool workCapacityWithinLimits);
 
 // Which date of a period changed.
 enum class TPeriodEnd { From, To };
@@ -30,8 +29,7 @@ enum class TPeriodEnd { From, To };
 // The check after a period date changed to a valid date: the error to show (the date is then
 // cleared), none when the periods are consistent. A to-date equal to its from-date is accepted;
 // periods may not overlap, bounds inclusive, nor may the changed one enclose all others.
-std::optional<QString> CheckPeriodChange(const std::array<TSickListPeriod, 4>& periods, int changedIndex,
-                                         TPeriodEnd changedEnd);
+std::optional<QString> CheckPeriodChange(const std::array<TSickListPeriod, 4>& periods, int changedIndex, TPeriodEnd changedEnd);
 
 // The continuation of an extension: the periods cleared and unchecked, and the degree with the
 // latest to-date (the first of equal ones) checked, starting the day after. Unchanged when no period

@@ -63,26 +63,26 @@ inline constexpr std::array<bool, kForeskriftCount> kForeskriftHasText{true, fal
 // What the certificate editor holds, point by point. Choices are the document's codes (0 no
 // choice); dates are texts in the client's short date format, empty when not set.
 struct TSickListCertificateFields {
-    bool sml = false;                               // 1
-    QString diagnosis;                              // 2
-    QString diagnosisCode;                          // 2
-    QString anamnes;                                // 3
-    QString status;                                 // 4
-    std::array<QString, 4> statusDates;             // 4, empty: its basis is not chosen
-    std::array<bool, 4> statusChecked{};            // 4
-    QString begransning;                            // 5
-    std::array<bool, kForeskriftCount> foreskrift{}; // 6
+    bool sml = false;                                     // 1
+    QString diagnosis;                                    // 2
+    QString diagnosisCode;                                // 2
+    QString anamnes;                                      // 3
+    QString status;                                       // 4
+    std::array<QString, 4> statusDates;                   // 4, empty: its basis is not chosen
+    std::array<bool, 4> statusChecked{};                  // 4
+    QString begransning;                                  // 5
+    std::array<bool, kForeskriftCount> foreskrift{};      // 6
     std::array<QString, kForeskriftCount> foreskriftText; // 6, only where kForeskriftHasText
-    int rehab = 0;                                  // 7: 1 "Ja", 2 "Nej", 3 "Går inte att bedöma"
-    bool companyHealthCare = false;                 // 7
-    int workStatus = 0;                             // 8: 1 current work, 2 unemployed, 3 parental leave
-    QString workingWith;                            // 8
-    std::array<TSickListPeriod, 4> periods;         // 8, by kSickListDegrees
-    QString workCapacity;                           // 9
-    int prognosis = 0;                              // 10: 1 "Ja", 2 "Ja, delvis", 3 "Nej", 4 not assessable
-    int travel = 0;                                 // 11: 1 "Ja", 2 "Nej"
-    int contactFK = 0;                              // 12: 1 "Ja", 2 "Nej"
-    QString otherInfo;                              // 13
+    int rehab = 0;                                        // 7: 1 "Ja", 2 "Nej", 3 "Går inte att bedöma"
+    bool companyHealthCare = false;                       // 7
+    int workStatus = 0;                                   // 8: 1 current work, 2 unemployed, 3 parental leave
+    QString workingWith;                                  // 8
+    std::array<TSickListPeriod, 4> periods;               // 8, by kSickListDegrees
+    QString workCapacity;                                 // 9
+    int prognosis = 0;                                    // 10: 1 "Ja", 2 "Ja, delvis", 3 "Nej", 4 not assessable
+    int travel = 0;                                       // 11: 1 "Ja", 2 "Nej"
+    int contactFK = 0;                                    // 12: 1 "Ja", 2 "Nej"
+    QString otherInfo;                                    // 13
 
     bool operator==(const TSickListCertificateFields&) const = default;
 };

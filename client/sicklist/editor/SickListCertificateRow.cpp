@@ -60,9 +60,7 @@ void WriteCertificateRow(DataSet& row, const TCertificateRowContent& content)
 
 void AddCertificatePrintFields(DataSet& print)
 {
-    const auto add = [&print](const QString& name, FieldType type, int size = 0) {
-        print.AddFieldDef({name, type, size});
-    };
+    const auto add = [&print](const QString& name, FieldType type, int size = 0) { print.AddFieldDef({name, type, size}); };
     add(QStringLiteral("Sml"), FieldType::Boolean);
     add(QStringLiteral("Diagnosis"), FieldType::Memo);
     add(QStringLiteral("DiagnosisCode"), FieldType::String, kDiagnosisCodeSize);

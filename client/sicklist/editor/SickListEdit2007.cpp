@@ -73,9 +73,11 @@ void FillPrintJournalFields(DataSet& print, const TZVParty& party)
     IFrameDataServices* frameData = party.FrameData();
     const TZVPerson& owner = party.CareLiable();
     const QString title = owner.Title().trimmed();
-    print.FieldByName(QStringLiteral("JournalTypeName")).SetAsString(frameData ? frameData->GetCaseBookName(party.JournalTypeID()) : QString());
+    print.FieldByName(QStringLiteral("JournalTypeName"))
+        .SetAsString(frameData ? frameData->GetCaseBookName(party.JournalTypeID()) : QString());
     print.FieldByName(QStringLiteral("UnitName")).SetAsString(frameData ? frameData->UnitName() : QString());
-    print.FieldByName(QStringLiteral("OwnedByName")).SetAsString(title.isEmpty() ? owner.Name() : owner.Name() + QStringLiteral(", ") + title);
+    print.FieldByName(QStringLiteral("OwnedByName"))
+        .SetAsString(title.isEmpty() ? owner.Name() : owner.Name() + QStringLiteral(", ") + title);
     print.FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(owner.DataID());
     print.FieldByName(QStringLiteral("DataDate")).SetAsDateTime(party.GetDataDate());
     for (const char* name : {"SignedBy", "SignedByName", "SignedDate", "DataRowId", "Version"})
@@ -85,9 +87,8 @@ void FillPrintJournalFields(DataSet& print, const TZVParty& party)
 } // namespace
 
 TfrmSickListEdit2007::TfrmSickListEdit2007(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus)
-    , m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
-    , m_form(new TSickListEditForm(BackPanel()))
+    : TZVToolFrame(owner, bus), m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1"))),
+      m_form(new TSickListEditForm(BackPanel()))
 {
     SetCaption(tr("New Sickleave (SV)"));
     SetHelpContext(this, kHelpContext);
@@ -167,9 +168,8 @@ void TfrmSickListEdit2007::ApplyOpenCommand()
 void TfrmSickListEdit2007::LoadRow(int dataRowId, int version)
 {
     const FacadeSession session = SessionFrameData().Facade();
-    m_row = version == -1 || m_strip->IsLatestVersion()
-                ? FacadeProxy::Call(session, kRows.GetDataRow, dataRowId)
-                : FacadeProxy::Call(session, kRows.GetDataRowVersion, dataRowId, version);
+    m_row = version == -1 || m_strip->IsLatestVersion() ? FacadeProxy::Call(session, kRows.GetDataRow, dataRowId)
+                                                        : FacadeProxy::Call(session, kRows.GetDataRowVersion, dataRowId, version);
     const TZVFrameBusyScope busy(*this);
     if (m_row->IsEmpty()) {
         LoadCertificate(QString());
@@ -240,8 +240,8 @@ bool TfrmSickListEdit2007::SendRequested() const
 bool TfrmSickListEdit2007::ValidateCertificate()
 {
     const bool capacityWithinLimits = CheckMemoLimits(*m_form->WorkCapacity());
-    const std::optional<TCertificateRefusal> refusal =
-        CheckCertificate(m_form->Fields(), m_mandatoryFlags, SendRequested(), capacityWithinLimits);
+    const std::optional<TCertificateRefusal> refusal = CheckCertificate(m_form->Fields(), m_mandatoryFlags, SendRequested(),
+                                                                        capacityWithinLimits);
     if (!refusal)
         return true;
     Warn(refusal->message);
@@ -430,8 +430,8 @@ void TfrmSickListEdit2007::ChangedPeriod(int index, bool toDate)
     auto* date = m_form->PeriodDate(index, toDate);
     if (date->IsDateEmpty())
         return;
-    const std::optional<QString> error =
-        CheckPeriodChange(m_form->Fields().periods, index, toDate ? TPeriodEnd::To : TPeriodEnd::From);
+    const std::optional<QString> error = CheckPeriodChange(m_form->Fields().periods, index,
+                                                           toDate ? TPeriodEnd::To : TPeriodEnd::From);
     if (!error)
         return;
     Fail(*error);
@@ -445,7 +445,10 @@ bool TfrmSickListEdit2007::CheckMemoLimits(TSickListMemo& memo)
     if (!tooManyLines && memo.toPlainText().size() <= memo.MaxLength())
         return true;
     const QSignalBlocker quiet(memo);
-    Warn(QStringLiteral("%1 kan vara högst %2 rader eller %3 tecken.").arg(memo.toolTip()).arg(memo.MaxLines()).arg(memo.MaxLength()));
+    Warn(QStringLiteral("%1 kan vara högst %2 rader eller %3 tecken.")
+             .arg(memo.toolTip())
+             .arg(memo.MaxLines())
+             .arg(memo.MaxLength()));
     memo.setFocus();
     if (tooManyLines)
         memo.CutToMaxLines();
@@ -472,7 +475,8 @@ bool TfrmSickListEdit2007::CheckMemoLength(TSickListMemo& memo)
 
 bool TfrmSickListEdit2007::CanSendCertificate()
 {
-    m_receivers = FacadeProxy::Call(SessionFrameData().Facade(), SickListFacade::GetReceiverAddresses, QString(SickListFacade::kSickLeaveMessageType));
+    m_receivers = FacadeProxy::Call(SessionFrameData().Facade(), SickListFacade::GetReceiverAddresses,
+                                    QString(SickListFacade::kSickLeaveMessageType));
     return m_receivers && !m_receivers->IsEmpty();
 }
 
@@ -489,8 +493,7 @@ void TfrmSickListEdit2007::UpdateToolBar()
     if (!Party())
         return;
     const std::optional<NoteStripInput> strip = m_strip->isHidden() ? std::nullopt : std::optional(m_strip->ToolBarInput());
-    const NoteToolBarState state =
-        UpdateNoteToolBar(NoteToolBarInputOf(Party(), strip, IsModified(), ViewState(), ModuleId()));
+    const NoteToolBarState state = UpdateNoteToolBar(NoteToolBarInputOf(Party(), strip, IsModified(), ViewState(), ModuleId()));
     ApplyToolButtonStates({{m_btnSave, kSaveTag}, {m_btnSign, kSignTag}}, state.buttons);
     m_strip->ApplyMode(state.stripMode);
 }
@@ -501,9 +504,9 @@ bool TfrmSickListEdit2007::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             return TabKey(watched, key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier));
-        if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && m_form->ForeskriftEdits().contains(edit)
-                                                           && !key->text().isEmpty() && key->key() != Qt::Key_Return
-                                                           && key->key() != Qt::Key_Enter && key->key() != Qt::Key_Backspace)
+        if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && m_form->ForeskriftEdits().contains(edit) &&
+                                                            !key->text().isEmpty() && key->key() != Qt::Key_Return &&
+                                                            key->key() != Qt::Key_Enter && key->key() != Qt::Key_Backspace)
             return CheckEditLength(*edit);
         if (auto* memo = qobject_cast<TSickListMemo*>(watched);
             memo && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_form->LimitedMemos().contains(memo))
@@ -532,9 +535,9 @@ bool TfrmSickListEdit2007::TabKey(QObject* watched, bool shift)
         }
         return false;
     }
-    const bool lastOfPage1 = name == QLatin1String("edForeskrift7")
-                             || (name == QLatin1String("chkForeskrift7")
-                                 && !m_form->findChild<QLineEdit*>(QStringLiteral("edForeskrift7"))->isEnabled());
+    const bool lastOfPage1 = name == QLatin1String("edForeskrift7") ||
+                             (name == QLatin1String("chkForeskrift7") &&
+                              !m_form->findChild<QLineEdit*>(QStringLiteral("edForeskrift7"))->isEnabled());
     if (lastOfPage1)
         return show(TSickListEditForm::kPage2, QString());
     if (name == QLatin1String("memOtherInfo"))

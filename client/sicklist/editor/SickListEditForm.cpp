@@ -55,9 +55,7 @@ void ShowDate(TZVDropDownMonthCalendar& date, const QString& text)
 } // namespace
 
 TSickListMemo::TSickListMemo(const QString& name, const QString& hint, int maxLength, int maxLines, QWidget* parent)
-    : QPlainTextEdit(parent)
-    , m_maxLength(maxLength)
-    , m_maxLines(maxLines)
+    : QPlainTextEdit(parent), m_maxLength(maxLength), m_maxLines(maxLines)
 {
     setObjectName(name);
     setToolTip(hint);
@@ -88,15 +86,14 @@ void TSickListMemo::KeepMaxLength()
     moveCursor(QTextCursor::End);
 }
 
-TSickListEditForm::TSickListEditForm(QWidget* parent)
-    : QTabWidget(parent)
+TSickListEditForm::TSickListEditForm(QWidget* parent) : QTabWidget(parent)
 {
     setObjectName(QStringLiteral("pgcSickList"));
     addTab(Scrolled(BuildPage1()), QStringLiteral("Sida 1"));
     addTab(Scrolled(BuildPage2()), QStringLiteral("Sida 2"));
     addTab(BuildCommentPage(), QStringLiteral("Kommentar"));
-    m_limitedMemos = {m_memDiagnos, m_memAnamnes, m_memStatus, m_memBegransning, m_memWorkingWith, m_memWorkCapacity,
-                      m_memOtherInfo};
+    m_limitedMemos = {m_memDiagnos,     m_memAnamnes,      m_memStatus,   m_memBegransning,
+                      m_memWorkingWith, m_memWorkCapacity, m_memOtherInfo};
     EnableDateControls();
 }
 
@@ -118,8 +115,8 @@ QWidget* TSickListEditForm::BuildPage1()
     AddTitle(*layout, QStringLiteral("Diagnoskod enligt ICD 10 (Huvuddiagnos)"));
     m_edDiagnos = AddEdit(*layout, "edDiagnos", 10);
     m_edDiagnos->setMaximumWidth(kDiagnosisCodeWidth);
-    m_memAnamnes = AddMemo(*layout, "memAnamnes", QStringLiteral("3. Anamnes för aktuell sjukdom"),
-                           QStringLiteral("Anamnes"), 235, 3);
+    m_memAnamnes = AddMemo(*layout, "memAnamnes", QStringLiteral("3. Anamnes för aktuell sjukdom"), QStringLiteral("Anamnes"),
+                           235, 3);
     m_memStatus = AddMemo(*layout, "memStatus",
                           QStringLiteral("4. Status och objektiva undersökningsfynd på organnivå (funktionsnedsättning)"),
                           QStringLiteral("Status"), 290, 6);
@@ -178,17 +175,19 @@ QWidget* TSickListEditForm::BuildPage2()
     page->setObjectName(QStringLiteral("tsPage2"));
     auto* layout = new QVBoxLayout(page);
     m_rehab = AddRadioGroup(*layout, QStringLiteral("7. Är arbetslivsinriktad rehabilitering aktuell?"),
-                            {{"rbtnRehabDummy", QStringLiteral("Inget val")}, {"rbtnRehab1", QStringLiteral("Ja")},
-                             {"rbtnRehab2", QStringLiteral("Nej")}, {"rbtnRehab3", QStringLiteral("Går inte att bedöma")}});
+                            {{"rbtnRehabDummy", QStringLiteral("Inget val")},
+                             {"rbtnRehab1", QStringLiteral("Ja")},
+                             {"rbtnRehab2", QStringLiteral("Nej")},
+                             {"rbtnRehab3", QStringLiteral("Går inte att bedöma")}});
     m_chkRehabCompHC = AddCheck(*layout, "chkRehabCompHC", QStringLiteral("Patienten behöver få kontakt med företagshälsovård"));
-    m_medbed = AddRadioGroup(
-        *layout, QStringLiteral("8. Jag bedömer patientens arbetsförmåga i förhållande till"),
-        {{"rbtnMedbedDummy", QStringLiteral("Inget val")},
-         {"rbtnMedbedWorking", QStringLiteral("nuvarande arbete - ange alltid arbetsuppgifter")},
-         {"rbtnMedbedNowork", QStringLiteral("arbetslöshet -  att söka och kunna utföra arbete som är normalt "
-                                             "förekommande på arbetsmarknaden")},
-         {"rbtnMedbedChildcare", QStringLiteral("föräldraledighet med föräldrapenning - att vårda sitt barn")}},
-        true);
+    m_medbed =
+        AddRadioGroup(*layout, QStringLiteral("8. Jag bedömer patientens arbetsförmåga i förhållande till"),
+                      {{"rbtnMedbedDummy", QStringLiteral("Inget val")},
+                       {"rbtnMedbedWorking", QStringLiteral("nuvarande arbete - ange alltid arbetsuppgifter")},
+                       {"rbtnMedbedNowork", QStringLiteral("arbetslöshet -  att söka och kunna utföra arbete som är normalt "
+                                                           "förekommande på arbetsmarknaden")},
+                       {"rbtnMedbedChildcare", QStringLiteral("föräldraledighet med föräldrapenning - att vårda sitt barn")}},
+                      true);
     m_memWorkingWith = AddMemo(*layout, "memWorkingWith", QString(), QStringLiteral("Arbetsuppgifter"), 93, 2);
     m_memWorkingWith->setEnabled(false);
     connect(m_medbed, &QButtonGroup::idToggled, this,
@@ -210,8 +209,10 @@ QWidget* TSickListEditForm::BuildPage2()
         connect(box, &QCheckBox::clicked, this, [this, i] { DegreeChanged(i); });
         m_ddCalFrom[i] = AddDate(*periods, QStringLiteral("ddCalFrom%1").arg(degree).toLatin1().constData(), i + 1, 1);
         m_ddCalTom[i] = AddDate(*periods, QStringLiteral("ddCalTom%1").arg(degree).toLatin1().constData(), i + 1, 2);
-        connect(m_ddCalFrom[i], &TZVDropDownMonthCalendar::OnEditValueChanged, this, [this, i] { emit PeriodDateChanged(i, false); });
-        connect(m_ddCalTom[i], &TZVDropDownMonthCalendar::OnEditValueChanged, this, [this, i] { emit PeriodDateChanged(i, true); });
+        connect(m_ddCalFrom[i], &TZVDropDownMonthCalendar::OnEditValueChanged, this,
+                [this, i] { emit PeriodDateChanged(i, false); });
+        connect(m_ddCalTom[i], &TZVDropDownMonthCalendar::OnEditValueChanged, this,
+                [this, i] { emit PeriodDateChanged(i, true); });
     }
     layout->addLayout(periods);
     m_memWorkCapacity = AddMemo(*layout, "memWorkCapacity",
@@ -221,23 +222,28 @@ QWidget* TSickListEditForm::BuildPage2()
     m_prognos = AddRadioGroup(*layout,
                               QStringLiteral("10. Prognos - kommer patienten att få tillbaka sin arbetsförmåga i nuvarande "
                                              "arbete? (Gäller inte arbetslösa)"),
-                              {{"rbtnPrognosDummy", QStringLiteral("Inget val")}, {"rbtnPrognosYes", QStringLiteral("Ja")},
-                               {"rbtnPrognosMaybe", QStringLiteral("Ja, delvis")}, {"rbtnPrognosNo", QStringLiteral("Nej")},
+                              {{"rbtnPrognosDummy", QStringLiteral("Inget val")},
+                               {"rbtnPrognosYes", QStringLiteral("Ja")},
+                               {"rbtnPrognosMaybe", QStringLiteral("Ja, delvis")},
+                               {"rbtnPrognosNo", QStringLiteral("Nej")},
                                {"rbtnPrognosNot", QStringLiteral("Går inte att bedöma (motivera i punkt 13)")}});
     m_travel = AddRadioGroup(*layout,
                              QStringLiteral("11. Kan resor till och från arbetet med annat färdsätt än det patienten  "
                                             "normalt använder göra det möjligt för patienten att återgå i arbete?"),
-                             {{"rbtnTravelDummy", QStringLiteral("Inget val")}, {"rbtnTravelYes", QStringLiteral("Ja")},
+                             {{"rbtnTravelDummy", QStringLiteral("Inget val")},
+                              {"rbtnTravelYes", QStringLiteral("Ja")},
                               {"rbtnTravelNo", QStringLiteral("Nej")}});
     m_contactFK = AddRadioGroup(*layout, QStringLiteral("12. Jag vill ha kontakt med Försäkringskassan"),
-                                {{"rbtnContactFKDummy", QStringLiteral("Inget val")}, {"rbtnContactFKYes", QStringLiteral("Ja")},
+                                {{"rbtnContactFKDummy", QStringLiteral("Inget val")},
+                                 {"rbtnContactFKYes", QStringLiteral("Ja")},
                                  {"rbtnContactFKNo", QStringLiteral("Nej")}});
-    m_memOtherInfo = AddMemo(*layout, "memOtherInfo", QStringLiteral("13. Övriga upplysningar"), QStringLiteral("Övrigt"), 230, 3);
+    m_memOtherInfo = AddMemo(*layout, "memOtherInfo", QStringLiteral("13. Övriga upplysningar"), QStringLiteral("Övrigt"), 230,
+                             3);
     layout->addStretch();
     MarkPage(*page, 1);
     for (int i = 0; i < 4; ++i)
-        for (QWidget* control : {static_cast<QWidget*>(m_chkMedBed[i]), static_cast<QWidget*>(m_ddCalFrom[i]),
-                                 static_cast<QWidget*>(m_ddCalTom[i])})
+        for (QWidget* control :
+             {static_cast<QWidget*>(m_chkMedBed[i]), static_cast<QWidget*>(m_ddCalFrom[i]), static_cast<QWidget*>(m_ddCalTom[i])})
             control->setProperty(kTagProperty, kSickListDegrees[i]);
     return page;
 }
@@ -254,8 +260,8 @@ QWidget* TSickListEditForm::BuildCommentPage()
     return page;
 }
 
-TSickListMemo* TSickListEditForm::AddMemo(QVBoxLayout& layout, const char* name, const QString& title,
-                                          const QString& hint, int maxLength, int maxLines)
+TSickListMemo* TSickListEditForm::AddMemo(QVBoxLayout& layout, const char* name, const QString& title, const QString& hint,
+                                          int maxLength, int maxLines)
 {
     if (!title.isEmpty())
         AddTitle(layout, title);

@@ -88,15 +88,15 @@ private:
     QWidget* BuildPage1();
     QWidget* BuildPage2();
     QWidget* BuildCommentPage();
-    TSickListMemo* AddMemo(QVBoxLayout& layout, const char* name, const QString& title, const QString& hint,
-                           int maxLength, int maxLines);
+    TSickListMemo* AddMemo(QVBoxLayout& layout, const char* name, const QString& title, const QString& hint, int maxLength,
+                           int maxLines);
     QCheckBox* AddCheck(QLayout& layout, const char* name, const QString& caption);
     QLineEdit* AddEdit(QLayout& layout, const char* name, int maxLength);
     TZVDropDownMonthCalendar* AddDate(QGridLayout& layout, const char* name, int row, int column);
     // A radio group whose buttons have the document's codes 0 (the checked "Inget val") and up, in
     // a row or, stacked, one below the other.
-    QButtonGroup* AddRadioGroup(QVBoxLayout& layout, const QString& title,
-                                const QList<std::pair<const char*, QString>>& buttons, bool stacked = false);
+    QButtonGroup* AddRadioGroup(QVBoxLayout& layout, const QString& title, const QList<std::pair<const char*, QString>>& buttons,
+                                bool stacked = false);
     void WatchChanges(QWidget* control);
     void MarkPage(QWidget& page, int marker);
     bool Idle() const { return !m_idle || m_idle(); }

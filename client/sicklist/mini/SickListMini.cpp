@@ -59,9 +59,9 @@ void TfrmSickListMini::FillList()
     if (!party || !party->FrameData())
         return;
     const int visible = m_grdData->CalcVisibleRows();
-    const FacadeDataSet certificates =
-        FacadeProxy::Call(party->FrameData()->Facade(), SickListFacade::kDataRowOperations.GetMiniDataRows,
-                          party->Patient().ID(), party->JournalTypeID(), kRecentCertificates);
+    const FacadeDataSet certificates = FacadeProxy::Call(party->FrameData()->Facade(),
+                                                         SickListFacade::kDataRowOperations.GetMiniDataRows,
+                                                         party->Patient().ID(), party->JournalTypeID(), kRecentCertificates);
     certificates->SetSort(QStringLiteral("DataDate DESC"));
     int row = 0;
     for (certificates->First(); !certificates->Eof() && row <= visible; certificates->Next())

@@ -44,8 +44,7 @@ QorMessage::SickLeaveCertificate SickLeaveBodyOf(const QString& xmlData, int dat
     body.typeOfWork = certificate.workTasks;
     body.rehabilitation = certificate.rehab;
     for (std::size_t i = 0; i < certificate.degrees.size(); ++i)
-        body.workCapacity[i] = {CertificateDateText(certificate.degrees[i].from),
-                                CertificateDateText(certificate.degrees[i].to)};
+        body.workCapacity[i] = {CertificateDateText(certificate.degrees[i].from), CertificateDateText(certificate.degrees[i].to)};
     body.workReductionExtend = certificate.workCapacity;
     body.prognosis = certificate.prognosis;
     body.otherTransportMode = certificate.travel;

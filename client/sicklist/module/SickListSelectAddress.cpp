@@ -15,8 +15,7 @@ constexpr int kAddressIdRole = Qt::UserRole;
 } // namespace
 
 TFormSickListSelectAddress::TFormSickListSelectAddress(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormSickListSelectAddress")),
-      m_lbAddress(new QListWidget(this)),
+    : TZVStoredPosForm(owner, QStringLiteral("FormSickListSelectAddress")), m_lbAddress(new QListWidget(this)),
       m_btnOK(new QPushButton(tr("OK"), this))
 {
     setWindowTitle(tr("Select address"));

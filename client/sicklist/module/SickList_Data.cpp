@@ -76,12 +76,10 @@ QList<TSickListReceiver> ElectronicReceivers(DataSet& addresses)
 
 TZVSickListData::TZVSickListData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_newSickList(AddModuleAction(QStringLiteral("act07NewSickList"), tr("Sickleave (SV)"), kImageIndex,
-                                    TActionCategory::New,
+      m_newSickList(AddModuleAction(QStringLiteral("act07NewSickList"), tr("Sickleave (SV)"), kImageIndex, TActionCategory::New,
                                     [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
       m_viewSickList(AddModuleAction(QStringLiteral("act07ViewSickList"), tr("Sickleave (SV)"), kImageIndex,
-                                     TActionCategory::OverView,
-                                     [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
+                                     TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
       m_chooseReceiver(&ChooseSickListReceiver)
 {
     m_newSickList->setToolTip(tr("Sicklist"));
@@ -90,16 +88,14 @@ TZVSickListData::TZVSickListData(QObject* owner, TZVBusDispatcher& bus)
     ImageModule2().ApplyModuleOverlay(*m_newSickList, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);
     SetCaption(tr("Sickleave (SV)"));
-    for (auto [action, menu, name] : {std::tuple{m_newSickList, &MenuCreate(), "muNewSickList"},
-                                      std::tuple{m_viewSickList, &MenuVisa(), "muViewSickList"}}) {
+    for (auto [action, menu, name] :
+         {std::tuple{m_newSickList, &MenuCreate(), "muNewSickList"}, std::tuple{m_viewSickList, &MenuVisa(), "muViewSickList"}}) {
         QAction* item = menu->addAction(action->icon(), action->text());
         item->setObjectName(QString::fromLatin1(name));
         connect(item, &QAction::triggered, action, &QAction::trigger);
     }
     const auto frame = [this](TSickListFrame kind) {
-        return [this, kind](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
-            return Make(kind, owner, command);
-        };
+        return [this, kind](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) { return Make(kind, owner, command); };
     };
     Frames().AddFrame(TModuleCommand::mcSettings, frame(TSickListFrame::Settings));
     Frames().AddFrame(TModuleCommand::mcOverView, frame(TSickListFrame::OverView));
@@ -141,9 +137,9 @@ QMenu* TZVSickListData::GetMainMenu()
 
 std::unique_ptr<DataSet> TZVSickListData::LoadRow(int dataRowId, int version) const
 {
-    std::unique_ptr<DataSet> row =
-        version == -1 ? FacadeProxy::Call(Session(), kDataRowOperations.GetDataRow, dataRowId)
-                      : FacadeProxy::Call(Session(), kDataRowOperations.GetDataRowVersion, dataRowId, version);
+    std::unique_ptr<DataSet> row = version == -1
+                                       ? FacadeProxy::Call(Session(), kDataRowOperations.GetDataRow, dataRowId)
+                                       : FacadeProxy::Call(Session(), kDataRowOperations.GetDataRowVersion, dataRowId, version);
     row->First();
     return row;
 }

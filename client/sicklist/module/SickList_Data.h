@@ -46,8 +46,8 @@ class TZVSickListData : public TZVdaModuleOf<TZVSickListData> {
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miSickList;
-    static constexpr qor::ModuleContexts kModuleContexts =
-        kContextMiniPanels | kContextSettings | kContextCasebook | kContextSending;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextCasebook |
+                                                           kContextSending;
     static constexpr int kImageIndex = 47;
 
     // Caption "Sickleave (SV)".

@@ -87,7 +87,8 @@ TfrmSickListOverView::TfrmSickListOverView(QWidget* owner, TZVBusDispatcher& bus
     for (const auto& [name, caption, tag, action] : buttons) {
         QToolButton* button = AddTextToolButton(toolBar, QString::fromLatin1(name), caption);
         button->setProperty("Tag", tag);
-        connect(button, &QToolButton::clicked, this, [this, action] { ReportingFailures([this, action] { (this->*action)(); }); });
+        connect(button, &QToolButton::clicked, this,
+                [this, action] { ReportingFailures([this, action] { (this->*action)(); }); });
     }
     AddSettingsButton(tr("Se&ttings..."));
     PlaceOverviewList(*m_list, BuildOptions(), m_preview);
@@ -109,8 +110,7 @@ TfrmSickListOverView::~TfrmSickListOverView() = default;
 
 QWidget* TfrmSickListOverView::BuildOptions()
 {
-    m_sortOrder =
-        new TZVSortOrderGroup(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending"), SlidePanel()->Client());
+    m_sortOrder = new TZVSortOrderGroup(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending"), SlidePanel()->Client());
     connect(m_sortOrder, &TZVSortOrderGroup::OrderChanged, this, [this] { ReportingFailures([this] { Reload(); }); });
     return m_sortOrder;
 }
@@ -119,8 +119,8 @@ void TfrmSickListOverView::SetupColumns()
 {
     m_list->SetColCount(kColumnCount);
     const std::tuple<int, QString, int> columns[] = {
-        {colDate, tr("Date"), 95},     {colNr, tr("Nr"), 50},   {colDiagnosis, tr("Diagnosis"), 250},
-        {colInit, tr("Init"), 30},     {colSign, tr("Sign"), 30}, {colComment, tr("Comment"), 230},
+        {colDate, tr("Date"), 95}, {colNr, tr("Nr"), 50},     {colDiagnosis, tr("Diagnosis"), 250},
+        {colInit, tr("Init"), 30}, {colSign, tr("Sign"), 30}, {colComment, tr("Comment"), 230},
     };
     for (int hidden : {colVersion, colDataRowID, colJournalTypeID, colOwnedBy, colCertificateVersion})
         m_list->GetColumn(hidden)->SetVisible(false);
@@ -379,8 +379,8 @@ void TfrmSickListOverView::DeleteCertificates()
 
 void TfrmSickListOverView::DeleteChecked(const QList<const TZVTreeListRow*>& rows)
 {
-    if (MessageDlgDefault(tr("Do you want to delete %1 registrations?").arg(rows.size()), MsgDlgType::mtConfirmation,
-                          mbOKCancel, mbCancel, 0) != mrOk)
+    if (MessageDlgDefault(tr("Do you want to delete %1 registrations?").arg(rows.size()), MsgDlgType::mtConfirmation, mbOKCancel,
+                          mbCancel, 0) != mrOk)
         return;
     FacadeDataSet all = Certificates();
     QList<int> deleted;
@@ -400,8 +400,8 @@ void TfrmSickListOverView::DeleteChecked(const QList<const TZVTreeListRow*>& row
 
 void TfrmSickListOverView::DeleteFocused()
 {
-    if (MessageDlgDefault(tr("Do you want to delete selected registration?"), MsgDlgType::mtConfirmation, mbOKCancel,
-                          mbCancel, 0) != mrOk)
+    if (MessageDlgDefault(tr("Do you want to delete selected registration?"), MsgDlgType::mtConfirmation, mbOKCancel, mbCancel,
+                          0) != mrOk)
         return;
     const int id = FocusedDataRowID();
     FacadeDataSet row = FacadeProxy::Call(SessionFrameData().Facade(), kRows.GetDataRow, id);

@@ -24,8 +24,18 @@ class TfrmSickListOverView : public TZVSlideFrame {
 public:
     static constexpr int kHelpContext = 14001;
     enum TColumn {
-        colDate = 0, colNr = 1, colDiagnosis = 2, colInit = 3, colSign = 4, colVersion = 5, colComment = 6,
-        colDataRowID = 7, colJournalTypeID = 8, colOwnedBy = 9, colCertificateVersion = 10, kColumnCount = 11
+        colDate = 0,
+        colNr = 1,
+        colDiagnosis = 2,
+        colInit = 3,
+        colSign = 4,
+        colVersion = 5,
+        colComment = 6,
+        colDataRowID = 7,
+        colJournalTypeID = 8,
+        colOwnedBy = 9,
+        colCertificateVersion = 10,
+        kColumnCount = 11
     };
 
     explicit TfrmSickListOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());

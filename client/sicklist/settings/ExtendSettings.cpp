@@ -10,12 +10,18 @@ namespace qor {
 
 QStringList ExtendPointItems()
 {
-    return {QStringLiteral("1. Avstängning enligt SmL"), QStringLiteral("2. Diagnos"),
-            QStringLiteral("3. Anamnes"),                QStringLiteral("4. Status"),
-            QStringLiteral("5. Begränsning"),            QStringLiteral("6. Föreskrift"),
-            QStringLiteral("7. Rehabilitering"),         QStringLiteral("8. Medicinsk bedömning"),
-            QStringLiteral("9. Aktivitetsbegränsning"),  QStringLiteral("10. Prognos"),
-            QStringLiteral("11. Resor"),                 QStringLiteral("12. Kontakt med FK"),
+    return {QStringLiteral("1. Avstängning enligt SmL"),
+            QStringLiteral("2. Diagnos"),
+            QStringLiteral("3. Anamnes"),
+            QStringLiteral("4. Status"),
+            QStringLiteral("5. Begränsning"),
+            QStringLiteral("6. Föreskrift"),
+            QStringLiteral("7. Rehabilitering"),
+            QStringLiteral("8. Medicinsk bedömning"),
+            QStringLiteral("9. Aktivitetsbegränsning"),
+            QStringLiteral("10. Prognos"),
+            QStringLiteral("11. Resor"),
+            QStringLiteral("12. Kontakt med FK"),
             QStringLiteral("13. Övrigt")};
 }
 

@@ -32,11 +32,10 @@ QStringList MandatoryItems()
 }
 
 TZVSickListSettingsFrame::TZVSickListSettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSettingsFrame(owner, bus),
-      m_cxlbMandatory(Named(new QListWidget(this), QStringLiteral("cxlbMandatory"))),
+    : TZVSettingsFrame(owner, bus), m_cxlbMandatory(Named(new QListWidget(this), QStringLiteral("cxlbMandatory"))),
       m_cxlbExtendCopy(Named(new QListWidget(this), QStringLiteral("cxlbExtendCopy"))),
-      m_chkCompressedView(Named(new QCheckBox(QStringLiteral("Endast ifyllda fält vid Visa"), this),
-                                QStringLiteral("chkCompressedView"))),
+      m_chkCompressedView(
+          Named(new QCheckBox(QStringLiteral("Endast ifyllda fält vid Visa"), this), QStringLiteral("chkCompressedView"))),
       m_pages(new QStackedWidget(this))
 {
     SetModuleId(TModuleID::miSickList);

@@ -39,12 +39,10 @@ namespace qor {
 
 namespace {
 
-
 } // namespace
 
 TfrmSickListView::TfrmSickListView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus),
-      m_preview(new TfrmDataRowPreViewRich(BackPanel())),
+    : TZVToolFrame(owner, bus), m_preview(new TfrmDataRowPreViewRich(BackPanel())),
       m_browser(Named(new QTextBrowser(BackPanel()), QStringLiteral("WebBrowser1"))),
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
@@ -142,9 +140,9 @@ void TfrmSickListView::RenderCertificate()
 {
     m_browser->clear();
     const QPalette palette = QApplication::palette();
-    m_browser->setHtml(CertificateHtml({m_xmlData, m_certificateVersion, m_comment, m_deleted, m_compressed,
-                                        palette.color(QPalette::Base), palette.color(QPalette::Text),
-                                        palette.color(QPalette::Light)}));
+    m_browser->setHtml(
+        CertificateHtml({m_xmlData, m_certificateVersion, m_comment, m_deleted, m_compressed, palette.color(QPalette::Base),
+                         palette.color(QPalette::Text), palette.color(QPalette::Light)}));
 }
 
 void TfrmSickListView::ToggleCompressed()

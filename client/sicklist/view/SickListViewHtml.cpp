@@ -44,8 +44,8 @@ QString CommentBlock(const QString& comment)
 
 QString ColourRules(const TCertificatePage& page)
 {
-    const QString colours = QStringLiteral("background-color:%1; color:%2")
-                                .arg(ColorToHtml(page.window), ColorToHtml(page.windowText));
+    const QString colours =
+        QStringLiteral("background-color:%1; color:%2").arg(ColorToHtml(page.window), ColorToHtml(page.windowText));
     QString rules;
     for (const char* selector : {"body", "td", ".header", ".header250", ".header400"})
         rules += QStringLiteral("%1 { %2 }\n").arg(QLatin1String(selector), colours);
@@ -62,8 +62,7 @@ void InsertBefore(QString& html, const QString& closingTag, const QString& text)
 
 void InsertAfterOpening(QString& html, const QString& tagName, const QString& text)
 {
-    const QRegularExpression opening(QStringLiteral("<%1(\\s[^>]*)?>").arg(tagName),
-                                     QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression opening(QStringLiteral("<%1(\\s[^>]*)?>").arg(tagName), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = opening.match(html);
     html.insert(match.hasMatch() ? match.capturedEnd() : 0, text);
 }
@@ -86,8 +85,7 @@ QString CertificateStyleSheet(const QString& certificateVersion, bool compressed
 QString CertificateHtml(const TCertificatePage& page)
 {
     const XmlDocument certificate = XmlDocument::ParseText(page.xmlData);
-    const XmlStylesheet styleSheet(CertificateStyleSheet(page.certificateVersion, page.compressed).toUtf8(),
-                                   &ResolveStyleSheet);
+    const XmlStylesheet styleSheet(CertificateStyleSheet(page.certificateVersion, page.compressed).toUtf8(), &ResolveStyleSheet);
     QString html = styleSheet.TransformToString(certificate);
     InsertBefore(html, QStringLiteral("</head>"), ColourRules(page));
     if (page.deleted)

@@ -63,8 +63,7 @@ QTextDocumentFragment JournalHead(const DataSet& row, bool deleted)
                       RichCharFormat(sheet, deleted ? RichViewStyles::kStrikeOutText : RichViewStyles::kTitleText));
     if (const QString comment = OneLine(Text(row, Fields::kComment)); !comment.isEmpty()) {
         cursor.insertBlock(RichBlockFormat(sheet, RichViewStyles::kJournalTextPara));
-        cursor.insertText(comment,
-                          RichCharFormat(sheet, deleted ? RichViewStyles::kStrikeOutText : RichViewStyles::kNormalText));
+        cursor.insertText(comment, RichCharFormat(sheet, deleted ? RichViewStyles::kStrikeOutText : RichViewStyles::kNormalText));
     }
     return QTextDocumentFragment(&document);
 }
@@ -72,10 +71,14 @@ QTextDocumentFragment JournalHead(const DataSet& row, bool deleted)
 const QList<FieldDef>& PrintFields()
 {
     using namespace FieldDefBuilders;
-    static const QList<FieldDef> fields = {Moment(QStringLiteral("Date")),         FieldDefBuilders::Text(QStringLiteral("Template"), 50),
-                                           Memo(QStringLiteral("Rowcomment")),     FieldDefBuilders::Text(QStringLiteral("ItemName"), 50),
-                                           FieldDefBuilders::Text(QStringLiteral("ItemValue"), 50),  Memo(QStringLiteral("ItemComment")),
-                                           Flag(QStringLiteral("RemarkItem")),     Integer(QStringLiteral("RowID")),
+    static const QList<FieldDef> fields = {Moment(QStringLiteral("Date")),
+                                           FieldDefBuilders::Text(QStringLiteral("Template"), 50),
+                                           Memo(QStringLiteral("Rowcomment")),
+                                           FieldDefBuilders::Text(QStringLiteral("ItemName"), 50),
+                                           FieldDefBuilders::Text(QStringLiteral("ItemValue"), 50),
+                                           Memo(QStringLiteral("ItemComment")),
+                                           Flag(QStringLiteral("RemarkItem")),
+                                           Integer(QStringLiteral("RowID")),
                                            Integer(QStringLiteral("SortOrder"))};
     return fields;
 }
@@ -106,14 +109,11 @@ int NumberParam(const TZVOpenModuleCommand& command, const QString& name)
 
 TZVStatusData::TZVStatusData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_newStatus(AddModuleAction(QStringLiteral("act07NewStatus"), tr("Status check"), kImageIndex,
-                                  TActionCategory::New,
+      m_newStatus(AddModuleAction(QStringLiteral("act07NewStatus"), tr("Status check"), kImageIndex, TActionCategory::New,
                                   [this] { RunCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
-      m_overview(AddModuleAction(QStringLiteral("act07ViewStatus"), tr("Overview"), kImageIndex,
-                                 TActionCategory::OverView,
+      m_overview(AddModuleAction(QStringLiteral("act07ViewStatus"), tr("Overview"), kImageIndex, TActionCategory::OverView,
                                  [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); })),
-      m_table(AddModuleAction(QStringLiteral("act07StatusTable"), tr("Table"), kTableImageIndex,
-                              TActionCategory::OverView,
+      m_table(AddModuleAction(QStringLiteral("act07StatusTable"), tr("Table"), kTableImageIndex, TActionCategory::OverView,
                               [this] { RunCommand(TModuleCommand::mcCustom1, TViewState::vsNone); }))
 {
     SetCaption(tr("Status check"));
@@ -192,8 +192,7 @@ StatusCheckRecord TZVStatusData::StatusCheck(int dataRowID, int version) const
 QString TZVStatusData::TemplateName(int journalTypeID, int templateID) const
 {
     const std::unique_ptr<DataSet> templates = Templates(journalTypeID);
-    return templates->Locate(TemplateFields::kTermID, templateID) ? Text(*templates, TemplateFields::kTermName)
-                                                                  : QString();
+    return templates->Locate(TemplateFields::kTermID, templateID) ? Text(*templates, TemplateFields::kTermName) : QString();
 }
 
 QWidget* TZVStatusData::CreatePreviewFrame(QWidget* owner, int dataRowID)
@@ -233,8 +232,8 @@ QTextDocumentFragment TZVStatusData::BuildItemTable(DataSet& items, bool deleted
         const int style = deleted  ? RichViewStyles::kStrikeOutText
                           : remark ? RichViewStyles::kHighlightText
                                    : RichViewStyles::kNormalText;
-        rows << TJournalTableRow{{(remark ? QStringLiteral("*") : QString()) + Text(items, kItemName),
-                                  Text(items, kItemValue), OneLine(Text(items, kComment))},
+        rows << TJournalTableRow{{(remark ? QStringLiteral("*") : QString()) + Text(items, kItemName), Text(items, kItemValue),
+                                  OneLine(Text(items, kComment))},
                                  style};
     }
     return JournalTable(rows);
@@ -295,8 +294,7 @@ QString TZVStatusData::GetCommandCaption(const QString& commandText) const
     TZVOpenModuleCommand command;
     command.Parse(commandText);
     const int journalTypeID = NumberParam(command, kStatusJournalTypeParam);
-    const QString name =
-        journalTypeID > 0 ? TemplateName(journalTypeID, NumberParam(command, kStatusTemplateParam)) : QString();
+    const QString name = journalTypeID > 0 ? TemplateName(journalTypeID, NumberParam(command, kStatusTemplateParam)) : QString();
     return name.isEmpty() ? tr("Status check") : tr("Status check") + QStringLiteral(" - ") + name;
 }
 

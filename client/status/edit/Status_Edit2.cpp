@@ -54,16 +54,14 @@ QTableWidgetItem* RemarkItem(bool checked)
 } // namespace
 
 TfrmStatusEdit1::TfrmStatusEdit1(QWidget* owner)
-    : TZVNoteEditFrame(owner),
-      m_btnAvbryt(AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"))),
+    : TZVNoteEditFrame(owner), m_btnAvbryt(AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"))),
       m_btnSave(AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"))),
       m_btnSign(AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"))),
       m_btnDefault(AddTextToolButton(*ToolBar(), QStringLiteral("btnDefault"), tr("S&et default values"))),
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1"))),
       m_cmbTemplateList(Named(new QComboBox(BackPanel()), QStringLiteral("cmbTemplateList"))),
       m_memComment(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memComment"))),
-      m_grid(Named(new QTableWidget(BackPanel()), QStringLiteral("StatusGrid"))),
-      m_delegate(new TZVEditLinkDelegate(m_grid))
+      m_grid(Named(new QTableWidget(BackPanel()), QStringLiteral("StatusGrid"))), m_delegate(new TZVEditLinkDelegate(m_grid))
 {
     SetModuleId(TModuleID::miStatus);
     SetCaption(tr("New status check"));
@@ -89,9 +87,8 @@ TfrmStatusEdit1::TfrmStatusEdit1(QWidget* owner)
     m_grid->verticalHeader()->setDefaultSectionSize(21);
     m_grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_delegate->SetOnGetEditLink([this](const QModelIndex& index) { return EditLinkOf(index); });
-    m_termEditor.SetOnGetTermInfo([this](TZVTermEditLink*, int termID, QStringList& values, TTermRecord& term) {
-        FillTermInfo(termID, values, term);
-    });
+    m_termEditor.SetOnGetTermInfo(
+        [this](TZVTermEditLink*, int termID, QStringList& values, TTermRecord& term) { FillTermInfo(termID, values, term); });
     m_termEditor.SetOnChange([this](TZVTermEditLink*) { MarkModifiedWhenIdle(); });
     m_commentLink.SetOnChange([this] { MarkModifiedWhenIdle(); });
     LayOutGrid(0);
@@ -99,8 +96,7 @@ TfrmStatusEdit1::TfrmStatusEdit1(QWidget* owner)
     connect(m_btnSave, &QToolButton::clicked, this, [this] { ReportingFailures([this] { btnSaveClick(); }); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { btnSignClick(); }); });
     connect(m_btnDefault, &QToolButton::clicked, this, [this] { btnDefaultClick(); });
-    connect(m_cmbTemplateList, &QComboBox::currentIndexChanged, this,
-            [this] { ReportingFailures([this] { LoadTemplate(); }); });
+    connect(m_cmbTemplateList, &QComboBox::currentIndexChanged, this, [this] { ReportingFailures([this] { LoadTemplate(); }); });
     connect(m_memComment, &QPlainTextEdit::textChanged, this, [this] { MarkModifiedWhenIdle(); });
     connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!IsIdle())

@@ -71,10 +71,7 @@ TZVTermEditLink* TZVTermEditor::GetEditLink(quint8 inputKind, int termID)
 // --- TZVBlobEditControl ---
 
 TZVBlobEditControl::TZVBlobEditControl(QWidget* parent)
-    : QWidget(parent),
-      m_line(new QLineEdit(this)),
-      m_button(new QToolButton(this)),
-      m_popup(new QFrame(this, Qt::Popup)),
+    : QWidget(parent), m_line(new QLineEdit(this)), m_button(new QToolButton(this)), m_popup(new QFrame(this, Qt::Popup)),
       m_memo(new QPlainTextEdit(m_popup))
 {
     auto* row = new QHBoxLayout(this);

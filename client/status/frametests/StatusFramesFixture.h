@@ -43,8 +43,8 @@ protected:
 
     // A new status check of the patient from that template on that day in Anna's session; its
     // DataRowID.
-    int AddCheck(int templateId, const QString& templateName, const QDateTime& dataDate,
-                 const QList<StatusItemValue>& values, const QString& comment = {})
+    int AddCheck(int templateId, const QString& templateName, const QDateTime& dataDate, const QList<StatusItemValue>& values,
+                 const QString& comment = {})
     {
         auto [row, items] = FacadeProxy::Call(Anna(), StatusCheckFacade::GetNewStatusCheck);
         row->Append();
@@ -62,8 +62,7 @@ protected:
     int AddLung(const QDate& day, const QString& breath, const QString& rate, const QString& comment = {})
     {
         return AddCheck(m_lung, QStringLiteral("Lung status"), day.startOfDay().addSecs(9 * 3600),
-                        {{QStringLiteral("Breath sounds"), breath}, {QStringLiteral("Respiratory rate"), rate}},
-                        comment);
+                        {{QStringLiteral("Breath sounds"), breath}, {QStringLiteral("Respiratory rate"), rate}}, comment);
     }
     // The ids of the patient's status checks the server keeps, ascending.
     QList<int> StoredChecks()

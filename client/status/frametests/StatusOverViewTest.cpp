@@ -40,9 +40,9 @@ QStringList Lines(const Overview& overview)
     for (int index = 0; index < list.GetRowCount(); ++index) {
         const TZVTreeListRow* row = list.GetRow(index);
         const QString indent(row->GetLevel() * 2, QLatin1Char(' '));
-        lines << indent + (row->GetIsGroup() ? CellText(row, Overview::colDate)
-                                             : CellText(row, Overview::colDate) + QStringLiteral(" ") +
-                                                   CellText(row, Overview::colComment));
+        lines << indent + (row->GetIsGroup()
+                               ? CellText(row, Overview::colDate)
+                               : CellText(row, Overview::colDate) + QStringLiteral(" ") + CellText(row, Overview::colComment));
     }
     return lines;
 }

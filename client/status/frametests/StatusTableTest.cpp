@@ -76,8 +76,8 @@ TEST_P(StatusTableTest, TheCheckedTemplatesShowTheirItemsOverTheDaysOfTheRange)
     Prechoose({m_lung, m_heart}, 0);
     auto table = OpenTable();
     EXPECT_EQ(GridTexts(table->StrGrid()),
-              (QStringList{"|" + Short(m_may1) + "|" + Short(m_may9), "Heart status||", "Heart rhythm||",
-                           "Lung status||", "Breath sounds|Normal|Absent", "Respiratory rate|16|22"}))
+              (QStringList{"|" + Short(m_may1) + "|" + Short(m_may9), "Heart status||", "Heart rhythm||", "Lung status||",
+                           "Breath sounds|Normal|Absent", "Respiratory rate|16|22"}))
         << "templates by name; the day after the To date is left out";
     EXPECT_EQ(table->StrGrid().columnSpan(1, 0), 3) << "a template's heading spans the grid";
     EXPECT_EQ(table->StrGrid().columnWidth(0), TfrmStatusTable::kNameColumnWidth);
@@ -146,8 +146,8 @@ TEST_P(StatusTableTest, PrintingGivesEveryValueShownColumnByColumn)
     EXPECT_EQ(m_printed[0].mainName, QStringLiteral("Status"));
     QStringList printed;
     for (const auto& row : m_printed[0].rows)
-        printed << QStringList{row["Date"], row["Template"], row["ItemName"], row["ItemValue"], row["Rowcomment"],
-                               row["RemarkItem"], row["RowID"]}
+        printed << QStringList{row["Date"],       row["Template"],   row["ItemName"], row["ItemValue"],
+                               row["Rowcomment"], row["RemarkItem"], row["RowID"]}
                        .join(QLatin1Char('|'));
     const auto line = [](const QDate& day, const char* item, const char* value, const char* comment, int id) {
         return QStringList{Short(day), "Lung status", item, value, comment, "0", QString::number(id)}.join('|');

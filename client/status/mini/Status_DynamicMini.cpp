@@ -60,17 +60,15 @@ void TfrmStatusMini1::Refill(const TStatusMiniParams& params)
     const FacadeSession session = StatusModuleOf(*this).Session();
     const FacadeDataSet checks = FacadeProxy::Call(session, status::GetPatientStatusChecks, PartyPatientID(),
                                                    Party()->JournalTypeID());
-    checks->SetFilter([name = params.templateName](const Record& record) {
-        return record[status::Fields::kSectionName].AsString() == name;
-    });
+    checks->SetFilter(
+        [name = params.templateName](const Record& record) { return record[status::Fields::kSectionName].AsString() == name; });
     checks->SetFiltered(true);
     checks->SetSort(QStringLiteral("Created DESC"));
     checks->First();
     if (checks->IsEmpty())
         return;
     const QString date = DateToShortStr(false, checks->FieldByName(QStringLiteral("DataDate")).AsDateTime());
-    const auto [row, items] =
-        StatusModuleOf(*this).StatusCheck(checks->FieldByName(QStringLiteral("DataRowID")).AsInteger());
+    const auto [row, items] = StatusModuleOf(*this).StatusCheck(checks->FieldByName(QStringLiteral("DataRowID")).AsInteger());
     items->SetSort(QStringLiteral("SortOrder ASC"));
     const int fit = m_grid->CalcVisibleRows();
     const QColor marking = SessionFrameData().FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor();

@@ -33,8 +33,7 @@ void FillNamed(QComboBox& box, DataSet& rows, const QString& idField, const QStr
 } // namespace
 
 TfrmStatusCheck_MiniDia::TfrmStatusCheck_MiniDia(TZVParty& party, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("frmStatusCheck_MiniDia")),
-      m_party(party),
+    : TZVStoredPosForm(owner, QStringLiteral("frmStatusCheck_MiniDia")), m_party(party),
       m_cmbCaseBook(Named(new QComboBox(this), QStringLiteral("cmbCaseBook"))),
       m_cmbTemplate(Named(new QComboBox(this), QStringLiteral("cmbTemplate"))),
       m_btnOk(Named(new QPushButton(tr("&OK"), this), QStringLiteral("btnOk")))
@@ -56,8 +55,7 @@ TfrmStatusCheck_MiniDia::TfrmStatusCheck_MiniDia(TZVParty& party, QWidget* owner
     layout->addLayout(buttons);
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_cmbCaseBook, &QComboBox::currentIndexChanged, this,
-            [this] { ReportingFailures([this] { cmbCaseBookChange(); }); });
+    connect(m_cmbCaseBook, &QComboBox::currentIndexChanged, this, [this] { ReportingFailures([this] { cmbCaseBookChange(); }); });
     connect(m_cmbTemplate, &QComboBox::currentIndexChanged, this, &TfrmStatusCheck_MiniDia::cmbTemplateChange);
     UpdateOkState();
     FillCasebooks();
@@ -66,10 +64,9 @@ TfrmStatusCheck_MiniDia::TfrmStatusCheck_MiniDia(TZVParty& party, QWidget* owner
 void TfrmStatusCheck_MiniDia::FillCasebooks()
 {
     const FacadeSession session = PartySession(&m_party);
-    const FacadeDataSet casebooks = FacadeProxy::Call(session, OccasionTemplateFacade::GetUserJournalTypes,
-                                                      session.unitId, m_party.FrameData()->LoginUser().ID());
-    FillNamed(*m_cmbCaseBook, *casebooks, OccasionTemplateFacade::Fields::kJournalTypeID,
-              OccasionTemplateFacade::Fields::kName);
+    const FacadeDataSet casebooks = FacadeProxy::Call(session, OccasionTemplateFacade::GetUserJournalTypes, session.unitId,
+                                                      m_party.FrameData()->LoginUser().ID());
+    FillNamed(*m_cmbCaseBook, *casebooks, OccasionTemplateFacade::Fields::kJournalTypeID, OccasionTemplateFacade::Fields::kName);
 }
 
 void TfrmStatusCheck_MiniDia::cmbCaseBookChange()
@@ -78,8 +75,8 @@ void TfrmStatusCheck_MiniDia::cmbCaseBookChange()
     m_templateID = 0;
     m_templateName.clear();
     if (m_journalTypeID > 0) {
-        const FacadeDataSet templates =
-            FacadeProxy::Call(PartySession(&m_party), StatusCheckFacade::GetTemplates, m_journalTypeID);
+        const FacadeDataSet templates = FacadeProxy::Call(PartySession(&m_party), StatusCheckFacade::GetTemplates,
+                                                          m_journalTypeID);
         FillNamed(*m_cmbTemplate, *templates, StatusCheckFacade::TemplateFields::kTermID,
                   StatusCheckFacade::TemplateFields::kTermName);
     }

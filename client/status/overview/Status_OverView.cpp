@@ -47,13 +47,14 @@ using Column = TfrmStatusOverView::TColumn;
 constexpr int kGroupBand = 1;
 enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagDelete = 5 };
 
-
 // The fields shown as they stand, by column.
 const std::pair<Column, const char*> kPlainFields[] = {
-    {Column::colUnitID, "UnitID"},       {Column::colVersion, "Version"},     {Column::colDeleted, "Deleted"},
-    {Column::colJournalTypeID, "JournalTypeID"}, {Column::colCreatedBy, "CreatedBy"}, {Column::colOwnedBy, "OwnedBy"},
-    {Column::colCreated, "Created"},     {Column::colSectionID, "SectionID"}, {Column::colSignedBy, "SignedBy"},
-    {Column::colSignedDate, "SignedDate"}, {Column::colDataRowID, "DataRowID"}, {Column::colPatientID, "PatientID"},
+    {Column::colUnitID, "UnitID"},       {Column::colVersion, "Version"},
+    {Column::colDeleted, "Deleted"},     {Column::colJournalTypeID, "JournalTypeID"},
+    {Column::colCreatedBy, "CreatedBy"}, {Column::colOwnedBy, "OwnedBy"},
+    {Column::colCreated, "Created"},     {Column::colSectionID, "SectionID"},
+    {Column::colSignedBy, "SignedBy"},   {Column::colSignedDate, "SignedDate"},
+    {Column::colDataRowID, "DataRowID"}, {Column::colPatientID, "PatientID"},
 };
 
 QString Text(const DataSet& data, const QString& field)
@@ -81,8 +82,7 @@ bool GroupsEachValue(TermInputKind kind)
 } // namespace
 
 TfrmStatusOverView::TfrmStatusOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
+    : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
       m_preview(Named(new TfrmDataRowPreViewRich(this), QStringLiteral("frmPreview")))
 {
     StartOverview(tr("Status check"), QStringLiteral("btnAvbryt"));
@@ -128,8 +128,7 @@ void TfrmStatusOverView::BuildToolBar()
     connect(m_btnNew, &QToolButton::clicked, this, [this] { Run(TModuleCommand::mcNew, TViewState::vsNew, -1); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { OpenFocused(TModuleCommand::mcEdit, TViewState::vsEdit); });
     connect(m_btnView, &QToolButton::clicked, this, [this] { OpenFocused(TModuleCommand::mcView, TViewState::vsView); });
-    connect(m_btnTable, &QToolButton::clicked, this,
-            [this] { Run(TModuleCommand::mcCustom1, TViewState::vsCustom1, -1); });
+    connect(m_btnTable, &QToolButton::clicked, this, [this] { Run(TModuleCommand::mcCustom1, TViewState::vsCustom1, -1); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignRows(); }); });
     connect(m_btnDelete, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DeleteRows(); }); });
     connect(settings, &QToolButton::clicked, this, [this] {
@@ -176,13 +175,23 @@ QWidget* TfrmStatusOverView::BuildSelection()
 
 void TfrmStatusOverView::SetupColumns()
 {
-    m_list->SetColumns({{tr("Date"), 100}, {tr("Template"), 140}, {QStringLiteral("UnitID"), 100, false},
-                        {tr("Init"), 30}, {tr("Sign"), 30}, {QString(), 45, false}, {tr("Comment"), 160},
-                        {QStringLiteral("Deleted"), 100, false}, {QStringLiteral("JournalTypeID"), 100, false},
-                        {QStringLiteral("CreatedBy"), 100, false}, {QStringLiteral("OwnedBy"), 100, false},
-                        {QStringLiteral("Created"), 100, false}, {QStringLiteral("SectionID"), 100, false},
-                        {QStringLiteral("SignedBy"), 100, false}, {QStringLiteral("SignedDate"), 100, false},
-                        {QStringLiteral("DataRowID"), 100, false}, {QStringLiteral("PatientID"), 100, false}});
+    m_list->SetColumns({{tr("Date"), 100},
+                        {tr("Template"), 140},
+                        {QStringLiteral("UnitID"), 100, false},
+                        {tr("Init"), 30},
+                        {tr("Sign"), 30},
+                        {QString(), 45, false},
+                        {tr("Comment"), 160},
+                        {QStringLiteral("Deleted"), 100, false},
+                        {QStringLiteral("JournalTypeID"), 100, false},
+                        {QStringLiteral("CreatedBy"), 100, false},
+                        {QStringLiteral("OwnedBy"), 100, false},
+                        {QStringLiteral("Created"), 100, false},
+                        {QStringLiteral("SectionID"), 100, false},
+                        {QStringLiteral("SignedBy"), 100, false},
+                        {QStringLiteral("SignedDate"), 100, false},
+                        {QStringLiteral("DataRowID"), 100, false},
+                        {QStringLiteral("PatientID"), 100, false}});
     m_list->GetColumn(colComment)->SetAutoWidth(true);
     m_list->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     m_list->SetOptions(tgoChecked);
@@ -251,8 +260,7 @@ void TfrmStatusOverView::LoadGroupedList()
     const int itemId = CellText(item, COL_ITEMID).toInt();
     const QString itemName = CellText(item, COL_ITEMNAME);
     const QString templateName = m_cmbTemplates->currentText();
-    m_items = FacadeProxy::Call(Module().Session(), status::GetPatientStatusItems, PartyPatientID(),
-                                Party()->JournalTypeID());
+    m_items = FacadeProxy::Call(Module().Session(), status::GetPatientStatusItems, PartyPatientID(), Party()->JournalTypeID());
     bool keepRequest = false;
     RebuildRows([&] {
         DataSet& items = *m_items;
@@ -275,8 +283,7 @@ void TfrmStatusOverView::LoadGroupedList()
     m_updateRequested = keepRequest;
 }
 
-void TfrmStatusOverView::AddValueGroups(DataSet& items, TzvTerm& term, const QString& itemName,
-                                        const QString& templateName)
+void TfrmStatusOverView::AddValueGroups(DataSet& items, TzvTerm& term, const QString& itemName, const QString& templateName)
 {
     items.SetSort(QStringLiteral("DataDate ASC"));
     for (const TzvTerm& value : term.GetValues()) {
@@ -299,8 +306,7 @@ void TfrmStatusOverView::AddValueGroups(DataSet& items, TzvTerm& term, const QSt
 void TfrmStatusOverView::AddRecordGroups(DataSet& items, const QString& itemName)
 {
     for (items.First(); !items.Eof(); items.Next())
-        AddCheckRow(AddItemGroup(itemName + QStringLiteral(" - ") + Text(items, status::ItemFields::kItemValue), true),
-                    items);
+        AddCheckRow(AddItemGroup(itemName + QStringLiteral(" - ") + Text(items, status::ItemFields::kItemValue), true), items);
     m_list->ExpandMarkedRows();
 }
 
@@ -354,8 +360,8 @@ void TfrmStatusOverView::UpdateToolBar()
     input.canEdit = hasRows && focused && focused->GetEnabled();
     input.rowId = hasRows ? FocusedDataRowID(*m_list, colDataRowID) : -1;
     const OverviewToolBarState state = UpdateOverviewToolBar(input);
-    for (auto [button, tag] : {std::pair{m_btnNew, tagNew}, std::pair{m_btnEdit, tagEdit},
-                               std::pair{m_btnView, tagView}, std::pair{m_btnDelete, tagDelete}})
+    for (auto [button, tag] : {std::pair{m_btnNew, tagNew}, std::pair{m_btnEdit, tagEdit}, std::pair{m_btnView, tagView},
+                               std::pair{m_btnDelete, tagDelete}})
         button->setEnabled(state.Enabled(tag).value_or(button->isEnabled()));
     m_btnTable->setEnabled(hasRows);
     if (!hasRows) {
@@ -441,8 +447,8 @@ void TfrmStatusOverView::FillItemFilter()
 {
     if (m_cmbTemplates->currentIndex() < 0)
         return;
-    const FacadeDataSet items =
-        FacadeProxy::Call(Module().Session(), status::GetTemplateItems, m_cmbTemplates->currentData().toInt());
+    const FacadeDataSet items = FacadeProxy::Call(Module().Session(), status::GetTemplateItems,
+                                                  m_cmbTemplates->currentData().toInt());
     items->SetSort(QStringLiteral("TermName ASC"));
     m_tlItemFilter->Clear();
     for (items->First(); !items->Eof(); items->Next()) {
@@ -463,12 +469,12 @@ void TfrmStatusOverView::Print()
         using namespace FieldDefBuilders;
         namespace item = status::ItemFields;
         DataSet items;
-        for (const FieldDef& def : {Integer(item::kDataRowID), Integer(item::kVersion), Integer(item::kItemID),
-                                    Text(item::kItemName, 50), Text(item::kItemValue, 50), Integer(item::kSortOrder),
-                                    Memo(item::kComment), Flag(item::kRemark)})
+        for (const FieldDef& def :
+             {Integer(item::kDataRowID), Integer(item::kVersion), Integer(item::kItemID), Text(item::kItemName, 50),
+              Text(item::kItemValue, 50), Integer(item::kSortOrder), Memo(item::kComment), Flag(item::kRemark)})
             items.AddFieldDef(def);
-        const FacadeDataSet rows = FacadeProxy::Call(module.Session(), status::GetPatientStatusChecks,
-                                                     PartyPatientID(), Party()->JournalTypeID());
+        const FacadeDataSet rows = FacadeProxy::Call(module.Session(), status::GetPatientStatusChecks, PartyPatientID(),
+                                                     Party()->JournalTypeID());
         for (rows->First(); !rows->Eof(); rows->Next()) {
             const auto [row, checkItems] = module.StatusCheck(rows->FieldByName(QStringLiteral("DataRowID")).AsInteger());
             for (checkItems->First(); !checkItems->Eof(); checkItems->Next()) {

@@ -29,8 +29,23 @@ class TfrmStatusOverView : public TZVSlideFrame {
 public:
     static constexpr int kHelpContext = 20001;
     enum TColumn {
-        colDate, colTemplate, colUnitID, colInit, colSign, colVersion, colComment, colDeleted, colJournalTypeID,
-        colCreatedBy, colOwnedBy, colCreated, colSectionID, colSignedBy, colSignedDate, colDataRowID, colPatientID,
+        colDate,
+        colTemplate,
+        colUnitID,
+        colInit,
+        colSign,
+        colVersion,
+        colComment,
+        colDeleted,
+        colJournalTypeID,
+        colCreatedBy,
+        colOwnedBy,
+        colCreated,
+        colSectionID,
+        colSignedBy,
+        colSignedDate,
+        colDataRowID,
+        colPatientID,
         kColumnCount
     };
     enum TItemColumn { COL_ITEMID, COL_ITEMNAME };

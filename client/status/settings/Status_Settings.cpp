@@ -39,9 +39,7 @@ QWidget* Labelled(QWidget* parent, const QString& label, QWidget* control)
 } // namespace
 
 TZVStatusSettingsFrame::TZVStatusSettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSettingsFrame(owner, bus),
-      m_cbxCaseBookNames(new QComboBox(this)),
-      m_groupChkListBox(new QListWidget(this)),
+    : TZVSettingsFrame(owner, bus), m_cbxCaseBookNames(new QComboBox(this)), m_groupChkListBox(new QListWidget(this)),
       m_spStart(new QSpinBox(this))
 {
     SetCaption(tr("Status Check"));
@@ -92,8 +90,8 @@ void TZVStatusSettingsFrame::ActivatePage()
 
 void TZVStatusSettingsFrame::FillCaseBooks()
 {
-    const FacadeDataSet types =
-        FacadeProxy::Call(SessionFrameData().Facade(), GetStatusJournalTypes, SessionFrameData().UnitID());
+    const FacadeDataSet types = FacadeProxy::Call(SessionFrameData().Facade(), GetStatusJournalTypes,
+                                                  SessionFrameData().UnitID());
     m_filling = true;
     for (types->First(); !types->Eof(); types->Next())
         m_cbxCaseBookNames->addItem(types->FieldByName(JournalTypeFields::kName).AsString(),

@@ -8,11 +8,8 @@
 namespace qor {
 
 TFrozenEdges::TFrozenEdges(QTableView& grid)
-    : QObject(&grid),
-      m_grid(grid),
-      m_row(MakeEdge(QStringLiteral("FixedRow"))),
-      m_column(MakeEdge(QStringLiteral("FixedColumn"))),
-      m_corner(MakeEdge(QStringLiteral("FixedCorner")))
+    : QObject(&grid), m_grid(grid), m_row(MakeEdge(QStringLiteral("FixedRow"))),
+      m_column(MakeEdge(QStringLiteral("FixedColumn"))), m_corner(MakeEdge(QStringLiteral("FixedCorner")))
 {
     m_grid.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_grid.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

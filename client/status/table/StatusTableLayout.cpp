@@ -8,8 +8,7 @@ namespace qor {
 using statustable::TTSGroupRowRecord;
 using statustable::TTSItemRec;
 
-TStatusTableLayout::TStatusTableLayout(std::vector<TTSGroupRowRecord> rows, std::vector<TTSItemRec> items,
-                                       TStatusTableView view)
+TStatusTableLayout::TStatusTableLayout(std::vector<TTSGroupRowRecord> rows, std::vector<TTSItemRec> items, TStatusTableView view)
     : m_rows(std::move(rows)), m_items(std::move(items))
 {
     if (view == TStatusTableView::OnePerDate)

@@ -177,8 +177,7 @@ QString ColumnHeader(const QDate& date)
 } // namespace
 
 TfrmStatusTable::TfrmStatusTable(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_grid(Named(new QTableWidget(BackPanel()), QStringLiteral("StrGrid"))),
+    : TZVSlideFrame(owner, bus), m_grid(Named(new QTableWidget(BackPanel()), QStringLiteral("StrGrid"))),
       m_preview(Named(new TfrmDataRowPreViewRich(this), QStringLiteral("frmPreview")))
 {
     SetCaption(tr("Statuscheck table"));
@@ -240,8 +239,7 @@ void TfrmStatusTable::BuildToolBar()
     m_btnSign = AddTextToolButton(bar, QStringLiteral("btnSign"), tr("Si&gn"));
     m_btnDelete = AddTextToolButton(bar, QStringLiteral("btnDelete"), tr("&Delete"));
     QToolButton* settings = AddTextToolButton(bar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
-    connect(m_btnNew, &QToolButton::clicked, this,
-            [this] { Module().RunCommand(TModuleCommand::mcNew, TViewState::vsNew, -1); });
+    connect(m_btnNew, &QToolButton::clicked, this, [this] { Module().RunCommand(TModuleCommand::mcNew, TViewState::vsNew, -1); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { RunOnSelected(TModuleCommand::mcEdit, TViewState::vsEdit); });
     connect(m_btnView, &QToolButton::clicked, this, [this] { RunOnSelected(TModuleCommand::mcView, TViewState::vsView); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignSelected(); }); });
@@ -297,9 +295,9 @@ void TfrmStatusTable::LoadLocalSettings(TRegItem& item)
 void TfrmStatusTable::SaveLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::SaveLocalSettings(item);
-    TZVCustomSettings(&item).WriteString(QStringLiteral("TableSlidePanel"),
-                                         SlidePanel()->PanelState() == TPanelState::spSlide ? QStringLiteral("spSlide")
-                                                                                            : QStringLiteral("spFixed"));
+    TZVCustomSettings(&item).WriteString(QStringLiteral("TableSlidePanel"), SlidePanel()->PanelState() == TPanelState::spSlide
+                                                                                ? QStringLiteral("spSlide")
+                                                                                : QStringLiteral("spFixed"));
 }
 
 void TfrmStatusTable::InitializeFrame()
@@ -360,19 +358,20 @@ void TfrmStatusTable::Rebuild()
         rows.push_back({.TemplateID = templateId, .Name = entry.text(), .IsGroup = true});
         const FacadeDataSet templateItems = FacadeProxy::Call(Module().Session(), status::GetTemplateItems, templateId);
         templateItems->SetSort(QStringLiteral("SortOrder ASC"));
-        const FacadeDataSet stored = FacadeProxy::Call(Module().Session(), status::GetPatientStatusItems,
-                                                       PartyPatientID(), Party()->JournalTypeID());
+        const FacadeDataSet stored = FacadeProxy::Call(Module().Session(), status::GetPatientStatusItems, PartyPatientID(),
+                                                       Party()->JournalTypeID());
         stored->SetSort(QStringLiteral("DataDate ASC"));
         for (templateItems->First(); !templateItems->Eof(); templateItems->Next()) {
             const int termId = Integer(*templateItems, status::TemplateFields::kTermID);
             stored->SetFilter([&](const Record& record) {
                 const QDateTime date = record[QStringLiteral("DataDate")].AsDateTime();
                 return record[status::Fields::kSectionID].AsInteger() == templateId &&
-                       record[status::ItemFields::kItemID].AsInteger() == termId &&
-                       (!m_fromDate || date >= *m_fromDate) && date < before;
+                       record[status::ItemFields::kItemID].AsInteger() == termId && (!m_fromDate || date >= *m_fromDate) &&
+                       date < before;
             });
             stored->SetFiltered(true);
-            rows.push_back({.TermID = termId, .TemplateID = templateId,
+            rows.push_back({.TermID = termId,
+                            .TemplateID = templateId,
                             .Name = Text(*templateItems, status::TemplateFields::kTermName),
                             .SortOrder = Integer(*templateItems, status::TemplateFields::kSortOrder)});
             for (stored->First(); !stored->Eof(); stored->Next()) {
@@ -548,8 +547,8 @@ void TfrmStatusTable::DeleteSelected()
     const TTSItemRec* item = SelectedItem();
     if (!item)
         return;
-    if (MessageDlgDefault(tr("Do you want to delete selected registration?"), MsgDlgType::mtConfirmation, mbOKCancel,
-                          mbCancel, 0) != mrOk)
+    if (MessageDlgDefault(tr("Do you want to delete selected registration?"), MsgDlgType::mtConfirmation, mbOKCancel, mbCancel,
+                          0) != mrOk)
         return;
     const int id = item->DataRowID;
     auto [row, items] = Module().StatusCheck(id);
@@ -567,10 +566,10 @@ void TfrmStatusTable::Print()
 {
     using namespace FieldDefBuilders;
     DataSet print;
-    for (const FieldDef& def : {Text(QStringLiteral("Date"), 10), Text(QStringLiteral("Template"), 50),
-                                Text(QStringLiteral("ItemName"), 100), Text(QStringLiteral("ItemValue"), 100),
-                                Text(QStringLiteral("ItemComment"), 100), Text(QStringLiteral("RemarkItem"), 10),
-                                Text(QStringLiteral("Rowcomment"), 100), Integer(QStringLiteral("RowID"))})
+    for (const FieldDef& def :
+         {Text(QStringLiteral("Date"), 10), Text(QStringLiteral("Template"), 50), Text(QStringLiteral("ItemName"), 100),
+          Text(QStringLiteral("ItemValue"), 100), Text(QStringLiteral("ItemComment"), 100),
+          Text(QStringLiteral("RemarkItem"), 10), Text(QStringLiteral("Rowcomment"), 100), Integer(QStringLiteral("RowID"))})
         print.AddFieldDef(def);
     if (m_layout) {
         for (int col = 1; col < m_layout->ColCount(); ++col) {
@@ -590,7 +589,8 @@ void TfrmStatusTable::Print()
                 print.FieldByName(QStringLiteral("ItemName")).SetAsString(item->ItemName.left(100));
                 print.FieldByName(QStringLiteral("ItemValue")).SetAsString(item->ItemValue.left(100));
                 print.FieldByName(QStringLiteral("ItemComment")).SetAsString(item->ItemComment.left(100));
-                print.FieldByName(QStringLiteral("RemarkItem")).SetAsString(item->Remark ? QStringLiteral("-1") : QStringLiteral("0"));
+                print.FieldByName(QStringLiteral("RemarkItem"))
+                    .SetAsString(item->Remark ? QStringLiteral("-1") : QStringLiteral("0"));
                 print.FieldByName(QStringLiteral("Template")).SetAsString(templateName.left(50));
                 print.FieldByName(QStringLiteral("RowID")).SetAsInteger(item->DataRowID);
                 print.Post();

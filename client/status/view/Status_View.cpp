@@ -32,8 +32,7 @@ constexpr int kSignTag = 4;
 } // namespace
 
 TfrmStatusView::TfrmStatusView(QWidget* owner)
-    : TZVToolFrame(owner),
-      m_btnClose(AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"))),
+    : TZVToolFrame(owner), m_btnClose(AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"))),
       m_btnSign(AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"))),
       m_btnEdit(AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"))),
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1"))),
@@ -55,8 +54,7 @@ TfrmStatusView::TfrmStatusView(QWidget* owner)
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Sign(); }); });
     connect(m_btnEdit, &QToolButton::clicked, this,
             [this] { ExecuteCommand(this, CloseAndEditCommand(TModuleID::miStatus, m_dataRowID)); });
-    m_strip->SetOnVersionSelected(
-        [this](QObject*) { ReportingFailures([this] { ShowRow(m_strip->GetVersion()); }); }, this);
+    m_strip->SetOnVersionSelected([this](QObject*) { ReportingFailures([this] { ShowRow(m_strip->GetVersion()); }); }, this);
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
 }
 

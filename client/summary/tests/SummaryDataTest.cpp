@@ -82,8 +82,10 @@ TEST_P(SummaryDataTest, EitherCardNameAnswersThePrintAndAListAlwaysTrue)
         QString report;
         bool answer;
         bool expected;
-    } cases[] = {{kSummaryOverviewCardReport, false, false}, {kSummaryCardReport, false, false},
-                 {kSummaryCardReport, true, true}, {QStringLiteral("Summary_List1"), false, true}};
+    } cases[] = {{kSummaryOverviewCardReport, false, false},
+                 {kSummaryCardReport, false, false},
+                 {kSummaryCardReport, true, true},
+                 {QStringLiteral("Summary_List1"), false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.report.toStdString());
         m_printed.clear();
@@ -102,11 +104,12 @@ TEST_P(SummaryDataTest, TheOpenCasebooksSummaryComesFirstEvenWhenOlder)
     AddSummary(Anna(), m_school, QStringLiteral("Glasses"), QDateTime(QDate(2024, 5, 1), QTime(9, 0)));
     AddSummary(Anna(), m_primary, QStringLiteral("Hypertension\r\n\nAllergy"), QDateTime(QDate(2020, 1, 1), QTime(9, 0)));
     const FacadeDataSet rows = m_module->PatientSummaries();
-    const QList<TSummaryLine> lines =
-        SummaryLines(*rows, m_primary, [this](int type) { return type == m_primary ? QStringLiteral("P") : QStringLiteral("S"); });
-    const QList<TSummaryLine> expected = {{QStringLiteral("P"), true},  {QStringLiteral("Hypertension"), false},
-                                          {QString(), false},           {QStringLiteral("Allergy"), false},
-                                          {QStringLiteral("S"), true},  {QStringLiteral("Glasses"), false}};
+    const QList<TSummaryLine> lines = SummaryLines(*rows, m_primary, [this](int type) {
+        return type == m_primary ? QStringLiteral("P") : QStringLiteral("S");
+    });
+    const QList<TSummaryLine> expected = {{QStringLiteral("P"), true}, {QStringLiteral("Hypertension"), false},
+                                          {QString(), false},          {QStringLiteral("Allergy"), false},
+                                          {QStringLiteral("S"), true}, {QStringLiteral("Glasses"), false}};
     EXPECT_EQ(lines, expected);
 }
 
@@ -146,8 +149,11 @@ TEST(SummaryLinesTest, TheTextIsCutToTheHeightWordByWordWithMore)
         bool overflow;
     } cases[] = {
         {"AllFit", {{QStringLiteral("Head"), true}, {QStringLiteral("one"), false}}, twoLines, {"Head", "one"}, false},
-        {"AnEmptyLineInsideStays", {{QStringLiteral("a"), false}, {QString(), false}, {QStringLiteral("b"), false}},
-         threeLines, {"a", "", "b"}, false},
+        {"AnEmptyLineInsideStays",
+         {{QStringLiteral("a"), false}, {QString(), false}, {QStringLiteral("b"), false}},
+         threeLines,
+         {"a", "", "b"},
+         false},
         {"AnEmptyLastLineIsDropped", {{QStringLiteral("a"), false}, {QStringLiteral(" "), false}}, twoLines, {"a"}, false},
         {"ALineCutToNothingIsDroppedAndMoreFollowsTheOneBefore",
          {{QStringLiteral("a"), false}, {QStringLiteral("b"), false}, {QStringLiteral("c d"), false}},

@@ -90,8 +90,8 @@ TEST(SymbolPictureTest, CrossingOutDrawsTwoRedDiagonalsOverThePicture)
 
 TEST_P(SymbolDataTest, ThePreviewShowsThePictureAndOnlyTheTextsThatAreNotBlank)
 {
-    const int named = AddSymbolId({.name = QStringLiteral("Allergy"), .image = Picture(qRgb(200, 0, 0)),
-                                   .comment = QStringLiteral("  ")});
+    const int named = AddSymbolId(
+        {.name = QStringLiteral("Allergy"), .image = Picture(qRgb(200, 0, 0)), .comment = QStringLiteral("  ")});
     const int commented = AddSymbolId({.name = QStringLiteral(" "), .comment = QStringLiteral("Penicillin")});
     TfrmDataRowPreViewRich preview;
 
@@ -115,8 +115,7 @@ TEST_P(SymbolDataTest, ThePreviewShowsThePictureAndOnlyTheTextsThatAreNotBlank)
 
 TEST_P(SymbolDataTest, TheJournalGetsThePictureCrossedOutWhenDeletedAndTheTexts)
 {
-    const int id = AddSymbolId({.name = QStringLiteral("Allergy"), .image = Picture(qRgb(0, 0, 255)),
-                                .comment = QString()});
+    const int id = AddSymbolId({.name = QStringLiteral("Allergy"), .image = Picture(qRgb(0, 0, 255)), .comment = QString()});
     RecordingRow first(id);
     m_module->RenderDataRowPreview(first);
     ASSERT_EQ(first.items.size(), 3) << first.items.join(QStringLiteral("; ")).toStdString();

@@ -36,10 +36,7 @@ using namespace SymbolFacade::Fields;
 
 class SymbolFramesTest : public test::SymbolCasebookTest {
 protected:
-    static void Click(QWidget& frame, const char* name)
-    {
-        test::Control<QAbstractButton>(frame, name)->click();
-    }
+    static void Click(QWidget& frame, const char* name) { test::Control<QAbstractButton>(frame, name)->click(); }
 
     std::unique_ptr<DataSet> Row(int id) { return FacadeProxy::Call(Anna(), kRows.GetDataRow, id); }
     std::unique_ptr<DataSet> Rows() { return FacadeProxy::Call(Anna(), kRows.GetDataRows, kPatient, m_primary); }
@@ -117,8 +114,10 @@ TEST_P(SymbolFramesTest, AnEmptyCatalogueOffersNothingAndRemovingTheLastChoiceCl
 
 TEST_P(SymbolFramesTest, EditingKeepsTheRowsDateAndOwnerAndAnnouncesTheChange)
 {
-    const int id = AddSymbolId({.name = QStringLiteral("  Pacemaker "), .image = Picture(qRgb(0, 0, 0)),
-                                .comment = QStringLiteral("2019"), .dataDate = Day(3)});
+    const int id = AddSymbolId({.name = QStringLiteral("  Pacemaker "),
+                                .image = Picture(qRgb(0, 0, 0)),
+                                .comment = QStringLiteral("2019"),
+                                .dataDate = Day(3)});
     auto frame = Open<TfrmSymbolEdit>(TViewState::vsEdit, id);
     EXPECT_EQ(frame->Caption(), QStringLiteral("Edit symbol"));
     EXPECT_EQ(test::Control<QLineEdit>(*frame, "dbedtName")->text(), QStringLiteral("Pacemaker"));
@@ -192,8 +191,7 @@ TEST_P(SymbolFramesTest, AnOlderVersionPickedInTheViewIsShownWithoutSignOrCopyLi
     EXPECT_EQ(view->VersionShown(), 1);
     EXPECT_TRUE(view->Preview()->RichView()->toPlainText().contains(QStringLiteral("first")));
     EXPECT_FALSE(view->CanCopyLink()) << "only while the newest version is shown";
-    EXPECT_FALSE(test::Control<QToolButton>(*view, "btnSign")->isEnabled())
-        << "the server signs only the newest version";
+    EXPECT_FALSE(test::Control<QToolButton>(*view, "btnSign")->isEnabled()) << "the server signs only the newest version";
     view->Print();
     ASSERT_EQ(m_printed.size(), 1);
     ASSERT_EQ(m_printed[0].rows.size(), 1);
@@ -204,7 +202,8 @@ TEST_P(SymbolFramesTest, TheMiniShowsAsManyPicturesAsFitThenMore)
 {
     for (int day = 1; day <= 7; ++day)
         AddSymbolId({.name = day == 7 ? QStringLiteral("A name far too long for one cell") : QStringLiteral("s%1").arg(day),
-                     .image = Picture(qRgb(0, 0, 200)), .dataDate = Day(day)});
+                     .image = Picture(qRgb(0, 0, 200)),
+                     .dataDate = Day(day)});
     TfrmSymbolMini mini;
     mini.SetParty(&m_party);
     mini.SetDataModule(m_module.get());
@@ -255,7 +254,9 @@ TEST_P(SymbolFramesTest, TheMiniIsEmptyWithoutSymbolsAndFillsAgainOnTheDataRowMe
 
 TEST_P(SymbolFramesTest, TheOverviewListsThePatientsSymbolsNewestFirstWithTheirPictures)
 {
-    AddSymbolId({.name = QStringLiteral("Old"), .image = Picture(qRgb(0, 0, 0)), .comment = QStringLiteral("two\nlines"),
+    AddSymbolId({.name = QStringLiteral("Old"),
+                 .image = Picture(qRgb(0, 0, 0)),
+                 .comment = QStringLiteral("two\nlines"),
                  .dataDate = Day(1)});
     const int school = AddSymbolId({.name = QStringLiteral("School"), .dataDate = Day(2), .journalTypeId = m_school});
     const int newest = AddSymbolId({.name = QStringLiteral("New"), .image = Picture(qRgb(0, 0, 0)), .dataDate = Day(3)});

@@ -49,8 +49,8 @@ void AddSpeciality(INameValue& list, const QString& code, QStringView name)
     list.SetValue(code + QStringLiteral(" - ") + name.toString(), code);
 }
 
-void AddNumberedSpecialities(INameValue& list, QStringView prefix, int first, int last,
-                             std::initializer_list<CodeText> named, QStringView otherName)
+void AddNumberedSpecialities(INameValue& list, QStringView prefix, int first, int last, std::initializer_list<CodeText> named,
+                             QStringView otherName)
 {
     for (int number = first; number <= last; ++number) {
         const QString code = prefix.toString() + QStringLiteral("%1").arg(number, 2, 10, QChar(u'0'));
@@ -81,12 +81,9 @@ QStringList CodeRange(int first, int last)
 
 INameValuePtr CoTalonCodes::CreatePayers()
 {
-    return ListOf({{u"0", u"Valsts"},
-                   {u"1", u"Pacients"},
-                   {u"2", u"Apdrošinātājs"},
-                   {u"3", u"Darba devējs"},
-                   {u"4", u"Cits maksātājs"}},
-                  Blank::First);
+    return ListOf(
+        {{u"0", u"Valsts"}, {u"1", u"Pacients"}, {u"2", u"Apdrošinātājs"}, {u"3", u"Darba devējs"}, {u"4", u"Cits maksātājs"}},
+        Blank::First);
 }
 
 INameValuePtr CoTalonCodes::CreateInsurers()
@@ -109,61 +106,60 @@ INameValuePtr CoTalonCodes::CreateInsurers()
 
 INameValuePtr CoTalonCodes::CreatePatientGroups()
 {
-    return ListOf(
-        {{u"02", u"02 - Tuberkulozes slimnieki un pacienti, kuri veic izmeklējumus tuberkulozes noteikšanai"},
-         {u"03", u"03 - Personas, kas saņem ārstniecības pakalpojumus to infekcijas slimību gadījumos, kuras ir "
-                 u"laboratoriski apstiprinātas un pakļautas reģistrācijai saskaņā ar MK noteikumiem par infekcijas "
-                 u"slimību reģistrācijas kārtību"},
-         {u"04", u"04 - Grūtnieces un sievietes pēcdzemdību periodā līdz 42 dienām, ja tiek saņemti ārstniecības "
-                 u"pakalpojumi, kas saistīti ar grūtniecības un pēcdzemdību novērošanu un grūtniecības norisi"},
-         {u"05", u"05 - Psihiatriska ārstēšanās"},
-         {u"08", u"08 - Pacients, kuram pacientu iemaksas kopsumma kalendārā gadā pārsniegusi 150 latus"},
-         {u"11", u"11 - Bērns līdz 18 gadu vecumam"},
-         {u"12", u"12 - Politiski represētās personas un nacionālās pretošanās kustības dalībnieki"},
-         {u"13", u"13 - Černobiļas atomelektrostacijas avārijas seku likvidācijā cietušās personas"},
-         {u"14", u"14 - Valsts specializēto sociālās aprūpes centru un pašvaldību pansionātu (centru) aprūpē "
-                 u"esošas personas"},
-         {u"15", u"15 - Trūcīgās personas, kas par tādām atzītas MK noteiktajā kārtībā"},
-         {u"16", u"16 - Iedzīvotājs, kuram veic prof apskates normatīvos aktos noteiktā kārtībā"},
-         {u"17", u"17 - Nacionālo Bruņoto spēku kontingent"},
-         {u"18", u"18 - Iekšlietu ministrijas kontingents"},
-         {u"19", u"19 - Tieslietu ministrijas kontingents"},
-         {u"20", u"20 - Invalīds"},
-         {u"21", u"21 - Arodslimnieks"},
-         {u"23", u"23 - Iedzīvotājs, kuram veic vakcināciju normatīvos aktos noteiktā kārtībā"},
-         {u"24", u"24 - Iedzīvotājs, kuram veic pasīvo imūnterapiju normatīvos aktos noteiktā kārtībā"},
-         {u"33", u"33 - Pacients, kuram veic tiespsihiatrisko ekspertīzi"},
-         {u"47", u"47 - Pacients, kas saņem hroniskās hemodialīzes, hemodiafiltrācijas un peritoneālās dialīzes "
-                 u"procedūras"},
-         {u"50", u"50 - Īslaicīgais pacients"},
-         {u"51", u"51 - Satiksmes negadījumā cietušais"},
-         {u"52", u"52 - Krimināltrauma"},
-         {u"53", u"53 - Darba trauma"},
-         {u"55", u"55 - Ārstēšanās dienas stacionārā"},
-         {u"58", u"58 - Vakcinācija skolā"},
-         {u"59", u"59 - 1.grupas invalīds"},
-         {u"60", u"60 - Personas, kas vecākas par 80 gadiem"},
-         {u"61", u"61 - Miris"},
-         {u"67", u"67 - Vakcinācija pret gripu par valsts budžeta līdzekļiem"},
-         {u"68", u"68 - Pacienti, kuru pensiju lielums ir mazāks par Ls 60 par sekundārās ambulatorās veselības "
-                 u"aprūpes ārsta ambulatoru apmeklējumu"},
-         {u"A1", u"A1 - Invazīvās kardioloģijas-koronorogrāfijas pacients, ko apmaksā no prioritāro pasākumu "
-                 u"\"Rindu likvidēšanai ambulatorajā aprūpē\" līdzekļiem"},
-         {u"A2", u"A2 - Magnētiskās rezonanses pacients, ko apmaksā no prioritāro pasākumu \"Rindu likvidēšanai "
-                 u"ambulatorajā aprūpē\" līdzekļiem"},
-         {u"A3", u"A3 - Kompjūtertomogrāfijas pacients, ko apmaksā no prioritāro pasākumu \"Rindu likvidēšanai "
-                 u"ambulatorajā aprūpē\" līdzekļiem"},
-         {u"A4", u"A4 - Funkcionālās diagnostikas un laboratorijas izmeklējumu pacients, ko apmaksā no "
-                 u"prioritāro pasākumu \"Rindu likvidēšanai ambulatorajā aprūpē\" līdzekļiem"},
-         {u"A5", u"A5 - Speciālista konsultācija pacientam, ko apmaksā no prioritāro pasākumu \"Rindu "
-                 u"likvidēšanai ambulatorajā aprūpē\" līdzekļiem"},
-         {u"A6", u"A6 - Bērna rehabilitācija, ko apmaksā no prioritāro pasākumu \"Rindu likvidēšanai "
-                 u"ambulatorajā aprūpē\" līdzekļiem"},
-         {u"A7", u"A7 - Dienas stacionāra oftalmoloģijā pacients, ko apmaksā no prioritāro pasākumu \"Rindu "
-                 u"likvidēšanai ambulatorajā aprūpē\" līdzekļiem"},
-         {u"A8", u"A8 - Ultrasonoskopisko izmeklējumu pacients, ko apmaksā no prioritāro pasākumu \"Rindu "
-                 u"likvidēšanai ambulatorajā aprūpē\" līdzekļiem"}},
-        Blank::None);
+    return ListOf({{u"02", u"02 - Tuberkulozes slimnieki un pacienti, kuri veic izmeklējumus tuberkulozes noteikšanai"},
+                   {u"03", u"03 - Personas, kas saņem ārstniecības pakalpojumus to infekcijas slimību gadījumos, kuras ir "
+                           u"laboratoriski apstiprinātas un pakļautas reģistrācijai saskaņā ar MK noteikumiem par infekcijas "
+                           u"slimību reģistrācijas kārtību"},
+                   {u"04", u"04 - Grūtnieces un sievietes pēcdzemdību periodā līdz 42 dienām, ja tiek saņemti ārstniecības "
+                           u"pakalpojumi, kas saistīti ar grūtniecības un pēcdzemdību novērošanu un grūtniecības norisi"},
+                   {u"05", u"05 - Psihiatriska ārstēšanās"},
+                   {u"08", u"08 - Pacients, kuram pacientu iemaksas kopsumma kalendārā gadā pārsniegusi 150 latus"},
+                   {u"11", u"11 - Bērns līdz 18 gadu vecumam"},
+                   {u"12", u"12 - Politiski represētās personas un nacionālās pretošanās kustības dalībnieki"},
+                   {u"13", u"13 - Černobiļas atomelektrostacijas avārijas seku likvidācijā cietušās personas"},
+                   {u"14", u"14 - Valsts specializēto sociālās aprūpes centru un pašvaldību pansionātu (centru) aprūpē "
+                           u"esošas personas"},
+                   {u"15", u"15 - Trūcīgās personas, kas par tādām atzītas MK noteiktajā kārtībā"},
+                   {u"16", u"16 - Iedzīvotājs, kuram veic prof apskates normatīvos aktos noteiktā kārtībā"},
+                   {u"17", u"17 - Nacionālo Bruņoto spēku kontingent"},
+                   {u"18", u"18 - Iekšlietu ministrijas kontingents"},
+                   {u"19", u"19 - Tieslietu ministrijas kontingents"},
+                   {u"20", u"20 - Invalīds"},
+                   {u"21", u"21 - Arodslimnieks"},
+                   {u"23", u"23 - Iedzīvotājs, kuram veic vakcināciju normatīvos aktos noteiktā kārtībā"},
+                   {u"24", u"24 - Iedzīvotājs, kuram veic pasīvo imūnterapiju normatīvos aktos noteiktā kārtībā"},
+                   {u"33", u"33 - Pacients, kuram veic tiespsihiatrisko ekspertīzi"},
+                   {u"47", u"47 - Pacients, kas saņem hroniskās hemodialīzes, hemodiafiltrācijas un peritoneālās dialīzes "
+                           u"procedūras"},
+                   {u"50", u"50 - Īslaicīgais pacients"},
+                   {u"51", u"51 - Satiksmes negadījumā cietušais"},
+                   {u"52", u"52 - Krimināltrauma"},
+                   {u"53", u"53 - Darba trauma"},
+                   {u"55", u"55 - Ārstēšanās dienas stacionārā"},
+                   {u"58", u"58 - Vakcinācija skolā"},
+                   {u"59", u"59 - 1.grupas invalīds"},
+                   {u"60", u"60 - Personas, kas vecākas par 80 gadiem"},
+                   {u"61", u"61 - Miris"},
+                   {u"67", u"67 - Vakcinācija pret gripu par valsts budžeta līdzekļiem"},
+                   {u"68", u"68 - Pacienti, kuru pensiju lielums ir mazāks par Ls 60 par sekundārās ambulatorās veselības "
+                           u"aprūpes ārsta ambulatoru apmeklējumu"},
+                   {u"A1", u"A1 - Invazīvās kardioloģijas-koronorogrāfijas pacients, ko apmaksā no prioritāro pasākumu "
+                           u"\"Rindu likvidēšanai ambulatorajā aprūpē\" līdzekļiem"},
+                   {u"A2", u"A2 - Magnētiskās rezonanses pacients, ko apmaksā no prioritāro pasākumu \"Rindu likvidēšanai "
+                           u"ambulatorajā aprūpē\" līdzekļiem"},
+                   {u"A3", u"A3 - Kompjūtertomogrāfijas pacients, ko apmaksā no prioritāro pasākumu \"Rindu likvidēšanai "
+                           u"ambulatorajā aprūpē\" līdzekļiem"},
+                   {u"A4", u"A4 - Funkcionālās diagnostikas un laboratorijas izmeklējumu pacients, ko apmaksā no "
+                           u"prioritāro pasākumu \"Rindu likvidēšanai ambulatorajā aprūpē\" līdzekļiem"},
+                   {u"A5", u"A5 - Speciālista konsultācija pacientam, ko apmaksā no prioritāro pasākumu \"Rindu "
+                           u"likvidēšanai ambulatorajā aprūpē\" līdzekļiem"},
+                   {u"A6", u"A6 - Bērna rehabilitācija, ko apmaksā no prioritāro pasākumu \"Rindu likvidēšanai "
+                           u"ambulatorajā aprūpē\" līdzekļiem"},
+                   {u"A7", u"A7 - Dienas stacionāra oftalmoloģijā pacients, ko apmaksā no prioritāro pasākumu \"Rindu "
+                           u"likvidēšanai ambulatorajā aprūpē\" līdzekļiem"},
+                   {u"A8", u"A8 - Ultrasonoskopisko izmeklējumu pacients, ko apmaksā no prioritāro pasākumu \"Rindu "
+                           u"likvidēšanai ambulatorajā aprūpē\" līdzekļiem"}},
+                  Blank::None);
 }
 
 INameValuePtr CoTalonCodes::CreateEForms()
@@ -322,13 +318,12 @@ INameValuePtr CoTalonCodes::CreateManipulations()
 
 INameValuePtr CoTalonCodes::CreateManipulationSpecialities()
 {
-    const QStringList familyDoctorOnly{"01062", "01063", "01074", "01078", "01083", "06004", "16010",
-                                       "16016", "17123", "18115", "20014", "20019", "20028", "20030",
-                                       "20044", "20070", "29001", "29002", "29003"};
+    const QStringList familyDoctorOnly{"01062", "01063", "01074", "01078", "01083", "06004", "16010", "16016", "17123", "18115",
+                                       "20014", "20019", "20028", "20030", "20044", "20070", "29001", "29002", "29003"};
     const QStringList withRehabilitation{"18118"};
     QStringList general{"01016", "01018", "01061", "01064", "03004", "03006", "03015", "03035", "03036", "03041"};
-    general << CodeRange(3057, 3078) << "03085" << "03088" << CodeRange(3089, 3093) << CodeRange(3101, 3108)
-            << CodeRange(3120, 3125) << CodeRange(3127, 3134);
+    general << CodeRange(3057, 3078) << "03085"
+            << "03088" << CodeRange(3089, 3093) << CodeRange(3101, 3108) << CodeRange(3120, 3125) << CodeRange(3127, 3134);
     general << QStringList{"03180", "04104", "06003", "07002", "17010", "19015", "19016", "19017", "19018",
                            "20010", "20013", "20015", "20031", "40003", "40004", "40005", "40010", "40148",
                            "40167", "41045", "41046", "41047", "41095", "41101", "60085", "60086"};
@@ -378,8 +373,7 @@ INameValuePtr CoTalonCodes::CreateManipulationDiagnoses()
 
 INameValuePtr CoTalonCodes::CreateTerritories()
 {
-    return ListOf({{u"10", u"Kurzemes"}, {u"12", u"Rīgas"}, {u"13", u"Zemgales"}, {u"14", u"Vidzemes"},
-                   {u"15", u"Latgales"}},
+    return ListOf({{u"10", u"Kurzemes"}, {u"12", u"Rīgas"}, {u"13", u"Zemgales"}, {u"14", u"Vidzemes"}, {u"15", u"Latgales"}},
                   Blank::First);
 }
 

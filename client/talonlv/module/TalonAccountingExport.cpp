@@ -48,10 +48,12 @@ void ForRowsOf(DataSet& rows, const QString& talonId, Write write)
 
 void WriteVisits(XmlBindingNode visits, const DataSet& talon)
 {
-    const std::pair<const char*, const QString*> counters[] = {
-        {"institution_all", &kVisitAll},           {"institution_primary", &kVisitPrimary},
-        {"home_by_patient_all", &kVisitPatientAll}, {"home_by_patient_primary", &kVisitPatientPrimary},
-        {"home_by_doctor_all", &kVisitDoctorAll},   {"home_by_doctor_primary", &kVisitDoctorPrimary}};
+    const std::pair<const char*, const QString*> counters[] = {{"institution_all", &kVisitAll},
+                                                               {"institution_primary", &kVisitPrimary},
+                                                               {"home_by_patient_all", &kVisitPatientAll},
+                                                               {"home_by_patient_primary", &kVisitPatientPrimary},
+                                                               {"home_by_doctor_all", &kVisitDoctorAll},
+                                                               {"home_by_doctor_primary", &kVisitDoctorPrimary}};
     for (const auto& [element, field] : counters)
         visits.SetChildText(QString::fromLatin1(element), IntegerText(talon, *field));
 }
@@ -144,8 +146,8 @@ XmlSchema AgencySchema(const QString& namespaceUri)
 
 TalonReportData FetchTalonReportData(const FacadeSession& session, const XmlDocument& talonList)
 {
-    auto [talons, manipulations, groups, diagnoses, patients] =
-        FacadeProxy::Call(session, TalonLvFacade::GetTalonReportData, talonList.ToString());
+    auto [talons, manipulations, groups, diagnoses, patients] = FacadeProxy::Call(session, TalonLvFacade::GetTalonReportData,
+                                                                                  talonList.ToString());
     return {std::move(talons), std::move(manipulations), std::move(groups), std::move(diagnoses), std::move(patients)};
 }
 

@@ -66,10 +66,7 @@ TFormTalonPopup::TFormTalonPopup(QWidget* owner)
 
 void TFormTalonPopup::SetupColumns()
 {
-    m_treeList->SetColumns({{QString(), 120, false},
-                            {QString(), 0, false},
-                            {tr("Start date"), 94},
-                            {tr("Diagnosis"), 300}});
+    m_treeList->SetColumns({{QString(), 120, false}, {QString(), 0, false}, {tr("Start date"), 94}, {tr("Diagnosis"), 300}});
     m_treeList->GetColumn(colDiagnosis)->SetAutoWidth(true);
 }
 
@@ -146,12 +143,11 @@ void TFormTalonPopup::SelectRow(int index)
 void TFormTalonPopup::ButtonNewClick()
 {
     const int open = m_treeList->GetRowCount();
-    if (open > 1 &&
-        Dialogs().ShowMessage({.caption = QString(),
-                               .text = tr("Patient already has %1 open talons. Do you want to continue?").arg(open),
-                               .type = MsgDlgType::mtWarning,
-                               .buttons = mbYes | mbNo,
-                               .defaultButton = mbNo}) != mrYes)
+    if (open > 1 && Dialogs().ShowMessage({.caption = QString(),
+                                           .text = tr("Patient already has %1 open talons. Do you want to continue?").arg(open),
+                                           .type = MsgDlgType::mtWarning,
+                                           .buttons = mbYes | mbNo,
+                                           .defaultButton = mbNo}) != mrYes)
         return;
     done(mrOk);
 }

@@ -38,14 +38,10 @@ QWidget* Named(QWidget* widget, const char* name)
 } // namespace
 
 TFormReportOptions::TFormReportOptions(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("FormReportOptions")),
-      RadioToFile(new QRadioButton(tr("Save to file"), this)),
-      RadioToOutbox(new QRadioButton(tr("Add to outbox"), this)),
-      EditPath(new QLineEdit(this)),
-      ButtonBrowse(new QPushButton(QStringLiteral("..."), this)),
-      ComboAddress(new QComboBox(this)),
-      ButtonOK(new QPushButton(tr("OK"), this)),
-      m_labelToFile(new QLabel(tr("Path:"), this)),
+    : TZVStoredPosForm(owner, QStringLiteral("FormReportOptions")), RadioToFile(new QRadioButton(tr("Save to file"), this)),
+      RadioToOutbox(new QRadioButton(tr("Add to outbox"), this)), EditPath(new QLineEdit(this)),
+      ButtonBrowse(new QPushButton(QStringLiteral("..."), this)), ComboAddress(new QComboBox(this)),
+      ButtonOK(new QPushButton(tr("OK"), this)), m_labelToFile(new QLabel(tr("Path:"), this)),
       m_labelAddress(new QLabel(tr("Address:"), this))
 {
     setWindowTitle(tr("Report talon"));
@@ -152,12 +148,11 @@ void TFormReportOptions::ButtonBrowseClick()
 
 void TFormReportOptions::ButtonOKClick()
 {
-    if (QFileInfo::exists(EditPath->text()) &&
-        Dialogs().ShowMessage({.caption = QString(),
-                               .text = tr("File already exists. Overwrite?"),
-                               .type = MsgDlgType::mtWarning,
-                               .buttons = mbYes | mbNo,
-                               .defaultButton = mbNo}) == mrNo)
+    if (QFileInfo::exists(EditPath->text()) && Dialogs().ShowMessage({.caption = QString(),
+                                                                      .text = tr("File already exists. Overwrite?"),
+                                                                      .type = MsgDlgType::mtWarning,
+                                                                      .buttons = mbYes | mbNo,
+                                                                      .defaultButton = mbNo}) == mrNo)
         return;
     accept();
 }

@@ -27,8 +27,7 @@ TFormSelectManipulations::TFormSelectManipulations(QWidget* owner)
     setWindowTitle(tr("Select manipulations"));
     m_editCode = Named(new QLineEdit(this), QStringLiteral("EditCode"));
     m_editCode->setMaxLength(kFilterLength);
-    m_editCode->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), m_editCode));
+    m_editCode->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), m_editCode));
     m_list = Named(new QTreeWidget(this), QStringLiteral("lvManipulations"));
     m_list->setHeaderLabels({tr("Code"), tr("Description")});
     m_list->setRootIsDecorated(false);
@@ -103,8 +102,7 @@ QList<TFormSelectManipulations::Choice> TFormSelectManipulations::Checked() cons
 
 bool TFormSelectManipulations::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_list && event->type() == QEvent::FocusIn && m_list->topLevelItemCount() > 0 &&
-        !m_list->currentItem())
+    if (watched == m_list && event->type() == QEvent::FocusIn && m_list->topLevelItemCount() > 0 && !m_list->currentItem())
         m_list->setCurrentItem(m_list->topLevelItem(0));
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

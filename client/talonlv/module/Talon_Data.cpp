@@ -63,9 +63,8 @@ QString ManipulationCaption(int count)
 } // namespace
 
 TZVTalonData::TZVTalonData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus),
-      m_new(AddModuleAction(QStringLiteral("act07NewTalon"), tr("Talon"), kImageIndex,
-                            TActionCategory::New, [this] { NewTalonExecute(); })),
+    : TZVdaModuleOf(owner, bus), m_new(AddModuleAction(QStringLiteral("act07NewTalon"), tr("Talon"), kImageIndex,
+                                                       TActionCategory::New, [this] { NewTalonExecute(); })),
       m_view(AddModuleAction(QStringLiteral("act0FViewTalon"), tr("Talon"), kImageIndex, TActionCategory::OverView,
                              [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
       m_newMenuItem(AddModuleMenuItem(MenuCreate(), QStringLiteral("muNewTalon"), m_new))
@@ -107,8 +106,7 @@ FacadeSession TZVTalonData::Session() const
     return PartySession(Party());
 }
 
-QString TalonEditorCommandText(int kind, int contactType, const QString& startDate, const QString& talonId,
-                               bool emergency)
+QString TalonEditorCommandText(int kind, int contactType, const QString& startDate, const QString& talonId, bool emergency)
 {
     const QList<std::pair<QString, QString>> common{{QStringLiteral("ContactType"), QString::number(contactType)},
                                                     {QStringLiteral("Emergency"), BooleanText(emergency)}};
@@ -121,8 +119,7 @@ QString TalonEditorCommandText(int kind, int contactType, const QString& startDa
     return ModuleCommandText(TZVTalonData::kModuleID, TModuleCommand::mcNew, TViewState::vsNew, -1, common);
 }
 
-void TZVTalonData::OpenTalonEditor(int kind, int contactType, const QString& startDate, const QString& talonId,
-                                   bool emergency)
+void TZVTalonData::OpenTalonEditor(int kind, int contactType, const QString& startDate, const QString& talonId, bool emergency)
 {
     ExecuteCommand(this, TalonEditorCommandText(kind, contactType, startDate, talonId, emergency));
 }
@@ -136,8 +133,7 @@ void TZVTalonData::OpenTalonPatientInfo()
 
 bool TZVTalonData::RefreshOpenTalonCount()
 {
-    m_openTalonCount =
-        FacadeProxy::Call(Session(), TalonLvFacade::GetOpenTalonCount, PartyPatientID(), Session().unitId);
+    m_openTalonCount = FacadeProxy::Call(Session(), TalonLvFacade::GetOpenTalonCount, PartyPatientID(), Session().unitId);
     return m_openTalonCount > 0;
 }
 
@@ -149,9 +145,10 @@ std::unique_ptr<DataSet> TZVTalonData::TalonVersions(const QString& talonId) con
 std::unique_ptr<DataSet> TZVTalonData::RenderTalonPreview(TfrmPreViewRich& preview, const QString& talonId, int version)
 {
     using namespace TalonLvFacade::Fields;
-    auto [row, manipulations, groups, diagnoses] =
-        version == -1 ? FacadeProxy::Call(Session(), TalonLvFacade::GetTalon, talonId, Session().unitId)
-                      : FacadeProxy::Call(Session(), TalonLvFacade::GetTalonVersion, talonId, version, Session().unitId);
+    auto [row, manipulations, groups,
+          diagnoses] = version == -1
+                           ? FacadeProxy::Call(Session(), TalonLvFacade::GetTalon, talonId, Session().unitId)
+                           : FacadeProxy::Call(Session(), TalonLvFacade::GetTalonVersion, talonId, version, Session().unitId);
     row->First();
     preview.BeginLoad();
     if (!row->IsEmpty()) {
@@ -164,11 +161,11 @@ std::unique_ptr<DataSet> TZVTalonData::RenderTalonPreview(TfrmPreViewRich& previ
         preview.SetDeleted(row->FieldByName(kDeleted).AsBoolean());
         preview.AddTextRow(tr("Start date:"), DayText(row->FieldByName(kStartDate)));
         preview.AddTextRow(tr("End date:"), DayText(row->FieldByName(kEndDate)));
-        preview.AddTextRow(tr("Main diagnose:"), CodeAndName(row->FieldByName(kDiagnoseCode).AsString(),
-                                                             row->FieldByName(kDiagnose).AsString()));
+        preview.AddTextRow(tr("Main diagnose:"),
+                           CodeAndName(row->FieldByName(kDiagnoseCode).AsString(), row->FieldByName(kDiagnose).AsString()));
         for (diagnoses->First(); !diagnoses->Eof(); diagnoses->Next())
-            preview.AddTextRow(tr("Diagnose:"), CodeAndName(diagnoses->FieldByName(kCode).AsString(),
-                                                            diagnoses->FieldByName(kName).AsString()));
+            preview.AddTextRow(tr("Diagnose:"),
+                               CodeAndName(diagnoses->FieldByName(kCode).AsString(), diagnoses->FieldByName(kName).AsString()));
         EnsureTalonManipulations();
         for (manipulations->First(); !manipulations->Eof(); manipulations->Next()) {
             const QString code = manipulations->FieldByName(kCode).AsString();
@@ -274,8 +271,7 @@ TZVNavigatorItem* TZVTalonData::AddNavigatorItems(TZVCustomTreeNavigator* naviga
         return navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), QString(), m_view, -1, nullptr);
     case ContainerType::ctCasebook:
     case ContainerType::ctPatientAdm:
-        return navigator->AddModuleItem(ngPatientAdministration, ModuleIDToInt(kModuleID), QString(), m_view, -1,
-                                        nullptr);
+        return navigator->AddModuleItem(ngPatientAdministration, ModuleIDToInt(kModuleID), QString(), m_view, -1, nullptr);
     default:
         return nullptr;
     }

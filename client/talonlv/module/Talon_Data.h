@@ -18,8 +18,8 @@ class TZVTalonData : public TZVdaModuleOf<TZVTalonData> {
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miTalon;
-    static constexpr qor::ModuleContexts kModuleContexts =
-        kContextMiniPanels | kContextSettings | kContextMyWork | kContextCasebook | kContextPatientAttributes;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextMyWork |
+                                                           kContextCasebook | kContextPatientAttributes;
     static constexpr int kImageIndex = 51;
     // Module notifications: the patient's talon attributes, the talon settings, a talon saved.
     static constexpr int kPatientInfoSavedNotify = 21;
@@ -87,8 +87,7 @@ private:
 
 // The text of the talon module's command: a new talon (vsNew), or continuing the talon with that
 // id and start date (vsEdit, "Continue"); both carry "ContactType" and "Emergency" ("-1"/"0").
-QString TalonEditorCommandText(int kind, int contactType, const QString& startDate, const QString& talonId,
-                               bool emergency);
+QString TalonEditorCommandText(int kind, int contactType, const QString& startDate, const QString& talonId, bool emergency);
 
 // The talon module of the frame; qor::Exception for a frame of another module.
 TZVTalonData& TalonModuleOf(const TZVModuleFrame& frame);

@@ -174,8 +174,7 @@ void TfrmTalonEdit::BuildControls()
     m_comboPayer = AddCombo(QStringLiteral("ComboPayer"), tr("Paying party"), kAdditionalTab, TalonPayers);
     m_comboInsurance = AddCombo(QStringLiteral("ComboInsurance"), tr("Insurance"), kAdditionalTab, TalonInsurers);
     m_comboTerritory = AddCombo(QStringLiteral("ComboTerritory"), tr("Territory code"), kAdditionalTab, TalonTerritories);
-    m_comboSpeciality =
-        AddCombo(QStringLiteral("ComboSpecialityCode"), tr("Speciality code"), kAdditionalTab, TalonSpecialities);
+    m_comboSpeciality = AddCombo(QStringLiteral("ComboSpecialityCode"), tr("Speciality code"), kAdditionalTab, TalonSpecialities);
     m_comboUnitType = AddCombo(QStringLiteral("ComboUnitType"), tr("Unit type"), kAdditionalTab, TalonUnitTypes);
     m_comboSenderSpeciality = Named(new QComboBox(this), QStringLiteral("ComboSpecialityCodeSender"));
     QStringList codes;
@@ -239,8 +238,7 @@ QWidget* TfrmTalonEdit::BuildGeneralPage()
     diagnosisLayout->addWidget(diagnosisBar);
 
     auto* manipulationGroup = Named(new QGroupBox(tr("Manipulations"), page), QStringLiteral("GroupManipulations"));
-    m_manipulations =
-        NewList(manipulationGroup, QStringLiteral("cxTLMani"), {tr("Count"), tr("Code"), tr("Name")});
+    m_manipulations = NewList(manipulationGroup, QStringLiteral("cxTLMani"), {tr("Count"), tr("Code"), tr("Name")});
     connect(m_manipulations, &QTreeWidget::itemChanged, this, [this] { SomethingChanged(); });
     auto* manipulationBar = new QToolBar(manipulationGroup);
     auto* addManipulations = AddTextToolButton(*manipulationBar, QStringLiteral("ButtonAddManiList"), tr("Add"));
@@ -353,17 +351,16 @@ void TfrmTalonEdit::LoadUserSettings(TRegItem& item)
     TZVToolFrame::LoadUserSettings(item);
     if (!Party())
         return;
-    const std::unique_ptr<TRegItem> talonItem =
-        GetTalonSettingsItem(SessionFrameData(), Party()->CareLiable().DataID(), SessionFrameData().UnitID());
+    const std::unique_ptr<TRegItem> talonItem = GetTalonSettingsItem(SessionFrameData(), Party()->CareLiable().DataID(),
+                                                                     SessionFrameData().UnitID());
     const TZVTalonSettings settings(talonItem.get());
     m_serie = settings.UserSerie();
     m_careType = settings.CareType();
     m_careReason = settings.CareReason();
     m_specCode = settings.SpecCode();
     m_unitType = settings.UnitType();
-    m_referralPresets = ReadTalonReferrals(SessionFrameData().Settings()
-                                               ? SessionFrameData().Settings()->Find(TalonSettingsPath())
-                                               : nullptr);
+    m_referralPresets = ReadTalonReferrals(
+        SessionFrameData().Settings() ? SessionFrameData().Settings()->Find(TalonSettingsPath()) : nullptr);
     m_comboSender->clear();
     for (const TTalonReferral& preset : std::as_const(m_referralPresets))
         m_comboSender->addItem(preset.alias);
@@ -422,8 +419,8 @@ void TfrmTalonEdit::NewTalon()
 {
     const FacadeSession session = TalonModuleOf(*this).Session();
     m_talon = FacadeProxy::Call(session, TalonLvFacade::NewTalon);
-    const FacadeDataSet contact = FacadeProxy::Call(session, GetContactDiagnoses, PartyPatientID(),
-                                                    Party()->JournalTypeID(), Party()->GetDataDate());
+    const FacadeDataSet contact = FacadeProxy::Call(session, GetContactDiagnoses, PartyPatientID(), Party()->JournalTypeID(),
+                                                    Party()->GetDataDate());
     contact->SetSort(QStringLiteral("MainDia DESC, Created DESC"));
     for (contact->First(); !contact->Eof(); contact->Next()) {
         const QString code = contact->FieldByName(kCode).AsString();
@@ -438,10 +435,10 @@ void TfrmTalonEdit::FindPatientDiagnosis()
     const FacadeSession session = TalonModuleOf(*this).Session();
     const int patientId = PartyPatientID();
     const int journalTypeId = Party()->JournalTypeID();
-    auto [contact, contactCodes] =
-        FacadeProxy::Call(session, GetPatientDiagnoses, patientId, journalTypeId, kPatientDiagnosisRows, 0);
-    auto [chronic, chronicCodes] =
-        FacadeProxy::Call(session, GetPatientDiagnoses, patientId, journalTypeId, kPatientDiagnosisRows, -1);
+    auto [contact, contactCodes] = FacadeProxy::Call(session, GetPatientDiagnoses, patientId, journalTypeId,
+                                                     kPatientDiagnosisRows, 0);
+    auto [chronic, chronicCodes] = FacadeProxy::Call(session, GetPatientDiagnoses, patientId, journalTypeId,
+                                                     kPatientDiagnosisRows, -1);
     TFormGetPatDia dialog(this);
     dialog.SetDiagnosisData(contact.get(), contactCodes.get(), chronicCodes.get(), chronic.get());
     if (dialog.exec() != QDialog::Accepted)
@@ -454,8 +451,7 @@ void TfrmTalonEdit::FindPatientDiagnosis()
 void TfrmTalonEdit::LoadPatientTalonInfo()
 {
     m_patientGroups->clear();
-    const FacadeDataSet info =
-        FacadeProxy::Call(TalonModuleOf(*this).Session(), GetPatientTalonInfo, PartyPatientID());
+    const FacadeDataSet info = FacadeProxy::Call(TalonModuleOf(*this).Session(), GetPatientTalonInfo, PartyPatientID());
     if (info->IsEmpty()) {
         if (Dialogs().ShowMessage({.caption = QString(),
                                    .text = tr("Patientinfo missing. Do you want to enter patient information now?"),
@@ -670,8 +666,8 @@ TfrmTalonEdit::Check TfrmTalonEdit::FirstFailingCheck() const
         if (m_comboSenderSpeciality->currentText().trimmed().isEmpty())
             return {false, tr("Senders speciality code not selected"), m_comboSenderSpeciality, kAdditionalTab};
     }
-    for (QComboBox* combo : {m_comboPayer, m_comboInsurance, m_comboTerritory, m_comboSpeciality, m_comboUnitType,
-                             m_comboEpisode, m_comboAssistance}) {
+    for (QComboBox* combo : {m_comboPayer, m_comboInsurance, m_comboTerritory, m_comboSpeciality, m_comboUnitType, m_comboEpisode,
+                             m_comboAssistance}) {
         if (combo->isEnabled() && combo->currentIndex() <= 0)
             return {false, tr("Mandatory field %1 is missing").arg(combo->toolTip()), combo, tabOf(combo)};
     }
@@ -697,8 +693,7 @@ bool TfrmTalonEdit::ValidateTalon()
     const Check check = FirstFailingCheck();
     if (check.passed)
         return true;
-    Dialogs().ShowMessage(
-        {.caption = QString(), .text = check.message, .type = MsgDlgType::mtWarning, .buttons = mbOK});
+    Dialogs().ShowMessage({.caption = QString(), .text = check.message, .type = MsgDlgType::mtWarning, .buttons = mbOK});
     m_pages->setCurrentIndex(check.tab);
     if (check.focus->isEnabled())
         check.focus->setFocus();
@@ -790,11 +785,10 @@ void TfrmTalonEdit::StoreTalon()
             throw;
     }
     const QString preset = QStringLiteral("0");
-    const QString answer = Dialogs()
-                               .AskText({.caption = tr("Serial Number"),
-                                         .prompt = tr("Enter your new serial number."),
-                                         .defaultValue = preset})
-                               .value_or(preset);
+    const QString answer =
+        Dialogs()
+            .AskText({.caption = tr("Serial Number"), .prompt = tr("Enter your new serial number."), .defaultValue = preset})
+            .value_or(preset);
     bool isNumber = false;
     const int number = answer.trimmed().toInt(&isNumber);
     if (!isNumber) {
@@ -835,8 +829,8 @@ void TfrmTalonEdit::SaveClicked()
 
 void TfrmTalonEdit::UpdateToolBar()
 {
-    const FrameToolBarState states =
-        EditFrameToolBarButtons(Party(), IsModified() && m_versionInfo->CanEdit(), ViewState(), ModuleId());
+    const FrameToolBarState states = EditFrameToolBarButtons(Party(), IsModified() && m_versionInfo->CanEdit(), ViewState(),
+                                                             ModuleId());
     if (const std::optional<bool> enabled = states.Enabled(kSaveButtonTag))
         m_btnSave->setEnabled(*enabled);
 }

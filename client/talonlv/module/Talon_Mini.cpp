@@ -64,8 +64,9 @@ void TfrmTalonMiniUser::LoadData()
     const FacadeSession session = TalonModuleOf(*this).Session();
     const FacadeDataSet counts = FacadeProxy::Call(session, GetUserTalonCounts, session.unitId);
     counts->First();
-    const std::pair<QString, QString> rows[] = {
-        {tr("Open"), kOpen}, {tr("Passed 30 days"), kPassed30Days}, {tr("Closed"), kClosed}};
+    const std::pair<QString, QString> rows[] = {{tr("Open"), kOpen},
+                                                {tr("Passed 30 days"), kPassed30Days},
+                                                {tr("Closed"), kClosed}};
     int row = 0;
     for (const auto& [caption, field] : rows) {
         Grid().SetCells(0, row, caption);

@@ -88,8 +88,8 @@ void TfrmTalonOverView::SetupColumns()
 {
     m_list->SetColCount(kColumnCount);
     const std::tuple<int, QString, int> columns[] = {
-        {colDate, tr("Date"), 95},          {colVersion, tr("Ver"), 30},      {colStartDate, tr("Start date"), 70},
-        {colEndDate, tr("End date"), 70},   {colDiagnosis, tr("Diagnosis"), 50}, {colComment, tr("Comment"), 100},
+        {colDate, tr("Date"), 95},        {colVersion, tr("Ver"), 30},         {colStartDate, tr("Start date"), 70},
+        {colEndDate, tr("End date"), 70}, {colDiagnosis, tr("Diagnosis"), 50}, {colComment, tr("Comment"), 100},
     };
     for (int hidden : {colInit, colJournalTypeID, colTalonID, colOwnedBy})
         m_list->GetColumn(hidden)->SetVisible(false);
@@ -124,8 +124,9 @@ void TfrmTalonOverView::LoadTalons()
     m_list->Clear();
     const TZVDivWorkSpaceColor& colors = CurrentFramesetColor().GetDivWorkSpaceColor();
     TZVTreeListRow* groups[3];
-    const std::pair<QString, int> captions[3] = {
-        {tr("Open"), kOpenGroup}, {tr("Closed"), kClosedGroup}, {tr("Sent"), kSentGroup}};
+    const std::pair<QString, int> captions[3] = {{tr("Open"), kOpenGroup},
+                                                 {tr("Closed"), kClosedGroup},
+                                                 {tr("Sent"), kSentGroup}};
     for (int i = 0; i < 3; ++i) {
         groups[i] = m_list->AddRow(0, true, captions[i].first);
         groups[i]->SetIsGroup(true);

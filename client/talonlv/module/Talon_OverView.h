@@ -18,8 +18,17 @@ class TfrmTalonOverView : public TZVSlideFrame {
 
 public:
     enum TColumn {
-        colDate, colInit, colVersion, colJournalTypeID, colTalonID, colOwnedBy, colStartDate, colEndDate, colDiagnosis,
-        colComment, kColumnCount
+        colDate,
+        colInit,
+        colVersion,
+        colJournalTypeID,
+        colTalonID,
+        colOwnedBy,
+        colStartDate,
+        colEndDate,
+        colDiagnosis,
+        colComment,
+        kColumnCount
     };
     // The group rows' ids.
     static constexpr int kOpenGroup = 10001;

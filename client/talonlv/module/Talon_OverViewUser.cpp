@@ -58,8 +58,7 @@ const auto CellOf = TalonCellText;
 // The code in the code system among the owner's codes (TermId, Code); empty when it has none there.
 QString CodeOf(DataSet& codes, int codeSystem)
 {
-    return codes.Locate(QStringLiteral("TermId"), codeSystem) ? codes.FieldByName(QStringLiteral("Code")).AsString()
-                                                              : QString();
+    return codes.Locate(QStringLiteral("TermId"), codeSystem) ? codes.FieldByName(QStringLiteral("Code")).AsString() : QString();
 }
 
 } // namespace
@@ -250,18 +249,19 @@ void TfrmTalonOverViewUser::LoadTalons()
     m_list->Clear();
     TZVTreeListRow* groups[3] = {};
     if (!sent) {
-        const std::pair<QString, int> captions[3] = {
-            {tr("Open"), kOpenGroup}, {tr("Passed 30 days"), kPassedGroup}, {tr("Closed"), kClosedGroup}};
+        const std::pair<QString, int> captions[3] = {{tr("Open"), kOpenGroup},
+                                                     {tr("Passed 30 days"), kPassedGroup},
+                                                     {tr("Closed"), kClosedGroup}};
         for (int index = 0; index < 3; ++index) {
             groups[index] = AddGroupRow(*m_list, nullptr, captions[index].first, 1, true);
             groups[index]->SetData(captions[index].second);
         }
     }
     const FacadeSession session = TalonModuleOf(*this).Session();
-    const FacadeDataSet rows =
-        sent ? FacadeProxy::Call(session, GetSentTalons, session.unitId, QDateTime(m_dateFrom->date(), QTime(0, 0)),
-                                 QDateTime(m_dateTo->date(), QTime(0, 0)))
-             : FacadeProxy::Call(session, GetCurrentTalons, session.unitId);
+    const FacadeDataSet rows = sent ? FacadeProxy::Call(session, GetSentTalons, session.unitId,
+                                                        QDateTime(m_dateFrom->date(), QTime(0, 0)),
+                                                        QDateTime(m_dateTo->date(), QTime(0, 0)))
+                                    : FacadeProxy::Call(session, GetCurrentTalons, session.unitId);
     rows->SetSort(m_ascending->isChecked() ? QStringLiteral("StartDate ASC") : QStringLiteral("StartDate DESC"));
     const QDate passedBefore = CurrentClock().Now().date().addDays(-kDaysOpen);
     for (rows->First(); !rows->Eof(); rows->Next()) {
@@ -396,10 +396,9 @@ void TfrmTalonOverViewUser::CloseTalons()
 {
     XmlDocument talons = NewTalons();
     const QDate today = CurrentClock().Now().date();
-    for (const TZVTreeListRow* row : ConfirmedRows(tr("Do you want to close %1 registrations?"),
-                                                   tr("Do you want to close selected registration?"), mbCancel))
-        AddTalonToList(talons, CellOf(row, colTalonID),
-                       TalonCloseDate(StrToDateFlexible(CellOf(row, colStartDate)), today));
+    for (const TZVTreeListRow* row :
+         ConfirmedRows(tr("Do you want to close %1 registrations?"), tr("Do you want to close selected registration?"), mbCancel))
+        AddTalonToList(talons, CellOf(row, colTalonID), TalonCloseDate(StrToDateFlexible(CellOf(row, colStartDate)), today));
     if (talons.Root().ChildElements().isEmpty())
         return;
     SetTalonListStatus(talons, QStringLiteral("C"));
@@ -471,8 +470,8 @@ void TfrmTalonOverViewUser::SendTalons()
         return;
     XmlDocument talons = NewTalons();
     const QDate today = CurrentClock().Now().date();
-    for (const TZVTreeListRow* row : ConfirmedRows(tr("Do you want to send %1 registrations?"),
-                                                   tr("Do you want to send selected registration?"), mbOK))
+    for (const TZVTreeListRow* row :
+         ConfirmedRows(tr("Do you want to send %1 registrations?"), tr("Do you want to send selected registration?"), mbOK))
         AddTalonToList(talons, CellOf(row, colTalonID), today);
     if (talons.Root().ChildElements().isEmpty())
         return;

@@ -30,8 +30,20 @@ class TfrmTalonOverViewUser final : public TZVSlideFrame {
 
 public:
     enum TColumn {
-        colDate, colVersion, colJournalTypeID, colPatientID, colTalonID, colOwnedBy, colStartDate, colEndDate,
-        colDiagnosis, colPatient, colAge, colCreatedBy, colComment, kColumnCount
+        colDate,
+        colVersion,
+        colJournalTypeID,
+        colPatientID,
+        colTalonID,
+        colOwnedBy,
+        colStartDate,
+        colEndDate,
+        colDiagnosis,
+        colPatient,
+        colAge,
+        colCreatedBy,
+        colComment,
+        kColumnCount
     };
     static constexpr int kOpenGroup = 10001;
     static constexpr int kPassedGroup = 10002;

@@ -42,8 +42,7 @@ void ChooseName(QComboBox& combo, const INameValuePtr& table, const QString& cod
 } // namespace
 
 TfrmTalonPatientAttributes::TfrmTalonPatientAttributes(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVPatientPropertyFrame(owner, bus),
-      m_groups(Named(new QListWidget(this), QStringLiteral("CheckListPatientGroup"))),
+    : TZVPatientPropertyFrame(owner, bus), m_groups(Named(new QListWidget(this), QStringLiteral("CheckListPatientGroup"))),
       m_payer(Named(new QComboBox(this), QStringLiteral("ComboPayer"))),
       m_insurance(Named(new QComboBox(this), QStringLiteral("ComboInsurance"))),
       m_territory(Named(new QComboBox(this), QStringLiteral("ComboTerritory"))),

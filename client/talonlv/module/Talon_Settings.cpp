@@ -180,8 +180,7 @@ QWidget* TZVTalonSettingsFrame::BuildReferralTab()
     connect(m_buttonSaveReferral, &QPushButton::clicked, this, &TZVTalonSettingsFrame::SaveReferral);
     for (QLineEdit* field : {m_editAlias, m_editCode, m_editUnitCode})
         connect(field, &QLineEdit::textChanged, this, &TZVTalonSettingsFrame::ValidateReferralFields);
-    connect(m_comboSenderSpeciality, &QComboBox::currentIndexChanged, this,
-            &TZVTalonSettingsFrame::ValidateReferralFields);
+    connect(m_comboSenderSpeciality, &QComboBox::currentIndexChanged, this, &TZVTalonSettingsFrame::ValidateReferralFields);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(edit);
     buttons->addWidget(remove);

@@ -28,8 +28,7 @@ bool IsLinkedModule(TModuleID module)
 TZVTimeSerieData::TZVTimeSerieData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_viewTimeSerie(AddModuleAction(QStringLiteral("act07ViewTimeSerie"), tr("Timeseries"), kViewImageIndex,
-                                      TActionCategory::OverView,
-                                      [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+                                      TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
 {
     m_viewTimeSerie->setToolTip(tr("Timeseries overview"));
     SetOrgImageIndex(kViewImageIndex);
@@ -59,8 +58,8 @@ QMenu* TZVTimeSerieData::GetMainMenu()
 
 TZVNavigatorItem* TZVTimeSerieData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
 {
-    TZVNavigatorItem* item =
-        navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), tr("Timeseries"), m_viewTimeSerie, 0, nullptr);
+    TZVNavigatorItem* item = navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), tr("Timeseries"), m_viewTimeSerie, 0,
+                                                      nullptr);
     TZVFrameData* frameData = FrameData();
     if (!item || !frameData)
         return item;

@@ -26,8 +26,7 @@ using namespace TimeSerieFacade::Fields;
 } // namespace
 
 TZVTimeSerieSettingsFrame::TZVTimeSerieSettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSettingsFrame(owner, bus),
-      m_caseBooks(Named(new QComboBox(this), QStringLiteral("cbxCaseBookNames"))),
+    : TZVSettingsFrame(owner, bus), m_caseBooks(Named(new QComboBox(this), QStringLiteral("cbxCaseBookNames"))),
       m_templates(Named(new QListWidget(this), QStringLiteral("GroupChkListBox"))),
       m_monthsBack(Named(new QSpinBox(this), QStringLiteral("spStart"))),
       m_colMode(Named(new QComboBox(this), QStringLiteral("cmbColMode"))),
@@ -150,8 +149,8 @@ void TZVTimeSerieSettingsFrame::FillTemplateList()
     if (journalTypeId >= 0) {
         const QList<int> stored = Settings().GetTemplatesPrechoosen(journalTypeId);
         AddTemplateCheckItem(*m_templates, tr("All Analyses"), kAllAnalysesGroupId, stored.contains(kAllAnalysesGroupId));
-        const FacadeDataSet templates =
-            FacadeProxy::Call(SessionFrameData().Facade(), TimeSerieFacade::GetTemplates, journalTypeId);
+        const FacadeDataSet templates = FacadeProxy::Call(SessionFrameData().Facade(), TimeSerieFacade::GetTemplates,
+                                                          journalTypeId);
         for (templates->First(); !templates->Eof(); templates->Next()) {
             const int groupId = templates->FieldByName(kGroupId).AsInteger();
             AddTemplateCheckItem(*m_templates, templates->FieldByName(kName).AsString(), groupId, stored.contains(groupId));

@@ -164,8 +164,7 @@ QString SourcesText(DataSet& rowSources, int rowId)
     QList<Source> sources;
     for (rowSources.First(); !rowSources.Eof(); rowSources.Next())
         if (rowSources.FieldByName(kRowId).AsInteger() == rowId)
-            sources.append({rowSources.FieldByName(kAnalysis).AsString(),
-                            rowSources.FieldByName(kMeasurementItemName).AsString(),
+            sources.append({rowSources.FieldByName(kAnalysis).AsString(), rowSources.FieldByName(kMeasurementItemName).AsString(),
                             rowSources.FieldByName(kKeywordName).AsString(), rowSources.FieldByName(kGrowth).AsString()});
     std::stable_sort(sources.begin(), sources.end(), [](const Source& a, const Source& b) {
         return std::tie(a.analysis, a.measurement, a.growth) < std::tie(b.analysis, b.measurement, b.growth);
@@ -258,9 +257,8 @@ QString TTimeSerieGridData::HintOf(int col, int row) const
         lines << Tr("More... See attachement");
     if (value->Pathological)
         lines << Tr("Pathological");
-    const QString date = value->ItemDate.time() != QTime(0, 0)
-                             ? ShortDate(value->ItemDate) + u' ' + ShortTime(value->ItemDate)
-                             : ShortDate(value->ItemDate);
+    const QString date = value->ItemDate.time() != QTime(0, 0) ? ShortDate(value->ItemDate) + u' ' + ShortTime(value->ItemDate)
+                                                               : ShortDate(value->ItemDate);
     lines << Tr("Date:") + u' ' + date;
     lines << Tr("Type:") + u' ' + TimeSerieTypeText(value->Type);
     return lines.join(u'\n');

@@ -54,9 +54,9 @@ public:
     TTimeSerieGridData Load(const QList<TCheckedTemplate>& checked)
     {
         LoadAdHocSets(checked);
-        auto [lab, measurements, growth, keywords] =
-            FacadeProxy::Call(m_session, TimeSerieFacade::GetSeriesValues, m_query.patientId, m_query.journalTypeId,
-                              CommaList(checked), m_query.from, m_query.to);
+        auto [lab, measurements, growth, keywords] = FacadeProxy::Call(m_session, TimeSerieFacade::GetSeriesValues,
+                                                                       m_query.patientId, m_query.journalTypeId,
+                                                                       CommaList(checked), m_query.from, m_query.to);
         m_series = {ItemRecsFrom(*lab, false), ItemRecsFrom(*growth, true), ItemRecsFrom(*measurements, false),
                     ItemRecsFrom(*keywords, false)};
         for (const TCheckedTemplate& item : checked)
@@ -73,17 +73,17 @@ private:
             else if (item.groupId == kAdHocLabGroupId)
                 m_adHoc[item.groupId] = LabValues(m_query.fromLab);
             else if (item.groupId == kAdHocMeasurementGroupId)
-                m_adHoc[item.groupId] =
-                    ItemRecsFrom(*FacadeProxy::Call(m_session, TimeSerieFacade::GetMeasurementValues, m_query.patientId,
-                                                    m_query.journalTypeId, m_query.from, m_query.to, m_query.fromMeas),
-                                 false);
+                m_adHoc[item.groupId] = ItemRecsFrom(*FacadeProxy::Call(m_session, TimeSerieFacade::GetMeasurementValues,
+                                                                        m_query.patientId, m_query.journalTypeId, m_query.from,
+                                                                        m_query.to, m_query.fromMeas),
+                                                     false);
         }
     }
 
     QList<TTSItemRec> LabValues(const QString& analyses)
     {
-        return ItemRecsFrom(*FacadeProxy::Call(m_session, TimeSerieFacade::GetLabValues, m_query.patientId,
-                                               m_query.journalTypeId, m_query.from, m_query.to, analyses),
+        return ItemRecsFrom(*FacadeProxy::Call(m_session, TimeSerieFacade::GetLabValues, m_query.patientId, m_query.journalTypeId,
+                                               m_query.from, m_query.to, analyses),
                             false);
     }
 
@@ -93,7 +93,8 @@ private:
         QList<TTSGroupRowRecord> rows;
         QList<TTSItemRec>& values = m_adHoc[groupId];
         if (groupId == kAllAnalysesGroupId) {
-            std::stable_sort(values.begin(), values.end(), [](const TTSItemRec& a, const TTSItemRec& b) { return a.Item < b.Item; });
+            std::stable_sort(values.begin(), values.end(),
+                             [](const TTSItemRec& a, const TTSItemRec& b) { return a.Item < b.Item; });
             for (TTSItemRec& value : values) {
                 if (rows.isEmpty() || rows.last().RowName != value.Item.left(TimeSerieFacade::kRowNameSize))
                     rows << RowRecord(groupId, -int(rows.size()) - 1, int(rows.size()), value.Item);
@@ -159,9 +160,8 @@ private:
     static QList<TTSItemRec> ValuesOf(const QList<TTSItemRec>& set, const TTSGroupRowRecord& row)
     {
         QList<TTSItemRec> values;
-        std::copy_if(set.begin(), set.end(), std::back_inserter(values), [&row](const TTSItemRec& value) {
-            return value.GroupId == row.GroupId && value.RowId == row.RowId;
-        });
+        std::copy_if(set.begin(), set.end(), std::back_inserter(values),
+                     [&row](const TTSItemRec& value) { return value.GroupId == row.GroupId && value.RowId == row.RowId; });
         return values;
     }
 

@@ -122,7 +122,7 @@ void TTimeSerieGridDelegate::PaintValue(QPainter& painter, const QStyleOptionVie
         rect.setRight(rect.right() - 16);
     }
     QColor textColor = journalTypeId != value.JournalTypeId ? option.palette.color(QPalette::Disabled, QPalette::Text)
-                                                              : option.palette.color(QPalette::Text);
+                                                            : option.palette.color(QPalette::Text);
     QString text = value.Value;
     if (value.Pathological) {
         text.prepend(u'*');
@@ -141,7 +141,8 @@ void TTimeSerieGridDelegate::PaintValue(QPainter& painter, const QStyleOptionVie
     painter.drawText(QRect(x, rect.top(), rect.right() - x, rect.height()), Qt::AlignVCenter | Qt::AlignLeft, text);
     if (value.HasComment) {
         const QPoint corner = option.rect.topRight();
-        const QPoint triangle[] = {{corner.x() - 1, corner.y() + 3}, {corner.x() - 5, corner.y() - 1},
+        const QPoint triangle[] = {{corner.x() - 1, corner.y() + 3},
+                                   {corner.x() - 5, corner.y() - 1},
                                    {corner.x() - 1, corner.y() - 1}};
         painter.setPen(Qt::NoPen);
         painter.setBrush(colors.highlightText);

@@ -46,8 +46,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    void PaintValue(QPainter& painter, const QStyleOptionViewItem& option, const TTSItemRec& value,
-                    int journalTypeId) const;
+    void PaintValue(QPainter& painter, const QStyleOptionViewItem& option, const TTSItemRec& value, int journalTypeId) const;
 };
 
 } // namespace qor

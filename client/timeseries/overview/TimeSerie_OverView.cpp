@@ -85,14 +85,12 @@ private:
 } // namespace
 
 TfrmTimeSerieOverView::TfrmTimeSerieOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_templates(Named(new QListWidget(this), QStringLiteral("GroupChkListBox"))),
+    : TZVSlideFrame(owner, bus), m_templates(Named(new QListWidget(this), QStringLiteral("GroupChkListBox"))),
       m_from(Named(new TZVDropDownMonthCalendar(this), QStringLiteral("ZVDropDownFrom"))),
       m_to(Named(new TZVDropDownMonthCalendar(this), QStringLiteral("ZVDropDownTo"))),
       m_colMode(Named(new QComboBox(this), QStringLiteral("cmbColMode"))),
       m_printOuts(Named(new QComboBox(this), QStringLiteral("cmbPrintOuts"))),
-      m_strGrid(Named(new TTimeSerieGridView(BackPanel()), QStringLiteral("StrGrid"))),
-      m_model(new TTimeSerieGridModel(this)),
+      m_strGrid(Named(new TTimeSerieGridView(BackPanel()), QStringLiteral("StrGrid"))), m_model(new TTimeSerieGridModel(this)),
       m_timer(Named(new Timer(this), QStringLiteral("Timer1")))
 {
     KeepPreviewState();
@@ -150,9 +148,10 @@ QWidget* TfrmTimeSerieOverView::BuildOptions()
     layout->setContentsMargins(0, 0, 0, 0);
     m_templates->setParent(panel);
     layout->addWidget(m_templates, 1);
-    const std::pair<const char*, QWidget*> fields[] = {
-        {QT_TR_NOOP("From:"), m_from}, {QT_TR_NOOP("To:"), m_to}, {QT_TR_NOOP("Columns:"), m_colMode},
-        {QT_TR_NOOP("Printouts:"), m_printOuts}};
+    const std::pair<const char*, QWidget*> fields[] = {{QT_TR_NOOP("From:"), m_from},
+                                                       {QT_TR_NOOP("To:"), m_to},
+                                                       {QT_TR_NOOP("Columns:"), m_colMode},
+                                                       {QT_TR_NOOP("Printouts:"), m_printOuts}};
     int labelNumber = 0;
     for (const auto& [caption, control] : fields) {
         auto* label = Named(new QLabel(tr(caption), panel), QStringLiteral("Label%1").arg(++labelNumber));
@@ -204,12 +203,12 @@ void TfrmTimeSerieOverView::FillTemplateList()
     if (!m_fromMeas.isEmpty())
         AddTemplateCheckItem(*m_templates, tr("Ad Hoc, Measurement"), kAdHocMeasurementGroupId, true);
     AddTemplateCheckItem(*m_templates, tr("All Analyses"), kAllAnalysesGroupId, !adHoc);
-    const FacadeDataSet templates =
-        FacadeProxy::Call(TimeSerieSession(Party()), TimeSerieFacade::GetTemplates, Party()->JournalTypeID());
+    const FacadeDataSet templates = FacadeProxy::Call(TimeSerieSession(Party()), TimeSerieFacade::GetTemplates,
+                                                      Party()->JournalTypeID());
     for (templates->First(); !templates->Eof(); templates->Next()) {
         const int groupId = templates->FieldByName(TimeSerieFacade::Fields::kGroupId).AsInteger();
         AddTemplateCheckItem(*m_templates, templates->FieldByName(TimeSerieFacade::Fields::kName).AsString(), groupId,
-                     !adHoc && m_storedTemplates.contains(groupId));
+                             !adHoc && m_storedTemplates.contains(groupId));
     }
 }
 
@@ -242,8 +241,11 @@ void TfrmTimeSerieOverView::ClearGrid()
 
 void TfrmTimeSerieOverView::LoadGrid()
 {
-    const TTimeSerieQuery query{PartyPatientID(), Party()->JournalTypeID(),
-                                m_from->IsDateEmpty() ? QDate() : m_from->GetDate(), m_to->GetDate(), m_fromLab,
+    const TTimeSerieQuery query{PartyPatientID(),
+                                Party()->JournalTypeID(),
+                                m_from->IsDateEmpty() ? QDate() : m_from->GetDate(),
+                                m_to->GetDate(),
+                                m_fromLab,
                                 m_fromMeas};
     ClearGrid();
     TZVFrameBusyScope busy(*this);
@@ -257,8 +259,8 @@ void TfrmTimeSerieOverView::LoadGrid()
     for (int row = 1; row < m_grid.RowCount(); ++row)
         if (m_grid.RecordOf(row)->IsHeader)
             m_strGrid->setSpan(row, 0, 1, m_grid.ColCount());
-    m_strGrid->setRowHeight(0, m_strGrid->verticalHeader()->defaultSectionSize() *
-                                   (mode == TZVTimeSerieSettings::cmDate ? 1 : 2));
+    m_strGrid->setRowHeight(0,
+                            m_strGrid->verticalHeader()->defaultSectionSize() * (mode == TZVTimeSerieSettings::cmDate ? 1 : 2));
     if (m_grid.RowCount() < 2 || m_grid.ColCount() < 2)
         return;
     m_strGrid->setColumnWidth(0, kFirstColumnWidth);

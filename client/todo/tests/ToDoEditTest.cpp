@@ -123,8 +123,9 @@ TEST_P(ToDoEditTest, InMyWorkAPatientIsAddedAndRemoved)
 TEST_P(ToDoEditTest, EditingRewritesTheLinksAndAnnouncesTheChange)
 {
     const int row = AddDataRow(m_primary, m_norrby);
-    const int id = AddItem(Anna(), {.subject = QStringLiteral("Old"), .priority = QStringLiteral("L"),
-                                    .patientId = m_marta, .links = {{m_primary, row}}});
+    const int id = AddItem(
+        Anna(),
+        {.subject = QStringLiteral("Old"), .priority = QStringLiteral("L"), .patientId = m_marta, .links = {{m_primary, row}}});
     auto frame = Open(TViewState::vsEdit, id);
     EXPECT_EQ(frame->Subject().text(), QStringLiteral("Old"));
     EXPECT_TRUE(frame->PriorityButton(QStringLiteral("L")).isChecked());

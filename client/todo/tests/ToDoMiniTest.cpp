@@ -34,8 +34,7 @@ TEST_P(ToDoMiniTest, TheVariantsSortTheOpenItemsOfTheCasebooksPatient)
 {
     AddItem(Anna(), {.subject = QStringLiteral("normal soon"), .patientId = m_marta, .due = Day(2)});
     AddItem(Anna(), {.subject = QStringLiteral("normal late"), .patientId = m_marta, .due = Day(8)});
-    AddItem(Anna(), {.subject = QStringLiteral("high"), .priority = QStringLiteral("H"), .patientId = m_marta,
-                     .due = Day(-1)});
+    AddItem(Anna(), {.subject = QStringLiteral("high"), .priority = QStringLiteral("H"), .patientId = m_marta, .due = Day(-1)});
     AddItem(Anna(), {.subject = QStringLiteral("done"), .patientId = m_marta, .done = Day(0)});
     AddItem(Anna(), {.subject = QStringLiteral("Karl's"), .patientId = m_karl});
     const struct {

@@ -32,9 +32,9 @@ protected:
 TEST(ToDoMenuTest, InCasebooksAndPatientAdministrationTheItemsGoUnderOther)
 {
     EXPECT_EQ(test::ModuleMenuPlaces<TZVToDoData>({"muNewToDo", "muViewToDo"}),
-              (QStringList{"My work: muNewToDo mnuCreate", "My work: muViewToDo mnuVisa",
-                           "casebook: muNewToDo NewOther", "casebook: muViewToDo OvOther",
-                           "patient administration: muNewToDo NewOther", "patient administration: muViewToDo OvOther"}));
+              (QStringList{"My work: muNewToDo mnuCreate", "My work: muViewToDo mnuVisa", "casebook: muNewToDo NewOther",
+                           "casebook: muViewToDo OvOther", "patient administration: muNewToDo NewOther",
+                           "patient administration: muViewToDo OvOther"}));
 }
 
 TEST_P(ToDoModuleTest, TheIndicatorCountsThePatientsItemsInACasebookAndAllInMyWork)
@@ -71,8 +71,11 @@ TEST_P(ToDoModuleTest, TheIndicatorCountsThePatientsItemsInACasebookAndAllInMyWo
 TEST_P(ToDoModuleTest, ACardPrintsDaysLeftPriorityNumberOwnerCategoryAndPatient)
 {
     const int category = AddCategory(Anna(), QStringLiteral("Call back"));
-    AddItem(Anna(), {.subject = QStringLiteral("ahead"), .priority = QStringLiteral("H"), .patientId = m_marta,
-                     .categoryId = category, .due = Day(3)});
+    AddItem(Anna(), {.subject = QStringLiteral("ahead"),
+                     .priority = QStringLiteral("H"),
+                     .patientId = m_marta,
+                     .categoryId = category,
+                     .due = Day(3)});
     AddItem(Anna(), {.subject = QStringLiteral("late"), .priority = QStringLiteral("L"), .due = Day(-2)});
     FacadeDataSet items = m_module->GetToDos();
     items->SetSort(QStringLiteral("DueDate DESC"));
@@ -101,8 +104,7 @@ TEST_P(ToDoModuleTest, ACardPrintsDaysLeftPriorityNumberOwnerCategoryAndPatient)
 
 TEST_P(ToDoModuleTest, ThePreviewShowsTheItemAndItsPatientOnlyInMyWork)
 {
-    const int id = AddItem(Anna(), {.subject = QStringLiteral("Call"), .patientId = m_marta,
-                                    .done = Day(-1)});
+    const int id = AddItem(Anna(), {.subject = QStringLiteral("Call"), .patientId = m_marta, .done = Day(-1)});
     TfrmPreViewRich preview;
     for (const ContainerType container : {ContainerType::ctCasebook, ContainerType::ctUser}) {
         m_container.kind = container;
@@ -116,8 +118,7 @@ TEST_P(ToDoModuleTest, ThePreviewShowsTheItemAndItsPatientOnlyInMyWork)
         item->First();
         EXPECT_EQ(preview.Head()->GetColumn(1)->Text(), DateTimeToStr(item->FieldByName(kCreatedDate).AsDateTime()))
             << "the creation as the locale writes it";
-        EXPECT_TRUE(shown.contains(DateTimeToStr(item->FieldByName(kDoneDate).AsDateTime())))
-            << shown.toStdString();
+        EXPECT_TRUE(shown.contains(DateTimeToStr(item->FieldByName(kDoneDate).AsDateTime()))) << shown.toStdString();
     }
 }
 
@@ -140,8 +141,10 @@ TEST_P(ToDoModuleTest, TheDeleteModeFollowsTheStoredSettings)
         const char* autoDelete; // nullptr: absent
         const char* autoQuest;
         TToDoAutoDelete mode;
-    } cases[] = {{nullptr, nullptr, TToDoAutoDelete::Never},  {"0", "-1", TToDoAutoDelete::Never},
-                 {"-1", nullptr, TToDoAutoDelete::Always},  {"-1", "0", TToDoAutoDelete::Always},
+    } cases[] = {{nullptr, nullptr, TToDoAutoDelete::Never},
+                 {"0", "-1", TToDoAutoDelete::Never},
+                 {"-1", nullptr, TToDoAutoDelete::Always},
+                 {"-1", "0", TToDoAutoDelete::Always},
                  {"-1", "-1", TToDoAutoDelete::Ask}};
     for (const auto& c : cases) {
         TRegItem tree(QStringLiteral("settings"));

@@ -81,10 +81,10 @@ TEST_P(ToDoOverviewTest, ItemsAreGroupedByTypedDatesAndCompletedOnesOnRequest)
 
 TEST_P(ToDoOverviewTest, ThePriorityChoiceAndTheSortApplyInEveryGroup)
 {
-    AddItem(Anna(), {.subject = QStringLiteral("low soon"), .priority = QStringLiteral("L"), .patientId = m_marta,
-                     .due = Day(2)});
-    AddItem(Anna(), {.subject = QStringLiteral("high late"), .priority = QStringLiteral("H"), .patientId = m_marta,
-                     .due = Day(9)});
+    AddItem(Anna(),
+            {.subject = QStringLiteral("low soon"), .priority = QStringLiteral("L"), .patientId = m_marta, .due = Day(2)});
+    AddItem(Anna(),
+            {.subject = QStringLiteral("high late"), .priority = QStringLiteral("H"), .patientId = m_marta, .due = Day(9)});
     AddItem(Anna(), {.subject = QStringLiteral("normal"), .patientId = m_marta, .due = Day(5)});
     auto overview = OpenOverview();
     EXPECT_EQ(Groups(overview->TreeList()), QStringList({"Current: high late normal low soon", "Future:"}));
@@ -103,8 +103,10 @@ TEST_P(ToDoOverviewTest, DaysLeftAreNegativeAndMarkedOncePassed)
     auto overview = OpenOverview();
     TZVTreeList& list = overview->TreeList();
 
-    const TZVTreeListCell* late = list.GetRow(list.FindRow(Column::colSubject, QStringLiteral("yesterday")))->GetCell(Column::colDaysLeft);
-    const TZVTreeListCell* due = list.GetRow(list.FindRow(Column::colSubject, QStringLiteral("today")))->GetCell(Column::colDaysLeft);
+    const TZVTreeListCell* late =
+        list.GetRow(list.FindRow(Column::colSubject, QStringLiteral("yesterday")))->GetCell(Column::colDaysLeft);
+    const TZVTreeListCell* due =
+        list.GetRow(list.FindRow(Column::colSubject, QStringLiteral("today")))->GetCell(Column::colDaysLeft);
     EXPECT_EQ(late->GetText(), QStringLiteral("-1"));
     EXPECT_EQ(due->GetText(), QStringLiteral("0"));
     EXPECT_EQ(late->GetFontColor(), m_session.FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor());

@@ -57,10 +57,7 @@ inline const TestVaccine kTestVaccines[] = {
 // bus messages posted and scripted dialogs.
 class VaccinationCasebookTest : public TModuleCasebookTest<CasebookWorld<EmbeddedFacadeTest>, TZVVaccinationData> {
 protected:
-    VaccinationCasebookTest()
-        : TModuleCasebookTest({.norrby = {.primary = 3, .school = 3}, .soderby = {.primary = 3}})
-    {
-    }
+    VaccinationCasebookTest() : TModuleCasebookTest({.norrby = {.primary = 3, .school = 3}, .soderby = {.primary = 3}}) {}
 
     QList<Migration> Migrations() const override
     {

@@ -116,8 +116,7 @@ TEST_P(VaccinationOverViewTest, TheGroupRowAndRowsOfAnotherCasebookTypeLimitTheB
     ASSERT_NE(overview, nullptr);
     EXPECT_TRUE(Rows(*overview).isEmpty() || Rows(*overview) == QStringList({"Not taken"}))
         << "the list reads the party's casebook type";
-    ASSERT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_anna}, DataRowOperations(VaccinationFacade::kCoClass).GetDataRow,
-                                school)
+    ASSERT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_anna}, DataRowOperations(VaccinationFacade::kCoClass).GetDataRow, school)
                   ->RecordCount(),
               1);
 }
@@ -142,7 +141,8 @@ TEST_P(VaccinationOverViewTest, AnAdverseReactionIsStoredOnTheRowAndRemovedByUnt
     EXPECT_EQ(Posted(WM_DATAROW_CHANGED), QList<qintptr>({id}));
     Focus(*overview, id);
     const auto picture = [&] {
-        const TZVTreeListRow* listed = overview->List().GetRow(overview->List().FindRow(Column::colDataRowID, QString::number(id)));
+        const TZVTreeListRow* listed = overview->List().GetRow(
+            overview->List().FindRow(Column::colDataRowID, QString::number(id)));
         return listed->GetCell(Column::colReaction)->GetImageIndex();
     };
     EXPECT_EQ(picture(), 3);
@@ -354,9 +354,7 @@ TEST_P(VaccinationOverViewTest, TheSettingsPageKeepsKnownLotNumbersOnly)
     m_dialogs.AnswerText(QStringLiteral(" FL-1")).AnswerMessage(mrOk);
     Control<QPushButton>(*page, "btnRename")->click();
     EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("The inputed lot number does already exist"));
-    const auto stored = [this] {
-        return TZVVaccinationSettings(VaccinationSettingsRoot(*m_session.Settings())).GetLotNumbers();
-    };
+    const auto stored = [this] { return TZVVaccinationSettings(VaccinationSettingsRoot(*m_session.Settings())).GetLotNumbers(); };
     EXPECT_EQ(stored(), QStringList({"FL-1", " FL-1"}));
     Control<QPushButton>(*page, "btnDelete")->click();
     EXPECT_EQ(stored(), QStringList({" FL-1"}));
@@ -366,8 +364,7 @@ TEST_P(VaccinationOverViewTest, TheSettingsPageKeepsKnownLotNumbersOnly)
     EXPECT_FALSE(Control<QPushButton>(*page, "btnDelete")->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, VaccinationOverViewTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, VaccinationOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

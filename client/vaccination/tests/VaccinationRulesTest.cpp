@@ -32,7 +32,7 @@ TEST(VaccinationRulesTest, TheDoseArrowsWalkEmptyDashAndOneToNineteen)
         const char* text;
         const char* up;
         const char* down;
-    } steps[] = {{"", "-", ""}, {"-", "1", ""}, {"1", "2", "-"}, {"2", "3", "1"},
+    } steps[] = {{"", "-", ""},      {"-", "1", ""},     {"1", "2", "-"}, {"2", "3", "1"},
                  {"18", "19", "17"}, {"19", "19", "18"}, {"0", "1", "-"}};
     for (const auto& step : steps) {
         EXPECT_EQ(entries::StepDose(QString::fromLatin1(step.text), true), QString::fromLatin1(step.up)) << step.text;
@@ -63,11 +63,16 @@ TEST(VaccinationRulesTest, StoredEntriesReadBackAndAContraindicationNotStatedIsN
         EXPECT_EQ(entries::EntriesOf(*record).contraindication, entry.stated);
     }
 
-    const entries::Entries given{.quantity = QStringLiteral("0.5 ml"), .dose = QStringLiteral("-"),
-                                 .administration = QStringLiteral("Intramuscular"), .location = QStringLiteral("Left thigh"),
-                                 .manufacturer = QStringLiteral("Nordvakcin"), .batch = QStringLiteral("  FL-77"),
-                                 .comment = QStringLiteral("Calm"), .atc = QStringLiteral("J07BB02"),
-                                 .contraindication = Contraindication::No, .notTaken = true};
+    const entries::Entries given{.quantity = QStringLiteral("0.5 ml"),
+                                 .dose = QStringLiteral("-"),
+                                 .administration = QStringLiteral("Intramuscular"),
+                                 .location = QStringLiteral("Left thigh"),
+                                 .manufacturer = QStringLiteral("Nordvakcin"),
+                                 .batch = QStringLiteral("  FL-77"),
+                                 .comment = QStringLiteral("Calm"),
+                                 .atc = QStringLiteral("J07BB02"),
+                                 .contraindication = Contraindication::No,
+                                 .notTaken = true};
     record->Edit();
     entries::StoreEntries(*record, given);
     record->Post();
@@ -95,8 +100,8 @@ TEST(VaccinationRulesTest, SignalsInForceMatchWhenOneCodeBeginsTheOther)
         const char* vaccine;
         const char* signal;
         bool match;
-    } codes[] = {{"J07BB02", "J07", true},  {"J07", "J07BB02", true}, {" J07BB ", "j07bb", true},
-                 {"J07BB02", "J07BC", false}, {"", "J07", false},     {"J07", "  ", false}};
+    } codes[] = {{"J07BB02", "J07", true},    {"J07", "J07BB02", true}, {" J07BB ", "j07bb", true},
+                 {"J07BB02", "J07BC", false}, {"", "J07", false},       {"J07", "  ", false}};
     for (const auto& code : codes)
         EXPECT_EQ(entries::AtcCodesMatch(QString::fromLatin1(code.vaccine), QString::fromLatin1(code.signal)), code.match)
             << code.vaccine << " " << code.signal;
@@ -128,8 +133,8 @@ TEST(VaccinationRulesTest, LotNumbersAreStoredEachFollowedBySemicolon)
 
 TEST(VaccinationRulesTest, TheInfoLinkOpensOnlyWebAddresses)
 {
-    const entries::InfoLink anchor =
-        entries::ParseInfoLink(QStringLiteral("<a href=\"https://vaccines.example.org/mmr\">About MMR</a>"));
+    const entries::InfoLink anchor = entries::ParseInfoLink(
+        QStringLiteral("<a href=\"https://vaccines.example.org/mmr\">About MMR</a>"));
     EXPECT_EQ(anchor.url, QStringLiteral("https://vaccines.example.org/mmr"));
     EXPECT_EQ(anchor.caption, QStringLiteral("About MMR"));
     EXPECT_EQ(entries::ParseInfoLink(QStringLiteral("<A HREF='http://x.example/'></A>")).caption,
@@ -139,19 +144,28 @@ TEST(VaccinationRulesTest, TheInfoLinkOpensOnlyWebAddresses)
     const struct {
         const char* url;
         bool opened;
-    } urls[] = {{"https://vaccines.example.org/mmr", true}, {"HTTP://x.example/a?b=1", true},
-                {"file:///usr/bin/xterm", false},          {"/usr/bin/xterm", false},
-                {"javascript:alert(1)", false},            {"ftp://x.example/", false},
-                {"https://", false},                       {"", false}};
+    } urls[] = {{"https://vaccines.example.org/mmr", true},
+                {"HTTP://x.example/a?b=1", true},
+                {"file:///usr/bin/xterm", false},
+                {"/usr/bin/xterm", false},
+                {"javascript:alert(1)", false},
+                {"ftp://x.example/", false},
+                {"https://", false},
+                {"", false}};
     for (const auto& url : urls)
         EXPECT_EQ(entries::WebAddress(QString::fromLatin1(url.url)).has_value(), url.opened) << url.url;
 }
 
 TEST(VaccinationRulesTest, TheJournalLineAndThePreviewShowWhatTheRowHolds)
 {
-    const auto full = Record({{kName, "DTP-IPV"}, {kDisease, "Diphtheria\r\nTetanus"}, {kQuantity, "0.5 ml"},
-                              {kAdministration, "Intramuscular"}, {kLocation, "Left upper arm"}, {kIteration, 0},
-                              {kNotTaken, false}, {kBatchNr, "DT-1"}});
+    const auto full = Record({{kName, "DTP-IPV"},
+                              {kDisease, "Diphtheria\r\nTetanus"},
+                              {kQuantity, "0.5 ml"},
+                              {kAdministration, "Intramuscular"},
+                              {kLocation, "Left upper arm"},
+                              {kIteration, 0},
+                              {kNotTaken, false},
+                              {kBatchNr, "DT-1"}});
     EXPECT_EQ(VaccinationTexts::JournalText(*full),
               QStringLiteral("DTP-IPV against Diphtheria, Tetanus, 0.5 ml given Intramuscular Left upper arm, Dose no -\r\n"));
     const QList<VaccinationTexts::PreviewRow> rows = VaccinationTexts::PreviewRows(*full);
@@ -161,8 +175,8 @@ TEST(VaccinationRulesTest, TheJournalLineAndThePreviewShowWhatTheRowHolds)
     EXPECT_EQ(lines, QStringList({"Vaccine=DTP-IPV", "against=Diphtheria\r\nTetanus", "Dose no=-",
                                   "Administration=0.5 ml given Intramuscular Left upper arm", "Lot number=DT-1"}));
 
-    const auto routeOnly = Record({{kName, "MMR"}, {kAdministration, "Subcutaneous"}, {kNotTaken, true},
-                                   {kCounterIndication, "X"}, {kComment, "Fever"}});
+    const auto routeOnly = Record(
+        {{kName, "MMR"}, {kAdministration, "Subcutaneous"}, {kNotTaken, true}, {kCounterIndication, "X"}, {kComment, "Fever"}});
     EXPECT_EQ(VaccinationTexts::JournalText(*routeOnly),
               QStringLiteral("MMR Subcutaneous\r\nDose not taken\r\nContraindication\r\nFever"));
     const QList<VaccinationTexts::PreviewRow> marked = VaccinationTexts::PreviewRows(*routeOnly);

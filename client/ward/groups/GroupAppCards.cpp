@@ -41,9 +41,7 @@ QDateTime DayOrEmpty(const DataSet& rows, const QString& field)
 } // namespace
 
 TZVAppCards::TZVAppCards(TZVGroupsData& module, int appointmentId, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVAppCards")),
-      m_module(module),
-      m_appointmentId(appointmentId),
+    : TZVStoredPosForm(owner, QStringLiteral("ZVAppCards")), m_module(module), m_appointmentId(appointmentId),
       m_lblGroup(Named(new QLabel(this), QStringLiteral("lblGroup"))),
       m_lblAppo(Named(new QLabel(this), QStringLiteral("lblAppo"))),
       m_members(Named(new QTreeWidget(this), QStringLiteral("cxMembers"))),

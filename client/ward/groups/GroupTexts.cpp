@@ -20,15 +20,15 @@ QString AppointmentLine(const DataSet& appointment)
 {
     const QDateTime start = appointment.FieldByName(kAppStart).AsDateTime();
     const QDateTime stop = appointment.FieldByName(kAppStop).AsDateTime();
-    return DateToShortStr(false, start) + QLatin1Char(' ') + TimeToShortStr(start) + QStringLiteral(" - ")
-           + QString::number(MinutesOf(start, stop));
+    return DateToShortStr(false, start) + QLatin1Char(' ') + TimeToShortStr(start) + QStringLiteral(" - ") +
+           QString::number(MinutesOf(start, stop));
 }
 
 QString PatientRowName(const DataSet& patient)
 {
     return FormatCodeNumber(patient.FieldByName(kCodeNumber).AsString(), patient.FieldByName(kCodeNumberType).AsString(),
-                            patient.FieldByName(kBirthDate).AsDateTime())
-           + QStringLiteral(", ") + patient.FieldByName(kName).AsString();
+                            patient.FieldByName(kBirthDate).AsDateTime()) +
+           QStringLiteral(", ") + patient.FieldByName(kName).AsString();
 }
 
 } // namespace qor
@@ -37,8 +37,8 @@ namespace qor {
 
 QString PatientRowName(const TZVPatient& patient)
 {
-    return FormatCodeNumber(patient.CodeNumber(), patient.CodeNumberType(), patient.BirthDate()) + QStringLiteral(", ")
-           + patient.Name();
+    return FormatCodeNumber(patient.CodeNumber(), patient.CodeNumberType(), patient.BirthDate()) + QStringLiteral(", ") +
+           patient.Name();
 }
 
 } // namespace qor

@@ -67,12 +67,13 @@ void AddRowWhenSet(TfrmPreViewRich& target, const QString& caption, const QStrin
 
 TZVGroupsData::TZVGroupsData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_viewGroups(AddModuleAction(QStringLiteral("act0FViewGroups"), tr("Groups"), kImageIndex,
-                                   TActionCategory::OverView, [this] {
-          const ContainerType kind = PartyContainer();
-          if (kind == ContainerType::ctUser || kind == ContainerType::ctCasebook || kind == ContainerType::ctPatientAdm)
-              RunGroupsCommand(TModuleCommand::mcOverView, TViewState::vsNone, -1, {});
-      })),
+      m_viewGroups(AddModuleAction(QStringLiteral("act0FViewGroups"), tr("Groups"), kImageIndex, TActionCategory::OverView,
+                                   [this] {
+                                       const ContainerType kind = PartyContainer();
+                                       if (kind == ContainerType::ctUser || kind == ContainerType::ctCasebook ||
+                                           kind == ContainerType::ctPatientAdm)
+                                           RunGroupsCommand(TModuleCommand::mcOverView, TViewState::vsNone, -1, {});
+                                   })),
       m_newGroup(AddModuleAction(QStringLiteral("act0BNewGroup"), tr("Group"), kImageIndex, TActionCategory::New,
                                  [this] { RunGroupsCommand(TModuleCommand::mcNew, TViewState::vsNew, -1, kGroupsParam); })),
       m_newMenuItem(AddModuleMenuItem(MenuCreate(), QStringLiteral("muNewGroup"), m_newGroup))
@@ -256,10 +257,10 @@ QMenu* TZVGroupsData::GetMainMenu()
 TZVNavigatorItem* TZVGroupsData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)
 {
     if (context == ContainerType::ctUser)
-        return navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), tr("Groups"), m_viewGroups, 0,
-                                        m_newGroup);
+        return navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), tr("Groups"), m_viewGroups, 0, m_newGroup);
     if (context == ContainerType::ctCasebook || context == ContainerType::ctPatientAdm)
-        return navigator->AddModuleItem(ngPatientAdministration, ModuleIDToInt(kModuleID), tr("Groups"), m_viewGroups, -1, nullptr);
+        return navigator->AddModuleItem(ngPatientAdministration, ModuleIDToInt(kModuleID), tr("Groups"), m_viewGroups, -1,
+                                        nullptr);
     return nullptr;
 }
 

@@ -31,8 +31,8 @@ class TZVGroupsData : public TZVdaModuleOf<TZVGroupsData> {
     Q_OBJECT
 public:
     static constexpr TModuleID kModuleID = TModuleID::miGroups;
-    static constexpr qor::ModuleContexts kModuleContexts =
-        kContextMiniPanels | kContextMyWork | kContextCasebook | kContextPatientAdm;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextMyWork | kContextCasebook |
+                                                           kContextPatientAdm;
     static constexpr int kImageIndex = 23;
 
     explicit TZVGroupsData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());

@@ -67,9 +67,7 @@ void SetOrClear(Field& field, const QVariant& value)
 } // namespace
 
 TfrmGroupsEdit::TfrmGroupsEdit(QWidget* owner)
-    : TZVToolFrame(owner),
-      m_btnSave(nullptr),
-      m_edtGroupName(Named(new QLineEdit, QStringLiteral("edtGroupName"))),
+    : TZVToolFrame(owner), m_btnSave(nullptr), m_edtGroupName(Named(new QLineEdit, QStringLiteral("edtGroupName"))),
       m_dpStartDate(Named(new TZVDropDownMonthCalendar, QStringLiteral("dpStartDate"))),
       m_dpEndDate(Named(new TZVDropDownMonthCalendar, QStringLiteral("dpEndDate"))),
       m_cbCategory(Named(new QComboBox, QStringLiteral("cbCategory"))),
@@ -236,8 +234,7 @@ void TfrmGroupsEdit::LoadCasebooks()
     m_cbxCaseBookNames->clear();
     m_cbxCaseBookNames->addItem(tr("[None]"), kNone);
     for (casebooks->First(); !casebooks->Eof(); casebooks->Next())
-        m_cbxCaseBookNames->addItem(casebooks->FieldByName(kName).AsString(),
-                                    casebooks->FieldByName(kJournalTypeId).AsInteger());
+        m_cbxCaseBookNames->addItem(casebooks->FieldByName(kName).AsString(), casebooks->FieldByName(kJournalTypeId).AsInteger());
     m_cbxCaseBookNames->setCurrentIndex(m_cbxCaseBookNames->findData(m_journalTypeId));
 }
 
@@ -307,9 +304,7 @@ void TfrmGroupsEdit::AddPatient()
         member = m_cxMembers->topLevelItem(i)->text(MemberPatientId) == QString::number(patientId);
     if (!member) {
         const TZVPatient patient = SessionFrameData().GetPatient(patientId);
-        AddMemberRow(MemberPatientId, patientId,
-                     PatientRowName(patient),
-                     -1);
+        AddMemberRow(MemberPatientId, patientId, PatientRowName(patient), -1);
     }
     MarkModified();
 }
@@ -367,9 +362,9 @@ bool TfrmGroupsEdit::Save()
     m_group->FieldByName(kName).SetAsString(m_edtGroupName->text());
     SetOrClear(m_group->FieldByName(kCategoryId), IdOrNull(m_cbCategory->currentData().toInt()));
     for (const auto& [field, calendar] : {std::pair{kStartDate, m_dpStartDate}, std::pair{kEndDate, m_dpEndDate}})
-        SetOrClear(m_group->FieldByName(field),
-                   calendar->IsDateEmpty() || !calendar->GetDate().isValid() ? QVariant()
-                                                                             : QVariant(calendar->GetDate().startOfDay()));
+        SetOrClear(m_group->FieldByName(field), calendar->IsDateEmpty() || !calendar->GetDate().isValid()
+                                                    ? QVariant()
+                                                    : QVariant(calendar->GetDate().startOfDay()));
     SetOrClear(m_group->FieldByName(kJournalTypeId), IdOrNull(m_journalTypeId));
     SetOrClear(m_group->FieldByName(kContactTypeId), IdOrNull(m_contactTypeId));
     const QString comment = m_memGroupComm->toPlainText();

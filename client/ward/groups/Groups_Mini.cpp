@@ -65,9 +65,8 @@ void TfrmGroupsMini::RefreshData()
 
 void TfrmGroupsMini::DoBusMessage(uint msgNumber, TModuleID senderModuleID, qintptr)
 {
-    if (senderModuleID != TModuleID::miGroups
-        || (msgNumber != WM_DATAROW_CHANGED && msgNumber != WM_MODULE_NOTIFY_ALL && msgNumber != WM_DATAROW_ADDED
-            && msgNumber != WM_DATAROW_DELETED))
+    if (senderModuleID != TModuleID::miGroups || (msgNumber != WM_DATAROW_CHANGED && msgNumber != WM_MODULE_NOTIFY_ALL &&
+                                                  msgNumber != WM_DATAROW_ADDED && msgNumber != WM_DATAROW_DELETED))
         return;
     LoadAppointments();
     ClearMessageQueue();

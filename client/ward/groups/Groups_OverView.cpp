@@ -96,8 +96,7 @@ bool IsFinished(const DataSet& group)
 } // namespace
 
 TfrmGroupsOverView::TfrmGroupsOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
+    : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
       m_preview(Named(new TfrmPreViewRich(PreViewSlide()), QStringLiteral("PreViewRich"))),
       m_rbByName(Named(new QRadioButton(tr("Name")), QStringLiteral("rbByName"))),
       m_rbByStartDateDESC(Named(new QRadioButton(tr("Start date, descending")), QStringLiteral("rbByStartDateDESC"))),
@@ -376,9 +375,8 @@ void TfrmGroupsOverView::AddGroupsByCategory(DataSet& groups, DataSet& patients,
     for (groups.First(); !groups.Eof(); groups.Next()) {
         const Field& category = groups.FieldByName(kCategoryId);
         anyWithout = anyWithout || category.IsNull();
-        if (!category.IsNull() && std::none_of(categories.begin(), categories.end(), [&](const Category& known) {
-                return known.id.toInt() == category.AsInteger();
-            }))
+        if (!category.IsNull() && std::none_of(categories.begin(), categories.end(),
+                                               [&](const Category& known) { return known.id.toInt() == category.AsInteger(); }))
             categories.append({category.AsInteger(), CategoryText(category.AsInteger())});
     }
     std::stable_sort(categories.begin(), categories.end(),
@@ -396,8 +394,7 @@ void TfrmGroupsOverView::AddGroupsByCategory(DataSet& groups, DataSet& patients,
     }
 }
 
-TZVTreeListRow* TfrmGroupsOverView::AddHeading(int level, bool expanded, const QString& text, const QString& kind,
-                                                int groupId)
+TZVTreeListRow* TfrmGroupsOverView::AddHeading(int level, bool expanded, const QString& text, const QString& kind, int groupId)
 {
     TZVTreeListRow* row = m_list->AddRow(level, expanded, text);
     Band(*row, kind != kMembersRow && kind != kAppointsRow);
@@ -410,7 +407,8 @@ TZVTreeListRow* TfrmGroupsOverView::AddHeading(int level, bool expanded, const Q
 void TfrmGroupsOverView::AddGroup(DataSet& group, DataSet& patients, DataSet& users, int level)
 {
     const int groupId = group.FieldByName(kGrGroupId).AsInteger();
-    QString text = group.FieldByName(kName).AsString() + QStringLiteral(" - ") + CategoryText(group.FieldByName(kCategoryId).Value());
+    QString text = group.FieldByName(kName).AsString() + QStringLiteral(" - ") +
+                   CategoryText(group.FieldByName(kCategoryId).Value());
     for (const QString& field : {kStartDate, kEndDate})
         if (!group.FieldByName(field).IsNull())
             text += QStringLiteral(" - ") + DateToShortStr(false, group.FieldByName(field).AsDateTime());
@@ -520,8 +518,8 @@ void TfrmGroupsOverView::LoadParticipants(TZVTreeListRow& appointment)
         }
     for (patients->First(); !patients->Eof(); patients->Next()) {
         const int patientId = patients->FieldByName(kPatientId).AsInteger();
-        SetId(*add(PatientRowName(*patients), kPatientPicture, attendingPatients->Locate(kPatientId, patientId)),
-              colPatientId, patientId);
+        SetId(*add(PatientRowName(*patients), kPatientPicture, attendingPatients->Locate(kPatientId, patientId)), colPatientId,
+              patientId);
     }
     FitListColumns();
 }
@@ -653,8 +651,8 @@ void TfrmGroupsOverView::DeleteSelected()
         links->First();
         const int creator = links->IsEmpty() ? -1 : links->FieldByName(kCreatorGrGroupId).AsInteger();
         QString question = tr("Do you want to delete selected appointment?");
-        const QString tail = QStringLiteral("\r\n") + tr("The appointment will be deleted for all group/groups.")
-                             + QStringLiteral("\r\n") + tr("Do you wish to continue ?");
+        const QString tail = QStringLiteral("\r\n") + tr("The appointment will be deleted for all group/groups.") +
+                             QStringLiteral("\r\n") + tr("Do you wish to continue ?");
         if (creator != groupId) {
             const QString name = links->Locate(kGrGroupId, creator) ? links->FieldByName(kName).AsString() : QString();
             question = tr("This appointment was created by:") + QStringLiteral("\r\n\"") + name + QStringLiteral("\".") + tail;
@@ -663,15 +661,15 @@ void TfrmGroupsOverView::DeleteSelected()
             for (links->First(); !links->Eof(); links->Next())
                 if (links->FieldByName(kGrGroupId).AsInteger() != creator)
                     others << links->FieldByName(kName).AsString();
-            question = tr("This appointment include other group/groups:") + QStringLiteral("\r\n\"")
-                       + others.join(QStringLiteral(", ")) + QStringLiteral("\".") + tail;
+            question = tr("This appointment include other group/groups:") + QStringLiteral("\r\n\"") +
+                       others.join(QStringLiteral(", ")) + QStringLiteral("\".") + tail;
         }
         if (MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
             return;
         FacadeProxy::Call(session, DeleteAppointment, appointmentId);
     } else if (groupId > 0 && FocusedKind() != kAppointsRow) {
-        if (MessageDlgDefault(tr("Do you want to delete selected group?"), MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0)
-            != mrOk)
+        if (MessageDlgDefault(tr("Do you want to delete selected group?"), MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) !=
+            mrOk)
             return;
         if (FacadeProxy::Call(session, GetGroupAppointments, groupId)->RecordCount() > 0) {
             ShowMessageDlg(tr("Please remove all appointments first."), MsgDlgType::mtError, mbOK);

@@ -60,9 +60,7 @@ QIcon Picture(int index)
 } // namespace
 
 TfrmGroupsPresDataEdit::TfrmGroupsPresDataEdit(QWidget* owner)
-    : TZVToolFrame(owner),
-      m_btnSave(nullptr),
-      m_lblAppo(Named(new QLabel, QStringLiteral("lblAppo"))),
+    : TZVToolFrame(owner), m_btnSave(nullptr), m_lblAppo(Named(new QLabel, QStringLiteral("lblAppo"))),
       m_cxMembers(Named(new QTreeWidget, QStringLiteral("cxMembers"))),
       m_preview(Named(new TZVPreViewSlide, QStringLiteral("PreViewSlide"))),
       m_cbxCaseBookNames(Named(new QComboBox, QStringLiteral("cbxCaseBookNames"))),
@@ -109,8 +107,7 @@ QWidget* TfrmGroupsPresDataEdit::CreateInputPanel()
     connect(m_cxData, &QTreeWidget::currentItemChanged, this, [this] { UpdateDataButtons(); });
     m_preview->Button()->SetMiniMized(true);
     connect(m_cxMembers, &QTreeWidget::currentItemChanged, this, [this] { ReportingFailures([this] { ShowDataRowPreview(); }); });
-    connect(m_preview, &TZVPreViewSlide::OnChangeState, this,
-            [this] { ReportingFailures([this] { ShowDataRowPreview(); }); });
+    connect(m_preview, &TZVPreViewSlide::OnChangeState, this, [this] { ReportingFailures([this] { ShowDataRowPreview(); }); });
     connect(m_btnOpenData, &QPushButton::clicked, this, [this] { ReportingFailures([this] { OpenItem(); }); });
     connect(m_btnEdit, &QPushButton::clicked, this, [this] { ReportingFailures([this] { EditItem(); }); });
     connect(m_btnDelete, &QPushButton::clicked, this, [this] { DeleteItem(); });
@@ -193,8 +190,9 @@ void TfrmGroupsPresDataEdit::ShowDataRowPreview()
     if (!m_preview->IsMiniMized() && row && row->data(MemberName, kChildRole).toBool() && Party()) {
         const int moduleId = row->data(MemberName, kDataModuleRole).toInt();
         const QList<TZVdaModule*> modules = Party()->GetModules();
-        const auto rowsModule = std::find_if(modules.begin(), modules.end(),
-                                             [moduleId](const TZVdaModule* module) { return ModuleIDToInt(module->ModuleID()) == moduleId; });
+        const auto rowsModule = std::find_if(modules.begin(), modules.end(), [moduleId](const TZVdaModule* module) {
+            return ModuleIDToInt(module->ModuleID()) == moduleId;
+        });
         TZVOpenModuleCommand command;
         command.SetModuleID(moduleId);
         command.SetCommand(TModuleCommand::mcPreView);
@@ -212,8 +210,8 @@ void TfrmGroupsPresDataEdit::LoadCasebooks()
 {
     const FacadeSession session = Module().Session();
     const int careLiable = Party() ? Party()->CareLiable().ID() : -1;
-    const FacadeDataSet casebooks =
-        FacadeProxy::Call(session, GetUserCasebooks, careLiable, SessionFrameData().LoginUser().ID(), session.unitId);
+    const FacadeDataSet casebooks = FacadeProxy::Call(session, GetUserCasebooks, careLiable, SessionFrameData().LoginUser().ID(),
+                                                      session.unitId);
     m_cbxCaseBookNames->clear();
     m_cbxCaseBookNames->addItem(tr("[None]"), kNone);
     m_cbxCaseBookNames->setItemData(0, false, kUseTimeRole);
@@ -437,10 +435,8 @@ void TfrmGroupsPresDataEdit::DeleteItem()
         row = row->parent();
     QTreeWidgetItem* heading = row->data(0, kHeaderRole).toBool() ? row : row->parent();
     if (row == heading) {
-        if (heading->childCount() > 1
-            && ShowMessageDlg(tr("All") + u' ' + heading->text(0) + tr("-data will be deleted."), MsgDlgType::mtConfirmation,
-                              mbOKCancel)
-                   != mrOk)
+        if (heading->childCount() > 1 && ShowMessageDlg(tr("All") + u' ' + heading->text(0) + tr("-data will be deleted."),
+                                                        MsgDlgType::mtConfirmation, mbOKCancel) != mrOk)
             return;
         for (int i = 0; i < heading->childCount(); ++i)
             m_items.erase(heading->child(i));

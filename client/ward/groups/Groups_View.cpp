@@ -60,9 +60,9 @@ void TfrmGroupsView::InitializeFrame()
         }
     }
     if (Party())
-        ApplyToolButtonStates(*ToolBar(), UpdateNoteToolBar(NoteToolBarInputOf(Party(), std::nullopt, IsModified(),
-                                                                                ViewState(), ModuleId()))
-                                              .buttons);
+        ApplyToolButtonStates(
+            *ToolBar(),
+            UpdateNoteToolBar(NoteToolBarInputOf(Party(), std::nullopt, IsModified(), ViewState(), ModuleId())).buttons);
 }
 
 void TfrmGroupsView::Print()

@@ -52,9 +52,7 @@ std::unique_ptr<DataSet> OneResult(const QString& name, const QString& code)
 } // namespace
 
 TfrMeasure::TfrMeasure(const FacadeSession& session, int journalTypeId, QWidget* owner)
-    : QFrame(owner),
-      m_session(session),
-      m_journalTypeId(journalTypeId),
+    : QFrame(owner), m_session(session), m_journalTypeId(journalTypeId),
       m_lblMeasureLists(Named(new QLabel(tr("R&egister:"), this), QStringLiteral("lblMeasureLists"))),
       m_cbMeasureLists(Named(new QComboBox(this), QStringLiteral("cbMeasureLists"))),
       m_pgcMeasure(Named(new QTabWidget(this), QStringLiteral("pgcMeasure"))),
@@ -258,7 +256,7 @@ void TfrMeasure::FocusedRowChanged(QTreeWidgetItem* row)
         return;
     m_memMeasureFullName->setPlainText(row->text(NameColumn));
     const bool measure = row->treeWidget() == m_cxtlMeasureFolder ? !row->data(NameColumn, kFolderRole).toBool()
-                                                                   : row->text(NameColumn) != kNoneFound;
+                                                                  : row->text(NameColumn) != kNoneFound;
     m_btnAdd->setEnabled(measure);
     m_btnAdd->setDefault(measure);
 }

@@ -21,8 +21,7 @@ constexpr int kHelpContext = 6006;
 } // namespace
 
 TZVGroupContact::TZVGroupContact(std::unique_ptr<DataSet> contactTypes, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVGroupContact")),
-      m_contactTypes(std::move(contactTypes)),
+    : TZVStoredPosForm(owner, QStringLiteral("ZVGroupContact")), m_contactTypes(std::move(contactTypes)),
       m_contacts(Named(new TZvFrameContacts(this), QStringLiteral("FrameContacts"))),
       m_memComment(Named(new QPlainTextEdit(this), QStringLiteral("memComment"))),
       m_btnOk(Named(new QPushButton(tr("OK"), this), QStringLiteral("btnOk")))

@@ -8,8 +8,7 @@ namespace qor {
 TRegItem* GetInPatientSettingsRoot(TRegItem& settingsTree)
 {
     bool create = true;
-    TRegItem* root =
-        settingsTree.FindOrAdd(QStringLiteral("dbUser\\Module\\") + ModuleIDToStr(TModuleID::miInPatient), create);
+    TRegItem* root = settingsTree.FindOrAdd(QStringLiteral("dbUser\\Module\\") + ModuleIDToStr(TModuleID::miInPatient), create);
     if (create)
         root->SetDataType(TRegDataType::dtKey);
     return root;

@@ -73,8 +73,7 @@ std::unique_ptr<DataSet> CardSet(DataSet& stays, DataSet* careProviders)
     using namespace FieldDefBuilders;
     auto print = std::make_unique<DataSet>();
     for (const FieldDef& def : {Moment(kStartDate), Moment(kEndDate), Text(kUnit, 100), Text(kLocatedAtUnit, 100),
-                                Text(kWardName, 100), Text(kRoomName, 50), Text(kBedName, 50), Memo(kWhyToDo),
-                                Memo(kComment)})
+                                Text(kWardName, 100), Text(kRoomName, 50), Text(kBedName, 50), Memo(kWhyToDo), Memo(kComment)})
         print->AddFieldDef(def);
     if (careProviders)
         print->AddFieldDef(Text(kCareliable, 100));
@@ -100,8 +99,8 @@ std::unique_ptr<DataSet> ListSet(DataSet& stays)
 {
     using namespace FieldDefBuilders;
     constexpr int kTextSize = 50;
-    const QStringList copied = {kVersion, kPatientID, kStartDate, kEndDate, kUnit, kLocatedAtUnit,
-                                kWardName, kRoomName, kBedName, kUserStr, kWhyToDo, kComment};
+    const QStringList copied = {kVersion,  kPatientID, kStartDate, kEndDate, kUnit,    kLocatedAtUnit,
+                                kWardName, kRoomName,  kBedName,   kUserStr, kWhyToDo, kComment};
     auto print = std::make_unique<DataSet>();
     for (const QString& name : {kUnitName, kName, kCodenumber, kBirthdate, kLocatedAtUnitName, kRemittedFromName})
         print->AddFieldDef(Text(name, kTextSize));
@@ -174,7 +173,8 @@ QString ShortDateText(const Field& value)
 
 QString LineBreaksAsBlanks(QString text)
 {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '))
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '))
         .replace(QLatin1Char('\r'), QLatin1Char(' '));
 }
 
@@ -191,11 +191,10 @@ QString UnitName(int unitId)
 
 TZVInPatientData::TZVInPatientData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_new(AddModuleAction(QStringLiteral("act0FNewInPatient"), tr("Inpatient"), kActionImageIndex,
-                            TActionCategory::New,
+      m_new(AddModuleAction(QStringLiteral("act0FNewInPatient"), tr("Inpatient"), kActionImageIndex, TActionCategory::New,
                             [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
-      m_view(AddModuleAction(QStringLiteral("act0FViewInPatient"), tr("Inpatients"), kActionImageIndex,
-                             TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
+      m_view(AddModuleAction(QStringLiteral("act0FViewInPatient"), tr("Inpatients"), kActionImageIndex, TActionCategory::OverView,
+                             [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
       m_sendTo(AddModuleAction(QStringLiteral("act4CSendTo_InPatient"), tr("New inpatient"), kActionImageIndex,
                                [this] { OpenNewStayEditor(QString(kPasteLink)); }))
 {
@@ -216,10 +215,13 @@ TZVInPatientData::TZVInPatientData(QObject* owner, TZVBusDispatcher& bus)
     Frames().AddFrame<TfrmInPatientPlugIn>(TModuleCommand::mcGetPatient);
     Frames().AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) -> QWidget* {
         switch (PartyContainer()) {
-        case ContainerType::ctUser: return new TfrmInPatientOverViewUser(owner);
+        case ContainerType::ctUser:
+            return new TfrmInPatientOverViewUser(owner);
         case ContainerType::ctCasebook:
-        case ContainerType::ctPatientAdm: return new TfrmInPatientOverView(owner);
-        default: return nullptr;
+        case ContainerType::ctPatientAdm:
+            return new TfrmInPatientOverView(owner);
+        default:
+            return nullptr;
         }
     });
     Frames().AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
@@ -261,10 +263,10 @@ void TZVInPatientData::GetMiniVariants(ContainerType framesetKind, QString& capt
     const auto variantOf = [](const QString& item) { return item.section(QLatin1Char(';'), 0, 0); };
     for (const QString& item : all) {
         const QString variant = variantOf(item);
-        if (framesetKind == ContainerType::ctUser ? variant == kMiniUser
-                                                  : ((framesetKind == ContainerType::ctCasebook ||
-                                                      framesetKind == ContainerType::ctPatientAdm) &&
-                                                     variant != kMiniUser))
+        if (framesetKind == ContainerType::ctUser
+                ? variant == kMiniUser
+                : ((framesetKind == ContainerType::ctCasebook || framesetKind == ContainerType::ctPatientAdm) &&
+                   variant != kMiniUser))
             items << item;
     }
 }
@@ -284,9 +286,8 @@ std::unique_ptr<DataSet> TZVInPatientData::RenderStay(TfrmPreViewRich& preview, 
                                                       int version)
 {
     const TFrameDataWaitScope wait;
-    auto [main, attachments, careProviders] = version == -1
-                                                  ? FacadeProxy::Call(Session(), GetStay, stayGuid)
-                                                  : FacadeProxy::Call(Session(), GetStayVersion, stayGuid, version);
+    auto [main, attachments, careProviders] = version == -1 ? FacadeProxy::Call(Session(), GetStay, stayGuid)
+                                                            : FacadeProxy::Call(Session(), GetStayVersion, stayGuid, version);
     main->First();
     TZVFrameData& frameData = SessionFrameData();
     QString patientText;
@@ -392,8 +393,7 @@ TZVNavigatorItem* TZVInPatientData::AddNavigatorItems(TZVCustomTreeNavigator* na
     if (context == ContainerType::ctUser)
         return navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), QString(), m_view, 0, m_new);
     if (context == ContainerType::ctCasebook || context == ContainerType::ctPatientAdm)
-        return navigator->AddModuleItem(ngPatientAdministration, ModuleIDToInt(kModuleID), tr("Care episodes"), m_view,
-                                        0, m_new);
+        return navigator->AddModuleItem(ngPatientAdministration, ModuleIDToInt(kModuleID), tr("Care episodes"), m_view, 0, m_new);
     return nullptr;
 }
 
@@ -413,9 +413,8 @@ QList<QString> ConfirmedStayDeletion(int checkedRows, const QList<QString>& chec
             return {};
         return checkedStays;
     }
-    if (selectedStay.isEmpty() ||
-        MessageDlgDefault(TZVInPatientData::tr("Do you want to delete selected registration?"), MsgDlgType::mtConfirmation,
-                          mbOKCancel, mbCancel, 0) != mrOk)
+    if (selectedStay.isEmpty() || MessageDlgDefault(TZVInPatientData::tr("Do you want to delete selected registration?"),
+                                                    MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
         return {};
     return {selectedStay};
 }

@@ -51,8 +51,7 @@ public:
 
     // Fills the preview with the stay (version -1: the newest) and hands back its stay row. The
     // wait state ends also when a call fails.
-    std::unique_ptr<DataSet> RenderStay(TfrmPreViewRich& preview, const QString& stayGuid, TRenderMode mode,
-                                        int version);
+    std::unique_ptr<DataSet> RenderStay(TfrmPreViewRich& preview, const QString& stayGuid, TRenderMode mode, int version);
     // "InPatient_Card1" prints one record per stay row with "Careliable" when careProviders is
     // given; the two lists print the list rows. The print dialog's result (directPrint skips it).
     bool PrintStays(const QString& reportName, DataSet& stays, DataSet* careProviders, bool directPrint);

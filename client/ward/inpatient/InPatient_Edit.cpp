@@ -84,8 +84,8 @@ void Show(TOptionalDateEdit& date, TZVTimePicker& time, const QDateTime& value)
 // Hours 0 to 23 and minutes 00 to 59, whatever the locale's time format.
 void TakeDayHoursMask(TZVTimePicker& picker)
 {
-    picker.setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("(0?\\d|1\\d|2[0-3]):[0-5]\\d")), &picker));
+    picker.setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("(0?\\d|1\\d|2[0-3]):[0-5]\\d")), &picker));
 }
 
 const TZVDataRowLinkList* LinkClipboard()
@@ -194,8 +194,7 @@ QWidget* TfrmInPatientEdit::BuildStayPanel()
     grid->addWidget(Named(new QLabel(tr("Time:"), panel), QStringLiteral("lblDeregisterTime")), row, 2);
     grid->addWidget(m_tpTimeDischarged, row++, 3);
     grid->addWidget(m_chkOutPatient, row++, 1, 1, 3);
-    grid->addWidget(Named(new QLabel(tr("Care provider(s):"), panel), QStringLiteral("lblCareliable")), row, 0,
-                    Qt::AlignTop);
+    grid->addWidget(Named(new QLabel(tr("Care provider(s):"), panel), QStringLiteral("lblCareliable")), row, 0, Qt::AlignTop);
     grid->addWidget(m_lbCareLiables, row, 1, 2, 2);
     grid->addWidget(m_btnAddCareLiable, row++, 3);
     grid->addWidget(m_btnDelCareLiable, row++, 3, Qt::AlignTop);

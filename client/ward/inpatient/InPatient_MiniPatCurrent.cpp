@@ -34,9 +34,10 @@ void TfrmInPatientMiniCurrent::Refill()
         const bool outPatient = !stays->FieldByName(kOutPatient).IsNull() && stays->FieldByName(kOutPatient).AsBoolean();
         const int locatedAt = stays->FieldByName(kLocatedAtUnit).IsNull() ? -1 : stays->FieldByName(kLocatedAtUnit).AsInteger();
         const QString lines[] = {
-            tr("Admitted %1 at %2").arg(ShortDateTimeText(stays->FieldByName(kStartDate)),
-                                        UnitName(stays->FieldByName(kUnit).AsInteger()) + QLatin1Char(' ') +
-                                            (outPatient ? tr("as outpatient") : QString())),
+            tr("Admitted %1 at %2")
+                .arg(ShortDateTimeText(stays->FieldByName(kStartDate)), UnitName(stays->FieldByName(kUnit).AsInteger()) +
+                                                                            QLatin1Char(' ') +
+                                                                            (outPatient ? tr("as outpatient") : QString())),
             tr("Cause: ") + stays->FieldByName(kWhyToDo).AsString(),
             tr("Placed at: %1 %2 %3 %4")
                 .arg(locatedAt < 0 ? QString() : UnitName(locatedAt), stays->FieldByName(kWardName).AsString(),

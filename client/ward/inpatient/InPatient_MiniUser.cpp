@@ -24,8 +24,8 @@ void TfrmInPatientMiniUser::Refill()
     const std::optional<FacadeSession> session = Session();
     if (!session)
         return;
-    const FacadeDataSet wards =
-        FacadeProxy::Call(*session, GetWardSummary, session->unitId, Party()->FrameData()->LoginUser().ID(), Now());
+    const FacadeDataSet wards = FacadeProxy::Call(*session, GetWardSummary, session->unitId,
+                                                  Party()->FrameData()->LoginUser().ID(), Now());
     wards->SetSort(QStringLiteral("WardID DESC"));
     const int shown = ShownRows();
     int row = 0;

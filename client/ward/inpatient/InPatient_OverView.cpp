@@ -40,9 +40,17 @@ TfrmInPatientOverView::TfrmInPatientOverView(QWidget* owner, TZVBusDispatcher& b
 {
     SetHelpContext(this, kHelpContext);
     BuildOverview(tr("Care episodes"), BuildSelectionPanel(), false,
-                  {{tr("Admitted"), 100}, {tr("Discharged"), 80}, {QString(), 20}, {QString(), 20}, {QString(), 70},
-                   {tr("Admitted at"), 150}, {tr("Cause"), 140}, {tr("Comment"), 200}, {QString(), -30},
-                   {QString(), -30}, {tr("Ver"), -30}});
+                  {{tr("Admitted"), 100},
+                   {tr("Discharged"), 80},
+                   {QString(), 20},
+                   {QString(), 20},
+                   {QString(), 70},
+                   {tr("Admitted at"), 150},
+                   {tr("Cause"), 140},
+                   {tr("Comment"), 200},
+                   {QString(), -30},
+                   {QString(), -30},
+                   {tr("Ver"), -30}});
     TreeList().GetColumn(colComment)->SetAutoWidth(true);
 }
 
@@ -115,8 +123,7 @@ bool TfrmInPatientOverView::BuildList()
 {
     return RebuildKeepingSelection([this] {
         TZVInPatientData& module = InPatientModule(*this);
-        const FacadeDataSet stays =
-            FacadeProxy::Call(module.Session(), GetPatientStays, ChosenUnit(), PartyPatientID());
+        const FacadeDataSet stays = FacadeProxy::Call(module.Session(), GetPatientStays, ChosenUnit(), PartyPatientID());
         if (!stays)
             return false;
         stays->SetSort(m_rbDateAsc->isChecked() ? QStringLiteral("StartDate ASC, EndDate ASC")
@@ -137,9 +144,9 @@ bool TfrmInPatientOverView::BuildList()
                     row->GetCell(colPlaced)->SetImageIndex(iiPlacedElsewhere);
                 if (!stays->FieldByName(kOutPatient).IsNull() && stays->FieldByName(kOutPatient).AsBoolean())
                     set(colOutPatient, tr("Outpatient"));
-                set(colAdmittedAt, locatedAt != unit ? UnitName(unit) + QStringLiteral(" (") + UnitName(locatedAt) +
-                                                           QLatin1Char(')')
-                                                     : UnitName(unit));
+                set(colAdmittedAt, locatedAt != unit
+                                       ? UnitName(unit) + QStringLiteral(" (") + UnitName(locatedAt) + QLatin1Char(')')
+                                       : UnitName(unit));
                 set(colCause, LineBreaksAsBlanks(stays->FieldByName(kWhyToDo).AsString()));
                 set(colComment, LineBreaksAsBlanks(stays->FieldByName(kComment).AsString()));
                 set(colPatientID, stays->FieldByName(kPatientID).AsString());

@@ -15,8 +15,18 @@ class TfrmInPatientOverView : public TInPatientOverviewBase {
 public:
     static constexpr int kHelpContext = 119007;
     enum Column {
-        colAdmitted, colDischarged, colLinks, colPlaced, colOutPatient, colAdmittedAt, colCause, colComment,
-        colPatientID, colStayID, colVersion, kColumnCount
+        colAdmitted,
+        colDischarged,
+        colLinks,
+        colPlaced,
+        colOutPatient,
+        colAdmittedAt,
+        colCause,
+        colComment,
+        colPatientID,
+        colStayID,
+        colVersion,
+        kColumnCount
     };
 
     explicit TfrmInPatientOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());

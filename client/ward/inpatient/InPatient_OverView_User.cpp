@@ -52,10 +52,22 @@ TfrmInPatientOverViewUser::TfrmInPatientOverViewUser(QWidget* owner, TZVBusDispa
     SetHelpContext(this, kHelpContext);
     // The optional columns stay hidden until the settings show them.
     BuildOverview(tr("Inpatient"), BuildSelectionPanel(), true,
-                  {{tr("Patient"), 240}, {QString(), 20}, {QString(), -80}, {QString(), 20}, {tr("Room"), -33},
-                   {tr("Bed"), -33}, {tr("Remitted from"), -75}, {tr("Care provider"), -56}, {tr("Cause"), -70},
-                   {tr("Comment"), -70}, {QString(), -30}, {QString(), -30}, {QString(), -30}, {QString(), -30},
-                   {QString(), -30}, {QString(), -30}});
+                  {{tr("Patient"), 240},
+                   {QString(), 20},
+                   {QString(), -80},
+                   {QString(), 20},
+                   {tr("Room"), -33},
+                   {tr("Bed"), -33},
+                   {tr("Remitted from"), -75},
+                   {tr("Care provider"), -56},
+                   {tr("Cause"), -70},
+                   {tr("Comment"), -70},
+                   {QString(), -30},
+                   {QString(), -30},
+                   {QString(), -30},
+                   {QString(), -30},
+                   {QString(), -30},
+                   {QString(), -30}});
     const std::pair<Column, int> minimumWidths[] = {{colRoom, 25},         {colBed, 25},   {colRemittedFrom, 50},
                                                     {colCareProvider, 50}, {colCause, 70}, {colComment, 30}};
     for (const auto& [column, width] : minimumWidths)
@@ -201,8 +213,8 @@ void TfrmInPatientOverViewUser::AddStayRow(const DataSet& stays)
     const QString codeNumber = FormatCodeNumber(stays.FieldByName(kCodeNumber).AsString(),
                                                 stays.FieldByName(kCodeNumberType).AsString(),
                                                 stays.FieldByName(kBirthDate).AsDateTime());
-    TZVTreeListRow* row =
-        TreeList().AddRow(2, false, (codeNumber + QLatin1Char(' ') + stays.FieldByName(kName).AsString()).trimmed());
+    TZVTreeListRow* row = TreeList().AddRow(2, false,
+                                            (codeNumber + QLatin1Char(' ') + stays.FieldByName(kName).AsString()).trimmed());
     const auto set = [row](Column column, const QString& text) { row->GetCell(column)->SetText(text); };
     const int unit = IntOf(stays, kUnit);
     const int locatedAt = IntOf(stays, kLocatedAtUnit);
@@ -230,9 +242,9 @@ bool TfrmInPatientOverViewUser::BuildList()
 {
     const bool built = RebuildKeepingSelection([this] {
         const FacadeSession session = InPatientModule(*this).Session();
-        const FacadeDataSet stays =
-            m_careProviderId > 0 ? FacadeProxy::Call(session, GetUnitUserStays, m_unitId, m_careProviderId, m_boardDate)
-                                 : FacadeProxy::Call(session, GetUnitStays, m_unitId, m_boardDate);
+        const FacadeDataSet stays = m_careProviderId > 0
+                                        ? FacadeProxy::Call(session, GetUnitUserStays, m_unitId, m_careProviderId, m_boardDate)
+                                        : FacadeProxy::Call(session, GetUnitStays, m_unitId, m_boardDate);
         if (!stays)
             return false;
         stays->SetSort(QStringLiteral("LocatedAtUnit DESC, WardName ASC, ") +
@@ -255,9 +267,8 @@ bool TfrmInPatientOverViewUser::BuildList()
                 if ((IntOf(*stays, kLocatedAtUnit) == m_unitId) != group.atUnit || IsOutPatient(*stays) != group.outPatient)
                     continue;
                 const QString wardName = stays->FieldByName(kWardName).AsString();
-                const QString heading =
-                    group.atUnit ? (wardName.isEmpty() ? tr("Ward not specified") : wardName)
-                                 : UnitName(IntOf(*stays, kLocatedAtUnit)) + QLatin1Char(' ') + wardName;
+                const QString heading = group.atUnit ? (wardName.isEmpty() ? tr("Ward not specified") : wardName)
+                                                     : UnitName(IntOf(*stays, kLocatedAtUnit)) + QLatin1Char(' ') + wardName;
                 if (first || heading != ward) {
                     AddGroupRow(1, heading, true);
                     ward = heading;

@@ -22,8 +22,23 @@ class TfrmInPatientOverViewUser : public TInPatientOverviewBase {
 public:
     static constexpr int kHelpContext = 119001;
     enum Column {
-        colPatient, colRemittedHere, colReserved, colLinks, colRoom, colBed, colRemittedFrom, colCareProvider, colCause,
-        colComment, colStartDate, colEndDate, colUnitName, colStayID, colVersion, colPatientID, kColumnCount
+        colPatient,
+        colRemittedHere,
+        colReserved,
+        colLinks,
+        colRoom,
+        colBed,
+        colRemittedFrom,
+        colCareProvider,
+        colCause,
+        colComment,
+        colStartDate,
+        colEndDate,
+        colUnitName,
+        colStayID,
+        colVersion,
+        colPatientID,
+        kColumnCount
     };
 
     explicit TfrmInPatientOverViewUser(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());

@@ -288,11 +288,12 @@ RecordFilter TfrmInPatientPlugIn::ChoiceFilter() const
 void TfrmInPatientPlugIn::Build(bool fetch)
 {
     if (!m_columnsBuilt) {
-        const QList<TZVTreeList::ColumnDef> columns = {
-            {tr("Room"), 70},         {QString(), 30, false}, {QString(), 70, false}, {tr("Bed"), 50},
-            {tr("Patient ID"), 90},   {tr("Name"), 200},      {QString(), 30, false}, {QString(), 25, false},
-            {QString(), 30, false},   {QString(), 30, false}, {QString(), 30, false}, {QString(), 30, false},
-            {QString(), 30, false},   {QString(), 30, false}, {QString(), 30, false}, {QString(), 30, false}};
+        const QList<TZVTreeList::ColumnDef> columns = {{tr("Room"), 70},       {QString(), 30, false}, {QString(), 70, false},
+                                                       {tr("Bed"), 50},        {tr("Patient ID"), 90}, {tr("Name"), 200},
+                                                       {QString(), 30, false}, {QString(), 25, false}, {QString(), 30, false},
+                                                       {QString(), 30, false}, {QString(), 30, false}, {QString(), 30, false},
+                                                       {QString(), 30, false}, {QString(), 30, false}, {QString(), 30, false},
+                                                       {QString(), 30, false}};
         m_treeList->SetColumns(columns);
         m_treeList->GetColumn(colName)->SetAutoWidth(true);
         m_treeList->FitColumns();
@@ -341,9 +342,9 @@ bool TfrmInPatientPlugIn::FillList(bool fetch)
         const auto set = [row](Column column, const QString& text) { row->GetCell(column)->SetText(text); };
         set(colWardName, m_stays->FieldByName(kWardName).AsString());
         set(colBed, m_stays->FieldByName(kBedName).AsString());
-        set(colPatientCode, FormatCodeNumber(m_stays->FieldByName(kCodeNumber).AsString(),
-                                             m_stays->FieldByName(kCodeNumberType).AsString(),
-                                             m_stays->FieldByName(kBirthDate).AsDateTime()));
+        set(colPatientCode,
+            FormatCodeNumber(m_stays->FieldByName(kCodeNumber).AsString(), m_stays->FieldByName(kCodeNumberType).AsString(),
+                             m_stays->FieldByName(kBirthDate).AsDateTime()));
         set(colName, m_stays->FieldByName(kName).AsString());
         set(colPatientID, m_stays->FieldByName(kPatientID).AsString());
         set(colSex, m_stays->FieldByName(kSex).AsString());
@@ -394,10 +395,10 @@ void TfrmInPatientPlugIn::RefreshPreview()
     head.SetImageIndex(sex.isEmpty() ? -1 : (sex == QStringLiteral("M") ? kMaleImage : kFemaleImage));
     head.GetColumn(0)->SetText(text(colName));
     head.GetColumn(1)->SetText(text(colCodeNumberType) == QStringLiteral("B") ? text(colBirthDate)
-                                                                               : text(colPatientCode).trimmed());
+                                                                              : text(colPatientCode).trimmed());
     int rows = 0;
-    for (const auto& [caption, column] : {std::pair{tr("Cause"), colWhyToDo}, {tr("Careliable"), colUserStr},
-                                          {tr("Comment"), colComment}})
+    for (const auto& [caption, column] :
+         {std::pair{tr("Cause"), colWhyToDo}, {tr("Careliable"), colUserStr}, {tr("Comment"), colComment}})
         if (!text(column).isEmpty()) {
             m_preview->AddTextRow(caption, text(column));
             ++rows;

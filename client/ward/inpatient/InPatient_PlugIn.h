@@ -34,8 +34,23 @@ public:
     static inline const QColor kInactiveCaption{0xBF, 0xCD, 0xDB};
     static inline const QColor kInactiveCaptionText{0x00, 0x00, 0x00};
     enum Column {
-        colRoom, colReserved, colWardName, colBed, colPatientCode, colName, colPatientID, colSex, colWardID, colRoomID,
-        colUserStr, colWhyToDo, colComment, colCodeNumberType, colBirthDate, colStayID, kColumnCount
+        colRoom,
+        colReserved,
+        colWardName,
+        colBed,
+        colPatientCode,
+        colName,
+        colPatientID,
+        colSex,
+        colWardID,
+        colRoomID,
+        colUserStr,
+        colWhyToDo,
+        colComment,
+        colCodeNumberType,
+        colBirthDate,
+        colStayID,
+        kColumnCount
     };
 
     explicit TfrmInPatientPlugIn(QWidget* owner = nullptr);

@@ -5,7 +5,6 @@
 #include "InPatient_Data.h"
 #include "PreViewRich.h"
 
-
 namespace qor {
 
 using namespace InPatientFacade;

@@ -10,7 +10,6 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-
 namespace qor {
 
 namespace {
@@ -22,8 +21,8 @@ const QStringList kSoundFilePatterns{QStringLiteral("*.wav"), QStringLiteral("*.
 QList<std::pair<QString, QString>> SoundFiles()
 {
     QStringList folders{kShippedSounds};
-    for (const QString& sounds :
-         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("sounds"), QStandardPaths::LocateDirectory))
+    for (const QString& sounds : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("sounds"),
+                                                           QStandardPaths::LocateDirectory))
         for (const QString& theme : QDir(sounds).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
             folders << QDir(sounds).filePath(theme + QStringLiteral("/stereo"));
     QList<std::pair<QString, QString>> files;

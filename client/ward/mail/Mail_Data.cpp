@@ -85,15 +85,13 @@ QString MailReceiptText(const QString& body)
 }
 
 TZVMailData::TZVMailData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVIndicatedModuleOf(owner, bus),
-      m_new(AddModuleAction(QStringLiteral("act0FNewMail"), tr("Message"), kActionImageIndex,
-                            TActionCategory::New, [this] { OpenNewMail(); })),
-      m_view(AddModuleAction(QStringLiteral("act0FViewMail"), tr("Messages"), kActionImageIndex,
-                             TActionCategory::OverView, [this] { OpenOverview(); })),
+    : TZVIndicatedModuleOf(owner, bus), m_new(AddModuleAction(QStringLiteral("act0FNewMail"), tr("Message"), kActionImageIndex,
+                                                              TActionCategory::New, [this] { OpenNewMail(); })),
+      m_view(AddModuleAction(QStringLiteral("act0FViewMail"), tr("Messages"), kActionImageIndex, TActionCategory::OverView,
+                             [this] { OpenOverview(); })),
       m_sendTo(AddModuleAction(QStringLiteral("act4CSendTo_Mail"), tr("New message"), kActionImageIndex,
                                [this] { OpenNewMail(QString(kPasteLink)); })),
-      m_showPopUp(ShowNotifyPopUp),
-      m_inForeground(ClientInForeground)
+      m_showPopUp(ShowNotifyPopUp), m_inForeground(ClientInForeground)
 {
     m_new->setToolTip(tr("New message"));
     m_view->setToolTip(tr("Messages overview"));
@@ -104,8 +102,7 @@ TZVMailData::TZVMailData(QObject* owner, TZVBusDispatcher& bus)
     AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewMail"), m_new);
     AddCategoryMenuItem(QStringLiteral("muViewMail"), m_view);
     SetMenuCategories({{.number = kMenuCategoryCommunication, .containers = {ContainerType::ctUser}},
-                       {.number = kMenuCategoryOther,
-                        .containers = {ContainerType::ctCasebook, ContainerType::ctPatientAdm}}});
+                       {.number = kMenuCategoryOther, .containers = {ContainerType::ctCasebook, ContainerType::ctPatientAdm}}});
     SetCaption(tr("Message"));
     m_notifyAction.OnNotify = [this] { OnNewMail(); };
     Frames().AddFrame<TfrmMailMini>(TModuleCommand::mcMini);
@@ -344,7 +341,8 @@ void TZVMailData::RenderMailPreview(TfrmPreViewRich& preview, int mailId, int un
     }
     head.update();
     preview.EndLoad();
-    if (!mail->IsEmpty() && mail->FieldByName(kReadDate).IsNull() && mail->FieldByName(kLocation).AsString() != MailFacade::kDraft &&
+    if (!mail->IsEmpty() && mail->FieldByName(kReadDate).IsNull() &&
+        mail->FieldByName(kLocation).AsString() != MailFacade::kDraft &&
         mail->FieldByName(kLocation).AsString() != MailFacade::kSent)
         MarkReadWithReceipt(*mail, unreadShown);
 }

@@ -31,8 +31,8 @@ class TZVMailData : public TZVIndicatedModuleOf<TZVMailData, TZVdaModule, kIndic
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miMail;
-    static constexpr qor::ModuleContexts kModuleContexts =
-        kContextMiniPanels | kContextSettings | kContextMyWork | kContextCasebook | kContextPatientAdm;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextMyWork |
+                                                           kContextCasebook | kContextPatientAdm;
     static constexpr int kActionImageIndex = 35;
     static constexpr auto kCardReport = QLatin1StringView("Mail_Card1");
     static constexpr auto kListReport = QLatin1StringView("Mail_List1");

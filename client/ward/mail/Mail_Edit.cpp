@@ -295,7 +295,8 @@ void TfrmMailEdit::ApplyParams()
         }
         m_replyMode.clear();
         break;
-    default: break;
+    default:
+        break;
     }
     if (!m_replyMode.isEmpty())
         PrepareReply();
@@ -396,7 +397,8 @@ void TfrmMailEdit::PrepareReply()
     } else if (m_replyMode == kReplyAll) {
         SetCaption(tr("Messages reply to everyone"));
         QList<std::pair<QString, int>> receivers = ReceiverEntries();
-        if (std::none_of(receivers.begin(), receivers.end(), [this](const auto& entry) { return entry.second == m_answeredSender; }))
+        if (std::none_of(receivers.begin(), receivers.end(),
+                         [this](const auto& entry) { return entry.second == m_answeredSender; }))
             receivers.append({UserName(m_answeredSender), m_answeredSender});
         SetReceivers(receivers);
     } else if (m_replyMode == kForward) {
@@ -551,9 +553,9 @@ void TfrmMailEdit::WriteRows()
     field(kBody).SetAsString(m_memText->toPlainText());
     field(kReturnReceipt).SetAsBoolean(m_chkReceipt->isChecked());
     field(kSenderAsText).SetAsString(SessionFrameData().LoginUser().Name());
-    field(kReceiverAsText).SetAsString(receivers.isEmpty() ? QString()
-                                                           : receivers.front().first +
-                                                                 (receivers.size() > 1 ? QStringLiteral("...") : QString()));
+    field(kReceiverAsText)
+        .SetAsString(receivers.isEmpty() ? QString()
+                                         : receivers.front().first + (receivers.size() > 1 ? QStringLiteral("...") : QString()));
     field(kNotified).SetAsBoolean(false);
     field(kImportance).SetAsString(CheckedImportance());
     if (m_patientId >= 0)
@@ -671,8 +673,8 @@ void TfrmMailEdit::Print()
 void TfrmMailEdit::GetDataRowLinks(TZVDataRowLinkList& links, int)
 {
     links.Subject = m_edtSubject->text();
-    links.Text = QStringLiteral("Messages from:") + m_lblFrom->text() + QStringLiteral(" - ") + m_lblSent->text() +
-                 kLineBreak + m_memText->toPlainText();
+    links.Text = QStringLiteral("Messages from:") + m_lblFrom->text() + QStringLiteral(" - ") + m_lblSent->text() + kLineBreak +
+                 m_memText->toPlainText();
     if (m_patientId < 0)
         return;
     TZVDataRowLink& patient = links.AddLink();
@@ -694,8 +696,8 @@ void TfrmMailEdit::GetDataRowLinks(TZVDataRowLinkList& links, int)
 
 bool TfrmMailEdit::IsSameCommand(const QString& paramCommand) const
 {
-    if (ViewState() == TViewState::vsNew
-        && (paramCommand.contains(TZVMailData::kPasteLink) || paramCommand.startsWith(QStringLiteral("vsNew"))))
+    if (ViewState() == TViewState::vsNew &&
+        (paramCommand.contains(TZVMailData::kPasteLink) || paramCommand.startsWith(QStringLiteral("vsNew"))))
         return true;
     return TZVToolFrame::IsSameCommand(paramCommand);
 }

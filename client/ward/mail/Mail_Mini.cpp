@@ -25,8 +25,7 @@ constexpr int kRowHeight = 16;
 } // namespace
 
 TfrmMailMini::TfrmMailMini(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVMiniFrame(owner, bus),
-      m_lblCount(Named(new QLabel(this), QStringLiteral("lblCount"))),
+    : TZVMiniFrame(owner, bus), m_lblCount(Named(new QLabel(this), QStringLiteral("lblCount"))),
       m_grid(Named(new TZVMiniStringGrid(this), QStringLiteral("grdMail")))
 {
     SetModuleId(TModuleID::miMail);
@@ -53,8 +52,8 @@ void TfrmMailMini::LoadData()
 void TfrmMailMini::LoadUnread()
 {
     const ContainerType container = Party() ? Party()->GetContainerType() : ContainerType::ctNone;
-    const int patientId =
-        container == ContainerType::ctCasebook || container == ContainerType::ctPatientAdm ? PartyPatientID() : 0;
+    const int patientId = container == ContainerType::ctCasebook || container == ContainerType::ctPatientAdm ? PartyPatientID()
+                                                                                                             : 0;
     FacadeDataSet unread = MailModule(*this).GetUnreadMail(patientId);
     m_grid->ClearGrid();
     unread->SetSort(QStringLiteral("CreatedDate DESC"));

@@ -136,8 +136,13 @@ QWidget* TfrmMailOverView::BuildSelectionPanel()
 
 void TfrmMailOverView::SetUpColumns()
 {
-    m_treeList->SetColumns({{tr("From/To"), 150}, {QString(), 30}, {tr("Date"), 70}, {QString(), 30}, {QString(), 30},
-                            {tr("Subject"), 150}, {QString(), 99, false}});
+    m_treeList->SetColumns({{tr("From/To"), 150},
+                            {QString(), 30},
+                            {tr("Date"), 70},
+                            {QString(), 30},
+                            {QString(), 30},
+                            {tr("Subject"), 150},
+                            {QString(), 99, false}});
     const QList<QIcon>& images = ImageModule2().Common_Images16().Icons();
     for (const Column column : {colPatient, colAttachment})
         m_treeList->GetColumn(column)->SetImages(images);
@@ -363,8 +368,8 @@ void TfrmMailOverView::UpdateButtons()
     input.canEdit = row && row->GetEnabled();
     input.rowId = MailIdOf(row);
     const OverviewToolBarState states = UpdateOverviewToolBar(input);
-    for (const auto& [button, tag] : {std::pair{m_btnNew, kNewTag}, {m_btnEdit, kEditTag}, {m_btnView, kViewTag},
-                                      {m_btnDelete, kDeleteTag}})
+    for (const auto& [button, tag] :
+         {std::pair{m_btnNew, kNewTag}, {m_btnEdit, kEditTag}, {m_btnView, kViewTag}, {m_btnDelete, kDeleteTag}})
         if (const std::optional<bool> enabled = states.Enabled(tag))
             button->setEnabled(*enabled);
     m_btnMove->setEnabled(input.rowId > 0);
@@ -419,8 +424,8 @@ void TfrmMailOverView::DeleteMails()
     const QList<int> checked = CheckedIds();
     TZVMailData& module = MailModule(*this);
     if (!checked.isEmpty()) {
-        if (MessageDlgDefault(tr("Do you want to delete %1 registrations?").arg(checked.size()),
-                              MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
+        if (MessageDlgDefault(tr("Do you want to delete %1 registrations?").arg(checked.size()), MsgDlgType::mtConfirmation,
+                              mbOKCancel, mbCancel, 0) != mrOk)
             return;
         QStringList ids;
         for (const int id : checked)
@@ -429,8 +434,8 @@ void TfrmMailOverView::DeleteMails()
         for (const int id : checked)
             PostDataRowDeleted(id);
     } else if (const int selected = SelectedMailID(); selected > 0) {
-        if (MessageDlgDefault(tr("Do you want to delete selected registration?"), MsgDlgType::mtConfirmation,
-                              mbOKCancel, mbCancel, 0) != mrOk)
+        if (MessageDlgDefault(tr("Do you want to delete selected registration?"), MsgDlgType::mtConfirmation, mbOKCancel,
+                              mbCancel, 0) != mrOk)
             return;
         module.DeleteMail(selected);
         PostDataRowDeleted(selected);

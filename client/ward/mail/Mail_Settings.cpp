@@ -32,8 +32,7 @@ constexpr int kMaxInterval = 60;
 } // namespace
 
 TZVMailSettingsFrame::TZVMailSettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSettingsFrame(owner, bus),
-      m_lstFolders(Named(new QListWidget, QStringLiteral("lstFolders"))),
+    : TZVSettingsFrame(owner, bus), m_lstFolders(Named(new QListWidget, QStringLiteral("lstFolders"))),
       m_btnNew(Named(new QPushButton(tr("&New")), QStringLiteral("btnNew"))),
       m_btnDelete(Named(new QPushButton(tr("&Delete")), QStringLiteral("btnDelete"))),
       m_btnRename(Named(new QPushButton(tr("&Rename")), QStringLiteral("btnRename"))),
@@ -41,8 +40,7 @@ TZVMailSettingsFrame::TZVMailSettingsFrame(QWidget* owner, TZVBusDispatcher& bus
       m_chkNormal(Named(new QCheckBox(tr("Normal")), QStringLiteral("chkNormal"))),
       m_chkLow(Named(new QCheckBox(tr("Low")), QStringLiteral("chkLow"))),
       m_edtInterval(Named(new QLineEdit(QStringLiteral("5")), QStringLiteral("edtInterval"))),
-      m_udInterval(Named(new QSpinBox, QStringLiteral("udInterval"))),
-      m_lblSound(Named(new QLabel, QStringLiteral("lblSound"))),
+      m_udInterval(Named(new QSpinBox, QStringLiteral("udInterval"))), m_lblSound(Named(new QLabel, QStringLiteral("lblSound"))),
       m_chkSoundOn(Named(new QCheckBox(tr("Use sound")), QStringLiteral("chkSoundOn"))),
       m_btnSelectSound(Named(new QPushButton(tr("Select sound")), QStringLiteral("btnSelectSound")))
 {
@@ -189,8 +187,7 @@ int TZVMailSettingsFrame::SelectedFolderID() const
 
 void TZVMailSettingsFrame::NewFolder()
 {
-    const std::optional<QString> name =
-        Dialogs().AskText({tr("New folder"), tr("Enter the name of the new folder."), QString()});
+    const std::optional<QString> name = Dialogs().AskText({tr("New folder"), tr("Enter the name of the new folder."), QString()});
     if (name) {
         TZVMailData& module = Module();
         FacadeDataSet folder = module.NewFolder();
@@ -210,8 +207,8 @@ void TZVMailSettingsFrame::RenameFolder()
     const QListWidgetItem* item = m_lstFolders->currentItem();
     if (!item)
         return;
-    const std::optional<QString> name =
-        Dialogs().AskText({tr("Rename folder"), tr("Enter the new name of the folder."), item->text()});
+    const std::optional<QString> name = Dialogs().AskText(
+        {tr("Rename folder"), tr("Enter the new name of the folder."), item->text()});
     if (name) {
         Module().RenameFolder(SelectedFolderID(), *name);
         LoadFolders();

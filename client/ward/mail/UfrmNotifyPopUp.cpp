@@ -20,8 +20,7 @@ constexpr int kImageSize = 32;
 } // namespace
 
 TfrmNotifyPopUp::TfrmNotifyPopUp(QWidget* parent)
-    : TZVStoredPosForm(parent, QStringLiteral("frmNotifyPopUp")),
-      m_image1(Named(new QLabel(this), QStringLiteral("Image1"))),
+    : TZVStoredPosForm(parent, QStringLiteral("frmNotifyPopUp")), m_image1(Named(new QLabel(this), QStringLiteral("Image1"))),
       m_image2(Named(new QLabel(this), QStringLiteral("Image2"))),
       m_btnOK(Named(new QPushButton(tr("OK"), this), QStringLiteral("btnOK"))),
       m_btnOpen(Named(new QPushButton(tr("Open"), this), QStringLiteral("btnOpen")))

@@ -105,11 +105,10 @@ TMSGTestActionsPage::TMSGTestActionsPage(QWidget* owner) : QWidget(owner)
     m_memo = Named(new QPlainTextEdit(this), QStringLiteral("Memo1"));
 
     auto* buttons = new QHBoxLayout;
-    for (const auto& [name, caption] : {std::pair{"btnContainerAction", "ContainerAction"},
-                                        std::pair{"btnFrameSetShortCut", "FrameSetShortCut"},
-                                        std::pair{"btnModuleShortCut", "ModuleShortCut"},
-                                        std::pair{"btnAssignedActions", "AssignedActions"},
-                                        std::pair{"btnDubbleParty", "DubbleParty"}, std::pair{"btnToolbar", "Toolbar"}}) {
+    for (const auto& [name, caption] :
+         {std::pair{"btnContainerAction", "ContainerAction"}, std::pair{"btnFrameSetShortCut", "FrameSetShortCut"},
+          std::pair{"btnModuleShortCut", "ModuleShortCut"}, std::pair{"btnAssignedActions", "AssignedActions"},
+          std::pair{"btnDubbleParty", "DubbleParty"}, std::pair{"btnToolbar", "Toolbar"}}) {
         QPushButton* button = BenchButton(this, name, caption);
         buttons->addWidget(button);
         OnClicked(button, this, [this, text = button->text()] { emit ListingRequested(text); });

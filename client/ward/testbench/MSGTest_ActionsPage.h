@@ -24,8 +24,18 @@ class TMSGTestActionsPage : public QWidget {
 
 public:
     enum Column {
-        colEnabled, colCaption, colName, colCategory, colShortCut, colModuleID, colModuleType, colAction, colContext,
-        colTag, colIco, kColumnCount
+        colEnabled,
+        colCaption,
+        colName,
+        colCategory,
+        colShortCut,
+        colModuleID,
+        colModuleType,
+        colAction,
+        colContext,
+        colTag,
+        colIco,
+        kColumnCount
     };
 
     explicit TMSGTestActionsPage(QWidget* owner = nullptr);

@@ -153,7 +153,8 @@ QWidget* TMSGTestCommandPage::BuildWorkForGroup()
     m_grpWorkFor->setEnabled(false);
     SetUsers({});
     OnClicked(zero, this, [this] { ZeroDate(); });
-    connect(m_cmbWorkFor, &QComboBox::activated, this, [this](int index) { RunShowingError([=, this] { ChooseWorkFor(index); }); });
+    connect(m_cmbWorkFor, &QComboBox::activated, this,
+            [this](int index) { RunShowingError([=, this] { ChooseWorkFor(index); }); });
     connect(m_dateTime, &QDateTimeEdit::dateTimeChanged, this, [this] { RunShowingError([this] { MakeCommandString(); }); });
     for (QCheckBox* box : {m_chkWorkFor, m_chkSilent})
         RemakeOn(box);

@@ -21,8 +21,9 @@ QString ModuleTypeText(int contexts)
     const struct {
         ModuleContexts bit;
         const char* text;
-    } names[] = {{kContextMyWork, "User, "},   {kContextCasebook, "Casebook, "}, {kContextPatientAdm, "PatientAdm, "},
-                 {kContextPatientSearch, "GetPatient, "}, {kContextMiniPanels, "Mini, "}, {kContextSettings, "Settings, "}};
+    } names[] = {{kContextMyWork, "User, "},           {kContextCasebook, "Casebook, "},
+                 {kContextPatientAdm, "PatientAdm, "}, {kContextPatientSearch, "GetPatient, "},
+                 {kContextMiniPanels, "Mini, "},       {kContextSettings, "Settings, "}};
     QString text;
     for (const auto& name : names)
         if (contexts & name.bit)

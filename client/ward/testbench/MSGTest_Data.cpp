@@ -20,10 +20,10 @@ namespace qor {
 
 TZVMSGTestData::TZVMSGTestData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_view(AddModuleAction(QStringLiteral("act0FViewMSGTest"), QStringLiteral("MSG_TEST"), 0,
-                             TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
-      m_sendTo(AddModuleAction(QStringLiteral("act4CSendTo_MsgTest"), QStringLiteral("MsgTest"), -1,
-                               TActionCategory::SendTo, [this] { SendToBench(); }))
+      m_view(AddModuleAction(QStringLiteral("act0FViewMSGTest"), QStringLiteral("MSG_TEST"), 0, TActionCategory::OverView,
+                             [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
+      m_sendTo(AddModuleAction(QStringLiteral("act4CSendTo_MsgTest"), QStringLiteral("MsgTest"), -1, TActionCategory::SendTo,
+                               [this] { SendToBench(); }))
 {
     SetCaption(QStringLiteral("MSG_TEST"));
     QAction* item = MenuVisa().addAction(m_view->icon(), m_view->text());
@@ -61,11 +61,20 @@ QMenu* TZVMSGTestData::GetMainMenu()
 void TZVMSGTestData::DoModuleNotify(int value)
 {
     switch (value) {
-    case kForbidClose: m_mayCloseContainer = false; break;
-    case kAllowClose: m_mayCloseContainer = true; break;
-    case kForbidChange: m_mayChangeContainer = false; break;
-    case kAllowChange: m_mayChangeContainer = true; break;
-    default: break;
+    case kForbidClose:
+        m_mayCloseContainer = false;
+        break;
+    case kAllowClose:
+        m_mayCloseContainer = true;
+        break;
+    case kForbidChange:
+        m_mayChangeContainer = false;
+        break;
+    case kAllowChange:
+        m_mayChangeContainer = true;
+        break;
+    default:
+        break;
     }
 }
 

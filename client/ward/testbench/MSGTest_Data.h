@@ -14,8 +14,8 @@ class TZVMSGTestData : public TZVdaModuleOf<TZVMSGTestData> {
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miTest;
-    static constexpr qor::ModuleContexts kModuleContexts =
-        kContextMiniPanels | kContextSettings | kContextMyWork | kContextCasebook | kContextPatientAdm;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextMyWork |
+                                                           kContextCasebook | kContextPatientAdm;
     static constexpr int kTimerNotify = 1;
     static constexpr int kForbidClose = 12;
     static constexpr int kAllowClose = 13;

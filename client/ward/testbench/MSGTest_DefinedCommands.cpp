@@ -13,8 +13,7 @@
 
 namespace qor {
 
-TMSGTestDefinedCommandsPage::TMSGTestDefinedCommandsPage(TRunCommand run, QWidget* owner)
-    : QWidget(owner), m_run(std::move(run))
+TMSGTestDefinedCommandsPage::TMSGTestDefinedCommandsPage(TRunCommand run, QWidget* owner) : QWidget(owner), m_run(std::move(run))
 {
     setObjectName(QStringLiteral("tsDefinedCommands"));
     m_edtDefCommandStr = Named(new QLineEdit(this), QStringLiteral("edtDefCommandStr"));

@@ -62,13 +62,12 @@ void ExportImageList(const ImageList& list, const QString& folder)
     }
 }
 
-TMSGTestImagesPage::TMSGTestImagesPage(TModulesSource modules, QWidget* owner)
-    : QWidget(owner), m_modules(std::move(modules))
+TMSGTestImagesPage::TMSGTestImagesPage(TModulesSource modules, QWidget* owner) : QWidget(owner), m_modules(std::move(modules))
 {
     setObjectName(QStringLiteral("tsImages"));
     m_list = Named(new QTreeWidget(this), QStringLiteral("treeImages"));
-    m_list->setHeaderLabels({QString(), QStringLiteral("Index"), QStringLiteral("List"), QStringLiteral("Used"), QString(),
-                             QString()});
+    m_list->setHeaderLabels(
+        {QString(), QStringLiteral("Index"), QStringLiteral("List"), QStringLiteral("Used"), QString(), QString()});
     m_list->setIconSize(QSize(32, 32));
     m_list->setUniformRowHeights(true);
     auto* buttons = new QHBoxLayout;

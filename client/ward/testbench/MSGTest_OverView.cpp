@@ -71,8 +71,8 @@ constexpr int kAllModules = 200;
 constexpr int kFirstUnnamedJournalModule = 32;
 // The shell's sender id on the application window.
 constexpr quintptr kShellSender = kAllModules;
-constexpr TBusFlags kAcceptEveryModule =
-    kBusAcceptOtherSigned | kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted;
+constexpr TBusFlags kAcceptEveryModule = kBusAcceptOtherSigned | kBusAcceptOtherChanged | kBusAcceptOtherAdded |
+                                         kBusAcceptOtherDeleted;
 
 // The listening check boxes: name, caption, flag and whether ticked at start.
 struct ListeningOption {
@@ -137,8 +137,12 @@ void TfrmMSGTestOverView::BuildControls()
     connect(clear, &QToolButton::clicked, this, &TfrmMSGTestOverView::ClearLog);
 
     m_log = Named(new TZVTreeList, QStringLiteral("treMessages"));
-    m_log->SetColumns({{QStringLiteral("Row"), 50}, {QStringLiteral("ModulID"), 70}, {QStringLiteral("Parameter"), 70},
-                       {QStringLiteral("Text"), 120}, {QStringLiteral("Caption"), 120}, {QStringLiteral("Tid"), 120},
+    m_log->SetColumns({{QStringLiteral("Row"), 50},
+                       {QStringLiteral("ModulID"), 70},
+                       {QStringLiteral("Parameter"), 70},
+                       {QStringLiteral("Text"), 120},
+                       {QStringLiteral("Caption"), 120},
+                       {QStringLiteral("Tid"), 120},
                        {QString(), 40}});
     const auto run = [this](const QString& commandText) { ExecuteCommand(this, commandText); };
     m_commandPage = new TMSGTestCommandPage(DefinedModuleTexts(), run);
@@ -219,8 +223,8 @@ QWidget* TfrmMSGTestOverView::BuildOptionsPanel()
     m_rdoMayClose = choice("rdoCanCloseContainer", "Får stänga container", TZVMSGTestData::kAllowClose,
                            TZVMSGTestData::kForbidClose);
     m_chkReceiveString = Named(new QCheckBox(QStringLiteral("onReceiveString"), panel), QStringLiteral("chkReceiveString"));
-    m_chkReceiveNewWithData =
-        Named(new QCheckBox(QStringLiteral("onNewWithData"), panel), QStringLiteral("chkReceiveNewWithData"));
+    m_chkReceiveNewWithData = Named(new QCheckBox(QStringLiteral("onNewWithData"), panel),
+                                    QStringLiteral("chkReceiveNewWithData"));
     m_chkReceiveObject = Named(new QCheckBox(QStringLiteral("onReceiveObject"), panel), QStringLiteral("chkReceiveObject"));
     m_chkReceiveString->setChecked(true);
     m_chkReceiveNewWithData->setChecked(true);
@@ -428,10 +432,12 @@ void TfrmMSGTestOverView::ApplyBandedRows()
 void TfrmMSGTestOverView::LoadWorkForUsers()
 {
     TZVFrameData& frameData = SessionFrameData();
-    const std::unique_ptr<DataSet> users = FacadeProxy::Call(frameData.Facade(), FrameSetFacade::GetUnitUsers, frameData.UnitID());
+    const std::unique_ptr<DataSet> users = FacadeProxy::Call(frameData.Facade(), FrameSetFacade::GetUnitUsers,
+                                                             frameData.UnitID());
     QList<TMSGTestCommandPage::TUser> list;
     for (users->First(); !users->Eof(); users->Next())
-        list.append({users->FieldByName(QStringLiteral("Name")).AsString(), users->FieldByName(QStringLiteral("UserDataID")).AsInteger()});
+        list.append({users->FieldByName(QStringLiteral("Name")).AsString(),
+                     users->FieldByName(QStringLiteral("UserDataID")).AsInteger()});
     m_commandPage->SetUsers(list);
 }
 
@@ -541,15 +547,42 @@ void TfrmMSGTestOverView::ClearLog()
     m_log->Clear();
 }
 
-void TfrmMSGTestOverView::SendUpdate() { PostDataRowChanged(FieldInteger(*m_edtDataRow)); }
-void TfrmMSGTestOverView::SendNew() { PostDataRowAdded(); }
-void TfrmMSGTestOverView::SendDelete() { PostDataRowDeleted(FieldInteger(*m_edtDataRow)); }
-void TfrmMSGTestOverView::SendSign() { PostDataRowSigned(FieldInteger(*m_edtDataRow)); }
-void TfrmMSGTestOverView::SendPrivate() { PostModuleNotify(FieldInteger(*m_edtDataRow)); }
-void TfrmMSGTestOverView::SendPrivateToAllParty() { Events().PostModuleNotifyAll(FieldInteger(*m_edtDataRow)); }
-void TfrmMSGTestOverView::SendQorMsg() { PostNotify(FieldInteger(*m_edtDataRow)); }
-void TfrmMSGTestOverView::SendString() { Events().PostString(m_edtText->text()); }
-void TfrmMSGTestOverView::SendNewWithData() { Events().PostNewWithData(QStringLiteral("New:") + m_edtText->text()); }
+void TfrmMSGTestOverView::SendUpdate()
+{
+    PostDataRowChanged(FieldInteger(*m_edtDataRow));
+}
+void TfrmMSGTestOverView::SendNew()
+{
+    PostDataRowAdded();
+}
+void TfrmMSGTestOverView::SendDelete()
+{
+    PostDataRowDeleted(FieldInteger(*m_edtDataRow));
+}
+void TfrmMSGTestOverView::SendSign()
+{
+    PostDataRowSigned(FieldInteger(*m_edtDataRow));
+}
+void TfrmMSGTestOverView::SendPrivate()
+{
+    PostModuleNotify(FieldInteger(*m_edtDataRow));
+}
+void TfrmMSGTestOverView::SendPrivateToAllParty()
+{
+    Events().PostModuleNotifyAll(FieldInteger(*m_edtDataRow));
+}
+void TfrmMSGTestOverView::SendQorMsg()
+{
+    PostNotify(FieldInteger(*m_edtDataRow));
+}
+void TfrmMSGTestOverView::SendString()
+{
+    Events().PostString(m_edtText->text());
+}
+void TfrmMSGTestOverView::SendNewWithData()
+{
+    Events().PostNewWithData(QStringLiteral("New:") + m_edtText->text());
+}
 
 void TfrmMSGTestOverView::SendObject()
 {
@@ -695,8 +728,14 @@ void TfrmMSGTestOverView::CreateRegistPath()
         item->SetValue(m_edtRegistData->text());
 }
 
-void TfrmMSGTestOverView::Print() { AddLogRow(TModuleID::miNone, -1, QStringLiteral("DoPrint")); }
-void TfrmMSGTestOverView::RefreshData() { AddLogRow(TModuleID::miNone, -1, QStringLiteral("DoRefresh")); }
+void TfrmMSGTestOverView::Print()
+{
+    AddLogRow(TModuleID::miNone, -1, QStringLiteral("DoPrint"));
+}
+void TfrmMSGTestOverView::RefreshData()
+{
+    AddLogRow(TModuleID::miNone, -1, QStringLiteral("DoRefresh"));
+}
 
 void TfrmMSGTestOverView::LoadUserSettings(TRegItem& item)
 {
@@ -715,9 +754,18 @@ bool TfrmMSGTestOverView::IsSameCommand(const QString&) const
     return false;
 }
 
-void TfrmMSGTestOverView::DoDataRowChanged(TModuleID sender, int id) { AddLogRow(sender, id, QStringLiteral("Update")); }
-void TfrmMSGTestOverView::DoDataRowSigned(TModuleID sender, int id) { AddLogRow(sender, id, QStringLiteral("Sign")); }
-void TfrmMSGTestOverView::DoDataRowDeleted(TModuleID sender, int id) { AddLogRow(sender, id, QStringLiteral("Delete")); }
+void TfrmMSGTestOverView::DoDataRowChanged(TModuleID sender, int id)
+{
+    AddLogRow(sender, id, QStringLiteral("Update"));
+}
+void TfrmMSGTestOverView::DoDataRowSigned(TModuleID sender, int id)
+{
+    AddLogRow(sender, id, QStringLiteral("Sign"));
+}
+void TfrmMSGTestOverView::DoDataRowDeleted(TModuleID sender, int id)
+{
+    AddLogRow(sender, id, QStringLiteral("Delete"));
+}
 
 void TfrmMSGTestOverView::DoDataRowAdded(TModuleID sender, int id)
 {
@@ -743,8 +791,14 @@ void TfrmMSGTestOverView::DoModuleNotifyAll(int value)
         AddLogRow(TModuleID::miNone, value, QStringLiteral("PrivateUpDate From All Party"));
 }
 
-void TfrmMSGTestOverView::DoStyleChanged(TModuleID moduleID) { AddLogRow(moduleID, -1, QStringLiteral("UpdateRichView")); }
-void TfrmMSGTestOverView::DoWorkForChanged(const TZVParty*) { AddLogRow(TModuleID::miNone, -1, QStringLiteral("ChangeWorkFor")); }
+void TfrmMSGTestOverView::DoStyleChanged(TModuleID moduleID)
+{
+    AddLogRow(moduleID, -1, QStringLiteral("UpdateRichView"));
+}
+void TfrmMSGTestOverView::DoWorkForChanged(const TZVParty*)
+{
+    AddLogRow(TModuleID::miNone, -1, QStringLiteral("ChangeWorkFor"));
+}
 
 void TfrmMSGTestOverView::DoPartyActivated(const TZVParty* party)
 {
@@ -768,10 +822,25 @@ void TfrmMSGTestOverView::DoFramesetShown()
         AddLogRow(TModuleID::miNone, -1, QStringLiteral("Växlar current party"));
 }
 
-void TfrmMSGTestOverView::DoPartyFilterChanged() { AddLogRow(TModuleID::miNone, -100, QStringLiteral("Update All dataRow")); }
-void TfrmMSGTestOverView::DoLinkClipboardChanged() { AddLogRow(TModuleID::miNone, -1, QStringLiteral("NewLinks")); }
-void TfrmMSGTestOverView::DoDataDateChanged(const TZVParty*) { AddLogRow(TModuleID::miNone, -1, QStringLiteral("Byter datum")); }
-void TfrmMSGTestOverView::OnNotifyCode(TModuleID sender, int code) { AddLogRow(sender, code, QStringLiteral("Qor Message")); }
-void TfrmMSGTestOverView::OnIntSrvPartyChanged(int) { AddLogRow(TModuleID::miNone, -1, QStringLiteral("Close Journal")); }
+void TfrmMSGTestOverView::DoPartyFilterChanged()
+{
+    AddLogRow(TModuleID::miNone, -100, QStringLiteral("Update All dataRow"));
+}
+void TfrmMSGTestOverView::DoLinkClipboardChanged()
+{
+    AddLogRow(TModuleID::miNone, -1, QStringLiteral("NewLinks"));
+}
+void TfrmMSGTestOverView::DoDataDateChanged(const TZVParty*)
+{
+    AddLogRow(TModuleID::miNone, -1, QStringLiteral("Byter datum"));
+}
+void TfrmMSGTestOverView::OnNotifyCode(TModuleID sender, int code)
+{
+    AddLogRow(sender, code, QStringLiteral("Qor Message"));
+}
+void TfrmMSGTestOverView::OnIntSrvPartyChanged(int)
+{
+    AddLogRow(TModuleID::miNone, -1, QStringLiteral("Close Journal"));
+}
 
 } // namespace qor

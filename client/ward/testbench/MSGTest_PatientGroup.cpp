@@ -19,8 +19,13 @@ namespace {
 
 // The option check boxes: caption and whether ticked at start.
 const std::pair<const char*, bool> kOptions[] = {
-    {"PatientListVisible", true}, {"JournalSelectVisible", true}, {"RegNewPatVisible", true},
-    {"UseDefaultJournaltypeID", true}, {"UseXML", true}, {"Add Relatives", true}, {"Add Codes", true},
+    {"PatientListVisible", true},
+    {"JournalSelectVisible", true},
+    {"RegNewPatVisible", true},
+    {"UseDefaultJournaltypeID", true},
+    {"UseXML", true},
+    {"Add Relatives", true},
+    {"Add Codes", true},
     {"Deceased", false},
 };
 
@@ -62,8 +67,7 @@ void AddSampleRelatives(TXMLPatient& patient)
 void AddSampleCodes(TXMLPatient& patient)
 {
     const std::pair<const char*, const char*> codes[] = {
-        {"Allergy", "Penicillin"}, {"BloodGroup", "A+"}, {"Insurance", "4711"},
-        {"Reserved", "Yes"},       {"Registry", "TB-1"},
+        {"Allergy", "Penicillin"}, {"BloodGroup", "A+"}, {"Insurance", "4711"}, {"Reserved", "Yes"}, {"Registry", "TB-1"},
     };
     for (const auto& [name, value] : codes) {
         TXMLCode code = patient.Code().Add();
@@ -157,7 +161,7 @@ void TMSGTestPatientGroup::GetPatient()
     if (Option(QStringLiteral("UseXML")).isChecked())
         options.patient = SampleDocument();
     ShowMessageDlg(RequirePatientFinder().ChoosePatientsWith(options) ? QStringLiteral("Selected")
-                                                                       : QStringLiteral("Not.. Selected"),
+                                                                      : QStringLiteral("Not.. Selected"),
                    MsgDlgType::mtInformation, mbOK);
 }
 

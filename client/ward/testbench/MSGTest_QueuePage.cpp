@@ -21,9 +21,9 @@ QString TimeText(const QDateTime& time)
 QString QueueLine(const TZVMsgList::Entry& entry)
 {
     const QString gap = QStringLiteral("  ");
-    return ModuleIDToStr(entry.senderModuleID) + gap + (entry.isObject ? QStringLiteral("Obj:") : QStringLiteral("Str:")) +
-           gap + QString::number(entry.messageID) + gap + TimeText(entry.stored) + gap + entry.text + gap +
-           QStringLiteral("Count:") + QString::number(entry.readers);
+    return ModuleIDToStr(entry.senderModuleID) + gap + (entry.isObject ? QStringLiteral("Obj:") : QStringLiteral("Str:")) + gap +
+           QString::number(entry.messageID) + gap + TimeText(entry.stored) + gap + entry.text + gap + QStringLiteral("Count:") +
+           QString::number(entry.readers);
 }
 
 TMSGTestQueuePage::TMSGTestQueuePage(TZVMsgList& messages, QWidget* owner) : QWidget(owner), m_messages(messages)

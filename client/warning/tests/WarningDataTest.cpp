@@ -213,8 +213,8 @@ TEST_P(WarningDataTest, ThePreviewOfADiscontinuedWarningListsTextCommentAndDisco
 
 TEST_P(WarningDataTest, TheJournalShowsWarningAtcCommentAndDiscontinuation)
 {
-    const int id = AddWarningId({.text = QStringLiteral("Penicillin"), .atcCode = QStringLiteral("J01CE02"),
-                                 .comment = QStringLiteral("rash")});
+    const int id = AddWarningId(
+        {.text = QStringLiteral("Penicillin"), .atcCode = QStringLiteral("J01CE02"), .comment = QStringLiteral("rash")});
     RecordingDataRow current(id);
     m_module->RenderDataRowPreview(current);
     EXPECT_EQ(current.lines, (QStringList{"Warning|0|Penicillin", "ATC|1|J01CE02", "|1|rash"}));

@@ -266,8 +266,7 @@ protected:
         QStringList lines;
         TZVTreeList& list = overview.TreeList();
         for (int i = 0; i < list.GetRowCount(); ++i)
-            lines << (list.GetRow(i)->GetIsGroup() ? QStringLiteral("# ") : QString()) +
-                         list.GetRow(i)->GetCell(0)->GetText();
+            lines << (list.GetRow(i)->GetIsGroup() ? QStringLiteral("# ") : QString()) + list.GetRow(i)->GetCell(0)->GetText();
         return lines;
     }
 
@@ -300,7 +299,8 @@ TEST_P(WarningOverViewTest, WithoutWarningsBothGroupsShowAndTheRowButtonsAreOff)
 
 TEST_P(WarningOverViewTest, DiscontinuingWithAnUntouchedCommentKeepsItAndMovesTheWarning)
 {
-    const int olderId = AddWarningId({.text = QStringLiteral("older"), .comment = QStringLiteral("keep me"),
+    const int olderId = AddWarningId({.text = QStringLiteral("older"),
+                                      .comment = QStringLiteral("keep me"),
                                       .dataDate = QDateTime(QDate(2024, 1, 1), QTime(8, 0))});
     AddWarningId({.text = QStringLiteral("newer"), .dataDate = QDateTime(QDate(2024, 2, 1), QTime(8, 0))});
     auto overview = OpenOverview();
@@ -456,7 +456,8 @@ TEST_P(WarningOverViewTest, PastingCopiesTheSourceWarningIntoThisCasebook)
 TEST_P(WarningFramesTest, TheMiniPanelListsTheCurrentWarningsNewestFirstAndOneRowMoreThanFit)
 {
     for (int day = 1; day <= 8; ++day)
-        AddWarningId({.text = QStringLiteral("Warning %1").arg(day), .atcCode = QStringLiteral("A%1").arg(day),
+        AddWarningId({.text = QStringLiteral("Warning %1").arg(day),
+                      .atcCode = QStringLiteral("A%1").arg(day),
                       .dataDate = QDateTime(QDate(2024, 4, day), QTime(8, 0))});
     m_module->Discontinue(AddWarningId({.text = QStringLiteral("gone"), .dataDate = QDateTime(QDate(2024, 5, 1), QTime(8, 0))}),
                           1, QString());

@@ -183,12 +183,9 @@ TEST(X11WindowEmbedderTest, TheWindowOfTheProcessIsFoundAndNoneElsewhere)
         const char* title;
         std::optional<quint32> found;
     } cases[] = {
-        {42, "", 0x400002},
-        {7, "", std::nullopt},
-        {0, "", std::nullopt}, // no process id, no window
-        {7, "Atlas", 0x400003}, // a title names the window whatever process shows it
-        {42, "Splash", 0x400001},
-        {42, "atlas", std::nullopt}, // titles match exactly
+        {42, "", 0x400002},       {7, "", std::nullopt},       {0, "", std::nullopt}, // no process id, no window
+        {7, "Atlas", 0x400003},                                // a title names the window whatever process shows it
+        {42, "Splash", 0x400001}, {42, "atlas", std::nullopt}, // titles match exactly
     };
     for (const auto& c : cases)
         EXPECT_EQ(WantedWindow(windows, c.processId, QString::fromLatin1(c.title)), c.found) << c.processId << c.title;
@@ -401,8 +398,8 @@ TEST_P(WebBrowserModuleTest, WithTheDefaultBrowserAWebLinkOpensThereAndAnythingE
 
 TEST_P(WebBrowserModuleTest, TheBrowserFrameShowsLocalPagesAndHandsMailAddressesOn)
 {
-    const QString page = WritePage(
-        "guide.html", "<html><body><p>Vaccination guide</p><a href=\"mailto:ward@example.org\">Mail</a></body></html>");
+    const QString page =
+        WritePage("guide.html", "<html><body><p>Vaccination guide</p><a href=\"mailto:ward@example.org\">Mail</a></body></html>");
 
     auto* browser = qobject_cast<TfrmWebBrowserOverView*>(Open(TModuleCommand::mcOverView, {{"url", page}, {"ca", "Guide"}}));
     ASSERT_NE(browser, nullptr);
@@ -482,14 +479,16 @@ TEST_P(WebBrowserModuleTest, TheContainerNamesAMissingFileAndStartsADocumentWith
 
     // The desktop opens plain text with /usr/bin/test.
     QTemporaryDir desktop;
-    ASSERT_TRUE(QDir(desktop.path()).mkpath(QStringLiteral("config")) && QDir(desktop.path()).mkpath(QStringLiteral("data/applications")));
+    ASSERT_TRUE(QDir(desktop.path()).mkpath(QStringLiteral("config")) &&
+                QDir(desktop.path()).mkpath(QStringLiteral("data/applications")));
     const auto write = [&](const QString& file, const QByteArray& text) {
         QFile out(desktop.path() + file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(text);
     };
     write(QStringLiteral("/config/mimeapps.list"), "[Default Applications]\ntext/plain=checker.desktop;\n");
-    write(QStringLiteral("/data/applications/checker.desktop"), "[Desktop Entry]\nType=Application\nName=Checker\nExec=test -f %f\n");
+    write(QStringLiteral("/data/applications/checker.desktop"),
+          "[Desktop Entry]\nType=Application\nName=Checker\nExec=test -f %f\n");
     write(QStringLiteral("/notes.txt"), "Visit notes\n");
     qputenv("XDG_CONFIG_HOME", (desktop.path() + QStringLiteral("/config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", (desktop.path() + QStringLiteral("/data")).toLocal8Bit());
@@ -500,12 +499,14 @@ TEST_P(WebBrowserModuleTest, TheContainerNamesAMissingFileAndStartsADocumentWith
 
     auto* refused = qobject_cast<TfrmWebbrowserContainer*>(Open(TModuleCommand::mcCustom1, {{"exe", document}}));
     ASSERT_NE(refused, nullptr);
-    EXPECT_TRUE(Control<QLabel>(*refused, "lblStatus")->text().contains(QStringLiteral("not among"))) << "its program is not allowed";
+    EXPECT_TRUE(Control<QLabel>(*refused, "lblStatus")->text().contains(QStringLiteral("not among")))
+        << "its program is not allowed";
     AllowPrograms(QStringLiteral("/usr/bin/test"));
     m_dialogs.AnswerMessage(mrYes);
     auto* started = qobject_cast<TfrmWebbrowserContainer*>(Open(TModuleCommand::mcCustom1, {{"exe", document}}));
     ASSERT_NE(started, nullptr);
-    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Do you want to start the program %1 %2?").arg(start.program, document));
+    EXPECT_EQ(m_dialogs.Calls().back().text,
+              QStringLiteral("Do you want to start the program %1 %2?").arg(start.program, document));
     QSignalSpy finished(started->Starter(), &TZVExeStarter::OnFinished);
     ASSERT_TRUE(finished.wait());
     EXPECT_EQ(finished.first().first().toInt(), 0) << "test -f found the document, given as one argument";
@@ -531,7 +532,8 @@ TEST_P(WebBrowserModuleTest, AProgramThatDoesNotStartShowsTheUndefinedWaitError)
         ASSERT_TRUE(failed.wait());
     }
     ASSERT_EQ(m_dialogs.Calls().size(), 2u);
-    EXPECT_TRUE(m_dialogs.Calls()[1].text.startsWith(QStringLiteral("WAIT UNDEFINED ERROR\n"))) << m_dialogs.Calls()[1].text.toStdString();
+    EXPECT_TRUE(m_dialogs.Calls()[1].text.startsWith(QStringLiteral("WAIT UNDEFINED ERROR\n")))
+        << m_dialogs.Calls()[1].text.toStdString();
     EXPECT_GT(m_dialogs.Calls()[1].text.size(), QStringLiteral("WAIT UNDEFINED ERROR\n").size()) << "with the system's text";
 }
 
@@ -854,7 +856,8 @@ TEST_P(WebBrowserModuleTest, TheFrameTakesTheFocusWhenTheProgramsWindowBecomesAc
     m_owner.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_owner));
     for (const bool withNotices : {true, false}) {
-        const std::unique_ptr<TfrmWebbrowserContainer> container = SleepContainer(withNotices ? QString() : QStringLiteral("-NCH"));
+        const std::unique_ptr<TfrmWebbrowserContainer> container = SleepContainer(withNotices ? QString()
+                                                                                              : QStringLiteral("-NCH"));
         FakeEmbedder embedder(1);
         container->SetEmbedder(&embedder);
         QSignalSpy embedded(container.get(), &TfrmWebbrowserContainer::OnEmbedded);
@@ -910,8 +913,8 @@ public:
         });
         for (const char* name : {"guide", "atlas"})
             m_http.Http().Get(std::string("/") + name, [name](const httplib::Request&, httplib::Response& response) {
-                response.set_content(std::string("<html><head><title>Ward ") + name + "</title></head><body><a href=\"/atlas\">"
-                                         + name + "</a></body></html>",
+                response.set_content(std::string("<html><head><title>Ward ") + name + "</title></head><body><a href=\"/atlas\">" +
+                                         name + "</a></body></html>",
                                      "text/html");
             });
         m_http.Start();

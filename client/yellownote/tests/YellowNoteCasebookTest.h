@@ -82,10 +82,7 @@ protected:
 
     int AddAnnaNote(const Scope& scope, const QString& text) { return AddNote(Anna(), scope, text); }
 
-    int NoteCount()
-    {
-        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM yellow_notes")).ExecScalar().toInt();
-    }
+    int NoteCount() { return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM yellow_notes")).ExecScalar().toInt(); }
 
     void DrainBus() { QCoreApplication::sendPostedEvents(&m_bus); }
 

@@ -48,10 +48,7 @@ protected:
         });
     }
 
-    void SetAutoPopUp(const char* stored)
-    {
-        Settings().WriteString(QStringLiteral("AutoPopUp"), QString::fromLatin1(stored));
-    }
+    void SetAutoPopUp(const char* stored) { Settings().WriteString(QStringLiteral("AutoPopUp"), QString::fromLatin1(stored)); }
 
     std::optional<SeenPopUp> m_seen;
 };
@@ -61,7 +58,8 @@ TEST(YellowNoteMenuTest, InCasebooksAndPatientAdministrationTheItemsGoUnderOther
     EXPECT_EQ(test::ModuleMenuPlaces<TZVYellowNoteData>({"muNewYellowNote", "muViewYellowNote"}),
               (QStringList{"My work: muNewYellowNote mnuCreate", "My work: muViewYellowNote mnuVisa",
                            "casebook: muNewYellowNote NewOther", "casebook: muViewYellowNote OvOther",
-                           "patient administration: muNewYellowNote NewOther", "patient administration: muViewYellowNote OvOther"}));
+                           "patient administration: muNewYellowNote NewOther",
+                           "patient administration: muViewYellowNote OvOther"}));
 }
 
 TEST_P(YellowNoteModuleTest, AnOpeningCasebookShowsItsNotesUnlessAutoPopUpIsOff)
@@ -106,9 +104,9 @@ TEST_P(YellowNoteModuleTest, APopUpIsForcedOnlyWhenThePatientHasNotes)
 
 TEST_P(YellowNoteModuleTest, ThePopUpShowsTheOldestNoteAtTheTopWithItsScopePicture)
 {
-    for (const auto& [hour, scope, text] : {std::tuple{9, Scope{.unitId = m_norrby}, "nine"},
-                                            std::tuple{11, Scope{.journalTypeId = m_primary}, "eleven"},
-                                            std::tuple{10, Scope{.unitId = m_norrby}, "ten"}}) {
+    for (const auto& [hour, scope, text] :
+         {std::tuple{9, Scope{.unitId = m_norrby}, "nine"}, std::tuple{11, Scope{.journalTypeId = m_primary}, "eleven"},
+          std::tuple{10, Scope{.unitId = m_norrby}, "ten"}}) {
         m_clock.Set(QDateTime(QDate(2026, 3, 2), QTime(hour, 0)));
         AddAnnaNote(scope, QString::fromLatin1(text));
     }
@@ -135,8 +133,8 @@ TEST_P(YellowNoteModuleTest, ThePopUpScrollsByPageAndByHalfTheWheel)
     QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
     QCoreApplication::sendEvent(&popUp, &pageDown);
     EXPECT_EQ(bar.value(), popUp.ScrollBox()->height());
-    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 121), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 121), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
     QCoreApplication::sendEvent(popUp.ScrollBox()->viewport(), &wheel);
     EXPECT_EQ(bar.value(), popUp.ScrollBox()->height() - 60) << "a positive delta scrolls up by half of it";
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -233,8 +231,8 @@ TEST_P(YellowNoteModuleTest, ThePreviewNamesTheScope)
     const int unitNote = AddAnnaNote({.unitId = m_norrby}, QStringLiteral("unit text"));
     const int casebookNote = AddAnnaNote({.journalTypeId = m_primary}, QStringLiteral("casebook text"));
     TfrmPreViewRich preview;
-    for (const auto& [noteId, scope, text] : {std::tuple{unitNote, "Unit", "unit text"},
-                                              std::tuple{casebookNote, "Casebook", "casebook text"}}) {
+    for (const auto& [noteId, scope, text] :
+         {std::tuple{unitNote, "Unit", "unit text"}, std::tuple{casebookNote, "Casebook", "casebook text"}}) {
         SCOPED_TRACE(scope);
         m_module->RenderPreview(preview, noteId);
         const QString shown = preview.RichView()->toPlainText();

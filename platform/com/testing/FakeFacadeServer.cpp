@@ -13,8 +13,8 @@ public:
             const FacadeRequest request = DecodeRequest(message);
             const auto found = operations.find({request.coClass, request.operation});
             if (found == operations.end())
-                throw EOleException(kUnknownOperation, QStringLiteral("The operation %1.%2 is not offered")
-                                                           .arg(request.coClass, request.operation));
+                throw EOleException(kUnknownOperation,
+                                    QStringLiteral("The operation %1.%2 is not offered").arg(request.coClass, request.operation));
             return EncodeResult(found->second(request.args));
         } catch (const std::exception& error) {
             return EncodeException(error);

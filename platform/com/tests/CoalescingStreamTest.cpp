@@ -72,7 +72,8 @@ TEST(CoalescingStream, DataBeyondTheLimitGoesOutWholeAndInOrder)
         std::vector<std::string> writes;
     } cases[] = {
         {"a socket that takes all", SIZE_MAX, {"write:head0123", "write:456789abcdef", "read"}},
-        {"a socket that takes 3 bytes a write", 3,
+        {"a socket that takes 3 bytes a write",
+         3,
          {"write:hea", "write:d01", "write:23", "write:456", "write:789", "write:abc", "write:def", "read"}},
     };
     for (const auto& item : cases) {

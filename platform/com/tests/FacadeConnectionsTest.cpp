@@ -41,8 +41,23 @@ TEST(HttpServerNames, ParseIntoHostPortAndScheme)
 TEST(HttpServerNames, OtherFormsAreNotHttpNames)
 {
     const char* const refused[] = {
-        "", "host", "host:", ":80", "host:0", "host:65536", "host:123456", "host:80/facade", "http://host:80",
-        "ftp://host:21", "https://host", "-host:80", "host-:80", "ho st:80", "user@host:80", "[::1]", "::1:80",
+        "",
+        "host",
+        "host:",
+        ":80",
+        "host:0",
+        "host:65536",
+        "host:123456",
+        "host:80/facade",
+        "http://host:80",
+        "ftp://host:21",
+        "https://host",
+        "-host:80",
+        "host-:80",
+        "ho st:80",
+        "user@host:80",
+        "[::1]",
+        "::1:80",
     };
     for (const char* name : refused)
         EXPECT_FALSE(ParseHttpServerName(name).has_value()) << name;
@@ -115,13 +130,12 @@ TEST_F(FacadeConnectionsTest, NamesWithoutAServerRaiseServerUnavailable)
         {"unknown form", [] {}, "server01", "Unknown server name \"server01\""},
         {"path form", [] {}, "/srv/qor", "Unknown server name \"/srv/qor\""},
         {"no factory", [] { SetEmbeddedEndpointFactory(nullptr); }, "embedded", "no embedded server"},
-        {"factory without endpoint", [] { SetEmbeddedEndpointFactory([](const QString&) { return nullptr; }); },
-         "embedded:/x", "embedded:/x could not be started"},
+        {"factory without endpoint", [] { SetEmbeddedEndpointFactory([](const QString&) { return nullptr; }); }, "embedded:/x",
+         "embedded:/x could not be started"},
         {"factory that throws",
          [] {
-             SetEmbeddedEndpointFactory([](const QString&) -> std::shared_ptr<FacadeEndpoint> {
-                 throw std::runtime_error("database locked");
-             });
+             SetEmbeddedEndpointFactory(
+                 [](const QString&) -> std::shared_ptr<FacadeEndpoint> { throw std::runtime_error("database locked"); });
          },
          "embedded:/y", "database locked"},
     };

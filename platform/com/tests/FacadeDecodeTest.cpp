@@ -69,16 +69,14 @@ std::vector<MalformedCase> MalformedMessages()
         {"undefined argument", Decoder::Request, RequestWithRawArg(Bytes({0xf7})), "simple value"},
         {"other simple value", Decoder::Request, RequestWithRawArg(Bytes({0xf0})), "simple value"},
         {"foreign tag", Decoder::Request, RequestWithRawArg(Cbor(QCborValue(QCborTag(55555), 0))), "tag 55555"},
-        {"dataset tag over text", Decoder::Request, RequestWithRawArg(Cbor(QCborValue(QCborTag(kDataSetTag), "x"))),
-         "dataset"},
-        {"date time tag over text", Decoder::Request,
-         RequestWithRawArg(Cbor(QCborValue(QCborTag(kDateTimeTag), "2024-01-01"))), "date time"},
+        {"dataset tag over text", Decoder::Request, RequestWithRawArg(Cbor(QCborValue(QCborTag(kDataSetTag), "x"))), "dataset"},
+        {"date time tag over text", Decoder::Request, RequestWithRawArg(Cbor(QCborValue(QCborTag(kDateTimeTag), "2024-01-01"))),
+         "date time"},
         {"date time out of range", Decoder::Request, RequestWithRawArg(Cbor(QCborValue(QCborTag(kDateTimeTag), -1))),
          "out of range"},
-        {"integer beyond int64", Decoder::Request, RequestWithRawArg(Bytes({0x1b, 0xff, 0, 0, 0, 0, 0, 0, 0})),
+        {"integer beyond int64", Decoder::Request, RequestWithRawArg(Bytes({0x1b, 0xff, 0, 0, 0, 0, 0, 0, 0})), "out of range"},
+        {"negative integer beyond int64", Decoder::Request, RequestWithRawArg(Bytes({0x3b, 0x80, 0, 0, 0, 0, 0, 0, 0})),
          "out of range"},
-        {"negative integer beyond int64", Decoder::Request,
-         RequestWithRawArg(Bytes({0x3b, 0x80, 0, 0, 0, 0, 0, 0, 0})), "out of range"},
         {"invalid UTF-8", Decoder::Request, RequestWithRawArg(Bytes({0x62, 0xc3, 0x28})), "UTF-8"},
         {"byte string longer than the message", Decoder::Request,
          RequestWithRawArg(Bytes({0x5b, 0, 0, 0x7f, 0xff, 0xff, 0xff, 0xff, 0xff})), "Invalid facade message"},
@@ -93,8 +91,7 @@ std::vector<MalformedCase> MalformedMessages()
         {"a request as a response", Decoder::Response, valid, "not a facade response"},
         {"response version 0", Decoder::Response, Cbor(QCborArray{"qor-result", 0, QCborArray{}}), "unsupported version 0"},
         {"results not an array", Decoder::Response, Cbor(QCborArray{"qor-result", 1, 5}), "results"},
-        {"result with extra item", Decoder::Response, Cbor(QCborArray{"qor-result", 1, QCborArray{}, 1}),
-         "4 items instead of 3"},
+        {"result with extra item", Decoder::Response, Cbor(QCborArray{"qor-result", 1, QCborArray{}, 1}), "4 items instead of 3"},
         {"error without text", Decoder::Response, Cbor(QCborArray{"qor-error", 1, 0x80040219u}), "3 items instead of 4"},
         {"error HRESULT as text", Decoder::Response, Cbor(QCborArray{"qor-error", 1, "0x80040219", "x"}), "HRESULT"},
         {"negative HRESULT", Decoder::Response, Cbor(QCborArray{"qor-error", 1, -1, "x"}), "HRESULT"},
@@ -218,8 +215,8 @@ TEST(FacadeStrictDecoding, TheTicketIsReadFromTheHeadAlone)
 TEST(FacadeStrictDecoding, IndefiniteLengthItemsAreRead)
 {
     // ["qor-result", 1, [_ (_ "ab", "c"), h'01'] ] with an indefinite array and text.
-    const QByteArray message = QByteArray("\x83") + Cbor("qor-result") + Cbor(1)
-        + Bytes({0x9f, 0x7f, 0x62, 'a', 'b', 0x61, 'c', 0xff, 0x41, 0x01, 0xff});
+    const QByteArray message = QByteArray("\x83") + Cbor("qor-result") + Cbor(1) +
+                               Bytes({0x9f, 0x7f, 0x62, 'a', 'b', 0x61, 'c', 0xff, 0x41, 0x01, 0xff});
     const QCborArray results = DecodeResponse(message);
     ASSERT_EQ(results.size(), 2);
     EXPECT_EQ(results.at(0), QCborValue("abc"));

@@ -56,8 +56,7 @@ TEST(FacadeErrorCodes, EachCodeHasOneTextAndIsFoundWhereverItIsListed)
 {
     std::set<int> seen;
     for (int i = 0; i < kFacadeErrorTextCount; ++i) {
-        EXPECT_TRUE(seen.insert(kFacadeErrorTexts[i].code).second)
-            << "code " << kFacadeErrorTexts[i].code << " listed twice";
+        EXPECT_TRUE(seen.insert(kFacadeErrorTexts[i].code).second) << "code " << kFacadeErrorTexts[i].code << " listed twice";
         EXPECT_EQ(FacadeErrorMessage(kFacadeErrorTexts[i].code), QString::fromUtf8(kFacadeErrorTexts[i].text));
     }
 }
@@ -71,7 +70,10 @@ protected:
     }
     void TearDown() override { SetSessionEndedHandler(nullptr); }
 
-    static EOleException ServerError(int code) { return EOleException(kFacadeErrorBase + quint32(code), FacadeErrorMessage(code)); }
+    static EOleException ServerError(int code)
+    {
+        return EOleException(kFacadeErrorBase + quint32(code), FacadeErrorMessage(code));
+    }
 
     ScriptedDialogs m_dialogs;
     int m_sessionEnds = 0;

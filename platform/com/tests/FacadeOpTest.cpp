@@ -9,8 +9,7 @@ namespace qor {
 namespace {
 
 constexpr FacadeCoClass kCoClass{"Probe"};
-constexpr FacadeOp<int(QString name, QDate day, std::optional<int> limit)> Count{kCoClass, "Count",
-                                                                                 FacadeAccess::Read};
+constexpr FacadeOp<int(QString name, QDate day, std::optional<int> limit)> Count{kCoClass, "Count", FacadeAccess::Read};
 constexpr FacadeOp<std::tuple<bool, QString>(QList<int> ids)> Check{kCoClass, "Check", FacadeAccess::Read};
 constexpr FacadeOp<void(FacadeDelta rows)> Save{kCoClass, "Save", FacadeAccess::Write};
 constexpr FacadeOp<QString(QString user)> Hello{kCoClass, "Hello", FacadeAccess::Read, FacadeTicket::None};
@@ -21,8 +20,7 @@ struct NoContext {};
 QCborArray DispatchCount(const QCborArray& args)
 {
     NoContext context;
-    return Count.Dispatch([](NoContext&, const QString&, const QDate&, std::optional<int>) { return 1; }, context,
-                          args);
+    return Count.Dispatch([](NoContext&, const QString&, const QDate&, std::optional<int>) { return 1; }, context, args);
 }
 
 TEST(FacadeOpTest, ArgumentsTravelTicketFirstInTheirWireForm)
@@ -66,12 +64,9 @@ TEST(FacadeOpTest, ACallRoundTripsThroughAServer)
         seenIds = ids;
         return std::tuple{true, QStringLiteral("ok")};
     });
-    server.On(Save, [&](const test::FakeFacadeCall&, const std::unique_ptr<DataSet>& rows) {
-        savedRows = rows->RecordCount();
-    });
+    server.On(Save, [&](const test::FakeFacadeCall&, const std::unique_ptr<DataSet>& rows) { savedRows = rows->RecordCount(); });
 
-    EXPECT_EQ(FacadeProxy::Call(server.Session(QStringLiteral("T-9")), Check, {3, 1}),
-              (std::tuple{true, QStringLiteral("ok")}));
+    EXPECT_EQ(FacadeProxy::Call(server.Session(QStringLiteral("T-9")), Check, {3, 1}), (std::tuple{true, QStringLiteral("ok")}));
     EXPECT_EQ(seenTicket, QStringLiteral("T-9"));
     EXPECT_EQ(seenIds, (QList<int>{3, 1}));
 

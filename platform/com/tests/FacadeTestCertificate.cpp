@@ -57,8 +57,8 @@ TestCertificate::TestCertificate(const char* address, TestKeyType keyType)
         Require(X509_gmtime_adj(X509_getm_notBefore(m_certificate), -3600) != nullptr, "the start");
         Require(X509_gmtime_adj(X509_getm_notAfter(m_certificate), 24 * 3600) != nullptr, "the end");
         X509_NAME* name = X509_get_subject_name(m_certificate);
-        Require(X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                                           reinterpret_cast<const unsigned char*>(address), -1, -1, 0) == 1,
+        Require(X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(address), -1, -1,
+                                           0) == 1,
                 "the name");
         Require(X509_set_issuer_name(m_certificate, name) == 1, "the issuer");
         Require(X509_set_pubkey(m_certificate, m_key) == 1, "the public key");
@@ -69,11 +69,12 @@ TestCertificate::TestCertificate(const char* address, TestKeyType keyType)
 
         Require(m_dir.isValid(), "the folder");
         m_pemFile = m_dir.filePath("ca.pem");
-        WritePem(m_pemFile, [this](FILE* file) { return PEM_write_X509(file, m_certificate); }, "writing the PEM file");
+        WritePem(
+            m_pemFile, [this](FILE* file) { return PEM_write_X509(file, m_certificate); }, "writing the PEM file");
         m_keyPemFile = m_dir.filePath("key.pem");
-        WritePem(m_keyPemFile,
-                 [this](FILE* file) { return PEM_write_PrivateKey(file, m_key, nullptr, nullptr, 0, nullptr, nullptr); },
-                 "writing the key's PEM file");
+        WritePem(
+            m_keyPemFile, [this](FILE* file) { return PEM_write_PrivateKey(file, m_key, nullptr, nullptr, 0, nullptr, nullptr); },
+            "writing the key's PEM file");
     } catch (...) {
         X509_free(m_certificate);
         EVP_PKEY_free(m_key);

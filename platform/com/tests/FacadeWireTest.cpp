@@ -49,8 +49,7 @@ TEST(FacadeWireRoundTrip, EveryValueKindSurvivesARequest)
 {
     for (const ValueCase& item : ValueKinds()) {
         SCOPED_TRACE(item.name);
-        const FacadeRequest request =
-            DecodeRequest(EncodeRequest("PatientFacade", "Find", {"ticket-1", item.value, 7}));
+        const FacadeRequest request = DecodeRequest(EncodeRequest("PatientFacade", "Find", {"ticket-1", item.value, 7}));
         EXPECT_EQ(request.coClass, "PatientFacade");
         EXPECT_EQ(request.operation, "Find");
         ASSERT_EQ(request.args.size(), 3);
@@ -81,8 +80,8 @@ TEST(FacadeWireRoundTrip, ADeltaInsideARequestArrivesExactly)
 {
     const auto edited = MakeEditedPatients();
     const QByteArray delta = edited->ToCbor(MarshalOptions::ModifiedOnly);
-    const QByteArray request =
-        EncodeRequest("PatientFacade", "Save", {"ticket", FacadeValue::FromDataSet(*edited, MarshalOptions::ModifiedOnly)});
+    const QByteArray request = EncodeRequest("PatientFacade", "Save",
+                                             {"ticket", FacadeValue::FromDataSet(*edited, MarshalOptions::ModifiedOnly)});
 
     const auto received = ArgDataSet(DecodeRequest(request).args, 1);
     EXPECT_EQ(received->ToCbor(MarshalOptions::ModifiedOnly), delta);
@@ -109,8 +108,7 @@ TEST(FacadeDateTime, TravelsAsWallClockMillisecondsOfTheLocalTime)
     const QCborValue value = FacadeValue::FromDateTime(kNoon);
     ASSERT_TRUE(value.isTag());
     EXPECT_EQ(quint64(value.tag()), kDateTimeTag);
-    EXPECT_EQ(value.taggedValue().toInteger(),
-              kNoon.date().toJulianDay() * 86400000 + kNoon.time().msecsSinceStartOfDay());
+    EXPECT_EQ(value.taggedValue().toInteger(), kNoon.date().toJulianDay() * 86400000 + kNoon.time().msecsSinceStartOfDay());
     EXPECT_EQ(FacadeValue::ToDateTime(value), kNoon);
 }
 
@@ -259,8 +257,8 @@ std::vector<ReaderCase> Readers()
         {"ArgBool", [](auto& a, auto i) { return QVariant(ArgBool(a, i)); }, true, true, 1},
         {"ArgDouble", [](auto& a, auto i) { return QVariant(ArgDouble(a, i)); }, 2.5, 2.5, "2.5"},
         {"ArgBytes", [](auto& a, auto i) { return QVariant(ArgBytes(a, i)); }, QByteArray("ab"), QByteArray("ab"), "ab"},
-        {"ArgDateTime", [](auto& a, auto i) { return QVariant(ArgDateTime(a, i)); }, FacadeValue::FromDateTime(kNoon),
-         kNoon, kNoon.toString()},
+        {"ArgDateTime", [](auto& a, auto i) { return QVariant(ArgDateTime(a, i)); }, FacadeValue::FromDateTime(kNoon), kNoon,
+         kNoon.toString()},
         {"ArgArray", [](auto& a, auto i) { return QVariant(ArgArray(a, i).toVariantList()); }, QCborArray{1, 2},
          QVariantList{1, 2}, QByteArray()},
     };

@@ -208,16 +208,14 @@ std::vector<BadReplyCase> BadReplies()
              response.set_content("internal error", "text/plain");
          },
          kMaxFacadeMessageSize, kCallFailed, "HTTP status 500"},
-        {"HTTP status 404 without body",
-         [](const httplib::Request&, httplib::Response& response) { response.status = 404; }, kMaxFacadeMessageSize,
-         kCallFailed, "HTTP status 404"},
+        {"HTTP status 404 without body", [](const httplib::Request&, httplib::Response& response) { response.status = 404; },
+         kMaxFacadeMessageSize, kCallFailed, "HTTP status 404"},
         {"garbage body",
          [](const httplib::Request&, httplib::Response& response) {
              response.set_content("<html>proxy login</html>", "text/html");
          },
          kMaxFacadeMessageSize, kFacadeProtocolViolation, "invalid reply"},
-        {"empty body",
-         [](const httplib::Request&, httplib::Response& response) { response.set_content("", "application/cbor"); },
+        {"empty body", [](const httplib::Request&, httplib::Response& response) { response.set_content("", "application/cbor"); },
          kMaxFacadeMessageSize, kFacadeProtocolViolation, "invalid reply"},
         {"truncated body",
          [validReply](const httplib::Request&, httplib::Response& response) {

@@ -31,7 +31,12 @@ protected:
 
 TEST_F(InProcessChannelTest, ArgumentsReachTheEndpointAndResultsComeBack)
 {
-    const QCborArray args{"ticket", 42, 2.5, true, nullptr, QByteArray("\x00\x01", 2),
+    const QCborArray args{"ticket",
+                          42,
+                          2.5,
+                          true,
+                          nullptr,
+                          QByteArray("\x00\x01", 2),
                           FacadeValue::FromDateTime(QDateTime(QDate(1999, 9, 9), QTime(9, 9, 9, 9))),
                           QCborArray{"nested", QCborArray{1}}};
     EXPECT_EQ(m_channel.Call("PatientFacade", "Echo", args), args);
@@ -98,9 +103,9 @@ TEST_F(InProcessChannelTest, ADeltaSentInArrivesWithItsRowStatuses)
     });
     const auto edited = MakeEditedPatients();
     const QByteArray delta = edited->ToCbor(MarshalOptions::ModifiedOnly);
-    EXPECT_TRUE(m_channel.Call("PatientFacade", "Save",
-                               {"ticket", FacadeValue::FromDataSet(*edited, MarshalOptions::ModifiedOnly)})
-                    .isEmpty());
+    EXPECT_TRUE(
+        m_channel.Call("PatientFacade", "Save", {"ticket", FacadeValue::FromDataSet(*edited, MarshalOptions::ModifiedOnly)})
+            .isEmpty());
     EXPECT_EQ(received, delta);
 }
 

@@ -33,10 +33,7 @@ struct KeptConnectionServer::Link {
 
     ~Link() { Close(false); }
 
-    int Read(char* buffer, int size)
-    {
-        return ssl ? SSL_read(ssl, buffer, size) : int(::recv(fd, buffer, size_t(size), 0));
-    }
+    int Read(char* buffer, int size) { return ssl ? SSL_read(ssl, buffer, size) : int(::recv(fd, buffer, size_t(size), 0)); }
 
     bool WriteAll(const QByteArray& data)
     {
@@ -70,8 +67,7 @@ struct KeptConnectionServer::Link {
     }
 };
 
-KeptConnectionServer::KeptConnectionServer(FacadeEndpoint& endpoint, X509* certificate, EVP_PKEY* key)
-    : m_endpoint(endpoint)
+KeptConnectionServer::KeptConnectionServer(FacadeEndpoint& endpoint, X509* certificate, EVP_PKEY* key) : m_endpoint(endpoint)
 {
     if (certificate) {
         m_tls = SSL_CTX_new(TLS_server_method());
@@ -84,8 +80,8 @@ KeptConnectionServer::KeptConnectionServer(FacadeEndpoint& endpoint, X509* certi
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (m_listener < 0 || m_wake < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0
-        || ::listen(m_listener, 8) != 0 || ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    if (m_listener < 0 || m_wake < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::listen(m_listener, 8) != 0 || ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
         throw Exception(QStringLiteral("The test server cannot listen"));
     m_port = ntohs(address.sin_port);
     m_thread = std::thread([this] { Serve(); });
@@ -261,8 +257,8 @@ bool KeptConnectionServer::ServeRequest(Link& link)
         return false;
     }
     const QByteArray reply = m_endpoint.Handle(body);
-    return link.WriteAll(QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: application/cbor\r\nContent-Length: ")
-                         + QByteArray::number(reply.size()) + QByteArrayLiteral("\r\n\r\n") + reply);
+    return link.WriteAll(QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: application/cbor\r\nContent-Length: ") +
+                         QByteArray::number(reply.size()) + QByteArrayLiteral("\r\n\r\n") + reply);
 }
 
 } // namespace qor::test

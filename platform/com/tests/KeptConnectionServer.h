@@ -39,9 +39,9 @@ public:
     // The fate of the next request; the ones after it are answered.
     void SetNextFate(RequestFate fate);
 
-    int Connections() const;   // connections accepted
-    int HeadersRead() const;   // requests whose headers arrived
-    int RequestsRead() const;  // requests that arrived whole
+    int Connections() const;  // connections accepted
+    int HeadersRead() const;  // requests whose headers arrived
+    int RequestsRead() const; // requests that arrived whole
     // The TCP segments with data that the last request whole came in (over TLS, its records'
     // segments as well as those of the handshake before a connection's first request).
     int SegmentsOfLastRequest() const;

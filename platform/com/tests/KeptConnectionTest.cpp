@@ -15,7 +15,10 @@ using test::TestCertificate;
 
 class KeptConnectionTest : public ::testing::Test {
 protected:
-    KeptConnectionTest() { m_endpoint.On("Echo", [](const QCborArray& args) { return args; }); }
+    KeptConnectionTest()
+    {
+        m_endpoint.On("Echo", [](const QCborArray& args) { return args; });
+    }
 
     HttpFacadeChannel ChannelTo(const KeptConnectionServer& server, HttpChannelOptions options = {}) const
     {

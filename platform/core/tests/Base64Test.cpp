@@ -133,10 +133,8 @@ TEST(Base64Stream, GivesTheSameBytesAsStringDecodingAcrossBlockBoundaries)
         {"lines of 76", 4 * kBytesPerBlock + 2, [](const QByteArray& t) { return WithLineBreaks(t, 76); }},
         {"padding across boundary", kBytesPerBlock - 2,
          [](const QByteArray& t) { return "." + t + "QUJD" + QByteArray(kBlockSize, 'A'); }},
-        {"padding at block end", kBytesPerBlock - 1,
-         [](const QByteArray& t) { return t + "\r\nQUJD"; }},
-        {"unpadded tail in next block", kBytesPerBlock + 1,
-         [](const QByteArray& t) { return t.chopped(2); }},
+        {"padding at block end", kBytesPerBlock - 1, [](const QByteArray& t) { return t + "\r\nQUJD"; }},
+        {"unpadded tail in next block", kBytesPerBlock + 1, [](const QByteArray& t) { return t.chopped(2); }},
         {"foreign bytes across boundary", 2 * kBytesPerBlock,
          [](const QByteArray& t) { return QByteArray(t).insert(kBlockSize - 2, "\xc3\xa4\x01#"); }},
     };

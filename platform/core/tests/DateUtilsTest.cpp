@@ -28,15 +28,9 @@ std::string Text(const QDateTime& value)
 // Pins the default locale and the clock (2024-06-15) for each test and restores both afterwards.
 class DateUtilsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale::c());
-    }
+    void SetUp() override { QLocale::setDefault(QLocale::c()); }
 
-    void TearDown() override
-    {
-        QLocale::setDefault(m_savedLocale);
-    }
+    void TearDown() override { QLocale::setDefault(m_savedLocale); }
 
     void SetToday(int year, int month, int day) { m_clock.Set(At(year, month, day, 12)); }
 
@@ -55,17 +49,10 @@ struct OleCase {
 TEST(OleDate, ConvertsBothWaysWithTheTimeOfDayAsPositiveFraction)
 {
     const OleCase cases[] = {
-        {0.0, At(1899, 12, 30)},
-        {0.25, At(1899, 12, 30, 6)},
-        {1.0, At(1899, 12, 31)},
-        {2.5, At(1900, 1, 1, 12)},
-        {45356.75, At(2024, 3, 5, 18)},
-        {-1.0, At(1899, 12, 29)},
-        {-1.25, At(1899, 12, 29, 6)},
-        {-2.75, At(1899, 12, 28, 18)},
-        {kEmptyDate, At(100, 1, 1)},
-        {-657434.5, At(100, 1, 1, 12)},
-        {2958465.0, At(9999, 12, 31)},
+        {0.0, At(1899, 12, 30)},        {0.25, At(1899, 12, 30, 6)},    {1.0, At(1899, 12, 31)},
+        {2.5, At(1900, 1, 1, 12)},      {45356.75, At(2024, 3, 5, 18)}, {-1.0, At(1899, 12, 29)},
+        {-1.25, At(1899, 12, 29, 6)},   {-2.75, At(1899, 12, 28, 18)},  {kEmptyDate, At(100, 1, 1)},
+        {-657434.5, At(100, 1, 1, 12)}, {2958465.0, At(9999, 12, 31)},
     };
     for (const OleCase& c : cases) {
         SCOPED_TRACE(Text(c.dateTime));
@@ -93,8 +80,7 @@ TEST(OleDate, RoundsToTheNearestMillisecond)
 
 TEST(OleDate, RoundTripsEveryMillisecondExactly)
 {
-    const QDate days[] = {QDate(100, 1, 1), QDate(1899, 12, 29), QDate(1899, 12, 30), QDate(2024, 2, 29),
-                          QDate(9999, 12, 31)};
+    const QDate days[] = {QDate(100, 1, 1), QDate(1899, 12, 29), QDate(1899, 12, 30), QDate(2024, 2, 29), QDate(9999, 12, 31)};
     for (const QDate& day : days) {
         for (int ms = 0; ms < 86'400'000; ms += 86'399) {
             const QDateTime value(day, QTime::fromMSecsSinceStartOfDay(ms));
@@ -353,7 +339,7 @@ TEST_F(DateUtilsTest, EachLocaleShowsDatesWithFourDigitYearsAndReadsItsTypedForm
 TEST_F(DateUtilsTest, EveryShownDateReadsBackAsTheSameDay)
 {
     // Outside the two-digit window (1944-2043) too: a two-digit year could not come back.
-    const QDate dates[] = {QDate(1753, 1, 1), QDate(1930, 1, 5), QDate(1944, 12, 31), QDate(1961, 4, 15),
+    const QDate dates[] = {QDate(1753, 1, 1),  QDate(1930, 1, 5),  QDate(1944, 12, 31), QDate(1961, 4, 15),
                            QDate(2000, 2, 29), QDate(2043, 11, 9), QDate(2090, 6, 1)};
     for (const char* locale : kProgramLocales) {
         QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
@@ -407,16 +393,12 @@ TEST_F(DateUtilsTest, DigitsTypedOnAfterARewrittenDateReadWithTheDigitsBefore)
         QString keys;
         QString shown;
     } cases[] = {
-        {"C", "15041961", "15 Apr 1961"},      // "150419" reads first as 2019-04-15
-        {"C", "150461", "15 Apr 1961"},
-        {"C", "15042001", "15 Apr 2001"},
-        {"en_US", "04151961", "4/15/1961"},
-        {"sv_SE", "20010415", "2001-04-15"},   // "200104" reads first as 2020-01-04
-        {"sv_SE", "610415", "1961-04-15"},
-        {"da_DK", "15041961", "15.04.1961"},
-        {"lv_LV", "15041961", "15.04.1961"},
-        {"lv_LV", "1504196", "15.04.20196"},   // not a date yet
-        {"lv_LV", "150419611", "15.04.19611"}, // one digit too many
+        {"C", "15041961", "15 Apr 1961"}, // "150419" reads first as 2019-04-15
+        {"C", "150461", "15 Apr 1961"},        {"C", "15042001", "15 Apr 2001"},
+        {"en_US", "04151961", "4/15/1961"},    {"sv_SE", "20010415", "2001-04-15"}, // "200104" reads first as 2020-01-04
+        {"sv_SE", "610415", "1961-04-15"},     {"da_DK", "15041961", "15.04.1961"},
+        {"lv_LV", "15041961", "15.04.1961"},   {"lv_LV", "1504196", "15.04.20196"}, // not a date yet
+        {"lv_LV", "150419611", "15.04.19611"},                                      // one digit too many
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.keys.toStdString());

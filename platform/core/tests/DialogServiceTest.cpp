@@ -16,9 +16,9 @@ TEST(DialogService, WithoutAnInstalledServiceADialogIsAnError)
 TEST(DialogService, ButtonsGiveTheirModalResults)
 {
     const std::pair<MsgDlgBtn, ModalResult> table[] = {
-        {mbYes, mrYes}, {mbNo, mrNo}, {mbOK, mrOk}, {mbCancel, mrCancel}, {mbAbort, mrAbort},
-        {mbRetry, mrRetry}, {mbIgnore, mrIgnore}, {mbAll, mrAll}, {mbNoToAll, mrNoToAll},
-        {mbYesToAll, mrYesToAll}, {mbHelp, mrHelp}, {mbClose, mrClose},
+        {mbYes, mrYes},     {mbNo, mrNo},         {mbOK, mrOk},   {mbCancel, mrCancel},   {mbAbort, mrAbort},
+        {mbRetry, mrRetry}, {mbIgnore, mrIgnore}, {mbAll, mrAll}, {mbNoToAll, mrNoToAll}, {mbYesToAll, mrYesToAll},
+        {mbHelp, mrHelp},   {mbClose, mrClose},
     };
     for (const auto& [button, result] : table)
         EXPECT_EQ(ResultOfButton(button), result) << button;

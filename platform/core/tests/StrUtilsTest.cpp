@@ -107,12 +107,7 @@ TEST(LineBreaks, ReplaceTurnsCrIntoReplacementAndDropsLf)
 TEST(TrimLeft, DropsLeadingBlanksAndControlCharactersOnly)
 {
     const TextCase cases[] = {
-        {"", ""},
-        {"   ", ""},
-        {"abc", "abc"},
-        {"  a b  ", "a b  "},
-        {"\t\r\n x", "x"},
-        {"\u00a0x", "\u00a0x"},
+        {"", ""}, {"   ", ""}, {"abc", "abc"}, {"  a b  ", "a b  "}, {"\t\r\n x", "x"}, {"\u00a0x", "\u00a0x"},
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.input.toStdString());

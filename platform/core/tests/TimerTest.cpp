@@ -17,9 +17,8 @@ struct Recorder {
     ManualClock* clock = nullptr;
     void Connect(Timer& timer, const QString& name)
     {
-        QObject::connect(&timer, &Timer::timeout, [this, name] {
-            ticks.emplace_back(name, clock ? clock->Now().time().msecsSinceStartOfDay() : 0);
-        });
+        QObject::connect(&timer, &Timer::timeout,
+                         [this, name] { ticks.emplace_back(name, clock ? clock->Now().time().msecsSinceStartOfDay() : 0); });
     }
 };
 

@@ -115,8 +115,7 @@ TEST_F(DataSetDeltaTest, PostsAPendingEditFirst)
     m_people.First();
     m_people.Edit();
     m_people.FieldByName("Name").SetValue("Anja");
-    const QCborArray rows =
-        QCborValue::fromCbor(m_people.ToCbor(MarshalOptions::ModifiedOnly)).toArray()[3].toArray();
+    const QCborArray rows = QCborValue::fromCbor(m_people.ToCbor(MarshalOptions::ModifiedOnly)).toArray()[3].toArray();
     EXPECT_EQ(m_people.State(), DataSetState::Browse);
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[0].toArray()[2].toString(), "Anja");
@@ -140,12 +139,8 @@ TEST_F(DataSetDeltaTest, DeltaRowsGiveStatusesStoredValuesAndOriginals)
     const QVariant null;
     const QVariant born = qlonglong(QDate(1975, 1, 1).toJulianDay()) * 86400000; // wall-clock ms
     const QList<DeltaRow> expected = {
-        {RowStatus::Modified,
-         {2, "Bertram", "Bergen", null, qlonglong(40000)},
-         {2, "Bert", "Bergen", null, qlonglong(30000)}},
-        {RowStatus::Deleted,
-         {3, "Anna", "oslo", born, qlonglong(-20000)},
-         {3, "Anna", "oslo", born, qlonglong(-20000)}},
+        {RowStatus::Modified, {2, "Bertram", "Bergen", null, qlonglong(40000)}, {2, "Bert", "Bergen", null, qlonglong(30000)}},
+        {RowStatus::Deleted, {3, "Anna", "oslo", born, qlonglong(-20000)}, {3, "Anna", "oslo", born, qlonglong(-20000)}},
         {RowStatus::New, {6, "Dora", null, null, null}, {}},
     };
     ExpectSameDeltaRows(m_people.DeltaRows(), expected);
@@ -196,21 +191,20 @@ class DataSetWireValuesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const FieldType types[] = {FieldType::String, FieldType::Memo, FieldType::Boolean,
-                                   FieldType::Byte, FieldType::SmallInt, FieldType::Integer,
-                                   FieldType::LargeInt, FieldType::Float, FieldType::Currency,
-                                   FieldType::DateTime, FieldType::Blob, FieldType::Guid};
+        const FieldType types[] = {FieldType::String,   FieldType::Memo,     FieldType::Boolean,  FieldType::Byte,
+                                   FieldType::SmallInt, FieldType::Integer,  FieldType::LargeInt, FieldType::Float,
+                                   FieldType::Currency, FieldType::DateTime, FieldType::Blob,     FieldType::Guid};
         for (const FieldType type : types)
-            m_all.AddFieldDef({"F" + QString::number(int(type)), type, type == FieldType::String ? 8 : 0,
-                               type == FieldType::Integer});
+            m_all.AddFieldDef(
+                {"F" + QString::number(int(type)), type, type == FieldType::String ? 8 : 0, type == FieldType::Integer});
         AppendRows(m_all, {
-            {"Åse", QString(1000, QChar(0x263A)), true, 255, -32768, std::numeric_limits<qint32>::min(),
-             qlonglong(std::numeric_limits<qint64>::max()), -0.125, "-922337203685477.5808",
-             QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 999)), QByteArray("\0\1\2", 3),
-             QVariant::fromValue(m_guid)},
-            {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), 0, QVariant(), QVariant(),
-             QVariant(), QVariant(), QVariant(), QVariant()},
-        });
+                              {"Åse", QString(1000, QChar(0x263A)), true, 255, -32768, std::numeric_limits<qint32>::min(),
+                               qlonglong(std::numeric_limits<qint64>::max()), -0.125, "-922337203685477.5808",
+                               QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 999)), QByteArray("\0\1\2", 3),
+                               QVariant::fromValue(m_guid)},
+                              {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), 0, QVariant(), QVariant(), QVariant(),
+                               QVariant(), QVariant(), QVariant()},
+                          });
     }
 
     const QUuid m_guid = QUuid::fromString(u"{6F9619FF-8B86-D011-B42D-00C04FC964FF}");
@@ -338,7 +332,10 @@ struct Malformed {
     std::function<QByteArray()> bytes;
 };
 
-void PrintTo(const Malformed& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const Malformed& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class DataSetMalformedTest : public ::testing::TestWithParam<Malformed> {};
 
@@ -359,51 +356,110 @@ TEST_P(DataSetMalformedTest, IsRefused)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DataSetMalformedTest, ::testing::Values(
-    Malformed{"empty input", [] { return QByteArray(); }},
-    Malformed{"an integer", [] { return QCborValue(42).toCbor(); }},
-    Malformed{"a map", [] { return QCborValue(QCborMap{{1, 2}}).toCbor(); }},
-    Malformed{"wrong format tag", [] { return Changed([](auto&, auto&, auto& d) { d[0] = QStringLiteral("other"); }); }},
-    Malformed{"format tag not text", [] { return Changed([](auto&, auto&, auto& d) { d[0] = 5; }); }},
-    Malformed{"newer version", [] { return Changed([](auto&, auto&, auto& d) { d[1] = 2; }); }},
-    Malformed{"no rows", [] { return Changed([](auto&, auto&, auto& d) { d.removeLast(); }); }},
-    Malformed{"extra top-level item", [] { return Changed([](auto&, auto&, auto& d) { d.append(1); }); }},
-    Malformed{"rows not an array", [] { return Changed([](auto&, auto&, auto& d) { d[3] = 5; }); }},
-    Malformed{"text longer than the input", [] { return WithHugeDeclaredLength(false); }},
-    Malformed{"byte string longer than the input", [] { return WithHugeDeclaredLength(true); }},
-    Malformed{"trailing bytes", [] { return Encode(ValidDocument()) + QByteArray(1, '\0'); }},
-    Malformed{"unknown type code", [] { return Changed(FirstDefIs(QCborArray{QStringLiteral("ID"), 99, 0, true})); }},
-    Malformed{"type code zero", [] { return Changed(FirstDefIs(QCborArray{QStringLiteral("ID"), 0, 0, true})); }},
-    Malformed{"negative size", [] { return Changed(FirstDefIs(QCborArray{QStringLiteral("ID"), 6, -1, true})); }},
-    Malformed{"name not text", [] { return Changed(FirstDefIs(QCborArray{7, 6, 0, true})); }},
-    Malformed{"empty name", [] { return Changed(FirstDefIs(QCborArray{QString(), 6, 0, true})); }},
-    Malformed{"required not a boolean", [] { return Changed(FirstDefIs(QCborArray{QStringLiteral("ID"), 6, 0, 1})); }},
-    Malformed{"short definition", [] { return Changed(FirstDefIs(QCborArray{QStringLiteral("ID"), 6, 0})); }},
-    Malformed{"definition not an array", [] { return Changed(FirstDefIs(QStringLiteral("ID"))); }},
-    Malformed{"duplicate field name", [] { return Changed(FirstDefIs(QCborArray{QStringLiteral("name"), 1, 0, false})); }},
-    Malformed{"unknown row status", [] { return Changed(FirstRowIs({7, 1, QStringLiteral("Ann")})); }},
-    Malformed{"row too short", [] { return Changed(FirstRowIs({0, 1})); }},
-    Malformed{"row too long", [] { return Changed(FirstRowIs({0, 1, QStringLiteral("Ann"), QStringLiteral("x")})); }},
-    Malformed{"modified row without originals", [] { return Changed(FirstRowIs({2, 1, QStringLiteral("Ann")})); }},
-    Malformed{"unchanged row with originals", [] { return Changed(FirstRowIs({0, 1, QStringLiteral("Ann"), 1, QStringLiteral("Ann")})); }},
-    Malformed{"row not an array", [] { return Changed([](auto&, QCborArray& rows, auto&) { rows[0] = 5; }); }},
-    Malformed{"text in an integer field", [] { return Changed(FirstRowIs({0, QStringLiteral("1"), QStringLiteral("Ann")})); }},
-    Malformed{"integer in a text field", [] { return Changed(FirstRowIs({0, 1, 5})); }},
-    Malformed{"double in an integer field", [] { return Changed(FirstRowIs({0, 1.0, QStringLiteral("Ann")})); }},
-    Malformed{"text longer than the size", [] { return Changed(FirstRowIs({0, 1, QStringLiteral("Annabel")})); }},
-    Malformed{"integer beyond 32 bits", [] { return Changed(FirstRowIs({0, qint64(1) << 40, QStringLiteral("Ann")})); }},
-    Malformed{"byte out of range", [] { return Changed(IdAs(FieldType::Byte, 300)); }},
-    Malformed{"smallint out of range", [] { return Changed(IdAs(FieldType::SmallInt, -40000)); }},
-    Malformed{"integer in a float field", [] { return Changed(IdAs(FieldType::Float, 1)); }},
-    Malformed{"nan in a float field", [] { return Changed(IdAs(FieldType::Float, std::nan(""))); }},
-    Malformed{"guid of 15 bytes", [] { return Changed(IdAs(FieldType::Guid, QByteArray(15, 'x'))); }},
-    Malformed{"guid as text", [] { return Changed(IdAs(FieldType::Guid, QStringLiteral("{6F9619FF-8B86-D011-B42D-00C04FC964FF}"))); }},
-    Malformed{"datetime out of range", [] { return Changed(IdAs(FieldType::DateTime, std::numeric_limits<qint64>::max())); }},
-    Malformed{"blob as text", [] { return Changed(IdAs(FieldType::Blob, QStringLiteral("abc"))); }},
-    Malformed{"boolean as integer", [] { return Changed(IdAs(FieldType::Boolean, 1)); }},
-    Malformed{"currency as double", [] { return Changed(IdAs(FieldType::Currency, 1.5)); }},
-    Malformed{"tagged value", [] { return Changed(IdAs(FieldType::LargeInt, QCborValue(QCborKnownTags::UnixTime_t, 5))); }},
-    Malformed{"undefined value", [] { return Changed(IdAs(FieldType::Integer, QCborValue(QCborValue::Undefined))); }}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, DataSetMalformedTest,
+    ::testing::Values(
+        Malformed{"empty input", [] { return QByteArray(); }}, Malformed{"an integer", [] { return QCborValue(42).toCbor(); }},
+        Malformed{"a map",
+                  [] {
+                      return QCborValue(QCborMap{{1, 2}}).toCbor();
+                  }},
+        Malformed{"wrong format tag", [] { return Changed([](auto&, auto&, auto& d) { d[0] = QStringLiteral("other"); }); }},
+        Malformed{"format tag not text", [] { return Changed([](auto&, auto&, auto& d) { d[0] = 5; }); }},
+        Malformed{"newer version", [] { return Changed([](auto&, auto&, auto& d) { d[1] = 2; }); }},
+        Malformed{"no rows", [] { return Changed([](auto&, auto&, auto& d) { d.removeLast(); }); }},
+        Malformed{"extra top-level item", [] { return Changed([](auto&, auto&, auto& d) { d.append(1); }); }},
+        Malformed{"rows not an array", [] { return Changed([](auto&, auto&, auto& d) { d[3] = 5; }); }},
+        Malformed{"text longer than the input", [] { return WithHugeDeclaredLength(false); }},
+        Malformed{"byte string longer than the input", [] { return WithHugeDeclaredLength(true); }},
+        Malformed{"trailing bytes", [] { return Encode(ValidDocument()) + QByteArray(1, '\0'); }},
+        Malformed{"unknown type code",
+                  [] {
+                      return Changed(FirstDefIs(QCborArray{QStringLiteral("ID"), 99, 0, true}));
+                  }},
+        Malformed{"type code zero",
+                  [] {
+                      return Changed(FirstDefIs(QCborArray{QStringLiteral("ID"), 0, 0, true}));
+                  }},
+        Malformed{"negative size",
+                  [] {
+                      return Changed(FirstDefIs(QCborArray{QStringLiteral("ID"), 6, -1, true}));
+                  }},
+        Malformed{"name not text",
+                  [] {
+                      return Changed(FirstDefIs(QCborArray{7, 6, 0, true}));
+                  }},
+        Malformed{"empty name",
+                  [] {
+                      return Changed(FirstDefIs(QCborArray{QString(), 6, 0, true}));
+                  }},
+        Malformed{"required not a boolean",
+                  [] {
+                      return Changed(FirstDefIs(QCborArray{QStringLiteral("ID"), 6, 0, 1}));
+                  }},
+        Malformed{"short definition",
+                  [] {
+                      return Changed(FirstDefIs(QCborArray{QStringLiteral("ID"), 6, 0}));
+                  }},
+        Malformed{"definition not an array", [] { return Changed(FirstDefIs(QStringLiteral("ID"))); }},
+        Malformed{"duplicate field name",
+                  [] {
+                      return Changed(FirstDefIs(QCborArray{QStringLiteral("name"), 1, 0, false}));
+                  }},
+        Malformed{"unknown row status",
+                  [] {
+                      return Changed(FirstRowIs({7, 1, QStringLiteral("Ann")}));
+                  }},
+        Malformed{"row too short",
+                  [] {
+                      return Changed(FirstRowIs({0, 1}));
+                  }},
+        Malformed{"row too long",
+                  [] {
+                      return Changed(FirstRowIs({0, 1, QStringLiteral("Ann"), QStringLiteral("x")}));
+                  }},
+        Malformed{"modified row without originals",
+                  [] {
+                      return Changed(FirstRowIs({2, 1, QStringLiteral("Ann")}));
+                  }},
+        Malformed{"unchanged row with originals",
+                  [] {
+                      return Changed(FirstRowIs({0, 1, QStringLiteral("Ann"), 1, QStringLiteral("Ann")}));
+                  }},
+        Malformed{"row not an array", [] { return Changed([](auto&, QCborArray& rows, auto&) { rows[0] = 5; }); }},
+        Malformed{"text in an integer field",
+                  [] {
+                      return Changed(FirstRowIs({0, QStringLiteral("1"), QStringLiteral("Ann")}));
+                  }},
+        Malformed{"integer in a text field",
+                  [] {
+                      return Changed(FirstRowIs({0, 1, 5}));
+                  }},
+        Malformed{"double in an integer field",
+                  [] {
+                      return Changed(FirstRowIs({0, 1.0, QStringLiteral("Ann")}));
+                  }},
+        Malformed{"text longer than the size",
+                  [] {
+                      return Changed(FirstRowIs({0, 1, QStringLiteral("Annabel")}));
+                  }},
+        Malformed{"integer beyond 32 bits",
+                  [] {
+                      return Changed(FirstRowIs({0, qint64(1) << 40, QStringLiteral("Ann")}));
+                  }},
+        Malformed{"byte out of range", [] { return Changed(IdAs(FieldType::Byte, 300)); }},
+        Malformed{"smallint out of range", [] { return Changed(IdAs(FieldType::SmallInt, -40000)); }},
+        Malformed{"integer in a float field", [] { return Changed(IdAs(FieldType::Float, 1)); }},
+        Malformed{"nan in a float field", [] { return Changed(IdAs(FieldType::Float, std::nan(""))); }},
+        Malformed{"guid of 15 bytes", [] { return Changed(IdAs(FieldType::Guid, QByteArray(15, 'x'))); }},
+        Malformed{"guid as text",
+                  [] { return Changed(IdAs(FieldType::Guid, QStringLiteral("{6F9619FF-8B86-D011-B42D-00C04FC964FF}"))); }},
+        Malformed{"datetime out of range", [] { return Changed(IdAs(FieldType::DateTime, std::numeric_limits<qint64>::max())); }},
+        Malformed{"blob as text", [] { return Changed(IdAs(FieldType::Blob, QStringLiteral("abc"))); }},
+        Malformed{"boolean as integer", [] { return Changed(IdAs(FieldType::Boolean, 1)); }},
+        Malformed{"currency as double", [] { return Changed(IdAs(FieldType::Currency, 1.5)); }},
+        Malformed{"tagged value", [] { return Changed(IdAs(FieldType::LargeInt, QCborValue(QCborKnownTags::UnixTime_t, 5))); }},
+        Malformed{"undefined value", [] { return Changed(IdAs(FieldType::Integer, QCborValue(QCborValue::Undefined))); }}));
 
 TEST(DataSetMalformedPrefixTest, EveryTruncationOfAValidEncodingIsRefused)
 {

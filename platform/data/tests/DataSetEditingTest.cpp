@@ -33,8 +33,7 @@ TEST(DataSetDefinitionTest, FieldNamesAreCaseInsensitiveAndUnique)
     dataSet.AddFieldDef({"PatientName", FieldType::String, 40});
     EXPECT_EQ(&dataSet.FieldByName("patientname"), &dataSet.FieldByName("PATIENTNAME"));
     EXPECT_EQ(dataSet.FieldByName("patientNAME").FieldName(), "PatientName");
-    ExpectDataError([&] { dataSet.AddFieldDef({"PATIENTNAME", FieldType::Integer}); },
-                    "Duplicate field name 'PATIENTNAME'");
+    ExpectDataError([&] { dataSet.AddFieldDef({"PATIENTNAME", FieldType::Integer}); }, "Duplicate field name 'PATIENTNAME'");
     EXPECT_EQ(dataSet.FieldCount(), 1);
 }
 
@@ -53,8 +52,11 @@ TEST(DataSetDefinitionTest, DefinitionsAreFixedOnceRowsExist)
     DataSet dataSet;
     DefinePeople(dataSet);
     AppendRows(dataSet, {{1}});
-    ExpectDataError([&] { dataSet.AddFieldDef({"Extra", FieldType::Integer}); },
-                    "Field definitions cannot change once the dataset holds rows");
+    ExpectDataError(
+        [&] {
+            dataSet.AddFieldDef({"Extra", FieldType::Integer});
+        },
+        "Field definitions cannot change once the dataset holds rows");
     dataSet.Delete();
     dataSet.AddFieldDef({"Extra", FieldType::Integer});
     EXPECT_EQ(dataSet.FieldCount(), 6);
@@ -361,7 +363,7 @@ TEST_F(DataSetRowStatusTest, DeletedNewRowLeavesNoTraceButDeletedLoadedRowStaysI
     ASSERT_EQ(delta.size(), 1);
     const QCborArray deleted = delta[0].toArray();
     EXPECT_EQ(deleted[0].toInteger(), qint64(RowStatus::Deleted));
-    EXPECT_EQ(deleted[1 + 5].toInteger(), 1);        // original ID
+    EXPECT_EQ(deleted[1 + 5].toInteger(), 1);         // original ID
     EXPECT_EQ(deleted[1 + 5 + 1].toString(), "anna"); // original Name
 }
 

@@ -109,11 +109,9 @@ TEST_P(SetFieldAsStringTest, StoresTheTextOrNull)
     EXPECT_EQ(name.IsNull(), !GetParam().expected.isValid());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SetFieldAsStringTest, ::testing::Values(
-    TextCase{"", true, QVariant()},
-    TextCase{"", false, QString("")},
-    TextCase{"x", true, QString("x")},
-    TextCase{" ", true, QString(" ")}));
+INSTANTIATE_TEST_SUITE_P(Table, SetFieldAsStringTest,
+                         ::testing::Values(TextCase{"", true, QVariant()}, TextCase{"", false, QString("")},
+                                           TextCase{"x", true, QString("x")}, TextCase{" ", true, QString(" ")}));
 
 TEST(SetFieldValueOrNullTest, StoresTheValueUnlessNull)
 {

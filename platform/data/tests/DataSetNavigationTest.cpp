@@ -108,14 +108,11 @@ TEST_P(DataSetMoveByTest, MovesWithinTheViewAndFlagsTheEnds)
     ExpectCursor(m_people, c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DataSetMoveByTest, ::testing::Values(
-    Move{1, 2, 2, {false, false, 3}},
-    Move{1, 10, 4, {false, true, 5}},
-    Move{4, 1, 1, {false, false, 5}},
-    Move{5, 1, 0, {false, true, 5}},
-    Move{3, -2, -2, {false, false, 1}},
-    Move{3, -5, -2, {true, false, 1}},
-    Move{1, -1, 0, {true, false, 1}}));
+INSTANTIATE_TEST_SUITE_P(Table, DataSetMoveByTest,
+                         ::testing::Values(Move{1, 2, 2, {false, false, 3}}, Move{1, 10, 4, {false, true, 5}},
+                                           Move{4, 1, 1, {false, false, 5}}, Move{5, 1, 0, {false, true, 5}},
+                                           Move{3, -2, -2, {false, false, 1}}, Move{3, -5, -2, {true, false, 1}},
+                                           Move{1, -1, 0, {true, false, 1}}));
 
 class DataSetScrollEventTest : public ::testing::Test {
 protected:
@@ -131,13 +128,13 @@ protected:
 
 TEST_F(DataSetScrollEventTest, FiresOnlyWhenTheCurrentRecordChanges)
 {
-    m_people.First();      // already there
-    m_people.Next();       // 2
-    m_people.MoveBy(0);    // stays
-    m_people.Last();       // 5
-    m_people.Next();       // stays, Eof
-    m_people.Locate("ID", 5); // stays
-    m_people.Locate("ID", 1); // 1
+    m_people.First();            // already there
+    m_people.Next();             // 2
+    m_people.MoveBy(0);          // stays
+    m_people.Last();             // 5
+    m_people.Next();             // stays, Eof
+    m_people.Locate("ID", 5);    // stays
+    m_people.Locate("ID", 1);    // 1
     m_people.SetSort("ID DESC"); // same record, new place
     EXPECT_EQ(m_scrolledTo, QList<int>({2, 5, 1}));
 }

@@ -30,12 +30,12 @@ void FillFivePeople(DataSet& people)
     DefinePeople(people);
     const QVariant null;
     AppendRows(people, {
-        {1, "anna", "Oslo", QDate(1980, 5, 1), 10.5},
-        {2, "Bert", "Bergen", null, 3},
-        {3, "Anna", "oslo", QDate(1975, 1, 1), -2},
-        {4, null, "Bergen", QDate(1990, 12, 31), 10.5},
-        {5, "carl", null, QDate(1980, 5, 1), null},
-    });
+                           {1, "anna", "Oslo", QDate(1980, 5, 1), 10.5},
+                           {2, "Bert", "Bergen", null, 3},
+                           {3, "Anna", "oslo", QDate(1975, 1, 1), -2},
+                           {4, null, "Bergen", QDate(1990, 12, 31), 10.5},
+                           {5, "carl", null, QDate(1980, 5, 1), null},
+                       });
     people.AcceptChanges();
     people.First();
 }

@@ -27,7 +27,10 @@ struct SortCase {
     QList<int> ids;
 };
 
-void PrintTo(const SortCase& c, std::ostream* os) { *os << '"' << c.sort << '"'; }
+void PrintTo(const SortCase& c, std::ostream* os)
+{
+    *os << '"' << c.sort << '"';
+}
 
 class DataSetSortTest : public FivePeople, public ::testing::TestWithParam<SortCase> {};
 
@@ -37,18 +40,15 @@ TEST_P(DataSetSortTest, OrdersTheView)
     EXPECT_EQ(IdsInView(m_people), GetParam().ids);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DataSetSortTest, ::testing::Values(
-    SortCase{"", {1, 2, 3, 4, 5}},
-    // null first; "Anna" and "anna" tie case-insensitively, then the exact comparison decides
-    SortCase{"Name", {4, 3, 1, 2, 5}},
-    SortCase{"Name DESC", {5, 2, 1, 3, 4}},
-    SortCase{"City, Name", {5, 4, 2, 1, 3}},
-    SortCase{"Balance DESC, ID", {1, 4, 2, 3, 5}},
-    // equal keys keep the natural order, in both directions
-    SortCase{"Born", {2, 3, 1, 5, 4}},
-    SortCase{"Born DESC", {4, 1, 5, 3, 2}},
-    SortCase{"born desc, id DESC", {4, 5, 1, 3, 2}},
-    SortCase{"  ID   DESC  ", {5, 4, 3, 2, 1}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, DataSetSortTest,
+    ::testing::Values(SortCase{"", {1, 2, 3, 4, 5}},
+                      // null first; "Anna" and "anna" tie case-insensitively, then the exact comparison decides
+                      SortCase{"Name", {4, 3, 1, 2, 5}}, SortCase{"Name DESC", {5, 2, 1, 3, 4}},
+                      SortCase{"City, Name", {5, 4, 2, 1, 3}}, SortCase{"Balance DESC, ID", {1, 4, 2, 3, 5}},
+                      // equal keys keep the natural order, in both directions
+                      SortCase{"Born", {2, 3, 1, 5, 4}}, SortCase{"Born DESC", {4, 1, 5, 3, 2}},
+                      SortCase{"born desc, id DESC", {4, 5, 1, 3, 2}}, SortCase{"  ID   DESC  ", {5, 4, 3, 2, 1}}));
 
 class DataSetSortTextTest : public FivePeople, public ::testing::TestWithParam<const char*> {};
 
@@ -60,8 +60,9 @@ TEST_P(DataSetSortTextTest, RejectsAnythingButFieldNamesAndDirections)
     EXPECT_EQ(IdsInView(m_people), QList<int>({5, 4, 3, 2, 1}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DataSetSortTextTest, ::testing::Values(
-    "Nope", "Name ASCENDING", "Name,", ", Name", "Name DESC ASC", "Name;City", "Name(1)", "Name + City"));
+INSTANTIATE_TEST_SUITE_P(Table, DataSetSortTextTest,
+                         ::testing::Values("Nope", "Name ASCENDING", "Name,", ", Name", "Name DESC ASC", "Name;City", "Name(1)",
+                                           "Name + City"));
 
 class DataSetSortStateTest : public FivePeople, public ::testing::Test {};
 
@@ -133,8 +134,8 @@ TEST_F(DataSetFilterTest, RecordReadsNullsLikeFields)
 {
     QStringList seen;
     m_people.SetFilter([&](const Record& r) {
-        seen << r["name"].AsString() + "/" + QString::number(r["Balance"].AsCurrency()) + "/"
-                    + (r["Born"].AsDateTime().isValid() ? "date" : "none");
+        seen << r["name"].AsString() + "/" + QString::number(r["Balance"].AsCurrency()) + "/" +
+                    (r["Born"].AsDateTime().isValid() ? "date" : "none");
         return true;
     });
     m_people.SetFiltered(true);
@@ -201,7 +202,10 @@ struct LocateCase {
     int foundId; // 0: not found
 };
 
-void PrintTo(const LocateCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const LocateCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class DataSetLocateTest : public FivePeople, public ::testing::TestWithParam<LocateCase> {};
 
@@ -217,27 +221,26 @@ const LocateOptions kPartial = LocateOption::PartialKey;
 const LocateOptions kAnyCase = LocateOption::CaseInsensitive;
 const LocateOptions kPartialAnyCase = LocateOption::PartialKey | LocateOption::CaseInsensitive;
 
-INSTANTIATE_TEST_SUITE_P(Table, DataSetLocateTest, ::testing::Values(
-    LocateCase{"exact text", "Name", "Anna", {}, 3},
-    LocateCase{"exact text is case-sensitive", "Name", "ANNA", {}, 0},
-    LocateCase{"case-insensitive finds the first", "Name", "ANNA", kAnyCase, 1},
-    LocateCase{"partial prefix", "Name", "Be", kPartial, 2},
-    LocateCase{"partial is case-sensitive", "Name", "AN", kPartial, 0},
-    LocateCase{"partial and case-insensitive", "name", "AN", kPartialAnyCase, 1},
-    LocateCase{"partial needs a prefix", "Name", "nna", kPartial, 0},
-    LocateCase{"two keys", "Name;City", QVariantList{"Anna", "oslo"}, {}, 3},
-    LocateCase{"two keys, one differs", "Name;City", QVariantList{"Anna", "Oslo"}, {}, 0},
-    LocateCase{"two keys case-insensitive", "Name ; City", QVariantList{"ANNA", "OSLO"}, kAnyCase, 1},
-    LocateCase{"null matches null", "Name", QVariant(), {}, 4},
-    LocateCase{"null with a second key", "City;Born", QVariantList{"Bergen", QVariant()}, {}, 2},
-    LocateCase{"text converted to integer", "ID", "3", {}, 3},
-    LocateCase{"value that does not convert", "ID", "abc", {}, 0},
-    LocateCase{"currency from a double", "Balance", 10.5, {}, 1},
-    LocateCase{"currency from text", "Balance", "3", {}, 2},
-    LocateCase{"datetime from a date", "Born", QDate(1990, 12, 31), {}, 4},
-    LocateCase{"partial ignored for numbers", "ID", 1, kPartial, 1},
-    LocateCase{"key longer than the field", "Name", "a name much longer than twenty", {}, 0},
-    LocateCase{"single value in a list", "City", QVariantList{"Bergen"}, {}, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, DataSetLocateTest,
+    ::testing::Values(
+        LocateCase{"exact text", "Name", "Anna", {}, 3}, LocateCase{"exact text is case-sensitive", "Name", "ANNA", {}, 0},
+        LocateCase{"case-insensitive finds the first", "Name", "ANNA", kAnyCase, 1},
+        LocateCase{"partial prefix", "Name", "Be", kPartial, 2},
+        LocateCase{"partial is case-sensitive", "Name", "AN", kPartial, 0},
+        LocateCase{"partial and case-insensitive", "name", "AN", kPartialAnyCase, 1},
+        LocateCase{"partial needs a prefix", "Name", "nna", kPartial, 0},
+        LocateCase{"two keys", "Name;City", QVariantList{"Anna", "oslo"}, {}, 3},
+        LocateCase{"two keys, one differs", "Name;City", QVariantList{"Anna", "Oslo"}, {}, 0},
+        LocateCase{"two keys case-insensitive", "Name ; City", QVariantList{"ANNA", "OSLO"}, kAnyCase, 1},
+        LocateCase{"null matches null", "Name", QVariant(), {}, 4},
+        LocateCase{"null with a second key", "City;Born", QVariantList{"Bergen", QVariant()}, {}, 2},
+        LocateCase{"text converted to integer", "ID", "3", {}, 3}, LocateCase{"value that does not convert", "ID", "abc", {}, 0},
+        LocateCase{"currency from a double", "Balance", 10.5, {}, 1}, LocateCase{"currency from text", "Balance", "3", {}, 2},
+        LocateCase{"datetime from a date", "Born", QDate(1990, 12, 31), {}, 4},
+        LocateCase{"partial ignored for numbers", "ID", 1, kPartial, 1},
+        LocateCase{"key longer than the field", "Name", "a name much longer than twenty", {}, 0},
+        LocateCase{"single value in a list", "City", QVariantList{"Bergen"}, {}, 2}));
 
 class DataSetLocateRulesTest : public FivePeople, public ::testing::Test {};
 

@@ -36,7 +36,10 @@ struct Accepted {
     QVariant expected; // as Value() gives it
 };
 
-void PrintTo(const Accepted& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const Accepted& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class FieldAcceptsTest : public FieldFixture, public ::testing::TestWithParam<Accepted> {};
 
@@ -49,37 +52,42 @@ TEST_P(FieldAcceptsTest, ConvertsToTheFieldsType)
     EXPECT_EQ(field.Value().metaType(), c.expected.metaType());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FieldAcceptsTest, ::testing::Values(
-    Accepted{"text to integer", {"", FieldType::Integer}, "12", 12},
-    Accepted{"padded text to integer", {"", FieldType::Integer}, " 42 ", 42},
-    Accepted{"whole double to integer", {"", FieldType::Integer}, 12.0, 12},
-    Accepted{"boolean to integer", {"", FieldType::Integer}, true, 1},
-    Accepted{"smallint lower bound", {"", FieldType::SmallInt}, qlonglong(-32768), -32768},
-    Accepted{"byte upper bound", {"", FieldType::Byte}, 255u, 255},
-    Accepted{"largeint from text", {"", FieldType::LargeInt}, "9223372036854775807",
-             qlonglong(std::numeric_limits<qint64>::max())},
-    Accepted{"boolean from TRUE", {"", FieldType::Boolean}, "TRUE", true},
-    Accepted{"boolean from False", {"", FieldType::Boolean}, "False", false},
-    Accepted{"boolean from 0", {"", FieldType::Boolean}, "0", false},
-    Accepted{"boolean from integer 1", {"", FieldType::Boolean}, 1, true},
-    Accepted{"integer to float", {"", FieldType::Float}, 12, 12.0},
-    Accepted{"text to float", {"", FieldType::Float}, "2.5", 2.5},
-    Accepted{"text to currency", {"", FieldType::Currency}, "12.3456", 12.3456},
-    Accepted{"currency trailing zero decimals", {"", FieldType::Currency}, "1.500000", 1.5},
-    Accepted{"integer to currency", {"", FieldType::Currency}, 7, 7.0},
-    Accepted{"date to datetime", {"", FieldType::DateTime}, QDate(2024, 2, 29),
-             QDateTime(QDate(2024, 2, 29), QTime(0, 0))},
-    Accepted{"text to datetime", {"", FieldType::DateTime}, "2024-03-01T10:20:30.456",
-             QDateTime(QDate(2024, 3, 1), QTime(10, 20, 30, 456))},
-    Accepted{"integer to string", {"", FieldType::String, 5}, 42, "42"},
-    Accepted{"boolean to string", {"", FieldType::String}, true, "True"},
-    Accepted{"string at its size", {"", FieldType::String, 5}, "abcde", "abcde"},
-    Accepted{"utf-8 bytes to memo", {"", FieldType::Memo}, kUtf8Text, QString::fromUtf8("Grüße")},
-    Accepted{"text to blob", {"", FieldType::Blob}, "abc", QByteArray("abc")},
-    Accepted{"text to guid", {"", FieldType::Guid}, kGuidText, QVariant::fromValue(QUuid::fromString(kGuidText))},
-    Accepted{"empty text to integer is null", {"", FieldType::Integer}, "", QVariant()},
-    Accepted{"invalid date is null", {"", FieldType::DateTime}, QDateTime(), QVariant()},
-    Accepted{"null to string", {"", FieldType::String}, QVariant(), QVariant()}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, FieldAcceptsTest,
+    ::testing::Values(
+        Accepted{"text to integer", {"", FieldType::Integer}, "12", 12},
+        Accepted{"padded text to integer", {"", FieldType::Integer}, " 42 ", 42},
+        Accepted{"whole double to integer", {"", FieldType::Integer}, 12.0, 12},
+        Accepted{"boolean to integer", {"", FieldType::Integer}, true, 1},
+        Accepted{"smallint lower bound", {"", FieldType::SmallInt}, qlonglong(-32768), -32768},
+        Accepted{"byte upper bound", {"", FieldType::Byte}, 255u, 255},
+        Accepted{"largeint from text",
+                 {"", FieldType::LargeInt},
+                 "9223372036854775807",
+                 qlonglong(std::numeric_limits<qint64>::max())},
+        Accepted{"boolean from TRUE", {"", FieldType::Boolean}, "TRUE", true},
+        Accepted{"boolean from False", {"", FieldType::Boolean}, "False", false},
+        Accepted{"boolean from 0", {"", FieldType::Boolean}, "0", false},
+        Accepted{"boolean from integer 1", {"", FieldType::Boolean}, 1, true},
+        Accepted{"integer to float", {"", FieldType::Float}, 12, 12.0},
+        Accepted{"text to float", {"", FieldType::Float}, "2.5", 2.5},
+        Accepted{"text to currency", {"", FieldType::Currency}, "12.3456", 12.3456},
+        Accepted{"currency trailing zero decimals", {"", FieldType::Currency}, "1.500000", 1.5},
+        Accepted{"integer to currency", {"", FieldType::Currency}, 7, 7.0},
+        Accepted{"date to datetime", {"", FieldType::DateTime}, QDate(2024, 2, 29), QDateTime(QDate(2024, 2, 29), QTime(0, 0))},
+        Accepted{"text to datetime",
+                 {"", FieldType::DateTime},
+                 "2024-03-01T10:20:30.456",
+                 QDateTime(QDate(2024, 3, 1), QTime(10, 20, 30, 456))},
+        Accepted{"integer to string", {"", FieldType::String, 5}, 42, "42"},
+        Accepted{"boolean to string", {"", FieldType::String}, true, "True"},
+        Accepted{"string at its size", {"", FieldType::String, 5}, "abcde", "abcde"},
+        Accepted{"utf-8 bytes to memo", {"", FieldType::Memo}, kUtf8Text, QString::fromUtf8("Grüße")},
+        Accepted{"text to blob", {"", FieldType::Blob}, "abc", QByteArray("abc")},
+        Accepted{"text to guid", {"", FieldType::Guid}, kGuidText, QVariant::fromValue(QUuid::fromString(kGuidText))},
+        Accepted{"empty text to integer is null", {"", FieldType::Integer}, "", QVariant()},
+        Accepted{"invalid date is null", {"", FieldType::DateTime}, QDateTime(), QVariant()},
+        Accepted{"null to string", {"", FieldType::String}, QVariant(), QVariant()}));
 
 struct Rejected {
     const char* label;
@@ -88,7 +96,10 @@ struct Rejected {
     QString problem;
 };
 
-void PrintTo(const Rejected& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const Rejected& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class FieldRejectsTest : public FieldFixture, public ::testing::TestWithParam<Rejected> {};
 
@@ -105,36 +116,44 @@ TEST_P(FieldRejectsTest, ThrowsNamingTheFieldNotTheValueAndKeepsTheValue)
     EXPECT_TRUE(field.IsNull());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FieldRejectsTest, ::testing::Values(
-    Rejected{"text to integer", {"", FieldType::Integer}, "abc", "the text given is not a valid Integer value"},
-    Rejected{"byte too large", {"", FieldType::Byte}, 300, "the number given is out of range for Byte"},
-    Rejected{"byte negative", {"", FieldType::Byte}, -1, "the number given is out of range for Byte"},
-    Rejected{"smallint too large", {"", FieldType::SmallInt}, 70000, "the number given is out of range for SmallInt"},
-    Rejected{"integer too large", {"", FieldType::Integer}, qlonglong(1) << 40,
-             "the number given is out of range for Integer"},
-    Rejected{"fraction to integer", {"", FieldType::Integer}, 12.5, "the number given is not a valid Integer value"},
-    Rejected{"string too long", {"", FieldType::String, 5}, "abcdef", "text longer than 5 characters"},
-    Rejected{"word to boolean", {"", FieldType::Boolean}, "yes", "the text given is not a valid Boolean value"},
-    Rejected{"two to boolean", {"", FieldType::Boolean}, 2, "the number given is out of range for Boolean"},
-    Rejected{"comma decimal to float", {"", FieldType::Float}, "1,5", "the text given is not a valid Float value"},
-    Rejected{"nan to float", {"", FieldType::Float}, std::nan(""), "the number given is not a valid Float value"},
-    Rejected{"inexact integer to float", {"", FieldType::Float}, (qlonglong(1) << 53) + 1,
-             "the number given is out of range for Float"},
-    Rejected{"five decimals to currency", {"", FieldType::Currency}, "12.34567",
-             "the text given is not a valid Currency value"},
-    Rejected{"exponent to currency", {"", FieldType::Currency}, "1e3", "the text given is not a valid Currency value"},
-    Rejected{"huge double to currency", {"", FieldType::Currency}, 1e300, "the number given is out of range for Currency"},
-    Rejected{"dotted date to datetime", {"", FieldType::DateTime}, "31.02.2024",
-             "the text given is not a valid DateTime value"},
-    Rejected{"year 10000 to datetime", {"", FieldType::DateTime}, QDate(10000, 1, 1),
-             "the date given is out of range for DateTime"},
-    Rejected{"integer to datetime", {"", FieldType::DateTime}, 5, "cannot convert int to DateTime"},
-    Rejected{"word to guid", {"", FieldType::Guid}, "not-a-guid", "the text given is not a valid Guid value"},
-    Rejected{"15 bytes to guid", {"", FieldType::Guid}, QByteArray(15, 'x'), "a Guid takes 16 bytes, not 15"},
-    Rejected{"bad utf-8 to memo", {"", FieldType::Memo}, QByteArray("\xff\xfe"), "bytes are not valid UTF-8"},
-    Rejected{"datetime to integer", {"", FieldType::Integer}, QDateTime(QDate(2024, 1, 1), QTime(0, 0)),
-             "cannot convert QDateTime to Integer"},
-    Rejected{"double to blob", {"", FieldType::Blob}, 3.5, "cannot convert double to Blob"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, FieldRejectsTest,
+    ::testing::Values(
+        Rejected{"text to integer", {"", FieldType::Integer}, "abc", "the text given is not a valid Integer value"},
+        Rejected{"byte too large", {"", FieldType::Byte}, 300, "the number given is out of range for Byte"},
+        Rejected{"byte negative", {"", FieldType::Byte}, -1, "the number given is out of range for Byte"},
+        Rejected{"smallint too large", {"", FieldType::SmallInt}, 70000, "the number given is out of range for SmallInt"},
+        Rejected{
+            "integer too large", {"", FieldType::Integer}, qlonglong(1) << 40, "the number given is out of range for Integer"},
+        Rejected{"fraction to integer", {"", FieldType::Integer}, 12.5, "the number given is not a valid Integer value"},
+        Rejected{"string too long", {"", FieldType::String, 5}, "abcdef", "text longer than 5 characters"},
+        Rejected{"word to boolean", {"", FieldType::Boolean}, "yes", "the text given is not a valid Boolean value"},
+        Rejected{"two to boolean", {"", FieldType::Boolean}, 2, "the number given is out of range for Boolean"},
+        Rejected{"comma decimal to float", {"", FieldType::Float}, "1,5", "the text given is not a valid Float value"},
+        Rejected{"nan to float", {"", FieldType::Float}, std::nan(""), "the number given is not a valid Float value"},
+        Rejected{"inexact integer to float",
+                 {"", FieldType::Float},
+                 (qlonglong(1) << 53) + 1,
+                 "the number given is out of range for Float"},
+        Rejected{
+            "five decimals to currency", {"", FieldType::Currency}, "12.34567", "the text given is not a valid Currency value"},
+        Rejected{"exponent to currency", {"", FieldType::Currency}, "1e3", "the text given is not a valid Currency value"},
+        Rejected{"huge double to currency", {"", FieldType::Currency}, 1e300, "the number given is out of range for Currency"},
+        Rejected{
+            "dotted date to datetime", {"", FieldType::DateTime}, "31.02.2024", "the text given is not a valid DateTime value"},
+        Rejected{"year 10000 to datetime",
+                 {"", FieldType::DateTime},
+                 QDate(10000, 1, 1),
+                 "the date given is out of range for DateTime"},
+        Rejected{"integer to datetime", {"", FieldType::DateTime}, 5, "cannot convert int to DateTime"},
+        Rejected{"word to guid", {"", FieldType::Guid}, "not-a-guid", "the text given is not a valid Guid value"},
+        Rejected{"15 bytes to guid", {"", FieldType::Guid}, QByteArray(15, 'x'), "a Guid takes 16 bytes, not 15"},
+        Rejected{"bad utf-8 to memo", {"", FieldType::Memo}, QByteArray("\xff\xfe"), "bytes are not valid UTF-8"},
+        Rejected{"datetime to integer",
+                 {"", FieldType::Integer},
+                 QDateTime(QDate(2024, 1, 1), QTime(0, 0)),
+                 "cannot convert QDateTime to Integer"},
+        Rejected{"double to blob", {"", FieldType::Blob}, 3.5, "cannot convert double to Blob"}));
 
 struct TextForm {
     const char* label;
@@ -143,7 +162,10 @@ struct TextForm {
     QString text;
 };
 
-void PrintTo(const TextForm& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const TextForm& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class FieldTextTest : public FieldFixture, public ::testing::TestWithParam<TextForm> {};
 
@@ -155,17 +177,20 @@ TEST_P(FieldTextTest, AsStringGivesTheTextForm)
     EXPECT_EQ(field.AsString(), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FieldTextTest, ::testing::Values(
-    TextForm{"boolean", {"", FieldType::Boolean}, true, "True"},
-    TextForm{"negative currency", {"", FieldType::Currency}, "-12.5", "-12.5"},
-    TextForm{"smallest currency", {"", FieldType::Currency}, 0.0001, "0.0001"},
-    TextForm{"whole currency", {"", FieldType::Currency}, 3, "3"},
-    TextForm{"float", {"", FieldType::Float}, 0.1, "0.1"},
-    TextForm{"datetime with ms", {"", FieldType::DateTime}, "2024-03-01T10:20:30.456", "2024-03-01T10:20:30.456"},
-    TextForm{"guid", {"", FieldType::Guid}, kGuidText, "{6F9619FF-8B86-D011-B42D-00C04FC964FF}"},
-    TextForm{"blob", {"", FieldType::Blob}, QByteArray("abc"), "abc"},
-    TextForm{"largeint minimum", {"", FieldType::LargeInt}, qlonglong(std::numeric_limits<qint64>::min()),
-             "-9223372036854775808"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, FieldTextTest,
+    ::testing::Values(
+        TextForm{"boolean", {"", FieldType::Boolean}, true, "True"},
+        TextForm{"negative currency", {"", FieldType::Currency}, "-12.5", "-12.5"},
+        TextForm{"smallest currency", {"", FieldType::Currency}, 0.0001, "0.0001"},
+        TextForm{"whole currency", {"", FieldType::Currency}, 3, "3"}, TextForm{"float", {"", FieldType::Float}, 0.1, "0.1"},
+        TextForm{"datetime with ms", {"", FieldType::DateTime}, "2024-03-01T10:20:30.456", "2024-03-01T10:20:30.456"},
+        TextForm{"guid", {"", FieldType::Guid}, kGuidText, "{6F9619FF-8B86-D011-B42D-00C04FC964FF}"},
+        TextForm{"blob", {"", FieldType::Blob}, QByteArray("abc"), "abc"},
+        TextForm{"largeint minimum",
+                 {"", FieldType::LargeInt},
+                 qlonglong(std::numeric_limits<qint64>::min()),
+                 "-9223372036854775808"}));
 
 class FieldNullTest : public FieldFixture, public ::testing::TestWithParam<FieldType> {};
 
@@ -186,10 +211,10 @@ TEST_P(FieldNullTest, NullReadsAsEmptyValues)
     EXPECT_TRUE(field.AsGuid().isNull());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryType, FieldNullTest, ::testing::Values(
-    FieldType::String, FieldType::Memo, FieldType::Boolean, FieldType::Byte, FieldType::SmallInt,
-    FieldType::Integer, FieldType::LargeInt, FieldType::Float, FieldType::Currency,
-    FieldType::DateTime, FieldType::Blob, FieldType::Guid));
+INSTANTIATE_TEST_SUITE_P(EveryType, FieldNullTest,
+                         ::testing::Values(FieldType::String, FieldType::Memo, FieldType::Boolean, FieldType::Byte,
+                                           FieldType::SmallInt, FieldType::Integer, FieldType::LargeInt, FieldType::Float,
+                                           FieldType::Currency, FieldType::DateTime, FieldType::Blob, FieldType::Guid));
 
 class FieldReadTest : public FieldFixture, public ::testing::Test {};
 

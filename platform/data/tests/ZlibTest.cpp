@@ -42,7 +42,10 @@ struct Corrupt {
     QByteArray bytes;
 };
 
-void PrintTo(const Corrupt& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const Corrupt& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 QByteArray FlippedInTheMiddle(QByteArray bytes)
 {
@@ -59,14 +62,12 @@ TEST_P(ZlibCorruptTest, IsRefused)
     EXPECT_THROW(ZlibDecompress(GetParam().bytes), DataError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ZlibCorruptTest, ::testing::Values(
-    Corrupt{"empty", QByteArray()},
-    Corrupt{"not zlib", QByteArray("plain text, not compressed")},
-    Corrupt{"truncated", kCompressed.left(kCompressed.size() - 1)},
-    Corrupt{"header only", kCompressed.left(2)},
-    Corrupt{"damaged", FlippedInTheMiddle(kCompressed)},
-    Corrupt{"trailing bytes", kCompressed + "x"},
-    Corrupt{"length-prefixed", qCompress(Patterned(100))}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ZlibCorruptTest,
+    ::testing::Values(Corrupt{"empty", QByteArray()}, Corrupt{"not zlib", QByteArray("plain text, not compressed")},
+                      Corrupt{"truncated", kCompressed.left(kCompressed.size() - 1)}, Corrupt{"header only", kCompressed.left(2)},
+                      Corrupt{"damaged", FlippedInTheMiddle(kCompressed)}, Corrupt{"trailing bytes", kCompressed + "x"},
+                      Corrupt{"length-prefixed", qCompress(Patterned(100))}));
 
 TEST(ZlibLimitTest, RefusesOutputBeyondTheLimit)
 {

@@ -18,13 +18,12 @@ protected:
     struct Request {
         QString name;
         QString alias;
-        QVariantList arguments;  // functions only
+        QVariantList arguments; // functions only
     };
 
     ExpressionTest()
     {
-        m_expression.OnRequestIdentifier = [this](const QString& ident, const QString& alias, QVariant& value,
-                                                  bool& cancel) {
+        m_expression.OnRequestIdentifier = [this](const QString& ident, const QString& alias, QVariant& value, bool& cancel) {
             m_requests.push_back({ident, alias, {}});
             cancel = !m_identifiers.contains(ident);
             value = m_identifiers.value(ident);
@@ -76,84 +75,52 @@ TEST_P(ExpressionValueTest, GivesValueOfItsType)
     EXPECT_EQ(result, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Precedence, ExpressionValueTest, ::testing::Values(
-    ValueCase{"1 + 2 * 3", 7},
-    ValueCase{"(1 + 2) * 3", 9},
-    ValueCase{"10 - 2 - 3", 5},
-    ValueCase{"2 * 3 ^ 2", 36.0},          // power shares the level of "*", left to right
-    ValueCase{"2 ^ 3 ^ 2", 64.0},
-    ValueCase{"-2 ^ 2", 4.0},              // unary minus binds tighter than power
-    ValueCase{"- - 3", 3},
-    ValueCase{"2 * -3", -6},
-    ValueCase{"1 + 2 = 3", true},          // comparisons come after arithmetic
-    ValueCase{".T. .or. .F. .and. .F.", true},
-    ValueCase{"(.T. .or. .F.) .and. .F.", false},
-    ValueCase{".not. 0 + 1", 2},           // NOT binds tighter than "+"
-    ValueCase{"! yes", false}));
+INSTANTIATE_TEST_SUITE_P(Precedence, ExpressionValueTest,
+                         ::testing::Values(ValueCase{"1 + 2 * 3", 7}, ValueCase{"(1 + 2) * 3", 9}, ValueCase{"10 - 2 - 3", 5},
+                                           ValueCase{"2 * 3 ^ 2", 36.0}, // power shares the level of "*", left to right
+                                           ValueCase{"2 ^ 3 ^ 2", 64.0},
+                                           ValueCase{"-2 ^ 2", 4.0}, // unary minus binds tighter than power
+                                           ValueCase{"- - 3", 3}, ValueCase{"2 * -3", -6},
+                                           ValueCase{"1 + 2 = 3", true}, // comparisons come after arithmetic
+                                           ValueCase{".T. .or. .F. .and. .F.", true},
+                                           ValueCase{"(.T. .or. .F.) .and. .F.", false},
+                                           ValueCase{".not. 0 + 1", 2}, // NOT binds tighter than "+"
+                                           ValueCase{"! yes", false}));
 
-INSTANTIATE_TEST_SUITE_P(Operators, ExpressionValueTest, ::testing::Values(
-    ValueCase{"7 / 2", 3.5},
-    ValueCase{"7 % 3", 1},
-    ValueCase{"7.5 % 2", 1.5},
-    ValueCase{"2 ** 3", 8.0},
-    ValueCase{"2 + 3.5", 5.5},
-    ValueCase{"1.5e2", 150.0},
-    ValueCase{"2E-1", 0.2},
-    ValueCase{"'5' * 2", 10},
-    ValueCase{"'a' + \"b\"", QStringLiteral("ab")},
-    ValueCase{"'it''s'", QStringLiteral("it's")},
-    ValueCase{"\"say \"\"hi\"\"\"", QStringLiteral("say \"hi\"")},
-    ValueCase{"2147483647 + 1", qlonglong(2147483648LL)},
-    ValueCase{"3 <> 4", true},
-    ValueCase{"3 # 3", false},
-    ValueCase{"3 != 4", true},
-    ValueCase{"3 <= 3", true},
-    ValueCase{"4 >= 5", false},
-    ValueCase{"2 < 10", true},
-    ValueCase{"'b' > 'a'", true},
-    ValueCase{"'10' < '9'", true},         // two strings compare as text
-    ValueCase{".T. .xor. .T.", false},
-    ValueCase{"yes .and. .not. no", true},
-    ValueCase{"nothing + 1", QVariant()},
-    ValueCase{"nothing = nothing", true},
-    ValueCase{"nothing < 1", false},
-    ValueCase{"day + 1", QDate(2024, 2, 29).startOfDay()},
-    ValueCase{"(day + 2) - day", 2.0}));
+INSTANTIATE_TEST_SUITE_P(
+    Operators, ExpressionValueTest,
+    ::testing::Values(ValueCase{"7 / 2", 3.5}, ValueCase{"7 % 3", 1}, ValueCase{"7.5 % 2", 1.5}, ValueCase{"2 ** 3", 8.0},
+                      ValueCase{"2 + 3.5", 5.5}, ValueCase{"1.5e2", 150.0}, ValueCase{"2E-1", 0.2}, ValueCase{"'5' * 2", 10},
+                      ValueCase{"'a' + \"b\"", QStringLiteral("ab")}, ValueCase{"'it''s'", QStringLiteral("it's")},
+                      ValueCase{"\"say \"\"hi\"\"\"", QStringLiteral("say \"hi\"")},
+                      ValueCase{"2147483647 + 1", qlonglong(2147483648LL)}, ValueCase{"3 <> 4", true}, ValueCase{"3 # 3", false},
+                      ValueCase{"3 != 4", true}, ValueCase{"3 <= 3", true}, ValueCase{"4 >= 5", false}, ValueCase{"2 < 10", true},
+                      ValueCase{"'b' > 'a'", true}, ValueCase{"'10' < '9'", true}, // two strings compare as text
+                      ValueCase{".T. .xor. .T.", false}, ValueCase{"yes .and. .not. no", true},
+                      ValueCase{"nothing + 1", QVariant()}, ValueCase{"nothing = nothing", true}, ValueCase{"nothing < 1", false},
+                      ValueCase{"day + 1", QDate(2024, 2, 29).startOfDay()}, ValueCase{"(day + 2) - day", 2.0}));
 
-INSTANTIATE_TEST_SUITE_P(StringComparison, ExpressionValueTest, ::testing::Values(
-    ValueCase{"'abc' = 'ab'", true},       // "=" tests for a prefix
-    ValueCase{"'ab' = 'abc'", false},
-    ValueCase{"'abc' = ''", true},
-    ValueCase{"'abc' = 'b'", false},
-    ValueCase{"'abc' == 'ab'", false},     // "==" is plain equality
-    ValueCase{"'abc' == 'abc'", true},
-    ValueCase{"'bc' $ 'abcd'", true},      // contained in
-    ValueCase{"'x' $ 'abcd'", false},
-    ValueCase{"'' $ 'abcd'", true}));
+INSTANTIATE_TEST_SUITE_P(StringComparison, ExpressionValueTest,
+                         ::testing::Values(ValueCase{"'abc' = 'ab'", true}, // "=" tests for a prefix
+                                           ValueCase{"'ab' = 'abc'", false}, ValueCase{"'abc' = ''", true},
+                                           ValueCase{"'abc' = 'b'", false},
+                                           ValueCase{"'abc' == 'ab'", false}, // "==" is plain equality
+                                           ValueCase{"'abc' == 'abc'", true}, ValueCase{"'bc' $ 'abcd'", true}, // contained in
+                                           ValueCase{"'x' $ 'abcd'", false}, ValueCase{"'' $ 'abcd'", true}));
 
-INSTANTIATE_TEST_SUITE_P(Power, ExpressionValueTest, ::testing::Values(
-    ValueCase{"(-2)^2", 4.0},
-    ValueCase{"(-2)^3", -8.0},
-    ValueCase{"0^2", 0.0},
-    ValueCase{"0^0", 1.0},
-    ValueCase{"2^-1", 0.5},
-    ValueCase{"9^0.5", 3.0}));
+INSTANTIATE_TEST_SUITE_P(Power, ExpressionValueTest,
+                         ::testing::Values(ValueCase{"(-2)^2", 4.0}, ValueCase{"(-2)^3", -8.0}, ValueCase{"0^2", 0.0},
+                                           ValueCase{"0^0", 1.0}, ValueCase{"2^-1", 0.5}, ValueCase{"9^0.5", 3.0}));
 
-INSTANTIATE_TEST_SUITE_P(WordOperators, ExpressionValueTest, ::testing::Values(
-    ValueCase{"yes and no", false},
-    ValueCase{"yes AND yes", true},
-    ValueCase{"no or yes", true},
-    ValueCase{"yes xor yes", false},
-    ValueCase{"not no", true},
-    ValueCase{"NOT yes", false},
-    ValueCase{"yes and not no", true},
-    ValueCase{"(not no)", true},
-    ValueCase{"'a and b'", QStringLiteral("a and b")},
-    ValueCase{"\"x or y\"", QStringLiteral("x or y")},
-    ValueCase{"'(not z) not y'", QStringLiteral("(not z) not y")},
-    ValueCase{"'not it'", QStringLiteral("not it")},
-    ValueCase{"'a '' and b'", QStringLiteral("a ' and b")},
-    ValueCase{"('p and q' $ text) and not no", true}));
+INSTANTIATE_TEST_SUITE_P(
+    WordOperators, ExpressionValueTest,
+    ::testing::Values(ValueCase{"yes and no", false}, ValueCase{"yes AND yes", true}, ValueCase{"no or yes", true},
+                      ValueCase{"yes xor yes", false}, ValueCase{"not no", true}, ValueCase{"NOT yes", false},
+                      ValueCase{"yes and not no", true}, ValueCase{"(not no)", true},
+                      ValueCase{"'a and b'", QStringLiteral("a and b")}, ValueCase{"\"x or y\"", QStringLiteral("x or y")},
+                      ValueCase{"'(not z) not y'", QStringLiteral("(not z) not y")},
+                      ValueCase{"'not it'", QStringLiteral("not it")}, ValueCase{"'a '' and b'", QStringLiteral("a ' and b")},
+                      ValueCase{"('p and q' $ text) and not no", true}));
 
 TEST_F(ExpressionTest, PowerMatchesThePowerFunction)
 {
@@ -214,7 +181,7 @@ TEST_F(ExpressionTest, TakesAtMost32Arguments)
 
 TEST_F(ExpressionTest, TakesAtMost256Tokens)
 {
-    QString formula = QStringLiteral("-1");  // 2 tokens, then 2 per " + 1"
+    QString formula = QStringLiteral("-1"); // 2 tokens, then 2 per " + 1"
     for (int i = 0; i < 127; ++i)
         formula += QStringLiteral(" + 1");
     EXPECT_EQ(m_expression.EvaluateAsInteger(formula), 126);
@@ -239,20 +206,14 @@ TEST_P(ArgumentTypeTest, ReportsTheTypeOfTheFirstArgument)
     EXPECT_EQ(m_firstArgumentType, GetParam().typeCode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, ArgumentTypeTest, ::testing::Values(
-    TypeCase{"f(nothing)", 0},
-    TypeCase{"f(12)", 1},
-    TypeCase{"f(1.5)", 2},
-    TypeCase{"f('s')", 3},
-    TypeCase{"f(day)", 4},
-    // values of other types report the kind of their first token
-    TypeCase{"f(.T.)", 1},
-    TypeCase{"f(2.5 = 2.5)", 2},
-    TypeCase{"f('a' = 'a')", 3},
-    TypeCase{"f(unsigned)", 5},
-    TypeCase{"f(t('x'))", 3},              // a call's token: the type of the call's first argument
-    TypeCase{"f(t(1.5))", 2},
-    TypeCase{"f((yes))", 6}));
+INSTANTIATE_TEST_SUITE_P(Types, ArgumentTypeTest,
+                         ::testing::Values(TypeCase{"f(nothing)", 0}, TypeCase{"f(12)", 1}, TypeCase{"f(1.5)", 2},
+                                           TypeCase{"f('s')", 3}, TypeCase{"f(day)", 4},
+                                           // values of other types report the kind of their first token
+                                           TypeCase{"f(.T.)", 1}, TypeCase{"f(2.5 = 2.5)", 2}, TypeCase{"f('a' = 'a')", 3},
+                                           TypeCase{"f(unsigned)", 5},
+                                           TypeCase{"f(t('x'))", 3}, // a call's token: the type of the call's first argument
+                                           TypeCase{"f(t(1.5))", 2}, TypeCase{"f((yes))", 6}));
 
 TEST_F(ExpressionTest, NullResultsGiveTheDefaults)
 {
@@ -268,7 +229,7 @@ TEST_F(ExpressionTest, ConvertsResults)
     EXPECT_EQ(m_expression.EvaluateAsInteger(QStringLiteral("2.6")), 3);
     EXPECT_EQ(m_expression.EvaluateAsInteger(QStringLiteral("' 42 '")), 42);
     EXPECT_TRUE(m_expression.EvaluateAsBoolean(QStringLiteral("2")));
-    EXPECT_FALSE(m_expression.EvaluateAsBoolean(QStringLiteral("0.4")));  // rounds to 0
+    EXPECT_FALSE(m_expression.EvaluateAsBoolean(QStringLiteral("0.4"))); // rounds to 0
     EXPECT_EQ(m_expression.EvaluateAsFloat(QStringLiteral("'2.5'")), 2.5);
     EXPECT_EQ(m_expression.EvaluateAsString(QStringLiteral("1.5 + 1")), QStringLiteral("2.5"));
     EXPECT_EQ(m_expression.EvaluateAsString(QStringLiteral("3 > 2")), QStringLiteral("True"));
@@ -319,26 +280,26 @@ TEST_P(ExpressionErrorTest, RaisesItsText)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ExpressionErrorTest, ::testing::Values(
-    ErrorCase{"   ", "Línea vacía. nada que evaluar"},
-    ErrorCase{"1.2.3", "Se esperaba un dígito y se leyó un punto (.)"},
-    ErrorCase{"1e2e3", "Se esperaba un dígito y se leyó una 'e' "},
-    ErrorCase{"\"abc", "Se esperaba una comilla dublo ' y no fue hallada."},
-    ErrorCase{"'abc''", "Se esperaba una comilla simple ' y no fue hallada."},
-    ErrorCase{"1 & 2", "\"Token\" no identificado: &"},
-    ErrorCase{"1 + .x.", "Identificador no reconocido: .x."},
-    ErrorCase{"(1 + 2))", "Falta paréntesis abriendo"},
-    ErrorCase{"f((1 + 2)", "Falta paréntesis cerrando"},
-    ErrorCase{"1 2", "No se evaluó todo lo que se leyó. Debe faltar un operador"},
-    ErrorCase{"1 +", "No se evaluó todo lo que se leyó. Debe faltar un operador"},
-    ErrorCase{"(1, 2)", "No se evaluó todo lo que se leyó. Debe faltar un operador"},
-    ErrorCase{"'a' * 2", "Error, probablemente de conversión de tipo"},
-    ErrorCase{"1 / 0", "Error, probablemente de conversión de tipo"},
-    ErrorCase{"(-8)^(1/3)", "Error, probablemente de conversión de tipo"},
-    ErrorCase{"missing + 1", "identificador no definido ('missing')"},
-    ErrorCase{"nofun(1)", "función no definida ( 'nofun')"},
-    ErrorCase{"a->b", "No hay rutina para asignación de identificadores ('b')", false},
-    ErrorCase{"g(1)", "No hay rutina para asignación de funciones ( 'g')", false}));
+INSTANTIATE_TEST_SUITE_P(Texts, ExpressionErrorTest,
+                         ::testing::Values(ErrorCase{"   ", "Línea vacía. nada que evaluar"},
+                                           ErrorCase{"1.2.3", "Se esperaba un dígito y se leyó un punto (.)"},
+                                           ErrorCase{"1e2e3", "Se esperaba un dígito y se leyó una 'e' "},
+                                           ErrorCase{"\"abc", "Se esperaba una comilla dublo ' y no fue hallada."},
+                                           ErrorCase{"'abc''", "Se esperaba una comilla simple ' y no fue hallada."},
+                                           ErrorCase{"1 & 2", "\"Token\" no identificado: &"},
+                                           ErrorCase{"1 + .x.", "Identificador no reconocido: .x."},
+                                           ErrorCase{"(1 + 2))", "Falta paréntesis abriendo"},
+                                           ErrorCase{"f((1 + 2)", "Falta paréntesis cerrando"},
+                                           ErrorCase{"1 2", "No se evaluó todo lo que se leyó. Debe faltar un operador"},
+                                           ErrorCase{"1 +", "No se evaluó todo lo que se leyó. Debe faltar un operador"},
+                                           ErrorCase{"(1, 2)", "No se evaluó todo lo que se leyó. Debe faltar un operador"},
+                                           ErrorCase{"'a' * 2", "Error, probablemente de conversión de tipo"},
+                                           ErrorCase{"1 / 0", "Error, probablemente de conversión de tipo"},
+                                           ErrorCase{"(-8)^(1/3)", "Error, probablemente de conversión de tipo"},
+                                           ErrorCase{"missing + 1", "identificador no definido ('missing')"},
+                                           ErrorCase{"nofun(1)", "función no definida ( 'nofun')"},
+                                           ErrorCase{"a->b", "No hay rutina para asignación de identificadores ('b')", false},
+                                           ErrorCase{"g(1)", "No hay rutina para asignación de funciones ( 'g')", false}));
 
 TEST_F(ExpressionTest, StructureErrorsComeBeforeAnyRequest)
 {

@@ -144,8 +144,8 @@ TEST_F(RegExpEvalTest, EvalDateGivesTheOleDate)
         const char* formula;
         double expected;
     };
-    for (const Case& c : {Case{"encodedate(atom(1), atom(2), atom(3))", 29938.0},
-                          Case{"encodedate(2024, 2, 29)", 45351.0}, Case{"45351.5", 45351.5}}) {
+    for (const Case& c : {Case{"encodedate(atom(1), atom(2), atom(3))", 29938.0}, Case{"encodedate(2024, 2, 29)", 45351.0},
+                          Case{"45351.5", 45351.5}}) {
         m_eval.SetFormula(QString::fromUtf8(c.formula));
         double date = kUnchanged;
         EXPECT_TRUE(m_eval.EvalDate(date)) << c.formula;
@@ -159,7 +159,7 @@ TEST_F(RegExpEvalTest, EvalDateGivesTheOleDate)
 
 struct FunctionCase {
     const char* formula;
-    const char* expected;  // nullptr: the evaluation fails
+    const char* expected; // nullptr: the evaluation fails
 };
 
 void PrintTo(const FunctionCase& c, std::ostream* os)
@@ -182,35 +182,22 @@ TEST_P(RuleFunctionTest, Answers)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Functions, RuleFunctionTest, ::testing::Values(
-    FunctionCase{"atom(1)", "1981"},
-    FunctionCase{"atom(3)", "18"},
-    FunctionCase{"atom(9)", ""},
-    FunctionCase{"ATOM(2)", "12"},               // names in any case
-    FunctionCase{"iif(atom(1) = '19', 'old', 'new')", "old"},
-    FunctionCase{"iif(0, 'y', 'n')", "n"},
-    FunctionCase{"yearsold(atom(1), atom(2), atom(3))", "43"},  // the birthday is today
-    FunctionCase{"yearsold(1981, 12, 19)", "42"},
-    FunctionCase{"yearsold(1981, 11, 30)", "43"},
-    FunctionCase{"yearsold('1900', '02', '29')", "100"},
-    FunctionCase{"isdate(2024, 2, 29)", "True"},
-    FunctionCase{"isdate(2023, 2, 29)", "False"},
-    FunctionCase{"isdate('x', 1, 1)", "False"},
-    FunctionCase{"val('042') + 1", "43"},
-    FunctionCase{"encodedate(2024, 3, 1) - encodedate(2024, 2, 1)", "29"},
-    FunctionCase{"uppercase('abå')", "ABÅ"},
-    FunctionCase{"mod10(atom(0))", "True"},
-    FunctionCase{"mod10('811218-9875')", "False"},
-    FunctionCase{"dkmod11('070761-4285')", "True"},
-    FunctionCase{"lvmod11('161175-19997')", "True"},
-    FunctionCase{"chmod11('123.45.678.113')", "True"},
-    FunctionCase{"islmod11('120174-3399')", "True"},
-    FunctionCase{"islmod11('120174-3389')", "False"},
-    FunctionCase{"encodedate(2023, 2, 29)", nullptr},
-    FunctionCase{"yearsold(2023, 2, 30)", nullptr},
-    FunctionCase{"val('x')", nullptr},
-    FunctionCase{"iif(1, 2)", nullptr},
-    FunctionCase{"nosuch(1)", nullptr}));
+INSTANTIATE_TEST_SUITE_P(
+    Functions, RuleFunctionTest,
+    ::testing::Values(FunctionCase{"atom(1)", "1981"}, FunctionCase{"atom(3)", "18"}, FunctionCase{"atom(9)", ""},
+                      FunctionCase{"ATOM(2)", "12"}, // names in any case
+                      FunctionCase{"iif(atom(1) = '19', 'old', 'new')", "old"}, FunctionCase{"iif(0, 'y', 'n')", "n"},
+                      FunctionCase{"yearsold(atom(1), atom(2), atom(3))", "43"}, // the birthday is today
+                      FunctionCase{"yearsold(1981, 12, 19)", "42"}, FunctionCase{"yearsold(1981, 11, 30)", "43"},
+                      FunctionCase{"yearsold('1900', '02', '29')", "100"}, FunctionCase{"isdate(2024, 2, 29)", "True"},
+                      FunctionCase{"isdate(2023, 2, 29)", "False"}, FunctionCase{"isdate('x', 1, 1)", "False"},
+                      FunctionCase{"val('042') + 1", "43"}, FunctionCase{"encodedate(2024, 3, 1) - encodedate(2024, 2, 1)", "29"},
+                      FunctionCase{"uppercase('abå')", "ABÅ"}, FunctionCase{"mod10(atom(0))", "True"},
+                      FunctionCase{"mod10('811218-9875')", "False"}, FunctionCase{"dkmod11('070761-4285')", "True"},
+                      FunctionCase{"lvmod11('161175-19997')", "True"}, FunctionCase{"chmod11('123.45.678.113')", "True"},
+                      FunctionCase{"islmod11('120174-3399')", "True"}, FunctionCase{"islmod11('120174-3389')", "False"},
+                      FunctionCase{"encodedate(2023, 2, 29)", nullptr}, FunctionCase{"yearsold(2023, 2, 30)", nullptr},
+                      FunctionCase{"val('x')", nullptr}, FunctionCase{"iif(1, 2)", nullptr}, FunctionCase{"nosuch(1)", nullptr}));
 
 TEST_F(RegExpEvalTest, AskIsTrueForYes)
 {
@@ -235,8 +222,8 @@ TEST_F(RegExpEvalTest, AlertAndInfoShowTheirBox)
         MsgDlgType type;
         bool result;
     };
-    for (const Case& c : {Case{"alert('Wrong')", MsgDlgType::mtError, false},
-                          Case{"info('Wrong')", MsgDlgType::mtInformation, true}}) {
+    for (const Case& c :
+         {Case{"alert('Wrong')", MsgDlgType::mtError, false}, Case{"info('Wrong')", MsgDlgType::mtInformation, true}}) {
         test::ScriptedDialogs dialogs;
         dialogs.AnswerMessage(mrOk);
         m_eval.SetFormula(QString::fromUtf8(c.formula));
@@ -256,7 +243,7 @@ TEST_F(RegExpEvalTest, GetStringAsksForText)
     dialogs.AnswerText(QStringLiteral("typed")).AnswerText(std::nullopt);
     const QString formula = QStringLiteral("getstring('Number', 'Last four', atom(4))");
     EXPECT_EQ(EvalString(formula), QStringLiteral("typed"));
-    EXPECT_EQ(EvalString(formula), QStringLiteral("9876"));  // cancelled: the default
+    EXPECT_EQ(EvalString(formula), QStringLiteral("9876")); // cancelled: the default
     ASSERT_EQ(dialogs.Calls().size(), 2u);
     EXPECT_EQ(dialogs.Calls()[0].kind, test::DialogCall::Kind::Text);
     EXPECT_EQ(dialogs.Calls()[0].caption, QStringLiteral("Number"));

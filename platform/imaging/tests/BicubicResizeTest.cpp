@@ -27,8 +27,8 @@ TEST_P(BicubicResizeSizeTest, KeepsAFlatColourFlat)
     const QImage resized = BicubicResize(flat, GetParam());
     ASSERT_EQ(resized.size(), GetParam());
     EXPECT_EQ(resized.format(), QImage::Format_RGB888);
-    for (const QPoint& point : {QPoint(0, 0), QPoint(resized.width() - 1, resized.height() - 1),
-                                QPoint(resized.width() / 2, resized.height() / 2)})
+    for (const QPoint& point :
+         {QPoint(0, 0), QPoint(resized.width() - 1, resized.height() - 1), QPoint(resized.width() / 2, resized.height() / 2)})
         EXPECT_EQ(resized.pixel(point), qRgb(12, 130, 250)) << point.x() << "," << point.y();
 }
 

@@ -106,16 +106,15 @@ TEST_P(ImageFileRoundTrip, ReadsBackWhatWasWritten)
     EXPECT_EQ(ImageFileExtension(c.format), QString::fromLatin1(c.extension));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, ImageFileRoundTrip,
-    testing::Values(RoundTripCase{"TiffGroup4", iffTiff, icCcittGroup4, true, icCcittGroup4, true, "tif"},
-                    RoundTripCase{"TiffPackBitsColour", iffTiff, icPackBits, false, icPackBits, true, "tif"},
-                    RoundTripCase{"TiffPackBitsBilevel", iffTiff, icPackBits, true, icPackBits, true, "tif"},
-                    RoundTripCase{"Jpeg", iffJpeg, icJpeg, false, icJpeg, false, "jpg"},
-                    RoundTripCase{"Bitmap", iffBmp, icNone, false, icNone, true, "bmp"},
-                    RoundTripCase{"Png", iffPng, icNone, false, icNone, true, "png"},
-                    RoundTripCase{"GifAsPng", iffGif, icNone, false, icNone, true, "png"}),
-    test::ParamName{});
+INSTANTIATE_TEST_SUITE_P(Formats, ImageFileRoundTrip,
+                         testing::Values(RoundTripCase{"TiffGroup4", iffTiff, icCcittGroup4, true, icCcittGroup4, true, "tif"},
+                                         RoundTripCase{"TiffPackBitsColour", iffTiff, icPackBits, false, icPackBits, true, "tif"},
+                                         RoundTripCase{"TiffPackBitsBilevel", iffTiff, icPackBits, true, icPackBits, true, "tif"},
+                                         RoundTripCase{"Jpeg", iffJpeg, icJpeg, false, icJpeg, false, "jpg"},
+                                         RoundTripCase{"Bitmap", iffBmp, icNone, false, icNone, true, "bmp"},
+                                         RoundTripCase{"Png", iffPng, icNone, false, icNone, true, "png"},
+                                         RoundTripCase{"GifAsPng", iffGif, icNone, false, icNone, true, "png"}),
+                         test::ParamName{});
 
 TEST(ImageFileTest, AColourPictureWrittenAsGroup4BecomesBlackAndWhite)
 {
@@ -135,8 +134,8 @@ TEST(ImageFileTest, ReportsTheModifiedHuffmanCompressionOfAnOldTiff)
 TEST(ImageFileTest, RefusesWhatIsNoPictureItCanRead)
 {
     const QByteArray tiff = WriteImageFile(Colours(20, 20), iffTiff, icPackBits, 0);
-    for (const QByteArray& bytes : {QByteArray(), QByteArray("CRI\x01 not readable"), tiff.left(40),
-                                    QByteArray("\x89PNG\r\n\x1A\n broken")})
+    for (const QByteArray& bytes :
+         {QByteArray(), QByteArray("CRI\x01 not readable"), tiff.left(40), QByteArray("\x89PNG\r\n\x1A\n broken")})
         EXPECT_THROW(ReadImageFile(bytes), ImagingError) << bytes.left(8).toHex().toStdString();
 }
 

@@ -34,8 +34,7 @@ TEST(JpegCodecTest, WritesAJpegFileThatReadsBackCloseToThePicture)
     for (const QPoint& point : {QPoint(10, 10), QPoint(90, 120), QPoint(170, 230)}) {
         const QRgb want = picture.pixel(point);
         const QRgb got = decoded.pixel(point);
-        EXPECT_LE(std::abs(qRed(want) - qRed(got)) + std::abs(qGreen(want) - qGreen(got)) +
-                      std::abs(qBlue(want) - qBlue(got)),
+        EXPECT_LE(std::abs(qRed(want) - qRed(got)) + std::abs(qGreen(want) - qGreen(got)) + std::abs(qBlue(want) - qBlue(got)),
                   12)
             << point.x() << "," << point.y();
     }

@@ -22,8 +22,8 @@ TEST_P(RoundHalfEvenTest, RoundsHalvesToTheEvenNeighbour)
 
 INSTANTIATE_TEST_SUITE_P(Values, RoundHalfEvenTest,
                          testing::Values(RoundCase{0.5, 0}, RoundCase{1.5, 2}, RoundCase{2.5, 2}, RoundCase{3.5, 4},
-                                         RoundCase{2.4999, 2}, RoundCase{2.5001, 3}, RoundCase{-0.5, 0},
-                                         RoundCase{-1.5, -2}, RoundCase{749.99996, 750}, RoundCase{7.0, 7}));
+                                         RoundCase{2.4999, 2}, RoundCase{2.5001, 3}, RoundCase{-0.5, 0}, RoundCase{-1.5, -2},
+                                         RoundCase{749.99996, 750}, RoundCase{7.0, 7}));
 
 struct SizeCase {
     QSize source;
@@ -37,15 +37,14 @@ TEST_P(WorkingCopySizeTest, KeepsTheLongerSideWithinTheLimit)
     EXPECT_EQ(WorkingCopySize(GetParam().source), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, WorkingCopySizeTest,
-    testing::Values(SizeCase{{4000, 3000}, {1000, 750}}, SizeCase{{1500, 3000}, {500, 1000}},
-                    SizeCase{{800, 600}, {800, 600}}, SizeCase{{1200, 1200}, {1000, 1000}},
-                    SizeCase{{1000, 1000}, {1000, 1000}}, SizeCase{{1001, 1000}, {1000, 999}},
-                    SizeCase{{1600, 1000}, {1000, 625}}, SizeCase{{3000, 1001}, {1000, 334}},
-                    // 1000 / 16 = 62.5 and 1000 / 80 = 12.5 go to the even neighbour.
-                    SizeCase{{16000, 1000}, {1000, 62}}, SizeCase{{1000, 80000}, {12, 1000}},
-                    SizeCase{{100000, 3}, {1000, 1}}));
+INSTANTIATE_TEST_SUITE_P(Sizes, WorkingCopySizeTest,
+                         testing::Values(SizeCase{{4000, 3000}, {1000, 750}}, SizeCase{{1500, 3000}, {500, 1000}},
+                                         SizeCase{{800, 600}, {800, 600}}, SizeCase{{1200, 1200}, {1000, 1000}},
+                                         SizeCase{{1000, 1000}, {1000, 1000}}, SizeCase{{1001, 1000}, {1000, 999}},
+                                         SizeCase{{1600, 1000}, {1000, 625}}, SizeCase{{3000, 1001}, {1000, 334}},
+                                         // 1000 / 16 = 62.5 and 1000 / 80 = 12.5 go to the even neighbour.
+                                         SizeCase{{16000, 1000}, {1000, 62}}, SizeCase{{1000, 80000}, {12, 1000}},
+                                         SizeCase{{100000, 3}, {1000, 1}}));
 
 struct ZoomCase {
     QSize picture;
@@ -64,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedSizeTest,
                          testing::Values(ZoomCase{{1000, 750}, 10, {100, 75}}, ZoomCase{{1000, 750}, 200, {2000, 1500}},
                                          ZoomCase{{1000, 750}, 100, {1000, 750}},
                                          // 0.5 * 5 = 2.5 and 0.5 * 7 = 3.5: halves to even.
-                                         ZoomCase{{5, 7}, 50, {2, 4}}, ZoomCase{{1000, 750}, 55, {550, 412}}, ZoomCase{{3, 3}, 10, {0, 0}}));
+                                         ZoomCase{{5, 7}, 50, {2, 4}}, ZoomCase{{1000, 750}, 55, {550, 412}},
+                                         ZoomCase{{3, 3}, 10, {0, 0}}));
 
 TEST(MakeWorkingCopyTest, ReducesToRgbOnWhiteKeepingTheResolution)
 {

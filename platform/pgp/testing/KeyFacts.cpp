@@ -123,8 +123,7 @@ QByteArray SignAndEncrypt(const QByteArray& senderSecretKeys, const QByteArray& 
     gpgme_data_t plain = DataOf(text);
     gpgme_data_t cipher = nullptr;
     CheckPGPError("gpgme_data_new", gpgme_data_new(&cipher));
-    const gpgme_error_t error =
-        gpgme_op_encrypt_sign(sender.Context(), recipients, GPGME_ENCRYPT_ALWAYS_TRUST, plain, cipher);
+    const gpgme_error_t error = gpgme_op_encrypt_sign(sender.Context(), recipients, GPGME_ENCRYPT_ALWAYS_TRUST, plain, cipher);
     gpgme_data_release(plain);
     const QByteArray message = TakeBytes(cipher);
     CheckPGPError("gpgme_op_encrypt_sign", error);

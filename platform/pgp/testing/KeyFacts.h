@@ -20,12 +20,12 @@ struct TCertificationFacts {
 struct TKeyFacts {
     QString fingerprint;
     QString keyId;
-    QStringList algorithms;      // primary key first: "dsa1024", "elg2048"
-    QList<long> expiries;        // of each (sub)key, 0 for none
-    QList<long> created;         // of each (sub)key
+    QStringList algorithms; // primary key first: "dsa1024", "elg2048"
+    QList<long> expiries;   // of each (sub)key, 0 for none
+    QList<long> created;    // of each (sub)key
     QStringList userIds;
     QList<TCertificationFacts> certifications; // of the first user id
-    bool secret = false;         // the text carries its secret key
+    bool secret = false;                       // the text carries its secret key
 };
 
 // The keys of an armoured text, read by GnuPG in a throw-away home of their own.

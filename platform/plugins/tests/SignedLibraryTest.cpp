@@ -79,8 +79,7 @@ protected:
 
 TEST_F(SignedLibraryTest, LoadsALibrarySignedWithTheConfiguredKey)
 {
-    const SignedLibrary loaded =
-        SignedLibrary::Load(Place(library, key.Sign(library)), key.publicKey, PluginRole::ReportPlugin);
+    const SignedLibrary loaded = SignedLibrary::Load(Place(library, key.Sign(library)), key.publicKey, PluginRole::ReportPlugin);
     const auto answer = reinterpret_cast<int (*)()>(loaded.Symbol("qor_test_plugin_answer"));
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer(), 42);
@@ -99,18 +98,14 @@ TEST_F(SignedLibraryTest, RefusesEveryLibraryThatDoesNotVerify)
         const char* error;
     } cases[] = {
         {"no signature file", [&] { return Place(library, QByteArray()); }, key.publicKey, "cannot be read"},
-        {"signed with another key", [&] { return Place(library, otherKey.Sign(library)); }, key.publicKey,
-         "does not verify"},
+        {"signed with another key", [&] { return Place(library, otherKey.Sign(library)); }, key.publicKey, "does not verify"},
         {"altered after signing", [&] { return Place(altered, key.Sign(library)); }, key.publicKey, "does not verify"},
-        {"short signature", [&] { return Place(library, key.Sign(library).left(63)); }, key.publicKey,
-         "does not verify"},
+        {"short signature", [&] { return Place(library, key.Sign(library).left(63)); }, key.publicKey, "does not verify"},
         {"no key configured", [&] { return Place(library, key.Sign(library)); }, QByteArray(), "No valid public key"},
-        {"signed garbage", [&] { return Place("not a library", key.Sign("not a library")); }, key.publicKey,
-         "cannot be loaded"},
+        {"signed garbage", [&] { return Place("not a library", key.Sign("not a library")); }, key.publicKey, "cannot be loaded"},
         {"signed as a printout", [&] { return Place(library, key.Sign(library, PluginRole::Printout)); }, key.publicKey,
          "does not verify as a report-plugin"},
-        {"signed without a role", [&] { return Place(library, key.SignBytes(library)); }, key.publicKey,
-         "does not verify"},
+        {"signed without a role", [&] { return Place(library, key.SignBytes(library)); }, key.publicKey, "does not verify"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.title);
@@ -130,8 +125,8 @@ TEST(VerifyDetachedSignature, ChecksRoleContentSignatureAndKeyTogether)
     const KeyPair key;
     const QByteArray signature = key.Sign("content", PluginRole::ImportProgram);
     EXPECT_TRUE(VerifyDetachedSignature(PluginRole::ImportProgram, "content", signature, key.publicKey));
-    for (const PluginRole other : {PluginRole::ReportPlugin, PluginRole::Printout, PluginRole::Dictation,
-                                   PluginRole::BillValidation})
+    for (const PluginRole other :
+         {PluginRole::ReportPlugin, PluginRole::Printout, PluginRole::Dictation, PluginRole::BillValidation})
         EXPECT_FALSE(VerifyDetachedSignature(other, "content", signature, key.publicKey)) << PluginRoleName(other);
     EXPECT_FALSE(VerifyDetachedSignature(PluginRole::ImportProgram, "Content", signature, key.publicKey));
     EXPECT_FALSE(VerifyDetachedSignature(PluginRole::ImportProgram, "content", signature, KeyPair().publicKey));

@@ -57,8 +57,8 @@ TEST(GenerateTest, ADetailLinkedOnDatarowIdPrintsTheMastersOwnRows)
 
     const PageList pages = GenerateLayoutFile("masterdetail", data.context);
 
-    EXPECT_EQ(AllTexts(pages), QStringList({"Penicillin allergy", "Tested 2019", "Confirmed 2021", "Latex allergy",
-                                            "Pacemaker", "Model X2", "Diabetes", "Type 1"}));
+    EXPECT_EQ(AllTexts(pages), QStringList({"Penicillin allergy", "Tested 2019", "Confirmed 2021", "Latex allergy", "Pacemaker",
+                                            "Model X2", "Diabetes", "Type 1"}));
 }
 
 TEST(GenerateTest, AFilterSetAfterRegistrationChangesTheOutput)
@@ -71,8 +71,8 @@ TEST(GenerateTest, AFilterSetAfterRegistrationChangesTheOutput)
     data.warnings->SetSort("Text");
     const QStringList after = AllTexts(GenerateLayoutFile("list", data.context));
 
-    EXPECT_EQ(before, QStringList({"Warnings", "1", "Penicillin allergy", "2", "Latex allergy", "3", "Pacemaker", "4",
-                                   "Diabetes", "End"}));
+    EXPECT_EQ(before, QStringList({"Warnings", "1", "Penicillin allergy", "2", "Latex allergy", "3", "Pacemaker", "4", "Diabetes",
+                                   "End"}));
     EXPECT_EQ(after, QStringList({"Warnings", "4", "Diabetes", "3", "Pacemaker", "End"}));
 }
 

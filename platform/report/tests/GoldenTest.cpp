@@ -59,26 +59,25 @@ void FilterCategoryB(test::ReportData& data)
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, GoldenTest,
-    ::testing::Values(
-        GoldenCase{"groups", "groups", true, {}},
-        GoldenCase{"stretching", "stretch", true, [](test::ReportData& d) { d.SetLongComments(3); }},
-        GoldenCase{"pageSplits", "pagesplit", true, [](test::ReportData& d) { d.SetLongComments(9); }},
-        GoldenCase{"masterDetail", "masterdetail", true, [](test::ReportData& d) { d.LinkJournal(); }},
-        GoldenCase{"liveFilter", "list", true, FilterCategoryB},
-        GoldenCase{"noMainPipeline", "nomain", true, [](test::ReportData& d) { d.warnings->Last(); }},
-        GoldenCase{"aliases", "aliases", true,
-                   [](test::ReportData& d) { d.warningPipeline->AddFieldAlias("Kategori", "Category"); }},
-        GoldenCase{"ambiguousName", "list", true,
-                   [](test::ReportData& d) { d.context.AddPipeline("XData1", "Warning", *d.journal); }},
-        GoldenCase{"visibleWhenPrinting", "visiblewhen", true, {}},
-        GoldenCase{"visibleWhenOnScreen", "visiblewhen", false, {}},
-        GoldenCase{"richTextPageSplit", "richsplit", true, {}},
-        GoldenCase{"dataRichText", "dbrichtext", true,
-                   [](test::ReportData& d) {
-                       d.SetComments("<p><b>Seen</b> by <span style=\"color:#008000\">the nurse</span>, "
-                                     "<u>urgent</u></p><p style=\"font-size:16px\">Call back</p>");
-                   }},
-        GoldenCase{"richTextExternalResources", "richimages", true, {}}),
+    ::testing::Values(GoldenCase{"groups", "groups", true, {}},
+                      GoldenCase{"stretching", "stretch", true, [](test::ReportData& d) { d.SetLongComments(3); }},
+                      GoldenCase{"pageSplits", "pagesplit", true, [](test::ReportData& d) { d.SetLongComments(9); }},
+                      GoldenCase{"masterDetail", "masterdetail", true, [](test::ReportData& d) { d.LinkJournal(); }},
+                      GoldenCase{"liveFilter", "list", true, FilterCategoryB},
+                      GoldenCase{"noMainPipeline", "nomain", true, [](test::ReportData& d) { d.warnings->Last(); }},
+                      GoldenCase{"aliases", "aliases", true,
+                                 [](test::ReportData& d) { d.warningPipeline->AddFieldAlias("Kategori", "Category"); }},
+                      GoldenCase{"ambiguousName", "list", true,
+                                 [](test::ReportData& d) { d.context.AddPipeline("XData1", "Warning", *d.journal); }},
+                      GoldenCase{"visibleWhenPrinting", "visiblewhen", true, {}},
+                      GoldenCase{"visibleWhenOnScreen", "visiblewhen", false, {}},
+                      GoldenCase{"richTextPageSplit", "richsplit", true, {}},
+                      GoldenCase{"dataRichText", "dbrichtext", true,
+                                 [](test::ReportData& d) {
+                                     d.SetComments("<p><b>Seen</b> by <span style=\"color:#008000\">the nurse</span>, "
+                                                   "<u>urgent</u></p><p style=\"font-size:16px\">Call back</p>");
+                                 }},
+                      GoldenCase{"richTextExternalResources", "richimages", true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -17,9 +17,8 @@ TEST(InputComponentsTest, ADataBoundCheckBoxFollowsItsTrueAndFalseWords)
         const char* value;
         bool checked;
     } cases[] = {
-        {"J", "False", "J", true},  {"J", "False", "j", false}, {"J", "False", "JA", false},
-        {"", "N", "N", false},      {"", "N", "X", true},       {"", "N", "", true},
-        {"", "", "anything", true}, {"", "", "", false},
+        {"J", "False", "J", true}, {"J", "False", "j", false}, {"J", "False", "JA", false}, {"", "N", "N", false},
+        {"", "N", "X", true},      {"", "N", "", true},        {"", "", "anything", true},  {"", "", "", false},
     };
     for (const auto& c : cases) {
         CheckBox box;
@@ -45,9 +44,8 @@ TEST(InputComponentsTest, EachStyleDrawsItsBoxAndItsMarkOnlyWhenChecked)
         int boxes;
         int lines;
     } cases[] = {
-        {CheckStyle::CheckInBox, true, 1, 2}, {CheckStyle::CheckInBox, false, 1, 0},
-        {CheckStyle::XInBox, true, 1, 2},     {CheckStyle::XInBox, false, 1, 0},
-        {CheckStyle::CheckMark, true, 0, 2},  {CheckStyle::CheckMark, false, 0, 0},
+        {CheckStyle::CheckInBox, true, 1, 2}, {CheckStyle::CheckInBox, false, 1, 0}, {CheckStyle::XInBox, true, 1, 2},
+        {CheckStyle::XInBox, false, 1, 0},    {CheckStyle::CheckMark, true, 0, 2},   {CheckStyle::CheckMark, false, 0, 0},
         {CheckStyle::XMark, true, 0, 2},      {CheckStyle::XMark, false, 0, 0},
     };
     for (const auto& c : cases) {
@@ -172,9 +170,17 @@ TEST(LineStrokesTest, ALineRunsAlongItsEdgeAsThickAsItsWeightAndDoubledTwiceThat
         {"too thin still one pixel", LinePosition::Top, LineStyle::Single, 0, 96, {QLine(0, 0, 9, 0)}},
         {"double: a gap of one", LinePosition::Top, LineStyle::Double, 0.5, 96, {QLine(0, 0, 9, 0), QLine(0, 2, 9, 2)}},
         {"bottom upwards", LinePosition::Bottom, LineStyle::Single, 1.5, 96, {QLine(0, 7, 9, 7), QLine(0, 6, 9, 6)}},
-        {"left at a finer screen", LinePosition::Left, LineStyle::Single, 1.5, 144,
+        {"left at a finer screen",
+         LinePosition::Left,
+         LineStyle::Single,
+         1.5,
+         144,
          {QLine(0, 0, 0, 7), QLine(1, 0, 1, 7), QLine(2, 0, 2, 7)}},
-        {"right leftwards, doubled", LinePosition::Right, LineStyle::Double, 1.5, 96,
+        {"right leftwards, doubled",
+         LinePosition::Right,
+         LineStyle::Double,
+         1.5,
+         96,
          {QLine(9, 0, 9, 7), QLine(8, 0, 8, 7), QLine(5, 0, 5, 7), QLine(4, 0, 4, 7)}},
         {"a diagonal draws nothing", LinePosition::DiagLeft, LineStyle::Double, 2, 96, {}},
         {"the other diagonal neither", LinePosition::DiagRight, LineStyle::Single, 2, 96, {}},

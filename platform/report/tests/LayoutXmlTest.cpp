@@ -17,8 +17,8 @@ TEST_P(CanonicalLayoutTest, LoadThenSaveGivesTheSameBytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(LayoutFiles, CanonicalLayoutTest,
-                         ::testing::Values("list", "groups", "stretch", "pagesplit", "masterdetail", "nomain",
-                                           "aliases", "visiblewhen", "richsplit", "dbrichtext", "richimages"));
+                         ::testing::Values("list", "groups", "stretch", "pagesplit", "masterdetail", "nomain", "aliases",
+                                           "visiblewhen", "richsplit", "dbrichtext", "richimages"));
 
 Layout EveryKindLayout()
 {
@@ -167,25 +167,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadBlob{"NamespacedRoot", "<q:qor-layout xmlns:q=\"urn:x\" version=\"1\" unit=\"px96\"/>", ReportFault::ForeignFormat},
         BadBlob{"Doctype", "<!DOCTYPE qor-layout [<!ENTITY e \"x\">]><qor-layout/>", ReportFault::ForeignFormat},
         BadBlob{"NoPage", "<qor-layout version=\"1\" unit=\"px96\"><report/></qor-layout>", ReportFault::InvalidLayout},
-        BadBlob{"OtherVersion", "<qor-layout version=\"2\" unit=\"px96\"><page paper=\"A4\" orientation=\"portrait\" "
-                                "margins=\"1 2 3 4\"/><report/></qor-layout>",
+        BadBlob{"OtherVersion",
+                "<qor-layout version=\"2\" unit=\"px96\"><page paper=\"A4\" orientation=\"portrait\" "
+                "margins=\"1 2 3 4\"/><report/></qor-layout>",
                 ReportFault::InvalidLayout},
         BadBlob{"UnknownBand", kValidHead + "<band kind=\"footer\" height=\"1\"/></report></qor-layout>",
                 ReportFault::InvalidLayout},
-        BadBlob{"UnknownComponent", kValidHead + "<band kind=\"detail\" height=\"1\"><script name=\"x\"/></band></report></qor-layout>",
+        BadBlob{"UnknownComponent",
+                kValidHead + "<band kind=\"detail\" height=\"1\"><script name=\"x\"/></band></report></qor-layout>",
                 ReportFault::InvalidLayout},
-        BadBlob{"MissingName", kValidHead + "<band kind=\"detail\" height=\"1\"><label left=\"0\" top=\"0\" width=\"1\" "
-                                            "height=\"1\"/></band></report></qor-layout>",
+        BadBlob{"MissingName",
+                kValidHead + "<band kind=\"detail\" height=\"1\"><label left=\"0\" top=\"0\" width=\"1\" "
+                             "height=\"1\"/></band></report></qor-layout>",
                 ReportFault::InvalidLayout},
-        BadBlob{"BadColour", kValidHead + "<band kind=\"detail\" height=\"1\"><label name=\"a\" left=\"0\" top=\"0\" "
-                                          "width=\"1\" height=\"1\" color=\"red\"/></band></report></qor-layout>",
+        BadBlob{"BadColour",
+                kValidHead + "<band kind=\"detail\" height=\"1\"><label name=\"a\" left=\"0\" top=\"0\" "
+                             "width=\"1\" height=\"1\" color=\"red\"/></band></report></qor-layout>",
                 ReportFault::InvalidLayout},
         BadBlob{"DataRichTextWithoutField",
                 kValidHead + "<band kind=\"detail\" height=\"1\"><dbRichText name=\"a\" left=\"0\" top=\"0\" "
                              "width=\"1\" height=\"1\" pipeline=\"Warning\"/></band></report></qor-layout>",
                 ReportFault::InvalidLayout},
-        BadBlob{"BadFont", kValidHead + "<band kind=\"detail\" height=\"1\"><label name=\"a\" left=\"0\" top=\"0\" "
-                                        "width=\"1\" height=\"1\" font=\"Sans,big\"/></band></report></qor-layout>",
+        BadBlob{"BadFont",
+                kValidHead + "<band kind=\"detail\" height=\"1\"><label name=\"a\" left=\"0\" top=\"0\" "
+                             "width=\"1\" height=\"1\" font=\"Sans,big\"/></band></report></qor-layout>",
                 ReportFault::InvalidLayout}),
     [](const auto& info) { return std::string(info.param.name); });
 

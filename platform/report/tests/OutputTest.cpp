@@ -237,7 +237,9 @@ INSTANTIATE_TEST_SUITE_P(
                        return Repacked(a, [](QByteArray& p) { p = OneRecord(4, Doubles({0, 0, 1, 1, 1}) + "\0\0\0\0"); });
                    }},
         Corruption{"HugePage",
-                   [](const QByteArray& a) { return Repacked(a, [](QByteArray& p) { p = OneRecord(2, Doubles({1e5, 10})); }); }},
+                   [](const QByteArray& a) { return Repacked(a, [](QByteArray& p) {
+                                                 p = OneRecord(2, Doubles({1e5, 10}));
+                                             }); }},
         Corruption{"NanCoordinate",
                    [](const QByteArray& a) {
                        return Repacked(a, [](QByteArray& p) { p.replace(5, 8, Doubles({std::nan("")})); });
@@ -251,7 +253,9 @@ INSTANTIATE_TEST_SUITE_P(
         Corruption{"ClipOfNegativeWidth",
                    [](const QByteArray& a) {
                        // The page record takes 21 bytes, the text record's tag and length 5 more.
-                       return Repacked(a, [](QByteArray& p) { p = p.left(21) + OneRecord(3, p.mid(26) + Doubles({0, 0, -5, 10})); });
+                       return Repacked(a, [](QByteArray& p) {
+                           p = p.left(21) + OneRecord(3, p.mid(26) + Doubles({0, 0, -5, 10}));
+                       });
                    }},
         Corruption{"ImageThatIsNoImage",
                    [](const QByteArray& a) {

@@ -50,7 +50,7 @@ TEST_F(PipelineResolveTest, ResolvesFieldsByAliasThenName)
     Pipeline& pipeline = context.AddPipeline("P", "P", *data);
     pipeline.AddFieldAlias("Namn", "Name");
     pipeline.AddFieldAlias("Namn", "Id"); // first alias wins
-    pipeline.AddFieldAlias("Name", "Id");  // an alias comes before a field of that name
+    pipeline.AddFieldAlias("Name", "Id"); // an alias comes before a field of that name
 
     EXPECT_EQ(pipeline.ResolveField("namn"), "Name");
     EXPECT_EQ(pipeline.ResolveField("Name"), "Id");

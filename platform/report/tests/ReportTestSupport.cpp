@@ -124,8 +124,10 @@ std::unique_ptr<DataSet> MakeDataSet(const QList<FieldDef>& fields, const QList<
 
 ReportData::ReportData(bool printing)
 {
-    warnings = MakeDataSet({{"DatarowId", FieldType::Integer}, {"Category", FieldType::String, 20},
-                            {"Text", FieldType::String, 80}, {"Comment", FieldType::Memo}},
+    warnings = MakeDataSet({{"DatarowId", FieldType::Integer},
+                            {"Category", FieldType::String, 20},
+                            {"Text", FieldType::String, 80},
+                            {"Comment", FieldType::Memo}},
                            {{1, "A", "Penicillin allergy", "Rash in 2019"},
                             {2, "A", "Latex allergy", "Gloves only"},
                             {3, "B", "Pacemaker", "No MRI"},
@@ -178,8 +180,8 @@ PageList GenerateLayoutFile(const QString& name, const DataContext& context)
     GenerateOptions options;
     options.clock = &clock;
     options.locale = TestLocale();
-    return ReportEngine(evaluator).Generate(LoadLayout(ReadTestFile(QStringLiteral("layouts/%1.xml").arg(name))),
-                                             context, options);
+    return ReportEngine(evaluator).Generate(LoadLayout(ReadTestFile(QStringLiteral("layouts/%1.xml").arg(name))), context,
+                                            options);
 }
 
 QStringList PageTexts(const PageList& pages, int page)

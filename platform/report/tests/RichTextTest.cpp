@@ -121,21 +121,21 @@ TEST_P(RichTextFormatTest, TheFormatBecomesTheFontAndColourOfTheRun)
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, RichTextFormatTest,
-    ::testing::Values(
-        FormatCase{"Plain", "x", {}, Qt::black},
-        FormatCase{"Bold", "<b>x</b>", [](FontSpec& f) { f.bold = true; }, Qt::black},
-        FormatCase{"Italic", "<i>x</i>", [](FontSpec& f) { f.italic = true; }, Qt::black},
-        FormatCase{"Underline", "<u>x</u>", [](FontSpec& f) { f.underline = true; }, Qt::black},
-        FormatCase{"StrikeOut", "<s>x</s>", [](FontSpec& f) { f.strikeOut = true; }, Qt::black},
-        FormatCase{"Family", "<span style=\"font-family:'DejaVu Serif'\">x</span>",
-                   [](FontSpec& f) { f.family = "DejaVu Serif"; }, Qt::black},
-        FormatCase{"Points", "<span style=\"font-size:14pt\">x</span>", [](FontSpec& f) { f.pointSize = 14; }, Qt::black},
-        FormatCase{"PixelsAreNinetySixthsOfAnInch", "<span style=\"font-size:16px\">x</span>",
-                   [](FontSpec& f) { f.pointSize = 12; }, Qt::black},
-        FormatCase{"HugeSizeIsBounded", "<span style=\"font-size:2000pt\">x</span>",
-                   [](FontSpec& f) { f.pointSize = 400; }, Qt::black},
-        FormatCase{"Colour", "<font color=\"#ff0000\">x</font>", {}, Qt::red},
-        FormatCase{"Superscript", "<sup>x</sup>", [](FontSpec& f) { f.pointSize = 6; }, Qt::black}),
+    ::testing::Values(FormatCase{"Plain", "x", {}, Qt::black},
+                      FormatCase{"Bold", "<b>x</b>", [](FontSpec& f) { f.bold = true; }, Qt::black},
+                      FormatCase{"Italic", "<i>x</i>", [](FontSpec& f) { f.italic = true; }, Qt::black},
+                      FormatCase{"Underline", "<u>x</u>", [](FontSpec& f) { f.underline = true; }, Qt::black},
+                      FormatCase{"StrikeOut", "<s>x</s>", [](FontSpec& f) { f.strikeOut = true; }, Qt::black},
+                      FormatCase{"Family", "<span style=\"font-family:'DejaVu Serif'\">x</span>",
+                                 [](FontSpec& f) { f.family = "DejaVu Serif"; }, Qt::black},
+                      FormatCase{"Points", "<span style=\"font-size:14pt\">x</span>", [](FontSpec& f) { f.pointSize = 14; },
+                                 Qt::black},
+                      FormatCase{"PixelsAreNinetySixthsOfAnInch", "<span style=\"font-size:16px\">x</span>",
+                                 [](FontSpec& f) { f.pointSize = 12; }, Qt::black},
+                      FormatCase{"HugeSizeIsBounded", "<span style=\"font-size:2000pt\">x</span>",
+                                 [](FontSpec& f) { f.pointSize = 400; }, Qt::black},
+                      FormatCase{"Colour", "<font color=\"#ff0000\">x</font>", {}, Qt::red},
+                      FormatCase{"Superscript", "<sup>x</sup>", [](FontSpec& f) { f.pointSize = 6; }, Qt::black}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RichTextTest, SuperscriptsRiseAboveAndSubscriptsSinkBelowTheBaseline)
@@ -180,14 +180,13 @@ TEST_P(RichTextAlignTest, TheComponentsAlignmentIsTheDefaultOfItsParagraphs)
     EXPECT_NEAR(run.baseline.x(), GetParam().expectedLeft(TextWidth("word", run.font)), 0.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Alignments, RichTextAlignTest,
-    ::testing::Values(AlignCase{"Left", TextAlign::Left, "word", [](double) { return 0.0; }},
-                      AlignCase{"Center", TextAlign::Center, "word", [](double w) { return (300 - w) / 2; }},
-                      AlignCase{"Right", TextAlign::Right, "word", [](double w) { return 300 - w; }},
-                      AlignCase{"ParagraphOverrides", TextAlign::Right, "<p align=\"center\">word</p>",
-                                [](double w) { return (300 - w) / 2; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Alignments, RichTextAlignTest,
+                         ::testing::Values(AlignCase{"Left", TextAlign::Left, "word", [](double) { return 0.0; }},
+                                           AlignCase{"Center", TextAlign::Center, "word", [](double w) { return (300 - w) / 2; }},
+                                           AlignCase{"Right", TextAlign::Right, "word", [](double w) { return 300 - w; }},
+                                           AlignCase{"ParagraphOverrides", TextAlign::Right, "<p align=\"center\">word</p>",
+                                                     [](double w) { return (300 - w) / 2; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RichTextTest, TextWrapsAtTheComponentsWidthIntoLinesBelowEachOther)
 {
@@ -241,17 +240,16 @@ TEST_P(RichTextListTest, MarkersPrintLeftOfTheirItems)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, RichTextListTest,
-    ::testing::Values(ListCase{"Bullets", "<ul><li>a</li><li>b</li></ul>", {"\u2022", "\u2022"}},
-                      ListCase{"Circles", "<ul style=\"list-style-type:circle\"><li>a</li></ul>", {"\u25e6"}},
-                      ListCase{"Numbers", "<ol><li>a</li><li>b</li></ol>", {"1.", "2."}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lists, RichTextListTest,
+                         ::testing::Values(ListCase{"Bullets", "<ul><li>a</li><li>b</li></ul>", {"\u2022", "\u2022"}},
+                                           ListCase{
+                                               "Circles", "<ul style=\"list-style-type:circle\"><li>a</li></ul>", {"\u25e6"}},
+                                           ListCase{"Numbers", "<ol><li>a</li><li>b</li></ol>", {"1.", "2."}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RichTextTest, ScriptsAndEmptyTextPrintNothing)
 {
-    EXPECT_EQ(TextsOf(Lay(QStringLiteral("<script>document.write('Injected')</script><p>Shown</p>"))),
-              QStringList{"Shown"});
+    EXPECT_EQ(TextsOf(Lay(QStringLiteral("<script>document.write('Injected')</script><p>Shown</p>"))), QStringList{"Shown"});
     const LaidOutRichText empty = Lay(QString());
     EXPECT_TRUE(empty.lines.empty());
 }
@@ -283,11 +281,10 @@ protected:
 
 TEST_P(RichTextImageSourceTest, OnlyBoundedDataUriImagesAreTaken)
 {
-    const LaidOutRichText text =
-        Lay(QStringLiteral("before <img src=\"%1\"> after").arg(GetParam().source(folder.path())));
+    const LaidOutRichText text = Lay(QStringLiteral("before <img src=\"%1\"> after").arg(GetParam().source(folder.path())));
     PageList none;
-    const LaidOutRichText withoutImage =
-        LayoutRichText(QStringLiteral("<span style=\"white-space:pre\">before  after</span>"), Style(), none);
+    const LaidOutRichText withoutImage = LayoutRichText(QStringLiteral("<span style=\"white-space:pre\">before  after</span>"),
+                                                        Style(), none);
 
     if (!GetParam().shown) {
         EXPECT_EQ(DumpOf(text), DumpOf(withoutImage));
@@ -310,18 +307,17 @@ INSTANTIATE_TEST_SUITE_P(
         ImageSourceCase{"FileUrl", [](const QString& dir) { return "file://" + dir + "/local.png"; }, false},
         ImageSourceCase{"Web", [](const QString&) { return QStringLiteral("https://example.invalid/logo.png"); }, false},
         ImageSourceCase{"DataUriNotBase64", [](const QString&) { return QStringLiteral("data:image/png,%89PNG"); }, false},
-        ImageSourceCase{"DataUriBadBase64", [](const QString&) { return QStringLiteral("data:image/png;base64,*!*"); },
-                        false},
+        ImageSourceCase{"DataUriBadBase64", [](const QString&) { return QStringLiteral("data:image/png;base64,*!*"); }, false},
         ImageSourceCase{"DataUriNoImage", [](const QString&) { return DataUri("text"); }, false},
-        ImageSourceCase{"DataUriImageTooLarge",
-                        [](const QString&) { return DataUri(PngOf(QSize(kMaxImageSide + 1, 1))); }, false}),
+        ImageSourceCase{"DataUriImageTooLarge", [](const QString&) { return DataUri(PngOf(QSize(kMaxImageSide + 1, 1))); },
+                        false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RichTextTest, ImagesSitOnTheBaselineAtTheirSizeButNoWiderThanTheComponent)
 {
     const QByteArray png = PngOf(QSize(40, 20));
-    const LaidOutRichText text =
-        Lay(QStringLiteral("a <img src=\"%1\"> b <img src=\"%1\" width=\"600\">").arg(DataUri(png)), 300);
+    const LaidOutRichText text = Lay(QStringLiteral("a <img src=\"%1\"> b <img src=\"%1\" width=\"600\">").arg(DataUri(png)),
+                                     300);
 
     const std::vector<ImageItem> images = ItemsOf<ImageItem>(text);
     ASSERT_EQ(images.size(), 2u);

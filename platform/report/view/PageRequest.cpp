@@ -48,8 +48,7 @@ QString PageListText(const std::vector<PageSpan>& spans)
 {
     QStringList parts;
     for (const PageSpan& span : spans)
-        parts << (span.first == span.last ? QString::number(span.first)
-                                          : QStringLiteral("%1-%2").arg(span.first).arg(span.last));
+        parts << (span.first == span.last ? QString::number(span.first) : QStringLiteral("%1-%2").arg(span.first).arg(span.last));
     return parts.join(u',');
 }
 

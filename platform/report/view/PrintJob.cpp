@@ -7,8 +7,7 @@ const QList<FileDevice>& FileDevices()
     static const QList<FileDevice> devices{
         {DeviceType::ArchiveFile, QStringLiteral("Report archive"), QStringLiteral("raf"),
          QStringLiteral("Report archives|*.raf|All files|*.*")},
-        {DeviceType::PdfFile, QStringLiteral("PDF file"), QStringLiteral("pdf"),
-         QStringLiteral("PDF files|*.pdf|All files|*.*")},
+        {DeviceType::PdfFile, QStringLiteral("PDF file"), QStringLiteral("pdf"), QStringLiteral("PDF files|*.pdf|All files|*.*")},
     };
     return devices;
 }

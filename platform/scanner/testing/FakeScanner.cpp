@@ -76,9 +76,8 @@ QImage FakeScanner::Scan(int sourceIndex, const ScanSettings& settings, const Ro
             throw ScannerError(QStringLiteral("The scan failed"), m_failureCode);
     }
     ++m_delivered;
-    return settings.pixelType == ScanPixelType::BlackWhite
-               ? picture.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
-               : picture.convertToFormat(QImage::Format_RGB888);
+    return settings.pixelType == ScanPixelType::BlackWhite ? picture.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
+                                                           : picture.convertToFormat(QImage::Format_RGB888);
 }
 
 } // namespace qor::test

@@ -39,10 +39,9 @@ protected:
     static void ConfigureDevices(const QByteArray& mode, int depth, bool threePass, const QByteArray& picture)
     {
         WriteFile(QStringLiteral("dll.conf"), "test\n");
-        WriteFile(QStringLiteral("test.conf"),
-                  "number_of_devices 2\nmode " + mode + "\ndepth " + QByteArray::number(depth) +
-                      "\nthree-pass " + (threePass ? "true" : "false") + "\ntest-picture \"" + picture +
-                      "\"\nresolution 50\ntl_x 0.0\ntl_y 0.0\nbr_x 80.0\nbr_y 100.0\n");
+        WriteFile(QStringLiteral("test.conf"), "number_of_devices 2\nmode " + mode + "\ndepth " + QByteArray::number(depth) +
+                                                   "\nthree-pass " + (threePass ? "true" : "false") + "\ntest-picture \"" +
+                                                   picture + "\"\nresolution 50\ntl_x 0.0\ntl_y 0.0\nbr_x 80.0\nbr_y 100.0\n");
     }
 };
 
@@ -104,16 +103,15 @@ TEST_P(SaneScanFormatTest, TransfersOnePictureAsRgbWithItsResolution)
     EXPECT_EQ(prompt.names.first(), QStringLiteral("Noname frontend-tester"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, SaneScanFormatTest,
-    testing::Values(ScanCase{"Color", 8, false, "Solid white", qRgb(255, 255, 255)},
-                    ScanCase{"Color", 16, false, "Solid white", qRgb(255, 255, 255)},
-                    ScanCase{"Color", 8, true, "Solid white", qRgb(255, 255, 255)},
-                    ScanCase{"Color", 8, false, "Solid black", qRgb(0, 0, 0)},
-                    ScanCase{"Gray", 8, false, "Solid white", qRgb(255, 255, 255)},
-                    ScanCase{"Gray", 16, false, "Solid black", qRgb(0, 0, 0)},
-                    ScanCase{"Gray", 1, false, "Solid white", qRgb(255, 255, 255)},
-                    ScanCase{"Gray", 1, false, "Solid black", qRgb(0, 0, 0)}));
+INSTANTIATE_TEST_SUITE_P(Formats, SaneScanFormatTest,
+                         testing::Values(ScanCase{"Color", 8, false, "Solid white", qRgb(255, 255, 255)},
+                                         ScanCase{"Color", 16, false, "Solid white", qRgb(255, 255, 255)},
+                                         ScanCase{"Color", 8, true, "Solid white", qRgb(255, 255, 255)},
+                                         ScanCase{"Color", 8, false, "Solid black", qRgb(0, 0, 0)},
+                                         ScanCase{"Gray", 8, false, "Solid white", qRgb(255, 255, 255)},
+                                         ScanCase{"Gray", 16, false, "Solid black", qRgb(0, 0, 0)},
+                                         ScanCase{"Gray", 1, false, "Solid white", qRgb(255, 255, 255)},
+                                         ScanCase{"Gray", 1, false, "Solid black", qRgb(0, 0, 0)}));
 
 TEST_F(SaneScannerTest, ScansAgainUntilTheReceiverCancelsOrTheDialogCloses)
 {
@@ -188,7 +186,8 @@ TEST_P(SaneScanSettingsTest, ScansWithThePixelTypeAndResolutionHandingOnTheRows)
 INSTANTIATE_TEST_SUITE_P(
     Settings, SaneScanSettingsTest,
     testing::Values(SettingsCase{ScanPixelType::BlackWhite, 50, "Solid black", QImage::Format_Mono, {157, 196}, qRgb(0, 0, 0)},
-                    SettingsCase{ScanPixelType::BlackWhite, 100, "Solid white", QImage::Format_Mono, {314, 393}, qRgb(255, 255, 255)},
+                    SettingsCase{
+                        ScanPixelType::BlackWhite, 100, "Solid white", QImage::Format_Mono, {314, 393}, qRgb(255, 255, 255)},
                     SettingsCase{ScanPixelType::Rgb, 50, "Solid black", QImage::Format_RGB888, {157, 196}, qRgb(0, 0, 0)}));
 
 TEST_F(SaneScannerTest, TheSourceDialogOffersTheDevicesModeAndResolutionAndMayScanNothing)

@@ -43,12 +43,15 @@ TEST_P(ScanDialogTest, ShowsTheDeviceAndAnswersTheChoice)
     EXPECT_EQ(deviceText, QStringLiteral("Noname frontend-tester"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, ScanDialogTest,
-                         testing::Values(ChoiceCase{"btnScan", true}, ChoiceCase{"btnCancel", false}));
+INSTANTIATE_TEST_SUITE_P(Choices, ScanDialogTest, testing::Values(ChoiceCase{"btnScan", true}, ChoiceCase{"btnCancel", false}));
 
 TEST(AskScanOptionsTest, ShowsAControlPerOptionAndAnswersTheChosenValues)
 {
-    QList<ScanOption> options{{QStringLiteral("mode"), QStringLiteral("Scan mode"), {QStringLiteral("Gray"), QStringLiteral("Color")}, 0, 0,
+    QList<ScanOption> options{{QStringLiteral("mode"),
+                               QStringLiteral("Scan mode"),
+                               {QStringLiteral("Gray"), QStringLiteral("Color")},
+                               0,
+                               0,
                                QStringLiteral("Gray")},
                               {QStringLiteral("resolution"), QStringLiteral("Resolution"), {}, 50, 600, QStringLiteral("150")}};
     QMetaObject::invokeMethod(
@@ -69,7 +72,7 @@ TEST(AskScanOptionsTest, ShowsAControlPerOptionAndAnswersTheChosenValues)
 }
 
 struct SourceChoiceCase {
-    int row;  // the row picked before pressing, -1 to keep the current one
+    int row; // the row picked before pressing, -1 to keep the current one
     const char* button;
     int chosen;
 };

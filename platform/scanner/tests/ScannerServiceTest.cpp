@@ -26,7 +26,8 @@ TEST(ScannerServiceTest, GivesTheInstalledScannerAndSaneWithoutOne)
 TEST(FakeScannerTest, HandsOverPicturesUntilTheReceiverCancels)
 {
     test::FakeScanner scanner;
-    scanner.AddSource(QStringLiteral("Flatbed")).AddSource(QStringLiteral("Feeder"), {QImage(2, 2, QImage::Format_RGB888), QImage(3, 3, QImage::Format_RGB888)});
+    scanner.AddSource(QStringLiteral("Flatbed"))
+        .AddSource(QStringLiteral("Feeder"), {QImage(2, 2, QImage::Format_RGB888), QImage(3, 3, QImage::Format_RGB888)});
     ASSERT_EQ(scanner.Sources().size(), 2);
     EXPECT_EQ(scanner.Sources().at(1).productName, QStringLiteral("Feeder"));
     QList<QSize> received;

@@ -32,8 +32,7 @@ TEST_F(SoapClientTest, CallReturnsTheServiceResultAndKeepsTheConnection)
 {
     SoapClient client(m_server.EndpointUrl(), kNs);
 
-    EXPECT_EQ(client.Call(QStringLiteral("greet"), {SoapValue::Text(QStringLiteral("in0"), QStringLiteral("Åsa"))})
-                  .TextValue(),
+    EXPECT_EQ(client.Call(QStringLiteral("greet"), {SoapValue::Text(QStringLiteral("in0"), QStringLiteral("Åsa"))}).TextValue(),
               QStringLiteral("greet:Åsa"));
     EXPECT_TRUE(client.Call(QStringLiteral("nothing"), {}).IsNil());
     EXPECT_EQ(m_server.CallCount(), 2);

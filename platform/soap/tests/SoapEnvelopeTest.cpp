@@ -10,7 +10,8 @@ const SoapType kRecordType{kNs, QStringLiteral("Thing")};
 
 TEST(SoapEnvelopeTest, RequestParametersReadBackWithTheirValues)
 {
-    const SoapCall call{kNs, QStringLiteral("findThings"),
+    const SoapCall call{kNs,
+                        QStringLiteral("findThings"),
                         {SoapValue::Text(QStringLiteral("in0"), QStringLiteral("Ab & <c>")),
                          SoapValue::Bool(QStringLiteral("in1"), true), SoapValue::Int(QStringLiteral("in2"), -1),
                          SoapValue::TextArray(QStringLiteral("in3"), {QStringLiteral("x"), QString()}),
@@ -106,18 +107,15 @@ const QByteArray kEnvelopeStart = R"(<e:Envelope xmlns:e="http://schemas.xmlsoap
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, SoapBadMessageTest,
-    ::testing::Values(
-        BadMessage{"NotXml", "<<nonsense"},
-        BadMessage{"OtherRoot", R"(<Envelope><Body/></Envelope>)"},
-        BadMessage{"NoBody", kEnvelopeStart + "</e:Envelope>"},
-        BadMessage{"EmptyBody", kEnvelopeStart + "<e:Body/></e:Envelope>"},
-        BadMessage{"Doctype", R"(<!DOCTYPE e [<!ENTITY x "y">]>)" + kEnvelopeStart + "<e:Body/></e:Envelope>"},
-        BadMessage{"DanglingReference",
-                   kEnvelopeStart + R"(<e:Body><r><v href="#nowhere"/></r></e:Body></e:Envelope>)"},
-        BadMessage{"CyclicReference", kEnvelopeStart + R"(<e:Body><r><v href="#a"/></r>)"
-                                                       R"(<m id="a"><x href="#a"/></m></e:Body></e:Envelope>)"}),
+    ::testing::Values(BadMessage{"NotXml", "<<nonsense"}, BadMessage{"OtherRoot", R"(<Envelope><Body/></Envelope>)"},
+                      BadMessage{"NoBody", kEnvelopeStart + "</e:Envelope>"},
+                      BadMessage{"EmptyBody", kEnvelopeStart + "<e:Body/></e:Envelope>"},
+                      BadMessage{"Doctype", R"(<!DOCTYPE e [<!ENTITY x "y">]>)" + kEnvelopeStart + "<e:Body/></e:Envelope>"},
+                      BadMessage{"DanglingReference",
+                                 kEnvelopeStart + R"(<e:Body><r><v href="#nowhere"/></r></e:Body></e:Envelope>)"},
+                      BadMessage{"CyclicReference", kEnvelopeStart + R"(<e:Body><r><v href="#a"/></r>)"
+                                                                     R"(<m id="a"><x href="#a"/></m></e:Body></e:Envelope>)"}),
     [](const auto& info) { return std::string(info.param.name); });
-
 
 TEST(SoapValueTest, SimpleReadersRefuseTextsOfAnotherType)
 {

@@ -42,9 +42,8 @@ TEST_F(TestSelectionFixture, TheOptionIsTakenOutOfTheArgumentsAndTheOthersKeepTh
 TEST_F(TestSelectionFixture, FilesDefiningNoTestFailTheSelection)
 {
     // A file name's tail is not the file; the header defines no test.
-    for (const char* sources :
-         {"--test_sources=platform/testing/tests/NoSuchTest.cpp", "--test_sources=SelectionTest.cpp",
-          "--test_sources=platform/testing/tests/TestSelectionCases.h"}) {
+    for (const char* sources : {"--test_sources=platform/testing/tests/NoSuchTest.cpp", "--test_sources=SelectionTest.cpp",
+                                "--test_sources=platform/testing/tests/TestSelectionCases.h"}) {
         SCOPED_TRACE(sources);
         EXPECT_FALSE(Select("*", {sources}).selected);
     }

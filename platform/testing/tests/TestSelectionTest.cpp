@@ -15,10 +15,8 @@ struct SelectionCase {
 };
 
 constexpr std::string_view kThisTest = "TestSelectionFixture.TheTestsOfTheNamedFilesThatPassTheFilterAreChosen";
-constexpr std::string_view kWithoutOption =
-    "TestSelectionFixture.WithoutTheOptionTheFilterAndTheArgumentsStayAsTheyWere";
-constexpr std::string_view kOptionTaken =
-    "TestSelectionFixture.TheOptionIsTakenOutOfTheArgumentsAndTheOthersKeepTheirOrder";
+constexpr std::string_view kWithoutOption = "TestSelectionFixture.WithoutTheOptionTheFilterAndTheArgumentsStayAsTheyWere";
+constexpr std::string_view kOptionTaken = "TestSelectionFixture.TheOptionIsTakenOutOfTheArgumentsAndTheOthersKeepTheirOrder";
 constexpr std::string_view kNoTest = "TestSelectionFixture.FilesDefiningNoTestFailTheSelection";
 
 // The parts with `separator` between them.

@@ -74,8 +74,7 @@ TEST_F(FieldLabelTest, TheCheckFindsEveryShownMnemonicThatMovesTheFocusNowhere)
     hidden->hide();
     m_rows->addRow(QStringLiteral("&Edit:"), new QLineEdit(&m_form));
 
-    EXPECT_EQ(test::MnemonicLabelsWithoutFocus(m_form),
-              (QStringList{QStringLiteral("&Layout:"), QStringLiteral("&Container:")}));
+    EXPECT_EQ(test::MnemonicLabelsWithoutFocus(m_form), (QStringList{QStringLiteral("&Layout:"), QStringLiteral("&Container:")}));
 }
 
 TEST_F(FieldLabelTest, AFieldWithNothingThatTakesTheFocusGivesNoBuddy)

@@ -53,11 +53,9 @@ TEST_F(IniFileTest, WrittenValuesReadBackAfterUpdate)
     EXPECT_EQ(ReadRaw(), QByteArray("[BirthDayFlag]\r\nDate=2024-03-05\r\n17=False\r\n"
                                     "[Other]\r\nName=Mads Kj\xC3\xA6rgaard\r\n"));
     const IniFile reread(Path());
-    EXPECT_EQ(reread.ReadString(QStringLiteral("BirthDayFlag"), QStringLiteral("Date"), QString()),
-              QStringLiteral("2024-03-05"));
+    EXPECT_EQ(reread.ReadString(QStringLiteral("BirthDayFlag"), QStringLiteral("Date"), QString()), QStringLiteral("2024-03-05"));
     EXPECT_EQ(reread.ReadString(QStringLiteral("BirthDayFlag"), QStringLiteral("17"), QString()), QStringLiteral("False"));
-    EXPECT_EQ(reread.ReadString(QStringLiteral("Other"), QStringLiteral("Name"), QString()),
-              QStringLiteral("Mads Kjærgaard"));
+    EXPECT_EQ(reread.ReadString(QStringLiteral("Other"), QStringLiteral("Name"), QString()), QStringLiteral("Mads Kjærgaard"));
 }
 
 TEST_F(IniFileTest, ChangesStayInMemoryUntilUpdate)
@@ -202,8 +200,7 @@ TEST_F(IniFileTest, DatesUseTheShortFormatOfTheDefaultLocale)
     } cases[] = {
         {"four-digit year", QLocale(QLocale::Swedish, QLocale::Sweden), "2024-03-05", QDate(2024, 3, 5)},
         {"two-digit year of this century", QLocale(QLocale::English, QLocale::UnitedStates), "3/5/24", QDate(2024, 3, 5)},
-        {"two-digit year of the last century", QLocale(QLocale::English, QLocale::UnitedStates), "6/15/75",
-         QDate(1975, 6, 15)},
+        {"two-digit year of the last century", QLocale(QLocale::English, QLocale::UnitedStates), "6/15/75", QDate(1975, 6, 15)},
         {"no date", QLocale(QLocale::Swedish, QLocale::Sweden), "tomorrow", QDate()},
         {"other format", QLocale(QLocale::Swedish, QLocale::Sweden), "3/5/24", QDate()},
     };

@@ -152,8 +152,9 @@ TEST_F(RegistryTest, NamesAreFoundInAnyCaseAndKeepTheirFirstCase)
     registry.CreateKey(QStringLiteral("\\Software\\kavlen\\Qor\\User"));
 
     const Registry reopened = Reopened();
-    for (const QString& path : {QStringLiteral("\\software\\Kavlen\\Qor\\Login"), QStringLiteral("software\\kavlen\\qor\\login"),
-                                QStringLiteral("\\\\Software\\Kavlen\\Qor\\Login\\\\"), QStringLiteral("SOFTWARE\\KAVLEN\\QOR\\LOGIN\\")}) {
+    for (const QString& path :
+         {QStringLiteral("\\software\\Kavlen\\Qor\\Login"), QStringLiteral("software\\kavlen\\qor\\login"),
+          QStringLiteral("\\\\Software\\Kavlen\\Qor\\Login\\\\"), QStringLiteral("SOFTWARE\\KAVLEN\\QOR\\LOGIN\\")}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_TRUE(reopened.KeyExists(path));
         EXPECT_EQ(reopened.ReadString(path, QStringLiteral("sErVeR")), QStringLiteral("second"));
@@ -219,11 +220,11 @@ TEST_F(RegistryTest, DeleteValueRemovesOnlyThatValue)
 class RegistryTreeTest : public RegistryTest {
 protected:
     const QString user = QStringLiteral("\\software\\Kavlen\\Qor\\User");
-    const RegistryKeyTree content = Key(QStringLiteral("ignored"),
-        {{QStringLiteral("Language"), QStringLiteral("da")}, {QStringLiteral("Count"), qint32(3)}},
-        {Key(QStringLiteral("Forms"), {{QStringLiteral("Layout"), QByteArray("\x01\x02", 2)}},
-             {Key(QStringLiteral("Main"), {{QStringLiteral("Left"), qint32(-20)}}), Key(QStringLiteral("Empty"), {})}),
-         Key(QStringLiteral("Recent"), {{QString(), QStringLiteral("default value")}})});
+    const RegistryKeyTree content =
+        Key(QStringLiteral("ignored"), {{QStringLiteral("Language"), QStringLiteral("da")}, {QStringLiteral("Count"), qint32(3)}},
+            {Key(QStringLiteral("Forms"), {{QStringLiteral("Layout"), QByteArray("\x01\x02", 2)}},
+                 {Key(QStringLiteral("Main"), {{QStringLiteral("Left"), qint32(-20)}}), Key(QStringLiteral("Empty"), {})}),
+             Key(QStringLiteral("Recent"), {{QString(), QStringLiteral("default value")}})});
 };
 
 TEST_F(RegistryTreeTest, WrittenTreeReadsBackWhole)

@@ -71,8 +71,7 @@ protected:
 
 TEST_F(SingleInstance, SecondStartHandsItsArgumentsToTheFirstAndGivesWay)
 {
-    const QStringList handOver{QStringLiteral("--open"), QStringLiteral("patient 42"),
-                               QStringLiteral("Ærø Øst"), QString()};
+    const QStringList handOver{QStringLiteral("--open"), QStringLiteral("patient 42"), QStringLiteral("Ærø Øst"), QString()};
     auto first = StartProbe(1, {});
     ASSERT_TRUE(WaitUntilReady(*first));
 
@@ -141,7 +140,9 @@ TEST_F(SingleInstance, MalformedHandOverIsDroppedWithoutActivation)
         QByteArray message;
     } cases[] = {
         {"announces more than the limit", QByteArray("\xFF\xFF\xFF\xFF", 4)},
-        {"argument without its end", QByteArray("\x00\x00\x00\x03" "abc", 7)},
+        {"argument without its end", QByteArray("\x00\x00\x00\x03"
+                                                "abc",
+                                                7)},
     };
     SingleInstanceGuard guard(kKey);
     ASSERT_TRUE(guard.TryBecomePrimary({}));

@@ -39,10 +39,9 @@ int main(int argc, char** argv)
         qor::SingleInstanceGuard guard(arguments.at(1));
         if (!guard.TryBecomePrimary(arguments.mid(3)))
             return kAlreadyRunning;
-        QObject::connect(&guard, &qor::SingleInstanceGuard::ActivationRequested, &app,
-                         [&](const QStringList& received) {
-                             app.exit(WriteLines(arguments.at(2), received) ? kHandedOver : kFailed);
-                         });
+        QObject::connect(&guard, &qor::SingleInstanceGuard::ActivationRequested, &app, [&](const QStringList& received) {
+            app.exit(WriteLines(arguments.at(2), received) ? kHandedOver : kFailed);
+        });
         std::fputs("ready\n", stdout);
         std::fflush(stdout);
         return app.exec();

@@ -90,23 +90,26 @@ TEST_P(TypedChild, WritesItsTextFormAndReadsItBackFromAParsedDocument)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TypedChild,
-    ::testing::Values(
-        TypedCase{"Int", [](XmlBindingNode& b) { b.SetChildInt("Value", -42); }, "-42",
-                  [](XmlBindingNode& b) { return b.ChildInt("Value") == -42; }},
-        TypedCase{"BoolTrue", [](XmlBindingNode& b) { b.SetChildBool("Value", true); }, "true",
-                  [](XmlBindingNode& b) { return b.ChildBool("Value"); }},
-        TypedCase{"BoolFalse", [](XmlBindingNode& b) { b.SetChildBool("Value", false); }, "false",
-                  [](XmlBindingNode& b) { return !b.ChildBool("Value"); }},
-        TypedCase{"Double", [](XmlBindingNode& b) { b.SetChildDouble("Value", 72.25); }, "72.25",
-                  [](XmlBindingNode& b) { return b.ChildDouble("Value") == 72.25; }},
-        TypedCase{"Date", [](XmlBindingNode& b) { b.SetChildDate("Value", QDate(1961, 12, 31)); }, "1961-12-31",
-                  [](XmlBindingNode& b) { return b.ChildDate("Value") == QDate(1961, 12, 31); }},
-        TypedCase{"DateTime",
-                  [](XmlBindingNode& b) { b.SetChildDateTime("Value", QDateTime(QDate(2024, 5, 2), QTime(8, 30, 0, 250))); },
-                  "2024-05-02T08:30:00.250",
-                  [](XmlBindingNode& b) { return b.ChildDateTime("Value") == QDateTime(QDate(2024, 5, 2), QTime(8, 30, 0, 250)); }},
-        TypedCase{"NullDate", [](XmlBindingNode& b) { b.SetChildDate("Value", QDate()); }, "",
-                  [](XmlBindingNode& b) { return b.ChildDate("Value").isNull(); }}),
+    ::testing::Values(TypedCase{"Int", [](XmlBindingNode& b) { b.SetChildInt("Value", -42); }, "-42",
+                                [](XmlBindingNode& b) { return b.ChildInt("Value") == -42; }},
+                      TypedCase{"BoolTrue", [](XmlBindingNode& b) { b.SetChildBool("Value", true); }, "true",
+                                [](XmlBindingNode& b) { return b.ChildBool("Value"); }},
+                      TypedCase{"BoolFalse", [](XmlBindingNode& b) { b.SetChildBool("Value", false); }, "false",
+                                [](XmlBindingNode& b) { return !b.ChildBool("Value"); }},
+                      TypedCase{"Double", [](XmlBindingNode& b) { b.SetChildDouble("Value", 72.25); }, "72.25",
+                                [](XmlBindingNode& b) { return b.ChildDouble("Value") == 72.25; }},
+                      TypedCase{"Date", [](XmlBindingNode& b) { b.SetChildDate("Value", QDate(1961, 12, 31)); }, "1961-12-31",
+                                [](XmlBindingNode& b) { return b.ChildDate("Value") == QDate(1961, 12, 31); }},
+                      TypedCase{"DateTime",
+                                [](XmlBindingNode& b) {
+                                    b.SetChildDateTime("Value", QDateTime(QDate(2024, 5, 2), QTime(8, 30, 0, 250)));
+                                },
+                                "2024-05-02T08:30:00.250",
+                                [](XmlBindingNode& b) {
+                                    return b.ChildDateTime("Value") == QDateTime(QDate(2024, 5, 2), QTime(8, 30, 0, 250));
+                                }},
+                      TypedCase{"NullDate", [](XmlBindingNode& b) { b.SetChildDate("Value", QDate()); }, "",
+                                [](XmlBindingNode& b) { return b.ChildDate("Value").isNull(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BindingValues, InvalidTextNamesTheElementAndItsLine)
@@ -133,8 +136,7 @@ TEST_F(Binding, NestedBindingIsTheDerivedTypeAndCreatesOnAccess)
     address.SetCity("Tartu");
 
     EXPECT_EQ(patient.Address().City(), QStringLiteral("Tartu"));
-    EXPECT_EQ(Written(doc),
-              QByteArray("<Patient xmlns=\"urn:qor:patient\"><Address><City>Tartu</City></Address></Patient>\n"));
+    EXPECT_EQ(Written(doc), QByteArray("<Patient xmlns=\"urn:qor:patient\"><Address><City>Tartu</City></Address></Patient>\n"));
 }
 
 TEST_F(Binding, AttributeHelpers)
@@ -224,8 +226,7 @@ TEST(DocumentBinding, HoldsTheDocumentAndWritesItAsTheBindingDecides)
 
     PatientDocument moved = std::move(patient);
     EXPECT_EQ(moved.Root().Address().City(), QStringLiteral("Rīga"));
-    EXPECT_EQ(moved.ToBytes(),
-              QByteArray("<Patient xmlns=\"urn:qor:patient\"><Address><City>Rīga</City></Address></Patient>\n"));
+    EXPECT_EQ(moved.ToBytes(), QByteArray("<Patient xmlns=\"urn:qor:patient\"><Address><City>Rīga</City></Address></Patient>\n"));
     EXPECT_EQ(moved.Root().Node().OwnerDocument(), &moved.Document());
 }
 

@@ -75,8 +75,7 @@ TEST(NamespaceCreation, PrefixedNamesDeclareWhatIsMissing)
     doc.Root().AppendElement("p:Thing", "urn:p");
     doc.Root().AppendElement("m:Header", "urn:env");
 
-    EXPECT_EQ(Written(doc),
-              QByteArray("<m:Envelope xmlns:m=\"urn:env\"><p:Thing xmlns:p=\"urn:p\"/><m:Header/></m:Envelope>\n"));
+    EXPECT_EQ(Written(doc), QByteArray("<m:Envelope xmlns:m=\"urn:env\"><p:Thing xmlns:p=\"urn:p\"/><m:Header/></m:Envelope>\n"));
     EXPECT_EQ(doc.Root().Name(), QStringLiteral("m:Envelope"));
     EXPECT_EQ(doc.Root().NamespaceUri(), QStringLiteral("urn:env"));
 }
@@ -142,8 +141,7 @@ TEST_F(ChildLookup, ByLocalNameUsesTheParentsNamespaceUnlessOneIsGiven)
 
 TEST_F(ChildLookup, ListsChildrenAllOrByName)
 {
-    EXPECT_EQ(NamesOf(root.ChildElements()),
-              QStringList({"b:Item", "a:Item", "Item", "a:Item", "a:Other"}));
+    EXPECT_EQ(NamesOf(root.ChildElements()), QStringList({"b:Item", "a:Item", "Item", "a:Item", "a:Other"}));
     QStringList numbers;
     for (const XmlNode& item : root.ChildElements("Item"))
         numbers.append(item.Attribute("n"));
@@ -268,10 +266,8 @@ TEST(NullHandle, ReadsEmptyAndRefusesChanges)
     EXPECT_EQ(null.OwnerDocument(), nullptr);
 
     const std::function<void()> changes[] = {
-        [&] { null.SetText("x"); },          [&] { null.SetAttribute("a", "b"); },
-        [&] { null.AppendElement("c"); },    [&] { null.AppendText("t"); },
-        [&] { null.DeclareNamespace("p", "urn:p"); },
-        [&] { null.SelectNodes("*"); }};
+        [&] { null.SetText("x"); },    [&] { null.SetAttribute("a", "b"); },         [&] { null.AppendElement("c"); },
+        [&] { null.AppendText("t"); }, [&] { null.DeclareNamespace("p", "urn:p"); }, [&] { null.SelectNodes("*"); }};
     for (const auto& change : changes)
         EXPECT_FALSE(CaughtXmlError(change).Detail().isEmpty());
 }

@@ -37,14 +37,13 @@ TEST_P(ParseErrors, CarryLineAndParserText)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseErrors,
-    ::testing::Values(
-        ParseErrorCase{"MismatchedTag", "<a>\n<b>\n</a>", 3, "Opening and ending tag mismatch"},
-        ParseErrorCase{"UndeclaredEntity", "<a>\n\n<b>&unknown;</b></a>", 3, "Entity 'unknown' not defined"},
-        ParseErrorCase{"SecondRoot", "<a/>\n<b/>", 2, "Extra content at the end of the document"},
-        ParseErrorCase{"RepeatedAttribute", "<a x='1' x='2'/>", 1, "Attribute x redefined"},
-        ParseErrorCase{"UnboundPrefix", "<a>\n<p:b/></a>", 2, "Namespace prefix p on b is not defined"},
-        ParseErrorCase{"BrokenUtf8", "<a>\n\xC3\x28</a>", 2, "not proper UTF-8"},
-        ParseErrorCase{"Truncated", "<a><b>text", 1, "Premature end of data"}),
+    ::testing::Values(ParseErrorCase{"MismatchedTag", "<a>\n<b>\n</a>", 3, "Opening and ending tag mismatch"},
+                      ParseErrorCase{"UndeclaredEntity", "<a>\n\n<b>&unknown;</b></a>", 3, "Entity 'unknown' not defined"},
+                      ParseErrorCase{"SecondRoot", "<a/>\n<b/>", 2, "Extra content at the end of the document"},
+                      ParseErrorCase{"RepeatedAttribute", "<a x='1' x='2'/>", 1, "Attribute x redefined"},
+                      ParseErrorCase{"UnboundPrefix", "<a>\n<p:b/></a>", 2, "Namespace prefix p on b is not defined"},
+                      ParseErrorCase{"BrokenUtf8", "<a>\n\xC3\x28</a>", 2, "not proper UTF-8"},
+                      ParseErrorCase{"Truncated", "<a><b>text", 1, "Premature end of data"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseErrorColumn, IsKnownForParserErrors)
@@ -121,13 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"ParameterEntity", "<!DOCTYPE r [<!ENTITY % p SYSTEM '%URL%'> %p;]><r/>", "DOCTYPE is not allowed"},
         HostileCase{"ExternalDtdHttp", "<!DOCTYPE r SYSTEM '%URL%'><r/>", "DOCTYPE is not allowed"},
         HostileCase{"ExternalDtdFile", "<!DOCTYPE r PUBLIC '-//Q//X' 'file://%FILE%'><r/>", "DOCTYPE is not allowed"},
-        HostileCase{"DoctypeInUtf16", "<!DOCTYPE r [<!ENTITY e SYSTEM 'file://%FILE%'>]><r>&e;</r>",
-                    "DOCTYPE is not allowed", true},
+        HostileCase{"DoctypeInUtf16", "<!DOCTYPE r [<!ENTITY e SYSTEM 'file://%FILE%'>]><r>&e;</r>", "DOCTYPE is not allowed",
+                    true},
         HostileCase{"XInclude",
                     "<r xmlns:xi='http://www.w3.org/2001/XInclude'>\n<xi:include href='file://%FILE%' parse='text'/></r>",
                     "XInclude is not allowed"},
-        HostileCase{"XIncludeOldNamespace",
-                    "<r><a><include xmlns='http://www.w3.org/2003/XInclude' href='%URL%'/></a></r>",
+        HostileCase{"XIncludeOldNamespace", "<r><a><include xmlns='http://www.w3.org/2003/XInclude' href='%URL%'/></a></r>",
                     "XInclude is not allowed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -183,8 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SizeCap,
                          ::testing::Values(SizeCapCase{"BytesBelow", 99, false, true},
                                            SizeCapCase{"BytesAtCap", 100, false, true},
                                            SizeCapCase{"BytesAbove", 101, false, false},
-                                           SizeCapCase{"FileAtCap", 100, true, true},
-                                           SizeCapCase{"FileAbove", 101, true, false}),
+                                           SizeCapCase{"FileAtCap", 100, true, true}, SizeCapCase{"FileAbove", 101, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SizeCapDefault, RefusesMoreThan64MiB)
@@ -196,8 +193,7 @@ TEST(SizeCapDefault, RefusesMoreThan64MiB)
 
 TEST(ParseSources, EmptyInputAndMissingFileAreErrors)
 {
-    EXPECT_EQ(CaughtXmlError([] { XmlDocument::Parse(QByteArray()); }).Detail(),
-              QStringLiteral("The XML document is empty"));
+    EXPECT_EQ(CaughtXmlError([] { XmlDocument::Parse(QByteArray()); }).Detail(), QStringLiteral("The XML document is empty"));
     EXPECT_TRUE(CaughtXmlError([] { XmlDocument::ParseFile("/nonexistent/doc.xml"); })
                     .Detail()
                     .startsWith(QStringLiteral("Cannot open file /nonexistent/doc.xml")));

@@ -54,7 +54,8 @@ TEST(SchemaValidation, ErrorsComeBackAsTextWithTheirLines)
     const QStringList errors = schema.Validate(doc);
 
     ASSERT_EQ(errors.size(), 2) << errors.join('\n').toStdString();
-    EXPECT_TRUE(errors[0].startsWith("line 3: ") && errors[0].contains("'forty' is not a valid value")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].startsWith("line 3: ") && errors[0].contains("'forty' is not a valid value"))
+        << errors[0].toStdString();
     EXPECT_TRUE(errors[1].startsWith("line 4: ") && errors[1].contains("Extra")) << errors[1].toStdString();
 
     const XmlError error = CaughtXmlError([&] { schema.ValidateOrThrow(doc); });
@@ -74,13 +75,14 @@ TEST(SchemaValidation, BuiltDocumentErrorsHaveNoLine)
 
 TEST(SchemaCompilation, BrokenSchemasThrow)
 {
-    EXPECT_TRUE(CaughtXmlError([] { XmlSchema schema("<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'>"
-                                                     "<xs:element name='a' type='xs:nosuchtype'/></xs:schema>"); })
+    EXPECT_TRUE(CaughtXmlError([] {
+                    XmlSchema schema("<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'>"
+                                     "<xs:element name='a' type='xs:nosuchtype'/></xs:schema>");
+                })
                     .Detail()
                     .contains("nosuchtype"));
     EXPECT_TRUE(CaughtXmlError([] { XmlSchema schema("<notaschema/>"); }).Detail().contains("schema"));
-    EXPECT_EQ(CaughtXmlError([] { XmlSchema schema("<!DOCTYPE x><x/>"); }).Detail(),
-              QStringLiteral("DOCTYPE is not allowed"));
+    EXPECT_EQ(CaughtXmlError([] { XmlSchema schema("<!DOCTYPE x><x/>"); }).Detail(), QStringLiteral("DOCTYPE is not allowed"));
 }
 
 const QByteArray kCodesSchema = R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
@@ -146,9 +148,8 @@ TEST_P(RefusedSchemaLoad, FailsTheCompilationWithoutReadingAnything)
                                   .arg(location);
     const XmlResolver knowsNothing = [](const QString&) { return std::nullopt; };
 
-    const XmlError error = CaughtXmlError([&] {
-        XmlSchema schema(importing.toUtf8(), GetParam().withResolver ? knowsNothing : XmlResolver());
-    });
+    const XmlError error = CaughtXmlError(
+        [&] { XmlSchema schema(importing.toUtf8(), GetParam().withResolver ? knowsNothing : XmlResolver()); });
     EXPECT_TRUE(error.Detail().contains("is not allowed")) << error.Detail().toStdString();
     EXPECT_TRUE(error.Detail().contains(location)) << error.Detail().toStdString();
     EXPECT_FALSE(m_server.WasContacted());

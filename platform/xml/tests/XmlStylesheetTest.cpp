@@ -48,16 +48,16 @@ TEST_P(StylesheetParameter, IsPassedAsAStringWhateverItHolds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StylesheetParameter,
-                         ::testing::Values("O'Brien", "say \"hi\"", "both ' and \"", "') or true() or ('",
-                                           "count(//Record)", "åäö ķļņ", ""));
+                         ::testing::Values("O'Brien", "say \"hi\"", "both ' and \"", "') or true() or ('", "count(//Record)",
+                                           "åäö ķļņ", ""));
 
 TEST(StylesheetTransform, ProducesADocument)
 {
-    const XmlStylesheet stylesheet(QByteArray(
-        "<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>"
-        "<xsl:template match='/Records'><Summary count='{count(Record)}'>"
-        "<xsl:for-each select='Record'><Entry><xsl:value-of select='Name'/></Entry></xsl:for-each>"
-        "</Summary></xsl:template></xsl:stylesheet>"));
+    const XmlStylesheet stylesheet(
+        QByteArray("<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>"
+                   "<xsl:template match='/Records'><Summary count='{count(Record)}'>"
+                   "<xsl:for-each select='Record'><Entry><xsl:value-of select='Name'/></Entry></xsl:for-each>"
+                   "</Summary></xsl:template></xsl:stylesheet>"));
 
     const XmlDocument result = stylesheet.Transform(Records());
     EXPECT_EQ(result.Root().Name(), QStringLiteral("Summary"));
@@ -68,19 +68,20 @@ TEST(StylesheetTransform, ProducesADocument)
 
 TEST(StylesheetTransform, TextFollowsTheOutputDescription)
 {
-    const XmlStylesheet stylesheet(QByteArray(
-        "<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>"
-        "<xsl:output method='xml' omit-xml-declaration='yes'/>"
-        "<xsl:template match='/'><Names><xsl:copy-of select='//Name'/></Names></xsl:template></xsl:stylesheet>"));
+    const XmlStylesheet stylesheet(
+        QByteArray("<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>"
+                   "<xsl:output method='xml' omit-xml-declaration='yes'/>"
+                   "<xsl:template match='/'><Names><xsl:copy-of select='//Name'/></Names></xsl:template></xsl:stylesheet>"));
 
     EXPECT_EQ(stylesheet.TransformToString(Records()), QStringLiteral("<Names><Name>Åsa</Name><Name>Jānis</Name></Names>\n"));
 }
 
 TEST(StylesheetErrors, CompileAndRuntimeErrorsCarryLibxsltText)
 {
-    EXPECT_TRUE(CaughtXmlError([] { XmlStylesheet s(Stylesheet("<xsl:template match='/'><xsl:value-of select='(('/></xsl:template>")); })
-                    .Detail()
-                    .contains("(("));
+    EXPECT_TRUE(
+        CaughtXmlError([] { XmlStylesheet s(Stylesheet("<xsl:template match='/'><xsl:value-of select='(('/></xsl:template>")); })
+            .Detail()
+            .contains("(("));
     EXPECT_TRUE(CaughtXmlError([] { XmlStylesheet s(Stylesheet("<xsl:template match='/'><xsl:value-of/></xsl:template>")); })
                     .Detail()
                     .contains("select"));
@@ -103,10 +104,10 @@ TEST(StylesheetResolver, ServesImportsAndDocuments)
             return QByteArray("<Codes><Code key='J45'>Astma</Code></Codes>");
         return std::nullopt;
     };
-    const XmlStylesheet stylesheet(
-        Stylesheet("<xsl:import href='base.xsl'/><xsl:template match='/'><xsl:call-template name='label'/>"
-                   "<xsl:value-of select=\"document('codes.xml')/Codes/Code[@key='J45']\"/></xsl:template>"),
-        resolver);
+    const XmlStylesheet stylesheet(Stylesheet(
+                                       "<xsl:import href='base.xsl'/><xsl:template match='/'><xsl:call-template name='label'/>"
+                                       "<xsl:value-of select=\"document('codes.xml')/Codes/Code[@key='J45']\"/></xsl:template>"),
+                                   resolver);
 
     EXPECT_EQ(stylesheet.TransformToString(Records()), QStringLiteral("Code Astma"));
     EXPECT_EQ(asked, QStringList({"base.xsl", "codes.xml"}));
@@ -202,8 +203,7 @@ TEST_P(StylesheetWrite, WritingFilesOrTheNetworkIsRefused)
 INSTANTIATE_TEST_SUITE_P(
     Table, StylesheetWrite,
     ::testing::Values(
-        WriteCase{"XslDocument", "<xsl:document href='%DIR%/out.txt' method='text'>x</xsl:document>", "",
-                  "%DIR%/out.txt"},
+        WriteCase{"XslDocument", "<xsl:document href='%DIR%/out.txt' method='text'>x</xsl:document>", "", "%DIR%/out.txt"},
         WriteCase{"XslDocumentNewFolder", "<xsl:document href='%DIR%/new/out.txt' method='text'>x</xsl:document>", "",
                   "%DIR%/new"},
         WriteCase{"SaxonOutput", "<saxon:output href='file://%DIR%/out.txt' method='text'>x</saxon:output>",

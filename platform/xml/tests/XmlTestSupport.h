@@ -35,9 +35,12 @@ inline XmlError CaughtXmlError(const std::function<void()>& action)
 // Table rows print as their name in test output; a test file makes it visible to gtest
 // with "using qor::test::PrintTo;" where its rows are declared.
 template <class Row>
-    requires requires(const Row& row) {
-        { row.name } -> std::convertible_to<const char*>;
-    }
+requires requires(const Row& row)
+{
+    {
+        row.name
+        } -> std::convertible_to<const char*>;
+}
 void PrintTo(const Row& row, std::ostream* out)
 {
     *out << row.name;
@@ -53,8 +56,8 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
-        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(m_fd, 8) != 0
-            || ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(m_fd, 8) != 0 ||
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
             throw std::runtime_error("cannot listen on a local port");
         m_port = ntohs(address.sin_port);
     }

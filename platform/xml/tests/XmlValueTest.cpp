@@ -22,16 +22,14 @@ struct ReadCase {
 
 TEST(XmlIntText, Reads)
 {
-    const ReadCase<int> cases[] = {{"42", 42}, {" -7 ", -7}, {"+5", 5}, {"0", 0}, {"", 0}, {"  ", 0},
-                                   {"2147483647", 2147483647}};
+    const ReadCase<int> cases[] = {{"42", 42}, {" -7 ", -7}, {"+5", 5}, {"0", 0}, {"", 0}, {"  ", 0}, {"2147483647", 2147483647}};
     for (const auto& c : cases)
         EXPECT_EQ(XmlToInt(c.text), c.expected) << c.text;
 }
 
 TEST(XmlBoolText, ReadsTrueFalseOneZeroAndEmptyAsFalse)
 {
-    const ReadCase<bool> cases[] = {{"true", true}, {"1", true}, {" true\n", true}, {"false", false},
-                                    {"0", false},   {"", false}};
+    const ReadCase<bool> cases[] = {{"true", true}, {"1", true}, {" true\n", true}, {"false", false}, {"0", false}, {"", false}};
     for (const auto& c : cases)
         EXPECT_EQ(XmlToBool(c.text), c.expected) << c.text;
 }
@@ -40,7 +38,11 @@ TEST(XmlDoubleText, ReadsWithADotWhateverTheLocale)
 {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-    const ReadCase<double> cases[] = {{"1.5", 1.5}, {"-0.25", -0.25}, {"1e3", 1000.0}, {"7", 7.0}, {"", 0.0},
+    const ReadCase<double> cases[] = {{"1.5", 1.5},
+                                      {"-0.25", -0.25},
+                                      {"1e3", 1000.0},
+                                      {"7", 7.0},
+                                      {"", 0.0},
                                       {"INF", std::numeric_limits<double>::infinity()},
                                       {"-INF", -std::numeric_limits<double>::infinity()}};
     for (const auto& c : cases)
@@ -53,7 +55,7 @@ TEST(XmlDoubleText, ReadsWithADotWhateverTheLocale)
 TEST(XmlDateText, ReadsIsoDatesAndIgnoresAZone)
 {
     const QDate leapDay(2024, 2, 29);
-    const ReadCase<QDate> cases[] = {{"2024-02-29", leapDay}, {"2024-02-29Z", leapDay}, {"2024-02-29+02:00", leapDay},
+    const ReadCase<QDate> cases[] = {{"2024-02-29", leapDay},       {"2024-02-29Z", leapDay},  {"2024-02-29+02:00", leapDay},
                                      {"2024-02-29-05:00", leapDay}, {" 2024-02-29 ", leapDay}, {"", QDate()}};
     for (const auto& c : cases)
         EXPECT_EQ(XmlToDate(c.text), c.expected) << c.text;
@@ -96,11 +98,26 @@ TEST_P(InvalidText, ThrowsInsteadOfReadingSomething)
     EXPECT_TRUE(error.Detail().startsWith('"' + text + "\" is not")) << error.Detail().toStdString();
 }
 
-void ReadInt(const QString& text) { XmlToInt(text); }
-void ReadBool(const QString& text) { XmlToBool(text); }
-void ReadDouble(const QString& text) { XmlToDouble(text); }
-void ReadDate(const QString& text) { XmlToDate(text); }
-void ReadDateTime(const QString& text) { XmlToDateTime(text); }
+void ReadInt(const QString& text)
+{
+    XmlToInt(text);
+}
+void ReadBool(const QString& text)
+{
+    XmlToBool(text);
+}
+void ReadDouble(const QString& text)
+{
+    XmlToDouble(text);
+}
+void ReadDate(const QString& text)
+{
+    XmlToDate(text);
+}
+void ReadDateTime(const QString& text)
+{
+    XmlToDateTime(text);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InvalidText,
@@ -108,9 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                       InvalidCase{ReadInt, "0x10"}, InvalidCase{ReadBool, "yes"}, InvalidCase{ReadBool, "TRUE"},
                       InvalidCase{ReadBool, "2"}, InvalidCase{ReadBool, "-1"}, InvalidCase{ReadDouble, "1,5"},
                       InvalidCase{ReadDouble, "abc"}, InvalidCase{ReadDouble, "inf"}, InvalidCase{ReadDouble, "1e999"},
-                      InvalidCase{ReadDate, "2023-02-29"}, InvalidCase{ReadDate, "29.02.2024"},
-                      InvalidCase{ReadDate, "2024-2-9"}, InvalidCase{ReadDateTime, "2024-03-01T25:00:00"},
-                      InvalidCase{ReadDateTime, "yesterday"}));
+                      InvalidCase{ReadDate, "2023-02-29"}, InvalidCase{ReadDate, "29.02.2024"}, InvalidCase{ReadDate, "2024-2-9"},
+                      InvalidCase{ReadDateTime, "2024-03-01T25:00:00"}, InvalidCase{ReadDateTime, "yesterday"}));
 
 TEST(XmlValueWriting, GivesTheTextFormsDocumentsCarry)
 {

@@ -45,10 +45,9 @@ TEST_P(RoundTrip, KeepsNonAsciiTextExactlyAsUtf8)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RoundTrip,
-    ::testing::Values(
-        WriteCase{"WithDeclaration", {}, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Patient><Name city=\"R"},
-        WriteCase{"WithoutDeclaration", {.declaration = false}, "<Patient><Name city=\"R"},
-        WriteCase{"Indented", {.declaration = false, .indent = true}, "<Patient>\n  <Name city=\"R"}),
+    ::testing::Values(WriteCase{"WithDeclaration", {}, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Patient><Name city=\"R"},
+                      WriteCase{"WithoutDeclaration", {.declaration = false}, "<Patient><Name city=\"R"},
+                      WriteCase{"Indented", {.declaration = false, .indent = true}, "<Patient>\n  <Name city=\"R"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoundTripText, ToStringIsTheUtf8Bytes)

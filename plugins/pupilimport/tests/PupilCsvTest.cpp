@@ -13,11 +13,10 @@ TEST(ReadPupilCsv, ReadsEveryPupilOfAWellFormedFile)
                                              "201602294421;Berg, Alva;F;2016-02-29;\n\n");
     ASSERT_TRUE(std::holds_alternative<QList<TImportedPupil>>(read));
     EXPECT_EQ(std::get<QList<TImportedPupil>>(read),
-              (QList<TImportedPupil>{
-                  {QStringLiteral("201509014419"), QStringLiteral("Lindqvist, Björn"), QStringLiteral("M"),
-                   QDate(2015, 9, 1), QStringLiteral("3B")},
-                  {QStringLiteral("201602294421"), QStringLiteral("Berg, Alva"), QStringLiteral("F"), QDate(2016, 2, 29),
-                   QString()}}));
+              (QList<TImportedPupil>{{QStringLiteral("201509014419"), QStringLiteral("Lindqvist, Björn"), QStringLiteral("M"),
+                                      QDate(2015, 9, 1), QStringLiteral("3B")},
+                                     {QStringLiteral("201602294421"), QStringLiteral("Berg, Alva"), QStringLiteral("F"),
+                                      QDate(2016, 2, 29), QString()}}));
 }
 
 TEST(ReadPupilCsv, RefusesAFaultyFileAtItsFirstFaultyLine)

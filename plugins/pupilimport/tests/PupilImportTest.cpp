@@ -33,8 +33,8 @@ protected:
 
     QStringList PupilsOf(int classId)
     {
-        const FacadeDataSet pupils =
-            FacadeProxy::Call(Anna(), classes::GetClassPupils, classId, kYearStart.addDays(30).startOfDay(), false);
+        const FacadeDataSet pupils = FacadeProxy::Call(Anna(), classes::GetClassPupils, classId,
+                                                       kYearStart.addDays(30).startOfDay(), false);
         QStringList names;
         for (pupils->First(); !pupils->Eof(); pupils->Next())
             names << pupils->FieldByName(classes::Fields::kName).AsString();
@@ -65,8 +65,8 @@ TEST_P(PupilImportTest, NewPupilsAreRegisteredAndAddedToTheClassOnceForItsSchool
 
 TEST_P(PupilImportTest, AClassThatDoesNotExistImportsNothing)
 {
-    const QList<TImportedPupil> pupils = {{QStringLiteral("201509014419"), QStringLiteral("Lindqvist, Björn"),
-                                           QStringLiteral("M"), QDate(2015, 9, 1), QString()}};
+    const QList<TImportedPupil> pupils = {
+        {QStringLiteral("201509014419"), QStringLiteral("Lindqvist, Björn"), QStringLiteral("M"), QDate(2015, 9, 1), QString()}};
     EXPECT_THROW(ImportPupils(Anna(), 999999, pupils), Exception);
     EXPECT_TRUE(SqlQuery(Db(), QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '201509014419'"))
                     .ExecScalar()
@@ -84,7 +84,8 @@ TEST_P(PupilImportTest, TheProgramsWindowImportsAFileIntoTheChosenClassAndRefuse
     };
     const QByteArray header = QByteArray(kPupilCsvHeader) + "\n";
     const QString good = write("good.csv", header + "201509014419;Lindqvist, Björn;M;2015-09-01;3\n");
-    const QString faulty = write("faulty.csv", header + "201602294421;Berg, Alva;F;2016-02-29;\n201509014419;Lindqvist;X;2015-09-01;3\n");
+    const QString faulty = write("faulty.csv",
+                                 header + "201602294421;Berg, Alva;F;2016-02-29;\n201509014419;Lindqvist;X;2015-09-01;3\n");
 
     test::ScriptedDialogs dialogs;
     TPupilImportDialog dialog(Anna());

@@ -67,8 +67,7 @@ TEST(TrustDemoKeyTest, PinsTheDemoKeyForTheBillValidationLibraryOnly)
     ASSERT_FALSE(DemoKey().isEmpty());
     EXPECT_EQ(pinned, DemoKey());
     EXPECT_TRUE(ConfiguredReportPluginKey(machine).isEmpty());
-    EXPECT_FALSE(
-        machine.ReadBinary(QString::fromLatin1(kExternalProgramKey), QString::fromLatin1(kExternalProgramPublicKey)));
+    EXPECT_FALSE(machine.ReadBinary(QString::fromLatin1(kExternalProgramKey), QString::fromLatin1(kExternalProgramPublicKey)));
 }
 
 TEST(TrustDemoKeyTest, RefusesOtherArgumentsAndPinsNothing)

@@ -81,7 +81,9 @@ TEST_P(SummationExportServerTest, TheDemoModuleOffersTheKeptPluginAsBankfil)
     EXPECT_FALSE(library->FieldByName(QStringLiteral("DLL")).AsBytes().isEmpty());
     EXPECT_EQ(library->FieldByName(QStringLiteral("Signature")).AsBytes().size(), 64);
 
-    const auto count = [this](const char* table) { return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).ExecScalar().toInt(); };
+    const auto count = [this](const char* table) {
+        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).ExecScalar().toInt();
+    };
     const int plugins = count("report_plugins"), queries = count("report_plugin_queries"), exports = count("ec_file_exports");
     EXPECT_EQ(AddSummationExportDemoData(Db()), 0) << "a second run adds nothing";
     EXPECT_EQ(count("report_plugins"), plugins);
@@ -130,8 +132,9 @@ TEST_P(SummationExportServerTest, TheQueriesAreRefusedOutsideTheirBounds)
          ReportPluginFacade::kNoSuchQueryCode},
     };
     for (const Case& test : cases)
-        EXPECT_EQ(test::FacadeErrorCodeOf(
-                      [&] { FacadeProxy::Call(m_session, ReportPluginFacade::RunPluginQuery, test.plugin, test.query, test.parameters); }),
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] {
+                      FacadeProxy::Call(m_session, ReportPluginFacade::RunPluginQuery, test.plugin, test.query, test.parameters);
+                  }),
                   test.code)
             << test.name;
 
@@ -143,7 +146,8 @@ TEST_P(SummationExportServerTest, TheQueriesAreRefusedOutsideTheirBounds)
         .Exec();
     for (const char* query : {"SummationPaymentTotals", "SummationRefundTotals", "SummationExportDefinitions"})
         EXPECT_EQ(test::FacadeErrorCodeOf([&] {
-                      FacadeProxy::Call(m_session, ReportPluginFacade::RunPluginQuery, kPlugin, QString::fromLatin1(query), summation);
+                      FacadeProxy::Call(m_session, ReportPluginFacade::RunPluginQuery, kPlugin, QString::fromLatin1(query),
+                                        summation);
                   }),
                   EcClientFacade::kNotEcModuleUserCode)
             << query;
@@ -155,9 +159,9 @@ TEST_P(SummationExportServerTest, TheFileHandedBackIsLoggedAndListed)
 {
     QString handedBack;
     CreateSummationExport(m_summation, Query(), [&handedBack](const QString& command) { handedBack = command; });
-    static const QRegularExpression command(
-        QStringLiteral("^\\[ECLOGFILE;(\\d+);(\\d+);([^;]*);READY;\\{BDATA\\}(.*)\\{EDATA\\}\\]$"),
-        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression command(QStringLiteral(
+                                                "^\\[ECLOGFILE;(\\d+);(\\d+);([^;]*);READY;\\{BDATA\\}(.*)\\{EDATA\\}\\]$"),
+                                            QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch fields = command.match(handedBack);
     ASSERT_TRUE(fields.hasMatch()) << handedBack.toStdString();
     EXPECT_EQ(fields.captured(1).toInt(), m_summation);

@@ -85,8 +85,8 @@ QueryStandIn Summation42()
 {
     QueryStandIn server;
     server.answers[QStringLiteral("SummationExportDefinitions")] = DefinitionRows({{7, QStringLiteral("Bankfil")}});
-    server.answers[QStringLiteral("SummationPaymentTotals")] =
-        PaymentRows({{1, 1'500'000, 300'000}, {3, 2'125'500, 425'100}, {2, -5'000, 0}});
+    server.answers[QStringLiteral("SummationPaymentTotals")] = PaymentRows(
+        {{1, 1'500'000, 300'000}, {3, 2'125'500, 425'100}, {2, -5'000, 0}});
     server.answers[QStringLiteral("SummationRefundTotals")] = RefundRow(2, 250'000, 50'000);
     return server;
 }
@@ -95,8 +95,8 @@ TEST(SummationExport, WritesTheFileFromTheFiguresAndHandsItBackOnce)
 {
     QueryStandIn server = Summation42();
     QStringList handedBack;
-    const QString done =
-        CreateSummationExport(42, server.Query(), [&handedBack](const QString& command) { handedBack.append(command); });
+    const QString done = CreateSummationExport(42, server.Query(),
+                                               [&handedBack](const QString& command) { handedBack.append(command); });
 
     const QString file = QStringLiteral("Summation;42\r\nPaymentType;Amount;VAT\r\n1;150;30\r\n3;212.55;42.51\r\n"
                                         "2;-0.5;0\r\nRefunds;25;5\r\nCancellations;2\r\n");
@@ -166,7 +166,8 @@ TEST(SummationExportForm, ShowsWhatHappenedAndAClearMessageWhenTheIntegrationSer
     EXPECT_TRUE(written.Status().contains(QStringLiteral("written"))) << written.Status().toStdString();
 
     SummationExportForm away(
-        nullptr, 42, [](const QString&, const QString&) -> QByteArray { throw std::runtime_error("The integration server is not running"); },
+        nullptr, 42,
+        [](const QString&, const QString&) -> QByteArray { throw std::runtime_error("The integration server is not running"); },
         [&handedBack](const QString&) { ++handedBack; });
     away.CreateFile();
     EXPECT_EQ(handedBack, 1);

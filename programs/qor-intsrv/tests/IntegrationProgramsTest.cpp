@@ -91,16 +91,19 @@ protected:
             if (busAddress.isEmpty())
                 return;
             Start(intSrv, QStringLiteral(QOR_INTSRV_PROGRAM));
-            QObject::connect(&intSrv, &QProcess::readyReadStandardError, [this] { intSrvErrors += intSrv.readAllStandardError(); });
-            if (!WaitFor([this] { return Bus().interface()->isServiceRegistered(QLatin1String(intbus::kIntSrvService)).value(); }))
+            QObject::connect(&intSrv, &QProcess::readyReadStandardError,
+                             [this] { intSrvErrors += intSrv.readAllStandardError(); });
+            if (!WaitFor(
+                    [this] { return Bus().interface()->isServiceRegistered(QLatin1String(intbus::kIntSrvService)).value(); }))
                 return;
             ConnectSink();
-            QObject::connect(&client, &QProcess::readyReadStandardError, [this] { clientErrors += client.readAllStandardError(); });
+            QObject::connect(&client, &QProcess::readyReadStandardError,
+                             [this] { clientErrors += client.readAllStandardError(); });
             Start(client, QStringLiteral(QOR_PROGRAM));
             // Logged in with "My work" shown: the state holds the session's party.
             ready = WaitFor([this] {
-                return Call(intbus::kServerPath, intbus::kServerInterface, "QorLoggedIn").toBool()
-                    && Parse(QStringLiteral("<#PARTY_TYPE>")) == QLatin1String("U");
+                return Call(intbus::kServerPath, intbus::kServerInterface, "QorLoggedIn").toBool() &&
+                       Parse(QStringLiteral("<#PARTY_TYPE>")) == QLatin1String("U");
             });
         }
 
@@ -143,8 +146,8 @@ protected:
 
         void StartBus()
         {
-            bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                     QStringLiteral("--print-address=1")});
+            bus.start(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
             if (!bus.waitForStarted(kWaitMSecs) || !bus.waitForReadyRead(kWaitMSecs))
                 return;
             busAddress = QString::fromUtf8(bus.readLine()).trimmed();
@@ -158,10 +161,12 @@ protected:
             databaseUrl = QStringLiteral("sqlite:") + test::PrepareSilentDemoLogin(home.path(), QString::fromLatin1(kPassword));
             Database database(databaseUrl);
 
-            journalTypeId = SqlQuery(database, QStringLiteral("SELECT a.journal_type_id FROM journal_type_access a "
-                                                              "JOIN user_units u ON u.unit_id = a.unit_id JOIN users s ON s.user_id = u.user_id "
-                                                              "WHERE s.login_name = :account AND u.default_unit = TRUE AND a.access_level >= 2 "
-                                                              "ORDER BY a.journal_type_id LIMIT 1"))
+            journalTypeId = SqlQuery(database,
+                                     QStringLiteral(
+                                         "SELECT a.journal_type_id FROM journal_type_access a "
+                                         "JOIN user_units u ON u.unit_id = a.unit_id JOIN users s ON s.user_id = u.user_id "
+                                         "WHERE s.login_name = :account AND u.default_unit = TRUE AND a.access_level >= 2 "
+                                         "ORDER BY a.journal_type_id LIMIT 1"))
                                 .Bind(QStringLiteral("account"), ProcessAccountName())
                                 .ExecScalar()
                                 .toInt();
@@ -201,9 +206,10 @@ protected:
                                   .ExecScalar()
                                   .toString();
             addressId = SqlQuery(database, QStringLiteral("SELECT MIN(address_id) FROM addresses")).ExecScalar().toInt();
-            SqlQuery otherUnit(database, QStringLiteral("SELECT n.unit_id, n.name FROM user_units u JOIN units n ON n.unit_id = u.unit_id "
-                                                        "JOIN users s ON s.user_id = u.user_id WHERE s.login_name = :account "
-                                                        "AND u.default_unit = FALSE AND n.active ORDER BY n.unit_id LIMIT 1"));
+            SqlQuery otherUnit(database,
+                               QStringLiteral("SELECT n.unit_id, n.name FROM user_units u JOIN units n ON n.unit_id = u.unit_id "
+                                              "JOIN users s ON s.user_id = u.user_id WHERE s.login_name = :account "
+                                              "AND u.default_unit = FALSE AND n.active ORDER BY n.unit_id LIMIT 1"));
             otherUnit.Bind(QStringLiteral("account"), ProcessAccountName()).Exec();
             if (otherUnit.Next()) {
                 otherUnitId = otherUnit.Value(0).toInt();
@@ -225,7 +231,8 @@ protected:
 
         static void AddModule(Database& database, const char* name, const QString& classId, const char* templateText)
         {
-            SqlQuery(database, QStringLiteral("INSERT INTO ext_modules (name, class_id, template) VALUES (:name, :class, :template)"))
+            SqlQuery(database,
+                     QStringLiteral("INSERT INTO ext_modules (name, class_id, template) VALUES (:name, :class, :template)"))
                 .Bind(QStringLiteral("name"), QString::fromLatin1(name))
                 .Bind(QStringLiteral("class"), classId)
                 .Bind(QStringLiteral("template"), QString::fromLatin1(templateText))
@@ -238,11 +245,12 @@ protected:
             const QString path = QLatin1String(intbus::kEvent2Path);
             const QString events = QLatin1String(intbus::kEventEvents2Interface);
             Bus().connect(service, path, events, QStringLiteral("OnStateChange"), &this->events, SLOT(OnStateChange()));
-            Bus().connect(service, path, events, QStringLiteral("OnNewData"), &this->events, SLOT(OnNewData(int,int)));
+            Bus().connect(service, path, events, QStringLiteral("OnNewData"), &this->events, SLOT(OnNewData(int, int)));
             Call(intbus::kEvent2Path, intbus::kEvent2Interface, "Connect");
         }
 
-        QDBusMessage CallMessage(const char* path, const char* interface, const char* member, const QVariantList& arguments = {}) const
+        QDBusMessage CallMessage(const char* path, const char* interface, const char* member,
+                                 const QVariantList& arguments = {}) const
         {
             QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(intbus::kIntSrvService), QLatin1String(path),
                                                                QLatin1String(interface), QLatin1String(member));
@@ -255,20 +263,21 @@ protected:
             return CallMessage(path, interface, member, arguments).arguments().value(0);
         }
 
-        QString Parse(const QString& text) const { return Call(intbus::kServerPath, intbus::kServerInterface, "Parse", {text}).toString(); }
+        QString Parse(const QString& text) const
+        {
+            return Call(intbus::kServerPath, intbus::kServerInterface, "Parse", {text}).toString();
+        }
         int Execute(const QString& command) const
         {
             return Call(intbus::kServerPath, intbus::kServerInterface, "Execute", {command}).toInt();
         }
         void RunModule(const char* name) const
         {
-            Call(intbus::kMainServerPath, intbus::kMainServerInterface, "Execute", {modules.value(QLatin1String(name)), QString()});
+            Call(intbus::kMainServerPath, intbus::kMainServerInterface, "Execute",
+                 {modules.value(QLatin1String(name)), QString()});
         }
         // What the integration server and the client wrote, for a failure's report.
-        std::string Log() const
-        {
-            return ("integration server:\n" + intSrvErrors + "\nclient:\n" + clientErrors).toStdString();
-        }
+        std::string Log() const { return ("integration server:\n" + intSrvErrors + "\nclient:\n" + clientErrors).toStdString(); }
 
         QString UserFile(const QString& name) const
         {
@@ -322,8 +331,7 @@ TEST_F(IntegrationProgramsTest, AnExternalModulesScriptRunsAndWritesItsFile)
     World& world = *s_world;
     const QString file = world.UserFile(QStringLiteral("Export/patient-%1.txt").arg(world.patientId));
     world.RunModule("Patient summary file");
-    ASSERT_TRUE(WaitFor([&file] { return QFile::exists(file) && QFileInfo(file).size() > 0; }))
-        << world.intSrvErrors.constData();
+    ASSERT_TRUE(WaitFor([&file] { return QFile::exists(file) && QFileInfo(file).size() > 0; })) << world.intSrvErrors.constData();
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(written.readAll());
@@ -334,8 +342,9 @@ TEST_F(IntegrationProgramsTest, AnExternalModulesScriptRunsAndWritesItsFile)
         initials += word.left(1).toUpper();
     EXPECT_TRUE(text.contains(u'(' + initials + u')')) << "the script function makes the initials: " << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1String("<#"))) << text.toStdString();
-    EXPECT_EQ(world.Call(intbus::kMainServerPath, intbus::kMainServerInterface, "GetMiniModuleString",
-                         {world.modules.value(QStringLiteral("Patient summary file"))})
+    EXPECT_EQ(world
+                  .Call(intbus::kMainServerPath, intbus::kMainServerInterface, "GetMiniModuleString",
+                        {world.modules.value(QStringLiteral("Patient summary file"))})
                   .toString()
                   .section(u' ', 0, -2),
               world.patientName);
@@ -347,7 +356,8 @@ TEST_F(IntegrationProgramsTest, AnExternalModuleOpenedThroughTheWebBrowserRunsAR
 {
     World& world = *s_world;
     const QString file = world.UserFile(QStringLiteral("report-query.txt"));
-    EXPECT_EQ(world.Execute(QStringLiteral("[OPEN;105;OV;ExtID=%1]").arg(world.modules.value(QStringLiteral("Report query")))), 0);
+    EXPECT_EQ(world.Execute(QStringLiteral("[OPEN;105;OV;ExtID=%1]").arg(world.modules.value(QStringLiteral("Report query")))),
+              0);
     ASSERT_TRUE(WaitFor([&file] { return QFileInfo(file).size() > 0; })) << world.Log();
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -384,8 +394,9 @@ TEST_F(IntegrationProgramsTest, TheSummationExportFileIsHandedToTheClientAndLogg
 {
     World& world = *s_world;
     Database database(world.databaseUrl);
-    const int summation = SqlQuery(database, QStringLiteral("SELECT MIN(s.tr_summation_id) FROM tr_summations s JOIN ec_modules m "
-                                                            "ON m.ec_module_id = s.ec_module_id WHERE m.name = 'Ekonomi Norrby'"))
+    const int summation = SqlQuery(database,
+                                   QStringLiteral("SELECT MIN(s.tr_summation_id) FROM tr_summations s JOIN ec_modules m "
+                                                  "ON m.ec_module_id = s.ec_module_id WHERE m.name = 'Ekonomi Norrby'"))
                               .ExecScalar()
                               .toInt();
     ASSERT_GT(summation, 0) << "the demo's summation";
@@ -401,7 +412,8 @@ TEST_F(IntegrationProgramsTest, TheSummationExportFileIsHandedToTheClientAndLogg
             .toInt();
     };
     ASSERT_TRUE(WaitFor([&logged] { return logged() > 0; })) << world.Log();
-    SqlQuery row(database, QStringLiteral("SELECT description, export_file FROM tr_file_export_logs WHERE tr_summation_id = :summation"));
+    SqlQuery row(database,
+                 QStringLiteral("SELECT description, export_file FROM tr_file_export_logs WHERE tr_summation_id = :summation"));
     row.Bind(QStringLiteral("summation"), summation).Exec();
     ASSERT_TRUE(row.Next());
     EXPECT_EQ(row.Value(0).toString(), QStringLiteral("Bankfil"));
@@ -414,7 +426,8 @@ TEST_F(IntegrationProgramsTest, CasebooksByNameAndUnitsAreLookedUpInTheClient)
     World& world = *s_world;
     ASSERT_FALSE(world.journalTypeName.isEmpty());
     EXPECT_EQ(world.Execute(QStringLiteral("[JOURNAL;%1;I;%2;N]").arg(world.journalTypeId).arg(world.patientId)), 0);
-    EXPECT_TRUE(WaitFor([&world] { return world.Parse(QStringLiteral("<#JOURNAL_ID>")) == QString::number(world.journalTypeId); }));
+    EXPECT_TRUE(
+        WaitFor([&world] { return world.Parse(QStringLiteral("<#JOURNAL_ID>")) == QString::number(world.journalTypeId); }));
     EXPECT_EQ(world.Execute(QStringLiteral("[TRY_JOURNAL;%1;I;%2;N]").arg(world.journalTypeName).arg(world.patientId)), 3)
         << "the casebook named so is the active one";
     EXPECT_EQ(world.Execute(QStringLiteral("[TRY_JOURNAL;No such casebook;I;%1;N]").arg(world.patientId)), 5);
@@ -432,9 +445,7 @@ TEST_F(IntegrationProgramsTest, AUnitCommandMovesTheSessionToAnotherUnitOfTheUse
     const QString homeName = world.Parse(QStringLiteral("<#UNIT_NAME>"));
     ASSERT_FALSE(homeName.isEmpty());
     EXPECT_EQ(world.Execute(QStringLiteral("[UNIT;%1]").arg(world.otherUnitName)), 0);
-    EXPECT_TRUE(WaitFor([&world] {
-        return world.Parse(QStringLiteral("<#UNIT_ID>")) == QString::number(world.otherUnitId);
-    }));
+    EXPECT_TRUE(WaitFor([&world] { return world.Parse(QStringLiteral("<#UNIT_ID>")) == QString::number(world.otherUnitId); }));
     EXPECT_EQ(world.Parse(QStringLiteral("<#UNIT_NAME>")), world.otherUnitName);
     EXPECT_NE(world.Parse(QStringLiteral("<#JOURNAL_ID>")), QString::number(world.journalTypeId)) << "the casebook closed";
 
@@ -443,7 +454,8 @@ TEST_F(IntegrationProgramsTest, AUnitCommandMovesTheSessionToAnotherUnitOfTheUse
     EXPECT_EQ(world.Parse(QStringLiteral("<#UNIT_NAME>")), homeName);
     // The tests after this one work in the patient's casebook.
     EXPECT_EQ(world.Execute(QStringLiteral("[JOURNAL;%1;I;%2;N]").arg(world.journalTypeId).arg(world.patientId)), 0);
-    EXPECT_TRUE(WaitFor([&world] { return world.Parse(QStringLiteral("<#JOURNAL_ID>")) == QString::number(world.journalTypeId); }));
+    EXPECT_TRUE(
+        WaitFor([&world] { return world.Parse(QStringLiteral("<#JOURNAL_ID>")) == QString::number(world.journalTypeId); }));
 }
 
 TEST_F(IntegrationProgramsTest, TheVisitNoteModuleAddsTheAnsweredNoteForTheOpenPatient)
@@ -470,7 +482,8 @@ TEST_F(IntegrationProgramsTest, BadCommandsTemplatesAndScriptsAreRefusedWithoutH
     World& world = *s_world;
     const QString casebook = world.Parse(QStringLiteral("<#PATIENT_ID>|<#JOURNAL_ID>"));
 
-    for (const char* command : {"[OPEN;8;EDIT;]", "[JOURNAL;12", "[FOO;1]", "[JOURNAL;1;P;1#Close#;N]", "[CONTAINER;;;x;/bin/sh]"})
+    for (const char* command :
+         {"[OPEN;8;EDIT;]", "[JOURNAL;12", "[FOO;1]", "[JOURNAL;1;P;1#Close#;N]", "[CONTAINER;;;x;/bin/sh]"})
         EXPECT_EQ(world.Execute(QString::fromLatin1(command)), 1) << command;
 
     const QDBusMessage tooLarge = world.CallMessage(intbus::kServerPath, intbus::kServerInterface, "Parse",

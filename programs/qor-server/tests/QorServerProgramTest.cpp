@@ -118,8 +118,8 @@ TEST_F(QorServerProgramTest, MigrateAppliesTheSchemaOnce)
 
 TEST_F(QorServerProgramTest, SetSettingWritesTheServerSettingWithItsLinesAndReplacesIt)
 {
-    const Finished first =
-        Run({"--db", DatabaseUrl(), "--set-setting", "DrugDatabaseURLs=http://127.0.0.1:8080/a\\nhttp://127.0.0.1:8081/b"});
+    const Finished first = Run(
+        {"--db", DatabaseUrl(), "--set-setting", "DrugDatabaseURLs=http://127.0.0.1:8080/a\\nhttp://127.0.0.1:8081/b"});
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
     EXPECT_TRUE(first.out.contains("Server setting DrugDatabaseURLs written")) << first.out.toStdString();
     {
@@ -265,7 +265,8 @@ TEST_F(QorServerProgramTest, ThePostgreSqlPasswordComesFromLibpqsPasswordFileNot
     const QStringList migrate{"--db", withoutPassword.toString(), "--migrate"};
     const QList<std::pair<QString, QString>> noPassword{{"PGPASSWORD", {}}, {"HOME", m_dir.path()}};
 
-    const Finished fromFile = RunWithEnvironment(migrate, noPassword + QList<std::pair<QString, QString>>{{"PGPASSFILE", passwordFile}});
+    const Finished fromFile = RunWithEnvironment(migrate,
+                                                 noPassword + QList<std::pair<QString, QString>>{{"PGPASSFILE", passwordFile}});
     EXPECT_EQ(fromFile.exitCode, 0) << fromFile.err.toStdString();
     EXPECT_FALSE(fromFile.err.contains("warning")) << fromFile.err.toStdString();
     EXPECT_EQ(RunWithEnvironment(migrate, noPassword + QList<std::pair<QString, QString>>{{"PGPASSFILE", {}}}).exitCode, 1);

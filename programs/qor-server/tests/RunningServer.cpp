@@ -8,7 +8,8 @@ RunningServer::RunningServer(const QString& databaseUrl, const QStringList& more
 {
     // Its log goes on to the test's: a pipe nobody reads would stop the server once it is full.
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral(QOR_SERVER_PROGRAM), QStringList{"--db", databaseUrl, "--listen", "127.0.0.1:0"} + moreArguments);
+    m_process.start(QStringLiteral(QOR_SERVER_PROGRAM),
+                    QStringList{"--db", databaseUrl, "--listen", "127.0.0.1:0"} + moreArguments);
     m_process.waitForStarted(kServerWaitMs);
     while (!m_process.canReadLine() && m_process.waitForReadyRead(kServerWaitMs)) {
     }

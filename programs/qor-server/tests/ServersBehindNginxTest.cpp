@@ -55,44 +55,49 @@ public:
         for (const int port : serverPorts)
             upstream += QStringLiteral("        server 127.0.0.1:%1 max_fails=1 fail_timeout=30s;\n").arg(port);
         const QString folder = m_dir.path();
-        const QString config = QStringLiteral(
-            "daemon off;\n"
-            "worker_processes 1;\n"
-            "pid %1/nginx.pid;\n"
-            "error_log %1/error.log;\n"
-            "events { worker_connections 1024; }\n"
-            "http {\n"
-            "    access_log off;\n"
-            "    client_body_temp_path %1/body;\n"
-            "    proxy_temp_path %1/proxy;\n"
-            "    fastcgi_temp_path %1/fastcgi;\n"
-            "    uwsgi_temp_path %1/uwsgi;\n"
-            "    scgi_temp_path %1/scgi;\n"
-            "    upstream qor_servers {\n"
-            "%2"
-            "        keepalive 32;\n"
-            "    }\n"
-            "    server {\n"
-            "        listen 127.0.0.1:%3%5;\n"
-            "        listen 127.0.0.1:%6;\n"
-            "        keepalive_timeout %4s;\n"
-            "        client_max_body_size 256m;\n"
-            "        location = /facade {\n"
-            "            proxy_pass http://qor_servers;\n"
-            "            proxy_http_version 1.1;\n"
-            "            proxy_set_header Connection \"\";\n"
-            "            proxy_request_buffering off;\n"
-            "            proxy_buffering off;\n"
-            "            proxy_read_timeout 120s;\n"
-            "            proxy_next_upstream error timeout;\n"
-            "        }\n"
-            "    }\n"
-            "}\n").arg(folder, upstream).arg(m_port).arg(options.keepAliveSeconds).arg(tls).arg(m_plainPort);
+        const QString config = QStringLiteral("daemon off;\n"
+                                              "worker_processes 1;\n"
+                                              "pid %1/nginx.pid;\n"
+                                              "error_log %1/error.log;\n"
+                                              "events { worker_connections 1024; }\n"
+                                              "http {\n"
+                                              "    access_log off;\n"
+                                              "    client_body_temp_path %1/body;\n"
+                                              "    proxy_temp_path %1/proxy;\n"
+                                              "    fastcgi_temp_path %1/fastcgi;\n"
+                                              "    uwsgi_temp_path %1/uwsgi;\n"
+                                              "    scgi_temp_path %1/scgi;\n"
+                                              "    upstream qor_servers {\n"
+                                              "%2"
+                                              "        keepalive 32;\n"
+                                              "    }\n"
+                                              "    server {\n"
+                                              "        listen 127.0.0.1:%3%5;\n"
+                                              "        listen 127.0.0.1:%6;\n"
+                                              "        keepalive_timeout %4s;\n"
+                                              "        client_max_body_size 256m;\n"
+                                              "        location = /facade {\n"
+                                              "            proxy_pass http://qor_servers;\n"
+                                              "            proxy_http_version 1.1;\n"
+                                              "            proxy_set_header Connection \"\";\n"
+                                              "            proxy_request_buffering off;\n"
+                                              "            proxy_buffering off;\n"
+                                              "            proxy_read_timeout 120s;\n"
+                                              "            proxy_next_upstream error timeout;\n"
+                                              "        }\n"
+                                              "    }\n"
+                                              "}\n")
+                                   .arg(folder, upstream)
+                                   .arg(m_port)
+                                   .arg(options.keepAliveSeconds)
+                                   .arg(tls)
+                                   .arg(m_plainPort);
         QFile file(m_dir.filePath("nginx.conf"));
         if (!file.open(QIODevice::WriteOnly) || file.write(config.toUtf8()) < 0)
             throw Exception("The nginx configuration cannot be written");
         file.close();
-        m_process.start(QStringLiteral("/usr/sbin/nginx"), {"-p", folder, "-c", file.fileName(), "-e", m_dir.filePath("error.log")});
+        m_process.start(QStringLiteral("/usr/sbin/nginx"),
+                        {"-p", folder, "-c", file.fileName(), "-e", m_dir.filePath("error.log")});
         m_process.waitForStarted(test::kServerWaitMs);
         while (m_process.state() == QProcess::Running && !test::AcceptsLoopbackConnections(m_port))
             std::this_thread::yield();
@@ -168,9 +173,8 @@ TEST_F(ServersBehindNginxTest, ShareSessionsAndTheOptimisticCheck)
     const QCborArray emptyPatient = viaSecond.Call("EditPatient", "GetPatientData", {ticket, 0});
     for (int i = 0; i < 4; ++i)
         EXPECT_NO_THROW(viaNginx.Call("GetPatient", "FindByCodeNumber", {ticket, "19700101-0001"})) << "call " << i;
-    const int patientId = int(viaNginx.Call("EditPatient", "SavePatientData", {ticket, NewPatient(emptyPatient, "SHARED-1")})
-                                  .at(0)
-                                  .toInteger());
+    const int patientId = int(
+        viaNginx.Call("EditPatient", "SavePatientData", {ticket, NewPatient(emptyPatient, "SHARED-1")}).at(0).toInteger());
     ASSERT_GT(patientId, 0);
 
     const QCborValue staleOnFirst = ChangedName(viaFirst, ticket, patientId, "Lastgren, Först");
@@ -277,9 +281,9 @@ bool NginxClosedIdleConnections(int port)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     const timeval wait{test::kServerWaitMs / 1000, 0};
     const QByteArray request = "GET /probe HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-    bool closed = probe >= 0 && ::setsockopt(probe, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait) == 0
-                  && ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
-                  && ::send(probe, request.constData(), size_t(request.size()), MSG_NOSIGNAL) == request.size();
+    bool closed = probe >= 0 && ::setsockopt(probe, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait) == 0 &&
+                  ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                  ::send(probe, request.constData(), size_t(request.size()), MSG_NOSIGNAL) == request.size();
     char buffer[4096];
     ssize_t received = 1;
     while (closed && received > 0)

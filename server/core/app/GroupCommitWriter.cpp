@@ -19,8 +19,8 @@ void GroupCommitWriter::Run(std::vector<Call>& group)
         writes.emplace(m_database);
     } catch (const std::exception& error) {
         // Each call then stands on its own transaction.
-        qCCritical(lcServer).noquote() << QStringLiteral("A group of writing calls could not begin: %1")
-                                              .arg(QString::fromUtf8(error.what()));
+        qCCritical(lcServer).noquote()
+            << QStringLiteral("A group of writing calls could not begin: %1").arg(QString::fromUtf8(error.what()));
     }
     std::vector<Finish> finishes;
     finishes.reserve(group.size());

@@ -59,6 +59,6 @@ QString DefaultEmbeddedDatabasePath();
 // client programs register (FacadeConnections.h). qor::Exception for an empty password; the
 // store's errors when the file cannot be opened or migrated.
 std::shared_ptr<FacadeEndpoint> OpenEmbeddedServer(const QString& databasePath, const QString& demoPassword,
-                                                  bool* demoCreated = nullptr);
+                                                   bool* demoCreated = nullptr);
 
 } // namespace qor

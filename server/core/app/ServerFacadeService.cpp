@@ -20,11 +20,8 @@ ServerWorkerOptions SizedFor(ServerEndpoint& endpoint, const ServerWorkerOptions
 } // namespace
 
 ServerFacadeService::ServerFacadeService(std::shared_ptr<ServerEndpoint> endpoint, const ServerWorkerOptions& options)
-    : m_endpoint(std::move(endpoint)),
-      m_workers(SizedFor(*m_endpoint, options)),
-      m_outsideWorkers(m_workers.outsideWorkers),
-      m_databaseWorkers(m_workers.databaseWorkers, [this] { EndReads(); }),
-      m_loginWorkers(m_workers.loginWorkers)
+    : m_endpoint(std::move(endpoint)), m_workers(SizedFor(*m_endpoint, options)), m_outsideWorkers(m_workers.outsideWorkers),
+      m_databaseWorkers(m_workers.databaseWorkers, [this] { EndReads(); }), m_loginWorkers(m_workers.loginWorkers)
 {
     if (m_endpoint->Db().Kind() == DatabaseKind::SQLite)
         m_groupWriters = std::make_unique<GroupCommitWriter>(m_endpoint->Db(), m_workers.writeWorkers);
@@ -40,9 +37,9 @@ void ServerFacadeService::Submit(QByteArray request, FacadeRequestInfo info, Rep
         // transaction does not wait for it.
         m_databaseWorkers.Post([this, request = std::move(request), info = std::move(info), reply = std::move(reply)]() mutable {
             auto prepared = std::make_shared<PreparedCall>(m_endpoint->Prepare(request));
-            PostWrite([this, request = std::move(request), info = std::move(info), prepared] {
-                return m_endpoint->HandleStaged(request, info, std::move(*prepared));
-            }, std::move(reply));
+            PostWrite([this, request = std::move(request), info = std::move(info),
+                       prepared] { return m_endpoint->HandleStaged(request, info, std::move(*prepared)); },
+                      std::move(reply));
         });
         return;
     }

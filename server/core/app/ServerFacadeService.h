@@ -9,7 +9,6 @@
 
 namespace qor {
 
-
 // A count left at 0 is sized from the machine's cores and the database's limits (WorkerSizing.h).
 struct ServerWorkerOptions {
     // Reading calls (FacadeAccess::Read) served at once, each on a database connection of its own.

@@ -93,8 +93,7 @@ TEST_P(AdminEventsTest, TheRangeIncludesBothEndsAndNothingOutside)
         int toMinute;
         QStringList names;
     };
-    const RangeCase cases[] = {
-        {1, 2, {"1", "2"}}, {0, 3, {"0", "1", "2", "3"}}, {3, 10, {"3"}}, {2, 1, {}}, {-5, -1, {}}};
+    const RangeCase cases[] = {{1, 2, {"1", "2"}}, {0, 3, {"0", "1", "2", "3"}}, {3, 10, {"3"}}, {2, 1, {}}, {-5, -1, {}}};
     for (const RangeCase& range : cases) {
         QStringList names;
         for (const AdminEvent& event :

@@ -23,7 +23,10 @@ void AdminFacadeTest::ExpectRefusedToAllButSystemAdmins(const QList<FacadeCall>&
 {
     for (const QString& ticket : {m_anna, m_dora}) {
         for (qsizetype i = 0; i < calls.size(); ++i)
-            EXPECT_EQ(FacadeErrorCodeOf([&] { calls[i]({kEmbeddedServerName, ticket}); }), kAdminRightsRequiredCode)
+            EXPECT_EQ(FacadeErrorCodeOf([&] {
+                          calls[i]({kEmbeddedServerName, ticket});
+                      }),
+                      kAdminRightsRequiredCode)
                 << "call " << i;
     }
 }

@@ -17,7 +17,9 @@ protected:
 
 TEST_P(OlderCoreSchemaTest, TheAccessLevelsOfAnOlderDatabaseAreKept)
 {
-    RunMigrations(Db(), {{QStringLiteral("adminaccesslevel"), 1, QStringLiteral("access levels"),
+    RunMigrations(Db(), {{QStringLiteral("adminaccesslevel"),
+                          1,
+                          QStringLiteral("access levels"),
                           {QStringLiteral("CREATE TABLE access_levels (access_level_id {id}, name VARCHAR(50) NOT NULL)"),
                            QStringLiteral("CREATE TABLE access_level_users (access_level_id INTEGER NOT NULL, "
                                           "user_id INTEGER NOT NULL, PRIMARY KEY (access_level_id, user_id))"),

@@ -34,7 +34,8 @@ QString EmbeddedFacadeTest::OpenSession(int userId, int unitId, int adminLevel, 
 {
     // The server reads the rights from the database at each call: the user gets them there.
     if (unitId != 0) {
-        const bool member = SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM user_units WHERE user_id = :user AND unit_id = :unit"))
+        const bool member = SqlQuery(Db(),
+                                     QStringLiteral("SELECT COUNT(*) FROM user_units WHERE user_id = :user AND unit_id = :unit"))
                                 .Bind(QStringLiteral("user"), userId)
                                 .Bind(QStringLiteral("unit"), unitId)
                                 .ExecScalar()

@@ -46,8 +46,7 @@ TEST(MessageBoundsTest, MarkupWithinTheBoundsPassesAndEachBoundIsHeldExactly)
         {"one level deeper", Nested(kMaxMessageDepth + 1), true},
         {"elements at the bound", Repeated(QStringLiteral("<e/>"), kMaxMessageElements), false},
         {"one element more", Repeated(QStringLiteral("<e/>"), kMaxMessageElements + 1), true},
-        {"attributes over the total on small elements",
-         Repeated(Element(10), kMaxMessageAttributes / 10) + Element(1), true},
+        {"attributes over the total on small elements", Repeated(Element(10), kMaxMessageAttributes / 10) + Element(1), true},
     };
     for (const auto& test : cases)
         EXPECT_EQ(MessageBoundsExceeded(test.markup).has_value(), test.refused) << test.name;

@@ -127,8 +127,8 @@ TEST_P(RightsTest, AdminChecksFollowTheSessionsAdminLevel)
         int ownUnit;
         int otherUnit;
     };
-    const LevelCase levels[] = {{kNoAdminLevel, kAdminRightsRequiredCode, kAdminRightsRequiredCode,
-                                 kAdminRightsRequiredCode, kAdminRightsRequiredCode},
+    const LevelCase levels[] = {{kNoAdminLevel, kAdminRightsRequiredCode, kAdminRightsRequiredCode, kAdminRightsRequiredCode,
+                                 kAdminRightsRequiredCode},
                                 {kUnitAdminLevel, 0, kAdminRightsRequiredCode, 0, kOutsideAdminUnitsCode},
                                 {kSystemAdminLevel, 0, 0, 0, 0}};
     for (const LevelCase& level : levels) {

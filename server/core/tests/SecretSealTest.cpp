@@ -87,8 +87,7 @@ TEST_F(SecretSealTest, AKeyFileThatHoldsNoKeyIsRefused)
     file.close();
     SetSecretKeyFile(shortKey);
     EXPECT_EQ(RefusalOf([] { SealSecret(QStringLiteral("x")); }), kSecretKeyUnusableCode);
-    EXPECT_EQ(RefusalOf([] { OpenSecret(QStringLiteral("sealed:1:") + QString(40, QLatin1Char('A'))); }),
-              kSecretKeyUnusableCode);
+    EXPECT_EQ(RefusalOf([] { OpenSecret(QStringLiteral("sealed:1:") + QString(40, QLatin1Char('A'))); }), kSecretKeyUnusableCode);
 }
 
 TEST(SecretKeyFileBesideTest, ASqliteFileHasItsKeyBesideIt)

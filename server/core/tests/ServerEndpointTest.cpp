@@ -31,7 +31,18 @@ constexpr auto kProbe = "Probe";
 const QString kInternalText = QStringLiteral("The server could not complete the call because of an internal error.");
 
 // How the handler of Probe.Write fails after it stored a unit.
-enum class Failure { None, Facade, FacadeOwnText, Raised, Concurrency, Argument, Store, Standard, NotAnException, SwallowedStoreError };
+enum class Failure {
+    None,
+    Facade,
+    FacadeOwnText,
+    Raised,
+    Concurrency,
+    Argument,
+    Store,
+    Standard,
+    NotAnException,
+    SwallowedStoreError
+};
 
 [[noreturn]] void Fail(Failure failure, const QCborArray& args)
 {
@@ -73,16 +84,16 @@ protected:
         rows.AddMembership(m_userId, m_unitId, true);
         m_dispatcher.Register(kProbe, "Refuse", [](CallContext& context, const QCborArray&) -> QCborArray {
             SqlQuery(context.Db(), "INSERT INTO units (name) VALUES ('rolled back')").Exec();
-            context.SetWorkAfterRollback([](Database& database) {
-                SqlQuery(database, "INSERT INTO units (name) VALUES ('kept')").Exec();
-            });
+            context.SetWorkAfterRollback(
+                [](Database& database) { SqlQuery(database, "INSERT INTO units (name) VALUES ('kept')").Exec(); });
             throw FacadeError(kWrongUserOrPasswordCode);
         });
         m_dispatcher.Register(kProbe, "WhoAmI", [](CallContext& context, const QCborArray& args) {
             const Session& session = context.CurrentSession();
             return QCborArray{session.userId, session.userDataId, session.unitId, session.adminLevel, QCborValue(args)};
         });
-        m_dispatcher.Register(kProbe, "Echo", [](CallContext&, const QCborArray& args) { return args; }, TicketCheck::None);
+        m_dispatcher.Register(
+            kProbe, "Echo", [](CallContext&, const QCborArray& args) { return args; }, TicketCheck::None);
         m_dispatcher.Register(kProbe, "Write", [](CallContext& context, const QCborArray& args) {
             SqlQuery(context.Db(), "INSERT INTO units (name) VALUES (:name)").Bind("name", ArgString(args, 0)).Exec();
             const auto failure = Failure(ArgInt(args, 1));
@@ -154,7 +165,6 @@ TEST_P(ServerEndpointTest, AHandlerGetsTheSessionOfItsTicketAndTheArgumentsAfter
     EXPECT_EQ(Call(kProbe, "Echo", {"no", "ticket"}), (QCborArray{"no", "ticket"}));
 }
 
-
 // Who may call an operation is checked before its handler (admin levels) and after it (that a
 // handler of a unit's rows checked the caller's right to them); a refused call writes nothing.
 TEST_P(ServerEndpointTest, WhoMayCallAnOperationIsCheckedAroundItsHandler)
@@ -178,8 +188,7 @@ TEST_P(ServerEndpointTest, WhoMayCallAnOperationIsCheckedAroundItsHandler)
     m_dispatcher.Register(kProbe, "UnitAdministered", FacadeCaller::UnitAdministrator,
                           writing([this](CallContext& context) { RequireUnitAdministered(context, m_unitId); }));
     m_dispatcher.Register(kProbe, "OwnSession", FacadeCaller::AnyUser, writing(none));
-    EXPECT_THROW(m_dispatcher.Register(kProbe, "TicketlessForUsers", FacadeCaller::AnyUser, writing(none),
-                                       TicketCheck::None),
+    EXPECT_THROW(m_dispatcher.Register(kProbe, "TicketlessForUsers", FacadeCaller::AnyUser, writing(none), TicketCheck::None),
                  Exception);
     EXPECT_THROW(m_dispatcher.Register(kProbe, "AnyonesWithTicket", FacadeCaller::Anyone, writing(none)), Exception);
 
@@ -359,7 +368,8 @@ TEST_P(ServerEndpointTest, AReplyLeftForAfterTheCommitIsMadeOutsideTheCallsTrans
 
 TEST_P(ServerEndpointTest, AnUnknownCoClassOrOperationIsRefusedByName)
 {
-    const std::pair<const char*, const char*> unknown[] = {{"Nobody", "Echo"}, {"Probe", "Nothing"}, {"probe", "Echo"}, {"Probe", "echo"}};
+    const std::pair<const char*, const char*> unknown[] = {
+        {"Nobody", "Echo"}, {"Probe", "Nothing"}, {"probe", "Echo"}, {"Probe", "echo"}};
     for (const auto& [coClass, operation] : unknown) {
         const EOleException error = ErrorOf(coClass, operation, {});
         EXPECT_EQ(error.ErrorCode(), kUnknownOperation) << coClass << "." << operation;
@@ -434,7 +444,8 @@ TEST_P(ServerEndpointTest, FailuresBecomeTheirRepliesAndLeaveNothingStored)
     const QString ticket = OpenTicket(m_userId);
     const FailureCase cases[] = {
         {"FacadeError", Failure::Facade, kFacadeErrorBase + kNoReadAccessCode, "You dont have read access"},
-        {"FacadeError with its own text", Failure::FacadeOwnText, kFacadeErrorBase + kClientVersionMismatchCode, "versions 1 and 2"},
+        {"FacadeError with its own text", Failure::FacadeOwnText, kFacadeErrorBase + kClientVersionMismatchCode,
+         "versions 1 and 2"},
         {"RaiseFacadeError", Failure::Raised, kFacadeErrorBase + 136, "Message must be sent by owner"},
         {"ConcurrencyError", Failure::Concurrency, kConcurrencyViolation,
          "The record was changed by another user after you read it. Read it again and repeat your change."},
@@ -478,7 +489,8 @@ TEST_P(ServerEndpointTest, EveryCallLeavesOneRequestLineWithoutItsArgumentsOrTic
 
     const QStringList lines = log.LinesOf("qor.server.request");
     ASSERT_EQ(lines.size(), 3) << log.Lines().join('\n').toStdString();
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Probe.WhoAmI user=%1 result=0x00000000 ms=").arg(m_userId))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Probe.WhoAmI user=%1 result=0x00000000 ms=").arg(m_userId)))
+        << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith("Probe.WhoAmI user=0 result=0x8004020D ms=")) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].startsWith("?.? user=0 result=0x800706C0 ms=")) << lines[2].toStdString();
     for (const QString& line : log.Lines()) {
@@ -515,17 +527,20 @@ TEST_P(ServerEndpointTest, CallsFromSeveralThreadsAtOnceAreEachCommitted)
 
 TEST_P(ServerEndpointTest, AReadsOwnRecordIsWrittenAfterItsReadsBeforeTheReplyAndItsFailureFailsTheCall)
 {
-    m_dispatcher.Register(kProbe, "ReadAndRecord", [](CallContext& context, const QCborArray& args) {
-        const int seen = SqlQuery(context.Db(), "SELECT COUNT(*) FROM units").ExecScalar().toInt();
-        const bool fail = ArgInt(args, 1) != 0;
-        context.SetWriteAfterRead([name = ArgString(args, 0), fail](Database& database) {
-            // On PostgreSQL the call's read-only transaction would refuse this insert.
-            SqlQuery(database, "INSERT INTO units (name) VALUES (:name)").Bind("name", name).Exec();
-            if (fail)
-                throw FacadeError(kNoReadAccessCode);
-        });
-        return QCborArray{seen};
-    }, TicketCheck::Required, FacadeAccess::Read);
+    m_dispatcher.Register(
+        kProbe, "ReadAndRecord",
+        [](CallContext& context, const QCborArray& args) {
+            const int seen = SqlQuery(context.Db(), "SELECT COUNT(*) FROM units").ExecScalar().toInt();
+            const bool fail = ArgInt(args, 1) != 0;
+            context.SetWriteAfterRead([name = ArgString(args, 0), fail](Database& database) {
+                // On PostgreSQL the call's read-only transaction would refuse this insert.
+                SqlQuery(database, "INSERT INTO units (name) VALUES (:name)").Bind("name", name).Exec();
+                if (fail)
+                    throw FacadeError(kNoReadAccessCode);
+            });
+            return QCborArray{seen};
+        },
+        TicketCheck::Required, FacadeAccess::Read);
     const QString ticket = OpenTicket(m_userId);
     const int before = UnitCount();
 
@@ -538,9 +553,7 @@ TEST_P(ServerEndpointTest, AReadsOwnRecordIsWrittenAfterItsReadsBeforeTheReplyAn
 
 TEST_P(ServerEndpointTest, EachCallRunsInTheTransactionItsOperationAsksFor)
 {
-    const auto inTransaction = [](CallContext& context, const QCborArray&) {
-        return QCborArray{context.Db().InTransaction()};
-    };
+    const auto inTransaction = [](CallContext& context, const QCborArray&) { return QCborArray{context.Db().InTransaction()}; };
     const auto readOnly = [](CallContext& context, const QCborArray&) {
         // PostgreSQL says whether the transaction may write; SQLite has no such setting.
         if (context.Db().Kind() != DatabaseKind::PostgreSQL)
@@ -579,9 +592,12 @@ TEST_P(ServerEndpointTest, ReadsGoOnWhileAWriteTransactionIsOpen)
         released.wait();
         return QCborArray{};
     });
-    m_dispatcher.Register(kProbe, "CountUnits", [](CallContext& context, const QCborArray&) {
-        return QCborArray{SqlQuery(context.Db(), "SELECT COUNT(*) FROM units").ExecScalar().toInt()};
-    }, TicketCheck::Required, FacadeAccess::Read);
+    m_dispatcher.Register(
+        kProbe, "CountUnits",
+        [](CallContext& context, const QCborArray&) {
+            return QCborArray{SqlQuery(context.Db(), "SELECT COUNT(*) FROM units").ExecScalar().toInt()};
+        },
+        TicketCheck::Required, FacadeAccess::Read);
     ServerEndpoint endpoint(database.Get(), m_dispatcher, ServerOptions{m_idleTimeout});
     Session session;
     session.userId = userId;

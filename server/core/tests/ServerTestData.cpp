@@ -26,7 +26,9 @@ int CoreRows::AddUnit(const QString& name, bool active)
 
 int CoreRows::AddJournalType(const QString& name)
 {
-    SqlQuery(m_database, QStringLiteral("INSERT INTO journal_types (name) VALUES (:name)")).Bind(QStringLiteral("name"), name).Exec();
+    SqlQuery(m_database, QStringLiteral("INSERT INTO journal_types (name) VALUES (:name)"))
+        .Bind(QStringLiteral("name"), name)
+        .Exec();
     return LastId(QStringLiteral("journal_types"), QStringLiteral("journal_type_id"));
 }
 
@@ -42,7 +44,9 @@ void CoreRows::SetAccess(int unitId, int journalTypeId, int level)
 
 int CoreRows::AddAccessLevel(const QString& name, int journalTypeId, int accessType, int userId)
 {
-    SqlQuery(m_database, QStringLiteral("INSERT INTO access_levels (name) VALUES (:name)")).Bind(QStringLiteral("name"), name).Exec();
+    SqlQuery(m_database, QStringLiteral("INSERT INTO access_levels (name) VALUES (:name)"))
+        .Bind(QStringLiteral("name"), name)
+        .Exec();
     const int levelId = LastId(QStringLiteral("access_levels"), QStringLiteral("access_level_id"));
     SqlQuery(m_database, QStringLiteral("INSERT INTO access_level_journal_types (access_level_id, journal_type_id, "
                                         "access_type) VALUES (:level, :type, :access)"))
@@ -144,7 +148,8 @@ void CapturedLog::Record(QtMsgType, const QMessageLogContext& context, const QSt
     if (!capture)
         return;
     const std::lock_guard lock(capture->m_mutex);
-    capture->m_lines.append(QStringLiteral("%1: %2").arg(QString::fromLatin1(context.category ? context.category : "default"), message));
+    capture->m_lines.append(
+        QStringLiteral("%1: %2").arg(QString::fromLatin1(context.category ? context.category : "default"), message));
 }
 
 QStringList QueryRows(Database& database, const QString& select)

@@ -14,8 +14,8 @@ using namespace std::chrono_literals;
 TEST(ServicePostTest, AServiceThatAnswersInTimeTakesThePost)
 {
     test::TricklingService service("/in/messages", 1ms, 3);
-    const ServicePostAnswer answer =
-        PostToService(service.Url(QStringLiteral("/in/")), QByteArrayLiteral("/messages"), "<m/>", "application/xml", 5s);
+    const ServicePostAnswer answer = PostToService(service.Url(QStringLiteral("/in/")), QByteArrayLiteral("/messages"), "<m/>",
+                                                   "application/xml", 5s);
     EXPECT_TRUE(answer.taken) << answer.failure.toStdString();
 }
 
@@ -25,8 +25,8 @@ TEST(ServicePostTest, ATricklingAnswerIsCutOffAtTheDeadlineOfTheWholeCall)
     test::TricklingService service("/messages", 50ms, 40);
     QElapsedTimer timer;
     timer.start();
-    const ServicePostAnswer answer =
-        PostToService(service.Url(), QByteArrayLiteral("/messages"), "<m/>", "application/xml", 300ms);
+    const ServicePostAnswer answer = PostToService(service.Url(), QByteArrayLiteral("/messages"), "<m/>", "application/xml",
+                                                   300ms);
     const qint64 elapsed = timer.elapsed();
     EXPECT_FALSE(answer.taken);
     EXPECT_TRUE(answer.failure.contains(service.Url())) << answer.failure.toStdString();

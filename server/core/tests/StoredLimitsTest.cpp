@@ -109,8 +109,7 @@ TEST(StoredLimitsTest, OnlyWhatADeltaStoresAnewIsChecked)
     for (const auto& test : cases) {
         StoredRow row(test.stored);
         test.change(row);
-        EXPECT_EQ(RefusalOf([&] { RequireDeltaWithinLimit(row.Rows(), QStringLiteral("Picture"), kFourLimit); }),
-                  test.refusal)
+        EXPECT_EQ(RefusalOf([&] { RequireDeltaWithinLimit(row.Rows(), QStringLiteral("Picture"), kFourLimit); }), test.refusal)
             << test.name;
     }
 }
@@ -139,8 +138,7 @@ TEST(StoredLimitsTest, ADeltasFieldsAreHeldToTheLimitOfTheirType)
         rows.Append();
         rows.FieldByName(test.field.name).SetValue(test.value);
         rows.Post();
-        EXPECT_EQ(RefusalOf([&] { RequireDeltaFieldsWithinLimits(rows, {test.field}, kTextLimit, kFileLimit); }),
-                  test.refusal)
+        EXPECT_EQ(RefusalOf([&] { RequireDeltaFieldsWithinLimits(rows, {test.field}, kTextLimit, kFileLimit); }), test.refusal)
             << test.field.name.toStdString();
     }
 }

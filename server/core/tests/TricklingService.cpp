@@ -41,8 +41,7 @@ QString SaveAddress(Database& database)
 
 } // namespace
 
-std::unique_ptr<TricklingService> SlowServiceSavingMeanwhile(Database& database, const std::string& path,
-                                                             WhilePosting& seen)
+std::unique_ptr<TricklingService> SlowServiceSavingMeanwhile(Database& database, const std::string& path, WhilePosting& seen)
 {
     using namespace std::chrono_literals;
     return std::make_unique<TricklingService>(path, 50ms, 40, [&database, &seen] {

@@ -20,8 +20,7 @@ namespace qor::test {
 // every `pace`, so that only a deadline for the whole call cuts it short.
 class TricklingService {
 public:
-    TricklingService(const std::string& path, std::chrono::milliseconds pace, int bytes,
-                     std::function<void()> whilePosting = {});
+    TricklingService(const std::string& path, std::chrono::milliseconds pace, int bytes, std::function<void()> whilePosting = {});
 
     QString Url(const QString& path = QString()) const { return m_server.Url(path); }
 
@@ -38,7 +37,6 @@ struct WhilePosting {
 // A TricklingService at `path` (a byte every 50 ms, two seconds in all) that, while a post is in
 // flight, stores an address named "Saved meanwhile" in a write transaction of its own and counts
 // the outbox, into `seen`.
-std::unique_ptr<TricklingService> SlowServiceSavingMeanwhile(Database& database, const std::string& path,
-                                                             WhilePosting& seen);
+std::unique_ptr<TricklingService> SlowServiceSavingMeanwhile(Database& database, const std::string& path, WhilePosting& seen);
 
 } // namespace qor::test

@@ -26,9 +26,15 @@ struct TableCount {
     int rows;
 };
 // What one run on an empty database creates.
-const TableCount kDemoCounts[] = {{"units", 3},         {"journal_types", 5},          {"journal_type_access", 8},
-                                  {"users", 3},         {"user_data", 3},              {"user_units", 6},
-                                  {"access_levels", 2}, {"access_level_journal_types", 3}, {"access_level_users", 2}};
+const TableCount kDemoCounts[] = {{"units", 3},
+                                  {"journal_types", 5},
+                                  {"journal_type_access", 8},
+                                  {"users", 3},
+                                  {"user_data", 3},
+                                  {"user_units", 6},
+                                  {"access_levels", 2},
+                                  {"access_level_journal_types", 3},
+                                  {"access_level_users", 2}};
 
 class DemoDataTest : public test::BackendTest {
 protected:
@@ -49,7 +55,10 @@ protected:
 
     int JournalTypeId(const QString& name)
     {
-        return SqlQuery(Db(), "SELECT journal_type_id FROM journal_types WHERE name = :name").Bind("name", name).ExecScalar().toInt();
+        return SqlQuery(Db(), "SELECT journal_type_id FROM journal_types WHERE name = :name")
+            .Bind("name", name)
+            .ExecScalar()
+            .toInt();
     }
 
     int UserId(const QString& login)
@@ -90,12 +99,11 @@ TEST_P(DemoDataTest, AFirstRunCreatesUnitsJournalTypesAccessAndUsers)
         int unit;
         const char* journalType;
         int level;
-    } general[] = {{norrby, kSwedishGeneralCasebook, 3},  {norrby, kDanishGeneralCasebook, 0},
-                   {osterby, kDanishGeneralCasebook, 3},  {osterby, kSwedishGeneralCasebook, 0},
-                   {riga, kLatvianGeneralCasebook, 3},    {riga, kSwedishGeneralCasebook, 0}};
+    } general[] = {{norrby, kSwedishGeneralCasebook, 3}, {norrby, kDanishGeneralCasebook, 0},
+                   {osterby, kDanishGeneralCasebook, 3}, {osterby, kSwedishGeneralCasebook, 0},
+                   {riga, kLatvianGeneralCasebook, 3},   {riga, kSwedishGeneralCasebook, 0}};
     for (const auto& access : general)
-        EXPECT_EQ(JournalTypeAccessLevel(Db(), access.unit, JournalTypeId(QString::fromUtf8(access.journalType))),
-                  access.level)
+        EXPECT_EQ(JournalTypeAccessLevel(Db(), access.unit, JournalTypeId(QString::fromUtf8(access.journalType))), access.level)
             << access.unit << " " << access.journalType;
     // Østerby and Rīga have Child health with full access; mads's level gives him delegated write there.
     const int childHealth = JournalTypeId("Child health");

@@ -120,7 +120,8 @@ void AddImportedAbsence(DemoWriter& rows, const QVariant& pupilId, const DemoAtt
                  {QStringLiteral("causetext"), QStringLiteral("Illness")},
                  {QStringLiteral("reportertext"), QStringLiteral("Parent")},
                  {QStringLiteral("hours"), 12},
-                 {QStringLiteral("year"), QStringLiteral("%1/%2").arg(starts.year() - 1).arg(starts.year() % 100, 2, 10, QLatin1Char('0'))},
+                 {QStringLiteral("year"),
+                  QStringLiteral("%1/%2").arg(starts.year() - 1).arg(starts.year() % 100, 2, 10, QLatin1Char('0'))},
                  {QStringLiteral("class"), QStringLiteral("1B")},
                  {QStringLiteral("school"), QStringLiteral("Ekbackens skola")}});
 }
@@ -134,7 +135,8 @@ int AddAbsenceDemoData(Database& database)
     for (const char* pupil : {kBjorn, kElsa}) {
         const QVariant pupilId = rows.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
                                            {{QStringLiteral("code"), QString::fromLatin1(pupil)}});
-        const QList<DemoAttendance> attendances = pupilId.isNull() ? QList<DemoAttendance>() : PupilAttendances(database, pupilId);
+        const QList<DemoAttendance> attendances = pupilId.isNull() ? QList<DemoAttendance>()
+                                                                   : PupilAttendances(database, pupilId);
         if (attendances.isEmpty())
             continue;
         for (const DemoAbsence& demo : kAbsences)

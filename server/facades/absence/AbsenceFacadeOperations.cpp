@@ -34,24 +34,40 @@ constexpr int kNameSize = 50;
 
 const QList<FieldDef>& AbsenceFields()
 {
-    static const QList<FieldDef> fields = {
-        IntegerField(kSchoolAbsenceId), IntegerField(kSaid),           IntegerField(kPatientId),
-        DateTimeField(kStartDate),      DateTimeField(kEndDate),       IntegerField(kCause),
-        TextField(kCauseText, kTermTextSize), IntegerField(kReportedBy), TextField(kReportedByText, kTermTextSize),
-        MemoField(kComment),            IntegerField(kHours),          TextField(kName, 200),
-        TextField(kCodeNumber, 40),     TextField(kSchoolYear, kNameSize), TextField(kClass, kNameSize),
-        TextField(kSchool, kNameSize)};
+    static const QList<FieldDef> fields = {IntegerField(kSchoolAbsenceId),
+                                           IntegerField(kSaid),
+                                           IntegerField(kPatientId),
+                                           DateTimeField(kStartDate),
+                                           DateTimeField(kEndDate),
+                                           IntegerField(kCause),
+                                           TextField(kCauseText, kTermTextSize),
+                                           IntegerField(kReportedBy),
+                                           TextField(kReportedByText, kTermTextSize),
+                                           MemoField(kComment),
+                                           IntegerField(kHours),
+                                           TextField(kName, 200),
+                                           TextField(kCodeNumber, 40),
+                                           TextField(kSchoolYear, kNameSize),
+                                           TextField(kClass, kNameSize),
+                                           TextField(kSchool, kNameSize)};
     return fields;
 }
 
 const QList<FieldDef>& ClassAbsenceFields()
 {
-    static const QList<FieldDef> fields = {
-        IntegerField(kSchoolAbsenceId), IntegerField(kPatientId),   TextField(kName, 200),
-        TextField(kCodeNumber, 40),     DateTimeField(kStartDate),  DateTimeField(kEndDate),
-        IntegerField(kHours),           TextField(kCauseText, kTermTextSize), TextField(kReportedByText, kTermTextSize),
-        MemoField(kComment),            TextField(kSchoolYearName, kNameSize), TextField(kClassName, kNameSize),
-        TextField(kSchoolName, kNameSize)};
+    static const QList<FieldDef> fields = {IntegerField(kSchoolAbsenceId),
+                                           IntegerField(kPatientId),
+                                           TextField(kName, 200),
+                                           TextField(kCodeNumber, 40),
+                                           DateTimeField(kStartDate),
+                                           DateTimeField(kEndDate),
+                                           IntegerField(kHours),
+                                           TextField(kCauseText, kTermTextSize),
+                                           TextField(kReportedByText, kTermTextSize),
+                                           MemoField(kComment),
+                                           TextField(kSchoolYearName, kNameSize),
+                                           TextField(kClassName, kNameSize),
+                                           TextField(kSchoolName, kNameSize)};
     return fields;
 }
 
@@ -86,8 +102,7 @@ auto ReadAbsences(CallContext& context, const QString& conditionAndOrder, const 
 QCborArray AbsenceRows(CallContext& context, const QList<FieldDef>& fields, const QString& conditionAndOrder,
                        const QVariantHash& bindings)
 {
-    return ReadAbsences(context, conditionAndOrder, bindings,
-                        [&fields](SqlQuery& query) { return RowsResult(query, fields); });
+    return ReadAbsences(context, conditionAndOrder, bindings, [&fields](SqlQuery& query) { return RowsResult(query, fields); });
 }
 
 // Membership of the unit that keeps the class; nothing for a class that does not exist.
@@ -338,8 +353,7 @@ QCborArray GetPatientAbsenceList(CallContext& context, int patientId)
 
 QVariantHash DayBindings(const QDate& day)
 {
-    return {{QStringLiteral("day"), day.startOfDay()},
-            {QStringLiteral("next"), day.addDays(1).startOfDay()}};
+    return {{QStringLiteral("day"), day.startOfDay()}, {QStringLiteral("next"), day.addDays(1).startOfDay()}};
 }
 
 // The absences of the attendances in the class that run on the day, by pupil and start.
@@ -358,11 +372,10 @@ QCborArray GetClassAbsences(CallContext& context, int classId, const QDate& day)
 // The classes the session's unit keeps at the school in the school year of the day, by name.
 QCborArray GetSchoolAbsenceClasses(CallContext& context, int schoolId, const QDate& day)
 {
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT k.class_id AS ClassId, k.name AS ClassName FROM school_classes k "
-                                  "JOIN school_years y ON y.school_year_id = k.school_year_id "
-                                  "WHERE k.address_id = :school AND k.unit_id = :unit AND y.start_date < :next "
-                                  "AND y.end_date >= :day ORDER BY k.name, k.class_id"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT k.class_id AS ClassId, k.name AS ClassName FROM school_classes k "
+                                                "JOIN school_years y ON y.school_year_id = k.school_year_id "
+                                                "WHERE k.address_id = :school AND k.unit_id = :unit AND y.start_date < :next "
+                                                "AND y.end_date >= :day ORDER BY k.name, k.class_id"));
     const QVariantHash bindings = DayBindings(day);
     query.Bind(QStringLiteral("school"), schoolId)
         .Bind(QStringLiteral("unit"), context.ScopeUnitId())
@@ -382,10 +395,9 @@ int AbsenceDays(const QDate& starts, const QDate& ends)
 // One row per school year, in the order of the year's first absence.
 FacadeDataSet GetSchoolYearTotals(CallContext& context, int patientId)
 {
-    const FacadeDataSet absences =
-        ReadAbsences(context, QStringLiteral("a.patient_id = :patient ORDER BY a.start_date, a.school_absence_id"),
-                     {{QStringLiteral("patient"), patientId}},
-                     [](SqlQuery& query) { return ExecToDataSet(query, AbsenceFields()); });
+    const FacadeDataSet absences = ReadAbsences(
+        context, QStringLiteral("a.patient_id = :patient ORDER BY a.start_date, a.school_absence_id"),
+        {{QStringLiteral("patient"), patientId}}, [](SqlQuery& query) { return ExecToDataSet(query, AbsenceFields()); });
     auto totals = std::make_unique<DataSet>();
     totals->AddFieldDef(TextField(kName, kNameSize));
     totals->AddFieldDef(IntegerField(kCount));

@@ -26,8 +26,7 @@ const QStringList kAbsenceTables = {
 
 QList<Migration> AbsenceMigrations()
 {
-    return {{QString(kAbsenceSchemaArea), 1, QStringLiteral("pupils' absences, their causes and reporters"),
-             kAbsenceTables, {}}};
+    return {{QString(kAbsenceSchemaArea), 1, QStringLiteral("pupils' absences, their causes and reporters"), kAbsenceTables, {}}};
 }
 
 } // namespace qor

@@ -20,8 +20,9 @@ struct DemoList {
 
 const QList<DemoList> kDemoLists = {
     {AccidentTermList::Event, {"Fall", "Cut", "Burn", "Sprain", "Traffic accident"}},
-    {AccidentTermList::BodyPart, {"Head", "Neck", "Back", "Left arm", "Right arm", "Left hand", "Right hand",
-                                  "Left leg", "Right leg", "Left foot", "Right foot"}},
+    {AccidentTermList::BodyPart,
+     {"Head", "Neck", "Back", "Left arm", "Right arm", "Left hand", "Right hand", "Left leg", "Right leg", "Left foot",
+      "Right foot"}},
     {AccidentTermList::Circumstance, {"At work", "At school", "At leisure", "In traffic", "At sports"}},
     {AccidentTermList::Site, {"Home", "Workplace", "School", "Street", "Sports ground"}},
 };
@@ -103,11 +104,10 @@ void AddAccidentDemoData(Database& database)
     for (const DemoList& demo : kDemoLists)
         EnsureList(writer, demo);
     const DemoCasebook author = FindDemoCasebook(database);
-    if (!author.IsComplete() ||
-        SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM accident_rows")).ExecScalar().toInt() > 0)
+    if (!author.IsComplete() || SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM accident_rows")).ExecScalar().toInt() > 0)
         return;
-    const QVariant patient = SqlQuery(database, QStringLiteral("SELECT MIN(patient_id) FROM patients WHERE deceased = FALSE"))
-                                 .ExecScalar();
+    const QVariant patient =
+        SqlQuery(database, QStringLiteral("SELECT MIN(patient_id) FROM patients WHERE deceased = FALSE")).ExecScalar();
     if (patient.isNull())
         return;
     const DataRowTable table(AccidentEngine().Module());

@@ -73,8 +73,8 @@ AccidentRecord WithBodyParts(CallContext& context, FacadeDataSet row)
         return {std::move(row), LayoutRowsToDataSet(BodyPartFieldDefs(), {})};
     }
     row->First();
-    FacadeDataSet parts =
-        BodyPartsOf(context.Db(), row->FieldByName(kDataRowID).AsInteger(), row->FieldByName(kVersion).AsInteger());
+    FacadeDataSet parts = BodyPartsOf(context.Db(), row->FieldByName(kDataRowID).AsInteger(),
+                                      row->FieldByName(kVersion).AsInteger());
     return {std::move(row), std::move(parts)};
 }
 

@@ -36,24 +36,83 @@ struct DemoAddress {
 const QList<DemoAddress>& DemoAddresses()
 {
     static const QList<DemoAddress> addresses = {
-        {"Vårdcentralen Söderby", "Storgatan 12", "21119", "Malmö", "040-123 45 00", "soderby@vard.example", "7350000000015",
-         -1, {"QorDocument", "QorGeneralReferral", "QorGeneralReferralAnswer"},
-         {{"Karin Lund", "Distriktsläkare", "040-123 45 10"}, {"Per Holm", "Sjuksköterska", "040-123 45 11"}}, "232100-0016"},
-        {"Medicinkliniken, Centralsjukhuset", "Sjukhusvägen 1", "22185", "Lund", "046-17 10 00", "medicin@sjukhus.example",
-         "7350000000022", -1, {"QorDocument", "QorGeneralReferral", "QorCasebook"}, {{"Johan Ek", "Överläkare", "046-17 12 34"}},
+        {"Vårdcentralen Söderby",
+         "Storgatan 12",
+         "21119",
+         "Malmö",
+         "040-123 45 00",
+         "soderby@vard.example",
+         "7350000000015",
+         -1,
+         {"QorDocument", "QorGeneralReferral", "QorGeneralReferralAnswer"},
+         {{"Karin Lund", "Distriktsläkare", "040-123 45 10"}, {"Per Holm", "Sjuksköterska", "040-123 45 11"}},
+         "232100-0016"},
+        {"Medicinkliniken, Centralsjukhuset",
+         "Sjukhusvägen 1",
+         "22185",
+         "Lund",
+         "046-17 10 00",
+         "medicin@sjukhus.example",
+         "7350000000022",
+         -1,
+         {"QorDocument", "QorGeneralReferral", "QorCasebook"},
+         {{"Johan Ek", "Överläkare", "046-17 12 34"}},
          "232100-0024"},
-        {"Röntgen, Centralsjukhuset", "Sjukhusvägen 1", "22185", "Lund", "046-17 20 00", "rontgen@sjukhus.example",
-         "7350000000039", 5, {"QorRadiologyOrder", "QorDocument"}, {{"Lena Ström", "Röntgenläkare", "046-17 20 10"}},
+        {"Röntgen, Centralsjukhuset",
+         "Sjukhusvägen 1",
+         "22185",
+         "Lund",
+         "046-17 20 00",
+         "rontgen@sjukhus.example",
+         "7350000000039",
+         5,
+         {"QorRadiologyOrder", "QorDocument"},
+         {{"Lena Ström", "Röntgenläkare", "046-17 20 10"}},
          "232100-0032"},
-        {"Klinisk kemi, Universitetslaboratoriet", "Labbgatan 4", "22185", "Lund", "046-17 30 00", "lab@sjukhus.example",
-         "7350000000046", 0, {"QorDocument"}, {{"Anders Nyberg", "Biomedicinsk analytiker", "046-17 30 15"}},
+        {"Klinisk kemi, Universitetslaboratoriet",
+         "Labbgatan 4",
+         "22185",
+         "Lund",
+         "046-17 30 00",
+         "lab@sjukhus.example",
+         "7350000000046",
+         0,
+         {"QorDocument"},
+         {{"Anders Nyberg", "Biomedicinsk analytiker", "046-17 30 15"}},
          "232100-0040"},
-        {"Apoteket Kronan", "Torget 3", "21119", "Malmö", "040-55 66 77", "kronan@apotek.example", nullptr, 1, {}, {},
+        {"Apoteket Kronan",
+         "Torget 3",
+         "21119",
+         "Malmö",
+         "040-55 66 77",
+         "kronan@apotek.example",
+         nullptr,
+         1,
+         {},
+         {},
          "556000-1111"},
-        {"Norrby skola", "Skolvägen 8", "21120", "Malmö", "040-33 22 11", "expedition@norrbyskola.example", nullptr, 2, {},
-         {{"Maria Sand", "Rektor", "040-33 22 12"}}, "212000-1234"},
-        {"Förskolan Solrosen", "Blomstervägen 2", "21120", "Malmö", "040-33 44 55", "solrosen@forskola.example", nullptr, 4,
-         {}, {}, "212000-1242"},
+        {"Norrby skola",
+         "Skolvägen 8",
+         "21120",
+         "Malmö",
+         "040-33 22 11",
+         "expedition@norrbyskola.example",
+         nullptr,
+         2,
+         {},
+         {{"Maria Sand", "Rektor", "040-33 22 12"}},
+         "212000-1234"},
+        {"Förskolan Solrosen",
+         "Blomstervägen 2",
+         "21120",
+         "Malmö",
+         "040-33 44 55",
+         "solrosen@forskola.example",
+         nullptr,
+         4,
+         {},
+         {},
+         "212000-1242"},
         {"Tandläkarna Berg", "Hamngatan 9", "21119", "Malmö", "040-98 76 54", "", nullptr, -1, {}, {}, "556000-2222", false},
     };
     return addresses;
@@ -69,9 +128,10 @@ struct DemoGroup {
 const QList<DemoGroup>& DemoGroups()
 {
     static const QList<DemoGroup> groups = {
-        {"Laboratories and radiology", nullptr, nullptr,
-         {"Röntgen, Centralsjukhuset", "Klinisk kemi, Universitetslaboratoriet"}},
-        {"Referral receivers", "Vårdcentralen Norrby", nullptr,
+        {"Laboratories and radiology", nullptr, nullptr, {"Röntgen, Centralsjukhuset", "Klinisk kemi, Universitetslaboratoriet"}},
+        {"Referral receivers",
+         "Vårdcentralen Norrby",
+         nullptr,
          {"Vårdcentralen Söderby", "Medicinkliniken, Centralsjukhuset", "Röntgen, Centralsjukhuset"}},
         {"Schools and child care", "Vårdcentralen Norrby", nullptr, {"Norrby skola", "Förskolan Solrosen"}},
         {"My contacts", nullptr, "anna", {"Apoteket Kronan", "Vårdcentralen Söderby"}},
@@ -118,12 +178,13 @@ QVariant AddAddress(DemoWriter& rows, const DemoAddress& demo, const QVariant& o
         rows.Ensure(QStringLiteral("SELECT usage_id FROM address_usages WHERE address_id = :address AND usage_id = :usage"),
                     QStringLiteral("INSERT INTO address_usages (address_id, usage_id) VALUES (:address, :usage)"),
                     {{QStringLiteral("address"), addressId}, {QStringLiteral("usage"), demo.usage}});
-    rows.Ensure(QStringLiteral("SELECT code FROM report_code_values WHERE scope = :scope AND owner_id = :address AND term_id = :term"),
-                QStringLiteral("INSERT INTO report_code_values (scope, owner_id, term_id, code) VALUES (:scope, :address, :term, :code)"),
-                {{QStringLiteral("scope"), QString(kAddressCodeScope)},
-                 {QStringLiteral("address"), addressId},
-                 {QStringLiteral("term"), organisationTerm},
-                 {QStringLiteral("code"), Text(demo.organisationNumber)}});
+    rows.Ensure(
+        QStringLiteral("SELECT code FROM report_code_values WHERE scope = :scope AND owner_id = :address AND term_id = :term"),
+        QStringLiteral("INSERT INTO report_code_values (scope, owner_id, term_id, code) VALUES (:scope, :address, :term, :code)"),
+        {{QStringLiteral("scope"), QString(kAddressCodeScope)},
+         {QStringLiteral("address"), addressId},
+         {QStringLiteral("term"), organisationTerm},
+         {QStringLiteral("code"), Text(demo.organisationNumber)}});
     return addressId;
 }
 
@@ -132,22 +193,25 @@ void AddGroup(DemoWriter& rows, const DemoGroup& demo)
     QVariant unitId;
     QVariant userId;
     if (demo.unitName)
-        unitId = rows.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :name"), {{QStringLiteral("name"), Text(demo.unitName)}});
+        unitId = rows.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :name"),
+                           {{QStringLiteral("name"), Text(demo.unitName)}});
     if (demo.login)
-        userId = rows.Find(QStringLiteral("SELECT user_id FROM users WHERE login_name = :login"), {{QStringLiteral("login"), Text(demo.login)}});
+        userId = rows.Find(QStringLiteral("SELECT user_id FROM users WHERE login_name = :login"),
+                           {{QStringLiteral("login"), Text(demo.login)}});
     if ((demo.unitName && unitId.isNull()) || (demo.login && userId.isNull()))
         return;
     const QString owner = demo.unitName ? QStringLiteral("unit_id = :unit AND user_id IS NULL")
-                        : demo.login    ? QStringLiteral("user_id = :user AND unit_id IS NULL")
+                          : demo.login  ? QStringLiteral("user_id = :user AND unit_id IS NULL")
                                         : QStringLiteral("unit_id IS NULL AND user_id IS NULL");
     const QVariant groupId = rows.Ensure(
         QStringLiteral("SELECT group_id FROM address_groups WHERE group_name = :name AND %1").arg(owner),
         QStringLiteral("INSERT INTO address_groups (group_name, unit_id, user_id) VALUES (:name, :unit, :user)"),
         {{QStringLiteral("name"), Text(demo.name)}, {QStringLiteral("unit"), unitId}, {QStringLiteral("user"), userId}});
     for (const QString& member : demo.members) {
-        const QVariant addressId =
-            rows.Find(QStringLiteral("SELECT address_id FROM addresses WHERE name = :name"), {{QStringLiteral("name"), member}});
-        rows.Ensure(QStringLiteral("SELECT address_id FROM address_group_members WHERE group_id = :group AND address_id = :address"),
+        const QVariant addressId = rows.Find(QStringLiteral("SELECT address_id FROM addresses WHERE name = :name"),
+                                             {{QStringLiteral("name"), member}});
+        rows.Ensure(QStringLiteral(
+                        "SELECT address_id FROM address_group_members WHERE group_id = :group AND address_id = :address"),
                     QStringLiteral("INSERT INTO address_group_members (group_id, address_id) VALUES (:group, :address)"),
                     {{QStringLiteral("group"), groupId}, {QStringLiteral("address"), addressId}});
     }
@@ -166,13 +230,14 @@ QVariant EnsureScopeTerm(DemoWriter& rows, QLatin1StringView scope, const QStrin
 // shows it.
 void AddEmployment(DemoWriter& rows, const QString& patientName, const QString& employerName, const QString& profession)
 {
-    const QVariant patientId =
-        rows.Find(QStringLiteral("SELECT patient_id FROM patients WHERE name = :name"), {{QStringLiteral("name"), patientName}});
-    const QVariant employerId =
-        rows.Find(QStringLiteral("SELECT address_id FROM addresses WHERE name = :name"), {{QStringLiteral("name"), employerName}});
+    const QVariant patientId = rows.Find(QStringLiteral("SELECT patient_id FROM patients WHERE name = :name"),
+                                         {{QStringLiteral("name"), patientName}});
+    const QVariant employerId = rows.Find(QStringLiteral("SELECT address_id FROM addresses WHERE name = :name"),
+                                          {{QStringLiteral("name"), employerName}});
     if (patientId.isNull() || employerId.isNull())
         return;
-    rows.Ensure(QStringLiteral("SELECT employment_id FROM patient_employers WHERE patient_id = :patient AND employer_id = :employer"),
+    rows.Ensure(QStringLiteral(
+                    "SELECT employment_id FROM patient_employers WHERE patient_id = :patient AND employer_id = :employer"),
                 QStringLiteral("INSERT INTO patient_employers (patient_id, employer_id, main_employer, profession, name, "
                                "address1, zip_code, city, country, phone_number, email) "
                                "SELECT :patient, address_id, :main, :profession, name, address1, zip_code, city, country, "
@@ -187,8 +252,8 @@ void AddEmployment(DemoWriter& rows, const QString& patientName, const QString& 
 // own choice is kept.
 void ConfigureAddressService(Database& database)
 {
-    if (!ServerSetting(database, QString(kAddressDownloadUrlSetting)).isEmpty()
-        || !ServerSetting(database, QString(kAddressServiceEidSetting)).isEmpty())
+    if (!ServerSetting(database, QString(kAddressDownloadUrlSetting)).isEmpty() ||
+        !ServerSetting(database, QString(kAddressServiceEidSetting)).isEmpty())
         return;
     SetServerSetting(database, QString(kAddressDownloadUrlSetting), QStringLiteral("https://addresses.example.org/eandownload"));
     SetServerSetting(database, QString(kAddressServiceEidSetting), QString::fromLatin1(kDemoAddressServiceEid));

@@ -21,10 +21,11 @@ constexpr int kMaxCodeLength = 50;
 QCborArray ScopeTerms(CallContext& context, QLatin1StringView scope, QList<FieldDef> fields, const QString& extraColumns)
 {
     return QueryRows(context,
-                QStringLiteral("SELECT c.term_id AS TermID, t.term_name AS TermName%1 FROM report_code_terms c "
-                               "JOIN terms t ON t.term_id = c.term_id WHERE c.scope = :scope ORDER BY t.term_name, c.term_id")
-                    .arg(extraColumns),
-                fields, {{QStringLiteral("scope"), QString(scope)}});
+                     QStringLiteral(
+                         "SELECT c.term_id AS TermID, t.term_name AS TermName%1 FROM report_code_terms c "
+                         "JOIN terms t ON t.term_id = c.term_id WHERE c.scope = :scope ORDER BY t.term_name, c.term_id")
+                         .arg(extraColumns),
+                     fields, {{QStringLiteral("scope"), QString(scope)}});
 }
 
 // A delta row's value, or its original for a deleted row.
@@ -95,18 +96,17 @@ QCborArray CodeSystemsResult(CallContext& context)
 
 QCborArray AddressCodeTermsResult(CallContext& context)
 {
-    return ScopeTerms(context, kAddressCodeScope,
-                      {IntegerField(kTermID), TextField(kTermName, 200), MemoField(kDescription)},
+    return ScopeTerms(context, kAddressCodeScope, {IntegerField(kTermID), TextField(kTermName, 200), MemoField(kDescription)},
                       QStringLiteral(", t.description AS Description"));
 }
 
 QCborArray AddressCodesResult(CallContext& context, int addressId)
 {
     return QueryRows(context,
-                QStringLiteral("SELECT owner_id AS AddressID, term_id AS TermID, code AS Code FROM report_code_values "
-                               "WHERE scope = :scope AND owner_id = :address ORDER BY term_id"),
-                {IntegerField(kAddressID), IntegerField(kTermID), TextField(kCode, kMaxCodeLength)},
-                {{QStringLiteral("scope"), QString(kAddressCodeScope)}, {QStringLiteral("address"), addressId}});
+                     QStringLiteral("SELECT owner_id AS AddressID, term_id AS TermID, code AS Code FROM report_code_values "
+                                    "WHERE scope = :scope AND owner_id = :address ORDER BY term_id"),
+                     {IntegerField(kAddressID), IntegerField(kTermID), TextField(kCode, kMaxCodeLength)},
+                     {{QStringLiteral("scope"), QString(kAddressCodeScope)}, {QStringLiteral("address"), addressId}});
 }
 
 void SaveAddressCodes(CallContext& context, const DataSet& delta)
@@ -136,16 +136,16 @@ void SaveAddressCodes(CallContext& context, const DataSet& delta)
 QCborArray MessageTypesResult(CallContext& context)
 {
     return QueryRows(context, QStringLiteral("SELECT msg_type AS MsgType, active AS Active FROM msg_types ORDER BY msg_type"),
-                {TextField(kMsgType, 60), BooleanField(kActive)}, {});
+                     {TextField(kMsgType, 60), BooleanField(kActive)}, {});
 }
 
 QCborArray AddressMessageTypesResult(CallContext& context, int addressId)
 {
     return QueryRows(context,
-                QStringLiteral("SELECT msg_type AS MsgType, address_id AS AddressID, receipt_wanted AS ReceiptWanted "
-                               "FROM address_message_types WHERE address_id = :address ORDER BY msg_type"),
-                {TextField(kMsgType, 60), IntegerField(kAddressID), BooleanField(kReceiptWanted)},
-                {{QStringLiteral("address"), addressId}});
+                     QStringLiteral("SELECT msg_type AS MsgType, address_id AS AddressID, receipt_wanted AS ReceiptWanted "
+                                    "FROM address_message_types WHERE address_id = :address ORDER BY msg_type"),
+                     {TextField(kMsgType, 60), IntegerField(kAddressID), BooleanField(kReceiptWanted)},
+                     {{QStringLiteral("address"), addressId}});
 }
 
 void SaveAddressMessageTypes(CallContext& context, const DataSet& delta)
@@ -180,9 +180,9 @@ void AcceptMessageType(CallContext& context, int addressId, const QString& msgTy
 QCborArray AddressUsagesResult(CallContext& context, int addressId)
 {
     return QueryRows(context,
-                QStringLiteral("SELECT usage_id AS AddressUsageID FROM address_usages WHERE address_id = :address "
-                               "ORDER BY usage_id"),
-                {IntegerField(kAddressUsageID)}, {{QStringLiteral("address"), addressId}});
+                     QStringLiteral("SELECT usage_id AS AddressUsageID FROM address_usages WHERE address_id = :address "
+                                    "ORDER BY usage_id"),
+                     {IntegerField(kAddressUsageID)}, {{QStringLiteral("address"), addressId}});
 }
 
 void SetAddressUsage(CallContext& context, int addressId, int usageId, bool has)

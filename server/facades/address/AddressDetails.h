@@ -9,7 +9,7 @@ class CallContext;
 class DataSet;
 
 // Codes of an address in the code kinds of the address scope: rows AddressID, TermID, Code.
-QCborArray CodeSystemsResult(CallContext& context);     // TermID, TermName
+QCborArray CodeSystemsResult(CallContext& context);      // TermID, TermName
 QCborArray AddressCodeTermsResult(CallContext& context); // TermID, TermName, Description
 QCborArray AddressCodesResult(CallContext& context, int addressId);
 // Deleted rows remove the code; new and changed rows store it. A code kind outside the scope or

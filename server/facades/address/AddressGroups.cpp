@@ -44,10 +44,10 @@ struct GroupOwner {
 
 QCborArray GroupRows(CallContext& context, const QString& where, const QVariantHash& bindings)
 {
-    return QueryRows(context,
-                     QStringLiteral("SELECT %1 FROM address_groups WHERE %2 ORDER BY group_name, group_id")
-                         .arg(kGroups.SelectList(), where),
-                     kGroups.Fields(), bindings);
+    return QueryRows(
+        context,
+        QStringLiteral("SELECT %1 FROM address_groups WHERE %2 ORDER BY group_name, group_id").arg(kGroups.SelectList(), where),
+        kGroups.Fields(), bindings);
 }
 
 GroupOwner OwnerOfGroup(CallContext& context, int groupId)
@@ -66,8 +66,8 @@ void RequireGroupChange(const CallContext& context, const GroupOwner& owner)
     if (!owner.userId.isNull())
         allowed = owner.userId.toInt() == session.userId && owner.unitId.isNull();
     else if (!owner.unitId.isNull())
-        allowed = session.adminLevel == kSystemAdminLevel
-               || (session.adminLevel == kUnitAdminLevel && owner.unitId.toInt() == session.unitId);
+        allowed = session.adminLevel == kSystemAdminLevel ||
+                  (session.adminLevel == kUnitAdminLevel && owner.unitId.toInt() == session.unitId);
     else
         allowed = session.adminLevel == kSystemAdminLevel;
     if (!allowed)
@@ -76,8 +76,7 @@ void RequireGroupChange(const CallContext& context, const GroupOwner& owner)
 
 GroupOwner OwnerIn(const DataSet& delta, const QList<QVariant>& values)
 {
-    return {values[delta.FieldByName(kUserID).Index()],
-            values[delta.FieldByName(kUnitID).Index()]};
+    return {values[delta.FieldByName(kUserID).Index()], values[delta.FieldByName(kUnitID).Index()]};
 }
 
 bool HasMembers(CallContext& context, int groupId)
@@ -134,8 +133,7 @@ void SaveGroups(CallContext& context, const DataSet& delta)
             RequireGroupChange(context, OwnerIn(delta, row.originals));
         if (row.status != RowStatus::Deleted)
             RequireGroupChange(context, OwnerIn(delta, row.values));
-        if (row.status == RowStatus::Deleted &&
-            HasMembers(context, row.originals[delta.FieldByName(kAddrGrpID).Index()].toInt()))
+        if (row.status == RowStatus::Deleted && HasMembers(context, row.originals[delta.FieldByName(kAddrGrpID).Index()].toInt()))
             throw FacadeError(kRecordInUseCode);
     }
     ApplyEditedRows(context.Db(), kGroups, delta);
@@ -152,7 +150,8 @@ void AddToGroup(CallContext& context, int groupId, int addressId)
                              .ExecScalar()
                              .isNull();
     if (!member)
-        SqlQuery(context.Db(), QStringLiteral("INSERT INTO address_group_members (group_id, address_id) VALUES (:group, :address)"))
+        SqlQuery(context.Db(),
+                 QStringLiteral("INSERT INTO address_group_members (group_id, address_id) VALUES (:group, :address)"))
             .Bind(QStringLiteral("group"), groupId)
             .Bind(QStringLiteral("address"), addressId)
             .Exec();

@@ -26,8 +26,8 @@ std::unique_ptr<DataSet> AddressToWrite(CallContext& context, const QVariant& ad
 {
     if (!addressId.isNull())
         RequireAddress(context, addressId.toInt());
-    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM addresses WHERE address_id = :id")
-                                     .arg(AddressesTable().SelectList()));
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT %1 FROM addresses WHERE address_id = :id").arg(AddressesTable().SelectList()));
     query.Bind(QStringLiteral("id"), addressId.isNull() ? -1 : addressId.toInt());
     std::unique_ptr<DataSet> address = ExecToDataSet(query, AddressesTable().Fields());
     if (addressId.isNull()) {

@@ -42,23 +42,22 @@ const EditableTable kAddresses = {
         {QStringLiteral("user_code_sys_id"), IntegerField(kUserCodeSysID), {}, false, QStringLiteral("terms (term_id)")},
     }};
 
-const EditableTable kPersons = {
-    QStringLiteral("address_persons"),
-    {
-        {QStringLiteral("person_id"), IntegerField(kPersonID)},
-        {QStringLiteral("address_id"), IntegerField(kAddressID)},
-        {QStringLiteral("name"), TextField(kName, 200), {}, true},
-        {QStringLiteral("title"), TextField(kTitle, 100), QString()},
-        {QStringLiteral("phone_number"), TextField(kPhoneNumber, 40), QString()},
-        {QStringLiteral("mobile_phone"), TextField(kMobilePhone, 40), QString()},
-        {QStringLiteral("email"), TextField(kEmail, 100), QString()},
-        {QStringLiteral("pager"), TextField(kPager, 40), QString()},
-        {QStringLiteral("eid"), TextField(kEID, 40)},
-        {QStringLiteral("comment"), MemoField(kComment), QString()},
-        {QStringLiteral("active"), BooleanField(kActive), true},
-    },
-    QStringLiteral("address_id"),
-    QStringLiteral("addresses (address_id)")};
+const EditableTable kPersons = {QStringLiteral("address_persons"),
+                                {
+                                    {QStringLiteral("person_id"), IntegerField(kPersonID)},
+                                    {QStringLiteral("address_id"), IntegerField(kAddressID)},
+                                    {QStringLiteral("name"), TextField(kName, 200), {}, true},
+                                    {QStringLiteral("title"), TextField(kTitle, 100), QString()},
+                                    {QStringLiteral("phone_number"), TextField(kPhoneNumber, 40), QString()},
+                                    {QStringLiteral("mobile_phone"), TextField(kMobilePhone, 40), QString()},
+                                    {QStringLiteral("email"), TextField(kEmail, 100), QString()},
+                                    {QStringLiteral("pager"), TextField(kPager, 40), QString()},
+                                    {QStringLiteral("eid"), TextField(kEID, 40)},
+                                    {QStringLiteral("comment"), MemoField(kComment), QString()},
+                                    {QStringLiteral("active"), BooleanField(kActive), true},
+                                },
+                                QStringLiteral("address_id"),
+                                QStringLiteral("addresses (address_id)")};
 
 } // namespace
 
@@ -166,8 +165,7 @@ void DeleteAddressDependents(CallContext& context, int addressId)
 
 } // namespace
 
-QCborArray QueryRows(CallContext& context, const QString& statement, const QList<FieldDef>& fields,
-                     const QVariantHash& bindings)
+QCborArray QueryRows(CallContext& context, const QString& statement, const QList<FieldDef>& fields, const QVariantHash& bindings)
 {
     SqlQuery query(context.Db(), statement);
     for (auto binding = bindings.begin(); binding != bindings.end(); ++binding)
@@ -232,9 +230,10 @@ QCborArray SimilarAddressesResult(CallContext& context, const AddressLikeness& v
             similarIds << QString::number(all.Value(0).toLongLong());
     }
     // The ids are the database's own integers, never the caller's text.
-    const QString where = similarIds.isEmpty() ? QStringLiteral("1 = 0 ORDER BY name")
-                                               : QStringLiteral("address_id IN (%1) ORDER BY name, address_id")
-                                                     .arg(similarIds.join(QLatin1Char(',')));
+    const QString where =
+        similarIds.isEmpty()
+            ? QStringLiteral("1 = 0 ORDER BY name")
+            : QStringLiteral("address_id IN (%1) ORDER BY name, address_id").arg(similarIds.join(QLatin1Char(',')));
     return TableRows(context, kAddresses, where, {});
 }
 

@@ -18,8 +18,8 @@ const EditableTable& AddressesTable();
 const EditableTable& AddressPersonsTable();
 
 // Server codes of the register's validation (texts in the shared table).
-inline constexpr int kEidExistsCode = 88;             // another address has the EID
-inline constexpr int kInvalidEidCode = 89;            // an EID of blanks only
+inline constexpr int kEidExistsCode = 88;  // another address has the EID
+inline constexpr int kInvalidEidCode = 89; // an EID of blanks only
 inline constexpr int kAddressNameMissingCode = 280;
 inline constexpr int kPersonNameMissingCode = 281;
 
@@ -49,8 +49,7 @@ QCborArray AddressPersonsResult(CallContext& context, int addressId);
 int SavePersons(CallContext& context, const DataSet& delta);
 
 // The rows of a select with named bindings, as a dataset of the fields.
-QCborArray QueryRows(CallContext& context, const QString& statement, const QList<FieldDef>& fields,
-                     const QVariantHash& bindings);
+QCborArray QueryRows(CallContext& context, const QString& statement, const QList<FieldDef>& fields, const QVariantHash& bindings);
 
 // FacadeError 15 unless the address exists.
 void RequireAddress(CallContext& context, int addressId);

@@ -28,7 +28,9 @@ QList<Migration> AddressMigrations()
                        "address_id INTEGER NOT NULL REFERENCES addresses (address_id), PRIMARY KEY (group_id, address_id))"),
     };
     return {{QString(kAddressSchemaArea), 1, QStringLiteral("the address register and address groups"), tables, {}},
-            AddressServiceMigration(), MessageClientsMigration(), MessageClientKeysMigration(),
+            AddressServiceMigration(),
+            MessageClientsMigration(),
+            MessageClientKeysMigration(),
             MessageClientSecretsMigration()};
 }
 

@@ -86,8 +86,7 @@ void UpdateServices(CallContext& context, const FacadeDataSet& delta)
 {
     for (const DeltaRow& row : delta->DeltaRows()) {
         const QString name = DeltaCell(*delta, row, QStringLiteral("GantuService")).toString();
-        if (row.status == RowStatus::Modified &&
-            DeltaCell(*delta, row, QStringLiteral("GantuService"), true).toString() != name)
+        if (row.status == RowStatus::Modified && DeltaCell(*delta, row, QStringLiteral("GantuService"), true).toString() != name)
             throw FacadeError(AdminGantuFacade::kUnknownServiceCode);
         const TGantuService& service = GantuService(name);
         const bool download = service.name == AdminGantuFacade::kAddressDownloadService;
@@ -113,7 +112,9 @@ void UpdateServices(CallContext& context, const FacadeDataSet& delta)
 
 Migration AddressServiceMigration()
 {
-    return {QString(kAddressSchemaArea), 2, QStringLiteral("the units' tickets for the address download service"),
+    return {QString(kAddressSchemaArea),
+            2,
+            QStringLiteral("the units' tickets for the address download service"),
             {QStringLiteral("CREATE TABLE unit_authent_tickets (unit_id INTEGER PRIMARY KEY REFERENCES units (unit_id), "
                             "ticket TEXT NOT NULL)")},
             {}};

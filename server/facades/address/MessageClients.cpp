@@ -99,8 +99,8 @@ struct TNewClientField {
 };
 
 const TNewClientField kNewClientFields[] = {
-    {"EAN", kEanSize, true},        {"PubKey", 0, true},       {"PrivKey", 0, true},
-    {"SecPass", 100, false},        {"PubKeyStatus", 1, false}, {"InstallKeyName", 200, false},
+    {"EAN", kEanSize, true}, {"PubKey", 0, true},        {"PrivKey", 0, true},
+    {"SecPass", 100, false}, {"PubKeyStatus", 1, false}, {"InstallKeyName", 200, false},
 };
 constexpr int kEanIndex = 0;
 constexpr int kPrivKeyIndex = 2;
@@ -141,7 +141,10 @@ QVariantList NewClientValues(Database& database, const DataSet& delta, const Del
     }
     if (!QStringLiteral("FIN").contains(values[kStatusIndex].toString()))
         throw FacadeError(facade::kMessageClientIncompleteCode);
-    if (SqlQuery(database, QStringLiteral("SELECT 1 FROM message_clients WHERE ean = :ean")).Bind(QStringLiteral("ean"), ean).ExecScalar().isValid())
+    if (SqlQuery(database, QStringLiteral("SELECT 1 FROM message_clients WHERE ean = :ean"))
+            .Bind(QStringLiteral("ean"), ean)
+            .ExecScalar()
+            .isValid())
         throw FacadeError(facade::kMessageClientExistsCode);
     return values;
 }
@@ -176,7 +179,10 @@ FacadeDataSet GetUnit(CallContext& context, int unitId)
 
 void StoreUnitEid(Database& database, int unitId, const QString& eid)
 {
-    if (!SqlQuery(database, QStringLiteral("SELECT 1 FROM units WHERE unit_id = :id")).Bind(QStringLiteral("id"), unitId).ExecScalar().isValid())
+    if (!SqlQuery(database, QStringLiteral("SELECT 1 FROM units WHERE unit_id = :id"))
+             .Bind(QStringLiteral("id"), unitId)
+             .ExecScalar()
+             .isValid())
         throw FacadeError(facade::kUnknownUnitCode);
     if (!eid.isEmpty() &&
         SqlQuery(database, QStringLiteral("SELECT 1 FROM unit_addresses a JOIN message_clients c ON c.ean = a.eid "
@@ -237,7 +243,8 @@ void UpdateMessageTypes(CallContext& context, const FacadeDataSet& delta)
 
 Migration MessageClientsMigration()
 {
-    return {QString(kAddressSchemaArea), kMessageClientsMigrationVersion,
+    return {QString(kAddressSchemaArea),
+            kMessageClientsMigrationVersion,
             QStringLiteral("the message server's record, its message clients and the message types' send flags"),
             {QStringLiteral("CREATE TABLE message_server (server_id INTEGER PRIMARY KEY CHECK (server_id = 1), "
                             "server_ean VARCHAR(40) NOT NULL DEFAULT '', root_server_list TEXT NOT NULL DEFAULT '', "
@@ -254,7 +261,8 @@ Migration MessageClientsMigration()
 
 Migration MessageClientKeysMigration()
 {
-    return {QString(kAddressSchemaArea), kMessageClientKeysMigrationVersion,
+    return {QString(kAddressSchemaArea),
+            kMessageClientKeysMigrationVersion,
             QStringLiteral("the message clients' keys and the name of the install key they were made with"),
             {QStringLiteral("ALTER TABLE message_clients ADD COLUMN pub_key TEXT"),
              QStringLiteral("ALTER TABLE message_clients ADD COLUMN priv_key TEXT"),
@@ -265,7 +273,8 @@ Migration MessageClientKeysMigration()
 
 Migration MessageClientSecretsMigration()
 {
-    return {QString(kAddressSchemaArea), kMessageClientSecretsMigrationVersion,
+    return {QString(kAddressSchemaArea),
+            kMessageClientSecretsMigrationVersion,
             QStringLiteral("the message clients' private key sets and pass phrases sealed"),
             {},
             [](Database& database) {
@@ -318,12 +327,14 @@ void RegisterMessageClientFacades(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetMessageTypes, FacadeCaller::Administrator, GetMessageTypes);
     dispatcher.Register(facade::UpdateMessageTypes, FacadeCaller::SystemAdministrator, UpdateMessageTypes);
     dispatcher.Register(facade::GetClientServerList, FacadeCaller::Administrator, GetClientServerList);
-    dispatcher.Register(facade::ClearClientServerList, FacadeCaller::SystemAdministrator, [](CallContext& context, const QString& ean) {
-        ChangeClient(context, QStringLiteral("UPDATE message_clients SET server_list = '' WHERE ean = :ean"), ean);
-    });
-    dispatcher.Register(facade::ResetClientInProcess, FacadeCaller::SystemAdministrator, [](CallContext& context, const QString& ean) {
-        ChangeClient(context, QStringLiteral("UPDATE message_clients SET in_process = FALSE WHERE ean = :ean"), ean);
-    });
+    dispatcher.Register(
+        facade::ClearClientServerList, FacadeCaller::SystemAdministrator, [](CallContext& context, const QString& ean) {
+            ChangeClient(context, QStringLiteral("UPDATE message_clients SET server_list = '' WHERE ean = :ean"), ean);
+        });
+    dispatcher.Register(
+        facade::ResetClientInProcess, FacadeCaller::SystemAdministrator, [](CallContext& context, const QString& ean) {
+            ChangeClient(context, QStringLiteral("UPDATE message_clients SET in_process = FALSE WHERE ean = :ean"), ean);
+        });
     dispatcher.Register(facade::NewClient, FacadeCaller::Administrator, NewClient);
     dispatcher.Register(facade::UpdateClients, FacadeCaller::SystemAdministrator, UpdateClients);
 }

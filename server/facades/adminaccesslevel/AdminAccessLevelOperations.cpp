@@ -118,7 +118,8 @@ void RemoveUser(CallContext& context, int accessLevelId, int userId)
     const QString levelName = NameOf(context, kAccessLevelRecord, accessLevelId);
     const QString userName = NameOf(context, kUserRecord, userId);
     RequireUserInReach(context, userId);
-    SqlQuery remove(context.Db(), QStringLiteral("DELETE FROM access_level_users WHERE access_level_id = :level AND user_id = :user"));
+    SqlQuery remove(context.Db(),
+                    QStringLiteral("DELETE FROM access_level_users WHERE access_level_id = :level AND user_id = :user"));
     if (remove.Bind(QStringLiteral("level"), accessLevelId).Bind(QStringLiteral("user"), userId).Exec().RowsAffected() > 0)
         RecordAdminEvent(context, QStringLiteral("AccU"), AdminEventAction::Delete, userName, levelName);
 }
@@ -218,10 +219,8 @@ void RegisterAdminAccessLevelFacades(Dispatcher& dispatcher)
     dispatcher.Register(RemoveJournalTypeAccessLevel, FacadeCaller::SystemAdministrator, RevokeAccess);
 
     dispatcher.Register(AdminJournalTypeFacade::GetAccessLevelJournalTypes, FacadeCaller::Administrator, AccessLevelJournalTypes);
-    dispatcher.Register(AdminJournalTypeFacade::AddAccessLevelJournalType, FacadeCaller::SystemAdministrator,
-                        GrantAccess);
-    dispatcher.Register(AdminJournalTypeFacade::RemoveAccessLevelJournalType, FacadeCaller::SystemAdministrator,
-                        RevokeAccess);
+    dispatcher.Register(AdminJournalTypeFacade::AddAccessLevelJournalType, FacadeCaller::SystemAdministrator, GrantAccess);
+    dispatcher.Register(AdminJournalTypeFacade::RemoveAccessLevelJournalType, FacadeCaller::SystemAdministrator, RevokeAccess);
 
     dispatcher.Register(AdminAccessTypeFacade::GetAccessLevel, FacadeCaller::Administrator, LevelName);
     dispatcher.Register(AdminAccessTypeFacade::GetJournalType, FacadeCaller::Administrator, JournalTypeName);

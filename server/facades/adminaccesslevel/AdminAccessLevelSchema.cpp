@@ -14,8 +14,11 @@ inline constexpr auto kAdminAccessLevelSchemaArea = QLatin1StringView("adminacce
 // keep a version the list knows.
 QList<Migration> AdminAccessLevelMigrations()
 {
-    return {{QString(kAdminAccessLevelSchemaArea), 1,
-             QStringLiteral("access levels, their users and casebook types (kept by the core)"), {}, {}}};
+    return {{QString(kAdminAccessLevelSchemaArea),
+             1,
+             QStringLiteral("access levels, their users and casebook types (kept by the core)"),
+             {},
+             {}}};
 }
 
 } // namespace qor

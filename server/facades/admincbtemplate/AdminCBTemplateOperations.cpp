@@ -117,8 +117,9 @@ void StoreEntries(CallContext& context, int templateId, DataSet& terms)
         const int entry = terms.FieldByName(QStringLiteral("TTermID")).AsInteger();
         const Field& parent = terms.FieldByName(QStringLiteral("ParentTTermID"));
         RequireStoredWithinLimits({TextOf(terms, QStringLiteral("TermValue")), TextOf(terms, QStringLiteral("Text"))});
-        SqlQuery(context.Db(), QStringLiteral("INSERT INTO casebook_template_terms (template_id, tterm_id, parent_tterm_id, "
-                                              "term_id, term_value, term_text) VALUES (:id, :entry, :parent, :term, :value, :text)"))
+        SqlQuery(context.Db(),
+                 QStringLiteral("INSERT INTO casebook_template_terms (template_id, tterm_id, parent_tterm_id, "
+                                "term_id, term_value, term_text) VALUES (:id, :entry, :parent, :term, :value, :text)"))
             .Bind(QStringLiteral("id"), templateId)
             .Bind(QStringLiteral("entry"), entry)
             .Bind(QStringLiteral("parent"), parent.IsNull() ? QVariant() : QVariant(parent.AsInteger()))
@@ -193,8 +194,9 @@ void AddSubsetKeyword(CallContext& context, int journalTypeId, int termId)
     RequireRow(context, QString::fromLatin1(kKeywordTerms) + QStringLiteral(" AND e.term_id = :term"), bindings,
                subset::kKeywordUnknownCode);
     const QVariantHash key = {{QStringLiteral("type"), journalTypeId}, {QStringLiteral("term"), termId}};
-    if (!SelectRows(context, QStringLiteral("SELECT term_id AS TermID FROM casebook_journal_type_keywords "
-                                            "WHERE journal_type_id = :type AND term_id = :term"),
+    if (!SelectRows(context,
+                    QStringLiteral("SELECT term_id AS TermID FROM casebook_journal_type_keywords "
+                                   "WHERE journal_type_id = :type AND term_id = :term"),
                     {IntegerField("TermID")}, key)
              ->IsEmpty())
         throw FacadeError(subset::kKeywordBoundCode);
@@ -226,10 +228,11 @@ void RegisterAdminCBTemplateFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetCBTemplates, FacadeCaller::Administrator, Templates);
     dispatcher.Register(facade::GetCBTemplate, FacadeCaller::Administrator, TemplateRow);
     dispatcher.Register(facade::UpdateCBTemplate, FacadeCaller::SystemAdministrator, UpdateTemplate);
-    dispatcher.Register(facade::NewCBTemplate, FacadeCaller::Administrator, [](CallContext& context) { return TemplateRow(context, 0); });
+    dispatcher.Register(facade::NewCBTemplate, FacadeCaller::Administrator,
+                        [](CallContext& context) { return TemplateRow(context, 0); });
     dispatcher.Register(facade::GetCBTemplateTerms, FacadeCaller::Administrator, TemplateTerms);
     dispatcher.Register(facade::NewCBTemplateTerms, FacadeCaller::Administrator,
-                              [](CallContext& context) { return TemplateTerms(context, 0); });
+                        [](CallContext& context) { return TemplateTerms(context, 0); });
     dispatcher.Register(facade::DeleteCBTemplate, FacadeCaller::SystemAdministrator, DeleteTemplate);
     dispatcher.Register(facade::GetCBKeywords, FacadeCaller::Administrator, Keywords);
     dispatcher.Register(facade::GetCBKeywordValues, FacadeCaller::Administrator, KeywordValues);

@@ -23,9 +23,9 @@ QCborArray TypeRows(CallContext& context, const QString& condition, const QStrin
                                      .arg(condition));
     if (!name.isNull())
         query.Bind(QStringLiteral("name"), name);
-    return RowsResult(query, {TextField(QString(kCodeNumberTypeNameField), 10), IntegerField(QString(kCodeNumberTypeSortOrderField)),
-                              BooleanField(QString(kCodeNumberTypeActiveField)),
-                              BooleanField(QString(kCodeNumberTypeSearchOnlyField))});
+    return RowsResult(query,
+                      {TextField(QString(kCodeNumberTypeNameField), 10), IntegerField(QString(kCodeNumberTypeSortOrderField)),
+                       BooleanField(QString(kCodeNumberTypeActiveField)), BooleanField(QString(kCodeNumberTypeSearchOnlyField))});
 }
 
 QCborArray AllTypes(CallContext& context)
@@ -97,7 +97,9 @@ void ImportType(CallContext& context, const QString& name, const QString& defini
 
 QList<Migration> AdminCodeNumberMigrations()
 {
-    return {{QString(kAdminCodeNumberSchemaArea), 1, QStringLiteral("sort order and active flag of the code number types"),
+    return {{QString(kAdminCodeNumberSchemaArea),
+             1,
+             QStringLiteral("sort order and active flag of the code number types"),
              {QStringLiteral("ALTER TABLE code_number_types ADD COLUMN sort_order INTEGER NOT NULL DEFAULT 0"),
               QStringLiteral("ALTER TABLE code_number_types ADD COLUMN active BOOLEAN NOT NULL DEFAULT TRUE")},
              {}}};
@@ -108,8 +110,7 @@ void RegisterAdminCodeNumberFacade(Dispatcher& dispatcher)
     dispatcher.Register(AdminCodeNumbertypeFacade::GetCodeNumberTypes, FacadeCaller::SystemAdministrator, AllTypes);
     dispatcher.Register(AdminCodeNumbertypeFacade::GetCodeNumberType, FacadeCaller::SystemAdministrator, OneType);
     dispatcher.Register(AdminCodeNumbertypeFacade::SaveCodeNumberTypes, FacadeCaller::SystemAdministrator, SaveTypes);
-    dispatcher.Register(AdminCodeNumbertypeFacade::GetCodeNumberTypeDefinition, FacadeCaller::SystemAdministrator,
-                        Definition);
+    dispatcher.Register(AdminCodeNumbertypeFacade::GetCodeNumberTypeDefinition, FacadeCaller::SystemAdministrator, Definition);
     dispatcher.Register(AdminCodeNumbertypeFacade::ImportCodeNumberType, FacadeCaller::SystemAdministrator, ImportType);
 }
 

@@ -29,8 +29,8 @@ QVariant NullWhenEmpty(const QString& text)
 
 const RegisterRowsTable kFolderRows{QStringLiteral("diagnose_folders"), QStringLiteral("dia_folder_id"),
                                     QStringLiteral("dia_list_id"), QStringLiteral("parent_folder_id"), true};
-const RegisterRowsTable kItemRows{QStringLiteral("diagnose_items"), QStringLiteral("dia_item_id"),
-                                  QStringLiteral("dia_list_id"), QStringLiteral("dia_folder_id")};
+const RegisterRowsTable kItemRows{QStringLiteral("diagnose_items"), QStringLiteral("dia_item_id"), QStringLiteral("dia_list_id"),
+                                  QStringLiteral("dia_folder_id")};
 
 // The file's folders in their order (each after its parent), by their number in the file.
 QHash<qint64, qint64> WriteFolders(CallContext& context, int listId, TStoredRegisterRows& stored, const DataSet& folders)
@@ -69,20 +69,21 @@ void WriteItems(CallContext& context, int listId, TStoredRegisterRows& stored, c
         const QString name = TextOf(*placed, row, "Name");
         const QString forceLink = TextOf(*placed, row, "ForceLink");
         const QVariant folder = DeltaCell(*placed, row, QStringLiteral("DiaFolderID"));
-        const qint64 id = UpdateOrInsertRegisterRow(context.Db(), stored.Take(code, name, folder), listId,
-              QStringLiteral("UPDATE diagnose_items SET dia_folder_id = :folder, code = :code, name = :name, "
-                             "description = COALESCE(:description, description), sex = :sex, force_link = :forceLink "
-                             "WHERE dia_item_id = :id"),
-              QStringLiteral("INSERT INTO diagnose_items (dia_list_id, dia_folder_id, code, name, description, sex, "
-                             "force_link) VALUES (:register, :folder, :code, :name, :description, :sex, :forceLink) "
-                             "RETURNING dia_item_id"),
-              {{QStringLiteral("folder"), folder},
-               {QStringLiteral("code"), code},
-               {QStringLiteral("name"), name},
-               {QStringLiteral("description"), NullWhenEmpty(TextOf(*placed, row, "Description"))},
-               {QStringLiteral("sex"), TextOf(*placed, row, "Sex")},
-               // The diagnosis area writes "N" for no complement.
-               {QStringLiteral("forceLink"), forceLink.isEmpty() ? QStringLiteral("N") : forceLink}});
+        const qint64 id = UpdateOrInsertRegisterRow(
+            context.Db(), stored.Take(code, name, folder), listId,
+            QStringLiteral("UPDATE diagnose_items SET dia_folder_id = :folder, code = :code, name = :name, "
+                           "description = COALESCE(:description, description), sex = :sex, force_link = :forceLink "
+                           "WHERE dia_item_id = :id"),
+            QStringLiteral("INSERT INTO diagnose_items (dia_list_id, dia_folder_id, code, name, description, sex, "
+                           "force_link) VALUES (:register, :folder, :code, :name, :description, :sex, :forceLink) "
+                           "RETURNING dia_item_id"),
+            {{QStringLiteral("folder"), folder},
+             {QStringLiteral("code"), code},
+             {QStringLiteral("name"), name},
+             {QStringLiteral("description"), NullWhenEmpty(TextOf(*placed, row, "Description"))},
+             {QStringLiteral("sex"), TextOf(*placed, row, "Sex")},
+             // The diagnosis area writes "N" for no complement.
+             {QStringLiteral("forceLink"), forceLink.isEmpty() ? QStringLiteral("N") : forceLink}});
         stored.Took(id);
     }
 }

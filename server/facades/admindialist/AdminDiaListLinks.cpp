@@ -67,8 +67,8 @@ QVariant Scalar(CallContext& context, const QString& statement, const QList<std:
 
 void RemoveLink(CallContext& context, const LinkKind& kind, qint64 itemId, qint64 targetId)
 {
-    SqlQuery(context.Db(), QStringLiteral("DELETE FROM diagnose_item_links WHERE dia_item_id = :item AND %1 = :target")
-                               .arg(kind.column))
+    SqlQuery(context.Db(),
+             QStringLiteral("DELETE FROM diagnose_item_links WHERE dia_item_id = :item AND %1 = :target").arg(kind.column))
         .Bind(QStringLiteral("item"), itemId)
         .Bind(QStringLiteral("target"), targetId)
         .Exec();
@@ -132,8 +132,8 @@ std::unique_ptr<DataSet> Rules(CallContext& context, const LinkKind& kind, int l
                    QStringLiteral("SELECT i.name AS DiaItemName, i.code AS DiaItemCode, t.name AS %2Name, t.code AS %2Code%4 "
                                   "FROM diagnose_item_links l JOIN diagnose_items i ON i.dia_item_id = l.dia_item_id "
                                   "JOIN %1 = l.%3 WHERE i.dia_list_id = :list ORDER BY i.code, i.name, t.code, t.name")
-                       .arg(kind.target, folders ? QStringLiteral("DiaFolder") : QStringLiteral("LinkDiaItem"),
-                            kind.column, folders ? QString() : QStringLiteral(", l.link_name AS LinkName")));
+                       .arg(kind.target, folders ? QStringLiteral("DiaFolder") : QStringLiteral("LinkDiaItem"), kind.column,
+                            folders ? QString() : QStringLiteral(", l.link_name AS LinkName")));
     query.Bind(QStringLiteral("list"), listId);
     return ExecToDataSet(query, folders ? kFolderRuleFields : kItemRuleFields);
 }
@@ -145,13 +145,13 @@ QString Text(const DataSet& rows, const DeltaRow& row, const QString& field)
 }
 
 // The first of the register's rows of that name and code (no code matches an empty one).
-QVariant IdByNameAndCode(CallContext& context, const QString& table, const QString& key, int listId,
-                         const QString& name, const QString& code)
+QVariant IdByNameAndCode(CallContext& context, const QString& table, const QString& key, int listId, const QString& name,
+                         const QString& code)
 {
-    return Scalar(context,
-                  QStringLiteral("SELECT MIN(%1) FROM %2 WHERE dia_list_id = :list AND name = :name AND code = :code")
-                      .arg(key, table),
-                  {{QStringLiteral("list"), listId}, {QStringLiteral("name"), name}, {QStringLiteral("code"), code}});
+    return Scalar(
+        context,
+        QStringLiteral("SELECT MIN(%1) FROM %2 WHERE dia_list_id = :list AND name = :name AND code = :code").arg(key, table),
+        {{QStringLiteral("list"), listId}, {QStringLiteral("name"), name}, {QStringLiteral("code"), code}});
 }
 
 int SaveRules(CallContext& context, const LinkKind& kind, int listId, const DataSet& rules)
@@ -162,13 +162,14 @@ int SaveRules(CallContext& context, const LinkKind& kind, int listId, const Data
     for (const DeltaRow& row : rules.DeltaRows()) {
         if (row.status != RowStatus::New)
             continue;
-        const QVariant itemId = IdByNameAndCode(context, QStringLiteral("diagnose_items"), QStringLiteral("dia_item_id"),
-                                                listId, Text(rules, row, QStringLiteral("DiaItemName")),
+        const QVariant itemId = IdByNameAndCode(context, QStringLiteral("diagnose_items"), QStringLiteral("dia_item_id"), listId,
+                                                Text(rules, row, QStringLiteral("DiaItemName")),
                                                 Text(rules, row, QStringLiteral("DiaItemCode")));
-        const QVariant targetId =
-            IdByNameAndCode(context, folders ? QStringLiteral("diagnose_folders") : QStringLiteral("diagnose_items"),
-                            folders ? QStringLiteral("dia_folder_id") : QStringLiteral("dia_item_id"), listId,
-                            Text(rules, row, prefix + QStringLiteral("Name")), Text(rules, row, prefix + QStringLiteral("Code")));
+        const QVariant targetId = IdByNameAndCode(context,
+                                                  folders ? QStringLiteral("diagnose_folders") : QStringLiteral("diagnose_items"),
+                                                  folders ? QStringLiteral("dia_folder_id") : QStringLiteral("dia_item_id"),
+                                                  listId, Text(rules, row, prefix + QStringLiteral("Name")),
+                                                  Text(rules, row, prefix + QStringLiteral("Code")));
         if (itemId.isNull() || targetId.isNull() || !itemId.isValid() || !targetId.isValid())
             continue;
         AddLink(context, kind, itemId.toLongLong(), targetId.toLongLong(),
@@ -235,22 +236,22 @@ void Register(Dispatcher& dispatcher)
         query.Bind(QStringLiteral("item"), itemId);
         return ExecToDataSet(query, LinkFields(kItemLinks));
     });
-    dispatcher.Register(facade::UpdateDiaFolderLinks, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& links) {
-        SaveLinks(context, kFolderLinks, *links);
-    });
-    dispatcher.Register(facade::UpdateDiaItemLinks, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& links) {
-        SaveLinks(context, kItemLinks, *links);
-    });
+    dispatcher.Register(facade::UpdateDiaFolderLinks, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& links) { SaveLinks(context, kFolderLinks, *links); });
+    dispatcher.Register(facade::UpdateDiaItemLinks, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& links) { SaveLinks(context, kItemLinks, *links); });
     dispatcher.Register(facade::GetDiaListLinks, FacadeCaller::Administrator,
                         [](CallContext& context, int listId) { return Rules(context, kItemLinks, listId); });
     dispatcher.Register(facade::GetDiaListFolderLinks, FacadeCaller::Administrator,
                         [](CallContext& context, int listId) { return Rules(context, kFolderLinks, listId); });
-    dispatcher.Register(facade::SaveDiaListLinks, FacadeCaller::SystemAdministrator, [](CallContext& context, int listId, const FacadeDataSet& rules) {
-        return SaveRules(context, kItemLinks, listId, *rules);
-    });
-    dispatcher.Register(facade::SaveDiaListFolderLinks, FacadeCaller::SystemAdministrator, [](CallContext& context, int listId, const FacadeDataSet& rules) {
-        return SaveRules(context, kFolderLinks, listId, *rules);
-    });
+    dispatcher.Register(facade::SaveDiaListLinks, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, int listId, const FacadeDataSet& rules) {
+                            return SaveRules(context, kItemLinks, listId, *rules);
+                        });
+    dispatcher.Register(facade::SaveDiaListFolderLinks, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, int listId, const FacadeDataSet& rules) {
+                            return SaveRules(context, kFolderLinks, listId, *rules);
+                        });
 }
 
 } // namespace qor::AdminDiaListLinks

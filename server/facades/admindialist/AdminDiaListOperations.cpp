@@ -69,8 +69,8 @@ QString SelectOf(const EditableTable& table, const QString& condition, const QSt
 }
 
 // The rows where the condition holds for ":id"; without an id the shape of a new row.
-std::unique_ptr<DataSet> Rows(CallContext& context, const EditableTable& table, const QString& condition,
-                              std::optional<int> id, const QString& order = {})
+std::unique_ptr<DataSet> Rows(CallContext& context, const EditableTable& table, const QString& condition, std::optional<int> id,
+                              const QString& order = {})
 {
     SqlQuery query(context.Db(), SelectOf(table, id ? condition : QStringLiteral("1 = 0"), order));
     if (id)
@@ -97,7 +97,8 @@ void RecordChanges(CallContext& context, const QString& code, const DataSet& del
         const bool deleted = row.status == RowStatus::Deleted;
         const QString name = DeltaCell(delta, row, QStringLiteral("Name"), deleted).toString();
         RecordAdminRowEvent(context, code, row, name,
-                            withList ? ListName(context, DeltaCell(delta, row, QStringLiteral("DiaListID"), deleted)) : QString());
+                            withList ? ListName(context, DeltaCell(delta, row, QStringLiteral("DiaListID"), deleted))
+                                     : QString());
     }
 }
 
@@ -126,11 +127,10 @@ void RequireName(const DataSet& delta, const DeltaRow& row)
 // register, refuses the save.
 void RequireOneRegisterPerTree(CallContext& context)
 {
-    SqlQuery strays(context.Db(), QStringLiteral(
-                                      "SELECT 1 FROM diagnose_folders f JOIN diagnose_folders p ON p.dia_folder_id = "
-                                      "f.parent_folder_id WHERE p.dia_list_id <> f.dia_list_id UNION ALL "
-                                      "SELECT 1 FROM diagnose_items i JOIN diagnose_folders f ON f.dia_folder_id = "
-                                      "i.dia_folder_id WHERE f.dia_list_id <> i.dia_list_id"));
+    SqlQuery strays(context.Db(), QStringLiteral("SELECT 1 FROM diagnose_folders f JOIN diagnose_folders p ON p.dia_folder_id = "
+                                                 "f.parent_folder_id WHERE p.dia_list_id <> f.dia_list_id UNION ALL "
+                                                 "SELECT 1 FROM diagnose_items i JOIN diagnose_folders f ON f.dia_folder_id = "
+                                                 "i.dia_folder_id WHERE f.dia_list_id <> i.dia_list_id"));
     if (strays.ExecScalar().isValid())
         throw FacadeError(facade::kDiaOutsideListCode);
 }
@@ -142,8 +142,9 @@ QList<qint64> WriteFolders(CallContext& context, const DataSet& folders)
         RequireName(folders, row);
     const QList<qint64> deleted = DeletedKeysOf(folders, QStringLiteral("DiaFolderID"));
     for (const qint64 id : deleted)
-        if (Exists(context, QStringLiteral("SELECT 1 FROM diagnose_folders WHERE parent_folder_id = :id UNION ALL "
-                                           "SELECT 1 FROM diagnose_items WHERE dia_folder_id = :id"),
+        if (Exists(context,
+                   QStringLiteral("SELECT 1 FROM diagnose_folders WHERE parent_folder_id = :id UNION ALL "
+                                  "SELECT 1 FROM diagnose_items WHERE dia_folder_id = :id"),
                    id))
             throw FacadeError(facade::kDiaFolderNotEmptyCode);
     AdminDiaListLinks::ReleaseFolders(context, QSet<qint64>(deleted.begin(), deleted.end()));
@@ -164,8 +165,8 @@ void RequireItemRule(const DataSet& items, const DeltaRow& row)
         return;
     const QString sex = DeltaCell(items, row, QStringLiteral("Sex")).toString();
     const QString forceLink = DeltaCell(items, row, QStringLiteral("ForceLink")).toString();
-    if (!QStringList{QString(), QStringLiteral("M"), QStringLiteral("F")}.contains(sex)
-        || !QStringList{QString(), QStringLiteral("N"), QStringLiteral("L"), QStringLiteral("A")}.contains(forceLink))
+    if (!QStringList{QString(), QStringLiteral("M"), QStringLiteral("F")}.contains(sex) ||
+        !QStringList{QString(), QStringLiteral("N"), QStringLiteral("L"), QStringLiteral("A")}.contains(forceLink))
         throw FacadeError(facade::kDiaItemRuleInvalidCode);
 }
 

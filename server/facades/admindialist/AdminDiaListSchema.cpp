@@ -66,18 +66,22 @@ constexpr int kLinkNameVersion = 2;
 
 void AddAdminDiaListDemoData(Database& database)
 {
-    Run(database, QStringLiteral(
-                      "UPDATE diagnose_item_links SET link_name = 'Symptom' WHERE link_dia_item_id IN (SELECT i.dia_item_id "
-                      "FROM diagnose_items i JOIN diagnose_folders f ON f.dia_folder_id = i.dia_folder_id WHERE f.code = 'R') "
-                      "AND NOT EXISTS (SELECT 1 FROM diagnose_item_links WHERE link_name IS NOT NULL)"));
+    Run(database,
+        QStringLiteral("UPDATE diagnose_item_links SET link_name = 'Symptom' WHERE link_dia_item_id IN (SELECT i.dia_item_id "
+                       "FROM diagnose_items i JOIN diagnose_folders f ON f.dia_folder_id = i.dia_folder_id WHERE f.code = 'R') "
+                       "AND NOT EXISTS (SELECT 1 FROM diagnose_item_links WHERE link_name IS NOT NULL)"));
 }
 
 QList<Migration> AdminDiaListMigrations()
 {
-    return {{QStringLiteral("admin_dialist"), 1, QStringLiteral("diagnosis registers without a journal type"),
+    return {{QStringLiteral("admin_dialist"),
+             1,
+             QStringLiteral("diagnosis registers without a journal type"),
              {},
              AllowListsWithoutJournalType},
-            {QStringLiteral("admin_dialist"), kLinkNameVersion, QStringLiteral("the names of diagnosis links"),
+            {QStringLiteral("admin_dialist"),
+             kLinkNameVersion,
+             QStringLiteral("the names of diagnosis links"),
              {QStringLiteral("ALTER TABLE diagnose_item_links ADD COLUMN link_name VARCHAR(%1)")
                   .arg(AdminDiaListLinks::kLinkNameSize)}}};
 }

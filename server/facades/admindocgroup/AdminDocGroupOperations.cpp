@@ -118,8 +118,7 @@ void RemoveGroupDocType(CallContext& context, int groupId, int docTypeId)
     const QString groupName = NameOf(context, kGroupRecord, groupId);
     if (!InGroup(context, groupId, docTypeId))
         return;
-    SqlQuery(context.Db(),
-             QStringLiteral("DELETE FROM document_group_types WHERE doc_group_id = :group AND doc_type_id = :type"))
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM document_group_types WHERE doc_group_id = :group AND doc_type_id = :type"))
         .Bind(QStringLiteral("group"), groupId)
         .Bind(QStringLiteral("type"), docTypeId)
         .Exec();
@@ -133,7 +132,7 @@ void RegisterAdminDocGroupFacade(Dispatcher& dispatcher)
 {
     dispatcher.Register(facade::GetDocGroups, FacadeCaller::Administrator, Groups);
     dispatcher.Register(facade::UpdateDocGroups, FacadeCaller::SystemAdministrator,
-                              [](CallContext& context, const FacadeDataSet& groups) { UpdateGroups(context, *groups); });
+                        [](CallContext& context, const FacadeDataSet& groups) { UpdateGroups(context, *groups); });
     dispatcher.Register(facade::GetDocTypes, FacadeCaller::Administrator, DocTypes);
     dispatcher.Register(facade::AddGroupDocType, FacadeCaller::SystemAdministrator, AddGroupDocType);
     dispatcher.Register(facade::RemoveGroupDocType, FacadeCaller::SystemAdministrator, RemoveGroupDocType);

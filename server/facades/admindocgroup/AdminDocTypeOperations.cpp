@@ -20,28 +20,27 @@ namespace {
 
 namespace facade = AdminDocTypeFacade;
 
-const EditableTable kDocTypes = {
-    QStringLiteral("document_types"),
-    {
-        {QStringLiteral("doc_type_id"), IntegerField("DocTypeID")},
-        {QStringLiteral("journal_type_id"), IntegerField("JournalTypeID")},
-        {QStringLiteral("name"), TextField("Name", 200), QString()},
-        {QStringLiteral("description"), MemoField("Description"), QString()},
-        {QStringLiteral("type"), TextField("Type", 1), QString()},
-        {QStringLiteral("direction"), TextField("Direction", 1), QString()},
-        {QStringLiteral("sign_wanted"), BooleanField("SignWanted"), false},
-        {QStringLiteral("doc_watch"), BooleanField("DocWatch"), false},
-        {QStringLiteral("tb_validated"), BooleanField("TBValidated"), false},
-        {QStringLiteral("tb_confirmed"), BooleanField("TBConfirmed"), false},
-        {QStringLiteral("tb_answered"), BooleanField("TBAnswered"), false},
-        {QStringLiteral("tb_addressed"), BooleanField("TBAddressed"), false},
-        {QStringLiteral("show_address_dlg"), BooleanField("ShowAddressDlg"), false},
-        {QStringLiteral("doc_name"), TextField("DocName", 50), QString()},
-        {QStringLiteral("heading_id"), IntegerField("HeadingID")},
-        {QStringLiteral("done_before"), IntegerField("DoneBefore")},
-        {QStringLiteral("doc_form_id"), IntegerField("DocFormID")},
-        {QStringLiteral("input_type"), IntegerField("InputType"), 0},
-    }};
+const EditableTable kDocTypes = {QStringLiteral("document_types"),
+                                 {
+                                     {QStringLiteral("doc_type_id"), IntegerField("DocTypeID")},
+                                     {QStringLiteral("journal_type_id"), IntegerField("JournalTypeID")},
+                                     {QStringLiteral("name"), TextField("Name", 200), QString()},
+                                     {QStringLiteral("description"), MemoField("Description"), QString()},
+                                     {QStringLiteral("type"), TextField("Type", 1), QString()},
+                                     {QStringLiteral("direction"), TextField("Direction", 1), QString()},
+                                     {QStringLiteral("sign_wanted"), BooleanField("SignWanted"), false},
+                                     {QStringLiteral("doc_watch"), BooleanField("DocWatch"), false},
+                                     {QStringLiteral("tb_validated"), BooleanField("TBValidated"), false},
+                                     {QStringLiteral("tb_confirmed"), BooleanField("TBConfirmed"), false},
+                                     {QStringLiteral("tb_answered"), BooleanField("TBAnswered"), false},
+                                     {QStringLiteral("tb_addressed"), BooleanField("TBAddressed"), false},
+                                     {QStringLiteral("show_address_dlg"), BooleanField("ShowAddressDlg"), false},
+                                     {QStringLiteral("doc_name"), TextField("DocName", 50), QString()},
+                                     {QStringLiteral("heading_id"), IntegerField("HeadingID")},
+                                     {QStringLiteral("done_before"), IntegerField("DoneBefore")},
+                                     {QStringLiteral("doc_form_id"), IntegerField("DocFormID")},
+                                     {QStringLiteral("input_type"), IntegerField("InputType"), 0},
+                                 }};
 
 QVariant DeltaValue(const DataSet& rows, const DeltaRow& row, const QString& field, bool original = false)
 {
@@ -62,7 +61,8 @@ void RequireSoundCodes(const DataSet& rows, const DeltaRow& row)
 {
     const QString type = DeltaValue(rows, row, QStringLiteral("Type")).toString();
     const QString direction = DeltaValue(rows, row, QStringLiteral("Direction")).toString();
-    if (!QStringList{QString(), QStringLiteral(" "), QStringLiteral("C"), QStringLiteral("P"), QStringLiteral("F")}.contains(type) ||
+    if (!QStringList{QString(), QStringLiteral(" "), QStringLiteral("C"), QStringLiteral("P"), QStringLiteral("F")}.contains(
+            type) ||
         !QStringList{QString(), QStringLiteral("I"), QStringLiteral("O"), QStringLiteral("N")}.contains(direction))
         throw FacadeError(facade::kDocTypeInvalidCode);
 }
@@ -121,12 +121,14 @@ void Run(Database& database, const QString& statement)
 void RebuildTemplatesOnSqlite(Database& database, bool withGroupColumn)
 {
     const QString groupColumn = withGroupColumn ? QStringLiteral("doc_group_id, ") : QString();
-    const QString columns = QStringLiteral(
-        "doc_type_id, journal_type_id, %1name, description, doc_name, type, direction, heading_id, "
-        "doc_form_id, tb_validated, tb_confirmed, tb_answered, tb_addressed, doc_watch, done_before, input_type, "
-        "show_address_dlg, sign_wanted").arg(groupColumn);
-    const QString groupColumnDefinition =
-        withGroupColumn ? QStringLiteral("doc_group_id INTEGER REFERENCES document_groups (doc_group_id), ") : QString();
+    const QString columns =
+        QStringLiteral("doc_type_id, journal_type_id, %1name, description, doc_name, type, direction, heading_id, "
+                       "doc_form_id, tb_validated, tb_confirmed, tb_answered, tb_addressed, doc_watch, done_before, input_type, "
+                       "show_address_dlg, sign_wanted")
+            .arg(groupColumn);
+    const QString groupColumnDefinition = withGroupColumn
+                                              ? QStringLiteral("doc_group_id INTEGER REFERENCES document_groups (doc_group_id), ")
+                                              : QString();
     Run(database, QStringLiteral("CREATE TABLE document_types_new (doc_type_id {id}, "
                                  "journal_type_id INTEGER REFERENCES journal_types (journal_type_id), "
                                  "%1name VARCHAR(200) NOT NULL, "
@@ -167,13 +169,21 @@ void DropTheTemplatesGroup(Database& database)
 
 QList<Migration> AdminDocTypeMigrations()
 {
-    return {{QStringLiteral("admindoctype"), 1, QStringLiteral("the attestation wish of the document templates"),
+    return {{QStringLiteral("admindoctype"),
+             1,
+             QStringLiteral("the attestation wish of the document templates"),
              {QStringLiteral("ALTER TABLE document_types ADD COLUMN sign_wanted BOOLEAN NOT NULL DEFAULT FALSE")},
              {}},
-            {QStringLiteral("admindoctype"), kTemplatesOfNoTypeVersion,
-             QStringLiteral("document templates of no casebook type"), {}, AllowTemplatesOfNoType},
-            {QStringLiteral("admindoctype"), kTemplatesOfNoTypeVersion + 1,
-             QStringLiteral("document templates in groups only as pairs"), {}, DropTheTemplatesGroup}};
+            {QStringLiteral("admindoctype"),
+             kTemplatesOfNoTypeVersion,
+             QStringLiteral("document templates of no casebook type"),
+             {},
+             AllowTemplatesOfNoType},
+            {QStringLiteral("admindoctype"),
+             kTemplatesOfNoTypeVersion + 1,
+             QStringLiteral("document templates in groups only as pairs"),
+             {},
+             DropTheTemplatesGroup}};
 }
 
 void RegisterAdminDocTypeFacade(Dispatcher& dispatcher)
@@ -185,9 +195,10 @@ void RegisterAdminDocTypeFacade(Dispatcher& dispatcher)
                           {IntegerField("DocTypeID"), TextField("Name", 200), MemoField("Description")});
     });
     dispatcher.Register(facade::GetDocType, FacadeCaller::Administrator, DocTypeRow);
-    dispatcher.Register(facade::NewDocType, FacadeCaller::Administrator, [](CallContext& context) { return DocTypeRow(context, 0); });
+    dispatcher.Register(facade::NewDocType, FacadeCaller::Administrator,
+                        [](CallContext& context) { return DocTypeRow(context, 0); });
     dispatcher.Register(facade::UpdateDocTypes, FacadeCaller::SystemAdministrator,
-                              [](CallContext& context, const FacadeDataSet& docTypes) { return UpdateDocTypes(context, *docTypes); });
+                        [](CallContext& context, const FacadeDataSet& docTypes) { return UpdateDocTypes(context, *docTypes); });
     dispatcher.Register(facade::GetDocForms, FacadeCaller::Administrator, [](CallContext& context) {
         return SelectRows(context,
                           QStringLiteral("SELECT DocFormId AS DocFormID, FormName AS FormName FROM doc_forms "

@@ -25,11 +25,11 @@ constexpr int kNameSize = 100;
 // One register: its table, the fields of its list, and what uses an entry of it.
 struct TDrawRegister {
     EditableTable table;
-    QString picture;        // the picture's field
-    QString listColumns;    // the select list of the register's list
+    QString picture;     // the picture's field
+    QString listColumns; // the select list of the register's list
     QList<FieldDef> listFields;
-    QStringList users;      // "table.column" of every reference to an entry
-    QString bindings = {};  // "table.column" of the rows that go with a deleted entry
+    QStringList users;              // "table.column" of every reference to an entry
+    QString bindings = {};          // "table.column" of the rows that go with a deleted entry
     QStringList pictureFields = {}; // the fields kept within kDrawPictureLimit
 };
 
@@ -61,22 +61,22 @@ const TDrawRegister& Backgrounds()
 
 const TDrawRegister& Symbols()
 {
-    static const TDrawRegister symbols{
-        {QStringLiteral("draw_symbols"),
-         {{QStringLiteral("symbol_id"), IntegerField("SymbolID")},
-          {QStringLiteral("symbol_type"), IntegerField("SymbolType"), 0},
-          {QStringLiteral("name"), TextField("Name", kNameSize), {}, true},
-          {QStringLiteral("symbol"), BlobField("Symbol"), {}, true},
-          Flag("active", "Active"),
-          {QStringLiteral("description"), MemoField("Description"), QString()}}},
-        QStringLiteral("Symbol"),
-        QStringLiteral("symbol_id AS SymbolID, name AS Name, active AS Active, description AS Description, "
-                       "symbol_type AS SymbolType"),
-        {IntegerField("SymbolID"), TextField("Name", kNameSize), BooleanField("Active"), MemoField("Description"),
-         IntegerField("SymbolType")},
-        {QStringLiteral("draw_items.c_SymbolID"), QStringLiteral("draw_template_items.symbol_id")},
-        {},
-        {QStringLiteral("Symbol")}};
+    static const TDrawRegister symbols{{QStringLiteral("draw_symbols"),
+                                        {{QStringLiteral("symbol_id"), IntegerField("SymbolID")},
+                                         {QStringLiteral("symbol_type"), IntegerField("SymbolType"), 0},
+                                         {QStringLiteral("name"), TextField("Name", kNameSize), {}, true},
+                                         {QStringLiteral("symbol"), BlobField("Symbol"), {}, true},
+                                         Flag("active", "Active"),
+                                         {QStringLiteral("description"), MemoField("Description"), QString()}}},
+                                       QStringLiteral("Symbol"),
+                                       QStringLiteral(
+                                           "symbol_id AS SymbolID, name AS Name, active AS Active, description AS Description, "
+                                           "symbol_type AS SymbolType"),
+                                       {IntegerField("SymbolID"), TextField("Name", kNameSize), BooleanField("Active"),
+                                        MemoField("Description"), IntegerField("SymbolType")},
+                                       {QStringLiteral("draw_items.c_SymbolID"), QStringLiteral("draw_template_items.symbol_id")},
+                                       {},
+                                       {QStringLiteral("Symbol")}};
     return symbols;
 }
 
@@ -90,8 +90,9 @@ FacadeDataSet Entries(CallContext& context, const TDrawRegister& drawRegister, c
     RequireAdminRights(context);
     const QString condition = id.isValid() ? QStringLiteral("WHERE %1 = :id").arg(KeyColumn(drawRegister))
                                            : QStringLiteral("WHERE 1 = 0");
-    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM %2 %3")
-                                     .arg(drawRegister.table.SelectList(), drawRegister.table.table, condition));
+    SqlQuery query(
+        context.Db(),
+        QStringLiteral("SELECT %1 FROM %2 %3").arg(drawRegister.table.SelectList(), drawRegister.table.table, condition));
     if (id.isValid())
         query.Bind(QStringLiteral("id"), id);
     return ExecToDataSet(query, drawRegister.table.Fields());
@@ -155,8 +156,7 @@ void RegisterOperations(Dispatcher& dispatcher, const FacadeOp<FacadeDataSet()>&
                         [](CallContext& context) { return Entries(context, Register(), {}); });
     dispatcher.Register(entry, FacadeCaller::Administrator,
                         [](CallContext& context, int id) { return Entries(context, Register(), id); });
-    dispatcher.Register(list, FacadeCaller::Administrator,
-                        [](CallContext& context) { return List(context, Register()); });
+    dispatcher.Register(list, FacadeCaller::Administrator, [](CallContext& context) { return List(context, Register()); });
     dispatcher.Register(save, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { return Save(context, Register(), *rows); });
 }
@@ -183,8 +183,8 @@ void AddJournalTypeImage(CallContext& context, int journalTypeId, int imageId)
 {
     RequireSystemAdmin(context);
     Database& database = context.Db();
-    if (!Exists(database, QStringLiteral("SELECT 1 FROM journal_types WHERE journal_type_id = :id"), journalTypeId)
-        || !Exists(database, QStringLiteral("SELECT 1 FROM draw_body_images WHERE image_id = :id"), imageId))
+    if (!Exists(database, QStringLiteral("SELECT 1 FROM journal_types WHERE journal_type_id = :id"), journalTypeId) ||
+        !Exists(database, QStringLiteral("SELECT 1 FROM draw_body_images WHERE image_id = :id"), imageId))
         throw FacadeError(facade::kJournalTypeImageUnknownCode);
     DrawCatalogs::BindImage(database, journalTypeId, imageId);
 }

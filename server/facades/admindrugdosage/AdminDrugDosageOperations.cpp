@@ -53,8 +53,8 @@ void RequireUniqueShortDosages(CallContext& context, const DataSet& dosages)
     }
     const FacadeDataSet stored = Dosages(context, QStringLiteral("1 = 1"), {});
     for (stored->First(); !stored->Eof(); stored->Next())
-        if (!written.contains(stored->FieldByName(QStringLiteral("DosageCodeID")).AsInteger())
-            && shortDosages.contains(stored->FieldByName(QStringLiteral("ShortDosage")).AsString().trimmed()))
+        if (!written.contains(stored->FieldByName(QStringLiteral("DosageCodeID")).AsInteger()) &&
+            shortDosages.contains(stored->FieldByName(QStringLiteral("ShortDosage")).AsString().trimmed()))
             throw FacadeError(facade::kShortDosageTakenCode);
 }
 
@@ -63,7 +63,8 @@ void UpdateDosages(CallContext& context, const DataSet& dosages)
     RequireUniqueShortDosages(context, dosages);
     for (const DeltaRow& row : dosages.DeltaRows())
         RecordAdminRowEvent(context, QStringLiteral("DDos"), row,
-                            DeltaCell(dosages, row, QStringLiteral("ShortDosage"), row.status == RowStatus::Deleted).toString(), QString());
+                            DeltaCell(dosages, row, QStringLiteral("ShortDosage"), row.status == RowStatus::Deleted).toString(),
+                            QString());
     ApplyEditedRows(context.Db(), kDosages, dosages);
 }
 
@@ -72,14 +73,14 @@ void UpdateDosages(CallContext& context, const DataSet& dosages)
 void RegisterAdminDrugDosageFacade(Dispatcher& dispatcher)
 {
     dispatcher.Register(facade::GetDosages, FacadeCaller::Administrator,
-                              [](CallContext& context) { return Dosages(context, QStringLiteral("1 = 1"), {}); });
+                        [](CallContext& context) { return Dosages(context, QStringLiteral("1 = 1"), {}); });
     dispatcher.Register(facade::NewDosage, FacadeCaller::Administrator,
-                              [](CallContext& context) { return Dosages(context, QStringLiteral("1 = 0"), {}); });
+                        [](CallContext& context) { return Dosages(context, QStringLiteral("1 = 0"), {}); });
     dispatcher.Register(facade::GetDosage, FacadeCaller::Administrator, [](CallContext& context, const QString& shortDosage) {
         return Dosages(context, QStringLiteral("short_dosage = :short"), {{QStringLiteral("short"), shortDosage}});
     });
     dispatcher.Register(facade::UpdateDosages, FacadeCaller::SystemAdministrator,
-                              [](CallContext& context, const FacadeDataSet& dosages) { UpdateDosages(context, *dosages); });
+                        [](CallContext& context, const FacadeDataSet& dosages) { UpdateDosages(context, *dosages); });
 }
 
 } // namespace qor

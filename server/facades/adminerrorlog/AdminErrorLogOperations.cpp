@@ -20,8 +20,8 @@ namespace {
 
 QList<FieldDef> IncidentListFields()
 {
-    return {IntegerField("IncidentID"),     DateTimeField("IncidentDateTime"), TextField("ComputerName", 200),
-            TextField("LANUserName", 200),  TextField("SoftwareClient", 200),  TextField("SoftwareVersion", 200),
+    return {IntegerField("IncidentID"),    DateTimeField("IncidentDateTime"), TextField("ComputerName", 200),
+            TextField("LANUserName", 200), TextField("SoftwareClient", 200),  TextField("SoftwareVersion", 200),
             TextField("FacadeServer", 200)};
 }
 
@@ -56,9 +56,8 @@ std::unique_ptr<DataSet> DistinctValues(CallContext& context, const char* column
 }
 
 std::unique_ptr<DataSet> FindIncidents(CallContext& context, const QString& computerName, const QString& lanUserName,
-                                       const QString& softwareClient, const QString& softwareVersion,
-                                       const QString& facadeServer, const QDateTime& from, const QDateTime& to,
-                                       int firstRow)
+                                       const QString& softwareClient, const QString& softwareVersion, const QString& facadeServer,
+                                       const QDateTime& from, const QDateTime& to, int firstRow)
 {
     RequireFirstRow(firstRow, "FindIncidents");
     const std::pair<const char*, const QString&> filters[] = {{"computer_name", computerName},
@@ -78,9 +77,7 @@ std::unique_ptr<DataSet> FindIncidents(CallContext& context, const QString& comp
         if (!value.isEmpty())
             query.Bind(QString::fromLatin1(column), value);
     BindWholeDays(query, from, to);
-    query.Bind(QStringLiteral("rows"), AdminErrorLogFacade::kIncidentPageRows)
-        .Bind(QStringLiteral("first"), firstRow)
-        .Exec();
+    query.Bind(QStringLiteral("rows"), AdminErrorLogFacade::kIncidentPageRows).Bind(QStringLiteral("first"), firstRow).Exec();
     return QueryToDataSet(query, IncidentListFields());
 }
 
@@ -88,7 +85,9 @@ std::unique_ptr<DataSet> FindIncidents(CallContext& context, const QString& comp
 
 QList<Migration> AdminErrorLogMigrations()
 {
-    return {{QString(kAdminErrorLogSchemaArea), 1, QStringLiteral("incidents by time"),
+    return {{QString(kAdminErrorLogSchemaArea),
+             1,
+             QStringLiteral("incidents by time"),
              {QStringLiteral("CREATE INDEX incidents_by_time ON incidents (incident_date_time, incident_id)")},
              {}}};
 }
@@ -139,12 +138,12 @@ void RegisterAdminErrorLogFacade(Dispatcher& dispatcher)
                         [](CallContext& context) { return DistinctValues(context, "computer_name", "ComputerName"); });
     dispatcher.Register(facade::GetLanUserNames, FacadeCaller::SystemAdministrator,
                         [](CallContext& context) { return DistinctValues(context, "lan_user_name", "LANUserName"); });
-    dispatcher.Register(facade::GetSoftwareClients, FacadeCaller::SystemAdministrator, [](CallContext& context) {
-        return DistinctValues(context, "software_client", "SoftwareClient");
-    });
-    dispatcher.Register(facade::GetSoftwareVersions, FacadeCaller::SystemAdministrator, [](CallContext& context, const QString& client) {
-        return DistinctValues(context, "software_version", "SoftwareVersion", client);
-    });
+    dispatcher.Register(facade::GetSoftwareClients, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context) { return DistinctValues(context, "software_client", "SoftwareClient"); });
+    dispatcher.Register(facade::GetSoftwareVersions, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const QString& client) {
+                            return DistinctValues(context, "software_version", "SoftwareVersion", client);
+                        });
     dispatcher.Register(facade::GetFacadeServers, FacadeCaller::SystemAdministrator,
                         [](CallContext& context) { return DistinctValues(context, "facade_server", "FacadeServer"); });
     dispatcher.Register(facade::FindIncidents, FacadeCaller::SystemAdministrator, FindIncidents);

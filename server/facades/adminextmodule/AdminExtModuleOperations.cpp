@@ -20,18 +20,17 @@ namespace {
 
 namespace facade = AdminExtModuleFacade;
 
-const EditableTable kExtModules = {
-    QStringLiteral("ext_modules"),
-    {
-        {QStringLiteral("ext_module_id"), IntegerField("ExtModuleID")},
-        {QStringLiteral("name"), TextField("Name", 200), {}, true},
-        {QStringLiteral("class_id"), TextField("ClassID", 100), QString()},
-        {QStringLiteral("template"), MemoField("Template"), QString()},
-        {QStringLiteral("casebook"), BooleanField("Casebook"), false},
-        {QStringLiteral("mywork"), BooleanField("Mywork"), false},
-        {QStringLiteral("minimodule"), BooleanField("Minimodule"), false},
-        {QStringLiteral("send_to"), BooleanField("SendTo"), false},
-    }};
+const EditableTable kExtModules = {QStringLiteral("ext_modules"),
+                                   {
+                                       {QStringLiteral("ext_module_id"), IntegerField("ExtModuleID")},
+                                       {QStringLiteral("name"), TextField("Name", 200), {}, true},
+                                       {QStringLiteral("class_id"), TextField("ClassID", 100), QString()},
+                                       {QStringLiteral("template"), MemoField("Template"), QString()},
+                                       {QStringLiteral("casebook"), BooleanField("Casebook"), false},
+                                       {QStringLiteral("mywork"), BooleanField("Mywork"), false},
+                                       {QStringLiteral("minimodule"), BooleanField("Minimodule"), false},
+                                       {QStringLiteral("send_to"), BooleanField("SendTo"), false},
+                                   }};
 
 QCborArray Modules(CallContext& context, const QString& where, int id)
 {
@@ -124,11 +123,14 @@ void RemoveFromUnit(CallContext& context, int moduleId, int unitId)
 
 QList<Migration> AdminExtModuleMigrations()
 {
-    return {{QString(kAdminExtModuleSchemaArea), 1, QStringLiteral("where the register offers its external modules"),
-             {kExtModules.AddColumnStatement(QStringLiteral("casebook")), kExtModules.AddColumnStatement(QStringLiteral("mywork")),
-              kExtModules.AddColumnStatement(QStringLiteral("minimodule")),
-              kExtModules.AddColumnStatement(QStringLiteral("send_to"))},
-             {}}};
+    return {
+        {QString(kAdminExtModuleSchemaArea),
+         1,
+         QStringLiteral("where the register offers its external modules"),
+         {kExtModules.AddColumnStatement(QStringLiteral("casebook")), kExtModules.AddColumnStatement(QStringLiteral("mywork")),
+          kExtModules.AddColumnStatement(QStringLiteral("minimodule")),
+          kExtModules.AddColumnStatement(QStringLiteral("send_to"))},
+         {}}};
 }
 
 void RegisterAdminExtModuleFacade(Dispatcher& dispatcher)

@@ -37,20 +37,22 @@ struct TBinding {
 constexpr int kContactTypeUsage = 7;
 
 // The contact types: the active terms of the contact-type usage's list.
-const QString kContactTypeTerms = QStringLiteral(
-                                      "SELECT e.term_id FROM term_usage_lists u JOIN term_list_entries e ON e.list_id = u.list_id "
-                                      "JOIN terms k ON k.term_id = e.term_id WHERE u.usage_id = %1 AND k.active = TRUE")
-                                      .arg(kContactTypeUsage);
+const QString kContactTypeTerms =
+    QStringLiteral("SELECT e.term_id FROM term_usage_lists u JOIN term_list_entries e ON e.list_id = u.list_id "
+                   "JOIN terms k ON k.term_id = e.term_id WHERE u.usage_id = %1 AND k.active = TRUE")
+        .arg(kContactTypeUsage);
 
-const TBinding kContactBinding{QStringLiteral("contact_types"), QStringLiteral("term_id"),
-                               {QStringLiteral("SELECT term_name FROM terms WHERE term_id = :id AND term_id IN (%1)")
-                                    .arg(kContactTypeTerms),
-                                contact::kContactTypeUnknownCode},
-                               QStringLiteral("SELECT term_name FROM terms WHERE term_id = :id"),
-                               contact::kContactTypeBoundCode,
-                               QStringLiteral("JCon")};
+const TBinding kContactBinding{
+    QStringLiteral("contact_types"),
+    QStringLiteral("term_id"),
+    {QStringLiteral("SELECT term_name FROM terms WHERE term_id = :id AND term_id IN (%1)").arg(kContactTypeTerms),
+     contact::kContactTypeUnknownCode},
+    QStringLiteral("SELECT term_name FROM terms WHERE term_id = :id"),
+    contact::kContactTypeBoundCode,
+    QStringLiteral("JCon")};
 
-const TBinding kMeasureBinding{QStringLiteral("measure_list_journal_types"), QStringLiteral("measure_list_id"),
+const TBinding kMeasureBinding{QStringLiteral("measure_list_journal_types"),
+                               QStringLiteral("measure_list_id"),
                                {QStringLiteral("SELECT name FROM measure_lists WHERE measure_list_id = :id"),
                                 measure::kMeasureListUnknownCode},
                                QStringLiteral("SELECT name FROM measure_lists WHERE measure_list_id = :id"),
@@ -65,14 +67,16 @@ const TBinding kHealthIssuesBinding{QStringLiteral("health_issue_register_journa
                                     healthissues::kHealthIssuesListBoundCode,
                                     QStringLiteral("JHIs")};
 
-const TBinding kDiaListBinding{QStringLiteral("diagnose_list_journal_types"), QStringLiteral("dia_list_id"),
+const TBinding kDiaListBinding{QStringLiteral("diagnose_list_journal_types"),
+                               QStringLiteral("dia_list_id"),
                                {QStringLiteral("SELECT name FROM diagnose_lists WHERE dia_list_id = :id"),
                                 dialist::kDiaListUnknownCode},
                                QStringLiteral("SELECT name FROM diagnose_lists WHERE dia_list_id = :id"),
                                dialist::kDiaListBoundCode,
                                QStringLiteral("JDia")};
 
-const TBinding kSymbolBinding{QStringLiteral("journal_type_symbols"), QStringLiteral("symbol_id"),
+const TBinding kSymbolBinding{QStringLiteral("journal_type_symbols"),
+                              QStringLiteral("symbol_id"),
                               {QStringLiteral("SELECT name FROM symbol_catalogue WHERE symbol_id = :id"),
                                symbols::kSymbolUnknownCode},
                               QStringLiteral("SELECT name FROM symbol_catalogue WHERE symbol_id = :id"),
@@ -150,10 +154,10 @@ FacadeDataSet JournalTypeContactTypes(CallContext& context, int journalTypeId)
 
 void AddContactType(CallContext& context, int termId, int journalTypeId)
 {
-    const QVariant last =
-        SqlQuery(context.Db(), QStringLiteral("SELECT MAX(sort_order) FROM contact_types WHERE journal_type_id = :type"))
-            .Bind(QStringLiteral("type"), journalTypeId)
-            .ExecScalar();
+    const QVariant last = SqlQuery(context.Db(),
+                                   QStringLiteral("SELECT MAX(sort_order) FROM contact_types WHERE journal_type_id = :type"))
+                              .Bind(QStringLiteral("type"), journalTypeId)
+                              .ExecScalar();
     Bind(context, kContactBinding, termId, journalTypeId,
          QStringLiteral("INSERT INTO contact_types (journal_type_id, term_id, favorite, sort_order) "
                         "VALUES (:type, :entry, FALSE, %1)")
@@ -262,10 +266,11 @@ void AddSymbol(CallContext& context, int journalTypeId, int symbolId)
 
 void AddAdminJournalBindingDemoData(Database& database)
 {
-    SqlQuery(database, QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) "
-                                      "SELECT DISTINCT u.list_id, c.term_id, c.term_id FROM contact_types c "
-                                      "JOIN term_usage_lists u ON u.usage_id = :usage WHERE NOT EXISTS "
-                                      "(SELECT 1 FROM term_list_entries e WHERE e.list_id = u.list_id AND e.term_id = c.term_id)"))
+    SqlQuery(database,
+             QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) "
+                            "SELECT DISTINCT u.list_id, c.term_id, c.term_id FROM contact_types c "
+                            "JOIN term_usage_lists u ON u.usage_id = :usage WHERE NOT EXISTS "
+                            "(SELECT 1 FROM term_list_entries e WHERE e.list_id = u.list_id AND e.term_id = c.term_id)"))
         .Bind(QStringLiteral("usage"), kContactTypeUsage)
         .Exec();
 }
@@ -276,46 +281,47 @@ void RegisterAdminJournalBindingFacades(Dispatcher& dispatcher)
     dispatcher.Register(contact::GetJournalTypeContactTypes, FacadeCaller::Administrator, JournalTypeContactTypes);
     dispatcher.Register(contact::AddJournalTypeContactType, FacadeCaller::UnitAdministrator, AddContactType);
     dispatcher.Register(contact::RemoveJournalTypeContactType, FacadeCaller::UnitAdministrator,
-                              [](CallContext& context, int termId, int journalTypeId) {
-                                  Unbind(context, kContactBinding, termId, journalTypeId);
-                              });
+                        [](CallContext& context, int termId, int journalTypeId) {
+                            Unbind(context, kContactBinding, termId, journalTypeId);
+                        });
     dispatcher.Register(contact::SetJournalTypeContactFavorite, FacadeCaller::UnitAdministrator, SetContactFavorite);
     dispatcher.Register(measure::GetMeasureLists, FacadeCaller::Administrator, MeasureLists);
     dispatcher.Register(measure::GetJournalTypeMeasureLists, FacadeCaller::Administrator, JournalTypeMeasureLists);
     dispatcher.Register(measure::AddJournalTypeMeasureList, FacadeCaller::UnitAdministrator, AddMeasureList);
     dispatcher.Register(measure::RemoveJournalTypeMeasureList, FacadeCaller::UnitAdministrator,
-                              [](CallContext& context, int measureListId, int journalTypeId) {
-                                  Unbind(context, kMeasureBinding, measureListId, journalTypeId);
-                              });
+                        [](CallContext& context, int measureListId, int journalTypeId) {
+                            Unbind(context, kMeasureBinding, measureListId, journalTypeId);
+                        });
     dispatcher.Register(healthissues::GetJournalTypeHealthIssuesLists, FacadeCaller::Administrator,
-                              [](CallContext& context, int journalTypeId) {
-                                  return kHealthIssuesRegisters.OfJournalType(context, journalTypeId);
-                              });
+                        [](CallContext& context, int journalTypeId) {
+                            return kHealthIssuesRegisters.OfJournalType(context, journalTypeId);
+                        });
     dispatcher.Register(healthissues::AddJournalTypeHealthIssuesList, FacadeCaller::UnitAdministrator,
-                              [](CallContext& context, int listId, int journalTypeId) {
-                                  kHealthIssuesRegisters.Add(context, listId, journalTypeId);
-                              });
+                        [](CallContext& context, int listId, int journalTypeId) {
+                            kHealthIssuesRegisters.Add(context, listId, journalTypeId);
+                        });
     dispatcher.Register(healthissues::RemoveJournalTypeHealthIssuesList, FacadeCaller::UnitAdministrator,
-                              [](CallContext& context, int listId, int journalTypeId) {
-                                  Unbind(context, kHealthIssuesBinding, listId, journalTypeId);
-                              });
-    dispatcher.Register(dialist::GetJournalTypeDiaLists, FacadeCaller::Administrator, [](CallContext& context, int journalTypeId) {
-        return kDiaRegisters.OfJournalType(context, journalTypeId);
-    });
+                        [](CallContext& context, int listId, int journalTypeId) {
+                            Unbind(context, kHealthIssuesBinding, listId, journalTypeId);
+                        });
+    dispatcher.Register(dialist::GetJournalTypeDiaLists, FacadeCaller::Administrator,
+                        [](CallContext& context, int journalTypeId) {
+                            return kDiaRegisters.OfJournalType(context, journalTypeId);
+                        });
     dispatcher.Register(dialist::AddJournalTypeDiaList, FacadeCaller::UnitAdministrator,
-                              [](CallContext& context, int journalTypeId, int diaListId) {
-                                  kDiaRegisters.Add(context, diaListId, journalTypeId);
-                              });
+                        [](CallContext& context, int journalTypeId, int diaListId) {
+                            kDiaRegisters.Add(context, diaListId, journalTypeId);
+                        });
     dispatcher.Register(dialist::RemoveJournalTypeDiaList, FacadeCaller::UnitAdministrator,
-                              [](CallContext& context, int journalTypeId, int diaListId) {
-                                  Unbind(context, kDiaListBinding, diaListId, journalTypeId);
-                              });
+                        [](CallContext& context, int journalTypeId, int diaListId) {
+                            Unbind(context, kDiaListBinding, diaListId, journalTypeId);
+                        });
     dispatcher.Register(symbols::GetJournalTypeSymbols, FacadeCaller::Administrator, JournalTypeSymbols);
     dispatcher.Register(symbols::AddJournalTypeSymbol, FacadeCaller::UnitAdministrator, AddSymbol);
     dispatcher.Register(symbols::RemoveJournalTypeSymbol, FacadeCaller::UnitAdministrator,
-                              [](CallContext& context, int journalTypeId, int symbolId) {
-                                  Unbind(context, kSymbolBinding, symbolId, journalTypeId);
-                              });
+                        [](CallContext& context, int journalTypeId, int symbolId) {
+                            Unbind(context, kSymbolBinding, symbolId, journalTypeId);
+                        });
 }
 
 } // namespace qor

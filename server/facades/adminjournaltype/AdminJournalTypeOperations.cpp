@@ -32,8 +32,8 @@ FacadeDataSet JournalTypes(CallContext& context)
 
 FacadeDataSet JournalType(CallContext& context, int journalTypeId)
 {
-    return SelectRows(context, JournalTypeRecordSelect() + QStringLiteral("WHERE t.journal_type_id = :type"),
-                      JournalTypeFields(), Key("type", journalTypeId));
+    return SelectRows(context, JournalTypeRecordSelect() + QStringLiteral("WHERE t.journal_type_id = :type"), JournalTypeFields(),
+                      Key("type", journalTypeId));
 }
 
 FacadeDataSet NewJournalType(CallContext& context)
@@ -87,7 +87,8 @@ int StoreJournalTypeRow(CallContext& context, int journalTypeId, const QString& 
 
 bool StoredUnitPrivate(CallContext& context, int journalTypeId)
 {
-    return SqlQuery(context.Db(), QStringLiteral("SELECT unit_private FROM journal_type_properties WHERE journal_type_id = :type"))
+    return SqlQuery(context.Db(),
+                    QStringLiteral("SELECT unit_private FROM journal_type_properties WHERE journal_type_id = :type"))
         .Bind(QStringLiteral("type"), journalTypeId)
         .ExecScalar()
         .toBool();
@@ -200,8 +201,7 @@ bool SavedFlag(const DataSet& row, const QString& field)
     return value.IsNull() || value.AsBoolean();
 }
 
-void StoreModuleOffer(CallContext& context, int journalTypeId, const QString& typeName, const TModulePlace& stored,
-                      bool active)
+void StoreModuleOffer(CallContext& context, int journalTypeId, const QString& typeName, const TModulePlace& stored, bool active)
 {
     if (stored.active.toBool() == active)
         return;
@@ -213,8 +213,8 @@ void StoreModuleOffer(CallContext& context, int journalTypeId, const QString& ty
         .Bind(QStringLiteral("type"), journalTypeId)
         .Bind(QStringLiteral("module"), stored.moduleId)
         .Exec();
-    RecordAdminEvent(context, QStringLiteral("JMod"), active ? AdminEventAction::Insert : AdminEventAction::Delete,
-                     typeName, QString(), stored.moduleId);
+    RecordAdminEvent(context, QStringLiteral("JMod"), active ? AdminEventAction::Insert : AdminEventAction::Delete, typeName,
+                     QString(), stored.moduleId);
 }
 
 void StoreModulePlace(CallContext& context, int journalTypeId, const QString& typeName, const TModulePlace& stored,

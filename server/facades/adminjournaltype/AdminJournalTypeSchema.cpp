@@ -24,8 +24,11 @@ const QStringList kJournalTypeRuleTables = {
 
 QList<Migration> AdminJournalTypeMigrations()
 {
-    return {{QString(kAdminJournalTypeSchemaArea), 1,
-             QStringLiteral("casebook types' note rules, their modules' order and privacy"), kJournalTypeRuleTables, {}}};
+    return {{QString(kAdminJournalTypeSchemaArea),
+             1,
+             QStringLiteral("casebook types' note rules, their modules' order and privacy"),
+             kJournalTypeRuleTables,
+             {}}};
 }
 
 } // namespace qor

@@ -14,8 +14,7 @@ namespace {
 
 using namespace AdminJournalTypeFacade;
 
-const TNamedRecord kShareRecord{QStringLiteral("SELECT share_name FROM shares WHERE share_id = :id"),
-                                kShareNotFoundCode};
+const TNamedRecord kShareRecord{QStringLiteral("SELECT share_name FROM shares WHERE share_id = :id"), kShareNotFoundCode};
 
 const QString kShareKeyCondition = QStringLiteral("share_id = :share AND journal_type_id = :type");
 

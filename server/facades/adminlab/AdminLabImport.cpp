@@ -52,8 +52,7 @@ int PrepareCatalog(CallContext& context, const QString& name, const QString& des
 {
     RequireText(name, facade::kCatalogNameMissingCode);
     const QVariant storedDescription = description.isEmpty() ? QVariant() : QVariant(description);
-    const QVariant existing =
-        Run(context, QStringLiteral("SELECT MIN(cat_id) FROM lab_catalogs WHERE name = ?"), {name});
+    const QVariant existing = Run(context, QStringLiteral("SELECT MIN(cat_id) FROM lab_catalogs WHERE name = ?"), {name});
     if (existing.isNull())
         return Run(context,
                    QStringLiteral("INSERT INTO lab_catalogs (name, description, active) VALUES (?, ?, TRUE) "
@@ -129,12 +128,10 @@ void InsertLinks(CallContext& context, int catId, DataSet& rows, const QHash<QSt
                                           {rows.FieldByName(QStringLiteral("TermID")).Value()});
             if (termName.isNull())
                 throw FacadeError(facade::kLinkTargetUnknownCode);
-            Run(context,
-                QStringLiteral("INSERT INTO lab_categories (cat_id, analysis, term_id, term_name) VALUES (?, ?, ?, ?)"),
+            Run(context, QStringLiteral("INSERT INTO lab_categories (cat_id, analysis, term_id, term_name) VALUES (?, ?, ?, ?)"),
                 {catId, analysis, rows.FieldByName(QStringLiteral("TermID")).Value(), termName});
         } else if (const auto type = infoTypes.constFind(TextOf(rows, "Name").toLower()); type != infoTypes.cend()) {
-            Run(context,
-                QStringLiteral("INSERT INTO lab_addinfo_analyses (cat_id, analysis, info_type_id) VALUES (?, ?, ?)"),
+            Run(context, QStringLiteral("INSERT INTO lab_addinfo_analyses (cat_id, analysis, info_type_id) VALUES (?, ?, ?)"),
                 {catId, analysis, *type});
         }
     }
@@ -152,8 +149,8 @@ void InsertGroups(CallContext& context, int catId, DataSet& groups, DataSet& mem
         ids << Run(context,
                    QStringLiteral("INSERT INTO lab_groups (cat_id, name, description, active, order_group, result_group, "
                                   "sort_order) VALUES (?, ?, ?, TRUE, ?, ?, ?) RETURNING group_id"),
-                   {catId, TextOf(groups, "Name"), ValueOf(groups, "Description"), flag("OrderGroup"),
-                    flag("ResultGroup"), int(ids.size()) + 1})
+                   {catId, TextOf(groups, "Name"), ValueOf(groups, "Description"), flag("OrderGroup"), flag("ResultGroup"),
+                    int(ids.size()) + 1})
                    .toInt();
     }
     QHash<int, int> lastSortNo;
@@ -162,8 +159,7 @@ void InsertGroups(CallContext& context, int catId, DataSet& groups, DataSet& mem
         if (groupNo < 1 || groupNo > ids.size())
             throw FacadeError(facade::kGroupUnknownCode);
         const int groupId = ids[groupNo - 1];
-        Run(context,
-            QStringLiteral("INSERT INTO lab_group_members (group_id, cat_id, analysis, sort_no) VALUES (?, ?, ?, ?)"),
+        Run(context, QStringLiteral("INSERT INTO lab_group_members (group_id, cat_id, analysis, sort_no) VALUES (?, ?, ?, ?)"),
             {groupId, catId, TextOf(members, "Analysis"), ++lastSortNo[groupId]});
     }
 }
@@ -186,10 +182,9 @@ const QStringList& LabCatalogContentDeletes()
     return deletes;
 }
 
-int ImportLabCatalog(CallContext& context, const QString& name, const QString& description,
-                     const FacadeDataSet& specimens, const FacadeDataSet& locations, const FacadeDataSet& infoTypes,
-                     const FacadeDataSet& analyses, const FacadeDataSet& links, const FacadeDataSet& groups,
-                     const FacadeDataSet& members)
+int ImportLabCatalog(CallContext& context, const QString& name, const QString& description, const FacadeDataSet& specimens,
+                     const FacadeDataSet& locations, const FacadeDataSet& infoTypes, const FacadeDataSet& analyses,
+                     const FacadeDataSet& links, const FacadeDataSet& groups, const FacadeDataSet& members)
 {
     const int catId = PrepareCatalog(context, name, description);
     InsertNamedCodes(context, QStringLiteral("lab_specimens"), catId, *specimens);

@@ -43,9 +43,9 @@ bool Exists(CallContext& context, const QString& select, const QVariantHash& bin
 FacadeDataSet Rows(CallContext& context, const EditableTable& table, const QString& condition, const QString& order,
                    const QVariantHash& bindings = {})
 {
-    return SelectRows(context,
-                      QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4").arg(table.SelectList(), table.table, condition, order),
-                      table.Fields(), bindings);
+    return SelectRows(
+        context, QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4").arg(table.SelectList(), table.table, condition, order),
+        table.Fields(), bindings);
 }
 
 QVariantHash Bindings(std::initializer_list<std::pair<const char*, QVariant>> values)
@@ -89,8 +89,9 @@ int UpdateCatalogs(CallContext& context, const DataSet& catalogs)
         RequireName(catalogs, row, QStringLiteral("Name"), facade::kCatalogNameMissingCode);
         if (row.status == RowStatus::Deleted) {
             const QVariantHash cat = Bindings({{"cat", DeltaCell(catalogs, row, QStringLiteral("CatID"), true)}});
-            for (const QString& statement : LabCatalogContentDeletes() + QStringList{QStringLiteral(
-                                                                   "DELETE FROM lab_catalog_laboratories WHERE cat_id = :cat")})
+            for (const QString& statement :
+                 LabCatalogContentDeletes() +
+                     QStringList{QStringLiteral("DELETE FROM lab_catalog_laboratories WHERE cat_id = :cat")})
                 Run(context, statement, cat);
         }
     }
@@ -113,8 +114,7 @@ void DeleteCatalog(CallContext& context, int catId)
 }
 
 // What the analyses keep of a deleted specimen or location, by :cat and :name.
-const QString kForgetSpecimen =
-    QStringLiteral("UPDATE lab_analyses SET specimen = '' WHERE cat_id = :cat AND specimen = :name");
+const QString kForgetSpecimen = QStringLiteral("UPDATE lab_analyses SET specimen = '' WHERE cat_id = :cat AND specimen = :name");
 const QString kForgetLocation = QStringLiteral("DELETE FROM lab_locations WHERE cat_id = :cat AND location = :name");
 
 // Specimens and locations: a name each; a deleted one leaves the analyses that named it.
@@ -152,7 +152,8 @@ void UpdateAnalyses(CallContext& context, const DataSet& analyses)
     for (const DeltaRow& row : analyses.DeltaRows()) {
         RequireName(analyses, row, QStringLiteral("Analysis"), facade::kAnalysisNameMissingCode);
         if (row.status == RowStatus::New)
-            added.append({DeltaCell(analyses, row, QStringLiteral("CatID")), DeltaCell(analyses, row, QStringLiteral("Analysis"))});
+            added.append(
+                {DeltaCell(analyses, row, QStringLiteral("CatID")), DeltaCell(analyses, row, QStringLiteral("Analysis"))});
         if (row.status == RowStatus::Deleted)
             for (const QString& statement : kAnalysisDependents)
                 Run(context, statement,
@@ -196,13 +197,12 @@ void UpdateLinks(CallContext& context, const EditableTable& table, const DataSet
     ApplyEditedRows(context.Db(), table, links);
 }
 
-const LinkTarget kLocationTarget = {
-    QStringLiteral("Location"), QStringLiteral("SELECT 1 FROM lab_catalog_locations WHERE cat_id = :cat AND name = :value")};
-const LinkTarget kInfoTypeTarget = {
-    QStringLiteral("InfoTypeID"),
-    QStringLiteral("SELECT 1 FROM lab_addinfo_types WHERE cat_id = :cat AND info_type_id = :value")};
-const LinkTarget kTermTarget = {QStringLiteral("TermID"), QStringLiteral("SELECT 1 FROM terms WHERE term_id = :value"),
-                                false};
+const LinkTarget kLocationTarget = {QStringLiteral("Location"),
+                                    QStringLiteral("SELECT 1 FROM lab_catalog_locations WHERE cat_id = :cat AND name = :value")};
+const LinkTarget kInfoTypeTarget = {QStringLiteral("InfoTypeID"),
+                                    QStringLiteral(
+                                        "SELECT 1 FROM lab_addinfo_types WHERE cat_id = :cat AND info_type_id = :value")};
+const LinkTarget kTermTarget = {QStringLiteral("TermID"), QStringLiteral("SELECT 1 FROM terms WHERE term_id = :value"), false};
 
 void UpdateCategories(CallContext& context, const DataSet& links)
 {
@@ -391,7 +391,7 @@ void RegisterCatalogs(Dispatcher& dispatcher)
         return Rows(context, tables::Catalogs(), QStringLiteral("1 = 1"), QStringLiteral("name, cat_id"));
     });
     dispatcher.Register(facade::UpdateLabCatalogs, FacadeCaller::SystemAdministrator,
-                                    [](CallContext& context, const FacadeDataSet& rows) { return UpdateCatalogs(context, *rows); });
+                        [](CallContext& context, const FacadeDataSet& rows) { return UpdateCatalogs(context, *rows); });
     dispatcher.Register(facade::DeleteLabCatalog, FacadeCaller::SystemAdministrator, DeleteCatalog);
     dispatcher.Register(facade::ClearLabCatalog, FacadeCaller::SystemAdministrator, ClearCatalog);
     dispatcher.Register(facade::ImportLabCatalog, FacadeCaller::SystemAdministrator, ImportLabCatalog);
@@ -402,27 +402,31 @@ void RegisterNamedCodes(Dispatcher& dispatcher)
     const QString oneNamed = QStringLiteral("cat_id = :cat AND name = :name");
     dispatcher.Register(facade::NewLabSpecimen, FacadeCaller::Administrator,
                         [](CallContext& context) { return Rows(context, tables::Specimens(), kNone, kByName); });
-    dispatcher.Register(facade::GetLabSpecimen, FacadeCaller::Administrator, [oneNamed](CallContext& context, int catId, const QString& name) {
-        return Rows(context, tables::Specimens(), oneNamed, kByName, Bindings({{"cat", catId}, {"name", name}}));
-    });
+    dispatcher.Register(
+        facade::GetLabSpecimen, FacadeCaller::Administrator, [oneNamed](CallContext& context, int catId, const QString& name) {
+            return Rows(context, tables::Specimens(), oneNamed, kByName, Bindings({{"cat", catId}, {"name", name}}));
+        });
     dispatcher.Register(facade::GetLabSpecimens, FacadeCaller::Administrator, [](CallContext& context, int catId) {
         return Rows(context, tables::Specimens(), kOfCatalog, kByName, Bindings({{"cat", catId}}));
     });
-    dispatcher.Register(facade::UpdateLabSpecimens, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& rows) {
-        UpdateNamedCodes(context, tables::Specimens(), kForgetSpecimen, *rows);
-    });
+    dispatcher.Register(facade::UpdateLabSpecimens, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& rows) {
+                            UpdateNamedCodes(context, tables::Specimens(), kForgetSpecimen, *rows);
+                        });
     dispatcher.Register(facade::DeleteLabSpecimen, FacadeCaller::SystemAdministrator, DeleteSpecimen);
     dispatcher.Register(facade::NewLabLocation, FacadeCaller::Administrator,
                         [](CallContext& context) { return Rows(context, tables::Locations(), kNone, kByName); });
-    dispatcher.Register(facade::GetLabLocation, FacadeCaller::Administrator, [oneNamed](CallContext& context, int catId, const QString& name) {
-        return Rows(context, tables::Locations(), oneNamed, kByName, Bindings({{"cat", catId}, {"name", name}}));
-    });
+    dispatcher.Register(
+        facade::GetLabLocation, FacadeCaller::Administrator, [oneNamed](CallContext& context, int catId, const QString& name) {
+            return Rows(context, tables::Locations(), oneNamed, kByName, Bindings({{"cat", catId}, {"name", name}}));
+        });
     dispatcher.Register(facade::GetLabLocations, FacadeCaller::Administrator, [](CallContext& context, int catId) {
         return Rows(context, tables::Locations(), kOfCatalog, kByName, Bindings({{"cat", catId}}));
     });
-    dispatcher.Register(facade::UpdateLabLocations, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& rows) {
-        UpdateNamedCodes(context, tables::Locations(), kForgetLocation, *rows);
-    });
+    dispatcher.Register(facade::UpdateLabLocations, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& rows) {
+                            UpdateNamedCodes(context, tables::Locations(), kForgetLocation, *rows);
+                        });
 }
 
 void RegisterAnalyses(Dispatcher& dispatcher)
@@ -430,18 +434,21 @@ void RegisterAnalyses(Dispatcher& dispatcher)
     const QString byAnalysis = QStringLiteral("analysis");
     dispatcher.Register(facade::NewLabAnalysis, FacadeCaller::Administrator,
                         [byAnalysis](CallContext& context) { return Rows(context, tables::Analyses(), kNone, byAnalysis); });
-    dispatcher.Register(facade::GetLabAnalysis, FacadeCaller::Administrator, [byAnalysis](CallContext& context, int catId, const QString& analysis) {
-        return Rows(context, tables::Analyses(), kOfAnalysis, byAnalysis, Bindings({{"cat", catId}, {"analysis", analysis}}));
-    });
+    dispatcher.Register(
+        facade::GetLabAnalysis, FacadeCaller::Administrator,
+        [byAnalysis](CallContext& context, int catId, const QString& analysis) {
+            return Rows(context, tables::Analyses(), kOfAnalysis, byAnalysis, Bindings({{"cat", catId}, {"analysis", analysis}}));
+        });
     dispatcher.Register(facade::GetLabAnalyses, FacadeCaller::Administrator, [byAnalysis](CallContext& context, int catId) {
         return Rows(context, tables::Analyses(), kOfCatalog, byAnalysis, Bindings({{"cat", catId}}));
     });
     dispatcher.Register(facade::UpdateLabAnalyses, FacadeCaller::SystemAdministrator,
-                                    [](CallContext& context, const FacadeDataSet& rows) { UpdateAnalyses(context, *rows); });
+                        [](CallContext& context, const FacadeDataSet& rows) { UpdateAnalyses(context, *rows); });
     dispatcher.Register(facade::DeleteLabAnalysis, FacadeCaller::SystemAdministrator, DeleteAnalysis);
     const auto links = [](const EditableTable& table, const char* order) {
         return [&table, order](CallContext& context, int catId, const QString& analysis) {
-            return Rows(context, table, kOfAnalysis, QString::fromLatin1(order), Bindings({{"cat", catId}, {"analysis", analysis}}));
+            return Rows(context, table, kOfAnalysis, QString::fromLatin1(order),
+                        Bindings({{"cat", catId}, {"analysis", analysis}}));
         };
     };
     dispatcher.Register(facade::GetAnalysisLocations, FacadeCaller::Administrator,
@@ -450,14 +457,16 @@ void RegisterAnalyses(Dispatcher& dispatcher)
                         links(tables::AnalysisCategories(), "term_name, term_id"));
     dispatcher.Register(facade::GetAnalysisAddInfoTypes, FacadeCaller::Administrator,
                         links(tables::AnalysisInfoTypes(), "info_type_id"));
-    dispatcher.Register(facade::UpdateAnalysisLocations, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& rows) {
-        UpdateLinks(context, tables::AnalysisLocations(), *rows, kLocationTarget);
-    });
+    dispatcher.Register(facade::UpdateAnalysisLocations, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& rows) {
+                            UpdateLinks(context, tables::AnalysisLocations(), *rows, kLocationTarget);
+                        });
     dispatcher.Register(facade::UpdateAnalysisCategories, FacadeCaller::SystemAdministrator,
-                                    [](CallContext& context, const FacadeDataSet& rows) { UpdateCategories(context, *rows); });
-    dispatcher.Register(facade::UpdateAnalysisAddInfoTypes, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& rows) {
-        UpdateLinks(context, tables::AnalysisInfoTypes(), *rows, kInfoTypeTarget);
-    });
+                        [](CallContext& context, const FacadeDataSet& rows) { UpdateCategories(context, *rows); });
+    dispatcher.Register(facade::UpdateAnalysisAddInfoTypes, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& rows) {
+                            UpdateLinks(context, tables::AnalysisInfoTypes(), *rows, kInfoTypeTarget);
+                        });
     dispatcher.Register(facade::GetLabCategories, FacadeCaller::Administrator, Categories);
 }
 
@@ -472,7 +481,7 @@ void RegisterInfoTypesAndGroups(Dispatcher& dispatcher)
         return Rows(context, tables::InfoTypes(), kOfCatalog, QStringLiteral("name, info_type_id"), Bindings({{"cat", catId}}));
     });
     dispatcher.Register(facade::UpdateLabAddInfoTypes, FacadeCaller::SystemAdministrator,
-                                    [](CallContext& context, const FacadeDataSet& rows) { return UpdateInfoTypes(context, *rows); });
+                        [](CallContext& context, const FacadeDataSet& rows) { return UpdateInfoTypes(context, *rows); });
     const QString bySortOrder = QStringLiteral("sort_order, name, group_id");
     dispatcher.Register(facade::NewLabGroup, FacadeCaller::Administrator,
                         [bySortOrder](CallContext& context) { return Rows(context, tables::Groups(), kNone, bySortOrder); });
@@ -483,18 +492,20 @@ void RegisterInfoTypesAndGroups(Dispatcher& dispatcher)
         return Rows(context, tables::Groups(), kOfCatalog, bySortOrder, Bindings({{"cat", catId}}));
     });
     dispatcher.Register(facade::UpdateLabGroups, FacadeCaller::SystemAdministrator,
-                                    [](CallContext& context, const FacadeDataSet& rows) { return UpdateGroups(context, *rows); });
+                        [](CallContext& context, const FacadeDataSet& rows) { return UpdateGroups(context, *rows); });
     dispatcher.Register(facade::NewLabGroupAnalysis, FacadeCaller::Administrator,
                         [](CallContext& context) { return Members(context, kNone, {}); });
-    dispatcher.Register(facade::GetLabGroupAnalysis, FacadeCaller::Administrator, [](CallContext& context, int groupId, int catId, const QString& analysis) {
-        return Members(context, QStringLiteral("m.group_id = :id AND m.cat_id = :cat AND m.analysis = :analysis"),
-                       Bindings({{"id", groupId}, {"cat", catId}, {"analysis", analysis}}));
-    });
+    dispatcher.Register(facade::GetLabGroupAnalysis, FacadeCaller::Administrator,
+                        [](CallContext& context, int groupId, int catId, const QString& analysis) {
+                            return Members(context,
+                                           QStringLiteral("m.group_id = :id AND m.cat_id = :cat AND m.analysis = :analysis"),
+                                           Bindings({{"id", groupId}, {"cat", catId}, {"analysis", analysis}}));
+                        });
     dispatcher.Register(facade::GetLabGroupAnalyses, FacadeCaller::Administrator, [](CallContext& context, int groupId) {
         return Members(context, QStringLiteral("m.group_id = :id"), Bindings({{"id", groupId}}));
     });
     dispatcher.Register(facade::UpdateLabGroupAnalyses, FacadeCaller::SystemAdministrator,
-                                    [](CallContext& context, const FacadeDataSet& rows) { UpdateGroupMembers(context, *rows); });
+                        [](CallContext& context, const FacadeDataSet& rows) { UpdateGroupMembers(context, *rows); });
 }
 
 void RegisterLaboratories(Dispatcher& dispatcher)

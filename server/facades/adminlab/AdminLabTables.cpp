@@ -58,52 +58,51 @@ const EditableTable& Locations()
 
 const EditableTable& Analyses()
 {
-    static const EditableTable table = {
-        QStringLiteral("lab_analyses"),
-        {CatId(),
-         Analysis(),
-         {QStringLiteral("description"), MemoField("Description")},
-         {QStringLiteral("unit"), TextField("Unit", 25)},
-         {QStringLiteral("external_code"), TextField("ExternalCode", 25)},
-         {QStringLiteral("cost"), {QStringLiteral("Cost"), FieldType::Currency}},
-         {QStringLiteral("result_only"), BooleanField("ResultOnly"), false},
-         {QStringLiteral("info_url"), TextField("InfoURL", 255)},
-         {QStringLiteral("specimen"), TextField("Specimen", 50), QString()}},
-        {},
-        {},
-        {},
-        {},
-        {},
-        {QStringLiteral("cat_id"), QStringLiteral("analysis")}};
+    static const EditableTable table = {QStringLiteral("lab_analyses"),
+                                        {CatId(),
+                                         Analysis(),
+                                         {QStringLiteral("description"), MemoField("Description")},
+                                         {QStringLiteral("unit"), TextField("Unit", 25)},
+                                         {QStringLiteral("external_code"), TextField("ExternalCode", 25)},
+                                         {QStringLiteral("cost"), {QStringLiteral("Cost"), FieldType::Currency}},
+                                         {QStringLiteral("result_only"), BooleanField("ResultOnly"), false},
+                                         {QStringLiteral("info_url"), TextField("InfoURL", 255)},
+                                         {QStringLiteral("specimen"), TextField("Specimen", 50), QString()}},
+                                        {},
+                                        {},
+                                        {},
+                                        {},
+                                        {},
+                                        {QStringLiteral("cat_id"), QStringLiteral("analysis")}};
     return table;
 }
 
 const EditableTable& AnalysisLocations()
 {
-    static const EditableTable table = {
-        QStringLiteral("lab_locations"),
-        {CatId(), Analysis(), {QStringLiteral("location"), TextField("Location", 50), {}, true}},
-        {},
-        {},
-        {},
-        {},
-        {},
-        {QStringLiteral("cat_id"), QStringLiteral("analysis"), QStringLiteral("location")}};
+    static const EditableTable table = {QStringLiteral("lab_locations"),
+                                        {CatId(), Analysis(), {QStringLiteral("location"), TextField("Location", 50), {}, true}},
+                                        {},
+                                        {},
+                                        {},
+                                        {},
+                                        {},
+                                        {QStringLiteral("cat_id"), QStringLiteral("analysis"), QStringLiteral("location")}};
     return table;
 }
 
 const EditableTable& AnalysisCategories()
 {
-    static const EditableTable table = {
-        QStringLiteral("lab_categories"),
-        {CatId(), Analysis(), {QStringLiteral("term_id"), IntegerField("TermID"), {}, true},
-         {QStringLiteral("term_name"), TextField("TermName", 50), QString()}},
-        {},
-        {},
-        {},
-        {},
-        {},
-        {QStringLiteral("cat_id"), QStringLiteral("analysis"), QStringLiteral("term_id")}};
+    static const EditableTable table = {QStringLiteral("lab_categories"),
+                                        {CatId(),
+                                         Analysis(),
+                                         {QStringLiteral("term_id"), IntegerField("TermID"), {}, true},
+                                         {QStringLiteral("term_name"), TextField("TermName", 50), QString()}},
+                                        {},
+                                        {},
+                                        {},
+                                        {},
+                                        {},
+                                        {QStringLiteral("cat_id"), QStringLiteral("analysis"), QStringLiteral("term_id")}};
     return table;
 }
 

@@ -42,8 +42,8 @@ void RegisterAdminEventFacade(Dispatcher& dispatcher)
 
 void AddAdminEventDemoData(Database& database)
 {
-    const QVariant admin = SqlQuery(database, QStringLiteral("SELECT user_id FROM users WHERE login_name = 'admin'"))
-                               .ExecScalar();
+    const QVariant admin =
+        SqlQuery(database, QStringLiteral("SELECT user_id FROM users WHERE login_name = 'admin'")).ExecScalar();
     if (admin.isNull() || SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM admin_events")).ExecScalar().toInt() > 0)
         return;
     struct DemoEvent {

@@ -92,7 +92,8 @@ int UpdateLists(CallContext& context, const DataSet& lists)
             throw FacadeError(facade::kListNotEmptyCode);
     for (const DeltaRow& row : lists.DeltaRows())
         RecordAdminRowEvent(context, QStringLiteral("MeaL"), row,
-                            DeltaCell(lists, row, QStringLiteral("Name"), row.status == RowStatus::Deleted).toString(), QString());
+                            DeltaCell(lists, row, QStringLiteral("Name"), row.status == RowStatus::Deleted).toString(),
+                            QString());
     return LastSavedKey(lists, QStringLiteral("MeasureListID"), ApplyUnlessInUse(context, kLists, lists));
 }
 
@@ -103,8 +104,8 @@ void RequirePlace(CallContext& context, const DataSet& items, const DeltaRow& ro
     const QVariant listId = DeltaCell(items, row, QStringLiteral("MeasureListID"));
     const QVariant parentId = DeltaCell(items, row, QStringLiteral("ParentMeasureItemID"));
     if (row.status == RowStatus::Modified) {
-        for (const QString& field : {QStringLiteral("MeasureListID"), QStringLiteral("ParentMeasureItemID"),
-                                    QStringLiteral("Folder")})
+        for (const QString& field :
+             {QStringLiteral("MeasureListID"), QStringLiteral("ParentMeasureItemID"), QStringLiteral("Folder")})
             if (DeltaCell(items, row, field) != DeltaCell(items, row, field, true))
                 throw FacadeError(facade::kItemPlaceInvalidCode);
         return;
@@ -141,7 +142,8 @@ QList<qint64> SaveItems(CallContext& context, const DataSet& items)
             RequirePlace(context, items, row);
         }
         const bool deleted = row.status == RowStatus::Deleted;
-        RecordAdminRowEvent(context, QStringLiteral("MeaI"), row, DeltaCell(items, row, QStringLiteral("Name"), deleted).toString(),
+        RecordAdminRowEvent(context, QStringLiteral("MeaI"), row,
+                            DeltaCell(items, row, QStringLiteral("Name"), deleted).toString(),
                             ListName(context, DeltaCell(items, row, QStringLiteral("MeasureListID"), deleted)));
     }
     return ApplyEditedRows(context.Db(), kItems, items);
@@ -154,9 +156,9 @@ int UpdateItems(CallContext& context, const DataSet& items)
 
 void ClearList(CallContext& context, int listId)
 {
-    const QString name = NameOf(context, {QStringLiteral("SELECT name FROM measure_lists WHERE measure_list_id = :id"),
-                                          facade::kMeasureListUnknownCode},
-                                listId);
+    const QString name = NameOf(
+        context, {QStringLiteral("SELECT name FROM measure_lists WHERE measure_list_id = :id"), facade::kMeasureListUnknownCode},
+        listId);
     // Children before their folders: the deepest entries go first, round by round.
     while (Exists(context, QStringLiteral("SELECT 1 FROM measure_items WHERE measure_list_id = :id"), listId))
         SqlQuery(context.Db(), QStringLiteral("DELETE FROM measure_items WHERE measure_list_id = :id AND measure_item_id "
@@ -235,9 +237,9 @@ void RegisterAdminMeasureFacade(Dispatcher& dispatcher)
         return Lists(context, QStringLiteral("measure_list_id = :id"), Id(listId));
     });
     dispatcher.Register(facade::NewMeasureList, FacadeCaller::Administrator,
-                              [](CallContext& context) { return Lists(context, QStringLiteral("1 = 0"), {}); });
+                        [](CallContext& context) { return Lists(context, QStringLiteral("1 = 0"), {}); });
     dispatcher.Register(facade::UpdateMeasureLists, FacadeCaller::SystemAdministrator,
-                              [](CallContext& context, const FacadeDataSet& lists) { return UpdateLists(context, *lists); });
+                        [](CallContext& context, const FacadeDataSet& lists) { return UpdateLists(context, *lists); });
     dispatcher.Register(facade::GetMeasureItem, FacadeCaller::Administrator, [](CallContext& context, int itemId) {
         return Items(context, QStringLiteral("measure_item_id = :id"), Id(itemId));
     });
@@ -245,23 +247,23 @@ void RegisterAdminMeasureFacade(Dispatcher& dispatcher)
         return Items(context, QStringLiteral("parent_item_id = :id"), Id(itemId));
     });
     dispatcher.Register(facade::NewMeasureItem, FacadeCaller::Administrator,
-                              [](CallContext& context) { return Items(context, QStringLiteral("1 = 0"), {}); });
+                        [](CallContext& context) { return Items(context, QStringLiteral("1 = 0"), {}); });
     dispatcher.Register(facade::UpdateMeasureItems, FacadeCaller::SystemAdministrator,
-                              [](CallContext& context, const FacadeDataSet& items) { return UpdateItems(context, *items); });
+                        [](CallContext& context, const FacadeDataSet& items) { return UpdateItems(context, *items); });
     dispatcher.Register(facade::GetMeasureListItems, FacadeCaller::Administrator, [](CallContext& context, int listId) {
         return Items(context, QStringLiteral("measure_list_id = :id AND parent_item_id IS NULL"), Id(listId));
     });
     dispatcher.Register(facade::ClearMeasureList, FacadeCaller::SystemAdministrator, ClearList);
     dispatcher.Register(facade::FindMeasureItemsByCode, FacadeCaller::Administrator,
-                              [](CallContext& context, int listId, const QString& code) {
-                                  return Items(context, QStringLiteral("measure_list_id = :id AND code = :code"),
-                                               {{QStringLiteral("id"), listId}, {QStringLiteral("code"), code}});
-                              });
+                        [](CallContext& context, int listId, const QString& code) {
+                            return Items(context, QStringLiteral("measure_list_id = :id AND code = :code"),
+                                         {{QStringLiteral("id"), listId}, {QStringLiteral("code"), code}});
+                        });
     dispatcher.Register(facade::FindMeasureList, FacadeCaller::Administrator, FindList);
     dispatcher.Register(facade::ImportMeasureList, FacadeCaller::SystemAdministrator,
-                              [](CallContext& context, const FacadeDataSet& list, const FacadeDataSet& items) {
-                                  return ImportList(context, *list, *items);
-                              });
+                        [](CallContext& context, const FacadeDataSet& list, const FacadeDataSet& items) {
+                            return ImportList(context, *list, *items);
+                        });
 }
 
 } // namespace qor

@@ -18,17 +18,17 @@ namespace {
 
 namespace facade = AdminMeasurementTemplateFacade;
 
-const EditableTable kTemplates = {
-    QStringLiteral("measurement_templates"),
-    {
-        {QStringLiteral("template_id"), IntegerField("MeasurementTemplateID")},
-        {QStringLiteral("journal_type_id"), IntegerField("JournalTypeID")},
-        {QStringLiteral("name"), TextField("Name", MeasurementFacade::kTemplateNameSize), QString()},
-        {QStringLiteral("description"), MemoField("Description"), QString()},
-    }};
+const EditableTable kTemplates = {QStringLiteral("measurement_templates"),
+                                  {
+                                      {QStringLiteral("template_id"), IntegerField("MeasurementTemplateID")},
+                                      {QStringLiteral("journal_type_id"), IntegerField("JournalTypeID")},
+                                      {QStringLiteral("name"), TextField("Name", MeasurementFacade::kTemplateNameSize),
+                                       QString()},
+                                      {QStringLiteral("description"), MemoField("Description"), QString()},
+                                  }};
 
-const QList<FieldDef> kTermFields = {IntegerField("MeasurementTemplateID"), IntegerField("TermID"),
-                                     TextField("TermName", 200), BooleanField("Active"), IntegerField("Sortorder")};
+const QList<FieldDef> kTermFields = {IntegerField("MeasurementTemplateID"), IntegerField("TermID"), TextField("TermName", 200),
+                                     BooleanField("Active"), IntegerField("Sortorder")};
 
 const TNamedRecord kTemplateRecord{QStringLiteral("SELECT name FROM measurement_templates WHERE template_id = :id"),
                                    facade::kTemplateUnknownCode};
@@ -132,7 +132,8 @@ void UpdateTerms(CallContext& context, const DataSet& terms)
     for (const DeltaRow& row : rows) {
         if (row.status == RowStatus::New)
             continue;
-        SqlQuery(context.Db(), QStringLiteral("DELETE FROM measurement_template_items WHERE template_id = :id AND term_id = :term"))
+        SqlQuery(context.Db(),
+                 QStringLiteral("DELETE FROM measurement_template_items WHERE template_id = :id AND term_id = :term"))
             .Bind(QStringLiteral("id"), DeltaValue(terms, row, QStringLiteral("MeasurementTemplateID"), true))
             .Bind(QStringLiteral("term"), DeltaValue(terms, row, QStringLiteral("TermID"), true))
             .Exec();
@@ -181,13 +182,16 @@ void RegisterAdminMeasurementTemplateFacade(Dispatcher& dispatcher)
 {
     dispatcher.Register(facade::GetMeasurementTemplates, FacadeCaller::Administrator, Templates);
     dispatcher.Register(facade::GetMeasurementTemplate, FacadeCaller::Administrator, TemplateRow);
-    dispatcher.Register(facade::NewMeasurementTemplate, FacadeCaller::Administrator, [](CallContext& context) { return TemplateRow(context, 0); });
+    dispatcher.Register(facade::NewMeasurementTemplate, FacadeCaller::Administrator,
+                        [](CallContext& context) { return TemplateRow(context, 0); });
     dispatcher.Register(facade::GetTemplateTerms, FacadeCaller::Administrator, TemplateTerms);
     dispatcher.Register(facade::GetMeasurementTerms, FacadeCaller::Administrator, MeasurementTerms);
     dispatcher.Register(facade::UpdateMeasurementTemplates, FacadeCaller::SystemAdministrator,
-                              [](CallContext& context, const FacadeDataSet& templates) { return UpdateTemplates(context, *templates); });
+                        [](CallContext& context, const FacadeDataSet& templates) {
+                            return UpdateTemplates(context, *templates);
+                        });
     dispatcher.Register(facade::UpdateTemplateTerms, FacadeCaller::SystemAdministrator,
-                              [](CallContext& context, const FacadeDataSet& terms) { UpdateTerms(context, *terms); });
+                        [](CallContext& context, const FacadeDataSet& terms) { UpdateTerms(context, *terms); });
     dispatcher.Register(facade::AddMeasurementTerm, FacadeCaller::SystemAdministrator, AddMeasurementTerm);
 }
 

@@ -39,8 +39,8 @@ QString PharmaciesOf(Database& database, QLatin1StringView messageType)
 int AddAdminPrescDemoData(Database& database)
 {
     DemoWriter rows(database);
-    const QVariant workplace =
-        EnsureCodeSystem(rows, QStringLiteral("unit"), QStringLiteral("Prescribing workplace"), QStringLiteral("Workplace code of a unit in prescriptions"));
+    const QVariant workplace = EnsureCodeSystem(rows, QStringLiteral("unit"), QStringLiteral("Prescribing workplace"),
+                                                QStringLiteral("Workplace code of a unit in prescriptions"));
     const QVariant prescriber = EnsureCodeSystem(rows, QStringLiteral("person"), QStringLiteral("Prescriber code"),
                                                  QStringLiteral("Prescriber code of a clinician"));
     rows.Ensure(QStringLiteral("SELECT settings_id FROM presc_sv_settings"),

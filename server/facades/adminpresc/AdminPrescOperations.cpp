@@ -31,8 +31,9 @@ EditableColumn CodeSystemColumn(const QString& column, const QString& field)
     return {column, IntegerField(field), {}, false, QStringLiteral("terms (term_id)")};
 }
 
-const QList<EditableColumn> kPharmacyListColumns{{QStringLiteral("central_pharmacy_list"), MemoField(fields::kCentralPharmacyList)},
-                                                 {QStringLiteral("delegate_pharmacy_list"), MemoField(fields::kDelegatePharmacyList)}};
+const QList<EditableColumn> kPharmacyListColumns{
+    {QStringLiteral("central_pharmacy_list"), MemoField(fields::kCentralPharmacyList)},
+    {QStringLiteral("delegate_pharmacy_list"), MemoField(fields::kDelegatePharmacyList)}};
 
 // One edition: its table, the fields that name code systems and its operations.
 struct TEdition {
@@ -49,9 +50,9 @@ const TEdition& Swedish()
                                CodeSystemColumn(QStringLiteral("workplace_code_sys"), fields::kWorkPlaceCodeSys),
                                CodeSystemColumn(QStringLiteral("prescriber_code_sys"), fields::kPrescriberCodeCodeSys),
                                CodeSystemColumn(QStringLiteral("plusgiro_code_sys"), fields::kPlusGiroCodeSys),
-                               CodeSystemColumn(QStringLiteral("bankgiro_code_sys"), fields::kBankGiroCodeSys)}
-             + kPharmacyListColumns
-             + QList<EditableColumn>{{QStringLiteral("password_required"), BooleanField(fields::kPasswordRequired)}}},
+                               CodeSystemColumn(QStringLiteral("bankgiro_code_sys"), fields::kBankGiroCodeSys)} +
+             kPharmacyListColumns +
+             QList<EditableColumn>{{QStringLiteral("password_required"), BooleanField(fields::kPasswordRequired)}}},
         {fields::kWorkPlaceCodeSys, fields::kPrescriberCodeCodeSys, fields::kPlusGiroCodeSys, fields::kBankGiroCodeSys},
         facade::kSVOps};
     return edition;
@@ -63,8 +64,8 @@ const TEdition& Danish()
         {QStringLiteral("presc_dk_settings"),
          QList<EditableColumn>{{QStringLiteral("settings_id"), IntegerField(fields::kSettingsID)},
                                CodeSystemColumn(QStringLiteral("workplace_code_sys"), fields::kWorkplaceCodeSys),
-                               CodeSystemColumn(QStringLiteral("authorization_id_sys"), fields::kAuthorizationIDSys)}
-             + kPharmacyListColumns},
+                               CodeSystemColumn(QStringLiteral("authorization_id_sys"), fields::kAuthorizationIDSys)} +
+             kPharmacyListColumns},
         {fields::kWorkplaceCodeSys, fields::kAuthorizationIDSys},
         facade::kDKOps};
     return edition;
@@ -72,8 +73,8 @@ const TEdition& Danish()
 
 FacadeDataSet Settings(CallContext& context, const TEdition& edition)
 {
-    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM %2 ORDER BY settings_id")
-                                     .arg(edition.table.SelectList(), edition.table.table));
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT %1 FROM %2 ORDER BY settings_id").arg(edition.table.SelectList(), edition.table.table));
     return ExecToDataSet(query, edition.table.Fields());
 }
 
@@ -144,9 +145,10 @@ void RegisterEdition(Dispatcher& dispatcher, const TEdition& edition)
 {
     dispatcher.Register(edition.ops.getSettings, FacadeCaller::Administrator,
                         [&edition](CallContext& context) { return Settings(context, edition); });
-    dispatcher.Register(edition.ops.updateSettings, FacadeCaller::SystemAdministrator, [&edition](CallContext& context, const FacadeDataSet& settings) {
-        UpdateSettings(context, edition, *settings);
-    });
+    dispatcher.Register(edition.ops.updateSettings, FacadeCaller::SystemAdministrator,
+                        [&edition](CallContext& context, const FacadeDataSet& settings) {
+                            UpdateSettings(context, edition, *settings);
+                        });
     dispatcher.Register(edition.ops.getUserCodeSystems, FacadeCaller::Administrator,
                         [](CallContext& context) { return CodeSystems(context, QStringLiteral("person")); });
     dispatcher.Register(edition.ops.getUnitCodeSystems, FacadeCaller::Administrator,
@@ -157,10 +159,14 @@ void RegisterEdition(Dispatcher& dispatcher, const TEdition& edition)
 
 QList<Migration> AdminPrescMigrations()
 {
-    return {{QStringLiteral("adminpresc"), kSVSettingsMigration, QStringLiteral("the Swedish prescription settings"),
+    return {{QStringLiteral("adminpresc"),
+             kSVSettingsMigration,
+             QStringLiteral("the Swedish prescription settings"),
              {Swedish().table.CreateTableStatement()},
              {}},
-            {QStringLiteral("adminpresc"), kDKSettingsMigration, QStringLiteral("the Danish prescription settings"),
+            {QStringLiteral("adminpresc"),
+             kDKSettingsMigration,
+             QStringLiteral("the Danish prescription settings"),
              {Danish().table.CreateTableStatement()},
              {}}};
 }

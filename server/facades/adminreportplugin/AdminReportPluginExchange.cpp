@@ -123,10 +123,12 @@ void StoreReport(CallContext& context, const QString& id, const DataSet& report)
         columns << QStringLiteral("settings = :settings");
     if (!library.isEmpty())
         columns << QStringLiteral("library = :library") << QStringLiteral("signature = :signature");
-    SqlQuery update(context.Db(), QStringLiteral("UPDATE report_plugins SET %1 WHERE plugin_report_id = :id")
-                                      .arg(columns.join(QStringLiteral(", "))));
-    update.Bind(QStringLiteral("id"), id).Bind(QStringLiteral("name"), name).Bind(QStringLiteral("run"),
-                                                                               ValueOf(report, "RunParam").toInt());
+    SqlQuery update(
+        context.Db(),
+        QStringLiteral("UPDATE report_plugins SET %1 WHERE plugin_report_id = :id").arg(columns.join(QStringLiteral(", "))));
+    update.Bind(QStringLiteral("id"), id)
+        .Bind(QStringLiteral("name"), name)
+        .Bind(QStringLiteral("run"), ValueOf(report, "RunParam").toInt());
     if (description.isValid())
         update.Bind(QStringLiteral("description"), description.toString());
     if (settings.isValid())

@@ -87,8 +87,7 @@ void SavePluginReports(CallContext& context, const DataSet& delta)
     for (const DeltaRow& row : delta.DeltaRows()) {
         if (row.status == RowStatus::New)
             throw FacadeProtocolError(QStringLiteral("A plug-in report is added by import only"));
-        const QString id =
-            RequirePluginReportId(CellOf(delta, row.originals, QStringLiteral("PluginReportID")).toString());
+        const QString id = RequirePluginReportId(CellOf(delta, row.originals, QStringLiteral("PluginReportID")).toString());
         if (row.status == RowStatus::Deleted)
             DeleteReport(context, id);
         else
@@ -115,8 +114,8 @@ void AddAccessLevelPluginReport(CallContext& context, const QString& pluginRepor
 {
     RequireSystemAdmin(context);
     const QString id = RequirePluginReportId(pluginReportId);
-    if (!Found(context, QStringLiteral("SELECT 1 FROM report_plugins WHERE plugin_report_id = :id"), id)
-        || !Found(context, QStringLiteral("SELECT 1 FROM access_levels WHERE access_level_id = :id"), accessLevelId))
+    if (!Found(context, QStringLiteral("SELECT 1 FROM report_plugins WHERE plugin_report_id = :id"), id) ||
+        !Found(context, QStringLiteral("SELECT 1 FROM access_levels WHERE access_level_id = :id"), accessLevelId))
         throw FacadeError(facade::kAccessLevelOrPluginReportUnknownCode);
     SqlQuery linked(context.Db(), QStringLiteral("SELECT 1 FROM access_level_plugin_reports WHERE access_level_id = :level "
                                                  "AND plugin_report_id = :report"));
@@ -154,14 +153,17 @@ void AddAdminReportPluginAccessDemoData(Database& database)
     DemoWriter(database).Ensure(
         QStringLiteral("SELECT r.access_level_id FROM access_level_plugin_reports r JOIN access_levels a ON "
                        "a.access_level_id = r.access_level_id WHERE a.name = :level AND r.plugin_report_id = :report"),
-        QStringLiteral("INSERT INTO access_level_plugin_reports (access_level_id, plugin_report_id) SELECT a.access_level_id, "
-                       "r.plugin_report_id FROM access_levels a, report_plugins r WHERE a.name = :level AND r.plugin_report_id = :report"),
+        QStringLiteral(
+            "INSERT INTO access_level_plugin_reports (access_level_id, plugin_report_id) SELECT a.access_level_id, "
+            "r.plugin_report_id FROM access_levels a, report_plugins r WHERE a.name = :level AND r.plugin_report_id = :report"),
         {{QStringLiteral("level"), QStringLiteral("Læger, Østerby")}, {QStringLiteral("report"), QString(kDemoPluginReportId)}});
 }
 
 QList<Migration> AdminReportPluginAccessMigrations()
 {
-    return {{QString(kAdminReportPluginAccessSchemaArea), 1, QStringLiteral("plug-in reports of the access levels"),
+    return {{QString(kAdminReportPluginAccessSchemaArea),
+             1,
+             QStringLiteral("plug-in reports of the access levels"),
              {QStringLiteral("CREATE TABLE access_level_plugin_reports (access_level_id INTEGER NOT NULL "
                              "REFERENCES access_levels (access_level_id), plugin_report_id VARCHAR(38) NOT NULL "
                              "REFERENCES report_plugins (plugin_report_id), PRIMARY KEY (access_level_id, plugin_report_id))")},
@@ -170,8 +172,11 @@ QList<Migration> AdminReportPluginAccessMigrations()
 
 QList<Migration> AdminReportPluginMigrations()
 {
-    return {{QString(kAdminReportPluginSchemaArea), 1, QStringLiteral("settings of the plug-in reports"),
-             {QStringLiteral("ALTER TABLE report_plugins ADD COLUMN settings TEXT")}, {}}};
+    return {{QString(kAdminReportPluginSchemaArea),
+             1,
+             QStringLiteral("settings of the plug-in reports"),
+             {QStringLiteral("ALTER TABLE report_plugins ADD COLUMN settings TEXT")},
+             {}}};
 }
 
 void RegisterAdminReportPluginFacade(Dispatcher& dispatcher)
@@ -181,10 +186,8 @@ void RegisterAdminReportPluginFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::SavePluginReports, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { SavePluginReports(context, *rows); });
     dispatcher.Register(facade::GetAccessLevelPluginReports, FacadeCaller::Administrator, AccessLevelPluginReports);
-    dispatcher.Register(facade::AddAccessLevelPluginReport, FacadeCaller::SystemAdministrator,
-                        AddAccessLevelPluginReport);
-    dispatcher.Register(facade::RemoveAccessLevelPluginReport, FacadeCaller::SystemAdministrator,
-                        RemoveAccessLevelPluginReport);
+    dispatcher.Register(facade::AddAccessLevelPluginReport, FacadeCaller::SystemAdministrator, AddAccessLevelPluginReport);
+    dispatcher.Register(facade::RemoveAccessLevelPluginReport, FacadeCaller::SystemAdministrator, RemoveAccessLevelPluginReport);
     RegisterAdminReportPluginExchange(dispatcher);
 }
 

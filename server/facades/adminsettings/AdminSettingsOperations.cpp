@@ -63,9 +63,10 @@ void RegisterSystemSetting(Dispatcher& dispatcher, const GetOp& get, const SaveO
     dispatcher.Register(get, FacadeCaller::SystemAdministrator, [settingName](CallContext& context, const QString& name) {
         return SettingRecord(context, name, settingName);
     });
-    dispatcher.Register(save, FacadeCaller::SystemAdministrator, [settingName](CallContext& context, const FacadeDataSet& records) {
-        StoreSettingRecords(context, *records, settingName);
-    });
+    dispatcher.Register(save, FacadeCaller::SystemAdministrator,
+                        [settingName](CallContext& context, const FacadeDataSet& records) {
+                            StoreSettingRecords(context, *records, settingName);
+                        });
 }
 
 // Every tier runs in this server's process: the facade and manager tiers work with this host,
@@ -91,18 +92,12 @@ void RunQuery(CallContext& context)
 template <typename Tier>
 void RegisterTierMaint(Dispatcher& dispatcher, QString (*connection)(CallContext&), void (*test)(CallContext&))
 {
-    dispatcher.Register(Tier::GetVersion, FacadeCaller::SystemAdministrator, [](CallContext&) {
-        return ServerVersion();
-    });
-    dispatcher.Register(Tier::GetConnection, FacadeCaller::SystemAdministrator, [connection](CallContext& context) {
-        return connection(context);
-    });
-    dispatcher.Register(Tier::SetConnection, FacadeCaller::SystemAdministrator, [](CallContext&, const QString&) {
-        throw FacadeError(kTierFixedAtStartCode);
-    });
-    dispatcher.Register(Tier::Test, FacadeCaller::SystemAdministrator, [test](CallContext& context) {
-        test(context);
-    });
+    dispatcher.Register(Tier::GetVersion, FacadeCaller::SystemAdministrator, [](CallContext&) { return ServerVersion(); });
+    dispatcher.Register(Tier::GetConnection, FacadeCaller::SystemAdministrator,
+                        [connection](CallContext& context) { return connection(context); });
+    dispatcher.Register(Tier::SetConnection, FacadeCaller::SystemAdministrator,
+                        [](CallContext&, const QString&) { throw FacadeError(kTierFixedAtStartCode); });
+    dispatcher.Register(Tier::Test, FacadeCaller::SystemAdministrator, [test](CallContext& context) { test(context); });
 }
 
 // The ids of the setting "Modules", each a positive whole number, in its order; other entries

@@ -32,8 +32,9 @@ const EditableTable kSharesTable = {
 QCborArray ShareRows(CallContext& context, const QString& condition, const QVariantHash& bindings = {})
 {
     RequireSystemAdmin(context);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM shares %2 ORDER BY share_name, share_id")
-                                     .arg(kSharesTable.SelectList(), condition));
+    SqlQuery query(
+        context.Db(),
+        QStringLiteral("SELECT %1 FROM shares %2 ORDER BY share_name, share_id").arg(kSharesTable.SelectList(), condition));
     for (auto binding = bindings.begin(); binding != bindings.end(); ++binding)
         query.Bind(binding.key(), binding.value());
     return RowsResult(query, kSharesTable.Fields());
@@ -129,7 +130,9 @@ void DeleteShare(CallContext& context, int shareId)
 
 QList<Migration> AdminShareMigrations()
 {
-    return {{QString(kAdminShareSchemaArea), 1, QStringLiteral("shares and the casebook types linked to them"),
+    return {{QString(kAdminShareSchemaArea),
+             1,
+             QStringLiteral("shares and the casebook types linked to them"),
              {kSharesTable.CreateTableStatement(),
               QStringLiteral("CREATE TABLE share_journal_types (share_id INTEGER NOT NULL REFERENCES shares (share_id), "
                              "journal_type_id INTEGER NOT NULL REFERENCES journal_types (journal_type_id), "

@@ -134,7 +134,9 @@ void SaveSignSettings(CallContext& context, const FacadeDataSet& settings)
 
 QList<Migration> AdminSignMigrations()
 {
-    return {{QString(kAdminSignSchemaArea), 1, QStringLiteral("signing delegation"),
+    return {{QString(kAdminSignSchemaArea),
+             1,
+             QStringLiteral("signing delegation"),
              {QStringLiteral("CREATE TABLE sign_delegations (user_id INTEGER NOT NULL REFERENCES users (user_id), "
                              "sign_for_id INTEGER NOT NULL REFERENCES users (user_id), from_date BIGINT, to_date BIGINT, "
                              "delegate_type VARCHAR(1) NOT NULL, PRIMARY KEY (user_id, sign_for_id))")},
@@ -156,8 +158,9 @@ void AddAdminSignDemoData(Database& database)
     const QDate today = Now().date();
     DemoWriter rows(database);
     for (const DemoDelegation& delegation : kDelegations) {
-        rows.Ensure(QStringLiteral("SELECT s.user_id FROM sign_delegations s JOIN users u ON u.user_id = s.user_id "
-                                   "JOIN users f ON f.user_id = s.sign_for_id WHERE u.login_name = :user AND f.login_name = :signFor"),
+        rows.Ensure(QStringLiteral(
+                        "SELECT s.user_id FROM sign_delegations s JOIN users u ON u.user_id = s.user_id "
+                        "JOIN users f ON f.user_id = s.sign_for_id WHERE u.login_name = :user AND f.login_name = :signFor"),
                     QStringLiteral("INSERT INTO sign_delegations (user_id, sign_for_id, from_date, to_date, delegate_type) "
                                    "SELECT u.user_id, f.user_id, CAST(:fromDate AS BIGINT), CAST(:toDate AS BIGINT), :type "
                                    "FROM users u, users f WHERE u.login_name = :user AND f.login_name = :signFor"),

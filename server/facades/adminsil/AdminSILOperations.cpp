@@ -69,8 +69,8 @@ FacadeDataSet GetServerUrls(CallContext& context, int typeId)
 
 bool IsSpreadsheetSource(const QString& line)
 {
-    return line.startsWith(kSpreadsheetSource, Qt::CaseInsensitive)
-        && (line.size() == kSpreadsheetSource.size() || line.mid(kSpreadsheetSource.size(), 2) == QLatin1String("//"));
+    return line.startsWith(kSpreadsheetSource, Qt::CaseInsensitive) &&
+           (line.size() == kSpreadsheetSource.size() || line.mid(kSpreadsheetSource.size(), 2) == QLatin1String("//"));
 }
 
 // Every line an address the clients may reach; a Danish list may name the drug spreadsheet too.
@@ -122,10 +122,14 @@ void MoveListsIntoSettings(Database& database)
 
 QList<Migration> AdminSILMigrations()
 {
-    return {{QStringLiteral("adminsil"), 1, QStringLiteral("the drug-database services' server address lists"),
+    return {{QStringLiteral("adminsil"),
+             1,
+             QStringLiteral("the drug-database services' server address lists"),
              {QStringLiteral("CREATE TABLE drug_db_server_urls (type_id INTEGER PRIMARY KEY, url_list TEXT NOT NULL)")},
              {}},
-            {QStringLiteral("adminsil"), 2, QStringLiteral("the address lists kept in the settings the clients read"),
+            {QStringLiteral("adminsil"),
+             2,
+             QStringLiteral("the address lists kept in the settings the clients read"),
              {},
              MoveListsIntoSettings}};
 }

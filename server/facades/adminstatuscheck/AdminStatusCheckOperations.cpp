@@ -35,13 +35,13 @@ QVariantHash Pair(int templateId, int itemId)
 // The term's name when it is a term of the usage (active when asked); else FacadeError(code).
 QString UsageTermName(CallContext& context, int usage, int termId, bool activeOnly, int code)
 {
-    const QVariant name =
-        SqlQuery(context.Db(), QStringLiteral("SELECT term_name FROM terms WHERE term_id = :id AND term_id IN (%1)%2")
-                                   .arg(QString::fromLatin1(kUsageTerms),
-                                        activeOnly ? QStringLiteral(" AND active = TRUE") : QString()))
-            .Bind(QStringLiteral("id"), termId)
-            .Bind(QStringLiteral("usage"), usage)
-            .ExecScalar();
+    const QVariant name = SqlQuery(context.Db(),
+                                   QStringLiteral("SELECT term_name FROM terms WHERE term_id = :id AND term_id IN (%1)%2")
+                                       .arg(QString::fromLatin1(kUsageTerms),
+                                            activeOnly ? QStringLiteral(" AND active = TRUE") : QString()))
+                              .Bind(QStringLiteral("id"), termId)
+                              .Bind(QStringLiteral("usage"), usage)
+                              .ExecScalar();
     if (!name.isValid())
         throw FacadeError(code);
     return name.toString();
@@ -108,8 +108,9 @@ FacadeDataSet ItemValues(CallContext& context, int itemId)
 // The item's place in the template; FacadeError for an item the template does not hold.
 int SortOrderOf(CallContext& context, int templateId, int itemId)
 {
-    const QVariant position = SqlQuery(context.Db(), QStringLiteral("SELECT sort_order FROM status_template_items "
-                                                                    "WHERE template_term_id = :template AND item_term_id = :item"))
+    const QVariant position = SqlQuery(context.Db(),
+                                       QStringLiteral("SELECT sort_order FROM status_template_items "
+                                                      "WHERE template_term_id = :template AND item_term_id = :item"))
                                   .Bind(QStringLiteral("template"), templateId)
                                   .Bind(QStringLiteral("item"), itemId)
                                   .ExecScalar();
@@ -204,7 +205,8 @@ void UpdateSettings(CallContext& context, const DataSet& settings)
         SqlQuery(context.Db(), QStringLiteral("UPDATE status_template_items SET default_value_id = :default, "
                                               "remark_value_id = :remark WHERE template_term_id = :template "
                                               "AND item_term_id = :item"))
-            .Bind(QStringLiteral("default"), ItemValue(context, itemId, DeltaValue(settings, row, QStringLiteral("DefaultValue"))))
+            .Bind(QStringLiteral("default"),
+                  ItemValue(context, itemId, DeltaValue(settings, row, QStringLiteral("DefaultValue"))))
             .Bind(QStringLiteral("remark"), ItemValue(context, itemId, DeltaValue(settings, row, QStringLiteral("RemarkValue"))))
             .Bind(QStringLiteral("template"), templateId)
             .Bind(QStringLiteral("item"), itemId)
@@ -230,10 +232,10 @@ void AddJournalTypeTemplate(CallContext& context, int journalTypeId, int templat
     const QString templateName = UsageTermName(context, kTemplateUsage, templateId, true, facade::kTemplateUnknownCode);
     if (TypeOffers(context, journalTypeId, templateId))
         throw FacadeError(facade::kAlreadyThereCode);
-    const QVariant last =
-        SqlQuery(context.Db(), QStringLiteral("SELECT MAX(sort_order) FROM status_templates WHERE journal_type_id = :type"))
-            .Bind(QStringLiteral("type"), journalTypeId)
-            .ExecScalar();
+    const QVariant last = SqlQuery(context.Db(),
+                                   QStringLiteral("SELECT MAX(sort_order) FROM status_templates WHERE journal_type_id = :type"))
+                              .Bind(QStringLiteral("type"), journalTypeId)
+                              .ExecScalar();
     SqlQuery(context.Db(), QStringLiteral("INSERT INTO status_templates (template_term_id, journal_type_id, sort_order) "
                                           "VALUES (:template, :type, :position)"))
         .Bind(QStringLiteral("template"), templateId)
@@ -281,18 +283,17 @@ void RegisterAdminStatusCheckFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetTemplateItemSetting, FacadeCaller::Administrator, ItemSetting);
     dispatcher.Register(facade::GetTemplateItems, FacadeCaller::Administrator, TemplateItems);
     dispatcher.Register(facade::UpdateTemplateItemSettings, FacadeCaller::SystemAdministrator,
-                              [](CallContext& context, const FacadeDataSet& settings) { UpdateSettings(context, *settings); });
+                        [](CallContext& context, const FacadeDataSet& settings) { UpdateSettings(context, *settings); });
     dispatcher.Register(facade::GetJournalTypeTemplates, FacadeCaller::Administrator, JournalTypeTemplates);
     dispatcher.Register(facade::GetStatusCheckTemplates, FacadeCaller::Administrator,
-                              [](CallContext& context) { return UsageTerms(context, kTemplateUsage, kTemplateFields); });
+                        [](CallContext& context) { return UsageTerms(context, kTemplateUsage, kTemplateFields); });
     dispatcher.Register(facade::GetItemValues, FacadeCaller::Administrator, ItemValues);
     dispatcher.Register(facade::RemoveTemplateItem, FacadeCaller::SystemAdministrator, RemoveItem);
     dispatcher.Register(facade::GetStatusCheckItems, FacadeCaller::Administrator,
-                              [](CallContext& context) { return UsageTerms(context, kItemUsage, kTemplateFields); });
+                        [](CallContext& context) { return UsageTerms(context, kItemUsage, kTemplateFields); });
     dispatcher.Register(facade::AddTemplateItem, FacadeCaller::SystemAdministrator, AddItem);
     dispatcher.Register(facade::AddJournalTypeTemplate, FacadeCaller::SystemAdministrator, AddJournalTypeTemplate);
-    dispatcher.Register(facade::RemoveJournalTypeTemplate, FacadeCaller::SystemAdministrator,
-                        RemoveJournalTypeTemplate);
+    dispatcher.Register(facade::RemoveJournalTypeTemplate, FacadeCaller::SystemAdministrator, RemoveJournalTypeTemplate);
     dispatcher.Register(facade::MoveTemplateItem, FacadeCaller::SystemAdministrator, MoveItem);
 }
 

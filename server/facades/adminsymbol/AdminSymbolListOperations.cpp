@@ -81,9 +81,8 @@ void RegisterAdminSymbolListFacade(Dispatcher& dispatcher)
     });
     dispatcher.Register(facade::GetSymbols, FacadeCaller::Administrator,
                         [](CallContext& context) { return SymbolRows(context, QStringLiteral("WHERE 1 = 0")); });
-    dispatcher.Register(facade::ReadSymbols, FacadeCaller::Administrator, [](CallContext& context) {
-        return SymbolRows(context, QStringLiteral("ORDER BY name, symbol_id"));
-    });
+    dispatcher.Register(facade::ReadSymbols, FacadeCaller::Administrator,
+                        [](CallContext& context) { return SymbolRows(context, QStringLiteral("ORDER BY name, symbol_id")); });
     dispatcher.Register(facade::UpdateSymbols, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { return UpdateSymbols(context, *rows); });
     dispatcher.Register(facade::GetSymbolJournalTypes, FacadeCaller::Administrator, SymbolJournalTypes);

@@ -17,7 +17,6 @@
 
 #include <optional>
 
-
 namespace qor {
 
 namespace {
@@ -30,9 +29,8 @@ struct UsageList {
     int usageId;
     int listId;
 };
-const UsageList kUsageLists[] = {{1, 10406}, {2, 10404}, {3, 10403}, {4, 1},     {8, 10405},  {34, 2401},
-                                 {35, 2402}, {38, 10402}, {40, 2411}, {41, 10401}, {46, 3101}, {47, 3102},
-                                 {49, 1330}};
+const UsageList kUsageLists[] = {{1, 10406},  {2, 10404}, {3, 10403},  {4, 1},     {8, 10405}, {34, 2401}, {35, 2402},
+                                 {38, 10402}, {40, 2411}, {41, 10401}, {46, 3101}, {47, 3102}, {49, 1330}};
 constexpr int kLastNumberedUsage = 63;
 constexpr int kKeywordUsage = 4;
 constexpr int kKeywordValueUsage = 5;
@@ -84,10 +82,11 @@ QCborArray UsageRows(CallContext& context)
 
 QCborArray UsageTerms(CallContext& context, int usageId, bool active)
 {
-    SqlQuery query(context.Db(), QStringLiteral("SELECT t.term_id AS TermID, t.term_name AS TermName, t.description AS Description "
-                                                "FROM term_usage_lists u JOIN term_list_entries e ON e.list_id = u.list_id "
-                                                "JOIN terms t ON t.term_id = e.term_id "
-                                                "WHERE u.usage_id = :usage AND t.active = :active ORDER BY t.term_name"));
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT t.term_id AS TermID, t.term_name AS TermName, t.description AS Description "
+                                  "FROM term_usage_lists u JOIN term_list_entries e ON e.list_id = u.list_id "
+                                  "JOIN terms t ON t.term_id = e.term_id "
+                                  "WHERE u.usage_id = :usage AND t.active = :active ORDER BY t.term_name"));
     query.Bind(QStringLiteral("usage"), usageId).Bind(QStringLiteral("active"), active);
     return RowsResult(query, kListedTermFields);
 }
@@ -139,7 +138,9 @@ int ListOfKnownUsage(CallContext& context, const QVariant& usageId)
 // names it refuses the delete.
 void ReleaseDeletedTerm(CallContext& context, qint64 termId)
 {
-    SqlQuery(context.Db(), QStringLiteral("DELETE FROM term_values WHERE term_id = :id")).Bind(QStringLiteral("id"), termId).Exec();
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM term_values WHERE term_id = :id"))
+        .Bind(QStringLiteral("id"), termId)
+        .Exec();
     SqlQuery(context.Db(), QStringLiteral("DELETE FROM term_list_entries WHERE term_id = :id AND list_id IN "
                                           "(SELECT list_id FROM term_usage_lists)"))
         .Bind(QStringLiteral("id"), termId)
@@ -148,8 +149,9 @@ void ReleaseDeletedTerm(CallContext& context, qint64 termId)
 
 void AppendToList(CallContext& context, int listId, qint64 termId)
 {
-    SqlQuery(context.Db(), QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (:list, :id, "
-                                          "(SELECT COALESCE(MAX(sort_order), 0) + 1 FROM term_list_entries WHERE list_id = :list))"))
+    SqlQuery(context.Db(),
+             QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (:list, :id, "
+                            "(SELECT COALESCE(MAX(sort_order), 0) + 1 FROM term_list_entries WHERE list_id = :list))"))
         .Bind(QStringLiteral("list"), listId)
         .Bind(QStringLiteral("id"), termId)
         .Exec();
@@ -192,7 +194,8 @@ void SaveDefinition(CallContext& context, int termId, const DataSet& definition)
         SqlQuery(context.Db(), QStringLiteral("UPDATE terms SET input_type = :type, reg_exp = :expression, unit = :unit "
                                               "WHERE term_id = :id"))
             .Bind(QStringLiteral("type"), kept ? DeltaValue(definition, row, QStringLiteral("InputType")).toString() : QString())
-            .Bind(QStringLiteral("expression"), kept ? DeltaValue(definition, row, QStringLiteral("RegExp")).toString() : QString())
+            .Bind(QStringLiteral("expression"),
+                  kept ? DeltaValue(definition, row, QStringLiteral("RegExp")).toString() : QString())
             .Bind(QStringLiteral("unit"), kept ? DeltaValue(definition, row, QStringLiteral("Unit")).toString() : QString())
             .Bind(QStringLiteral("id"), termId)
             .Exec();
@@ -202,8 +205,8 @@ void SaveDefinition(CallContext& context, int termId, const DataSet& definition)
 void RequireValueTerm(CallContext& context, int termId, const QVariant& valueId)
 {
     SqlQuery found(context.Db(), QStringLiteral("SELECT 1 FROM terms WHERE term_id = :value"));
-    if (!valueId.isValid() || valueId.toInt() == termId
-        || !found.Bind(QStringLiteral("value"), valueId.toInt()).ExecScalar().isValid())
+    if (!valueId.isValid() || valueId.toInt() == termId ||
+        !found.Bind(QStringLiteral("value"), valueId.toInt()).ExecScalar().isValid())
         throw FacadeError(facade::kTermValueInvalidCode);
 }
 

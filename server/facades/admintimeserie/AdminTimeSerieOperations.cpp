@@ -18,34 +18,31 @@ namespace facade = AdminTimeSerieFacade;
 
 constexpr int kKeywordUsage = 4;
 
-const EditableTable kGroups = {
-    QStringLiteral("ts_groups"),
-    {
-        {QStringLiteral("group_id"), IntegerField("GroupID")},
-        {QStringLiteral("name"), TextField("Name", facade::kGroupNameSize), QString()},
-        {QStringLiteral("description"), MemoField("Description"), QString()},
-        {QStringLiteral("active"), BooleanField("Active"), true},
-    }};
+const EditableTable kGroups = {QStringLiteral("ts_groups"),
+                               {
+                                   {QStringLiteral("group_id"), IntegerField("GroupID")},
+                                   {QStringLiteral("name"), TextField("Name", facade::kGroupNameSize), QString()},
+                                   {QStringLiteral("description"), MemoField("Description"), QString()},
+                                   {QStringLiteral("active"), BooleanField("Active"), true},
+                               }};
 
-const EditableTable kRows = {
-    QStringLiteral("ts_rows"),
-    {
-        {QStringLiteral("row_id"), IntegerField("RowID")},
-        {QStringLiteral("name"), TextField("Name", facade::kRowNameSize), QString()},
-        {QStringLiteral("description"), MemoField("Description"), QString()},
-        {QStringLiteral("row_type"), IntegerField("Type")},
-    }};
+const EditableTable kRows = {QStringLiteral("ts_rows"),
+                             {
+                                 {QStringLiteral("row_id"), IntegerField("RowID")},
+                                 {QStringLiteral("name"), TextField("Name", facade::kRowNameSize), QString()},
+                                 {QStringLiteral("description"), MemoField("Description"), QString()},
+                                 {QStringLiteral("row_type"), IntegerField("Type")},
+                             }};
 
-const EditableTable kItems = {
-    QStringLiteral("ts_row_items"),
-    {
-        {QStringLiteral("item_id"), IntegerField("ItemID")},
-        {QStringLiteral("row_id"), IntegerField("RowID")},
-        {QStringLiteral("growth"), TextField("Growth", 1)},
-        {QStringLiteral("measurement_item"), IntegerField("MeasurementItem")},
-        {QStringLiteral("keyword_term_id"), IntegerField("KeyWord")},
-        {QStringLiteral("analysis"), TextField("Analysis", facade::kAnalysisSize)},
-    }};
+const EditableTable kItems = {QStringLiteral("ts_row_items"),
+                              {
+                                  {QStringLiteral("item_id"), IntegerField("ItemID")},
+                                  {QStringLiteral("row_id"), IntegerField("RowID")},
+                                  {QStringLiteral("growth"), TextField("Growth", 1)},
+                                  {QStringLiteral("measurement_item"), IntegerField("MeasurementItem")},
+                                  {QStringLiteral("keyword_term_id"), IntegerField("KeyWord")},
+                                  {QStringLiteral("analysis"), TextField("Analysis", facade::kAnalysisSize)},
+                              }};
 
 const QList<FieldDef> kMemberFields = {IntegerField("GroupID"), IntegerField("RowID"), IntegerField("SortOrder"),
                                        TextField("RowName", facade::kRowNameSize), MemoField("RowDescription")};
@@ -70,8 +67,8 @@ QVariantHash Ids(int groupId, int rowId)
 
 void RequireGroup(CallContext& context, int groupId)
 {
-    RequireRow(context, QStringLiteral("SELECT 1 FROM ts_groups WHERE group_id = :group"),
-               {{QStringLiteral("group"), groupId}}, facade::kGroupUnknownCode);
+    RequireRow(context, QStringLiteral("SELECT 1 FROM ts_groups WHERE group_id = :group"), {{QStringLiteral("group"), groupId}},
+               facade::kGroupUnknownCode);
 }
 
 void RequireTimeSerieRow(CallContext& context, int rowId)
@@ -107,8 +104,7 @@ FacadeDataSet Members(CallContext& context, const QString& where, const QVariant
 
 FacadeDataSet Rows(CallContext& context, const QString& where, const QVariantHash& bindings)
 {
-    return SelectRows(context,
-                      QStringLiteral("SELECT %1 FROM ts_rows %2 ORDER BY name, row_id").arg(kRows.SelectList(), where),
+    return SelectRows(context, QStringLiteral("SELECT %1 FROM ts_rows %2 ORDER BY name, row_id").arg(kRows.SelectList(), where),
                       kRows.Fields(), bindings);
 }
 
@@ -140,7 +136,8 @@ void AddJournalTypeGroup(CallContext& context, int journalTypeId, int groupId)
     RequireGroup(context, groupId);
     const QVariantHash pair = {{QStringLiteral("type"), journalTypeId}, {QStringLiteral("group"), groupId}};
     if (Exists(context,
-               QStringLiteral("SELECT 1 AS Found FROM ts_journal_type_groups WHERE journal_type_id = :type AND group_id = :group"),
+               QStringLiteral(
+                   "SELECT 1 AS Found FROM ts_journal_type_groups WHERE journal_type_id = :type AND group_id = :group"),
                pair))
         throw FacadeError(facade::kAlreadyThereCode);
     Run(context, QStringLiteral("INSERT INTO ts_journal_type_groups (journal_type_id, group_id) VALUES (:type, :group)"), pair);
@@ -322,13 +319,14 @@ void MoveMember(CallContext& context, int groupId, int rowId, int step)
 void RegisterAdminTimeSerieFacade(Dispatcher& dispatcher)
 {
     const QString byGroup = QStringLiteral("WHERE group_id = :group");
-    dispatcher.Register(facade::NewTimeSerieGroup, FacadeCaller::Administrator,
-                              [byGroup](CallContext& context) { return Groups(context, byGroup, {{QStringLiteral("group"), 0}}); });
+    dispatcher.Register(facade::NewTimeSerieGroup, FacadeCaller::Administrator, [byGroup](CallContext& context) {
+        return Groups(context, byGroup, {{QStringLiteral("group"), 0}});
+    });
     dispatcher.Register(facade::GetTimeSerieGroup, FacadeCaller::Administrator, [byGroup](CallContext& context, int groupId) {
         return Groups(context, byGroup, {{QStringLiteral("group"), groupId}});
     });
     dispatcher.Register(facade::GetTimeSerieGroups, FacadeCaller::Administrator,
-                              [](CallContext& context) { return Groups(context, QString(), {}); });
+                        [](CallContext& context) { return Groups(context, QString(), {}); });
     dispatcher.Register(facade::GetJournalTypeGroups, FacadeCaller::Administrator, JournalTypeGroups);
     dispatcher.Register(facade::NewGroupRows, FacadeCaller::Administrator, [](CallContext& context) {
         return Members(context, QStringLiteral("WHERE m.group_id = :group"), Ids(0, 0));
@@ -340,14 +338,16 @@ void RegisterAdminTimeSerieFacade(Dispatcher& dispatcher)
         return Members(context, QStringLiteral("WHERE m.group_id = :group"), Ids(groupId, 0));
     });
     const QString byRow = QStringLiteral("WHERE row_id = :row");
-    dispatcher.Register(facade::NewTimeSerieRow, FacadeCaller::Administrator,
-                              [byRow](CallContext& context) { return Rows(context, byRow, {{QStringLiteral("row"), 0}}); });
+    dispatcher.Register(facade::NewTimeSerieRow, FacadeCaller::Administrator, [byRow](CallContext& context) {
+        return Rows(context, byRow, {{QStringLiteral("row"), 0}});
+    });
     dispatcher.Register(facade::GetTimeSerieRow, FacadeCaller::Administrator, [byRow](CallContext& context, int rowId) {
         return Rows(context, byRow, {{QStringLiteral("row"), rowId}});
     });
     dispatcher.Register(facade::GetTimeSerieRows, FacadeCaller::Administrator,
-                              [](CallContext& context) { return Rows(context, QString(), {}); });
-    dispatcher.Register(facade::NewRowItems, FacadeCaller::Administrator, [](CallContext& context) { return RowItems(context, 0); });
+                        [](CallContext& context) { return Rows(context, QString(), {}); });
+    dispatcher.Register(facade::NewRowItems, FacadeCaller::Administrator,
+                        [](CallContext& context) { return RowItems(context, 0); });
     dispatcher.Register(facade::GetRowItems, FacadeCaller::Administrator, RowItems);
     dispatcher.Register(facade::GetMeasurementItems, FacadeCaller::Administrator, MeasurementItems);
     dispatcher.Register(facade::GetKeywordTerms, FacadeCaller::Administrator, KeywordTerms);
@@ -359,13 +359,13 @@ void RegisterAdminTimeSerieFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::AddJournalTypeGroup, FacadeCaller::SystemAdministrator, AddJournalTypeGroup);
     dispatcher.Register(facade::RemoveJournalTypeGroup, FacadeCaller::SystemAdministrator, RemoveJournalTypeGroup);
     dispatcher.Register(facade::UpdateTimeSerieGroups, FacadeCaller::SystemAdministrator,
-                                    [](CallContext& context, const FacadeDataSet& groups) { return UpdateGroups(context, *groups); });
+                        [](CallContext& context, const FacadeDataSet& groups) { return UpdateGroups(context, *groups); });
     dispatcher.Register(facade::UpdateGroupRows, FacadeCaller::SystemAdministrator,
-                                    [](CallContext& context, const FacadeDataSet& members) { UpdateMembers(context, *members); });
+                        [](CallContext& context, const FacadeDataSet& members) { UpdateMembers(context, *members); });
     dispatcher.Register(facade::UpdateTimeSerieRows, FacadeCaller::SystemAdministrator,
-                                    [](CallContext& context, const FacadeDataSet& rows) { return UpdateRows(context, *rows); });
+                        [](CallContext& context, const FacadeDataSet& rows) { return UpdateRows(context, *rows); });
     dispatcher.Register(facade::UpdateRowItems, FacadeCaller::SystemAdministrator,
-                                    [](CallContext& context, const FacadeDataSet& items) { return UpdateItems(context, *items); });
+                        [](CallContext& context, const FacadeDataSet& items) { return UpdateItems(context, *items); });
     dispatcher.Register(facade::MoveGroupRow, FacadeCaller::SystemAdministrator, MoveMember);
 }
 

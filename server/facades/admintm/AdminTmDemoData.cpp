@@ -21,8 +21,9 @@ void AddAccessDemoData(Database& database)
     const QVariantHash names = {{QStringLiteral("level"), QStringLiteral("Læger, Østerby")},
                                 {QStringLiteral("unit"), QString::fromUtf8("Lægehuset Østerby")}};
     DemoWriter rows(database);
-    rows.Ensure(QStringLiteral("SELECT a.unit_id FROM tm_access_units a JOIN access_levels l ON l.access_level_id = "
-                               "a.access_level_id JOIN units u ON u.unit_id = a.unit_id WHERE l.name = :level AND u.name = :unit"),
+    rows.Ensure(QStringLiteral(
+                    "SELECT a.unit_id FROM tm_access_units a JOIN access_levels l ON l.access_level_id = "
+                    "a.access_level_id JOIN units u ON u.unit_id = a.unit_id WHERE l.name = :level AND u.name = :unit"),
                 QStringLiteral("INSERT INTO tm_access_units (access_level_id, unit_id) SELECT l.access_level_id, u.unit_id "
                                "FROM access_levels l, units u WHERE l.name = :level AND u.name = :unit"),
                 names);

@@ -24,40 +24,37 @@ namespace {
 
 using Bindings = QList<std::pair<QString, QVariant>>;
 
-const EditableTable kTmCodes = {
-    QStringLiteral("tm_codes"),
-    {
-        {QStringLiteral("tm_code_id"), IntegerField("TmCodeID")},
-        {QStringLiteral("name"), TextField("Name", 100), {}, true},
-        {QStringLiteral("color"), IntegerField("Color"), 0},
-        {QStringLiteral("description"), TextField("Description", 200), QString()},
-        {QStringLiteral("active"), BooleanField("Active"), true},
-        {QStringLiteral("def_length"), IntegerField("DefLength"), 15},
-        {QStringLiteral("cps_shared"), BooleanField("CPSShared"), false},
-    }};
+const EditableTable kTmCodes = {QStringLiteral("tm_codes"),
+                                {
+                                    {QStringLiteral("tm_code_id"), IntegerField("TmCodeID")},
+                                    {QStringLiteral("name"), TextField("Name", 100), {}, true},
+                                    {QStringLiteral("color"), IntegerField("Color"), 0},
+                                    {QStringLiteral("description"), TextField("Description", 200), QString()},
+                                    {QStringLiteral("active"), BooleanField("Active"), true},
+                                    {QStringLiteral("def_length"), IntegerField("DefLength"), 15},
+                                    {QStringLiteral("cps_shared"), BooleanField("CPSShared"), false},
+                                }};
 
 // A resource keeps the unit that owns it.
-const EditableTable kTmResources = {
-    QStringLiteral("tm_resources"),
-    {
-        {QStringLiteral("tm_resource_id"), IntegerField("TmResourceID")},
-        {QStringLiteral("name"), TextField("Name", 100), {}, true},
-        {QStringLiteral("description"), TextField("Description", 200), QString()},
-        {QStringLiteral("active"), BooleanField("Active"), true},
-        {QStringLiteral("unit_id"), IntegerField("OwnedBy"), {}, true},
-    },
-    QStringLiteral("unit_id")};
+const EditableTable kTmResources = {QStringLiteral("tm_resources"),
+                                    {
+                                        {QStringLiteral("tm_resource_id"), IntegerField("TmResourceID")},
+                                        {QStringLiteral("name"), TextField("Name", 100), {}, true},
+                                        {QStringLiteral("description"), TextField("Description", 200), QString()},
+                                        {QStringLiteral("active"), BooleanField("Active"), true},
+                                        {QStringLiteral("unit_id"), IntegerField("OwnedBy"), {}, true},
+                                    },
+                                    QStringLiteral("unit_id")};
 
 // A waiting list keeps the unit that owns it; a new one without a unit gets the caller's.
-const EditableTable kTmWaitLists = {
-    QStringLiteral("tm_wait_lists"),
-    {
-        {QStringLiteral("tm_wait_list_id"), IntegerField("TmWaitListID")},
-        {QStringLiteral("name"), TextField("Name", 100), {}, true},
-        {QStringLiteral("description"), TextField("Description", 200)},
-        {QStringLiteral("unit_id"), IntegerField("UnitID"), {}, true},
-    },
-    QStringLiteral("unit_id")};
+const EditableTable kTmWaitLists = {QStringLiteral("tm_wait_lists"),
+                                    {
+                                        {QStringLiteral("tm_wait_list_id"), IntegerField("TmWaitListID")},
+                                        {QStringLiteral("name"), TextField("Name", 100), {}, true},
+                                        {QStringLiteral("description"), TextField("Description", 200)},
+                                        {QStringLiteral("unit_id"), IntegerField("UnitID"), {}, true},
+                                    },
+                                    QStringLiteral("unit_id")};
 
 // A unit has at most one settings row; a new one gets the server's defaults for the numbers.
 const EditableTable kTmUnitSettings = {
@@ -75,8 +72,7 @@ const EditableTable kTmUnitSettings = {
     },
     QStringLiteral("unit_id")};
 
-QCborArray Rows(CallContext& context, const QString& statement, const QList<FieldDef>& fields,
-                const Bindings& bindings = {})
+QCborArray Rows(CallContext& context, const QString& statement, const QList<FieldDef>& fields, const Bindings& bindings = {})
 {
     SqlQuery query(context.Db(), statement);
     for (const auto& [name, value] : bindings)
@@ -84,11 +80,10 @@ QCborArray Rows(CallContext& context, const QString& statement, const QList<Fiel
     return RowsResult(query, fields);
 }
 
-QCborArray TableRows(CallContext& context, const EditableTable& table, const QString& where,
-                     const Bindings& bindings = {})
+QCborArray TableRows(CallContext& context, const EditableTable& table, const QString& where, const Bindings& bindings = {})
 {
-    return Rows(context, QStringLiteral("SELECT %1 FROM %2 %3").arg(table.SelectList(), table.table, where),
-                table.Fields(), bindings);
+    return Rows(context, QStringLiteral("SELECT %1 FROM %2 %3").arg(table.SelectList(), table.table, where), table.Fields(),
+                bindings);
 }
 
 bool Exists(CallContext& context, const QString& statement, const Bindings& bindings)
@@ -164,14 +159,13 @@ void RequireAdminOfOwners(const CallContext& context, const DataSet& delta, cons
 }
 
 // A unit's address as the console's unit lists show it, from unit_addresses d.
-const QString kUnitAddressColumns =
-    QStringLiteral("NULLIF(d.address1, '') AS Address1, NULLIF(d.address2, '') AS Address2, "
-                   "NULLIF(d.zip_code, '') AS ZipCode, NULLIF(d.city, '') AS City");
+const QString kUnitAddressColumns = QStringLiteral("NULLIF(d.address1, '') AS Address1, NULLIF(d.address2, '') AS Address2, "
+                                                   "NULLIF(d.zip_code, '') AS ZipCode, NULLIF(d.city, '') AS City");
 
 QList<FieldDef> UnitAddressFields()
 {
-    return {IntegerField("UnitID"), TextField("Name", 200), TextField("Address1", 100), TextField("Address2", 100),
-            TextField("ZipCode", 20), TextField("City", 100)};
+    return {IntegerField("UnitID"),     TextField("Name", 200),   TextField("Address1", 100),
+            TextField("Address2", 100), TextField("ZipCode", 20), TextField("City", 100)};
 }
 
 // --- planner codes
@@ -189,9 +183,9 @@ int SaveTmCodes(CallContext& context, DataSet& codes)
     RequireAdminRights(context);
     for (const qint64 codeId : DeletedKeysOf(codes, QStringLiteral("TmCodeID"))) {
         const Bindings code{{QStringLiteral("code"), codeId}};
-        if (Exists(context, QStringLiteral("SELECT 1 FROM tm_items WHERE tm_code_id = :code"), code)
-            || Exists(context, QStringLiteral("SELECT 1 FROM tm_slots WHERE tm_code_id = :code"), code)
-            || Exists(context, QStringLiteral("SELECT 1 FROM tm_wait_entries WHERE tm_code_id = :code"), code))
+        if (Exists(context, QStringLiteral("SELECT 1 FROM tm_items WHERE tm_code_id = :code"), code) ||
+            Exists(context, QStringLiteral("SELECT 1 FROM tm_slots WHERE tm_code_id = :code"), code) ||
+            Exists(context, QStringLiteral("SELECT 1 FROM tm_wait_entries WHERE tm_code_id = :code"), code))
             throw FacadeError(kTmCodeInUseCode);
     }
     ApplyEditedRows(context.Db(), kTmCodes, codes);
@@ -221,8 +215,8 @@ QCborArray UnitResources(CallContext& context, int unitId)
                                "JOIN units u ON u.unit_id = r.unit_id WHERE r.unit_id = :unit OR EXISTS (SELECT 1 FROM "
                                "tm_resource_shares s WHERE s.tm_resource_id = r.tm_resource_id AND s.unit_id = :shared) "
                                "ORDER BY r.name, r.tm_resource_id"),
-                {IntegerField("TmResourceID"), TextField("Name", 100), TextField("Description", 200),
-                 BooleanField("Active"), IntegerField("OwnedBy"), TextField("OwnedByName", 200)},
+                {IntegerField("TmResourceID"), TextField("Name", 100), TextField("Description", 200), BooleanField("Active"),
+                 IntegerField("OwnedBy"), TextField("OwnedByName", 200)},
                 {{QStringLiteral("unit"), unitId}, {QStringLiteral("shared"), unitId}});
 }
 
@@ -268,9 +262,9 @@ int SaveResources(CallContext& context, DataSet& resources)
     RequireAdminOfOwners(context, resources, QStringLiteral("OwnedBy"));
     for (const qint64 resourceId : DeletedKeysOf(resources, QStringLiteral("TmResourceID"))) {
         const Bindings resource{{QStringLiteral("resource"), resourceId}};
-        if (Exists(context, QStringLiteral("SELECT 1 FROM tm_items WHERE tm_resource_id = :resource"), resource)
-            || Exists(context, QStringLiteral("SELECT 1 FROM tm_periods WHERE tm_resource_id = :resource"), resource)
-            || Exists(context, QStringLiteral("SELECT 1 FROM tm_wait_entries WHERE tm_resource_id = :resource"), resource))
+        if (Exists(context, QStringLiteral("SELECT 1 FROM tm_items WHERE tm_resource_id = :resource"), resource) ||
+            Exists(context, QStringLiteral("SELECT 1 FROM tm_periods WHERE tm_resource_id = :resource"), resource) ||
+            Exists(context, QStringLiteral("SELECT 1 FROM tm_wait_entries WHERE tm_resource_id = :resource"), resource))
             throw FacadeError(kTmResourceInUseCode);
         Exec(context, QStringLiteral("DELETE FROM tm_resource_shares WHERE tm_resource_id = :resource"), resource);
     }
@@ -394,7 +388,8 @@ void ApplyCategoryChanges(CallContext& context, qint64 listId, const DataSet& ca
         if (row.status == RowStatus::Deleted)
             continue;
         const Bindings category{{QStringLiteral("list"), listId}, {QStringLiteral("term"), termOf(row.values)}};
-        if (Exists(context, QStringLiteral("SELECT 1 FROM tm_wait_list_categories WHERE tm_wait_list_id = :list AND term_id = :term"),
+        if (Exists(context,
+                   QStringLiteral("SELECT 1 FROM tm_wait_list_categories WHERE tm_wait_list_id = :list AND term_id = :term"),
                    category))
             continue;
         Exec(context,
@@ -450,8 +445,7 @@ QCborArray WaitListUnits(CallContext& context, int waitListId)
                                    "LEFT JOIN unit_addresses d ON d.unit_id = u.unit_id WHERE u.unit_id = l.unit_id "
                                    "OR u.unit_id IN (SELECT unit_id FROM tm_wait_list_units WHERE tm_wait_list_id = :linked) "
                                    "ORDER BY CASE WHEN u.unit_id = l.unit_id THEN 0 ELSE 1 END, u.name"),
-                UnitAddressFields(),
-                {{QStringLiteral("owned"), waitListId}, {QStringLiteral("linked"), waitListId}});
+                UnitAddressFields(), {{QStringLiteral("owned"), waitListId}, {QStringLiteral("linked"), waitListId}});
 }
 
 // 1620 for an access level that does not exist.
@@ -520,8 +514,7 @@ QCborArray AccessUnits(CallContext& context, int accessLevelId)
                     QStringLiteral(" FROM units u JOIN tm_access_units a ON a.unit_id = u.unit_id "
                                    "LEFT JOIN unit_addresses d ON d.unit_id = u.unit_id WHERE a.access_level_id = :level "
                                    "ORDER BY u.name, u.unit_id"),
-                UnitAddressFields(),
-                {{QStringLiteral("level"), accessLevelId}});
+                UnitAddressFields(), {{QStringLiteral("level"), accessLevelId}});
 }
 
 // --- web booking settings

@@ -40,14 +40,20 @@ const QStringList kAdminTmAccessTables = {
 
 QList<Migration> AdminTmMigrations()
 {
-    return {{QString(kAdminTmSchemaArea), 1,
-             QStringLiteral("shared codes and resources, waiting-list units, web booking settings"), kAdminTmTables, {}}};
+    return {{QString(kAdminTmSchemaArea),
+             1,
+             QStringLiteral("shared codes and resources, waiting-list units, web booking settings"),
+             kAdminTmTables,
+             {}}};
 }
 
 QList<Migration> AdminTmAccessMigrations()
 {
-    return {{QString(kAdminTmAccessSchemaArea), 1,
-             QStringLiteral("planner access of access levels, waiting-list access levels"), kAdminTmAccessTables, {}}};
+    return {{QString(kAdminTmAccessSchemaArea),
+             1,
+             QStringLiteral("planner access of access levels, waiting-list access levels"),
+             kAdminTmAccessTables,
+             {}}};
 }
 
 } // namespace qor

@@ -25,8 +25,7 @@ SqlQuery& BindAll(SqlQuery& query, const QVariantHash& bindings)
 
 } // namespace
 
-FacadeDataSet SelectRows(CallContext& context, const QString& sql, const QList<FieldDef>& fields,
-                         const QVariantHash& bindings)
+FacadeDataSet SelectRows(CallContext& context, const QString& sql, const QList<FieldDef>& fields, const QVariantHash& bindings)
 {
     SqlQuery query(context.Db(), sql);
     return ExecToDataSet(BindAll(query, bindings), fields);
@@ -70,8 +69,7 @@ void RequireTextsFit(const DataSet& record, const QList<FieldDef>& fields, int c
     }
 }
 
-const TNamedRecord kUnitRecord{QStringLiteral("SELECT name FROM units WHERE unit_id = :id"),
-                               AdminUnitFacade::kUnitUnknownCode};
+const TNamedRecord kUnitRecord{QStringLiteral("SELECT name FROM units WHERE unit_id = :id"), AdminUnitFacade::kUnitUnknownCode};
 const TNamedRecord kJournalTypeRecord{QStringLiteral("SELECT name FROM journal_types WHERE journal_type_id = :id"),
                                       AdminJournalTypeFacade::kJournalTypeUnknownCode};
 const TNamedRecord kUserRecord{QStringLiteral("SELECT name FROM user_data WHERE user_id = :id ORDER BY user_data_id DESC"),

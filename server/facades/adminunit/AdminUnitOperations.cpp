@@ -24,8 +24,8 @@ const QString kSelectUnitList = QStringLiteral(
     "NULLIF(a.address2, '') AS Address2, NULLIF(a.zip_code, '') AS ZipCode, NULLIF(a.city, '') AS City "
     "FROM units u LEFT JOIN unit_addresses a ON a.unit_id = u.unit_id ");
 
-const QString kSelectUnitLink =
-    QStringLiteral("SELECT 1 FROM journal_type_access WHERE unit_id = :unit AND journal_type_id = :type");
+const QString kSelectUnitLink = QStringLiteral(
+    "SELECT 1 FROM journal_type_access WHERE unit_id = :unit AND journal_type_id = :type");
 
 QVariantHash Key(const char* name, const QVariant& value)
 {
@@ -112,7 +112,9 @@ int StoreUnitRow(CallContext& context, int unitId, const QString& name, const QS
 
 void StoreAddress(CallContext& context, int unitId, const DataSet& record)
 {
-    SqlQuery(context.Db(), QStringLiteral("DELETE FROM unit_addresses WHERE unit_id = :unit")).Bind(QStringLiteral("unit"), unitId).Exec();
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM unit_addresses WHERE unit_id = :unit"))
+        .Bind(QStringLiteral("unit"), unitId)
+        .Exec();
     SqlQuery insert(context.Db(), QStringLiteral("INSERT INTO unit_addresses (unit_id, address1, address2, zip_code, city, "
                                                  "state, phone_number, eid) VALUES (:unit, :address1, :address2, :zip, "
                                                  ":city, :state, :phone, :eid)"));
@@ -135,7 +137,9 @@ QVariant NullableTextOf(const DataSet& record, const QString& field)
 
 void StoreContacts(CallContext& context, int unitId, const DataSet& record)
 {
-    SqlQuery(context.Db(), QStringLiteral("DELETE FROM unit_contacts WHERE unit_id = :unit")).Bind(QStringLiteral("unit"), unitId).Exec();
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM unit_contacts WHERE unit_id = :unit"))
+        .Bind(QStringLiteral("unit"), unitId)
+        .Exec();
     SqlQuery insert(context.Db(), QStringLiteral("INSERT INTO unit_contacts (unit_id, fax_number, email, home_page, logo1, "
                                                  "logo2, logo3, logo4) VALUES (:unit, :fax, :email, :home, :logo1, :logo2, "
                                                  ":logo3, :logo4)"));

@@ -22,8 +22,8 @@ void WidenUnitAddressTexts(Database& database)
     if (database.Kind() != DatabaseKind::PostgreSQL)
         return;
     for (const char* column : {"phone_number", "eid"})
-        SqlQuery(database, QStringLiteral("ALTER TABLE unit_addresses ALTER COLUMN %1 TYPE VARCHAR(100)")
-                               .arg(QLatin1StringView(column)))
+        SqlQuery(database,
+                 QStringLiteral("ALTER TABLE unit_addresses ALTER COLUMN %1 TYPE VARCHAR(100)").arg(QLatin1StringView(column)))
             .Exec();
 }
 
@@ -31,8 +31,8 @@ void WidenUnitAddressTexts(Database& database)
 
 QList<Migration> AdminUnitMigrations()
 {
-    return {{QString(kAdminUnitSchemaArea), 1, QStringLiteral("units' fax, mail, home page and logos"),
-             kUnitContactTables, WidenUnitAddressTexts}};
+    return {{QString(kAdminUnitSchemaArea), 1, QStringLiteral("units' fax, mail, home page and logos"), kUnitContactTables,
+             WidenUnitAddressTexts}};
 }
 
 } // namespace qor

@@ -126,10 +126,11 @@ FacadeDataSet TermKey(CallContext& context, int termId)
 void Register(Dispatcher& dispatcher, const TOwnerKind& kind, const TOperations& operations)
 {
     dispatcher.Register(operations.codes, FacadeCaller::Administrator,
-                              [kind](CallContext& context, int ownerId) { return Codes(context, kind, ownerId); });
-    dispatcher.Register(operations.terms, FacadeCaller::Administrator, [kind](CallContext& context) { return Terms(context, kind); });
+                        [kind](CallContext& context, int ownerId) { return Codes(context, kind, ownerId); });
+    dispatcher.Register(operations.terms, FacadeCaller::Administrator,
+                        [kind](CallContext& context) { return Terms(context, kind); });
     dispatcher.Register(operations.save, FacadeCaller::UnitAdministrator,
-                              [kind](CallContext& context, const FacadeDataSet& delta) { Save(context, kind, *delta); });
+                        [kind](CallContext& context, const FacadeDataSet& delta) { Save(context, kind, *delta); });
     dispatcher.Register(operations.termValue, FacadeCaller::Administrator, TermValue);
     dispatcher.Register(operations.termValues, FacadeCaller::Administrator, TermValues);
     dispatcher.Register(operations.termKey, FacadeCaller::Administrator, TermKey);

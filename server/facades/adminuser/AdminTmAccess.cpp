@@ -23,7 +23,8 @@ void RequireAccessPair(CallContext& context, int userId, int accessUserId)
 
 bool HasAccess(CallContext& context, int userId, int accessUserId)
 {
-    return SqlQuery(context.Db(), QStringLiteral("SELECT 1 FROM tm_private_access WHERE user_id = :user AND access_user_id = :access"))
+    return SqlQuery(context.Db(),
+                    QStringLiteral("SELECT 1 FROM tm_private_access WHERE user_id = :user AND access_user_id = :access"))
         .Bind(QStringLiteral("user"), userId)
         .Bind(QStringLiteral("access"), accessUserId)
         .Exec()

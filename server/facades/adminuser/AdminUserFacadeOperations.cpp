@@ -12,8 +12,7 @@ namespace qor {
 namespace {
 
 // Users keep their codes in the code systems of persons.
-const OwnerCodes::TOwnerKind kUserCodeOwner{QStringLiteral("person"), AdminUserFacade::Fields::kUserID,
-                                            RequireUserInReach};
+const OwnerCodes::TOwnerKind kUserCodeOwner{QStringLiteral("person"), AdminUserFacade::Fields::kUserID, RequireUserInReach};
 
 } // namespace
 
@@ -38,9 +37,8 @@ void RegisterAdminUserFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetUnits, FacadeCaller::Administrator, AdminUserUnits::Units);
     dispatcher.Register(GetUser, FacadeCaller::Administrator, AdminUsers::One);
     dispatcher.Register(GetNewUser, FacadeCaller::Administrator, AdminUsers::Empty);
-    dispatcher.Register(SaveUser, FacadeCaller::UnitAdministrator, [](CallContext& context, const FacadeDataSet& user) {
-        return AdminUsers::Save(context, *user);
-    });
+    dispatcher.Register(SaveUser, FacadeCaller::UnitAdministrator,
+                        [](CallContext& context, const FacadeDataSet& user) { return AdminUsers::Save(context, *user); });
     dispatcher.Register(SetPassword, FacadeCaller::UnitAdministrator, AdminUsers::SetPassword);
     dispatcher.Register(GetUserIDByUserName, FacadeCaller::Administrator, AdminUsers::IdByUserName);
     dispatcher.Register(GetSetting, FacadeCaller::Administrator, ReadPasswordPolicySetting);

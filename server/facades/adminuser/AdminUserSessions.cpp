@@ -25,9 +25,9 @@ FacadeDataSet LoggedIn(CallContext& context)
                                   "ORDER BY d.name, s.created_at"));
     query.Bind(QStringLiteral("since"), Now().toMSecsSinceEpoch() - idleMs).Exec();
     auto rows = std::make_unique<DataSet>();
-    for (const FieldDef& field : {IntegerField("UserID"), TextField("Name", 200), TextField("Initial", 20),
-                                  TextField("UserName", 100), TextField("Title", 100), DateTimeField("LoginDateTime"),
-                                  TextField("Application", 20)})
+    for (const FieldDef& field :
+         {IntegerField("UserID"), TextField("Name", 200), TextField("Initial", 20), TextField("UserName", 100),
+          TextField("Title", 100), DateTimeField("LoginDateTime"), TextField("Application", 20)})
         rows->AddFieldDef(field);
     while (query.Next()) {
         rows->Append();

@@ -24,10 +24,9 @@ constexpr int kAutoCorrectionKeySize = 100;
 
 QString AccessLevelName(CallContext& context, int accessLevelId)
 {
-    const QVariant name =
-        SqlQuery(context.Db(), QStringLiteral("SELECT name FROM access_levels WHERE access_level_id = :level"))
-            .Bind(QStringLiteral("level"), accessLevelId)
-            .ExecScalar();
+    const QVariant name = SqlQuery(context.Db(), QStringLiteral("SELECT name FROM access_levels WHERE access_level_id = :level"))
+                              .Bind(QStringLiteral("level"), accessLevelId)
+                              .ExecScalar();
     if (name.isNull())
         throw FacadeError(AdminUserFacade::kSetupAccessLevelNotFoundCode);
     return name.toString();
@@ -71,7 +70,8 @@ void StoreSettingsBranch(CallContext& context, int userId, const QCborValue& ent
         throw FacadeError(AdminUserFacade::kSetupSettingsBranchInvalidCode);
     }
     const QString scope = FacadeCodec<SettingsScope>::Name(SettingsScope::User);
-    SqlQuery(context.Db(), QStringLiteral("DELETE FROM settings_blobs WHERE scope = :scope AND owner_id = :owner AND branch = :branch"))
+    SqlQuery(context.Db(),
+             QStringLiteral("DELETE FROM settings_blobs WHERE scope = :scope AND owner_id = :owner AND branch = :branch"))
         .Bind(QStringLiteral("scope"), scope)
         .Bind(QStringLiteral("owner"), userId)
         .Bind(QStringLiteral("branch"), branch)

@@ -38,11 +38,11 @@ void RequireUnitExists(CallContext& context, int unitId)
 // The membership's administrator mark; nullopt when the user is no member of the unit.
 std::optional<bool> MembershipOf(CallContext& context, int userId, int unitId)
 {
-    const QVariant admin =
-        SqlQuery(context.Db(), QStringLiteral("SELECT unit_admin FROM user_units WHERE user_id = :user AND unit_id = :unit"))
-            .Bind(QStringLiteral("user"), userId)
-            .Bind(QStringLiteral("unit"), unitId)
-            .ExecScalar();
+    const QVariant admin = SqlQuery(context.Db(),
+                                    QStringLiteral("SELECT unit_admin FROM user_units WHERE user_id = :user AND unit_id = :unit"))
+                               .Bind(QStringLiteral("user"), userId)
+                               .Bind(QStringLiteral("unit"), unitId)
+                               .ExecScalar();
     if (admin.isNull())
         return std::nullopt;
     return admin.toBool();

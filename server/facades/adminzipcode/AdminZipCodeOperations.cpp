@@ -23,18 +23,17 @@ EditableColumn Optional(const char* column, const char* field, int size)
     return {QLatin1String(column), TextField(field, size), QString()};
 }
 
-const EditableTable kZipCodes = {
-    QStringLiteral("zip_codes_numbered"),
-    {
-        {QStringLiteral("zip_code_id"), IntegerField("ZipCodeID")},
-        {QStringLiteral("zip_code"), TextField("ZipCode", 10), {}, true},
-        Optional("city", "City", 50),
-        Optional("district", "District", 50),
-        Optional("state", "State", 50),
-        Optional("city_code", "CityCode", 10),
-        Optional("district_code", "DistrictCode", 10),
-        Optional("state_code", "StateCode", 10),
-    }};
+const EditableTable kZipCodes = {QStringLiteral("zip_codes_numbered"),
+                                 {
+                                     {QStringLiteral("zip_code_id"), IntegerField("ZipCodeID")},
+                                     {QStringLiteral("zip_code"), TextField("ZipCode", 10), {}, true},
+                                     Optional("city", "City", 50),
+                                     Optional("district", "District", 50),
+                                     Optional("state", "State", 50),
+                                     Optional("city_code", "CityCode", 10),
+                                     Optional("district_code", "DistrictCode", 10),
+                                     Optional("state_code", "StateCode", 10),
+                                 }};
 
 // The register under its own name, for the statements that read and write it.
 EditableTable Register()
@@ -46,8 +45,8 @@ EditableTable Register()
 
 std::unique_ptr<DataSet> ZipCodes(CallContext& context)
 {
-    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM zip_codes ORDER BY zip_code, city, zip_code_id")
-                                     .arg(kZipCodes.SelectList()));
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT %1 FROM zip_codes ORDER BY zip_code, city, zip_code_id").arg(kZipCodes.SelectList()));
     return ExecToDataSet(query, kZipCodes.Fields());
 }
 
@@ -81,13 +80,14 @@ int SaveZipCodes(CallContext& context, const DataSet& zipCodes)
 QList<Migration> AdminZipCodeMigrations()
 {
     const QString copied = QStringLiteral("zip_code, city, district, state, city_code, district_code, state_code");
-    return {{QString(kAdminZipCodeSchemaArea), 1, QStringLiteral("numbered rows of the zip-code register"),
+    return {{QString(kAdminZipCodeSchemaArea),
+             1,
+             QStringLiteral("numbered rows of the zip-code register"),
              {kZipCodes.CreateTableStatement(),
               QStringLiteral("INSERT INTO zip_codes_numbered (%1) SELECT %1 FROM zip_codes ORDER BY zip_code, city, "
                              "district")
                   .arg(copied),
-              QStringLiteral("DROP TABLE zip_codes"),
-              QStringLiteral("ALTER TABLE zip_codes_numbered RENAME TO zip_codes"),
+              QStringLiteral("DROP TABLE zip_codes"), QStringLiteral("ALTER TABLE zip_codes_numbered RENAME TO zip_codes"),
               QStringLiteral("CREATE INDEX zip_codes_by_zip_code ON zip_codes (zip_code)")},
              {}}};
 }

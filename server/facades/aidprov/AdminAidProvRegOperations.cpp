@@ -24,23 +24,22 @@ const EditableTable kRegisters = {QStringLiteral("aid_registers"),
                                    {QStringLiteral("description"), Memo(QStringLiteral("Description"))},
                                    {QStringLiteral("active"), Flag(QStringLiteral("Active")), false}}};
 
-const EditableTable kArticles = {
-    QStringLiteral("aid_register_articles"),
-    {{QStringLiteral("article_id"), Integer(QStringLiteral("AidProvRegItemID"))},
-     {QStringLiteral("aid_prov_reg_id"), Integer(QStringLiteral("AidProvRegID")), {}, true},
-     {QStringLiteral("name"), Text(QStringLiteral("Name"), facade::kNameSize), {}, true},
-     {QStringLiteral("articleno"), Text(QStringLiteral("ArticleNo"), facade::kArticleNoSize)},
-     {QStringLiteral("size"), Text(QStringLiteral("Size"), 100)},
-     {QStringLiteral("groupcode"), Text(QStringLiteral("GroupCode"), facade::kGroupCodeSize)},
-     {QStringLiteral("manufacturer"), Text(QStringLiteral("Manufacturer"), 100)},
-     {QStringLiteral("characteristic"), Text(QStringLiteral("Characteristic"), 100)},
-     {QStringLiteral("price"), FieldDef{QStringLiteral("Price"), FieldType::Currency}},
-     {QStringLiteral("description"), Text(QStringLiteral("Description"), 100)}}};
+const EditableTable kArticles = {QStringLiteral("aid_register_articles"),
+                                 {{QStringLiteral("article_id"), Integer(QStringLiteral("AidProvRegItemID"))},
+                                  {QStringLiteral("aid_prov_reg_id"), Integer(QStringLiteral("AidProvRegID")), {}, true},
+                                  {QStringLiteral("name"), Text(QStringLiteral("Name"), facade::kNameSize), {}, true},
+                                  {QStringLiteral("articleno"), Text(QStringLiteral("ArticleNo"), facade::kArticleNoSize)},
+                                  {QStringLiteral("size"), Text(QStringLiteral("Size"), 100)},
+                                  {QStringLiteral("groupcode"), Text(QStringLiteral("GroupCode"), facade::kGroupCodeSize)},
+                                  {QStringLiteral("manufacturer"), Text(QStringLiteral("Manufacturer"), 100)},
+                                  {QStringLiteral("characteristic"), Text(QStringLiteral("Characteristic"), 100)},
+                                  {QStringLiteral("price"), FieldDef{QStringLiteral("Price"), FieldType::Currency}},
+                                  {QStringLiteral("description"), Text(QStringLiteral("Description"), 100)}}};
 
 FacadeDataSet Rows(CallContext& context, const EditableTable& table, const QString& where, const QVariantHash& bindings = {})
 {
-    return SelectRows(context, QStringLiteral("SELECT %1 FROM %2 %3").arg(table.SelectList(), table.table, where),
-                      table.Fields(), bindings);
+    return SelectRows(context, QStringLiteral("SELECT %1 FROM %2 %3").arg(table.SelectList(), table.table, where), table.Fields(),
+                      bindings);
 }
 
 // Writes the delta, each row the event code with its name; the key of the last row written.
@@ -87,29 +86,29 @@ void RegisterAdminAidProvRegFacade(Dispatcher& dispatcher)
         return Rows(context, kRegisters, QStringLiteral("WHERE aid_prov_reg_id = :id"), {{QStringLiteral("id"), id}});
     });
     dispatcher.Register(facade::NewAidProvReg, FacadeCaller::Administrator,
-                              [](CallContext& context) { return Rows(context, kRegisters, QStringLiteral("WHERE 1 = 0")); });
-    dispatcher.Register(
-        facade::UpdateAidProvRegs, FacadeCaller::SystemAdministrator,
-        [](CallContext& context, const FacadeDataSet& registers) { return UpdateRegisters(context, *registers); });
+                        [](CallContext& context) { return Rows(context, kRegisters, QStringLiteral("WHERE 1 = 0")); });
+    dispatcher.Register(facade::UpdateAidProvRegs, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& registers) {
+                            return UpdateRegisters(context, *registers);
+                        });
     dispatcher.Register(facade::GetAidProvRegItems, FacadeCaller::Administrator, [](CallContext& context, int aidProvRegId) {
         return Rows(context, kArticles, QStringLiteral("WHERE aid_prov_reg_id = :id ORDER BY name, article_id"),
                     {{QStringLiteral("id"), aidProvRegId}});
     });
     dispatcher.Register(facade::NewAidProvRegItem, FacadeCaller::Administrator,
-                              [](CallContext& context) { return Rows(context, kArticles, QStringLiteral("WHERE 1 = 0")); });
+                        [](CallContext& context) { return Rows(context, kArticles, QStringLiteral("WHERE 1 = 0")); });
     dispatcher.Register(facade::GetAidProvRegItem, FacadeCaller::Administrator, [](CallContext& context, int id) {
         return Rows(context, kArticles, QStringLiteral("WHERE article_id = :id"), {{QStringLiteral("id"), id}});
     });
-    dispatcher.Register(
-        facade::UpdateAidProvRegItems, FacadeCaller::SystemAdministrator,
-        [](CallContext& context, const FacadeDataSet& articles) { return UpdateArticles(context, *articles); });
+    dispatcher.Register(facade::UpdateAidProvRegItems, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& articles) { return UpdateArticles(context, *articles); });
     dispatcher.Register(facade::FindAidProvRegItems, FacadeCaller::Administrator,
-                              [](CallContext& context, int aidProvRegId, const QString& articleNo) {
-                                  return Rows(context, kArticles,
-                                              QStringLiteral("WHERE aid_prov_reg_id = :id AND articleno = :number "
-                                                             "ORDER BY article_id"),
-                                              {{QStringLiteral("id"), aidProvRegId}, {QStringLiteral("number"), articleNo}});
-                              });
+                        [](CallContext& context, int aidProvRegId, const QString& articleNo) {
+                            return Rows(context, kArticles,
+                                        QStringLiteral("WHERE aid_prov_reg_id = :id AND articleno = :number "
+                                                       "ORDER BY article_id"),
+                                        {{QStringLiteral("id"), aidProvRegId}, {QStringLiteral("number"), articleNo}});
+                        });
 }
 
 } // namespace qor

@@ -76,13 +76,11 @@ struct DemoArticle {
 };
 
 const DemoArticle kDemoAids[] = {
-    {"Teststickor glukos", "50 st", "För blodsockermätare", "Medilab AB", 289.50, "771234", "Förpackning om 50 stickor",
-     "0906"},
+    {"Teststickor glukos", "50 st", "För blodsockermätare", "Medilab AB", 289.50, "771234", "Förpackning om 50 stickor", "0906"},
     {"Lansetter", "100 st", "Tunna, 0,3 mm", "Medilab AB", 95.00, "771301", "Förpackning om 100 lansetter", "0906"},
-    {"Inkontinensskydd, normal", "28 st", "Absorption 800 ml", "Vårdprodukter i Norr", 212.00, "772110",
-     "Påse om 28 skydd", "0930"},
-    {"Stödstrumpa, knä", "1 par", "Kompressionsklass 1", "Vårdprodukter i Norr", 340.00, "772511", "Ett par",
-     "0406"},
+    {"Inkontinensskydd, normal", "28 st", "Absorption 800 ml", "Vårdprodukter i Norr", 212.00, "772110", "Påse om 28 skydd",
+     "0930"},
+    {"Stödstrumpa, knä", "1 par", "Kompressionsklass 1", "Vårdprodukter i Norr", 340.00, "772511", "Ett par", "0406"},
 };
 
 const DemoArticle kDemoProvisions[] = {
@@ -96,10 +94,14 @@ QList<QList<QVariant>> ArticleRows(const DemoArticle (&articles)[N])
 {
     QList<QList<QVariant>> rows;
     for (const DemoArticle& article : articles)
-        rows << QList<QVariant>{QString::fromUtf8(article.name),        QString::fromUtf8(article.size),
-                                QString::fromUtf8(article.characteristic), QString::fromUtf8(article.manufacturer),
-                                qint64(article.price * 10000),          QString::fromUtf8(article.articleNo),
-                                QString::fromUtf8(article.description), QString::fromUtf8(article.groupCode)};
+        rows << QList<QVariant>{QString::fromUtf8(article.name),
+                                QString::fromUtf8(article.size),
+                                QString::fromUtf8(article.characteristic),
+                                QString::fromUtf8(article.manufacturer),
+                                qint64(article.price * 10000),
+                                QString::fromUtf8(article.articleNo),
+                                QString::fromUtf8(article.description),
+                                QString::fromUtf8(article.groupCode)};
     return rows;
 }
 
@@ -110,14 +112,12 @@ public:
     int Add()
     {
         const auto casebook = PrescriptionRows::FindDemoCasebook(m_rows);
-        if (!casebook || !SqlQuery(m_database, QStringLiteral("SELECT aid_prov_reg_id FROM aid_registers"))
-                              .ExecScalar()
-                              .isNull())
+        if (!casebook || !SqlQuery(m_database, QStringLiteral("SELECT aid_prov_reg_id FROM aid_registers")).ExecScalar().isNull())
             return 0;
         const int aids = AidRegisters::AddRegister(m_database, QStringLiteral("Hjälpmedel Norrby"), kAidRegType, true,
                                                    ArticleRows(kDemoAids));
-        const int provisions = AidRegisters::AddRegister(m_database, QStringLiteral("Livsmedel Norrby"),
-                                                         kProvisionRegType, true, ArticleRows(kDemoProvisions));
+        const int provisions = AidRegisters::AddRegister(m_database, QStringLiteral("Livsmedel Norrby"), kProvisionRegType, true,
+                                                         ArticleRows(kDemoProvisions));
         AddSet(*casebook, kAidRegType, aids, kDemoAids[0], 2, 40, true);
         AddSet(*casebook, kProvisionRegType, provisions, kDemoProvisions[0], 3, 2, false);
         return 2 + int(std::size(kDemoAids) + std::size(kDemoProvisions)) + 2;
@@ -175,8 +175,11 @@ private:
 QList<Migration> AidProvMigrations()
 {
     return {{QStringLiteral("aidprov"), 1, QStringLiteral("aid article columns, article registers"), kSchema, {}},
-            {QStringLiteral("aidprov"), 2, QStringLiteral("article register descriptions"),
-             {QStringLiteral("ALTER TABLE aid_registers ADD COLUMN description TEXT")}, {}}};
+            {QStringLiteral("aidprov"),
+             2,
+             QStringLiteral("article register descriptions"),
+             {QStringLiteral("ALTER TABLE aid_registers ADD COLUMN description TEXT")},
+             {}}};
 }
 
 void RegisterAidProvFacade(Dispatcher& dispatcher)

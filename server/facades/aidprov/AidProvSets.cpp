@@ -32,8 +32,7 @@ const NoteChildTable& ItemTable()
          QStringLiteral("size"), QStringLiteral("dd"), QStringLiteral("benefit"), QStringLiteral("quantity"),
          QStringLiteral("dispenses"), QStringLiteral("dispense_interval"), QStringLiteral("intervalperiod"),
          QStringLiteral("substitute"), QStringLiteral("dispensebefore"), QStringLiteral("validperiod"),
-         QStringLiteral("groupcode"), QStringLiteral("comment"), QStringLiteral("strengthtext"),
-         QStringLiteral("quantitytext")},
+         QStringLiteral("groupcode"), QStringLiteral("comment"), QStringLiteral("strengthtext"), QStringLiteral("quantitytext")},
         1, QStringLiteral("sortorder"));
     return table;
 }
@@ -63,8 +62,8 @@ AidProvisionRecordsets WithItems(Database& database, FacadeDataSet header)
     if (header->IsEmpty())
         return {std::move(header), LayoutRowsToDataSet(AidItemFields(), {})};
     header->First();
-    FacadeDataSet items =
-        ItemsOf(database, header->FieldByName(kDataRowID).AsInteger(), header->FieldByName(kVersion).AsInteger());
+    FacadeDataSet items = ItemsOf(database, header->FieldByName(kDataRowID).AsInteger(),
+                                  header->FieldByName(kVersion).AsInteger());
     return {std::move(header), std::move(items)};
 }
 
@@ -89,8 +88,7 @@ void CheckKind(Database& database, const DeltaRowValues& row)
         for (const QString& field : {kRegType, kAidProvRegID, kSIL}) {
             const int index = HeaderIndex(field);
             if (row.values[index] != row.originals[index])
-                throw FacadeError(kAidKindChangedCode,
-                                  QStringLiteral("The register kind of a stored set can not be changed"));
+                throw FacadeError(kAidKindChangedCode, QStringLiteral("The register kind of a stored set can not be changed"));
         }
     const QString regType = row.values[HeaderIndex(kRegType)].toString();
     if (regType != kAidRegType && regType != kProvisionRegType)

@@ -18,7 +18,9 @@ void WidenDescriptions(Database& database)
 
 QList<Migration> AtcCodeMigrations()
 {
-    return {{QString(kAtcCodeSchemaArea), 1, QStringLiteral("ATC code register"),
+    return {{QString(kAtcCodeSchemaArea),
+             1,
+             QStringLiteral("ATC code register"),
              {QStringLiteral("CREATE TABLE atc_codes (atc_code VARCHAR(10) PRIMARY KEY, "
                              "description VARCHAR(200) NOT NULL DEFAULT '')")},
              {}},

@@ -36,10 +36,12 @@ constexpr int kDemoPatients = 3;
 // Søren's and Līga's attention signals in their own casebooks, in their edition's language.
 QList<DemoEditionRow> EditionAttentions()
 {
-    return {{DemoEdition::Danish, 700,
+    return {{DemoEdition::Danish,
+             700,
              {QStringLiteral("A"), QStringLiteral("Overfølsomhed over for penicilliner"), QStringLiteral("J01CE"),
               QStringLiteral("Beta-lactamasefølsomme penicilliner"), QStringLiteral("Udslæt og hævede læber i 2016.")}},
-            {DemoEdition::Latvian, 400,
+            {DemoEdition::Latvian,
+             400,
              {QStringLiteral("A"), QStringLiteral("Paaugstināta jutība pret lateksu"), QString(), QString(),
               QStringLiteral("Kontaktdermatīts pēc lateksa cimdiem 2019. gadā; lietot nitrila cimdus.")}}};
 }
@@ -65,8 +67,7 @@ void AddAttention(Database& database, const DataRowTable& table, const DemoCaseb
         values[canceledBy] = casebook.userDataId;
         values[canceledBy + 1] = WallClockMs(discontinued);
         values[canceledBy + 2] = AddDemoDiscontinuation(database, discontinuations, casebook, patientId,
-                                                        values[int(DataRowColumn::DataRowID)], discontinued,
-                                                        QString());
+                                                        values[int(DataRowColumn::DataRowID)], discontinued, QString());
     }
     table.InsertVersion(database, values);
 }

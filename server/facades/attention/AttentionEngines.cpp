@@ -14,11 +14,10 @@ const DataRowEngine& AttentionEngine()
 const DataRowEngine& AttentionDiscontinuationEngine()
 {
     using namespace FieldDefBuilders;
-    static const DataRowEngine engine(
-        DataRowModule{.coClass = {"AttentionDiscontinuation"},
-                      .table = QStringLiteral("attention_discontinuations"),
-                      .fields = {Integer(AttentionDiscontinuationFields::kAttentionID),
-                                 Memo(AttentionDiscontinuationFields::kComment)}});
+    static const DataRowEngine engine(DataRowModule{.coClass = {"AttentionDiscontinuation"},
+                                                    .table = QStringLiteral("attention_discontinuations"),
+                                                    .fields = {Integer(AttentionDiscontinuationFields::kAttentionID),
+                                                               Memo(AttentionDiscontinuationFields::kComment)}});
     return engine;
 }
 

@@ -40,8 +40,8 @@ void AddAttestationDemoData(Database& database)
 {
     const DataRowTable table(DemoNoteModule());
     const DemoCasebook anna = FindDemoCasebook(database);
-    const DemoCasebook mads = FindDemoCasebook(database, QStringLiteral("Primary care"),
-                                               QStringLiteral("Vårdcentralen Norrby"), QStringLiteral("mads"));
+    const DemoCasebook mads = FindDemoCasebook(database, QStringLiteral("Primary care"), QStringLiteral("Vårdcentralen Norrby"),
+                                               QStringLiteral("mads"));
     if (!anna.IsComplete() || !mads.IsComplete() || HasNotesWrittenBy(database, mads))
         return;
     const QList<int> patients = LivingDemoPatients(database, 0, 2);

@@ -30,8 +30,8 @@ const QString kWaiting = QStringLiteral("v.signed_by IS NULL AND NOT v.draft AND
 const QString kOwnCondition = kWaiting + QStringLiteral("ou.user_id = :me AND cu.user_id = :me");
 const QString kContrasignCondition = kWaiting + QStringLiteral("ou.user_id = :me AND cu.user_id <> :me");
 const QString kOwnedByMe = kWaiting + QStringLiteral("ou.user_id = :me");
-const QString kSignForOthersCondition =
-    kWaiting + QStringLiteral("v.unit_id = :viewer AND (ou.user_id IS NULL OR ou.user_id <> :me)");
+const QString kSignForOthersCondition = kWaiting +
+                                        QStringLiteral("v.unit_id = :viewer AND (ou.user_id IS NULL OR ou.user_id <> :me)");
 
 class Worklists {
 public:
@@ -43,9 +43,8 @@ public:
 
     std::unique_ptr<DataSet> List(CallContext& context, const QString& condition) const
     {
-        return m_entries.Read(context, condition, [&](SqlQuery& query) {
-            query.Bind(QStringLiteral("me"), context.CurrentSession().userId);
-        });
+        return m_entries.Read(context, condition,
+                              [&](SqlQuery& query) { query.Bind(QStringLiteral("me"), context.CurrentSession().userId); });
     }
 
     void Sign(CallContext& context, int dataRowId, int version) const
@@ -84,7 +83,7 @@ std::unique_ptr<DataSet> CountsPerUser(CallContext& context, DataSet& entries, c
         if (user == userOfDataId.end())
             user = userOfDataId
                        .emplace(dataId, SqlQuery(context.Db(), QStringLiteral("SELECT user_id FROM user_data "
-                                                                               "WHERE user_data_id = :id"))
+                                                                              "WHERE user_data_id = :id"))
                                             .Bind(QStringLiteral("id"), dataId)
                                             .ExecScalar()
                                             .toInt())
@@ -129,8 +128,8 @@ std::unique_ptr<DataSet> OwnCounts(const Worklists& lists, CallContext& context)
     };
     add(*lists.List(context, kOwnedByMe), &Count::total);
     add(*lists.List(context, kContrasignCondition), &Count::byOthers);
-    std::unique_ptr<DataSet> result = LayoutRowsToDataSet(
-        {TextField(kJournalTypeName, 200), IntegerField(kSignCount), IntegerField(kCreatedByOther)}, {});
+    std::unique_ptr<DataSet> result =
+        LayoutRowsToDataSet({TextField(kJournalTypeName, 200), IntegerField(kSignCount), IntegerField(kCreatedByOther)}, {});
     for (const auto& [journalTypeId, count] : counts) {
         result->Append();
         result->FieldByName(kJournalTypeName).SetAsString(count.name);
@@ -159,9 +158,8 @@ std::unique_ptr<DataSet> JournalTypeAccess(CallContext& context, int unitId)
 void RegisterAttestationFacade(Dispatcher& dispatcher, const QList<DataRowModule>& modules)
 {
     const auto lists = std::make_shared<const Worklists>(modules);
-    dispatcher.Register(SignDataRow, FacadeCaller::UnitData, [lists](CallContext& context, int dataRowId, int version) {
-        lists->Sign(context, dataRowId, version);
-    });
+    dispatcher.Register(SignDataRow, FacadeCaller::UnitData,
+                        [lists](CallContext& context, int dataRowId, int version) { lists->Sign(context, dataRowId, version); });
     dispatcher.Register(GetOwnUnsigned, FacadeCaller::UnitData,
                         [lists](CallContext& context) { return lists->List(context, kOwnCondition); });
     dispatcher.Register(GetToContrasign, FacadeCaller::UnitData,

@@ -23,8 +23,8 @@ public:
     explicit JournalEntryLists(QList<DataRowModule> modules);
 
     // DataRowID ... FirstSignedVersion; withDraftFields adds UnitID, Draft and UseTime.
-    std::unique_ptr<DataSet> Read(CallContext& context, const QString& condition,
-                                  const std::function<void(SqlQuery&)>& bind, bool withDraftFields = false) const;
+    std::unique_ptr<DataSet> Read(CallContext& context, const QString& condition, const std::function<void(SqlQuery&)>& bind,
+                                  bool withDraftFields = false) const;
 
     // The module that keeps the data row; nullptr when none of these does.
     const DataRowModule* ModuleOfRow(CallContext& context, int dataRowId) const;

@@ -21,9 +21,15 @@ struct DemoAudiogram {
 };
 
 const DemoAudiogram kDemoRows[] = {
-    {400, {10, 10, 15, 15, 20, 20, 25, 30, 40, 45, 50, 60, 65}, {10, 15, 15, 20, 20, 25, 30, 35, 45, 55, 60, 65, 70}, true,
+    {400,
+     {10, 10, 15, 15, 20, 20, 25, 30, 40, 45, 50, 60, 65},
+     {10, 15, 15, 20, 20, 25, 30, 35, 45, 55, 60, 65, 70},
+     true,
      "Presbycusis, mild. Control in a year."},
-    {20, {15, 15, 20, 20, 25, 30, 35, 40, 50, 55, 65, 70, 75}, {15, 20, 20, 25, 25, 30, 35, 45, 55, 60, 70, 75, 80}, false,
+    {20,
+     {15, 15, 20, 20, 25, 30, 35, 40, 50, 55, 65, 70, 75},
+     {15, 20, 20, 25, 25, 30, 35, 45, 55, 60, 70, 75, 80},
+     false,
      "High-frequency loss progressing on both ears; referred for a hearing aid."},
 };
 
@@ -37,10 +43,16 @@ struct DemoEditionAudiogram {
 
 const DemoEditionAudiogram kEditionRows[] = {
     {DemoEdition::Danish,
-     {150, {10, 10, 10, 10, 15, 15, 20, 35, 50, 40, 30, 30, 35}, {10, 10, 10, 15, 15, 20, 25, 40, 55, 45, 35, 35, 40}, true,
+     {150,
+      {10, 10, 10, 10, 15, 15, 20, 35, 50, 40, 30, 30, 35},
+      {10, 10, 10, 15, 15, 20, 25, 40, 55, 45, 35, 35, 40},
+      true,
       "Støjbetinget høretab med dyk ved 4 kHz på begge ører. Høreværn anbefalet på havnen."}},
     {DemoEdition::Latvian,
-     {200, {5, 5, 10, 10, 10, 10, 10, 15, 15, 15, 20, 20, 20}, {5, 10, 10, 10, 10, 10, 15, 15, 15, 20, 20, 20, 25}, true,
+     {200,
+      {5, 5, 10, 10, 10, 10, 10, 15, 15, 15, 20, 20, 20},
+      {5, 10, 10, 10, 10, 10, 15, 15, 15, 20, 20, 20, 25},
+      true,
       "Dzirde abās ausīs normas robežās."}},
 };
 
@@ -78,9 +90,9 @@ void AddAudiometryDemoData(Database& database)
         return;
     for (const DemoAudiogram& row : kDemoRows) {
         const QDateTime date(Now().date().addDays(-row.daysAgo), QTime(10, 30));
-        table.InsertVersion(database, WithOwnFields(DemoFirstVersion(database, table, author, patient.toInt(), date,
-                                                                     row.signedRow),
-                                                    OwnFields(row)));
+        table.InsertVersion(database,
+                            WithOwnFields(DemoFirstVersion(database, table, author, patient.toInt(), date, row.signedRow),
+                                          OwnFields(row)));
     }
     QList<DemoEditionRow> editionRows;
     for (const DemoEditionAudiogram& edition : kEditionRows)

@@ -39,8 +39,8 @@ QString CardDocument(const DemoCardRead& read, const QDateTime& created)
                           "<Name>%2</Name><LastName>%3</LastName><Address>%4</Address><CityCodePatient>101"
                           "</CityCodePatient><ZipCode>%5</ZipCode><StateCode>84</StateCode><CardType>1</CardType>"
                           "<CountryCode>DK</CountryCode><CardRegistered>%6</CardRegistered></CardReaderDk>")
-        .arg(Escaped(read.codeNumber), Escaped(read.name), Escaped(read.lastName), Escaped(read.address),
-             Escaped(read.zipCode), created.toString(Qt::ISODate));
+        .arg(Escaped(read.codeNumber), Escaped(read.name), Escaped(read.lastName), Escaped(read.address), Escaped(read.zipCode),
+             created.toString(Qt::ISODate));
 }
 
 } // namespace
@@ -58,20 +58,22 @@ int AddCardReadDemoData(Database& database)
     const QDateTime now = Now();
     for (const DemoCardRead& read : kDemoReads) {
         const QDateTime created = now.addSecs(-60 * read.minutesAgo);
-        const QVariant patientId =
-            read.matched ? rows.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
-                                     {{QStringLiteral("code"), QString::fromLatin1(read.codeNumber)}})
-                         : QVariant();
-        const QString unmatchedName = read.matched ? QString()
-                                                   : QString::fromLatin1(read.codeNumber) + u' ' + QString::fromUtf8(read.lastName)
-                                                         + QStringLiteral(", ") + QString::fromUtf8(read.name);
+        const QVariant patientId = read.matched
+                                       ? rows.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
+                                                   {{QStringLiteral("code"), QString::fromLatin1(read.codeNumber)}})
+                                       : QVariant();
+        const QString unmatchedName = read.matched
+                                          ? QString()
+                                          : QString::fromLatin1(read.codeNumber) + u' ' + QString::fromUtf8(read.lastName) +
+                                                QStringLiteral(", ") + QString::fromUtf8(read.name);
         rows.Ensure(QStringLiteral("SELECT cr_id FROM card_reads WHERE unit_id = :unit AND xml_data LIKE :card "
                                    "AND booked = :booked AND arrived = :arrived"),
                     QStringLiteral("INSERT INTO card_reads (created, unit_id, patient_id, patient_name, xml_data, handled_by, "
                                    "booked, arrived) VALUES (:created, :unit, :patient, :name, :xml, :handler, :booked, "
                                    ":arrived)"),
                     {{QStringLiteral("unit"), unitId},
-                     {QStringLiteral("card"), QStringLiteral("%<CodeNumber>%1</CodeNumber>%").arg(QString::fromLatin1(read.codeNumber))},
+                     {QStringLiteral("card"),
+                      QStringLiteral("%<CodeNumber>%1</CodeNumber>%").arg(QString::fromLatin1(read.codeNumber))},
                      {QStringLiteral("created"), created},
                      {QStringLiteral("patient"), patientId},
                      {QStringLiteral("name"), unmatchedName},

@@ -15,9 +15,10 @@ void RegisterCardReadFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::NewCardRead, FacadeCaller::UnitData, NewCardReadResult);
     dispatcher.Register(facade::GetCardRead, FacadeCaller::UnitData, CardReadResult);
     dispatcher.Register(facade::GetCardReads, FacadeCaller::UnitData, UnitCardReadsResult);
-    dispatcher.Register(
-        facade::SaveCardReads, FacadeCaller::UnitData,
-        [](CallContext& context, const std::unique_ptr<DataSet>& delta) { return SaveCardReads(context, *delta); });
+    dispatcher.Register(facade::SaveCardReads, FacadeCaller::UnitData,
+                        [](CallContext& context, const std::unique_ptr<DataSet>& delta) {
+                            return SaveCardReads(context, *delta);
+                        });
 }
 
 } // namespace qor

@@ -18,7 +18,8 @@ const auto kDocumentRoot = QLatin1StringView("CardReaderDk");
 
 QList<FieldDef> ListFields()
 {
-    return CardReadTable().Fields() + QList<FieldDef>{BooleanField("Arrived"), TextField("CodeNumber", 40), TextField("Name", 200)};
+    return CardReadTable().Fields() +
+           QList<FieldDef>{BooleanField("Arrived"), TextField("CodeNumber", 40), TextField("Name", 200)};
 }
 
 QString ReadSelect(const QString& condition)
@@ -91,15 +92,15 @@ void RequireValidRead(const CallContext& context, const ReadRow& row)
     if (!IsCardReaderDocument(row.Value("XmlData").toString()))
         throw FacadeError(kCardReadDocumentCode);
     const QVariant patientId = row.Value("PatientID");
-    if (!patientId.isNull() && patientId.toInt() > 0
-        && SqlQuery(context.Db(), QStringLiteral("SELECT patient_id FROM patients WHERE patient_id = :id"))
-               .Bind(QStringLiteral("id"), patientId.toLongLong())
-               .ExecScalar()
-               .isNull())
+    if (!patientId.isNull() && patientId.toInt() > 0 &&
+        SqlQuery(context.Db(), QStringLiteral("SELECT patient_id FROM patients WHERE patient_id = :id"))
+            .Bind(QStringLiteral("id"), patientId.toLongLong())
+            .ExecScalar()
+            .isNull())
         throw FacadeError(kCardReadPatientCode);
     const QVariant handledBy = row.Value("HandledBy");
-    if (row.Changes("HandledBy") && !handledBy.isNull() && handledBy.toInt() > 0
-        && handledBy.toInt() != context.CurrentSession().userDataId)
+    if (row.Changes("HandledBy") && !handledBy.isNull() && handledBy.toInt() > 0 &&
+        handledBy.toInt() != context.CurrentSession().userDataId)
         throw FacadeError(kCardReadHandlerCode);
 }
 
@@ -107,18 +108,17 @@ void RequireValidRead(const CallContext& context, const ReadRow& row)
 
 const EditableTable& CardReadTable()
 {
-    static const EditableTable table = {
-        QStringLiteral("card_reads"),
-        {
-            {QStringLiteral("cr_id"), IntegerField("CRID")},
-            {QStringLiteral("created"), DateTimeField("Created"), {}, true},
-            {QStringLiteral("unit_id"), IntegerField("UnitID"), {}, true},
-            {QStringLiteral("patient_id"), IntegerField("PatientID")},
-            {QStringLiteral("patient_name"), TextField("PatientName", 200), QString()},
-            {QStringLiteral("xml_data"), MemoField("XmlData"), QString()},
-            {QStringLiteral("handled_by"), IntegerField("HandledBy")},
-            {QStringLiteral("booked"), BooleanField("Booked"), false},
-        }};
+    static const EditableTable table = {QStringLiteral("card_reads"),
+                                        {
+                                            {QStringLiteral("cr_id"), IntegerField("CRID")},
+                                            {QStringLiteral("created"), DateTimeField("Created"), {}, true},
+                                            {QStringLiteral("unit_id"), IntegerField("UnitID"), {}, true},
+                                            {QStringLiteral("patient_id"), IntegerField("PatientID")},
+                                            {QStringLiteral("patient_name"), TextField("PatientName", 200), QString()},
+                                            {QStringLiteral("xml_data"), MemoField("XmlData"), QString()},
+                                            {QStringLiteral("handled_by"), IntegerField("HandledBy")},
+                                            {QStringLiteral("booked"), BooleanField("Booked"), false},
+                                        }};
     return table;
 }
 

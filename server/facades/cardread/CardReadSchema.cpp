@@ -7,7 +7,9 @@ namespace qor {
 
 QList<Migration> CardReadMigrations()
 {
-    return {{QString(kCardReadSchemaArea), 1, QStringLiteral("the health-card read log"),
+    return {{QString(kCardReadSchemaArea),
+             1,
+             QStringLiteral("the health-card read log"),
              {CardReadTable().CreateTableStatement(),
               // Arrived is set outside the client (a check-in desk); the client never writes it.
               QStringLiteral("ALTER TABLE card_reads ADD COLUMN arrived BOOLEAN NOT NULL DEFAULT FALSE"),

@@ -16,8 +16,8 @@ namespace qor {
 
 namespace {
 
-const char* const kKeywordTerms[] = {"Reason for visit", "Status",     "Blood pressure", "Body weight", "Temperature",
-                                     "Smoking",          "Allergy",    "Assessment",     "Plan",        "Follow-up"};
+const char* const kKeywordTerms[] = {"Reason for visit", "Status",  "Blood pressure", "Body weight", "Temperature",
+                                     "Smoking",          "Allergy", "Assessment",     "Plan",        "Follow-up"};
 
 struct DemoJournalTypeKeywords {
     const char* journalType;
@@ -49,20 +49,27 @@ struct DemoTemplate {
 };
 
 // The template every unit's general casebook offers.
-const QList<DemoParagraph> kStandardVisit = {{1, "Reason for visit", "", ""}, {1, "Status", "", ""},
-                                             {2, "Blood pressure", "", ""},   {2, "Body weight", "", ""},
-                                             {2, "Temperature", "", ""},      {1, "Assessment", "", ""},
+const QList<DemoParagraph> kStandardVisit = {{1, "Reason for visit", "", ""},
+                                             {1, "Status", "", ""},
+                                             {2, "Blood pressure", "", ""},
+                                             {2, "Body weight", "", ""},
+                                             {2, "Temperature", "", ""},
+                                             {1, "Assessment", "", ""},
                                              {1, "Plan", "", ""}};
 
 const DemoTemplate kTemplates[] = {
     {kSwedishGeneralCasebook, "Standard visit", kStandardVisit},
     {kDanishGeneralCasebook, "Standard visit", kStandardVisit},
     {kLatvianGeneralCasebook, "Standard visit", kStandardVisit},
-    {"Primary care", "Smoking cessation",
+    {"Primary care",
+     "Smoking cessation",
      {{1, "Smoking", "", ""}, {1, "Assessment", "", "Motivation to stop: "}, {1, "Plan", "", ""}, {1, "Follow-up", "", ""}}},
-    {"Child health", "Growth check",
+    {"Child health",
+     "Growth check",
      {{1, "Status", "", ""}, {2, "Body weight", "", ""}, {1, "Assessment", "", "Growth along the curve."}}},
-    {"School health", "Health talk", {{1, "Reason for visit", "Health talk", ""}, {1, "Body weight", "", ""}, {1, "Plan", "", ""}}},
+    {"School health",
+     "Health talk",
+     {{1, "Reason for visit", "Health talk", ""}, {1, "Body weight", "", ""}, {1, "Plan", "", ""}}},
 };
 
 struct DemoNote {
@@ -78,7 +85,14 @@ struct DemoNote {
 };
 
 const DemoNote kNotes[] = {
-    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 42, true, false, "Annual check-up",
+    {"194803122383",
+     "Vårdcentralen Norrby",
+     "Primary care",
+     "anna",
+     42,
+     true,
+     false,
+     "Annual check-up",
      {{1, "Reason for visit", "Annual check-up", ""},
       {1, "Status", "", "General condition good."},
       {2, "Blood pressure", "142/88", "Slightly raised, measured sitting after five minutes' rest."},
@@ -86,25 +100,60 @@ const DemoNote kNotes[] = {
       {1, "Allergy", "Penicillin,Pollen", "Rash after penicillin in 1992."},
       {1, "Assessment", "", "Mild hypertension, no symptoms."},
       {1, "Plan", "", "Home blood pressure readings for two weeks."}}},
-    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 7, true, false, "Blood pressure follow-up",
+    {"194803122383",
+     "Vårdcentralen Norrby",
+     "Primary care",
+     "anna",
+     7,
+     true,
+     false,
+     "Blood pressure follow-up",
      {{1, "Reason for visit", "Follow-up", ""},
       {1, "Blood pressure", "136/84", "Home readings average 138/85."},
       {1, "Smoking", "Former smoker", "Stopped in 2010."},
       {1, "Assessment", "", "Blood pressure near target."},
       {1, "Follow-up", "", "Telephone contact in three months."}}},
-    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 0, false, true, "Telephone contact",
+    {"194803122383",
+     "Vårdcentralen Norrby",
+     "Primary care",
+     "anna",
+     0,
+     false,
+     true,
+     "Telephone contact",
      {{1, "Reason for visit", "Dizziness", ""}, {0, nullptr, "", "Called in the morning; to be completed."}}},
-    {"201509014419", "Vårdcentralen Norrby", "Child health", "anna", 20, true, false, "Growth check",
+    {"201509014419",
+     "Vårdcentralen Norrby",
+     "Child health",
+     "anna",
+     20,
+     true,
+     false,
+     "Growth check",
      {{1, "Status", "", ""},
       {2, "Body weight", "31", ""},
       {2, "Temperature", "36.8", ""},
       {1, "Assessment", "", "Growth along the curve."}}},
-    {"0503721961", "Lægehuset Østerby", kDanishGeneralCasebook, "mads", 14, true, false, "Ondt i halsen",
+    {"0503721961",
+     "Lægehuset Østerby",
+     kDanishGeneralCasebook,
+     "mads",
+     14,
+     true,
+     false,
+     "Ondt i halsen",
      {{1, "Reason for visit", "Ondt i halsen", "Tre dage, ingen feber."},
       {1, "Temperature", "37.4", ""},
       {1, "Assessment", "", "Viral faryngitis."},
       {1, "Plan", "", "Hvile og rigeligt at drikke, henvender sig igen ved forværring."}}},
-    {"11089012757", "Rīgas ģimenes ārstu prakse", kLatvianGeneralCasebook, "anna", 3, false, false, "Pirmā vizīte",
+    {"11089012757",
+     "Rīgas ģimenes ārstu prakse",
+     kLatvianGeneralCasebook,
+     "anna",
+     3,
+     false,
+     false,
+     "Pirmā vizīte",
      {{1, "Reason for visit", "Jauns pacients", ""},
       {1, "Smoking", "Never smoked", ""},
       {1, "Body weight", "58", ""},
@@ -143,7 +192,8 @@ public:
             if (!m_rows.Find(select, key).isNull())
                 continue;
             const QVariant templateId = m_rows.Ensure(
-                select, QStringLiteral("INSERT INTO casebook_templates (journal_type_id, template_name) VALUES (:type, :name)"), key);
+                select, QStringLiteral("INSERT INTO casebook_templates (journal_type_id, template_name) VALUES (:type, :name)"),
+                key);
             AddTemplateRows(templateId, demo.rows);
         }
     }
@@ -185,14 +235,16 @@ private:
             const QVariant termId = TermId(term);
             if (termId.isNull())
                 continue;
-            m_rows.Ensure(QStringLiteral("SELECT term_id FROM casebook_journal_type_keywords "
-                                         "WHERE journal_type_id = :type AND term_id = :term"),
-                          QStringLiteral("INSERT INTO casebook_journal_type_keywords (journal_type_id, term_id, sort_order) "
-                                         "VALUES (:type, :term, :position)"),
-                          {{QStringLiteral("type"), typeId}, {QStringLiteral("term"), termId}, {QStringLiteral("position"), ++position}});
+            m_rows.Ensure(
+                QStringLiteral("SELECT term_id FROM casebook_journal_type_keywords "
+                               "WHERE journal_type_id = :type AND term_id = :term"),
+                QStringLiteral("INSERT INTO casebook_journal_type_keywords (journal_type_id, term_id, sort_order) "
+                               "VALUES (:type, :term, :position)"),
+                {{QStringLiteral("type"), typeId}, {QStringLiteral("term"), termId}, {QStringLiteral("position"), ++position}});
         }
         m_rows.Ensure(QStringLiteral("SELECT journal_type_id FROM casebook_keyword_rules WHERE journal_type_id = :type"),
-                      QStringLiteral("INSERT INTO casebook_keyword_rules (journal_type_id, only_predefined) VALUES (:type, :only)"),
+                      QStringLiteral(
+                          "INSERT INTO casebook_keyword_rules (journal_type_id, only_predefined) VALUES (:type, :only)"),
                       {{QStringLiteral("type"), typeId}, {QStringLiteral("only"), catalogue.onlyPredefined}});
     }
 
@@ -220,8 +272,9 @@ private:
             const QVariant parent = parents.Take(i + 1, row.level);
             m_rows.Ensure(QStringLiteral("SELECT tterm_id FROM casebook_template_terms WHERE template_id = :template "
                                          "AND tterm_id = :row"),
-                          QStringLiteral("INSERT INTO casebook_template_terms (template_id, tterm_id, parent_tterm_id, "
-                                         "term_id, term_value, term_text) VALUES (:template, :row, :parent, :term, :value, :text)"),
+                          QStringLiteral(
+                              "INSERT INTO casebook_template_terms (template_id, tterm_id, parent_tterm_id, "
+                              "term_id, term_value, term_text) VALUES (:template, :row, :parent, :term, :value, :text)"),
                           {{QStringLiteral("template"), templateId},
                            {QStringLiteral("row"), i + 1},
                            {QStringLiteral("parent"), parent},
@@ -233,8 +286,9 @@ private:
 
     bool HasNotes(const QVariant& patientId)
     {
-        return !m_rows.Find(QStringLiteral("SELECT data_row_id FROM casebook_note_rows WHERE patient_id = :patient"),
-                            {{QStringLiteral("patient"), patientId}})
+        return !m_rows
+                    .Find(QStringLiteral("SELECT data_row_id FROM casebook_note_rows WHERE patient_id = :patient"),
+                          {{QStringLiteral("patient"), patientId}})
                     .isNull();
     }
 
@@ -290,9 +344,13 @@ private:
         for (int i = 0; i < int(paragraphs.size()); ++i) {
             const DemoParagraph& paragraph = paragraphs[i];
             const QString value = QString::fromUtf8(paragraph.value);
-            keywords << LayoutValues{i, i, paragraph.term ? TermId(paragraph.term) : QVariant(),
+            keywords << LayoutValues{i,
+                                     i,
+                                     paragraph.term ? TermId(paragraph.term) : QVariant(),
                                      paragraph.term ? QString::fromUtf8(paragraph.term) : QString(),
-                                     value, QString::fromUtf8(paragraph.text), parents.Take(i, paragraph.level)};
+                                     value,
+                                     QString::fromUtf8(paragraph.text),
+                                     parents.Take(i, paragraph.level)};
             keyValues += KeyValuesOf(i, paragraph.term, value);
         }
         NoteKeywordTable().Insert(m_database, dataRowId, 1, keywords);

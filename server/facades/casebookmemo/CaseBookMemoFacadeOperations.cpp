@@ -79,14 +79,12 @@ void RegisterCaseBookMemoFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetNote, FacadeCaller::UnitData, CaseBookNotes::GetNote);
     dispatcher.Register(GetNoteBatch, FacadeCaller::UnitData, CaseBookNotes::GetNoteBatch);
     dispatcher.Register(NewNote, FacadeCaller::AnyUser, [](CallContext&) { return CaseBookNotes::NewNote(); });
-    dispatcher.Register(GetNotes, FacadeCaller::UnitData,
-                        [&notes](CallContext& context, int patientId, int journalTypeId) {
-                            return notes.GetDataRows(context, patientId, journalTypeId);
-                        });
-    dispatcher.Register(
-        SaveNote, FacadeCaller::UnitData,
-        [](CallContext& context, const FacadeDataSet& note, const FacadeDataSet& keywords,
-           const FacadeDataSet& keyValues) { CaseBookNotes::SaveNote(context, *note, *keywords, *keyValues); });
+    dispatcher.Register(GetNotes, FacadeCaller::UnitData, [&notes](CallContext& context, int patientId, int journalTypeId) {
+        return notes.GetDataRows(context, patientId, journalTypeId);
+    });
+    dispatcher.Register(SaveNote, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& note, const FacadeDataSet& keywords,
+                           const FacadeDataSet& keyValues) { CaseBookNotes::SaveNote(context, *note, *keywords, *keyValues); });
     dispatcher.Register(SignNote, FacadeCaller::UnitData, [&notes](CallContext& context, int dataRowId, int version) {
         notes.SignDataRow(context, dataRowId, version);
     });

@@ -42,7 +42,8 @@ const QStringList kCatalogueTables = {
 QList<Migration> CaseBookMemoMigrations()
 {
     QList<Migration> migrations = CaseBookNoteEngine().TableMigrations();
-    migrations.append({QString(kCaseBookMemoSchemaArea), 1,
+    migrations.append({QString(kCaseBookMemoSchemaArea),
+                       1,
                        QStringLiteral("keywords and key values of note versions, templates and keyword catalogues"),
                        kNoteChildTables + kCatalogueTables,
                        {}});

@@ -31,8 +31,7 @@ NoteRecordsets WithChildren(Database& database, std::unique_ptr<DataSet> note)
         keywords = NoteKeywordTable().Read(database, dataRowId, version);
         keyValues = NoteKeyValueTable().Read(database, dataRowId, version);
     }
-    return {std::move(note), LayoutRowsToDataSet(KeywordFields(), keywords),
-            LayoutRowsToDataSet(KeyValueFields(), keyValues)};
+    return {std::move(note), LayoutRowsToDataSet(KeywordFields(), keywords), LayoutRowsToDataSet(KeyValueFields(), keyValues)};
 }
 
 // The note rows' table, for reading several rows at once.
@@ -116,16 +115,15 @@ void DeleteNote(CallContext& context, const DataSet& note, const NoteDeltaRow& r
     const std::unique_ptr<DataSet> saved = CaseBookNoteEngine().SaveRecordset(context, note);
     Database& database = context.Db();
     StoreChildren(database, dataRowId, IntField(*saved, QStringLiteral("Version")),
-                  NoteKeywordTable().Read(database, dataRowId, basedOn),
-                  NoteKeyValueTable().Read(database, dataRowId, basedOn));
+                  NoteKeywordTable().Read(database, dataRowId, basedOn), NoteKeyValueTable().Read(database, dataRowId, basedOn));
 }
 
 // The children of the version the note row was made from with the delta applied.
-QList<LayoutValues> NextChildren(Database& database, const NoteChildTable& table, const NoteDeltaRow& row,
-                                 int dataRowId, const DataSet& delta)
+QList<LayoutValues> NextChildren(Database& database, const NoteChildTable& table, const NoteDeltaRow& row, int dataRowId,
+                                 const DataSet& delta)
 {
     NoteChildren children(table, row.status == RowStatus::New ? QList<LayoutValues>()
-                                                               : table.Read(database, dataRowId, BasedOnVersion(row)));
+                                                              : table.Read(database, dataRowId, BasedOnVersion(row)));
     children.Apply(delta);
     return children.Rows();
 }
@@ -140,20 +138,19 @@ const DataRowEngine& CaseBookNoteEngine()
 
 const NoteChildTable& NoteKeywordTable()
 {
-    static const NoteChildTable table(
-        QStringLiteral("casebook_note_keywords"), KeywordFields(),
-        {QStringLiteral("cbm_key_id"), QStringLiteral("sort_order"), QStringLiteral("term_id"),
-         QStringLiteral("term_name"), QStringLiteral("term_value"), QStringLiteral("key_text"),
-         QStringLiteral("parent_cbm_key_id")},
-        1, QStringLiteral("sort_order, cbm_key_id"));
+    static const NoteChildTable table(QStringLiteral("casebook_note_keywords"), KeywordFields(),
+                                      {QStringLiteral("cbm_key_id"), QStringLiteral("sort_order"), QStringLiteral("term_id"),
+                                       QStringLiteral("term_name"), QStringLiteral("term_value"), QStringLiteral("key_text"),
+                                       QStringLiteral("parent_cbm_key_id")},
+                                      1, QStringLiteral("sort_order, cbm_key_id"));
     return table;
 }
 
 const NoteChildTable& NoteKeyValueTable()
 {
     static const NoteChildTable table(QStringLiteral("casebook_note_key_values"), KeyValueFields(),
-                                      {QStringLiteral("cbm_key_id"), QStringLiteral("sort_order"),
-                                       QStringLiteral("term_id"), QStringLiteral("term_name")},
+                                      {QStringLiteral("cbm_key_id"), QStringLiteral("sort_order"), QStringLiteral("term_id"),
+                                       QStringLiteral("term_name")},
                                       2, QStringLiteral("cbm_key_id, sort_order"));
     return table;
 }
@@ -173,7 +170,8 @@ NoteRecordsets GetNoteBatch(CallContext& context, const QList<int>& dataRowIds)
     QList<int> found;
     for (const DataRowValues& row : rows)
         found << IntOf(row, DataRowColumn::DataRowID);
-    return {LayoutRowsToDataSet(NoteTable().FieldDefs(), rows), LayoutRowsToDataSet(OfRows(KeywordFields()), NoteKeywordTable().ReadNewestOf(database, found)),
+    return {LayoutRowsToDataSet(NoteTable().FieldDefs(), rows),
+            LayoutRowsToDataSet(OfRows(KeywordFields()), NoteKeywordTable().ReadNewestOf(database, found)),
             LayoutRowsToDataSet(OfRows(KeyValueFields()), NoteKeyValueTable().ReadNewestOf(database, found))};
 }
 

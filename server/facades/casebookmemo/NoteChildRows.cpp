@@ -19,8 +19,7 @@ QString Placeholders(qsizetype count)
 
 } // namespace
 
-NoteChildTable::NoteChildTable(QString table, QList<FieldDef> fields, QStringList columns, int keyFieldCount,
-                               QString orderBy)
+NoteChildTable::NoteChildTable(QString table, QList<FieldDef> fields, QStringList columns, int keyFieldCount, QString orderBy)
     : m_table(std::move(table)), m_fields(std::move(fields)), m_columns(std::move(columns)), m_keyFieldCount(keyFieldCount)
 {
     Q_ASSERT(m_fields.size() == m_columns.size() && keyFieldCount > 0 && keyFieldCount <= m_fields.size());
@@ -137,8 +136,7 @@ NoteChildren::Key NoteChildren::KeyOf(const LayoutValues& values) const
 void NoteChildren::Add(const LayoutValues& values)
 {
     if (!m_rows.emplace(KeyOf(values), values).second)
-        throw FacadeProtocolError(QStringLiteral("The recordset has two rows with the same %1")
-                                      .arg(m_table.Fields()[0].name));
+        throw FacadeProtocolError(QStringLiteral("The recordset has two rows with the same %1").arg(m_table.Fields()[0].name));
 }
 
 } // namespace qor

@@ -21,9 +21,8 @@ const QString kNewestCases = QStringLiteral(
 const QString kNewestTypedCases = QStringLiteral(
     "FROM case_plans c JOIN case_heads h ON h.case_id = c.case_id AND h.newest_version = c.version "
     "LEFT JOIN terms t ON t.term_id = c.type WHERE c.deleted = FALSE ");
-const QString kReadableByViewer = QStringLiteral(
-    "AND EXISTS (SELECT 1 FROM journal_type_access a WHERE a.unit_id = :viewer "
-    "AND a.journal_type_id = c.journal_type_id AND a.access_level >= 1) ");
+const QString kReadableByViewer = QStringLiteral("AND EXISTS (SELECT 1 FROM journal_type_access a WHERE a.unit_id = :viewer "
+                                                 "AND a.journal_type_id = c.journal_type_id AND a.access_level >= 1) ");
 const QString kCurrentCases = kNewestCases + kReadableByViewer;
 
 const QString kCaseListSelect = QStringLiteral(
@@ -50,8 +49,7 @@ FacadeDataSet CountsOf(SqlQuery& query)
     return ExecToDataSet(query, CaseCountFields());
 }
 
-const QString kCountSelect = QStringLiteral(
-    "SELECT COALESCE(t.term_name, '') AS Name, COUNT(*) AS NrOfCase ");
+const QString kCountSelect = QStringLiteral("SELECT COALESCE(t.term_name, '') AS Name, COUNT(*) AS NrOfCase ");
 const QString kCountGrouping = QStringLiteral("GROUP BY c.type, t.term_name ORDER BY MIN(COALESCE(c.type, 0)), t.term_name");
 
 } // namespace
@@ -80,8 +78,8 @@ FacadeDataSet CaseLists::UnitCases(CallContext& context, int unitId, int carePro
         for (const FieldDef& def : CaseListFields())
             cases->FieldByName(def.name).SetValue(read->FieldByName(def.name).Value());
         cases->FieldByName(kCareliable)
-            .SetAsString(CareProviderNames(context, read->FieldByName(kCaseId).AsString(),
-                                           read->FieldByName(kVersion).AsInteger()));
+            .SetAsString(
+                CareProviderNames(context, read->FieldByName(kCaseId).AsString(), read->FieldByName(kVersion).AsInteger()));
         cases->Post();
     }
     cases->AcceptChanges();
@@ -126,8 +124,8 @@ FacadeDataSet CaseLists::PatientCounts(CallContext& context, int patientId, int 
 FacadeDataSet CaseLists::UnitCounts(CallContext& context, int unitId)
 {
     RequireUnitMember(context, unitId);
-    SqlQuery query(context.Db(), kCountSelect + kNewestTypedCases + kReadableByViewer +
-                                     QStringLiteral("AND c.unit_id = :unit ") + kCountGrouping);
+    SqlQuery query(context.Db(), kCountSelect + kNewestTypedCases + kReadableByViewer + QStringLiteral("AND c.unit_id = :unit ") +
+                                     kCountGrouping);
     query.Bind(QStringLiteral("viewer"), context.CurrentSession().unitId).Bind(QStringLiteral("unit"), unitId);
     return CountsOf(query);
 }

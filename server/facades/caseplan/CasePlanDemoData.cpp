@@ -89,7 +89,8 @@ void EnsureCaseTypes(DemoWriter& writer)
         writer.Ensure(QStringLiteral("SELECT term_id FROM term_list_entries WHERE list_id = :list AND term_id = :term"),
                       QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) "
                                      "VALUES (:list, :term, :position)"),
-                      {{QStringLiteral("list"), kCaseTypeTermList}, {QStringLiteral("term"), termId},
+                      {{QStringLiteral("list"), kCaseTypeTermList},
+                       {QStringLiteral("term"), termId},
                        {QStringLiteral("position"), ++position}});
     }
 }
@@ -103,8 +104,8 @@ QVariant HealthIssueNamed(Database& database, const DemoCasebook& casebook, int 
     for (int i = 0; i < defs.size(); ++i)
         if (defs[i].name == HealthIssueFacade::Fields::kName)
             nameIndex = i;
-    for (const DataRowValues& issue : issues.NewestOfPatient(database, childId, casebook.journalTypeId.toInt(),
-                                                             casebook.unitId.toInt(), std::nullopt))
+    for (const DataRowValues& issue :
+         issues.NewestOfPatient(database, childId, casebook.journalTypeId.toInt(), casebook.unitId.toInt(), std::nullopt))
         if (issue.value(nameIndex).toString() == name)
             return issue.value(0);
     return {};
@@ -117,53 +118,57 @@ void AddDemoCase(Database& database, DemoWriter& writer, const DemoCasebook& cas
     if (!writer.Find(QStringLiteral("SELECT case_id FROM case_heads WHERE case_id = :id"), key).isNull())
         return;
     writer.Ensure(QStringLiteral("SELECT case_id FROM case_heads WHERE case_id = :id"),
-           QStringLiteral("INSERT INTO case_heads (case_id, newest_version, unit_id) VALUES (:id, 1, :unit)"), key);
+                  QStringLiteral("INSERT INTO case_heads (case_id, newest_version, unit_id) VALUES (:id, 1, :unit)"), key);
     const QVariant type = writer.EnsureTerm(QString::fromUtf8(demo.type));
     writer.Ensure(QStringLiteral("SELECT case_id FROM case_plans WHERE case_id = :id AND version = 1"),
-           QStringLiteral("INSERT INTO case_plans (case_id, version, name, type, status, start_date, end_date, comment, "
-                          "health_issue_data_row_id, patient_id, journal_type_id, unit_id, created_by, created, deleted) "
-                          "VALUES (:id, 1, :name, :type, :status, :start, :end, :comment, :issue, :patient, "
-                          ":journalType, :unit, :createdBy, :created, FALSE)"),
-           {{QStringLiteral("id"), guid},
-            {QStringLiteral("name"), QString::fromUtf8(demo.name)},
-            {QStringLiteral("type"), type},
-            {QStringLiteral("status"), int(demo.status)},
-            {QStringLiteral("start"), OrNull(demo.start)},
-            {QStringLiteral("end"), OrNull(demo.end)},
-            {QStringLiteral("comment"), QString::fromUtf8(demo.comment)},
-            {QStringLiteral("issue"), HealthIssueNamed(database, casebook, childId, QString::fromUtf8(demo.healthIssue))},
-            {QStringLiteral("patient"), childId},
-            {QStringLiteral("journalType"), casebook.journalTypeId},
-            {QStringLiteral("unit"), casebook.unitId},
-            {QStringLiteral("createdBy"), casebook.userDataId},
-            {QStringLiteral("created"), QDateTime(demo.start, QTime(10, 0))}});
+                  QStringLiteral("INSERT INTO case_plans (case_id, version, name, type, status, start_date, end_date, comment, "
+                                 "health_issue_data_row_id, patient_id, journal_type_id, unit_id, created_by, created, deleted) "
+                                 "VALUES (:id, 1, :name, :type, :status, :start, :end, :comment, :issue, :patient, "
+                                 ":journalType, :unit, :createdBy, :created, FALSE)"),
+                  {{QStringLiteral("id"), guid},
+                   {QStringLiteral("name"), QString::fromUtf8(demo.name)},
+                   {QStringLiteral("type"), type},
+                   {QStringLiteral("status"), int(demo.status)},
+                   {QStringLiteral("start"), OrNull(demo.start)},
+                   {QStringLiteral("end"), OrNull(demo.end)},
+                   {QStringLiteral("comment"), QString::fromUtf8(demo.comment)},
+                   {QStringLiteral("issue"), HealthIssueNamed(database, casebook, childId, QString::fromUtf8(demo.healthIssue))},
+                   {QStringLiteral("patient"), childId},
+                   {QStringLiteral("journalType"), casebook.journalTypeId},
+                   {QStringLiteral("unit"), casebook.unitId},
+                   {QStringLiteral("createdBy"), casebook.userDataId},
+                   {QStringLiteral("created"), QDateTime(demo.start, QTime(10, 0))}});
     for (int occasion = 0; occasion < demo.occasions.size(); ++occasion) {
         const DemoOccasion& occasionDemo = demo.occasions[occasion];
         writer.Ensure(QStringLiteral("SELECT case_id FROM case_occasions WHERE case_id = :id AND sort_order = :sort"),
-               QStringLiteral("INSERT INTO case_occasions (case_id, version, sort_order, name, status, deviation, "
-                              "date_of_occasion, comment) VALUES (:id, 1, :sort, :name, :status, FALSE, :date, :comment)"),
-               {{QStringLiteral("id"), guid}, {QStringLiteral("sort"), occasion},
-                {QStringLiteral("name"), QString::fromUtf8(occasionDemo.name)},
-                {QStringLiteral("status"), int(occasionDemo.status)}, {QStringLiteral("date"), OrNull(occasionDemo.date)},
-                {QStringLiteral("comment"), QString::fromUtf8(occasionDemo.comment)}});
+                      QStringLiteral("INSERT INTO case_occasions (case_id, version, sort_order, name, status, deviation, "
+                                     "date_of_occasion, comment) VALUES (:id, 1, :sort, :name, :status, FALSE, :date, :comment)"),
+                      {{QStringLiteral("id"), guid},
+                       {QStringLiteral("sort"), occasion},
+                       {QStringLiteral("name"), QString::fromUtf8(occasionDemo.name)},
+                       {QStringLiteral("status"), int(occasionDemo.status)},
+                       {QStringLiteral("date"), OrNull(occasionDemo.date)},
+                       {QStringLiteral("comment"), QString::fromUtf8(occasionDemo.comment)}});
         for (int activity = 0; activity < occasionDemo.activities.size(); ++activity) {
             const DemoActivity& activityDemo = occasionDemo.activities[activity];
-            writer.Ensure(
-                   QStringLiteral("SELECT case_id FROM case_activities WHERE case_id = :id AND sort_order_occ = :occasion "
-                                  "AND sort_order = :sort"),
-                   QStringLiteral("INSERT INTO case_activities (case_id, version, sort_order_occ, sort_order, name, module, "
-                                  "status, deviation, date_of_activity) VALUES (:id, 1, :occasion, :sort, :name, :module, "
-                                  ":status, FALSE, :date)"),
-                   {{QStringLiteral("id"), guid}, {QStringLiteral("occasion"), occasion}, {QStringLiteral("sort"), activity},
-                    {QStringLiteral("name"), QString::fromUtf8(activityDemo.name)},
-                    {QStringLiteral("module"), QString::fromUtf8(activityDemo.module)},
-                    {QStringLiteral("status"), int(activityDemo.status)},
-                    {QStringLiteral("date"), OrNull(activityDemo.date)}});
+            writer.Ensure(QStringLiteral("SELECT case_id FROM case_activities WHERE case_id = :id AND sort_order_occ = :occasion "
+                                         "AND sort_order = :sort"),
+                          QStringLiteral(
+                              "INSERT INTO case_activities (case_id, version, sort_order_occ, sort_order, name, module, "
+                              "status, deviation, date_of_activity) VALUES (:id, 1, :occasion, :sort, :name, :module, "
+                              ":status, FALSE, :date)"),
+                          {{QStringLiteral("id"), guid},
+                           {QStringLiteral("occasion"), occasion},
+                           {QStringLiteral("sort"), activity},
+                           {QStringLiteral("name"), QString::fromUtf8(activityDemo.name)},
+                           {QStringLiteral("module"), QString::fromUtf8(activityDemo.module)},
+                           {QStringLiteral("status"), int(activityDemo.status)},
+                           {QStringLiteral("date"), OrNull(activityDemo.date)}});
         }
     }
     writer.Ensure(QStringLiteral("SELECT case_id FROM case_care_providers WHERE case_id = :id AND user_data_id = :user"),
-           QStringLiteral("INSERT INTO case_care_providers (case_id, version, user_data_id) VALUES (:id, 1, :user)"),
-           {{QStringLiteral("id"), guid}, {QStringLiteral("user"), casebook.userDataId}});
+                  QStringLiteral("INSERT INTO case_care_providers (case_id, version, user_data_id) VALUES (:id, 1, :user)"),
+                  {{QStringLiteral("id"), guid}, {QStringLiteral("user"), casebook.userDataId}});
 }
 
 } // namespace

@@ -44,8 +44,10 @@ const QStringList kCaseTables = {
 
 QList<Migration> CasePlanMigrations()
 {
-    return {{QString(kCasePlanSchemaArea), 1,
-             QStringLiteral("case versions with their occasions, activities, care providers and links"), kCaseTables,
+    return {{QString(kCasePlanSchemaArea),
+             1,
+             QStringLiteral("case versions with their occasions, activities, care providers and links"),
+             kCaseTables,
              {}}};
 }
 

@@ -33,8 +33,7 @@ FacadeDataSet Versions(CallContext& context, const QString& caseGuid);
 // The newest, not deleted version of every case of the patient in the casebook type.
 CasePlanFacade::CaseRecordsets OfPatient(CallContext& context, int patientId, int journalTypeId);
 // The stored version.
-int Save(CallContext& context, DataSet& caseRow, DataSet& occasions, DataSet& activities, DataSet& careProviders,
-         DataSet& links);
+int Save(CallContext& context, DataSet& caseRow, DataSet& occasions, DataSet& activities, DataSet& careProviders, DataSet& links);
 } // namespace CaseVersions
 
 // The lists of the My-work overview and the mini panel.

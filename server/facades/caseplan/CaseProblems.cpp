@@ -74,8 +74,8 @@ DiagnosisRecordsets CaseProblems::PatientDiagnoses(CallContext& context, int pat
     FacadeDataSet diagnoses = EmptySet(DiagnosisFields());
     FacadeDataSet subDiagnoses = EmptySet({FieldDef{kDataRowID, FieldType::Integer}, FieldDef{kName, FieldType::String, 500},
                                            FieldDef{kCode, FieldType::String, 10}});
-    for (const DataRowValues& row : table.NewestOfPatient(context.Db(), patientId, journalTypeId,
-                                                          context.CurrentSession().unitId, std::nullopt)) {
+    for (const DataRowValues& row :
+         table.NewestOfPatient(context.Db(), patientId, journalTypeId, context.CurrentSession().unitId, std::nullopt)) {
         if (row.value(chronicDia).toBool() != chronic || !row.value(cancelled).isNull())
             continue;
         if (maxRows > 0 && diagnoses->RecordCount() >= maxRows)

@@ -34,8 +34,7 @@ const QString kActivitySelect = QStringLiteral(
     "SELECT a.case_id AS CaseID, a.version AS Version, a.sort_order_occ AS SortOrderOcc, a.sort_order AS SortOrder, "
     "a.name AS Name, a.module AS Module, a.status AS Status, a.deviation AS Deviation, "
     "a.date_of_activity AS DateOfActivity, a.comment AS Comment FROM case_activities a JOIN ");
-const QString kCareProviderSelect =
-    QStringLiteral("SELECT p.user_data_id AS UserDataID FROM case_care_providers p JOIN ");
+const QString kCareProviderSelect = QStringLiteral("SELECT p.user_data_id AS UserDataID FROM case_care_providers p JOIN ");
 const QString kLinkSelect = QStringLiteral(
     "SELECT l.module_id AS ModuleID, l.journal_type_id AS JournalTypeID, l.data_row_id AS DataRowID, "
     "l.patient_id AS PatientID FROM case_links l JOIN ");
@@ -55,8 +54,7 @@ FacadeDataSet EmptySet(const QList<FieldDef>& fields)
     return rows;
 }
 
-FacadeDataSet Select(CallContext& context, const QString& statement, const QVariantHash& bindings,
-                     const QList<FieldDef>& fields)
+FacadeDataSet Select(CallContext& context, const QString& statement, const QVariantHash& bindings, const QList<FieldDef>& fields)
 {
     SqlQuery query(context.Db(), statement);
     for (auto binding = bindings.cbegin(); binding != bindings.cend(); ++binding)
@@ -67,26 +65,28 @@ FacadeDataSet Select(CallContext& context, const QString& statement, const QVari
 
 QString Joined(const VersionSelection& selection, const QString& alias)
 {
-    return QStringLiteral("case_plans c ON c.case_id = %1.case_id AND c.version = %1.version ").arg(alias) +
-           selection.from;
+    return QStringLiteral("case_plans c ON c.case_id = %1.case_id AND c.version = %1.version ").arg(alias) + selection.from;
 }
 
 CaseRecordsets ReadVersions(CallContext& context, const VersionSelection& selection)
 {
-    return {Select(context, QStringLiteral("SELECT ") + kCaseColumns + QStringLiteral(" FROM case_plans c ") +
-                                selection.from + QStringLiteral(" ORDER BY c.start_date, c.name, c.case_id"),
+    return {Select(context,
+                   QStringLiteral("SELECT ") + kCaseColumns + QStringLiteral(" FROM case_plans c ") + selection.from +
+                       QStringLiteral(" ORDER BY c.start_date, c.name, c.case_id"),
                    selection.bindings, CaseFields()),
-            Select(context, kOccasionSelect + Joined(selection, QStringLiteral("o")) +
-                                QStringLiteral(" ORDER BY o.case_id, o.sort_order"),
+            Select(context,
+                   kOccasionSelect + Joined(selection, QStringLiteral("o")) + QStringLiteral(" ORDER BY o.case_id, o.sort_order"),
                    selection.bindings, OccasionFields()),
-            Select(context, kActivitySelect + Joined(selection, QStringLiteral("a")) +
-                                QStringLiteral(" ORDER BY a.case_id, a.sort_order_occ, a.sort_order"),
+            Select(context,
+                   kActivitySelect + Joined(selection, QStringLiteral("a")) +
+                       QStringLiteral(" ORDER BY a.case_id, a.sort_order_occ, a.sort_order"),
                    selection.bindings, ActivityFields()),
-            Select(context, kCareProviderSelect + Joined(selection, QStringLiteral("p")) +
-                                QStringLiteral(" ORDER BY p.case_id, p.user_data_id"),
+            Select(context,
+                   kCareProviderSelect + Joined(selection, QStringLiteral("p")) +
+                       QStringLiteral(" ORDER BY p.case_id, p.user_data_id"),
                    selection.bindings, CareProviderFields()),
-            Select(context, kLinkSelect + Joined(selection, QStringLiteral("l")) +
-                                QStringLiteral(" ORDER BY l.case_id, l.position"),
+            Select(context,
+                   kLinkSelect + Joined(selection, QStringLiteral("l")) + QStringLiteral(" ORDER BY l.case_id, l.position"),
                    selection.bindings, LinkFields())};
 }
 
@@ -224,16 +224,15 @@ void InsertCaseRow(CallContext& context, const QString& caseGuid, int version, D
         .Bind(QStringLiteral("end"), ValueOrNull(caseRow, kEndDate))
         .Bind(QStringLiteral("comment"), TextOf(caseRow, kComment))
         .Bind(QStringLiteral("diagnose"), ValueOrNull(caseRow, kDiagnoseDataRowID))
-        .Bind(QStringLiteral("issue"), caseRow.FieldByName(kDiagnoseDataRowID).IsNull()
-                                           ? ValueOrNull(caseRow, kHealthIssueDataRowID)
-                                           : QVariant())
+        .Bind(QStringLiteral("issue"),
+              caseRow.FieldByName(kDiagnoseDataRowID).IsNull() ? ValueOrNull(caseRow, kHealthIssueDataRowID) : QVariant())
         .Bind(QStringLiteral("patient"), patientId)
         .Bind(QStringLiteral("journalType"), journalTypeId)
         .Bind(QStringLiteral("unit"), context.CurrentSession().unitId)
         .Bind(QStringLiteral("createdBy"), context.CurrentSession().userDataId)
         .Bind(QStringLiteral("created"), created)
-        .Bind(QStringLiteral("deleted"), caseRow.FieldByName(kDeleted).IsNull() ? false
-                                                                                 : caseRow.FieldByName(kDeleted).AsBoolean())
+        .Bind(QStringLiteral("deleted"),
+              caseRow.FieldByName(kDeleted).IsNull() ? false : caseRow.FieldByName(kDeleted).AsBoolean())
         .Exec();
 }
 
@@ -255,8 +254,8 @@ QSet<int> InsertOccasions(CallContext& context, const QString& caseGuid, int ver
             .Bind(QStringLiteral("sort"), sortOrder)
             .Bind(QStringLiteral("name"), CheckedName(occasions))
             .Bind(QStringLiteral("status"), CheckedStatus(occasions))
-            .Bind(QStringLiteral("deviation"), !occasions.FieldByName(kDeviation).IsNull() &&
-                                                   occasions.FieldByName(kDeviation).AsBoolean())
+            .Bind(QStringLiteral("deviation"),
+                  !occasions.FieldByName(kDeviation).IsNull() && occasions.FieldByName(kDeviation).AsBoolean())
             .Bind(QStringLiteral("date"), ValueOrNull(occasions, kDateOfOccasion))
             .Bind(QStringLiteral("comment"), TextOf(occasions, kComment))
             .Exec();
@@ -264,8 +263,7 @@ QSet<int> InsertOccasions(CallContext& context, const QString& caseGuid, int ver
     return sortOrders;
 }
 
-void InsertActivities(CallContext& context, const QString& caseGuid, int version, DataSet& activities,
-                      const QSet<int>& occasions)
+void InsertActivities(CallContext& context, const QString& caseGuid, int version, DataSet& activities, const QSet<int>& occasions)
 {
     QHash<int, QSet<int>> sortOrdersOfOccasion;
     for (activities.First(); !activities.Eof(); activities.Next()) {
@@ -289,8 +287,8 @@ void InsertActivities(CallContext& context, const QString& caseGuid, int version
             .Bind(QStringLiteral("name"), CheckedName(activities))
             .Bind(QStringLiteral("module"), TextOf(activities, kModule))
             .Bind(QStringLiteral("status"), CheckedStatus(activities))
-            .Bind(QStringLiteral("deviation"), !activities.FieldByName(kDeviation).IsNull() &&
-                                                   activities.FieldByName(kDeviation).AsBoolean())
+            .Bind(QStringLiteral("deviation"),
+                  !activities.FieldByName(kDeviation).IsNull() && activities.FieldByName(kDeviation).AsBoolean())
             .Bind(QStringLiteral("date"), ValueOrNull(activities, kDateOfActivity))
             .Bind(QStringLiteral("comment"), TextOf(activities, kComment))
             .Exec();
@@ -358,7 +356,7 @@ CaseRecordsets CaseVersions::Get(CallContext& context, const QString& caseGuid, 
     if (version < 1 || version > head.newestVersion)
         throw FacadeError(kCaseNotFoundCode);
     return ReadVersions(context, {QStringLiteral("WHERE c.case_id = :id AND c.version = :version"),
-                          {{QStringLiteral("id"), caseGuid}, {QStringLiteral("version"), version}}});
+                                  {{QStringLiteral("id"), caseGuid}, {QStringLiteral("version"), version}}});
 }
 
 CaseRecordsets CaseVersions::Newest(CallContext& context, const QString& caseGuid)
@@ -379,13 +377,13 @@ CaseRecordsets CaseVersions::OfPatient(CallContext& context, int patientId, int 
 {
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
     return ReadVersions(context, {QStringLiteral("JOIN case_heads h ON h.case_id = c.case_id AND h.newest_version = c.version "
-                                         "WHERE c.patient_id = :patient AND c.journal_type_id = :journalType "
-                                         "AND c.deleted = FALSE"),
-                          {{QStringLiteral("patient"), patientId}, {QStringLiteral("journalType"), journalTypeId}}});
+                                                 "WHERE c.patient_id = :patient AND c.journal_type_id = :journalType "
+                                                 "AND c.deleted = FALSE"),
+                                  {{QStringLiteral("patient"), patientId}, {QStringLiteral("journalType"), journalTypeId}}});
 }
 
-int CaseVersions::Save(CallContext& context, DataSet& caseRow, DataSet& occasions, DataSet& activities,
-                       DataSet& careProviders, DataSet& links)
+int CaseVersions::Save(CallContext& context, DataSet& caseRow, DataSet& occasions, DataSet& activities, DataSet& careProviders,
+                       DataSet& links)
 {
     if (caseRow.RecordCount() != 1)
         throw FacadeError(kOneCaseAtATimeCode);

@@ -101,7 +101,8 @@ int AddChildCareDemoData(Database& database)
     DemoWriter rows(database);
     const QVariant unitId = Id(rows, QStringLiteral("SELECT unit_id FROM units WHERE name = :name"), kUnitName);
     const QVariant anna = Id(rows, QStringLiteral("SELECT user_id FROM users WHERE login_name = :name"), QStringLiteral("anna"));
-    const QVariant admin = Id(rows, QStringLiteral("SELECT user_id FROM users WHERE login_name = :name"), QStringLiteral("admin"));
+    const QVariant admin = Id(rows, QStringLiteral("SELECT user_id FROM users WHERE login_name = :name"),
+                              QStringLiteral("admin"));
     if (unitId.isNull() || anna.isNull() || admin.isNull())
         return 0;
 
@@ -112,7 +113,8 @@ int AddChildCareDemoData(Database& database)
                 {{QStringLiteral("address"), centre}, {QStringLiteral("unit"), unitId}});
     for (const QVariant& user : {anna, admin})
         rows.Ensure(QStringLiteral("SELECT user_id FROM childcare_responsibles WHERE address_id = :address AND user_id = :user"),
-                    QStringLiteral("INSERT INTO childcare_responsibles (address_id, user_id, active) VALUES (:address, :user, TRUE)"),
+                    QStringLiteral(
+                        "INSERT INTO childcare_responsibles (address_id, user_id, active) VALUES (:address, :user, TRUE)"),
                     {{QStringLiteral("address"), centre}, {QStringLiteral("user"), user}});
     const QVariant carePlace = EnsureAddress(rows, kCarePlaceName, "Blomstervägen 2", "21120");
     Mark(rows, QStringLiteral("childcare_care_places"), carePlace);
@@ -126,30 +128,45 @@ int AddChildCareDemoData(Database& database)
     const QString admissions = QStringLiteral("childcare_admissions");
     const QString cares = QStringLiteral("childcare_cares");
     AddRecord(rows, registrations, "{6F1C2A10-5B7E-4C11-9A50-0C8E1D2B3A01}",
-              {{QStringLiteral("patient_id"), elsa}, {QStringLiteral("start_date"), Day(kChildren[0].birthDate.addDays(14))},
-               {QStringLiteral("centre_id"), centre}, {QStringLiteral("person_id"), anna},
+              {{QStringLiteral("patient_id"), elsa},
+               {QStringLiteral("start_date"), Day(kChildren[0].birthDate.addDays(14))},
+               {QStringLiteral("centre_id"), centre},
+               {QStringLiteral("person_id"), anna},
                {QStringLiteral("comment"), QStringLiteral("Siblings at the centre too")}});
     AddRecord(rows, registrations, "{6F1C2A10-5B7E-4C11-9A50-0C8E1D2B3A02}",
-              {{QStringLiteral("patient_id"), theo}, {QStringLiteral("start_date"), Day(kChildren[1].birthDate.addDays(10))},
-               {QStringLiteral("centre_id"), centre}, {QStringLiteral("comment"), QString()}});
+              {{QStringLiteral("patient_id"), theo},
+               {QStringLiteral("start_date"), Day(kChildren[1].birthDate.addDays(10))},
+               {QStringLiteral("centre_id"), centre},
+               {QStringLiteral("comment"), QString()}});
     AddRecord(rows, admissions, "{6F1C2A10-5B7E-4C11-9A50-0C8E1D2B3B01}",
-              {{QStringLiteral("patient_id"), elsa}, {QStringLiteral("start_date"), Day(kChildren[0].birthDate.addDays(14))},
-               {QStringLiteral("neonatal_period_ua"), true}, {QStringLiteral("neonatal_ward"), false},
-               {QStringLiteral("oae_right_ua"), true}, {QStringLiteral("oae_left_ua"), true},
-               {QStringLiteral("child_in_order"), 2}, {QStringLiteral("pku_date"), Day(kChildren[0].birthDate.addDays(3))},
+              {{QStringLiteral("patient_id"), elsa},
+               {QStringLiteral("start_date"), Day(kChildren[0].birthDate.addDays(14))},
+               {QStringLiteral("neonatal_period_ua"), true},
+               {QStringLiteral("neonatal_ward"), false},
+               {QStringLiteral("oae_right_ua"), true},
+               {QStringLiteral("oae_left_ua"), true},
+               {QStringLiteral("child_in_order"), 2},
+               {QStringLiteral("pku_date"), Day(kChildren[0].birthDate.addDays(3))},
                {QStringLiteral("comment"), QString()}});
     AddRecord(rows, admissions, "{6F1C2A10-5B7E-4C11-9A50-0C8E1D2B3B02}",
-              {{QStringLiteral("patient_id"), theo}, {QStringLiteral("start_date"), Day(kChildren[1].birthDate.addDays(10))},
-               {QStringLiteral("neonatal_ward"), true}, {QStringLiteral("child_in_order"), 1},
+              {{QStringLiteral("patient_id"), theo},
+               {QStringLiteral("start_date"), Day(kChildren[1].birthDate.addDays(10))},
+               {QStringLiteral("neonatal_ward"), true},
+               {QStringLiteral("child_in_order"), 1},
                {QStringLiteral("comment"), QStringLiteral("Born in week 35")}});
     AddRecord(rows, cares, "{6F1C2A10-5B7E-4C11-9A50-0C8E1D2B3C01}",
-              {{QStringLiteral("patient_id"), elsa}, {QStringLiteral("start_date"), Day(today.addYears(-3))},
-               {QStringLiteral("address_id"), carePlace}, {QStringLiteral("comment"), QString()}});
+              {{QStringLiteral("patient_id"), elsa},
+               {QStringLiteral("start_date"), Day(today.addYears(-3))},
+               {QStringLiteral("address_id"), carePlace},
+               {QStringLiteral("comment"), QString()}});
     AddRecord(rows, cares, "{6F1C2A10-5B7E-4C11-9A50-0C8E1D2B3C02}",
-              {{QStringLiteral("patient_id"), theo}, {QStringLiteral("start_date"), Day(today.addYears(-2))},
+              {{QStringLiteral("patient_id"), theo},
+               {QStringLiteral("start_date"), Day(today.addYears(-2))},
                {QStringLiteral("name"), QStringLiteral("Familjedaghemmet Lärkan")},
-               {QStringLiteral("address1"), QStringLiteral("Lärkgatan 5")}, {QStringLiteral("zip_code"), QStringLiteral("21121")},
-               {QStringLiteral("city"), QStringLiteral("Malmö")}, {QStringLiteral("phone_number"), QStringLiteral("040-12 34 56")},
+               {QStringLiteral("address1"), QStringLiteral("Lärkgatan 5")},
+               {QStringLiteral("zip_code"), QStringLiteral("21121")},
+               {QStringLiteral("city"), QStringLiteral("Malmö")},
+               {QStringLiteral("phone_number"), QStringLiteral("040-12 34 56")},
                {QStringLiteral("comment"), QString()}});
 
     const QVariant bjorn = rows.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
@@ -158,18 +175,28 @@ int AddChildCareDemoData(Database& database)
         const QDate born(2015, 9, 1);
         const QDate schoolStart(2021, 8, 16);
         AddRecord(rows, registrations, "{6F1C2A10-5B7E-4C11-9A50-0C8E1D2B3A03}",
-                  {{QStringLiteral("patient_id"), bjorn}, {QStringLiteral("start_date"), Day(born.addDays(14))},
-                   {QStringLiteral("end_date"), Day(schoolStart.addDays(-1))}, {QStringLiteral("centre_id"), centre},
-                   {QStringLiteral("person_id"), anna}, {QStringLiteral("comment"), QString()}});
+                  {{QStringLiteral("patient_id"), bjorn},
+                   {QStringLiteral("start_date"), Day(born.addDays(14))},
+                   {QStringLiteral("end_date"), Day(schoolStart.addDays(-1))},
+                   {QStringLiteral("centre_id"), centre},
+                   {QStringLiteral("person_id"), anna},
+                   {QStringLiteral("comment"), QString()}});
         AddRecord(rows, admissions, "{6F1C2A10-5B7E-4C11-9A50-0C8E1D2B3B03}",
-                  {{QStringLiteral("patient_id"), bjorn}, {QStringLiteral("start_date"), Day(born.addDays(14))},
-                   {QStringLiteral("end_date"), Day(schoolStart.addDays(-1))}, {QStringLiteral("school_id"), school},
-                   {QStringLiteral("neonatal_period_ua"), true}, {QStringLiteral("oae_right_ua"), true},
-                   {QStringLiteral("oae_left_ua"), true}, {QStringLiteral("child_in_order"), 1},
-                   {QStringLiteral("pku_date"), Day(born.addDays(3))}, {QStringLiteral("comment"), QString()}});
+                  {{QStringLiteral("patient_id"), bjorn},
+                   {QStringLiteral("start_date"), Day(born.addDays(14))},
+                   {QStringLiteral("end_date"), Day(schoolStart.addDays(-1))},
+                   {QStringLiteral("school_id"), school},
+                   {QStringLiteral("neonatal_period_ua"), true},
+                   {QStringLiteral("oae_right_ua"), true},
+                   {QStringLiteral("oae_left_ua"), true},
+                   {QStringLiteral("child_in_order"), 1},
+                   {QStringLiteral("pku_date"), Day(born.addDays(3))},
+                   {QStringLiteral("comment"), QString()}});
         AddRecord(rows, cares, "{6F1C2A10-5B7E-4C11-9A50-0C8E1D2B3C03}",
-                  {{QStringLiteral("patient_id"), bjorn}, {QStringLiteral("start_date"), Day(QDate(2017, 1, 9))},
-                   {QStringLiteral("end_date"), Day(QDate(2021, 6, 11))}, {QStringLiteral("address_id"), carePlace},
+                  {{QStringLiteral("patient_id"), bjorn},
+                   {QStringLiteral("start_date"), Day(QDate(2017, 1, 9))},
+                   {QStringLiteral("end_date"), Day(QDate(2021, 6, 11))},
+                   {QStringLiteral("address_id"), carePlace},
                    {QStringLiteral("comment"), QString()}});
     }
     return rows.Added();

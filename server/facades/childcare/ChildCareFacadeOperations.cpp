@@ -17,40 +17,34 @@ namespace {
 // The operations every record kind has, by the kind's descriptors.
 template <typename NewOp, typename GetOp, typename VersionOp, typename VersionsOp, typename SaveOp, typename DeleteOp,
           typename PatientOp>
-void RegisterRecordKind(Dispatcher& dispatcher, const ChildCareRecordKind& (*kind)(), const NewOp& newRows,
-                        const GetOp& get, const VersionOp& version, const VersionsOp& versions, const SaveOp& save,
-                        const DeleteOp& remove, const PatientOp& patientRows)
+void RegisterRecordKind(Dispatcher& dispatcher, const ChildCareRecordKind& (*kind)(), const NewOp& newRows, const GetOp& get,
+                        const VersionOp& version, const VersionsOp& versions, const SaveOp& save, const DeleteOp& remove,
+                        const PatientOp& patientRows)
 {
-    dispatcher.Register(newRows, FacadeCaller::AnyUser,
-                        [kind](CallContext& context) { return NewRecordRows(context, kind()); });
-    dispatcher.Register(get, FacadeCaller::UnitData, [kind](CallContext& context, const QString& itemId) {
-        return RecordRows(context, kind(), itemId);
+    dispatcher.Register(newRows, FacadeCaller::AnyUser, [kind](CallContext& context) { return NewRecordRows(context, kind()); });
+    dispatcher.Register(get, FacadeCaller::UnitData,
+                        [kind](CallContext& context, const QString& itemId) { return RecordRows(context, kind(), itemId); });
+    dispatcher.Register(version, FacadeCaller::UnitData, [kind](CallContext& context, const QString& itemId, int number) {
+        return RecordVersionRows(context, kind(), itemId, number);
     });
-    dispatcher.Register(version, FacadeCaller::UnitData,
-                        [kind](CallContext& context, const QString& itemId, int number) {
-                            return RecordVersionRows(context, kind(), itemId, number);
-                        });
     dispatcher.Register(versions, FacadeCaller::UnitData, [kind](CallContext& context, const QString& itemId) {
         return RecordVersionsRows(context, kind(), itemId);
     });
-    dispatcher.Register(save, FacadeCaller::UnitData,
-                        [kind](CallContext& context, const std::unique_ptr<DataSet>& rows) {
-                            return SaveRecord(context, kind(), *rows);
-                        });
+    dispatcher.Register(save, FacadeCaller::UnitData, [kind](CallContext& context, const std::unique_ptr<DataSet>& rows) {
+        return SaveRecord(context, kind(), *rows);
+    });
     dispatcher.Register(remove, FacadeCaller::UnitData,
                         [kind](CallContext& context, const QString& itemId) { DeleteRecord(context, kind(), itemId); });
-    dispatcher.Register(patientRows, FacadeCaller::UnitData, [kind](CallContext& context, int patientId) {
-        return PatientRecordRows(context, kind(), patientId);
-    });
+    dispatcher.Register(patientRows, FacadeCaller::UnitData,
+                        [kind](CallContext& context, int patientId) { return PatientRecordRows(context, kind(), patientId); });
 }
 
 template <typename Op>
 void RegisterActivation(Dispatcher& dispatcher, const Op& operation, ChildCareRegister kind)
 {
-    dispatcher.Register(operation, FacadeCaller::Administrator,
-                        [kind](CallContext& context, int addressId, bool active) {
-                            SetRegisterActive(context, kind, addressId, active);
-                        });
+    dispatcher.Register(operation, FacadeCaller::Administrator, [kind](CallContext& context, int addressId, bool active) {
+        SetRegisterActive(context, kind, addressId, active);
+    });
 }
 
 void SetResponsible(CallContext& context, int responsibleId, const QCborArray& itemIds)
@@ -71,13 +65,12 @@ void RegisterChildCareFacade(Dispatcher& dispatcher)
     namespace facade = ChildCareFacade;
     RegisterRecordKind(dispatcher, CentreRegistrationKind, facade::NewCentreRegistration, facade::GetCentreRegistration,
                        facade::GetCentreRegistrationVersion, facade::GetCentreRegistrationVersions,
-                       facade::SaveCentreRegistration, facade::DeleteCentreRegistration,
-                       facade::GetPatientCentreRegistrations);
+                       facade::SaveCentreRegistration, facade::DeleteCentreRegistration, facade::GetPatientCentreRegistrations);
     RegisterRecordKind(dispatcher, AdmissionKind, facade::NewAdmission, facade::GetAdmission, facade::GetAdmissionVersion,
                        facade::GetAdmissionVersions, facade::SaveAdmission, facade::DeleteAdmission,
                        facade::GetPatientAdmissions);
-    RegisterRecordKind(dispatcher, CareKind, facade::NewCare, facade::GetCare, facade::GetCareVersion,
-                       facade::GetCareVersions, facade::SaveCare, facade::DeleteCare, facade::GetPatientCares);
+    RegisterRecordKind(dispatcher, CareKind, facade::NewCare, facade::GetCare, facade::GetCareVersion, facade::GetCareVersions,
+                       facade::SaveCare, facade::DeleteCare, facade::GetPatientCares);
 
     dispatcher.Register(facade::GetCentreChildren, FacadeCaller::UnitData,
                         [](CallContext& context, int centreId, const QDateTime& date) {

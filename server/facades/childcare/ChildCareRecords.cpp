@@ -69,12 +69,11 @@ void RequireOneRow(const DataSet& rows)
 
 void RequirePatient(CallContext& context, const Field& patient)
 {
-    const bool found =
-        !patient.IsNull() &&
-        SqlQuery(context.Db(), QStringLiteral("SELECT COUNT(*) FROM patients WHERE patient_id = :patient"))
-                .Bind(QStringLiteral("patient"), patient.AsInteger())
-                .ExecScalar()
-                .toInt() > 0;
+    const bool found = !patient.IsNull() &&
+                       SqlQuery(context.Db(), QStringLiteral("SELECT COUNT(*) FROM patients WHERE patient_id = :patient"))
+                               .Bind(QStringLiteral("patient"), patient.AsInteger())
+                               .ExecScalar()
+                               .toInt() > 0;
     if (!found)
         throw FacadeError(kPatientMissingCode);
 }
@@ -237,32 +236,30 @@ const ChildCareRecordKind& CentreRegistrationKind()
                        "p.birth_date AS BirthDate, p.sex AS Sex, p.double_registered AS DoubleReg"),
         QStringLiteral("LEFT JOIN addresses ca ON ca.address_id = t.centre_id "
                        "LEFT JOIN patients p ON p.patient_id = t.patient_id"),
-        {TextField(kChildCareCentralName, 100), TextField(kUserStr, 210), TextField(kName, 200),
-         TextField(kCodeNumber, 40), TextField(kCodeNumberType, 10), DateTimeField(kBirthDate), TextField(kSex, 10),
-         BooleanField(kDoubleReg)},
+        {TextField(kChildCareCentralName, 100), TextField(kUserStr, 210), TextField(kName, 200), TextField(kCodeNumber, 40),
+         TextField(kCodeNumberType, 10), DateTimeField(kBirthDate), TextField(kSex, 10), BooleanField(kDoubleReg)},
         CheckRegistration};
     return kind;
 }
 
 const ChildCareRecordKind& AdmissionKind()
 {
-    static const ChildCareRecordKind kind{
-        QStringLiteral("childcare_admissions"),
-        kCCAdmittedID,
-        RecordColumns({{"school_id", IntegerField(kSchoolAddressID)},
-                       {"neonatal_period_ua", BooleanField(kNeonatalPerionUA)},
-                       {"neonatal_ward", BooleanField(kNeonatalWard)},
-                       {"oae_right_ua", BooleanField(kOAERightEarUA)},
-                       {"oae_left_ua", BooleanField(kOAELeftEarUA)},
-                       {"foster_child", BooleanField(kFosterChild)},
-                       {"adopted_child", BooleanField(kAdoptedChild)},
-                       {"child_in_order", IntegerField(kChildInOrder)},
-                       {"pku_date", DateTimeField(kPKUDate), true},
-                       {"comment", MemoField(kAdmitComment)}}),
-        {},
-        {},
-        {},
-        CheckAdmission};
+    static const ChildCareRecordKind kind{QStringLiteral("childcare_admissions"),
+                                          kCCAdmittedID,
+                                          RecordColumns({{"school_id", IntegerField(kSchoolAddressID)},
+                                                         {"neonatal_period_ua", BooleanField(kNeonatalPerionUA)},
+                                                         {"neonatal_ward", BooleanField(kNeonatalWard)},
+                                                         {"oae_right_ua", BooleanField(kOAERightEarUA)},
+                                                         {"oae_left_ua", BooleanField(kOAELeftEarUA)},
+                                                         {"foster_child", BooleanField(kFosterChild)},
+                                                         {"adopted_child", BooleanField(kAdoptedChild)},
+                                                         {"child_in_order", IntegerField(kChildInOrder)},
+                                                         {"pku_date", DateTimeField(kPKUDate), true},
+                                                         {"comment", MemoField(kAdmitComment)}}),
+                                          {},
+                                          {},
+                                          {},
+                                          CheckAdmission};
     return kind;
 }
 
@@ -336,8 +333,8 @@ QCborArray PatientRecordRows(CallContext& context, const ChildCareRecordKind& ki
         RequireChildOfUnit(context, patientId);
     const QString atCentres = registrations ? QStringLiteral(" AND ") + CentreOfUnitCondition() : QString();
     SqlQuery query(context.Db(), kind.Select(NewestVersionCondition(kind) +
-                                             QStringLiteral(" AND t.deleted = FALSE AND t.patient_id = :patient") +
-                                             atCentres + QStringLiteral(" ORDER BY t.start_date, t.item_id")));
+                                             QStringLiteral(" AND t.deleted = FALSE AND t.patient_id = :patient") + atCentres +
+                                             QStringLiteral(" ORDER BY t.start_date, t.item_id")));
     query.Bind(QStringLiteral("patient"), patientId);
     if (registrations)
         query.Bind(QStringLiteral("unit"), context.ScopeUnitId());
@@ -372,8 +369,9 @@ int SaveRecord(CallContext& context, const ChildCareRecordKind& kind, DataSet& r
         values << ColumnValue(column, rows.FieldByName(column.field.name));
     }
     RequireStoredWithinLimits(values);
-    SqlQuery insert(context.Db(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(kind.table, columns.join(QStringLiteral(", ")), parameters.join(QStringLiteral(", "))));
+    SqlQuery insert(context.Db(),
+                    QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(kind.table, columns.join(QStringLiteral(", ")), parameters.join(QStringLiteral(", "))));
     insert.Bind(QStringLiteral("item_id"), itemId).Bind(QStringLiteral("version"), version);
     for (qsizetype index = 0; index < kind.columns.size(); ++index)
         insert.Bind(QLatin1String(kind.columns[index].column), values[index]);

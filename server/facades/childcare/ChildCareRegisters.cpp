@@ -20,9 +20,12 @@ namespace {
 QString RegisterTable(ChildCareRegister kind)
 {
     switch (kind) {
-    case ChildCareRegister::Centres: return QStringLiteral("childcare_centres");
-    case ChildCareRegister::Schools: return QStringLiteral("childcare_schools");
-    case ChildCareRegister::CarePlaces: break;
+    case ChildCareRegister::Centres:
+        return QStringLiteral("childcare_centres");
+    case ChildCareRegister::Schools:
+        return QStringLiteral("childcare_schools");
+    case ChildCareRegister::CarePlaces:
+        break;
     }
     return QStringLiteral("childcare_care_places");
 }
@@ -34,8 +37,8 @@ const QString& ActiveField(ChildCareRegister kind)
 
 QList<FieldDef> RegisterFields(ChildCareRegister kind)
 {
-    return {IntegerField(kAddressId), TextField(kName, 200), TextField(kAddress1, 200), TextField(kZipCode, 20),
-            TextField(kCity, 100), BooleanField(ActiveField(kind))};
+    return {IntegerField(kAddressId), TextField(kName, 200), TextField(kAddress1, 200),
+            TextField(kZipCode, 20),  TextField(kCity, 100), BooleanField(ActiveField(kind))};
 }
 
 // The register's addresses (alias a, the mark r); a condition may follow.
@@ -74,7 +77,8 @@ void LinkCentreToUnit(CallContext& context, int addressId, int unitId)
                            .ExecScalar()
                            .toInt();
     if (linked == 0)
-        SqlQuery(context.Db(), QStringLiteral("INSERT INTO childcare_centre_units (address_id, unit_id) VALUES (:address, :unit)"))
+        SqlQuery(context.Db(),
+                 QStringLiteral("INSERT INTO childcare_centre_units (address_id, unit_id) VALUES (:address, :unit)"))
             .Bind(QStringLiteral("address"), addressId)
             .Bind(QStringLiteral("unit"), unitId)
             .Exec();
@@ -156,11 +160,10 @@ void SetRegisterActive(CallContext& context, ChildCareRegister kind, int address
 // centres of its own chooses among all of them).
 QCborArray CentreResponsibleRows(CallContext& context, int centreId)
 {
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT r.user_id AS PersonID, d.name AS Name, r.active AS Active "
-                                  "FROM childcare_responsibles r JOIN user_data d ON d.user_data_id = "
-                                  "(SELECT MAX(user_data_id) FROM user_data WHERE user_id = r.user_id) "
-                                  "WHERE r.address_id = :centre ORDER BY d.name, r.user_id"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT r.user_id AS PersonID, d.name AS Name, r.active AS Active "
+                                                "FROM childcare_responsibles r JOIN user_data d ON d.user_data_id = "
+                                                "(SELECT MAX(user_data_id) FROM user_data WHERE user_id = r.user_id) "
+                                                "WHERE r.address_id = :centre ORDER BY d.name, r.user_id"));
     query.Bind(QStringLiteral("centre"), centreId);
     return RowsResult(query, {IntegerField(kPersonID), TextField(kName, 200), BooleanField(kActive)});
 }
@@ -198,10 +201,9 @@ QCborArray PatientDetailRows(CallContext& context, int patientId)
                                   "FROM patients WHERE patient_id = :patient"));
     query.Bind(QStringLiteral("patient"), patientId);
     return RowsResult(query, {TextField(kCodeNumberType, 10), TextField(kCodeNumber, 40), DateTimeField(kBirthDate),
-                              TextField(kAddress1, 200), TextField(kZipCode, 20), TextField(kCity, 100),
-                              TextField(kCountry, 100), IntegerField(kFDUserID), IntegerField(kFDUnitID),
-                              IntegerField(kFDStatus), TextField(kSex, 10), TextField(kName, 200),
-                              TextField(kHomePhone, 40)});
+                              TextField(kAddress1, 200), TextField(kZipCode, 20), TextField(kCity, 100), TextField(kCountry, 100),
+                              IntegerField(kFDUserID), IntegerField(kFDUnitID), IntegerField(kFDStatus), TextField(kSex, 10),
+                              TextField(kName, 200), TextField(kHomePhone, 40)});
 }
 
 } // namespace qor

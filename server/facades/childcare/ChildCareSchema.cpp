@@ -5,10 +5,10 @@ namespace qor {
 namespace {
 
 // The columns every record version has besides those of its kind.
-#define QOR_CHILDCARE_RECORD_HEAD                                                                                      \
-    "item_id VARCHAR(38) NOT NULL, version INTEGER NOT NULL, "                                                         \
+#define QOR_CHILDCARE_RECORD_HEAD \
+    "item_id VARCHAR(38) NOT NULL, version INTEGER NOT NULL, " \
     "patient_id INTEGER NOT NULL REFERENCES patients (patient_id), start_date BIGINT NOT NULL, end_date BIGINT, "
-#define QOR_CHILDCARE_RECORD_TAIL                                                                                      \
+#define QOR_CHILDCARE_RECORD_TAIL \
     "created_by INTEGER, created BIGINT, deleted BOOLEAN NOT NULL DEFAULT FALSE, PRIMARY KEY (item_id, version)"
 
 const QStringList kChildCareTables = {
@@ -37,7 +37,8 @@ const QStringList kChildCareTables = {
                    "address_id INTEGER REFERENCES addresses (address_id), name VARCHAR(100) NOT NULL DEFAULT '', "
                    "address1 VARCHAR(200) NOT NULL DEFAULT '', address2 VARCHAR(200) NOT NULL DEFAULT '', "
                    "zip_code VARCHAR(20) NOT NULL DEFAULT '', city VARCHAR(100) NOT NULL DEFAULT '', "
-                   "phone_number VARCHAR(40) NOT NULL DEFAULT '', comment TEXT NOT NULL DEFAULT '', " QOR_CHILDCARE_RECORD_TAIL ")"),
+                   "phone_number VARCHAR(40) NOT NULL DEFAULT '', comment TEXT NOT NULL DEFAULT '', " QOR_CHILDCARE_RECORD_TAIL
+                   ")"),
     QStringLiteral("CREATE INDEX childcare_cares_by_patient ON childcare_cares (patient_id)"),
 };
 
@@ -48,8 +49,11 @@ const QStringList kChildCareTables = {
 
 QList<Migration> ChildCareMigrations()
 {
-    return {{QString(kChildCareSchemaArea), 1, QStringLiteral("child care records, centres, schools and care places"),
-             kChildCareTables, {}}};
+    return {{QString(kChildCareSchemaArea),
+             1,
+             QStringLiteral("child care records, centres, schools and care places"),
+             kChildCareTables,
+             {}}};
 }
 
 } // namespace qor

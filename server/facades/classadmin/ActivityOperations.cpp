@@ -92,7 +92,8 @@ void RequireActivityType(const CallContext& context, const QVariant& termId)
 void DeleteActivity(const CallContext& context, const QVariant& activityId)
 {
     for (const char* table : {"school_notes", "school_activities"})
-        SqlQuery(context.Db(), QStringLiteral("DELETE FROM %1 WHERE school_note_heading_id = :id").arg(QString::fromLatin1(table)))
+        SqlQuery(context.Db(),
+                 QStringLiteral("DELETE FROM %1 WHERE school_note_heading_id = :id").arg(QString::fromLatin1(table)))
             .Bind(QStringLiteral("id"), activityId)
             .Exec();
 }
@@ -254,9 +255,9 @@ FacadeDataSet ActivitySummary(CallContext& context, int unitId)
                                   "GROUP BY h.school_note_heading_id, s.name, h.heading ORDER BY s.name, h.heading"));
     query.Bind(QStringLiteral("unit"), unitId).Bind(QStringLiteral("caller"), CallerBinding(context)).Exec();
     auto rows = NoRowsOf({Text(kSchool, 200), Text(kHeading, kHeadingSize), Integer(QStringLiteral("Red")),
-                           Integer(QStringLiteral("NrOfNotes")), Integer(QStringLiteral("NrOfHours")),
-                           Integer(QStringLiteral("NrOfMinutes")), Integer(QStringLiteral("NrOfHoursByMe")),
-                           Integer(QStringLiteral("NrOfMinutesByMe"))});
+                          Integer(QStringLiteral("NrOfNotes")), Integer(QStringLiteral("NrOfHours")),
+                          Integer(QStringLiteral("NrOfMinutes")), Integer(QStringLiteral("NrOfHoursByMe")),
+                          Integer(QStringLiteral("NrOfMinutesByMe"))});
     while (query.Next()) {
         const qint64 spent = query.Value(QStringLiteral("Spent")).toLongLong();
         const qint64 mine = query.Value(QStringLiteral("MySpent")).toLongLong();
@@ -278,10 +279,11 @@ FacadeDataSet ActivitySummary(CallContext& context, int unitId)
 // A program works with the ticket of the session that starts it, so it can do what that user can.
 FacadeDataSet ImportPrograms(CallContext& context)
 {
-    return SelectRows(context,
-                      QStringLiteral("SELECT description AS Description, exe AS EXE, signature AS Signature FROM school_import_programs "
-                                     "ORDER BY description, program_id"),
-                      {Text(QStringLiteral("Description"), 100), Bytes(QStringLiteral("EXE")), Bytes(QStringLiteral("Signature"))});
+    return SelectRows(
+        context,
+        QStringLiteral("SELECT description AS Description, exe AS EXE, signature AS Signature FROM school_import_programs "
+                       "ORDER BY description, program_id"),
+        {Text(QStringLiteral("Description"), 100), Bytes(QStringLiteral("EXE")), Bytes(QStringLiteral("Signature"))});
 }
 
 } // namespace

@@ -71,8 +71,7 @@ void RequireSchool(const CallContext& context, const QVariant& addressId)
 
 void RequireSchoolYear(const CallContext& context, const QVariant& schoolYearId)
 {
-    if (!Exists(context, QStringLiteral("SELECT school_year_id FROM school_years WHERE school_year_id = :id"),
-                schoolYearId))
+    if (!Exists(context, QStringLiteral("SELECT school_year_id FROM school_years WHERE school_year_id = :id"), schoolYearId))
         throw FacadeError(ClassAdminFacade::kNoSuchSchoolYearCode);
 }
 
@@ -90,14 +89,13 @@ void RequirePerson(const CallContext& context, const QVariant& personId)
 
 void RequirePupilOfCaller(const CallContext& context, const QVariant& patientId)
 {
-    const QVariant found =
-        SqlQuery(context.Db(), QStringLiteral("SELECT a.attendance_id FROM school_attendance a "
-                                              "JOIN school_classes c ON c.class_id = a.class_id "
-                                              "WHERE a.patient_id = :patient AND ") +
-                                   CallerUnitsClause(QStringLiteral("c.unit_id")))
-            .Bind(QStringLiteral("patient"), patientId)
-            .Bind(QStringLiteral("caller"), CallerBinding(context))
-            .ExecScalar();
+    const QVariant found = SqlQuery(context.Db(), QStringLiteral("SELECT a.attendance_id FROM school_attendance a "
+                                                                 "JOIN school_classes c ON c.class_id = a.class_id "
+                                                                 "WHERE a.patient_id = :patient AND ") +
+                                                      CallerUnitsClause(QStringLiteral("c.unit_id")))
+                               .Bind(QStringLiteral("patient"), patientId)
+                               .Bind(QStringLiteral("caller"), CallerBinding(context))
+                               .ExecScalar();
     if (found.isNull())
         throw FacadeError(kNotUnitMemberCode);
 }

@@ -93,10 +93,12 @@ DemoYear EnsureSchoolYear(DemoWriter& rows, const QDate& starts)
 {
     const QDate ends = starts.addYears(1).addDays(-1);
     const QString name = QStringLiteral("%1/%2").arg(starts.year()).arg((starts.year() + 1) % 100, 2, 10, QLatin1Char('0'));
-    const QVariant id = rows.Ensure(
-        QStringLiteral("SELECT school_year_id FROM school_years WHERE name = :name"),
-        QStringLiteral("INSERT INTO school_years (name, start_date, end_date) VALUES (:name, :starts, :ends)"),
-        {{QStringLiteral("name"), name}, {QStringLiteral("starts"), starts.startOfDay()}, {QStringLiteral("ends"), ends.startOfDay()}});
+    const QVariant id =
+        rows.Ensure(QStringLiteral("SELECT school_year_id FROM school_years WHERE name = :name"),
+                    QStringLiteral("INSERT INTO school_years (name, start_date, end_date) VALUES (:name, :starts, :ends)"),
+                    {{QStringLiteral("name"), name},
+                     {QStringLiteral("starts"), starts.startOfDay()},
+                     {QStringLiteral("ends"), ends.startOfDay()}});
     return {id, starts, ends};
 }
 
@@ -166,7 +168,8 @@ QVariant EnsurePupil(Database& database, DemoWriter& rows, const DemoPupil& pupi
     rows.Ensure(QStringLiteral("SELECT patient_id FROM patient_code_numbers WHERE patient_id = :patient"),
                 QStringLiteral("INSERT INTO patient_code_numbers (patient_id, code_number, code_number_type, created) "
                                "VALUES (:patient, :code, 'C', :created)"),
-                {{QStringLiteral("patient"), patientId}, {QStringLiteral("code"), Text(pupil.codeNumber)},
+                {{QStringLiteral("patient"), patientId},
+                 {QStringLiteral("code"), Text(pupil.codeNumber)},
                  {QStringLiteral("created"), Now()}});
     return patientId;
 }
@@ -174,7 +177,8 @@ QVariant EnsurePupil(Database& database, DemoWriter& rows, const DemoPupil& pupi
 void EnsureAttendance(DemoWriter& rows, const QVariant& pupilId, const QVariant& classId, const QString& className,
                       const DemoYear& year)
 {
-    rows.Ensure(QStringLiteral("SELECT attendance_id FROM school_attendance WHERE patient_id = :pupil AND class_id = :schoolclass"),
+    rows.Ensure(QStringLiteral(
+                    "SELECT attendance_id FROM school_attendance WHERE patient_id = :pupil AND class_id = :schoolclass"),
                 QStringLiteral("INSERT INTO school_attendance (patient_id, class_id, class_name, start_date, end_date, grade) "
                                "VALUES (:pupil, :schoolclass, :label, :starts, :ends, :grade)"),
                 {{QStringLiteral("pupil"), pupilId},
@@ -246,16 +250,16 @@ void AddActivity(DemoWriter& rows, const QVariant& unitId, const QVariant& schoo
         if (firstType.isNull())
             firstType = termId;
     }
-    const QVariant activityId = rows.Ensure(
-        QStringLiteral("SELECT school_note_heading_id FROM school_activities WHERE school_id = :school "
-                       "AND school_year_id = :year AND heading = :heading"),
-        QStringLiteral("INSERT INTO school_activities (unit_id, school_id, school_year_id, heading, heading_type) "
-                       "VALUES (:unit, :school, :year, :heading, :type)"),
-        {{QStringLiteral("unit"), unitId},
-         {QStringLiteral("school"), schoolId},
-         {QStringLiteral("year"), year.id},
-         {QStringLiteral("heading"), QStringLiteral("Health talks class 3")},
-         {QStringLiteral("type"), firstType}});
+    const QVariant activityId =
+        rows.Ensure(QStringLiteral("SELECT school_note_heading_id FROM school_activities WHERE school_id = :school "
+                                   "AND school_year_id = :year AND heading = :heading"),
+                    QStringLiteral("INSERT INTO school_activities (unit_id, school_id, school_year_id, heading, heading_type) "
+                                   "VALUES (:unit, :school, :year, :heading, :type)"),
+                    {{QStringLiteral("unit"), unitId},
+                     {QStringLiteral("school"), schoolId},
+                     {QStringLiteral("year"), year.id},
+                     {QStringLiteral("heading"), QStringLiteral("Health talks class 3")},
+                     {QStringLiteral("type"), firstType}});
     rows.Ensure(QStringLiteral("SELECT school_note_id FROM school_notes WHERE school_note_heading_id = :activity"),
                 QStringLiteral("INSERT INTO school_notes (school_note_heading_id, note, created_date, created_by, hours, "
                                "minutes) VALUES (:activity, :text, :created, :author, 1, 30)"),
@@ -279,10 +283,10 @@ int AddClassAdminDemoData(Database& database)
     const QDate thisYearStarts = SchoolYearStart(Today());
     for (const DemoFirstClass& demo : kFirstClasses) {
         const QString name = Text(demo.name);
-        const QVariant classId = rows.Ensure(
-            QStringLiteral("SELECT class_id FROM school_classes WHERE unit_id = :unit AND name = :label"),
-            QStringLiteral("INSERT INTO school_classes (unit_id, name) VALUES (:unit, :label)"),
-            {{QStringLiteral("unit"), unitId}, {QStringLiteral("label"), name}});
+        const QVariant classId =
+            rows.Ensure(QStringLiteral("SELECT class_id FROM school_classes WHERE unit_id = :unit AND name = :label"),
+                        QStringLiteral("INSERT INTO school_classes (unit_id, name) VALUES (:unit, :label)"),
+                        {{QStringLiteral("unit"), unitId}, {QStringLiteral("label"), name}});
         if (pupilId.isNull())
             continue;
         const QDate starts = thisYearStarts.addYears(-demo.schoolYearsBack);

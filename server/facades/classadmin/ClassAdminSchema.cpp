@@ -78,16 +78,18 @@ const QStringList kSchoolUnitTables = {
 
 QList<Migration> ClassAdminMigrations()
 {
-    return {{QString(kClassAdminSchemaArea), 1, QStringLiteral("school classes and their contact persons"),
-             kClassAdminTables, {}}};
+    return {
+        {QString(kClassAdminSchemaArea), 1, QStringLiteral("school classes and their contact persons"), kClassAdminTables, {}}};
 }
 
 QList<Migration> SchoolMigrations()
 {
-    return {{QString(kClassAdminSchemaArea), 2,
+    return {{QString(kClassAdminSchemaArea),
+             2,
              QStringLiteral("schools, school years, attendances, contacts of the register, mentors, class notes, "
                             "activities, pupil-import programs"),
-             kSchoolTables, {}},
+             kSchoolTables,
+             {}},
             {QString(kClassAdminSchemaArea), 3, QStringLiteral("schools linked to units"), kSchoolUnitTables, {}}};
 }
 

@@ -51,8 +51,7 @@ FacadeDataSet Classes(CallContext& context, int schoolYearId, int schoolId, bool
     if (changedOnly)
         where += QStringLiteral(" AND EXISTS (SELECT 1 FROM school_attendance m WHERE m.class_id = c.class_id "
                                 "AND m.changed = TRUE)");
-    return SelectRows(context, kSelectClasses + where + QStringLiteral(" ORDER BY c.name, c.class_id"), ClassFields(),
-                      bindings);
+    return SelectRows(context, kSelectClasses + where + QStringLiteral(" ORDER BY c.name, c.class_id"), ClassFields(), bindings);
 }
 
 FacadeDataSet NewClassRows(CallContext&)
@@ -63,14 +62,14 @@ FacadeDataSet NewClassRows(CallContext&)
 void RequireUniqueClassName(const CallContext& context, const QVariant& classId, const QVariant& schoolYearId,
                             const QVariant& schoolId, const QString& name)
 {
-    const QVariant other =
-        SqlQuery(context.Db(), QStringLiteral("SELECT class_id FROM school_classes WHERE school_year_id = :year "
-                                              "AND address_id = :school AND name = :name AND class_id <> :id"))
-            .Bind(QStringLiteral("year"), schoolYearId)
-            .Bind(QStringLiteral("school"), schoolId)
-            .Bind(QStringLiteral("name"), name)
-            .Bind(QStringLiteral("id"), classId.isNull() ? QVariant(0) : classId)
-            .ExecScalar();
+    const QVariant other = SqlQuery(context.Db(),
+                                    QStringLiteral("SELECT class_id FROM school_classes WHERE school_year_id = :year "
+                                                   "AND address_id = :school AND name = :name AND class_id <> :id"))
+                               .Bind(QStringLiteral("year"), schoolYearId)
+                               .Bind(QStringLiteral("school"), schoolId)
+                               .Bind(QStringLiteral("name"), name)
+                               .Bind(QStringLiteral("id"), classId.isNull() ? QVariant(0) : classId)
+                               .ExecScalar();
     if (!other.isNull())
         throw FacadeError(kClassExistsCode);
 }
@@ -93,10 +92,9 @@ int SaveClassRow(CallContext& context, const FacadeDataSet& delta)
     RequireUniqueClassName(context, classId, schoolYearId, schoolId, name);
     const QString description = rows.Value(row, kDescription).toString();
     if (row.status == RowStatus::New)
-        return SqlQuery(context.Db(),
-                        QStringLiteral("INSERT INTO school_classes (unit_id, name, description, address_id, "
-                                       "school_year_id) VALUES (:unit, :name, :description, :school, :year) "
-                                       "RETURNING class_id"))
+        return SqlQuery(context.Db(), QStringLiteral("INSERT INTO school_classes (unit_id, name, description, address_id, "
+                                                     "school_year_id) VALUES (:unit, :name, :description, :school, :year) "
+                                                     "RETURNING class_id"))
             .Bind(QStringLiteral("unit"), context.ScopeUnitId())
             .Bind(QStringLiteral("name"), name)
             .Bind(QStringLiteral("description"), description)
@@ -162,9 +160,8 @@ FacadeDataSet NewContact(CallContext&)
 FacadeDataSet Contacts(CallContext& context, int classId)
 {
     RequireClassReadable(context, classId);
-    return SelectRows(context,
-                      kSelectContacts + QStringLiteral(" WHERE c.class_id = :id ORDER BY 3, 2"),
-                      ClassContactFields(), {{QStringLiteral("id"), classId}});
+    return SelectRows(context, kSelectContacts + QStringLiteral(" WHERE c.class_id = :id ORDER BY 3, 2"), ClassContactFields(),
+                      {{QStringLiteral("id"), classId}});
 }
 
 FacadeDataSet Contact(CallContext& context, int classId, int personId)
@@ -178,13 +175,13 @@ FacadeDataSet Contact(CallContext& context, int classId, int personId)
 void RequireSchoolPerson(const CallContext& context, const QVariant& classId, const QVariant& personId)
 {
     RequirePerson(context, personId);
-    const QVariant match =
-        SqlQuery(context.Db(), QStringLiteral("SELECT p.person_id FROM address_persons p JOIN school_classes c "
-                                              "ON c.address_id = p.address_id WHERE p.person_id = :person "
-                                              "AND c.class_id = :class"))
-            .Bind(QStringLiteral("person"), personId)
-            .Bind(QStringLiteral("class"), classId)
-            .ExecScalar();
+    const QVariant match = SqlQuery(context.Db(),
+                                    QStringLiteral("SELECT p.person_id FROM address_persons p JOIN school_classes c "
+                                                   "ON c.address_id = p.address_id WHERE p.person_id = :person "
+                                                   "AND c.class_id = :class"))
+                               .Bind(QStringLiteral("person"), personId)
+                               .Bind(QStringLiteral("class"), classId)
+                               .ExecScalar();
     if (match.isNull())
         throw FacadeError(kNoSuchPersonCode);
 }
@@ -296,8 +293,8 @@ FacadeDataSet NoteVersions(CallContext& context, const QString& noteId)
 {
     const QString key = NoteKey(noteId);
     RequireClassReadable(context, NoteClass(context, key));
-    return SelectRows(context, kSelectNotes + QStringLiteral(" WHERE n.note_id = :note ORDER BY n.version"),
-                      ClassNoteFields(), {{QStringLiteral("note"), key}});
+    return SelectRows(context, kSelectNotes + QStringLiteral(" WHERE n.note_id = :note ORDER BY n.version"), ClassNoteFields(),
+                      {{QStringLiteral("note"), key}});
 }
 
 FacadeDataSet Note(CallContext& context, const QString& noteId, int version)

@@ -72,9 +72,8 @@ int SaveImportPlugins(CallContext& context, const DataSet& delta)
 void RegisterImportProgramOperations(Dispatcher& dispatcher)
 {
     dispatcher.Register(facade::GetImportPlugins, FacadeCaller::Administrator, ImportPlugins);
-    dispatcher.Register(
-        facade::SaveImportPlugins, FacadeCaller::SystemAdministrator,
-        [](CallContext& context, const FacadeDataSet& delta) { return SaveImportPlugins(context, *delta); });
+    dispatcher.Register(facade::SaveImportPlugins, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& delta) { return SaveImportPlugins(context, *delta); });
 }
 
 } // namespace qor

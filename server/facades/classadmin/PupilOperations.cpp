@@ -189,8 +189,8 @@ const auto kSelectSummaries = QStringLiteral(
 
 QList<FieldDef> SummaryFields()
 {
-    return {Integer(kSAID),         Moment(kStartDate),     Moment(kEndDate),          Text(kClass, kNameSize),
-            Text(kSchool, 200),     Text(kDistrict, 100),   Text(kGrade, kGradeSize)};
+    return {Integer(kSAID),     Moment(kStartDate),   Moment(kEndDate),        Text(kClass, kNameSize),
+            Text(kSchool, 200), Text(kDistrict, 100), Text(kGrade, kGradeSize)};
 }
 
 FacadeDataSet AttendanceHistory(CallContext& context, int patientId)
@@ -199,7 +199,8 @@ FacadeDataSet AttendanceHistory(CallContext& context, int patientId)
                       kSelectSummaries + QStringLiteral(" WHERE a.patient_id = :patient AND ") +
                           CallerUnitsClause(QStringLiteral("c.unit_id")) +
                           QStringLiteral(" ORDER BY a.start_date DESC, a.attendance_id DESC"),
-                      SummaryFields(), {{QStringLiteral("patient"), patientId}, {QStringLiteral("caller"), CallerBinding(context)}});
+                      SummaryFields(),
+                      {{QStringLiteral("patient"), patientId}, {QStringLiteral("caller"), CallerBinding(context)}});
 }
 
 FacadeDataSet AttendanceSummary(CallContext& context, int said)
@@ -282,18 +283,17 @@ FacadeDataSet PupilCount(CallContext& context, int classId, int schoolId, int sc
 
 const EditableTable& MentorsTable()
 {
-    static const EditableTable table = {
-        QStringLiteral("school_pupil_mentors"),
-        {
-            {QStringLiteral("school_pupil_mentor_id"), Integer(kSchoolPupilMentorId)},
-            {QStringLiteral("patient_id"), Integer(kPatientId)},
-            {QStringLiteral("person_id"), Integer(kPersonId), {}, true},
-            {QStringLiteral("start_date"), Moment(kStartDate), {}, true},
-            {QStringLiteral("end_date"), Moment(kEndDate)},
-            {QStringLiteral("comment"), Memo(kComment), QString()},
-        },
-        QStringLiteral("patient_id"),
-        QStringLiteral("patients (patient_id)")};
+    static const EditableTable table = {QStringLiteral("school_pupil_mentors"),
+                                        {
+                                            {QStringLiteral("school_pupil_mentor_id"), Integer(kSchoolPupilMentorId)},
+                                            {QStringLiteral("patient_id"), Integer(kPatientId)},
+                                            {QStringLiteral("person_id"), Integer(kPersonId), {}, true},
+                                            {QStringLiteral("start_date"), Moment(kStartDate), {}, true},
+                                            {QStringLiteral("end_date"), Moment(kEndDate)},
+                                            {QStringLiteral("comment"), Memo(kComment), QString()},
+                                        },
+                                        QStringLiteral("patient_id"),
+                                        QStringLiteral("patients (patient_id)")};
     return table;
 }
 

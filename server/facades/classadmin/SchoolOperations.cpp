@@ -18,9 +18,9 @@ namespace {
 using namespace ClassAdminFacade;
 using namespace ClassAdminFacade::Fields;
 
-const auto kSelectSchools =
-    QStringLiteral("SELECT s.address_id AS AddressId, a.name AS Name, s.active AS SchoolActive FROM schools s "
-                   "JOIN addresses a ON a.address_id = s.address_id");
+const auto kSelectSchools = QStringLiteral(
+    "SELECT s.address_id AS AddressId, a.name AS Name, s.active AS SchoolActive FROM schools s "
+    "JOIN addresses a ON a.address_id = s.address_id");
 
 FacadeDataSet Schools(CallContext& context)
 {
@@ -33,9 +33,9 @@ FacadeDataSet School(CallContext& context, int addressId)
                       {{QStringLiteral("school"), addressId}});
 }
 
-const auto kUnitSchoolsClause =
-    QStringLiteral(" WHERE s.address_id IN (SELECT address_id FROM school_units WHERE unit_id = :unit) "
-                   "OR s.address_id IN (SELECT address_id FROM school_classes WHERE unit_id = :unit)");
+const auto kUnitSchoolsClause = QStringLiteral(
+    " WHERE s.address_id IN (SELECT address_id FROM school_units WHERE unit_id = :unit) "
+    "OR s.address_id IN (SELECT address_id FROM school_classes WHERE unit_id = :unit)");
 
 // The schools linked to the unit and those where it keeps classes; for its members and the
 // system administrator.
@@ -67,7 +67,8 @@ void RequireUnitAndSchool(CallContext& context, int unitId, int addressId)
 
 bool IsLinked(CallContext& context, int unitId, int addressId)
 {
-    return !SqlQuery(context.Db(), QStringLiteral("SELECT unit_id FROM school_units WHERE unit_id = :unit AND address_id = :school"))
+    return !SqlQuery(context.Db(),
+                     QStringLiteral("SELECT unit_id FROM school_units WHERE unit_id = :unit AND address_id = :school"))
                 .Bind(QStringLiteral("unit"), unitId)
                 .Bind(QStringLiteral("school"), addressId)
                 .ExecScalar()
@@ -89,7 +90,8 @@ void RemoveSchoolFromUnit(CallContext& context, int unitId, int addressId)
 {
     RequireUnitAndSchool(context, unitId, addressId);
     const bool keepsClasses =
-        !SqlQuery(context.Db(), QStringLiteral("SELECT class_id FROM school_classes WHERE unit_id = :unit AND address_id = :school"))
+        !SqlQuery(context.Db(),
+                  QStringLiteral("SELECT class_id FROM school_classes WHERE unit_id = :unit AND address_id = :school"))
              .Bind(QStringLiteral("unit"), unitId)
              .Bind(QStringLiteral("school"), addressId)
              .ExecScalar()
@@ -145,10 +147,9 @@ const auto kSelectSchoolYears = QStringLiteral("SELECT %1 FROM school_years");
 
 FacadeDataSet SchoolYears(CallContext& context)
 {
-    return SelectRows(context,
-                      kSelectSchoolYears.arg(SchoolYearsTable().SelectList()) +
-                          QStringLiteral(" ORDER BY start_date, school_year_id"),
-                      SchoolYearFields());
+    return SelectRows(
+        context, kSelectSchoolYears.arg(SchoolYearsTable().SelectList()) + QStringLiteral(" ORDER BY start_date, school_year_id"),
+        SchoolYearFields());
 }
 
 FacadeDataSet SchoolYear(CallContext& context, int schoolYearId)

@@ -58,8 +58,8 @@ QCborArray FindReceiverUser(CallContext& context, int fromAddressId, const QStri
     const int unitId = context.ScopeUnitId();
     bool numeric = false;
     const int userId = receiverId.trimmed().toInt(&numeric);
-    const bool registered = fromAddressId > 0
-                         && !SqlQuery(context.Db(), QStringLiteral("SELECT address_id FROM addresses WHERE address_id = :id"))
+    const bool registered = fromAddressId > 0 &&
+                            !SqlQuery(context.Db(), QStringLiteral("SELECT address_id FROM addresses WHERE address_id = :id"))
                                  .Bind(QStringLiteral("id"), fromAddressId)
                                  .ExecScalar()
                                  .isNull();

@@ -34,8 +34,8 @@ struct DemoMessage {
     const char* body; // the body document's content
     int daysAgo;
     int minutesAgo;
-    char status;          // the status a user has left it in
-    const char* comment;  // empty: none
+    char status;         // the status a user has left it in
+    const char* comment; // empty: none
 };
 
 const DemoMessage kMessages[] = {
@@ -45,14 +45,11 @@ const DemoMessage kMessages[] = {
      "<AnalysisCode>NPU02319</AnalysisCode><Value>128</Value><Unit>g/L</Unit><Range>117-153</Range>"
      "<Pathological>false</Pathological></Result></Specimen>",
      0, 35, 'U', ""},
-    {kHealthCentre, "QorDocument", "<Title>Epikris</Title><Text>Patienten har vårdats för pneumoni.</Text>", 0, 80, 'U',
-     ""},
-    {kRadiology, "QorRadiologyResult", "<Examination>Lungröntgen</Examination><Text>Ingen infiltrat.</Text>", 1, 20,
-     'U', ""},
+    {kHealthCentre, "QorDocument", "<Title>Epikris</Title><Text>Patienten har vårdats för pneumoni.</Text>", 0, 80, 'U', ""},
+    {kRadiology, "QorRadiologyResult", "<Examination>Lungröntgen</Examination><Text>Ingen infiltrat.</Text>", 1, 20, 'U', ""},
     {kMedicalClinic, "QorGeneralReferral", "<Question>Bedömning av förmaksflimmer.</Question>", 1, 240, 'P',
      "Filed in the medical casebook"},
-    {kMedicalClinic, "QorGeneralReferralAnswer", "<Answer>Patienten kallas till mottagningen.</Answer>", 2, 60, 'U',
-     ""},
+    {kMedicalClinic, "QorGeneralReferralAnswer", "<Answer>Patienten kallas till mottagningen.</Answer>", 2, 60, 'U', ""},
     {kHealthCentre, "QorAddress",
      "<ServiceAddress><Address ID=\"7350000000022\"><Name>Medicinkliniken, Centralsjukhuset</Name>"
      "<Address1>Sjukhusvägen 1</Address1><ZipCode>22185</ZipCode><City>Lund</City><Country>Sverige</Country>"
@@ -71,8 +68,8 @@ const DemoMessage kMessages[] = {
 };
 
 // A transfer cut short in the body: its envelope reads, the document does not.
-const DemoMessage kCutShort{kHealthCentre, "QorDocument",
-                            "<Title>Remissvar</Title><Text>Patienten har fått tid på mottagningen.</Text>", 1, 60, 'U', ""};
+const DemoMessage kCutShort{
+    kHealthCentre, "QorDocument", "<Title>Remissvar</Title><Text>Patienten har fått tid på mottagningen.</Text>", 1, 60, 'U', ""};
 
 QDateTime ReceivedAt(const QDateTime& now, const DemoMessage& message)
 {
@@ -162,8 +159,10 @@ void WriteDelivery(Database& database, int messageId, const DemoSent& message, c
                                       "app_ack_wanted, app_ack_error, canceled) VALUES (:id, :ack, :appAck, :wanted, "
                                       ":error, :canceled)"))
         .Bind(QStringLiteral("id"), messageId)
-        .Bind(QStringLiteral("ack"), acknowledged ? QVariant(WallClockMs(sent.addSecs(60))) : QVariant(QMetaType::fromType<qint64>()))
-        .Bind(QStringLiteral("appAck"), receipt ? QVariant(WallClockMs(sent.addSecs(3600))) : QVariant(QMetaType::fromType<qint64>()))
+        .Bind(QStringLiteral("ack"),
+              acknowledged ? QVariant(WallClockMs(sent.addSecs(60))) : QVariant(QMetaType::fromType<qint64>()))
+        .Bind(QStringLiteral("appAck"),
+              receipt ? QVariant(WallClockMs(sent.addSecs(3600))) : QVariant(QMetaType::fromType<qint64>()))
         .Bind(QStringLiteral("wanted"), message.state != State::Canceled)
         .Bind(QStringLiteral("error"), message.state == State::Error)
         .Bind(QStringLiteral("canceled"), message.state == State::Canceled)

@@ -47,10 +47,9 @@ const QStringList kDeliveryTables = {
 
 QList<Migration> CommunicationMigrations()
 {
-    return {{QString(kCommunicationSchemaArea), 1, QStringLiteral("received messages and their log"),
-             kCommunicationTables, {}},
-            {QString(kCommunicationSchemaArea), 2, QStringLiteral("delivery states and logs of sent messages"),
-             kDeliveryTables, {}}};
+    return {
+        {QString(kCommunicationSchemaArea), 1, QStringLiteral("received messages and their log"), kCommunicationTables, {}},
+        {QString(kCommunicationSchemaArea), 2, QStringLiteral("delivery states and logs of sent messages"), kDeliveryTables, {}}};
 }
 
 } // namespace qor

@@ -6,8 +6,7 @@
 
 namespace qor {
 
-void AppendInLog(Database& database, int msgInId, std::optional<int> userDataId, const QString& code,
-                 const QString& comment)
+void AppendInLog(Database& database, int msgInId, std::optional<int> userDataId, const QString& code, const QString& comment)
 {
     SqlQuery(database, QStringLiteral("INSERT INTO in_message_log (msg_in_id, created, created_by, code, comment) "
                                       "VALUES (:message, :created, :by, :code, :comment)"))

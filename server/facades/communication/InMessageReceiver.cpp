@@ -80,8 +80,8 @@ QString UnreadableReason(const QString& text)
     if (documents.size() != 1)
         return QStringLiteral("The Body does not hold one body document");
     const XmlNode identity = envelope.FirstChildElement(QStringLiteral("Message"));
-    if (!identity.IsNull() && identity.HasAttribute(QStringLiteral("Type"))
-        && identity.Attribute(QStringLiteral("Type")) != documents.front().Name())
+    if (!identity.IsNull() && identity.HasAttribute(QStringLiteral("Type")) &&
+        identity.Attribute(QStringLiteral("Type")) != documents.front().Name())
         return QStringLiteral("The message's Type is not its body document");
     return {};
 }
@@ -141,11 +141,10 @@ int FileReceivedMessage(Database& database, const QString& toEid, const Received
         throw FacadeError(kReceiverUnitUnknownCode, QStringLiteral("No unit has the receiver's EID"));
     const qint64 now = WallClockMs(Now());
     const int msgInId =
-        SqlQuery(database,
-                 QStringLiteral("INSERT INTO in_messages (unit_id, msg_id, msg_type, status, msg, created, from_eid, "
-                                "to_eid, from_address_id, from_system_name, receiver_name) VALUES (:unit, :msgId, "
-                                ":type, :status, :msg, :created, :fromEid, :toEid, :fromAddress, :fromName, "
-                                ":receiverName) RETURNING msg_in_id"))
+        SqlQuery(database, QStringLiteral("INSERT INTO in_messages (unit_id, msg_id, msg_type, status, msg, created, from_eid, "
+                                          "to_eid, from_address_id, from_system_name, receiver_name) VALUES (:unit, :msgId, "
+                                          ":type, :status, :msg, :created, :fromEid, :toEid, :fromAddress, :fromName, "
+                                          ":receiverName) RETURNING msg_in_id"))
             .Bind(QStringLiteral("unit"), unitId)
             .Bind(QStringLiteral("msgId"), heading.msgId)
             .Bind(QStringLiteral("type"), heading.type)

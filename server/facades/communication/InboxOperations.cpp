@@ -81,8 +81,7 @@ int CallerUserData(const CallContext& context)
     return context.CurrentSession().userDataId;
 }
 
-QCborArray GetInbox(CallContext& context, int unitId, const QDate& dateFrom, const QDate& dateTo,
-                    const QString& statusLetters)
+QCborArray GetInbox(CallContext& context, int unitId, const QDate& dateFrom, const QDate& dateTo, const QString& statusLetters)
 {
     RequireUnitMember(context, unitId);
     const StatusFilter filter = StatusFilter::Of(statusLetters);
@@ -96,9 +95,8 @@ QCborArray GetInbox(CallContext& context, int unitId, const QDate& dateFrom, con
         .Bind(QStringLiteral("from"), DayStartMs(dateFrom))
         .Bind(QStringLiteral("to"), DayStartMs(dateTo.addDays(1)));
     filter.BindTo(query);
-    return RowsResult(query, {IntegerField("MsgInID"), DateTimeField("Created"), TextField("Status", 1),
-                              TextField("MsgType", 60), TextField("FromSystemName", 200), TextField("ReceiverName", 200),
-                              MemoField("Comment")});
+    return RowsResult(query, {IntegerField("MsgInID"), DateTimeField("Created"), TextField("Status", 1), TextField("MsgType", 60),
+                              TextField("FromSystemName", 200), TextField("ReceiverName", 200), MemoField("Comment")});
 }
 
 void AddInComment(CallContext& context, int msgInId, const QString& comment)
@@ -179,8 +177,7 @@ QCborArray GetInMessages(CallContext& context, const QList<int>& msgInIds)
     BindIds(messages, ids);
     QCborArray results = RowsResult(messages, {IntegerField("MsgInID"), TextField("MsgID", 100), TextField("MsgType", 60),
                                                TextField("Status", 1), BlobField("Msg"), DateTimeField("Created"),
-                                               IntegerField("FromAddressID"), TextField("FromEID", 40),
-                                               TextField("ToEID", 40)});
+                                               IntegerField("FromAddressID"), TextField("FromEID", 40), TextField("ToEID", 40)});
     SqlQuery logs(context.Db(), QStringLiteral("SELECT %1 FROM in_message_log WHERE msg_in_id IN (%2) "
                                                "ORDER BY msg_in_id, log_id")
                                     .arg(kLogColumns, in));
@@ -219,12 +216,11 @@ QCborArray GetInboxSummary(CallContext& context, int unitId, const QString& stat
 {
     RequireUnitMember(context, unitId);
     const StatusFilter filter = StatusFilter::Of(statusLetters);
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT msg_type AS MsgType, COUNT(*) AS CountTotal, "
-                                  "SUM(CASE WHEN created >= :today THEN 1 ELSE 0 END) AS CreatedToday, "
-                                  "MIN(created) AS FirstCreated FROM in_messages WHERE unit_id = :unit AND %1 "
-                                  "GROUP BY msg_type ORDER BY msg_type")
-                       .arg(StatusFilter::Condition()));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT msg_type AS MsgType, COUNT(*) AS CountTotal, "
+                                                "SUM(CASE WHEN created >= :today THEN 1 ELSE 0 END) AS CreatedToday, "
+                                                "MIN(created) AS FirstCreated FROM in_messages WHERE unit_id = :unit AND %1 "
+                                                "GROUP BY msg_type ORDER BY msg_type")
+                                     .arg(StatusFilter::Condition()));
     query.Bind(QStringLiteral("unit"), unitId).Bind(QStringLiteral("today"), DayStartMs(Now().date()));
     filter.BindTo(query);
     return RowsResult(query, {TextField("MsgType", 60), IntegerField("CountTotal"), IntegerField("CreatedToday"),

@@ -72,10 +72,9 @@ const QString kSentJoins = QStringLiteral("FROM out_messages m LEFT JOIN out_mes
 
 QList<FieldDef> SentFields()
 {
-    return {IntegerField("MsgOutID"), DateTimeField("Created"),      IntegerField("CreatedBy"),
-            TextField("MsgType", 60), IntegerField("ToAddressID"),   TextField("AddressName", 200),
-            DateTimeField("AckRecv"), DateTimeField("AppAckRecv"),   BooleanField("AppAckWanted"),
-            BooleanField("AppAckError"), BooleanField("Canceled")};
+    return {IntegerField("MsgOutID"),     DateTimeField("Created"),      IntegerField("CreatedBy"), TextField("MsgType", 60),
+            IntegerField("ToAddressID"),  TextField("AddressName", 200), DateTimeField("AckRecv"),  DateTimeField("AppAckRecv"),
+            BooleanField("AppAckWanted"), BooleanField("AppAckError"),   BooleanField("Canceled")};
 }
 
 QCborArray GetOutbox(CallContext& context, int unitId, const QDate& dateFrom, const QDate& dateTo)
@@ -95,12 +94,12 @@ QCborArray GetOutMessage(CallContext& context, int msgOutId)
     RequireSentMessage(context, msgOutId);
     QList<FieldDef> fields = SentFields();
     fields << IntegerField("MsgID") << IntegerField("AppAckID") << MemoField("Msg");
-    QCborArray results = RowsOfMessage(
-        context,
-        QStringLiteral("SELECT %1, m.message_id AS MsgID, d.app_ack_id AS AppAckID, m.message_xml AS Msg %2 "
-                       "WHERE m.message_id = :id")
-            .arg(SentColumns(), kSentJoins),
-        fields, msgOutId);
+    QCborArray results = RowsOfMessage(context,
+                                       QStringLiteral(
+                                           "SELECT %1, m.message_id AS MsgID, d.app_ack_id AS AppAckID, m.message_xml AS Msg %2 "
+                                           "WHERE m.message_id = :id")
+                                           .arg(SentColumns(), kSentJoins),
+                                       fields, msgOutId);
     results.append(ReadLog(context, msgOutId).at(0));
     results.append(EventLog(context, msgOutId).at(0));
     return results;

@@ -17,12 +17,23 @@ namespace qor {
 namespace {
 
 const QList<FieldDef> kToSendFields = {
-    IntegerField("DataRowID"),  {QStringLiteral("Version"), FieldType::SmallInt}, IntegerField("ModuleID"),
-    DateTimeField("DataDate"),  IntegerField("JournalTypeID"), TextField("JournalTypeName", 200),
-    IntegerField("PatientID"),  TextField("PatientName", 200),  TextField("CodeNumber", 40),
-    TextField("CodeNumberType", 10), DateTimeField("BirthDate"), IntegerField("OwnedBy"),
-    IntegerField("UnitID"),     IntegerField("CreatedBy"),       DateTimeField("Created"),
-    IntegerField("SignedBy"),   {QStringLiteral("FirstSignedVersion"), FieldType::SmallInt},
+    IntegerField("DataRowID"),
+    {QStringLiteral("Version"), FieldType::SmallInt},
+    IntegerField("ModuleID"),
+    DateTimeField("DataDate"),
+    IntegerField("JournalTypeID"),
+    TextField("JournalTypeName", 200),
+    IntegerField("PatientID"),
+    TextField("PatientName", 200),
+    TextField("CodeNumber", 40),
+    TextField("CodeNumberType", 10),
+    DateTimeField("BirthDate"),
+    IntegerField("OwnedBy"),
+    IntegerField("UnitID"),
+    IntegerField("CreatedBy"),
+    DateTimeField("Created"),
+    IntegerField("SignedBy"),
+    {QStringLiteral("FirstSignedVersion"), FieldType::SmallInt},
     TextField("Description", 200),
 };
 
@@ -42,22 +53,23 @@ QList<Entry> QueuedEntries(CallContext& context, Queue queue)
     const Session& session = context.CurrentSession();
     // The caller's own entries or his unit's; each row's right is checked again as it is listed.
     const int unitId = context.ScopeUnitId();
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT s.co_class, s.data_row_id, s.title, t.name, p.name, p.code_number, "
-                                  "p.code_number_type, p.birth_date FROM to_send_list s "
-                                  "JOIN data_rows r ON r.data_row_id = s.data_row_id "
-                                  "JOIN patients p ON p.patient_id = r.patient_id "
-                                  "JOIN journal_types t ON t.journal_type_id = r.journal_type_id WHERE ")
-                       + (queue == Queue::Own ? QStringLiteral("s.owner_id = :owner")
-                                              : QStringLiteral("s.owner_id <> :owner AND s.unit_id = :unit"))
-                       + QStringLiteral(" ORDER BY s.added, s.entry_id"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT s.co_class, s.data_row_id, s.title, t.name, p.name, p.code_number, "
+                                                "p.code_number_type, p.birth_date FROM to_send_list s "
+                                                "JOIN data_rows r ON r.data_row_id = s.data_row_id "
+                                                "JOIN patients p ON p.patient_id = r.patient_id "
+                                                "JOIN journal_types t ON t.journal_type_id = r.journal_type_id WHERE ") +
+                                     (queue == Queue::Own ? QStringLiteral("s.owner_id = :owner")
+                                                          : QStringLiteral("s.owner_id <> :owner AND s.unit_id = :unit")) +
+                                     QStringLiteral(" ORDER BY s.added, s.entry_id"));
     query.Bind(QStringLiteral("owner"), session.userId);
     if (queue == Queue::Others)
         query.Bind(QStringLiteral("unit"), unitId);
     query.Exec();
     QList<Entry> entries;
     while (query.Next())
-        entries.append({query.Value(0).toString(), query.Value(1).toInt(), query.Value(2).toString(),
+        entries.append({query.Value(0).toString(),
+                        query.Value(1).toInt(),
+                        query.Value(2).toString(),
                         {query.Value(3), query.Value(4), query.Value(5), query.Value(6), query.Value(7)}});
     return entries;
 }
@@ -96,18 +108,29 @@ FacadeDataSet ToSendRows(CallContext& context, const QList<DataRowModule>& modul
         rows->AddFieldDef(field);
     for (const Entry& entry : QueuedEntries(context, queue)) {
         const DataRowModule* module = ModuleOf(modules, entry.coClass);
-        const std::optional<DataRowValues> newest =
-            module ? ListedVersion(context, *module, entry.dataRowId) : std::nullopt;
+        const std::optional<DataRowValues> newest = module ? ListedVersion(context, *module, entry.dataRowId) : std::nullopt;
         if (!newest)
             continue;
         const auto stored = [&](DataRowColumn column) { return (*newest)[Col(column)]; };
         const QVariantList values = {
-            entry.dataRowId,           stored(DataRowColumn::Version),  module->moduleId,
-            stored(DataRowColumn::DataDate), stored(DataRowColumn::JournalTypeID), entry.heading[0],
-            stored(DataRowColumn::PatientID), entry.heading[1],         entry.heading[2],
-            entry.heading[3],          entry.heading[4],                stored(DataRowColumn::OwnedBy),
-            stored(DataRowColumn::UnitID), stored(DataRowColumn::CreatedBy), stored(DataRowColumn::Created),
-            stored(DataRowColumn::SignedBy), stored(DataRowColumn::FirstSignedVersion), entry.title,
+            entry.dataRowId,
+            stored(DataRowColumn::Version),
+            module->moduleId,
+            stored(DataRowColumn::DataDate),
+            stored(DataRowColumn::JournalTypeID),
+            entry.heading[0],
+            stored(DataRowColumn::PatientID),
+            entry.heading[1],
+            entry.heading[2],
+            entry.heading[3],
+            entry.heading[4],
+            stored(DataRowColumn::OwnedBy),
+            stored(DataRowColumn::UnitID),
+            stored(DataRowColumn::CreatedBy),
+            stored(DataRowColumn::Created),
+            stored(DataRowColumn::SignedBy),
+            stored(DataRowColumn::FirstSignedVersion),
+            entry.title,
         };
         rows->Append();
         // The values are in their stored form, as the tables keep them.
@@ -152,9 +175,8 @@ void RegisterToSendList(Dispatcher& dispatcher, QList<DataRowModule> modules)
                         [modules](CallContext& context) { return ToSendRows(context, modules, Queue::Own); });
     dispatcher.Register(CommunicationFacade::GetOthersToSend, FacadeCaller::UnitData,
                         [modules](CallContext& context) { return ToSendRows(context, modules, Queue::Others); });
-    dispatcher.Register(
-        CommunicationFacade::GetToSendEntries, FacadeCaller::UnitData,
-        [modules](CallContext& context, int dataRowId) { return ToSendEntries(context, modules, dataRowId); });
+    dispatcher.Register(CommunicationFacade::GetToSendEntries, FacadeCaller::UnitData,
+                        [modules](CallContext& context, int dataRowId) { return ToSendEntries(context, modules, dataRowId); });
 }
 
 } // namespace qor

@@ -55,9 +55,10 @@ QList<DemoEditionRow> EditionContacts(const QList<QVariant>& termIds)
 {
     QList<DemoEditionRow> rows;
     for (const DemoEditionContact& contact : kEditionContacts)
-        rows.append({contact.edition, contact.daysAgo,
-                     {termIds[contact.type], QString::fromUtf8(kDemoTypes[contact.type].name),
-                      QString::fromUtf8(contact.comment)}});
+        rows.append(
+            {contact.edition,
+             contact.daysAgo,
+             {termIds[contact.type], QString::fromUtf8(kDemoTypes[contact.type].name), QString::fromUtf8(contact.comment)}});
     return rows;
 }
 
@@ -121,7 +122,7 @@ void AddContactDemoData(Database& database)
     for (int patientId : DemoPatients(database))
         for (const DemoContact& contact : kDemoContacts) {
             DataRowValues values = DemoFirstVersion(database, table, casebook, patientId,
-                                                      QDateTime(Now().date().addDays(-contact.daysAgo), QTime(9, 30)));
+                                                    QDateTime(Now().date().addDays(-contact.daysAgo), QTime(9, 30)));
             values[kDataRowColumnCount] = termIds[contact.type];
             values[kDataRowColumnCount + 1] = QString::fromUtf8(kDemoTypes[contact.type].name);
             values[kDataRowColumnCount + 2] = contact.comment[0] ? QVariant(QString::fromUtf8(contact.comment)) : QVariant();

@@ -47,8 +47,7 @@ bool OwnedByUser(CallContext& context, const QVariant& ownedBy, int userId)
                .Bind(QStringLiteral("data"), ownedBy)
                .Bind(QStringLiteral("user"), userId)
                .ExecScalar()
-               .toInt()
-           > 0;
+               .toInt() > 0;
 }
 
 FacadeDataSet ContactCount(CallContext& context, const QDateTime& dataDate, int careLiableUserId, int patientId,
@@ -57,9 +56,9 @@ FacadeDataSet ContactCount(CallContext& context, const QDateTime& dataDate, int 
     const FacadeDataSet rows = ContactEngine().GetDataRows(context, patientId, journalTypeId);
     int count = 0;
     for (rows->First(); !rows->Eof(); rows->Next())
-        if (!rows->FieldByName(QStringLiteral("Deleted")).AsBoolean()
-            && rows->FieldByName(QStringLiteral("DataDate")).AsDateTime().date() == dataDate.date()
-            && OwnedByUser(context, rows->FieldByName(QStringLiteral("OwnedBy")).Value(), careLiableUserId))
+        if (!rows->FieldByName(QStringLiteral("Deleted")).AsBoolean() &&
+            rows->FieldByName(QStringLiteral("DataDate")).AsDateTime().date() == dataDate.date() &&
+            OwnedByUser(context, rows->FieldByName(QStringLiteral("OwnedBy")).Value(), careLiableUserId))
             ++count;
     auto answer = std::make_unique<DataSet>();
     answer->AddFieldDef({QStringLiteral("ContactCount"), FieldType::Integer});
@@ -75,8 +74,7 @@ bool ReminderForced(CallContext& context, int journalTypeId)
     return SqlQuery(context.Db(), QStringLiteral("SELECT COUNT(*) FROM contact_reminder_forced WHERE journal_type_id = :type"))
                .Bind(QStringLiteral("type"), journalTypeId)
                .ExecScalar()
-               .toInt()
-           > 0;
+               .toInt() > 0;
 }
 
 } // namespace
@@ -89,7 +87,9 @@ const DataRowEngine& ContactEngine()
 
 QList<Migration> ContactMigrations()
 {
-    return {{QStringLiteral("contact"), 1, QStringLiteral("the contact types of the casebook types, the forced reminder"),
+    return {{QStringLiteral("contact"),
+             1,
+             QStringLiteral("the contact types of the casebook types, the forced reminder"),
              {QStringLiteral("CREATE TABLE contact_types (journal_type_id INTEGER NOT NULL REFERENCES journal_types "
                              "(journal_type_id), term_id INTEGER NOT NULL REFERENCES terms (term_id), favorite BOOLEAN NOT NULL "
                              "DEFAULT FALSE, sort_order INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (journal_type_id, term_id))"),

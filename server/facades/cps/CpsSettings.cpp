@@ -31,10 +31,8 @@ struct TCpsField {
 };
 
 const TCpsField kStoredFields[] = {
-    {"HCOID", "hco_id", kIdSize},
-    {"CPSTicket", "cps_ticket", 0, true},
-    {"CPSID", "cps_id", kIdSize},
-    {"PatientAdmURL", "patient_adm_url", kUrlSize},
+    {"HCOID", "hco_id", kIdSize},         {"CPSTicket", "cps_ticket", 0, true},
+    {"CPSID", "cps_id", kIdSize},         {"PatientAdmURL", "patient_adm_url", kUrlSize},
     {"HCOTicket", "hco_ticket", 0, true},
 };
 
@@ -46,11 +44,12 @@ QVariant Nullable(const QVariant& value)
 FacadeDataSet GetCPSInfo(CallContext& context)
 {
     auto rows = std::make_unique<DataSet>();
-    for (const auto& [name, size] : {std::pair{"HCOID", kIdSize}, std::pair{"CPSTicket", 0}, std::pair{"URL", kUrlSize},
-                                     std::pair{"CPSID", kIdSize}, std::pair{"PatientAdmURL", kUrlSize},
-                                     std::pair{"HCOTicket", 0}})
+    for (const auto& [name, size] :
+         {std::pair{"HCOID", kIdSize}, std::pair{"CPSTicket", 0}, std::pair{"URL", kUrlSize}, std::pair{"CPSID", kIdSize},
+          std::pair{"PatientAdmURL", kUrlSize}, std::pair{"HCOTicket", 0}})
         rows->AddFieldDef(TextField(QLatin1String(name), size));
-    SqlQuery query(context.Db(), QStringLiteral("SELECT hco_id, cps_ticket, cps_id, patient_adm_url, hco_ticket FROM cps_settings"));
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT hco_id, cps_ticket, cps_id, patient_adm_url, hco_ticket FROM cps_settings"));
     if (query.Exec().Next()) {
         rows->Append();
         for (int i = 0; i < int(std::size(kStoredFields)); ++i) {
@@ -126,7 +125,9 @@ void UpdateCPSInfo(CallContext& context, const FacadeDataSet& delta)
 
 QList<Migration> CpsMigrations()
 {
-    return {{QStringLiteral("cps"), 1, QStringLiteral("the patient-overview portal's settings"),
+    return {{QStringLiteral("cps"),
+             1,
+             QStringLiteral("the patient-overview portal's settings"),
              {QStringLiteral("CREATE TABLE cps_settings (settings_id INTEGER PRIMARY KEY CHECK (settings_id = 1), "
                              "hco_id VARCHAR(100) NOT NULL DEFAULT '', cps_ticket TEXT, cps_id VARCHAR(100), "
                              "patient_adm_url VARCHAR(500), hco_ticket TEXT)")},

@@ -38,8 +38,7 @@ QList<DataRowValues> RowsOf(const std::optional<DataRowValues>& row)
 
 // The newest version of the row, when the caller may change it and it is still the version
 // `basedOn` the change was made from.
-DataRowValues NewestVersionForChange(CallContext& context, const DataRowTable& table, int dataRowId,
-                                     const QVariant& basedOn)
+DataRowValues NewestVersionForChange(CallContext& context, const DataRowTable& table, int dataRowId, const QVariant& basedOn)
 {
     const std::optional<DataRowValues> newest = table.Newest(context.Db(), dataRowId);
     if (!newest)
@@ -79,8 +78,7 @@ private:
     {
         for (DataRowColumn column : {DataRowColumn::PatientID, DataRowColumn::JournalTypeID}) {
             if (values[Col(column)].isNull())
-                throw FacadeProtocolError(QStringLiteral("A new data row needs %1")
-                                              .arg(CommonDataRowFields()[Col(column)].name));
+                throw FacadeProtocolError(QStringLiteral("A new data row needs %1").arg(CommonDataRowFields()[Col(column)].name));
         }
         RequireJournalTypeAccess(m_context, IntOf(values, DataRowColumn::JournalTypeID), JournalAccess::Write);
         ClaimForSessionUnit(values);
@@ -141,8 +139,7 @@ private:
     {
         DefaultTo(values, DataRowColumn::DataDate, m_now);
         DefaultTo(values, DataRowColumn::OwnedBy, m_session.userDataId);
-        for (DataRowColumn flag : {DataRowColumn::UseTime, DataRowColumn::Private, DataRowColumn::Draft,
-                                   DataRowColumn::Deleted})
+        for (DataRowColumn flag : {DataRowColumn::UseTime, DataRowColumn::Private, DataRowColumn::Draft, DataRowColumn::Deleted})
             DefaultTo(values, flag, false);
         values[Col(DataRowColumn::Created)] = m_now;
         values[Col(DataRowColumn::CreatedBy)] = m_session.userDataId;
@@ -166,9 +163,7 @@ private:
 
 } // namespace
 
-DataRowEngine::DataRowEngine(DataRowModule module) : m_table(std::make_shared<const DataRowTable>(std::move(module)))
-{
-}
+DataRowEngine::DataRowEngine(DataRowModule module) : m_table(std::make_shared<const DataRowTable>(std::move(module))) {}
 
 const DataRowModule& DataRowEngine::Module() const
 {
@@ -184,8 +179,7 @@ void DataRowEngine::Register(Dispatcher& dispatcher) const
 {
     const DataRowOperations operations(Module().coClass);
     const DataRowEngine engine = *this;
-    dispatcher.Register(operations.NewRecordset, FacadeCaller::AnyUser,
-                        [engine](CallContext&) { return engine.NewRecordset(); });
+    dispatcher.Register(operations.NewRecordset, FacadeCaller::AnyUser, [engine](CallContext&) { return engine.NewRecordset(); });
     dispatcher.Register(operations.SaveRecordset, FacadeCaller::UnitData,
                         [engine](CallContext& context, const std::unique_ptr<DataSet>& rs) {
                             return engine.SaveRecordset(context, *rs);
@@ -194,9 +188,8 @@ void DataRowEngine::Register(Dispatcher& dispatcher) const
                         [engine](CallContext& context, int patientId, int journalTypeId) {
                             return engine.GetDataRows(context, patientId, journalTypeId);
                         });
-    dispatcher.Register(operations.GetDataRow, FacadeCaller::UnitData, [engine](CallContext& context, int dataRowId) {
-        return engine.GetDataRow(context, dataRowId);
-    });
+    dispatcher.Register(operations.GetDataRow, FacadeCaller::UnitData,
+                        [engine](CallContext& context, int dataRowId) { return engine.GetDataRow(context, dataRowId); });
     dispatcher.Register(operations.SignDataRow, FacadeCaller::UnitData,
                         [engine](CallContext& context, int dataRowId, int version) {
                             engine.SignDataRow(context, dataRowId, version);
@@ -247,17 +240,15 @@ std::unique_ptr<DataSet> DataRowEngine::GetDataRows(CallContext& context, int pa
 {
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
     return LayoutRowsToDataSet(m_table->FieldDefs(), m_table->NewestOfPatient(context.Db(), patientId, journalTypeId,
-                                                                         context.CurrentSession().unitId, std::nullopt));
+                                                                              context.CurrentSession().unitId, std::nullopt));
 }
 
-std::unique_ptr<DataSet> DataRowEngine::GetDataRowsWithDeleted(CallContext& context, int patientId,
-                                                               int journalTypeId) const
+std::unique_ptr<DataSet> DataRowEngine::GetDataRowsWithDeleted(CallContext& context, int patientId, int journalTypeId) const
 {
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
     return LayoutRowsToDataSet(m_table->FieldDefs(),
-                               m_table->NewestOfPatient(context.Db(), patientId, journalTypeId,
-                                                        context.CurrentSession().unitId, std::nullopt,
-                                                        DataRowTable::DeletedRows::Listed));
+                               m_table->NewestOfPatient(context.Db(), patientId, journalTypeId, context.CurrentSession().unitId,
+                                                        std::nullopt, DataRowTable::DeletedRows::Listed));
 }
 
 std::unique_ptr<DataSet> DataRowEngine::GetPatientDataRows(CallContext& context, int patientId) const
@@ -307,14 +298,13 @@ std::unique_ptr<DataSet> DataRowEngine::GetDataRowVersion(CallContext& context, 
     return LayoutRowsToDataSet(m_table->FieldDefs(), RowsOf(row));
 }
 
-std::unique_ptr<DataSet> DataRowEngine::GetMiniDataRows(CallContext& context, int patientId, int journalTypeId,
-                                                        int maxRows) const
+std::unique_ptr<DataSet> DataRowEngine::GetMiniDataRows(CallContext& context, int patientId, int journalTypeId, int maxRows) const
 {
     if (maxRows < 0)
         throw FacadeProtocolError(QStringLiteral("MaxRows must not be negative"));
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
     return LayoutRowsToDataSet(m_table->FieldDefs(), m_table->NewestOfPatient(context.Db(), patientId, journalTypeId,
-                                                                         context.CurrentSession().unitId, maxRows));
+                                                                              context.CurrentSession().unitId, maxRows));
 }
 
 } // namespace qor

@@ -70,8 +70,7 @@ public:
     std::unique_ptr<DataSet> GetDataRowVersion(CallContext& context, int dataRowId, int version) const;
     // At most maxRows of GetDataRows' rows, the newest by DataDate first; FacadeProtocolError for
     // a negative maxRows.
-    std::unique_ptr<DataSet> GetMiniDataRows(CallContext& context, int patientId, int journalTypeId,
-                                             int maxRows) const;
+    std::unique_ptr<DataSet> GetMiniDataRows(CallContext& context, int patientId, int journalTypeId, int maxRows) const;
     // Removes the row with every version when none of them was ever signed, under the checks of
     // saving it as Deleted (write access, a row the caller sees, `version` its newest);
     // removeDependents runs after the checks, before the versions go, for the rows that refer to

@@ -22,14 +22,30 @@ namespace {
 
 // The body documents a message can carry; each is a message type of its own name.
 const QStringList kMessageTypes = {
-    "QorReceipt",        "QorDocument",          "QorLabOrder",
-    "QorLabResult",      "CPSAddPatient",        "QorAppointmentReminder",
-    "QorPrescriptionSv", "QorSickLeaveSv",       "QorPrescriptionDk",
-    "QorAddress",        "QorEconomyDkCollectiveBill", "QorEconomyDkInvoice",
-    "QorRadiologyOrder", "QorRadiologyResult",   "QorAuthentTicket",
-    "QorCasebook",       "QorGeneralReferral",   "QorGeneralReferralAnswer",
-    "QorTalonLvReport",  "QorPrescriptionInt",   "QorWebPlanner",
-    "QorSMS",            "QorReport",            "QorPatientOverview",
+    "QorReceipt",
+    "QorDocument",
+    "QorLabOrder",
+    "QorLabResult",
+    "CPSAddPatient",
+    "QorAppointmentReminder",
+    "QorPrescriptionSv",
+    "QorSickLeaveSv",
+    "QorPrescriptionDk",
+    "QorAddress",
+    "QorEconomyDkCollectiveBill",
+    "QorEconomyDkInvoice",
+    "QorRadiologyOrder",
+    "QorRadiologyResult",
+    "QorAuthentTicket",
+    "QorCasebook",
+    "QorGeneralReferral",
+    "QorGeneralReferralAnswer",
+    "QorTalonLvReport",
+    "QorPrescriptionInt",
+    "QorWebPlanner",
+    "QorSMS",
+    "QorReport",
+    "QorPatientOverview",
 };
 
 constexpr int kMaxTitleLength = 200;
@@ -98,8 +114,8 @@ std::optional<StagedMessage> FindStaged(CallContext& context, const QString& coC
         .Exec();
     if (!query.Next())
         return std::nullopt;
-    return StagedMessage{query.Value(0).toString(), query.Value(1).toInt(), query.Value(2).toInt(),
-                         query.Value(3).toInt(), query.Value(4).toInt()};
+    return StagedMessage{query.Value(0).toString(), query.Value(1).toInt(), query.Value(2).toInt(), query.Value(3).toInt(),
+                         query.Value(4).toInt()};
 }
 
 // The staged text a send's preparation read and the document it parsed of it.
@@ -116,8 +132,8 @@ FacadePreparation PrepareStagedSend(const QString& coClass)
         const std::optional<StagedMessage> staged = FindStaged(context, coClass, ArgInt(args, 2));
         if (!staged)
             return std::any();
-        return std::any(std::make_shared<PreparedSend>(
-            PreparedSend{staged->messageXml, OutMessageDocument::Parse(staged->messageXml)}));
+        return std::any(
+            std::make_shared<PreparedSend>(PreparedSend{staged->messageXml, OutMessageDocument::Parse(staged->messageXml)}));
     };
 }
 
@@ -175,8 +191,8 @@ XmlLeaves PatientLeaves(Database& database, int patientId)
     SqlQuery query(database, QStringLiteral("SELECT name, address1, address2, zip_code, city, birth_date, code_number, "
                                             "sex, n_mark, patient_id FROM patients WHERE patient_id = :id"));
     query.Bind(QStringLiteral("id"), patientId);
-    XmlLeaves leaves = LeavesOf(query, {"Name", "Address1", "Address2", "ZipCode", "City", "BirthDate", "CodeNumber",
-                                        "Sex", "NMark", "InternalID"});
+    XmlLeaves leaves = LeavesOf(query, {"Name", "Address1", "Address2", "ZipCode", "City", "BirthDate", "CodeNumber", "Sex",
+                                        "NMark", "InternalID"});
     for (auto& [name, text] : leaves) {
         if (name == QLatin1String("BirthDate") && !text.isEmpty())
             text = DateTimeToXml(FromWallClockMs(text.toLongLong()));
@@ -228,8 +244,7 @@ int UserOfUserData(Database& database, const QVariant& userDataId)
 
 // The version to send or list: there, not deleted, and readable by the caller as the version
 // and as the row's newest.
-DataRowValues ReadableVersion(CallContext& context, const DataRowTable& table, int dataRowId,
-                              std::optional<int> version)
+DataRowValues ReadableVersion(CallContext& context, const DataRowTable& table, int dataRowId, std::optional<int> version)
 {
     const std::optional<DataRowValues> newest = table.Newest(context.Db(), dataRowId);
     if (!newest || FlagOf(*newest, DataRowColumn::Deleted))
@@ -303,8 +318,8 @@ void DataRowMsgOut::Register(Dispatcher& dispatcher) const
     dispatcher.Register(operations.CreateOutMessage, FacadeCaller::AnyUser,
                         [msgOut](CallContext& context, const QString& messageXml, int receiverAddressId, int unitId,
                                  int patientId, int ownerId, int receiverPersonId) {
-                            return msgOut.CreateOutMessage(context, messageXml, receiverAddressId, unitId, patientId,
-                                                           ownerId, receiverPersonId);
+                            return msgOut.CreateOutMessage(context, messageXml, receiverAddressId, unitId, patientId, ownerId,
+                                                           receiverPersonId);
                         });
     dispatcher.SetPreparation(operations.CreateOutMessage, PrepareOutMessage(0));
     dispatcher.Register(operations.SendOutMessage, FacadeCaller::UnitData,
@@ -318,8 +333,8 @@ void DataRowMsgOut::Register(Dispatcher& dispatcher) const
                         });
 }
 
-int DataRowMsgOut::CreateOutMessage(CallContext& context, const QString& messageXml, int receiverAddressId,
-                                    int unitId, int patientId, int ownerId, int receiverPersonId) const
+int DataRowMsgOut::CreateOutMessage(CallContext& context, const QString& messageXml, int receiverAddressId, int unitId,
+                                    int patientId, int ownerId, int receiverPersonId) const
 {
     const OutMessageDocument document = TakePreparedOutMessage(context);
     RequireActiveType(context.Db(), document.Type());
@@ -408,14 +423,14 @@ OutMessageDocument TakePreparedOutMessage(CallContext& context)
     return taken;
 }
 
-int SendUnboundOutMessage(CallContext& context, const QString& coClass, const QString& messageXml,
-                          int receiverAddressId, const UnboundMessageParties& parties)
+int SendUnboundOutMessage(CallContext& context, const QString& coClass, const QString& messageXml, int receiverAddressId,
+                          const UnboundMessageParties& parties)
 {
     return SendUnboundOutMessage(context, coClass, OutMessageDocument::Parse(messageXml), receiverAddressId, parties);
 }
 
-int SendUnboundOutMessage(CallContext& context, const QString& coClass, OutMessageDocument document,
-                          int receiverAddressId, const UnboundMessageParties& parties)
+int SendUnboundOutMessage(CallContext& context, const QString& coClass, OutMessageDocument document, int receiverAddressId,
+                          const UnboundMessageParties& parties)
 {
     RequireActiveType(context.Db(), document.Type());
     const Session& session = context.CurrentSession();
@@ -452,8 +467,7 @@ int SendUnboundOutMessage(CallContext& context, const QString& coClass, OutMessa
     return messageId;
 }
 
-void HandOverAfterCommit(CallContext& context, int messageId, std::function<bool(const QString&)> post,
-                         int refusedCode)
+void HandOverAfterCommit(CallContext& context, int messageId, std::function<bool(const QString&)> post, int refusedCode)
 {
     Database& database = context.Db();
     const QString stored = SqlQuery(database, QStringLiteral("SELECT message_xml FROM out_messages WHERE message_id = :id"))

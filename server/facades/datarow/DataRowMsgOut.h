@@ -55,11 +55,11 @@ struct UnboundMessageParties {
 // Sends a message that belongs to no data row, at once, from the caller's unit (which must have
 // an EID, 270) to an address of the register: the same text rules as CreateOutMessage (271 for
 // a type that is not active). The message's id in the outbox.
-int SendUnboundOutMessage(CallContext& context, const QString& coClass, const QString& messageXml,
-                          int receiverAddressId, const UnboundMessageParties& parties = {});
+int SendUnboundOutMessage(CallContext& context, const QString& coClass, const QString& messageXml, int receiverAddressId,
+                          const UnboundMessageParties& parties = {});
 // The same for a message text parsed already (PrepareOutMessage).
-int SendUnboundOutMessage(CallContext& context, const QString& coClass, OutMessageDocument document,
-                          int receiverAddressId, const UnboundMessageParties& parties = {});
+int SendUnboundOutMessage(CallContext& context, const QString& coClass, OutMessageDocument document, int receiverAddressId,
+                          const UnboundMessageParties& parties = {});
 
 // The preparation (Dispatcher::SetPreparation) of an operation whose argument `index` is a message
 // text: OutMessageDocument::Parse before the call's transaction.
@@ -72,8 +72,7 @@ OutMessageDocument TakePreparedOutMessage(CallContext& context);
 // it and says whether the service took it. The call's result is then the message's id; when the
 // service did not take it, the message leaves the outbox again (in a transaction of its own) and
 // the call fails with FacadeError refusedCode.
-void HandOverAfterCommit(CallContext& context, int messageId, std::function<bool(const QString&)> post,
-                         int refusedCode);
+void HandOverAfterCommit(CallContext& context, int messageId, std::function<bool(const QString&)> post, int refusedCode);
 
 // The Receiver leaves of a header for a person of the receiving address: ID (the person's EID),
 // Name, Title and the contact fields, those that are not empty; none for 0 or a person who is not
@@ -108,8 +107,8 @@ public:
 
     void Register(Dispatcher& dispatcher) const;
 
-    int CreateOutMessage(CallContext& context, const QString& messageXml, int receiverAddressId, int unitId,
-                         int patientId, int ownerId, int receiverPersonId) const;
+    int CreateOutMessage(CallContext& context, const QString& messageXml, int receiverAddressId, int unitId, int patientId,
+                         int ownerId, int receiverPersonId) const;
     void SendOutMessage(CallContext& context, int dataRowId, int version, int messageId) const;
     void AddToSendList(CallContext& context, int dataRowId, const QString& title) const;
 

@@ -107,8 +107,8 @@ QString Qualified(const QStringList& columns, const QString& alias)
 }
 
 // The columns of the newest version that the head table repeats, named alike in both tables.
-const QStringList kHeadColumns = {QStringLiteral("patient_id"), QStringLiteral("journal_type_id"),
-                                  QStringLiteral("unit_id"), QStringLiteral("is_private"), QStringLiteral("deleted")};
+const QStringList kHeadColumns = {QStringLiteral("patient_id"), QStringLiteral("journal_type_id"), QStringLiteral("unit_id"),
+                                  QStringLiteral("is_private"), QStringLiteral("deleted")};
 
 // Copies the head columns of every row of one module table from its newest version.
 void FillHeadsFrom(Database& database, const QString& moduleTable)
@@ -120,8 +120,8 @@ void FillHeadsFrom(Database& database, const QString& moduleTable)
         assignments << QStringLiteral("%1 = (SELECT v.%1 FROM %2 v WHERE v.data_row_id = data_rows.data_row_id "
                                       "AND v.version = data_rows.newest_version)")
                            .arg(column, moduleTable);
-    SqlQuery(database, QStringLiteral("UPDATE data_rows SET %1 WHERE module_table = :table")
-                           .arg(assignments.join(QStringLiteral(", "))))
+    SqlQuery(database,
+             QStringLiteral("UPDATE data_rows SET %1 WHERE module_table = :table").arg(assignments.join(QStringLiteral(", "))))
         .Bind(QStringLiteral("table"), moduleTable)
         .Exec();
 }
@@ -142,17 +142,19 @@ void FillHeads(Database& database)
 QList<Migration> DataRowHeadMigrations()
 {
     QStringList headColumns;
-    for (const char* definition : {"patient_id INTEGER", "journal_type_id INTEGER", "unit_id INTEGER",
-                                   "is_private BOOLEAN", "deleted BOOLEAN"})
+    for (const char* definition :
+         {"patient_id INTEGER", "journal_type_id INTEGER", "unit_id INTEGER", "is_private BOOLEAN", "deleted BOOLEAN"})
         headColumns << QStringLiteral("ALTER TABLE data_rows ADD COLUMN %1").arg(QLatin1StringView(definition));
     headColumns << QStringLiteral("CREATE INDEX data_rows_by_patient ON data_rows (patient_id, journal_type_id)");
-    return {{QString(kDataRowSchemaArea), 1, QStringLiteral("data row ids and their newest versions"),
+    return {{QString(kDataRowSchemaArea),
+             1,
+             QStringLiteral("data row ids and their newest versions"),
              {QStringLiteral("CREATE TABLE data_rows (data_row_id {id}, module_table VARCHAR(60) NOT NULL, "
                              "newest_version INTEGER NOT NULL)")},
              {}},
             {QString(kDataRowSchemaArea), 2,
-             QStringLiteral("patient, journal type, unit and flags of the newest versions in the head table"),
-             headColumns, FillHeads}};
+             QStringLiteral("patient, journal type, unit and flags of the newest versions in the head table"), headColumns,
+             FillHeads}};
 }
 
 QList<int> UnitsWithDataRows(Database& database, int patientId, int journalTypeId, bool privateOnly)
@@ -191,18 +193,22 @@ QList<Migration> DataRowTable::TableMigrations() const
     const QString table = m_module.table;
     const QString area = QString(kDataRowSchemaArea) + QLatin1Char('.') + table;
     const QString coClass = QString::fromLatin1(m_module.coClass.name);
-    QList<Migration> migrations{
-        {area, 1, QStringLiteral("the data rows of %1").arg(coClass),
-         {QStringLiteral("CREATE TABLE %1 (%2)").arg(table, definitions.join(QStringLiteral(", "))),
-          QStringLiteral("CREATE INDEX %1_by_patient ON %1 (patient_id, journal_type_id)").arg(table)},
-         {}}};
+    QList<Migration> migrations{{area,
+                                 1,
+                                 QStringLiteral("the data rows of %1").arg(coClass),
+                                 {QStringLiteral("CREATE TABLE %1 (%2)").arg(table, definitions.join(QStringLiteral(", "))),
+                                  QStringLiteral("CREATE INDEX %1_by_patient ON %1 (patient_id, journal_type_id)").arg(table)},
+                                 {}}};
     for (const QList<FieldDef>& added : m_module.addedFields) {
         QStringList statements;
         for (const FieldDef& field : added)
-            statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                              .arg(table, ModuleColumnName(field), ModuleColumnType(field));
-        migrations.append({area, int(migrations.size()) + 1,
-                           QStringLiteral("further columns of the data rows of %1").arg(coClass), statements, {}});
+            statements
+                << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, ModuleColumnName(field), ModuleColumnType(field));
+        migrations.append({area,
+                           int(migrations.size()) + 1,
+                           QStringLiteral("further columns of the data rows of %1").arg(coClass),
+                           statements,
+                           {}});
     }
     return migrations;
 }
@@ -235,9 +241,8 @@ std::optional<DataRowValues> DataRowTable::Version(Database& database, int dataR
     return rows.isEmpty() ? std::nullopt : std::optional(rows.takeFirst());
 }
 
-QList<DataRowValues> DataRowTable::NewestOfPatient(Database& database, int patientId, int journalTypeId,
-                                                   int viewerUnitId, std::optional<int> limit,
-                                                   DeletedRows deleted) const
+QList<DataRowValues> DataRowTable::NewestOfPatient(Database& database, int patientId, int journalTypeId, int viewerUnitId,
+                                                   std::optional<int> limit, DeletedRows deleted) const
 {
     const QString order = limit ? QStringLiteral("v.data_date DESC, v.data_row_id DESC LIMIT :limit")
                                 : QStringLiteral("v.data_row_id");

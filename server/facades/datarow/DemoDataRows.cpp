@@ -20,13 +20,14 @@ DemoCasebook FindDemoCasebook(Database& database, const QString& journalType, co
 {
     return {Scalar(database, "SELECT journal_type_id FROM journal_types WHERE name = :name", journalType),
             Scalar(database, "SELECT unit_id FROM units WHERE name = :name", unit),
-            Scalar(database, "SELECT MAX(d.user_data_id) FROM user_data d JOIN users u ON u.user_id = d.user_id "
-                             "WHERE u.login_name = :name",
+            Scalar(database,
+                   "SELECT MAX(d.user_data_id) FROM user_data d JOIN users u ON u.user_id = d.user_id "
+                   "WHERE u.login_name = :name",
                    login)};
 }
 
-DataRowValues DemoFirstVersion(Database& database, const DataRowTable& table, const DemoCasebook& casebook,
-                               int patientId, const QDateTime& date, bool signedRow)
+DataRowValues DemoFirstVersion(Database& database, const DataRowTable& table, const DemoCasebook& casebook, int patientId,
+                               const QDateTime& date, bool signedRow)
 {
     const qint64 at = WallClockMs(date);
     DataRowValues values(table.FieldDefs().size());

@@ -28,8 +28,8 @@ DemoCasebook FindDemoCasebook(Database& database, const QString& journalType = Q
 
 // Version 1 of a new row of the table, written by the casebook's user on the date and signed by
 // them then when signedRow: a new data row id, the common fields set, the module's own fields null.
-DataRowValues DemoFirstVersion(Database& database, const DataRowTable& table, const DemoCasebook& casebook,
-                               int patientId, const QDateTime& date, bool signedRow = true);
+DataRowValues DemoFirstVersion(Database& database, const DataRowTable& table, const DemoCasebook& casebook, int patientId,
+                               const QDateTime& date, bool signedRow = true);
 
 // The values with the module's own fields, after the common ones, set from own in order.
 DataRowValues WithOwnFields(DataRowValues values, const QList<QVariant>& own);

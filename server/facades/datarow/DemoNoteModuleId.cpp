@@ -9,8 +9,12 @@ namespace {
 constexpr auto kArea = "demonote_module_id";
 
 // The tables that store a data row with the module id of its client module.
-constexpr const char* kLinkTables[] = {"mail_links",          "todo_links",     "case_links",
-                                       "ip_stay_attachments", "tm_item_links",  "tm_wait_entry_links",
+constexpr const char* kLinkTables[] = {"mail_links",
+                                       "todo_links",
+                                       "case_links",
+                                       "ip_stay_attachments",
+                                       "tm_item_links",
+                                       "tm_wait_entry_links",
                                        "gr_appointment_data_rows"};
 
 } // namespace
@@ -18,8 +22,8 @@ constexpr const char* kLinkTables[] = {"mail_links",          "todo_links",     
 QList<Migration> DemoNoteModuleIdMigrations()
 {
     QStringList statements;
-    const QString demoNoteRows = QStringLiteral("SELECT data_row_id FROM data_rows WHERE module_table = '%1'")
-                                     .arg(DemoNoteModule().table);
+    const QString demoNoteRows =
+        QStringLiteral("SELECT data_row_id FROM data_rows WHERE module_table = '%1'").arg(DemoNoteModule().table);
     for (const char* table : kLinkTables)
         statements << QStringLiteral("UPDATE %1 SET module_id = %2 WHERE module_id = %3 AND data_row_id IN (%4)")
                           .arg(QLatin1StringView(table))

@@ -25,8 +25,8 @@ DeltaLayout::DeltaLayout(const QList<FieldDef>& layout, const DataSet& delta)
     for (const FieldDef& def : layout) {
         const qsizetype index = IndexOf(given, def.name);
         if (index < 0 || given[index].type != def.type)
-            throw FacadeProtocolError(QStringLiteral("The recordset must have the field %1 of type %2")
-                                          .arg(def.name, FieldTypeName(def.type)));
+            throw FacadeProtocolError(
+                QStringLiteral("The recordset must have the field %1 of type %2").arg(def.name, FieldTypeName(def.type)));
         m_sources << int(index);
     }
 }

@@ -76,8 +76,7 @@ void OutMessageDocument::AddEnvelope(const OutMessageEnvelope& envelope)
     message.SetAttribute(QStringLiteral("Created"), DateTimeToXml(envelope.created));
     XmlNode fromSystem = AppendSystem(envelopeNode, QStringLiteral("FromSystem"), envelope.fromSystemId);
     AppendLeaves(fromSystem, envelope.fromSystem);
-    AppendLeaves(fromSystem.AppendElement(QStringLiteral("Software")),
-                 {{QStringLiteral("ProductName"), QStringLiteral("Qor")}});
+    AppendLeaves(fromSystem.AppendElement(QStringLiteral("Software")), {{QStringLiteral("ProductName"), QStringLiteral("Qor")}});
     AppendLeaves(AppendSystem(envelopeNode, QStringLiteral("ToSystem"), envelope.toSystemId), envelope.toSystem);
 
     XmlNode header = root.InsertElementBefore(body, QStringLiteral("Header"));

@@ -44,29 +44,34 @@ struct DemoRegister {
 const std::vector<DemoRegister>& Registers()
 {
     static const std::vector<DemoRegister> registers = {
-        {"Primary care", "Primary care diagnoses", true,
-         {{"A", "Infections",
+        {"Primary care",
+         "Primary care diagnoses",
+         true,
+         {{"A",
+           "Infections",
            {{"J06", "Upper respiratory infection"}, {"N39", "Urinary tract infection"}, {"A09", "Gastroenteritis"}}},
-          {"C", "Circulation",
-           {{"I10", "Essential hypertension", "", "N", {}, {"R"}},
-            {"I48", "Atrial fibrillation", "", "A", {"R00"}}},
+          {"C",
+           "Circulation",
+           {{"I10", "Essential hypertension", "", "N", {}, {"R"}}, {"I48", "Atrial fibrillation", "", "A", {"R00"}}},
            {{"C1", "Heart failure", {{"I50", "Heart failure", "", "L", {"R06", "R60"}}}}}},
-          {"E", "Metabolism",
-           {{"E11", "Type 2 diabetes", "", "L", {}, {"K"}}, {"E03", "Hypothyroidism"}}},
-          {"G", "Genital organs",
-           {{"N95", "Menopausal disorder", "F"}, {"N40", "Benign prostatic hyperplasia", "M"}}},
-          {"K", "Complications of diabetes",
-           {{"E11.2", "Diabetic kidney disease"}, {"E11.3", "Diabetic eye disease"},
-            {"E11.4", "Diabetic neuropathy"}}},
-          {"R", "Symptoms and findings",
+          {"E", "Metabolism", {{"E11", "Type 2 diabetes", "", "L", {}, {"K"}}, {"E03", "Hypothyroidism"}}},
+          {"G", "Genital organs", {{"N95", "Menopausal disorder", "F"}, {"N40", "Benign prostatic hyperplasia", "M"}}},
+          {"K",
+           "Complications of diabetes",
+           {{"E11.2", "Diabetic kidney disease"}, {"E11.3", "Diabetic eye disease"}, {"E11.4", "Diabetic neuropathy"}}},
+          {"R",
+           "Symptoms and findings",
            {{"R00", "Palpitations"}, {"R06", "Breathlessness"}, {"R51", "Headache"}, {"R60", "Oedema"}}}}},
-        {"Primary care", "Former primary care codes", false,
-         {{"X", "Withdrawn codes", {{"X01", "Unspecified complaint"}}}}},
-        {"Child health", "Child health diagnoses", true,
+        {"Primary care", "Former primary care codes", false, {{"X", "Withdrawn codes", {{"X01", "Unspecified complaint"}}}}},
+        {"Child health",
+         "Child health diagnoses",
+         true,
          {{"H", "Ear and eye", {{"H66", "Otitis media", "", "N", {"H65"}}, {"H65", "Fluid in the middle ear"}}},
           {"L", "Skin", {{"L20", "Atopic eczema"}, {"L22", "Nappy rash"}}},
           {"P", "Growth and development", {{"R62", "Delayed development", "", "A", {"F80"}}, {"F80", "Speech delay"}}}}},
-        {"School health", "School health diagnoses", true,
+        {"School health",
+         "School health diagnoses",
+         true,
          {{"F", "Mental health", {{"F41", "Anxiety"}, {"F90", "Attention deficit disorder"}}},
           {"M", "Posture and movement", {{"M41", "Scoliosis", "", "N", {"M54"}}, {"M54", "Back pain"}}},
           {"N", "Puberty", {{"N91", "Absent menstruation", "F"}, {"E30", "Delayed puberty"}}}}},
@@ -109,10 +114,8 @@ struct DemoEditionDiagnose {
 const std::vector<DemoEditionDiagnose>& EditionDiagnoses()
 {
     static const std::vector<DemoEditionDiagnose> diagnoses = {
-        {DemoEdition::Danish, {"I10", true, "2018", false, 700}},
-        {DemoEdition::Danish, {"E11", true, "2024", false, 800}},
-        {DemoEdition::Danish, {"J06", false, "", true, 7}},
-        {DemoEdition::Latvian, {"R51", true, "2008", false, 400}},
+        {DemoEdition::Danish, {"I10", true, "2018", false, 700}}, {DemoEdition::Danish, {"E11", true, "2024", false, 800}},
+        {DemoEdition::Danish, {"J06", false, "", true, 7}},       {DemoEdition::Latvian, {"R51", true, "2008", false, 400}},
         {DemoEdition::Latvian, {"J06", false, "", true, 5}},
     };
     return diagnoses;
@@ -129,8 +132,8 @@ public:
             const int folderId = Insert(QStringLiteral("INSERT INTO diagnose_folders (dia_list_id, parent_folder_id, "
                                                        "code, name, description) VALUES (?, ?, ?, ?, ?) "
                                                        "RETURNING dia_folder_id"),
-                                        {m_listId, parentId, QString::fromUtf8(folder.code),
-                                         QString::fromUtf8(folder.name), QString()});
+                                        {m_listId, parentId, QString::fromUtf8(folder.code), QString::fromUtf8(folder.name),
+                                         QString()});
             m_folders.insert(QString::fromUtf8(folder.code), folderId);
             for (const DemoItem& item : folder.items)
                 m_items.insert(QString::fromUtf8(item.code), AddItem(folderId, item));
@@ -248,9 +251,8 @@ void AddDiagnose(Database& database, const DataRowTable& table, const DemoCasebo
     if (item.itemId.isNull())
         return;
     DataRowValues values = DemoFirstVersion(database, table, casebook, patientId, DaysAgo(demo.daysAgo));
-    const QList<QVariant> own = {QString::fromUtf8(demo.code), item.name,          item.listId,
-                                 item.itemId,                  demo.chronic,       QString::fromUtf8(demo.chronicYear),
-                                 demo.main,                    false,              QString()};
+    const QList<QVariant> own = {QString::fromUtf8(demo.code),        item.name, item.listId, item.itemId, demo.chronic,
+                                 QString::fromUtf8(demo.chronicYear), demo.main, false,       QString()};
     for (int i = 0; i < own.size(); ++i)
         values[kDataRowColumnCount + i] = own[i];
     const QVariant dataRowId = values[int(DataRowColumn::DataRowID)];
@@ -258,16 +260,15 @@ void AddDiagnose(Database& database, const DataRowTable& table, const DemoCasebo
         const QDateTime discontinued = DaysAgo(demo.discontinuedDaysAgo);
         const int cancel = kDataRowColumnCount + int(own.size());
         const DataRowTable discontinuations(DiagnoseDiscontinuationEngine().Module());
-        values[cancel] = AddDemoDiscontinuation(database, discontinuations, casebook, patientId,
-                                                dataRowId, discontinued, QStringLiteral("Converted to sinus rhythm."));
+        values[cancel] = AddDemoDiscontinuation(database, discontinuations, casebook, patientId, dataRowId, discontinued,
+                                                QStringLiteral("Converted to sinus rhythm."));
         values[cancel + 1] = WallClockMs(discontinued);
         values[cancel + 2] = casebook.userDataId;
     }
     table.InsertVersion(database, values);
     QList<LayoutValues> complements;
     for (const char* code : demo.complements)
-        complements << LayoutValues{int(complements.size()), QString::fromUtf8(code),
-                                    PrimaryCareItem(database, code).name};
+        complements << LayoutValues{int(complements.size()), QString::fromUtf8(code), PrimaryCareItem(database, code).name};
     DiagnoseComplementTable().Insert(database, dataRowId.toInt(), 1, complements);
 }
 

@@ -17,8 +17,8 @@ const QString kItemColumns = QStringLiteral(
     "i.dia_item_id AS DiaItemId, i.dia_list_id AS DiaListId, i.dia_folder_id AS DiaFolderId, i.code AS Code, "
     "i.name AS Name, i.sex AS Sex, i.description AS Description, i.force_link AS ForceLink");
 
-std::unique_ptr<DataSet> Select(Database& database, const QString& statement, const QList<FieldDef>& fields,
-                                const QString& name, int id)
+std::unique_ptr<DataSet> Select(Database& database, const QString& statement, const QList<FieldDef>& fields, const QString& name,
+                                int id)
 {
     SqlQuery query(database, statement);
     query.Bind(name, id);
@@ -43,7 +43,9 @@ const QStringList kRegisterPairs = {
 
 QList<Migration> Migrations()
 {
-    return {{QStringLiteral("diagnose_registers"), 1, QStringLiteral("diagnosis registers, folders, items and links"),
+    return {{QStringLiteral("diagnose_registers"),
+             1,
+             QStringLiteral("diagnosis registers, folders, items and links"),
              {QStringLiteral("CREATE TABLE diagnose_lists (dia_list_id {id}, journal_type_id INTEGER NOT NULL "
                              "REFERENCES journal_types (journal_type_id), name VARCHAR(500) NOT NULL, "
                              "active BOOLEAN NOT NULL)"),
@@ -66,8 +68,11 @@ QList<Migration> Migrations()
                              "CHECK ((link_dia_item_id IS NULL) <> (link_dia_folder_id IS NULL)))"),
               QStringLiteral("CREATE INDEX diagnose_item_links_by_item ON diagnose_item_links (dia_item_id)")},
              {}},
-            {QStringLiteral("diagnose_registers"), kRegisterPairsVersion,
-             QStringLiteral("diagnosis registers offered to casebook types by pairs"), kRegisterPairs, {}}};
+            {QStringLiteral("diagnose_registers"),
+             kRegisterPairsVersion,
+             QStringLiteral("diagnosis registers offered to casebook types by pairs"),
+             kRegisterPairs,
+             {}}};
 }
 
 std::unique_ptr<DataSet> List(Database& database, int diaListId)
@@ -130,8 +135,7 @@ QString LiteralLikePattern(const QString& text, const QString& prefix, const QSt
     return prefix + escaped + suffix;
 }
 
-std::unique_ptr<DataSet> Search(Database& database, int diaListId, const QString& code, const QString& name,
-                                bool fullText)
+std::unique_ptr<DataSet> Search(Database& database, int diaListId, const QString& code, const QString& name, bool fullText)
 {
     const bool byCode = !code.isEmpty();
     const QString column = byCode ? QStringLiteral("i.code") : QStringLiteral("i.name");

@@ -27,8 +27,7 @@ std::unique_ptr<DataSet> FolderItems(Database& database, int diaFolderId);
 std::unique_ptr<DataSet> Item(Database& database, int diaItemId);
 // Items of the register whose code begins with code (when code is not empty), else whose name
 // begins with name, or contains it with fullText; case ignored, "%", "_" and "\" match themselves.
-std::unique_ptr<DataSet> Search(Database& database, int diaListId, const QString& code, const QString& name,
-                                bool fullText);
+std::unique_ptr<DataSet> Search(Database& database, int diaListId, const QString& code, const QString& name, bool fullText);
 std::unique_ptr<DataSet> LinkFolders(Database& database, int diaItemId);
 std::unique_ptr<DataSet> LinkItems(Database& database, int diaItemId);
 

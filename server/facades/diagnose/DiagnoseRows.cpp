@@ -16,10 +16,10 @@ const DataRowEngine& DiagnoseEngine()
 const DataRowEngine& DiagnoseDiscontinuationEngine()
 {
     using namespace FieldDefBuilders;
-    static const DataRowEngine engine(DataRowModule{
-        .coClass = {"DiagnoseDiscontinuation"},
-        .table = QStringLiteral("diagnose_discontinuations"),
-        .fields = {Integer(DiagnoseDiscontinuationFields::kDiagnoseID), Memo(DiagnoseDiscontinuationFields::kComment)}});
+    static const DataRowEngine engine(DataRowModule{.coClass = {"DiagnoseDiscontinuation"},
+                                                    .table = QStringLiteral("diagnose_discontinuations"),
+                                                    .fields = {Integer(DiagnoseDiscontinuationFields::kDiagnoseID),
+                                                               Memo(DiagnoseDiscontinuationFields::kComment)}});
     return engine;
 }
 
@@ -50,16 +50,19 @@ const NoteChildTable& DiagnoseComplementTable()
 
 QList<Migration> DiagnoseRowMigrations()
 {
-    const Migration complements{
-        QStringLiteral("diagnose"), 1, QStringLiteral("complements of diagnosis versions"),
-        {QStringLiteral("CREATE TABLE diagnose_complements (data_row_id INTEGER NOT NULL, version INTEGER NOT NULL, "
-                        "sort_order INTEGER NOT NULL, code VARCHAR(10) NOT NULL, name VARCHAR(500) NOT NULL, "
-                        "PRIMARY KEY (data_row_id, version, sort_order), "
-                        "FOREIGN KEY (data_row_id, version) REFERENCES diagnose_rows (data_row_id, version))")},
-        {}};
+    const Migration complements{QStringLiteral("diagnose"),
+                                1,
+                                QStringLiteral("complements of diagnosis versions"),
+                                {QStringLiteral(
+                                    "CREATE TABLE diagnose_complements (data_row_id INTEGER NOT NULL, version INTEGER NOT NULL, "
+                                    "sort_order INTEGER NOT NULL, code VARCHAR(10) NOT NULL, name VARCHAR(500) NOT NULL, "
+                                    "PRIMARY KEY (data_row_id, version, sort_order), "
+                                    "FOREIGN KEY (data_row_id, version) REFERENCES diagnose_rows (data_row_id, version))")},
+                                {}};
     // The casebook's diagnoses were once plain tables the prescriptions read; the diagnosis rows
     // replace them, so they are dropped after the area that made them.
-    const Migration retireOldTables{QStringLiteral("diagnose"), 2,
+    const Migration retireOldTables{QStringLiteral("diagnose"),
+                                    2,
                                     QStringLiteral("drops patient_diagnoses and patient_diagnosis_codes"),
                                     {QStringLiteral("DROP TABLE IF EXISTS patient_diagnosis_codes"),
                                      QStringLiteral("DROP TABLE IF EXISTS patient_diagnoses")},

@@ -198,13 +198,12 @@ void SignDiagnose(CallContext& context, int dataRowId, int version)
 void CancelDiagnose(CallContext& context, int dataRowId, int version, int userId, const QDateTime& cancelDate,
                     const QString& comment)
 {
-    DiagnoseDiscontinuation().Discontinue(context, dataRowId, version, userId, cancelDate, comment,
-                                          [&context, dataRowId, version](const DataSet& saved) {
-                                              Database& database = context.Db();
-                                              DiagnoseComplementTable().Insert(
-                                                  database, dataRowId, IntField(saved, QStringLiteral("Version")),
-                                                  DiagnoseComplementTable().Read(database, dataRowId, version));
-                                          });
+    DiagnoseDiscontinuation().Discontinue(
+        context, dataRowId, version, userId, cancelDate, comment, [&context, dataRowId, version](const DataSet& saved) {
+            Database& database = context.Db();
+            DiagnoseComplementTable().Insert(database, dataRowId, IntField(saved, QStringLiteral("Version")),
+                                             DiagnoseComplementTable().Read(database, dataRowId, version));
+        });
 }
 
 } // namespace qor::Diagnoses

@@ -168,11 +168,30 @@ private:
         const QVariant templateId = m_rows.Find(
             QStringLiteral("SELECT template_id FROM dictate_templates WHERE journal_type_id = :type AND name = :name"),
             {{QStringLiteral("type"), typeId}, {QStringLiteral("name"), QString::fromUtf8(demo.templateName)}});
-        table.InsertVersion(m_database, {dataRowId, 1, patientId, typeId, unitId, owner, at, true, false, false, false, at,
-                                         owner, QVariant(), QVariant(), QVariant(), QString::fromUtf8(demo.templateName),
-                                         templateId, QString::fromLatin1(demo.priority),
-                                         QString::fromLatin1(demo.status), QString::fromUtf8(demo.comment),
-                                         QString::fromUtf8(demo.instruction), demo.seconds, recordingId});
+        table.InsertVersion(m_database, {dataRowId,
+                                         1,
+                                         patientId,
+                                         typeId,
+                                         unitId,
+                                         owner,
+                                         at,
+                                         true,
+                                         false,
+                                         false,
+                                         false,
+                                         at,
+                                         owner,
+                                         QVariant(),
+                                         QVariant(),
+                                         QVariant(),
+                                         QString::fromUtf8(demo.templateName),
+                                         templateId,
+                                         QString::fromLatin1(demo.priority),
+                                         QString::fromLatin1(demo.status),
+                                         QString::fromUtf8(demo.comment),
+                                         QString::fromUtf8(demo.instruction),
+                                         demo.seconds,
+                                         recordingId});
         m_added += 2;
     }
 

@@ -4,7 +4,9 @@ namespace qor {
 
 QList<Migration> DictationMigrations()
 {
-    return {{QString(kDictationSchemaArea), 1, QStringLiteral("recordings of dictations, templates and their terms"),
+    return {{QString(kDictationSchemaArea),
+             1,
+             QStringLiteral("recordings of dictations, templates and their terms"),
              {QStringLiteral("CREATE TABLE dictate_recordings (recording_id {id}, "
                              "data_row_id INTEGER REFERENCES data_rows (data_row_id), audio {blob} NOT NULL, "
                              "audio_size BIGINT NOT NULL, created BIGINT NOT NULL, created_by INTEGER NOT NULL)"),

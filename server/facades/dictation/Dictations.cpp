@@ -40,9 +40,8 @@ const QString kVisible = QStringLiteral("WHERE NOT v.deleted AND (NOT v.is_priva
 QList<FieldDef> UnitDictationFields()
 {
     using namespace FieldDefBuilders;
-    return DataRowFieldDefs(DictateModule()) << Text(kPatientName, 200) << Text(kCodeNumber, 40)
-                                             << Text(kCodeNumberType, 10) << Moment(kBirthDate)
-                                             << Text(kJournalName, 200);
+    return DataRowFieldDefs(DictateModule()) << Text(kPatientName, 200) << Text(kCodeNumber, 40) << Text(kCodeNumberType, 10)
+                                             << Moment(kBirthDate) << Text(kJournalName, 200);
 }
 
 // The session's unit and user for DictationsFrom.
@@ -161,10 +160,10 @@ FacadeDataSet Templates(CallContext& context, int journalTypeId)
 
 FacadeDataSet TemplateTerms(CallContext& context, int templateId)
 {
-    const QVariant journalType =
-        SqlQuery(context.Db(), QStringLiteral("SELECT journal_type_id FROM dictate_templates WHERE template_id = :id"))
-            .Bind(QStringLiteral("id"), templateId)
-            .ExecScalar();
+    const QVariant journalType = SqlQuery(context.Db(),
+                                          QStringLiteral("SELECT journal_type_id FROM dictate_templates WHERE template_id = :id"))
+                                     .Bind(QStringLiteral("id"), templateId)
+                                     .ExecScalar();
     if (journalType.isNull())
         context.NoteRightsChecked(); // no such template: no rows to check
     else
@@ -199,9 +198,9 @@ FacadeDataSet CasebookTypes(CallContext& context, int unitId)
 FacadeDataSet CountByCasebookType(CallContext& context, int unitId, const QString& status)
 {
     RequireUnitMember(context, unitId);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT t.name AS Journalname, COUNT(*) AS CountByJournal ") +
-                                     DictationsFrom() + kVisible +
-                                     QStringLiteral("v.unit_id = :unit AND v.m_status = :status GROUP BY t.name ORDER BY t.name"));
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT t.name AS Journalname, COUNT(*) AS CountByJournal ") + DictationsFrom() + kVisible +
+                       QStringLiteral("v.unit_id = :unit AND v.m_status = :status GROUP BY t.name ORDER BY t.name"));
     BindViewer(query, context).Bind(QStringLiteral("unit"), unitId).Bind(QStringLiteral("status"), status);
     return ExecToDataSet(query, CasebookCountFields());
 }

@@ -111,8 +111,8 @@ QByteArray DemoEcgBitmap()
             const bool onGrid = x % 24 == 0 || y % 24 == 0;
             // Blue, green, red: a black trace on pink paper with a red grid.
             const std::array<char, 3> pixel = onTrace  ? std::array<char, 3>{0, 0, 0}
-                                            : onGrid ? std::array<char, 3>{char(160), char(160), char(235)}
-                                                     : std::array<char, 3>{char(235), char(235), char(255)};
+                                              : onGrid ? std::array<char, 3>{char(160), char(160), char(235)}
+                                                       : std::array<char, 3>{char(235), char(235), char(255)};
             row.replace(x * 3, 3, pixel.data(), 3);
         }
         bmp += row;
@@ -305,7 +305,7 @@ DemoForm DemoBloodPressureForm(const QDate& measured)
         QString shown = value->second;
         if (auto* field = std::get_if<Input>(&component))
             field->text = field->kind == InputKind::Date ? measured.toString(Qt::ISODate)
-                                                          : shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                                                         : shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         else if (auto* box = std::get_if<CheckBox>(&component))
             box->checked = value->second == u"True";
     }

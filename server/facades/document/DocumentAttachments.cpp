@@ -18,8 +18,7 @@ using namespace DocumentFacade;
 // The columns of AttachmentFields in their order; AttSize is computed.
 enum Column { Id, Name, Kind, Content, Extension, Data, FormId, Position, Size };
 
-const QStringList kElectronicKinds = {QStringLiteral("~R1"), QStringLiteral("~R2"), QStringLiteral("~G1"),
-                                      QStringLiteral("~G2")};
+const QStringList kElectronicKinds = {QStringLiteral("~R1"), QStringLiteral("~R2"), QStringLiteral("~G1"), QStringLiteral("~G2")};
 
 QString SelectStatement(bool withContents)
 {
@@ -45,8 +44,8 @@ void CheckContent(const LayoutValues& values)
     if (content.size() > kMaxAttachmentBytes)
         throw FacadeError(kAttachmentTooLargeCode,
                           QStringLiteral("The attachment is larger than %1 bytes").arg(kMaxAttachmentBytes));
-    static const QSet<QString> kKinds = {QStringLiteral("T"), QStringLiteral("I"), QStringLiteral("F"),
-                                         QStringLiteral("O"), QStringLiteral("E")};
+    static const QSet<QString> kKinds = {QStringLiteral("T"), QStringLiteral("I"), QStringLiteral("F"), QStringLiteral("O"),
+                                         QStringLiteral("E")};
     if (!kKinds.contains(kind))
         throw FacadeError(kAttachmentKindRefusedCode, QStringLiteral("Unknown attachment kind '%1'").arg(kind));
     if (kind == QLatin1String("E") && !kElectronicKinds.contains(values[Extension].toString()))
@@ -113,8 +112,7 @@ void RemoveAll(Database& database, int dataRowId)
         .Exec();
 }
 
-QList<LayoutValues> NextVersion(Database& database, int dataRowId, const QList<LayoutValues>& previous,
-                                DataSet& sent)
+QList<LayoutValues> NextVersion(Database& database, int dataRowId, const QList<LayoutValues>& previous, DataSet& sent)
 {
     QHash<int, LayoutValues> stored;
     for (const LayoutValues& values : previous)

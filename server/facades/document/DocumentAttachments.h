@@ -28,8 +28,7 @@ void RemoveAll(Database& database, int dataRowId);
 // above every id of the document. Refused: a kind other than T, I, F, O, E, an E sub-kind
 // other than "~R1", "~R2", "~G1", "~G2", a PDF that does not start "%PDF-"
 // (kAttachmentKindRefusedCode), content above kMaxAttachmentBytes (kAttachmentTooLargeCode).
-QList<LayoutValues> NextVersion(Database& database, int dataRowId, const QList<LayoutValues>& previous,
-                                DataSet& sent);
+QList<LayoutValues> NextVersion(Database& database, int dataRowId, const QList<LayoutValues>& previous, DataSet& sent);
 
 } // namespace DocumentAttachments
 

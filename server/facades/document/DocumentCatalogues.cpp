@@ -89,8 +89,7 @@ FacadeDataSet GroupTemplates(CallContext& context, int docGroupId)
 FacadeDataSet DocType(CallContext& context, int docTypeId)
 {
     RequireReadableTemplate(context, docTypeId);
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT %1 FROM document_types WHERE doc_type_id = :id").arg(kDocTypeColumns));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM document_types WHERE doc_type_id = :id").arg(kDocTypeColumns));
     query.Bind(QStringLiteral("id"), docTypeId);
     return ExecToDataSet(query, DocTypeFields());
 }

@@ -61,8 +61,8 @@ QList<int> ItemTermsNamed(Database& database, const QString& name)
 
 namespace DocumentClinicalValues {
 
-DocumentClinicalFacade::PatientDiagnoses PatientDiagnoses(CallContext& context, int patientId, int journalTypeId,
-                                                          int maxRows, int mode)
+DocumentClinicalFacade::PatientDiagnoses PatientDiagnoses(CallContext& context, int patientId, int journalTypeId, int maxRows,
+                                                          int mode)
 {
     if (mode != kContactDiagnoses && mode != kChronicDiagnoses)
         throw FacadeError(kDiagnosisModeRefusedCode);
@@ -72,8 +72,7 @@ DocumentClinicalFacade::PatientDiagnoses PatientDiagnoses(CallContext& context, 
     return {Projected(*rows, DiagnosisFields()), Projected(*codes, DiagnosisCodeFields())};
 }
 
-FacadeDataSet LatestPatientValue(CallContext& context, int patientId, int journalTypeId, const QDateTime& fromDate,
-                                 int kind)
+FacadeDataSet LatestPatientValue(CallContext& context, int patientId, int journalTypeId, const QDateTime& fromDate, int kind)
 {
     const QString term = TermOf(kind);
     // Oldest first; an unknown term still checks the caller's rights and gives no row.

@@ -12,11 +12,10 @@ class Dispatcher;
 namespace DocumentClinicalValues {
 
 // 1020 for another mode, 1021 for a negative maxRows.
-DocumentClinicalFacade::PatientDiagnoses PatientDiagnoses(CallContext& context, int patientId, int journalTypeId,
-                                                          int maxRows, int mode);
+DocumentClinicalFacade::PatientDiagnoses PatientDiagnoses(CallContext& context, int patientId, int journalTypeId, int maxRows,
+                                                          int mode);
 // 1022 for another kind.
-FacadeDataSet LatestPatientValue(CallContext& context, int patientId, int journalTypeId, const QDateTime& fromDate,
-                                 int kind);
+FacadeDataSet LatestPatientValue(CallContext& context, int patientId, int journalTypeId, const QDateTime& fromDate, int kind);
 
 } // namespace DocumentClinicalValues
 

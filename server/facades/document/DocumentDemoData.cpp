@@ -12,7 +12,6 @@
 #include "Documents.h"
 #include "SqlQuery.h"
 
-
 namespace qor {
 
 namespace {
@@ -35,18 +34,18 @@ struct DemoTemplate {
 };
 
 const DemoTemplate kTemplates[] = {
-    {"Primary care", "Letters", "Letter to patient", "A letter to the patient, outgoing.", "Letter", "", "O", "Letter",
-     false, false},
-    {"Primary care", "Letters", "Referral letter", "A referral letter to another clinic; needs a receiver.",
-     "Referral", "", "O", "Referral", true, true},
-    {"Primary care", "Received", "Received letter", "A letter received on paper.", "Received letter", "", "I",
-     "Letter", false, true},
-    {"Primary care", "Received", "Confirmation", "Confirms that a referral was received.", "Confirmation", "C", "O",
-     "", false, false},
-    {"Primary care", "Received", "Referral answer", "The final answer to a received referral.", "Referral answer", "F",
-     "O", "Letter", true, false},
-    {"Child health", "Certificates", "Certificate for school", "A certificate for the child's school.",
-     "Certificate", "", "O", "Certificate", false, false},
+    {"Primary care", "Letters", "Letter to patient", "A letter to the patient, outgoing.", "Letter", "", "O", "Letter", false,
+     false},
+    {"Primary care", "Letters", "Referral letter", "A referral letter to another clinic; needs a receiver.", "Referral", "", "O",
+     "Referral", true, true},
+    {"Primary care", "Received", "Received letter", "A letter received on paper.", "Received letter", "", "I", "Letter", false,
+     true},
+    {"Primary care", "Received", "Confirmation", "Confirms that a referral was received.", "Confirmation", "C", "O", "", false,
+     false},
+    {"Primary care", "Received", "Referral answer", "The final answer to a received referral.", "Referral answer", "F", "O",
+     "Letter", true, false},
+    {"Child health", "Certificates", "Certificate for school", "A certificate for the child's school.", "Certificate", "", "O",
+     "Certificate", false, false},
 };
 
 // A group of another casebook type holding a template too, so that both casebooks offer it.
@@ -130,59 +129,201 @@ struct DemoDocument {
 };
 
 const DemoDocument kDocuments[] = {
-    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 30, true, "Referral to cardiology", "O",
-     "Referral", "Medicinkliniken, Centralsjukhuset",
+    {"194803122383",
+     "Vårdcentralen Norrby",
+     "Primary care",
+     "anna",
+     30,
+     true,
+     "Referral to cardiology",
+     "O",
+     "Referral",
+     "Medicinkliniken, Centralsjukhuset",
      {{"Referral", "txt",
        "Dear colleague,\r\n\r\nPlease assess this 78-year-old woman with raised blood pressure despite treatment "
        "and an irregular pulse at the last visit.\r\n\r\nKind regards\r\nAnna Lindqvist"}},
-     true, &kCardiologyFollowUp},
-    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 12, true, "Reply from cardiology", "I",
-     "Letter", "Medicinkliniken, Centralsjukhuset",
+     true,
+     &kCardiologyFollowUp},
+    {"194803122383",
+     "Vårdcentralen Norrby",
+     "Primary care",
+     "anna",
+     12,
+     true,
+     "Reply from cardiology",
+     "I",
+     "Letter",
+     "Medicinkliniken, Centralsjukhuset",
      {{"Letter", "txt", "Thank you for the referral. ECG shows atrial fibrillation; anticoagulation started."},
-      {"Medication list", "mon",
-       "Drug            Dose     Times\r\nApixaban        5 mg     2\r\nMetoprolol      50 mg    1"}}},
-    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 2, false, "Letter to patient", "O", "Letter",
-     nullptr, {{"Letter", "txt", "Your blood tests from last week were normal. Welcome back in three months."}}},
-    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 20, true, "Discharge summary", "I", "Letter",
+      {"Medication list", "mon", "Drug            Dose     Times\r\nApixaban        5 mg     2\r\nMetoprolol      50 mg    1"}}},
+    {"194803122383",
+     "Vårdcentralen Norrby",
+     "Primary care",
+     "anna",
+     2,
+     false,
+     "Letter to patient",
+     "O",
+     "Letter",
+     nullptr,
+     {{"Letter", "txt", "Your blood tests from last week were normal. Welcome back in three months."}}},
+    {"194803122383",
+     "Vårdcentralen Norrby",
+     "Primary care",
+     "anna",
+     20,
+     true,
+     "Discharge summary",
+     "I",
+     "Letter",
      "Medicinkliniken, Centralsjukhuset",
      {{"Discharge summary", "pdf",
        "Discharge summary, Medicinkliniken\r\n\r\nAdmitted for palpitations; atrial fibrillation confirmed.\r\n"
        "Treatment: apixaban 5 mg twice daily, metoprolol 50 mg once daily.\r\nFollow-up at the health centre "
        "in four weeks.",
        DemoKind::Pdf}}},
-    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 8, true, "ECG", "N", "Letter", nullptr,
+    {"194803122383",
+     "Vårdcentralen Norrby",
+     "Primary care",
+     "anna",
+     8,
+     true,
+     "ECG",
+     "N",
+     "Letter",
+     nullptr,
      {{"ECG strip", "bmp", "", DemoKind::EcgPicture}, {"Comment", "txt", "Irregular rhythm, rate about 80."}}},
-    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 6, true, "Chest X-ray order", "O", "Referral",
-     "Röntgen, Centralsjukhuset", {{"Radiology order", "~R1", "", DemoKind::RadiologyOrder}}},
-    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 4, true, "Chest X-ray result", "I",
-     "Test result", "Röntgen, Centralsjukhuset", {{"Radiology result", "~R2", "", DemoKind::RadiologyResult}}},
-    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 28, true, "Referral to physiotherapy", "O",
-     "Referral", nullptr, {{"Referral", "~G1", "", DemoKind::Referral}}, false, &kPhysiotherapyFollowUp},
-    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 18, true, "Answer from physiotherapy", "I",
-     "Letter", nullptr, {{"Referral answer", "~G2", "", DemoKind::ReferralAnswer}}},
-    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 3, true, "Referral from Söderby", "I", "Referral",
-     "Vårdcentralen Söderby", {{"Referral", "~G1", "", DemoKind::Referral}}, false, nullptr, true},
-    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 1, false, "Blood pressure follow-up", "N", "Test result",
-     nullptr, {{"Blood pressure follow-up", "", "", DemoKind::Form}}},
-    {"201509014419", "Vårdcentralen Norrby", "Child health", "anna", 15, true, "Certificate for school", "O",
-     "Certificate", nullptr,
+    {"194803122383",
+     "Vårdcentralen Norrby",
+     "Primary care",
+     "anna",
+     6,
+     true,
+     "Chest X-ray order",
+     "O",
+     "Referral",
+     "Röntgen, Centralsjukhuset",
+     {{"Radiology order", "~R1", "", DemoKind::RadiologyOrder}}},
+    {"194803122383",
+     "Vårdcentralen Norrby",
+     "Primary care",
+     "anna",
+     4,
+     true,
+     "Chest X-ray result",
+     "I",
+     "Test result",
+     "Röntgen, Centralsjukhuset",
+     {{"Radiology result", "~R2", "", DemoKind::RadiologyResult}}},
+    {"194803122383",
+     "Vårdcentralen Norrby",
+     "Primary care",
+     "anna",
+     28,
+     true,
+     "Referral to physiotherapy",
+     "O",
+     "Referral",
+     nullptr,
+     {{"Referral", "~G1", "", DemoKind::Referral}},
+     false,
+     &kPhysiotherapyFollowUp},
+    {"194803122383",
+     "Vårdcentralen Norrby",
+     "Primary care",
+     "anna",
+     18,
+     true,
+     "Answer from physiotherapy",
+     "I",
+     "Letter",
+     nullptr,
+     {{"Referral answer", "~G2", "", DemoKind::ReferralAnswer}}},
+    {"194803122383",
+     "Vårdcentralen Norrby",
+     "Primary care",
+     "anna",
+     3,
+     true,
+     "Referral from Söderby",
+     "I",
+     "Referral",
+     "Vårdcentralen Söderby",
+     {{"Referral", "~G1", "", DemoKind::Referral}},
+     false,
+     nullptr,
+     true},
+    {"194803122383",
+     "Vårdcentralen Norrby",
+     "Primary care",
+     "anna",
+     1,
+     false,
+     "Blood pressure follow-up",
+     "N",
+     "Test result",
+     nullptr,
+     {{"Blood pressure follow-up", "", "", DemoKind::Form}}},
+    {"201509014419",
+     "Vårdcentralen Norrby",
+     "Child health",
+     "anna",
+     15,
+     true,
+     "Certificate for school",
+     "O",
+     "Certificate",
+     nullptr,
      {{"Certificate", "txt", "The child has been examined and may take part in physical education."}}},
-    {"0503721961", "Lægehuset Østerby", kDanishGeneralCasebook, "mads", 25, true, "Henvisning til kardiologisk ambulatorium",
-     "O", "Referral", nullptr,
+    {"0503721961",
+     "Lægehuset Østerby",
+     kDanishGeneralCasebook,
+     "mads",
+     25,
+     true,
+     "Henvisning til kardiologisk ambulatorium",
+     "O",
+     "Referral",
+     nullptr,
      {{"Henvisning", "txt",
        "Kære kollega\r\n\r\nVenligst vurdering af 54-årig mand med forhøjet blodtryk trods behandling og "
        "ekstrasystoler ved EKG.\r\n\r\nMed venlig hilsen\r\nMads Kjærgaard"}}},
-    {"0503721961", "Lægehuset Østerby", kDanishGeneralCasebook, "mads", 9, true, "Svar fra kardiologisk ambulatorium", "I",
-     "Letter", nullptr,
-     {{"Brev", "txt", "Tak for henvisningen. Ekkokardiografi og Holter-monitorering er normale; fortsæt den nuværende "
-                      "behandling."}}},
-    {"11089012757", "Rīgas ģimenes ārstu prakse", kLatvianGeneralCasebook, "anna", 14, true, "Nosūtījums pie neirologa",
-     "O", "Referral", nullptr,
+    {"0503721961",
+     "Lægehuset Østerby",
+     kDanishGeneralCasebook,
+     "mads",
+     9,
+     true,
+     "Svar fra kardiologisk ambulatorium",
+     "I",
+     "Letter",
+     nullptr,
+     {{"Brev", "txt",
+       "Tak for henvisningen. Ekkokardiografi og Holter-monitorering er normale; fortsæt den nuværende "
+       "behandling."}}},
+    {"11089012757",
+     "Rīgas ģimenes ārstu prakse",
+     kLatvianGeneralCasebook,
+     "anna",
+     14,
+     true,
+     "Nosūtījums pie neirologa",
+     "O",
+     "Referral",
+     nullptr,
      {{"Nosūtījums", "txt",
        "Cienījamais kolēģi!\r\n\r\nLūdzu konsultēt 36 gadus vecu sievieti ar migrēnu ar auru; lēkmes pēdējos trīs "
        "mēnešos kļuvušas biežākas.\r\n\r\nAr cieņu\r\nAnna Lindqvist"}}},
-    {"11089012757", "Rīgas ģimenes ārstu prakse", kLatvianGeneralCasebook, "anna", 3, false, "Vēstule pacientei", "O",
-     "Letter", nullptr,
+    {"11089012757",
+     "Rīgas ģimenes ārstu prakse",
+     kLatvianGeneralCasebook,
+     "anna",
+     3,
+     false,
+     "Vēstule pacientei",
+     "O",
+     "Letter",
+     nullptr,
      {{"Vēstule", "txt", "Jūsu asins analīzes ir normas robežās. Gaidām Jūs kontrolē pēc trim mēnešiem."}}},
 };
 
@@ -246,8 +387,7 @@ public:
                 continue;
             const QVariant templateId = m_rows.Find(
                 QStringLiteral("SELECT doc_type_id FROM document_types WHERE journal_type_id = :type AND name = :name"),
-                {{QStringLiteral("type"), templateTypeId},
-                 {QStringLiteral("name"), QString::fromUtf8(shared.templateName)}});
+                {{QStringLiteral("type"), templateTypeId}, {QStringLiteral("name"), QString::fromUtf8(shared.templateName)}});
             if (!templateId.isNull())
                 AddToGroup(EnsureGroup(groupTypeId, shared.group), templateId);
         }
@@ -255,10 +395,10 @@ public:
 
     QVariant EnsureGroup(const QVariant& typeId, const char* name)
     {
-        return m_rows.Ensure(
-            QStringLiteral("SELECT doc_group_id FROM document_groups WHERE journal_type_id = :type AND name = :group"),
-            QStringLiteral("INSERT INTO document_groups (journal_type_id, name) VALUES (:type, :group)"),
-            {{QStringLiteral("type"), typeId}, {QStringLiteral("group"), QString::fromUtf8(name)}});
+        return m_rows.Ensure(QStringLiteral(
+                                 "SELECT doc_group_id FROM document_groups WHERE journal_type_id = :type AND name = :group"),
+                             QStringLiteral("INSERT INTO document_groups (journal_type_id, name) VALUES (:type, :group)"),
+                             {{QStringLiteral("type"), typeId}, {QStringLiteral("group"), QString::fromUtf8(name)}});
     }
 
     void AddToGroup(const QVariant& groupId, const QVariant& templateId)
@@ -351,8 +491,8 @@ private:
         set(QStringLiteral("OwnedBy"), owner.toInt());
         set(QStringLiteral("DataDate"), written);
         set(QStringLiteral("UseTime"), true);
-        for (const char* flag : {"Private", "Draft", "Deleted", "Confirmed", "Answered", "TBValidated", "TBConfirmed",
-                                 "TBAnswered"})
+        for (const char* flag :
+             {"Private", "Draft", "Deleted", "Confirmed", "Answered", "TBValidated", "TBConfirmed", "TBAnswered"})
             set(QString::fromLatin1(flag), false);
         set(QStringLiteral("Created"), written);
         set(QStringLiteral("CreatedBy"), owner.toInt());
@@ -377,9 +517,15 @@ private:
         for (const DemoAttachment& attachment : document.attachments) {
             const StoredAttachment stored = StoredForm(attachment, Now().addDays(-document.daysAgo).date());
             const QVariant formId = stored.values.isNull() ? QVariant() : m_formId;
-            attachments << LayoutValues{int(attachments.size()) + 1, QString::fromUtf8(attachment.name), stored.kind,
-                                        stored.bytes, QString::fromLatin1(attachment.extension), stored.values, formId,
-                                        int(attachments.size()), QVariant()};
+            attachments << LayoutValues{int(attachments.size()) + 1,
+                                        QString::fromUtf8(attachment.name),
+                                        stored.kind,
+                                        stored.bytes,
+                                        QString::fromLatin1(attachment.extension),
+                                        stored.values,
+                                        formId,
+                                        int(attachments.size()),
+                                        QVariant()};
         }
         DocumentAttachments::Insert(m_database, dataRowId, 1, attachments);
         m_added += 1 + int(attachments.size());

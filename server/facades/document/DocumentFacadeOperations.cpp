@@ -43,18 +43,16 @@ void RegisterDocumentFacade(Dispatcher& dispatcher)
                             return DocumentList(context, documents, patientId, journalTypeId);
                         });
     dispatcher.Register(GetNewDocument, FacadeCaller::AnyUser, [](CallContext&) { return Documents::NewDocument(); });
-    dispatcher.Register(GetDocumentForEdit, FacadeCaller::UnitData, [](CallContext& context, int dataRowId) {
-        return Documents::GetDocument(context, dataRowId, true);
-    });
+    dispatcher.Register(GetDocumentForEdit, FacadeCaller::UnitData,
+                        [](CallContext& context, int dataRowId) { return Documents::GetDocument(context, dataRowId, true); });
     dispatcher.Register(SaveDocument, FacadeCaller::UnitData,
                         [](CallContext& context, const FacadeDataSet& document, const FacadeDataSet& attachments,
                            const FacadeDataSet& address, const FacadeDataSet& person) {
                             return Documents::SaveDocument(context, *document, *attachments, *address, *person);
                         });
-    dispatcher.Register(SignDocument, FacadeCaller::UnitData,
-                        [&documents](CallContext& context, int dataRowId, int version) {
-                            documents.SignDataRow(context, dataRowId, version);
-                        });
+    dispatcher.Register(SignDocument, FacadeCaller::UnitData, [&documents](CallContext& context, int dataRowId, int version) {
+        documents.SignDataRow(context, dataRowId, version);
+    });
     dispatcher.Register(GetDocumentVersion, FacadeCaller::UnitData, Documents::GetDocumentVersion);
     dispatcher.Register(GetAddress, FacadeCaller::AnyUser, [](CallContext& context, int addressId) {
         return DocumentCatalogues::AddressRows(context.Db(), addressId);
@@ -62,16 +60,14 @@ void RegisterDocumentFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetPerson, FacadeCaller::AnyUser, [](CallContext& context, int personId) {
         return DocumentCatalogues::PersonRows(context.Db(), personId);
     });
-    dispatcher.Register(GetDocument, FacadeCaller::UnitData, [](CallContext& context, int dataRowId) {
-        return Documents::GetDocument(context, dataRowId, false);
-    });
+    dispatcher.Register(GetDocument, FacadeCaller::UnitData,
+                        [](CallContext& context, int dataRowId) { return Documents::GetDocument(context, dataRowId, false); });
     dispatcher.Register(SetHeading, FacadeCaller::UnitData, Documents::SetHeading);
     dispatcher.Register(GetLinkedDocuments, FacadeCaller::UnitData, LinkedDocumentRows);
     dispatcher.Register(SetParentDocument, FacadeCaller::UnitData, Documents::SetParentDocument);
     dispatcher.Register(GetDocWatch, FacadeCaller::UnitData, DocumentWatch::GetDocWatch);
-    dispatcher.Register(SaveDocWatch, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& watch) {
-        DocumentWatch::SaveDocWatch(context, *watch);
-    });
+    dispatcher.Register(SaveDocWatch, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& watch) { DocumentWatch::SaveDocWatch(context, *watch); });
     dispatcher.Register(GetWatchUsers, FacadeCaller::UnitData, DocumentWatch::GetWatchUsers);
     dispatcher.Register(GetParentDocumentID, FacadeCaller::UnitData, Documents::ParentDocument);
     dispatcher.Register(GetMiniList, FacadeCaller::UnitData,

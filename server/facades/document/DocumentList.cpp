@@ -22,8 +22,7 @@ constexpr int kReceiverNameSize = 100;
 
 QList<FieldDef> ExtraFields()
 {
-    return {Text(kAddressName, kReceiverNameSize), Text(kPersonName, kReceiverNameSize), Moment(kWatchFrom),
-            Moment(kDoneBefore)};
+    return {Text(kAddressName, kReceiverNameSize), Text(kPersonName, kReceiverNameSize), Moment(kWatchFrom), Moment(kDoneBefore)};
 }
 
 // The receiver names of every version and the follow-up of every document of the casebook.
@@ -89,8 +88,7 @@ FacadeDataSet DocumentList(CallContext& context, const DataRowEngine& documents,
     for (rows->First(); !rows->Eof(); rows->Next()) {
         list->Append();
         CopyFieldValues(*list, *rows, rowFields);
-        if (extras->Locate({kDataRowId, kVersion},
-                           {rows->FieldByName(kDataRowId).Value(), rows->FieldByName(kVersion).Value()}))
+        if (extras->Locate({kDataRowId, kVersion}, {rows->FieldByName(kDataRowId).Value(), rows->FieldByName(kVersion).Value()}))
             CopyFieldValues(*list, *extras, extraFields);
         list->Post();
     }
@@ -108,8 +106,8 @@ FacadeDataSet MultiList(CallContext& context, const DataRowEngine& documents, in
     const QStringList rowFields = NamesOf(rows->FieldDefs());
     const QStringList attachmentFields = NamesOf(AttachmentFields());
     for (attachments->First(); !attachments->Eof(); attachments->Next()) {
-        if (!rows->Locate({kDataRowId, kVersion}, {attachments->FieldByName(kDataRowId).Value(),
-                                                    attachments->FieldByName(kVersion).Value()}))
+        if (!rows->Locate({kDataRowId, kVersion},
+                          {attachments->FieldByName(kDataRowId).Value(), attachments->FieldByName(kVersion).Value()}))
             continue;
         list->Append();
         CopyFieldValues(*list, *rows, rowFields);

@@ -83,8 +83,8 @@ void Store(Database& database, int dataRowId, int version, const Receiver& recei
 {
     if (!receiver.address.isEmpty())
         Insert(database, dataRowId, version, kAddressKind, receiver.address,
-               {QStringLiteral("receiver_id"), QStringLiteral("name"), QStringLiteral("address1"),
-                QStringLiteral("address2"), QStringLiteral("zip_code"), QStringLiteral("city")});
+               {QStringLiteral("receiver_id"), QStringLiteral("name"), QStringLiteral("address1"), QStringLiteral("address2"),
+                QStringLiteral("zip_code"), QStringLiteral("city")});
     if (!receiver.person.isEmpty())
         Insert(database, dataRowId, version, kPersonKind, receiver.person,
                {QStringLiteral("receiver_id"), QStringLiteral("name"), QStringLiteral("title")});
@@ -112,19 +112,19 @@ void RemoveAll(Database& database, int dataRowId)
 FacadeDataSet ReadAddress(Database& database, int dataRowId, int version)
 {
     return ReadRows(database,
-                QStringLiteral("SELECT r.receiver_id AS AddressId, r.name AS Name, r.address1 AS Address1, "
-                               "r.address2 AS Address2, r.zip_code AS ZipCode, r.city AS City, a.eid AS EID "
-                               "FROM document_receivers r LEFT JOIN addresses a ON a.address_id = r.receiver_id "
-                               "WHERE r.data_row_id = :id AND r.version = :version AND r.kind = 'A'"),
-                dataRowId, version, AddressFields());
+                    QStringLiteral("SELECT r.receiver_id AS AddressId, r.name AS Name, r.address1 AS Address1, "
+                                   "r.address2 AS Address2, r.zip_code AS ZipCode, r.city AS City, a.eid AS EID "
+                                   "FROM document_receivers r LEFT JOIN addresses a ON a.address_id = r.receiver_id "
+                                   "WHERE r.data_row_id = :id AND r.version = :version AND r.kind = 'A'"),
+                    dataRowId, version, AddressFields());
 }
 
 FacadeDataSet ReadPerson(Database& database, int dataRowId, int version)
 {
     return ReadRows(database,
-                QStringLiteral("SELECT receiver_id AS PersonId, name AS Name, title AS Title FROM document_receivers "
-                               "WHERE data_row_id = :id AND version = :version AND kind = 'P'"),
-                dataRowId, version, PersonFields());
+                    QStringLiteral("SELECT receiver_id AS PersonId, name AS Name, title AS Title FROM document_receivers "
+                                   "WHERE data_row_id = :id AND version = :version AND kind = 'P'"),
+                    dataRowId, version, PersonFields());
 }
 
 } // namespace DocumentReceivers

@@ -41,12 +41,15 @@ const QStringList kDocumentTables = {
 QList<Migration> DocumentMigrations()
 {
     QList<Migration> migrations = DocumentEngine().TableMigrations();
-    migrations.append({QString(kDocumentSchemaArea), 1,
+    migrations.append({QString(kDocumentSchemaArea),
+                       1,
                        QStringLiteral("attachments of document versions, follow-ups, templates and headings"),
                        kDocumentTables,
                        {}});
     // kind 'A' the address row, 'P' the person row; receiver_id the register's id or null.
-    migrations.append({QString(kDocumentSchemaArea), 2, QStringLiteral("receivers of document versions"),
+    migrations.append({QString(kDocumentSchemaArea),
+                       2,
+                       QStringLiteral("receivers of document versions"),
                        {QStringLiteral("CREATE TABLE document_receivers (data_row_id INTEGER NOT NULL, "
                                        "version INTEGER NOT NULL, kind VARCHAR(1) NOT NULL CHECK (kind IN ('A', 'P')), "
                                        "receiver_id INTEGER, name VARCHAR(200), address1 VARCHAR(200), "
@@ -56,7 +59,9 @@ QList<Migration> DocumentMigrations()
                        {}});
     // The templates a group holds. No reference to document_types, which later steps of the
     // templates' area rebuild; deleting a template deletes its pairs.
-    migrations.append({QString(kDocumentSchemaArea), 3, QStringLiteral("templates of the groups as pairs"),
+    migrations.append({QString(kDocumentSchemaArea),
+                       3,
+                       QStringLiteral("templates of the groups as pairs"),
                        {QStringLiteral("CREATE TABLE document_group_types (doc_group_id INTEGER NOT NULL "
                                        "REFERENCES document_groups (doc_group_id), doc_type_id INTEGER NOT NULL, "
                                        "PRIMARY KEY (doc_group_id, doc_type_id))"),

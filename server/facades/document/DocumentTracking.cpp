@@ -89,11 +89,9 @@ QString SignCondition(TSignFor signFor)
 FacadeDataSet ReadDocuments(CallContext& context, const QString& conditionAndOrder, const QList<FieldDef>& fields,
                             const std::function<void(SqlQuery&)>& bind)
 {
-    SqlQuery query(context.Db(),
-                   kSelectDocuments.arg(UserJournalTypeAccessSql(QStringLiteral("j"), QStringLiteral(":reader"))) +
-                       conditionAndOrder);
-    query.Bind(QStringLiteral("viewer"), context.ScopeUnitId())
-        .Bind(QStringLiteral("reader"), context.CurrentSession().userId);
+    SqlQuery query(context.Db(), kSelectDocuments.arg(UserJournalTypeAccessSql(QStringLiteral("j"), QStringLiteral(":reader"))) +
+                                     conditionAndOrder);
+    query.Bind(QStringLiteral("viewer"), context.ScopeUnitId()).Bind(QStringLiteral("reader"), context.CurrentSession().userId);
     bind(query);
     return ExecToDataSet(query, fields);
 }
@@ -154,9 +152,8 @@ FacadeDataSet Trackers(CallContext& context, int unitId)
 
 FacadeDataSet SignList(CallContext& context, TSignFor signFor)
 {
-    return ReadDocuments(context, SignCondition(signFor) + kNewestFirst, WatchListFields(), [&](SqlQuery& query) {
-        query.Bind(QStringLiteral("me"), context.CurrentSession().userDataId);
-    });
+    return ReadDocuments(context, SignCondition(signFor) + kNewestFirst, WatchListFields(),
+                         [&](SqlQuery& query) { query.Bind(QStringLiteral("me"), context.CurrentSession().userDataId); });
 }
 
 FacadeDataSet WatchCounts(CallContext& context, int unitId)
@@ -225,15 +222,13 @@ void RegisterDocWatchFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetUnitWatchList, FacadeCaller::UnitData, [](CallContext& context, int unitId, int maxRows) {
         return WatchList(context, unitId, maxRows, TTrackerFilter::Any, 0);
     });
-    dispatcher.Register(GetUntrackedWatchList, FacadeCaller::UnitData,
-                        [](CallContext& context, int unitId, int maxRows) {
-                            return WatchList(context, unitId, maxRows, TTrackerFilter::NoTracker, 0);
-                        });
+    dispatcher.Register(GetUntrackedWatchList, FacadeCaller::UnitData, [](CallContext& context, int unitId, int maxRows) {
+        return WatchList(context, unitId, maxRows, TTrackerFilter::NoTracker, 0);
+    });
     dispatcher.Register(GetTrackers, FacadeCaller::UnitData, DocumentTracking::Trackers);
-    dispatcher.Register(SignWatchDocument, FacadeCaller::UnitData,
-                        [](CallContext& context, int dataRowId, int version) {
-                            DocumentEngine().SignDataRow(context, dataRowId, version);
-                        });
+    dispatcher.Register(SignWatchDocument, FacadeCaller::UnitData, [](CallContext& context, int dataRowId, int version) {
+        DocumentEngine().SignDataRow(context, dataRowId, version);
+    });
     dispatcher.Register(GetSignList, FacadeCaller::UnitData,
                         [](CallContext& context) { return SignList(context, TSignFor::Myself); });
     dispatcher.Register(GetCountersignList, FacadeCaller::UnitData,
@@ -242,12 +237,12 @@ void RegisterDocWatchFacade(Dispatcher& dispatcher)
                         [](CallContext& context) { return SignList(context, TSignFor::Others); });
     dispatcher.Register(GetWatchCounts, FacadeCaller::UnitData, DocumentTracking::WatchCounts);
     dispatcher.Register(GetSignCounts, FacadeCaller::UnitData, DocumentTracking::SignCounts);
-    dispatcher.Register(
-        GetStatusList, FacadeCaller::UnitData, [](CallContext& context, int unitId, int reserved1, int reserved2) {
-            if (reserved1 != 0 || reserved2 != 0)
-                throw FacadeProtocolError(QStringLiteral("The status list takes 0 for its further arguments"));
-            return StatusList(context, unitId);
-        });
+    dispatcher.Register(GetStatusList, FacadeCaller::UnitData,
+                        [](CallContext& context, int unitId, int reserved1, int reserved2) {
+                            if (reserved1 != 0 || reserved2 != 0)
+                                throw FacadeProtocolError(QStringLiteral("The status list takes 0 for its further arguments"));
+                            return StatusList(context, unitId);
+                        });
     dispatcher.Register(GetStatusCounts, FacadeCaller::UnitData, DocumentTracking::StatusCounts);
 }
 

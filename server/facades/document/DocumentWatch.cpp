@@ -41,8 +41,7 @@ void Store(CallContext& context, const LayoutValues& values)
     const DataRowValues document = Documents::ChangeableDocument(context, dataRowId);
     if (values[WatchFrom].isNull())
         throw FacadeProtocolError(QStringLiteral("A follow-up needs WatchFrom"));
-    if (!values[UserId].isNull() &&
-        !IsUnitUser(context.Db(), values[UserId].toInt(), IntOf(document, DataRowColumn::UnitID)))
+    if (!values[UserId].isNull() && !IsUnitUser(context.Db(), values[UserId].toInt(), IntOf(document, DataRowColumn::UnitID)))
         throw FacadeProtocolError(QStringLiteral("The follow-up names a user outside the document's unit"));
     RequireStoredWithinLimits({values[Comment]});
     DocumentWatch::Remove(context.Db(), dataRowId);

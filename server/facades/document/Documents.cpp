@@ -79,8 +79,7 @@ DocumentDeltaRow TheDocumentRow(const DataSet& document)
         throw FacadeProtocolError(QStringLiteral("SaveDocument takes one document row, not %1").arg(rows.size()));
     const DeltaLayout layout(DataRowFieldDefs(DocumentModule()), document);
     const DeltaRow& row = rows.first();
-    return {row.status, layout.Values(row.values),
-            row.originals.isEmpty() ? DataRowValues() : layout.Values(row.originals)};
+    return {row.status, layout.Values(row.values), row.originals.isEmpty() ? DataRowValues() : layout.Values(row.originals)};
 }
 
 int BasedOnVersion(const DocumentDeltaRow& row)
@@ -97,10 +96,9 @@ void CheckReceiver(Database& database, int addressId, int personId)
         throw FacadeProtocolError(QStringLiteral("Address %1 does not exist").arg(addressId));
     if (personId <= 0)
         return;
-    const QVariant ofAddress =
-        SqlQuery(database, QStringLiteral("SELECT address_id FROM address_persons WHERE person_id = :id"))
-            .Bind(QStringLiteral("id"), personId)
-            .ExecScalar();
+    const QVariant ofAddress = SqlQuery(database, QStringLiteral("SELECT address_id FROM address_persons WHERE person_id = :id"))
+                                   .Bind(QStringLiteral("id"), personId)
+                                   .ExecScalar();
     if (ofAddress.isNull() || ofAddress.toInt() != addressId)
         throw FacadeProtocolError(QStringLiteral("Person %1 is not a person of the receiver address").arg(personId));
 }
@@ -109,8 +107,8 @@ void CheckReceiver(Database& database, int addressId, int personId)
 // content of the version. The column is one of the code's.
 void SetNewestColumn(Database& database, const DataRowValues& newest, const QString& column, const QVariant& value)
 {
-    SqlQuery(database, QStringLiteral("UPDATE document_rows SET %1 = :value WHERE data_row_id = :id AND version = :version")
-                           .arg(column))
+    SqlQuery(database,
+             QStringLiteral("UPDATE document_rows SET %1 = :value WHERE data_row_id = :id AND version = :version").arg(column))
         .Bind(QStringLiteral("value"), value)
         .Bind(QStringLiteral("id"), IntOf(newest, DataRowColumn::DataRowID))
         .Bind(QStringLiteral("version"), IntOf(newest, DataRowColumn::Version))
@@ -190,8 +188,8 @@ DocumentWithWatch GetDocument(CallContext& context, int dataRowId, bool withCont
 
 DocumentRecordsets GetDocumentVersion(CallContext& context, int dataRowId, int version)
 {
-    auto [document, attachments, address, person, watch] =
-        WithCompanions(context.Db(), DocumentEngine().GetDataRowVersion(context, dataRowId, version), true);
+    auto [document, attachments, address, person,
+          watch] = WithCompanions(context.Db(), DocumentEngine().GetDataRowVersion(context, dataRowId, version), true);
     return {std::move(document), std::move(attachments), std::move(address), std::move(person)};
 }
 
@@ -208,11 +206,11 @@ int SaveDocument(CallContext& context, const DataSet& document, DataSet& attachm
     const int addressId = receiver.AddressId();
     const int personId = receiver.PersonId();
     CheckReceiver(database, addressId, personId);
-    const QList<LayoutValues> previous =
-        row.status == RowStatus::New
-            ? QList<LayoutValues>()
-            : DocumentAttachments::Read(database, row.originals[Col(DataRowColumn::DataRowID)].toInt(),
-                                        BasedOnVersion(row), true);
+    const QList<LayoutValues> previous = row.status == RowStatus::New
+                                             ? QList<LayoutValues>()
+                                             : DocumentAttachments::Read(database,
+                                                                         row.originals[Col(DataRowColumn::DataRowID)].toInt(),
+                                                                         BasedOnVersion(row), true);
     const std::unique_ptr<DataSet> saved = DocumentEngine().SaveRecordset(context, document);
     const DataRowValues newest = *DocumentTable().Newest(context.Db(), IntField(*saved, QStringLiteral("DataRowID")));
     const int dataRowId = IntOf(newest, DataRowColumn::DataRowID);

@@ -12,8 +12,8 @@ void AddDraftDemoData(Database& database)
 {
     const DataRowTable table(DemoNoteModule());
     const DemoCasebook anna = FindDemoCasebook(database);
-    const DemoCasebook mads = FindDemoCasebook(database, QStringLiteral("Primary care"),
-                                               QStringLiteral("Vårdcentralen Norrby"), QStringLiteral("mads"));
+    const DemoCasebook mads = FindDemoCasebook(database, QStringLiteral("Primary care"), QStringLiteral("Vårdcentralen Norrby"),
+                                               QStringLiteral("mads"));
     if (!anna.IsComplete() || !mads.IsComplete() ||
         SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM demo_note_rows WHERE draft")).ExecScalar().toInt() > 0)
         return;

@@ -27,8 +27,7 @@ const QString kMineCondition = kUnitDrafts + QStringLiteral("(ou.user_id = :me O
 const QString kWrittenCondition = kUnitDrafts + QStringLiteral("cu.user_id = :me");
 const QString kOwnedCondition = kUnitDrafts + QStringLiteral("ou.user_id = :me");
 
-std::unique_ptr<DataSet> Drafts(const JournalEntryLists& entries, CallContext& context, int unitId,
-                                const QString& condition)
+std::unique_ptr<DataSet> Drafts(const JournalEntryLists& entries, CallContext& context, int unitId, const QString& condition)
 {
     RequireUnitMember(context, unitId);
     return entries.Read(

@@ -69,7 +69,8 @@ void CheckLines(Database& database, const QList<LayoutValues>& images, const QLi
     for (const LayoutValues& item : items) {
         const QVariant& itemXml = item[FieldIndex(TemplateItemFields(), kItemXML)];
         if (!imageIds.contains(item[FieldIndex(TemplateItemFields(), kImageID)]) || itemXml.toString().trimmed().isEmpty())
-            throw FacadeError(kItemRefusedCode, QStringLiteral("A template item has a document and lies on an image of its template"));
+            throw FacadeError(kItemRefusedCode,
+                              QStringLiteral("A template item has a document and lies on an image of its template"));
         RequireWithinLimit(itemXml, kDrawItemLimit);
     }
 }
@@ -223,8 +224,9 @@ TemplateSet Template(CallContext& context, int templateId)
         context.NoteRightsChecked(); // a template of every casebook type is every user's
     SqlQuery row(database, QStringLiteral("SELECT %1 FROM draw_templates WHERE template_id = :id").arg(kTemplateColumns));
     row.Bind(QStringLiteral("id"), templateId);
-    SqlQuery images(database, QStringLiteral("SELECT template_id AS TemplateID, image_id AS ImageID, "
-                                             "thumbnail AS ThumbNail FROM draw_template_images WHERE template_id = :id ORDER BY line_no"));
+    SqlQuery images(database,
+                    QStringLiteral("SELECT template_id AS TemplateID, image_id AS ImageID, "
+                                   "thumbnail AS ThumbNail FROM draw_template_images WHERE template_id = :id ORDER BY line_no"));
     images.Bind(QStringLiteral("id"), templateId);
     SqlQuery items(database, QStringLiteral("SELECT template_id AS TemplateID, image_id AS ImageID, item_xml AS ItemXML, "
                                             "sort_order AS SortOrder, display_str AS DisplayStr, comment AS Comment, "

@@ -67,7 +67,8 @@ QString SvgPoints(const QList<QPoint>& points)
 
 const QList<QPoint> kShoulderLine = {{96, 112}, {104, 108}, {114, 106}, {124, 106}, {134, 108}};
 const QList<QPoint> kShoulderArea = {{84, 118}, {100, 110}, {116, 116}, {118, 136}, {104, 150}, {86, 146}, {78, 132}};
-const QList<std::pair<QString, int>> kNeedlePoints = {{QStringLiteral("GB"), 20}, {QStringLiteral("LI"), 15},
+const QList<std::pair<QString, int>> kNeedlePoints = {{QStringLiteral("GB"), 20},
+                                                      {QStringLiteral("LI"), 15},
                                                       {QStringLiteral("LI"), 4}};
 
 QPoint PointOf(const QString& meridian, int number)
@@ -94,13 +95,13 @@ QList<DemoItem> NeedleItems()
     QList<DemoItem> items;
     for (const auto& [meridian, number] : kNeedlePoints) {
         const QPoint at = PointOf(meridian, number);
-        DemoItem needle = Item(
-            20, 1, QStringLiteral("$FF00FFFF"), {at, at},
-            QStringLiteral("<Needle Meridian=\"%1\" Point=\"%2\" Cun=\"1.0\" Placement=\"3\" Stimuli=\"1\" Minutes=\"30\" "
-                           "ManualCount=\"3\" HertzLow=\"50\" HertzHigh=\"100\" CombineHertz=\"false\" "
-                           "MilliAmpere=\"100\" ArrowDirection=\"0\"/>")
-                .arg(meridian)
-                .arg(number));
+        DemoItem needle =
+            Item(20, 1, QStringLiteral("$FF00FFFF"), {at, at},
+                 QStringLiteral("<Needle Meridian=\"%1\" Point=\"%2\" Cun=\"1.0\" Placement=\"3\" Stimuli=\"1\" Minutes=\"30\" "
+                                "ManualCount=\"3\" HertzLow=\"50\" HertzHigh=\"100\" CombineHertz=\"false\" "
+                                "MilliAmpere=\"100\" ArrowDirection=\"0\"/>")
+                     .arg(meridian)
+                     .arg(number));
         needle.display = QStringLiteral("Needle#DRAW#%1 %2, Manual, 30 min.").arg(meridian).arg(number);
         items << needle;
     }
@@ -145,8 +146,7 @@ const std::pair<DemoEdition, DemoDrawing> kEditionDrawings[] = {
     {DemoEdition::Danish,
      {20, "Skuldersmerter", "Smerter efter tunge løft på kajen; henvist til fysioterapi.", "Værst ved løft af armen", false}},
     {DemoEdition::Latvian,
-     {35, "Kakla un pleca sāpes", "Sāpes pēc ilga darba pie datora; ieteikta vingrošana.", "Sāpes pastiprinās vakaros",
-      false}},
+     {35, "Kakla un pleca sāpes", "Sāpes pēc ilga darba pie datora; ieteikta vingrošana.", "Sāpes pastiprinās vakaros", false}},
 };
 
 class DrawDemo {
@@ -177,8 +177,7 @@ public:
         AddDrawing(*casebook, kDrawing);
         for (const auto& [edition, drawing] : kEditionDrawings)
             if (const DemoEditionCasebook author = FindEditionCasebook(m_database, edition); author.IsComplete())
-                AddDrawing({author.patientId, author.casebook.journalTypeId, author.casebook.unitId,
-                            author.casebook.userDataId},
+                AddDrawing({author.patientId, author.casebook.journalTypeId, author.casebook.unitId, author.casebook.userDataId},
                            drawing);
     }
 
@@ -219,15 +218,18 @@ private:
         return m_rows.Ensure(QStringLiteral("SELECT image_id FROM draw_body_images WHERE name = :name"),
                              QStringLiteral("INSERT INTO draw_body_images (name, image, image_type, image_data) "
                                             "VALUES (:name, :image, :type, :data)"),
-                             {{QStringLiteral("name"), name}, {QStringLiteral("image"), picture},
-                              {QStringLiteral("type"), imageType}, {QStringLiteral("data"), imageData}});
+                             {{QStringLiteral("name"), name},
+                              {QStringLiteral("image"), picture},
+                              {QStringLiteral("type"), imageType},
+                              {QStringLiteral("data"), imageData}});
     }
 
     // An image offered to no casebook type yet is offered to all.
     void OfferToEveryCasebookType(const QVariant& imageId)
     {
-        if (!m_rows.Find(QStringLiteral("SELECT image_id FROM draw_journal_type_images WHERE image_id = :image"),
-                         {{QStringLiteral("image"), imageId}})
+        if (!m_rows
+                 .Find(QStringLiteral("SELECT image_id FROM draw_journal_type_images WHERE image_id = :image"),
+                       {{QStringLiteral("image"), imageId}})
                  .isNull())
             return;
         SqlQuery types(m_database, QStringLiteral("SELECT journal_type_id FROM journal_types ORDER BY journal_type_id"));
@@ -241,7 +243,8 @@ private:
         m_rows.Ensure(QStringLiteral("SELECT symbol_id FROM draw_symbols WHERE name = :name"),
                       QStringLiteral("INSERT INTO draw_symbols (symbol_type, name, symbol, active, description) "
                                      "VALUES (1, :name, :symbol, TRUE, :description)"),
-                      {{QStringLiteral("name"), name}, {QStringLiteral("symbol"), SymbolSvg(figure)},
+                      {{QStringLiteral("name"), name},
+                       {QStringLiteral("symbol"), SymbolSvg(figure)},
                        {QStringLiteral("description"), description}});
     }
 
@@ -252,10 +255,11 @@ private:
         const QString select = QStringLiteral("SELECT template_id FROM draw_templates WHERE name = :name");
         if (!m_rows.Find(select, key).isNull())
             return;
-        const QVariant templateId = m_rows.Ensure(
-            select, QStringLiteral("INSERT INTO draw_templates (name, comment) VALUES (:name, :comment)"), key);
-        DemoItem area = Item(6, 1, QStringLiteral("$C0FF8000"), {{112, 250}, {188, 300}},
-                             QStringLiteral("<Area DrawType=\"6\" Pattern=\"12\" PainMax=\"-1\" PainMin=\"-1\" PainKind=\"0\"/>"));
+        const QVariant templateId =
+            m_rows.Ensure(select, QStringLiteral("INSERT INTO draw_templates (name, comment) VALUES (:name, :comment)"), key);
+        DemoItem area =
+            Item(6, 1, QStringLiteral("$C0FF8000"), {{112, 250}, {188, 300}},
+                 QStringLiteral("<Area DrawType=\"6\" Pattern=\"12\" PainMax=\"-1\" PainMin=\"-1\" PainKind=\"0\"/>"));
         area.display = QStringLiteral("Area#DRAW#VAS1: -1, VAS2: -1, [Painkind not specified]");
         const QVariantHash line = {{QStringLiteral("template"), templateId}, {QStringLiteral("image"), m_back}};
         m_rows.Ensure(QStringLiteral("SELECT image_id FROM draw_template_images WHERE template_id = :template"),
@@ -265,8 +269,10 @@ private:
         m_rows.Ensure(QStringLiteral("SELECT line_no FROM draw_template_items WHERE template_id = :template"),
                       QStringLiteral("INSERT INTO draw_template_items (template_id, line_no, image_id, item_xml, "
                                      "sort_order, display_str) VALUES (:template, 1, :image, :xml, 0, :display)"),
-                      {{QStringLiteral("template"), templateId}, {QStringLiteral("image"), m_back},
-                       {QStringLiteral("xml"), area.xml}, {QStringLiteral("display"), area.display}});
+                      {{QStringLiteral("template"), templateId},
+                       {QStringLiteral("image"), m_back},
+                       {QStringLiteral("xml"), area.xml},
+                       {QStringLiteral("display"), area.display}});
     }
 
     Database& m_database;

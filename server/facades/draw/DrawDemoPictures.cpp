@@ -16,8 +16,8 @@ const char* const kBodyOutline =
 
 QString FigureContent(Figure figure)
 {
-    QString body = QStringLiteral("<g fill=\"#F6E3D4\" stroke=\"#5A4636\" stroke-width=\"2\">%1</g>")
-                       .arg(QString::fromLatin1(kBodyOutline));
+    QString body =
+        QStringLiteral("<g fill=\"#F6E3D4\" stroke=\"#5A4636\" stroke-width=\"2\">%1</g>").arg(QString::fromLatin1(kBodyOutline));
     switch (figure) {
     case Figure::Front:
         body += QStringLiteral("<g fill=\"none\" stroke=\"#5A4636\" stroke-width=\"1.5\">"
@@ -103,8 +103,7 @@ QByteArray ThumbNailSvg(Figure figure, const QString& overlay)
 {
     // The figure's height fills the square, centred across.
     const int side = kFigureHeight;
-    return Svg(kThumbNailSize, kThumbNailSize, QRect(-(side - kFigureWidth) / 2, 0, side, side),
-               FigureContent(figure) + overlay);
+    return Svg(kThumbNailSize, kThumbNailSize, QRect(-(side - kFigureWidth) / 2, 0, side, side), FigureContent(figure) + overlay);
 }
 
 QByteArray SymbolSvg(SymbolFigure figure)

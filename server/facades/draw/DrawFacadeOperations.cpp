@@ -25,10 +25,11 @@ void RegisterDrawFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetTemplate, FacadeCaller::UnitData, DrawCatalogs::Template);
     dispatcher.Register(NewTemplate, FacadeCaller::AnyUser, [](CallContext&) { return DrawCatalogs::NewTemplate(); });
     dispatcher.Register(DeleteTemplate, FacadeCaller::UnitData, DrawCatalogs::DeleteTemplate);
-    dispatcher.Register(
-        SaveTemplate, FacadeCaller::UnitData,
-        [](CallContext& context, const FacadeDataSet& templateRow, const FacadeDataSet& images,
-           const FacadeDataSet& items) { return DrawCatalogs::SaveTemplate(context, *templateRow, *images, *items); });
+    dispatcher.Register(SaveTemplate, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& templateRow, const FacadeDataSet& images,
+                           const FacadeDataSet& items) {
+                            return DrawCatalogs::SaveTemplate(context, *templateRow, *images, *items);
+                        });
     dispatcher.Register(GetDrawingPreview, FacadeCaller::UnitData, Drawings::Preview);
     dispatcher.Register(GetSymbol, FacadeCaller::AnyUser, DrawCatalogs::Symbol);
     dispatcher.Register(GetDrawingDetails, FacadeCaller::UnitData, Drawings::Get);

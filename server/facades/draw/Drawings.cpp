@@ -61,9 +61,9 @@ void CheckItems(const QSet<int>& imageIds, const QList<LayoutValues>& items)
     const int imageId = FieldIndex(DrawingItemFields(), kImageID);
     const int itemXml = FieldIndex(DrawingItemFields(), kItemXML);
     for (const LayoutValues& item : items) {
-        if (item[imageId].isNull() || !imageIds.contains(item[imageId].toInt()) ||
-            item[itemXml].toString().trimmed().isEmpty())
-            throw FacadeError(kItemRefusedCode, QStringLiteral("A drawing item has a document and lies on an image of its drawing"));
+        if (item[imageId].isNull() || !imageIds.contains(item[imageId].toInt()) || item[itemXml].toString().trimmed().isEmpty())
+            throw FacadeError(kItemRefusedCode,
+                              QStringLiteral("A drawing item has a document and lies on an image of its drawing"));
         RequireWithinLimit(item[itemXml], kDrawItemLimit);
     }
 }

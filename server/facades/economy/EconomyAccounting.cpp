@@ -46,8 +46,7 @@ void CashAccounting::Close(CallContext& context, int trSessionId)
         throw FacadeError(kCashSessionAlreadyClosedCode);
     const QDateTime now = CurrentClock().Now();
     const FacadeDataSet events = CashSessions::Empty(SessionEventFields());
-    AppendEvent(*events, trSessionId, session.ecCashRegId, now, kClosingBalanceEvent,
-                SessionCashTotal(context, trSessionId));
+    AppendEvent(*events, trSessionId, session.ecCashRegId, now, kClosingBalanceEvent, SessionCashTotal(context, trSessionId));
     AppendEvent(*events, trSessionId, session.ecCashRegId, now, kClosedEvent, 0);
     CashSessions::SaveEvents(context, *events);
     // A close that raced another one stops nothing; the transaction drops its events.

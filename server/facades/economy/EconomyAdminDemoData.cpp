@@ -29,24 +29,22 @@ void EnsureUsageTerm(DemoWriter& writer, int usage, const QVariant& term)
 
 void AddDemoCodeSystem(DemoWriter& writer, const QVariant& module, const QVariant& cashRegister)
 {
-    const QVariant term =
-        writer.EnsureTerm(QString::fromLatin1(kDemoCodeSystem), QString::fromLatin1(kDemoCodeSystemDescription));
+    const QVariant term = writer.EnsureTerm(QString::fromLatin1(kDemoCodeSystem),
+                                            QString::fromLatin1(kDemoCodeSystemDescription));
     EnsureUsageTerm(writer, kEconomyCodeSystemUsage, term);
     const QVariantHash link{{QStringLiteral("module"), module}, {QStringLiteral("term"), term}};
-    writer.Ensure(
-        QStringLiteral("SELECT term_id FROM ec_module_code_systems WHERE ec_module_id = :module AND term_id = "
-                       ":term"),
-        QStringLiteral("INSERT INTO ec_module_code_systems (ec_module_id, term_id, ec_unit_code, "
-                       "ec_cash_reg_code) VALUES (:module, :term, 'O', 'O')"),
-        link);
-    writer.Ensure(
-        QStringLiteral("SELECT code_value_id FROM ec_cash_register_codes WHERE ec_cash_reg_id = :register AND "
-                       "code_sys_id = :term"),
-        QStringLiteral("INSERT INTO ec_cash_register_codes (ec_cash_reg_id, code_sys_id, code_value) VALUES "
-                       "(:register, :term, :value)"),
-        {{QStringLiteral("register"), cashRegister},
-         {QStringLiteral("term"), term},
-         {QStringLiteral("value"), QString::fromLatin1(kDemoCashRegisterCode)}});
+    writer.Ensure(QStringLiteral("SELECT term_id FROM ec_module_code_systems WHERE ec_module_id = :module AND term_id = "
+                                 ":term"),
+                  QStringLiteral("INSERT INTO ec_module_code_systems (ec_module_id, term_id, ec_unit_code, "
+                                 "ec_cash_reg_code) VALUES (:module, :term, 'O', 'O')"),
+                  link);
+    writer.Ensure(QStringLiteral("SELECT code_value_id FROM ec_cash_register_codes WHERE ec_cash_reg_id = :register AND "
+                                 "code_sys_id = :term"),
+                  QStringLiteral("INSERT INTO ec_cash_register_codes (ec_cash_reg_id, code_sys_id, code_value) VALUES "
+                                 "(:register, :term, :value)"),
+                  {{QStringLiteral("register"), cashRegister},
+                   {QStringLiteral("term"), term},
+                   {QStringLiteral("value"), QString::fromLatin1(kDemoCashRegisterCode)}});
 }
 
 // The patient card's blood group, which the patient demo gives, shows with the alert image in the
@@ -76,8 +74,7 @@ void AddFurtherReimbursementRows(DemoWriter& writer, const QVariant& module)
     for (const QString& name : {QStringLiteral("Barn och unga"), QStringLiteral("Pensionärer")}) {
         writer.Ensure(QStringLiteral("SELECT ec_module_profile_id FROM ec_module_profiles WHERE ec_module_id = :module "
                                      "AND name = :name"),
-                      QStringLiteral("INSERT INTO ec_module_profiles (ec_module_id, name) VALUES (:module, :name)"),
-                      named(name));
+                      QStringLiteral("INSERT INTO ec_module_profiles (ec_module_id, name) VALUES (:module, :name)"), named(name));
     }
     const struct {
         const char* name;
@@ -126,35 +123,31 @@ void AddFurtherReimbursementRows(DemoWriter& writer, const QVariant& module)
 
 void AddDemoReimbursementRegisters(DemoWriter& writer, const QVariant& module)
 {
-    const QVariantHash standard{{QStringLiteral("module"), module},
-                                {QStringLiteral("name"), QStringLiteral("Standard")}};
+    const QVariantHash standard{{QStringLiteral("module"), module}, {QStringLiteral("name"), QStringLiteral("Standard")}};
     const QVariant profile = writer.Ensure(
         QStringLiteral("SELECT ec_module_profile_id FROM ec_module_profiles WHERE ec_module_id = :module AND name = "
                        ":name"),
         QStringLiteral("INSERT INTO ec_module_profiles (ec_module_id, name) VALUES (:module, :name)"), standard);
-    writer.Ensure(
-        QStringLiteral("SELECT p.ec_article_id FROM ec_module_profile_articles p JOIN ec_articles a ON "
-                       "a.ec_article_id = p.ec_article_id WHERE p.ec_module_profile_id = :profile AND a.code = "
-                       "'100'"),
-        QStringLiteral("INSERT INTO ec_module_profile_articles (ec_module_profile_id, ec_article_id) SELECT "
-                       ":profile, ec_article_id FROM ec_articles WHERE ec_module_id = :module AND code = '100'"),
-        {{QStringLiteral("profile"), profile}, {QStringLiteral("module"), module}});
-    writer.Ensure(
-        QStringLiteral("SELECT ec_price_level_id FROM ec_price_levels WHERE ec_module_id = :module AND name = "
-                       ":name"),
-        QStringLiteral("INSERT INTO ec_price_levels (ec_module_id, name, comp_unit_price) VALUES (:module, "
-                       ":name, 250000)"),
-        standard);
+    writer.Ensure(QStringLiteral("SELECT p.ec_article_id FROM ec_module_profile_articles p JOIN ec_articles a ON "
+                                 "a.ec_article_id = p.ec_article_id WHERE p.ec_module_profile_id = :profile AND a.code = "
+                                 "'100'"),
+                  QStringLiteral("INSERT INTO ec_module_profile_articles (ec_module_profile_id, ec_article_id) SELECT "
+                                 ":profile, ec_article_id FROM ec_articles WHERE ec_module_id = :module AND code = '100'"),
+                  {{QStringLiteral("profile"), profile}, {QStringLiteral("module"), module}});
+    writer.Ensure(QStringLiteral("SELECT ec_price_level_id FROM ec_price_levels WHERE ec_module_id = :module AND name = "
+                                 ":name"),
+                  QStringLiteral("INSERT INTO ec_price_levels (ec_module_id, name, comp_unit_price) VALUES (:module, "
+                                 ":name, 250000)"),
+                  standard);
     writer.Ensure(QStringLiteral("SELECT ec_fee_calculate_id FROM ec_fee_calculates WHERE ec_module_id = :module AND "
                                  "name = :name"),
                   QStringLiteral("INSERT INTO ec_fee_calculates (ec_module_id, name, expr, expr_var) VALUES (:module, "
                                  ":name, 'TotalFee * Andel', 'Andel=0.5')"),
                   {{QStringLiteral("module"), module}, {QStringLiteral("name"), QStringLiteral("Halv avgift")}});
-    writer.Ensure(
-        QStringLiteral("SELECT ec_summation_type_id FROM ec_summation_types WHERE ec_module_id = :module AND "
-                       "name = :name"),
-        QStringLiteral("INSERT INTO ec_summation_types (ec_module_id, name, mode) VALUES (:module, :name, 0)"),
-        {{QStringLiteral("module"), module}, {QStringLiteral("name"), QStringLiteral("Alla kassor")}});
+    writer.Ensure(QStringLiteral("SELECT ec_summation_type_id FROM ec_summation_types WHERE ec_module_id = :module AND "
+                                 "name = :name"),
+                  QStringLiteral("INSERT INTO ec_summation_types (ec_module_id, name, mode) VALUES (:module, :name, 0)"),
+                  {{QStringLiteral("module"), module}, {QStringLiteral("name"), QStringLiteral("Alla kassor")}});
 }
 
 } // namespace

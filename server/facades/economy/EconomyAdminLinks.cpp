@@ -100,11 +100,11 @@ void AddLink(CallContext& context, const LinkTable& link, int ownerId, int membe
     RequireSystemAdmin(context);
     if (!Exists(context, link.ownerExists, ownerId) || !Exists(context, link.memberExists, memberId))
         throw FacadeError(EcAdminFacade::kEcRecordNotFoundCode);
-    const QVariant linked = SqlQuery(context.Db(), QStringLiteral("SELECT 1 FROM %1 WHERE %2")
-                                                       .arg(QLatin1String(link.table), LinkCondition(link)))
-                                .Bind(QStringLiteral("owner"), ownerId)
-                                .Bind(QStringLiteral("member"), memberId)
-                                .ExecScalar();
+    const QVariant linked =
+        SqlQuery(context.Db(), QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(QLatin1String(link.table), LinkCondition(link)))
+            .Bind(QStringLiteral("owner"), ownerId)
+            .Bind(QStringLiteral("member"), memberId)
+            .ExecScalar();
     if (!linked.isValid())
         RunLink(context,
                 QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (:owner, :member)")
@@ -141,20 +141,23 @@ template <typename Operation>
 void RegisterLink(Dispatcher& dispatcher, const Operation& operation, const LinkTable& link, bool add)
 {
     if (add)
-        dispatcher.Register(
-            operation, FacadeCaller::SystemAdministrator,
-            [&link](CallContext& context, int ownerId, int memberId) { AddLink(context, link, ownerId, memberId); });
+        dispatcher.Register(operation, FacadeCaller::SystemAdministrator,
+                            [&link](CallContext& context, int ownerId, int memberId) {
+                                AddLink(context, link, ownerId, memberId);
+                            });
     else
-        dispatcher.Register(
-            operation, FacadeCaller::SystemAdministrator,
-            [&link](CallContext& context, int ownerId, int memberId) { RemoveLink(context, link, ownerId, memberId); });
+        dispatcher.Register(operation, FacadeCaller::SystemAdministrator,
+                            [&link](CallContext& context, int ownerId, int memberId) {
+                                RemoveLink(context, link, ownerId, memberId);
+                            });
 }
 
 } // namespace
 
 Migration EconomyAdminMigration()
 {
-    return {QString(kEconomySchemaArea), 4,
+    return {QString(kEconomySchemaArea),
+            4,
             QStringLiteral("application profiles and reimbursement unit prices; main and status item types of modules; "
                            "profiles, number series and last numbers of cash registers; sort order and price of units"),
             kAdminColumns,
@@ -164,14 +167,12 @@ Migration EconomyAdminMigration()
 void EconomyAdmin::RegisterLinkOperations(Dispatcher& dispatcher)
 {
     using namespace EcAdminFacade;
-    dispatcher.Register(
-        GetEcModuleProfiles, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
-            return NamedRows(
-                context,
-                QStringLiteral("SELECT ec_module_profile_id AS EcModuleProfileID, name AS Name FROM "
-                               "ec_module_profiles WHERE ec_module_id = :id ORDER BY name, ec_module_profile_id"),
-                kEcModuleProfileID, ecModuleId);
-        });
+    dispatcher.Register(GetEcModuleProfiles, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
+        return NamedRows(context,
+                         QStringLiteral("SELECT ec_module_profile_id AS EcModuleProfileID, name AS Name FROM "
+                                        "ec_module_profiles WHERE ec_module_id = :id ORDER BY name, ec_module_profile_id"),
+                         kEcModuleProfileID, ecModuleId);
+    });
     dispatcher.Register(GetEcCategories, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
         return NamedRows(context,
                          QStringLiteral("SELECT ec_category_id AS EcCategoryID, name AS Name, active AS Active FROM "
@@ -185,15 +186,13 @@ void EconomyAdmin::RegisterLinkOperations(Dispatcher& dispatcher)
                                         "ec_price_level_id"),
                          kEcPriceLevelID, ecModuleId, {FieldDef{kCompUnitPrice, FieldType::Currency}});
     });
-    dispatcher.Register(
-        GetCashRegisterEcUnits, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecCashRegId) {
-            return NamedRows(
-                context,
-                QStringLiteral("SELECT e.ec_unit_id AS EcUnitID, e.name AS Name FROM ec_cash_register_units r "
-                               "JOIN ec_units e ON e.ec_unit_id = r.ec_unit_id WHERE r.ec_cash_reg_id = :id "
-                               "ORDER BY e.name, e.ec_unit_id"),
-                kEcUnitID, ecCashRegId);
-        });
+    dispatcher.Register(GetCashRegisterEcUnits, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecCashRegId) {
+        return NamedRows(context,
+                         QStringLiteral("SELECT e.ec_unit_id AS EcUnitID, e.name AS Name FROM ec_cash_register_units r "
+                                        "JOIN ec_units e ON e.ec_unit_id = r.ec_unit_id WHERE r.ec_cash_reg_id = :id "
+                                        "ORDER BY e.name, e.ec_unit_id"),
+                         kEcUnitID, ecCashRegId);
+    });
     dispatcher.Register(AddEcUnitToCashRegister, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, int ecCashRegId, int ecUnitId) {
                             RequireSystemAdmin(context);
@@ -201,21 +200,19 @@ void EconomyAdmin::RegisterLinkOperations(Dispatcher& dispatcher)
                             AddLink(context, kRegisterUnits, ecCashRegId, ecUnitId);
                         });
     RegisterLink(dispatcher, RemoveEcUnitFromCashRegister, kRegisterUnits, false);
-    dispatcher.Register(
-        GetCashRegisterUsers, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecCashRegId) {
-            return NamedRows(
-                context,
-                QStringLiteral("SELECT u.user_id AS UserID, %1 AS Name, COALESCE(d.title, '') AS Title, "
-                               "COALESCE(d.initial, '') AS Initial, u.login_name AS UserName, u.active AS "
-                               "Active FROM ec_cash_register_users r JOIN users u ON u.user_id = r.user_id "
-                               "LEFT JOIN user_data d ON d.user_data_id = (SELECT MAX(n.user_data_id) FROM "
-                               "user_data n WHERE n.user_id = u.user_id) WHERE r.ec_cash_reg_id = :id "
-                               "ORDER BY 2, 1")
-                    .arg(kUserName),
-                kUserID, ecCashRegId,
-                {TextField(QStringLiteral("Title"), 100), TextField(QStringLiteral("Initial"), 20),
-                 TextField(QStringLiteral("UserName"), 100), BooleanField(kActive)});
-        });
+    dispatcher.Register(GetCashRegisterUsers, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecCashRegId) {
+        return NamedRows(context,
+                         QStringLiteral("SELECT u.user_id AS UserID, %1 AS Name, COALESCE(d.title, '') AS Title, "
+                                        "COALESCE(d.initial, '') AS Initial, u.login_name AS UserName, u.active AS "
+                                        "Active FROM ec_cash_register_users r JOIN users u ON u.user_id = r.user_id "
+                                        "LEFT JOIN user_data d ON d.user_data_id = (SELECT MAX(n.user_data_id) FROM "
+                                        "user_data n WHERE n.user_id = u.user_id) WHERE r.ec_cash_reg_id = :id "
+                                        "ORDER BY 2, 1")
+                             .arg(kUserName),
+                         kUserID, ecCashRegId,
+                         {TextField(QStringLiteral("Title"), 100), TextField(QStringLiteral("Initial"), 20),
+                          TextField(QStringLiteral("UserName"), 100), BooleanField(kActive)});
+    });
     RegisterLink(dispatcher, AddCashRegisterUser, kRegisterUsers, true);
     RegisterLink(dispatcher, RemoveCashRegisterUser, kRegisterUsers, false);
     dispatcher.Register(GetEcUnitOwners, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecUnitId) {
@@ -247,12 +244,12 @@ void RegisterEconomyAdminOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetEcModule, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
         return TableRows(context, kEcModules, QStringLiteral("WHERE ec_module_id = :id"), ecModuleId);
     });
-    dispatcher.Register(GetNewEcModule, FacadeCaller::SystemAdministrator, [](CallContext& context) {
-        return TableRows(context, kEcModules, QStringLiteral("WHERE 1 = 0"));
-    });
-    dispatcher.Register(
-        EcAdminFacade::SaveEcModule, FacadeCaller::SystemAdministrator,
-        [](CallContext& context, const FacadeDataSet& rows) { return EconomyAdmin::SaveEcModule(context, *rows); });
+    dispatcher.Register(GetNewEcModule, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context) { return TableRows(context, kEcModules, QStringLiteral("WHERE 1 = 0")); });
+    dispatcher.Register(EcAdminFacade::SaveEcModule, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& rows) {
+                            return EconomyAdmin::SaveEcModule(context, *rows);
+                        });
     dispatcher.Register(GetCashRegisters, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
         return TableRows(context, kCashRegisters, QStringLiteral("WHERE ec_module_id = :id ORDER BY name, ec_cash_reg_id"),
                          ecModuleId);
@@ -260,12 +257,12 @@ void RegisterEconomyAdminOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetCashRegister, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecCashRegId) {
         return TableRows(context, kCashRegisters, QStringLiteral("WHERE ec_cash_reg_id = :id"), ecCashRegId);
     });
-    dispatcher.Register(GetNewCashRegister, FacadeCaller::SystemAdministrator, [](CallContext& context) {
-        return TableRows(context, kCashRegisters, QStringLiteral("WHERE 1 = 0"));
-    });
-    dispatcher.Register(
-        EcAdminFacade::SaveCashRegister, FacadeCaller::SystemAdministrator,
-        [](CallContext& context, const FacadeDataSet& rows) { return EconomyAdmin::SaveCashRegister(context, *rows); });
+    dispatcher.Register(GetNewCashRegister, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context) { return TableRows(context, kCashRegisters, QStringLiteral("WHERE 1 = 0")); });
+    dispatcher.Register(EcAdminFacade::SaveCashRegister, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& rows) {
+                            return EconomyAdmin::SaveCashRegister(context, *rows);
+                        });
     dispatcher.Register(GetEcUnits, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
         return TableRows(context, kEcUnits, QStringLiteral("WHERE ec_module_id = :id ORDER BY sort_order, name, ec_unit_id"),
                          ecModuleId);
@@ -273,21 +270,19 @@ void RegisterEconomyAdminOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetEcUnit, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecUnitId) {
         return TableRows(context, kEcUnits, QStringLiteral("WHERE ec_unit_id = :id"), ecUnitId);
     });
-    dispatcher.Register(GetNewEcUnit, FacadeCaller::SystemAdministrator, [](CallContext& context) {
-        return TableRows(context, kEcUnits, QStringLiteral("WHERE 1 = 0"));
-    });
-    dispatcher.Register(
-        EcAdminFacade::SaveEcUnit, FacadeCaller::SystemAdministrator,
-        [](CallContext& context, const FacadeDataSet& rows) { return EconomyAdmin::SaveEcUnit(context, *rows); });
+    dispatcher.Register(GetNewEcUnit, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context) { return TableRows(context, kEcUnits, QStringLiteral("WHERE 1 = 0")); });
+    dispatcher.Register(EcAdminFacade::SaveEcUnit, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& rows) { return EconomyAdmin::SaveEcUnit(context, *rows); });
     dispatcher.Register(GetEcItemType, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecItemTypeId) {
         return TableRows(context, kEcItemTypes, QStringLiteral("WHERE ec_item_type_id = :id"), ecItemTypeId);
     });
-    dispatcher.Register(GetNewEcItemType, FacadeCaller::SystemAdministrator, [](CallContext& context) {
-        return TableRows(context, kEcItemTypes, QStringLiteral("WHERE 1 = 0"));
-    });
-    dispatcher.Register(
-        EcAdminFacade::SaveEcItemType, FacadeCaller::SystemAdministrator,
-        [](CallContext& context, const FacadeDataSet& rows) { return EconomyAdmin::SaveEcItemType(context, *rows); });
+    dispatcher.Register(GetNewEcItemType, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context) { return TableRows(context, kEcItemTypes, QStringLiteral("WHERE 1 = 0")); });
+    dispatcher.Register(EcAdminFacade::SaveEcItemType, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& rows) {
+                            return EconomyAdmin::SaveEcItemType(context, *rows);
+                        });
     RegisterLinkOperations(dispatcher);
     RegisterCatalogueOperations(dispatcher);
     RegisterEconomyCodeSystemOperations(dispatcher);

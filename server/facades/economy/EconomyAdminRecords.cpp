@@ -22,17 +22,16 @@ using EcAdminFacade::kOtherModuleCode;
 
 namespace EconomyAdmin {
 
-const EditableTable kEcModules = {
-    QStringLiteral("ec_modules"),
-    {
-        {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID)},
-        {QStringLiteral("name"), TextField(kName, 100), QString()},
-        {QStringLiteral("ec_item_type_id"), IntegerField(kMainEcItemTypeID)},
-        {QStringLiteral("status_ec_item_type_id"), IntegerField(kStatusEcItemTypeID)},
-        {QStringLiteral("settings"), MemoField(kSettings), QString()},
-        {QStringLiteral("active"), BooleanField(kActive), true},
-        TagColumn(),
-    }};
+const EditableTable kEcModules = {QStringLiteral("ec_modules"),
+                                  {
+                                      {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID)},
+                                      {QStringLiteral("name"), TextField(kName, 100), QString()},
+                                      {QStringLiteral("ec_item_type_id"), IntegerField(kMainEcItemTypeID)},
+                                      {QStringLiteral("status_ec_item_type_id"), IntegerField(kStatusEcItemTypeID)},
+                                      {QStringLiteral("settings"), MemoField(kSettings), QString()},
+                                      {QStringLiteral("active"), BooleanField(kActive), true},
+                                      TagColumn(),
+                                  }};
 
 // A register keeps its module; the series default to the first.
 const EditableTable kCashRegisters = {
@@ -54,33 +53,32 @@ const EditableTable kCashRegisters = {
     QStringLiteral("ec_module_id")};
 
 // A unit keeps its module; no filter value is stored as an empty one.
-const EditableTable kEcUnits = {
-    QStringLiteral("ec_units"),
-    {
-        {QStringLiteral("ec_unit_id"), IntegerField(kEcUnitID)},
-        {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
-        {QStringLiteral("name"), TextField(kName, 100), QString()},
-        {QStringLiteral("active"), BooleanField(kActive), true},
-        {QStringLiteral("sort_order"), IntegerField(kSortOrder), 0},
-        {QStringLiteral("ec_category_id"), IntegerField(kEcCategoryID)},
-        {QStringLiteral("ec_price_level_id"), IntegerField(kEcPriceLevelID)},
-        {QStringLiteral("ext_filter_value"), TextField(kExtFilterValue, EcAdminFacade::kExtFilterValueSize), QString()},
-    },
-    QStringLiteral("ec_module_id")};
+const EditableTable kEcUnits = {QStringLiteral("ec_units"),
+                                {
+                                    {QStringLiteral("ec_unit_id"), IntegerField(kEcUnitID)},
+                                    {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
+                                    {QStringLiteral("name"), TextField(kName, 100), QString()},
+                                    {QStringLiteral("active"), BooleanField(kActive), true},
+                                    {QStringLiteral("sort_order"), IntegerField(kSortOrder), 0},
+                                    {QStringLiteral("ec_category_id"), IntegerField(kEcCategoryID)},
+                                    {QStringLiteral("ec_price_level_id"), IntegerField(kEcPriceLevelID)},
+                                    {QStringLiteral("ext_filter_value"),
+                                     TextField(kExtFilterValue, EcAdminFacade::kExtFilterValueSize), QString()},
+                                },
+                                QStringLiteral("ec_module_id")};
 
 // An item type keeps its module; a plain one's type is null.
-const EditableTable kEcItemTypes = {
-    QStringLiteral("ec_item_types"),
-    {
-        {QStringLiteral("ec_item_type_id"), IntegerField(kEcItemTypeID)},
-        {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
-        {QStringLiteral("name"), TextField(kName, 100), QString()},
-        {QStringLiteral("type"), IntegerField(kType)},
-        {QStringLiteral("sort_order"), IntegerField(kSortOrder), 0},
-        {QStringLiteral("active"), BooleanField(kActive), true},
-        TagColumn(),
-    },
-    QStringLiteral("ec_module_id")};
+const EditableTable kEcItemTypes = {QStringLiteral("ec_item_types"),
+                                    {
+                                        {QStringLiteral("ec_item_type_id"), IntegerField(kEcItemTypeID)},
+                                        {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
+                                        {QStringLiteral("name"), TextField(kName, 100), QString()},
+                                        {QStringLiteral("type"), IntegerField(kType)},
+                                        {QStringLiteral("sort_order"), IntegerField(kSortOrder), 0},
+                                        {QStringLiteral("active"), BooleanField(kActive), true},
+                                        TagColumn(),
+                                    },
+                                    QStringLiteral("ec_module_id")};
 
 FacadeDataSet TableRows(CallContext& context, const EditableTable& table, const QString& where, int id)
 {
@@ -116,14 +114,13 @@ bool Exists(CallContext& context, const QString& statement, qint64 id)
 }
 
 // 1382 unless the row the field names (none: null) belongs to the module of the current row.
-void RequireRowOfModule(CallContext& context, DataSet& rows, const QString& field, const QString& table,
-                        const QString& keyColumn)
+void RequireRowOfModule(CallContext& context, DataSet& rows, const QString& field, const QString& table, const QString& keyColumn)
 {
     const Field& value = rows.FieldByName(field);
     if (value.IsNull())
         return;
-    const QVariant module = SqlQuery(context.Db(), QStringLiteral("SELECT ec_module_id FROM %1 WHERE %2 = :id")
-                                                       .arg(table, keyColumn))
+    const QVariant module = SqlQuery(context.Db(),
+                                     QStringLiteral("SELECT ec_module_id FROM %1 WHERE %2 = :id").arg(table, keyColumn))
                                 .Bind(QStringLiteral("id"), value.AsInteger())
                                 .ExecScalar();
     const Field& ownModule = rows.FieldByName(kEcModuleID);
@@ -132,7 +129,8 @@ void RequireRowOfModule(CallContext& context, DataSet& rows, const QString& fiel
 }
 
 // The current (new and changed) rows of the delta, each checked by check.
-template <typename Check> void ForEachRow(DataSet& rows, Check check)
+template <typename Check>
+void ForEachRow(DataSet& rows, Check check)
 {
     for (rows.First(); !rows.Eof(); rows.Next())
         check();
@@ -165,9 +163,8 @@ int EconomyAdmin::SaveCashRegister(CallContext& context, DataSet& registers)
     ForEachRow(registers, [&] {
         for (const QString& series : {kReceiptSerie, kInvoiceSerie, kInvoiceBasisSerie}) {
             const Field& value = registers.FieldByName(series);
-            if (!value.IsNull()
-                && (value.AsInteger() < EcAdminFacade::kFirstNumberSeries
-                    || value.AsInteger() > EcAdminFacade::kLastNumberSeries))
+            if (!value.IsNull() &&
+                (value.AsInteger() < EcAdminFacade::kFirstNumberSeries || value.AsInteger() > EcAdminFacade::kLastNumberSeries))
                 throw FacadeError(EcAdminFacade::kNumberSeriesCode);
         }
         RequireRowOfModule(context, registers, kEcModuleProfileID, QStringLiteral("ec_module_profiles"),
@@ -184,8 +181,7 @@ int EconomyAdmin::SaveCashRegister(CallContext& context, DataSet& registers)
             throw FacadeError(EcAdminFacade::kCashRegisterInUseCode);
         for (const char* links : {"ec_cash_register_users", "ec_cash_register_units", "ec_cash_register_categories",
                                   "ec_cash_register_excluded_articles"})
-            Delete(context, QStringLiteral("DELETE FROM %1 WHERE ec_cash_reg_id = :id").arg(QLatin1String(links)),
-                   registerId);
+            Delete(context, QStringLiteral("DELETE FROM %1 WHERE ec_cash_reg_id = :id").arg(QLatin1String(links)), registerId);
     }
     return SavedId(registers, kEcCashRegID, ApplyEditedRows(context.Db(), kCashRegisters, registers));
 }
@@ -199,8 +195,8 @@ int EconomyAdmin::SaveEcUnit(CallContext& context, DataSet& units)
                            QStringLiteral("ec_price_level_id"));
     });
     for (const qint64 unitId : DeletedKeysOf(units, kEcUnitID)) {
-        if (Exists(context, QStringLiteral("SELECT 1 FROM ec_cash_register_units WHERE ec_unit_id = :id"), unitId)
-            || Exists(context, QStringLiteral("SELECT 1 FROM tr_articles WHERE ec_unit_id = :id"), unitId))
+        if (Exists(context, QStringLiteral("SELECT 1 FROM ec_cash_register_units WHERE ec_unit_id = :id"), unitId) ||
+            Exists(context, QStringLiteral("SELECT 1 FROM tr_articles WHERE ec_unit_id = :id"), unitId))
             throw FacadeError(EcAdminFacade::kEcUnitInUseCode);
         Delete(context, QStringLiteral("DELETE FROM ec_unit_owners WHERE ec_unit_id = :id"), unitId);
         Delete(context, QStringLiteral("DELETE FROM ec_unit_units WHERE ec_unit_id = :id"), unitId);
@@ -212,10 +208,11 @@ int EconomyAdmin::SaveEcItemType(CallContext& context, DataSet& itemTypes)
 {
     RequireSystemAdmin(context);
     for (const qint64 typeId : DeletedKeysOf(itemTypes, kEcItemTypeID)) {
-        if (Exists(context, QStringLiteral("SELECT 1 FROM ec_items WHERE ec_item_type_id = :id"), typeId)
-            || Exists(context, QStringLiteral("SELECT 1 FROM ec_modules WHERE ec_item_type_id = :id OR "
-                                              "status_ec_item_type_id = :id"),
-                      typeId))
+        if (Exists(context, QStringLiteral("SELECT 1 FROM ec_items WHERE ec_item_type_id = :id"), typeId) ||
+            Exists(context,
+                   QStringLiteral("SELECT 1 FROM ec_modules WHERE ec_item_type_id = :id OR "
+                                  "status_ec_item_type_id = :id"),
+                   typeId))
             throw FacadeError(EcAdminFacade::kEcItemTypeInUseCode);
     }
     const int id = SavedId(itemTypes, kEcItemTypeID, ApplyEditedRows(context.Db(), kEcItemTypes, itemTypes));
@@ -225,7 +222,9 @@ int EconomyAdmin::SaveEcItemType(CallContext& context, DataSet& itemTypes)
 
 Migration EconomyItemTypeMigration()
 {
-    return {QString(kEconomySchemaArea), 7, QStringLiteral("sort order of item types"),
+    return {QString(kEconomySchemaArea),
+            7,
+            QStringLiteral("sort order of item types"),
             {kEcItemTypes.AddColumnStatement(QStringLiteral("sort_order"))},
             {}};
 }

@@ -77,10 +77,8 @@ void SetUnitAgreement(CallContext& context, int ecUnitId, int ecContractId)
     RequireSystemAdmin(context);
     const int unitModule = ModuleOf(context, QStringLiteral("SELECT ec_module_id FROM ec_units WHERE ec_unit_id = :id"),
                                     ecUnitId);
-    if (ecContractId > 0
-        && ModuleOf(context, QStringLiteral("SELECT ec_module_id FROM ec_contracts WHERE ec_contract_id = :id"),
-                    ecContractId)
-               != unitModule)
+    if (ecContractId > 0 && ModuleOf(context, QStringLiteral("SELECT ec_module_id FROM ec_contracts WHERE ec_contract_id = :id"),
+                                     ecContractId) != unitModule)
         throw FacadeError(EcAdminFacade::kOtherModuleCode);
     SqlQuery(context.Db(), QStringLiteral("UPDATE ec_units SET ec_contract_id = :contract WHERE ec_unit_id = :id"))
         .Bind(QStringLiteral("contract"), ecContractId > 0 ? QVariant(ecContractId) : QVariant(QMetaType(QMetaType::Int)))
@@ -119,11 +117,10 @@ void RegisterEconomyAgreementOperations(Dispatcher& dispatcher)
     });
     dispatcher.Register(SaveEcContract, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { return SaveAgreements(context, *rows); });
-    dispatcher.Register(GetEcContractUnits, FacadeCaller::SystemAdministrator,
-                        [](CallContext& context, int ecContractId) {
-                            RequireSystemAdmin(context);
-                            return AgreementUnits(context, ecContractId);
-                        });
+    dispatcher.Register(GetEcContractUnits, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecContractId) {
+        RequireSystemAdmin(context);
+        return AgreementUnits(context, ecContractId);
+    });
     dispatcher.Register(GetEcUnitContract, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecUnitId) {
         RequireSystemAdmin(context);
         ModuleOf(context, QStringLiteral("SELECT ec_module_id FROM ec_units WHERE ec_unit_id = :id"), ecUnitId);

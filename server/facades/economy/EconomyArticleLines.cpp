@@ -72,12 +72,12 @@ void InsertClaims(CallContext& context, DataSet& claims, const QHash<int, int>& 
 {
     for (claims.First(); !claims.Eof(); claims.Next()) {
         const int line = StoredLineOf(claims, lines);
-        const QVariant contract =
-            SqlQuery(context.Db(), QStringLiteral("SELECT ec_contract_id FROM ec_contracts WHERE ec_contract_id = "
-                                                  ":contract AND ec_module_id = :module"))
-                .Bind(QStringLiteral("contract"), claims.FieldByName(kEcContractID).AsInteger())
-                .Bind(QStringLiteral("module"), ecModuleId)
-                .ExecScalar();
+        const QVariant contract = SqlQuery(context.Db(),
+                                           QStringLiteral("SELECT ec_contract_id FROM ec_contracts WHERE ec_contract_id = "
+                                                          ":contract AND ec_module_id = :module"))
+                                      .Bind(QStringLiteral("contract"), claims.FieldByName(kEcContractID).AsInteger())
+                                      .Bind(QStringLiteral("module"), ecModuleId)
+                                      .ExecScalar();
         if (contract.isNull())
             throw FacadeError(kClaimOfNoAgreementCode);
         const bool preliminary = claims.FieldByName(kPreliminary).AsBoolean();
@@ -175,8 +175,7 @@ QHash<int, int> ArticleLines::Insert(CallContext& context, DataSet& articles, co
         const int trArticleId = insert.ExecScalar().toInt();
         StoredCodes::StoreLineCodes(context.Db(), codeRules, trArticleId, ecModuleId,
                                     {articles.FieldByName(kOwnedBy).AsInteger(), articles.FieldByName(kEcUnitID).AsInteger(),
-                                     articles.FieldByName(kEcArticleID).AsInteger(),
-                                     articles.FieldByName(kUnitID).AsInteger()});
+                                     articles.FieldByName(kEcArticleID).AsInteger(), articles.FieldByName(kUnitID).AsInteger()});
         stored.insert(articles.FieldByName(kTrArticleID).AsInteger(), trArticleId);
     }
     return stored;
@@ -205,8 +204,8 @@ void ArticleLines::InsertItems(CallContext& context, DataSet& items, const QHash
     }
 }
 
-void ArticleLines::InsertDetails(CallContext& context, const Details& details, const QHash<int, int>& lines,
-                                 int ecModuleId, const QList<int>& pendingLines)
+void ArticleLines::InsertDetails(CallContext& context, const Details& details, const QHash<int, int>& lines, int ecModuleId,
+                                 const QList<int>& pendingLines)
 {
     for (DataSet* delta : {&details.itemCodes, &details.itemFuncs, &details.claims})
         EconomyDeltas::RequireOnlyNewRows(*delta);
@@ -285,9 +284,8 @@ void ArticleLines::UpdatePendingLines(CallContext& context, DataSet& lines)
 {
     EconomyRights::RequireEconomyUser(context);
     const QList<DeltaRow> rows = lines.DeltaRows();
-    if (std::any_of(rows.cbegin(), rows.cend(), [](const DeltaRow& row) {
-            return row.status == RowStatus::New || row.status == RowStatus::Deleted;
-        }))
+    if (std::any_of(rows.cbegin(), rows.cend(),
+                    [](const DeltaRow& row) { return row.status == RowStatus::New || row.status == RowStatus::Deleted; }))
         throw FacadeError(kOnlyPendingLineDateCode);
     for (lines.First(); !lines.Eof(); lines.Next()) {
         if (lines.UpdateStatus() != RowStatus::Modified)

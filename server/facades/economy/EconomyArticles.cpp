@@ -10,9 +10,9 @@ namespace qor {
 
 using namespace EcClientFacade;
 
-const QString kEconomyUserName =
-    QStringLiteral("COALESCE((SELECT d.name FROM user_data d WHERE d.user_data_id = (SELECT MAX(n.user_data_id) FROM "
-                   "user_data n WHERE n.user_id = u.user_id)), u.login_name)");
+const QString kEconomyUserName = QStringLiteral(
+    "COALESCE((SELECT d.name FROM user_data d WHERE d.user_data_id = (SELECT MAX(n.user_data_id) FROM "
+    "user_data n WHERE n.user_id = u.user_id)), u.login_name)");
 
 namespace {
 
@@ -50,16 +50,16 @@ const QStringList kArticleListTables = {
     QStringLiteral("ALTER TABLE ec_items ADD COLUMN fee BIGINT NOT NULL DEFAULT 0"),
 };
 
-const QString kUnitColumns =
-    QStringLiteral("SELECT e.ec_unit_id AS EcUnitID, e.name AS EcUnitName, e.ec_contract_id AS EcContractID, "
-                   "c.name AS EcContractName, e.ec_price_level_id AS EcPriceLevelID, e.ec_category_id AS EcCategoryID, "
-                   "e.ext_filter_value AS ExtFilterValue FROM ec_units e "
-                   "LEFT JOIN ec_contracts c ON c.ec_contract_id = e.ec_contract_id ");
+const QString kUnitColumns = QStringLiteral(
+    "SELECT e.ec_unit_id AS EcUnitID, e.name AS EcUnitName, e.ec_contract_id AS EcContractID, "
+    "c.name AS EcContractName, e.ec_price_level_id AS EcPriceLevelID, e.ec_category_id AS EcCategoryID, "
+    "e.ext_filter_value AS ExtFilterValue FROM ec_units e "
+    "LEFT JOIN ec_contracts c ON c.ec_contract_id = e.ec_contract_id ");
 
-const QString kArticleColumns =
-    QStringLiteral("SELECT a.ec_article_id AS EcArticleID, a.code AS EcArticleCode, a.name AS Name, a.short_name AS "
-                   "ShortName, a.tax_percentage AS TaxPercentage, a.account AS Account, a.paying_part AS PayingPart "
-                   "FROM ec_articles a ");
+const QString kArticleColumns = QStringLiteral(
+    "SELECT a.ec_article_id AS EcArticleID, a.code AS EcArticleCode, a.name AS Name, a.short_name AS "
+    "ShortName, a.tax_percentage AS TaxPercentage, a.account AS Account, a.paying_part AS PayingPart "
+    "FROM ec_articles a ");
 
 FacadeDataSet ModuleQuery(CallContext& context, int ecModuleId, const QString& sql, const QList<FieldDef>& fields)
 {
@@ -81,10 +81,12 @@ FacadeDataSet CashRegisterQuery(CallContext& context, int ecCashRegId, const QSt
 
 Migration EconomyArticleMigration()
 {
-    return {QString(kEconomySchemaArea), 3,
-            QStringLiteral("cash register units with their care providers and units, article lists, the articles a cash "
-                           "register may not sell, payment types; items that replace the article's fee, short names and paying parts of "
-                           "articles, fees of items"),
+    return {QString(kEconomySchemaArea),
+            3,
+            QStringLiteral(
+                "cash register units with their care providers and units, article lists, the articles a cash "
+                "register may not sell, payment types; items that replace the article's fee, short names and paying parts of "
+                "articles, fees of items"),
             kArticleListTables,
             {}};
 }
@@ -100,8 +102,7 @@ void RegisterEconomyArticleOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetEcArticles, FacadeCaller::UnitData, EconomyArticles::ModuleArticles);
     dispatcher.Register(GetCashRegisterArticles, FacadeCaller::UnitData, EconomyArticles::CashRegisterArticles);
     dispatcher.Register(GetCashRegisterCategories, FacadeCaller::UnitData, EconomyArticles::CashRegisterCategories);
-    dispatcher.Register(GetCashRegisterCategoryArticles, FacadeCaller::UnitData,
-                        EconomyArticles::CashRegisterCategoryArticles);
+    dispatcher.Register(GetCashRegisterCategoryArticles, FacadeCaller::UnitData, EconomyArticles::CashRegisterCategoryArticles);
     dispatcher.Register(GetEcPaymentTypes, FacadeCaller::UnitData, EconomyArticles::PaymentTypes);
     dispatcher.Register(GetEcItems, FacadeCaller::UnitData, EconomyArticles::Items);
 }
@@ -174,13 +175,13 @@ FacadeDataSet EconomyArticles::ModuleArticles(CallContext& context, int ecModule
 
 FacadeDataSet EconomyArticles::CashRegisterArticles(CallContext& context, int ecCashRegId)
 {
-    return CashRegisterQuery(
-        context, ecCashRegId,
-        kArticleColumns + QStringLiteral("JOIN ec_cash_registers r ON r.ec_module_id = a.ec_module_id "
-                                         "WHERE r.ec_cash_reg_id = :register AND a.active = TRUE AND NOT EXISTS (SELECT "
-                                         "1 FROM ec_cash_register_excluded_articles x WHERE x.ec_cash_reg_id = "
-                                         "r.ec_cash_reg_id AND x.ec_article_id = a.ec_article_id) ORDER BY a.code"),
-        EcArticleFields());
+    return CashRegisterQuery(context, ecCashRegId,
+                             kArticleColumns +
+                                 QStringLiteral("JOIN ec_cash_registers r ON r.ec_module_id = a.ec_module_id "
+                                                "WHERE r.ec_cash_reg_id = :register AND a.active = TRUE AND NOT EXISTS (SELECT "
+                                                "1 FROM ec_cash_register_excluded_articles x WHERE x.ec_cash_reg_id = "
+                                                "r.ec_cash_reg_id AND x.ec_article_id = a.ec_article_id) ORDER BY a.code"),
+                             EcArticleFields());
 }
 
 FacadeDataSet EconomyArticles::CashRegisterCategories(CallContext& context, int ecCashRegId)
@@ -224,13 +225,12 @@ FacadeDataSet EconomyArticles::PaymentTypes(CallContext& context, int ecModuleId
 {
     EconomyRights::RequireEcModuleUser(context, ecModuleId);
     SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT ec_payment_type_id AS EcPaymentTypeID, name AS Name, type AS Type, "
-                                  "report_def_id AS ReportDefID, ec_article_id AS EcArticleID, sort_order AS SortOrder, tag AS Tag "
-                                  "FROM ec_payment_types WHERE ec_module_id = :module AND active = TRUE AND "
-                                  "(:every = TRUE OR type = :type) ORDER BY sort_order, ec_payment_type_id"));
-    query.Bind(QStringLiteral("module"), ecModuleId)
-        .Bind(QStringLiteral("every"), type == -1)
-        .Bind(QStringLiteral("type"), type);
+                   QStringLiteral(
+                       "SELECT ec_payment_type_id AS EcPaymentTypeID, name AS Name, type AS Type, "
+                       "report_def_id AS ReportDefID, ec_article_id AS EcArticleID, sort_order AS SortOrder, tag AS Tag "
+                       "FROM ec_payment_types WHERE ec_module_id = :module AND active = TRUE AND "
+                       "(:every = TRUE OR type = :type) ORDER BY sort_order, ec_payment_type_id"));
+    query.Bind(QStringLiteral("module"), ecModuleId).Bind(QStringLiteral("every"), type == -1).Bind(QStringLiteral("type"), type);
     return ExecToDataSet(query, EcPaymentTypeFields());
 }
 

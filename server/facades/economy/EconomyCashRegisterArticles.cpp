@@ -39,8 +39,9 @@ bool MayCreateArticles(const CallContext& context, int ecModuleId)
                                .Bind(QStringLiteral("module"), ecModuleId)
                                .ExecScalar()
                                .toString();
-    const std::optional<XmlDocument> settings =
-        stored.trimmed().isEmpty() ? std::nullopt : std::optional<XmlDocument>(XmlDocument::ParseText(stored));
+    const std::optional<XmlDocument> settings = stored.trimmed().isEmpty()
+                                                    ? std::nullopt
+                                                    : std::optional<XmlDocument>(XmlDocument::ParseText(stored));
     const XmlDocument* document = settings ? &*settings : nullptr;
     const QString adding = ModuleSetting(document, QStringLiteral("AddingArtDuringRegistration")).toLower();
     if (adding == QLatin1StringView("true") || adding == QLatin1StringView("1"))
@@ -83,8 +84,8 @@ QList<int> ArticleItemIds(const CallContext& context, DataSet& items, int ecModu
     QList<int> ids;
     for (items.First(); !items.Eof(); items.Next()) {
         const int itemId = items.FieldByName(kEcItemID).AsInteger();
-        const QVariant module =
-            ModuleOfRow(context, QStringLiteral("SELECT ec_module_id FROM ec_items WHERE ec_item_id = :id"), itemId);
+        const QVariant module = ModuleOfRow(context, QStringLiteral("SELECT ec_module_id FROM ec_items WHERE ec_item_id = :id"),
+                                            itemId);
         if (module.isNull() || module.toInt() != ecModuleId)
             throw FacadeError(kNewArticleItemOfAnotherModuleCode);
         if (!ids.contains(itemId))

@@ -33,108 +33,102 @@ FieldDef FloatField(const QString& name)
 
 // An item keeps its module; its fee and reimbursement are ten-thousandths, its reimbursement
 // details are null where none was given.
-const EditableTable kEcItems = {
-    QStringLiteral("ec_items"),
-    {
-        {QStringLiteral("ec_item_id"), IntegerField(kEcItemID)},
-        {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
-        {QStringLiteral("ec_item_type_id"), IntegerField(kEcItemTypeID), {}, true},
-        {QStringLiteral("name"), TextField(kName, 100), QString()},
-        {QStringLiteral("fee"), CurrencyField(kFee), 0},
-        {QStringLiteral("compensation"), CurrencyField(kCompensation), 0},
-        {QStringLiteral("replace_fee"), BooleanField(kReplaceFee), false},
-        {QStringLiteral("units"), IntegerField(kUnits), 0},
-        {QStringLiteral("tax_percentage"), FloatField(kTaxPercentage)},
-        {QStringLiteral("sub_ec_item_type_id"), IntegerField(kSubEcItemTypeID)},
-        {QStringLiteral("primary_function"), IntegerField(kPrimaryFunction), 0},
-        {QStringLiteral("prim_func_para"), TextField(kPrimFuncPara, 500), QString()},
-        {QStringLiteral("secondary_function"), IntegerField(kSecondaryFunction), 0},
-        {QStringLiteral("sec_func_para"), TextField(kSecFuncPara, 50), QString()},
-        {QStringLiteral("sort_order"), IntegerField(kSortOrder), 0},
-        {QStringLiteral("tag"), TextField(kTag, 50), QString()},
-        {QStringLiteral("comp_level"), IntegerField(kCompLevel), 1},
-        {QStringLiteral("net_compensation"), BooleanField(kNetCompensation), false},
-        {QStringLiteral("external_code"), TextField(kExternalCode, kExtFilterValueSize)},
-        {QStringLiteral("ext_filter_value"), TextField(kExtFilterValue, kExtFilterValueSize)},
-        {QStringLiteral("default_account"), TextField(kDefaultAccount, kExtFilterValueSize)},
-        {QStringLiteral("ackumulate"), BooleanField(kAckumulate), true},
-        {QStringLiteral("active"), BooleanField(kActive), true},
-    },
-    QStringLiteral("ec_module_id")};
+const EditableTable kEcItems = {QStringLiteral("ec_items"),
+                                {
+                                    {QStringLiteral("ec_item_id"), IntegerField(kEcItemID)},
+                                    {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
+                                    {QStringLiteral("ec_item_type_id"), IntegerField(kEcItemTypeID), {}, true},
+                                    {QStringLiteral("name"), TextField(kName, 100), QString()},
+                                    {QStringLiteral("fee"), CurrencyField(kFee), 0},
+                                    {QStringLiteral("compensation"), CurrencyField(kCompensation), 0},
+                                    {QStringLiteral("replace_fee"), BooleanField(kReplaceFee), false},
+                                    {QStringLiteral("units"), IntegerField(kUnits), 0},
+                                    {QStringLiteral("tax_percentage"), FloatField(kTaxPercentage)},
+                                    {QStringLiteral("sub_ec_item_type_id"), IntegerField(kSubEcItemTypeID)},
+                                    {QStringLiteral("primary_function"), IntegerField(kPrimaryFunction), 0},
+                                    {QStringLiteral("prim_func_para"), TextField(kPrimFuncPara, 500), QString()},
+                                    {QStringLiteral("secondary_function"), IntegerField(kSecondaryFunction), 0},
+                                    {QStringLiteral("sec_func_para"), TextField(kSecFuncPara, 50), QString()},
+                                    {QStringLiteral("sort_order"), IntegerField(kSortOrder), 0},
+                                    {QStringLiteral("tag"), TextField(kTag, 50), QString()},
+                                    {QStringLiteral("comp_level"), IntegerField(kCompLevel), 1},
+                                    {QStringLiteral("net_compensation"), BooleanField(kNetCompensation), false},
+                                    {QStringLiteral("external_code"), TextField(kExternalCode, kExtFilterValueSize)},
+                                    {QStringLiteral("ext_filter_value"), TextField(kExtFilterValue, kExtFilterValueSize)},
+                                    {QStringLiteral("default_account"), TextField(kDefaultAccount, kExtFilterValueSize)},
+                                    {QStringLiteral("ackumulate"), BooleanField(kAckumulate), true},
+                                    {QStringLiteral("active"), BooleanField(kActive), true},
+                                },
+                                QStringLiteral("ec_module_id")};
 
 // The fields of an item that its main-item overview and import edit.
-const EditableTable kMainItems = {
-    QStringLiteral("ec_items"),
-    {
-        {QStringLiteral("ec_item_id"), IntegerField(kEcItemID)},
-        {QStringLiteral("external_code"), TextField(kExternalCode, kExtFilterValueSize)},
-        {QStringLiteral("name"), TextField(kName, 100), QString()},
-        {QStringLiteral("fee"), CurrencyField(kFee), 0},
-        {QStringLiteral("compensation"), CurrencyField(kCompensation), 0},
-        {QStringLiteral("comp_level"), IntegerField(kCompLevel), 1},
-        {QStringLiteral("ackumulate"), BooleanField(kAckumulate), true},
-        {QStringLiteral("units"), IntegerField(kUnits), 0},
-        {QStringLiteral("ext_filter_value"), TextField(kExtFilterValue, kExtFilterValueSize)},
-        {QStringLiteral("active"), BooleanField(kActive), true},
-    }};
+const EditableTable kMainItems = {QStringLiteral("ec_items"),
+                                  {
+                                      {QStringLiteral("ec_item_id"), IntegerField(kEcItemID)},
+                                      {QStringLiteral("external_code"), TextField(kExternalCode, kExtFilterValueSize)},
+                                      {QStringLiteral("name"), TextField(kName, 100), QString()},
+                                      {QStringLiteral("fee"), CurrencyField(kFee), 0},
+                                      {QStringLiteral("compensation"), CurrencyField(kCompensation), 0},
+                                      {QStringLiteral("comp_level"), IntegerField(kCompLevel), 1},
+                                      {QStringLiteral("ackumulate"), BooleanField(kAckumulate), true},
+                                      {QStringLiteral("units"), IntegerField(kUnits), 0},
+                                      {QStringLiteral("ext_filter_value"), TextField(kExtFilterValue, kExtFilterValueSize)},
+                                      {QStringLiteral("active"), BooleanField(kActive), true},
+                                  }};
 
-const EditableTable kEcArticles = {
-    QStringLiteral("ec_articles"),
-    {
-        {QStringLiteral("ec_article_id"), IntegerField(kEcArticleID)},
-        {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
-        {QStringLiteral("code"), TextField(kEcArticleCode, 20), QString()},
-        {QStringLiteral("name"), TextField(kName, 100), QString()},
-        {QStringLiteral("short_name"), TextField(kShortName, 10), QString()},
-        {QStringLiteral("tax_percentage"), FloatField(kTaxPercentage), 0.0},
-        {QStringLiteral("account"), TextField(kAccount, 20), QString()},
-        {QStringLiteral("paying_part"), IntegerField(kPayingPart), 0},
-        {QStringLiteral("active"), BooleanField(kActive), true},
-        TagColumn(),
-    },
-    QStringLiteral("ec_module_id")};
+const EditableTable kEcArticles = {QStringLiteral("ec_articles"),
+                                   {
+                                       {QStringLiteral("ec_article_id"), IntegerField(kEcArticleID)},
+                                       {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
+                                       {QStringLiteral("code"), TextField(kEcArticleCode, 20), QString()},
+                                       {QStringLiteral("name"), TextField(kName, 100), QString()},
+                                       {QStringLiteral("short_name"), TextField(kShortName, 10), QString()},
+                                       {QStringLiteral("tax_percentage"), FloatField(kTaxPercentage), 0.0},
+                                       {QStringLiteral("account"), TextField(kAccount, 20), QString()},
+                                       {QStringLiteral("paying_part"), IntegerField(kPayingPart), 0},
+                                       {QStringLiteral("active"), BooleanField(kActive), true},
+                                       TagColumn(),
+                                   },
+                                   QStringLiteral("ec_module_id")};
 
-const EditableTable kEcStructureArticles = {
-    QStringLiteral("ec_structure_articles"),
-    {
-        {QStringLiteral("ec_structure_article_id"), IntegerField(kEcStructureArticleID)},
-        {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
-        {QStringLiteral("name"), TextField(kName, 100), QString()},
-        {QStringLiteral("active"), BooleanField(kActive), true},
-        TagColumn(),
-    },
-    QStringLiteral("ec_module_id"),
-    QStringLiteral("ec_modules (ec_module_id)"),
-    {},
-    {},
-    {QStringLiteral("ec_structure_article_id"), QStringLiteral("ec_module_id"), QStringLiteral("name"),
-     QStringLiteral("active")}};
+const EditableTable kEcStructureArticles = {QStringLiteral("ec_structure_articles"),
+                                            {
+                                                {QStringLiteral("ec_structure_article_id"), IntegerField(kEcStructureArticleID)},
+                                                {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
+                                                {QStringLiteral("name"), TextField(kName, 100), QString()},
+                                                {QStringLiteral("active"), BooleanField(kActive), true},
+                                                TagColumn(),
+                                            },
+                                            QStringLiteral("ec_module_id"),
+                                            QStringLiteral("ec_modules (ec_module_id)"),
+                                            {},
+                                            {},
+                                            {QStringLiteral("ec_structure_article_id"), QStringLiteral("ec_module_id"),
+                                             QStringLiteral("name"), QStringLiteral("active")}};
 
-const EditableTable kEcCategories = {
-    QStringLiteral("ec_categories"),
-    {
-        {QStringLiteral("ec_category_id"), IntegerField(kEcCategoryID)},
-        {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
-        {QStringLiteral("name"), TextField(kName, 100), QString()},
-        {QStringLiteral("active"), BooleanField(kActive), true},
-        TagColumn(),
-    },
-    QStringLiteral("ec_module_id")};
+const EditableTable kEcCategories = {QStringLiteral("ec_categories"),
+                                     {
+                                         {QStringLiteral("ec_category_id"), IntegerField(kEcCategoryID)},
+                                         {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
+                                         {QStringLiteral("name"), TextField(kName, 100), QString()},
+                                         {QStringLiteral("active"), BooleanField(kActive), true},
+                                         TagColumn(),
+                                     },
+                                     QStringLiteral("ec_module_id")};
 
-const EditableTable kEcPaymentTypes = {
-    QStringLiteral("ec_payment_types"),
-    {
-        {QStringLiteral("ec_payment_type_id"), IntegerField(kEcPaymentTypeID)},
-        {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
-        {QStringLiteral("name"), TextField(kName, 100), QString()},
-        {QStringLiteral("type"), IntegerField(kPaymentKind), {}, true},
-        {QStringLiteral("report_def_id"), IntegerField(kReportDefID)},
-        {QStringLiteral("ec_article_id"), IntegerField(kEcArticleID)},
-        {QStringLiteral("sort_order"), IntegerField(kSortOrder), 0},
-        {QStringLiteral("tag"), TextField(kTag, 50), QString()},
-        {QStringLiteral("active"), BooleanField(kActive), true},
-    },
-    QStringLiteral("ec_module_id")};
+const EditableTable kEcPaymentTypes = {QStringLiteral("ec_payment_types"),
+                                       {
+                                           {QStringLiteral("ec_payment_type_id"), IntegerField(kEcPaymentTypeID)},
+                                           {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
+                                           {QStringLiteral("name"), TextField(kName, 100), QString()},
+                                           {QStringLiteral("type"), IntegerField(kPaymentKind), {}, true},
+                                           {QStringLiteral("report_def_id"), IntegerField(kReportDefID)},
+                                           {QStringLiteral("ec_article_id"), IntegerField(kEcArticleID)},
+                                           {QStringLiteral("sort_order"), IntegerField(kSortOrder), 0},
+                                           {QStringLiteral("tag"), TextField(kTag, 50), QString()},
+                                           {QStringLiteral("active"), BooleanField(kActive), true},
+                                       },
+                                       QStringLiteral("ec_module_id")};
 
 } // namespace EconomyAdmin
 
@@ -142,14 +136,22 @@ namespace {
 
 using namespace EconomyAdmin;
 
-const QStringList kItemColumns = {QStringLiteral("compensation"),   QStringLiteral("replace_fee"),
-                                  QStringLiteral("units"),          QStringLiteral("tax_percentage"),
-                                  QStringLiteral("sub_ec_item_type_id"), QStringLiteral("primary_function"),
-                                  QStringLiteral("prim_func_para"), QStringLiteral("secondary_function"),
-                                  QStringLiteral("sec_func_para"),  QStringLiteral("sort_order"),
-                                  QStringLiteral("tag"),            QStringLiteral("comp_level"),
-                                  QStringLiteral("net_compensation"), QStringLiteral("external_code"),
-                                  QStringLiteral("ext_filter_value"), QStringLiteral("default_account"),
+const QStringList kItemColumns = {QStringLiteral("compensation"),
+                                  QStringLiteral("replace_fee"),
+                                  QStringLiteral("units"),
+                                  QStringLiteral("tax_percentage"),
+                                  QStringLiteral("sub_ec_item_type_id"),
+                                  QStringLiteral("primary_function"),
+                                  QStringLiteral("prim_func_para"),
+                                  QStringLiteral("secondary_function"),
+                                  QStringLiteral("sec_func_para"),
+                                  QStringLiteral("sort_order"),
+                                  QStringLiteral("tag"),
+                                  QStringLiteral("comp_level"),
+                                  QStringLiteral("net_compensation"),
+                                  QStringLiteral("external_code"),
+                                  QStringLiteral("ext_filter_value"),
+                                  QStringLiteral("default_account"),
                                   QStringLiteral("ackumulate")};
 
 QStringList CatalogueStatements()
@@ -162,16 +164,16 @@ QStringList CatalogueStatements()
     statements.append(QStringLiteral("UPDATE ec_items SET tag = 'I' || CAST(ec_item_id AS VARCHAR(20))"));
     statements.append(QStringLiteral("UPDATE ec_payment_types SET tag = 'P' || CAST(ec_payment_type_id AS VARCHAR(20))"));
     statements.append(kEcStructureArticles.CreateTableStatement());
-    statements.append(QStringLiteral(
-        "CREATE TABLE ec_structure_article_links (ec_structure_article_id INTEGER NOT NULL REFERENCES "
-        "ec_structure_articles (ec_structure_article_id), ec_article_id INTEGER NOT NULL REFERENCES ec_articles "
-        "(ec_article_id), paying_part INTEGER NOT NULL DEFAULT 0, sort_order INTEGER NOT NULL DEFAULT 0, "
-        "PRIMARY KEY (ec_structure_article_id, ec_article_id))"));
-    statements.append(QStringLiteral(
-        "CREATE TABLE ec_category_structure_articles (ec_category_id INTEGER NOT NULL REFERENCES ec_categories "
-        "(ec_category_id), ec_structure_article_id INTEGER NOT NULL REFERENCES ec_structure_articles "
-        "(ec_structure_article_id), sort_order INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (ec_category_id, "
-        "ec_structure_article_id))"));
+    statements.append(
+        QStringLiteral("CREATE TABLE ec_structure_article_links (ec_structure_article_id INTEGER NOT NULL REFERENCES "
+                       "ec_structure_articles (ec_structure_article_id), ec_article_id INTEGER NOT NULL REFERENCES ec_articles "
+                       "(ec_article_id), paying_part INTEGER NOT NULL DEFAULT 0, sort_order INTEGER NOT NULL DEFAULT 0, "
+                       "PRIMARY KEY (ec_structure_article_id, ec_article_id))"));
+    statements.append(
+        QStringLiteral("CREATE TABLE ec_category_structure_articles (ec_category_id INTEGER NOT NULL REFERENCES ec_categories "
+                       "(ec_category_id), ec_structure_article_id INTEGER NOT NULL REFERENCES ec_structure_articles "
+                       "(ec_structure_article_id), sort_order INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (ec_category_id, "
+                       "ec_structure_article_id))"));
     return statements;
 }
 
@@ -258,13 +260,13 @@ void NumberEmpty(CallContext& context, const EditableTable& table, const QString
 const QString kArticleModule = QStringLiteral("SELECT ec_module_id FROM ec_articles WHERE ec_article_id = :id");
 const QString kItemModule = QStringLiteral("SELECT ec_module_id FROM ec_items WHERE ec_item_id = :id");
 const QString kItemTypeModule = QStringLiteral("SELECT ec_module_id FROM ec_item_types WHERE ec_item_type_id = :id");
-const QString kStructureModule =
-    QStringLiteral("SELECT ec_module_id FROM ec_structure_articles WHERE ec_structure_article_id = :id");
+const QString kStructureModule = QStringLiteral(
+    "SELECT ec_module_id FROM ec_structure_articles WHERE ec_structure_article_id = :id");
 const QString kCategoryModule = QStringLiteral("SELECT ec_module_id FROM ec_categories WHERE ec_category_id = :id");
 
 const QStringList kItemUses = {QStringLiteral("SELECT 1 FROM ec_article_items WHERE ec_item_id = :id"),
-                                QStringLiteral("SELECT 1 FROM tr_article_items WHERE ec_item_id = :id"),
-                                QStringLiteral("SELECT 1 FROM ec_patient_rebates WHERE ec_item_id = :id")};
+                               QStringLiteral("SELECT 1 FROM tr_article_items WHERE ec_item_id = :id"),
+                               QStringLiteral("SELECT 1 FROM ec_patient_rebates WHERE ec_item_id = :id")};
 
 int SaveItems(CallContext& context, DataSet& items)
 {
@@ -297,11 +299,11 @@ void RequireUniqueArticleCodes(CallContext& context, DataSet& articles)
         if (code.isEmpty())
             continue;
         const QVariant other = Scalar(context,
-                                     QStringLiteral("SELECT 1 FROM ec_articles WHERE ec_module_id = :module AND code = "
-                                                    ":code AND ec_article_id <> :id"),
-                                     {{QStringLiteral("module"), articles.FieldByName(kEcModuleID).AsInteger()},
-                                      {QStringLiteral("code"), code},
-                                      {QStringLiteral("id"), articles.FieldByName(kEcArticleID).AsInteger()}});
+                                      QStringLiteral("SELECT 1 FROM ec_articles WHERE ec_module_id = :module AND code = "
+                                                     ":code AND ec_article_id <> :id"),
+                                      {{QStringLiteral("module"), articles.FieldByName(kEcModuleID).AsInteger()},
+                                       {QStringLiteral("code"), code},
+                                       {QStringLiteral("id"), articles.FieldByName(kEcArticleID).AsInteger()}});
         if (other.isValid())
             throw FacadeError(kArticleCodeUsedCode);
     }
@@ -350,13 +352,15 @@ void SaveArticleItems(CallContext& context, int ecArticleId, const QList<int>& e
                                 {QStringLiteral("item"), ecItemIds[order]},
                                 {QStringLiteral("order"), int(order)}};
         if (storedIds.contains(ecItemIds[order]))
-            Run(context, QStringLiteral("UPDATE ec_article_items SET sort_order = :order WHERE ec_article_id = :article "
-                                        "AND ec_item_id = :item"),
+            Run(context,
+                QStringLiteral("UPDATE ec_article_items SET sort_order = :order WHERE ec_article_id = :article "
+                               "AND ec_item_id = :item"),
                 link);
         else if (!ecItemIds.first(order).contains(ecItemIds[order]))
-            Run(context, QStringLiteral("INSERT INTO ec_article_items (ec_article_id, ec_item_id, fee, compensation, "
-                                        "replace_fee, sort_order) SELECT :article, ec_item_id, fee, compensation, "
-                                        "replace_fee, :order FROM ec_items WHERE ec_item_id = :item"),
+            Run(context,
+                QStringLiteral("INSERT INTO ec_article_items (ec_article_id, ec_item_id, fee, compensation, "
+                               "replace_fee, sort_order) SELECT :article, ec_item_id, fee, compensation, "
+                               "replace_fee, :order FROM ec_items WHERE ec_item_id = :item"),
                 link);
     }
 }
@@ -413,14 +417,12 @@ void ReplaceMembers(CallContext& context, const MemberLinks& links, int ownerId,
     }
 }
 
-const MemberLinks kStructureMembers = {QStringLiteral("ec_structure_article_links"),
-                                       QStringLiteral("ec_structure_article_id"), QStringLiteral("ec_article_id"),
-                                       kStructureModule, kArticleModule};
+const MemberLinks kStructureMembers = {QStringLiteral("ec_structure_article_links"), QStringLiteral("ec_structure_article_id"),
+                                       QStringLiteral("ec_article_id"), kStructureModule, kArticleModule};
 const MemberLinks kCategoryArticles = {QStringLiteral("ec_category_articles"), QStringLiteral("ec_category_id"),
                                        QStringLiteral("ec_article_id"), kCategoryModule, kArticleModule};
-const MemberLinks kCategoryStructures = {QStringLiteral("ec_category_structure_articles"),
-                                         QStringLiteral("ec_category_id"), QStringLiteral("ec_structure_article_id"),
-                                         kCategoryModule, kStructureModule};
+const MemberLinks kCategoryStructures = {QStringLiteral("ec_category_structure_articles"), QStringLiteral("ec_category_id"),
+                                         QStringLiteral("ec_structure_article_id"), kCategoryModule, kStructureModule};
 
 int SaveCategories(CallContext& context, DataSet& rows)
 {
@@ -442,8 +444,8 @@ int SavePaymentTypes(CallContext& context, DataSet& rows)
 {
     RequireSystemAdmin(context);
     RequireFieldOfModule(context, rows, kEcArticleID, kArticleModule);
-    RequireUnused(context, rows, kEcPaymentTypeID,
-                  {QStringLiteral("SELECT 1 FROM tr_mains WHERE ec_payment_type_id = :id")}, kPaymentTypeInUseCode);
+    RequireUnused(context, rows, kEcPaymentTypeID, {QStringLiteral("SELECT 1 FROM tr_mains WHERE ec_payment_type_id = :id")},
+                  kPaymentTypeInUseCode);
     const int id = SavedId(rows, kEcPaymentTypeID, ApplyEditedRows(context.Db(), kEcPaymentTypes, rows));
     NumberEmpty(context, kEcPaymentTypes, QStringLiteral("tag"), QStringLiteral("P"));
     return id;
@@ -463,10 +465,9 @@ template <typename Read, typename ReadOne, typename ReadNew, typename Save, type
 void RegisterRecord(Dispatcher& dispatcher, const EditableTable& table, const Read& list, const QString& listWhere,
                     const ReadOne& one, const ReadNew& empty, const Save& save, Saver saver)
 {
-    dispatcher.Register(list, FacadeCaller::SystemAdministrator,
-                        [&table, listWhere](CallContext& context, int ecModuleId) {
-                            return TableRows(context, table, listWhere, ecModuleId);
-                        });
+    dispatcher.Register(list, FacadeCaller::SystemAdministrator, [&table, listWhere](CallContext& context, int ecModuleId) {
+        return TableRows(context, table, listWhere, ecModuleId);
+    });
     dispatcher.Register(one, FacadeCaller::SystemAdministrator, [&table](CallContext& context, int id) {
         return TableRows(context, table, QStringLiteral("WHERE %1 = :id").arg(table.columns.first().column), id);
     });
@@ -480,7 +481,8 @@ void RegisterRecord(Dispatcher& dispatcher, const EditableTable& table, const Re
 
 Migration EconomyCatalogueMigration()
 {
-    return {QString(kEconomySchemaArea), 8,
+    return {QString(kEconomySchemaArea),
+            8,
             QStringLiteral("prices, functions, order, tags and reimbursement details of items; tags of payment types; "
                            "combined articles with their articles and article lists"),
             CatalogueStatements(),
@@ -494,56 +496,47 @@ void EconomyAdmin::RegisterCatalogueOperations(Dispatcher& dispatcher)
                    SaveEcItem, SaveItems);
     dispatcher.Register(EcMainItemFacade::SaveEcItemExtend, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { SaveMainItems(context, *rows); });
-    dispatcher.Register(
-        GetEcItemsOfType, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecItemTypeId) {
-            return TableRows(context, kEcItems,
-                             QStringLiteral("WHERE ec_item_type_id = :id ORDER BY sort_order, name, ec_item_id"),
-                             ecItemTypeId);
-        });
+    dispatcher.Register(GetEcItemsOfType, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecItemTypeId) {
+        return TableRows(context, kEcItems, QStringLiteral("WHERE ec_item_type_id = :id ORDER BY sort_order, name, ec_item_id"),
+                         ecItemTypeId);
+    });
     RegisterRecord(dispatcher, kEcArticles, EcAdminFacade::GetEcArticles,
                    QStringLiteral("WHERE ec_module_id = :id ORDER BY name, ec_article_id"), GetEcArticle, GetNewEcArticle,
                    SaveEcArticle, SaveArticles);
-    dispatcher.Register(
-        GetEcArticleItems, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecArticleId) {
-            return Rows(
-                context,
-                QStringLiteral("SELECT l.ec_item_id AS EcItemID, i.name AS Name, l.fee AS Fee, l.compensation AS "
-                               "Compensation, i.ec_item_type_id AS EcItemTypeID FROM ec_article_items l JOIN "
-                               "ec_items i ON i.ec_item_id = l.ec_item_id WHERE l.ec_article_id = :id ORDER BY "
-                               "l.sort_order, l.ec_item_id"),
-                ecArticleId,
-                {IntegerField(kEcItemID), TextField(kName, 100), CurrencyField(kFee), CurrencyField(kCompensation),
-                 IntegerField(kEcItemTypeID)});
-        });
+    dispatcher.Register(GetEcArticleItems, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecArticleId) {
+        return Rows(context,
+                    QStringLiteral("SELECT l.ec_item_id AS EcItemID, i.name AS Name, l.fee AS Fee, l.compensation AS "
+                                   "Compensation, i.ec_item_type_id AS EcItemTypeID FROM ec_article_items l JOIN "
+                                   "ec_items i ON i.ec_item_id = l.ec_item_id WHERE l.ec_article_id = :id ORDER BY "
+                                   "l.sort_order, l.ec_item_id"),
+                    ecArticleId,
+                    {IntegerField(kEcItemID), TextField(kName, 100), CurrencyField(kFee), CurrencyField(kCompensation),
+                     IntegerField(kEcItemTypeID)});
+    });
     dispatcher.Register(EcAdminFacade::SaveEcArticleItems, FacadeCaller::SystemAdministrator, SaveArticleItems);
-    dispatcher.Register(
-        GetEcArticleItemRefs, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
-            return Rows(
-                context,
-                QStringLiteral("SELECT l.ec_article_id AS EcArticleID, l.ec_item_id AS EcItemID FROM ec_article_items "
-                               "l JOIN ec_articles a ON a.ec_article_id = l.ec_article_id WHERE a.ec_module_id = "
-                               ":id ORDER BY l.ec_article_id, l.sort_order, l.ec_item_id"),
-                ecModuleId, {IntegerField(kEcArticleID), IntegerField(kEcItemID)});
-        });
+    dispatcher.Register(GetEcArticleItemRefs, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
+        return Rows(context,
+                    QStringLiteral("SELECT l.ec_article_id AS EcArticleID, l.ec_item_id AS EcItemID FROM ec_article_items "
+                                   "l JOIN ec_articles a ON a.ec_article_id = l.ec_article_id WHERE a.ec_module_id = "
+                                   ":id ORDER BY l.ec_article_id, l.sort_order, l.ec_item_id"),
+                    ecModuleId, {IntegerField(kEcArticleID), IntegerField(kEcItemID)});
+    });
     RegisterRecord(dispatcher, kEcStructureArticles, GetEcStructureArticles,
                    QStringLiteral("WHERE ec_module_id = :id ORDER BY name, ec_structure_article_id"), GetEcStructureArticle,
                    GetNewEcStructureArticle, SaveEcStructureArticle, SaveStructureArticles);
     dispatcher.Register(
-        GetStructureArticleArticles, FacadeCaller::SystemAdministrator,
-        [](CallContext& context, int ecStructureArticleId) {
-            return Rows(
-                context,
-                QStringLiteral("SELECT a.ec_article_id AS EcArticleID, a.name AS Name, l.paying_part AS PayingPart "
-                               "FROM ec_structure_article_links l JOIN ec_articles a ON a.ec_article_id = "
-                               "l.ec_article_id WHERE l.ec_structure_article_id = :id ORDER BY l.sort_order, "
-                               "a.ec_article_id"),
-                ecStructureArticleId, {IntegerField(kEcArticleID), TextField(kName, 100), IntegerField(kPayingPart)});
+        GetStructureArticleArticles, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecStructureArticleId) {
+            return Rows(context,
+                        QStringLiteral("SELECT a.ec_article_id AS EcArticleID, a.name AS Name, l.paying_part AS PayingPart "
+                                       "FROM ec_structure_article_links l JOIN ec_articles a ON a.ec_article_id = "
+                                       "l.ec_article_id WHERE l.ec_structure_article_id = :id ORDER BY l.sort_order, "
+                                       "a.ec_article_id"),
+                        ecStructureArticleId, {IntegerField(kEcArticleID), TextField(kName, 100), IntegerField(kPayingPart)});
         });
-    dispatcher.Register(
-        SaveStructureArticleArticles, FacadeCaller::SystemAdministrator,
-        [](CallContext& context, int id, const QList<int>& articleIds, const QList<int>& otherPayerIds) {
-            ReplaceMembers(context, kStructureMembers, id, articleIds, otherPayerIds);
-        });
+    dispatcher.Register(SaveStructureArticleArticles, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, int id, const QList<int>& articleIds, const QList<int>& otherPayerIds) {
+                            ReplaceMembers(context, kStructureMembers, id, articleIds, otherPayerIds);
+                        });
     dispatcher.Register(GetEcCategory, FacadeCaller::SystemAdministrator, [](CallContext& context, int id) {
         return TableRows(context, kEcCategories, QStringLiteral("WHERE ec_category_id = :id"), id);
     });
@@ -551,38 +544,33 @@ void EconomyAdmin::RegisterCatalogueOperations(Dispatcher& dispatcher)
                         [](CallContext& context) { return TableRows(context, kEcCategories, kNone); });
     dispatcher.Register(SaveEcCategory, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { return SaveCategories(context, *rows); });
-    dispatcher.Register(
-        GetEcCategoryArticles, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecCategoryId) {
-            return Rows(
-                context,
-                QStringLiteral("SELECT a.ec_article_id AS EcArticleID, a.name AS Name, a.code AS EcArticleCode FROM "
-                               "ec_category_articles c JOIN ec_articles a ON a.ec_article_id = c.ec_article_id "
-                               "WHERE c.ec_category_id = :id ORDER BY c.sort_order, a.ec_article_id"),
-                ecCategoryId, {IntegerField(kEcArticleID), TextField(kName, 100), TextField(kEcArticleCode, 20)});
-        });
+    dispatcher.Register(GetEcCategoryArticles, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecCategoryId) {
+        return Rows(context,
+                    QStringLiteral("SELECT a.ec_article_id AS EcArticleID, a.name AS Name, a.code AS EcArticleCode FROM "
+                                   "ec_category_articles c JOIN ec_articles a ON a.ec_article_id = c.ec_article_id "
+                                   "WHERE c.ec_category_id = :id ORDER BY c.sort_order, a.ec_article_id"),
+                    ecCategoryId, {IntegerField(kEcArticleID), TextField(kName, 100), TextField(kEcArticleCode, 20)});
+    });
     dispatcher.Register(
         GetEcCategoryStructureArticles, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecCategoryId) {
-            return Rows(
-                context,
-                QStringLiteral("SELECT s.ec_structure_article_id AS EcStructureArticleID, s.name AS Name FROM "
-                               "ec_category_structure_articles c JOIN ec_structure_articles s ON "
-                               "s.ec_structure_article_id = c.ec_structure_article_id WHERE c.ec_category_id = :id "
-                               "ORDER BY c.sort_order, s.ec_structure_article_id"),
-                ecCategoryId, {IntegerField(kEcStructureArticleID), TextField(kName, 100)});
+            return Rows(context,
+                        QStringLiteral("SELECT s.ec_structure_article_id AS EcStructureArticleID, s.name AS Name FROM "
+                                       "ec_category_structure_articles c JOIN ec_structure_articles s ON "
+                                       "s.ec_structure_article_id = c.ec_structure_article_id WHERE c.ec_category_id = :id "
+                                       "ORDER BY c.sort_order, s.ec_structure_article_id"),
+                        ecCategoryId, {IntegerField(kEcStructureArticleID), TextField(kName, 100)});
         });
-    dispatcher.Register(
-        SaveEcCategoryMembers, FacadeCaller::SystemAdministrator,
-        [](CallContext& context, int id, const QList<int>& articleIds, const QList<int>& structureArticleIds) {
-            ReplaceMembers(context, kCategoryArticles, id, articleIds);
-            ReplaceMembers(context, kCategoryStructures, id, structureArticleIds);
-        });
+    dispatcher.Register(SaveEcCategoryMembers, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, int id, const QList<int>& articleIds, const QList<int>& structureArticleIds) {
+                            ReplaceMembers(context, kCategoryArticles, id, articleIds);
+                            ReplaceMembers(context, kCategoryStructures, id, structureArticleIds);
+                        });
     dispatcher.Register(
         GetPaymentTypes, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId, int paymentKind) {
             RequireSystemAdmin(context);
-            SqlQuery query(context.Db(),
-                           QStringLiteral("SELECT %1 FROM ec_payment_types WHERE ec_module_id = :id AND (:kind = 0 "
-                                          "OR type = :kind) ORDER BY sort_order, ec_payment_type_id")
-                               .arg(kEcPaymentTypes.SelectList()));
+            SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM ec_payment_types WHERE ec_module_id = :id AND (:kind = 0 "
+                                                        "OR type = :kind) ORDER BY sort_order, ec_payment_type_id")
+                                             .arg(kEcPaymentTypes.SelectList()));
             query.Bind(QStringLiteral("id"), ecModuleId).Bind(QStringLiteral("kind"), paymentKind);
             return ExecToDataSet(query, kEcPaymentTypes.Fields());
         });
@@ -591,9 +579,8 @@ void EconomyAdmin::RegisterCatalogueOperations(Dispatcher& dispatcher)
     });
     dispatcher.Register(GetNewPaymentType, FacadeCaller::SystemAdministrator,
                         [](CallContext& context) { return TableRows(context, kEcPaymentTypes, kNone); });
-    dispatcher.Register(
-        SavePaymentType, FacadeCaller::SystemAdministrator,
-        [](CallContext& context, const FacadeDataSet& rows) { return SavePaymentTypes(context, *rows); });
+    dispatcher.Register(SavePaymentType, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& rows) { return SavePaymentTypes(context, *rows); });
 }
 
 } // namespace qor

@@ -56,24 +56,25 @@ QString ClaimedCompOf(const QString& claim)
 }
 
 // The claim rows of the claims table expression %3 (columns as tr_article_claims), under alias c.
-const QString kSelectClaimsFrom = QStringLiteral(
-    "SELECT c.tr_article_claim_id AS TrArticleClaimID, c.version AS Version, "
-    "CASE WHEN (o.cancel_refund_status & %1) <> 0 THEN 1 ELSE 0 END AS Cancelled, c.preliminary AS Preliminary, "
-    "COALESCE(c.confirmed_by, 0) AS ConfirmedBy, COALESCE(a.owned_by, 0) AS OwnedBy, "
-    "COALESCE(a.ec_unit_id, 0) AS EcUnitID, COALESCE(a.ec_unit_name, '') AS EcUnitName, a.ec_article_id AS EcArticleID, "
-    "COALESCE(a.ec_article_code, '') AS EcArticleCode, COALESCE(a.article_name, '') AS ArticleName, "
-    "c.reimbursement_level AS ReimbursementLevel, c.ackumulate AS Ackumulate, a.sub_comp AS SubComp, "
-    "a.sub_fee AS SubFee, %2 AS ClaimedComp, "
-    "COALESCE((SELECT SUM(i.units) FROM tr_article_items i WHERE i.tr_article_id = a.tr_article_id), 0) AS SubUnits, "
-    "c.net_compensation AS NetCompensation, m.tr_date AS TrDate, m.number AS Number, "
-    "COALESCE(a.patient_id, 0) AS PatientID, COALESCE(p.name, '') AS PatientName, "
-    "COALESCE(p.code_number, '') AS CodeNumber, a.created AS Created, a.article_date AS ArticleDate, "
-    "a.tr_article_id AS TrArticleID, a.diagnose_code AS DiagnoseCode "
-    "FROM %3 c JOIN tr_articles a ON a.tr_article_id = COALESCE(c.current_tr_article_id, "
-    "c.tr_article_id) JOIN tr_articles o ON o.tr_article_id = c.tr_article_id "
-    "JOIN tr_mains m ON m.tr_main_id = o.tr_main_id LEFT JOIN patients p ON p.patient_id = a.patient_id ")
-                                    .arg(kCancelledLine)
-                                    .arg(ClaimedCompOf(QStringLiteral("c")));
+const QString kSelectClaimsFrom =
+    QStringLiteral(
+        "SELECT c.tr_article_claim_id AS TrArticleClaimID, c.version AS Version, "
+        "CASE WHEN (o.cancel_refund_status & %1) <> 0 THEN 1 ELSE 0 END AS Cancelled, c.preliminary AS Preliminary, "
+        "COALESCE(c.confirmed_by, 0) AS ConfirmedBy, COALESCE(a.owned_by, 0) AS OwnedBy, "
+        "COALESCE(a.ec_unit_id, 0) AS EcUnitID, COALESCE(a.ec_unit_name, '') AS EcUnitName, a.ec_article_id AS EcArticleID, "
+        "COALESCE(a.ec_article_code, '') AS EcArticleCode, COALESCE(a.article_name, '') AS ArticleName, "
+        "c.reimbursement_level AS ReimbursementLevel, c.ackumulate AS Ackumulate, a.sub_comp AS SubComp, "
+        "a.sub_fee AS SubFee, %2 AS ClaimedComp, "
+        "COALESCE((SELECT SUM(i.units) FROM tr_article_items i WHERE i.tr_article_id = a.tr_article_id), 0) AS SubUnits, "
+        "c.net_compensation AS NetCompensation, m.tr_date AS TrDate, m.number AS Number, "
+        "COALESCE(a.patient_id, 0) AS PatientID, COALESCE(p.name, '') AS PatientName, "
+        "COALESCE(p.code_number, '') AS CodeNumber, a.created AS Created, a.article_date AS ArticleDate, "
+        "a.tr_article_id AS TrArticleID, a.diagnose_code AS DiagnoseCode "
+        "FROM %3 c JOIN tr_articles a ON a.tr_article_id = COALESCE(c.current_tr_article_id, "
+        "c.tr_article_id) JOIN tr_articles o ON o.tr_article_id = c.tr_article_id "
+        "JOIN tr_mains m ON m.tr_main_id = o.tr_main_id LEFT JOIN patients p ON p.patient_id = a.patient_id ")
+        .arg(kCancelledLine)
+        .arg(ClaimedCompOf(QStringLiteral("c")));
 const QString kSelectClaims = kSelectClaimsFrom.arg(QStringLiteral("tr_article_claims"));
 const QString kClaimOrder = QStringLiteral(" ORDER BY m.tr_date, c.tr_article_claim_id");
 
@@ -325,7 +326,7 @@ FacadeDataSet ClaimVersion(CallContext& context, int trArticleClaimId, int versi
                                   "i.tr_article_id = a.tr_article_id), 0) AS SubUnits, %1 AS ClaimedComp, a.sub_fee AS SubFee, "
                                   "v.reimbursement_level AS ReimbursementLevel, COALESCE(a.ec_unit_id, 0) AS EcUnitID, "
                                   "v.version AS Version FROM ")
-                               .arg(ClaimedCompOf(QStringLiteral("v"))) +
+                           .arg(ClaimedCompOf(QStringLiteral("v"))) +
                        kEveryClaimVersion +
                        QStringLiteral(" v JOIN tr_article_claims c ON c.tr_article_claim_id = v.tr_article_claim_id "
                                       "JOIN tr_articles a ON a.tr_article_id = v.tr_article_id WHERE "
@@ -349,16 +350,16 @@ constexpr auto kDemoAgreement = "Region Norr";
 
 void AddDemoAgreement(DemoWriter& writer, const QVariant& ecModuleId)
 {
-    writer.Ensure(
-        QStringLiteral("SELECT ec_contract_id FROM ec_contracts WHERE ec_module_id = :module AND name = :name"),
-        QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name, agreement_id, agreement_code) VALUES (:module, "
-                       ":name, 1001, 'RN')"),
-        {{QStringLiteral("module"), ecModuleId}, {QStringLiteral("name"), QString::fromUtf8(kDemoAgreement)}});
+    writer.Ensure(QStringLiteral("SELECT ec_contract_id FROM ec_contracts WHERE ec_module_id = :module AND name = :name"),
+                  QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name, agreement_id, agreement_code) VALUES (:module, "
+                                 ":name, 1001, 'RN')"),
+                  {{QStringLiteral("module"), ecModuleId}, {QStringLiteral("name"), QString::fromUtf8(kDemoAgreement)}});
 }
 
 Migration EconomyClaimBasisMigration()
 {
-    return {QString(kEconomySchemaArea), kClaimBasisMigrationVersion,
+    return {QString(kEconomySchemaArea),
+            kClaimBasisMigrationVersion,
             QStringLiteral("reimbursement figures of agreements, claim versions, claim bases, plug-in reports of modules"),
             kClaimBasisTables,
             {}};
@@ -370,9 +371,8 @@ void RegisterEconomyClaimOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetNewClaims, FacadeCaller::UnitData, NewClaims);
     dispatcher.Register(GetClaims, FacadeCaller::UnitData, PeriodClaims);
     dispatcher.Register(GetUnconfirmedClaims, FacadeCaller::UnitData, UnconfirmedClaims);
-    dispatcher.Register(SaveClaims, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& claims) {
-        SaveClaimConfirmations(context, *claims);
-    });
+    dispatcher.Register(SaveClaims, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& claims) { SaveClaimConfirmations(context, *claims); });
     dispatcher.Register(CreateClaimBasis, FacadeCaller::UnitData, CreateBasis);
     dispatcher.Register(GetClaimBasis, FacadeCaller::UnitData, Basis);
     dispatcher.Register(GetClaimBasisClaims, FacadeCaller::UnitData, BasisClaims);

@@ -25,8 +25,7 @@ constexpr int kDiagnoseNameSize = 100;
 const QString kClaimLine = QStringLiteral("a.tr_article_id = COALESCE(c.current_tr_article_id, c.tr_article_id)");
 // The line's responsible care provider is a version of the caller (bound as :caller): the
 // caller's own lines, of whichever unit.
-const QString kCallerOwnsLine =
-    QStringLiteral("a.owned_by IN (SELECT user_data_id FROM user_data WHERE user_id = :caller)");
+const QString kCallerOwnsLine = QStringLiteral("a.owned_by IN (SELECT user_data_id FROM user_data WHERE user_id = :caller)");
 
 FacadeDataSet ClaimsForDiagnosis(CallContext& context, int patientId)
 {
@@ -54,14 +53,13 @@ FacadeDataSet ClaimsForDiagnosis(CallContext& context, int patientId)
 // care provider, 2431 for a claim in a basis or of a cancelled line.
 int RequireOpenOwnClaimLine(const CallContext& context, int trArticleClaimId)
 {
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT a.tr_article_id, CASE WHEN ") + kCallerOwnsLine +
-                       QStringLiteral(" THEN 1 ELSE 0 END, CASE WHEN c.tr_claim_basis_id IS NULL AND "
-                                      "(o.cancel_refund_status & :cancelled) = 0 THEN 1 ELSE 0 END "
-                                      "FROM tr_article_claims c JOIN tr_articles a ON ") +
-                       kClaimLine +
-                       QStringLiteral(" JOIN tr_articles o ON o.tr_article_id = c.tr_article_id "
-                                      "WHERE c.tr_article_claim_id = :claim"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT a.tr_article_id, CASE WHEN ") + kCallerOwnsLine +
+                                     QStringLiteral(" THEN 1 ELSE 0 END, CASE WHEN c.tr_claim_basis_id IS NULL AND "
+                                                    "(o.cancel_refund_status & :cancelled) = 0 THEN 1 ELSE 0 END "
+                                                    "FROM tr_article_claims c JOIN tr_articles a ON ") +
+                                     kClaimLine +
+                                     QStringLiteral(" JOIN tr_articles o ON o.tr_article_id = c.tr_article_id "
+                                                    "WHERE c.tr_article_claim_id = :claim"));
     query.Bind(QStringLiteral("caller"), context.CurrentSession().userId)
         .Bind(QStringLiteral("cancelled"), kCancelledLine)
         .Bind(QStringLiteral("claim"), trArticleClaimId)

@@ -50,8 +50,7 @@ ClaimHead ReadClaimHead(const CallContext& context, int trArticleClaimId)
     query.Bind(QStringLiteral("claim"), trArticleClaimId).Exec();
     if (!query.Next())
         throw FacadeError(EcClientFacade::kClaimNotFoundCode);
-    return {query.Value(0).toInt(), query.Value(1), query.Value(2).toInt(), query.Value(3).toInt(),
-            query.Value(4).toInt()};
+    return {query.Value(0).toInt(), query.Value(1), query.Value(2).toInt(), query.Value(3).toInt(), query.Value(4).toInt()};
 }
 
 // The economy module of the claim's agreement.
@@ -163,7 +162,8 @@ const QString kClaimVersionsInBases = QStringLiteral(
 
 Migration EconomyClaimVersionBasisMigration()
 {
-    return {QString(kEconomySchemaArea), kClaimVersionBasisMigrationVersion,
+    return {QString(kEconomySchemaArea),
+            kClaimVersionBasisMigrationVersion,
             QStringLiteral("the claim basis of each earlier claim version"),
             {QStringLiteral("ALTER TABLE tr_article_claim_versions ADD COLUMN tr_claim_basis_id INTEGER REFERENCES "
                             "tr_claim_bases (tr_claim_basis_id)")},
@@ -172,7 +172,8 @@ Migration EconomyClaimVersionBasisMigration()
 
 Migration EconomyClaimVersionMigration()
 {
-    return {QString(kEconomySchemaArea), kClaimVersionMigrationVersion,
+    return {QString(kEconomySchemaArea),
+            kClaimVersionMigrationVersion,
             QStringLiteral("the earlier versions of claims and the line of each claim's newest version"),
             kClaimVersionTables,
             {}};
@@ -180,13 +181,12 @@ Migration EconomyClaimVersionMigration()
 
 void RegisterEconomyClaimVersionOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(SaveTrArticleWithClaim, FacadeCaller::UnitData,
-                        [](CallContext& context, const FacadeDataSet& articles, const FacadeDataSet& items,
-                           const FacadeDataSet& itemCodes, const FacadeDataSet& itemFuncs, const FacadeDataSet& claims,
-                           int ecContractId, int trArticleClaimId) {
-                            return SaveClaimVersion(context, *articles, *items, *itemCodes, *itemFuncs, *claims,
-                                                    ecContractId, trArticleClaimId);
-                        });
+    dispatcher.Register(
+        SaveTrArticleWithClaim, FacadeCaller::UnitData,
+        [](CallContext& context, const FacadeDataSet& articles, const FacadeDataSet& items, const FacadeDataSet& itemCodes,
+           const FacadeDataSet& itemFuncs, const FacadeDataSet& claims, int ecContractId, int trArticleClaimId) {
+            return SaveClaimVersion(context, *articles, *items, *itemCodes, *itemFuncs, *claims, ecContractId, trArticleClaimId);
+        });
 }
 
 } // namespace qor

@@ -38,11 +38,7 @@ const EditableTable kPatientCodeSystems = {
     QStringLiteral("ec_module_pat_code_systems"),
     {
         {QStringLiteral("ec_module_pat_code_sys_id"), IntegerField(kEcModulePatCodeSysID)},
-        {QStringLiteral("ec_module_id"),
-         IntegerField(kEcModuleID),
-         {},
-         true,
-         QStringLiteral("ec_modules (ec_module_id)")},
+        {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true, QStringLiteral("ec_modules (ec_module_id)")},
         {QStringLiteral("patient_code_sys_id"), IntegerField(kPatientCodeSysID), {}, true},
         {QStringLiteral("alert"), BooleanField(kAlert), false},
     },
@@ -57,18 +53,14 @@ struct CodeValueKind {
     FacadeOp<void(FacadeDelta values)> save;
 };
 
-EditableTable CodeValueTable(const QString& table, const QString& objectColumn, const QString& objectField,
-                             bool perModule)
+EditableTable CodeValueTable(const QString& table, const QString& objectColumn, const QString& objectField, bool perModule)
 {
     QList<EditableColumn> columns = {{QStringLiteral("code_value_id"), IntegerField(kCodeValueID)},
                                      {objectColumn, IntegerField(objectField), {}, true}};
     QString unique = objectColumn;
     if (perModule) {
-        columns.append({QStringLiteral("ec_module_id"),
-                        IntegerField(kEcModuleID),
-                        {},
-                        true,
-                        QStringLiteral("ec_modules (ec_module_id)")});
+        columns.append(
+            {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true, QStringLiteral("ec_modules (ec_module_id)")});
         unique += QStringLiteral(", ec_module_id");
     }
     columns.append({QStringLiteral("code_sys_id"), IntegerField(kCodeSysID), {}, true});
@@ -76,33 +68,31 @@ EditableTable CodeValueTable(const QString& table, const QString& objectColumn, 
     return {table, columns, {}, {}, {QStringLiteral("UNIQUE (%1, code_sys_id)").arg(unique)}};
 }
 
-const CodeValueKind kCashRegisterValues{CodeValueTable(QStringLiteral("ec_cash_register_codes"),
-                                                       QStringLiteral("ec_cash_reg_id"), QStringLiteral("EcCashRegID"),
-                                                       false),
+const CodeValueKind kCashRegisterValues{CodeValueTable(QStringLiteral("ec_cash_register_codes"), QStringLiteral("ec_cash_reg_id"),
+                                                       QStringLiteral("EcCashRegID"), false),
                                         SaveCashRegisterCodeValues};
 const CodeValueKind kPaymentTypeValues{CodeValueTable(QStringLiteral("ec_payment_type_codes"),
-                                                      QStringLiteral("ec_payment_type_id"),
-                                                      QStringLiteral("EcPaymentTypeID"), false),
+                                                      QStringLiteral("ec_payment_type_id"), QStringLiteral("EcPaymentTypeID"),
+                                                      false),
                                        SavePaymentTypeCodeValues};
-const CodeValueKind kOwnerValues{
-    CodeValueTable(QStringLiteral("ec_owner_codes"), QStringLiteral("user_id"), QStringLiteral("UserID"), true),
-    SaveEcOwnerCodeValues};
-const CodeValueKind kEcUnitValues{
-    CodeValueTable(QStringLiteral("ec_unit_codes"), QStringLiteral("ec_unit_id"), QStringLiteral("EcUnitID"), true),
-    SaveEcUnitCodeValues};
+const CodeValueKind kOwnerValues{CodeValueTable(QStringLiteral("ec_owner_codes"), QStringLiteral("user_id"),
+                                                QStringLiteral("UserID"), true),
+                                 SaveEcOwnerCodeValues};
+const CodeValueKind kEcUnitValues{CodeValueTable(QStringLiteral("ec_unit_codes"), QStringLiteral("ec_unit_id"),
+                                                 QStringLiteral("EcUnitID"), true),
+                                  SaveEcUnitCodeValues};
 const CodeValueKind kArticleValues{CodeValueTable(QStringLiteral("ec_article_codes"), QStringLiteral("ec_article_id"),
                                                   QStringLiteral("EcArticleID"), false),
                                    SaveEcArticleCodeValues};
-const CodeValueKind kQorUnitValues{
-    CodeValueTable(QStringLiteral("ec_qor_unit_codes"), QStringLiteral("unit_id"), QStringLiteral("UnitID"), true),
-    SaveQorUnitCodeValues};
-const CodeValueKind kItemValues{
-    CodeValueTable(QStringLiteral("ec_item_codes"), QStringLiteral("ec_item_id"), QStringLiteral("EcItemID"), false),
-    SaveEcItemCodeValues};
+const CodeValueKind kQorUnitValues{CodeValueTable(QStringLiteral("ec_qor_unit_codes"), QStringLiteral("unit_id"),
+                                                  QStringLiteral("UnitID"), true),
+                                   SaveQorUnitCodeValues};
+const CodeValueKind kItemValues{CodeValueTable(QStringLiteral("ec_item_codes"), QStringLiteral("ec_item_id"),
+                                               QStringLiteral("EcItemID"), false),
+                                SaveEcItemCodeValues};
 
-const CodeValueKind* const kCodeValueKinds[] = {&kCashRegisterValues, &kPaymentTypeValues, &kOwnerValues,
-                                                &kEcUnitValues,       &kArticleValues,     &kQorUnitValues,
-                                                &kItemValues};
+const CodeValueKind* const kCodeValueKinds[] = {&kCashRegisterValues, &kPaymentTypeValues, &kOwnerValues, &kEcUnitValues,
+                                                &kArticleValues,      &kQorUnitValues,     &kItemValues};
 
 QStringList CodeSystemStatements()
 {
@@ -132,9 +122,8 @@ QString UsageTerms(const QString& alias)
 
 bool IsCodeSystemOf(CallContext& context, qint64 termId, int usage)
 {
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT 1 FROM terms t WHERE t.term_id = :term AND ") +
-                       UsageTerms(QStringLiteral("t.term_id")));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT 1 FROM terms t WHERE t.term_id = :term AND ") +
+                                     UsageTerms(QStringLiteral("t.term_id")));
     query.Bind(QStringLiteral("term"), termId).Bind(QStringLiteral("usage"), usage);
     return query.ExecScalar().isValid();
 }
@@ -159,11 +148,10 @@ void RequireExists(CallContext& context, const QString& statement, int id)
 FacadeDataSet UsageTermRows(CallContext& context, int usage, const QList<FieldDef>& fields)
 {
     RequireSystemAdmin(context);
-    SqlQuery query(
-        context.Db(),
-        QStringLiteral(
-            "SELECT t.term_id AS TermID, t.term_name AS TermName, t.description AS Description FROM terms t WHERE ") +
-            UsageTerms(QStringLiteral("t.term_id")) + QStringLiteral(" ORDER BY t.term_name, t.term_id"));
+    SqlQuery query(context.Db(),
+                   QStringLiteral(
+                       "SELECT t.term_id AS TermID, t.term_name AS TermName, t.description AS Description FROM terms t WHERE ") +
+                       UsageTerms(QStringLiteral("t.term_id")) + QStringLiteral(" ORDER BY t.term_name, t.term_id"));
     query.Bind(QStringLiteral("usage"), usage);
     return ExecToDataSet(query, fields);
 }
@@ -208,8 +196,7 @@ void AddModuleCodeSystem(CallContext& context, int ecModuleId, int termId, const
 {
     RequireSystemAdmin(context);
     for (const QString& letter : letters) {
-        if (!letter.isEmpty() && letter != QLatin1String("N") && letter != QLatin1String("O") &&
-            letter != QLatin1String("M"))
+        if (!letter.isEmpty() && letter != QLatin1String("N") && letter != QLatin1String("O") && letter != QLatin1String("M"))
             throw FacadeError(kUsageLetterCode);
     }
     RequireExists(context, QStringLiteral("SELECT 1 FROM ec_modules WHERE ec_module_id = :id"), ecModuleId);
@@ -283,9 +270,8 @@ FacadeDataSet CodeValueRows(CallContext& context, const CodeValueKind& kind, int
     const bool perModule = table.columns.at(2).column == QLatin1String("ec_module_id");
     if (perModule)
         where += QStringLiteral(" AND ec_module_id = :module");
-    SqlQuery query(
-        context.Db(),
-        QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY code_value_id").arg(table.SelectList(), table.table, where));
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY code_value_id").arg(table.SelectList(), table.table, where));
     query.Bind(QStringLiteral("object"), objectId);
     if (perModule)
         query.Bind(QStringLiteral("module"), ecModuleId);
@@ -299,40 +285,34 @@ void SaveCodeValues(CallContext& context, const CodeValueKind& kind, const DataS
     ApplyEditedRows(context.Db(), kind.table, delta);
 }
 
-void RegisterCodeValues(Dispatcher& dispatcher, const CodeValueKind& kind,
-                        const FacadeOp<FacadeDataSet(int objectId)>& read)
+void RegisterCodeValues(Dispatcher& dispatcher, const CodeValueKind& kind, const FacadeOp<FacadeDataSet(int objectId)>& read)
 {
-    dispatcher.Register(read, FacadeCaller::SystemAdministrator, [&kind](CallContext& context, int objectId) {
-        return CodeValueRows(context, kind, objectId, 0);
-    });
-    dispatcher.Register(
-        kind.save, FacadeCaller::SystemAdministrator,
-        [&kind](CallContext& context, const FacadeDataSet& rows) { SaveCodeValues(context, kind, *rows); });
+    dispatcher.Register(read, FacadeCaller::SystemAdministrator,
+                        [&kind](CallContext& context, int objectId) { return CodeValueRows(context, kind, objectId, 0); });
+    dispatcher.Register(kind.save, FacadeCaller::SystemAdministrator,
+                        [&kind](CallContext& context, const FacadeDataSet& rows) { SaveCodeValues(context, kind, *rows); });
 }
 
 void RegisterModuleCodeValues(Dispatcher& dispatcher, const CodeValueKind& kind,
                               const FacadeOp<FacadeDataSet(int objectId, int ecModuleId)>& read)
 {
-    dispatcher.Register(read, FacadeCaller::SystemAdministrator,
-                        [&kind](CallContext& context, int objectId, int ecModuleId) {
-                            return CodeValueRows(context, kind, objectId, ecModuleId);
-                        });
-    dispatcher.Register(
-        kind.save, FacadeCaller::SystemAdministrator,
-        [&kind](CallContext& context, const FacadeDataSet& rows) { SaveCodeValues(context, kind, *rows); });
+    dispatcher.Register(read, FacadeCaller::SystemAdministrator, [&kind](CallContext& context, int objectId, int ecModuleId) {
+        return CodeValueRows(context, kind, objectId, ecModuleId);
+    });
+    dispatcher.Register(kind.save, FacadeCaller::SystemAdministrator,
+                        [&kind](CallContext& context, const FacadeDataSet& rows) { SaveCodeValues(context, kind, *rows); });
 }
 
 FacadeDataSet ItemTypeCodeSystems(CallContext& context, int ecItemTypeId)
 {
     RequireSystemAdmin(context);
-    SqlQuery query(
-        context.Db(),
-        QStringLiteral("SELECT c.term_id AS TermID, t.term_name AS TermName, c.mandatory AS Mandatory, t.description "
-                       "AS Description FROM ec_item_type_code_systems c JOIN terms t ON t.term_id = c.term_id WHERE "
-                       "c.ec_item_type_id = :type ORDER BY t.term_name, c.term_id"));
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT c.term_id AS TermID, t.term_name AS TermName, c.mandatory AS Mandatory, t.description "
+                                  "AS Description FROM ec_item_type_code_systems c JOIN terms t ON t.term_id = c.term_id WHERE "
+                                  "c.ec_item_type_id = :type ORDER BY t.term_name, c.term_id"));
     query.Bind(QStringLiteral("type"), ecItemTypeId);
-    return ExecToDataSet(
-        query, {IntegerField(kTermID), TextField(kTermName, 200), BooleanField(kMandatory), MemoField(kDescription)});
+    return ExecToDataSet(query,
+                         {IntegerField(kTermID), TextField(kTermName, 200), BooleanField(kMandatory), MemoField(kDescription)});
 }
 
 void RemoveItemTypeCodeSystem(CallContext& context, int ecItemTypeId, int termId)
@@ -348,9 +328,8 @@ void AddItemTypeCodeSystem(CallContext& context, int ecItemTypeId, int termId, b
     if (!IsCodeSystemOf(context, termId, kEconomyCodeSystemUsage))
         throw FacadeError(kNotACodeSystemCode);
     RemoveTermLink(context, kItemTypeCodeSystems, ecItemTypeId, termId);
-    SqlQuery(context.Db(),
-             QStringLiteral("INSERT INTO ec_item_type_code_systems (ec_item_type_id, term_id, mandatory) VALUES "
-                            "(:type, :term, :mandatory)"))
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO ec_item_type_code_systems (ec_item_type_id, term_id, mandatory) VALUES "
+                                          "(:type, :term, :mandatory)"))
         .Bind(QStringLiteral("type"), ecItemTypeId)
         .Bind(QStringLiteral("term"), termId)
         .Bind(QStringLiteral("mandatory"), mandatory)
@@ -361,13 +340,12 @@ void AddItemTypeCodeSystem(CallContext& context, int ecItemTypeId, int termId, b
 
 Migration EconomyCodeSystemMigration()
 {
-    return {
-        QString(kEconomySchemaArea),
-        kEconomyCodeSystemVersion,
-        QStringLiteral("the code systems and patient code systems of modules and item types, and the code values of "
-                       "cash registers, payment items, care providers, economy units, articles, care units and items"),
-        CodeSystemStatements(),
-        {}};
+    return {QString(kEconomySchemaArea),
+            kEconomyCodeSystemVersion,
+            QStringLiteral("the code systems and patient code systems of modules and item types, and the code values of "
+                           "cash registers, payment items, care providers, economy units, articles, care units and items"),
+            CodeSystemStatements(),
+            {}};
 }
 
 void RegisterEconomyCodeSystemOperations(Dispatcher& dispatcher)
@@ -377,13 +355,13 @@ void RegisterEconomyCodeSystemOperations(Dispatcher& dispatcher)
                              {IntegerField(kTermID), TextField(kTermName, 200), MemoField(kDescription)});
     });
     dispatcher.Register(GetEcModuleCodeSystems, FacadeCaller::SystemAdministrator, ModuleCodeSystems);
-    dispatcher.Register(AddEcModuleCodeSystem, FacadeCaller::SystemAdministrator,
-                        [](CallContext& context, int ecModuleId, int termId, const QString& ecUnit,
-                           const QString& owner, const QString& cashRegister, const QString& item,
-                           const QString& paymentType, const QString& qorUnit, const QString& article) {
-                            AddModuleCodeSystem(context, ecModuleId, termId,
-                                                {ecUnit, owner, cashRegister, item, paymentType, qorUnit, article});
-                        });
+    dispatcher.Register(
+        AddEcModuleCodeSystem, FacadeCaller::SystemAdministrator,
+        [](CallContext& context, int ecModuleId, int termId, const QString& ecUnit, const QString& owner,
+           const QString& cashRegister, const QString& item, const QString& paymentType, const QString& qorUnit,
+           const QString& article) {
+            AddModuleCodeSystem(context, ecModuleId, termId, {ecUnit, owner, cashRegister, item, paymentType, qorUnit, article});
+        });
     dispatcher.Register(RemoveEcModuleCodeSystem, FacadeCaller::SystemAdministrator, RemoveModuleCodeSystem);
     dispatcher.Register(GetPatientCodeSystems, FacadeCaller::SystemAdministrator, [](CallContext& context) {
         return UsageTermRows(context, kPatientCodeSystemUsage,
@@ -396,16 +374,13 @@ void RegisterEconomyCodeSystemOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetEcModulePatientCodeSystem, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, int ecModuleId, int patientCodeSysId) {
                             return PatientCodeSystemRows(
-                                context,
-                                QStringLiteral("WHERE c.ec_module_id = :module AND c.patient_code_sys_id = :term"),
+                                context, QStringLiteral("WHERE c.ec_module_id = :module AND c.patient_code_sys_id = :term"),
                                 ecModuleId, patientCodeSysId);
                         });
-    dispatcher.Register(GetNewEcModulePatientCodeSystem, FacadeCaller::SystemAdministrator, [](CallContext& context) {
-        return PatientCodeSystemRows(context, QStringLiteral("WHERE 1 = 0"), 0, 0);
-    });
-    dispatcher.Register(
-        SaveEcModulePatientCodeSystems, FacadeCaller::SystemAdministrator,
-        [](CallContext& context, const FacadeDataSet& rows) { SavePatientCodeSystems(context, *rows); });
+    dispatcher.Register(GetNewEcModulePatientCodeSystem, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context) { return PatientCodeSystemRows(context, QStringLiteral("WHERE 1 = 0"), 0, 0); });
+    dispatcher.Register(SaveEcModulePatientCodeSystems, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& rows) { SavePatientCodeSystems(context, *rows); });
     dispatcher.Register(GetEcItemsByExtFilter, FacadeCaller::SystemAdministrator, ItemsByExtFilter);
     RegisterCodeValues(dispatcher, kCashRegisterValues, GetCashRegisterCodeValues);
     RegisterCodeValues(dispatcher, kPaymentTypeValues, GetPaymentTypeCodeValues);

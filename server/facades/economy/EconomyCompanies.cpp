@@ -42,22 +42,19 @@ FacadeDataSet Companies(CallContext& context, int ecModuleId, const QString& add
                                                 "(SELECT DISTINCT address_id FROM (%1) x) c LEFT JOIN addresses ad ON "
                                                 "ad.address_id = c.address_id ORDER BY Name, AddressID")
                                      .arg(addressIds));
-    query.Bind(QStringLiteral("module"), ecModuleId)
-        .Bind(QStringLiteral("from"), from)
-        .Bind(QStringLiteral("until"), until);
+    query.Bind(QStringLiteral("module"), ecModuleId).Bind(QStringLiteral("from"), from).Bind(QStringLiteral("until"), until);
     return ExecToDataSet(query, CompanyFields());
 }
 
 FacadeDataSet WithPendingArticles(CallContext& context, int ecModuleId, const QDateTime& upToDate)
 {
-    return Companies(context, ecModuleId, kPendingCompanyLines, QDateTime(QDate(1, 1, 1), QTime(0, 0)),
-                     DayAfter(upToDate));
+    return Companies(context, ecModuleId, kPendingCompanyLines, QDateTime(QDate(1, 1, 1), QTime(0, 0)), DayAfter(upToDate));
 }
 
 FacadeDataSet WithinPeriod(CallContext& context, int ecModuleId, const QDateTime& fromDate, const QDateTime& toDate)
 {
-    return Companies(context, ecModuleId, kPendingCompanyLines + QStringLiteral(" UNION ") + kCompanyReceipts,
-                     DayStart(fromDate), DayAfter(toDate));
+    return Companies(context, ecModuleId, kPendingCompanyLines + QStringLiteral(" UNION ") + kCompanyReceipts, DayStart(fromDate),
+                     DayAfter(toDate));
 }
 
 } // namespace

@@ -27,16 +27,14 @@ const QStringList kDeletedPendingArticleTables = {
 };
 
 // A pending company article: an article line with a company as payer, in no receipt and not cancelled.
-const QString kPendingCompanyArticle =
-    QStringLiteral("a.tr_main_id IS NULL AND a.address_id > 0 AND a.cancel_refund_status = 0");
+const QString kPendingCompanyArticle = QStringLiteral("a.tr_main_id IS NULL AND a.address_id > 0 AND a.cancel_refund_status = 0");
 
 QDateTime DayStart(const QDateTime& date)
 {
     return QDateTime(date.date(), QTime(0, 0));
 }
 
-FacadeDataSet Invoices(CallContext& context, int ecModuleId, int addressId, const QDateTime& fromDate,
-                       const QDateTime& toDate)
+FacadeDataSet Invoices(CallContext& context, int ecModuleId, int addressId, const QDateTime& fromDate, const QDateTime& toDate)
 {
     EconomyRights::RequireEcModuleUser(context, ecModuleId);
     SqlQuery query(
@@ -91,12 +89,12 @@ const QString kPendingLine = QStringLiteral("a.tr_main_id IS NULL AND NOT a.edit
 // Marks the pending article removed by the caller now; the mark's own user and time are not taken.
 void MarkDeleted(CallContext& context, int trArticleId)
 {
-    const QVariant ecModuleId =
-        SqlQuery(context.Db(), QStringLiteral("SELECT a.ec_module_id FROM tr_articles a WHERE a.tr_article_id = :line "
-                                              "AND ") +
-                                   kPendingLine)
-            .Bind(QStringLiteral("line"), trArticleId)
-            .ExecScalar();
+    const QVariant ecModuleId = SqlQuery(context.Db(),
+                                         QStringLiteral("SELECT a.ec_module_id FROM tr_articles a WHERE a.tr_article_id = :line "
+                                                        "AND ") +
+                                             kPendingLine)
+                                    .Bind(QStringLiteral("line"), trArticleId)
+                                    .ExecScalar();
     if (ecModuleId.isNull())
         throw FacadeError(kNotPendingInvoiceArticleCode);
     EconomyRights::RequireEcModuleUser(context, ecModuleId.toInt());
@@ -126,7 +124,8 @@ void SaveDeletionMarks(CallContext& context, const FacadeDataSet& marks)
 
 Migration EconomyDeletedPendingArticleMigration()
 {
-    return {QString(kEconomySchemaArea), kDeletedPendingArticlesVersion,
+    return {QString(kEconomySchemaArea),
+            kDeletedPendingArticlesVersion,
             QStringLiteral("pending company articles removed from their company's list, by whom and when"),
             kDeletedPendingArticleTables,
             {}};

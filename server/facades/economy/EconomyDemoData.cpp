@@ -26,8 +26,9 @@ constexpr auto kDemoSettings = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<EcM
                                "<ApplicationType>STANDARD</ApplicationType><ShowItemList>true</ShowItemList>"
                                "<EcUnitCaption>Mottagning</EcUnitCaption></EcModuleCommonSettings>\n";
 // The visit items with their fees (ten-thousandths); each item's name is its tag.
-const std::pair<const char*, qint64> kDemoItems[] = {
-    {"Läkarbesök", 200'0000}, {"Sjuksköterskebesök", 100'0000}, {"Provtagning", 100'0000}};
+const std::pair<const char*, qint64> kDemoItems[] = {{"Läkarbesök", 200'0000},
+                                                     {"Sjuksköterskebesök", 100'0000},
+                                                     {"Provtagning", 100'0000}};
 // The combined article of the article list and the codes of its articles.
 constexpr auto kDemoCombinedArticle = "Besök med provtagning";
 const char* const kDemoCombinedArticles[] = {"100", "300"};
@@ -113,13 +114,13 @@ void AddDemoArticles(DemoWriter& writer, const QVariant& module)
 // What the cash register view needs: the register's unit with anna as its care provider and the
 // clinic as its unit, an article list of the visits, and the module's payment types. Returns the
 // register's unit.
-QVariant AddDemoCashRegisterSetup(DemoWriter& writer, const QVariant& module, const QVariant& cashRegister,
-                                  const QVariant& unit, const QVariant& user)
+QVariant AddDemoCashRegisterSetup(DemoWriter& writer, const QVariant& module, const QVariant& cashRegister, const QVariant& unit,
+                                  const QVariant& user)
 {
-    const QVariant category = writer.Ensure(
-        QStringLiteral("SELECT ec_category_id FROM ec_categories WHERE ec_module_id = :module AND name = :name"),
-        QStringLiteral("INSERT INTO ec_categories (ec_module_id, name) VALUES (:module, :name)"),
-        {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(kDemoArticleList)}});
+    const QVariant category =
+        writer.Ensure(QStringLiteral("SELECT ec_category_id FROM ec_categories WHERE ec_module_id = :module AND name = :name"),
+                      QStringLiteral("INSERT INTO ec_categories (ec_module_id, name) VALUES (:module, :name)"),
+                      {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(kDemoArticleList)}});
     int order = 0;
     for (const char* code : kDemoListArticles)
         writer.Ensure(QStringLiteral("SELECT c.ec_article_id FROM ec_category_articles c JOIN ec_articles a ON "
@@ -128,8 +129,10 @@ QVariant AddDemoCashRegisterSetup(DemoWriter& writer, const QVariant& module, co
                       QStringLiteral("INSERT INTO ec_category_articles (ec_category_id, ec_article_id, sort_order) "
                                      "SELECT :category, ec_article_id, :order FROM ec_articles WHERE ec_module_id = "
                                      ":module AND code = :code"),
-                      {{QStringLiteral("category"), category}, {QStringLiteral("module"), module},
-                       {QStringLiteral("code"), QString::fromLatin1(code)}, {QStringLiteral("order"), ++order}});
+                      {{QStringLiteral("category"), category},
+                       {QStringLiteral("module"), module},
+                       {QStringLiteral("code"), QString::fromLatin1(code)},
+                       {QStringLiteral("order"), ++order}});
     const QVariant ecUnit = EconomyDemoSteps::AddRegisterUnit(writer, module, cashRegister, category,
                                                               QString::fromUtf8(kDemoEcUnit), user, unit);
     const QVariantHash combinedRow{{QStringLiteral("module"), module},
@@ -177,15 +180,17 @@ struct DemoRegister {
 void AddDemoPayments(DemoWriter& writer, const DemoRegister& at, const QVariant& session, const QDate& day,
                      const QList<DemoPayment>& payments)
 {
-    if (!writer.Find(QStringLiteral("SELECT tr_main_id FROM tr_mains WHERE tr_session_id = :session"),
-                     {{QStringLiteral("session"), session}})
+    if (!writer
+             .Find(QStringLiteral("SELECT tr_main_id FROM tr_mains WHERE tr_session_id = :session"),
+                   {{QStringLiteral("session"), session}})
              .isNull())
         return;
     const QVariant creator = writer.Find(QStringLiteral("SELECT MAX(d.user_data_id) FROM user_data d JOIN users u ON "
                                                         "u.user_id = d.user_id WHERE u.login_name = :login"),
                                          {{QStringLiteral("login"), QString::fromLatin1(kDemoUser)}});
-    int number = writer.Find(QStringLiteral("SELECT COALESCE(MAX(number), 0) FROM tr_mains WHERE ec_module_id = :module"),
-                             {{QStringLiteral("module"), at.module}})
+    int number = writer
+                     .Find(QStringLiteral("SELECT COALESCE(MAX(number), 0) FROM tr_mains WHERE ec_module_id = :module"),
+                           {{QStringLiteral("module"), at.module}})
                      .toInt();
     for (const DemoPayment& payment : payments) {
         const QVariant patient = writer.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
@@ -196,11 +201,16 @@ void AddDemoPayments(DemoWriter& writer, const DemoRegister& at, const QVariant&
         for (const DemoLine& line : payment.lines)
             total += line.fee;
         const QDateTime paid(day, QTime(payment.hour, 0));
-        const QVariantHash main{{QStringLiteral("module"), at.module},         {QStringLiteral("number"), ++number},
-                                {QStringLiteral("register"), at.cashRegister}, {QStringLiteral("session"), session},
-                                {QStringLiteral("unit"), at.unit},             {QStringLiteral("date"), paid},
-                                {QStringLiteral("user"), creator},             {QStringLiteral("type"), payment.paymentType},
-                                {QStringLiteral("patient"), patient},          {QStringLiteral("fee"), total}};
+        const QVariantHash main{{QStringLiteral("module"), at.module},
+                                {QStringLiteral("number"), ++number},
+                                {QStringLiteral("register"), at.cashRegister},
+                                {QStringLiteral("session"), session},
+                                {QStringLiteral("unit"), at.unit},
+                                {QStringLiteral("date"), paid},
+                                {QStringLiteral("user"), creator},
+                                {QStringLiteral("type"), payment.paymentType},
+                                {QStringLiteral("patient"), patient},
+                                {QStringLiteral("fee"), total}};
         const QVariant trMain = writer.Ensure(
             QStringLiteral("SELECT tr_main_id FROM tr_mains WHERE ec_module_id = :module AND number = :number"),
             QStringLiteral("INSERT INTO tr_mains (ec_module_id, number, ec_cash_reg_id, tr_session_id, unit_id, tr_date, "
@@ -249,8 +259,10 @@ void AddDemoPendingLines(DemoWriter& writer, const QVariant& module, const QDate
                                              {{QStringLiteral("code"), QString::fromLatin1(codeNumber)}});
         if (patient.isNull())
             continue;
-        const QVariantHash row{{QStringLiteral("module"), module},  {QStringLiteral("patient"), patient},
-                               {QStringLiteral("user"), creator},   {QStringLiteral("date"), at},
+        const QVariantHash row{{QStringLiteral("module"), module},
+                               {QStringLiteral("patient"), patient},
+                               {QStringLiteral("user"), creator},
+                               {QStringLiteral("date"), at},
                                {QStringLiteral("item"), QString::fromUtf8(item)}};
         QVariantHash itemRow = row;
         itemRow.insert(QStringLiteral("line"),
@@ -380,8 +392,8 @@ QVariant AddDemoWeekOldSession(DemoWriter& writer, const QVariant& cashRegister,
         QStringLiteral("INSERT INTO ec_cash_sessions (ec_cash_reg_id, start_time, closed_time) VALUES (:register, "
                        ":start, :closed)"),
         {{QStringLiteral("register"), cashRegister}, {QStringLiteral("start"), start}, {QStringLiteral("closed"), closed}});
-    for (const auto& [eventType, amount, at] : {std::tuple{kIncomingBalanceEvent, qint64(5000000), start},
-                                                std::tuple{kClosedEvent, qint64(0), closed}})
+    for (const auto& [eventType, amount, at] :
+         {std::tuple{kIncomingBalanceEvent, qint64(5000000), start}, std::tuple{kClosedEvent, qint64(0), closed}})
         writer.Ensure(QStringLiteral("SELECT tr_session_event_id FROM ec_session_events WHERE tr_session_id = :session "
                                      "AND event_type = :type"),
                       QStringLiteral("INSERT INTO ec_session_events (tr_session_id, ec_cash_reg_id, event_date, event_type, "
@@ -397,30 +409,33 @@ QVariant AddDemoWeekOldSession(DemoWriter& writer, const QVariant& cashRegister,
 
 // A period summation of the type "Alla kassor" made the evening of the week-old session, which it
 // took, for the summation views.
-void AddDemoSummation(DemoWriter& writer, const QVariant& module, const QVariant& session, const QVariant& user,
-                      const QDate& day)
+void AddDemoSummation(DemoWriter& writer, const QVariant& module, const QVariant& session, const QVariant& user, const QDate& day)
 {
     const QVariant type = writer.Find(QStringLiteral("SELECT ec_summation_type_id FROM ec_summation_types WHERE "
                                                      "ec_module_id = :module AND name = :name"),
-                                      {{QStringLiteral("module"), module}, {QStringLiteral("name"), QStringLiteral("Alla kassor")}});
+                                      {{QStringLiteral("module"), module},
+                                       {QStringLiteral("name"), QStringLiteral("Alla kassor")}});
     const QVariant creator = writer.Find(QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"),
                                          {{QStringLiteral("user"), user}});
     if (type.isNull() || creator.isNull())
         return;
-    const QVariantHash summationRow{{QStringLiteral("module"), module}, {QStringLiteral("type"), type},
+    const QVariantHash summationRow{{QStringLiteral("module"), module},
+                                    {QStringLiteral("type"), type},
                                     {QStringLiteral("to"), QDateTime(day, QTime(0, 0))},
-                                    {QStringLiteral("created"), QDateTime(day, QTime(17, 30))}, {QStringLiteral("by"), creator}};
+                                    {QStringLiteral("created"), QDateTime(day, QTime(17, 30))},
+                                    {QStringLiteral("by"), creator}};
     const QVariant summation = writer.Ensure(
         QStringLiteral("SELECT tr_summation_id FROM tr_summations WHERE ec_module_id = :module AND ec_summation_type_id "
                        "= :type AND created = :created"),
         QStringLiteral("INSERT INTO tr_summations (ec_module_id, ec_summation_type_id, to_date, created, created_by) "
                        "VALUES (:module, :type, :to, :created, :by)"),
         summationRow);
-    writer.Ensure(QStringLiteral("SELECT tr_summation_id FROM tr_summation_sessions WHERE tr_session_id = :session AND "
-                                 "ec_summation_type_id = :type"),
-                  QStringLiteral("INSERT INTO tr_summation_sessions (tr_summation_id, ec_summation_type_id, tr_session_id) "
-                                 "VALUES (:summation, :type, :session)"),
-                  {{QStringLiteral("summation"), summation}, {QStringLiteral("type"), type}, {QStringLiteral("session"), session}});
+    writer.Ensure(
+        QStringLiteral("SELECT tr_summation_id FROM tr_summation_sessions WHERE tr_session_id = :session AND "
+                       "ec_summation_type_id = :type"),
+        QStringLiteral("INSERT INTO tr_summation_sessions (tr_summation_id, ec_summation_type_id, tr_session_id) "
+                       "VALUES (:summation, :type, :session)"),
+        {{QStringLiteral("summation"), summation}, {QStringLiteral("type"), type}, {QStringLiteral("session"), session}});
 }
 
 // The reasons a cashier chooses from when a receipt is refunded or cancelled.
@@ -460,19 +475,21 @@ void AddEconomyDemoData(Database& database)
                                       {{QStringLiteral("login"), QString::fromLatin1(kDemoUser)}});
     if (unit.isNull() || user.isNull())
         return;
-    const auto [module, cashRegister] =
-        EconomyDemoSteps::EnsureCashRegister(writer, QString::fromUtf8(kDemoModule), QString::fromUtf8(kDemoSettings), unit,
-                                             QString::fromUtf8(kDemoCashRegister), user);
-    const QVariant itemType = writer.Ensure(
-        QStringLiteral("SELECT ec_item_type_id FROM ec_item_types WHERE ec_module_id = :module AND name = :name"),
-        QStringLiteral("INSERT INTO ec_item_types (ec_module_id, name) VALUES (:module, :name)"),
-        {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(kDemoItemType)}});
+    const auto [module, cashRegister] = EconomyDemoSteps::EnsureCashRegister(writer, QString::fromUtf8(kDemoModule),
+                                                                             QString::fromUtf8(kDemoSettings), unit,
+                                                                             QString::fromUtf8(kDemoCashRegister), user);
+    const QVariant itemType =
+        writer.Ensure(QStringLiteral("SELECT ec_item_type_id FROM ec_item_types WHERE ec_module_id = :module AND name = :name"),
+                      QStringLiteral("INSERT INTO ec_item_types (ec_module_id, name) VALUES (:module, :name)"),
+                      {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(kDemoItemType)}});
     for (const auto& [item, fee] : kDemoItems)
         writer.Ensure(QStringLiteral("SELECT ec_item_id FROM ec_items WHERE ec_module_id = :module AND name = :name"),
                       QStringLiteral("INSERT INTO ec_items (ec_module_id, ec_item_type_id, name, fee, tag) VALUES (:module, "
                                      ":type, :name, :fee, :name)"),
-                      {{QStringLiteral("module"), module}, {QStringLiteral("type"), itemType},
-                       {QStringLiteral("name"), QString::fromUtf8(item)}, {QStringLiteral("fee"), fee}});
+                      {{QStringLiteral("module"), module},
+                       {QStringLiteral("type"), itemType},
+                       {QStringLiteral("name"), QString::fromUtf8(item)},
+                       {QStringLiteral("fee"), fee}});
     const QDateTime opened(CurrentClock().Now().date(), QTime(8, 0));
     const QDate today = opened.date();
     const QDate weekAgo = today.addDays(-7);

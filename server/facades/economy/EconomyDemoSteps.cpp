@@ -11,8 +11,8 @@ constexpr int kLogOnEvent = 8;
 
 } // namespace
 
-CashRegister EnsureCashRegister(DemoWriter& writer, const QString& moduleName, const QString& settings,
-                                const QVariant& unit, const QString& registerName, const QVariant& user)
+CashRegister EnsureCashRegister(DemoWriter& writer, const QString& moduleName, const QString& settings, const QVariant& unit,
+                                const QString& registerName, const QVariant& user)
 {
     const QVariant module = writer.Ensure(QStringLiteral("SELECT ec_module_id FROM ec_modules WHERE name = :name"),
                                           QStringLiteral("INSERT INTO ec_modules (name, settings) VALUES (:name, :settings)"),
@@ -28,8 +28,8 @@ CashRegister EnsureCashRegister(DemoWriter& writer, const QString& moduleName, c
     return {module, cashRegister};
 }
 
-QVariant AddRegisterUnit(DemoWriter& writer, const QVariant& module, const QVariant& cashRegister,
-                         const QVariant& category, const QString& ecUnitName, const QVariant& user, const QVariant& unit)
+QVariant AddRegisterUnit(DemoWriter& writer, const QVariant& module, const QVariant& cashRegister, const QVariant& category,
+                         const QString& ecUnitName, const QVariant& user, const QVariant& unit)
 {
     const QVariantHash registerRow{{QStringLiteral("register"), cashRegister}, {QStringLiteral("category"), category}};
     writer.Ensure(QStringLiteral("SELECT ec_category_id FROM ec_cash_register_categories WHERE ec_cash_reg_id = "
@@ -41,8 +41,10 @@ QVariant AddRegisterUnit(DemoWriter& writer, const QVariant& module, const QVari
         QStringLiteral("SELECT ec_unit_id FROM ec_units WHERE ec_module_id = :module AND name = :name"),
         QStringLiteral("INSERT INTO ec_units (ec_module_id, name, ec_category_id) VALUES (:module, :name, :category)"),
         {{QStringLiteral("module"), module}, {QStringLiteral("name"), ecUnitName}, {QStringLiteral("category"), category}});
-    const QVariantHash unitRow{{QStringLiteral("register"), cashRegister}, {QStringLiteral("ecunit"), ecUnit},
-                               {QStringLiteral("user"), user}, {QStringLiteral("unit"), unit}};
+    const QVariantHash unitRow{{QStringLiteral("register"), cashRegister},
+                               {QStringLiteral("ecunit"), ecUnit},
+                               {QStringLiteral("user"), user},
+                               {QStringLiteral("unit"), unit}};
     writer.Ensure(QStringLiteral("SELECT ec_unit_id FROM ec_cash_register_units WHERE ec_cash_reg_id = :register AND "
                                  "ec_unit_id = :ecunit"),
                   QStringLiteral("INSERT INTO ec_cash_register_units (ec_cash_reg_id, ec_unit_id) VALUES (:register, "
@@ -63,8 +65,10 @@ void AddPaymentTypes(DemoWriter& writer, const QVariant& module, const QList<std
                                      "name = :name"),
                       QStringLiteral("INSERT INTO ec_payment_types (ec_module_id, name, type, sort_order, tag) VALUES "
                                      "(:module, :name, :type, :order, :name)"),
-                      {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(name)},
-                       {QStringLiteral("type"), kind}, {QStringLiteral("order"), ++order}});
+                      {{QStringLiteral("module"), module},
+                       {QStringLiteral("name"), QString::fromUtf8(name)},
+                       {QStringLiteral("type"), kind},
+                       {QStringLiteral("order"), ++order}});
 }
 
 QVariant EnsureOpenSession(DemoWriter& writer, const QVariant& cashRegister, const QVariant& user, const QDateTime& opened)

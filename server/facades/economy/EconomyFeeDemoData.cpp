@@ -69,16 +69,18 @@ QVariant EnsureItem(DemoWriter& writer, const QVariant& module, const QVariant& 
     return writer.Ensure(QStringLiteral("SELECT ec_item_id FROM ec_items WHERE ec_module_id = :module AND name = :name"),
                          QStringLiteral("INSERT INTO ec_items (ec_module_id, ec_item_type_id, name, tag, "
                                         "primary_function) VALUES (:module, :type, :name, :name, :function)"),
-                         {{QStringLiteral("module"), module}, {QStringLiteral("type"), type},
-                          {QStringLiteral("name"), name}, {QStringLiteral("function"), function}});
+                         {{QStringLiteral("module"), module},
+                          {QStringLiteral("type"), type},
+                          {QStringLiteral("name"), name},
+                          {QStringLiteral("function"), function}});
 }
 
 QVariant EnsureItemType(DemoWriter& writer, const QVariant& module, const QString& name, const QVariant& kind)
 {
-    return writer.Ensure(
-        QStringLiteral("SELECT ec_item_type_id FROM ec_item_types WHERE ec_module_id = :module AND name = :name"),
-        QStringLiteral("INSERT INTO ec_item_types (ec_module_id, name, type) VALUES (:module, :name, :type)"),
-        {{QStringLiteral("module"), module}, {QStringLiteral("name"), name}, {QStringLiteral("type"), kind}});
+    return writer.Ensure(QStringLiteral(
+                             "SELECT ec_item_type_id FROM ec_item_types WHERE ec_module_id = :module AND name = :name"),
+                         QStringLiteral("INSERT INTO ec_item_types (ec_module_id, name, type) VALUES (:module, :name, :type)"),
+                         {{QStringLiteral("module"), module}, {QStringLiteral("name"), name}, {QStringLiteral("type"), kind}});
 }
 
 // The items and articles, the article list of the treatments and the fee categories.
@@ -86,10 +88,10 @@ void AddFeeCatalogue(DemoWriter& writer, const QVariant& module)
 {
     const QVariant treatments = EnsureItemType(writer, module, QString::fromUtf8(kTreatmentType), QVariant());
     const QVariant fees = EnsureItemType(writer, module, QString::fromUtf8(kFeeItemType), kFeeItemTypeKind);
-    const QVariant category = writer.Ensure(
-        QStringLiteral("SELECT ec_category_id FROM ec_categories WHERE ec_module_id = :module AND name = :name"),
-        QStringLiteral("INSERT INTO ec_categories (ec_module_id, name) VALUES (:module, :name)"),
-        {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(kFeeArticleList)}});
+    const QVariant category =
+        writer.Ensure(QStringLiteral("SELECT ec_category_id FROM ec_categories WHERE ec_module_id = :module AND name = :name"),
+                      QStringLiteral("INSERT INTO ec_categories (ec_module_id, name) VALUES (:module, :name)"),
+                      {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(kFeeArticleList)}});
     int order = 0;
     for (const FeeDemoArticle& article : kFeeArticles) {
         const QString itemName = QString::fromUtf8(article.item);
@@ -134,19 +136,19 @@ void AddFeeCatalogue(DemoWriter& writer, const QVariant& module)
 
 // The register's article list, its unit with anna as care provider and the clinic as its unit,
 // and the payment types.
-void AddFeeCashRegisterSetup(DemoWriter& writer, const QVariant& module, const QVariant& cashRegister,
-                             const QVariant& unit, const QVariant& user)
+void AddFeeCashRegisterSetup(DemoWriter& writer, const QVariant& module, const QVariant& cashRegister, const QVariant& unit,
+                             const QVariant& user)
 {
-    const QVariant category = writer.Find(
-        QStringLiteral("SELECT ec_category_id FROM ec_categories WHERE ec_module_id = :module AND name = :name"),
-        {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(kFeeArticleList)}});
+    const QVariant category =
+        writer.Find(QStringLiteral("SELECT ec_category_id FROM ec_categories WHERE ec_module_id = :module AND name = :name"),
+                    {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(kFeeArticleList)}});
     EconomyDemoSteps::AddRegisterUnit(writer, module, cashRegister, category, QString::fromUtf8(kFeeEcUnit), user, unit);
     EconomyDemoSteps::AddPaymentTypes(writer, module, kFeePaymentTypes);
 }
 
 // One line of the article of that name, with its one item.
-void AddFeeLine(DemoWriter& writer, const QVariantHash& receipt, const QString& article, const QString& name,
-                qint64 fee, qint64 compensation)
+void AddFeeLine(DemoWriter& writer, const QVariantHash& receipt, const QString& article, const QString& name, qint64 fee,
+                qint64 compensation)
 {
     QVariantHash row = receipt;
     row.insert(QStringLiteral("article"), article);
@@ -184,18 +186,23 @@ void AddFeePayments(DemoWriter& writer, const QVariant& module, const QVariant& 
         const QVariant patient = writer.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
                                              {{QStringLiteral("code"), QString::fromLatin1(payment.codeNumber)}});
         const QString treatment = QString::fromUtf8(payment.treatment);
-        const QVariant compensation = writer.Find(
-            QStringLiteral("SELECT i.compensation FROM ec_article_items i JOIN ec_articles e ON e.ec_article_id = "
-                           "i.ec_article_id WHERE e.ec_module_id = :module AND e.name = :article"),
-            {{QStringLiteral("module"), module}, {QStringLiteral("article"), treatment}});
+        const QVariant compensation =
+            writer.Find(QStringLiteral("SELECT i.compensation FROM ec_article_items i JOIN ec_articles e ON e.ec_article_id = "
+                                       "i.ec_article_id WHERE e.ec_module_id = :module AND e.name = :article"),
+                        {{QStringLiteral("module"), module}, {QStringLiteral("article"), treatment}});
         if (patient.isNull() || creator.isNull())
             continue;
         const QDateTime at(opened.date(), QTime(payment.hour, 0));
-        QVariantHash receipt{{QStringLiteral("module"), module},   {QStringLiteral("number"), ++number},
-                             {QStringLiteral("register"), cashRegister}, {QStringLiteral("session"), session},
-                             {QStringLiteral("unit"), unit},       {QStringLiteral("date"), at},
-                             {QStringLiteral("user"), creator},    {QStringLiteral("type"), payment.paymentType},
-                             {QStringLiteral("patient"), patient}, {QStringLiteral("fee"), payment.fee},
+        QVariantHash receipt{{QStringLiteral("module"), module},
+                             {QStringLiteral("number"), ++number},
+                             {QStringLiteral("register"), cashRegister},
+                             {QStringLiteral("session"), session},
+                             {QStringLiteral("unit"), unit},
+                             {QStringLiteral("date"), at},
+                             {QStringLiteral("user"), creator},
+                             {QStringLiteral("type"), payment.paymentType},
+                             {QStringLiteral("patient"), patient},
+                             {QStringLiteral("fee"), payment.fee},
                              {QStringLiteral("comp"), compensation}};
         receipt.insert(QStringLiteral("main"),
                        writer.Ensure(QStringLiteral("SELECT tr_main_id FROM tr_mains WHERE ec_module_id = :module AND "
@@ -217,9 +224,9 @@ void AddFeePayments(DemoWriter& writer, const QVariant& module, const QVariant& 
 
 void AddFeeCalculationDemoModule(DemoWriter& writer, const QVariant& unit, const QVariant& user)
 {
-    const auto [module, cashRegister] =
-        EconomyDemoSteps::EnsureCashRegister(writer, QString::fromUtf8(kFeeModule), QString::fromUtf8(kFeeSettings), unit,
-                                             QString::fromUtf8(kFeeCashRegister), user);
+    const auto [module, cashRegister] = EconomyDemoSteps::EnsureCashRegister(writer, QString::fromUtf8(kFeeModule),
+                                                                             QString::fromUtf8(kFeeSettings), unit,
+                                                                             QString::fromUtf8(kFeeCashRegister), user);
     AddFeeCatalogue(writer, module);
     AddFeeCashRegisterSetup(writer, module, cashRegister, unit, user);
     AddFeePayments(writer, module, cashRegister, unit, user);

@@ -54,19 +54,17 @@ void RequirePluginReports(CallContext& context, DataSet& rows)
         const Field& plugin = rows.FieldByName(kPluginReportID);
         const int id = rows.FieldByName(kEcFileExportID).AsInteger();
         if (id > 0) {
-            const QVariant stored =
-                SqlQuery(context.Db(), QStringLiteral("SELECT plugin_report_id FROM ec_file_exports WHERE "
-                                                      "ec_file_export_id = :key"))
-                    .Bind(QStringLiteral("key"), id)
-                    .ExecScalar();
+            const QVariant stored = SqlQuery(context.Db(), QStringLiteral("SELECT plugin_report_id FROM ec_file_exports WHERE "
+                                                                          "ec_file_export_id = :key"))
+                                        .Bind(QStringLiteral("key"), id)
+                                        .ExecScalar();
             if (stored.isValid() && stored.toString() != plugin.AsString())
                 throw FacadeError(kUnknownPluginReportCode);
             if (stored.isValid())
                 continue;
         }
-        if (plugin.IsNull()
-            || !Exists(context, QStringLiteral("SELECT 1 FROM report_plugins WHERE plugin_report_id = :key"),
-                       plugin.AsString()))
+        if (plugin.IsNull() ||
+            !Exists(context, QStringLiteral("SELECT 1 FROM report_plugins WHERE plugin_report_id = :key"), plugin.AsString()))
             throw FacadeError(kUnknownPluginReportCode);
         if (!Exists(context, QStringLiteral("SELECT 1 FROM ec_modules WHERE ec_module_id = :key"),
                     rows.FieldByName(kEcModuleID).AsInteger()))
@@ -85,7 +83,8 @@ int SaveFileExports(CallContext& context, DataSet& rows)
 
 Migration EconomyFileExportMigration()
 {
-    return {QString(kEconomySchemaArea), kEconomyFileExportVersion,
+    return {QString(kEconomySchemaArea),
+            kEconomyFileExportVersion,
             QStringLiteral("the file exports of economy modules"),
             {kFileExports.CreateTableStatement(),
              QStringLiteral("CREATE INDEX ec_file_exports_by_module ON ec_file_exports (ec_module_id)")},
@@ -113,14 +112,14 @@ void RegisterEconomyFileExportOperations(Dispatcher& dispatcher)
     });
     dispatcher.Register(GetEcFileExport, FacadeCaller::Administrator, [](CallContext& context, int ecFileExportId) {
         RequireAdminRights(context);
-        SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM ec_file_exports WHERE ec_file_export_id = :id")
-                                         .arg(kFileExports.SelectList()));
+        SqlQuery query(
+            context.Db(),
+            QStringLiteral("SELECT %1 FROM ec_file_exports WHERE ec_file_export_id = :id").arg(kFileExports.SelectList()));
         query.Bind(QStringLiteral("id"), ecFileExportId);
         return ExecToDataSet(query, kFileExports.Fields());
     });
-    dispatcher.Register(
-        SaveEcFileExport, FacadeCaller::SystemAdministrator,
-        [](CallContext& context, const FacadeDataSet& rows) { return SaveFileExports(context, *rows); });
+    dispatcher.Register(SaveEcFileExport, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& rows) { return SaveFileExports(context, *rows); });
     dispatcher.Register(GetPluginReports, FacadeCaller::Administrator, [](CallContext& context) {
         RequireAdminRights(context);
         SqlQuery query(context.Db(), QStringLiteral("SELECT plugin_report_id AS PluginReportID, name AS Name FROM "

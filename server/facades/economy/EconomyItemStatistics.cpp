@@ -33,8 +33,7 @@ CountedReceipts SessionReceipts(const CallContext& context, int trSessionId)
                            "r.ec_cash_reg_id = s.ec_cash_reg_id WHERE s.tr_session_id = :session)")};
 }
 
-CountedReceipts PeriodReceipts(const CallContext& context, int ecModuleId, const QDateTime& fromDate,
-                               const QDateTime& toDate)
+CountedReceipts PeriodReceipts(const CallContext& context, int ecModuleId, const QDateTime& fromDate, const QDateTime& toDate)
 {
     EconomyRights::RequireEcModuleUser(context, ecModuleId);
     if (!fromDate.isValid() || !toDate.isValid())
@@ -55,8 +54,7 @@ QString CountedArticles(const CountedReceipts& receipts)
            receipts.where;
 }
 
-FacadeDataSet Answer(CallContext& context, const CountedReceipts& receipts, const QString& select,
-                     const QList<FieldDef>& fields)
+FacadeDataSet Answer(CallContext& context, const CountedReceipts& receipts, const QString& select, const QList<FieldDef>& fields)
 {
     SqlQuery query(context.Db(), select);
     for (const auto& [name, value] : receipts.bindings)

@@ -14,13 +14,12 @@ using namespace EcClientFacade;
 FacadeDataSet EconomyModules::UnitCashRegisters(CallContext& context, int unitId)
 {
     RequireUnitMember(context, unitId);
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT r.ec_cash_reg_id AS EcCashRegID, r.ec_module_id AS EcModuleID, "
-                                  "r.name AS EcCashRegName, m.name AS EcModuleName FROM ec_cash_registers r "
-                                  "JOIN ec_modules m ON m.ec_module_id = r.ec_module_id "
-                                  "JOIN ec_cash_register_users u ON u.ec_cash_reg_id = r.ec_cash_reg_id "
-                                  "WHERE r.unit_id = :unit AND r.unit_id = :sessionunit AND u.user_id = :user "
-                                  "AND r.active = TRUE AND m.active = TRUE ORDER BY r.name, r.ec_cash_reg_id"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT r.ec_cash_reg_id AS EcCashRegID, r.ec_module_id AS EcModuleID, "
+                                                "r.name AS EcCashRegName, m.name AS EcModuleName FROM ec_cash_registers r "
+                                                "JOIN ec_modules m ON m.ec_module_id = r.ec_module_id "
+                                                "JOIN ec_cash_register_users u ON u.ec_cash_reg_id = r.ec_cash_reg_id "
+                                                "WHERE r.unit_id = :unit AND r.unit_id = :sessionunit AND u.user_id = :user "
+                                                "AND r.active = TRUE AND m.active = TRUE ORDER BY r.name, r.ec_cash_reg_id"));
     query.Bind(QStringLiteral("unit"), unitId)
         .Bind(QStringLiteral("sessionunit"), context.ScopeUnitId())
         .Bind(QStringLiteral("user"), context.CurrentSession().userId);

@@ -266,7 +266,8 @@ FacadeDataSet EconomyPatients::Items(CallContext& context, int patientId, int ec
 
 Migration EconomyPatients::CodesFromCardMigration()
 {
-    return {QString(kEconomySchemaArea), kPatientCodesFromCardVersion,
+    return {QString(kEconomySchemaArea),
+            kPatientCodesFromCardVersion,
             QStringLiteral("the patients' codes in a module are those of the patient card"),
             {QStringLiteral("DROP TABLE ec_patient_module_codes")},
             {}};

@@ -53,8 +53,8 @@ QStringList Definitions(Database& database, const QString& select)
 // the schema version raised so every connection reads it again.
 void DropMainRequirementOnSqlite(Database& database)
 {
-    const QStringList table = Definitions(
-        database, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'tr_articles'"));
+    const QStringList table =
+        Definitions(database, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'tr_articles'"));
     if (table.size() != 1 || !table.first().contains(kMainColumn))
         throw Exception(QStringLiteral("The article lines' table is not as expected"));
     const int schemaVersion = Definitions(database, QStringLiteral("PRAGMA schema_version")).value(0).toInt();
@@ -81,20 +81,20 @@ Migration PendingArticles::Migration()
     return {QString(kEconomySchemaArea), kPendingLinesVersion,
             QStringLiteral("article lines stored without a receipt (pending, paid later); the cash register, "
                            "time, user and function that issued a patient's rebate card"),
-            kRebateIssueColumns,
-            AllowLinesWithoutReceipt};
+            kRebateIssueColumns, AllowLinesWithoutReceipt};
 }
 
 FacadeDataSet PendingArticles::Patients(CallContext& context, int ecModuleId)
 {
     EconomyRights::RequireEcModuleUser(context, ecModuleId);
     SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT p.code_number AS CodeNumber, p.name AS Name, COUNT(*) AS ArticleCount, "
-                                  "p.patient_id AS PatientID FROM tr_articles a JOIN patients p ON p.patient_id = "
-                                  "a.patient_id WHERE a.tr_main_id IS NULL AND NOT a.edited_article_claim AND a.ec_module_id = :module AND "
-                                  "a.cancel_refund_status = 0 AND NOT EXISTS (SELECT 1 FROM ec_deleted_pending_articles "
-                                  "d WHERE d.tr_article_id = a.tr_article_id) GROUP BY p.patient_id, p.code_number, p.name "
-                                  "ORDER BY p.name, p.patient_id"));
+                   QStringLiteral(
+                       "SELECT p.code_number AS CodeNumber, p.name AS Name, COUNT(*) AS ArticleCount, "
+                       "p.patient_id AS PatientID FROM tr_articles a JOIN patients p ON p.patient_id = "
+                       "a.patient_id WHERE a.tr_main_id IS NULL AND NOT a.edited_article_claim AND a.ec_module_id = :module AND "
+                       "a.cancel_refund_status = 0 AND NOT EXISTS (SELECT 1 FROM ec_deleted_pending_articles "
+                       "d WHERE d.tr_article_id = a.tr_article_id) GROUP BY p.patient_id, p.code_number, p.name "
+                       "ORDER BY p.name, p.patient_id"));
     query.Bind(QStringLiteral("module"), ecModuleId);
     return ExecToDataSet(query, PendingPatientFields());
 }
@@ -102,16 +102,18 @@ FacadeDataSet PendingArticles::Patients(CallContext& context, int ecModuleId)
 FacadeDataSet PendingArticles::OfPatient(CallContext& context, int ecModuleId, int patientId)
 {
     EconomyRights::RequireEcModuleUser(context, ecModuleId);
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT a.tr_article_id AS TrArticleID, a.article_date AS ArticleDate, a.ec_article_id "
-                                  "AS EcArticleID, a.ec_article_code AS EcArticleCode, a.article_name AS ArticleName, "
-                                  "a.sub_fee AS SubFee, a.sub_comp AS SubComp, a.owned_by AS OwnedBy, COALESCE(u.initial, "
-                                  "'') AS OwnedByInit, COALESCE(u.name, '') AS OwnedByName, a.ec_unit_name AS EcUnitName "
-                                  "FROM tr_articles a LEFT JOIN user_data u ON u.user_data_id = a.owned_by WHERE "
-                                  "a.tr_main_id IS NULL AND NOT a.edited_article_claim AND a.ec_module_id = :module AND a.patient_id = :patient AND "
-                                  "a.address_id IS NULL AND a.cancel_refund_status = 0 AND NOT EXISTS (SELECT 1 FROM "
-                                  "ec_deleted_pending_articles d WHERE d.tr_article_id = a.tr_article_id) ORDER BY "
-                                  "a.article_date, a.tr_article_id"));
+    SqlQuery query(
+        context.Db(),
+        QStringLiteral(
+            "SELECT a.tr_article_id AS TrArticleID, a.article_date AS ArticleDate, a.ec_article_id "
+            "AS EcArticleID, a.ec_article_code AS EcArticleCode, a.article_name AS ArticleName, "
+            "a.sub_fee AS SubFee, a.sub_comp AS SubComp, a.owned_by AS OwnedBy, COALESCE(u.initial, "
+            "'') AS OwnedByInit, COALESCE(u.name, '') AS OwnedByName, a.ec_unit_name AS EcUnitName "
+            "FROM tr_articles a LEFT JOIN user_data u ON u.user_data_id = a.owned_by WHERE "
+            "a.tr_main_id IS NULL AND NOT a.edited_article_claim AND a.ec_module_id = :module AND a.patient_id = :patient AND "
+            "a.address_id IS NULL AND a.cancel_refund_status = 0 AND NOT EXISTS (SELECT 1 FROM "
+            "ec_deleted_pending_articles d WHERE d.tr_article_id = a.tr_article_id) ORDER BY "
+            "a.article_date, a.tr_article_id"));
     query.Bind(QStringLiteral("module"), ecModuleId).Bind(QStringLiteral("patient"), patientId);
     return ExecToDataSet(query, PatientPendingArticleFields());
 }
@@ -149,8 +151,7 @@ const QString kOfPatient = QStringLiteral("a.address_id IS NULL AND a.patient_id
 
 } // namespace
 
-Transactions::Sums PendingArticles::SumsOf(CallContext& context, DataSet& main, int ecModuleId,
-                                           const QList<int>& trArticleIds)
+Transactions::Sums PendingArticles::SumsOf(CallContext& context, DataSet& main, int ecModuleId, const QList<int>& trArticleIds)
 {
     const int addressId = main.FieldByName(kAddressID).AsInteger();
     const int patientId = main.FieldByName(kPatientID).AsInteger();

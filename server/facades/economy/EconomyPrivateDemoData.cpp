@@ -12,9 +12,10 @@ namespace {
 
 constexpr auto kPrivateModule = "Privatvård Norrby";
 constexpr auto kPrivateCashRegister = "Kassa Privatvård";
-constexpr auto kPrivateSettings = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<EcModuleCommonSettings>"
-                                  "<ApplicationType>SWEPRIVATE</ApplicationType><ShowItemList>true</ShowItemList>"
-                                  "<AddDiagnosisToArticle>2</AddDiagnosisToArticle><EcUnitCaption>Mottagning</EcUnitCaption></EcModuleCommonSettings>\n";
+constexpr auto kPrivateSettings =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<EcModuleCommonSettings>"
+    "<ApplicationType>SWEPRIVATE</ApplicationType><ShowItemList>true</ShowItemList>"
+    "<AddDiagnosisToArticle>2</AddDiagnosisToArticle><EcUnitCaption>Mottagning</EcUnitCaption></EcModuleCommonSettings>\n";
 constexpr auto kPrivateItemType = "Besök";
 constexpr auto kPrivateArticleList = "Privatvård";
 constexpr auto kPrivateEcUnit = "Privatmottagning Norrby";
@@ -46,10 +47,10 @@ QVariantHash Row(std::initializer_list<std::pair<const char*, QVariant>> values)
 // decided reimbursement level that counts towards the agreement.
 void AddPrivateCatalogue(DemoWriter& writer, const QVariant& module, const QVariant& category)
 {
-    const QVariant itemType = writer.Ensure(
-        QStringLiteral("SELECT ec_item_type_id FROM ec_item_types WHERE ec_module_id = :module AND name = :name"),
-        QStringLiteral("INSERT INTO ec_item_types (ec_module_id, name) VALUES (:module, :name)"),
-        Row({{"module", module}, {"name", QString::fromUtf8(kPrivateItemType)}}));
+    const QVariant itemType =
+        writer.Ensure(QStringLiteral("SELECT ec_item_type_id FROM ec_item_types WHERE ec_module_id = :module AND name = :name"),
+                      QStringLiteral("INSERT INTO ec_item_types (ec_module_id, name) VALUES (:module, :name)"),
+                      Row({{"module", module}, {"name", QString::fromUtf8(kPrivateItemType)}}));
     writer.Ensure(QStringLiteral("SELECT ec_module_id FROM ec_modules WHERE ec_module_id = :module AND ec_item_type_id = "
                                  ":type"),
                   QStringLiteral("UPDATE ec_modules SET ec_item_type_id = :type WHERE ec_module_id = :module"),
@@ -94,8 +95,7 @@ void AddPrivateClaimedVisit(DemoWriter& writer, const QVariantHash& setup)
 {
     const QVariant patient = writer.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
                                          Row({{"code", QString::fromLatin1(kClaimedPatient)}}));
-    const QVariant creator = writer.Find(QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"),
-                                         setup);
+    const QVariant creator = writer.Find(QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"), setup);
     if (patient.isNull() || creator.isNull())
         return;
     const PrivateDemoArticle& visit = kPrivateArticles[0];
@@ -140,13 +140,13 @@ void AddPrivateClaimedVisit(DemoWriter& writer, const QVariantHash& setup)
 
 void AddPrivateCareDemoModule(DemoWriter& writer, const QVariant& unit, const QVariant& user)
 {
-    const auto [module, cashRegister] =
-        EconomyDemoSteps::EnsureCashRegister(writer, QString::fromUtf8(kPrivateModule), QString::fromUtf8(kPrivateSettings),
-                                             unit, QString::fromUtf8(kPrivateCashRegister), user);
-    const QVariant category = writer.Ensure(
-        QStringLiteral("SELECT ec_category_id FROM ec_categories WHERE ec_module_id = :module AND name = :name"),
-        QStringLiteral("INSERT INTO ec_categories (ec_module_id, name) VALUES (:module, :name)"),
-        Row({{"module", module}, {"name", QString::fromUtf8(kPrivateArticleList)}}));
+    const auto [module, cashRegister] = EconomyDemoSteps::EnsureCashRegister(writer, QString::fromUtf8(kPrivateModule),
+                                                                             QString::fromUtf8(kPrivateSettings), unit,
+                                                                             QString::fromUtf8(kPrivateCashRegister), user);
+    const QVariant category =
+        writer.Ensure(QStringLiteral("SELECT ec_category_id FROM ec_categories WHERE ec_module_id = :module AND name = :name"),
+                      QStringLiteral("INSERT INTO ec_categories (ec_module_id, name) VALUES (:module, :name)"),
+                      Row({{"module", module}, {"name", QString::fromUtf8(kPrivateArticleList)}}));
     AddPrivateCatalogue(writer, module, category);
     const QVariant agreement = writer.Ensure(
         QStringLiteral("SELECT ec_contract_id FROM ec_contracts WHERE ec_module_id = :module AND name = :name"),
@@ -160,8 +160,8 @@ void AddPrivateCareDemoModule(DemoWriter& writer, const QVariant& unit, const QV
                   QStringLiteral("UPDATE ec_units SET ec_contract_id = :agreement WHERE ec_unit_id = :ecunit"),
                   Row({{"ecunit", ecUnit}, {"agreement", agreement}}));
     EconomyDemoSteps::AddPaymentTypes(writer, module, kPrivatePaymentTypes);
-    const QVariant session =
-        EconomyDemoSteps::EnsureOpenSession(writer, cashRegister, user, QDateTime(CurrentClock().Now().date(), QTime(8, 0)));
+    const QVariant session = EconomyDemoSteps::EnsureOpenSession(writer, cashRegister, user,
+                                                                 QDateTime(CurrentClock().Now().date(), QTime(8, 0)));
     AddPrivateClaimedVisit(writer, Row({{"module", module},
                                         {"register", cashRegister},
                                         {"session", session},

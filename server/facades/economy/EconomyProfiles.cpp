@@ -33,18 +33,17 @@ const EditableTable kProfiles = {QStringLiteral("ec_module_profiles"),
                                  QStringLiteral("ec_module_id"),
                                  kModuleReference};
 
-const EditableTable kPriceLevels = {
-    QStringLiteral("ec_price_levels"),
-    {
-        {QStringLiteral("ec_price_level_id"), IntegerField(kEcPriceLevelID)},
-        {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
-        {QStringLiteral("name"), TextField(kName, 100), QString()},
-        {QStringLiteral("comp_unit_price"), FieldDef{kCompUnitPrice, FieldType::Currency}, 0},
-        {QStringLiteral("active"), BooleanField(kActive), true},
-        TagColumn(),
-    },
-    QStringLiteral("ec_module_id"),
-    kModuleReference};
+const EditableTable kPriceLevels = {QStringLiteral("ec_price_levels"),
+                                    {
+                                        {QStringLiteral("ec_price_level_id"), IntegerField(kEcPriceLevelID)},
+                                        {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
+                                        {QStringLiteral("name"), TextField(kName, 100), QString()},
+                                        {QStringLiteral("comp_unit_price"), FieldDef{kCompUnitPrice, FieldType::Currency}, 0},
+                                        {QStringLiteral("active"), BooleanField(kActive), true},
+                                        TagColumn(),
+                                    },
+                                    QStringLiteral("ec_module_id"),
+                                    kModuleReference};
 
 const EditableTable kFeeCalculates = {QStringLiteral("ec_fee_calculates"),
                                       {
@@ -66,8 +65,7 @@ const EditableTable kFeeCalculates = {QStringLiteral("ec_fee_calculates"),
                                       {},
                                       {QStringLiteral("ec_fee_calculate_id"), QStringLiteral("ec_module_id"),
                                        QStringLiteral("name"), QStringLiteral("expr"), QStringLiteral("expr_var"),
-                                       QStringLiteral("vat"), QStringLiteral("fee_includes_vat"),
-                                       QStringLiteral("sort_order")}};
+                                       QStringLiteral("vat"), QStringLiteral("fee_includes_vat"), QStringLiteral("sort_order")}};
 
 const EditableTable kSummationTypes = {QStringLiteral("ec_summation_types"),
                                        {
@@ -96,8 +94,8 @@ struct ProfileMembers {
 
 const ProfileMembers kProfileArticles{QStringLiteral("ec_module_profile_articles"), QStringLiteral("ec_article_id"),
                                       QStringLiteral("ec_articles")};
-const ProfileMembers kProfileCategories{QStringLiteral("ec_module_profile_categories"),
-                                        QStringLiteral("ec_category_id"), QStringLiteral("ec_categories")};
+const ProfileMembers kProfileCategories{QStringLiteral("ec_module_profile_categories"), QStringLiteral("ec_category_id"),
+                                        QStringLiteral("ec_categories")};
 
 QString MembersTable(const ProfileMembers& members)
 {
@@ -117,26 +115,23 @@ QVariant ModuleOf(CallContext& context, const QString& table, const QString& key
 void AddMember(CallContext& context, const ProfileMembers& members, int profileId, int memberId)
 {
     RequireSystemAdmin(context);
-    const QVariant profileModule =
-        ModuleOf(context, QStringLiteral("ec_module_profiles"), QStringLiteral("ec_module_profile_id"), profileId);
+    const QVariant profileModule = ModuleOf(context, QStringLiteral("ec_module_profiles"), QStringLiteral("ec_module_profile_id"),
+                                            profileId);
     const QVariant memberModule = ModuleOf(context, members.memberTable, members.memberColumn, memberId);
     if (!profileModule.isValid() || !memberModule.isValid())
         throw FacadeError(EcAdminFacade::kEcRecordNotFoundCode);
     if (profileModule.toLongLong() != memberModule.toLongLong())
         throw FacadeError(EcAdminFacade::kOtherModuleCode);
-    const QString condition =
-        QStringLiteral("ec_module_profile_id = :profile AND %1 = :member").arg(members.memberColumn);
-    const bool included =
-        SqlQuery(context.Db(), QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(members.table, condition))
-            .Bind(QStringLiteral("profile"), profileId)
-            .Bind(QStringLiteral("member"), memberId)
-            .ExecScalar()
-            .isValid();
+    const QString condition = QStringLiteral("ec_module_profile_id = :profile AND %1 = :member").arg(members.memberColumn);
+    const bool included = SqlQuery(context.Db(), QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(members.table, condition))
+                              .Bind(QStringLiteral("profile"), profileId)
+                              .Bind(QStringLiteral("member"), memberId)
+                              .ExecScalar()
+                              .isValid();
     if (included)
         return;
-    SqlQuery(context.Db(),
-             QStringLiteral("INSERT INTO %1 (ec_module_profile_id, %2) VALUES (:profile, :member)")
-                 .arg(members.table, members.memberColumn))
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO %1 (ec_module_profile_id, %2) VALUES (:profile, :member)")
+                               .arg(members.table, members.memberColumn))
         .Bind(QStringLiteral("profile"), profileId)
         .Bind(QStringLiteral("member"), memberId)
         .Exec();
@@ -145,9 +140,8 @@ void AddMember(CallContext& context, const ProfileMembers& members, int profileI
 void RemoveMember(CallContext& context, const ProfileMembers& members, int profileId, int memberId)
 {
     RequireSystemAdmin(context);
-    SqlQuery(context.Db(),
-             QStringLiteral("DELETE FROM %1 WHERE ec_module_profile_id = :profile AND %2 = :member")
-                 .arg(members.table, members.memberColumn))
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM %1 WHERE ec_module_profile_id = :profile AND %2 = :member")
+                               .arg(members.table, members.memberColumn))
         .Bind(QStringLiteral("profile"), profileId)
         .Bind(QStringLiteral("member"), memberId)
         .Exec();
@@ -219,18 +213,15 @@ void RegisterEconomyProfileOperations(Dispatcher& dispatcher)
 {
     RegisterRecord(dispatcher, kProfiles, GetEcModuleProfile, GetNewEcModuleProfile, SaveEcModuleProfile,
                    [](CallContext& context, const DataSet& rows) { return SaveRows(context, kProfiles, rows); });
-    dispatcher.Register(
-        GetEcModuleProfileArticles, FacadeCaller::SystemAdministrator, [](CallContext& context, int profileId) {
-            return MemberRows(
-                context,
-                QStringLiteral("SELECT a.ec_article_id AS EcArticleID, a.code AS EcArticleCode, a.name AS Name, "
-                               "a.active AS Active FROM ec_module_profile_articles p JOIN ec_articles a ON "
-                               "a.ec_article_id = p.ec_article_id WHERE p.ec_module_profile_id = :id ORDER BY "
-                               "a.code, a.ec_article_id"),
-                profileId,
-                {IntegerField(kEcArticleID), TextField(kEcArticleCode, 20), TextField(kName, 100),
-                 BooleanField(kActive)});
-        });
+    dispatcher.Register(GetEcModuleProfileArticles, FacadeCaller::SystemAdministrator, [](CallContext& context, int profileId) {
+        return MemberRows(
+            context,
+            QStringLiteral("SELECT a.ec_article_id AS EcArticleID, a.code AS EcArticleCode, a.name AS Name, "
+                           "a.active AS Active FROM ec_module_profile_articles p JOIN ec_articles a ON "
+                           "a.ec_article_id = p.ec_article_id WHERE p.ec_module_profile_id = :id ORDER BY "
+                           "a.code, a.ec_article_id"),
+            profileId, {IntegerField(kEcArticleID), TextField(kEcArticleCode, 20), TextField(kName, 100), BooleanField(kActive)});
+    });
     dispatcher.Register(AddEcModuleProfileArticle, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, int profileId, int articleId) {
                             AddMember(context, kProfileArticles, profileId, articleId);
@@ -239,16 +230,14 @@ void RegisterEconomyProfileOperations(Dispatcher& dispatcher)
                         [](CallContext& context, int profileId, int articleId) {
                             RemoveMember(context, kProfileArticles, profileId, articleId);
                         });
-    dispatcher.Register(
-        GetEcModuleProfileCategories, FacadeCaller::SystemAdministrator, [](CallContext& context, int profileId) {
-            return MemberRows(
-                context,
-                QStringLiteral("SELECT c.ec_category_id AS EcCategoryID, c.name AS Name, c.active AS Active FROM "
-                               "ec_module_profile_categories p JOIN ec_categories c ON c.ec_category_id = "
-                               "p.ec_category_id WHERE p.ec_module_profile_id = :id ORDER BY c.name, "
-                               "c.ec_category_id"),
-                profileId, {IntegerField(kEcCategoryID), TextField(kName, 100), BooleanField(kActive)});
-        });
+    dispatcher.Register(GetEcModuleProfileCategories, FacadeCaller::SystemAdministrator, [](CallContext& context, int profileId) {
+        return MemberRows(context,
+                          QStringLiteral("SELECT c.ec_category_id AS EcCategoryID, c.name AS Name, c.active AS Active FROM "
+                                         "ec_module_profile_categories p JOIN ec_categories c ON c.ec_category_id = "
+                                         "p.ec_category_id WHERE p.ec_module_profile_id = :id ORDER BY c.name, "
+                                         "c.ec_category_id"),
+                          profileId, {IntegerField(kEcCategoryID), TextField(kName, 100), BooleanField(kActive)});
+    });
     dispatcher.Register(AddEcModuleProfileCategory, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, int profileId, int categoryId) {
                             AddMember(context, kProfileCategories, profileId, categoryId);
@@ -258,21 +247,19 @@ void RegisterEconomyProfileOperations(Dispatcher& dispatcher)
                             RemoveMember(context, kProfileCategories, profileId, categoryId);
                         });
     RegisterRecord(dispatcher, kPriceLevels, GetEcPriceLevel, GetNewEcPriceLevel, SaveEcPriceLevel, SavePriceLevels);
-    dispatcher.Register(
-        GetEcFeeCalculates, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
-            return EconomyAdmin::TableRows(context, kFeeCalculates,
-                                           QStringLiteral("WHERE ec_module_id = :id ORDER BY sort_order, name, "
-                                                          "ec_fee_calculate_id"),
-                                           ecModuleId);
-        });
+    dispatcher.Register(GetEcFeeCalculates, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
+        return EconomyAdmin::TableRows(context, kFeeCalculates,
+                                       QStringLiteral("WHERE ec_module_id = :id ORDER BY sort_order, name, "
+                                                      "ec_fee_calculate_id"),
+                                       ecModuleId);
+    });
     RegisterRecord(dispatcher, kFeeCalculates, GetEcFeeCalculate, GetNewEcFeeCalculate, SaveEcFeeCalculate,
                    [](CallContext& context, const DataSet& rows) { return SaveRows(context, kFeeCalculates, rows); });
-    dispatcher.Register(
-        GetEcSummationTypes, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
-            return EconomyAdmin::TableRows(
-                context, kSummationTypes,
-                QStringLiteral("WHERE ec_module_id = :id ORDER BY name, ec_summation_type_id"), ecModuleId);
-        });
+    dispatcher.Register(GetEcSummationTypes, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
+        return EconomyAdmin::TableRows(context, kSummationTypes,
+                                       QStringLiteral("WHERE ec_module_id = :id ORDER BY name, ec_summation_type_id"),
+                                       ecModuleId);
+    });
     RegisterRecord(dispatcher, kSummationTypes, GetEcSummationType, GetNewEcSummationType, SaveEcSummationTypes,
                    [](CallContext& context, const DataSet& rows) { return SaveRows(context, kSummationTypes, rows); });
 }

@@ -58,8 +58,7 @@ Original RequireUndoable(CallContext& context, int orgTrMainId, int ecModuleId)
     if (Exists(context, QStringLiteral("SELECT tr_main_id FROM tr_refunds WHERE tr_main_id = :id"), orgTrMainId) ||
         Exists(context, QStringLiteral("SELECT tr_main_id FROM tr_cancellations WHERE tr_main_id = :id"), orgTrMainId))
         throw FacadeError(kUndoOfUndoCode);
-    if (Exists(context, QStringLiteral("SELECT tr_main_id FROM tr_cancellations WHERE org_tr_main_id = :id"),
-               orgTrMainId))
+    if (Exists(context, QStringLiteral("SELECT tr_main_id FROM tr_cancellations WHERE org_tr_main_id = :id"), orgTrMainId))
         throw FacadeError(kReceiptCancelledCode);
     const Original original{row->FieldByName(kEcModuleID).AsInteger(), row->FieldByName(kEcCashRegID).AsInteger()};
     if (original.ecModuleId != ecModuleId)
@@ -104,20 +103,20 @@ Transactions::Sums NegatedSumsOf(CallContext& context, const QList<int>& trArtic
 // A copy of the line in the undoing transaction: fee and tax negated, compensation and units 0.
 void CopyNegated(CallContext& context, int trArticleId, int trMainId, int status)
 {
-    const int copy =
-        SqlQuery(context.Db(),
-                 QStringLiteral("INSERT INTO tr_articles (tr_main_id, ec_article_id, cancel_refund_status, sub_fee, "
-                                "sub_comp, sub_tax, ec_module_id, ec_article_code, article_name, article_date, created_by, "
-                                "created, owned_by, unit_id, ec_unit_id, ec_unit_name, patient_id, address_id, account, "
-                                "undoes_tr_article_id) SELECT :main, ec_article_id, :status, -sub_fee, 0, -sub_tax, "
-                                "ec_module_id, ec_article_code, article_name, article_date, created_by, created, owned_by, "
-                                "unit_id, ec_unit_id, ec_unit_name, patient_id, address_id, account, tr_article_id FROM "
-                                "tr_articles WHERE tr_article_id = :line RETURNING tr_article_id"))
-            .Bind(QStringLiteral("main"), trMainId)
-            .Bind(QStringLiteral("status"), status)
-            .Bind(QStringLiteral("line"), trArticleId)
-            .ExecScalar()
-            .toInt();
+    const int copy = SqlQuery(context.Db(),
+                              QStringLiteral(
+                                  "INSERT INTO tr_articles (tr_main_id, ec_article_id, cancel_refund_status, sub_fee, "
+                                  "sub_comp, sub_tax, ec_module_id, ec_article_code, article_name, article_date, created_by, "
+                                  "created, owned_by, unit_id, ec_unit_id, ec_unit_name, patient_id, address_id, account, "
+                                  "undoes_tr_article_id) SELECT :main, ec_article_id, :status, -sub_fee, 0, -sub_tax, "
+                                  "ec_module_id, ec_article_code, article_name, article_date, created_by, created, owned_by, "
+                                  "unit_id, ec_unit_id, ec_unit_name, patient_id, address_id, account, tr_article_id FROM "
+                                  "tr_articles WHERE tr_article_id = :line RETURNING tr_article_id"))
+                         .Bind(QStringLiteral("main"), trMainId)
+                         .Bind(QStringLiteral("status"), status)
+                         .Bind(QStringLiteral("line"), trArticleId)
+                         .ExecScalar()
+                         .toInt();
     SqlQuery(context.Db(), QStringLiteral("INSERT INTO tr_article_items (tr_article_id, ec_item_id, sub_fee, sub_comp, "
                                           "sub_tax, name, sort_order, units, parent_ec_item_id, is_status) SELECT :copy, "
                                           "ec_item_id, -sub_fee, 0, -sub_tax, name, sort_order, 0, parent_ec_item_id, "
@@ -155,8 +154,7 @@ struct UndoMarks {
 };
 
 // The undoing transaction with its negated copies of the lines; its TrMainID.
-int InsertUndoing(CallContext& context, DataSet& main, int ecModuleId, const QList<int>& trArticleIds,
-                  const UndoMarks& marks)
+int InsertUndoing(CallContext& context, DataSet& main, int ecModuleId, const QList<int>& trArticleIds, const UndoMarks& marks)
 {
     const int trMainId = Transactions::InsertRow(context, main, ecModuleId, NegatedSumsOf(context, trArticleIds));
     for (const int trArticleId : trArticleIds) {
@@ -209,8 +207,7 @@ QString CancellationCount(const QString& sessions, const QString& name)
         .arg(sessions, name);
 }
 
-void InsertUndoRow(CallContext& context, const QString& insert, int trMainId, int orgTrMainId, int typeId,
-                   const QString& comment)
+void InsertUndoRow(CallContext& context, const QString& insert, int trMainId, int orgTrMainId, int typeId, const QString& comment)
 {
     RequireStoredWithinLimits({comment});
     SqlQuery(context.Db(), insert)
@@ -233,8 +230,11 @@ FacadeDataSet UndoRowOf(CallContext& context, const QString& select, const QList
 
 Migration Refunds::Migration()
 {
-    return {QString(kEconomySchemaArea), 5,
-            QStringLiteral("refunds and cancellations of receipts, the line each line copy undoes"), kRefundTables, {}};
+    return {QString(kEconomySchemaArea),
+            5,
+            QStringLiteral("refunds and cancellations of receipts, the line each line copy undoes"),
+            kRefundTables,
+            {}};
 }
 
 FacadeDataSet Refunds::Types(CallContext& context, int termList)
@@ -247,8 +247,8 @@ FacadeDataSet Refunds::Types(CallContext& context, int termList)
     return ExecToDataSet(query, UndoTypeFields());
 }
 
-int Refunds::SaveRefund(CallContext& context, DataSet& main, int orgTrMainId, int refundTypeId,
-                        const QList<int>& trArticleIds, const QString& comment)
+int Refunds::SaveRefund(CallContext& context, DataSet& main, int orgTrMainId, int refundTypeId, const QList<int>& trArticleIds,
+                        const QString& comment)
 {
     RequireOneNewRow(main);
     const int ecModuleId = Transactions::RequireOpenSession(context, main);
@@ -281,9 +281,8 @@ std::tuple<FacadeDataSet, int> Refunds::SaveCancellation(CallContext& context, D
     main.FieldByName(kEcPaymentType).SetAsInteger(kCashPayment);
     main.Post();
     TakePayerOf(context, orgTrMainId, main);
-    const int trMainId =
-        InsertUndoing(context, main, ecModuleId, LinesOf(context, orgTrMainId),
-                      {kCancelledLine, kCancellingLine, kReceiptRefundedCode});
+    const int trMainId = InsertUndoing(context, main, ecModuleId, LinesOf(context, orgTrMainId),
+                                       {kCancelledLine, kCancellingLine, kReceiptRefundedCode});
     InsertUndoRow(context,
                   QStringLiteral("INSERT INTO tr_cancellations (tr_main_id, org_tr_main_id, cancellation_type_id, "
                                  "comment) VALUES (:main, :original, :type, :comment)"),
@@ -316,10 +315,8 @@ FacadeDataSet Refunds::SessionTotals(CallContext& context, int trSessionId)
     EconomyRights::RequireCashRegisterUser(context, CashSessions::Of(context, trSessionId).ecCashRegId);
     // c: the cancelling transactions, o: the cancelled receipts, r: the refunds.
     const QStringList cancellations = {
-        CancellationCount(QStringLiteral("c.tr_session_id = :session AND o.tr_session_id = :session"),
-                          kCancelledInSession),
-        CancellationCount(QStringLiteral("c.tr_session_id = :session AND o.tr_session_id <> :session"),
-                          kCancelledInOtherSession),
+        CancellationCount(QStringLiteral("c.tr_session_id = :session AND o.tr_session_id = :session"), kCancelledInSession),
+        CancellationCount(QStringLiteral("c.tr_session_id = :session AND o.tr_session_id <> :session"), kCancelledInOtherSession),
         CancellationCount(QStringLiteral("c.tr_session_id <> :session AND o.tr_session_id = :session"),
                           kCancelledByOtherSession)};
     SqlQuery query(context.Db(),

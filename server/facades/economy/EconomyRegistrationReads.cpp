@@ -50,8 +50,8 @@ FacadeDataSet FeeCalculation(CallContext& context, int ecFeeCalculateId)
                                   "expr_var AS ExprVar, COALESCE(vat, 0) AS VAT, fee_includes_vat AS FeeIncludesVat "
                                   "FROM ec_fee_calculates WHERE ec_fee_calculate_id = :id"));
     query.Bind(QStringLiteral("id"), ecFeeCalculateId);
-    return ExecToDataSet(query, {Integer(kEcFeeCalculateID), Text(kName, kNameSize), Memo(kExpr), Memo(kExprVar),
-                                 Decimal(kVAT), Flag(kFeeIncludesVat)});
+    return ExecToDataSet(query, {Integer(kEcFeeCalculateID), Text(kName, kNameSize), Memo(kExpr), Memo(kExprVar), Decimal(kVAT),
+                                 Flag(kFeeIncludesVat)});
 }
 
 FacadeDataSet StructureArticleParts(CallContext& context, int ecModuleId)

@@ -24,24 +24,24 @@ namespace {
 // The migration's number, in this one place.
 constexpr int kReportDefinitionsVersion = 11;
 
-const EditableTable kEcReports = {
-    QStringLiteral("ec_reports"),
-    {
-        {QStringLiteral("ec_report_id"), IntegerField(kEcReportID)},
-        {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
-        {QStringLiteral("name"), TextField(kName, 100), QString()},
-        {QStringLiteral("report_def_id"), IntegerField(kReportDefID)},
-        {QStringLiteral("type"), IntegerField(kType), {}, true},
-        {QStringLiteral("active"), BooleanField(kActive), true},
-        {QStringLiteral("report_def"), MemoField(kReportDef), QString()},
-        TagColumn(),
-    },
-    QStringLiteral("ec_module_id"),
-    QStringLiteral("ec_modules (ec_module_id)"),
-    {},
-    {},
-    {QStringLiteral("ec_report_id"), QStringLiteral("ec_module_id"), QStringLiteral("name"),
-     QStringLiteral("report_def_id"), QStringLiteral("type"), QStringLiteral("active"), QStringLiteral("report_def")}};
+const EditableTable kEcReports = {QStringLiteral("ec_reports"),
+                                  {
+                                      {QStringLiteral("ec_report_id"), IntegerField(kEcReportID)},
+                                      {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
+                                      {QStringLiteral("name"), TextField(kName, 100), QString()},
+                                      {QStringLiteral("report_def_id"), IntegerField(kReportDefID)},
+                                      {QStringLiteral("type"), IntegerField(kType), {}, true},
+                                      {QStringLiteral("active"), BooleanField(kActive), true},
+                                      {QStringLiteral("report_def"), MemoField(kReportDef), QString()},
+                                      TagColumn(),
+                                  },
+                                  QStringLiteral("ec_module_id"),
+                                  QStringLiteral("ec_modules (ec_module_id)"),
+                                  {},
+                                  {},
+                                  {QStringLiteral("ec_report_id"), QStringLiteral("ec_module_id"), QStringLiteral("name"),
+                                   QStringLiteral("report_def_id"), QStringLiteral("type"), QStringLiteral("active"),
+                                   QStringLiteral("report_def")}};
 
 FacadeDataSet ReportRows(CallContext& context, const QString& where, const QString& name, int value)
 {
@@ -106,10 +106,10 @@ int Save(CallContext& context, DataSet& reports)
 
 Migration EconomyReportDefinitions::Migration()
 {
-    return {QString(kEconomySchemaArea), kReportDefinitionsVersion,
+    return {QString(kEconomySchemaArea),
+            kReportDefinitionsVersion,
             QStringLiteral("the stored report and list definitions of the economy modules"),
-            {kEcReports.CreateTableStatement(),
-             QStringLiteral("CREATE INDEX ec_reports_by_module ON ec_reports (ec_module_id)")},
+            {kEcReports.CreateTableStatement(), QStringLiteral("CREATE INDEX ec_reports_by_module ON ec_reports (ec_module_id)")},
             {}};
 }
 
@@ -142,8 +142,7 @@ void EconomyReportDefinitions::Register(Dispatcher& dispatcher)
                           QStringLiteral("SELECT ec_article_id AS EcArticleID, short_name AS ShortName, name AS Name, "
                                          "active AS Active FROM ec_articles WHERE ec_module_id = :module ORDER BY name, "
                                          "ec_article_id"),
-                          {IntegerField(kEcArticleID), TextField(kShortName, 10), TextField(kName, 100),
-                           BooleanField(kActive)});
+                          {IntegerField(kEcArticleID), TextField(kShortName, 10), TextField(kName, 100), BooleanField(kActive)});
     });
     dispatcher.Register(GetReportItemTypes, FacadeCaller::UnitData, [](CallContext& context, int ecModuleId) {
         return ModuleRows(context, ecModuleId,
@@ -162,12 +161,11 @@ void EconomyReportDefinitions::Register(Dispatcher& dispatcher)
     dispatcher.Register(GetReportCashRegisters, FacadeCaller::UnitData, [](CallContext& context, int userId) {
         if (userId != context.CurrentSession().userId)
             throw FacadeError(EconomyReportDefinitions::kOtherUsersCashRegistersCode);
-        SqlQuery query(context.Db(),
-                       QStringLiteral("SELECT r.ec_cash_reg_id AS EcCashRegID, r.name AS EcCashRegName, "
-                                      "r.ec_module_id AS EcModuleID FROM ec_cash_registers r JOIN "
-                                      "ec_cash_register_users u ON u.ec_cash_reg_id = r.ec_cash_reg_id "
-                                      "WHERE u.user_id = :user AND r.unit_id = :unit ORDER BY r.name, "
-                                      "r.ec_cash_reg_id"));
+        SqlQuery query(context.Db(), QStringLiteral("SELECT r.ec_cash_reg_id AS EcCashRegID, r.name AS EcCashRegName, "
+                                                    "r.ec_module_id AS EcModuleID FROM ec_cash_registers r JOIN "
+                                                    "ec_cash_register_users u ON u.ec_cash_reg_id = r.ec_cash_reg_id "
+                                                    "WHERE u.user_id = :user AND r.unit_id = :unit ORDER BY r.name, "
+                                                    "r.ec_cash_reg_id"));
         query.Bind(QStringLiteral("user"), userId).Bind(QStringLiteral("unit"), context.ScopeUnitId());
         return ExecToDataSet(query, {IntegerField(kEcCashRegID), TextField(kEcCashRegName, 100), IntegerField(kEcModuleID)});
     });
@@ -187,15 +185,13 @@ void EconomyReportDefinitions::Register(Dispatcher& dispatcher)
         return ExecToDataSet(query, {IntegerField(kUserID), TextField(kName, 200)});
     });
     dispatcher.Register(GetCashRegisterUnits, FacadeCaller::UnitData, EconomyArticles::ModuleUnits);
-    dispatcher.Register(
-        GetPrintDefinitions, FacadeCaller::UnitData, [](CallContext& context, const QString& reportItem) {
-            RequireEconomyReader(context);
-            SqlQuery query(context.Db(),
-                           QStringLiteral("SELECT ReportDefId AS ReportDefID, Name FROM report_definitions "
-                                          "WHERE ReportName = :item AND Active ORDER BY Name, ReportDefId"));
-            query.Bind(QStringLiteral("item"), reportItem);
-            return ExecToDataSet(query, {IntegerField(kReportDefID), TextField(kName, 100)});
-        });
+    dispatcher.Register(GetPrintDefinitions, FacadeCaller::UnitData, [](CallContext& context, const QString& reportItem) {
+        RequireEconomyReader(context);
+        SqlQuery query(context.Db(), QStringLiteral("SELECT ReportDefId AS ReportDefID, Name FROM report_definitions "
+                                                    "WHERE ReportName = :item AND Active ORDER BY Name, ReportDefId"));
+        query.Bind(QStringLiteral("item"), reportItem);
+        return ExecToDataSet(query, {IntegerField(kReportDefID), TextField(kName, 100)});
+    });
 }
 
 } // namespace qor

@@ -55,11 +55,10 @@ public:
         m_conditions << condition.arg(placeholders.join(QStringLiteral(", ")));
     }
 
-    FacadeDataSet Read(CallContext& context, const QString& select, const QString& order,
-                       const QList<FieldDef>& fields) const
+    FacadeDataSet Read(CallContext& context, const QString& select, const QString& order, const QList<FieldDef>& fields) const
     {
-        SqlQuery query(context.Db(), QStringLiteral("%1 WHERE %2 ORDER BY %3")
-                                         .arg(select, m_conditions.join(QStringLiteral(" AND ")), order));
+        SqlQuery query(context.Db(),
+                       QStringLiteral("%1 WHERE %2 ORDER BY %3").arg(select, m_conditions.join(QStringLiteral(" AND ")), order));
         for (auto binding = m_bindings.cbegin(); binding != m_bindings.cend(); ++binding)
             query.Bind(binding.key(), binding.value());
         return ExecToDataSet(query, fields);
@@ -105,8 +104,8 @@ ReportData EconomyReports::SessionData(CallContext& context, const IdSelection& 
     return ReadSelected(context, filter, selection);
 }
 
-ReportData EconomyReports::PeriodData(CallContext& context, int ecModuleId, const QDateTime& fromDate,
-                                      const QDateTime& toDate, const Selection& selection)
+ReportData EconomyReports::PeriodData(CallContext& context, int ecModuleId, const QDateTime& fromDate, const QDateTime& toDate,
+                                      const Selection& selection)
 {
     if (!fromDate.isValid() || !toDate.isValid())
         throw FacadeError(kNoPeriodCode);

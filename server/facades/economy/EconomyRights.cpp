@@ -12,8 +12,7 @@ using namespace EcClientFacade;
 namespace {
 
 // Joined to the cash registers r of the users u: only the registers at units the user is a member of.
-const QString kRegisterAtCallersUnit =
-    QStringLiteral("JOIN user_units um ON um.unit_id = r.unit_id AND um.user_id = u.user_id");
+const QString kRegisterAtCallersUnit = QStringLiteral("JOIN user_units um ON um.unit_id = r.unit_id AND um.user_id = u.user_id");
 
 } // namespace
 
@@ -46,12 +45,11 @@ void EconomyRights::RequireCashRegisterUser(const CallContext& context, int ecCa
 
 void EconomyRights::RequireEcModuleUser(const CallContext& context, int ecModuleId)
 {
-    const QVariant user = SqlQuery(context.Db(),
-                                   QStringLiteral("SELECT u.user_id FROM ec_cash_register_users u "
-                                                  "JOIN ec_cash_registers r ON r.ec_cash_reg_id = "
-                                                  "u.ec_cash_reg_id %1 WHERE r.ec_module_id = :module AND "
-                                                  "u.user_id = :user")
-                                       .arg(kRegisterAtCallersUnit))
+    const QVariant user = SqlQuery(context.Db(), QStringLiteral("SELECT u.user_id FROM ec_cash_register_users u "
+                                                                "JOIN ec_cash_registers r ON r.ec_cash_reg_id = "
+                                                                "u.ec_cash_reg_id %1 WHERE r.ec_module_id = :module AND "
+                                                                "u.user_id = :user")
+                                                     .arg(kRegisterAtCallersUnit))
                               .Bind(QStringLiteral("module"), ecModuleId)
                               .Bind(QStringLiteral("user"), context.CurrentSession().userId)
                               .ExecScalar();
@@ -62,11 +60,10 @@ void EconomyRights::RequireEcModuleUser(const CallContext& context, int ecModule
 
 void EconomyRights::RequireEconomyUser(const CallContext& context)
 {
-    const QVariant user = SqlQuery(context.Db(),
-                                   QStringLiteral("SELECT u.user_id FROM ec_cash_register_users u "
-                                                  "JOIN ec_cash_registers r ON r.ec_cash_reg_id = "
-                                                  "u.ec_cash_reg_id %1 WHERE u.user_id = :user")
-                                       .arg(kRegisterAtCallersUnit))
+    const QVariant user = SqlQuery(context.Db(), QStringLiteral("SELECT u.user_id FROM ec_cash_register_users u "
+                                                                "JOIN ec_cash_registers r ON r.ec_cash_reg_id = "
+                                                                "u.ec_cash_reg_id %1 WHERE u.user_id = :user")
+                                                     .arg(kRegisterAtCallersUnit))
                               .Bind(QStringLiteral("user"), context.CurrentSession().userId)
                               .ExecScalar();
     if (user.isNull())

@@ -150,12 +150,14 @@ const QStringList kArticleLineTables = {
 
 QList<Migration> EconomyMigrations()
 {
-    return {{QString(kEconomySchemaArea), 1,
+    return {{QString(kEconomySchemaArea),
+             1,
              QStringLiteral("economy modules, cash registers and their users, cash register sessions and cash events, "
                             "item types and items, the patients' default payers, rebates and codes, receipts"),
              kEconomyTables,
              {}},
-            {QString(kEconomySchemaArea), 2,
+            {QString(kEconomySchemaArea),
+             2,
              QStringLiteral("article lines with their items' codes and functions and their claims; agreements; "
                             "invoice states and events; priced articles"),
              kArticleLineTables,

@@ -31,8 +31,8 @@ const QString kCallersRegisters = QStringLiteral(
 FacadeDataSet CashRegisters(CallContext& context, int ecModuleId)
 {
     EconomyRights::RequireEcModuleUser(context, ecModuleId);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT r.ec_cash_reg_id AS EcCashRegID, r.name AS Name ") +
-                                     kCallersRegisters + QStringLiteral("ORDER BY r.name, r.ec_cash_reg_id"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT r.ec_cash_reg_id AS EcCashRegID, r.name AS Name ") + kCallersRegisters +
+                                     QStringLiteral("ORDER BY r.name, r.ec_cash_reg_id"));
     query.Bind(QStringLiteral("module"), ecModuleId).Bind(QStringLiteral("user"), context.CurrentSession().userId);
     return ExecToDataSet(query, CashRegisterFields());
 }

@@ -173,10 +173,9 @@ int Save(CallContext& context, DataSet& main, DataSet& articles, DataSet& items,
 // reimbursement level (EcContractID, CurrentReimbLevel).
 FacadeDataSet AgreementLevels(CallContext& context, int trMainId);
 FacadeDataSet Get(CallContext& context, int trMainId);
-FacadeDataSet SessionSums(CallContext& context, int trSessionId, int paymentKind, int userId,
-                          const QList<int>& ecArticleIds);
-FacadeDataSet PeriodSums(CallContext& context, const QDateTime& fromDate, const QDateTime& toDate, int paymentKind,
-                         int userId, const QList<int>& ecArticleIds);
+FacadeDataSet SessionSums(CallContext& context, int trSessionId, int paymentKind, int userId, const QList<int>& ecArticleIds);
+FacadeDataSet PeriodSums(CallContext& context, const QDateTime& fromDate, const QDateTime& toDate, int paymentKind, int userId,
+                         const QList<int>& ecArticleIds);
 // The condition on receipts m of PeriodSums: dated from :from to :to at the cash registers the
 // user :caller uses at the units the caller is a member of.
 QString CallersPeriodReceipts();
@@ -188,8 +187,8 @@ Migration Migration();
 FacadeDataSet Types(CallContext& context, int termList);
 int SaveRefund(CallContext& context, DataSet& main, int orgTrMainId, int refundTypeId, const QList<int>& trArticleIds,
                const QString& comment);
-std::tuple<FacadeDataSet, int> SaveCancellation(CallContext& context, DataSet& main, int orgTrMainId,
-                                                int cancellationTypeId, const QString& comment);
+std::tuple<FacadeDataSet, int> SaveCancellation(CallContext& context, DataSet& main, int orgTrMainId, int cancellationTypeId,
+                                                const QString& comment);
 FacadeDataSet RefundOf(CallContext& context, int trMainId);
 FacadeDataSet CancellationOf(CallContext& context, int trMainId);
 FacadeDataSet SessionTotals(CallContext& context, int trSessionId);
@@ -216,8 +215,7 @@ FacadeDataSet Patients(CallContext& context, int ecModuleId);
 // The patient's pending lines her receipt can take over.
 FacadeDataSet OfPatient(CallContext& context, int ecModuleId, int patientId);
 // New lines saved without a receipt in the module.
-void Save(CallContext& context, int ecModuleId, DataSet& articles, DataSet& items, DataSet& itemCodes,
-          DataSet& itemFuncs);
+void Save(CallContext& context, int ecModuleId, DataSet& articles, DataSet& items, DataSet& itemCodes, DataSet& itemFuncs);
 // The sums of the pending lines listed; 1901 unless each is a pending line of the module and of
 // the payer of main (its company, else its patient) not removed from its company's list.
 Transactions::Sums SumsOf(CallContext& context, DataSet& main, int ecModuleId, const QList<int>& trArticleIds);
@@ -234,7 +232,7 @@ inline constexpr int kNoPeriodCode = 1118;
 struct Selection {
     EcReportFacade::IdSelection cashRegisterIDs = {};
     EcReportFacade::IdSelection ecUnitIDs = {};
-    EcReportFacade::IdSelection cashierIDs = {}; // user ids of the receipts' makers
+    EcReportFacade::IdSelection cashierIDs = {};      // user ids of the receipts' makers
     EcReportFacade::IdSelection careProviderIDs = {}; // user ids of the lines' care providers
     EcReportFacade::TextSelection includeStates = {};
     EcReportFacade::TextSelection excludeStates = {};
@@ -249,8 +247,8 @@ EcReportFacade::ReportData SessionData(CallContext& context, const EcReportFacad
                                        const Selection& selection);
 // The module's receipts dated from fromDate to toDate, both included; 1118 for an invalid date,
 // 1101 unless the caller uses a cash register of the module, 1116 as above.
-EcReportFacade::ReportData PeriodData(CallContext& context, int ecModuleId, const QDateTime& fromDate,
-                                      const QDateTime& toDate, const Selection& selection);
+EcReportFacade::ReportData PeriodData(CallContext& context, int ecModuleId, const QDateTime& fromDate, const QDateTime& toDate,
+                                      const Selection& selection);
 } // namespace EconomyReports
 
 // The report and list definitions of the economy modules (ec_reports) and the lookups their

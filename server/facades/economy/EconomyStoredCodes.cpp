@@ -45,11 +45,9 @@ const CodeSource kCashRegisterCodes{kCashRegisterLevel, QStringLiteral("ec_cash_
                                     QStringLiteral("ec_cash_reg_id"), false};
 const CodeSource kPaymentTypeCodes{kPaymentTypeLevel, QStringLiteral("ec_payment_type_codes"),
                                    QStringLiteral("ec_payment_type_id"), false};
-const CodeSource kCareProviderCodes{kCareProviderLevel, QStringLiteral("ec_owner_codes"), QStringLiteral("user_id"),
-                                    true};
+const CodeSource kCareProviderCodes{kCareProviderLevel, QStringLiteral("ec_owner_codes"), QStringLiteral("user_id"), true};
 const CodeSource kEcUnitCodes{kEcUnitLevel, QStringLiteral("ec_unit_codes"), QStringLiteral("ec_unit_id"), true};
-const CodeSource kArticleCodes{kArticleLevel, QStringLiteral("ec_article_codes"), QStringLiteral("ec_article_id"),
-                               false};
+const CodeSource kArticleCodes{kArticleLevel, QStringLiteral("ec_article_codes"), QStringLiteral("ec_article_id"), false};
 const CodeSource kQorUnitCodes{kQorUnitLevel, QStringLiteral("ec_qor_unit_codes"), QStringLiteral("unit_id"), true};
 
 // What the stored code values are kept with: a receipt or a line.
@@ -164,8 +162,7 @@ CodeRuleFlags FlagsOf(Database& database, int ecModuleId)
     return flags;
 }
 
-void StoreReceiptCodes(Database& database, const CodeRuleFlags& flags, int trMainId, int ecCashRegId,
-                       int ecPaymentTypeId)
+void StoreReceiptCodes(Database& database, const CodeRuleFlags& flags, int trMainId, int ecCashRegId, int ecPaymentTypeId)
 {
     const CodeOwner receipt{QStringLiteral("tr_main_codes"), QStringLiteral("tr_main_id"), trMainId};
     if (flags.cashRegister)
@@ -174,8 +171,7 @@ void StoreReceiptCodes(Database& database, const CodeRuleFlags& flags, int trMai
         CopyCodes(database, receipt, kPaymentTypeCodes, ecPaymentTypeId, 0);
 }
 
-void StoreLineCodes(Database& database, const CodeRuleFlags& flags, int trArticleId, int ecModuleId,
-                    const LineObjects& objects)
+void StoreLineCodes(Database& database, const CodeRuleFlags& flags, int trArticleId, int ecModuleId, const LineObjects& objects)
 {
     const CodeOwner line{QStringLiteral("tr_article_codes"), QStringLiteral("tr_article_id"), trArticleId};
     if (flags.careProvider)
@@ -190,8 +186,11 @@ void StoreLineCodes(Database& database, const CodeRuleFlags& flags, int trArticl
 
 Migration CodeValueMigration()
 {
-    return {QString(kEconomySchemaArea), kStoredCodeValuesVersion,
-            QStringLiteral("the code values stored with receipts and with article lines"), kStoredCodeTables, {}};
+    return {QString(kEconomySchemaArea),
+            kStoredCodeValuesVersion,
+            QStringLiteral("the code values stored with receipts and with article lines"),
+            kStoredCodeTables,
+            {}};
 }
 
 void RegisterOperations(Dispatcher& dispatcher)

@@ -42,10 +42,8 @@ struct LineObjects {
     int unitId = 0;
 };
 
-void StoreReceiptCodes(Database& database, const CodeRuleFlags& flags, int trMainId, int ecCashRegId,
-                       int ecPaymentTypeId);
-void StoreLineCodes(Database& database, const CodeRuleFlags& flags, int trArticleId, int ecModuleId,
-                    const LineObjects& objects);
+void StoreReceiptCodes(Database& database, const CodeRuleFlags& flags, int trMainId, int ecCashRegId, int ecPaymentTypeId);
+void StoreLineCodes(Database& database, const CodeRuleFlags& flags, int trArticleId, int ecModuleId, const LineObjects& objects);
 
 Migration CodeValueMigration();
 // GetTrArticleCodeValues, GetTrArticleItemCodeValues, GetEcItemCodes.

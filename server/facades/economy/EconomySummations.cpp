@@ -85,15 +85,16 @@ SqlQuery& BindPending(SqlQuery& query, int ecModuleId, int ecSummationTypeId, co
 FacadeDataSet SummationTypes(CallContext& context, int ecModuleId)
 {
     EconomyRights::RequireEcModuleUser(context, ecModuleId);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT ec_summation_type_id AS EcSummationTypeID, name AS Name, "
-                                                "description AS Description, mode AS Mode, active AS Active FROM ec_summation_types WHERE ec_module_id = "
-                                                ":module ORDER BY name, ec_summation_type_id"));
+    SqlQuery query(context.Db(),
+                   QStringLiteral(
+                       "SELECT ec_summation_type_id AS EcSummationTypeID, name AS Name, "
+                       "description AS Description, mode AS Mode, active AS Active FROM ec_summation_types WHERE ec_module_id = "
+                       ":module ORDER BY name, ec_summation_type_id"));
     query.Bind(QStringLiteral("module"), ecModuleId);
     return ExecToDataSet(query, SummationTypeFields());
 }
 
-FacadeDataSet NewSessions(CallContext& context, int ecModuleId, int ecSummationTypeId, const QDateTime& toDate,
-                          int ecCashRegId)
+FacadeDataSet NewSessions(CallContext& context, int ecModuleId, int ecSummationTypeId, const QDateTime& toDate, int ecCashRegId)
 {
     EconomyRights::RequireEcModuleUser(context, ecModuleId);
     RequireSummationType(context, ecModuleId, ecSummationTypeId, false);
@@ -103,31 +104,28 @@ FacadeDataSet NewSessions(CallContext& context, int ecModuleId, int ecSummationT
 }
 
 // The summation of the pending sessions; 0, and nothing stored, when there is none.
-int CreateSummation(CallContext& context, int ecModuleId, int ecCashRegId, const QDateTime& toDate,
-                    int ecSummationTypeId)
+int CreateSummation(CallContext& context, int ecModuleId, int ecCashRegId, const QDateTime& toDate, int ecSummationTypeId)
 {
     RequireSummationType(context, ecModuleId, ecSummationTypeId, true);
     EconomyArguments::RequireDate(toDate, QStringLiteral("ToDate"));
-    const int summation =
-        SqlQuery(context.Db(), QStringLiteral("INSERT INTO tr_summations (ec_module_id, ec_summation_type_id, "
-                                              "ec_cash_reg_id, to_date, created, created_by) VALUES (:module, :type, "
-                                              ":register, :to, :now, :by) RETURNING tr_summation_id"))
-            .Bind(QStringLiteral("module"), ecModuleId)
-            .Bind(QStringLiteral("type"), ecSummationTypeId)
-            .Bind(QStringLiteral("register"), ecCashRegId > 0 ? QVariant(ecCashRegId) : QVariant())
-            .Bind(QStringLiteral("to"), QDateTime(toDate.date(), QTime(0, 0)))
-            .Bind(QStringLiteral("now"), CurrentClock().Now())
-            .Bind(QStringLiteral("by"), context.CurrentSession().userDataId)
-            .ExecScalar()
-            .toInt();
+    const int summation = SqlQuery(context.Db(),
+                                   QStringLiteral("INSERT INTO tr_summations (ec_module_id, ec_summation_type_id, "
+                                                  "ec_cash_reg_id, to_date, created, created_by) VALUES (:module, :type, "
+                                                  ":register, :to, :now, :by) RETURNING tr_summation_id"))
+                              .Bind(QStringLiteral("module"), ecModuleId)
+                              .Bind(QStringLiteral("type"), ecSummationTypeId)
+                              .Bind(QStringLiteral("register"), ecCashRegId > 0 ? QVariant(ecCashRegId) : QVariant())
+                              .Bind(QStringLiteral("to"), QDateTime(toDate.date(), QTime(0, 0)))
+                              .Bind(QStringLiteral("now"), CurrentClock().Now())
+                              .Bind(QStringLiteral("by"), context.CurrentSession().userDataId)
+                              .ExecScalar()
+                              .toInt();
     SqlQuery gather(context.Db(), QStringLiteral("INSERT INTO tr_summation_sessions (tr_summation_id, "
                                                  "ec_summation_type_id, tr_session_id) SELECT :summation, :type, "
                                                  "s.tr_session_id FROM ec_cash_sessions s JOIN ec_cash_registers r ON "
                                                  "r.ec_cash_reg_id = s.ec_cash_reg_id ") +
                                       kPendingSessions);
-    BindPending(gather, ecModuleId, ecSummationTypeId, toDate, ecCashRegId)
-        .Bind(QStringLiteral("summation"), summation)
-        .Exec();
+    BindPending(gather, ecModuleId, ecSummationTypeId, toDate, ecCashRegId).Bind(QStringLiteral("summation"), summation).Exec();
     if (gather.RowsAffected() > 0)
         return summation;
     SqlQuery(context.Db(), QStringLiteral("DELETE FROM tr_summations WHERE tr_summation_id = :summation"))
@@ -136,15 +134,13 @@ int CreateSummation(CallContext& context, int ecModuleId, int ecCashRegId, const
     return 0;
 }
 
-int ModuleSummation(CallContext& context, int ecModuleId, const QDateTime& toDate, int /*reserved*/,
-                    int ecSummationTypeId)
+int ModuleSummation(CallContext& context, int ecModuleId, const QDateTime& toDate, int /*reserved*/, int ecSummationTypeId)
 {
     EconomyRights::RequireEcModuleUser(context, ecModuleId);
     return CreateSummation(context, ecModuleId, 0, toDate, ecSummationTypeId);
 }
 
-int CashRegisterSummation(CallContext& context, int ecCashRegId, const QDateTime& toDate, int /*reserved*/,
-                          int ecSummationTypeId)
+int CashRegisterSummation(CallContext& context, int ecCashRegId, const QDateTime& toDate, int /*reserved*/, int ecSummationTypeId)
 {
     EconomyRights::RequireCashRegisterUser(context, ecCashRegId);
     return CreateSummation(context, ModuleOfCashRegister(context, ecCashRegId), ecCashRegId, toDate, ecSummationTypeId);
@@ -190,8 +186,7 @@ const QString kSummationSelect = QStringLiteral(
 const QString kSummationReceipts = QStringLiteral(
     "m.tr_session_id IN (SELECT tr_session_id FROM tr_summation_sessions WHERE tr_summation_id = :summation)");
 
-FacadeDataSet SummationQuery(CallContext& context, int trSummationId, const QString& select,
-                             const QList<FieldDef>& fields)
+FacadeDataSet SummationQuery(CallContext& context, int trSummationId, const QString& select, const QList<FieldDef>& fields)
 {
     RequireSummationUser(context, trSummationId);
     SqlQuery query(context.Db(), select);
@@ -220,8 +215,9 @@ FacadeDataSet PeriodSummation(CallContext& context, int trSummationId)
 FacadeDataSet SummationSessions(CallContext& context, int trSummationId)
 {
     return SummationQuery(context, trSummationId,
-                          ClosedSessionSelect() + QStringLiteral("JOIN tr_summation_sessions t ON t.tr_session_id = "
-                                                                 "s.tr_session_id WHERE t.tr_summation_id = :summation ") +
+                          ClosedSessionSelect() +
+                              QStringLiteral("JOIN tr_summation_sessions t ON t.tr_session_id = "
+                                             "s.tr_session_id WHERE t.tr_summation_id = :summation ") +
                               kClosedSessionOrder,
                           EcSessionHistoryFacade::ClosedSessionFields());
 }
@@ -247,14 +243,14 @@ FacadeDataSet SummationPaymentTotals(CallContext& context, int trSummationId)
 
 FacadeDataSet SummationRefundTotals(CallContext& context, int trSummationId)
 {
-    return SummationQuery(
-        context, trSummationId,
-        QStringLiteral("SELECT (SELECT COUNT(*) FROM tr_cancellations c JOIN tr_mains m ON m.tr_main_id = c.tr_main_id "
-                       "WHERE %1) AS cCount, COALESCE(-SUM(a.sub_fee), 0) AS rSubFee, COALESCE(-SUM(a.sub_tax), 0) AS "
-                       "rSubTax FROM tr_articles a JOIN tr_mains m ON m.tr_main_id = a.tr_main_id JOIN tr_refunds r "
-                       "ON r.tr_main_id = m.tr_main_id WHERE %1")
-            .arg(kSummationReceipts),
-        SummationRefundTotalFields());
+    return SummationQuery(context, trSummationId,
+                          QStringLiteral(
+                              "SELECT (SELECT COUNT(*) FROM tr_cancellations c JOIN tr_mains m ON m.tr_main_id = c.tr_main_id "
+                              "WHERE %1) AS cCount, COALESCE(-SUM(a.sub_fee), 0) AS rSubFee, COALESCE(-SUM(a.sub_tax), 0) AS "
+                              "rSubTax FROM tr_articles a JOIN tr_mains m ON m.tr_main_id = a.tr_main_id JOIN tr_refunds r "
+                              "ON r.tr_main_id = m.tr_main_id WHERE %1")
+                              .arg(kSummationReceipts),
+                          SummationRefundTotalFields());
 }
 
 int SaveExportFile(CallContext& context, int ecFileExportId, int trSummationId, const QString& description,
@@ -344,8 +340,8 @@ FacadeDataSet RefundTotals(CallContext& context, int trSummationId)
 FacadeDataSet ExportDefinitionsOfPlugin(CallContext& context, int trSummationId, const QString& pluginReportId)
 {
     const int module = RequireSummationUser(context, trSummationId);
-    SqlQuery query(context.Db(), kExportDefinitionSelect + QStringLiteral("AND plugin_report_id = :plugin ") +
-                                     kExportDefinitionOrder);
+    SqlQuery query(context.Db(),
+                   kExportDefinitionSelect + QStringLiteral("AND plugin_report_id = :plugin ") + kExportDefinitionOrder);
     query.Bind(QStringLiteral("module"), module)
         .Bind(QStringLiteral("active"), true)
         .Bind(QStringLiteral("plugin"), pluginReportId);
@@ -356,8 +352,11 @@ FacadeDataSet ExportDefinitionsOfPlugin(CallContext& context, int trSummationId,
 
 Migration EconomySummationMigration()
 {
-    return {QString(kEconomySchemaArea), kEconomySummationVersion,
-            QStringLiteral("period summations of closed cash register sessions and their export files"), kSummationTables, {}};
+    return {QString(kEconomySchemaArea),
+            kEconomySummationVersion,
+            QStringLiteral("period summations of closed cash register sessions and their export files"),
+            kSummationTables,
+            {}};
 }
 
 void RegisterEconomySummationOperations(Dispatcher& dispatcher)

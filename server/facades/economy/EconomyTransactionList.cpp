@@ -15,8 +15,8 @@ namespace {
 QString ListedTransactions(const CallContext& context, int trSessionId)
 {
     return QStringLiteral("m.ec_module_id = :module AND m.tr_date >= :from AND m.tr_date <= :to AND ") +
-        (trSessionId > 0 ? QStringLiteral("m.tr_session_id = :session")
-                         : EconomyRights::CallerUsesCashRegisterOfMain(context));
+           (trSessionId > 0 ? QStringLiteral("m.tr_session_id = :session")
+                            : EconomyRights::CallerUsesCashRegisterOfMain(context));
 }
 
 void RequireListReader(CallContext& context, int ecModuleId, int trSessionId)
@@ -59,8 +59,8 @@ QString LinePlaceholders(qsizetype count)
     return placeholders.join(QStringLiteral(", "));
 }
 
-FacadeDataSet ReadOfArticles(CallContext& context, const QString& select, const QString& condition,
-                             const QList<FieldDef>& fields, const QList<int>& trArticleIds)
+FacadeDataSet ReadOfArticles(CallContext& context, const QString& select, const QString& condition, const QList<FieldDef>& fields,
+                             const QList<int>& trArticleIds)
 {
     SqlQuery query(context.Db(), select.arg(condition));
     for (qsizetype i = 0; i < trArticleIds.size(); ++i)
@@ -69,8 +69,7 @@ FacadeDataSet ReadOfArticles(CallContext& context, const QString& select, const 
     return ExecToDataSet(query, fields);
 }
 
-FacadeDataSet ReadListed(CallContext& context, const QString& select, const QList<FieldDef>& fields,
-                         const ListRequest& request)
+FacadeDataSet ReadListed(CallContext& context, const QString& select, const QList<FieldDef>& fields, const ListRequest& request)
 {
     SqlQuery query(context.Db(), select.arg(ListedTransactions(context, request.trSessionId)));
     query.Bind(QStringLiteral("module"), request.ecModuleId)
@@ -109,25 +108,22 @@ const QString kArticleLines = QStringLiteral(
 
 } // namespace
 
-std::tuple<FacadeDataSet, FacadeDataSet> TransactionList::ReadByArticles(CallContext& context,
-                                                                         const QList<int>& trArticleIds)
+std::tuple<FacadeDataSet, FacadeDataSet> TransactionList::ReadByArticles(CallContext& context, const QList<int>& trArticleIds)
 {
     const QString callers = EconomyRights::CallerUsesCashRegisterOfMain(context);
     if (trArticleIds.isEmpty())
         return {NoRows(TransactionListFields()), NoRows(TransactionListArticleFields())};
     const QString lines = LinePlaceholders(trArticleIds.size());
     const QString transactions =
-        QStringLiteral("m.tr_main_id IN (SELECT l.tr_main_id FROM tr_articles l WHERE l.tr_article_id IN (%1)) AND ")
-            .arg(lines) +
+        QStringLiteral("m.tr_main_id IN (SELECT l.tr_main_id FROM tr_articles l WHERE l.tr_article_id IN (%1)) AND ").arg(lines) +
         callers;
     return {ReadOfArticles(context, kTransactions, transactions, TransactionListFields(), trArticleIds),
             ReadOfArticles(context, kArticleLines, transactions + QStringLiteral(" AND a.tr_article_id IN (%1)").arg(lines),
                            TransactionListArticleFields(), trArticleIds)};
 }
 
-std::tuple<FacadeDataSet, FacadeDataSet> TransactionList::Read(CallContext& context, int ecModuleId,
-                                                               const QDateTime& fromDate, const QDateTime& toDate,
-                                                               int trSessionId)
+std::tuple<FacadeDataSet, FacadeDataSet> TransactionList::Read(CallContext& context, int ecModuleId, const QDateTime& fromDate,
+                                                               const QDateTime& toDate, int trSessionId)
 {
     RequireListReader(context, ecModuleId, trSessionId);
     const ListRequest request{ecModuleId, fromDate, toDate, trSessionId};

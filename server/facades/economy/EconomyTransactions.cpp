@@ -90,7 +90,9 @@ Sums TotalOf(DataSet& articles)
 
 SqlQuery& BindSums(SqlQuery& query, const Sums& sums)
 {
-    return query.Bind(QStringLiteral("fee"), sums.fee).Bind(QStringLiteral("comp"), sums.comp).Bind(QStringLiteral("tax"), sums.tax);
+    return query.Bind(QStringLiteral("fee"), sums.fee)
+        .Bind(QStringLiteral("comp"), sums.comp)
+        .Bind(QStringLiteral("tax"), sums.tax);
 }
 
 } // namespace
@@ -103,13 +105,14 @@ int Transactions::InsertRow(CallContext& context, DataSet& main, int ecModuleId,
                            .ExecScalar()
                            .toInt();
     SqlQuery insert(context.Db(),
-                    QStringLiteral("INSERT INTO tr_mains (ec_module_id, number, ec_cash_reg_id, tr_session_id, unit_id, "
-                                   "tr_date, created_by, ec_payment_type, ec_payment_type_id, patient_id, address_id, "
-                                   "relative_id, sub_fee, sub_comp, sub_tax, invoice_status1, invoice_status2, zip_code, city, state, "
-                                   "district, city_code, state_code, district_code) "
-                                   "VALUES (:module, :number, :register, :session, :unit, :date, :user, :type, :typeId, "
-                                   ":patient, :address, :relative, :fee, :comp, :tax, :status1, :status2, :zip, :city, "
-                                   ":state, :district, :cityCode, :stateCode, :districtCode) RETURNING tr_main_id"));
+                    QStringLiteral(
+                        "INSERT INTO tr_mains (ec_module_id, number, ec_cash_reg_id, tr_session_id, unit_id, "
+                        "tr_date, created_by, ec_payment_type, ec_payment_type_id, patient_id, address_id, "
+                        "relative_id, sub_fee, sub_comp, sub_tax, invoice_status1, invoice_status2, zip_code, city, state, "
+                        "district, city_code, state_code, district_code) "
+                        "VALUES (:module, :number, :register, :session, :unit, :date, :user, :type, :typeId, "
+                        ":patient, :address, :relative, :fee, :comp, :tax, :status1, :status2, :zip, :city, "
+                        ":state, :district, :cityCode, :stateCode, :districtCode) RETURNING tr_main_id"));
     insert.Bind(QStringLiteral("module"), ecModuleId)
         .Bind(QStringLiteral("number"), number)
         .Bind(QStringLiteral("register"), main.FieldByName(kEcCashRegID).AsInteger())
@@ -136,7 +139,8 @@ int Transactions::InsertRow(CallContext& context, DataSet& main, int ecModuleId,
 
 Migration Transactions::DomicileMigration()
 {
-    return {QString(kEconomySchemaArea), kReceiptDomicileVersion,
+    return {QString(kEconomySchemaArea),
+            kReceiptDomicileVersion,
             QStringLiteral("the paying patient's zip code, city and state on each receipt"),
             {QStringLiteral("ALTER TABLE tr_mains ADD COLUMN zip_code VARCHAR(30) NOT NULL DEFAULT ''"),
              QStringLiteral("ALTER TABLE tr_mains ADD COLUMN city VARCHAR(50) NOT NULL DEFAULT ''"),
@@ -146,7 +150,8 @@ Migration Transactions::DomicileMigration()
 
 Migration Transactions::DomicileCodesMigration()
 {
-    return {QString(kEconomySchemaArea), kReceiptDomicileCodesVersion,
+    return {QString(kEconomySchemaArea),
+            kReceiptDomicileCodesVersion,
             QStringLiteral("the paying patient's district and the codes of city, state and district on each receipt"),
             {QStringLiteral("ALTER TABLE tr_mains ADD COLUMN district VARCHAR(100) NOT NULL DEFAULT ''"),
              QStringLiteral("ALTER TABLE tr_mains ADD COLUMN city_code VARCHAR(20) NOT NULL DEFAULT ''"),
@@ -243,8 +248,7 @@ int Transactions::Save(CallContext& context, DataSet& main, DataSet& articles, D
         InsertInvoiceEvent(context, trMainId, total.fee);
     PendingArticles::TakeInto(context, trMainId, pendingTrArticleIds);
     StoredCodes::StoreReceiptCodes(context.Db(), StoredCodes::FlagsOf(context.Db(), ecModuleId), trMainId,
-                                   main.FieldByName(kEcCashRegID).AsInteger(),
-                                   main.FieldByName(kEcPaymentTypeID).AsInteger());
+                                   main.FieldByName(kEcCashRegID).AsInteger(), main.FieldByName(kEcPaymentTypeID).AsInteger());
     const QHash<int, int> lines = ArticleLines::Insert(context, articles, trMainId, ecModuleId);
     ArticleLines::InsertItems(context, items, lines);
     ArticleLines::InsertDetails(context, details, lines, ecModuleId, pendingTrArticleIds);
@@ -292,8 +296,8 @@ FacadeDataSet Transactions::SessionSums(CallContext& context, int trSessionId, i
                     paymentKind, userId, ecArticleIds);
 }
 
-FacadeDataSet Transactions::PeriodSums(CallContext& context, const QDateTime& fromDate, const QDateTime& toDate,
-                                       int paymentKind, int userId, const QList<int>& ecArticleIds)
+FacadeDataSet Transactions::PeriodSums(CallContext& context, const QDateTime& fromDate, const QDateTime& toDate, int paymentKind,
+                                       int userId, const QList<int>& ecArticleIds)
 {
     EconomyRights::RequireEconomyUser(context);
     if (!fromDate.isValid() || !toDate.isValid())

@@ -67,7 +67,8 @@ QStringList TagStatements()
 
 Migration EconomyUpdateTagMigration()
 {
-    return {QString(kEconomySchemaArea), kEconomyUpdateTagVersion,
+    return {QString(kEconomySchemaArea),
+            kEconomyUpdateTagVersion,
             QStringLiteral("tags of the economy modules and of their catalogue rows for economy updates; the "
                            "indicator and active flag of fee calculations"),
             TagStatements(),

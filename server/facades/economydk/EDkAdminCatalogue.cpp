@@ -96,15 +96,35 @@ struct CodeRegister {
 const QList<CodeRegister>& CodeRegisters()
 {
     static const QList<CodeRegister> registers{
-        {facade::kArticleGroupOps, QStringLiteral("edk_article_groups"), fields::kArticleGroup, 1, false,
+        {facade::kArticleGroupOps,
+         QStringLiteral("edk_article_groups"),
+         fields::kArticleGroup,
+         1,
+         false,
          {QStringLiteral("SELECT COUNT(*) FROM edk_articles WHERE articlegroup = :code")}},
-        {facade::kPatientGroupOps, QStringLiteral("edk_patient_groups"), fields::kPatientGroup, 1, true,
+        {facade::kPatientGroupOps,
+         QStringLiteral("edk_patient_groups"),
+         fields::kPatientGroup,
+         1,
+         true,
          {QStringLiteral("SELECT COUNT(*) FROM edk_patient_data WHERE patientgroup = :code")}},
-        {facade::kHealthInsuranceGroupOps, QStringLiteral("edk_health_insurance_groups"), fields::kHealthInsuranceGroup,
-         1, false, {QStringLiteral("SELECT COUNT(*) FROM edk_patient_data WHERE healthinsurancegroup = :code")}},
-        {facade::kInvoiceTypeOps, QStringLiteral("edk_invoice_types"), fields::kInvoiceType, 2, false,
+        {facade::kHealthInsuranceGroupOps,
+         QStringLiteral("edk_health_insurance_groups"),
+         fields::kHealthInsuranceGroup,
+         1,
+         false,
+         {QStringLiteral("SELECT COUNT(*) FROM edk_patient_data WHERE healthinsurancegroup = :code")}},
+        {facade::kInvoiceTypeOps,
+         QStringLiteral("edk_invoice_types"),
+         fields::kInvoiceType,
+         2,
+         false,
          {QStringLiteral("SELECT COUNT(*) FROM edk_agreements WHERE invoicetype = :code")}},
-        {facade::kOrganizationTypeOps, QStringLiteral("edk_organization_types"), fields::kOrganizationType, 8, false,
+        {facade::kOrganizationTypeOps,
+         QStringLiteral("edk_organization_types"),
+         fields::kOrganizationType,
+         8,
+         false,
          {QStringLiteral("SELECT COUNT(*) FROM edk_agreements WHERE organizationtype = :code")}},
     };
     return registers;
@@ -120,8 +140,8 @@ QList<FieldDef> FieldsOf(const CodeRegister& codes)
 
 QString SelectOf(const CodeRegister& codes)
 {
-    QString select = QStringLiteral("SELECT %1 AS %2, description AS Description")
-                         .arg(codes.codeField.toLower(), codes.codeField);
+    QString select =
+        QStringLiteral("SELECT %1 AS %2, description AS Description").arg(codes.codeField.toLower(), codes.codeField);
     if (codes.sortOrder)
         select += QStringLiteral(", sortorder AS SortOrder");
     return select + QStringLiteral(" FROM ") + codes.table;
@@ -131,7 +151,7 @@ FacadeDataSet CodeRows(CallContext& context, const CodeRegister& codes)
 {
     RequireAdminRights(context);
     SqlQuery query(context.Db(), SelectOf(codes) + (codes.sortOrder ? QStringLiteral(" ORDER BY sortorder, %1")
-                                                                     : QStringLiteral(" ORDER BY %1"))
+                                                                    : QStringLiteral(" ORDER BY %1"))
                                                        .arg(codes.codeField.toLower()));
     return ExecToDataSet(query, FieldsOf(codes));
 }
@@ -187,9 +207,8 @@ void RegisterCodeRegister(Dispatcher& dispatcher, const CodeRegister& codes)
                         [&codes](CallContext& context) { return Empty(context, FieldsOf(codes)); });
     dispatcher.Register(codes.ops.one, FacadeCaller::Administrator,
                         [&codes](CallContext& context, const QString& code) { return CodeRow(context, codes, code); });
-    dispatcher.Register(
-        codes.ops.save, FacadeCaller::SystemAdministrator,
-        [&codes](CallContext& context, const FacadeDataSet& rows) { SaveCodes(context, codes, *rows); });
+    dispatcher.Register(codes.ops.save, FacadeCaller::SystemAdministrator,
+                        [&codes](CallContext& context, const FacadeDataSet& rows) { SaveCodes(context, codes, *rows); });
 }
 
 QList<FieldDef> SpecialityKeyFields()
@@ -226,9 +245,9 @@ void RequireAgreementReferences(Database& database, const DataSet& agreement, co
 // bills and the patients' default agreements.
 void RequireAgreementUnused(Database& database, const QVariant& agreementId)
 {
-    for (const QString& table : {QStringLiteral("edk_bills"), QStringLiteral("edk_referrals"),
-                                 QStringLiteral("edk_invoices"), QStringLiteral("edk_payments"),
-                                 QStringLiteral("edk_collective_bills"), QStringLiteral("edk_patient_data")})
+    for (const QString& table :
+         {QStringLiteral("edk_bills"), QStringLiteral("edk_referrals"), QStringLiteral("edk_invoices"),
+          QStringLiteral("edk_payments"), QStringLiteral("edk_collective_bills"), QStringLiteral("edk_patient_data")})
         if (Counted(database, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE agreementid = :id").arg(table),
                     {{QStringLiteral("id"), agreementId}}))
             throw FacadeError(facade::kInUseCode);
@@ -288,10 +307,10 @@ void DeleteAgreementLinks(Database& database, const QVariant& agreementId)
 // administrator's rows, which are none).
 void RequireAgreementAdministered(CallContext& context, int agreementId)
 {
-    const QVariant unit =
-        SqlQuery(context.Db(), QStringLiteral("SELECT unitid FROM edk_agreements WHERE agreementid = :agreement"))
-            .Bind(QStringLiteral("agreement"), agreementId)
-            .ExecScalar();
+    const QVariant unit = SqlQuery(context.Db(),
+                                   QStringLiteral("SELECT unitid FROM edk_agreements WHERE agreementid = :agreement"))
+                              .Bind(QStringLiteral("agreement"), agreementId)
+                              .ExecScalar();
     RequireUnitAdministered(context, unit.toInt());
 }
 
@@ -332,23 +351,20 @@ void RegisterAgreements(Dispatcher& dispatcher)
                     {IntegerField(fields::kAgreementID), TextField(fields::kName, 100)},
                     {{QStringLiteral("all"), allUnits}, {QStringLiteral("unit"), context.ScopeUnitId()}});
     });
-    dispatcher.Register(
-        facade::GetAgreement, FacadeCaller::UnitAdministrator, [&table](CallContext& context, int agreementId) {
-            RequireAgreementAdministered(context, agreementId);
-            return Rows(context,
-                        QStringLiteral("SELECT %1 FROM edk_agreements WHERE agreementid = :id").arg(table.SelectList()),
-                        table.Fields(), {{QStringLiteral("id"), agreementId}});
-        });
+    dispatcher.Register(facade::GetAgreement, FacadeCaller::UnitAdministrator, [&table](CallContext& context, int agreementId) {
+        RequireAgreementAdministered(context, agreementId);
+        return Rows(context, QStringLiteral("SELECT %1 FROM edk_agreements WHERE agreementid = :id").arg(table.SelectList()),
+                    table.Fields(), {{QStringLiteral("id"), agreementId}});
+    });
     dispatcher.Register(facade::NewAgreement, FacadeCaller::Administrator,
                         [&table](CallContext& context) { return Empty(context, table.Fields()); });
-    dispatcher.Register(
-        facade::GetAgreementUsers, FacadeCaller::UnitAdministrator, [](CallContext& context, int agreementId) {
-            RequireAgreementAdministered(context, agreementId);
-            return Rows(context,
-                        QStringLiteral("SELECT userid AS UserID FROM edk_agreement_users WHERE agreementid = :id "
-                                       "ORDER BY userid"),
-                        kUserFields, {{QStringLiteral("id"), agreementId}});
-        });
+    dispatcher.Register(facade::GetAgreementUsers, FacadeCaller::UnitAdministrator, [](CallContext& context, int agreementId) {
+        RequireAgreementAdministered(context, agreementId);
+        return Rows(context,
+                    QStringLiteral("SELECT userid AS UserID FROM edk_agreement_users WHERE agreementid = :id "
+                                   "ORDER BY userid"),
+                    kUserFields, {{QStringLiteral("id"), agreementId}});
+    });
     dispatcher.Register(facade::NewAgreementUsers, FacadeCaller::Administrator,
                         [](CallContext& context) { return Empty(context, kUserFields); });
     dispatcher.Register(
@@ -363,8 +379,7 @@ void RegisterAgreements(Dispatcher& dispatcher)
     dispatcher.Register(facade::NewAgreementSpeciality, FacadeCaller::Administrator,
                         [](CallContext& context) { return Empty(context, SpecialityKeyFields()); });
     dispatcher.Register(facade::SaveAgreement, FacadeCaller::SystemAdministrator,
-                        [](CallContext& context, const FacadeDataSet& agreement,
-                           const std::optional<FacadeDataSet>& users,
+                        [](CallContext& context, const FacadeDataSet& agreement, const std::optional<FacadeDataSet>& users,
                            const std::optional<FacadeDataSet>& specialities) {
                             return SaveAgreement(context, *agreement, users ? users->get() : nullptr,
                                                  specialities ? specialities->get() : nullptr);
@@ -380,14 +395,12 @@ void RegisterLookups(Dispatcher& dispatcher)
                     SpecialityKeyFields() + QList<FieldDef>{TextField(fields::kName, 100)});
     });
     dispatcher.Register(
-        facade::GetAddressesByMessageType, FacadeCaller::Administrator,
-        [](CallContext& context, const QString& messageType) {
-            return Rows(
-                context,
-                QStringLiteral("SELECT a.address_id AS AddressID, a.name AS Name FROM addresses a JOIN "
-                               "address_message_types m ON m.address_id = a.address_id WHERE m.msg_type = :type "
-                               "ORDER BY a.name, a.address_id"),
-                {IntegerField(fields::kAddressID), TextField(fields::kName)}, {{QStringLiteral("type"), messageType}});
+        facade::GetAddressesByMessageType, FacadeCaller::Administrator, [](CallContext& context, const QString& messageType) {
+            return Rows(context,
+                        QStringLiteral("SELECT a.address_id AS AddressID, a.name AS Name FROM addresses a JOIN "
+                                       "address_message_types m ON m.address_id = a.address_id WHERE m.msg_type = :type "
+                                       "ORDER BY a.name, a.address_id"),
+                        {IntegerField(fields::kAddressID), TextField(fields::kName)}, {{QStringLiteral("type"), messageType}});
         });
     dispatcher.Register(facade::GetUnits, FacadeCaller::Administrator, [](CallContext& context) {
         return Rows(context,

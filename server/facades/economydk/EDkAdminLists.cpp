@@ -53,10 +53,10 @@ struct ListMember {
     QString linkTable;
 };
 
-const ListMember kReferralTypeMember{
-    {fields::kReferralTypeID},
-    QStringLiteral("SELECT COUNT(*) FROM edk_referral_types WHERE referraltypeid = :referraltypeid"),
-    QStringLiteral("edk_list_referral_types")};
+const ListMember kReferralTypeMember{{fields::kReferralTypeID},
+                                     QStringLiteral(
+                                         "SELECT COUNT(*) FROM edk_referral_types WHERE referraltypeid = :referraltypeid"),
+                                     QStringLiteral("edk_list_referral_types")};
 const ListMember kSpecialityMember{
     {fields::kSpecialityType, fields::kSpecialityNr},
     QStringLiteral("SELECT COUNT(*) FROM edk_specialities WHERE specialitytype = :specialitytype AND specialitynr = "
@@ -105,18 +105,16 @@ void RegisterReferralTypes(Dispatcher& dispatcher)
 {
     const EditableTable& table = EDkTables::ReferralTypes();
     dispatcher.Register(facade::GetReferralTypes, FacadeCaller::Administrator, [&table](CallContext& context) {
-        return Rows(context,
-                    QStringLiteral("SELECT %1 FROM edk_referral_types ORDER BY referraltype, referraltypeid")
-                        .arg(table.SelectList()),
-                    table.Fields());
+        return Rows(
+            context,
+            QStringLiteral("SELECT %1 FROM edk_referral_types ORDER BY referraltype, referraltypeid").arg(table.SelectList()),
+            table.Fields());
     });
-    dispatcher.Register(
-        facade::GetReferralType, FacadeCaller::Administrator, [&table](CallContext& context, int referralTypeId) {
-            return Rows(
-                context,
-                QStringLiteral("SELECT %1 FROM edk_referral_types WHERE referraltypeid = :id").arg(table.SelectList()),
-                table.Fields(), {{QStringLiteral("id"), referralTypeId}});
-        });
+    dispatcher.Register(facade::GetReferralType, FacadeCaller::Administrator, [&table](CallContext& context, int referralTypeId) {
+        return Rows(context,
+                    QStringLiteral("SELECT %1 FROM edk_referral_types WHERE referraltypeid = :id").arg(table.SelectList()),
+                    table.Fields(), {{QStringLiteral("id"), referralTypeId}});
+    });
     dispatcher.Register(facade::NewReferralType, FacadeCaller::Administrator,
                         [&table](CallContext& context) { return Empty(context, table.Fields()); });
     dispatcher.Register(facade::SaveReferralTypes, FacadeCaller::SystemAdministrator,
@@ -134,24 +132,21 @@ void RegisterLists(Dispatcher& dispatcher)
                     table.Fields());
     });
     dispatcher.Register(facade::GetList, FacadeCaller::Administrator, [&table](CallContext& context, int listId) {
-        return Rows(context,
-                    QStringLiteral("SELECT %1 FROM edk_referral_type_lists WHERE listid = :id").arg(table.SelectList()),
+        return Rows(context, QStringLiteral("SELECT %1 FROM edk_referral_type_lists WHERE listid = :id").arg(table.SelectList()),
                     table.Fields(), {{QStringLiteral("id"), listId}});
     });
     dispatcher.Register(facade::NewList, FacadeCaller::Administrator,
                         [&table](CallContext& context) { return Empty(context, table.Fields()); });
-    dispatcher.Register(
-        facade::GetListReferralTypes, FacadeCaller::Administrator, [](CallContext& context, int listId) {
-            return Rows(
-                context,
-                QStringLiteral("SELECT l.referraltypeid AS ReferralTypeID, t.referraltype AS ReferralType, "
-                               "t.description AS Description FROM edk_list_referral_types l JOIN "
-                               "edk_referral_types t ON t.referraltypeid = l.referraltypeid WHERE l.listid = :id "
-                               "ORDER BY t.referraltype, t.referraltypeid"),
-                kListReferralTypeFields +
-                    QList<FieldDef>{IntegerField(fields::kReferralType), TextField(fields::kDescription, 200)},
-                {{QStringLiteral("id"), listId}});
-        });
+    dispatcher.Register(facade::GetListReferralTypes, FacadeCaller::Administrator, [](CallContext& context, int listId) {
+        return Rows(context,
+                    QStringLiteral("SELECT l.referraltypeid AS ReferralTypeID, t.referraltype AS ReferralType, "
+                                   "t.description AS Description FROM edk_list_referral_types l JOIN "
+                                   "edk_referral_types t ON t.referraltypeid = l.referraltypeid WHERE l.listid = :id "
+                                   "ORDER BY t.referraltype, t.referraltypeid"),
+                    kListReferralTypeFields +
+                        QList<FieldDef>{IntegerField(fields::kReferralType), TextField(fields::kDescription, 200)},
+                    {{QStringLiteral("id"), listId}});
+    });
     dispatcher.Register(facade::NewListReferralTypes, FacadeCaller::Administrator,
                         [](CallContext& context) { return Empty(context, kListReferralTypeFields); });
     dispatcher.Register(facade::GetListSpecialities, FacadeCaller::Administrator, [](CallContext& context, int listId) {
@@ -162,16 +157,16 @@ void RegisterLists(Dispatcher& dispatcher)
     });
     dispatcher.Register(facade::NewListSpecialities, FacadeCaller::Administrator,
                         [](CallContext& context) { return Empty(context, ListSpecialityFields()); });
-    dispatcher.Register(
-        facade::SaveList, FacadeCaller::SystemAdministrator,
-        [](CallContext& context, const FacadeDataSet& list, const FacadeDataSet& referralTypes,
-           const FacadeDataSet& specialities) { return SaveList(context, *list, *referralTypes, *specialities); });
+    dispatcher.Register(facade::SaveList, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& list, const FacadeDataSet& referralTypes,
+                           const FacadeDataSet& specialities) {
+                            return SaveList(context, *list, *referralTypes, *specialities);
+                        });
 }
 
 // The condition of the articles (alias-free) that an import replaces one by one.
-const QString kLocalArticle = QStringLiteral("articlenr BETWEEN %1 AND %2")
-                                  .arg(facade::kFirstLocalArticleNr)
-                                  .arg(facade::kLastLocalArticleNr);
+const QString kLocalArticle =
+    QStringLiteral("articlenr BETWEEN %1 AND %2").arg(facade::kFirstLocalArticleNr).arg(facade::kLastLocalArticleNr);
 
 // The rows of one article key, matched exactly (a stored null matches the empty text).
 QString KeyConditions(const QStringList& textColumns)
@@ -190,22 +185,21 @@ void RegisterArticleImport(Dispatcher& dispatcher)
     });
     dispatcher.Register(facade::NewArticles, FacadeCaller::Administrator,
                         [](CallContext& context) { return Empty(context, EDkTables::Articles().Fields()); });
-    dispatcher.Register(
-        facade::GetArticle, FacadeCaller::Administrator,
-        [](CallContext& context, int articleNr, const QString& inconvenienceCode, const QString& specialityNr,
-           const QString& specialityType) {
-            const EditableTable& articles = EDkTables::Articles();
-            return Rows(context,
-                        QStringLiteral("SELECT %1 FROM edk_articles WHERE %2 ORDER BY edkarticleid")
-                            .arg(articles.SelectList(),
-                                 KeyConditions({QStringLiteral("inconveniencecode"), QStringLiteral("specialitynr"),
-                                                QStringLiteral("specialitytype")})),
-                        articles.Fields(),
-                        {{QStringLiteral("articlenr"), articleNr},
-                         {QStringLiteral("inconveniencecode"), inconvenienceCode},
-                         {QStringLiteral("specialitynr"), specialityNr},
-                         {QStringLiteral("specialitytype"), specialityType}});
-        });
+    dispatcher.Register(facade::GetArticle, FacadeCaller::Administrator,
+                        [](CallContext& context, int articleNr, const QString& inconvenienceCode, const QString& specialityNr,
+                           const QString& specialityType) {
+                            const EditableTable& articles = EDkTables::Articles();
+                            return Rows(context,
+                                        QStringLiteral("SELECT %1 FROM edk_articles WHERE %2 ORDER BY edkarticleid")
+                                            .arg(articles.SelectList(), KeyConditions({QStringLiteral("inconveniencecode"),
+                                                                                       QStringLiteral("specialitynr"),
+                                                                                       QStringLiteral("specialitytype")})),
+                                        articles.Fields(),
+                                        {{QStringLiteral("articlenr"), articleNr},
+                                         {QStringLiteral("inconveniencecode"), inconvenienceCode},
+                                         {QStringLiteral("specialitynr"), specialityNr},
+                                         {QStringLiteral("specialitytype"), specialityType}});
+                        });
     dispatcher.Register(facade::SaveArticles, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& articles) {
                             RequireSystemAdmin(context);
@@ -218,23 +212,23 @@ void RegisterArticleImport(Dispatcher& dispatcher)
                         .arg(codes.SelectList(), kLocalArticle),
                     codes.Fields());
     });
-    dispatcher.Register(
-        facade::GetArticleCode, FacadeCaller::Administrator,
-        [](CallContext& context, const QString& articleCode, int articleNr, const QString& inconvenienceCode,
-           const QString& specialityNr, const QString& specialityType) {
-            const EditableTable& codes = EDkTables::ArticleCodes();
-            return Rows(context,
-                        QStringLiteral("SELECT %1 FROM edk_article_codes WHERE %2 ORDER BY edkarticlecodeid")
-                            .arg(codes.SelectList(),
-                                 KeyConditions({QStringLiteral("articlecode"), QStringLiteral("inconveniencecode"),
-                                                QStringLiteral("specialitynr"), QStringLiteral("specialitytype")})),
-                        codes.Fields(),
-                        {{QStringLiteral("articlenr"), articleNr},
-                         {QStringLiteral("articlecode"), articleCode},
-                         {QStringLiteral("inconveniencecode"), inconvenienceCode},
-                         {QStringLiteral("specialitynr"), specialityNr},
-                         {QStringLiteral("specialitytype"), specialityType}});
-        });
+    dispatcher.Register(facade::GetArticleCode, FacadeCaller::Administrator,
+                        [](CallContext& context, const QString& articleCode, int articleNr, const QString& inconvenienceCode,
+                           const QString& specialityNr, const QString& specialityType) {
+                            const EditableTable& codes = EDkTables::ArticleCodes();
+                            return Rows(
+                                context,
+                                QStringLiteral("SELECT %1 FROM edk_article_codes WHERE %2 ORDER BY edkarticlecodeid")
+                                    .arg(codes.SelectList(),
+                                         KeyConditions({QStringLiteral("articlecode"), QStringLiteral("inconveniencecode"),
+                                                        QStringLiteral("specialitynr"), QStringLiteral("specialitytype")})),
+                                codes.Fields(),
+                                {{QStringLiteral("articlenr"), articleNr},
+                                 {QStringLiteral("articlecode"), articleCode},
+                                 {QStringLiteral("inconveniencecode"), inconvenienceCode},
+                                 {QStringLiteral("specialitynr"), specialityNr},
+                                 {QStringLiteral("specialitytype"), specialityType}});
+                        });
     dispatcher.Register(facade::SaveArticleCodes, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& codes) {
                             RequireSystemAdmin(context);

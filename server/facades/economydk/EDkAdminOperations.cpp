@@ -37,8 +37,8 @@ void RequireComplete(const DataSet& libraries)
     for (const DeltaRow& row : libraries.DeltaRows()) {
         if (row.status == RowStatus::Deleted)
             continue;
-        if (row.values.value(library).toByteArray().isEmpty()
-            || row.values.value(signature).toByteArray().size() != kPluginSignatureBytes)
+        if (row.values.value(library).toByteArray().isEmpty() ||
+            row.values.value(signature).toByteArray().size() != kPluginSignatureBytes)
             throw FacadeError(facade::kValidationLibraryIncompleteCode);
     }
 }
@@ -117,9 +117,10 @@ void RegisterEDkAdminFacade(Dispatcher& dispatcher)
                             return SaveValidationLibraries(context, *libraries);
                         });
     dispatcher.Register(facade::GetAddressCodeSysSettings, FacadeCaller::SystemAdministrator, AddressCodeSysSettings);
-    dispatcher.Register(
-        facade::SaveAddressCodeSysSettings, FacadeCaller::SystemAdministrator,
-        [](CallContext& context, const FacadeDataSet& settings) { SaveAddressCodeSysSettings(context, *settings); });
+    dispatcher.Register(facade::SaveAddressCodeSysSettings, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& settings) {
+                            SaveAddressCodeSysSettings(context, *settings);
+                        });
     dispatcher.Register(facade::GetCodeSystems, FacadeCaller::SystemAdministrator, AddressCodeSystems);
     RegisterEDkAdminCatalogue(dispatcher);
     RegisterEDkAdminLists(dispatcher);

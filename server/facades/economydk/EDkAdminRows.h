@@ -19,8 +19,7 @@ namespace EDkAdminRows {
 using Bindings = QList<std::pair<QString, QVariant>>;
 
 // The query's rows for a caller with an admin level (197 otherwise).
-FacadeDataSet Rows(CallContext& context, const QString& sql, const QList<FieldDef>& fieldDefs,
-                   const Bindings& bindings = {});
+FacadeDataSet Rows(CallContext& context, const QString& sql, const QList<FieldDef>& fieldDefs, const Bindings& bindings = {});
 // An empty set of the fields for a caller with an admin level.
 FacadeDataSet Empty(CallContext& context, const QList<FieldDef>& fieldDefs);
 // Whether the counting query finds a row.

@@ -44,8 +44,8 @@ QString ArticleFilters(const QString& inconvenienceCode, const QString& speciali
     return conditions;
 }
 
-void BindFilters(SqlQuery& query, const QString& pattern, const QString& inconvenienceCode,
-                 const QString& specialityNr, const QString& specialityType)
+void BindFilters(SqlQuery& query, const QString& pattern, const QString& inconvenienceCode, const QString& specialityNr,
+                 const QString& specialityType)
 {
     query.Bind(QStringLiteral("pattern"), pattern);
     if (!inconvenienceCode.isEmpty())
@@ -89,22 +89,19 @@ EDkClientFacade::ArticleSearchAnswer ByNr(CallContext& context, const QString& p
     return Search(context, SearchOn::ArticleNr, pattern, inconvenienceCode, specialityNr, specialityType);
 }
 
-EDkClientFacade::ArticleSearchAnswer ByCode(CallContext& context, const QString& pattern,
-                                            const QString& inconvenienceCode, const QString& specialityNr,
-                                            const QString& specialityType)
+EDkClientFacade::ArticleSearchAnswer ByCode(CallContext& context, const QString& pattern, const QString& inconvenienceCode,
+                                            const QString& specialityNr, const QString& specialityType)
 {
     return Search(context, SearchOn::Code, pattern, inconvenienceCode, specialityNr, specialityType);
 }
 
-EDkClientFacade::ArticleSearchAnswer ByText(CallContext& context, const QString& pattern,
-                                            const QString& inconvenienceCode, const QString& specialityNr,
-                                            const QString& specialityType)
+EDkClientFacade::ArticleSearchAnswer ByText(CallContext& context, const QString& pattern, const QString& inconvenienceCode,
+                                            const QString& specialityNr, const QString& specialityType)
 {
     return Search(context, SearchOn::CodeText, pattern, inconvenienceCode, specialityNr, specialityType);
 }
 
-FacadeDataSet Find(CallContext& context, const QString& specialityType, const QString& specialityNr,
-                   const QString& pattern)
+FacadeDataSet Find(CallContext& context, const QString& specialityType, const QString& specialityNr, const QString& pattern)
 {
     const EditableTable& articles = EDkTables::Articles();
     SqlQuery query(context.Db(),

@@ -6,7 +6,6 @@
 #include "Session.h"
 #include "SqlQuery.h"
 
-
 namespace qor {
 
 namespace {
@@ -17,8 +16,8 @@ const QString kArticleId = QStringLiteral("EDkArticleID");
 const QString kLocal = QStringLiteral("Local");
 const QString kPatientFee = QStringLiteral("PatientFee");
 const QString kTaxPercentage = QStringLiteral("TaxPercentage");
-const QStringList kKeyFields{QStringLiteral("ArticleNr"), QStringLiteral("InconvenienceCode"),
-                             QStringLiteral("SpecialityType"), QStringLiteral("SpecialityNr")};
+const QStringList kKeyFields{QStringLiteral("ArticleNr"), QStringLiteral("InconvenienceCode"), QStringLiteral("SpecialityType"),
+                             QStringLiteral("SpecialityNr")};
 
 QVariant ValueOf(const DataSet& delta, const DeltaRow& row, const QString& field)
 {
@@ -32,11 +31,10 @@ QVariant OriginalOf(const DataSet& delta, const DeltaRow& row, const QString& fi
 
 void RequirePriceListUser(CallContext& context)
 {
-    const bool bills = !SqlQuery(context.Db(),
-                                 QStringLiteral("SELECT w.userid FROM edk_agreement_users w JOIN "
-                                                "edk_agreements a ON a.agreementid = w.agreementid "
-                                                "WHERE w.userid = :caller AND %1")
-                                     .arg(OfCallersUnits(context, QStringLiteral("a.unitid"))))
+    const bool bills = !SqlQuery(context.Db(), QStringLiteral("SELECT w.userid FROM edk_agreement_users w JOIN "
+                                                              "edk_agreements a ON a.agreementid = w.agreementid "
+                                                              "WHERE w.userid = :caller AND %1")
+                                                   .arg(OfCallersUnits(context, QStringLiteral("a.unitid"))))
                             .Bind(QStringLiteral("caller"), context.CurrentSession().userId)
                             .ExecScalar()
                             .isNull();
@@ -164,12 +162,12 @@ void SaveArticleCodes(CallContext& context, DataSet& codes)
         if (row.status != RowStatus::Deleted && !ArticleExists(context, codes, row))
             throw FacadeError(kCodeWithoutArticleCode);
     ApplyEditedRows(context.Db(), EDkTables::ArticleCodes(), codes);
-    const bool duplicates =
-        !SqlQuery(context.Db(), QStringLiteral("SELECT articlenr FROM edk_article_codes GROUP BY articlenr, "
-                                               "COALESCE(inconveniencecode, ''), COALESCE(specialitytype, ''), "
-                                               "COALESCE(specialitynr, ''), LOWER(TRIM(articlecode)) HAVING COUNT(*) > 1"))
-             .ExecScalar()
-             .isNull();
+    const bool duplicates = !SqlQuery(context.Db(),
+                                      QStringLiteral("SELECT articlenr FROM edk_article_codes GROUP BY articlenr, "
+                                                     "COALESCE(inconveniencecode, ''), COALESCE(specialitytype, ''), "
+                                                     "COALESCE(specialitynr, ''), LOWER(TRIM(articlecode)) HAVING COUNT(*) > 1"))
+                                 .ExecScalar()
+                                 .isNull();
     if (duplicates)
         throw FacadeError(kArticleCodeTakenCode);
 }

@@ -22,10 +22,9 @@ const QString kPatientId = QStringLiteral("PatientID");
 // The stored bill's agreement, for a member of its unit.
 void RequireBillAccess(CallContext& context, int billId)
 {
-    const QVariant agreement =
-        SqlQuery(context.Db(), QStringLiteral("SELECT agreementid FROM edk_bills WHERE edkbillid = :bill"))
-            .Bind(QStringLiteral("bill"), billId)
-            .ExecScalar();
+    const QVariant agreement = SqlQuery(context.Db(), QStringLiteral("SELECT agreementid FROM edk_bills WHERE edkbillid = :bill"))
+                                   .Bind(QStringLiteral("bill"), billId)
+                                   .ExecScalar();
     if (agreement.isNull())
         throw FacadeError(kBillNotFoundCode);
     RequireAgreementMember(context, agreement.toInt());
@@ -34,8 +33,9 @@ void RequireBillAccess(CallContext& context, int billId)
 FacadeDataSet SelectWhere(CallContext& context, const EditableTable& table, const QString& condition, int id,
                           const QString& order)
 {
-    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :id ORDER BY %4")
-                                     .arg(table.SelectList(), table.table, condition, order));
+    SqlQuery query(
+        context.Db(),
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :id ORDER BY %4").arg(table.SelectList(), table.table, condition, order));
     query.Bind(QStringLiteral("id"), id);
     return ExecToDataSet(query, table.Fields());
 }
@@ -61,8 +61,7 @@ void RequirePatient(CallContext& context, const QVariant& patientId)
         throw FacadeError(kBillWithoutPatientCode);
 }
 
-void SetCreated(CallContext& context, const EditableTable& table, qint64 id, const QVariant& created,
-                const QVariant& createdBy)
+void SetCreated(CallContext& context, const EditableTable& table, qint64 id, const QVariant& created, const QVariant& createdBy)
 {
     SqlQuery(context.Db(), QStringLiteral("UPDATE %1 SET created = :created, createdby = :user WHERE %2 = :id")
                                .arg(table.table, table.columns.first().column))
@@ -75,8 +74,7 @@ void SetCreated(CallContext& context, const EditableTable& table, qint64 id, con
 } // namespace
 
 // The stored values are the delta's originals, which the save has checked.
-void KeepServerCreated(CallContext& context, const EditableTable& table, const DataSet& delta,
-                       const QList<qint64>& newIds)
+void KeepServerCreated(CallContext& context, const EditableTable& table, const DataSet& delta, const QList<qint64>& newIds)
 {
     const QString key = table.columns.first().field.name;
     for (const DeltaRow& row : delta.DeltaRows()) {
@@ -140,10 +138,10 @@ void StoreLines(CallContext& context, DataSet& lines, int billId)
 
 void RequireAgreementMember(CallContext& context, int agreementId)
 {
-    const QVariant unit =
-        SqlQuery(context.Db(), QStringLiteral("SELECT unitid FROM edk_agreements WHERE agreementid = :agreement"))
-            .Bind(QStringLiteral("agreement"), agreementId)
-            .ExecScalar();
+    const QVariant unit = SqlQuery(context.Db(),
+                                   QStringLiteral("SELECT unitid FROM edk_agreements WHERE agreementid = :agreement"))
+                              .Bind(QStringLiteral("agreement"), agreementId)
+                              .ExecScalar();
     if (unit.isNull())
         throw FacadeError(kAgreementNotFoundCode);
     RequireUnitMember(context, unit.toInt());
@@ -186,11 +184,12 @@ const QString kToBeInvoiced = QStringLiteral(
     "NOT EXISTS (SELECT 1 FROM edk_invoice_bills ib WHERE ib.edkbillid = b.edkbillid) AND "
     "EXISTS (SELECT 1 FROM edk_patient_articles l WHERE l.edkbillid = b.edkbillid AND "
     "COALESCE(NULLIF(l.alternativefee, 0), l.patientfee, 0) * l.quantity > 0)");
-const QString kCollectivelyBilled =
-    QStringLiteral("EXISTS (SELECT 1 FROM edk_collective_bill_bills k WHERE k.edkbillid = b.edkbillid)");
-const QString kToBeCollectivelyBilled = QStringLiteral(
-    "b.closed IS NOT NULL AND EXISTS (SELECT 1 FROM edk_patient_articles l WHERE l.edkbillid = b.edkbillid AND "
-    "COALESCE(l.reimbursement, 0) * l.quantity > 0) AND NOT %1").arg(kCollectivelyBilled);
+const QString kCollectivelyBilled = QStringLiteral(
+    "EXISTS (SELECT 1 FROM edk_collective_bill_bills k WHERE k.edkbillid = b.edkbillid)");
+const QString kToBeCollectivelyBilled =
+    QStringLiteral("b.closed IS NOT NULL AND EXISTS (SELECT 1 FROM edk_patient_articles l WHERE l.edkbillid = b.edkbillid AND "
+                   "COALESCE(l.reimbursement, 0) * l.quantity > 0) AND NOT %1")
+        .arg(kCollectivelyBilled);
 const QString kNever = QStringLiteral("1 = 0");
 
 QString BillColumns()
@@ -208,8 +207,8 @@ const QString& EDkBills::ToBeInvoicedCondition()
     return kToBeInvoiced;
 }
 
-FacadeDataSet EDkBills::List(CallContext& context, int agreementId, int patientId, const QDate& fromDate,
-                             const QDate& toDate, const QList<int>& statusFlags)
+FacadeDataSet EDkBills::List(CallContext& context, int agreementId, int patientId, const QDate& fromDate, const QDate& toDate,
+                             const QList<int>& statusFlags)
 {
     if (agreementId != 0)
         RequireAgreementMember(context, agreementId);
@@ -221,8 +220,7 @@ FacadeDataSet EDkBills::List(CallContext& context, int agreementId, int patientI
     if (chosen.isEmpty())
         chosen << kNever;
     QStringList conditions{OfCallersUnits(context, QStringLiteral("a.unitid")),
-                           QStringLiteral("(%1)").arg(chosen.join(QStringLiteral(" OR "))),
-                           QStringLiteral("b.billdate < :to")};
+                           QStringLiteral("(%1)").arg(chosen.join(QStringLiteral(" OR "))), QStringLiteral("b.billdate < :to")};
     if (agreementId != 0)
         conditions << QStringLiteral("b.agreementid = :agreement");
     if (patientId != 0)
@@ -238,8 +236,7 @@ FacadeDataSet EDkBills::List(CallContext& context, int agreementId, int patientI
                        .arg(BillColumns(), PatientListColumns(), kCollectivelyBilled, kToBeCollectivelyBilled, kToBeCompleted,
                             kToBeInvoiced, conditions.join(QStringLiteral(" AND "))));
     query.Bind(QStringLiteral("caller"), context.CurrentSession().userId)
-        .Bind(QStringLiteral("to"),
-              toDate.isValid() ? toDate.startOfDay() : QDateTime(QDate(9999, 12, 31), QTime(0, 0)));
+        .Bind(QStringLiteral("to"), toDate.isValid() ? toDate.startOfDay() : QDateTime(QDate(9999, 12, 31), QTime(0, 0)));
     if (agreementId != 0)
         query.Bind(QStringLiteral("agreement"), agreementId);
     if (patientId != 0)

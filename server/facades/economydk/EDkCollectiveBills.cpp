@@ -18,11 +18,10 @@ using namespace EDkClientFacade;
 
 void RequireCollectiveBillAccess(CallContext& context, int collectiveBillId)
 {
-    const QVariant agreement =
-        SqlQuery(context.Db(), QStringLiteral("SELECT agreementid FROM edk_collective_bills WHERE "
-                                              "edkcollectivebillid = :collective"))
-            .Bind(QStringLiteral("collective"), collectiveBillId)
-            .ExecScalar();
+    const QVariant agreement = SqlQuery(context.Db(), QStringLiteral("SELECT agreementid FROM edk_collective_bills WHERE "
+                                                                     "edkcollectivebillid = :collective"))
+                                   .Bind(QStringLiteral("collective"), collectiveBillId)
+                                   .ExecScalar();
     if (agreement.isNull())
         throw FacadeError(kCollectiveBillNotFoundCode);
     RequireAgreementMember(context, agreement.toInt());
@@ -49,11 +48,10 @@ FacadeDataSet CollectiveBillLines(CallContext& context, int collectiveBillId)
     QStringList columns;
     for (const EditableColumn& column : EDkTables::PatientArticles().columns)
         columns << QStringLiteral("l.%1 AS %2").arg(column.column, column.field.name);
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT %1 FROM edk_patient_articles l JOIN edk_collective_bill_bills k ON "
-                                  "k.edkbillid = l.edkbillid WHERE k.edkcollectivebillid = :collective "
-                                  "ORDER BY l.edkbillid, l.sortorder, l.edkpatientarticleid")
-                       .arg(columns.join(QStringLiteral(", "))));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM edk_patient_articles l JOIN edk_collective_bill_bills k ON "
+                                                "k.edkbillid = l.edkbillid WHERE k.edkcollectivebillid = :collective "
+                                                "ORDER BY l.edkbillid, l.sortorder, l.edkpatientarticleid")
+                                     .arg(columns.join(QStringLiteral(", "))));
     query.Bind(QStringLiteral("collective"), collectiveBillId);
     return ExecToDataSet(query, EDkTables::PatientArticles().Fields());
 }

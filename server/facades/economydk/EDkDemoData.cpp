@@ -63,8 +63,7 @@ void AddInvoice(DemoWriter& writer, QVariantHash row, const QVariant& bill)
         row);
     row.insert(QStringLiteral("invoice"), invoice);
     writer.Ensure(QStringLiteral("SELECT edkbillid FROM edk_invoice_bills WHERE edkbillid = :bill"),
-                  QStringLiteral("INSERT INTO edk_invoice_bills (edkbillid, edkinvoiceid) VALUES (:bill, :invoice)"),
-                  row);
+                  QStringLiteral("INSERT INTO edk_invoice_bills (edkbillid, edkinvoiceid) VALUES (:bill, :invoice)"), row);
 }
 
 void AddGroups(DemoWriter& writer)
@@ -126,7 +125,8 @@ void AddValidationLibrary(DemoWriter& writer)
                   QStringLiteral("INSERT INTO edk_validation_libraries (description, library, signature) VALUES "
                                  "(:description, :library, :signature)"),
                   {{QStringLiteral("description"), EDkAdminFacade::kValidationLibraryDescription},
-                   {QStringLiteral("library"), validation.library}, {QStringLiteral("signature"), validation.signature}});
+                   {QStringLiteral("library"), validation.library},
+                   {QStringLiteral("signature"), validation.signature}});
 }
 
 const DemoGroup kDemoPaymentTypes[] = {{"1", "Cash"}, {"2", "Card"}, {"3", "Transfer"}};
@@ -196,9 +196,9 @@ void AddCatalogue(DemoWriter& writer)
                                      "(:code, :text)"),
                       {{QStringLiteral("code"), QString::fromLatin1(type.code)},
                        {QStringLiteral("text"), QString::fromLatin1(type.description)}});
-    const QVariant list = writer.Ensure(
-        QStringLiteral("SELECT listid FROM edk_referral_type_lists WHERE listname = 'General practice'"),
-        QStringLiteral("INSERT INTO edk_referral_type_lists (listname) VALUES ('General practice')"), {});
+    const QVariant list =
+        writer.Ensure(QStringLiteral("SELECT listid FROM edk_referral_type_lists WHERE listname = 'General practice'"),
+                      QStringLiteral("INSERT INTO edk_referral_type_lists (listname) VALUES ('General practice')"), {});
     writer.Ensure(QStringLiteral("SELECT listid FROM edk_list_specialities WHERE listid = :list"),
                   QStringLiteral("INSERT INTO edk_list_specialities (listid, specialitytype, specialitynr) VALUES "
                                  "(:list, 'SPC', '80')"),
@@ -227,27 +227,27 @@ void AddBillingReceiver(DemoWriter& writer, const QVariant& agreement)
                   {{QStringLiteral("agreement"), agreement}, {QStringLiteral("address"), address}});
 }
 
-
 // A bill of the patient on the visit with the lines, unless the select finds it; a closed one is
 // closed on its day.
 QVariant AddBill(DemoWriter& writer, const QString& select, const QVariantHash& billRow, bool closed,
                  const QList<int>& lines = kDemoBillLines)
 {
-    const QVariant bill = writer.Ensure(
-        select,
-        QStringLiteral("INSERT INTO edk_bills (agreementid, patientid, billdate, created, createdby, responsible, "
-                       "inconveniencecode, patientcardstatus, specialitytype, specialitynr%1) VALUES (:agreement, "
-                       ":patient, :visit, :visit, :user, :user, 'A', 0, 'SPC', '80'%2)")
-            .arg(closed ? QStringLiteral(", closed, closedby") : QString(),
-                 closed ? QStringLiteral(", :visit, :user") : QString()),
-        billRow);
+    const QVariant bill =
+        writer.Ensure(select,
+                      QStringLiteral("INSERT INTO edk_bills (agreementid, patientid, billdate, created, createdby, responsible, "
+                                     "inconveniencecode, patientcardstatus, specialitytype, specialitynr%1) VALUES (:agreement, "
+                                     ":patient, :visit, :visit, :user, :user, 'A', 0, 'SPC', '80'%2)")
+                          .arg(closed ? QStringLiteral(", closed, closedby") : QString(),
+                               closed ? QStringLiteral(", :visit, :user") : QString()),
+                      billRow);
     const QVariant visit = billRow.value(QStringLiteral("visit"));
     const QVariant userData = billRow.value(QStringLiteral("user"));
     int sortOrder = 0;
     for (const int articleNr : lines) {
-        const DemoArticle* article =
-            std::find_if(std::begin(kDemoArticles), std::end(kDemoArticles),
-                         [articleNr](const DemoArticle& candidate) { return candidate.articleNr == articleNr; });
+        const DemoArticle* article = std::find_if(std::begin(kDemoArticles), std::end(kDemoArticles),
+                                                  [articleNr](const DemoArticle& candidate) {
+                                                      return candidate.articleNr == articleNr;
+                                                  });
         writer.Ensure(QStringLiteral("SELECT edkpatientarticleid FROM edk_patient_articles WHERE edkbillid = :bill "
                                      "AND sortorder = :sort"),
                       QStringLiteral("INSERT INTO edk_patient_articles (edkbillid, articlenr, articlecode, articletext, "
@@ -273,8 +273,8 @@ QVariant AddBill(DemoWriter& writer, const QString& select, const QVariantHash& 
 // Last month's collective bill of the agreement, holding a closed bill of the patient from then.
 void AddCollectiveBill(DemoWriter& writer, QVariantHash row)
 {
-    const QVariant existing = writer.Find(
-        QStringLiteral("SELECT edkcollectivebillid FROM edk_collective_bills WHERE agreementid = :agreement"), row);
+    const QVariant existing =
+        writer.Find(QStringLiteral("SELECT edkcollectivebillid FROM edk_collective_bills WHERE agreementid = :agreement"), row);
     if (!existing.isNull())
         return;
     const QDate from = QDate(Today().year(), Today().month(), 1).addMonths(-1);
@@ -306,10 +306,10 @@ void AddCollectiveBill(DemoWriter& writer, QVariantHash row)
 void AddFeeBills(DemoWriter& writer, QVariantHash row)
 {
     row.insert(QStringLiteral("article"), kDemoVaccinationArticle);
-    const QVariant existing = writer.Find(
-        QStringLiteral("SELECT MIN(b.edkbillid) FROM edk_bills b JOIN edk_patient_articles l ON l.edkbillid = "
-                       "b.edkbillid WHERE b.agreementid = :agreement AND l.articlenr = :article"),
-        row);
+    const QVariant existing =
+        writer.Find(QStringLiteral("SELECT MIN(b.edkbillid) FROM edk_bills b JOIN edk_patient_articles l ON l.edkbillid = "
+                                   "b.edkbillid WHERE b.agreementid = :agreement AND l.articlenr = :article"),
+                    row);
     if (!existing.isNull())
         return;
     const auto select = QStringLiteral("SELECT edkbillid FROM edk_bills WHERE agreementid = :agreement AND patientid = "
@@ -389,8 +389,10 @@ void AddEDkDemoData(Database& database)
                        {QStringLiteral("tax"), TaxPercentage(article)}});
     }
     const QDateTime visit(Today().addDays(-3), QTime(10, 15));
-    const QVariantHash billRow{{QStringLiteral("agreement"), agreement}, {QStringLiteral("patient"), patient},
-                               {QStringLiteral("visit"), visit}, {QStringLiteral("user"), userData}};
+    const QVariantHash billRow{{QStringLiteral("agreement"), agreement},
+                               {QStringLiteral("patient"), patient},
+                               {QStringLiteral("visit"), visit},
+                               {QStringLiteral("user"), userData}};
     const QVariant bill = AddBill(writer,
                                   QStringLiteral("SELECT MIN(edkbillid) FROM edk_bills WHERE agreementid = :agreement "
                                                  "AND patientid = :patient"),

@@ -50,8 +50,7 @@ FacadeDataSet AgreementsOfUser(CallContext& context, int userId)
 // The table's rows of an article key's values: each given value (0 or empty: any) adds its fixed
 // condition; the values are bound.
 FacadeDataSet RowsOfArticleKey(CallContext& context, const EditableTable& table, const QString& order, int articleNr,
-                               const QString& inconvenienceCode, const QString& specialityNr,
-                               const QString& specialityType)
+                               const QString& inconvenienceCode, const QString& specialityNr, const QString& specialityType)
 {
     const std::pair<QString, QVariant> filters[] = {
         {QStringLiteral("articlenr"), articleNr == 0 ? QVariant() : QVariant(articleNr)},
@@ -106,10 +105,9 @@ bool PatientCardRegistered(CallContext& context, int patientId, const QDateTime&
     if (!moment.isValid())
         return false;
     const QDate day = moment.date();
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT COUNT(*) FROM card_reads WHERE patient_id = :patient AND "
-                                  "created >= :from AND created < :to AND %1")
-                       .arg(ofCallersUnits));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT COUNT(*) FROM card_reads WHERE patient_id = :patient AND "
+                                                "created >= :from AND created < :to AND %1")
+                                     .arg(ofCallersUnits));
     query.Bind(QStringLiteral("patient"), patientId)
         .Bind(QStringLiteral("from"), QDateTime(day, QTime(0, 0)))
         .Bind(QStringLiteral("to"), QDateTime(day.addDays(1), QTime(0, 0)))
@@ -128,8 +126,8 @@ FacadeDataSet Specialities(CallContext& context, bool withArticles)
     return ExecToDataSet(query, EDkClientFacade::SpecialityFields());
 }
 
-FacadeDataSet ArticleCodesOf(CallContext& context, int articleNr, const QString& inconvenienceCode,
-                             const QString& specialityNr, const QString& specialityType)
+FacadeDataSet ArticleCodesOf(CallContext& context, int articleNr, const QString& inconvenienceCode, const QString& specialityNr,
+                             const QString& specialityType)
 {
     return RowsOfArticleKey(context, EDkTables::ArticleCodes(), QStringLiteral("articlenr, articlecode, edkarticlecodeid"),
                             articleNr, inconvenienceCode, specialityNr, specialityType);
@@ -175,8 +173,7 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetValidationDll, FacadeCaller::AnyUser, ValidationLibrary);
     dispatcher.Register(NewInvoice, FacadeCaller::AnyUser, [](CallContext&) { return Empty(EDkTables::Invoices()); });
     dispatcher.Register(GetInvoice, FacadeCaller::UnitData, EDkInvoices::Get);
-    dispatcher.Register(NewInvoiceBills, FacadeCaller::AnyUser,
-                        [](CallContext&) { return EmptyOf(InvoiceBillFields()); });
+    dispatcher.Register(NewInvoiceBills, FacadeCaller::AnyUser, [](CallContext&) { return EmptyOf(InvoiceBillFields()); });
     dispatcher.Register(SaveInvoice, FacadeCaller::UnitData,
                         [](CallContext& context, const FacadeDataSet& invoice, const FacadeDataSet& invoiceBills) {
                             return EDkInvoices::Save(context, *invoice, *invoiceBills);
@@ -197,9 +194,8 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetReferralList, FacadeCaller::UnitData, EDkReferrals::List);
     dispatcher.Register(NewReferral, FacadeCaller::AnyUser, [](CallContext&) { return EDkReferrals::New(); });
     dispatcher.Register(GetReferralTypes, FacadeCaller::AnyUser, EDkReferrals::Types);
-    dispatcher.Register(SaveReferrals, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& rows) {
-        return EDkReferrals::Save(context, *rows);
-    });
+    dispatcher.Register(SaveReferrals, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& rows) { return EDkReferrals::Save(context, *rows); });
     dispatcher.Register(GetPatientGroups, FacadeCaller::AnyUser, [](CallContext& context) {
         SqlQuery query(context.Db(), QStringLiteral("SELECT patientgroup AS PatientGroup, description AS Description, "
                                                     "sortorder AS SortOrder FROM edk_patient_groups "
@@ -241,14 +237,11 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetSpecialities, FacadeCaller::AnyUser, Specialities);
     dispatcher.Register(GetArticleCodes, FacadeCaller::AnyUser, ArticleCodesOf);
     dispatcher.Register(NewArticles, FacadeCaller::AnyUser, [](CallContext&) { return Empty(EDkTables::Articles()); });
-    dispatcher.Register(NewArticleCodes, FacadeCaller::AnyUser,
-                        [](CallContext&) { return Empty(EDkTables::ArticleCodes()); });
-    dispatcher.Register(SaveArticles, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& rows) {
-        EDkArticles::SaveArticles(context, *rows);
-    });
-    dispatcher.Register(SaveArticleCodes, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& rows) {
-        EDkArticles::SaveArticleCodes(context, *rows);
-    });
+    dispatcher.Register(NewArticleCodes, FacadeCaller::AnyUser, [](CallContext&) { return Empty(EDkTables::ArticleCodes()); });
+    dispatcher.Register(SaveArticles, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& rows) { EDkArticles::SaveArticles(context, *rows); });
+    dispatcher.Register(SaveArticleCodes, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& rows) { EDkArticles::SaveArticleCodes(context, *rows); });
     dispatcher.Register(SavePatientData, FacadeCaller::UnitData,
                         [](CallContext& context, const FacadeDataSet& data) { EDkPatientData::Save(context, *data); });
 }

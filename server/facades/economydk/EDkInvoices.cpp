@@ -37,8 +37,7 @@ StoredInvoice RequireInvoiceAccess(CallContext& context, const QVariant& invoice
     query.Bind(QStringLiteral("invoice"), invoiceId).Exec();
     if (!query.Next())
         throw FacadeError(kInvoiceNotFoundCode);
-    const StoredInvoice stored{query.Value(0), query.Value(1), query.Value(2),
-                               query.Value(3), query.Value(4), query.Value(5)};
+    const StoredInvoice stored{query.Value(0), query.Value(1), query.Value(2), query.Value(3), query.Value(4), query.Value(5)};
     RequireAgreementMember(context, stored.agreementId.toInt());
     return stored;
 }
@@ -67,12 +66,9 @@ StoredInvoice NewInvoiceValues(CallContext& context, const DataSet& invoice, con
                                                                 "agreementid = :agreement"))
                               .Bind(QStringLiteral("agreement"), agreementId)
                               .ExecScalar();
-    return {agreementId,
-            DeltaCell(invoice, row, QStringLiteral("PatientID")),
-            last.toInt() + 1,
-            kInvoiceRespiteDays,
-            CurrentClock().Now(),
-            context.CurrentSession().userDataId};
+    return {agreementId,          DeltaCell(invoice, row, QStringLiteral("PatientID")),
+            last.toInt() + 1,     kInvoiceRespiteDays,
+            CurrentClock().Now(), context.CurrentSession().userDataId};
 }
 
 // Links each new row's bill to the invoice: a stored bill of its agreement (and patient, when
@@ -165,16 +161,14 @@ FacadeDataSet InvoiceDataRows(CallContext& context, const QString& select, const
     return ExecToDataSet(query, fields);
 }
 
-
 } // namespace
 
 FacadeDataSet EDkInvoices::Get(CallContext& context, int invoiceId)
 {
     const EditableTable& table = EDkTables::Invoices();
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT %1 FROM edk_invoices WHERE edkinvoiceid = :invoice AND "
-                                  "agreementid IN (SELECT agreementid FROM edk_agreements WHERE %2)")
-                       .arg(table.SelectList(), OfCallersUnits(context, QStringLiteral("unitid"))));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM edk_invoices WHERE edkinvoiceid = :invoice AND "
+                                                "agreementid IN (SELECT agreementid FROM edk_agreements WHERE %2)")
+                                     .arg(table.SelectList(), OfCallersUnits(context, QStringLiteral("unitid"))));
     query.Bind(QStringLiteral("invoice"), invoiceId).Bind(QStringLiteral("caller"), context.CurrentSession().userId);
     return ExecToDataSet(query, table.Fields());
 }
@@ -297,11 +291,11 @@ EDkClientFacade::InvoiceData EDkInvoices::Data(CallContext& context, const QList
                        "ib.edkbillid = b.edkbillid JOIN patients p ON p.patient_id = b.patientid WHERE "
                        "ib.edkinvoiceid IN (%3) ORDER BY ib.edkinvoiceid, b.billdate, b.edkbillid")
             .arg(ColumnsOf(EDkTables::Bills(), QStringLiteral("b")), PatientListColumns(), invoices.placeholders);
-    const QString lines =
-        QStringLiteral("SELECT %1, ib.edkinvoiceid AS EDkInvoiceID FROM edk_patient_articles l JOIN edk_invoice_bills ib "
-                       "ON ib.edkbillid = l.edkbillid WHERE ib.edkinvoiceid IN (%2) ORDER BY ib.edkinvoiceid, "
-                       "l.edkbillid, l.sortorder, l.edkpatientarticleid")
-            .arg(ColumnsOf(EDkTables::PatientArticles(), QStringLiteral("l")), invoices.placeholders);
+    const QString lines = QStringLiteral(
+                              "SELECT %1, ib.edkinvoiceid AS EDkInvoiceID FROM edk_patient_articles l JOIN edk_invoice_bills ib "
+                              "ON ib.edkbillid = l.edkbillid WHERE ib.edkinvoiceid IN (%2) ORDER BY ib.edkinvoiceid, "
+                              "l.edkbillid, l.sortorder, l.edkpatientarticleid")
+                              .arg(ColumnsOf(EDkTables::PatientArticles(), QStringLiteral("l")), invoices.placeholders);
     return {InvoiceDataRows(context, bills, invoices, InvoiceDataBillFields()),
             InvoiceDataRows(context, lines, invoices, InvoiceDataLineFields())};
 }

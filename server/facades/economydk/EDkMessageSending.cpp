@@ -23,8 +23,7 @@ namespace {
 
 using namespace EDkClientFacade;
 
-FacadeDataSet Query(CallContext& context, const QString& text, const QVariantHash& bindings,
-                    const QList<FieldDef>& fields)
+FacadeDataSet Query(CallContext& context, const QString& text, const QVariantHash& bindings, const QList<FieldDef>& fields)
 {
     SqlQuery query(context.Db(), text);
     for (auto binding = bindings.begin(); binding != bindings.end(); ++binding)
@@ -84,11 +83,12 @@ int Send(CallContext& context, const QString& /*messageXml: prepared*/, int addr
         throw FacadeError(kBillingServiceOffCode);
     const UnboundMessageParties parties{.patientId = patientId,
                                         .receiver = ReceiverPersonLeaves(context.Db(), addressId, receiverPersonId)};
-    const int message = SendUnboundOutMessage(context, QString::fromLatin1(kCoClass.name), std::move(document), addressId, parties);
+    const int message = SendUnboundOutMessage(context, QString::fromLatin1(kCoClass.name), std::move(document), addressId,
+                                              parties);
     // After the commit: the service takes the message as the outbox keeps it; a refusal takes it
     // out of the outbox again.
-    const std::chrono::milliseconds deadline =
-        ServiceDeadlineSetting(context.Db(), QString(kEDkBillingServiceDeadlineSetting), kEDkBillingServiceDeadline);
+    const std::chrono::milliseconds deadline = ServiceDeadlineSetting(context.Db(), QString(kEDkBillingServiceDeadlineSetting),
+                                                                      kEDkBillingServiceDeadline);
     HandOverAfterCommit(
         context, message,
         [service, deadline](const QString& stored) {

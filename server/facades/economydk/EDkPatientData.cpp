@@ -15,8 +15,7 @@ using namespace EDkClientFacade;
 
 bool Exists(CallContext& context, const QString& sql, const QVariant& value)
 {
-    return !value.isNull() &&
-           !SqlQuery(context.Db(), sql).Bind(QStringLiteral("value"), value).ExecScalar().isNull();
+    return !value.isNull() && !SqlQuery(context.Db(), sql).Bind(QStringLiteral("value"), value).ExecScalar().isNull();
 }
 
 void RequirePatient(CallContext& context, const QVariant& patientId)
@@ -33,15 +32,14 @@ QVariant NoneAsNull(const QVariant& value)
 
 void RequireGroups(CallContext& context, const QVariant& patientGroup, const QVariant& insuranceGroup)
 {
-    const bool known =
-        (patientGroup.isNull() ||
-         Exists(context, QStringLiteral("SELECT patientgroup FROM edk_patient_groups WHERE patientgroup = :value"),
-                patientGroup)) &&
-        (insuranceGroup.isNull() ||
-         Exists(context,
-                QStringLiteral("SELECT healthinsurancegroup FROM edk_health_insurance_groups "
-                               "WHERE healthinsurancegroup = :value"),
-                insuranceGroup));
+    const bool known = (patientGroup.isNull() ||
+                        Exists(context, QStringLiteral("SELECT patientgroup FROM edk_patient_groups WHERE patientgroup = :value"),
+                               patientGroup)) &&
+                       (insuranceGroup.isNull() ||
+                        Exists(context,
+                               QStringLiteral("SELECT healthinsurancegroup FROM edk_health_insurance_groups "
+                                              "WHERE healthinsurancegroup = :value"),
+                               insuranceGroup));
     if (!known)
         throw FacadeError(kPatientGroupNotFoundCode);
 }
@@ -50,10 +48,10 @@ void RequireGroups(CallContext& context, const QVariant& patientGroup, const QVa
 // naming none is bound to no unit.
 void RequireStoredAgreementMember(CallContext& context, const QVariant& patientId)
 {
-    const QVariant agreement =
-        SqlQuery(context.Db(), QStringLiteral("SELECT agreementid FROM edk_patient_data WHERE patientid = :patient"))
-            .Bind(QStringLiteral("patient"), patientId)
-            .ExecScalar();
+    const QVariant agreement = SqlQuery(context.Db(),
+                                        QStringLiteral("SELECT agreementid FROM edk_patient_data WHERE patientid = :patient"))
+                                   .Bind(QStringLiteral("patient"), patientId)
+                                   .ExecScalar();
     if (agreement.isNull())
         context.NoteRightsChecked();
     else

@@ -28,8 +28,8 @@ QString PaymentSelect()
 
 } // namespace
 
-FacadeDataSet EDkPayments::List(CallContext& context, int agreementId, bool invoices, const QDate& fromDate,
-                                const QDate& toDate, bool bills)
+FacadeDataSet EDkPayments::List(CallContext& context, int agreementId, bool invoices, const QDate& fromDate, const QDate& toDate,
+                                bool bills)
 {
     RequireAgreementMember(context, agreementId);
     QStringList settles{QStringLiteral("1 = 0")};
@@ -55,10 +55,10 @@ FacadeDataSet EDkPayments::List(CallContext& context, int agreementId, bool invo
 
 FacadeDataSet EDkPayments::Get(CallContext& context, int paymentId)
 {
-    const QVariant agreement =
-        SqlQuery(context.Db(), QStringLiteral("SELECT agreementid FROM edk_payments WHERE paymentid = :payment"))
-            .Bind(QStringLiteral("payment"), paymentId)
-            .ExecScalar();
+    const QVariant agreement = SqlQuery(context.Db(),
+                                        QStringLiteral("SELECT agreementid FROM edk_payments WHERE paymentid = :payment"))
+                                   .Bind(QStringLiteral("payment"), paymentId)
+                                   .ExecScalar();
     if (agreement.isNull())
         throw FacadeError(kPaymentNotFoundCode);
     RequireAgreementMember(context, agreement.toInt());

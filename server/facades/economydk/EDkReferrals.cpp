@@ -28,16 +28,15 @@ QString ReferralSelect()
     return columns.join(QStringLiteral(", "));
 }
 
-const QString kReferralFrom = QStringLiteral(
-    "FROM edk_referrals r JOIN edk_agreements a ON a.agreementid = r.agreementid "
-    "LEFT JOIN edk_referral_types t ON t.referraltypeid = r.referraltypeid");
+const QString kReferralFrom = QStringLiteral("FROM edk_referrals r JOIN edk_agreements a ON a.agreementid = r.agreementid "
+                                             "LEFT JOIN edk_referral_types t ON t.referraltypeid = r.referraltypeid");
 
 int UnitOfReferral(CallContext& context, int referralId)
 {
-    const QVariant unit =
-        SqlQuery(context.Db(), QStringLiteral("SELECT a.unitid %1 WHERE r.referralid = :referral").arg(kReferralFrom))
-            .Bind(QStringLiteral("referral"), referralId)
-            .ExecScalar();
+    const QVariant unit = SqlQuery(context.Db(),
+                                   QStringLiteral("SELECT a.unitid %1 WHERE r.referralid = :referral").arg(kReferralFrom))
+                              .Bind(QStringLiteral("referral"), referralId)
+                              .ExecScalar();
     if (unit.isNull())
         throw FacadeError(kReferralNotFoundCode);
     return unit.toInt();
@@ -79,8 +78,7 @@ FacadeDataSet EDkReferrals::Get(CallContext& context, int referralId)
     return ExecToDataSet(query, ReferralAnswerFields());
 }
 
-FacadeDataSet EDkReferrals::List(CallContext& context, int patientId, int agreementId, const QDate& fromDate,
-                                 const QDate& toDate)
+FacadeDataSet EDkReferrals::List(CallContext& context, int patientId, int agreementId, const QDate& fromDate, const QDate& toDate)
 {
     RequireAgreementMember(context, agreementId);
     QStringList conditions{QStringLiteral("r.agreementid = :agreement")};

@@ -13,8 +13,7 @@ namespace {
 // The migration that gives the stored validation libraries their description.
 constexpr int kValidationDescriptionMigration = 7;
 // The agreement columns of the catalogue migration.
-const QStringList kLaterAgreementColumns{QStringLiteral("respite"), QStringLiteral("vat"),
-                                         QStringLiteral("showbillstatistics")};
+const QStringList kLaterAgreementColumns{QStringLiteral("respite"), QStringLiteral("vat"), QStringLiteral("showbillstatistics")};
 
 // The table's columns from the facade's fields: the first the key; references and required
 // columns by field name.
@@ -38,9 +37,9 @@ namespace EDkTables {
 const EditableTable& Agreements()
 {
     static const EditableTable table = [] {
-        EditableTable agreements =
-            TableOf(QStringLiteral("edk_agreements"), EDkClientFacade::AgreementFields(),
-                    {{QStringLiteral("UnitID"), QStringLiteral("units (unit_id)")}}, {QStringLiteral("UnitID")});
+        EditableTable agreements = TableOf(QStringLiteral("edk_agreements"), EDkClientFacade::AgreementFields(),
+                                           {{QStringLiteral("UnitID"), QStringLiteral("units (unit_id)")}},
+                                           {QStringLiteral("UnitID")});
         for (const EditableColumn& column : agreements.columns)
             if (!kLaterAgreementColumns.contains(column.column))
                 agreements.firstColumns.append(column.column);
@@ -71,23 +70,21 @@ const EditableTable& Bills()
 
 const EditableTable& PatientArticles()
 {
-    static const EditableTable table =
-        TableOf(QStringLiteral("edk_patient_articles"), EDkClientFacade::PatientArticleFields(),
-                {{QStringLiteral("EDkBillID"), QStringLiteral("edk_bills (edkbillid)")}});
+    static const EditableTable table = TableOf(QStringLiteral("edk_patient_articles"), EDkClientFacade::PatientArticleFields(),
+                                               {{QStringLiteral("EDkBillID"), QStringLiteral("edk_bills (edkbillid)")}});
     return table;
 }
 
 const EditableTable& ArticleCodes()
 {
-    static const EditableTable table = TableOf(QStringLiteral("edk_article_codes"), EDkClientFacade::ArticleCodeFields(),
-                                               {}, {QStringLiteral("ArticleNr"), QStringLiteral("ArticleCode")});
+    static const EditableTable table = TableOf(QStringLiteral("edk_article_codes"), EDkClientFacade::ArticleCodeFields(), {},
+                                               {QStringLiteral("ArticleNr"), QStringLiteral("ArticleCode")});
     return table;
 }
 
 const EditableTable& ReferralTypes()
 {
-    static const EditableTable table =
-        TableOf(QStringLiteral("edk_referral_types"), EDkClientFacade::ReferralTypeFields(), {});
+    static const EditableTable table = TableOf(QStringLiteral("edk_referral_types"), EDkClientFacade::ReferralTypeFields(), {});
     return table;
 }
 
@@ -108,17 +105,15 @@ const EditableTable& Referrals()
 
 const EditableTable& Invoices()
 {
-    static const EditableTable table =
-        TableOf(QStringLiteral("edk_invoices"), EDkClientFacade::InvoiceFields(),
-                {{QStringLiteral("AgreementID"), QStringLiteral("edk_agreements (agreementid)")}},
-                {QStringLiteral("AgreementID")});
+    static const EditableTable table = TableOf(QStringLiteral("edk_invoices"), EDkClientFacade::InvoiceFields(),
+                                               {{QStringLiteral("AgreementID"), QStringLiteral("edk_agreements (agreementid)")}},
+                                               {QStringLiteral("AgreementID")});
     return table;
 }
 
 const EditableTable& PaymentTypes()
 {
-    static const EditableTable table =
-        TableOf(QStringLiteral("edk_payment_types"), EDkClientFacade::PaymentTypeFields(), {});
+    static const EditableTable table = TableOf(QStringLiteral("edk_payment_types"), EDkClientFacade::PaymentTypeFields(), {});
     return table;
 }
 
@@ -139,10 +134,9 @@ const EditableTable& Payments()
 
 const EditableTable& CollectiveBills()
 {
-    static const EditableTable table =
-        TableOf(QStringLiteral("edk_collective_bills"), EDkClientFacade::CollectiveBillFields(),
-                {{QStringLiteral("AgreementID"), QStringLiteral("edk_agreements (agreementid)")}},
-                {QStringLiteral("AgreementID")});
+    static const EditableTable table = TableOf(QStringLiteral("edk_collective_bills"), EDkClientFacade::CollectiveBillFields(),
+                                               {{QStringLiteral("AgreementID"), QStringLiteral("edk_agreements (agreementid)")}},
+                                               {QStringLiteral("AgreementID")});
     return table;
 }
 
@@ -164,13 +158,19 @@ const EditableTable& ValidationLibraries()
 
 const EditableTable& AddressCodeSysSettings()
 {
-    static const EditableTable table{
-        QStringLiteral("edk_address_codesys_settings"),
-        {{QStringLiteral("addresscodesyssettingsid"), IntegerField(EDkAdminFacade::Fields::kAddressCodeSysSettingsID)},
-         {QStringLiteral("organizationtypeaddresscodesys"),
-          IntegerField(EDkAdminFacade::Fields::kOrganizationTypeAddressCodeSys), {}, false, QStringLiteral("terms (term_id)")},
-         {QStringLiteral("organizationnraddresscodesys"),
-          IntegerField(EDkAdminFacade::Fields::kOrganizationNrAddressCodeSys), {}, false, QStringLiteral("terms (term_id)")}}};
+    static const EditableTable table{QStringLiteral("edk_address_codesys_settings"),
+                                     {{QStringLiteral("addresscodesyssettingsid"),
+                                       IntegerField(EDkAdminFacade::Fields::kAddressCodeSysSettingsID)},
+                                      {QStringLiteral("organizationtypeaddresscodesys"),
+                                       IntegerField(EDkAdminFacade::Fields::kOrganizationTypeAddressCodeSys),
+                                       {},
+                                       false,
+                                       QStringLiteral("terms (term_id)")},
+                                      {QStringLiteral("organizationnraddresscodesys"),
+                                       IntegerField(EDkAdminFacade::Fields::kOrganizationNrAddressCodeSys),
+                                       {},
+                                       false,
+                                       QStringLiteral("terms (term_id)")}}};
     return table;
 }
 
@@ -178,8 +178,7 @@ const EditableTable& ReferralTypeLists()
 {
     static const EditableTable table{QStringLiteral("edk_referral_type_lists"),
                                      {{QStringLiteral("listid"), IntegerField(EDkAdminFacade::Fields::kListID)},
-                                      {QStringLiteral("listname"), TextField(EDkAdminFacade::Fields::kListName, 50),
-                                       QString()}}};
+                                      {QStringLiteral("listname"), TextField(EDkAdminFacade::Fields::kListName, 50), QString()}}};
     return table;
 }
 
@@ -188,26 +187,30 @@ const EditableTable& ReferralTypeLists()
 QList<Migration> EDkMigrations()
 {
     using namespace EDkTables;
-    return {{QString(kEDkSchemaArea), 1, QStringLiteral("agreements with their users, price list articles, bills and their article lines"),
+    return {{QString(kEDkSchemaArea),
+             1,
+             QStringLiteral("agreements with their users, price list articles, bills and their article lines"),
              {Agreements().CreateTableStatement(),
               QStringLiteral("CREATE INDEX edk_agreements_by_unit ON edk_agreements (unitid)"),
               QStringLiteral("CREATE TABLE edk_agreement_users (agreementid INTEGER NOT NULL REFERENCES "
                              "edk_agreements (agreementid), userid INTEGER NOT NULL REFERENCES users (user_id), "
                              "autocomplete BOOLEAN NOT NULL DEFAULT FALSE, defaultinconvieniencecode VARCHAR(10), "
                              "PRIMARY KEY (agreementid, userid))"),
-              Articles().CreateTableStatement(),
-              QStringLiteral("CREATE INDEX edk_articles_by_nr ON edk_articles (articlenr)"),
-              Bills().CreateTableStatement(),
-              QStringLiteral("CREATE INDEX edk_bills_by_patient ON edk_bills (patientid)"),
+              Articles().CreateTableStatement(), QStringLiteral("CREATE INDEX edk_articles_by_nr ON edk_articles (articlenr)"),
+              Bills().CreateTableStatement(), QStringLiteral("CREATE INDEX edk_bills_by_patient ON edk_bills (patientid)"),
               PatientArticles().CreateTableStatement(),
               QStringLiteral("CREATE INDEX edk_patient_articles_by_bill ON edk_patient_articles (edkbillid)")},
              {}},
-            {QString(kEDkSchemaArea), 2, QStringLiteral("referral types and the patients' referrals"),
+            {QString(kEDkSchemaArea),
+             2,
+             QStringLiteral("referral types and the patients' referrals"),
              {ReferralTypes().CreateTableStatement(), Referrals().CreateTableStatement(),
               QStringLiteral("CREATE INDEX edk_referrals_by_patient ON edk_referrals (patientid, agreementid)"),
               QStringLiteral("CREATE INDEX edk_bills_by_referral ON edk_bills (referralid)")},
              {}},
-            {QString(kEDkSchemaArea), 3, QStringLiteral("patient groups, health insurance groups and the patients' economy data"),
+            {QString(kEDkSchemaArea),
+             3,
+             QStringLiteral("patient groups, health insurance groups and the patients' economy data"),
              {QStringLiteral("CREATE TABLE edk_patient_groups (patientgroup VARCHAR(1) PRIMARY KEY, "
                              "description VARCHAR(200) NOT NULL DEFAULT '', sortorder INTEGER NOT NULL DEFAULT 0)"),
               QStringLiteral("CREATE TABLE edk_health_insurance_groups (healthinsurancegroup VARCHAR(1) PRIMARY KEY, "
@@ -218,7 +221,10 @@ QList<Migration> EDkMigrations()
                              "edk_health_insurance_groups (healthinsurancegroup), patientgroup VARCHAR(1) "
                              "REFERENCES edk_patient_groups (patientgroup))")},
              {}},
-            {QString(kEDkSchemaArea), 4, QStringLiteral("article groups, specialities, inconvenience codes, the articles' codes and the agreements' specialities"),
+            {QString(kEDkSchemaArea),
+             4,
+             QStringLiteral(
+                 "article groups, specialities, inconvenience codes, the articles' codes and the agreements' specialities"),
              {QStringLiteral("CREATE TABLE edk_article_groups (articlegroup VARCHAR(1) PRIMARY KEY, description "
                              "VARCHAR(200) NOT NULL DEFAULT '')"),
               QStringLiteral("CREATE TABLE edk_specialities (specialitytype VARCHAR(10) NOT NULL, specialitynr "
@@ -234,7 +240,9 @@ QList<Migration> EDkMigrations()
                              "VARCHAR(10) NOT NULL, name VARCHAR(100) NOT NULL DEFAULT '', PRIMARY KEY (agreementid, "
                              "specialitytype, specialitynr))")},
              {}},
-            {QString(kEDkSchemaArea), 5, QStringLiteral("the bill validation library with its signature; invoices and their bills"),
+            {QString(kEDkSchemaArea),
+             5,
+             QStringLiteral("the bill validation library with its signature; invoices and their bills"),
              {QStringLiteral("CREATE TABLE edk_validation_libraries (libraryid {id}, library {blob} NOT NULL, "
                              "signature {blob} NOT NULL)"),
               Invoices().CreateTableStatement(),
@@ -243,7 +251,9 @@ QList<Migration> EDkMigrations()
                              "(edkbillid), edkinvoiceid INTEGER NOT NULL REFERENCES edk_invoices (edkinvoiceid))"),
               QStringLiteral("CREATE INDEX edk_invoice_bills_by_invoice ON edk_invoice_bills (edkinvoiceid)")},
              {}},
-            {QString(kEDkSchemaArea), kEDkPaymentsMigration, QStringLiteral("payment types, the payments of bills and invoices, collective bills and their bills"),
+            {QString(kEDkSchemaArea),
+             kEDkPaymentsMigration,
+             QStringLiteral("payment types, the payments of bills and invoices, collective bills and their bills"),
              {PaymentTypes().CreateTableStatement(), Payments().CreateTableStatement(),
               QStringLiteral("CREATE INDEX edk_payments_by_agreement ON edk_payments (agreementid, paymentdate)"),
               CollectiveBills().CreateTableStatement(),
@@ -253,22 +263,22 @@ QList<Migration> EDkMigrations()
               QStringLiteral("CREATE INDEX edk_collective_bill_bills_by_collective_bill ON edk_collective_bill_bills "
                              "(edkcollectivebillid)")},
              {}},
-            {QString(kEDkSchemaArea), kValidationDescriptionMigration,
+            {QString(kEDkSchemaArea),
+             kValidationDescriptionMigration,
              QStringLiteral("the description of a stored validation library; the address code-system settings"),
              {ValidationLibraries().AddColumnStatement(QStringLiteral("description")),
               AddressCodeSysSettings().CreateTableStatement()},
              {}},
-            {QString(kEDkSchemaArea), kEDkCatalogueMigration,
+            {QString(kEDkSchemaArea),
+             kEDkCatalogueMigration,
              QStringLiteral("invoice and organization types, the agreements' respite, VAT and bill statistics, the "
                             "referral type lists"),
              {QStringLiteral("CREATE TABLE edk_invoice_types (invoicetype VARCHAR(2) PRIMARY KEY, description "
                              "VARCHAR(200) NOT NULL DEFAULT '')"),
               QStringLiteral("CREATE TABLE edk_organization_types (organizationtype VARCHAR(8) PRIMARY KEY, "
                              "description VARCHAR(200) NOT NULL DEFAULT '')"),
-              Agreements().AddColumnStatement(QStringLiteral("respite")),
-              Agreements().AddColumnStatement(QStringLiteral("vat")),
-              Agreements().AddColumnStatement(QStringLiteral("showbillstatistics")),
-              ReferralTypeLists().CreateTableStatement(),
+              Agreements().AddColumnStatement(QStringLiteral("respite")), Agreements().AddColumnStatement(QStringLiteral("vat")),
+              Agreements().AddColumnStatement(QStringLiteral("showbillstatistics")), ReferralTypeLists().CreateTableStatement(),
               QStringLiteral("CREATE TABLE edk_list_referral_types (listid INTEGER NOT NULL REFERENCES "
                              "edk_referral_type_lists (listid), referraltypeid INTEGER NOT NULL REFERENCES "
                              "edk_referral_types (referraltypeid), PRIMARY KEY (listid, referraltypeid))"),

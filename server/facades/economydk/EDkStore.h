@@ -64,8 +64,7 @@ QString OfCallersUnits(const CallContext& context, const QString& unitColumn);
 
 // Created and CreatedBy of a saved delta are the server's: now and the caller for the rows just
 // inserted (newIds), the stored values for changed rows.
-void KeepServerCreated(CallContext& context, const EditableTable& table, const DataSet& delta,
-                       const QList<qint64>& newIds);
+void KeepServerCreated(CallContext& context, const EditableTable& table, const DataSet& delta, const QList<qint64>& newIds);
 
 // The patient's columns of a list answer, of the patients table under the alias p.
 QString PatientListColumns();
@@ -83,12 +82,12 @@ const QString& ToBeInvoicedCondition();
 namespace EDkInvoices {
 FacadeDataSet Get(CallContext& context, int invoiceId);
 int Save(CallContext& context, DataSet& invoice, DataSet& invoiceBills);
-FacadeDataSet List(CallContext& context, int agreementId, int patientId, int addressId, int group2Filter,
-                   const QDate& fromDate, const QDate& toDate, const QList<int>& statusFlags);
+FacadeDataSet List(CallContext& context, int agreementId, int patientId, int addressId, int group2Filter, const QDate& fromDate,
+                   const QDate& toDate, const QList<int>& statusFlags);
 FacadeDataSet ByBillNr(CallContext& context, int agreementId, int billNr);
 FacadeDataSet ByInvoiceNr(CallContext& context, int agreementId, int invoiceNr);
-FacadeDataSet CreateBatch(CallContext& context, int agreementId, int responsible, const QDate& invoiceDate,
-                          const QDate& fromDate, const QDate& toDate);
+FacadeDataSet CreateBatch(CallContext& context, int agreementId, int responsible, const QDate& invoiceDate, const QDate& fromDate,
+                          const QDate& toDate);
 EDkClientFacade::InvoiceData Data(CallContext& context, const QList<int>& invoiceIds);
 } // namespace EDkInvoices
 
@@ -101,8 +100,7 @@ int Save(CallContext& context, DataSet& referrals);
 } // namespace EDkReferrals
 
 namespace EDkPayments {
-FacadeDataSet List(CallContext& context, int agreementId, bool invoices, const QDate& fromDate, const QDate& toDate,
-                   bool bills);
+FacadeDataSet List(CallContext& context, int agreementId, bool invoices, const QDate& fromDate, const QDate& toDate, bool bills);
 FacadeDataSet Get(CallContext& context, int paymentId);
 } // namespace EDkPayments
 
@@ -116,14 +114,11 @@ EDkClientFacade::CollectiveBillData Data(CallContext& context, int collectiveBil
 namespace EDkArticleSearch {
 EDkClientFacade::ArticleSearchAnswer ByNr(CallContext& context, const QString& pattern, const QString& inconvenienceCode,
                                           const QString& specialityNr, const QString& specialityType);
-EDkClientFacade::ArticleSearchAnswer ByCode(CallContext& context, const QString& pattern,
-                                            const QString& inconvenienceCode, const QString& specialityNr,
-                                            const QString& specialityType);
-EDkClientFacade::ArticleSearchAnswer ByText(CallContext& context, const QString& pattern,
-                                            const QString& inconvenienceCode, const QString& specialityNr,
-                                            const QString& specialityType);
-FacadeDataSet Find(CallContext& context, const QString& specialityType, const QString& specialityNr,
-                   const QString& pattern);
+EDkClientFacade::ArticleSearchAnswer ByCode(CallContext& context, const QString& pattern, const QString& inconvenienceCode,
+                                            const QString& specialityNr, const QString& specialityType);
+EDkClientFacade::ArticleSearchAnswer ByText(CallContext& context, const QString& pattern, const QString& inconvenienceCode,
+                                            const QString& specialityNr, const QString& specialityType);
+FacadeDataSet Find(CallContext& context, const QString& specialityType, const QString& specialityNr, const QString& pattern);
 } // namespace EDkArticleSearch
 
 namespace EDkArticles {

@@ -45,7 +45,8 @@ QList<FieldDef> PrintoutFields()
 QCborArray GetExternalPrintout(CallContext& context, int externalPrintoutId)
 {
     SqlQuery query(context.Db(), QStringLiteral("SELECT %1, library AS Exe, signature AS Signature FROM external_printouts "
-                                                "WHERE printout_id = :id").arg(kPrintoutColumns));
+                                                "WHERE printout_id = :id")
+                                     .arg(kPrintoutColumns));
     query.Bind(QStringLiteral("id"), externalPrintoutId);
     return RowsResult(query, PrintoutFields() << BlobField(fields::kAdminExe) << BlobField(fields::kSignature));
 }

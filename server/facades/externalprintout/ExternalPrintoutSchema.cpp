@@ -20,10 +20,9 @@ const QStringList kPrintoutIdentity = {
 
 QList<Migration> ExternalPrintoutMigrations()
 {
-    return {{QString(kExternalPrintoutSchemaArea), 1, QStringLiteral("casebook printout libraries"),
-             kExternalPrintoutTables, {}},
-            {QString(kExternalPrintoutSchemaArea), 2, QStringLiteral("printout names, versions and GUIDs"),
-             kPrintoutIdentity, {}}};
+    return {
+        {QString(kExternalPrintoutSchemaArea), 1, QStringLiteral("casebook printout libraries"), kExternalPrintoutTables, {}},
+        {QString(kExternalPrintoutSchemaArea), 2, QStringLiteral("printout names, versions and GUIDs"), kPrintoutIdentity, {}}};
 }
 
 } // namespace qor

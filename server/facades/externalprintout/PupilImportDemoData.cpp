@@ -29,11 +29,11 @@ int AddPupilImportDemoData(Database& database)
     if (exe.isEmpty() || signature.isEmpty())
         return 0;
     DemoWriter rows(database);
-    rows.Ensure(QStringLiteral("SELECT program_id FROM school_import_programs WHERE description = :description"),
-                QStringLiteral("INSERT INTO school_import_programs (description, exe, signature) "
-                               "VALUES (:description, :exe, :signature)"),
-                {{QStringLiteral("description"), kFormat}, {QStringLiteral("exe"), exe},
-                 {QStringLiteral("signature"), signature}});
+    rows.Ensure(
+        QStringLiteral("SELECT program_id FROM school_import_programs WHERE description = :description"),
+        QStringLiteral("INSERT INTO school_import_programs (description, exe, signature) "
+                       "VALUES (:description, :exe, :signature)"),
+        {{QStringLiteral("description"), kFormat}, {QStringLiteral("exe"), exe}, {QStringLiteral("signature"), signature}});
     return rows.Added();
 }
 

@@ -18,9 +18,10 @@ SqlQuery& BindKey(SqlQuery& query, const CasebookChoiceKey& key)
 void InsertUnits(Database& database, const CasebookChoiceKey& key, const QList<int>& units, bool privateEntries)
 {
     for (int unitId : units) {
-        SqlQuery insert(database, QStringLiteral("INSERT INTO casebook_unit_filters "
-                                                 "(user_id, session_unit_id, patient_id, journal_type_id, unit_id, private_entries) "
-                                                 "VALUES (:user, :unit, :patient, :type, :shown, :private)"));
+        SqlQuery insert(database,
+                        QStringLiteral("INSERT INTO casebook_unit_filters "
+                                       "(user_id, session_unit_id, patient_id, journal_type_id, unit_id, private_entries) "
+                                       "VALUES (:user, :unit, :patient, :type, :shown, :private)"));
         BindKey(insert, key).Bind(QStringLiteral("shown"), unitId).Bind(QStringLiteral("private"), privateEntries).Exec();
     }
 }

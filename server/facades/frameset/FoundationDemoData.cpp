@@ -87,8 +87,8 @@ struct DemoJournalTypeModules {
 };
 
 // The journal modules of general care that every edition has.
-const QList<int> kGeneralCareModules = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 15, 17, 18,
-                                        19, 20, 21, 22, 23, 24, 26, 30, 31, kDemoNoteModuleID};
+const QList<int> kGeneralCareModules = {
+    2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 17, 18, 19, 20, 21, 22, 23, 24, 26, 30, 31, kDemoNoteModuleID};
 
 // Each unit's general casebook offers its edition's modules: the Swedish prescriptions, sick-leave
 // certificates and aids with the international prescriptions, the Danish prescriptions, the
@@ -142,7 +142,8 @@ void AddZipCodes(DemoWriter& writer)
     for (const DemoZipCode& zip : kZipCodes) {
         writer.Ensure(QStringLiteral("SELECT zip_code FROM zip_codes WHERE zip_code = :zip"),
                       QStringLiteral("INSERT INTO zip_codes (zip_code, city) VALUES (:zip, :city)"),
-                      {{QStringLiteral("zip"), QString::fromUtf8(zip.zipCode)}, {QStringLiteral("city"), QString::fromUtf8(zip.city)}});
+                      {{QStringLiteral("zip"), QString::fromUtf8(zip.zipCode)},
+                       {QStringLiteral("city"), QString::fromUtf8(zip.city)}});
     }
 }
 
@@ -186,22 +187,29 @@ void AddTerms(DemoWriter& writer)
     int position = 0;
     for (const DemoTerm& term : kTerms) {
         const QVariant termId = writer.EnsureTerm(QString::fromUtf8(term.name), QString::fromUtf8(term.description),
-                                           QString::fromUtf8(term.inputType), QString::fromUtf8(term.unit));
+                                                  QString::fromUtf8(term.inputType), QString::fromUtf8(term.unit));
         ++position;
-        const QVariantHash member = {{QStringLiteral("term"), termId}, {QStringLiteral("position"), position},
-                                     {QStringLiteral("list"), kDemoTermListId}, {QStringLiteral("group"), kDemoTermGroupId}};
+        const QVariantHash member = {{QStringLiteral("term"), termId},
+                                     {QStringLiteral("position"), position},
+                                     {QStringLiteral("list"), kDemoTermListId},
+                                     {QStringLiteral("group"), kDemoTermGroupId}};
         writer.Ensure(QStringLiteral("SELECT term_id FROM term_list_entries WHERE list_id = :list AND term_id = :term"),
-                      QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (:list, :term, :position)"),
+                      QStringLiteral(
+                          "INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (:list, :term, :position)"),
                       member);
         writer.Ensure(QStringLiteral("SELECT term_id FROM term_group_members WHERE group_id = :group AND term_id = :term"),
-                      QStringLiteral("INSERT INTO term_group_members (group_id, term_id, sort_order) VALUES (:group, :term, :position)"),
+                      QStringLiteral(
+                          "INSERT INTO term_group_members (group_id, term_id, sort_order) VALUES (:group, :term, :position)"),
                       member);
         int valuePosition = 0;
         for (const char* value : term.values) {
             const QVariant valueId = writer.EnsureTerm(QString::fromUtf8(value), {}, QStringLiteral("V"));
-            writer.Ensure(QStringLiteral("SELECT value_term_id FROM term_values WHERE term_id = :term AND value_term_id = :value"),
-                          QStringLiteral("INSERT INTO term_values (term_id, value_term_id, sort_order) VALUES (:term, :value, :position)"),
-                          {{QStringLiteral("term"), termId}, {QStringLiteral("value"), valueId}, {QStringLiteral("position"), ++valuePosition}});
+            writer.Ensure(
+                QStringLiteral("SELECT value_term_id FROM term_values WHERE term_id = :term AND value_term_id = :value"),
+                QStringLiteral("INSERT INTO term_values (term_id, value_term_id, sort_order) VALUES (:term, :value, :position)"),
+                {{QStringLiteral("term"), termId},
+                 {QStringLiteral("value"), valueId},
+                 {QStringLiteral("position"), ++valuePosition}});
         }
     }
 }
@@ -210,7 +218,8 @@ void AddFramesetSetting(DemoWriter& writer)
 {
     writer.Ensure(QStringLiteral("SELECT name FROM system_settings WHERE name = :name"),
                   QStringLiteral("INSERT INTO system_settings (name, setting) VALUES (:name, :setting)"),
-                  {{QStringLiteral("name"), kFramesetSettingName}, {QStringLiteral("setting"), ZlibCompress(kFramesetSetting.toUtf8())}});
+                  {{QStringLiteral("name"), kFramesetSettingName},
+                   {QStringLiteral("setting"), ZlibCompress(kFramesetSetting.toUtf8())}});
 }
 
 } // namespace

@@ -121,15 +121,14 @@ QList<int> ExistingUnitIds(CallContext& context, QList<int> unitIds, qsizetype i
 // Stores the casebook's units for the caller; opening private entries of units not shown before
 // needs a reason, which is logged.
 QCborArray SaveCasebookUnits(CallContext& context, int patientId, int journalTypeId, const QList<int>& unitFilter,
-                             const QList<int>& privateUnitFilter, const QString& privateReasonCode,
-                             const QString& reasonText)
+                             const QList<int>& privateUnitFilter, const QString& privateReasonCode, const QString& reasonText)
 {
     const Session& session = context.CurrentSession();
     const CasebookChoiceKey key{session.userId, context.ScopeUnitId(), patientId, journalTypeId};
     const CasebookUnits choice{ExistingUnitIds(context, unitFilter, 2), ExistingUnitIds(context, privateUnitFilter, 3)};
     const bool opensPrivateEntries = !choice.privateUnits.isEmpty();
-    const QString reasonCode =
-        opensPrivateEntries || !privateReasonCode.isEmpty() ? CheckedReasonCode(privateReasonCode, 4) : QString();
+    const QString reasonCode = opensPrivateEntries || !privateReasonCode.isEmpty() ? CheckedReasonCode(privateReasonCode, 4)
+                                                                                   : QString();
     RequireArgLength(reasonText, 5, kMaxPrivateOpeningCommentLength);
     RequireJournalTypeAccess(context, key.journalTypeId, JournalAccess::Read);
     const CasebookUnits stored = LoadCasebookUnits(context.Db(), key);
@@ -159,8 +158,8 @@ QCborArray GetJournalType(CallContext& context, int journalTypeId)
 
 QCborArray GetPhoto(CallContext& context, int patientId)
 {
-    return RowsById(context, QStringLiteral("SELECT Photo FROM patient_photos WHERE PatientID = :id"),
-                    {BlobField("Photo")}, patientId);
+    return RowsById(context, QStringLiteral("SELECT Photo FROM patient_photos WHERE PatientID = :id"), {BlobField("Photo")},
+                    patientId);
 }
 
 QCborArray GetSystemSetting(CallContext& context, const QString& name)
@@ -182,17 +181,16 @@ QCborArray GetPatientPerson(CallContext& context, int patientId)
 
 QCborArray GetUnit(CallContext& context, int unitId)
 {
-    return RowsById(
-        context,
-        QStringLiteral("SELECT u.unit_id AS UnitID, u.name AS Name, COALESCE(a.address1, '') AS Address1, "
-                       "COALESCE(a.address2, '') AS Address2, COALESCE(a.zip_code, '') AS ZipCode, "
-                       "COALESCE(a.city, '') AS City, COALESCE(a.state, '') AS State, "
-                       "COALESCE(a.phone_number, '') AS PhoneNumber, COALESCE(a.eid, '') AS Eid "
-                       "FROM units u LEFT JOIN unit_addresses a ON a.unit_id = u.unit_id WHERE u.unit_id = :id"),
-        {IntegerField("UnitID"), TextField("Name", 200), TextField("Address1", 200), TextField("Address2", 200),
-         TextField("ZipCode", 20), TextField("City", 100), TextField("State", 100), TextField("PhoneNumber", 40),
-         TextField("Eid", 40)},
-        unitId);
+    return RowsById(context,
+                    QStringLiteral("SELECT u.unit_id AS UnitID, u.name AS Name, COALESCE(a.address1, '') AS Address1, "
+                                   "COALESCE(a.address2, '') AS Address2, COALESCE(a.zip_code, '') AS ZipCode, "
+                                   "COALESCE(a.city, '') AS City, COALESCE(a.state, '') AS State, "
+                                   "COALESCE(a.phone_number, '') AS PhoneNumber, COALESCE(a.eid, '') AS Eid "
+                                   "FROM units u LEFT JOIN unit_addresses a ON a.unit_id = u.unit_id WHERE u.unit_id = :id"),
+                    {IntegerField("UnitID"), TextField("Name", 200), TextField("Address1", 200), TextField("Address2", 200),
+                     TextField("ZipCode", 20), TextField("City", 100), TextField("State", 100), TextField("PhoneNumber", 40),
+                     TextField("Eid", 40)},
+                    unitId);
 }
 
 QCborArray GetUserByDataID(CallContext& context, int userDataId)
@@ -220,28 +218,26 @@ QCborArray GetAdminRights(CallContext& context, int unitId)
 
 QCborArray GetUnitUsers(CallContext& context, int unitId)
 {
-    return RowsById(
-        context,
-        QStringLiteral("SELECT d.name AS Name, d.initial AS Initial, d.user_data_id AS UserDataID, "
-                       "d.user_id AS UserID FROM user_units m JOIN users u ON u.user_id = m.user_id "
-                       "JOIN user_data d ON d.user_id = u.user_id WHERE m.unit_id = :id AND u.active "
-                       "AND d.user_data_id = (SELECT MAX(n.user_data_id) FROM user_data n WHERE n.user_id = u.user_id) "
-                       "ORDER BY d.name, d.user_id"),
-        {TextField("Name", 200), TextField("Initial", 20), IntegerField("UserDataID"), IntegerField("UserID")},
-        MemberUnit(context, unitId));
+    return RowsById(context,
+                    QStringLiteral(
+                        "SELECT d.name AS Name, d.initial AS Initial, d.user_data_id AS UserDataID, "
+                        "d.user_id AS UserID FROM user_units m JOIN users u ON u.user_id = m.user_id "
+                        "JOIN user_data d ON d.user_id = u.user_id WHERE m.unit_id = :id AND u.active "
+                        "AND d.user_data_id = (SELECT MAX(n.user_data_id) FROM user_data n WHERE n.user_id = u.user_id) "
+                        "ORDER BY d.name, d.user_id"),
+                    {TextField("Name", 200), TextField("Initial", 20), IntegerField("UserDataID"), IntegerField("UserID")},
+                    MemberUnit(context, unitId));
 }
 
 QCborArray GetUnitCodes(CallContext& context, int unitId)
 {
-    return RowsById(context,
-                    QStringLiteral("SELECT term_id AS TermID FROM unit_codes WHERE unit_id = :id ORDER BY term_id"),
+    return RowsById(context, QStringLiteral("SELECT term_id AS TermID FROM unit_codes WHERE unit_id = :id ORDER BY term_id"),
                     kTermIdFields, MemberUnit(context, unitId));
 }
 
 QCborArray GetUserCodes(CallContext& context, int userId)
 {
-    return RowsById(context,
-                    QStringLiteral("SELECT term_id AS TermID FROM user_codes WHERE user_id = :id ORDER BY term_id"),
+    return RowsById(context, QStringLiteral("SELECT term_id AS TermID FROM user_codes WHERE user_id = :id ORDER BY term_id"),
                     kTermIdFields, userId);
 }
 

@@ -64,16 +64,20 @@ const QStringList kCasebookUnitLogTables = {
 
 QList<Migration> FrameSetMigrations()
 {
-    return {{QString(kFrameSetSchemaArea), 1,
-             QStringLiteral("unit addresses, journal type properties, private openings, system settings, "
-                            "autocorrections, unit and user codes"),
-             kFrameSetTables, {}},
-            {QString(kFrameSetSchemaArea), 2, QStringLiteral("permitted modules of the journal types"),
-             kJournalTypeModuleTables, {}},
-            {QString(kFrameSetSchemaArea), 3, QStringLiteral("units shown in the users' casebooks"),
-             kCasebookUnitTables, {}},
-            {QString(kFrameSetSchemaArea), 4, QStringLiteral("log of the units chosen in the users' casebooks"),
-             kCasebookUnitLogTables, {}}};
+    return {
+        {QString(kFrameSetSchemaArea),
+         1,
+         QStringLiteral("unit addresses, journal type properties, private openings, system settings, "
+                        "autocorrections, unit and user codes"),
+         kFrameSetTables,
+         {}},
+        {QString(kFrameSetSchemaArea), 2, QStringLiteral("permitted modules of the journal types"), kJournalTypeModuleTables, {}},
+        {QString(kFrameSetSchemaArea), 3, QStringLiteral("units shown in the users' casebooks"), kCasebookUnitTables, {}},
+        {QString(kFrameSetSchemaArea),
+         4,
+         QStringLiteral("log of the units chosen in the users' casebooks"),
+         kCasebookUnitLogTables,
+         {}}};
 }
 
 } // namespace qor

@@ -27,8 +27,7 @@ using GroupFacade::AppointmentRecordsets;
 
 QList<FieldDef> LinkFields()
 {
-    return {IntegerField(kGrGroupId), IntegerField(kGrAppointmentId), TextField(kName, 200),
-            IntegerField(kCreatorGrGroupId)};
+    return {IntegerField(kGrGroupId), IntegerField(kGrAppointmentId), TextField(kName, 200), IntegerField(kCreatorGrGroupId)};
 }
 
 QList<FieldDef> AppointmentFields()
@@ -60,7 +59,8 @@ QString ItemKey(int appointmentId)
 int AppointmentUnit(Database& database, int appointmentId)
 {
     const QVariant unit =
-        SqlQuery(database, QStringLiteral("SELECT unit_id FROM gr_appointments WHERE gr_appointment_id = :id AND deleted = FALSE"))
+        SqlQuery(database,
+                 QStringLiteral("SELECT unit_id FROM gr_appointments WHERE gr_appointment_id = :id AND deleted = FALSE"))
             .Bind(QStringLiteral("id"), appointmentId)
             .ExecScalar();
     if (unit.isNull())
@@ -120,8 +120,9 @@ void LocateFirstBooked(DataSet& appointments)
 int InsertAppointment(CallContext& context, int groupId)
 {
     RequireGroupAccess(context, groupId);
-    return SqlQuery(context.Db(), QStringLiteral("INSERT INTO gr_appointments (creator_gr_group_id, unit_id, app_start, app_stop) "
-                                                 "VALUES (:group, :unit, 0, 0) RETURNING gr_appointment_id"))
+    return SqlQuery(context.Db(),
+                    QStringLiteral("INSERT INTO gr_appointments (creator_gr_group_id, unit_id, app_start, app_stop) "
+                                   "VALUES (:group, :unit, 0, 0) RETURNING gr_appointment_id"))
         .Bind(QStringLiteral("group"), groupId)
         .Bind(QStringLiteral("unit"), GroupUnit(context.Db(), groupId))
         .ExecScalar()
@@ -192,9 +193,10 @@ void WriteBooking(CallContext& context, int appointmentId, int unitId, const Dat
     const int userId = GroupIdOf(row, kUserId);
     const int resourceId = GroupIdOf(row, kTMResourceId);
     const QString owner = userId > 0 ? QStringLiteral("user_id") : QStringLiteral("tm_resource_id");
-    const QVariant itemId = SqlQuery(context.Db(), QStringLiteral("SELECT tm_item_id FROM tm_items WHERE gr_appointment_id = :key "
-                                                                  "AND %1 = :owner")
-                                                       .arg(owner))
+    const QVariant itemId = SqlQuery(context.Db(),
+                                     QStringLiteral("SELECT tm_item_id FROM tm_items WHERE gr_appointment_id = :key "
+                                                    "AND %1 = :owner")
+                                         .arg(owner))
                                 .Bind(QStringLiteral("key"), ItemKey(appointmentId))
                                 .Bind(QStringLiteral("owner"), userId > 0 ? userId : resourceId)
                                 .ExecScalar();
@@ -234,8 +236,7 @@ bool IsBooked(CallContext& context, int appointmentId, int patientId)
                .Bind(QStringLiteral("id"), appointmentId)
                .Bind(QStringLiteral("patient"), patientId)
                .ExecScalar()
-               .toInt()
-           > 0;
+               .toInt() > 0;
 }
 
 void RequireBooked(CallContext& context, int appointmentId, int patientId)
@@ -327,21 +328,24 @@ AppointmentRecordsets AppointmentRecordsetsOf(CallContext& context, int appointm
     RequireAppointmentAccess(context, appointmentId);
     const QVariantHash id{{QStringLiteral("id"), appointmentId}, {QStringLiteral("key"), ItemKey(appointmentId)}};
     FacadeDataSet links = Rows(context,
-                               QStringLiteral("SELECT l.gr_group_id AS GrGroupId, l.gr_appointment_id AS GrAppointmentId, "
-                                              "g.name AS Name, a.creator_gr_group_id AS CreatorGrGroupId "
-                                              "FROM gr_appointment_groups l JOIN gr_groups g ON g.gr_group_id = l.gr_group_id "
-                                              "JOIN gr_appointments a ON a.gr_appointment_id = l.gr_appointment_id "
-                                              "WHERE l.gr_appointment_id = :id "
-                                              "ORDER BY CASE WHEN l.gr_group_id = a.creator_gr_group_id THEN 0 ELSE 1 END, g.name"),
+                               QStringLiteral(
+                                   "SELECT l.gr_group_id AS GrGroupId, l.gr_appointment_id AS GrAppointmentId, "
+                                   "g.name AS Name, a.creator_gr_group_id AS CreatorGrGroupId "
+                                   "FROM gr_appointment_groups l JOIN gr_groups g ON g.gr_group_id = l.gr_group_id "
+                                   "JOIN gr_appointments a ON a.gr_appointment_id = l.gr_appointment_id "
+                                   "WHERE l.gr_appointment_id = :id "
+                                   "ORDER BY CASE WHEN l.gr_group_id = a.creator_gr_group_id THEN 0 ELSE 1 END, g.name"),
                                id, LinkFields());
-    FacadeDataSet bookings = Rows(context,
-                                  QStringLiteral("SELECT a.gr_appointment_id AS GrAppointmentId, i.app_start AS AppStart, "
-                                                 "i.app_stop AS AppStop, i.description AS Description, i.todo AS Todo, "
-                                                 "i.user_id AS UserId, i.tm_resource_id AS TMResourceId, i.unit_id AS UnitId, "
-                                                 "i.deleted AS Deleted FROM tm_items i JOIN gr_appointments a "
-                                                 "ON a.gr_appointment_id = :id WHERE i.gr_appointment_id = :key "
-                                                 "AND i.deleted = FALSE ORDER BY CASE WHEN i.user_id IS NULL THEN 1 ELSE 0 END, COALESCE(i.user_id, i.tm_resource_id)"),
-                                  id, AppointmentFields());
+    FacadeDataSet bookings = Rows(
+        context,
+        QStringLiteral(
+            "SELECT a.gr_appointment_id AS GrAppointmentId, i.app_start AS AppStart, "
+            "i.app_stop AS AppStop, i.description AS Description, i.todo AS Todo, "
+            "i.user_id AS UserId, i.tm_resource_id AS TMResourceId, i.unit_id AS UnitId, "
+            "i.deleted AS Deleted FROM tm_items i JOIN gr_appointments a "
+            "ON a.gr_appointment_id = :id WHERE i.gr_appointment_id = :key "
+            "AND i.deleted = FALSE ORDER BY CASE WHEN i.user_id IS NULL THEN 1 ELSE 0 END, COALESCE(i.user_id, i.tm_resource_id)"),
+        id, AppointmentFields());
     if (bookings->RecordCount() == 0)
         bookings = Rows(context,
                         QStringLiteral("SELECT gr_appointment_id AS GrAppointmentId, app_start AS AppStart, "
@@ -358,8 +362,7 @@ AppointmentRecordsets AppointmentRecordsetsOf(CallContext& context, int appointm
     return {std::move(links), std::move(bookings), std::move(patients)};
 }
 
-int SaveAppointmentRecord(CallContext& context, DataSet& groupLinks, DataSet& appointments, DataSet& patients,
-                          int groupId)
+int SaveAppointmentRecord(CallContext& context, DataSet& groupLinks, DataSet& appointments, DataSet& patients, int groupId)
 {
     CheckParticipants(appointments);
     int appointmentId = FirstIdOf(appointments, kGrAppointmentId);
@@ -459,16 +462,17 @@ GroupFacade::AttendanceRecordsets AttendanceRecordsetsOf(CallContext& context, i
 {
     RequireAppointmentAccess(context, appointmentId);
     const QVariantHash id{{QStringLiteral("id"), appointmentId}};
-    return {Rows(context, QStringLiteral("SELECT patient_id AS PatientId FROM gr_attending_patients WHERE gr_appointment_id = :id "
-                                         "ORDER BY patient_id"),
+    return {Rows(context,
+                 QStringLiteral("SELECT patient_id AS PatientId FROM gr_attending_patients WHERE gr_appointment_id = :id "
+                                "ORDER BY patient_id"),
                  id, {IntegerField(kPatientId)}),
-            Rows(context, QStringLiteral("SELECT user_id AS UserId FROM gr_attending_users WHERE gr_appointment_id = :id "
-                                         "ORDER BY user_id"),
+            Rows(context,
+                 QStringLiteral("SELECT user_id AS UserId FROM gr_attending_users WHERE gr_appointment_id = :id "
+                                "ORDER BY user_id"),
                  id, {IntegerField(kUserId)})};
 }
 
-void SaveAttendanceRecord(CallContext& context, int appointmentId, const QList<int>& patientIds,
-                          const QList<int>& userIds)
+void SaveAttendanceRecord(CallContext& context, int appointmentId, const QList<int>& patientIds, const QList<int>& userIds)
 {
     RequireAppointmentAccess(context, appointmentId);
     for (const int patient : patientIds)
@@ -478,7 +482,8 @@ void SaveAttendanceRecord(CallContext& context, int appointmentId, const QList<i
             .Bind(QStringLiteral("id"), appointmentId)
             .Exec();
         for (const int id : QSet<int>(ids.begin(), ids.end()))
-            SqlQuery(context.Db(), QStringLiteral("INSERT INTO %1 (gr_appointment_id, %2) VALUES (:id, :member)").arg(table, column))
+            SqlQuery(context.Db(),
+                     QStringLiteral("INSERT INTO %1 (gr_appointment_id, %2) VALUES (:id, :member)").arg(table, column))
                 .Bind(QStringLiteral("id"), appointmentId)
                 .Bind(QStringLiteral("member"), id)
                 .Exec();
@@ -513,8 +518,7 @@ FacadeDataSet UserAppointmentRows(CallContext& context, int userId, int unitId)
                 {DateTimeField(kAppStart), TextField(kName, 200)});
 }
 
-void SaveAppointmentDataRows(CallContext& context, const DataRowEngine& engine, int moduleId, DataSet& rows,
-                             int appointmentId)
+void SaveAppointmentDataRows(CallContext& context, const DataRowEngine& engine, int moduleId, DataSet& rows, int appointmentId)
 {
     RequireAppointmentAccess(context, appointmentId);
     const int patientColumn = rows.FieldByName(QStringLiteral("PatientID")).Index();

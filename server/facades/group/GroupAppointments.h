@@ -20,8 +20,7 @@ GroupFacade::AppointmentRecordsets AppointmentRecordsetsOf(CallContext& context,
 // Stores one occasion: the appointment of the rows' GrAppointmentId, or a new one of the group.
 // Participant rows are matched by UserId or TMResourceId; a row marked Deleted cancels that
 // booking. 1062 without a participant left, 1064 for a row that stops before it starts.
-int SaveAppointmentRecord(CallContext& context, DataSet& groupLinks, DataSet& appointments, DataSet& patients,
-                          int groupId);
+int SaveAppointmentRecord(CallContext& context, DataSet& groupLinks, DataSet& appointments, DataSet& patients, int groupId);
 void DeleteAppointmentRecord(CallContext& context, int appointmentId);
 // One row per appointment the group shares, not deleted, by AppStart.
 FacadeDataSet GroupAppointmentRows(CallContext& context, int groupId);
@@ -32,15 +31,13 @@ FacadeDataSet BusyTimeRows(CallContext& context, const QString& occasions);
 
 GroupFacade::AttendanceRecordsets AttendanceRecordsetsOf(CallContext& context, int appointmentId);
 // 1065 for a patient not booked on the appointment.
-void SaveAttendanceRecord(CallContext& context, int appointmentId, const QList<int>& patientIds,
-                          const QList<int>& userIds);
+void SaveAttendanceRecord(CallContext& context, int appointmentId, const QList<int>& patientIds, const QList<int>& userIds);
 FacadeDataSet PatientAppointmentRows(CallContext& context, int patientId, int unitId);
 FacadeDataSet UserAppointmentRows(CallContext& context, int userId, int unitId);
 
 // Saves the new data rows through the module's engine, so that its rights and rules hold, and
 // links them to the appointment; 1065 for a row of a patient not booked on it.
-void SaveAppointmentDataRows(CallContext& context, const DataRowEngine& engine, int moduleId, DataSet& rows,
-                             int appointmentId);
+void SaveAppointmentDataRows(CallContext& context, const DataRowEngine& engine, int moduleId, DataSet& rows, int appointmentId);
 FacadeDataSet AppointmentDataRowRows(CallContext& context, int appointmentId);
 
 } // namespace qor

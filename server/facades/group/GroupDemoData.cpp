@@ -38,16 +38,26 @@ struct DemoGroup {
 // Märta, Søren and Līga go to the back school at Norrby (the child of the demo stays out); Søren
 // and Märta, both treated for high blood pressure, exercise with the heart group at Østerby.
 const DemoGroup kGroups[] = {
-    {"Vårdcentralen Norrby", "anna", "Primary care", "Back school", "Rehabilitation", "Exercises for a healthy back.",
-     "Back school, posture exercises.", {"194803122383", "0503721961", "11089012757"},
+    {"Vårdcentralen Norrby",
+     "anna",
+     "Primary care",
+     "Back school",
+     "Rehabilitation",
+     "Exercises for a healthy back.",
+     "Back school, posture exercises.",
+     {"194803122383", "0503721961", "11089012757"},
      {{-7, "Back school: posture", "Bring comfortable clothes."},
       {7, "Back school: lifting", ""},
       {14, "Back school: lifting", ""}}},
-    {"Lægehuset Østerby", "mads", "Almen praksis", "Motion for hjertet", "Rehabilitation",
-     "Træning og gode råd ved forhøjet blodtryk, otte gange.", "Motion for hjertet, konditionstræning.",
+    {"Lægehuset Østerby",
+     "mads",
+     "Almen praksis",
+     "Motion for hjertet",
+     "Rehabilitation",
+     "Træning og gode råd ved forhøjet blodtryk, otte gange.",
+     "Motion for hjertet, konditionstræning.",
      {"0503721961", "194803122383"},
-     {{-3, "Motion for hjertet: kondition", "Tag løbesko og en vandflaske med."},
-      {4, "Motion for hjertet: styrke", ""}}},
+     {{-3, "Motion for hjertet: kondition", "Tag løbesko og en vandflaske med."}, {4, "Motion for hjertet: styrke", ""}}},
 };
 
 const char* const kCategories[] = {"Rehabilitation", "Patient education"};
@@ -104,13 +114,15 @@ int AddAppointment(Database& database, int groupId, const QVariant& unitId, cons
     Insert(database, QStringLiteral("INSERT INTO gr_appointment_groups (gr_appointment_id, gr_group_id) VALUES (:id, :group)"),
            {{QStringLiteral("id"), id}, {QStringLiteral("group"), groupId}});
     for (const int patient : patients)
-        Insert(database, QStringLiteral("INSERT INTO gr_appointment_patients (gr_appointment_id, patient_id) VALUES (:id, :patient)"),
+        Insert(database,
+               QStringLiteral("INSERT INTO gr_appointment_patients (gr_appointment_id, patient_id) VALUES (:id, :patient)"),
                {{QStringLiteral("id"), id}, {QStringLiteral("patient"), patient}});
     // Users are booked a millisecond after the appointment's start, as the editor books them.
     for (const QVariant& user : participants)
-        Insert(database, QStringLiteral("INSERT INTO tm_items (tm_item_id, unit_id, user_id, app_start, app_stop, description, "
-                                        "todo, gr_appointment_id, created_by, created) VALUES (:item, :unit, :user, :start, "
-                                        ":stop, :description, :todo, :key, :user, :at)"),
+        Insert(database,
+               QStringLiteral("INSERT INTO tm_items (tm_item_id, unit_id, user_id, app_start, app_stop, description, "
+                              "todo, gr_appointment_id, created_by, created) VALUES (:item, :unit, :user, :start, "
+                              ":stop, :description, :todo, :key, :user, :at)"),
                {{QStringLiteral("item"), QUuid::createUuid().toString(QUuid::WithBraces).toUpper()},
                 {QStringLiteral("unit"), unitId},
                 {QStringLiteral("user"), user},
@@ -141,7 +153,8 @@ void RecordAttendance(Database& database, int appointmentId, const QDateTime& da
     Insert(database, QStringLiteral("INSERT INTO gr_attending_users (gr_appointment_id, user_id) VALUES (:id, :user)"),
            {{QStringLiteral("id"), appointmentId}, {QStringLiteral("user"), place.leader}});
     for (const int patient : attending) {
-        Insert(database, QStringLiteral("INSERT INTO gr_attending_patients (gr_appointment_id, patient_id) VALUES (:id, :patient)"),
+        Insert(database,
+               QStringLiteral("INSERT INTO gr_attending_patients (gr_appointment_id, patient_id) VALUES (:id, :patient)"),
                {{QStringLiteral("id"), appointmentId}, {QStringLiteral("patient"), patient}});
         if (!place.casebook.IsComplete() || contactType.isNull())
             continue;
@@ -150,8 +163,9 @@ void RecordAttendance(Database& database, int appointmentId, const QDateTime& da
         values[kDataRowColumnCount + 1] = contactName;
         values[kDataRowColumnCount + 2] = contactComment;
         table.InsertVersion(database, values);
-        Insert(database, QStringLiteral("INSERT INTO gr_appointment_data_rows (gr_appointment_id, patient_id, module_id, "
-                                        "data_row_id) VALUES (:id, :patient, :module, :row)"),
+        Insert(database,
+               QStringLiteral("INSERT INTO gr_appointment_data_rows (gr_appointment_id, patient_id, module_id, "
+                              "data_row_id) VALUES (:id, :patient, :module, :row)"),
                {{QStringLiteral("id"), appointmentId},
                 {QStringLiteral("patient"), patient},
                 {QStringLiteral("module"), GroupFacade::kContactModuleId},
@@ -178,16 +192,16 @@ QHash<QString, QVariant> EnsureCategories(DemoWriter& rows)
 
 void AddDemoGroup(Database& database, DemoWriter& rows, const DemoGroup& group, const QVariant& category)
 {
-    const GroupPlace place = {
-        IdOf(rows, QStringLiteral("SELECT unit_id FROM units WHERE name = :name"), Utf8(group.unit)),
-        IdOf(rows, QStringLiteral("SELECT user_id FROM users WHERE login_name = :name"), Utf8(group.leader)),
-        FindDemoCasebook(database, Utf8(group.journalType), Utf8(group.unit), Utf8(group.leader))};
+    const GroupPlace place = {IdOf(rows, QStringLiteral("SELECT unit_id FROM units WHERE name = :name"), Utf8(group.unit)),
+                              IdOf(rows, QStringLiteral("SELECT user_id FROM users WHERE login_name = :name"),
+                                   Utf8(group.leader)),
+                              FindDemoCasebook(database, Utf8(group.journalType), Utf8(group.unit), Utf8(group.leader))};
     QList<int> members;
     for (const char* codeNumber : group.members)
         if (const QVariant patient = DemoPatientByCode(database, Utf8(codeNumber)); !patient.isNull())
             members << patient.toInt();
-    if (place.unitId.isNull() || place.leader.isNull() || members.size() < group.members.size()
-        || !IdOf(rows, QStringLiteral("SELECT gr_group_id FROM gr_groups WHERE name = :name"), Utf8(group.name)).isNull())
+    if (place.unitId.isNull() || place.leader.isNull() || members.size() < group.members.size() ||
+        !IdOf(rows, QStringLiteral("SELECT gr_group_id FROM gr_groups WHERE name = :name"), Utf8(group.name)).isNull())
         return;
     const QString contactName = QStringLiteral("Visit");
     const QVariant contactType = rows.Find(QStringLiteral("SELECT c.term_id FROM contact_types c JOIN terms t ON t.term_id = "
@@ -204,8 +218,8 @@ void AddDemoGroup(Database& database, DemoWriter& rows, const DemoGroup& group, 
 
     const DemoAppointment& first = group.appointments.first();
     const int past = AddAppointment(database, groupId, place.unitId, first, {place.leader}, members);
-    RecordAttendance(database, past, QDateTime(Now().date().addDays(first.daysFromToday), QTime(10, 0)), members.mid(0, 2),
-                     place, contactType, contactName, Utf8(group.contactComment));
+    RecordAttendance(database, past, QDateTime(Now().date().addDays(first.daysFromToday), QTime(10, 0)), members.mid(0, 2), place,
+                     contactType, contactName, Utf8(group.contactComment));
     for (const DemoAppointment& repeat : group.appointments.mid(1))
         AddAppointment(database, groupId, place.unitId, repeat, {place.leader}, members);
 }

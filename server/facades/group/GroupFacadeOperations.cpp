@@ -29,14 +29,12 @@ void RegisterGroupFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetUserCasebooks, FacadeCaller::UnitData, UserCasebookRows);
     dispatcher.Register(facade::GetResources, FacadeCaller::UnitData, ResourceRows);
 
-    dispatcher.Register(facade::NewAppointment, FacadeCaller::AnyUser,
-                        [](CallContext&) { return NewAppointmentRecordsets(); });
+    dispatcher.Register(facade::NewAppointment, FacadeCaller::AnyUser, [](CallContext&) { return NewAppointmentRecordsets(); });
     dispatcher.Register(facade::GetAppointment, FacadeCaller::UnitData, AppointmentRecordsetsOf);
-    dispatcher.Register(
-        facade::SaveAppointment, FacadeCaller::UnitData,
-        [](CallContext& context, const Rows& links, const Rows& appointments, const Rows& patients, int groupId) {
-            return SaveAppointmentRecord(context, *links, *appointments, *patients, groupId);
-        });
+    dispatcher.Register(facade::SaveAppointment, FacadeCaller::UnitData,
+                        [](CallContext& context, const Rows& links, const Rows& appointments, const Rows& patients, int groupId) {
+                            return SaveAppointmentRecord(context, *links, *appointments, *patients, groupId);
+                        });
     dispatcher.Register(facade::DeleteAppointment, FacadeCaller::UnitData, DeleteAppointmentRecord);
     dispatcher.Register(facade::GetGroupAppointments, FacadeCaller::UnitData, GroupAppointmentRows);
     dispatcher.Register(facade::GetBusyTimes, FacadeCaller::UnitData, BusyTimeRows);
@@ -49,14 +47,14 @@ void RegisterGroupFacade(Dispatcher& dispatcher)
                         [](CallContext&) { return ContactEngine().NewRecordset(); });
     dispatcher.Register(facade::NewMeasureRows, FacadeCaller::AnyUser,
                         [](CallContext&) { return MeasureEngine().NewRecordset(); });
-    dispatcher.Register(
-        facade::SaveContactRows, FacadeCaller::UnitData, [](CallContext& context, const Rows& rows, int appointmentId) {
-            SaveAppointmentDataRows(context, ContactEngine(), facade::kContactModuleId, *rows, appointmentId);
-        });
-    dispatcher.Register(
-        facade::SaveMeasureRows, FacadeCaller::UnitData, [](CallContext& context, const Rows& rows, int appointmentId) {
-            SaveAppointmentDataRows(context, MeasureEngine(), facade::kMeasureModuleId, *rows, appointmentId);
-        });
+    dispatcher.Register(facade::SaveContactRows, FacadeCaller::UnitData,
+                        [](CallContext& context, const Rows& rows, int appointmentId) {
+                            SaveAppointmentDataRows(context, ContactEngine(), facade::kContactModuleId, *rows, appointmentId);
+                        });
+    dispatcher.Register(facade::SaveMeasureRows, FacadeCaller::UnitData,
+                        [](CallContext& context, const Rows& rows, int appointmentId) {
+                            SaveAppointmentDataRows(context, MeasureEngine(), facade::kMeasureModuleId, *rows, appointmentId);
+                        });
     dispatcher.Register(facade::GetAppointmentDataRows, FacadeCaller::UnitData, AppointmentDataRowRows);
 
     dispatcher.Register(facade::GetContactTypes, FacadeCaller::AnyUser, ContactTypeRows);

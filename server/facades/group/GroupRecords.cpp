@@ -21,16 +21,15 @@ using GroupFacade::GroupRecordsets;
 
 QList<FieldDef> GroupFields()
 {
-    return {IntegerField(kGrGroupId),    IntegerField(kUnitId),        TextField(kName, 200),
-            IntegerField(kCategoryId),   DateTimeField(kStartDate),    DateTimeField(kEndDate),
-            IntegerField(kJournalTypeId), IntegerField(kContactTypeId), MemoField(kComment),
-            BooleanField(kDeleted)};
+    return {IntegerField(kGrGroupId),  IntegerField(kUnitId),   TextField(kName, 200),        IntegerField(kCategoryId),
+            DateTimeField(kStartDate), DateTimeField(kEndDate), IntegerField(kJournalTypeId), IntegerField(kContactTypeId),
+            MemoField(kComment),       BooleanField(kDeleted)};
 }
 
 QList<FieldDef> PatientMemberFields()
 {
-    return {IntegerField(kGrGroupId), IntegerField(kPatientId), TextField(kName, 200), DateTimeField(kBirthDate),
-            TextField(kCodeNumberType, 10), TextField(kCodeNumber, 40)};
+    return {IntegerField(kGrGroupId),  IntegerField(kPatientId),       TextField(kName, 200),
+            DateTimeField(kBirthDate), TextField(kCodeNumberType, 10), TextField(kCodeNumber, 40)};
 }
 
 QList<FieldDef> UserMemberFields()
@@ -114,8 +113,8 @@ void WriteGroup(CallContext& context, int groupId, const DataSet& group)
 }
 
 // Replaces the group's members of one kind by the ids of the rows, each once.
-void ReplaceMembers(CallContext& context, int groupId, const QString& table, const QString& column,
-                    const QString& field, DataSet& rows)
+void ReplaceMembers(CallContext& context, int groupId, const QString& table, const QString& column, const QString& field,
+                    DataSet& rows)
 {
     SqlQuery(context.Db(), QStringLiteral("DELETE FROM %1 WHERE gr_group_id = :id").arg(table))
         .Bind(QStringLiteral("id"), groupId)
@@ -190,8 +189,7 @@ int SaveGroupRecord(CallContext& context, DataSet& group, DataSet& patients, Dat
     else
         groupId = InsertGroup(context, row);
     WriteGroup(context, groupId, row);
-    ReplaceMembers(context, groupId, QStringLiteral("gr_group_patients"), QStringLiteral("patient_id"), kPatientId,
-                   patients);
+    ReplaceMembers(context, groupId, QStringLiteral("gr_group_patients"), QStringLiteral("patient_id"), kPatientId, patients);
     ReplaceMembers(context, groupId, QStringLiteral("gr_group_users"), QStringLiteral("user_id"), kUserId, users);
     return groupId;
 }

@@ -44,8 +44,7 @@ const QStringList kGroupTables = {
 
 QList<Migration> GroupMigrations()
 {
-    return {{QStringLiteral("group"), 1, QStringLiteral("groups, members, group appointments and attendance"),
-             kGroupTables, {}}};
+    return {{QStringLiteral("group"), 1, QStringLiteral("groups, members, group appointments and attendance"), kGroupTables, {}}};
 }
 
 } // namespace qor

@@ -27,7 +27,9 @@ void RegisterGrowthFacade(Dispatcher& dispatcher)
 
 QList<Migration> GrowthMigrations()
 {
-    return {{QStringLiteral("growth"), 1, QStringLiteral("parents' data of the growth charts"),
+    return {{QStringLiteral("growth"),
+             1,
+             QStringLiteral("parents' data of the growth charts"),
              {QStringLiteral("CREATE TABLE growth_parents (patient_id INTEGER PRIMARY KEY REFERENCES patients (patient_id), "
                              "ga_weeks INTEGER, ga_days INTEGER, father_height BIGINT, father_weight BIGINT, "
                              "father_hc BIGINT, mother_height BIGINT, mother_weight BIGINT, mother_hc BIGINT)")},

@@ -26,8 +26,8 @@ struct ParentColumn {
     const QString& field;
 };
 const ParentColumn kParentColumns[] = {
-    {"ga_weeks", kGAWeeks},         {"ga_days", kGADays},         {"father_height", kFatherHeight},
-    {"father_weight", kFatherWeight}, {"father_hc", kFatherHC},   {"mother_height", kMotherHeight},
+    {"ga_weeks", kGAWeeks},           {"ga_days", kGADays},     {"father_height", kFatherHeight},
+    {"father_weight", kFatherWeight}, {"father_hc", kFatherHC}, {"mother_height", kMotherHeight},
     {"mother_weight", kMotherWeight}, {"mother_hc", kMotherHC},
 };
 
@@ -63,8 +63,7 @@ QVariant ColumnValue(const Field& field)
 {
     if (field.IsNull())
         return {};
-    return field.DataType() == FieldType::Currency ? QVariant(qlonglong(field.AsCurrencyRaw()))
-                                                   : QVariant(field.AsInteger());
+    return field.DataType() == FieldType::Currency ? QVariant(qlonglong(field.AsCurrencyRaw())) : QVariant(field.AsInteger());
 }
 
 QString SelectList()
@@ -81,8 +80,7 @@ std::unique_ptr<DataSet> ReadParentData(CallContext& context, int patientId)
 {
     RequirePatient(context.Db(), patientId);
     RequireModuleAccess(context, {kGrowthModuleID}, JournalAccess::Read);
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT %1 FROM growth_parents WHERE patient_id = :patient").arg(SelectList()));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM growth_parents WHERE patient_id = :patient").arg(SelectList()));
     query.Bind(QStringLiteral("patient"), patientId);
     return ExecToDataSet(query, ParentDataFields());
 }

@@ -33,8 +33,7 @@ FacadeDataSet Registers(CallContext& context, int journalTypeId)
                                            "WHERE a.unit_id = :unit AND a.access_level >= :read "
                                            "ORDER BY p.journal_type_id, r.sort_order, r.health_issues_list_id"),
                         RegisterFields(),
-                        {{QStringLiteral("unit"), context.ScopeUnitId()},
-                         {QStringLiteral("read"), int(JournalAccess::Read)}});
+                        {{QStringLiteral("unit"), context.ScopeUnitId()}, {QStringLiteral("read"), int(JournalAccess::Read)}});
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
     return ReadRows(context,
                     kRegisterColumns + kPairs +
@@ -174,8 +173,7 @@ int StoreRegister(CallContext& context, int healthIssuesListId, int journalTypeI
     return created;
 }
 
-int StoreRegisterItem(CallContext& context, int healthIssuesItemId, int healthIssuesListId, const QString& name,
-                     bool active)
+int StoreRegisterItem(CallContext& context, int healthIssuesItemId, int healthIssuesListId, const QString& name, bool active)
 {
     if (!RegisterExists(context, healthIssuesListId))
         throw FacadeError(kRegisterUnknownCode);

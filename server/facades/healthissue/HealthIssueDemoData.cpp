@@ -63,7 +63,7 @@ struct DemoIssue {
     int itemIndex;
     int typeIndex;
     QDate debut;
-    QDate ended;        // null while current
+    QDate ended; // null while current
     bool onTracking;
     const char* comment;
     QDate discontinued; // null unless discontinued
@@ -87,7 +87,8 @@ struct DemoEditionIssue {
 };
 
 const DemoEditionIssue kEditionIssues[] = {
-    {DemoEdition::Danish, {kAdultRegister, 0, 0, {2018, 3, 1}, {}, true, "Velreguleret på ACE-hæmmer; kontrol hvert halve år.", {}}},
+    {DemoEdition::Danish,
+     {kAdultRegister, 0, 0, {2018, 3, 1}, {}, true, "Velreguleret på ACE-hæmmer; kontrol hvert halve år.", {}}},
     {DemoEdition::Danish, {kAdultRegister, 1, 0, {2024, 10, 23}, {}, true, "Metformin; HbA1c hver tredje måned.", {}}},
     {DemoEdition::Latvian, {kAdultRegister, 2, 1, {2006, 9, 1}, {}, true, "Migrēna ar auru; sumatriptāns lēkmju laikā.", {}}},
 };
@@ -117,15 +118,15 @@ DemoIds AddRegisters(Database& database, DemoWriter& rows, const QVariant& child
         if (demo.generalCare && generalCasebooks.isEmpty())
             continue;
         const QVariant journalTypeId = demo.generalCare ? generalCasebooks.first() : childJournalTypeId;
-        const QVariant listId = rows.Ensure(
-            QStringLiteral("SELECT health_issues_list_id FROM health_issue_registers WHERE journal_type_id = :type "
-                           "AND name = :name"),
-            QStringLiteral("INSERT INTO health_issue_registers (journal_type_id, sort_order, name, active) "
-                           "VALUES (:type, :order, :name, :active)"),
-            {{QStringLiteral("type"), journalTypeId},
-             {QStringLiteral("order"), order},
-             {QStringLiteral("name"), QString::fromUtf8(demo.name)},
-             {QStringLiteral("active"), demo.active}});
+        const QVariant listId =
+            rows.Ensure(QStringLiteral("SELECT health_issues_list_id FROM health_issue_registers WHERE journal_type_id = :type "
+                                       "AND name = :name"),
+                        QStringLiteral("INSERT INTO health_issue_registers (journal_type_id, sort_order, name, active) "
+                                       "VALUES (:type, :order, :name, :active)"),
+                        {{QStringLiteral("type"), journalTypeId},
+                         {QStringLiteral("order"), order},
+                         {QStringLiteral("name"), QString::fromUtf8(demo.name)},
+                         {QStringLiteral("active"), demo.active}});
         for (const QVariant& offeredTo : demo.generalCare ? generalCasebooks : QList<QVariant>{journalTypeId})
             OfferRegister(rows, listId, offeredTo);
         if (demo.schoolHealthToo && !schoolJournalTypeId.isNull())
@@ -168,14 +169,16 @@ QVariant EnsureSchoolYear(DemoWriter& rows, const QDate& starts)
 // The school of the unit, and the school year of each of its classes from the pupils' attendance.
 void AddSchool(Database& database, DemoWriter& rows, const QVariant& unitId)
 {
-    const QVariant schoolId = rows.Ensure(
-        QStringLiteral("SELECT school_id FROM health_schools WHERE unit_id = :unit AND name = :name"),
-        QStringLiteral("INSERT INTO health_schools (unit_id, name, active) VALUES (:unit, :name, :active)"),
-        {{QStringLiteral("unit"), unitId}, {QStringLiteral("name"), QStringLiteral("Norrbyskolan")},
-         {QStringLiteral("active"), true}});
+    const QVariant schoolId =
+        rows.Ensure(QStringLiteral("SELECT school_id FROM health_schools WHERE unit_id = :unit AND name = :name"),
+                    QStringLiteral("INSERT INTO health_schools (unit_id, name, active) VALUES (:unit, :name, :active)"),
+                    {{QStringLiteral("unit"), unitId},
+                     {QStringLiteral("name"), QStringLiteral("Norrbyskolan")},
+                     {QStringLiteral("active"), true}});
     rows.Ensure(QStringLiteral("SELECT school_id FROM health_schools WHERE unit_id = :unit AND name = :name"),
                 QStringLiteral("INSERT INTO health_schools (unit_id, name, active) VALUES (:unit, :name, :active)"),
-                {{QStringLiteral("unit"), unitId}, {QStringLiteral("name"), QStringLiteral("Ekbackens skola")},
+                {{QStringLiteral("unit"), unitId},
+                 {QStringLiteral("name"), QStringLiteral("Ekbackens skola")},
                  {QStringLiteral("active"), false}});
     SqlQuery classes(database, QStringLiteral("SELECT c.class_id, MIN(a.start_date) FROM school_classes c "
                                               "JOIN school_attendance a ON a.class_id = c.class_id "
@@ -198,8 +201,7 @@ QString ShortDate(const QDate& date)
     return date.isValid() ? date.toString(Qt::ISODate) : QString();
 }
 
-void AddIssue(Database& database, const DemoCasebook& casebook, int patientId, const DemoIds& ids,
-              const DemoIssue& issue)
+void AddIssue(Database& database, const DemoCasebook& casebook, int patientId, const DemoIds& ids, const DemoIssue& issue)
 {
     const DemoRegister& demoRegister = kRegisters[issue.registerIndex];
     const DataRowTable table(HealthIssueEngine().Module());
@@ -211,9 +213,9 @@ void AddIssue(Database& database, const DemoCasebook& casebook, int patientId, c
     if (issue.discontinued.isValid()) {
         const QDateTime when = issue.discontinued.startOfDay();
         const int cancelDataRowId = kDataRowColumnCount + 9;
-        values[cancelDataRowId] = AddDemoDiscontinuation(
-            database, DataRowTable(HealthIssueDiscontinuationEngine().Module()), casebook, patientId,
-            values[int(DataRowColumn::DataRowID)], when, QString::fromUtf8(issue.comment));
+        values[cancelDataRowId] = AddDemoDiscontinuation(database, DataRowTable(HealthIssueDiscontinuationEngine().Module()),
+                                                         casebook, patientId, values[int(DataRowColumn::DataRowID)], when,
+                                                         QString::fromUtf8(issue.comment));
         values[cancelDataRowId + 1] = casebook.userDataId;
         values[cancelDataRowId + 2] = WallClockMs(when);
     }

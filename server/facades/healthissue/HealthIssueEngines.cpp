@@ -14,11 +14,10 @@ const DataRowEngine& HealthIssueEngine()
 const DataRowEngine& HealthIssueDiscontinuationEngine()
 {
     using namespace FieldDefBuilders;
-    static const DataRowEngine engine(
-        DataRowModule{.coClass = {"HealthIssueDiscontinuation"},
-                      .table = QStringLiteral("health_issue_discontinuations"),
-                      .fields = {Integer(HealthIssueDiscontinuationFields::kHealthIssueID),
-                                 Memo(HealthIssueDiscontinuationFields::kComment)}});
+    static const DataRowEngine engine(DataRowModule{.coClass = {"HealthIssueDiscontinuation"},
+                                                    .table = QStringLiteral("health_issue_discontinuations"),
+                                                    .fields = {Integer(HealthIssueDiscontinuationFields::kHealthIssueID),
+                                                               Memo(HealthIssueDiscontinuationFields::kComment)}});
     return engine;
 }
 

@@ -9,8 +9,7 @@
 
 namespace qor {
 
-FacadeDataSet ReadRows(CallContext& context, const QString& sql, const QList<FieldDef>& fields,
-                       const QVariantHash& bindings)
+FacadeDataSet ReadRows(CallContext& context, const QString& sql, const QList<FieldDef>& fields, const QVariantHash& bindings)
 {
     SqlQuery query(context.Db(), sql);
     for (auto binding = bindings.begin(); binding != bindings.end(); ++binding)

@@ -31,8 +31,8 @@ const EditableTable kIssues = {QStringLiteral("health_issue_items"),
 
 FacadeDataSet ReadAll(CallContext& context, const EditableTable& table, const QString& tail, const QVariantHash& bindings = {})
 {
-    return ReadRows(context, QStringLiteral("SELECT %1 FROM %2 %3").arg(table.SelectList(), table.table, tail),
-                    table.Fields(), bindings);
+    return ReadRows(context, QStringLiteral("SELECT %1 FROM %2 %3").arg(table.SelectList(), table.table, tail), table.Fields(),
+                    bindings);
 }
 
 QVariantHash Id(int id)
@@ -95,11 +95,11 @@ void RequireIssueKept(CallContext& context, const DataSet& issues, const DeltaRo
             throw FacadeError(kIssueInUseCode);
         return;
     }
-    const bool placed =
-        row.status == RowStatus::New
-            ? Exists(context, QStringLiteral("SELECT 1 FROM health_issue_registers WHERE health_issues_list_id = :id"),
-                     DeltaCell(issues, row, listField))
-            : DeltaCell(issues, row, listField) == DeltaCell(issues, row, listField, true);
+    const bool placed = row.status == RowStatus::New
+                            ? Exists(context,
+                                     QStringLiteral("SELECT 1 FROM health_issue_registers WHERE health_issues_list_id = :id"),
+                                     DeltaCell(issues, row, listField))
+                            : DeltaCell(issues, row, listField) == DeltaCell(issues, row, listField, true);
     if (!placed)
         throw FacadeError(kIssuePlaceInvalidCode);
 }
@@ -138,15 +138,13 @@ void RegisterHealthIssueRegisterUpkeep(Dispatcher& dispatcher)
     dispatcher.Register(GetHealthIssuesList, FacadeCaller::Administrator, [](CallContext& context, int listId) {
         return ReadAll(context, kRegisters, QStringLiteral("WHERE health_issues_list_id = :id"), Id(listId));
     });
-    dispatcher.Register(NewHealthIssuesList, FacadeCaller::Administrator, [](CallContext& context) {
-        return ReadAll(context, kRegisters, QStringLiteral("WHERE 1 = 0"));
-    });
+    dispatcher.Register(NewHealthIssuesList, FacadeCaller::Administrator,
+                        [](CallContext& context) { return ReadAll(context, kRegisters, QStringLiteral("WHERE 1 = 0")); });
     dispatcher.Register(GetHealthIssuesLists, FacadeCaller::Administrator, [](CallContext& context) {
         return ReadAll(context, kRegisters, QStringLiteral("ORDER BY name, health_issues_list_id"));
     });
-    dispatcher.Register(
-        UpdateHealthIssuesLists, FacadeCaller::SystemAdministrator,
-        [](CallContext& context, const FacadeDataSet& rows) { return UpdateRegisters(context, *rows); });
+    dispatcher.Register(UpdateHealthIssuesLists, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& rows) { return UpdateRegisters(context, *rows); });
     dispatcher.Register(GetHealthIssuesItem, FacadeCaller::Administrator, [](CallContext& context, int itemId) {
         return ReadAll(context, kIssues, QStringLiteral("WHERE health_issues_item_id = :id"), Id(itemId));
     });
@@ -156,7 +154,8 @@ void RegisterHealthIssueRegisterUpkeep(Dispatcher& dispatcher)
                         [](CallContext& context, const FacadeDataSet& rows) { return UpdateIssues(context, *rows); });
     dispatcher.Register(GetHealthIssuesItems, FacadeCaller::Administrator, [](CallContext& context, int listId) {
         return ReadAll(context, kIssues,
-                    QStringLiteral("WHERE health_issues_list_id = :id ORDER BY sort_order, health_issues_item_id"), Id(listId));
+                       QStringLiteral("WHERE health_issues_list_id = :id ORDER BY sort_order, health_issues_item_id"),
+                       Id(listId));
     });
 }
 

@@ -97,15 +97,21 @@ void KeepRegistersInTheConsole(Database& database)
 
 QList<Migration> HealthIssueMigrations()
 {
-    return QList<Migration>{{QStringLiteral("healthissue"), 1,
+    return QList<Migration>{{QStringLiteral("healthissue"),
+                             1,
                              QStringLiteral("health-issue registers, issue types, schools and school years"),
-                             kHealthIssueTables, {}}} +
+                             kHealthIssueTables,
+                             {}}} +
            HealthIssueDiscontinuationEngine().TableMigrations() +
-           QList<Migration>{{QStringLiteral("healthissue"), kConsoleRegistersVersion,
+           QList<Migration>{{QStringLiteral("healthissue"),
+                             kConsoleRegistersVersion,
                              QStringLiteral("health-issue registers of no casebook type, issues with a description"),
-                             {}, KeepRegistersInTheConsole},
-                            {QStringLiteral("healthissue"), kRegisterPairsVersion,
-                             QStringLiteral("health-issue registers offered to casebook types by pairs"), kRegisterPairs,
+                             {},
+                             KeepRegistersInTheConsole},
+                            {QStringLiteral("healthissue"),
+                             kRegisterPairsVersion,
+                             QStringLiteral("health-issue registers offered to casebook types by pairs"),
+                             kRegisterPairs,
                              {}}};
 }
 

@@ -34,20 +34,19 @@ const QString kUnitMiniColumns = QStringLiteral(
 // The pupil's newest class is the attendance that started last.
 QString TrackingSelect(const QString& columns, const QString& tail)
 {
-    return QStringLiteral(
-               "SELECT %1 FROM health_issue_rows v "
-               "JOIN data_rows h ON h.data_row_id = v.data_row_id AND h.newest_version = v.version "
-               "JOIN journal_type_access a ON a.unit_id = v.unit_id AND a.journal_type_id = v.journal_type_id "
-               "LEFT JOIN patients p ON p.patient_id = v.patient_id "
-               "LEFT JOIN health_issue_registers r ON r.health_issues_list_id = v.m_healthissueslistid "
-               "LEFT JOIN school_attendance sa ON sa.attendance_id = (SELECT MAX(s2.attendance_id) "
-               "FROM school_attendance s2 WHERE s2.patient_id = v.patient_id AND s2.start_date = "
-               "(SELECT MAX(s3.start_date) FROM school_attendance s3 WHERE s3.patient_id = v.patient_id)) "
-               "LEFT JOIN school_classes sc ON sc.class_id = sa.class_id "
-               "LEFT JOIN health_school_classes c ON c.class_id = sa.class_id "
-               "WHERE v.unit_id = :unit AND NOT v.deleted AND a.access_level >= :read AND v.m_hprivate = :tracked "
-               "AND (v.m_enddate IS NULL OR v.m_enddate = '') AND v.m_canceldatarowid IS NULL "
-               "ORDER BY v.data_date DESC, v.data_row_id DESC%2")
+    return QStringLiteral("SELECT %1 FROM health_issue_rows v "
+                          "JOIN data_rows h ON h.data_row_id = v.data_row_id AND h.newest_version = v.version "
+                          "JOIN journal_type_access a ON a.unit_id = v.unit_id AND a.journal_type_id = v.journal_type_id "
+                          "LEFT JOIN patients p ON p.patient_id = v.patient_id "
+                          "LEFT JOIN health_issue_registers r ON r.health_issues_list_id = v.m_healthissueslistid "
+                          "LEFT JOIN school_attendance sa ON sa.attendance_id = (SELECT MAX(s2.attendance_id) "
+                          "FROM school_attendance s2 WHERE s2.patient_id = v.patient_id AND s2.start_date = "
+                          "(SELECT MAX(s3.start_date) FROM school_attendance s3 WHERE s3.patient_id = v.patient_id)) "
+                          "LEFT JOIN school_classes sc ON sc.class_id = sa.class_id "
+                          "LEFT JOIN health_school_classes c ON c.class_id = sa.class_id "
+                          "WHERE v.unit_id = :unit AND NOT v.deleted AND a.access_level >= :read AND v.m_hprivate = :tracked "
+                          "AND (v.m_enddate IS NULL OR v.m_enddate = '') AND v.m_canceldatarowid IS NULL "
+                          "ORDER BY v.data_date DESC, v.data_row_id DESC%2")
         .arg(columns, tail);
 }
 

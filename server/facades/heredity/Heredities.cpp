@@ -10,8 +10,8 @@ namespace qor {
 
 namespace {
 
-const char* const kDemoTerms[] = {"Allergy",       "Asthma",      "Celiac disease", "Colour blindness",
-                                  "Diabetes",      "Heart defect", "Hearing impairment", "Hip dysplasia"};
+const char* const kDemoTerms[] = {"Allergy",  "Asthma",       "Celiac disease",     "Colour blindness",
+                                  "Diabetes", "Heart defect", "Hearing impairment", "Hip dysplasia"};
 
 // A heredity row of the demo child: its term, where it occurs (or a risk only), the comment.
 struct DemoHeredity {
@@ -69,8 +69,14 @@ QHash<QString, QVariant> EnsureDemoTerms(DemoWriter& writer)
 QList<QVariant> OwnFields(const DemoHeredity& row, const QVariant& termId)
 {
     const bool other = row.otherRelative != nullptr;
-    return {termId,        QString::fromUtf8(row.term), row.mother, row.father, row.sibling, other,
-            other ? QVariant(QString::fromUtf8(row.otherRelative)) : QVariant(), row.risk,
+    return {termId,
+            QString::fromUtf8(row.term),
+            row.mother,
+            row.father,
+            row.sibling,
+            other,
+            other ? QVariant(QString::fromUtf8(row.otherRelative)) : QVariant(),
+            row.risk,
             *row.comment ? QVariant(QString::fromUtf8(row.comment)) : QVariant()};
 }
 
@@ -99,8 +105,8 @@ void AddHeredityDemoData(Database& database)
     }
     QList<DemoEditionRow> editionRows;
     for (const DemoEditionHeredity& edition : kEditionRows)
-        editionRows.append({edition.edition, edition.daysAgo,
-                            OwnFields(edition.row, terms.value(QString::fromUtf8(edition.row.term)))});
+        editionRows.append(
+            {edition.edition, edition.daysAgo, OwnFields(edition.row, terms.value(QString::fromUtf8(edition.row.term)))});
     AddEditionDemoRows(database, table, editionRows);
 }
 

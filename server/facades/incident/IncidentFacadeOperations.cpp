@@ -13,7 +13,6 @@ namespace qor {
 
 namespace {
 
-
 QVariant WallClockOrNull(const QDateTime& time)
 {
     return time.isValid() ? QVariant(WallClockMs(time)) : QVariant();
@@ -43,7 +42,9 @@ QCborArray AddIncident(CallContext& context, const QDateTime& incidentTime, cons
 
 QList<Migration> IncidentMigrations()
 {
-    return {{QString(kIncidentSchemaArea), 1, QStringLiteral("incidents"),
+    return {{QString(kIncidentSchemaArea),
+             1,
+             QStringLiteral("incidents"),
              {QStringLiteral("CREATE TABLE incidents (incident_id {id}, incident_date_time BIGINT, "
                              "computer_name VARCHAR(200) NOT NULL, lan_user_name VARCHAR(200) NOT NULL, "
                              "software_client VARCHAR(200) NOT NULL, software_version VARCHAR(200) NOT NULL, "

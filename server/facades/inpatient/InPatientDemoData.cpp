@@ -34,8 +34,7 @@ struct DemoStay {
 const DemoStay kDemoStays[] = {
     {"{3F6A2D10-8C4B-4E21-9A57-1B2C3D4E5F60}", "194803122383", 2, -1, false, "Rum 1", "Säng 1",
      "Pneumonia, intravenous antibiotics", "Oxygen saturation checked every four hours."},
-    {"{7B1E9C42-5D3A-4F68-8E20-6A7B8C9D0E11}", "11089012757", 1, -1, true, "Rum 2", "Säng 1",
-     "Observation after a fall", ""},
+    {"{7B1E9C42-5D3A-4F68-8E20-6A7B8C9D0E11}", "11089012757", 1, -1, true, "Rum 2", "Säng 1", "Observation after a fall", ""},
     {"{A2C4E6F8-1B3D-4A5C-9E7F-0D2B4C6E8A13}", "201509014419", 120, 116, false, "Rum 1", "Säng 2",
      "Gastroenteritis, fluid replacement", "Discharged home with his parents."},
 };
@@ -49,10 +48,9 @@ QVariant EnsurePlace(DemoWriter& writer, const QString& table, const QString& id
                      const QVariant& parent, const QString& name)
 {
     const QVariantHash key{{QStringLiteral("parent"), parent}, {QStringLiteral("name"), name}};
-    return writer.Ensure(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :parent AND name = :name")
-                             .arg(idColumn, table, parentColumn),
-                         QStringLiteral("INSERT INTO %1 (%2, name) VALUES (:parent, :name)").arg(table, parentColumn),
-                         key);
+    return writer.Ensure(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :parent AND name = :name").arg(idColumn, table, parentColumn),
+        QStringLiteral("INSERT INTO %1 (%2, name) VALUES (:parent, :name)").arg(table, parentColumn), key);
 }
 
 } // namespace
@@ -62,13 +60,14 @@ void AddInPatientDemoData(Database& database)
     DemoWriter writer(database);
     const QVariant unit = Id(writer, QStringLiteral("SELECT unit_id FROM units WHERE name = :name"),
                              {{QStringLiteral("name"), QString::fromUtf8(kDemoUnit)}});
-    const QVariant userData = Id(writer, QStringLiteral("SELECT MAX(d.user_data_id) FROM user_data d JOIN users u ON "
-                                                        "u.user_id = d.user_id WHERE u.login_name = :login"),
+    const QVariant userData = Id(writer,
+                                 QStringLiteral("SELECT MAX(d.user_data_id) FROM user_data d JOIN users u ON "
+                                                "u.user_id = d.user_id WHERE u.login_name = :login"),
                                  {{QStringLiteral("login"), QString::fromLatin1(kDemoUser)}});
     if (unit.isNull() || userData.isNull())
         return;
-    const QVariant ward = EnsurePlace(writer, QStringLiteral("ip_wards"), QStringLiteral("ward_id"),
-                                      QStringLiteral("unit_id"), unit, QString::fromUtf8(kDemoWard));
+    const QVariant ward = EnsurePlace(writer, QStringLiteral("ip_wards"), QStringLiteral("ward_id"), QStringLiteral("unit_id"),
+                                      unit, QString::fromUtf8(kDemoWard));
     QHash<QString, QVariant> beds; // "room/bed"
     QHash<QString, QVariant> rooms;
     for (const DemoRoom& room : kDemoRooms) {
@@ -78,8 +77,8 @@ void AddInPatientDemoData(Database& database)
         rooms.insert(roomName, roomId);
         for (const char* bed : room.beds)
             beds.insert(roomName + QLatin1Char('/') + QString::fromUtf8(bed),
-                        EnsurePlace(writer, QStringLiteral("ip_beds"), QStringLiteral("bed_id"),
-                                    QStringLiteral("room_id"), roomId, QString::fromUtf8(bed)));
+                        EnsurePlace(writer, QStringLiteral("ip_beds"), QStringLiteral("bed_id"), QStringLiteral("room_id"),
+                                    roomId, QString::fromUtf8(bed)));
     }
     const QDate today = Today();
     for (const DemoStay& stay : kDemoStays) {
@@ -92,7 +91,8 @@ void AddInPatientDemoData(Database& database)
             continue;
         const QString roomName = QString::fromUtf8(stay.room);
         const QDateTime start(today.addDays(-stay.startDaysAgo), QTime(10, 30));
-        const QVariant end = stay.endDaysAgo < 0 ? QVariant() : QVariant(QDateTime(today.addDays(-stay.endDaysAgo), QTime(14, 0)));
+        const QVariant end = stay.endDaysAgo < 0 ? QVariant()
+                                                 : QVariant(QDateTime(today.addDays(-stay.endDaysAgo), QTime(14, 0)));
         const QVariantHash row{{QStringLiteral("id"), guid},
                                {QStringLiteral("patient"), patient},
                                {QStringLiteral("unit"), unit},

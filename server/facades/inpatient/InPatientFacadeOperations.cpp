@@ -11,10 +11,9 @@ void RegisterInPatientFacade(Dispatcher& dispatcher, InPatientModuleOfTable modu
     dispatcher.Register(GetStay, FacadeCaller::UnitData, StayVersions::Newest);
     dispatcher.Register(GetStayVersion, FacadeCaller::UnitData, StayVersions::Get);
     dispatcher.Register(GetStayVersions, FacadeCaller::UnitData, StayVersions::Versions);
-    dispatcher.Register(GetUnitStays, FacadeCaller::UnitData,
-                        [](CallContext& context, int unitId, const QDateTime& date) {
-                            return StayLists::OfUnit(context, unitId, 0, date);
-                        });
+    dispatcher.Register(GetUnitStays, FacadeCaller::UnitData, [](CallContext& context, int unitId, const QDateTime& date) {
+        return StayLists::OfUnit(context, unitId, 0, date);
+    });
     dispatcher.Register(GetUnitUserStays, FacadeCaller::UnitData, StayLists::OfUnit);
     dispatcher.Register(GetPatientStays, FacadeCaller::UnitData, StayLists::OfPatient);
     dispatcher.Register(SaveStay, FacadeCaller::UnitData,

@@ -53,8 +53,8 @@ FacadeDataSet StayList(CallContext& context, SqlQuery& query)
     FacadeDataSet stays = ExecToDataSet(query, StayListFields());
     for (stays->First(); !stays->Eof(); stays->Next()) {
         stays->Edit();
-        stays->FieldByName(kUserStr).SetAsString(CareProviderNames(context, stays->FieldByName(kIPItemID).AsString(),
-                                                                   stays->FieldByName(kVersion).AsInteger()));
+        stays->FieldByName(kUserStr).SetAsString(
+            CareProviderNames(context, stays->FieldByName(kIPItemID).AsString(), stays->FieldByName(kVersion).AsInteger()));
         stays->Post();
     }
     stays->AcceptChanges();
@@ -67,8 +67,8 @@ FacadeDataSet StayList(CallContext& context, SqlQuery& query)
 FacadeDataSet StayLists::OfUnit(CallContext& context, int unitId, int careProviderUserId, const QDateTime& date)
 {
     RequireUnitMember(context, unitId);
-    SqlQuery query(context.Db(), kStayListSelect + kCurrentAt + (careProviderUserId > 0 ? kOfCareProvider : QString()) +
-                                     kListOrder);
+    SqlQuery query(context.Db(),
+                   kStayListSelect + kCurrentAt + (careProviderUserId > 0 ? kOfCareProvider : QString()) + kListOrder);
     query.Bind(QStringLiteral("unit"), unitId).Bind(QStringLiteral("date"), date);
     if (careProviderUserId > 0)
         query.Bind(QStringLiteral("user"), careProviderUserId);
@@ -86,14 +86,13 @@ FacadeDataSet StayLists::OfPatient(CallContext& context, int unitId, int patient
 FacadeDataSet StayLists::WardSummary(CallContext& context, int unitId, int userId, const QDateTime& date)
 {
     RequireUnitMember(context, unitId);
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT s.ward_id, COALESCE(w.name, ''), CASE WHEN EXISTS (SELECT 1 FROM "
-                                  "ip_stay_care_providers cp JOIN user_data d ON d.user_data_id = cp.user_data_id "
-                                  "WHERE cp.stay_id = s.stay_id AND cp.version = s.version AND d.user_id = :user) "
-                                  "THEN 1 ELSE 0 END FROM ip_stays s JOIN ip_stay_heads h ON h.stay_id = s.stay_id "
-                                  "AND h.newest_version = s.version LEFT JOIN ip_wards w ON w.ward_id = s.ward_id "
-                                  "WHERE s.deleted = FALSE AND s.located_at_unit = :unit ") +
-                       kCurrentAt);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT s.ward_id, COALESCE(w.name, ''), CASE WHEN EXISTS (SELECT 1 FROM "
+                                                "ip_stay_care_providers cp JOIN user_data d ON d.user_data_id = cp.user_data_id "
+                                                "WHERE cp.stay_id = s.stay_id AND cp.version = s.version AND d.user_id = :user) "
+                                                "THEN 1 ELSE 0 END FROM ip_stays s JOIN ip_stay_heads h ON h.stay_id = s.stay_id "
+                                                "AND h.newest_version = s.version LEFT JOIN ip_wards w ON w.ward_id = s.ward_id "
+                                                "WHERE s.deleted = FALSE AND s.located_at_unit = :unit ") +
+                                     kCurrentAt);
     query.Bind(QStringLiteral("unit"), unitId).Bind(QStringLiteral("user"), userId).Bind(QStringLiteral("date"), date);
     query.Exec();
     struct Counts {

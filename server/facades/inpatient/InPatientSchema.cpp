@@ -41,7 +41,8 @@ const QStringList kInPatientTables = {
 
 QList<Migration> InPatientMigrations()
 {
-    return {{QString(kInPatientSchemaArea), 1,
+    return {{QString(kInPatientSchemaArea),
+             1,
              QStringLiteral("wards, rooms and beds; stay versions with their attachments and care providers"),
              kInPatientTables,
              {}}};

@@ -50,8 +50,8 @@ FacadeDataSet SelectOfVersion(CallContext& context, const QString& statement, co
 StayRecordsets ReadVersion(CallContext& context, const QString& stayGuid, int version)
 {
     return {SelectOfVersion(context,
-                            QStringLiteral("SELECT ") + kStayColumns +
-                                kStayFrom + QStringLiteral(" WHERE s.stay_id = :id AND s.version = :version"),
+                            QStringLiteral("SELECT ") + kStayColumns + kStayFrom +
+                                QStringLiteral(" WHERE s.stay_id = :id AND s.version = :version"),
                             stayGuid, version, StayFields()),
             SelectOfVersion(context,
                             QStringLiteral("SELECT journal_type_id AS JournalTypeID, module_id AS ModuleID, "
@@ -156,16 +156,15 @@ Placement CheckedPlacement(CallContext& context, const DataSet& main)
     const auto requireChild = [&context](const QString& select, const QVariant& child, const QVariant& parent) {
         if (child.isNull())
             return;
-        if (parent.isNull() ||
-            !Exists(context, select, {{QStringLiteral("child"), child}, {QStringLiteral("parent"), parent}}))
+        if (parent.isNull() || !Exists(context, select, {{QStringLiteral("child"), child}, {QStringLiteral("parent"), parent}}))
             throw FacadeError(kPlacementCode);
     };
-    requireChild(QStringLiteral("SELECT ward_id FROM ip_wards WHERE ward_id = :child AND unit_id = :parent"),
-                 placement.wardId, placement.locatedAtUnit);
-    requireChild(QStringLiteral("SELECT room_id FROM ip_rooms WHERE room_id = :child AND ward_id = :parent"),
-                 placement.roomId, placement.wardId);
-    requireChild(QStringLiteral("SELECT bed_id FROM ip_beds WHERE bed_id = :child AND room_id = :parent"),
-                 placement.bedId, placement.roomId);
+    requireChild(QStringLiteral("SELECT ward_id FROM ip_wards WHERE ward_id = :child AND unit_id = :parent"), placement.wardId,
+                 placement.locatedAtUnit);
+    requireChild(QStringLiteral("SELECT room_id FROM ip_rooms WHERE room_id = :child AND ward_id = :parent"), placement.roomId,
+                 placement.wardId);
+    requireChild(QStringLiteral("SELECT bed_id FROM ip_beds WHERE bed_id = :child AND room_id = :parent"), placement.bedId,
+                 placement.roomId);
     return placement;
 }
 
@@ -247,8 +246,7 @@ void InsertStayRow(CallContext& context, const QString& stayGuid, int version, i
         .Bind(QStringLiteral("located"), placement.locatedAtUnit)
         .Bind(QStringLiteral("start"), start)
         .Bind(QStringLiteral("end"), end)
-        .Bind(QStringLiteral("outPatient"), !main.FieldByName(kOutPatient).IsNull() &&
-                                                main.FieldByName(kOutPatient).AsBoolean())
+        .Bind(QStringLiteral("outPatient"), !main.FieldByName(kOutPatient).IsNull() && main.FieldByName(kOutPatient).AsBoolean())
         .Bind(QStringLiteral("ward"), placement.wardId)
         .Bind(QStringLiteral("room"), placement.roomId)
         .Bind(QStringLiteral("bed"), placement.bedId)
@@ -346,8 +344,8 @@ FacadeDataSet StayVersions::Versions(CallContext& context, const QString& stayGu
 {
     const QString key = StayKey(stayGuid);
     AccessibleHead(context, key);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT ") + kStayColumns +
-                                     kStayFrom + QStringLiteral(" WHERE s.stay_id = :id ORDER BY s.version"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT ") + kStayColumns + kStayFrom +
+                                     QStringLiteral(" WHERE s.stay_id = :id ORDER BY s.version"));
     query.Bind(QStringLiteral("id"), key);
     return ExecToDataSet(query, StayFields());
 }

@@ -49,27 +49,26 @@ QCborArray GetPatient(CallContext& context, int id)
         QList<FieldDef> list = TextFields({"Title", "NMark"});
         list << BooleanField(QStringLiteral("Deceased")) << TextField(QStringLiteral("MartialStatus"))
              << BooleanField(QStringLiteral("InterpreterNeeded"));
-        list << TextFields({"HomePhone", "MobilePhone", "Email", "WorkPhone", "AddressPhone", "CareOf", "Address1",
-                            "Address2", "ZipCode", "City", "District", "State", "Country", "CityCode", "DistrictCode",
-                            "StateCode", "AddressType", "Language", "Nationality"});
+        list << TextFields({"HomePhone", "MobilePhone", "Email", "WorkPhone", "AddressPhone", "CareOf", "Address1", "Address2",
+                            "ZipCode", "City", "District", "State", "Country", "CityCode", "DistrictCode", "StateCode",
+                            "AddressType", "Language", "Nationality"});
         return list;
     }();
-    return RowsOfId(
-        context,
-        QStringLiteral(
-            "SELECT p.title AS Title, p.n_mark AS NMark, p.deceased AS Deceased, ms.term_name AS MartialStatus, "
-            "p.interpreter_needed AS InterpreterNeeded, p.home_phone AS HomePhone, p.mobile_phone AS MobilePhone, "
-            "p.email AS Email, p.work_phone AS WorkPhone, a.phone_number AS AddressPhone, a.care_of AS CareOf, "
-            "p.address1 AS Address1, p.address2 AS Address2, p.zip_code AS ZipCode, p.city AS City, "
-            "a.district AS District, a.state AS State, p.country AS Country, a.city_code AS CityCode, "
-            "a.district_code AS DistrictCode, a.state_code AS StateCode, a.address_type AS AddressType, "
-            "lang.term_name AS Language, nat.term_name AS Nationality FROM patients p "
-            "LEFT JOIN patient_addresses a ON a.address_id = (SELECT MIN(address_id) FROM patient_addresses "
-            "WHERE patient_id = p.patient_id AND domiciled = TRUE) "
-            "LEFT JOIN terms ms ON ms.term_id = p.marital_status_id "
-            "LEFT JOIN terms lang ON lang.term_id = p.language_id "
-            "LEFT JOIN terms nat ON nat.term_id = p.nationality_id WHERE p.patient_id = :id"),
-        id, fields);
+    return RowsOfId(context,
+                    QStringLiteral(
+                        "SELECT p.title AS Title, p.n_mark AS NMark, p.deceased AS Deceased, ms.term_name AS MartialStatus, "
+                        "p.interpreter_needed AS InterpreterNeeded, p.home_phone AS HomePhone, p.mobile_phone AS MobilePhone, "
+                        "p.email AS Email, p.work_phone AS WorkPhone, a.phone_number AS AddressPhone, a.care_of AS CareOf, "
+                        "p.address1 AS Address1, p.address2 AS Address2, p.zip_code AS ZipCode, p.city AS City, "
+                        "a.district AS District, a.state AS State, p.country AS Country, a.city_code AS CityCode, "
+                        "a.district_code AS DistrictCode, a.state_code AS StateCode, a.address_type AS AddressType, "
+                        "lang.term_name AS Language, nat.term_name AS Nationality FROM patients p "
+                        "LEFT JOIN patient_addresses a ON a.address_id = (SELECT MIN(address_id) FROM patient_addresses "
+                        "WHERE patient_id = p.patient_id AND domiciled = TRUE) "
+                        "LEFT JOIN terms ms ON ms.term_id = p.marital_status_id "
+                        "LEFT JOIN terms lang ON lang.term_id = p.language_id "
+                        "LEFT JOIN terms nat ON nat.term_id = p.nationality_id WHERE p.patient_id = :id"),
+                    id, fields);
 }
 
 QCborArray GetPatientActiveAddress(CallContext& context, int id)
@@ -82,8 +81,8 @@ QCborArray GetPatientActiveAddress(CallContext& context, int id)
                                    "FROM patient_addresses WHERE patient_id = :id AND active = TRUE "
                                    "ORDER BY address_id LIMIT 1"),
                     id,
-                    TextFields({"AddressPhone", "CareOf", "Address1", "Address2", "ZipCode", "City", "District",
-                                "State", "CityCode", "DistrictCode", "StateCode", "Country", "AddressType"}));
+                    TextFields({"AddressPhone", "CareOf", "Address1", "Address2", "ZipCode", "City", "District", "State",
+                                "CityCode", "DistrictCode", "StateCode", "Country", "AddressType"}));
 }
 
 // The store keeps a unit's name and country; its other contact fields are empty.
@@ -94,8 +93,8 @@ QCborArray GetUnit(CallContext& context, int id)
                                    "country AS Country, '' AS State, '' AS PhoneNumber, '' AS FaxNumber, '' AS Email, "
                                    "'' AS HomePage, '' AS Eid FROM units WHERE unit_id = :id"),
                     id,
-                    TextFields({"Name", "Address1", "Address2", "ZipCode", "City", "Country", "State", "PhoneNumber",
-                                "FaxNumber", "Email", "HomePage", "Eid"}));
+                    TextFields({"Name", "Address1", "Address2", "ZipCode", "City", "Country", "State", "PhoneNumber", "FaxNumber",
+                                "Email", "HomePage", "Eid"}));
 }
 
 // The user's newest name data; the store keeps no phone numbers or mail addresses of users.
@@ -111,8 +110,9 @@ QCborArray GetUser(CallContext& context, int id)
 // Code systems and codes are kept per scope: "patient", "person" (users) and "unit".
 QCborArray CodeTermsOf(CallContext& context, const char* scope)
 {
-    SqlQuery query(context.Db(), QStringLiteral("SELECT t.term_name AS TermName, t.term_id AS TermID FROM report_code_terms c "
-                                                "JOIN terms t ON t.term_id = c.term_id WHERE c.scope = :scope ORDER BY t.term_id"));
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT t.term_name AS TermName, t.term_id AS TermID FROM report_code_terms c "
+                                  "JOIN terms t ON t.term_id = c.term_id WHERE c.scope = :scope ORDER BY t.term_id"));
     query.Bind(QStringLiteral("scope"), QString::fromLatin1(scope));
     return RowsResult(query, {TextField(QStringLiteral("TermName")), IntegerField(QStringLiteral("TermID"))});
 }
@@ -136,15 +136,17 @@ int SendMessage(CallContext& context, const QString& /*body: prepared*/, int add
             .ExecScalar()
             .isNull())
         throw FacadeError(IntSrvFacade::kUnknownAddressCode, QStringLiteral("The address does not exist"));
-    return SendUnboundOutMessage(context, QString::fromLatin1(IntSrvFacade::kCoClass.name),
-                                 TakePreparedOutMessage(context), addressId);
+    return SendUnboundOutMessage(context, QString::fromLatin1(IntSrvFacade::kCoClass.name), TakePreparedOutMessage(context),
+                                 addressId);
 }
 
 } // namespace
 
 QList<Migration> IntSrvMigrations()
 {
-    return {{QString(kIntSrvSchemaArea), 1, QStringLiteral("external modules"),
+    return {{QString(kIntSrvSchemaArea),
+             1,
+             QStringLiteral("external modules"),
              {QStringLiteral("CREATE TABLE ext_modules (ext_module_id {id}, name VARCHAR(200) NOT NULL UNIQUE, "
                              "class_id VARCHAR(100) NOT NULL, template TEXT NOT NULL, "
                              "active BOOLEAN NOT NULL DEFAULT TRUE)")},

@@ -27,7 +27,8 @@ using namespace inventory;
 const Joined kUserName = {QStringLiteral("SELECT d.name FROM user_data d WHERE d.user_id = inv_department_users.user_id "
                                          "ORDER BY d.user_data_id DESC LIMIT 1"),
                           TextField(QStringLiteral("UserName"), 200)};
-const Joined kBrandName = {QStringLiteral("SELECT i.brand_name FROM inv_items i WHERE i.inventory_id = inv_location_items.inventory_id"),
+const Joined kBrandName = {QStringLiteral(
+                               "SELECT i.brand_name FROM inv_items i WHERE i.inventory_id = inv_location_items.inventory_id"),
                            TextField(QStringLiteral("BrandName"), 200)};
 
 const auto kOfUnit = QStringLiteral("WHERE unit_id = :unit");
@@ -75,15 +76,16 @@ const SavedTable kSavedUnitSettings{kUnitSettings, {QStringLiteral("UnitID")}, C
 const SavedTable kSavedUnitDepartments{kUnitDepartments, {QStringLiteral("UnitID"), QStringLiteral("DepartmentID")}};
 const SavedTable kSavedDepartmentUsers{kDepartmentUsers,
                                        {QStringLiteral("UnitID"), QStringLiteral("DepartmentID"), QStringLiteral("UserID")}};
-const SavedTable kSavedDepartmentLocations{kDepartmentLocations,
-                                           {QStringLiteral("UnitID"), QStringLiteral("DepartmentID"), QStringLiteral("LocationID")}};
+const SavedTable kSavedDepartmentLocations{
+    kDepartmentLocations, {QStringLiteral("UnitID"), QStringLiteral("DepartmentID"), QStringLiteral("LocationID")}};
 const SavedTable kSavedLocationItems{kLocationItems,
                                      {QStringLiteral("UnitID"), QStringLiteral("DepartmentID"), QStringLiteral("LocationID"),
                                       QStringLiteral("InventoryID")}};
-const SavedTable kSavedDocumentNumbers{kDocumentNumbers, {QStringLiteral("UnitID"), QStringLiteral("DocType")}, CheckDocumentNumber};
+const SavedTable kSavedDocumentNumbers{kDocumentNumbers,
+                                       {QStringLiteral("UnitID"), QStringLiteral("DocType")},
+                                       CheckDocumentNumber};
 const SavedTable kSavedFooters{kFooters, {}, CheckFooter};
-const SavedTable kSavedCodeSysLinks{kCodeSysLinks, {QStringLiteral("RegType"), QStringLiteral("CodeSys")},
-                                    [](const auto& value) {
+const SavedTable kSavedCodeSysLinks{kCodeSysLinks, {QStringLiteral("RegType"), QStringLiteral("CodeSys")}, [](const auto& value) {
                                         if (value(QStringLiteral("RegType")).toString().isEmpty())
                                             throw FacadeError(facade::kInventoryValueMissingCode);
                                     }};
@@ -100,8 +102,9 @@ QCborArray InventoryUnits(CallContext& context)
 QCborArray PriceCategories(CallContext& context)
 {
     RequireSystemAdmin(context);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT t.term_id AS TermID, t.term_name AS TermName FROM term_list_entries e "
-                                                "JOIN terms t ON t.term_id = e.term_id WHERE e.list_id = :list ORDER BY e.sort_order"));
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT t.term_id AS TermID, t.term_name AS TermName FROM term_list_entries e "
+                                  "JOIN terms t ON t.term_id = e.term_id WHERE e.list_id = :list ORDER BY e.sort_order"));
     query.Bind(QStringLiteral("list"), facade::kPriceCategoryTermList);
     return RowsResult(query, {IntegerField(QStringLiteral("TermID")), TextField(QStringLiteral("TermName"), 200)});
 }
@@ -112,10 +115,11 @@ QCborArray CurrencyRatesOn(CallContext& context, const QDateTime& date)
 {
     const QDateTime dayAfter(date.date().addDays(1), QTime(0, 0));
     return TableRows(context, kCurrencyRates,
-                     QStringLiteral("WHERE date_start < :day AND NOT EXISTS (SELECT 1 FROM inv_currency_rates n "
-                                    "WHERE n.term_id = inv_currency_rates.term_id AND n.date_start < :sameDay "
-                                    "AND (n.date_start > inv_currency_rates.date_start OR (n.date_start = inv_currency_rates.date_start "
-                                    "AND n.currency_rate_id > inv_currency_rates.currency_rate_id))) ORDER BY CurrencyName"),
+                     QStringLiteral(
+                         "WHERE date_start < :day AND NOT EXISTS (SELECT 1 FROM inv_currency_rates n "
+                         "WHERE n.term_id = inv_currency_rates.term_id AND n.date_start < :sameDay "
+                         "AND (n.date_start > inv_currency_rates.date_start OR (n.date_start = inv_currency_rates.date_start "
+                         "AND n.currency_rate_id > inv_currency_rates.currency_rate_id))) ORDER BY CurrencyName"),
                      {{QStringLiteral("day"), dayAfter}, {QStringLiteral("sameDay"), dayAfter}},
                      {TermNameOf("inv_currency_rates.term_id", "CurrencyName"),
                       {QStringLiteral("SELECT t.description FROM terms t WHERE t.term_id = inv_currency_rates.term_id"),
@@ -128,7 +132,8 @@ void RegisterUnitOperations(Dispatcher& dispatcher)
         return TableRows(context, kDepartments, QStringLiteral("ORDER BY name, department_id"));
     });
     dispatcher.Register(facade::GetDepartment, kUpkeep, [](CallContext& context, int departmentId) {
-        return TableRows(context, kDepartments, QStringLiteral("WHERE department_id = :id"), {{QStringLiteral("id"), departmentId}});
+        return TableRows(context, kDepartments, QStringLiteral("WHERE department_id = :id"),
+                         {{QStringLiteral("id"), departmentId}});
     });
     RegisterNew(dispatcher, facade::NewDepartment, kDepartments);
     RegisterSave(dispatcher, facade::SaveDepartments, kSavedDepartments);
@@ -143,12 +148,13 @@ void RegisterUnitOperations(Dispatcher& dispatcher)
         return TableRows(context, kUnitDepartments, kOfDepartment, UnitAndDepartment(unitId, departmentId));
     });
     dispatcher.Register(facade::GetUnitDepartments, kUpkeep, [](CallContext& context, int unitId) {
-        return TableRows(context, kUnitDepartments, kOfUnit + QStringLiteral(" ORDER BY DepartmentName, department_id"),
-                         {{QStringLiteral("unit"), unitId}},
-                         {{QStringLiteral("SELECT d.name FROM inv_departments d WHERE d.department_id = inv_unit_departments.department_id"),
-                           TextField(QStringLiteral("DepartmentName"), 100)},
-                          {QStringLiteral("SELECT d.code FROM inv_departments d WHERE d.department_id = inv_unit_departments.department_id"),
-                           TextField(QStringLiteral("Code"), 20)}});
+        return TableRows(
+            context, kUnitDepartments, kOfUnit + QStringLiteral(" ORDER BY DepartmentName, department_id"),
+            {{QStringLiteral("unit"), unitId}},
+            {{QStringLiteral("SELECT d.name FROM inv_departments d WHERE d.department_id = inv_unit_departments.department_id"),
+              TextField(QStringLiteral("DepartmentName"), 100)},
+             {QStringLiteral("SELECT d.code FROM inv_departments d WHERE d.department_id = inv_unit_departments.department_id"),
+              TextField(QStringLiteral("Code"), 20)}});
     });
     dispatcher.Register(facade::GetUnitDepartmentRows, kUpkeep, [](CallContext& context, int unitId) {
         return TableRows(context, kUnitDepartments, kOfUnit, {{QStringLiteral("unit"), unitId}});
@@ -201,12 +207,14 @@ void RegisterDepartmentOperations(Dispatcher& dispatcher)
                             return TableRows(context, kLocationItems, atLocation + QStringLiteral(" AND inventory_id = :item"),
                                              bindings);
                         });
-    dispatcher.Register(facade::GetLocationItems, kUpkeep, [atLocation](CallContext& context, int unitId, int departmentId, int locationId) {
-        Bindings bindings = UnitAndDepartment(unitId, departmentId);
-        bindings.append({QStringLiteral("location"), locationId});
-        return TableRows(context, kLocationItems, atLocation + QStringLiteral(" ORDER BY BrandName, inventory_id"), bindings,
-                         {kBrandName});
-    });
+    dispatcher.Register(facade::GetLocationItems, kUpkeep,
+                        [atLocation](CallContext& context, int unitId, int departmentId, int locationId) {
+                            Bindings bindings = UnitAndDepartment(unitId, departmentId);
+                            bindings.append({QStringLiteral("location"), locationId});
+                            return TableRows(context, kLocationItems,
+                                             atLocation + QStringLiteral(" ORDER BY BrandName, inventory_id"), bindings,
+                                             {kBrandName});
+                        });
     RegisterSave(dispatcher, facade::SaveLocationItems, kSavedLocationItems);
 }
 
@@ -217,7 +225,8 @@ void RegisterDocumentKindOperations(Dispatcher& dispatcher)
                          {{QStringLiteral("type"), regType}});
     });
     dispatcher.Register(facade::GetFooter, kUpkeep, [](CallContext& context, int footerId) {
-        return TableRows(context, kFooters, QStringLiteral("WHERE inventory_footer_reg_id = :id"), {{QStringLiteral("id"), footerId}});
+        return TableRows(context, kFooters, QStringLiteral("WHERE inventory_footer_reg_id = :id"),
+                         {{QStringLiteral("id"), footerId}});
     });
     RegisterNew(dispatcher, facade::NewFooter, kFooters);
     RegisterSave(dispatcher, facade::SaveFooters, kSavedFooters);
@@ -229,7 +238,8 @@ void RegisterDocumentKindOperations(Dispatcher& dispatcher)
                           TermNameOf("inv_code_sys_links.code_sys", "TermName")});
     });
     dispatcher.Register(facade::GetCodeSysLink, kUpkeep, [](CallContext& context, int linkId) {
-        return TableRows(context, kCodeSysLinks, QStringLiteral("WHERE inventory_code_sys_reg_id = :id"), {{QStringLiteral("id"), linkId}});
+        return TableRows(context, kCodeSysLinks, QStringLiteral("WHERE inventory_code_sys_reg_id = :id"),
+                         {{QStringLiteral("id"), linkId}});
     });
     RegisterNew(dispatcher, facade::NewCodeSysLink, kCodeSysLinks);
     RegisterSave(dispatcher, facade::SaveCodeSysLinks, kSavedCodeSysLinks);

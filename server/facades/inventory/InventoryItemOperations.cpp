@@ -31,12 +31,13 @@ QCborArray ItemList(CallContext& context, const QString& status)
 {
     RequireSystemAdmin(context);
     SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT i.inventory_id AS InventoryID, i.inventory_code AS InventoryCode, i.brand_name AS BrandName, "
-                                  "(SELECT g.generic_name FROM inv_generics g WHERE g.generic_guid = i.generic_guid) AS GenericName, "
-                                  "(SELECT t.term_name FROM terms t WHERE t.term_id = i.category_id) AS CategoryName, "
-                                  "(SELECT u.name FROM inv_uoms u WHERE u.uom_id = i.base_uom) AS BaseUOM, i.status AS Status "
-                                  "FROM inv_items i WHERE i.status = :status OR (:discontinued = 'D' AND i.status = 'I') "
-                                  "ORDER BY i.brand_name, i.inventory_id"));
+                   QStringLiteral(
+                       "SELECT i.inventory_id AS InventoryID, i.inventory_code AS InventoryCode, i.brand_name AS BrandName, "
+                       "(SELECT g.generic_name FROM inv_generics g WHERE g.generic_guid = i.generic_guid) AS GenericName, "
+                       "(SELECT t.term_name FROM terms t WHERE t.term_id = i.category_id) AS CategoryName, "
+                       "(SELECT u.name FROM inv_uoms u WHERE u.uom_id = i.base_uom) AS BaseUOM, i.status AS Status "
+                       "FROM inv_items i WHERE i.status = :status OR (:discontinued = 'D' AND i.status = 'I') "
+                       "ORDER BY i.brand_name, i.inventory_id"));
     query.Bind(QStringLiteral("status"), status).Bind(QStringLiteral("discontinued"), status);
     return RowsResult(query, {IntegerField(QStringLiteral("InventoryID")), TextField(QStringLiteral("InventoryCode"), 100),
                               TextField(QStringLiteral("BrandName"), 500), TextField(QStringLiteral("GenericName"), 200),
@@ -65,11 +66,12 @@ bool OneOf(const QString& value, const QStringList& allowed)
 
 void CheckItem(const RowValue& value)
 {
-    if (!OneOf(value(QStringLiteral("Status")).toString(), {QStringLiteral("A"), QStringLiteral("I"), QStringLiteral("D")})
-        || !OneOf(value(QStringLiteral("pricingmethod")).toString(), {QString(), QStringLiteral("S"), QStringLiteral("M")})
-        || !OneOf(value(QStringLiteral("PregnancyCategory")).toString(),
-                  {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("X")})
-        || value(QStringLiteral("BrandGUID")).toString().trimmed().isEmpty())
+    if (!OneOf(value(QStringLiteral("Status")).toString(), {QStringLiteral("A"), QStringLiteral("I"), QStringLiteral("D")}) ||
+        !OneOf(value(QStringLiteral("pricingmethod")).toString(), {QString(), QStringLiteral("S"), QStringLiteral("M")}) ||
+        !OneOf(value(QStringLiteral("PregnancyCategory")).toString(),
+               {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                QStringLiteral("X")}) ||
+        value(QStringLiteral("BrandGUID")).toString().trimmed().isEmpty())
         throw FacadeError(facade::kItemValueInvalidCode);
 }
 
@@ -143,12 +145,13 @@ void RegisterGuidRegister(Dispatcher& dispatcher, const GuidRegister& entries, c
 {
     RegisterNew(dispatcher, newRows, entries.table);
     dispatcher.Register(all, kUpkeep, [&entries](CallContext& context) {
-        return TableRows(context, entries.table,
-                         QStringLiteral("ORDER BY %1, %2").arg(QLatin1StringView(entries.orderColumn), entries.table.columns.first().column));
+        return TableRows(
+            context, entries.table,
+            QStringLiteral("ORDER BY %1, %2").arg(QLatin1StringView(entries.orderColumn), entries.table.columns.first().column));
     });
     dispatcher.Register(one, kUpkeep, [&entries](CallContext& context, const QString& guid) {
-        return TableRows(context, entries.table,
-                         QStringLiteral("WHERE %1 = :guid").arg(entries.table.columns.at(1).column), {{QStringLiteral("guid"), guid}});
+        return TableRows(context, entries.table, QStringLiteral("WHERE %1 = :guid").arg(entries.table.columns.at(1).column),
+                         {{QStringLiteral("guid"), guid}});
     });
     dispatcher.Register(save, kUpkeep, [&saved](CallContext& context, const FacadeDataSet& rows) {
         SaveRows(context, saved, *rows);
@@ -156,9 +159,12 @@ void RegisterGuidRegister(Dispatcher& dispatcher, const GuidRegister& entries, c
     });
 }
 
-const SavedTable kSavedBrands{kBrands, {QStringLiteral("BrandGUID")}, [](const RowValue& value) { CheckGuid(value, "BrandGUID"); }};
-const SavedTable kSavedGenerics{kGenerics, {QStringLiteral("GenericGUID")},
-                                [](const RowValue& value) { CheckGuid(value, "GenericGUID"); }};
+const SavedTable kSavedBrands{kBrands, {QStringLiteral("BrandGUID")}, [](const RowValue& value) {
+                                  CheckGuid(value, "BrandGUID");
+                              }};
+const SavedTable kSavedGenerics{kGenerics, {QStringLiteral("GenericGUID")}, [](const RowValue& value) {
+                                    CheckGuid(value, "GenericGUID");
+                                }};
 
 const Joined kParentName = {QStringLiteral("SELECT p.name FROM inv_uoms p WHERE p.uom_id = inv_uoms.parent_uom"),
                             TextField(QStringLiteral("ParentUOMName"), 50)};
@@ -238,11 +244,12 @@ const SavedTable kSavedUnitItems{kUnitItems, {QStringLiteral("UnitID"), QStringL
 QCborArray ItemsForUnit(CallContext& context, int unitId)
 {
     RequireSystemAdmin(context);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT CASE WHEN u.unit_item_id IS NULL THEN FALSE ELSE TRUE END AS Selected, "
-                                                "i.inventory_id AS InventoryID, i.inventory_code AS InventoryCode, "
-                                                "i.brand_name AS BrandName, COALESCE(u.cost, 0) AS Cost FROM inv_items i "
-                                                "LEFT JOIN inv_unit_items u ON u.inventory_id = i.inventory_id AND u.unit_id = :unit "
-                                                "WHERE i.status = 'A' ORDER BY i.brand_name, i.inventory_id"));
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT CASE WHEN u.unit_item_id IS NULL THEN FALSE ELSE TRUE END AS Selected, "
+                                  "i.inventory_id AS InventoryID, i.inventory_code AS InventoryCode, "
+                                  "i.brand_name AS BrandName, COALESCE(u.cost, 0) AS Cost FROM inv_items i "
+                                  "LEFT JOIN inv_unit_items u ON u.inventory_id = i.inventory_id AND u.unit_id = :unit "
+                                  "WHERE i.status = 'A' ORDER BY i.brand_name, i.inventory_id"));
     query.Bind(QStringLiteral("unit"), unitId);
     return RowsResult(query, {BooleanField(QStringLiteral("Selected")), IntegerField(QStringLiteral("InventoryID")),
                               TextField(QStringLiteral("InventoryCode"), 100), TextField(QStringLiteral("BrandName"), 200),
@@ -261,7 +268,9 @@ void SaveReorderLevels(CallContext& context, const FacadeDataSet& rows)
             throw FacadeError(facade::kItemNotOfUnitCode);
     };
     SaveRows(context,
-             SavedTable{kReorderLevels, {QStringLiteral("InventoryID"), QStringLiteral("UnitID"), QStringLiteral("DepartmentID")}, check},
+             SavedTable{kReorderLevels,
+                        {QStringLiteral("InventoryID"), QStringLiteral("UnitID"), QStringLiteral("DepartmentID")},
+                        check},
              *rows);
 }
 
@@ -275,10 +284,12 @@ void CheckCategoryPrice(CallContext& context, const RowValue& value)
         return query.ExecScalar().isValid();
     };
     if (!exists(QStringLiteral("SELECT 1 FROM inv_unit_items WHERE unit_id = :unit AND inventory_id = :item"),
-                {{QStringLiteral("unit"), value(QStringLiteral("UnitID"))}, {QStringLiteral("item"), value(QStringLiteral("InventoryID"))}}))
+                {{QStringLiteral("unit"), value(QStringLiteral("UnitID"))},
+                 {QStringLiteral("item"), value(QStringLiteral("InventoryID"))}}))
         throw FacadeError(facade::kItemNotOfUnitCode);
     if (!exists(QStringLiteral("SELECT 1 FROM term_list_entries WHERE list_id = :list AND term_id = :term"),
-                {{QStringLiteral("list"), facade::kPriceCategoryTermList}, {QStringLiteral("term"), value(QStringLiteral("TermID"))}}))
+                {{QStringLiteral("list"), facade::kPriceCategoryTermList},
+                 {QStringLiteral("term"), value(QStringLiteral("TermID"))}}))
         throw FacadeError(facade::kPriceCategoryInvalidCode);
 }
 
@@ -308,7 +319,8 @@ void RegisterCategoryPriceOperations(Dispatcher& dispatcher)
     dispatcher.Register(facade::SaveCategoryPrices, kUpkeep, [](CallContext& context, const FacadeDataSet& rows) {
         const auto check = [&context](const RowValue& value) { CheckCategoryPrice(context, value); };
         SaveRows(context,
-                 SavedTable{kCategoryPrices, {QStringLiteral("UnitID"), QStringLiteral("TermID"), QStringLiteral("InventoryID")}, check},
+                 SavedTable{
+                     kCategoryPrices, {QStringLiteral("UnitID"), QStringLiteral("TermID"), QStringLiteral("InventoryID")}, check},
                  *rows);
     });
 }
@@ -330,12 +342,14 @@ void RegisterItemOperations(Dispatcher& dispatcher)
     RegisterSave(dispatcher, facade::SaveUnitItems, kSavedUnitItems);
     dispatcher.Register(facade::GetItemsForUnit, kUpkeep, ItemsForUnit);
     RegisterNew(dispatcher, facade::NewReorderLevel, kReorderLevels);
-    dispatcher.Register(facade::GetReorderLevel, kUpkeep, [](CallContext& context, int inventoryId, int unitId, int departmentId) {
-        Bindings bindings = UnitAndDepartment(unitId, departmentId);
-        bindings.append({QStringLiteral("item"), inventoryId});
-        return TableRows(context, kReorderLevels,
-                         QStringLiteral("WHERE unit_id = :unit AND department_id = :department AND inventory_id = :item"), bindings);
-    });
+    dispatcher.Register(
+        facade::GetReorderLevel, kUpkeep, [](CallContext& context, int inventoryId, int unitId, int departmentId) {
+            Bindings bindings = UnitAndDepartment(unitId, departmentId);
+            bindings.append({QStringLiteral("item"), inventoryId});
+            return TableRows(context, kReorderLevels,
+                             QStringLiteral("WHERE unit_id = :unit AND department_id = :department AND inventory_id = :item"),
+                             bindings);
+        });
     dispatcher.Register(facade::GetReorderLevels, kUpkeep, [](CallContext& context, int unitId, int departmentId) {
         return TableRows(context, kReorderLevels,
                          QStringLiteral("WHERE unit_id = :unit AND department_id = :department ORDER BY BrandName, inventory_id"),
@@ -343,13 +357,16 @@ void RegisterItemOperations(Dispatcher& dispatcher)
     });
     dispatcher.Register(facade::SaveReorderLevels, kUpkeep, SaveReorderLevels);
     dispatcher.Register(facade::GetInventoryItems, kUpkeep, ItemList);
-    dispatcher.Register(facade::GetInventoryItem, kUpkeep,
-                        [](CallContext& context, int inventoryId) { return TableRows(context, kItems, kOfItem, Item(inventoryId)); });
-    RegisterNew(dispatcher, facade::NewInventoryItem, kItems);
-    dispatcher.Register(facade::GetItemsOfGenericAndBrand, kUpkeep, [](CallContext& context, const QString& generic, const QString& brand) {
-        return TableRows(context, kItems, QStringLiteral("WHERE generic_guid = :generic AND brand_guid = :brand"),
-                         {{QStringLiteral("generic"), generic}, {QStringLiteral("brand"), brand}});
+    dispatcher.Register(facade::GetInventoryItem, kUpkeep, [](CallContext& context, int inventoryId) {
+        return TableRows(context, kItems, kOfItem, Item(inventoryId));
     });
+    RegisterNew(dispatcher, facade::NewInventoryItem, kItems);
+    dispatcher.Register(facade::GetItemsOfGenericAndBrand, kUpkeep,
+                        [](CallContext& context, const QString& generic, const QString& brand) {
+                            return TableRows(context, kItems,
+                                             QStringLiteral("WHERE generic_guid = :generic AND brand_guid = :brand"),
+                                             {{QStringLiteral("generic"), generic}, {QStringLiteral("brand"), brand}});
+                        });
     dispatcher.Register(facade::SaveInventoryItem, kUpkeep, SaveItem);
     dispatcher.Register(facade::GetItemTerms, kUpkeep, ItemTerms);
 
@@ -388,7 +405,8 @@ void RegisterItemOperations(Dispatcher& dispatcher)
     });
     RegisterNew(dispatcher, facade::NewUnitOfMeasure, kUnitsOfMeasure);
     dispatcher.Register(facade::GetUnitsOfMeasure, kUpkeep, [](CallContext& context) {
-        return TableRows(context, kUnitsOfMeasure, QStringLiteral("ORDER BY name, uom_id"), {}, {kParentName, kParentExplanation});
+        return TableRows(context, kUnitsOfMeasure, QStringLiteral("ORDER BY name, uom_id"), {},
+                         {kParentName, kParentExplanation});
     });
     dispatcher.Register(facade::SaveUnitsOfMeasure, kUpkeep, SaveUnitsOfMeasure);
     dispatcher.Register(facade::CheckParentUOM, kUpkeep, [](CallContext& context, int parentUom, int uomId, int isBase) {

@@ -13,8 +13,8 @@ namespace qor::inventory {
 
 namespace facade = InventoryAdminFacade;
 
-QCborArray TableRows(CallContext& context, const EditableTable& table, const QString& condition,
-                     const Bindings& bindings, const QList<Joined>& joined)
+QCborArray TableRows(CallContext& context, const EditableTable& table, const QString& condition, const Bindings& bindings,
+                     const QList<Joined>& joined)
 {
     RequireSystemAdmin(context);
     QString columns = table.SelectList();
@@ -50,13 +50,13 @@ QString ColumnOf(const EditableTable& table, const QString& field)
     return {};
 }
 
-bool RepeatsStoredRow(CallContext& context, const EditableTable& table, const QStringList& fields,
-                      const RowValue& value)
+bool RepeatsStoredRow(CallContext& context, const EditableTable& table, const QStringList& fields, const RowValue& value)
 {
     QStringList conditions;
     for (const QString& field : fields)
         conditions << QStringLiteral("%1 = :%1").arg(ColumnOf(table, field));
-    SqlQuery query(context.Db(), QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(table.table, conditions.join(QStringLiteral(" AND "))));
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(table.table, conditions.join(QStringLiteral(" AND "))));
     for (const QString& field : fields)
         query.Bind(ColumnOf(table, field), value(field));
     return query.ExecScalar().isValid();
@@ -76,8 +76,8 @@ QList<qint64> SaveRows(CallContext& context, const SavedTable& saved, const Data
         };
         if (saved.check)
             saved.check(value);
-        if (row.status == RowStatus::New && !saved.uniqueFields.isEmpty()
-            && RepeatsStoredRow(context, saved.table, saved.uniqueFields, value))
+        if (row.status == RowStatus::New && !saved.uniqueFields.isEmpty() &&
+            RepeatsStoredRow(context, saved.table, saved.uniqueFields, value))
             throw FacadeError(facade::kInventoryRowExistsCode);
     }
     return ApplyEditedRows(context.Db(), saved.table, delta);

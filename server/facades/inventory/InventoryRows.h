@@ -16,7 +16,7 @@
 namespace qor {
 class CallContext;
 class DataSet;
-}
+} // namespace qor
 
 namespace qor::inventory {
 
@@ -30,8 +30,8 @@ using Bindings = QList<std::pair<QString, QVariant>>;
 
 // The table's rows (its own fields, then the joined ones) under the condition and order; a
 // system administrator's only.
-QCborArray TableRows(CallContext& context, const EditableTable& table, const QString& condition,
-                     const Bindings& bindings = {}, const QList<Joined>& joined = {});
+QCborArray TableRows(CallContext& context, const EditableTable& table, const QString& condition, const Bindings& bindings = {},
+                     const QList<Joined>& joined = {});
 QCborArray NoRows(CallContext& context, const EditableTable& table);
 // The name of the term the column holds, as the field.
 Joined TermNameOf(const char* column, const char* field);
@@ -56,7 +56,8 @@ inline constexpr FacadeCaller kUpkeep = FacadeCaller::SystemAdministrator;
 template <typename Op>
 void RegisterSave(Dispatcher& dispatcher, const Op& op, const SavedTable& saved)
 {
-    dispatcher.Register(op, kUpkeep, [&saved](CallContext& context, const FacadeDataSet& rows) { SaveRows(context, saved, *rows); });
+    dispatcher.Register(op, kUpkeep,
+                        [&saved](CallContext& context, const FacadeDataSet& rows) { SaveRows(context, saved, *rows); });
 }
 
 template <typename Op>

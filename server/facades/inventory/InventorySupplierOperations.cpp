@@ -24,7 +24,8 @@ QList<Joined> SupplierNames()
 {
     return {{QStringLiteral("SELECT a.name FROM addresses a WHERE a.address_id = inv_suppliers.supplier_id"),
              TextField(QStringLiteral("SupplierName"), 200)},
-            TermNameOf("credit_term_id", "CreditTerm"), TermNameOf("currency_id", "CurrencyName")};
+            TermNameOf("credit_term_id", "CreditTerm"),
+            TermNameOf("currency_id", "CurrencyName")};
 }
 
 QList<Joined> SupplierItemNames()

@@ -75,8 +75,8 @@ QHash<int, RowHead> HeadsOf(Database& database, const JournalRows& rows, const Q
                                      .arg(module.table, SqlIntegerList(ids)));
         query.Exec();
         while (query.Next())
-            heads.insert(query.Value(0).toInt(), RowHead{query.Value(1).toInt(), query.Value(2).toInt(),
-                                                         query.Value(3).toInt(), query.Value(4).toBool(), module.table});
+            heads.insert(query.Value(0).toInt(), RowHead{query.Value(1).toInt(), query.Value(2).toInt(), query.Value(3).toInt(),
+                                                         query.Value(4).toBool(), module.table});
     }
     return heads;
 }
@@ -123,11 +123,11 @@ bool MayRead(const CallContext& context, int viewerUnitId, const RowHead& head)
 void RecordOpening(Database& database, const Session& session, int patientId, int journalTypeId)
 {
     SqlQuery record(database, QStringLiteral("INSERT INTO journal_access_log (patient_id, journal_type_id, user_id, "
-                                                 "user_data_id, unit_id, opened_at) SELECT CAST(? AS INTEGER), "
-                                                 "CAST(? AS INTEGER), CAST(? AS INTEGER), CAST(? AS INTEGER), "
-                                                 "CAST(? AS INTEGER), CAST(? AS BIGINT) WHERE NOT EXISTS (SELECT 1 FROM "
-                                                 "journal_access_log WHERE patient_id = ? AND journal_type_id = ? "
-                                                 "AND user_id = ? AND unit_id = ? AND closed_at IS NULL)"));
+                                             "user_data_id, unit_id, opened_at) SELECT CAST(? AS INTEGER), "
+                                             "CAST(? AS INTEGER), CAST(? AS INTEGER), CAST(? AS INTEGER), "
+                                             "CAST(? AS INTEGER), CAST(? AS BIGINT) WHERE NOT EXISTS (SELECT 1 FROM "
+                                             "journal_access_log WHERE patient_id = ? AND journal_type_id = ? "
+                                             "AND user_id = ? AND unit_id = ? AND closed_at IS NULL)"));
     int position = 0;
     for (const QVariant& value : {QVariant(patientId), QVariant(journalTypeId), QVariant(session.userId),
                                   QVariant(session.userDataId), QVariant(session.unitId), QVariant(WallClockMs(Now()))})
@@ -165,8 +165,7 @@ public:
             .Exec();
     }
 
-    std::unique_ptr<DataSet> GetNewDataRows(CallContext& context, int patientId, int journalTypeId,
-                                            int maxDataRowId) const
+    std::unique_ptr<DataSet> GetNewDataRows(CallContext& context, int patientId, int journalTypeId, int maxDataRowId) const
     {
         RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
         return m_rows->OfPatient(context.Db(), context.CurrentSession(), patientId, maxDataRowId);
@@ -199,11 +198,18 @@ public:
 
     std::unique_ptr<DataSet> GetDataRow(CallContext& context, int dataRowId) const
     {
-        static const QList<FieldDef> fields = {
-            DateTimeField(Fields::kDataDate),   BooleanField(Fields::kDeleted),          IntegerField(Fields::kOwnedBy),
-            IntegerField(Fields::kSignedBy),    DateTimeField(Fields::kSignedDate),      IntegerField(Fields::kLastVersion),
-            IntegerField(Fields::kFirstSignedVersion), BooleanField(Fields::kDraft),     BooleanField(Fields::kUseTime),
-            BooleanField(Fields::kPrivate),     TextField(Fields::kOwnedByName, 200),    TextField(Fields::kOwnedByTitle, 100)};
+        static const QList<FieldDef> fields = {DateTimeField(Fields::kDataDate),
+                                               BooleanField(Fields::kDeleted),
+                                               IntegerField(Fields::kOwnedBy),
+                                               IntegerField(Fields::kSignedBy),
+                                               DateTimeField(Fields::kSignedDate),
+                                               IntegerField(Fields::kLastVersion),
+                                               IntegerField(Fields::kFirstSignedVersion),
+                                               BooleanField(Fields::kDraft),
+                                               BooleanField(Fields::kUseTime),
+                                               BooleanField(Fields::kPrivate),
+                                               TextField(Fields::kOwnedByName, 200),
+                                               TextField(Fields::kOwnedByTitle, 100)};
         const int viewerUnitId = context.ScopeUnitId();
         const std::optional<RowHead> head = HeadOf(context.Db(), *m_rows, dataRowId);
         if (!head)
@@ -236,8 +242,7 @@ public:
             if (head == heads.cend() || head->version != rendering.version)
                 continue;
             if (!accessLevels.contains(head->journalTypeId))
-                accessLevels.insert(head->journalTypeId,
-                                    JournalTypeAccessLevel(context.Db(), viewerUnitId, head->journalTypeId));
+                accessLevels.insert(head->journalTypeId, JournalTypeAccessLevel(context.Db(), viewerUnitId, head->journalTypeId));
             if (!MayRead(accessLevels.value(head->journalTypeId), viewerUnitId, *head))
                 continue;
             CheckRendering(rendering.data);
@@ -275,7 +280,8 @@ public:
                 throw FacadeError(kNotUnitMemberCode,
                                   QStringLiteral("Only the unit of a data row can mark it private or public"));
             SqlQuery(context.Db(), QStringLiteral("UPDATE %1 SET is_private = :private WHERE data_row_id = :id "
-                                                  "AND version = :version").arg(head->table))
+                                                  "AND version = :version")
+                                       .arg(head->table))
                 .Bind(QStringLiteral("private"), isPrivate)
                 .Bind(QStringLiteral("id"), dataRowId)
                 .Bind(QStringLiteral("version"), head->version)
@@ -301,8 +307,8 @@ private:
         try {
             ZlibDecompress(data, kMaxCachedRowSize);
         } catch (const Exception&) {
-            throw FacadeProtocolError(QStringLiteral("A cached data row must be one zlib stream of at most %1 bytes")
-                                          .arg(kMaxCachedRowSize));
+            throw FacadeProtocolError(
+                QStringLiteral("A cached data row must be one zlib stream of at most %1 bytes").arg(kMaxCachedRowSize));
         }
     }
 
@@ -341,9 +347,8 @@ void RegisterJournalFacade(Dispatcher& dispatcher, QList<DataRowModule> modules)
                         });
     dispatcher.Register(facade::GetModuleList, FacadeCaller::AnyUser,
                         [operations](CallContext&, int) { return operations.GetModuleList(); });
-    dispatcher.Register(facade::GetDataRow, FacadeCaller::UnitData, [operations](CallContext& context, int dataRowId) {
-        return operations.GetDataRow(context, dataRowId);
-    });
+    dispatcher.Register(facade::GetDataRow, FacadeCaller::UnitData,
+                        [operations](CallContext& context, int dataRowId) { return operations.GetDataRow(context, dataRowId); });
     dispatcher.Register(facade::GetNewDataRows, FacadeCaller::UnitData,
                         [operations](CallContext& context, int patientId, int journalTypeId, int maxDataRowId) {
                             return operations.GetNewDataRows(context, patientId, journalTypeId, maxDataRowId);

@@ -30,19 +30,18 @@ QString ModulePart(const QString& table)
 // Placeholders after the parts': the unit, the user, the unit.
 QString JournalStatement(const QStringList& parts)
 {
-    return QStringLiteral(
-               "SELECT v.data_date AS DataDate, v.owned_by AS OwnedBy, v.signed_by AS SignedBy, "
-               "v.signed_date AS SignedDate, v.unit_id AS UnitID, v.data_row_id AS DataRowID, v.version AS Version, "
-               "v.module_id AS ModuleID, v.deleted AS Deleted, v.journal_type_id AS JournalTypeID, c.data AS Data, "
-               "v.first_signed_version AS FirstSignedVersion, v.draft AS Draft, v.use_time AS UseTime, "
-               "v.is_private AS Private, u.name AS UnitName, d.name AS OwnedByName, d.title AS OwnedByTitle "
-               "FROM (%1) v JOIN data_rows h ON h.data_row_id = v.data_row_id AND h.newest_version = v.version "
-               "JOIN journal_type_access a ON a.journal_type_id = v.journal_type_id AND a.unit_id = ? "
-               "AND a.access_level >= 1 "
-               "LEFT JOIN journal_data_cache c ON c.data_row_id = v.data_row_id AND c.version = v.version "
-               "AND c.user_id = ? "
-               "LEFT JOIN units u ON u.unit_id = v.unit_id LEFT JOIN user_data d ON d.user_data_id = v.owned_by "
-               "WHERE (NOT v.is_private OR v.unit_id = ?) ORDER BY DataRowID")
+    return QStringLiteral("SELECT v.data_date AS DataDate, v.owned_by AS OwnedBy, v.signed_by AS SignedBy, "
+                          "v.signed_date AS SignedDate, v.unit_id AS UnitID, v.data_row_id AS DataRowID, v.version AS Version, "
+                          "v.module_id AS ModuleID, v.deleted AS Deleted, v.journal_type_id AS JournalTypeID, c.data AS Data, "
+                          "v.first_signed_version AS FirstSignedVersion, v.draft AS Draft, v.use_time AS UseTime, "
+                          "v.is_private AS Private, u.name AS UnitName, d.name AS OwnedByName, d.title AS OwnedByTitle "
+                          "FROM (%1) v JOIN data_rows h ON h.data_row_id = v.data_row_id AND h.newest_version = v.version "
+                          "JOIN journal_type_access a ON a.journal_type_id = v.journal_type_id AND a.unit_id = ? "
+                          "AND a.access_level >= 1 "
+                          "LEFT JOIN journal_data_cache c ON c.data_row_id = v.data_row_id AND c.version = v.version "
+                          "AND c.user_id = ? "
+                          "LEFT JOIN units u ON u.unit_id = v.unit_id LEFT JOIN user_data d ON d.user_data_id = v.owned_by "
+                          "WHERE (NOT v.is_private OR v.unit_id = ?) ORDER BY DataRowID")
         .arg(parts.join(QStringLiteral(" UNION ALL ")));
 }
 
@@ -57,12 +56,24 @@ JournalRows::JournalRows(QList<DataRowModule> modules) : m_modules(std::move(mod
 const QList<FieldDef>& JournalRows::JournalFields()
 {
     static const QList<FieldDef> fields = {
-        DateTimeField(JournalFacade::Fields::kDataDate),     IntegerField(JournalFacade::Fields::kOwnedBy),   IntegerField(JournalFacade::Fields::kSignedBy),
-        DateTimeField(JournalFacade::Fields::kSignedDate),   IntegerField(JournalFacade::Fields::kUnitID),    IntegerField(JournalFacade::Fields::kDataRowID),
-        IntegerField(JournalFacade::Fields::kVersion),       IntegerField(JournalFacade::Fields::kModuleID),  BooleanField(JournalFacade::Fields::kDeleted),
-        IntegerField(JournalFacade::Fields::kJournalTypeID), BlobField(JournalFacade::Fields::kData),         IntegerField(JournalFacade::Fields::kFirstSignedVersion),
-        BooleanField(JournalFacade::Fields::kDraft),         BooleanField(JournalFacade::Fields::kUseTime),   BooleanField(JournalFacade::Fields::kPrivate),
-        TextField(JournalFacade::Fields::kUnitName, 200),    TextField(JournalFacade::Fields::kOwnedByName, 200), TextField(JournalFacade::Fields::kOwnedByTitle, 100),
+        DateTimeField(JournalFacade::Fields::kDataDate),
+        IntegerField(JournalFacade::Fields::kOwnedBy),
+        IntegerField(JournalFacade::Fields::kSignedBy),
+        DateTimeField(JournalFacade::Fields::kSignedDate),
+        IntegerField(JournalFacade::Fields::kUnitID),
+        IntegerField(JournalFacade::Fields::kDataRowID),
+        IntegerField(JournalFacade::Fields::kVersion),
+        IntegerField(JournalFacade::Fields::kModuleID),
+        BooleanField(JournalFacade::Fields::kDeleted),
+        IntegerField(JournalFacade::Fields::kJournalTypeID),
+        BlobField(JournalFacade::Fields::kData),
+        IntegerField(JournalFacade::Fields::kFirstSignedVersion),
+        BooleanField(JournalFacade::Fields::kDraft),
+        BooleanField(JournalFacade::Fields::kUseTime),
+        BooleanField(JournalFacade::Fields::kPrivate),
+        TextField(JournalFacade::Fields::kUnitName, 200),
+        TextField(JournalFacade::Fields::kOwnedByName, 200),
+        TextField(JournalFacade::Fields::kOwnedByTitle, 100),
     };
     return fields;
 }
@@ -73,8 +84,7 @@ std::unique_ptr<DataSet> JournalRows::OfPatient(Database& database, const Sessio
     return DataSet::FromCbor(OfPatientCbor(database, viewer, patientId, afterDataRowId));
 }
 
-QByteArray JournalRows::OfPatientCbor(Database& database, const Session& viewer, int patientId,
-                                      int afterDataRowId) const
+QByteArray JournalRows::OfPatientCbor(Database& database, const Session& viewer, int patientId, int afterDataRowId) const
 {
     const QList<DataRowModule> modules = ModulesWithRows(database, patientId, afterDataRowId);
     if (modules.isEmpty()) {

@@ -26,8 +26,7 @@ public:
     static const QList<FieldDef>& JournalFields();
 
     // The patient's rows with an id above afterDataRowId, by row id.
-    std::unique_ptr<DataSet> OfPatient(Database& database, const Session& viewer, int patientId,
-                                       int afterDataRowId) const;
+    std::unique_ptr<DataSet> OfPatient(Database& database, const Session& viewer, int patientId, int afterDataRowId) const;
     // The same rows in the dataset's wire form, for a reply that sends them as they are read.
     QByteArray OfPatientCbor(Database& database, const Session& viewer, int patientId, int afterDataRowId) const;
 

@@ -4,7 +4,9 @@ namespace qor {
 
 QList<Migration> JournalMigrations()
 {
-    return {{QString(kJournalSchemaArea), 1, QStringLiteral("journal cache, access log and privacy audit"),
+    return {{QString(kJournalSchemaArea),
+             1,
+             QStringLiteral("journal cache, access log and privacy audit"),
              {QStringLiteral("CREATE TABLE journal_data_cache ("
                              "data_row_id INTEGER NOT NULL REFERENCES data_rows (data_row_id) ON DELETE CASCADE, "
                              "user_id INTEGER NOT NULL REFERENCES users (user_id), "

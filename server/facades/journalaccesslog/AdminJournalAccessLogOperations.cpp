@@ -44,9 +44,8 @@ std::unique_ptr<DataSet> FindOpenings(CallContext& context, int unitId, int jour
     query.Bind(QStringLiteral("rows"), AdminJournalAccessLogFacade::kOpeningPageRows)
         .Bind(QStringLiteral("first"), firstRow)
         .Exec();
-    return QueryToDataSet(query, {TextField("UnitName", 200), TextField("JournalTypeName", 200),
-                                  TextField("UserName", 200), TextField("CodeNumber", 40),
-                                  TextField("PatientName", 200), DateTimeField("AccessDateTime"),
+    return QueryToDataSet(query, {TextField("UnitName", 200), TextField("JournalTypeName", 200), TextField("UserName", 200),
+                                  TextField("CodeNumber", 40), TextField("PatientName", 200), DateTimeField("AccessDateTime"),
                                   DateTimeField("CloseDateTime")});
 }
 
@@ -72,7 +71,9 @@ std::unique_ptr<DataSet> FindPatientsByCode(CallContext& context, const QString&
 
 QList<Migration> AdminJournalAccessLogMigrations()
 {
-    return {{QString(kAdminJournalAccessLogSchemaArea), 1, QStringLiteral("casebook openings by time"),
+    return {{QString(kAdminJournalAccessLogSchemaArea),
+             1,
+             QStringLiteral("casebook openings by time"),
              {QStringLiteral("CREATE INDEX journal_access_log_by_time ON journal_access_log (opened_at, access_id)")},
              {}}};
 }
@@ -82,8 +83,7 @@ void RegisterAdminJournalAccessLogFacade(Dispatcher& dispatcher)
     namespace facade = AdminJournalAccessLogFacade;
     dispatcher.Register(facade::FindOpenings, FacadeCaller::SystemAdministrator, FindOpenings);
     dispatcher.Register(facade::GetUnits, FacadeCaller::SystemAdministrator, [](CallContext& context) {
-        return NamedRows(context, QStringLiteral("SELECT unit_id AS UnitID, name AS Name FROM units ORDER BY name"),
-                         "UnitID");
+        return NamedRows(context, QStringLiteral("SELECT unit_id AS UnitID, name AS Name FROM units ORDER BY name"), "UnitID");
     });
     dispatcher.Register(facade::GetJournalTypes, FacadeCaller::SystemAdministrator, [](CallContext& context) {
         return NamedRows(context,

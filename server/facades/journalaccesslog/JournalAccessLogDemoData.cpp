@@ -19,10 +19,7 @@ struct DemoCasebook {
     QVariant userId;
     QVariant unitId;
 
-    bool IsComplete() const
-    {
-        return !patientId.isNull() && !journalTypeId.isNull() && !userId.isNull() && !unitId.isNull();
-    }
+    bool IsComplete() const { return !patientId.isNull() && !journalTypeId.isNull() && !userId.isNull() && !unitId.isNull(); }
 };
 
 DemoCasebook FirstDemoCasebook(Database& database)

@@ -29,8 +29,7 @@ struct CasebookLog {
     QList<FieldDef> fields;
 };
 
-std::unique_ptr<DataSet> ReadCasebookLog(CallContext& context, const CasebookLog& log, int patientId,
-                                         int journalTypeId)
+std::unique_ptr<DataSet> ReadCasebookLog(CallContext& context, const CasebookLog& log, int patientId, int journalTypeId)
 {
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
     SqlQuery query(context.Db(), log.statement);
@@ -51,8 +50,8 @@ CasebookLog AccessLog()
 
 QList<FieldDef> PrintLogFields()
 {
-    return {DateTimeField("Created"), TextField("ReportName", 60), TextField("ReportDefName", 100),
-            TextField("UserName", 200), TextField("UnitName", 200)};
+    return {DateTimeField("Created"), TextField("ReportName", 60), TextField("ReportDefName", 100), TextField("UserName", 200),
+            TextField("UnitName", 200)};
 }
 
 QString PrintLogColumns()
@@ -101,8 +100,8 @@ CasebookLog UnitAccessLog()
                            "WHERE l.patient_id = :patient AND l.journal_type_id = :type "
                            "ORDER BY l.created_at DESC, l.entry_id DESC")
                 .arg(UserNameOf(QStringLiteral("l.user_id"))),
-            {DateTimeField("Created"), TextField("CreatedByName", 200), TextField("UnitName", 200),
-             BooleanField("Private"), TextField("PrivateAccessType", 1), MemoField("Description")}};
+            {DateTimeField("Created"), TextField("CreatedByName", 200), TextField("UnitName", 200), BooleanField("Private"),
+             TextField("PrivateAccessType", 1), MemoField("Description")}};
 }
 
 // The private openings with their reason.
@@ -141,15 +140,13 @@ std::unique_ptr<DataSet> UnitPrintLog(CallContext& context, int unitId, const QD
 void RegisterCasebookLog(Dispatcher& dispatcher, const CasebookLogOp& operation, CasebookLog log, bool typeFirst)
 {
     if (typeFirst)
-        dispatcher.Register(operation, FacadeCaller::UnitData,
-                            [log](CallContext& context, int journalTypeId, int patientId) {
-                                return ReadCasebookLog(context, log, patientId, journalTypeId);
-                            });
+        dispatcher.Register(operation, FacadeCaller::UnitData, [log](CallContext& context, int journalTypeId, int patientId) {
+            return ReadCasebookLog(context, log, patientId, journalTypeId);
+        });
     else
-        dispatcher.Register(operation, FacadeCaller::UnitData,
-                            [log](CallContext& context, int patientId, int journalTypeId) {
-                                return ReadCasebookLog(context, log, patientId, journalTypeId);
-                            });
+        dispatcher.Register(operation, FacadeCaller::UnitData, [log](CallContext& context, int patientId, int journalTypeId) {
+            return ReadCasebookLog(context, log, patientId, journalTypeId);
+        });
 }
 
 } // namespace

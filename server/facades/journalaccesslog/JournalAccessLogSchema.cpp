@@ -4,7 +4,9 @@ namespace qor {
 
 QList<Migration> JournalAccessLogMigrations()
 {
-    return {{QString(kJournalAccessLogSchemaArea), 1, QStringLiteral("export and import logs"),
+    return {{QString(kJournalAccessLogSchemaArea),
+             1,
+             QStringLiteral("export and import logs"),
              {QStringLiteral("CREATE TABLE journal_export_log (export_id {id}, "
                              "patient_id INTEGER NOT NULL, journal_type_id INTEGER NOT NULL, "
                              "user_id INTEGER NOT NULL REFERENCES users (user_id), "

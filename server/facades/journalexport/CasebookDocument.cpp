@@ -55,8 +55,8 @@ void RequireShape(const XmlNode& element, const QSet<QString>& attributes, const
 
 CasebookRow ReadRow(const XmlNode& element)
 {
-    RequireShape(element, {QStringLiteral("module"), QStringLiteral("author"), QStringLiteral("signedBy"),
-                           QStringLiteral("signedDate")},
+    RequireShape(element,
+                 {QStringLiteral("module"), QStringLiteral("author"), QStringLiteral("signedBy"), QStringLiteral("signedDate")},
                  kField);
     CasebookRow row{.module = Required(element, QStringLiteral("module")),
                     .author = Required(element, QStringLiteral("author"), true),

@@ -30,8 +30,7 @@ const QStringList kImportTables = {
 };
 
 // The common fields a casebook carries besides the module's own; the rest are the server's.
-const QStringList kCarriedCommonFields = {QStringLiteral("DataDate"), QStringLiteral("UseTime"),
-                                          QStringLiteral("Draft")};
+const QStringList kCarriedCommonFields = {QStringLiteral("DataDate"), QStringLiteral("UseTime"), QStringLiteral("Draft")};
 
 QStringList CarriedFields(const DataRowModule& module)
 {
@@ -167,8 +166,8 @@ void RequireNotImported(Database& database, const QUuid& exportId)
 }
 
 // One module's rows of the document as a delta of new rows in the patient's casebook.
-std::unique_ptr<DataSet> NewRowsOf(const DataRowEngine& engine, const QList<const CasebookRow*>& rows,
-                                   int patientId, int journalTypeId)
+std::unique_ptr<DataSet> NewRowsOf(const DataRowEngine& engine, const QList<const CasebookRow*>& rows, int patientId,
+                                   int journalTypeId)
 {
     const QString module = QString::fromLatin1(engine.Module().coClass.name);
     const QStringList carried = CarriedFields(engine.Module());
@@ -213,8 +212,8 @@ void RecordOrigin(Database& database, int importId, int dataRowId, const Caseboo
 
 QList<Migration> CasebookImportMigrations()
 {
-    return {{QString(kCasebookImportSchemaArea), 1, QStringLiteral("casebooks filed from other installations"),
-             kImportTables, {}}};
+    return {
+        {QString(kCasebookImportSchemaArea), 1, QStringLiteral("casebooks filed from other installations"), kImportTables, {}}};
 }
 
 CasebookTransfer::CasebookTransfer(QList<DataRowEngine> engines) : m_engines(std::move(engines)) {}
@@ -245,8 +244,8 @@ CasebookDocument CasebookTransfer::Export(CallContext& context, int patientId, i
     return document;
 }
 
-void CasebookTransfer::Import(CallContext& context, const CasebookDocument& document, int patientId,
-                              int journalTypeId, const QString& sendingSystem) const
+void CasebookTransfer::Import(CallContext& context, const CasebookDocument& document, int patientId, int journalTypeId,
+                              const QString& sendingSystem) const
 {
     Database& database = context.Db();
     RequireNotImported(database, document.exportId);
@@ -262,23 +261,23 @@ void CasebookTransfer::Import(CallContext& context, const CasebookDocument& docu
         rowsOfEngine[engine].append(&row);
     }
     const Session& session = context.CurrentSession();
-    const int importId =
-        SqlQuery(database, QStringLiteral("INSERT INTO casebook_imports (export_id, sending_system, patient_id, "
-                                          "journal_type_id, unit_id, imported_by, imported) VALUES (:export, :system, "
-                                          ":patient, :type, :unit, :user, :now) RETURNING import_id"))
-            .Bind(QStringLiteral("export"), document.exportId.toString(QUuid::WithBraces))
-            .Bind(QStringLiteral("system"), sendingSystem.left(200))
-            .Bind(QStringLiteral("patient"), patientId)
-            .Bind(QStringLiteral("type"), journalTypeId)
-            .Bind(QStringLiteral("unit"), session.unitId)
-            .Bind(QStringLiteral("user"), session.userId)
-            .Bind(QStringLiteral("now"), WallClockMs(Now()))
-            .ExecScalar()
-            .toInt();
+    const int importId = SqlQuery(database,
+                                  QStringLiteral("INSERT INTO casebook_imports (export_id, sending_system, patient_id, "
+                                                 "journal_type_id, unit_id, imported_by, imported) VALUES (:export, :system, "
+                                                 ":patient, :type, :unit, :user, :now) RETURNING import_id"))
+                             .Bind(QStringLiteral("export"), document.exportId.toString(QUuid::WithBraces))
+                             .Bind(QStringLiteral("system"), sendingSystem.left(200))
+                             .Bind(QStringLiteral("patient"), patientId)
+                             .Bind(QStringLiteral("type"), journalTypeId)
+                             .Bind(QStringLiteral("unit"), session.unitId)
+                             .Bind(QStringLiteral("user"), session.userId)
+                             .Bind(QStringLiteral("now"), WallClockMs(Now()))
+                             .ExecScalar()
+                             .toInt();
     for (const DataRowEngine* engine : engines) {
         const QList<const CasebookRow*>& rows = rowsOfEngine[engine];
-        const std::unique_ptr<DataSet> saved =
-            engine->SaveRecordset(context, *NewRowsOf(*engine, rows, patientId, journalTypeId));
+        const std::unique_ptr<DataSet> saved = engine->SaveRecordset(context,
+                                                                     *NewRowsOf(*engine, rows, patientId, journalTypeId));
         saved->First();
         for (const CasebookRow* row : rows) {
             RecordOrigin(database, importId, saved->FieldByName(kDataRowId).AsInteger(), *row);

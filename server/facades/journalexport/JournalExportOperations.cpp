@@ -56,14 +56,13 @@ Receiver ReceiverOf(Database& database, int addressId, int personId)
     if (!address.Next())
         throw FacadeError(kExportAddressUnknownCode, QStringLiteral("Address %1 is not in the register").arg(addressId));
     const QString name = address.Value(0).toString();
-    const bool takesCasebooks =
-        SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM address_message_types WHERE address_id = :address "
-                                          "AND LOWER(msg_type) = LOWER(:type)"))
-            .Bind(QStringLiteral("address"), addressId)
-            .Bind(QStringLiteral("type"), QLatin1String(kCasebookMessageType))
-            .ExecScalar()
-            .toInt()
-        > 0;
+    const bool takesCasebooks = SqlQuery(database,
+                                         QStringLiteral("SELECT COUNT(*) FROM address_message_types WHERE address_id = :address "
+                                                        "AND LOWER(msg_type) = LOWER(:type)"))
+                                    .Bind(QStringLiteral("address"), addressId)
+                                    .Bind(QStringLiteral("type"), QLatin1String(kCasebookMessageType))
+                                    .ExecScalar()
+                                    .toInt() > 0;
     if (address.Value(1).toString().trimmed().isEmpty() || !takesCasebooks)
         throw FacadeError(kExportAddressRefusesCode, QStringLiteral("%1 does not receive casebooks").arg(name));
     if (personId == -1)
@@ -94,8 +93,7 @@ void RequirePatient(Database& database, int patientId)
     const bool known = SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM patients WHERE patient_id = :patient"))
                            .Bind(QStringLiteral("patient"), patientId)
                            .ExecScalar()
-                           .toInt()
-                       > 0;
+                           .toInt() > 0;
     if (!known)
         throw FacadeError(kExportPatientUnknownCode, QStringLiteral("Patient %1 is not in the register").arg(patientId));
 }
@@ -125,8 +123,8 @@ public:
     {
     }
 
-    int SendCaseBook(CallContext& context, int journalTypeId, int patientId, const QString& modules, int addressId,
-                     int personId, int unitId, const QString& comment) const
+    int SendCaseBook(CallContext& context, int journalTypeId, int patientId, const QString& modules, int addressId, int personId,
+                     int unitId, const QString& comment) const
     {
         RequireUnitMember(context, unitId);
         RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
@@ -178,14 +176,13 @@ void RegisterJournalExportFacade(Dispatcher& dispatcher, QList<DataRowEngine> en
     dispatcher.Register(JournalExportFacade::SendCaseBook, FacadeCaller::UnitData,
                         [operations](CallContext& context, int journalTypeId, int patientId, const QString& modules,
                                      int addressId, int personId, int unitId, const QString& comment) {
-                            return operations.SendCaseBook(context, journalTypeId, patientId, modules, addressId,
-                                                           personId, unitId, comment);
+                            return operations.SendCaseBook(context, journalTypeId, patientId, modules, addressId, personId,
+                                                           unitId, comment);
                         });
     dispatcher.Register(JournalExportFacade::ImportCasebook, FacadeCaller::UnitData,
-                        [operations](CallContext& context, const QString& casebook, int unitId, int journalTypeId,
-                                     int patientId, const QString& sendingSystem) {
-                            operations.ImportCasebook(context, casebook, unitId, journalTypeId, patientId,
-                                                      sendingSystem);
+                        [operations](CallContext& context, const QString& casebook, int unitId, int journalTypeId, int patientId,
+                                     const QString& sendingSystem) {
+                            operations.ImportCasebook(context, casebook, unitId, journalTypeId, patientId, sendingSystem);
                         });
 }
 

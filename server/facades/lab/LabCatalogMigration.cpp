@@ -83,9 +83,10 @@ const QStringList kCopies = {
     QStringLiteral("INSERT INTO lab_groups_new (group_id, cat_id, name, description, active, order_group, result_group, "
                    "sort_order) SELECT i.new_id, g.cat_id, g.name, g.description, g.active, g.order_group, g.result_group, "
                    "i.sort_order FROM lab_groups g JOIN lab_group_ids i ON i.cat_id = g.cat_id AND i.old_id = g.group_id"),
-    QStringLiteral("INSERT INTO lab_group_members_new (group_id, cat_id, analysis, sort_no) "
-                   "SELECT i.new_id, m.cat_id, m.analysis, MIN(m.sort_no) FROM lab_group_members m "
-                   "JOIN lab_group_ids i ON i.cat_id = m.cat_id AND i.old_id = m.group_id GROUP BY i.new_id, m.cat_id, m.analysis"),
+    QStringLiteral(
+        "INSERT INTO lab_group_members_new (group_id, cat_id, analysis, sort_no) "
+        "SELECT i.new_id, m.cat_id, m.analysis, MIN(m.sort_no) FROM lab_group_members m "
+        "JOIN lab_group_ids i ON i.cat_id = m.cat_id AND i.old_id = m.group_id GROUP BY i.new_id, m.cat_id, m.analysis"),
     QStringLiteral("CREATE TABLE lab_addinfo_ids (cat_id INTEGER NOT NULL, old_id INTEGER NOT NULL, new_id INTEGER NOT NULL)"),
     QStringLiteral("INSERT INTO lab_addinfo_ids (cat_id, old_id, new_id) SELECT cat_id, info_type_id, "
                    "ROW_NUMBER() OVER (ORDER BY cat_id, info_type_id) FROM lab_addinfo_types"),
@@ -101,14 +102,14 @@ const QStringList kCopies = {
 };
 
 // The old tables, those that refer first.
-const char* const kOldTables[] = {"lab_addinfo_analyses", "lab_addinfo_types", "lab_group_members", "lab_groups",
-                                  "lab_categories", "lab_locations", "lab_analyses", "lab_catalogs",
-                                  "lab_laboratories"};
+const char* const kOldTables[] = {"lab_addinfo_analyses", "lab_addinfo_types", "lab_group_members",
+                                  "lab_groups",           "lab_categories",    "lab_locations",
+                                  "lab_analyses",         "lab_catalogs",      "lab_laboratories"};
 
-const char* const kRenamedTables[] = {"lab_laboratories", "lab_unit_laboratories", "lab_catalogs",
-                                      "lab_catalog_laboratories", "lab_specimens", "lab_catalog_locations",
-                                      "lab_analyses", "lab_locations", "lab_categories", "lab_groups",
-                                      "lab_group_members", "lab_addinfo_types", "lab_addinfo_analyses"};
+const char* const kRenamedTables[] = {
+    "lab_laboratories",      "lab_unit_laboratories", "lab_catalogs",        "lab_catalog_laboratories", "lab_specimens",
+    "lab_catalog_locations", "lab_analyses",          "lab_locations",       "lab_categories",           "lab_groups",
+    "lab_group_members",     "lab_addinfo_types",     "lab_addinfo_analyses"};
 
 QStringList Statements()
 {

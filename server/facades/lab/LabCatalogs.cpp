@@ -24,9 +24,15 @@ struct CatalogPart {
 };
 
 const CatalogPart kCatalogParts[] = {
-    {{Text(kAnalysis, kAnalysisSize), Text(kSpecimen, kAnalysisSize), Text(kSpecimenCode, kCodeSize),
-      Text(kUnit, kCodeSize), {kCost, FieldType::Float}, Text(kExternalCode, kCodeSize), Text(kInfoURL, 255),
-      Memo(kDescription), Flag(kResultOnly)},
+    {{Text(kAnalysis, kAnalysisSize),
+      Text(kSpecimen, kAnalysisSize),
+      Text(kSpecimenCode, kCodeSize),
+      Text(kUnit, kCodeSize),
+      {kCost, FieldType::Float},
+      Text(kExternalCode, kCodeSize),
+      Text(kInfoURL, 255),
+      Memo(kDescription),
+      Flag(kResultOnly)},
      // The cost is stored in ten-thousandths.
      "SELECT a.analysis AS Analysis, a.specimen AS Specimen, s.code AS SpecimenCode, a.unit AS Unit, "
      "a.cost / 10000.0 AS Cost, a.external_code AS ExternalCode, a.info_url AS InfoURL, a.description AS Description, "
@@ -39,16 +45,15 @@ const CatalogPart kCatalogParts[] = {
     {{Text(kAnalysis, kAnalysisSize), Integer(kTermID), Text(kTermName, kNameSize)},
      "SELECT analysis AS Analysis, term_id AS TermId, term_name AS TermName FROM lab_categories WHERE cat_id = :cat "
      "ORDER BY term_name, analysis"},
-    {{Integer(kGroupID), Text(kName, kNameSize), Memo(kDescription), Flag(kActive), Flag(kOrderGroup),
-      Flag(kResultGroup)},
+    {{Integer(kGroupID), Text(kName, kNameSize), Memo(kDescription), Flag(kActive), Flag(kOrderGroup), Flag(kResultGroup)},
      "SELECT group_id AS GroupId, name AS Name, description AS Description, active AS Active, "
      "order_group AS OrderGroup, result_group AS ResultGroup FROM lab_groups WHERE cat_id = :cat "
      "ORDER BY sort_order, name, group_id"},
     {{Integer(kGroupID), Text(kAnalysis, kAnalysisSize)},
      "SELECT group_id AS GroupId, analysis AS Analysis FROM lab_group_members WHERE cat_id = :cat "
      "ORDER BY group_id, sort_no, analysis"},
-    {{Integer(kInfoTypeID), Text(kName, kNameSize), Text(kCode, kCodeSize), Text(kInfoType, 1),
-      Text(kLimitLow, kCodeSize), Text(kLimitHigh, kCodeSize), Text(kLimitUnit, kCodeSize), Memo(kItems)},
+    {{Integer(kInfoTypeID), Text(kName, kNameSize), Text(kCode, kCodeSize), Text(kInfoType, 1), Text(kLimitLow, kCodeSize),
+      Text(kLimitHigh, kCodeSize), Text(kLimitUnit, kCodeSize), Memo(kItems)},
      "SELECT info_type_id AS InfoTypeID, name AS Name, code AS Code, info_type AS InfoType, limit_low AS LimitLow, "
      "limit_high AS LimitHigh, limit_unit AS LimitUnit, items AS Items FROM lab_addinfo_types WHERE cat_id = :cat "
      "ORDER BY info_type_id"},
@@ -148,11 +153,10 @@ FacadeDataSet ReferringUsers(CallContext& context, int unitId, int journalTypeId
 {
     RequireUnitMember(context, unitId);
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT u.user_id AS UserID, d.name AS Name, u.active AS Active FROM users u "
-                                  "JOIN user_units m ON m.user_id = u.user_id JOIN user_data d ON d.user_data_id = "
-                                  "(SELECT MAX(n.user_data_id) FROM user_data n WHERE n.user_id = u.user_id) "
-                                  "WHERE m.unit_id = :unit ORDER BY d.name, u.user_id"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT u.user_id AS UserID, d.name AS Name, u.active AS Active FROM users u "
+                                                "JOIN user_units m ON m.user_id = u.user_id JOIN user_data d ON d.user_data_id = "
+                                                "(SELECT MAX(n.user_data_id) FROM user_data n WHERE n.user_id = u.user_id) "
+                                                "WHERE m.unit_id = :unit ORDER BY d.name, u.user_id"));
     query.Bind(QStringLiteral("unit"), unitId);
     return ExecToDataSet(query, ReferringUserFields());
 }

@@ -120,21 +120,22 @@ public:
     {
         QList<int> ids;
         for (const DemoLab& lab : kLabs) {
-            const QVariant id = m_rows.Ensure(
-                QStringLiteral("SELECT address_id FROM addresses WHERE eid = :eid"),
-                QStringLiteral("INSERT INTO addresses (name, address1, zip_code, city, country, eid, active) "
-                               "VALUES (:name, :address1, :zip, :city, 'SE', :eid, TRUE)"),
-                {{QStringLiteral("name"), Utf8(lab.name)},
-                 {QStringLiteral("address1"), Utf8(lab.address1)},
-                 {QStringLiteral("zip"), Utf8(lab.zipCode)},
-                 {QStringLiteral("city"), Utf8(lab.city)},
-                 {QStringLiteral("eid"), Utf8(lab.eid)}});
+            const QVariant id = m_rows.Ensure(QStringLiteral("SELECT address_id FROM addresses WHERE eid = :eid"),
+                                              QStringLiteral(
+                                                  "INSERT INTO addresses (name, address1, zip_code, city, country, eid, active) "
+                                                  "VALUES (:name, :address1, :zip, :city, 'SE', :eid, TRUE)"),
+                                              {{QStringLiteral("name"), Utf8(lab.name)},
+                                               {QStringLiteral("address1"), Utf8(lab.address1)},
+                                               {QStringLiteral("zip"), Utf8(lab.zipCode)},
+                                               {QStringLiteral("city"), Utf8(lab.city)},
+                                               {QStringLiteral("eid"), Utf8(lab.eid)}});
             m_rows.Ensure(QStringLiteral("SELECT address_id FROM lab_laboratories WHERE address_id = :address"),
                           QStringLiteral("INSERT INTO lab_laboratories (address_id, active) VALUES (:address, TRUE)"),
                           {{QStringLiteral("address"), id}});
             // Every unit orders from the demo laboratories.
-            if (m_rows.Find(QStringLiteral("SELECT address_id FROM lab_unit_laboratories WHERE address_id = :address"),
-                            {{QStringLiteral("address"), id}})
+            if (m_rows
+                    .Find(QStringLiteral("SELECT address_id FROM lab_unit_laboratories WHERE address_id = :address"),
+                          {{QStringLiteral("address"), id}})
                     .isNull())
                 Exec(QStringLiteral("INSERT INTO lab_unit_laboratories (unit_id, address_id) SELECT unit_id, ? FROM units"),
                      {id});
@@ -157,10 +158,10 @@ public:
     int AddCatalog(int addressId, const char* name, const DemoAnalysis (&analyses)[N])
     {
         const QVariantHash keys = {{QStringLiteral("address"), addressId}, {QStringLiteral("name"), Utf8(name)}};
-        const QVariant existing =
-            m_rows.Find(QStringLiteral("SELECT c.cat_id FROM lab_catalogs c JOIN lab_catalog_laboratories l "
-                                       "ON l.cat_id = c.cat_id WHERE l.address_id = :address AND c.name = :name"),
-                        keys);
+        const QVariant existing = m_rows.Find(QStringLiteral(
+                                                  "SELECT c.cat_id FROM lab_catalogs c JOIN lab_catalog_laboratories l "
+                                                  "ON l.cat_id = c.cat_id WHERE l.address_id = :address AND c.name = :name"),
+                                              keys);
         if (!existing.isNull())
             return existing.toInt();
         const int catId = Insert(QStringLiteral("INSERT INTO lab_catalogs (name, description, active) VALUES (?, ?, TRUE) "
@@ -314,8 +315,7 @@ private:
         set(DataRowColumn::UnitID, m_unit);
         set(DataRowColumn::OwnedBy, m_owner);
         set(DataRowColumn::DataDate, at);
-        for (DataRowColumn flag : {DataRowColumn::UseTime, DataRowColumn::Private, DataRowColumn::Draft,
-                                   DataRowColumn::Deleted})
+        for (DataRowColumn flag : {DataRowColumn::UseTime, DataRowColumn::Private, DataRowColumn::Draft, DataRowColumn::Deleted})
             set(flag, false);
         set(DataRowColumn::Created, at);
         set(DataRowColumn::CreatedBy, m_owner);
@@ -356,9 +356,17 @@ private:
         AddLabAddress(dataRowId, labId);
         QList<LayoutValues> items;
         for (const DemoAnalysis* analysis : analyses)
-            items << LayoutValues{dataRowId, 1, Utf8(analysis->analysis), Utf8(analysis->specimen),
-                                  Utf8(analysis->specimenCode), Utf8("Vårdcentral"), QStringLiteral("VÅR"), analysis->cost,
-                                  Utf8(analysis->externalCode), QVariant(), int(items.size()) + 1};
+            items << LayoutValues{dataRowId,
+                                  1,
+                                  Utf8(analysis->analysis),
+                                  Utf8(analysis->specimen),
+                                  Utf8(analysis->specimenCode),
+                                  Utf8("Vårdcentral"),
+                                  QStringLiteral("VÅR"),
+                                  analysis->cost,
+                                  Utf8(analysis->externalCode),
+                                  QVariant(),
+                                  int(items.size()) + 1};
         LabRows::OrderItems().Write(m_database, dataRowId, 1, items);
         m_added += int(items.size());
         return dataRowId;
@@ -389,11 +397,20 @@ private:
         for (int i = 0; i < int(std::size(kFollowed)); ++i) {
             const DemoFollowed& followed = kFollowed[i];
             const double value = visit.values[i];
-            lines << LayoutValues{dataRowId, 1, followed.group, Utf8(followed.analysis->analysis),
-                                  Utf8(followed.analysis->externalCode), QString::number(value),
-                                  Utf8(followed.analysis->unit), Utf8(followed.range),
-                                  value < followed.low || value > followed.high, QStringLiteral("F"), QString(),
-                                  QVariant(), QVariant(), QVariant()};
+            lines << LayoutValues{dataRowId,
+                                  1,
+                                  followed.group,
+                                  Utf8(followed.analysis->analysis),
+                                  Utf8(followed.analysis->externalCode),
+                                  QString::number(value),
+                                  Utf8(followed.analysis->unit),
+                                  Utf8(followed.range),
+                                  value < followed.low || value > followed.high,
+                                  QStringLiteral("F"),
+                                  QString(),
+                                  QVariant(),
+                                  QVariant(),
+                                  QVariant()};
         }
         LabRows::ResultLines().Write(m_database, dataRowId, 1, lines);
         m_added += 2 + int(lines.size());

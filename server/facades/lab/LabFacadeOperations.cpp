@@ -24,12 +24,12 @@ void RegisterOrders(Dispatcher& dispatcher)
     dispatcher.Register(NewOrder, FacadeCaller::AnyUser, [](CallContext&) { return LabOrders::New(); });
     dispatcher.Register(GetOrder, FacadeCaller::UnitData, LabOrders::Get);
     dispatcher.Register(GetOrderVersion, FacadeCaller::UnitData, LabOrders::GetVersion);
-    dispatcher.Register(
-        SaveOrder, FacadeCaller::UnitData,
-        [](CallContext& context, const FacadeDataSet& order, const FacadeDataSet& items, const FacadeDataSet& addInfo,
-           const FacadeDataSet& labAddress, const FacadeDataSet& medication, const FacadeDataSet& copyTo) {
-            return LabOrders::Save(context, *order, *items, *addInfo, *labAddress, *medication, *copyTo);
-        });
+    dispatcher.Register(SaveOrder, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& order, const FacadeDataSet& items,
+                           const FacadeDataSet& addInfo, const FacadeDataSet& labAddress, const FacadeDataSet& medication,
+                           const FacadeDataSet& copyTo) {
+                            return LabOrders::Save(context, *order, *items, *addInfo, *labAddress, *medication, *copyTo);
+                        });
     dispatcher.Register(GetOrders, FacadeCaller::UnitData, LabOrders::List);
     dispatcher.Register(GetOrderResults, FacadeCaller::UnitData, LabOrders::Results);
     dispatcher.Register(SignDataRow, FacadeCaller::UnitData, LabOrders::Sign);
@@ -41,12 +41,12 @@ void RegisterResults(Dispatcher& dispatcher)
     dispatcher.Register(NewResult, FacadeCaller::AnyUser, [](CallContext&) { return LabResults::New(); });
     dispatcher.Register(GetResult, FacadeCaller::UnitData, LabResults::Get);
     dispatcher.Register(GetResultVersion, FacadeCaller::UnitData, LabResults::GetVersion);
-    dispatcher.Register(
-        SaveResult, FacadeCaller::UnitData,
-        [](CallContext& context, const FacadeDataSet& result, const FacadeDataSet& groups, const FacadeDataSet& lines,
-           const FacadeDataSet& labAddress, const FacadeDataSet& medication, const FacadeDataSet& copyTo) {
-            return LabResults::Save(context, *result, *groups, *lines, *labAddress, *medication, *copyTo);
-        });
+    dispatcher.Register(SaveResult, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& result, const FacadeDataSet& groups,
+                           const FacadeDataSet& lines, const FacadeDataSet& labAddress, const FacadeDataSet& medication,
+                           const FacadeDataSet& copyTo) {
+                            return LabResults::Save(context, *result, *groups, *lines, *labAddress, *medication, *copyTo);
+                        });
     dispatcher.Register(GetResults, FacadeCaller::UnitData, LabResults::List);
     dispatcher.Register(IsResult, FacadeCaller::UnitData, LabRows::IsResultRow);
     dispatcher.Register(GetResultOrder, FacadeCaller::UnitData, LabResults::Order);

@@ -21,7 +21,6 @@ using namespace LabFacade;
 using namespace LabFacade::Fields;
 using PrescriptionRows::FieldIndex;
 
-
 // Analysis lines name their analysis and are numbered in the order they came.
 QList<LayoutValues> NumberedItems(DataSet& items)
 {
@@ -39,12 +38,11 @@ QList<LayoutValues> NumberedItems(DataSet& items)
 
 void StoreTag(Database& database, int dataRowId, int version, RowStatus status)
 {
-    const QString tag = status == RowStatus::New
-                            ? QUuid::createUuid().toString(QUuid::WithBraces).toUpper()
-                            : LabOrderTable()
-                                  .Version(database, dataRowId, version - 1)
-                                  ->value(FieldIndex(LabOrderTable().FieldDefs(), kTag))
-                                  .toString();
+    const QString tag = status == RowStatus::New ? QUuid::createUuid().toString(QUuid::WithBraces).toUpper()
+                                                 : LabOrderTable()
+                                                       .Version(database, dataRowId, version - 1)
+                                                       ->value(FieldIndex(LabOrderTable().FieldDefs(), kTag))
+                                                       .toString();
     PrescriptionRows::SetVersionColumn(database, LabOrderTable(), dataRowId, version, kTag, tag);
 }
 
@@ -57,17 +55,18 @@ OrderSet New()
 
 OrderSet Get(CallContext& context, int dataRowId)
 {
-    return LabRows::SetWithLines(context.Db(), LabOrderEngine().GetDataRow(context, dataRowId), LabRows::OrderItems(), LabRows::OrderAddInfo());
+    return LabRows::SetWithLines(context.Db(), LabOrderEngine().GetDataRow(context, dataRowId), LabRows::OrderItems(),
+                                 LabRows::OrderAddInfo());
 }
 
 OrderSet GetVersion(CallContext& context, int dataRowId, int version)
 {
-    return LabRows::SetWithLines(context.Db(), LabOrderEngine().GetDataRowVersion(context, dataRowId, version), LabRows::OrderItems(),
-                                 LabRows::OrderAddInfo());
+    return LabRows::SetWithLines(context.Db(), LabOrderEngine().GetDataRowVersion(context, dataRowId, version),
+                                 LabRows::OrderItems(), LabRows::OrderAddInfo());
 }
 
-int Save(CallContext& context, const DataSet& order, DataSet& items, DataSet& addInfo, DataSet& labAddress,
-         DataSet& medication, DataSet& copyTo)
+int Save(CallContext& context, const DataSet& order, DataSet& items, DataSet& addInfo, DataSet& labAddress, DataSet& medication,
+         DataSet& copyTo)
 {
     const LabRows::SetSave save{.engine = LabOrderEngine(),
                                 .check = [](const PrescriptionRows::DeltaRowValues&) {},
@@ -82,9 +81,9 @@ int Save(CallContext& context, const DataSet& order, DataSet& items, DataSet& ad
 FacadeDataSet List(CallContext& context, int patientId, int journalTypeId)
 {
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
-    SqlQuery query(
-        context.Db(),
-        QStringLiteral("SELECT %1, a.name AS AddressName, "
+    SqlQuery query(context.Db(),
+                   QStringLiteral(
+                       "SELECT %1, a.name AS AddressName, "
                        "(SELECT COUNT(*) FROM data_rows rd JOIN lab_results r ON r.data_row_id = rd.data_row_id "
                        "AND r.version = rd.newest_version WHERE r.m_orderdatarowid = v.data_row_id AND NOT r.deleted) "
                        "AS ResultCount "
@@ -92,7 +91,7 @@ FacadeDataSet List(CallContext& context, int patientId, int journalTypeId)
                        "LEFT JOIN lab_addresses a ON a.data_row_id = v.data_row_id "
                        "WHERE v.patient_id = :patient AND v.journal_type_id = :type AND NOT v.deleted "
                        "AND (NOT v.is_private OR v.unit_id = :viewer) ORDER BY v.data_date DESC, v.data_row_id DESC")
-            .arg(LabOrderTable().NamedSelectList()));
+                       .arg(LabOrderTable().NamedSelectList()));
     query.Bind(QStringLiteral("patient"), patientId)
         .Bind(QStringLiteral("type"), journalTypeId)
         .Bind(QStringLiteral("viewer"), context.CurrentSession().unitId);
@@ -103,11 +102,10 @@ FacadeDataSet List(CallContext& context, int patientId, int journalTypeId)
 FacadeDataSet Results(CallContext& context, int orderDataRowId)
 {
     LabRows::ReadableOrder(context, orderDataRowId);
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT r.data_row_id AS DataRowID FROM data_rows d JOIN lab_results r "
-                                  "ON r.data_row_id = d.data_row_id AND r.version = d.newest_version "
-                                  "WHERE r.m_orderdatarowid = :order AND NOT r.deleted "
-                                  "AND (NOT r.is_private OR r.unit_id = :viewer) ORDER BY r.data_row_id"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT r.data_row_id AS DataRowID FROM data_rows d JOIN lab_results r "
+                                                "ON r.data_row_id = d.data_row_id AND r.version = d.newest_version "
+                                                "WHERE r.m_orderdatarowid = :order AND NOT r.deleted "
+                                                "AND (NOT r.is_private OR r.unit_id = :viewer) ORDER BY r.data_row_id"));
     query.Bind(QStringLiteral("order"), orderDataRowId).Bind(QStringLiteral("viewer"), context.CurrentSession().unitId);
     return ExecToDataSet(query, {{kDataRowID, FieldType::Integer}});
 }

@@ -18,8 +18,8 @@ LabFacade::OrderSet GetVersion(CallContext& context, int dataRowId, int version)
 // SaveSet (LabRows.h) with the order's rules: every analysis line names its analysis (545), the
 // lines are numbered 1 upwards in SortOrder, a new row gets a new Tag and a changed one keeps
 // its own.
-int Save(CallContext& context, const DataSet& order, DataSet& items, DataSet& addInfo, DataSet& labAddress,
-         DataSet& medication, DataSet& copyTo);
+int Save(CallContext& context, const DataSet& order, DataSet& items, DataSet& addInfo, DataSet& labAddress, DataSet& medication,
+         DataSet& copyTo);
 // The newest version of each order of the casebook the caller sees, newest first, with
 // AddressName and ResultCount.
 FacadeDataSet List(CallContext& context, int patientId, int journalTypeId);

@@ -25,10 +25,9 @@ using PrescriptionRows::FieldIndex;
 const QList<const LabRows::LineTable*>& LineTables()
 {
     static const QList<const LabRows::LineTable*> tables = {&LabRows::ResultGroups(), &LabRows::ResultLines(),
-                                                           &LabRows::Medications(), &LabRows::CopyTo()};
+                                                            &LabRows::Medications(), &LabRows::CopyTo()};
     return tables;
 }
-
 
 // Null for no order; 546 unless an order of the result's casebook.
 QVariant CheckedOrder(CallContext& context, const QVariant& orderDataRowId, const DataRowValues& result)
@@ -67,9 +66,8 @@ QList<LayoutValues> WithAttachmentIds(Database& database, QList<LayoutValues> li
     const int extId = FieldIndex(ResultLineFields(), kResultExtID);
     const int text = FieldIndex(ResultLineFields(), kResultText);
     const int image = FieldIndex(ResultLineFields(), kResultImage);
-    int next = SqlQuery(database, QStringLiteral("SELECT COALESCE(MAX(c_resultextid), 0) FROM lab_result_lines"))
-                   .ExecScalar()
-                   .toInt();
+    int next =
+        SqlQuery(database, QStringLiteral("SELECT COALESCE(MAX(c_resultextid), 0) FROM lab_result_lines")).ExecScalar().toInt();
     for (LayoutValues& line : lines) {
         if (line[text].isNull() && line[image].isNull())
             line[extId] = QVariant();
@@ -88,17 +86,18 @@ ResultSet New()
 
 ResultSet Get(CallContext& context, int dataRowId)
 {
-    return LabRows::SetWithLines(context.Db(), LabResultEngine().GetDataRow(context, dataRowId), LabRows::ResultGroups(), LabRows::ResultLines());
+    return LabRows::SetWithLines(context.Db(), LabResultEngine().GetDataRow(context, dataRowId), LabRows::ResultGroups(),
+                                 LabRows::ResultLines());
 }
 
 ResultSet GetVersion(CallContext& context, int dataRowId, int version)
 {
-    return LabRows::SetWithLines(context.Db(), LabResultEngine().GetDataRowVersion(context, dataRowId, version), LabRows::ResultGroups(),
-                                 LabRows::ResultLines());
+    return LabRows::SetWithLines(context.Db(), LabResultEngine().GetDataRowVersion(context, dataRowId, version),
+                                 LabRows::ResultGroups(), LabRows::ResultLines());
 }
 
-int Save(CallContext& context, const DataSet& result, DataSet& groups, DataSet& lines, DataSet& labAddress,
-         DataSet& medication, DataSet& copyTo)
+int Save(CallContext& context, const DataSet& result, DataSet& groups, DataSet& lines, DataSet& labAddress, DataSet& medication,
+         DataSet& copyTo)
 {
     const QList<LayoutValues> groupRows = LabRows::ResultGroups().RowsOf(groups);
     const QList<LayoutValues> lineRows = WithAttachmentIds(context.Db(), LabRows::ResultLines().RowsOf(lines));
@@ -108,8 +107,7 @@ int Save(CallContext& context, const DataSet& result, DataSet& groups, DataSet& 
         .check =
             [&](const PrescriptionRows::DeltaRowValues& row) {
                 CheckLines(groupRows, lineRows);
-                order = CheckedOrder(context, row.values[FieldIndex(LabResultTable().FieldDefs(), kOrderDataRowID)],
-                                     row.values);
+                order = CheckedOrder(context, row.values[FieldIndex(LabResultTable().FieldDefs(), kOrderDataRowID)], row.values);
             },
         .completed =
             [&order](Database& database, int dataRowId, int version, RowStatus) {
@@ -126,9 +124,9 @@ int Save(CallContext& context, const DataSet& result, DataSet& groups, DataSet& 
 FacadeDataSet List(CallContext& context, int patientId, int journalTypeId)
 {
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
-    SqlQuery query(
-        context.Db(),
-        QStringLiteral("SELECT %1, a.name AS AddressName, g.c_groupid AS GroupId, g.c_specimen AS Specimen, "
+    SqlQuery query(context.Db(),
+                   QStringLiteral(
+                       "SELECT %1, a.name AS AddressName, g.c_groupid AS GroupId, g.c_specimen AS Specimen, "
                        "g.c_location AS Location, g.c_groupcomment AS GroupComment, g.c_sampletime AS SampleTime "
                        "FROM data_rows d JOIN lab_results v ON v.data_row_id = d.data_row_id AND v.version = d.newest_version "
                        "LEFT JOIN lab_addresses a ON a.data_row_id = v.data_row_id "
@@ -136,13 +134,12 @@ FacadeDataSet List(CallContext& context, int patientId, int journalTypeId)
                        "WHERE v.patient_id = :patient AND v.journal_type_id = :type AND NOT v.deleted "
                        "AND (NOT v.is_private OR v.unit_id = :viewer) "
                        "ORDER BY v.data_date DESC, v.data_row_id DESC, g.c_lineno")
-            .arg(LabResultTable().NamedSelectList()));
+                       .arg(LabResultTable().NamedSelectList()));
     query.Bind(QStringLiteral("patient"), patientId)
         .Bind(QStringLiteral("type"), journalTypeId)
         .Bind(QStringLiteral("viewer"), context.CurrentSession().unitId);
     const QList<FieldDef> groupFields = ResultGroupFields();
-    return ExecToDataSet(query, LabResultTable().FieldDefs() +
-                                    QList<FieldDef>{{kAddressName, FieldType::String, kNameSize}} +
+    return ExecToDataSet(query, LabResultTable().FieldDefs() + QList<FieldDef>{{kAddressName, FieldType::String, kNameSize}} +
                                     groupFields.mid(FieldIndex(groupFields, kGroupID), 5));
 }
 

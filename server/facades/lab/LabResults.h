@@ -19,8 +19,8 @@ LabFacade::ResultSet GetVersion(CallContext& context, int dataRowId, int version
 // analysis and a group the result has (545); OrderDataRowId 0 is none, another must be an order
 // of the same casebook (546); a line with a text or an image keeps its ResultExtId or gets a new
 // one, the others have none.
-int Save(CallContext& context, const DataSet& result, DataSet& groups, DataSet& lines, DataSet& labAddress,
-         DataSet& medication, DataSet& copyTo);
+int Save(CallContext& context, const DataSet& result, DataSet& groups, DataSet& lines, DataSet& labAddress, DataSet& medication,
+         DataSet& copyTo);
 // One row per group of the newest version of each result of the casebook the caller sees.
 FacadeDataSet List(CallContext& context, int patientId, int journalTypeId);
 // OrderDataRowId of the result.

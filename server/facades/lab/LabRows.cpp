@@ -178,8 +178,7 @@ void WriteAddress(Database& database, int dataRowId, DataSet& labAddress, bool s
     insert.Exec();
 }
 
-int SaveSet(CallContext& context, const SetSave& save, const DataSet& head, DataSet& labAddress,
-            const QList<LineRows>& lines)
+int SaveSet(CallContext& context, const SetSave& save, const DataSet& head, DataSet& labAddress, const QList<LineRows>& lines)
 {
     const QList<FieldDef> layout = DataRowFieldDefs(save.engine.Module());
     const PrescriptionRows::DeltaRowValues row = PrescriptionRows::TheOnlyRow(head, layout, kOrderRowsCode);

@@ -71,8 +71,7 @@ struct SetSave {
 // One transaction: the head (one row New, Modified or Deleted, 540 otherwise), a new row's
 // laboratory, and the lines of the version the save makes; a deleted row keeps the lines of its
 // last version. A row saved with SignedBy set is signed at once. Answers the DataRowID.
-int SaveSet(CallContext& context, const SetSave& save, const DataSet& head, DataSet& labAddress,
-            const QList<LineRows>& lines);
+int SaveSet(CallContext& context, const SetSave& save, const DataSet& head, DataSet& labAddress, const QList<LineRows>& lines);
 
 // "R", "S" or empty; 544 for another priority.
 void CheckPriority(const QVariant& priority);

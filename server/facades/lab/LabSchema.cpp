@@ -22,12 +22,14 @@ QList<Migration> LabMigrations()
         tables << lines->CreateStatement();
     tables << LabRows::AddressTableStatement() << LabTracking::TrackingTableStatement();
     return LabOrderEngine().TableMigrations() + LabResultEngine().TableMigrations() +
-           QList<Migration>{{QString(kLabSchemaArea), 1,
+           QList<Migration>{{QString(kLabSchemaArea),
+                             1,
                              QStringLiteral("laboratories and catalogues, lines and laboratories of lab orders and "
                                             "results, tracking marks"),
                              tables,
                              {}},
-                            {QString(kLabSchemaArea), 2,
+                            {QString(kLabSchemaArea),
+                             2,
                              QStringLiteral("the sender of a received result kept without an address of the register"),
                              LabRows::TypedSenderStatements(),
                              {}},

@@ -54,17 +54,27 @@ const QString kTrackingHeadColumns = QStringLiteral(
 
 QList<FieldDef> TrackingHead()
 {
-    return {Integer(kDataRowID),      Integer(kVersion),        Integer(QStringLiteral("JournalTypeID")),
-            Integer(QStringLiteral("OwnedBy")), Moment(kDataDate), Integer(kSignedBy),
-            Integer(QStringLiteral("FirstSignedVersion")), Text(kPriority, kPrioritySize), Integer(kAddressID),
-            Text(kAddressName, kNameSize), Integer(kPatientID), Text(kPatientName, 200), Text(kCodeNumber, 40),
-            Text(kCodeNumberType, 10), Moment(kBirthDate)};
+    return {Integer(kDataRowID),
+            Integer(kVersion),
+            Integer(QStringLiteral("JournalTypeID")),
+            Integer(QStringLiteral("OwnedBy")),
+            Moment(kDataDate),
+            Integer(kSignedBy),
+            Integer(QStringLiteral("FirstSignedVersion")),
+            Text(kPriority, kPrioritySize),
+            Integer(kAddressID),
+            Text(kAddressName, kNameSize),
+            Integer(kPatientID),
+            Text(kPatientName, 200),
+            Text(kCodeNumber, 40),
+            Text(kCodeNumberType, 10),
+            Moment(kBirthDate)};
 }
 
 QList<FieldDef> TrackedOrderFields()
 {
-    return TrackingHead() + QList<FieldDef>{Moment(kRequestedSampleTime), Text(kResultStatus, kStatusSize),
-                                            Integer(kReferredBy), Integer(kReplyTo)};
+    return TrackingHead() + QList<FieldDef>{Moment(kRequestedSampleTime), Text(kResultStatus, kStatusSize), Integer(kReferredBy),
+                                            Integer(kReplyTo)};
 }
 
 QList<FieldDef> TrackedResultFields()
@@ -216,8 +226,7 @@ void RemoveFromTracking(CallContext& context, int dataRowId, int version)
 
 FacadeDataSet ResultsOfDay(CallContext& context, int unitId, const QDate& day)
 {
-    return UnitResults(context, unitId, day, day,
-                       QStringLiteral("SELECT %1 AS UserID, v.signed_by AS SignedBy ").arg(kOwnerUser),
+    return UnitResults(context, unitId, day, day, QStringLiteral("SELECT %1 AS UserID, v.signed_by AS SignedBy ").arg(kOwnerUser),
                        {Integer(kUserID), Integer(kSignedBy)});
 }
 

@@ -23,14 +23,15 @@ struct DemoMail {
 };
 
 const DemoMail kDemoMails[] = {
-    {DemoSender::Anna, "Team meeting on Thursday", "We meet in the conference room at 13:00. Bring the vaccination plan.",
-     "N", 3, true, false, false, nullptr},
+    {DemoSender::Anna, "Team meeting on Thursday", "We meet in the conference room at 13:00. Bring the vaccination plan.", "N", 3,
+     true, false, false, nullptr},
     {DemoSender::Anna, "Minutes of the team meeting",
-     "The new vaccination plan starts in March; the lab courier comes at 14:00 from next week.", "N", 10, true, false,
-     false, "Møder"},
-    {DemoSender::Mads, "Lab results for Märta", "The glucose values are high again, please call her this week.", "H", 1,
-     false, false, true, nullptr},
-    {DemoSender::Mads, "Coffee machine", "The coffee machine on the second floor is repaired.", "L", 2, true, false, false, nullptr},
+     "The new vaccination plan starts in March; the lab courier comes at 14:00 from next week.", "N", 10, true, false, false,
+     "Møder"},
+    {DemoSender::Mads, "Lab results for Märta", "The glucose values are high again, please call her this week.", "H", 1, false,
+     false, true, nullptr},
+    {DemoSender::Mads, "Coffee machine", "The coffee machine on the second floor is repaired.", "L", 2, true, false, false,
+     nullptr},
     {DemoSender::Anna, "Holiday schedule", "Draft: weeks 28 to 31 for the nurses.", "N", 0, false, true, false, nullptr},
 };
 
@@ -68,8 +69,8 @@ int AddMailDemoData(Database& database, const MailModuleOfTable& moduleOfTable)
         "receiver_as_text, notified, importance, patient_id, location, folder_id, sent_copy_id, created_date) VALUES "
         "(:owner, :sender, :subject, :body, :sent, :read, FALSE, :senderText, :receiverText, :notified, :importance, "
         ":patient, :location, :folder, :copy, :sent)");
-    const QString find =
-        QStringLiteral("SELECT mail_id FROM mail_messages WHERE owner = :owner AND subject = :subject AND location = :location");
+    const QString find = QStringLiteral(
+        "SELECT mail_id FROM mail_messages WHERE owner = :owner AND subject = :subject AND location = :location");
     for (const DemoMail& mail : kDemoMails) {
         const QVariant sender = mail.from == DemoSender::Anna ? anna : mads;
         const QVariant receiver = mail.from == DemoSender::Anna ? mads : anna;
@@ -112,11 +113,11 @@ int AddMailDemoData(Database& database, const MailModuleOfTable& moduleOfTable)
             ensureCopy(receiver, QLatin1StringView("I"));
             continue;
         }
-        values.insert(QStringLiteral("folder"),
-                      rows.Ensure(QStringLiteral("SELECT folder_id FROM mail_folders WHERE owner = :owner AND folder_name = :name"),
-                                  QStringLiteral("INSERT INTO mail_folders (owner, folder_name) VALUES (:owner, :name)"),
-                                  {{QStringLiteral("owner"), receiver},
-                                   {QStringLiteral("name"), QString::fromUtf8(mail.receiverFolder)}}));
+        values.insert(
+            QStringLiteral("folder"),
+            rows.Ensure(QStringLiteral("SELECT folder_id FROM mail_folders WHERE owner = :owner AND folder_name = :name"),
+                        QStringLiteral("INSERT INTO mail_folders (owner, folder_name) VALUES (:owner, :name)"),
+                        {{QStringLiteral("owner"), receiver}, {QStringLiteral("name"), QString::fromUtf8(mail.receiverFolder)}}));
         ensureCopy(receiver, QLatin1StringView("F"));
     }
     return rows.Added();

@@ -11,8 +11,8 @@ namespace {
 using namespace MailFacade;
 using namespace MailFacade::Fields;
 
-const QString kFolderSelect =
-    QStringLiteral("SELECT folder_id AS FolderID, folder_name AS FolderName, owner AS Owner FROM mail_folders ");
+const QString kFolderSelect = QStringLiteral(
+    "SELECT folder_id AS FolderID, folder_name AS FolderName, owner AS Owner FROM mail_folders ");
 
 QVariant Original(const DataSet& delta, const DeltaRow& row, const QString& field)
 {
@@ -98,7 +98,8 @@ int MailFolders::Save(CallContext& context, const DataSet& folders)
                 .Exec();
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
     return savedId;

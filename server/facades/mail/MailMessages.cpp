@@ -19,14 +19,14 @@ const QString kMailColumns = QStringLiteral(
     "m.read_date AS ReadDate, m.return_receipt AS ReturnReceipt, m.sender_as_text AS SenderAsText, "
     "m.receiver_as_text AS ReceiverAsText, m.notified AS Notified, m.importance AS Importance, "
     "m.patient_id AS PatientID, m.location AS Location, m.owner AS Owner");
-const QString kListSelect = QStringLiteral("SELECT ") + kMailColumns + QStringLiteral(
-    ", m.folder_id AS FolderID, p.name AS PatientName, p.birth_date AS BirthDate, "
-    "p.code_number_type AS CodeNumberType, p.code_number AS CodeNumber, "
-    "(SELECT COUNT(*) FROM mail_links l WHERE l.mail_id = m.mail_id) AS AttachmentCount, "
-    "m.created_date AS CreatedDate FROM mail_messages m LEFT JOIN patients p ON p.patient_id = m.patient_id "
-    "WHERE m.owner = :owner ");
-const QString kUnreadCondition =
-    QStringLiteral("AND m.location IN ('I', 'F') AND m.read_date IS NULL ");
+const QString kListSelect =
+    QStringLiteral("SELECT ") + kMailColumns +
+    QStringLiteral(", m.folder_id AS FolderID, p.name AS PatientName, p.birth_date AS BirthDate, "
+                   "p.code_number_type AS CodeNumberType, p.code_number AS CodeNumber, "
+                   "(SELECT COUNT(*) FROM mail_links l WHERE l.mail_id = m.mail_id) AS AttachmentCount, "
+                   "m.created_date AS CreatedDate FROM mail_messages m LEFT JOIN patients p ON p.patient_id = m.patient_id "
+                   "WHERE m.owner = :owner ");
+const QString kUnreadCondition = QStringLiteral("AND m.location IN ('I', 'F') AND m.read_date IS NULL ");
 
 FacadeDataSet EmptySet(const QList<FieldDef>& fields)
 {
@@ -59,8 +59,9 @@ StoredMessage OwnMessage(CallContext& context, int mailId)
     query.Bind(QStringLiteral("id"), mailId).Exec();
     if (!query.Next())
         throw FacadeError(kMailNotFoundCode);
-    StoredMessage message{query.Value(0).toInt(), query.Value(1).toString().trimmed(), query.Value(2),
-                          query.Value(3).toBool(), query.Value(4).toInt(), query.Value(5)};
+    StoredMessage message{query.Value(0).toInt(), query.Value(1).toString().trimmed(),
+                          query.Value(2),         query.Value(3).toBool(),
+                          query.Value(4).toInt(), query.Value(5)};
     if (message.owner != context.CurrentSession().userId)
         throw FacadeError(kMailOfOtherUserCode);
     return message;
@@ -103,11 +104,10 @@ QString CheckedImportance(const QString& importance)
 
 QVariant CheckedPatient(CallContext& context, const QVariant& patientId)
 {
-    if (!patientId.isNull() &&
-        SqlQuery(context.Db(), QStringLiteral("SELECT patient_id FROM patients WHERE patient_id = :id"))
-            .Bind(QStringLiteral("id"), patientId)
-            .ExecScalar()
-            .isNull())
+    if (!patientId.isNull() && SqlQuery(context.Db(), QStringLiteral("SELECT patient_id FROM patients WHERE patient_id = :id"))
+                                   .Bind(QStringLiteral("id"), patientId)
+                                   .ExecScalar()
+                                   .isNull())
         throw FacadeError(kMailPatientNotFoundCode);
     return patientId;
 }
@@ -213,11 +213,13 @@ SqlQuery& BindContent(CallContext& context, SqlQuery& query, const MessageConten
 int InsertMessage(CallContext& context, int owner, QLatin1StringView location, const MessageContent& content,
                   const QVariant& sentCopyId = {})
 {
-    SqlQuery insert(context.Db(), QStringLiteral(
-        "INSERT INTO mail_messages (owner, sender, subject, body, send_date, read_date, return_receipt, sender_as_text, "
-        "receiver_as_text, notified, importance, patient_id, location, folder_id, sent_copy_id, created_date) VALUES "
-        "(:owner, :sender, :subject, :body, :sent, NULL, :receipt, :senderText, :receiverText, FALSE, :importance, "
-        ":patient, :location, NULL, :copy, :created) RETURNING mail_id"));
+    SqlQuery insert(
+        context.Db(),
+        QStringLiteral(
+            "INSERT INTO mail_messages (owner, sender, subject, body, send_date, read_date, return_receipt, sender_as_text, "
+            "receiver_as_text, notified, importance, patient_id, location, folder_id, sent_copy_id, created_date) VALUES "
+            "(:owner, :sender, :subject, :body, :sent, NULL, :receipt, :senderText, :receiverText, FALSE, :importance, "
+            ":patient, :location, NULL, :copy, :created) RETURNING mail_id"));
     BindContent(context, insert, content)
         .Bind(QStringLiteral("owner"), owner)
         .Bind(QStringLiteral("sender"), context.CurrentSession().userId)
@@ -231,10 +233,11 @@ int InsertMessage(CallContext& context, int owner, QLatin1StringView location, c
 
 void UpdateMessage(CallContext& context, int mailId, QLatin1StringView location, const MessageContent& content)
 {
-    SqlQuery update(context.Db(), QStringLiteral(
-        "UPDATE mail_messages SET subject = :subject, body = :body, send_date = :sent, return_receipt = :receipt, "
-        "sender_as_text = :senderText, receiver_as_text = :receiverText, importance = :importance, "
-        "patient_id = :patient, location = :location, created_date = :created WHERE mail_id = :id"));
+    SqlQuery update(
+        context.Db(),
+        QStringLiteral("UPDATE mail_messages SET subject = :subject, body = :body, send_date = :sent, return_receipt = :receipt, "
+                       "sender_as_text = :senderText, receiver_as_text = :receiverText, importance = :importance, "
+                       "patient_id = :patient, location = :location, created_date = :created WHERE mail_id = :id"));
     BindContent(context, update, content)
         .Bind(QStringLiteral("location"), QString(location))
         .Bind(QStringLiteral("created"), Now())
@@ -291,8 +294,8 @@ MailRecordsets MailMessages::Empty()
 MailRecordsets MailMessages::Get(CallContext& context, int mailId)
 {
     OwnMessage(context, mailId);
-    SqlQuery mail(context.Db(), QStringLiteral("SELECT ") + kMailColumns +
-                                    QStringLiteral(" FROM mail_messages m WHERE m.mail_id = :id"));
+    SqlQuery mail(context.Db(),
+                  QStringLiteral("SELECT ") + kMailColumns + QStringLiteral(" FROM mail_messages m WHERE m.mail_id = :id"));
     mail.Bind(QStringLiteral("id"), mailId);
     SqlQuery links(context.Db(), QStringLiteral("SELECT mail_id AS MailID, journal_type_id AS JournalTypeID, "
                                                 "module_id AS ModuleID, data_row_id AS DataRowID FROM mail_links "
@@ -364,8 +367,7 @@ void MailMessages::UpdateDraft(CallContext& context, DataSet& mail, DataSet& lin
     UpdateMessage(context, mailId, kDraft, ContentOf(context, mail, links, receivers, modules));
 }
 
-int MailMessages::Send(CallContext& context, DataSet& mail, DataSet& links, DataSet& receivers,
-                       const MailModuleOfTable& modules)
+int MailMessages::Send(CallContext& context, DataSet& mail, DataSet& links, DataSet& receivers, const MailModuleOfTable& modules)
 {
     const MessageContent content = ContentOf(context, mail, links, receivers, modules);
     if (content.receivers.isEmpty())

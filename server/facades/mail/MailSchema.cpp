@@ -4,7 +4,9 @@ namespace qor {
 
 QList<Migration> MailMigrations()
 {
-    return {{QString(kMailSchemaArea), 1, QStringLiteral("mail messages, their receivers, links and folders"),
+    return {{QString(kMailSchemaArea),
+             1,
+             QStringLiteral("mail messages, their receivers, links and folders"),
              {QStringLiteral("CREATE TABLE mail_folders (folder_id {id}, owner INTEGER NOT NULL REFERENCES users (user_id), "
                              "folder_name VARCHAR(50) NOT NULL)"),
               QStringLiteral("CREATE TABLE mail_messages (mail_id {id}, owner INTEGER NOT NULL REFERENCES users (user_id), "

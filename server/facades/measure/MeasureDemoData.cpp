@@ -34,9 +34,7 @@ const QList<DemoRegister> kDemoRegisters = {
     {"Child health",
      "Child health procedures",
      {{"", "Screening", {{"QC100", "Hearing test"}, {"QC101", "Vision test"}, {"QC102", "Growth measurement"}}}}},
-    {"School health",
-     "School health procedures",
-     {{"", "Screening", {{"QS200", "Vision test"}, {"QS201", "Back examination"}}}}},
+    {"School health", "School health procedures", {{"", "Screening", {{"QS200", "Vision test"}, {"QS201", "Back examination"}}}}},
 };
 
 struct DemoProcedure {
@@ -83,15 +81,15 @@ void AddItems(Database& database, const QVariant& listId, const QVariant& parent
 {
     for (const DemoItem& item : items) {
         const bool folder = *item.code == '\0';
-        const QVariant itemId =
-            SqlQuery(database, QStringLiteral("INSERT INTO measure_items (measure_list_id, parent_item_id, name, code, "
-                                              "folder) VALUES (?, ?, ?, ?, ?) RETURNING measure_item_id"))
-                .Bind(0, listId)
-                .Bind(1, parentId)
-                .Bind(2, QString::fromUtf8(item.name))
-                .Bind(3, QString::fromUtf8(item.code))
-                .Bind(4, folder)
-                .ExecScalar();
+        const QVariant itemId = SqlQuery(database,
+                                         QStringLiteral("INSERT INTO measure_items (measure_list_id, parent_item_id, name, code, "
+                                                        "folder) VALUES (?, ?, ?, ?, ?) RETURNING measure_item_id"))
+                                    .Bind(0, listId)
+                                    .Bind(1, parentId)
+                                    .Bind(2, QString::fromUtf8(item.name))
+                                    .Bind(3, QString::fromUtf8(item.code))
+                                    .Bind(4, folder)
+                                    .ExecScalar();
         AddItems(database, listId, itemId, item.children);
     }
 }
@@ -148,11 +146,10 @@ void AddMeasureDemoData(Database& database)
     for (const DemoRegister& demo : kDemoRegisters)
         AddRegister(database, demo);
     const DemoCasebook author = FindDemoCasebook(database);
-    if (!author.IsComplete() ||
-        SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM measure_rows")).ExecScalar().toInt() > 0)
+    if (!author.IsComplete() || SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM measure_rows")).ExecScalar().toInt() > 0)
         return;
-    const QVariant patient = SqlQuery(database, QStringLiteral("SELECT MIN(patient_id) FROM patients WHERE deceased = FALSE"))
-                                 .ExecScalar();
+    const QVariant patient =
+        SqlQuery(database, QStringLiteral("SELECT MIN(patient_id) FROM patients WHERE deceased = FALSE")).ExecScalar();
     if (patient.isNull())
         return;
     const DataRowTable table(MeasureEngine().Module());

@@ -51,12 +51,11 @@ FacadeDataSet List(CallContext& context, int measureListId)
 // Ids grow with insertion, so ordering by id lists every parent before its children.
 FacadeDataSet Items(CallContext& context, int measureListId)
 {
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT measure_item_id AS MeasureItemId, COALESCE(parent_item_id, %1) AS "
-                                  "ParentMeasureItemId, name AS Name, code AS Code, description AS Description, "
-                                  "folder AS Folder, measure_list_id AS MeasureListId FROM measure_items "
-                                  "WHERE measure_list_id = :list ORDER BY measure_item_id")
-                       .arg(kTopLevel));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT measure_item_id AS MeasureItemId, COALESCE(parent_item_id, %1) AS "
+                                                "ParentMeasureItemId, name AS Name, code AS Code, description AS Description, "
+                                                "folder AS Folder, measure_list_id AS MeasureListId FROM measure_items "
+                                                "WHERE measure_list_id = :list ORDER BY measure_item_id")
+                                     .arg(kTopLevel));
     query.Bind(QStringLiteral("list"), measureListId);
     return ExecToDataSet(query, ItemFieldDefs());
 }
@@ -71,17 +70,16 @@ bool Matches(const QString& code, const QString& name, const QString& codeText, 
 }
 
 // Matched in code rather than by LIKE, so the user's text never carries a pattern.
-FacadeDataSet Find(CallContext& context, int measureListId, const QString& codeText, const QString& nameText,
-                   bool fullText)
+FacadeDataSet Find(CallContext& context, int measureListId, const QString& codeText, const QString& nameText, bool fullText)
 {
-    SqlQuery query(context.Db(), QStringLiteral("SELECT name AS Name, code AS Code, measure_item_id AS MeasureItemId FROM measure_items "
-                                                "WHERE measure_list_id = :list AND folder = :folder "
-                                                "ORDER BY code, measure_item_id"));
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT name AS Name, code AS Code, measure_item_id AS MeasureItemId FROM measure_items "
+                                  "WHERE measure_list_id = :list AND folder = :folder "
+                                  "ORDER BY code, measure_item_id"));
     query.Bind(QStringLiteral("list"), measureListId).Bind(QStringLiteral("folder"), false);
-    const FacadeDataSet candidates = ExecToDataSet(
-        query, {FieldDef{ItemFields::kName, FieldType::String, kNameSize},
-                FieldDef{ItemFields::kCode, FieldType::String, kCodeSize},
-                FieldDef{ItemFields::kMeasureItemId, FieldType::Integer, 0}});
+    const FacadeDataSet candidates = ExecToDataSet(query, {FieldDef{ItemFields::kName, FieldType::String, kNameSize},
+                                                           FieldDef{ItemFields::kCode, FieldType::String, kCodeSize},
+                                                           FieldDef{ItemFields::kMeasureItemId, FieldType::Integer, 0}});
     FacadeDataSet found = LayoutRowsToDataSet(SearchFieldDefs(), {});
     const QString code = codeText.trimmed();
     const QString name = nameText.trimmed();
@@ -112,8 +110,7 @@ const DataRowEngine& MeasureEngine()
 
 QList<Migration> MeasureMigrations()
 {
-    return {{QStringLiteral("measure"), 1, QStringLiteral("measure lists, their casebook types and items"),
-             kMeasureTables, {}}};
+    return {{QStringLiteral("measure"), 1, QStringLiteral("measure lists, their casebook types and items"), kMeasureTables, {}}};
 }
 
 FacadeDataSet MeasureListRows(CallContext& context, int journalTypeId)

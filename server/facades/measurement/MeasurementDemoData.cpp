@@ -63,13 +63,15 @@ QList<DemoMeasurement> DemoMeasurements()
     const char* pressures[] = {"146/92", "142/90", "138/86", "135/85", "131/82", "128/80"};
     const int pulses[] = {84, 80, 78, 76, 72, 70};
     for (int month = 0; month < 6; ++month)
-        measurements.append({"Blood pressure", 180 - month * 30,
+        measurements.append({"Blood pressure",
+                             180 - month * 30,
                              {{"Blood pressure", QString::fromUtf8(pressures[month])},
                               {"Pulse", QString::number(pulses[month])},
                               {"Body position", QStringLiteral("Sitting")}}});
     const char* weights[] = {"86.4", "84.9", "83.1", "81.8"};
     for (int visit = 0; visit < 4; ++visit)
-        measurements.append({"Weight and height", 170 - visit * 50,
+        measurements.append({"Weight and height",
+                             170 - visit * 50,
                              {{"Body weight", QString::fromUtf8(weights[visit])}, {"Body height", QStringLiteral("178")}}});
     measurements.append({"Creatinine", 12, {{"Creatinine", QStringLiteral("84")}}});
     return measurements;
@@ -83,16 +85,20 @@ QList<std::pair<DemoEdition, DemoMeasurement>> EditionMeasurements()
     const int pulses[] = {78, 74, 70};
     for (int visit = 0; visit < 3; ++visit)
         measurements.append({DemoEdition::Danish,
-                             {"Blood pressure", 150 - visit * 60,
+                             {"Blood pressure",
+                              150 - visit * 60,
                               {{"Blood pressure", QString::fromUtf8(pressures[visit])},
                                {"Pulse", QString::number(pulses[visit])},
                                {"Body position", QStringLiteral("Sitting")}}}});
-    measurements.append({DemoEdition::Danish,
-                         {"Weight and height", 30, {{"Body weight", QStringLiteral("91.2")}, {"Body height", QStringLiteral("183")}}}});
+    measurements.append(
+        {DemoEdition::Danish,
+         {"Weight and height", 30, {{"Body weight", QStringLiteral("91.2")}, {"Body height", QStringLiteral("183")}}}});
+    measurements.append(
+        {DemoEdition::Latvian,
+         {"Weight and height", 40, {{"Body weight", QStringLiteral("63.5")}, {"Body height", QStringLiteral("168")}}}});
     measurements.append({DemoEdition::Latvian,
-                         {"Weight and height", 40, {{"Body weight", QStringLiteral("63.5")}, {"Body height", QStringLiteral("168")}}}});
-    measurements.append({DemoEdition::Latvian,
-                         {"Blood pressure", 4,
+                         {"Blood pressure",
+                          4,
                           {{"Blood pressure", QStringLiteral("118/76")},
                            {"Pulse", QStringLiteral("68")},
                            {"Body position", QStringLiteral("Sitting")}}}});
@@ -142,9 +148,8 @@ public:
         for (const auto& [edition, demo] : EditionMeasurements()) {
             const DemoEditionCasebook author = FindEditionCasebook(m_database, edition);
             if (author.IsComplete())
-                AddMeasurement({author.patientId, author.casebook.journalTypeId, author.casebook.unitId,
-                                author.casebook.userDataId},
-                               demo);
+                AddMeasurement(
+                    {author.patientId, author.casebook.journalTypeId, author.casebook.unitId, author.casebook.userDataId}, demo);
         }
     }
 
@@ -168,17 +173,18 @@ private:
     QVariant EnsureValue(const QVariant& termId, const QString& value, int position)
     {
         const QVariant valueId = m_rows.EnsureTerm(value, {}, QStringLiteral("V"));
-        m_rows.Ensure(QStringLiteral("SELECT value_term_id FROM term_values WHERE term_id = :term AND value_term_id = :value"),
-                      QStringLiteral("INSERT INTO term_values (term_id, value_term_id, sort_order) "
-                                     "VALUES (:term, :value, :position)"),
-                      {{QStringLiteral("term"), termId}, {QStringLiteral("value"), valueId},
-                       {QStringLiteral("position"), position}});
+        m_rows.Ensure(
+            QStringLiteral("SELECT value_term_id FROM term_values WHERE term_id = :term AND value_term_id = :value"),
+            QStringLiteral("INSERT INTO term_values (term_id, value_term_id, sort_order) "
+                           "VALUES (:term, :value, :position)"),
+            {{QStringLiteral("term"), termId}, {QStringLiteral("value"), valueId}, {QStringLiteral("position"), position}});
         return valueId;
     }
 
     void AddTemplate(const DemoTemplate& demo)
     {
-        const QVariantHash key = {{QStringLiteral("name"), Text(demo.name)}, {QStringLiteral("description"), Text(demo.description)}};
+        const QVariantHash key = {{QStringLiteral("name"), Text(demo.name)},
+                                  {QStringLiteral("description"), Text(demo.description)}};
         const QString select = QStringLiteral("SELECT template_id FROM measurement_templates WHERE name = :name");
         if (!m_rows.Find(select, key).isNull())
             return;
@@ -190,7 +196,8 @@ private:
                                          "AND term_id = :term"),
                           QStringLiteral("INSERT INTO measurement_template_items (template_id, term_id, sort_order) "
                                          "VALUES (:template, :term, :position)"),
-                          {{QStringLiteral("template"), templateId}, {QStringLiteral("term"), m_terms.value(Text(term))},
+                          {{QStringLiteral("template"), templateId},
+                           {QStringLiteral("term"), m_terms.value(Text(term))},
                            {QStringLiteral("position"), ++position}});
     }
 
@@ -208,8 +215,8 @@ private:
             const int itemId = int(items.size()) + 1;
             const QVariant choice = m_values.value({Text(item.term), item.value});
             const QVariant unit = UnitOf(item.term);
-            items.append({dataRowId, 1, itemId, m_terms.value(Text(item.term)), Text(item.term), unit, false,
-                          WallClockMs(at), itemId, choice.isNull() ? item.value : QString(), QVariant()});
+            items.append({dataRowId, 1, itemId, m_terms.value(Text(item.term)), Text(item.term), unit, false, WallClockMs(at),
+                          itemId, choice.isNull() ? item.value : QString(), QVariant()});
             if (!choice.isNull())
                 chosen.append({dataRowId, 1, itemId, choice, item.value});
         }

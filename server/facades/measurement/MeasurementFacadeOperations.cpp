@@ -11,10 +11,9 @@ void RegisterMeasurementFacade(Dispatcher& dispatcher)
 {
     using namespace MeasurementFacade;
     dispatcher.Register(NewMeasurement, FacadeCaller::AnyUser, [](CallContext&) { return Measurements::New(); });
-    dispatcher.Register(
-        SaveMeasurement, FacadeCaller::UnitData,
-        [](CallContext& context, const FacadeDataSet& measurement, const FacadeDataSet& items,
-           const FacadeDataSet& values) { return Measurements::Save(context, *measurement, *items, *values); });
+    dispatcher.Register(SaveMeasurement, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& measurement, const FacadeDataSet& items,
+                           const FacadeDataSet& values) { return Measurements::Save(context, *measurement, *items, *values); });
     dispatcher.Register(GetMeasurementList, FacadeCaller::UnitData, Measurements::List);
     dispatcher.Register(GetMeasurement, FacadeCaller::UnitData, Measurements::Get);
     dispatcher.Register(SignMeasurement, FacadeCaller::UnitData, Measurements::Sign);

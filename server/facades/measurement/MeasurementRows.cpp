@@ -34,8 +34,11 @@ QList<Migration> MeasurementMigrations()
 {
     const QStringList tables = QStringList{MeasurementItems().CreateStatement(), MeasurementValues().CreateStatement()} +
                                MeasurementCatalogs::TableStatements();
-    return {{QStringLiteral("measurement"), 1, QStringLiteral("items and values of measurements, templates and item terms"),
-             tables, {}}};
+    return {{QStringLiteral("measurement"),
+             1,
+             QStringLiteral("items and values of measurements, templates and item terms"),
+             tables,
+             {}}};
 }
 
 } // namespace qor

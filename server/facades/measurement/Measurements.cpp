@@ -25,8 +25,8 @@ using PrescriptionRows::FieldIndex;
 
 // The newest versions of the casebook's measurements the caller may see ("v"), with the joins
 // given; ordered as given.
-FacadeDataSet ReadCasebook(CallContext& context, int patientId, int journalTypeId, const QString& select,
-                           const QString& joins, const QString& order, const QList<FieldDef>& layout)
+FacadeDataSet ReadCasebook(CallContext& context, int patientId, int journalTypeId, const QString& select, const QString& joins,
+                           const QString& order, const QList<FieldDef>& layout)
 {
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
     SqlQuery query(context.Db(),
@@ -108,8 +108,7 @@ void CheckValues(Database& database, const QHash<int, QVariant>& itemTerms, cons
 
 MeasurementSet New()
 {
-    return {MeasurementEngine().NewRecordset(), LayoutRowsToDataSet(ItemFields(), {}),
-            LayoutRowsToDataSet(ValueFields(), {})};
+    return {MeasurementEngine().NewRecordset(), LayoutRowsToDataSet(ItemFields(), {}), LayoutRowsToDataSet(ValueFields(), {})};
 }
 
 MeasurementSet Get(CallContext& context, int dataRowId)
@@ -178,8 +177,8 @@ MeasurementSet All(CallContext& context, int patientId, int journalTypeId)
     return {List(context, patientId, journalTypeId), lines(MeasurementItems()), lines(MeasurementValues())};
 }
 
-FacadeDataSet Series(CallContext& context, int patientId, int journalTypeId, const QDateTime& from,
-                     const QDateTime& to, const QList<int>& termIds)
+FacadeDataSet Series(CallContext& context, int patientId, int journalTypeId, const QDateTime& from, const QDateTime& to,
+                     const QList<int>& termIds)
 {
     QStringList conditions = {QStringLiteral("i.c_termvalue <> ''")};
     QStringList ids;

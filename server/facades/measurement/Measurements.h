@@ -21,8 +21,8 @@ void Sign(CallContext& context, int dataRowId, int version);
 FacadeDataSet List(CallContext& context, int patientId, int journalTypeId);
 FacadeDataSet Latest(CallContext& context, int patientId, int journalTypeId, int maxCount);
 MeasurementFacade::MeasurementSet All(CallContext& context, int patientId, int journalTypeId);
-FacadeDataSet Series(CallContext& context, int patientId, int journalTypeId, const QDateTime& from,
-                     const QDateTime& to, const QList<int>& termIds);
+FacadeDataSet Series(CallContext& context, int patientId, int journalTypeId, const QDateTime& from, const QDateTime& to,
+                     const QList<int>& termIds);
 
 } // namespace Measurements
 

@@ -27,13 +27,21 @@ struct DemoAdvice {
 
 const DemoAdvice kDemoAdvice[] = {
     {"Atopic eczema", QDate(2016, 2, 24), {"Mother"}, {"Visit"}, "Emollients twice a day, lukewarm baths."},
-    {"Food allergy", QDate(2016, 4, 20), {"Both parents"}, {"Visit", "Leaflet"},
-     "Milk-free diet; calcium from other sources."},
-    {"Recurrent otitis media", QDate(2018, 1, 15), {"Father"}, {"Telephone"},
+    {"Food allergy", QDate(2016, 4, 20), {"Both parents"}, {"Visit", "Leaflet"}, "Milk-free diet; calcium from other sources."},
+    {"Recurrent otitis media",
+     QDate(2018, 1, 15),
+     {"Father"},
+     {"Telephone"},
      "Paracetamol for the pain; come back if the fever lasts three days."},
-    {"Asthma", QDate(2018, 10, 22), {"Mother", "Father"}, {"Visit", "Leaflet"},
+    {"Asthma",
+     QDate(2018, 10, 22),
+     {"Mother", "Father"},
+     {"Visit", "Leaflet"},
      "Inhaler technique shown; reliever before exercise."},
-    {"Hearing impairment", QDate(2021, 9, 20), {"Mother", "Child"}, {"Letter"},
+    {"Hearing impairment",
+     QDate(2021, 9, 20),
+     {"Mother", "Child"},
+     {"Letter"},
      "Seat at the front of the class; the school nurse is told."},
 };
 
@@ -47,10 +55,16 @@ struct DemoEditionAdvice {
 
 const DemoEditionAdvice kEditionAdvice[] = {
     {DemoEdition::Danish,
-     {"Type 2 diabetes", QDate(2024, 10, 23), {"Patient"}, {"Visit", "Leaflet"},
+     {"Type 2 diabetes",
+      QDate(2024, 10, 23),
+      {"Patient"},
+      {"Visit", "Leaflet"},
       "Kostvejledning: færre hurtige kulhydrater, motion 30 minutter dagligt."}},
     {DemoEdition::Latvian,
-     {"Migraine", QDate(2025, 2, 11), {"Patient"}, {"Visit"},
+     {"Migraine",
+      QDate(2025, 2, 11),
+      {"Patient"},
+      {"Visit"},
       "Vest galvassāpju dienasgrāmatu; izvairīties no miega trūkuma un izlaistām ēdienreizēm."}},
 };
 
@@ -62,11 +76,11 @@ QHash<QString, QVariant> EnsureTermList(DemoWriter& writer, int termList, const 
     for (const char* name : names) {
         const QVariant termId = writer.EnsureTerm(QString::fromUtf8(name));
         ids.insert(QString::fromUtf8(name), termId);
-        writer.Ensure(QStringLiteral("SELECT term_id FROM term_list_entries WHERE list_id = :list AND term_id = :term"),
-                      QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) "
-                                     "VALUES (:list, :term, :position)"),
-                      {{QStringLiteral("list"), termList}, {QStringLiteral("term"), termId},
-                       {QStringLiteral("position"), ++position}});
+        writer.Ensure(
+            QStringLiteral("SELECT term_id FROM term_list_entries WHERE list_id = :list AND term_id = :term"),
+            QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) "
+                           "VALUES (:list, :term, :position)"),
+            {{QStringLiteral("list"), termList}, {QStringLiteral("term"), termId}, {QStringLiteral("position"), ++position}});
     }
     return ids;
 }
@@ -120,9 +134,9 @@ void AddMedicalAdviceDemoData(Database& database)
         const QVariant issue = HealthIssuesByName(database, casebook, patientId).value(QString::fromUtf8(advice.healthIssue));
         if (issue.isNull())
             return;
-        const DataRowValues values =
-            WithOwnFields(DemoFirstVersion(database, table, casebook, patientId, QDateTime(advice.date, QTime(14, 0))),
-                          {issue, QString::fromUtf8(advice.comment)});
+        const DataRowValues values = WithOwnFields(DemoFirstVersion(database, table, casebook, patientId,
+                                                                    QDateTime(advice.date, QTime(14, 0))),
+                                                   {issue, QString::fromUtf8(advice.comment)});
         table.InsertVersion(database, values);
         const int dataRowId = values.value(FieldIndex(table, QStringLiteral("DataRowID"))).toInt();
         StoreAdviceEntries(database, AdviceList::GivenTo, dataRowId, 1, Entries(advice.givenTo, givenTo));

@@ -114,8 +114,7 @@ QList<LayoutValues> SentEntries(const EntryList& list, DataSet& entries)
     return values;
 }
 
-FacadeDataSet Save(CallContext& context, const FacadeDataSet& row, const FacadeDataSet& givenTo,
-                   const FacadeDataSet& givenBy)
+FacadeDataSet Save(CallContext& context, const FacadeDataSet& row, const FacadeDataSet& givenTo, const FacadeDataSet& givenBy)
 {
     const QList<DeltaRow> delta = row->DeltaRows();
     if (delta.size() != 1)
@@ -175,8 +174,7 @@ const DataRowEngine& MedicalAdviceEngine()
     return engine;
 }
 
-void StoreAdviceEntries(Database& database, AdviceList list, int dataRowId, int version,
-                        const QList<QList<QVariant>>& entries)
+void StoreAdviceEntries(Database& database, AdviceList list, int dataRowId, int version, const QList<QList<QVariant>>& entries)
 {
     StoreEntries(database, list == AdviceList::GivenTo ? kGivenToList : kGivenByList, dataRowId, version, entries);
 }
@@ -205,14 +203,12 @@ void RegisterMedicalAdviceFacade(Dispatcher& dispatcher)
                         [](CallContext& context) { return Terms(context, kGivenByTermList); });
     dispatcher.Register(GetGivenToTerms, FacadeCaller::AnyUser,
                         [](CallContext& context) { return Terms(context, kGivenToTermList); });
-    dispatcher.Register(GetPatientGivenBy, FacadeCaller::UnitData,
-                        [](CallContext& context, int patientId, int journalTypeId) {
-                            return PatientEntries(context, kGivenByList, patientId, journalTypeId);
-                        });
-    dispatcher.Register(GetPatientGivenTo, FacadeCaller::UnitData,
-                        [](CallContext& context, int patientId, int journalTypeId) {
-                            return PatientEntries(context, kGivenToList, patientId, journalTypeId);
-                        });
+    dispatcher.Register(GetPatientGivenBy, FacadeCaller::UnitData, [](CallContext& context, int patientId, int journalTypeId) {
+        return PatientEntries(context, kGivenByList, patientId, journalTypeId);
+    });
+    dispatcher.Register(GetPatientGivenTo, FacadeCaller::UnitData, [](CallContext& context, int patientId, int journalTypeId) {
+        return PatientEntries(context, kGivenToList, patientId, journalTypeId);
+    });
     dispatcher.Register(GetPatientHealthIssues, FacadeCaller::UnitData, PatientHealthIssues);
 }
 

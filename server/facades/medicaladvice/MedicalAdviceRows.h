@@ -20,8 +20,7 @@ QList<Migration> MedicalAdviceMigrations();
 
 enum class AdviceList { GivenTo, GivenBy };
 // Stores the entries (term id, its name) as the list of that version of the advice row.
-void StoreAdviceEntries(Database& database, AdviceList list, int dataRowId, int version,
-                        const QList<QList<QVariant>>& entries);
+void StoreAdviceEntries(Database& database, AdviceList list, int dataRowId, int version, const QList<QList<QVariant>>& entries);
 
 // The operations beyond the data-row engine's (MedicalAdviceFacade.h): an advice with its
 // entries, the save of both, the two term lists, the casebook's entries and health issues.

@@ -38,10 +38,10 @@ int AddNoteDemoData(Database& database)
     for (const DemoNote& note : kDemoNotes) {
         const QVariant patient = rows.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
                                            {{QStringLiteral("code"), QString::fromLatin1(note.codeNumber)}});
-        const QVariant type =
-            note.journalType ? rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :name"),
-                                         {{QStringLiteral("name"), QString::fromLatin1(note.journalType)}})
-                             : QVariant();
+        const QVariant type = note.journalType
+                                  ? rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :name"),
+                                              {{QStringLiteral("name"), QString::fromLatin1(note.journalType)}})
+                                  : QVariant();
         if (patient.isNull() || (note.journalType && type.isNull()))
             continue;
         const QString text = QString::fromUtf8(note.text);

@@ -23,9 +23,8 @@ const QString kNoteColumns = QStringLiteral(
     "note_id AS NoteID, patient_id AS PatientID, journal_type_id AS JournalTypeID, unit_id AS UnitID, "
     "created_by AS CreatedBy, created_date AS CreatedDate, note_text AS Text FROM yellow_notes ");
 // The patient's unit notes of :unit and casebook notes of :type.
-const QString kVisibleNotes = QStringLiteral(
-    "WHERE patient_id = :patient AND ((unit_id = :unit AND journal_type_id IS NULL) "
-    "OR (journal_type_id = :type AND unit_id IS NULL))");
+const QString kVisibleNotes = QStringLiteral("WHERE patient_id = :patient AND ((unit_id = :unit AND journal_type_id IS NULL) "
+                                             "OR (journal_type_id = :type AND unit_id IS NULL))");
 
 // Where a note is shown: exactly one of the two is above 0.
 struct NoteScope {
@@ -71,8 +70,7 @@ struct StoredNote {
 
 std::optional<StoredNote> FindNote(Database& database, const QVariant& noteId)
 {
-    SqlQuery query(database,
-                   QStringLiteral("SELECT patient_id, journal_type_id, unit_id FROM yellow_notes WHERE note_id = :id"));
+    SqlQuery query(database, QStringLiteral("SELECT patient_id, journal_type_id, unit_id FROM yellow_notes WHERE note_id = :id"));
     query.Bind(QStringLiteral("id"), noteId).Exec();
     if (!query.Next())
         return std::nullopt;
@@ -101,8 +99,8 @@ FacadeDataSet ReadNote(CallContext& context, int noteId)
 FacadeDataSet ReadNotes(CallContext& context, int patientId, int journalTypeId, int unitId)
 {
     RequireListAccess(context, journalTypeId, unitId);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT ") + kNoteColumns + kVisibleNotes +
-                                     QStringLiteral(" ORDER BY created_date, note_id"));
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT ") + kNoteColumns + kVisibleNotes + QStringLiteral(" ORDER BY created_date, note_id"));
     return ExecToDataSet(BindVisible(query, patientId, journalTypeId, unitId), NoteFields());
 }
 
@@ -195,10 +193,17 @@ int StoreNotes(CallContext& context, const FacadeDataSet& notes)
     for (const DeltaRow& row : notes->DeltaRows()) {
         const NoteChange change(*notes, row);
         switch (row.status) {
-        case RowStatus::New: InsertNote(context, change); break;
-        case RowStatus::Modified: UpdateNote(context, change); break;
-        case RowStatus::Deleted: DeleteNote(context, change); break;
-        case RowStatus::Unchanged: continue;
+        case RowStatus::New:
+            InsertNote(context, change);
+            break;
+        case RowStatus::Modified:
+            UpdateNote(context, change);
+            break;
+        case RowStatus::Deleted:
+            DeleteNote(context, change);
+            break;
+        case RowStatus::Unchanged:
+            continue;
         }
         ++stored;
     }
@@ -210,7 +215,9 @@ int StoreNotes(CallContext& context, const FacadeDataSet& notes)
 
 QList<Migration> NoteMigrations()
 {
-    return {{QString(kNoteSchemaArea), 1, QStringLiteral("yellow notes"),
+    return {{QString(kNoteSchemaArea),
+             1,
+             QStringLiteral("yellow notes"),
              {QStringLiteral("CREATE TABLE yellow_notes (note_id {id}, "
                              "patient_id INTEGER NOT NULL REFERENCES patients (patient_id), "
                              "journal_type_id INTEGER REFERENCES journal_types (journal_type_id), "

@@ -23,16 +23,29 @@ struct DemoPeriod {
 };
 
 const DemoPeriod kPeriods[] = {
-    {{2015, 9, 1}, {2015, 10, 31}, "2M", {kBreastMilk, kADVitamines}, "", "Fully breast-fed.",
-     {2015, 11, 3}},
-    {{2015, 11, 1}, {2016, 2, 29}, "6M", {kBreastMilk, kMothersMilkSubstitute, kADVitamines}, "",
-     "Formula in the evenings from ten weeks.", {2016, 3, 2}},
-    {{2016, 3, 1}, {2016, 8, 31}, "12M", {kBreastMilk, kNormalDiet, kADVitamines}, "",
-     "Solids from six months: porridge and purées.", {2016, 9, 5}},
-    {{2016, 9, 1}, {2017, 8, 31}, "", {kNormalDiet, kADVitamines, kOther}, "Cow's milk", "",
-     {2017, 9, 4}},
-    {{2017, 9, 1}, {2018, 2, 28}, "", {kSpecialDiet, kADVitamines}, "",
-     "Lactose-free for half a year, then tried again.", {2018, 3, 6}},
+    {{2015, 9, 1}, {2015, 10, 31}, "2M", {kBreastMilk, kADVitamines}, "", "Fully breast-fed.", {2015, 11, 3}},
+    {{2015, 11, 1},
+     {2016, 2, 29},
+     "6M",
+     {kBreastMilk, kMothersMilkSubstitute, kADVitamines},
+     "",
+     "Formula in the evenings from ten weeks.",
+     {2016, 3, 2}},
+    {{2016, 3, 1},
+     {2016, 8, 31},
+     "12M",
+     {kBreastMilk, kNormalDiet, kADVitamines},
+     "",
+     "Solids from six months: porridge and purées.",
+     {2016, 9, 5}},
+    {{2016, 9, 1}, {2017, 8, 31}, "", {kNormalDiet, kADVitamines, kOther}, "Cow's milk", "", {2017, 9, 4}},
+    {{2017, 9, 1},
+     {2018, 2, 28},
+     "",
+     {kSpecialDiet, kADVitamines},
+     "",
+     "Lactose-free for half a year, then tried again.",
+     {2018, 3, 6}},
 };
 
 // Søren's and Līga's diets in their own casebooks, in their edition's language, entered daysAgo.
@@ -43,12 +56,24 @@ struct DemoEditionPeriod {
 };
 
 const DemoEditionPeriod kEditionPeriods[] = {
-    {DemoEdition::Danish, 120,
-     {{2025, 3, 1}, {2026, 8, 31}, "", {kNormalDiet, kSpecialDiet}, "",
-      "Saltfattig kost ved forhøjet blodtryk; tabt 4 kg på halvandet år.", {}}},
-    {DemoEdition::Latvian, 60,
-     {{2026, 1, 1}, {2026, 10, 31}, "", {kNormalDiet, kOther}, "Magnijs",
-      "Regulāras ēdienreizes migrēnas profilaksei; izvairās no sarkanvīna un nogatavināta siera.", {}}},
+    {DemoEdition::Danish,
+     120,
+     {{2025, 3, 1},
+      {2026, 8, 31},
+      "",
+      {kNormalDiet, kSpecialDiet},
+      "",
+      "Saltfattig kost ved forhøjet blodtryk; tabt 4 kg på halvandet år.",
+      {}}},
+    {DemoEdition::Latvian,
+     60,
+     {{2026, 1, 1},
+      {2026, 10, 31},
+      "",
+      {kNormalDiet, kOther},
+      "Magnijs",
+      "Regulāras ēdienreizes migrēnas profilaksei; izvairās no sarkanvīna un nogatavināta siera.",
+      {}}},
 };
 
 QVariant DemoPatient(Database& database)
@@ -76,8 +101,8 @@ const DataRowEngine& NutritionEngine()
 
 void AddNutritionDemoData(Database& database)
 {
-    const DemoCasebook child =
-        FindDemoCasebook(database, QStringLiteral("Child health"), QString::fromUtf8("Vårdcentralen Norrby"));
+    const DemoCasebook child = FindDemoCasebook(database, QStringLiteral("Child health"),
+                                                QString::fromUtf8("Vårdcentralen Norrby"));
     const DataRowTable table(NutritionEngine().Module());
     const QVariant patientId = DemoPatient(database);
     if (!child.IsComplete() || patientId.isNull() || HasRows(database, table))
@@ -86,9 +111,9 @@ void AddNutritionDemoData(Database& database)
     for (const DemoPeriod& period : kPeriods) {
         const QDateTime entered(period.entered, QTime(10, 30));
         const bool signedRow = period.entered != newest;
-        table.InsertVersion(database, WithOwnFields(DemoFirstVersion(database, table, child, patientId.toInt(), entered,
-                                                                     signedRow),
-                                                    OwnFields(period)));
+        table.InsertVersion(database,
+                            WithOwnFields(DemoFirstVersion(database, table, child, patientId.toInt(), entered, signedRow),
+                                          OwnFields(period)));
     }
     QList<DemoEditionRow> editionRows;
     for (const DemoEditionPeriod& edition : kEditionPeriods)

@@ -32,7 +32,9 @@ const DemoTemplate kDemoTemplates[] = {
        "Symptoms, inhaler technique and growth.",
        {{"Weight and length", "", "miGrowth;mcNew;vsNew:-1:"},
         {"Inhaler technique", "Show the spacer; check the dose counter.", ""}}},
-      {"Doctor visit", "Treatment step and the asthma plan.", {{"Lung function test", "", ""}, {"Review the asthma plan", "", ""}}}}},
+      {"Doctor visit",
+       "Treatment step and the asthma plan.",
+       {{"Lung function test", "", ""}, {"Review the asthma plan", "", ""}}}}},
     {"Hearing follow-up",
      "After a failed hearing screening.",
      {{"Audiometry", "At the hearing clinic.", {{"Tone audiometry", "", ""}}},
@@ -66,7 +68,8 @@ void AddOccasionTemplateDemoData(Database& database)
                                          "occasion_template_id = :id AND sort_order = :sort"),
                           QStringLiteral("INSERT INTO occasion_template_occasions (occasion_template_id, sort_order, "
                                          "name, description) VALUES (:id, :sort, :name, :description)"),
-                          {{QStringLiteral("id"), templateId}, {QStringLiteral("sort"), occasion},
+                          {{QStringLiteral("id"), templateId},
+                           {QStringLiteral("sort"), occasion},
                            {QStringLiteral("name"), QString::fromUtf8(occasionDemo.name)},
                            {QStringLiteral("description"), QString::fromUtf8(occasionDemo.description)}});
             for (int activity = 0; activity < occasionDemo.activities.size(); ++activity) {
@@ -77,7 +80,8 @@ void AddOccasionTemplateDemoData(Database& database)
                               QStringLiteral("INSERT INTO occasion_template_activities (occasion_template_id, "
                                              "sort_order_occ, sort_order, name, description, module) VALUES (:id, "
                                              ":occasion, :sort, :name, :description, :module)"),
-                              {{QStringLiteral("id"), templateId}, {QStringLiteral("occasion"), occasion},
+                              {{QStringLiteral("id"), templateId},
+                               {QStringLiteral("occasion"), occasion},
                                {QStringLiteral("sort"), activity},
                                {QStringLiteral("name"), QString::fromUtf8(activityDemo.name)},
                                {QStringLiteral("description"), QString::fromUtf8(activityDemo.description)},

@@ -4,7 +4,9 @@ namespace qor {
 
 QList<Migration> OccasionTemplateMigrations()
 {
-    return {{QString(kOccasionTemplateSchemaArea), 1, QStringLiteral("occasion templates with occasions and activities"),
+    return {{QString(kOccasionTemplateSchemaArea),
+             1,
+             QStringLiteral("occasion templates with occasions and activities"),
              {QStringLiteral("CREATE TABLE occasion_templates (occasion_template_id {id}, journal_type_id INTEGER NOT NULL "
                              "REFERENCES journal_types (journal_type_id), name VARCHAR(100) NOT NULL, "
                              "description TEXT NOT NULL DEFAULT '')"),

@@ -141,20 +141,27 @@ int StoreTemplate(CallContext& context, DataSet& templateRow, DataSet& occasions
     for (occasions.First(); !occasions.Eof(); occasions.Next()) {
         occasionOrders.insert(IntOf(occasions, kSortOrder));
         RequireStoredWithinLimits({TextOf(occasions, kDescription)});
-        Exec(context, QStringLiteral("INSERT INTO occasion_template_occasions (occasion_template_id, sort_order, name, "
-                                     "description) VALUES (:id, :sort, :name, :description)"),
-             {{"id", templateId}, {"sort", IntOf(occasions, kSortOrder)}, {"name", CheckedName(occasions)},
+        Exec(context,
+             QStringLiteral("INSERT INTO occasion_template_occasions (occasion_template_id, sort_order, name, "
+                            "description) VALUES (:id, :sort, :name, :description)"),
+             {{"id", templateId},
+              {"sort", IntOf(occasions, kSortOrder)},
+              {"name", CheckedName(occasions)},
               {"description", TextOf(occasions, kDescription)}});
     }
     for (activities.First(); !activities.Eof(); activities.Next()) {
         if (!occasionOrders.contains(IntOf(activities, kSortOrderOcc)))
             throw FacadeError(kTemplateActivityWithoutOccasionCode);
         RequireStoredWithinLimits({TextOf(activities, kDescription), TextOf(activities, kModule)});
-        Exec(context, QStringLiteral("INSERT INTO occasion_template_activities (occasion_template_id, sort_order_occ, "
-                                     "sort_order, name, description, module) VALUES (:id, :occasion, :sort, :name, "
-                                     ":description, :module)"),
-             {{"id", templateId}, {"occasion", IntOf(activities, kSortOrderOcc)}, {"sort", IntOf(activities, kSortOrder)},
-              {"name", CheckedName(activities)}, {"description", TextOf(activities, kDescription)},
+        Exec(context,
+             QStringLiteral("INSERT INTO occasion_template_activities (occasion_template_id, sort_order_occ, "
+                            "sort_order, name, description, module) VALUES (:id, :occasion, :sort, :name, "
+                            ":description, :module)"),
+             {{"id", templateId},
+              {"occasion", IntOf(activities, kSortOrderOcc)},
+              {"sort", IntOf(activities, kSortOrder)},
+              {"name", CheckedName(activities)},
+              {"description", TextOf(activities, kDescription)},
               {"module", TextOf(activities, kModule)}});
     }
     return templateId;
@@ -172,8 +179,8 @@ void RemoveTemplate(CallContext& context, int templateId)
 void CloseGap(CallContext& context, const QString& table, const QString& column, const QString& scope,
               std::initializer_list<std::pair<const char*, QVariant>> bindings, int removed)
 {
-    SqlQuery later(context.Db(), QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 AND %1 > :removed ORDER BY %1")
-                                     .arg(column, table, scope));
+    SqlQuery later(context.Db(),
+                   QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 AND %1 > :removed ORDER BY %1").arg(column, table, scope));
     Bound(later, bindings).Bind(QStringLiteral("removed"), removed).Exec();
     QList<int> positions;
     while (later.Next())
@@ -187,24 +194,27 @@ void CloseGap(CallContext& context, const QString& table, const QString& column,
 void RemoveTemplateOccasion(CallContext& context, int templateId, int sortOrder)
 {
     TemplateJournalType(context, templateId, JournalAccess::Read);
-    Exec(context, QStringLiteral("DELETE FROM occasion_template_activities WHERE occasion_template_id = :id AND "
-                                 "sort_order_occ = :occasion"),
+    Exec(context,
+         QStringLiteral("DELETE FROM occasion_template_activities WHERE occasion_template_id = :id AND "
+                        "sort_order_occ = :occasion"),
          {{"id", templateId}, {"occasion", sortOrder}});
-    Exec(context, QStringLiteral("DELETE FROM occasion_template_occasions WHERE occasion_template_id = :id AND "
-                                 "sort_order = :occasion"),
+    Exec(context,
+         QStringLiteral("DELETE FROM occasion_template_occasions WHERE occasion_template_id = :id AND "
+                        "sort_order = :occasion"),
          {{"id", templateId}, {"occasion", sortOrder}});
     const QString scope = QStringLiteral("occasion_template_id = :id");
     CloseGap(context, QStringLiteral("occasion_template_activities"), QStringLiteral("sort_order_occ"), scope,
              {{"id", templateId}}, sortOrder);
-    CloseGap(context, QStringLiteral("occasion_template_occasions"), QStringLiteral("sort_order"), scope,
-             {{"id", templateId}}, sortOrder);
+    CloseGap(context, QStringLiteral("occasion_template_occasions"), QStringLiteral("sort_order"), scope, {{"id", templateId}},
+             sortOrder);
 }
 
 void RemoveTemplateActivity(CallContext& context, int templateId, int sortOrderOcc, int sortOrder)
 {
     TemplateJournalType(context, templateId, JournalAccess::Read);
-    Exec(context, QStringLiteral("DELETE FROM occasion_template_activities WHERE occasion_template_id = :id AND "
-                                 "sort_order_occ = :occasion AND sort_order = :sort"),
+    Exec(context,
+         QStringLiteral("DELETE FROM occasion_template_activities WHERE occasion_template_id = :id AND "
+                        "sort_order_occ = :occasion AND sort_order = :sort"),
          {{"id", templateId}, {"occasion", sortOrderOcc}, {"sort", sortOrder}});
     CloseGap(context, QStringLiteral("occasion_template_activities"), QStringLiteral("sort_order"),
              QStringLiteral("occasion_template_id = :id AND sort_order_occ = :occasion"),

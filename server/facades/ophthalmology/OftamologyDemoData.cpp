@@ -46,10 +46,14 @@ struct DemoEditionExamination {
 };
 
 const DemoEditionExamination kEditionExaminations[] = {
-    {DemoEdition::Danish, 100, {"0.6", "1.0", 0.5, -0.25, 180, "+1.50", 7.7, 7.6, 540, 15},
+    {DemoEdition::Danish,
+     100,
+     {"0.6", "1.0", 0.5, -0.25, 180, "+1.50", 7.7, 7.6, 540, 15},
      {"0.5", "1.0", 0.75, -0.5, 175, "+1.50", 7.8, 7.7, 535, 16},
      "Begyndende presbyopi; læsebriller +1,50. Normalt øjentryk, ingen tegn på glaukom."},
-    {DemoEdition::Latvian, 180, {"1.0", "1.2", -0.25, 0, 0, "", 7.6, 7.6, 560, 14},
+    {DemoEdition::Latvian,
+     180,
+     {"1.0", "1.2", -0.25, 0, 0, "", 7.6, 7.6, 560, 14},
      {"1.0", "1.2", -0.25, -0.25, 10, "", 7.7, 7.6, 555, 14},
      "Redze laba, acs dibens bez patoloģijas. Migrēnas aura nav saistīta ar acu slimību."},
 };
@@ -61,23 +65,33 @@ QHash<QString, QVariant> EnsureList(DemoWriter& writer, int list, const auto& na
     for (const char* name : names) {
         const QVariant termId = writer.EnsureTerm(QString::fromUtf8(name));
         ids.insert(QString::fromUtf8(name), termId);
-        writer.Ensure(QStringLiteral("SELECT term_id FROM term_list_entries WHERE list_id = :list AND term_id = :term"),
-                      QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) "
-                                     "VALUES (:list, :term, :position)"),
-                      {{QStringLiteral("list"), list}, {QStringLiteral("term"), termId},
-                       {QStringLiteral("position"), ++position}});
+        writer.Ensure(
+            QStringLiteral("SELECT term_id FROM term_list_entries WHERE list_id = :list AND term_id = :term"),
+            QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) "
+                           "VALUES (:list, :term, :position)"),
+            {{QStringLiteral("list"), list}, {QStringLiteral("term"), termId}, {QStringLiteral("position"), ++position}});
     }
     return ids;
 }
 
-QList<QVariant> EyeFields(const DemoEye& eye, const QHash<QString, QVariant>& acuities,
-                          const QHash<QString, QVariant>& additions)
+QList<QVariant> EyeFields(const DemoEye& eye, const QHash<QString, QVariant>& acuities, const QHash<QString, QVariant>& additions)
 {
     const QString without = QString::fromUtf8(eye.withoutGlasses);
     const QString with = QString::fromUtf8(eye.withGlasses);
     const QString addition = QString::fromUtf8(eye.addition);
-    return {acuities.value(without), without, acuities.value(with), with, eye.sph, eye.cyl, eye.axe,
-            additions.value(addition), addition, eye.k1, eye.k2, eye.pachymetry, eye.iop};
+    return {acuities.value(without),
+            without,
+            acuities.value(with),
+            with,
+            eye.sph,
+            eye.cyl,
+            eye.axe,
+            additions.value(addition),
+            addition,
+            eye.k1,
+            eye.k2,
+            eye.pachymetry,
+            eye.iop};
 }
 
 } // namespace

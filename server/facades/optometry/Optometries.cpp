@@ -106,8 +106,8 @@ void AddOptometryDemoData(Database& database)
     }
     QList<DemoEditionRow> editionRows;
     for (const DemoEditionOptometry& edition : kEditionRows)
-        editionRows.append({edition.edition, edition.row.daysAgo,
-                            OwnFields(edition.row, methods.value(QString::fromUtf8(edition.row.method)))});
+        editionRows.append(
+            {edition.edition, edition.row.daysAgo, OwnFields(edition.row, methods.value(QString::fromUtf8(edition.row.method)))});
     AddEditionDemoRows(database, table, editionRows);
 }
 

@@ -21,8 +21,9 @@ namespace fields = EditPatientFacade::Fields;
 // The name of the master the patient is double registered with; null without one.
 QVariant MasterNameOf(Database& database, int patientId)
 {
-    return SqlQuery(database, QStringLiteral("SELECT m.name FROM patients p JOIN patients m ON m.patient_id = p.double_reg_master_id "
-                                             "WHERE p.patient_id = :patient"))
+    return SqlQuery(database,
+                    QStringLiteral("SELECT m.name FROM patients p JOIN patients m ON m.patient_id = p.double_reg_master_id "
+                                   "WHERE p.patient_id = :patient"))
         .Bind(QStringLiteral("patient"), patientId)
         .ExecScalar();
 }
@@ -49,14 +50,15 @@ void StoreMaster(Database& database, int patientId, const QVariant& masterId)
 
 QCborArray DoubleRegMasterResult(Database& database, int patientId)
 {
-    SqlQuery query(database, QStringLiteral("SELECT m.patient_id AS PatientID, m.name AS Name, m.code_number_type AS CodeNumberType, "
-                                            "m.code_number AS CodeNumber, m.birth_date AS BirthDate, m.double_registered AS DoubleReg "
-                                            "FROM patients p JOIN patients m ON m.patient_id = p.double_reg_master_id "
-                                            "WHERE p.patient_id = :patient"));
+    SqlQuery query(database,
+                   QStringLiteral("SELECT m.patient_id AS PatientID, m.name AS Name, m.code_number_type AS CodeNumberType, "
+                                  "m.code_number AS CodeNumber, m.birth_date AS BirthDate, m.double_registered AS DoubleReg "
+                                  "FROM patients p JOIN patients m ON m.patient_id = p.double_reg_master_id "
+                                  "WHERE p.patient_id = :patient"));
     query.Bind(QStringLiteral("patient"), patientId);
-    return RowsResult(query, {IntegerField(fields::kPatientID), TextField(fields::kName, 200),
-                              TextField(fields::kCodeNumberType, 10), TextField(fields::kCodeNumber, 40),
-                              DateTimeField(fields::kBirthDate), BooleanField(fields::kDoubleReg)});
+    return RowsResult(query,
+                      {IntegerField(fields::kPatientID), TextField(fields::kName, 200), TextField(fields::kCodeNumberType, 10),
+                       TextField(fields::kCodeNumber, 40), DateTimeField(fields::kBirthDate), BooleanField(fields::kDoubleReg)});
 }
 
 QCborArray DoubleRegChildrenResult(Database& database, int patientId)
@@ -65,8 +67,8 @@ QCborArray DoubleRegChildrenResult(Database& database, int patientId)
                                             "code_number_type AS CodeNumberType FROM patients "
                                             "WHERE double_reg_master_id = :patient ORDER BY name, patient_id"));
     query.Bind(QStringLiteral("patient"), patientId);
-    return RowsResult(query, {IntegerField(fields::kPatientID), TextField(fields::kName, 200),
-                              TextField(fields::kCodeNumber, 40), TextField(fields::kCodeNumberType, 10)});
+    return RowsResult(query, {IntegerField(fields::kPatientID), TextField(fields::kName, 200), TextField(fields::kCodeNumber, 40),
+                              TextField(fields::kCodeNumberType, 10)});
 }
 
 void SetDoubleRegistration(Database& database, int masterId, int patientId)

@@ -37,12 +37,12 @@ QCborArray GetPatientIdentity(CallContext& context, int patientId)
                                                 "FROM patients WHERE patient_id = :patient"));
     query.Bind(QStringLiteral("patient"), patientId);
     namespace address = PatientAddressFields;
-    return RowsResult(query, {TextField(fields::kCodeNumberType, 10), TextField(fields::kCodeNumber, 40),
-                              DateTimeField(fields::kBirthDate), TextField(fields::kName, 200), TextField(fields::kSex, 10),
-                              TextField(address::kAddress1, 200), TextField(address::kZipCode, 20),
-                              TextField(address::kCity, 100), TextField(address::kCountry, 100),
-                              TextField(fields::kHomePhone, 40), IntegerField(fields::kFDUserID),
-                              IntegerField(fields::kFDUnitID), IntegerField(fields::kFDStatus)});
+    return RowsResult(query,
+                      {TextField(fields::kCodeNumberType, 10), TextField(fields::kCodeNumber, 40),
+                       DateTimeField(fields::kBirthDate), TextField(fields::kName, 200), TextField(fields::kSex, 10),
+                       TextField(address::kAddress1, 200), TextField(address::kZipCode, 20), TextField(address::kCity, 100),
+                       TextField(address::kCountry, 100), TextField(fields::kHomePhone, 40), IntegerField(fields::kFDUserID),
+                       IntegerField(fields::kFDUnitID), IntegerField(fields::kFDStatus)});
 }
 
 QCborArray GetPatientPhoto(CallContext& context, int patientId)
@@ -55,18 +55,18 @@ QCborArray GetPatientPhoto(CallContext& context, int patientId)
 void RequirePhotosFit(const DataSet& delta)
 {
     for (const DeltaRow& row : delta.DeltaRows()) {
-        if (row.status != RowStatus::Deleted && DeltaCell(delta, row, fields::kPhoto).toByteArray().size() > kMaxPatientPhotoBytes)
+        if (row.status != RowStatus::Deleted &&
+            DeltaCell(delta, row, fields::kPhoto).toByteArray().size() > kMaxPatientPhotoBytes)
             throw FacadeError(kPhotoTooLargeCode, QStringLiteral("The photo is larger than the server stores (8 MB at most)."));
     }
 }
 
 QCborArray SavePatientPhoto(CallContext& context, std::unique_ptr<DataSet> delta)
 {
-    static const TableSpec photos{
-        QStringLiteral("patient_photos"),
-        {fields::kPatientID},
-        {{fields::kPatientID, FieldType::Integer}, {fields::kPhoto, FieldType::Blob}},
-        {}};
+    static const TableSpec photos{QStringLiteral("patient_photos"),
+                                  {fields::kPatientID},
+                                  {{fields::kPatientID, FieldType::Integer}, {fields::kPhoto, FieldType::Blob}},
+                                  {}};
     RequirePatientsOf(context.Db(), *delta);
     RequirePhotosFit(*delta);
     ApplyDelta(context.Db(), photos, *delta);
@@ -82,10 +82,10 @@ QCborArray GetPatientAddresses(CallContext& context, int patientId)
                                                 "FROM patient_addresses WHERE patient_id = :patient "
                                                 "ORDER BY domiciled DESC, address_id"));
     query.Bind(QStringLiteral("patient"), patientId);
-    return RowsResult(query, {BooleanField(PatientAddressFields::kPatientAddressesDomiciled), TextField("Address1", 200), TextField("Address2", 200),
-                              TextField("ZipCode", 20), TextField("City", 100), TextField("State", 100),
-                              TextField("District", 100), TextField("CityCode", 20), TextField("StateCode", 20),
-                              TextField("DistrictCode", 20), TextField("CareOf", 200)});
+    return RowsResult(query, {BooleanField(PatientAddressFields::kPatientAddressesDomiciled), TextField("Address1", 200),
+                              TextField("Address2", 200), TextField("ZipCode", 20), TextField("City", 100),
+                              TextField("State", 100), TextField("District", 100), TextField("CityCode", 20),
+                              TextField("StateCode", 20), TextField("DistrictCode", 20), TextField("CareOf", 200)});
 }
 
 auto TermList(int listId)

@@ -7,13 +7,13 @@ namespace qor {
 class Dispatcher;
 
 // Server codes of the co-class "EditPatient"; each comes with a text that says what is wrong.
-inline constexpr int kPatientNotFoundCode = 260;        // a save names a patient that does not exist
-inline constexpr int kDuplicateCodeNumberCode = 261;    // another patient has the patient id ("C")
-inline constexpr int kPatientNameMissingCode = 262;     // a patient without a name
-inline constexpr int kRelativeNameMissingCode = 263;    // a relative without a name
+inline constexpr int kPatientNotFoundCode = 260;           // a save names a patient that does not exist
+inline constexpr int kDuplicateCodeNumberCode = 261;       // another patient has the patient id ("C")
+inline constexpr int kPatientNameMissingCode = 262;        // a patient without a name
+inline constexpr int kRelativeNameMissingCode = 263;       // a relative without a name
 inline constexpr int kDoubleRegistrationRefusedCode = 264; // see SetDoubleReg
-inline constexpr int kUnknownCodeTermCode = 265;        // a patient code of a term that is no code term
-inline constexpr int kPhotoTooLargeCode = 266;          // a photo larger than kMaxPatientPhotoBytes
+inline constexpr int kUnknownCodeTermCode = 265;           // a patient code of a term that is no code term
+inline constexpr int kPhotoTooLargeCode = 266;             // a photo larger than kMaxPatientPhotoBytes
 inline constexpr qsizetype kMaxPatientPhotoBytes = 8 * 1024 * 1024;
 
 // The co-class "EditPatient". Every operation takes the session ticket first; reads answer one

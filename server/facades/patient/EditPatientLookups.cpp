@@ -35,7 +35,8 @@ int CodeOwner(Database& database, const QString& scope, const QString& codeSyste
 
 QCborArray ZipRows(Database& database, const QString& columns, const QList<FieldDef>& fields, const QString& zipCode)
 {
-    SqlQuery query(database, QStringLiteral("SELECT %1 FROM zip_codes WHERE zip_code = :zip ORDER BY city, district").arg(columns));
+    SqlQuery query(database,
+                   QStringLiteral("SELECT %1 FROM zip_codes WHERE zip_code = :zip ORDER BY city, district").arg(columns));
     query.Bind(QStringLiteral("zip"), zipCode.trimmed());
     return RowsResult(query, fields);
 }
@@ -55,7 +56,8 @@ QCborArray RelativeTypesResult(Database& database)
 
 QCborArray UnitsResult(Database& database)
 {
-    SqlQuery query(database, QStringLiteral("SELECT unit_id AS UnitID, name AS Name FROM units WHERE active ORDER BY name, unit_id"));
+    SqlQuery query(database,
+                   QStringLiteral("SELECT unit_id AS UnitID, name AS Name FROM units WHERE active ORDER BY name, unit_id"));
     return RowsResult(query, {IntegerField("UnitID"), TextField("Name", 200)});
 }
 

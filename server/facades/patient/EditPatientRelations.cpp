@@ -49,8 +49,8 @@ const EditableTable kAddresses = {
     {},
     {QStringLiteral("address_id"), QStringLiteral("patient_id"), QStringLiteral("domiciled"), QStringLiteral("address1"),
      QStringLiteral("address2"), QStringLiteral("zip_code"), QStringLiteral("city"), QStringLiteral("state"),
-     QStringLiteral("district"), QStringLiteral("city_code"), QStringLiteral("state_code"),
-     QStringLiteral("district_code"), QStringLiteral("care_of")}};
+     QStringLiteral("district"), QStringLiteral("city_code"), QStringLiteral("state_code"), QStringLiteral("district_code"),
+     QStringLiteral("care_of")}};
 
 } // namespace
 
@@ -61,35 +61,35 @@ const EditableTable& PatientAddressesTable()
 
 const EditableTable& RelativesTable()
 {
-    static const EditableTable table = {
-        QStringLiteral("patient_relatives"),
-        {
-            {QStringLiteral("relative_id"), IntegerField(PatientRelativeFields::kRelativeID)},
-            {QStringLiteral("patient_id"), IntegerField(fields::kPatientID)},
-            {QStringLiteral("relative_type_id"), IntegerField(PatientRelativeFields::kRelativeTypeID)},
-            {QStringLiteral("custodian"), BooleanField(PatientRelativeFields::kCustodian), false},
-            {QStringLiteral("code_number"), TextField(fields::kCodeNumber, 40)},
-            {QStringLiteral("name"), TextField(fields::kName, 200), {}, true},
-            {QStringLiteral("birth_date"), DateTimeField(fields::kBirthDate)},
-            {QStringLiteral("birth_place"), TextField(fields::kBirthPlace, 100)},
-            {QStringLiteral("care_of"), TextField(PatientAddressFields::kCareOf, 200)},
-            {QStringLiteral("address1"), TextField(PatientAddressFields::kAddress1, 200)},
-            {QStringLiteral("address2"), TextField(PatientAddressFields::kAddress2, 200)},
-            {QStringLiteral("zip_code"), TextField(PatientAddressFields::kZipCode, 20)},
-            {QStringLiteral("city"), TextField(PatientAddressFields::kCity, 100)},
-            {QStringLiteral("country"), TextField(PatientAddressFields::kCountry, 100)},
-            {QStringLiteral("state"), TextField(PatientAddressFields::kState, 100)},
-            {QStringLiteral("phone_number"), TextField(PatientAddressFields::kPhoneNumber, 40)},
-            {QStringLiteral("mobile_phone"), TextField(fields::kMobilePhone, 40)},
-            {QStringLiteral("email"), TextField(fields::kEmail, 100)},
-            {QStringLiteral("work_phone"), TextField(fields::kWorkPhone, 40)},
-            {QStringLiteral("profession"), TextField(PatientRelativeFields::kProfession, 100)},
-            {QStringLiteral("language_id"), IntegerField(fields::kLanguageID)},
-            {QStringLiteral("deceased"), BooleanField(fields::kDeceased), false},
-            {QStringLiteral("deceased_date"), DateTimeField(fields::kDeceasedDate)},
-        },
-        QStringLiteral("patient_id"),
-        QStringLiteral("patients (patient_id)")};
+    static const EditableTable table = {QStringLiteral("patient_relatives"),
+                                        {
+                                            {QStringLiteral("relative_id"), IntegerField(PatientRelativeFields::kRelativeID)},
+                                            {QStringLiteral("patient_id"), IntegerField(fields::kPatientID)},
+                                            {QStringLiteral("relative_type_id"),
+                                             IntegerField(PatientRelativeFields::kRelativeTypeID)},
+                                            {QStringLiteral("custodian"), BooleanField(PatientRelativeFields::kCustodian), false},
+                                            {QStringLiteral("code_number"), TextField(fields::kCodeNumber, 40)},
+                                            {QStringLiteral("name"), TextField(fields::kName, 200), {}, true},
+                                            {QStringLiteral("birth_date"), DateTimeField(fields::kBirthDate)},
+                                            {QStringLiteral("birth_place"), TextField(fields::kBirthPlace, 100)},
+                                            {QStringLiteral("care_of"), TextField(PatientAddressFields::kCareOf, 200)},
+                                            {QStringLiteral("address1"), TextField(PatientAddressFields::kAddress1, 200)},
+                                            {QStringLiteral("address2"), TextField(PatientAddressFields::kAddress2, 200)},
+                                            {QStringLiteral("zip_code"), TextField(PatientAddressFields::kZipCode, 20)},
+                                            {QStringLiteral("city"), TextField(PatientAddressFields::kCity, 100)},
+                                            {QStringLiteral("country"), TextField(PatientAddressFields::kCountry, 100)},
+                                            {QStringLiteral("state"), TextField(PatientAddressFields::kState, 100)},
+                                            {QStringLiteral("phone_number"), TextField(PatientAddressFields::kPhoneNumber, 40)},
+                                            {QStringLiteral("mobile_phone"), TextField(fields::kMobilePhone, 40)},
+                                            {QStringLiteral("email"), TextField(fields::kEmail, 100)},
+                                            {QStringLiteral("work_phone"), TextField(fields::kWorkPhone, 40)},
+                                            {QStringLiteral("profession"), TextField(PatientRelativeFields::kProfession, 100)},
+                                            {QStringLiteral("language_id"), IntegerField(fields::kLanguageID)},
+                                            {QStringLiteral("deceased"), BooleanField(fields::kDeceased), false},
+                                            {QStringLiteral("deceased_date"), DateTimeField(fields::kDeceasedDate)},
+                                        },
+                                        QStringLiteral("patient_id"),
+                                        QStringLiteral("patients (patient_id)")};
     return table;
 }
 
@@ -128,12 +128,12 @@ namespace {
 
 QCborArray PatientRows(Database& database, const EditableTable& table, const QString& order, int patientId)
 {
-    SqlQuery query(database, QStringLiteral("SELECT %1 FROM %2 WHERE patient_id = :patient ORDER BY %3")
-                                 .arg(table.SelectList(), table.table, order));
+    SqlQuery query(
+        database,
+        QStringLiteral("SELECT %1 FROM %2 WHERE patient_id = :patient ORDER BY %3").arg(table.SelectList(), table.table, order));
     query.Bind(QStringLiteral("patient"), patientId);
     return RowsResult(query, table.Fields());
 }
-
 
 void CopyDomicileToPatient(Database& database, qint64 patientId)
 {
@@ -170,10 +170,11 @@ struct PatientCode {
 
 void RequireCodeTerm(Database& database, qint64 termId)
 {
-    const QVariant found = SqlQuery(database, QStringLiteral("SELECT term_id FROM report_code_terms WHERE scope = :scope AND term_id = :term"))
-                               .Bind(QStringLiteral("scope"), QString(kPatientCodeScope))
-                               .Bind(QStringLiteral("term"), termId)
-                               .ExecScalar();
+    const QVariant found =
+        SqlQuery(database, QStringLiteral("SELECT term_id FROM report_code_terms WHERE scope = :scope AND term_id = :term"))
+            .Bind(QStringLiteral("scope"), QString(kPatientCodeScope))
+            .Bind(QStringLiteral("term"), termId)
+            .ExecScalar();
     if (found.isNull())
         throw FacadeError(kUnknownCodeTermCode, QStringLiteral("Term %1 is not a patient code").arg(termId));
 }
@@ -242,7 +243,8 @@ QCborArray CodeTermsResult(Database& database)
                                             "FROM report_code_terms c JOIN terms t ON t.term_id = c.term_id "
                                             "WHERE c.scope = :scope ORDER BY t.term_name, t.term_id"));
     query.Bind(QStringLiteral("scope"), QString(kPatientCodeScope));
-    return RowsResult(query, {IntegerField(PatientCodeFields::kTermID), TextField(PatientCodeFields::kTermName, 200), MemoField(PatientCodeFields::kDescription)});
+    return RowsResult(query, {IntegerField(PatientCodeFields::kTermID), TextField(PatientCodeFields::kTermName, 200),
+                              MemoField(PatientCodeFields::kDescription)});
 }
 
 QCborArray PatientCodesResult(Database& database, int patientId)
@@ -251,7 +253,8 @@ QCborArray PatientCodesResult(Database& database, int patientId)
                                             "v.code AS Code FROM report_code_values v JOIN terms t ON t.term_id = v.term_id "
                                             "WHERE v.scope = :scope AND v.owner_id = :patient ORDER BY t.term_name, v.term_id"));
     query.Bind(QStringLiteral("scope"), QString(kPatientCodeScope)).Bind(QStringLiteral("patient"), patientId);
-    return RowsResult(query, {IntegerField(fields::kPatientID), IntegerField(PatientCodeFields::kTermID), TextField(PatientCodeFields::kTermName, 200), TextField(PatientCodeFields::kCode, 50)});
+    return RowsResult(query, {IntegerField(fields::kPatientID), IntegerField(PatientCodeFields::kTermID),
+                              TextField(PatientCodeFields::kTermName, 200), TextField(PatientCodeFields::kCode, 50)});
 }
 
 void SavePatientCodes(Database& database, DataSet& codes, std::optional<int> patientId)
@@ -270,7 +273,8 @@ void SavePatientCodes(Database& database, DataSet& codes, std::optional<int> pat
             continue;
         const std::pair<qint64, qint64> key{patient.AsLargeInt(), term.AsLargeInt()};
         if (named.contains(key))
-            throw FacadeProtocolError(QStringLiteral("The codes name term %1 twice for patient %2").arg(key.second).arg(key.first));
+            throw FacadeProtocolError(
+                QStringLiteral("The codes name term %1 twice for patient %2").arg(key.second).arg(key.first));
         named.insert(key);
         kept.append({key.first, key.second, code.AsString()});
     }

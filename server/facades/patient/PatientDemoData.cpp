@@ -155,16 +155,61 @@ struct DemoPatientDetails {
 };
 
 const DemoPatientDetails kPatientDetails[] = {
-    {"194803122383", "08-98 76 54", "070-123 45 67", "marta.oberg@example.se", "", "Uppsala", "Swedish", "Widowed",
-     "Svenska", "anna", "Vårdcentralen Norrby", "Listed", {2012, 4, 1},
+    {"194803122383",
+     "08-98 76 54",
+     "070-123 45 67",
+     "marta.oberg@example.se",
+     "",
+     "Uppsala",
+     "Swedish",
+     "Widowed",
+     "Svenska",
+     "anna",
+     "Vårdcentralen Norrby",
+     "Listed",
+     {2012, 4, 1},
      "Hard of hearing on the left side: speak clearly and face her. Daughter accompanies her to visits."},
-    {"201509014419", "08-98 12 34", "", "", "", "Stockholm", "Swedish", "Unmarried", "Svenska", "anna",
-     "Vårdcentralen Norrby", "Listed", {2015, 9, 20}, "Afraid of needles; the parents prefer morning appointments."},
-    {"0503721961", "86 12 98 76", "20 45 67 89", "soren.kjaergaard@example.dk", "89 30 12 00", "Aarhus", "Danish",
-     "Married", "Dansk", "mads", "Lægehuset Østerby", "Listed", {2008, 1, 15},
+    {"201509014419",
+     "08-98 12 34",
+     "",
+     "",
+     "",
+     "Stockholm",
+     "Swedish",
+     "Unmarried",
+     "Svenska",
+     "anna",
+     "Vårdcentralen Norrby",
+     "Listed",
+     {2015, 9, 20},
+     "Afraid of needles; the parents prefer morning appointments."},
+    {"0503721961",
+     "86 12 98 76",
+     "20 45 67 89",
+     "soren.kjaergaard@example.dk",
+     "89 30 12 00",
+     "Aarhus",
+     "Danish",
+     "Married",
+     "Dansk",
+     "mads",
+     "Lægehuset Østerby",
+     "Listed",
+     {2008, 1, 15},
      "Works shifts at the harbour; call on the mobile phone after 16:00."},
-    {"11089012757", "67 45 12 34", "29 123 456", "liga.berzina@example.lv", "", "Jelgava", "Latvian", "Unmarried",
-     "Latviešu", "anna", "Rīgas ģimenes ārstu prakse", "Listing applied for", {2024, 2, 5},
+    {"11089012757",
+     "67 45 12 34",
+     "29 123 456",
+     "liga.berzina@example.lv",
+     "",
+     "Jelgava",
+     "Latvian",
+     "Unmarried",
+     "Latviešu",
+     "anna",
+     "Rīgas ģimenes ārstu prakse",
+     "Listing applied for",
+     {2024, 2, 5},
      "Prefers consultations in English."},
 };
 
@@ -218,7 +263,8 @@ void AddTermLists(DemoWriter& writer)
                                         {QStringLiteral("active"), term.active},
                                         {QStringLiteral("custodian"), term.custodian}};
             writer.Ensure(QStringLiteral("SELECT term_id FROM term_list_entries WHERE list_id = :list AND term_id = :term"),
-                          QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (:list, :term, :position)"),
+                          QStringLiteral(
+                              "INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (:list, :term, :position)"),
                           entry);
             if (term.active && !term.custodian)
                 continue;
@@ -243,10 +289,13 @@ QVariant EnsureCodeTerm(DemoWriter& writer, const QString& scope, const QString&
 
 void EnsureCode(DemoWriter& writer, const QString& scope, const QVariant& ownerId, const QVariant& termId, const QString& code)
 {
-    writer.Ensure(QStringLiteral("SELECT code FROM report_code_values WHERE scope = :scope AND owner_id = :owner AND term_id = :term"),
-                  QStringLiteral("INSERT INTO report_code_values (scope, owner_id, term_id, code) VALUES (:scope, :owner, :term, :code)"),
-                  {{QStringLiteral("scope"), scope}, {QStringLiteral("owner"), ownerId}, {QStringLiteral("term"), termId},
-                   {QStringLiteral("code"), code}});
+    writer.Ensure(
+        QStringLiteral("SELECT code FROM report_code_values WHERE scope = :scope AND owner_id = :owner AND term_id = :term"),
+        QStringLiteral("INSERT INTO report_code_values (scope, owner_id, term_id, code) VALUES (:scope, :owner, :term, :code)"),
+        {{QStringLiteral("scope"), scope},
+         {QStringLiteral("owner"), ownerId},
+         {QStringLiteral("term"), termId},
+         {QStringLiteral("code"), code}});
 }
 
 void AddPatientCodes(DemoWriter& writer)
@@ -264,7 +313,8 @@ void AddPatientCodes(DemoWriter& writer)
 void AddProviderNumbers(DemoWriter& writer)
 {
     const QString scope = QStringLiteral("person");
-    const QVariant termId = EnsureCodeTerm(writer, scope, kProviderNumberTerm, QStringLiteral("Provider number of a unit or a clinician"));
+    const QVariant termId = EnsureCodeTerm(writer, scope, kProviderNumberTerm,
+                                           QStringLiteral("Provider number of a unit or a clinician"));
     for (const DemoProviderNumber& number : kProviderNumbers) {
         const QVariant userId = writer.Find(QStringLiteral("SELECT user_id FROM users WHERE login_name = :login"),
                                             {{QStringLiteral("login"), Text(number.loginName)}});
@@ -304,7 +354,8 @@ void AddEmployments(DemoWriter& writer)
         const QVariant patientId = PatientByCodeNumber(writer, employment.patientCodeNumber);
         if (patientId.isNull())
             continue;
-        writer.Ensure(QStringLiteral("SELECT employment_id FROM patient_employers WHERE patient_id = :patient AND employer_id = :employer"),
+        writer.Ensure(QStringLiteral(
+                          "SELECT employment_id FROM patient_employers WHERE patient_id = :patient AND employer_id = :employer"),
                       QStringLiteral("INSERT INTO patient_employers (patient_id, employer_id, main_employer, profession, "
                                      "hired_from, name, address1, zip_code, city) "
                                      "VALUES (:patient, :employer, TRUE, :profession, :from, :name, :address, :zip, :city)"),
@@ -338,7 +389,8 @@ void AddOtherAddresses(DemoWriter& writer)
         const QVariant patientId = PatientByCodeNumber(writer, address.patientCodeNumber);
         if (patientId.isNull())
             continue;
-        writer.Ensure(QStringLiteral("SELECT address_id FROM patient_addresses WHERE patient_id = :patient AND address_type = :type"),
+        writer.Ensure(QStringLiteral(
+                          "SELECT address_id FROM patient_addresses WHERE patient_id = :patient AND address_type = :type"),
                       QStringLiteral("INSERT INTO patient_addresses (patient_id, address_type, active, address1, zip_code, "
                                      "city, country) VALUES (:patient, :type, TRUE, :address, :zip, :city, :country)"),
                       {{QStringLiteral("patient"), patientId},
@@ -350,8 +402,8 @@ void AddOtherAddresses(DemoWriter& writer)
     }
 }
 
-const auto kSelectCodeNumber =
-    QStringLiteral("SELECT code_number FROM patient_code_numbers WHERE patient_id = :patient AND code_number = :code");
+const auto kSelectCodeNumber = QStringLiteral(
+    "SELECT code_number FROM patient_code_numbers WHERE patient_id = :patient AND code_number = :code");
 
 void AddCodeNumberHistory(DemoWriter& writer, Database& database)
 {
@@ -370,7 +422,7 @@ void AddCodeNumberHistory(DemoWriter& writer, Database& database)
     for (const qint64 patientId : PatientsWhere(database, QStringLiteral("code_number <> '' AND code_number_type <> 'B'"))) {
         const QVariantHash current = {{QStringLiteral("patient"), patientId},
                                       {QStringLiteral("code"), writer.Find(QStringLiteral("SELECT code_number FROM patients "
-                                                                                         "WHERE patient_id = :patient"),
+                                                                                          "WHERE patient_id = :patient"),
                                                                            {{QStringLiteral("patient"), patientId}})}};
         writer.Ensure(kSelectCodeNumber,
                       QStringLiteral("INSERT INTO patient_code_numbers (patient_id, code_number, code_number_type, created) "
@@ -431,10 +483,10 @@ void AddPatientDetails(DemoWriter& writer)
              {QStringLiteral("nationality"), TermOfList(writer, kNationalityTermList, details.nationality)},
              {QStringLiteral("marital"), TermOfList(writer, kMaritalStatusTermList, details.maritalStatus)},
              {QStringLiteral("language"), TermOfList(writer, kLanguageTermList, details.language)},
-             {QStringLiteral("doctor"), IdByName(writer, QStringLiteral("SELECT user_id FROM users WHERE login_name = :name"),
-                                                 details.familyDoctorLogin)},
-             {QStringLiteral("unit"), IdByName(writer, QStringLiteral("SELECT unit_id FROM units WHERE name = :name"),
-                                               details.familyDoctorUnit)},
+             {QStringLiteral("doctor"),
+              IdByName(writer, QStringLiteral("SELECT user_id FROM users WHERE login_name = :name"), details.familyDoctorLogin)},
+             {QStringLiteral("unit"),
+              IdByName(writer, QStringLiteral("SELECT unit_id FROM units WHERE name = :name"), details.familyDoctorUnit)},
              {QStringLiteral("status"), TermOfList(writer, kFamilyDoctorStatusTermList, details.familyDoctorStatus)},
              {QStringLiteral("since"), details.familyDoctorSince.startOfDay()},
              {QStringLiteral("comment"), Text(details.comment)}});
@@ -458,16 +510,17 @@ void AddPatientPhotos(DemoWriter& writer)
 void AddZipPlaces(DemoWriter& writer)
 {
     for (const DemoZipPlace& place : kZipPlaces) {
-        writer.Ensure(QStringLiteral("SELECT zip_code FROM zip_codes WHERE zip_code = :zip AND city = :city AND district = :district"),
-                      QStringLiteral("INSERT INTO zip_codes (zip_code, city, district, state, city_code, district_code, state_code) "
-                                     "VALUES (:zip, :city, :district, :state, :cityCode, :districtCode, :stateCode)"),
-                      {{QStringLiteral("zip"), Text(place.zipCode)},
-                       {QStringLiteral("city"), Text(place.city)},
-                       {QStringLiteral("district"), Text(place.district)},
-                       {QStringLiteral("state"), Text(place.state)},
-                       {QStringLiteral("cityCode"), Text(place.cityCode)},
-                       {QStringLiteral("districtCode"), Text(place.districtCode)},
-                       {QStringLiteral("stateCode"), Text(place.stateCode)}});
+        writer.Ensure(
+            QStringLiteral("SELECT zip_code FROM zip_codes WHERE zip_code = :zip AND city = :city AND district = :district"),
+            QStringLiteral("INSERT INTO zip_codes (zip_code, city, district, state, city_code, district_code, state_code) "
+                           "VALUES (:zip, :city, :district, :state, :cityCode, :districtCode, :stateCode)"),
+            {{QStringLiteral("zip"), Text(place.zipCode)},
+             {QStringLiteral("city"), Text(place.city)},
+             {QStringLiteral("district"), Text(place.district)},
+             {QStringLiteral("state"), Text(place.state)},
+             {QStringLiteral("cityCode"), Text(place.cityCode)},
+             {QStringLiteral("districtCode"), Text(place.districtCode)},
+             {QStringLiteral("stateCode"), Text(place.stateCode)}});
     }
 }
 

@@ -47,12 +47,11 @@ QList<Migration> PatientMigrations()
         addresses.AddColumnStatement(QStringLiteral("phone_number")),
         QStringLiteral("UPDATE patient_addresses SET address_type = 6 WHERE NOT domiciled"),
         QStringLiteral("UPDATE patient_addresses SET active = TRUE WHERE domiciled"),
-        QStringLiteral(
-            "INSERT INTO patient_addresses (patient_id, address_type, active, domiciled, address1, address2, "
-            "zip_code, city, country) "
-            "SELECT patient_id, 0, TRUE, TRUE, address1, address2, zip_code, city, country FROM patients p "
-            "WHERE (address1 <> '' OR address2 <> '' OR zip_code <> '' OR city <> '' OR country <> '') "
-            "AND NOT EXISTS (SELECT 1 FROM patient_addresses a WHERE a.patient_id = p.patient_id AND a.domiciled)"),
+        QStringLiteral("INSERT INTO patient_addresses (patient_id, address_type, active, domiciled, address1, address2, "
+                       "zip_code, city, country) "
+                       "SELECT patient_id, 0, TRUE, TRUE, address1, address2, zip_code, city, country FROM patients p "
+                       "WHERE (address1 <> '' OR address2 <> '' OR zip_code <> '' OR city <> '' OR country <> '') "
+                       "AND NOT EXISTS (SELECT 1 FROM patient_addresses a WHERE a.patient_id = p.patient_id AND a.domiciled)"),
 
         RelativesTable().CreateTableStatement(),
         QStringLiteral("CREATE INDEX patient_relatives_by_patient ON patient_relatives (patient_id)"),
@@ -74,12 +73,17 @@ QList<Migration> PatientMigrations()
                        "PRIMARY KEY (list_id, term_id), FOREIGN KEY (list_id, term_id) "
                        "REFERENCES term_list_entries (list_id, term_id) ON DELETE CASCADE)"),
     };
-    return {{QString(kPatientSchemaArea), 1, QStringLiteral("patients, photos, addresses, zip codes, code number types"),
-             patientTables, {}},
-            {QString(kPatientSchemaArea), 2,
+    return {{QString(kPatientSchemaArea),
+             1,
+             QStringLiteral("patients, photos, addresses, zip codes, code number types"),
+             patientTables,
+             {}},
+            {QString(kPatientSchemaArea),
+             2,
              QStringLiteral("patient card: patient columns, code number history, relatives, employers, other "
                             "addresses, zip places, term list flags"),
-             patientCardTables, {}},
+             patientCardTables,
+             {}},
             PatientSearchMigration()};
 }
 

@@ -23,8 +23,8 @@ inline constexpr auto kBirthDateOnlyType = QLatin1StringView("B");
 inline constexpr auto kNoCodeNumber = QLatin1StringView("xxxxxxxxxxxxxxxx");
 // The code number as patient lists show it: empty for a patient known by the birth date only,
 // whose stored code number is the placeholder. %1 is the patients table's alias and a dot, or empty.
-inline constexpr auto kListedCodeNumberSql =
-    QLatin1StringView("CASE WHEN %1code_number_type = 'B' THEN '' ELSE %1code_number END AS CodeNumber");
+inline constexpr auto kListedCodeNumberSql = QLatin1StringView(
+    "CASE WHEN %1code_number_type = 'B' THEN '' ELSE %1code_number END AS CodeNumber");
 
 // Patients, their photos, addresses, code numbers, relatives and employers, the zip-code
 // register (zip_codes, one row per place) and the types of code numbers. Dates are wall-clock

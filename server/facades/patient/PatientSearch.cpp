@@ -24,9 +24,12 @@ const QString kSearchOrder = QStringLiteral(" ORDER BY family_key, given_key, bi
 
 QList<FieldDef> SearchFields()
 {
-    return {IntegerField(fields::kPatientID),         TextField(fields::kName, 200),
-            TextField(fields::kCodeNumberType, 10),   TextField(fields::kCodeNumber, 40),
-            DateTimeField(fields::kBirthDate),        BooleanField(fields::kDoubleReg),
+    return {IntegerField(fields::kPatientID),
+            TextField(fields::kName, 200),
+            TextField(fields::kCodeNumberType, 10),
+            TextField(fields::kCodeNumber, 40),
+            DateTimeField(fields::kBirthDate),
+            BooleanField(fields::kDoubleReg),
             IntegerField(fields::kTotalNumberOfPatients)};
 }
 
@@ -84,13 +87,12 @@ void PatientCondition::AddPrefix(const QString& column, const QString& prefix)
 QCborArray SearchResult(Database& database, const PatientCondition& condition, int limit)
 {
     const QString where = condition.Text();
-    SqlQuery rows(database,
-                  QStringLiteral("SELECT patient_id AS PatientID, name AS Name, code_number_type AS CodeNumberType, "
-                                 "%2, birth_date AS BirthDate, double_registered AS DoubleReg, "
-                                 "CAST((SELECT COUNT(*) FROM patients WHERE %1) AS INTEGER) AS TotalNumberOfPatients "
-                                 "FROM patients WHERE %1")
-                          .arg(where, QString(kListedCodeNumberSql).arg(QString()))
-                      + kSearchOrder);
+    SqlQuery rows(database, QStringLiteral("SELECT patient_id AS PatientID, name AS Name, code_number_type AS CodeNumberType, "
+                                           "%2, birth_date AS BirthDate, double_registered AS DoubleReg, "
+                                           "CAST((SELECT COUNT(*) FROM patients WHERE %1) AS INTEGER) AS TotalNumberOfPatients "
+                                           "FROM patients WHERE %1")
+                                    .arg(where, QString(kListedCodeNumberSql).arg(QString())) +
+                                kSearchOrder);
     int position = 0;
     for (int pass = 0; pass < 2; ++pass) {
         for (const QVariant& value : condition.Values())

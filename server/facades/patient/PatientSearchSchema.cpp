@@ -36,7 +36,9 @@ void AddNameKeys(Database& database)
 
 Migration PatientSearchMigration()
 {
-    return {QString(kPatientSchemaArea), 3, QStringLiteral("patient search indexes, recent patients"),
+    return {QString(kPatientSchemaArea),
+            3,
+            QStringLiteral("patient search indexes, recent patients"),
             {QStringLiteral("CREATE TABLE recent_patients (unit_id INTEGER NOT NULL, patient_id INTEGER NOT NULL "
                             "REFERENCES patients (patient_id), opened BIGINT NOT NULL, PRIMARY KEY (unit_id, patient_id))"),
              QStringLiteral("CREATE INDEX recent_patients_by_unit ON recent_patients (unit_id, opened)"),

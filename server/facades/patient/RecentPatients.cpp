@@ -33,10 +33,10 @@ QCborArray RecentPatientsResult(Database& database, int unitId, int count)
                                  .arg(QString(kListedCodeNumberSql).arg(QStringLiteral("p."))));
     query.Bind(QStringLiteral("unit"), unitId).Bind(QStringLiteral("count"), qMax(count, 0));
     namespace fields = GetPatientFacade::Fields;
-    return RowsResult(query, {IntegerField(fields::kPatientID), TextField(fields::kName, 200),
-                              TextField(fields::kCodeNumberType, 10), TextField(fields::kCodeNumber, 40),
-                              DateTimeField(fields::kBirthDate), BooleanField(fields::kDoubleReg),
-                              DateTimeField(fields::kCreated)});
+    return RowsResult(query,
+                      {IntegerField(fields::kPatientID), TextField(fields::kName, 200), TextField(fields::kCodeNumberType, 10),
+                       TextField(fields::kCodeNumber, 40), DateTimeField(fields::kBirthDate), BooleanField(fields::kDoubleReg),
+                       DateTimeField(fields::kCreated)});
 }
 
 void RecordRecentPatient(Database& database, int unitId, int patientId, const QDateTime& opened)

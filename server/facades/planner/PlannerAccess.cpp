@@ -24,15 +24,14 @@ void RequireOwnerOfUnit(const CallContext& context, int unitId, const PlannerOwn
 {
     if ((owner.userId > 0) == owner.IsResource())
         throw FacadeError(kNotOfTheUnitCode);
-    const bool belongs =
-        owner.IsResource()
-            ? !SqlQuery(context.Db(), QStringLiteral("SELECT tm_resource_id FROM tm_resources "
-                                                     "WHERE tm_resource_id = :id AND unit_id = :unit"))
-                   .Bind(QStringLiteral("id"), owner.resourceId)
-                   .Bind(QStringLiteral("unit"), unitId)
-                   .ExecScalar()
-                   .isNull()
-            : IsUnitMember(context.Db(), owner.userId, unitId);
+    const bool belongs = owner.IsResource()
+                             ? !SqlQuery(context.Db(), QStringLiteral("SELECT tm_resource_id FROM tm_resources "
+                                                                      "WHERE tm_resource_id = :id AND unit_id = :unit"))
+                                    .Bind(QStringLiteral("id"), owner.resourceId)
+                                    .Bind(QStringLiteral("unit"), unitId)
+                                    .ExecScalar()
+                                    .isNull()
+                             : IsUnitMember(context.Db(), owner.userId, unitId);
     if (!belongs)
         throw FacadeError(kNotOfTheUnitCode);
 }
@@ -66,8 +65,7 @@ namespace {
 // A GUID with or without its braces.
 bool IsGuid(const QString& text)
 {
-    static const QRegularExpression guid(
-        QStringLiteral("^\\{?[0-9A-Fa-f]{8}(-[0-9A-Fa-f]{4}){3}-[0-9A-Fa-f]{12}\\}?$"));
+    static const QRegularExpression guid(QStringLiteral("^\\{?[0-9A-Fa-f]{8}(-[0-9A-Fa-f]{4}){3}-[0-9A-Fa-f]{12}\\}?$"));
     return guid.match(text).hasMatch();
 }
 

@@ -28,10 +28,10 @@ struct DemoAppointment {
     int hour;
     int minute;
     int minutes;
-    int code;      // index into kCodes
+    int code; // index into kCodes
     const char* description;
     const char* why;
-    int patient;   // index among the first demo patients
+    int patient; // index among the first demo patients
     bool arrived = false;
     int cancelType = -1; // none
 };
@@ -116,8 +116,8 @@ void AddWeekTemplate(Database& database, const QVariant& unitId, const QVariant&
     for (int day = 0; day < 5; ++day)
         for (const DemoSlots& daySlot : daySlots)
             SqlQuery(database, QStringLiteral("INSERT INTO tm_slots (tm_period_id, tm_code_id, day_of_period, start_time, "
-                                          "length, num_slots) VALUES (:period, :code, :day, :start, :length, :count)"))
-            .Bind(QStringLiteral("period"), periodId)
+                                              "length, num_slots) VALUES (:period, :code, :day, :start, :length, :count)"))
+                .Bind(QStringLiteral("period"), periodId)
                 .Bind(QStringLiteral("code"), daySlot.codeId)
                 .Bind(QStringLiteral("day"), day)
                 .Bind(QStringLiteral("start"), daySlot.startMinute)
@@ -141,9 +141,10 @@ void AddAppointment(Database& database, const QVariant& unitId, const QVariant& 
 {
     const QString id = NewGuidText();
     const QDateTime start(monday.addDays(appointment.dayOfWeek), QTime(appointment.hour, appointment.minute));
-    SqlQuery(database, QStringLiteral("INSERT INTO tm_items (tm_item_id, unit_id, user_id, tm_code_id, app_start, app_stop, "
-                                      "description, why, arrived, cancel_type, created_by, created) VALUES (:id, :unit, :user, :code, "
-                                      ":start, :stop, :description, :why, :arrived, :cancel, :user, :at)"))
+    SqlQuery(database,
+             QStringLiteral("INSERT INTO tm_items (tm_item_id, unit_id, user_id, tm_code_id, app_start, app_stop, "
+                            "description, why, arrived, cancel_type, created_by, created) VALUES (:id, :unit, :user, :code, "
+                            ":start, :stop, :description, :why, :arrived, :cancel, :user, :at)"))
         .Bind(QStringLiteral("id"), id)
         .Bind(QStringLiteral("unit"), unitId)
         .Bind(QStringLiteral("user"), userId)
@@ -176,17 +177,17 @@ const DemoWaitingList kWaitingLists[] = {
 };
 
 struct DemoWaitingEntry {
-    int list;      // index into kWaitingLists
-    int category;  // index into its categories; -1 none
+    int list;     // index into kWaitingLists
+    int category; // index into its categories; -1 none
     const char* priority;
-    int waitedDays; // before today
+    int waitedDays;   // before today
     int bookFromDays; // from today
     int bookBeforeDays;
     bool called;
     int duration; // minutes; 0 none
     const char* why;
     const char* todo;
-    int patient;  // index among the first demo patients
+    int patient; // index among the first demo patients
 };
 
 const DemoWaitingEntry kWaitingEntries[] = {

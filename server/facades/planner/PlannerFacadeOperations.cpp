@@ -31,13 +31,12 @@ QVariantHash DayRange(const QDateTime& from, const QDateTime& to)
 
 const QString kInRange = QStringLiteral("i.app_start < :last AND i.app_stop >= :first");
 
-std::unique_ptr<DataSet> OwnerItems(CallContext& context, const QString& ownerColumn, int ownerId,
-                                    const QDateTime& from, const QDateTime& to)
+std::unique_ptr<DataSet> OwnerItems(CallContext& context, const QString& ownerColumn, int ownerId, const QDateTime& from,
+                                    const QDateTime& to)
 {
     QVariantHash binds = DayRange(from, to);
     binds.insert(QStringLiteral("owner"), ownerId);
-    return ReadItemList(context, QStringLiteral("i.%1 = :owner AND i.deleted = FALSE AND %2").arg(ownerColumn, kInRange),
-                        binds);
+    return ReadItemList(context, QStringLiteral("i.%1 = :owner AND i.deleted = FALSE AND %2").arg(ownerColumn, kInRange), binds);
 }
 
 std::unique_ptr<DataSet> PlannerCodes(CallContext& context)
@@ -104,9 +103,9 @@ std::unique_ptr<DataSet> LinkedItems(CallContext& context, const QString& itemOr
 // by start.
 std::unique_ptr<DataSet> RelatedItems(CallContext& context, const QString& serialId)
 {
-    std::unique_ptr<DataSet> rows = ReadItemList(
-        context, QStringLiteral("i.tm_item_serial_id = :serial AND i.deleted = FALSE AND i.pending = FALSE"),
-        {{QStringLiteral("serial"), RequireGuidText(serialId)}});
+    std::unique_ptr<DataSet> rows =
+        ReadItemList(context, QStringLiteral("i.tm_item_serial_id = :serial AND i.deleted = FALSE AND i.pending = FALSE"),
+                     {{QStringLiteral("serial"), RequireGuidText(serialId)}});
     KeepRows(*rows, Readable(context));
     auto related = std::make_unique<DataSet>();
     related->AddFieldDef(TextField("TmItemID", 38));
@@ -136,8 +135,9 @@ std::unique_ptr<DataSet> ReceptionList(CallContext& context, const QDateTime& da
     const QList<int> units = unitIds.isEmpty() ? QList<int>{context.CurrentSession().unitId} : unitIds;
     for (int unitId : units)
         RequireUnitMember(context, unitId);
-    std::unique_ptr<DataSet> rows = ReadItemList(
-        context, QStringLiteral("i.deleted = FALSE AND i.pending = FALSE AND %1").arg(kInRange), DayRange(date, date));
+    std::unique_ptr<DataSet> rows = ReadItemList(context,
+                                                 QStringLiteral("i.deleted = FALSE AND i.pending = FALSE AND %1").arg(kInRange),
+                                                 DayRange(date, date));
     const auto listed = [](const QList<int>& ids, const Field& field) {
         return ids.isEmpty() || (!field.IsNull() && ids.contains(field.AsInteger()));
     };
@@ -216,8 +216,14 @@ std::unique_ptr<DataSet> UnitResources(CallContext& context, int unitId)
                                   BooleanField("Active")});
 }
 
-PlannerOwner UserOwner(int userId) { return {userId, 0}; }
-PlannerOwner ResourceOwner(int resourceId) { return {0, resourceId}; }
+PlannerOwner UserOwner(int userId)
+{
+    return {userId, 0};
+}
+PlannerOwner ResourceOwner(int resourceId)
+{
+    return {0, resourceId};
+}
 
 } // namespace
 
@@ -227,20 +233,19 @@ void RegisterTmClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetAppointment, FacadeCaller::UnitData, ReadAppointment);
     dispatcher.Register(facade::GetAppointmentVersion, FacadeCaller::UnitData, ReadAppointmentVersion);
     dispatcher.Register(facade::NewAppointment, FacadeCaller::AnyUser, [](CallContext&) { return NewAppointmentTriple(); });
-    dispatcher.Register(facade::SaveAppointment, FacadeCaller::UnitData, [](CallContext& context, std::unique_ptr<DataSet> items,
-                                                    std::unique_ptr<DataSet> patients, std::unique_ptr<DataSet> links,
-                                                    int unitId) {
-        return SaveAppointmentTriple(context, *items, *patients, *links, unitId);
-    });
+    dispatcher.Register(facade::SaveAppointment, FacadeCaller::UnitData,
+                        [](CallContext& context, std::unique_ptr<DataSet> items, std::unique_ptr<DataSet> patients,
+                           std::unique_ptr<DataSet> links,
+                           int unitId) { return SaveAppointmentTriple(context, *items, *patients, *links, unitId); });
     dispatcher.Register(facade::GetLinkedItems, FacadeCaller::UnitData, LinkedItems);
-    dispatcher.Register(facade::GetUserItems, FacadeCaller::UnitData, [](CallContext& context, int userId, const QDateTime& from,
-                                                 const QDateTime& to) {
-        return OwnerItems(context, QStringLiteral("user_id"), userId, from, to);
-    });
-    dispatcher.Register(facade::GetResourceItems, FacadeCaller::UnitData, [](CallContext& context, int resourceId, const QDateTime& from,
-                                                     const QDateTime& to) {
-        return OwnerItems(context, QStringLiteral("tm_resource_id"), resourceId, from, to);
-    });
+    dispatcher.Register(facade::GetUserItems, FacadeCaller::UnitData,
+                        [](CallContext& context, int userId, const QDateTime& from, const QDateTime& to) {
+                            return OwnerItems(context, QStringLiteral("user_id"), userId, from, to);
+                        });
+    dispatcher.Register(facade::GetResourceItems, FacadeCaller::UnitData,
+                        [](CallContext& context, int resourceId, const QDateTime& from, const QDateTime& to) {
+                            return OwnerItems(context, QStringLiteral("tm_resource_id"), resourceId, from, to);
+                        });
     dispatcher.Register(facade::GetPlannerCodes, FacadeCaller::AnyUser, PlannerCodes);
     dispatcher.Register(facade::GetPlannerUnits, FacadeCaller::AnyUser, PlannerUnits);
     dispatcher.Register(facade::GetReceptionList, FacadeCaller::UnitData, ReceptionList);
@@ -251,10 +256,11 @@ void RegisterTmClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::ReserveTimeSlot, FacadeCaller::UnitData, ReserveTimeSlot);
     dispatcher.Register(facade::ReleaseReservation, FacadeCaller::UnitData, ReleaseReservation);
     dispatcher.Register(facade::GetRelatedItems, FacadeCaller::UnitData, RelatedItems);
-    dispatcher.Register(facade::GetEmptySlots, FacadeCaller::UnitData, [](CallContext& context, int unitId, int resourceId, int userId,
-                                                  const QDateTime& from, const QDateTime& to) {
-        return ReadFreeSlots(context, unitId, {userId, resourceId}, from.date(), to.date());
-    });
+    dispatcher.Register(facade::GetEmptySlots, FacadeCaller::UnitData,
+                        [](CallContext& context, int unitId, int resourceId, int userId, const QDateTime& from,
+                           const QDateTime& to) {
+                            return ReadFreeSlots(context, unitId, {userId, resourceId}, from.date(), to.date());
+                        });
 }
 
 void RegisterTmTemplateAdminFacade(Dispatcher& dispatcher)
@@ -265,20 +271,22 @@ void RegisterTmTemplateAdminFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetUserTemplatePeriods, FacadeCaller::UnitData, [](CallContext& context, int unitId, int userId) {
         return ReadOwnerTemplates(context, unitId, UserOwner(userId));
     });
-    dispatcher.Register(facade::GetResourceTemplatePeriods, FacadeCaller::UnitData, [](CallContext& context, int unitId, int resourceId) {
-        return ReadOwnerTemplates(context, unitId, ResourceOwner(resourceId));
-    });
+    dispatcher.Register(facade::GetResourceTemplatePeriods, FacadeCaller::UnitData,
+                        [](CallContext& context, int unitId, int resourceId) {
+                            return ReadOwnerTemplates(context, unitId, ResourceOwner(resourceId));
+                        });
     dispatcher.Register(facade::GetTemplatePeriod, FacadeCaller::UnitData, ReadTemplatePeriod);
     dispatcher.Register(facade::NewTemplatePeriod, FacadeCaller::AnyUser, [](CallContext&) { return NewTemplatePair(); });
-    dispatcher.Register(facade::SaveUserTemplatePeriods, FacadeCaller::UnitData, [](CallContext& context, int unitId, int userId,
-                                                            std::unique_ptr<DataSet> periods, std::unique_ptr<DataSet> slotRows) {
-        return SaveOwnerTemplates(context, unitId, UserOwner(userId), *periods, *slotRows);
-    });
-    dispatcher.Register(facade::SaveResourceTemplatePeriods, FacadeCaller::UnitData, [](CallContext& context, int unitId, int resourceId,
-                                                                std::unique_ptr<DataSet> periods,
-                                                                std::unique_ptr<DataSet> slotRows) {
-        return SaveOwnerTemplates(context, unitId, ResourceOwner(resourceId), *periods, *slotRows);
-    });
+    dispatcher.Register(facade::SaveUserTemplatePeriods, FacadeCaller::UnitData,
+                        [](CallContext& context, int unitId, int userId, std::unique_ptr<DataSet> periods,
+                           std::unique_ptr<DataSet> slotRows) {
+                            return SaveOwnerTemplates(context, unitId, UserOwner(userId), *periods, *slotRows);
+                        });
+    dispatcher.Register(facade::SaveResourceTemplatePeriods, FacadeCaller::UnitData,
+                        [](CallContext& context, int unitId, int resourceId, std::unique_ptr<DataSet> periods,
+                           std::unique_ptr<DataSet> slotRows) {
+                            return SaveOwnerTemplates(context, unitId, ResourceOwner(resourceId), *periods, *slotRows);
+                        });
 }
 
 } // namespace qor

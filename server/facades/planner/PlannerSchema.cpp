@@ -32,13 +32,15 @@ const QStringList kPlannerTables = {
     QStringLiteral("CREATE INDEX tm_items_by_resource ON tm_items (tm_resource_id, app_start)"),
     QStringLiteral("CREATE INDEX tm_items_by_link ON tm_items (tm_item_link_id)"),
     QStringLiteral("CREATE INDEX tm_items_by_serial ON tm_items (tm_item_serial_id)"),
-    QStringLiteral("CREATE TABLE tm_item_patients (tm_item_patient_id {id}, tm_item_id VARCHAR(38) NOT NULL REFERENCES tm_items (tm_item_id), "
-                   "patient_id INTEGER NOT NULL REFERENCES patients (patient_id), "
-                   "sms_phone_number VARCHAR(40), sms_reminder_id VARCHAR(38), sms_notify_date BIGINT)"),
+    QStringLiteral(
+        "CREATE TABLE tm_item_patients (tm_item_patient_id {id}, tm_item_id VARCHAR(38) NOT NULL REFERENCES tm_items (tm_item_id), "
+        "patient_id INTEGER NOT NULL REFERENCES patients (patient_id), "
+        "sms_phone_number VARCHAR(40), sms_reminder_id VARCHAR(38), sms_notify_date BIGINT)"),
     QStringLiteral("CREATE INDEX tm_item_patients_by_item ON tm_item_patients (tm_item_id)"),
     QStringLiteral("CREATE INDEX tm_item_patients_by_patient ON tm_item_patients (patient_id)"),
-    QStringLiteral("CREATE TABLE tm_item_links (tm_item_link_row_id {id}, tm_item_id VARCHAR(38) NOT NULL REFERENCES tm_items (tm_item_id), "
-                   "data_row_id INTEGER NOT NULL, module_id INTEGER, journal_type_id INTEGER)"),
+    QStringLiteral(
+        "CREATE TABLE tm_item_links (tm_item_link_row_id {id}, tm_item_id VARCHAR(38) NOT NULL REFERENCES tm_items (tm_item_id), "
+        "data_row_id INTEGER NOT NULL, module_id INTEGER, journal_type_id INTEGER)"),
     QStringLiteral("CREATE INDEX tm_item_links_by_item ON tm_item_links (tm_item_id)"),
     QStringLiteral("CREATE TABLE tm_item_versions (tm_item_id VARCHAR(38) NOT NULL REFERENCES tm_items (tm_item_id), "
                    "version INTEGER NOT NULL, content {blob} NOT NULL, saved_by INTEGER NOT NULL, "
@@ -104,10 +106,16 @@ const QStringList kWaitingListDates = {
 
 QList<Migration> PlannerMigrations()
 {
-    return {{QString(kPlannerSchemaArea), 1, QStringLiteral("planner units, codes, items, waiting lists, templates"),
-             kPlannerTables, {}},
-            {QString(kPlannerSchemaArea), 2, QStringLiteral("waiting-list dates, priority letters and categories"),
-             kWaitingListDates, {}}};
+    return {{QString(kPlannerSchemaArea),
+             1,
+             QStringLiteral("planner units, codes, items, waiting lists, templates"),
+             kPlannerTables,
+             {}},
+            {QString(kPlannerSchemaArea),
+             2,
+             QStringLiteral("waiting-list dates, priority letters and categories"),
+             kWaitingListDates,
+             {}}};
 }
 
 } // namespace qor

@@ -18,11 +18,7 @@ const QStringList kCancelTables = {
 };
 
 const char* const kDemoReasons[] = {
-    "Cancelled by the patient",
-    "Patient ill",
-    "Care provider absent",
-    "Rebooked",
-    "Did not come",
+    "Cancelled by the patient", "Patient ill", "Care provider absent", "Rebooked", "Did not come",
 };
 
 std::unique_ptr<DataSet> CancelReasons(CallContext& context)
@@ -52,7 +48,8 @@ void AddCancelReasonDemoData(Database& database)
         return;
     int order = 0;
     for (const char* reason : kDemoReasons) {
-        const QVariant termId = SqlQuery(database, QStringLiteral("INSERT INTO terms (term_name) VALUES (:name) RETURNING term_id"))
+        const QVariant termId = SqlQuery(database,
+                                         QStringLiteral("INSERT INTO terms (term_name) VALUES (:name) RETURNING term_id"))
                                     .Bind(QStringLiteral("name"), QString::fromUtf8(reason))
                                     .ExecScalar();
         SqlQuery(database, QStringLiteral("INSERT INTO tm_cancel_reasons (term_id, sort_order) VALUES (:term, :order)"))

@@ -28,14 +28,29 @@ const QString kItemColumns = QStringLiteral(
 
 QList<FieldDef> ItemFields()
 {
-    return {TextField("TmItemID", 38),       TextField("TmItemLinkID", 38), TextField("TmItemSerialID", 38),
-            IntegerField("UnitID"),          IntegerField("UserID"),        IntegerField("TmResourceID"),
-            IntegerField("TmCodeID"),        DateTimeField("AppStart"),     DateTimeField("AppStop"),
-            TextField("Description", 200),   MemoField("Why"),              MemoField("ToDo"),
-            BooleanField("Private"),         BooleanField("Arrived"),       BooleanField("Notified"),
-            IntegerField("CancelType"),      BooleanField("Deleted"),       BooleanField("Pending"),
-            TextField("GrAppointmentID", 38), BooleanField("RepetitionLink"), IntegerField("Version"),
-            IntegerField("CreatedBy"),       DateTimeField("Created")};
+    return {TextField("TmItemID", 38),
+            TextField("TmItemLinkID", 38),
+            TextField("TmItemSerialID", 38),
+            IntegerField("UnitID"),
+            IntegerField("UserID"),
+            IntegerField("TmResourceID"),
+            IntegerField("TmCodeID"),
+            DateTimeField("AppStart"),
+            DateTimeField("AppStop"),
+            TextField("Description", 200),
+            MemoField("Why"),
+            MemoField("ToDo"),
+            BooleanField("Private"),
+            BooleanField("Arrived"),
+            BooleanField("Notified"),
+            IntegerField("CancelType"),
+            BooleanField("Deleted"),
+            BooleanField("Pending"),
+            TextField("GrAppointmentID", 38),
+            BooleanField("RepetitionLink"),
+            IntegerField("Version"),
+            IntegerField("CreatedBy"),
+            DateTimeField("Created")};
 }
 
 QList<FieldDef> PatientFields()
@@ -83,8 +98,8 @@ void HideUnreadable(const CallContext& context, DataSet& rows)
             continue;
         rows.Edit();
         Blank(rows,
-              {"Description", "Why", "ToDo", "PatientID", "PatientName", "CodeNumber", "CodeNumberType", "BirthDate",
-               "NMark", "MobilePhone"},
+              {"Description", "Why", "ToDo", "PatientID", "PatientName", "CodeNumber", "CodeNumberType", "BirthDate", "NMark",
+               "MobilePhone"},
               QVariant());
         Blank(rows, {"PatientCount", "DataRowCount"}, 0);
         rows.FieldByName("InterpreterNeeded").SetAsBoolean(false);
@@ -110,8 +125,8 @@ std::optional<StoredItem> FindItem(Database& database, const QString& itemId)
     query.Bind(QStringLiteral("id"), itemId).Exec();
     if (!query.Next())
         return std::nullopt;
-    return StoredItem{query.Value(0).toInt(), query.Value(1).toBool(), query.Value(2).toBool(), query.Value(3),
-                      query.Value(4).toInt(), query.Value(5).toInt()};
+    return StoredItem{query.Value(0).toInt(), query.Value(1).toBool(), query.Value(2).toBool(),
+                      query.Value(3),         query.Value(4).toInt(),  query.Value(5).toInt()};
 }
 
 // 101, 103 and 116 as ReadAppointment says.
@@ -141,8 +156,7 @@ TmClientFacade::AppointmentTriple ReadStoredTriple(Database& database, const QSt
                                             "journal_type_id AS JournalTypeID FROM tm_item_links "
                                             "WHERE tm_item_id = :id ORDER BY tm_item_link_row_id"));
     links.Bind(QStringLiteral("id"), itemId).Exec();
-    return {QueryToDataSet(items, ItemFields()), QueryToDataSet(patients, PatientFields()),
-            QueryToDataSet(links, LinkFields())};
+    return {QueryToDataSet(items, ItemFields()), QueryToDataSet(patients, PatientFields()), QueryToDataSet(links, LinkFields())};
 }
 
 QVariant NullableId(const Field& field)
@@ -161,8 +175,8 @@ std::pair<QString, std::optional<StoredItem>> StoredIdOf(Database& database, con
     return {NewGuidText(), std::nullopt};
 }
 
-void WriteItemRow(CallContext& context, const QString& itemId, const std::optional<StoredItem>& stored,
-                  const DataSet& items, int unitId, const PlannerOwner& owner)
+void WriteItemRow(CallContext& context, const QString& itemId, const std::optional<StoredItem>& stored, const DataSet& items,
+                  int unitId, const PlannerOwner& owner)
 {
     const bool isNew = !stored.has_value();
     RequireStoredWithinLimits({ValueOf(items, "Why"), ValueOf(items, "ToDo")});
@@ -254,23 +268,23 @@ void KeepVersion(CallContext& context, const QString& itemId)
 std::unique_ptr<DataSet> ReadItemList(CallContext& context, const QString& condition, const QVariantHash& binds)
 {
     SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT %1, un.name AS UnitName, "
-                                  "(SELECT d.name FROM user_data d WHERE d.user_id = i.user_id "
-                                  "ORDER BY d.user_data_id DESC LIMIT 1) AS UserName, r.name AS ResourceName, "
-                                  "c.name AS CodeName, "
-                                  "(SELECT COUNT(*) FROM tm_item_patients ip WHERE ip.tm_item_id = i.tm_item_id) AS PatientCount, "
-                                  "(SELECT COUNT(*) FROM tm_item_links il WHERE il.tm_item_id = i.tm_item_id) AS DataRowCount, "
-                                  "EXISTS (SELECT 1 FROM tm_item_patients ip JOIN patients p ON p.patient_id = ip.patient_id "
-                                  "WHERE ip.tm_item_id = i.tm_item_id AND p.interpreter_needed = TRUE) AS InterpreterNeeded, "
-                                  "%2 AS PatientID, %3 AS PatientName, %4 AS CodeNumber, %5 AS CodeNumberType, "
-                                  "%6 AS BirthDate, %7 AS NMark, %8 AS MobilePhone "
-                                  "FROM tm_items i JOIN units un ON un.unit_id = i.unit_id "
-                                  "LEFT JOIN tm_resources r ON r.tm_resource_id = i.tm_resource_id "
-                                  "LEFT JOIN tm_codes c ON c.tm_code_id = i.tm_code_id "
-                                  "WHERE %9 ORDER BY i.app_start, i.tm_item_id")
-                       .arg(kItemColumns, FirstPatient(QStringLiteral("ip.patient_id")),
-                            FirstPatient(QStringLiteral("p.name")), FirstPatient(QStringLiteral("p.code_number")),
-                            FirstPatient(QStringLiteral("p.code_number_type")),
+                   QStringLiteral(
+                       "SELECT %1, un.name AS UnitName, "
+                       "(SELECT d.name FROM user_data d WHERE d.user_id = i.user_id "
+                       "ORDER BY d.user_data_id DESC LIMIT 1) AS UserName, r.name AS ResourceName, "
+                       "c.name AS CodeName, "
+                       "(SELECT COUNT(*) FROM tm_item_patients ip WHERE ip.tm_item_id = i.tm_item_id) AS PatientCount, "
+                       "(SELECT COUNT(*) FROM tm_item_links il WHERE il.tm_item_id = i.tm_item_id) AS DataRowCount, "
+                       "EXISTS (SELECT 1 FROM tm_item_patients ip JOIN patients p ON p.patient_id = ip.patient_id "
+                       "WHERE ip.tm_item_id = i.tm_item_id AND p.interpreter_needed = TRUE) AS InterpreterNeeded, "
+                       "%2 AS PatientID, %3 AS PatientName, %4 AS CodeNumber, %5 AS CodeNumberType, "
+                       "%6 AS BirthDate, %7 AS NMark, %8 AS MobilePhone "
+                       "FROM tm_items i JOIN units un ON un.unit_id = i.unit_id "
+                       "LEFT JOIN tm_resources r ON r.tm_resource_id = i.tm_resource_id "
+                       "LEFT JOIN tm_codes c ON c.tm_code_id = i.tm_code_id "
+                       "WHERE %9 ORDER BY i.app_start, i.tm_item_id")
+                       .arg(kItemColumns, FirstPatient(QStringLiteral("ip.patient_id")), FirstPatient(QStringLiteral("p.name")),
+                            FirstPatient(QStringLiteral("p.code_number")), FirstPatient(QStringLiteral("p.code_number_type")),
                             FirstPatient(QStringLiteral("p.birth_date")), FirstPatient(QStringLiteral("p.n_mark")),
                             FirstPatient(QStringLiteral("p.mobile_phone")), condition));
     for (auto it = binds.begin(); it != binds.end(); ++it)

@@ -30,7 +30,7 @@ const QString kOwnerCondition = QStringLiteral("t.unit_id = :unit AND ") + kOwne
 
 QList<FieldDef> PeriodFields()
 {
-    return {IntegerField("TmPeriodID"), TextField("Name", 100),     DateTimeField("FromDate"), DateTimeField("ToDate"),
+    return {IntegerField("TmPeriodID"), TextField("Name", 100),    DateTimeField("FromDate"),     DateTimeField("ToDate"),
             IntegerField("NumDays"),    IntegerField("SortOrder"), BooleanField("OneDayOverride")};
 }
 
@@ -108,8 +108,12 @@ int WritePeriods(Database& database, int unitId, const PlannerOwner& owner, cons
         const QVariant id = DeltaValue(periods, row, QStringLiteral("TmPeriodID"), true);
         RequirePeriodOfOwner(database, id, unitId, owner);
         if (row.status == RowStatus::Deleted) {
-            SqlQuery(database, QStringLiteral("DELETE FROM tm_slots WHERE tm_period_id = :id")).Bind(QStringLiteral("id"), id).Exec();
-            SqlQuery(database, QStringLiteral("DELETE FROM tm_periods WHERE tm_period_id = :id")).Bind(QStringLiteral("id"), id).Exec();
+            SqlQuery(database, QStringLiteral("DELETE FROM tm_slots WHERE tm_period_id = :id"))
+                .Bind(QStringLiteral("id"), id)
+                .Exec();
+            SqlQuery(database, QStringLiteral("DELETE FROM tm_periods WHERE tm_period_id = :id"))
+                .Bind(QStringLiteral("id"), id)
+                .Exec();
             continue;
         }
         SqlQuery update(database, QStringLiteral("UPDATE tm_periods SET name = :name, from_date = :from, to_date = :to, "
@@ -134,7 +138,9 @@ void WriteSlots(Database& database, int unitId, const PlannerOwner& owner, const
                 continue; // gone with its period, deleted by the same call
             RequirePeriodOfOwner(database, period, unitId, owner);
             if (row.status == RowStatus::Deleted) {
-                SqlQuery(database, QStringLiteral("DELETE FROM tm_slots WHERE tm_slot_id = :id")).Bind(QStringLiteral("id"), slotId).Exec();
+                SqlQuery(database, QStringLiteral("DELETE FROM tm_slots WHERE tm_slot_id = :id"))
+                    .Bind(QStringLiteral("id"), slotId)
+                    .Exec();
                 continue;
             }
         }
@@ -189,9 +195,8 @@ QList<Period> PeriodsByOrder(Database& database, int unitId, const PlannerOwner&
     BindOwner(query, unitId, owner).Exec();
     QList<Period> periods;
     while (query.Next())
-        periods.append({FromWallClockMs(query.Value(0).toLongLong()).date(),
-                        FromWallClockMs(query.Value(1).toLongLong()).date(), qMax(1, query.Value(2).toInt()),
-                        query.Value(3).toInt()});
+        periods.append({FromWallClockMs(query.Value(0).toLongLong()).date(), FromWallClockMs(query.Value(1).toLongLong()).date(),
+                        qMax(1, query.Value(2).toInt()), query.Value(3).toInt()});
     return periods;
 }
 
@@ -204,7 +209,7 @@ QList<Slot> SlotsOf(Database& database, int periodId)
     QList<Slot> slotRows;
     while (query.Next())
         slotRows.append({query.Value(0).toInt(), query.Value(1).toInt(), query.Value(2).toInt(), query.Value(3).toInt(),
-                      query.Value(4).toInt()});
+                         query.Value(4).toInt()});
     return slotRows;
 }
 
@@ -238,9 +243,10 @@ TmTemplateAdminFacade::TemplatePair ReadOwnerTemplates(CallContext& context, int
     SqlQuery periods(context.Db(), QStringLiteral("SELECT %1 FROM tm_periods t WHERE %2 ORDER BY sort_order, tm_period_id")
                                        .arg(kPeriodColumns, kOwnerCondition));
     BindOwner(periods, unitId, owner).Exec();
-    SqlQuery slotRows(context.Db(), QStringLiteral("SELECT %1 FROM tm_slots s JOIN tm_periods t ON t.tm_period_id = s.tm_period_id "
-                                                "WHERE %2 ORDER BY s.tm_period_id, s.day_of_period, s.start_time")
-                                     .arg(kSlotColumns, kOwnerCondition));
+    SqlQuery slotRows(context.Db(),
+                      QStringLiteral("SELECT %1 FROM tm_slots s JOIN tm_periods t ON t.tm_period_id = s.tm_period_id "
+                                     "WHERE %2 ORDER BY s.tm_period_id, s.day_of_period, s.start_time")
+                          .arg(kSlotColumns, kOwnerCondition));
     BindOwner(slotRows, unitId, owner).Exec();
     return {QueryToDataSet(periods, PeriodFields()), QueryToDataSet(slotRows, SlotFields())};
 }
@@ -254,8 +260,8 @@ TmTemplateAdminFacade::TemplatePair ReadTemplatePeriod(CallContext& context, int
     SqlQuery periods(context.Db(), QStringLiteral("SELECT %1 FROM tm_periods WHERE tm_period_id = :id").arg(kPeriodColumns));
     periods.Bind(QStringLiteral("id"), periodId).Exec();
     SqlQuery slotRows(context.Db(), QStringLiteral("SELECT %1 FROM tm_slots s WHERE s.tm_period_id = :id "
-                                                "ORDER BY s.day_of_period, s.start_time")
-                                     .arg(kSlotColumns));
+                                                   "ORDER BY s.day_of_period, s.start_time")
+                                        .arg(kSlotColumns));
     slotRows.Bind(QStringLiteral("id"), periodId).Exec();
     return {QueryToDataSet(periods, PeriodFields()), QueryToDataSet(slotRows, SlotFields())};
 }

@@ -24,13 +24,27 @@ const QString& WaitingEntryColumns()
 
 QList<FieldDef> WaitingEntryFields()
 {
-    return {TextField("TmWItemID", 38),  IntegerField("TmWaitListID"),  IntegerField("UserID"),
-            IntegerField("TmResourceID"), IntegerField("TmCodeID"),      TextField("Description", 200),
-            MemoField("Why"),            MemoField("ToDo"),             TextField("Priority", 1),
-            IntegerField("CategoryID"),  DateTimeField("BookFrom"),     DateTimeField("BookBefore"),
-            DateTimeField("WaitedSince"), DateTimeField("Called"),      IntegerField("Duration"),
-            BooleanField("Booked"),      BooleanField("Deleted"),       TextField("TmItemID", 38),
-            TextField("TmItemLinkID", 38), IntegerField("TmWItemVersion"), IntegerField("CreatedBy"),
+    return {TextField("TmWItemID", 38),
+            IntegerField("TmWaitListID"),
+            IntegerField("UserID"),
+            IntegerField("TmResourceID"),
+            IntegerField("TmCodeID"),
+            TextField("Description", 200),
+            MemoField("Why"),
+            MemoField("ToDo"),
+            TextField("Priority", 1),
+            IntegerField("CategoryID"),
+            DateTimeField("BookFrom"),
+            DateTimeField("BookBefore"),
+            DateTimeField("WaitedSince"),
+            DateTimeField("Called"),
+            IntegerField("Duration"),
+            BooleanField("Booked"),
+            BooleanField("Deleted"),
+            TextField("TmItemID", 38),
+            TextField("TmItemLinkID", 38),
+            IntegerField("TmWItemVersion"),
+            IntegerField("CreatedBy"),
             DateTimeField("Created")};
 }
 

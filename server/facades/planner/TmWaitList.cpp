@@ -24,12 +24,19 @@ namespace {
 
 using TmWaitListFacade::WaitingTriple;
 
-QList<FieldDef> PatientFields() { return {IntegerField("PatientID"), TextField("PatientName", 200)}; }
-QList<FieldDef> LinkFields() { return {IntegerField("DataRowID"), IntegerField("ModuleID"), IntegerField("JournalTypeID")}; }
+QList<FieldDef> PatientFields()
+{
+    return {IntegerField("PatientID"), TextField("PatientName", 200)};
+}
+QList<FieldDef> LinkFields()
+{
+    return {IntegerField("DataRowID"), IntegerField("ModuleID"), IntegerField("JournalTypeID")};
+}
 
 WaitingTriple ReadStoredEntry(Database& database, const QString& id)
 {
-    SqlQuery entry(database, QStringLiteral("SELECT %1 FROM tm_wait_entries e WHERE e.tm_w_item_id = :id").arg(WaitingEntryColumns()));
+    SqlQuery entry(database,
+                   QStringLiteral("SELECT %1 FROM tm_wait_entries e WHERE e.tm_w_item_id = :id").arg(WaitingEntryColumns()));
     entry.Bind(QStringLiteral("id"), id).Exec();
     SqlQuery patients(database, QStringLiteral("SELECT wp.patient_id AS PatientID, p.name AS PatientName "
                                                "FROM tm_wait_entry_patients wp JOIN patients p ON p.patient_id = wp.patient_id "
@@ -130,11 +137,15 @@ void WriteEntryRow(CallContext& context, const QString& id, bool isNew, const Da
 void ReplaceEntryChildren(Database& database, const QString& id, DataSet& patients, DataSet& links)
 {
     for (const QString& table : {QStringLiteral("tm_wait_entry_patients"), QStringLiteral("tm_wait_entry_links")})
-        SqlQuery(database, QStringLiteral("DELETE FROM %1 WHERE tm_w_item_id = :id").arg(table)).Bind(QStringLiteral("id"), id).Exec();
+        SqlQuery(database, QStringLiteral("DELETE FROM %1 WHERE tm_w_item_id = :id").arg(table))
+            .Bind(QStringLiteral("id"), id)
+            .Exec();
     SqlQuery addPatient(database, QStringLiteral("INSERT INTO tm_wait_entry_patients (tm_w_item_id, patient_id) "
                                                  "VALUES (:id, :patient)"));
     for (patients.First(); !patients.Eof(); patients.Next())
-        addPatient.Bind(QStringLiteral("id"), id).Bind(QStringLiteral("patient"), patients.FieldByName("PatientID").Value()).Exec();
+        addPatient.Bind(QStringLiteral("id"), id)
+            .Bind(QStringLiteral("patient"), patients.FieldByName("PatientID").Value())
+            .Exec();
     InsertDataRowLinks(database, QStringLiteral("tm_wait_entry_links"), QStringLiteral("tm_w_item_id"), id, links);
 }
 
@@ -183,10 +194,9 @@ void RegisterTmWaitListFacade(Dispatcher& dispatcher)
         return {EmptyRows(WaitingEntryFields()), EmptyRows(PatientFields()), EmptyRows(LinkFields())};
     });
     dispatcher.Register(facade::GetWaitingEntryVersion, FacadeCaller::UnitData, ReadEntryVersion);
-    dispatcher.Register(facade::SaveWaitingEntry, FacadeCaller::UnitData, [](CallContext& context, std::unique_ptr<DataSet> entry,
-                                                     std::unique_ptr<DataSet> patients, std::unique_ptr<DataSet> links) {
-        return SaveEntry(context, *entry, *patients, *links);
-    });
+    dispatcher.Register(facade::SaveWaitingEntry, FacadeCaller::UnitData,
+                        [](CallContext& context, std::unique_ptr<DataSet> entry, std::unique_ptr<DataSet> patients,
+                           std::unique_ptr<DataSet> links) { return SaveEntry(context, *entry, *patients, *links); });
     dispatcher.Register(facade::GetUnitWaitLists, FacadeCaller::UnitData, UnitWaitLists);
     RegisterTmWaitListReads(dispatcher);
 }

@@ -56,8 +56,8 @@ std::unique_ptr<DataSet> EntryVersions(CallContext& context, const QString& entr
                                   "v.saved_at AS Created FROM tm_wait_entry_versions v WHERE v.tm_w_item_id = :id "
                                   "ORDER BY v.version DESC"));
     query.Bind(QStringLiteral("id"), id).Exec();
-    return QueryToDataSet(query, {IntegerField("TmWItemVersion"), IntegerField("CreatedBy"),
-                                  TextField("CreatedByName", 200), DateTimeField("Created")});
+    return QueryToDataSet(query, {IntegerField("TmWItemVersion"), IntegerField("CreatedBy"), TextField("CreatedByName", 200),
+                                  DateTimeField("Created")});
 }
 
 // One row per patient of each waiting entry with the patient's name, phones and address, by
@@ -79,14 +79,13 @@ std::unique_ptr<DataSet> ListReport(CallContext& context, int listId)
                                   "WHEN 'N' THEN 1 ELSE 2 END, e.book_from, e.tm_w_item_id, wp.tm_wait_patient_id")
                        .arg(WaitingEntryColumns(), kWaiting));
     query.Bind(QStringLiteral("list"), listId).Exec();
-    return QueryToDataSet(query, WaitingEntryFields() << TextField("TmWaitListName", 100) << TextField("CategoryName", 200)
-                                                      << IntegerField("PatientID") << TextField("Name", 200)
-                                                      << TextField("Title", 100) << TextField("CodeNumber", 40)
-                                                      << DateTimeField("BirthDate") << TextField("Sex", 10)
-                                                      << TextField("HomePhone", 40) << TextField("MobilePhone", 40)
-                                                      << TextField("Address1", 200) << TextField("Address2", 200)
-                                                      << TextField("ZipCode", 20) << TextField("City", 100)
-                                                      << TextField("Country", 100));
+    return QueryToDataSet(query, WaitingEntryFields()
+                                     << TextField("TmWaitListName", 100) << TextField("CategoryName", 200)
+                                     << IntegerField("PatientID") << TextField("Name", 200) << TextField("Title", 100)
+                                     << TextField("CodeNumber", 40) << DateTimeField("BirthDate") << TextField("Sex", 10)
+                                     << TextField("HomePhone", 40) << TextField("MobilePhone", 40) << TextField("Address1", 200)
+                                     << TextField("Address2", 200) << TextField("ZipCode", 20) << TextField("City", 100)
+                                     << TextField("Country", 100));
 }
 
 // Each list of the session's unit: its waiting entries that may be called or booked by now

@@ -29,8 +29,8 @@ const QVariant& ValueOf(const MedicationRows& rows, const DataRowValues& row, co
 // The marks only the server's own operations set.
 const QStringList& ServerMarks()
 {
-    static const QStringList marks = {kOriginDataRowID, kDoseChangedDate,  kDoseChangedBy,
-                                      kDoseChangedDataRowID, kCanceledDate, kCanceledBy};
+    static const QStringList marks = {kOriginDataRowID,      kDoseChangedDate, kDoseChangedBy,
+                                      kDoseChangedDataRowID, kCanceledDate,    kCanceledBy};
     return marks;
 }
 
@@ -88,14 +88,13 @@ MedicationRows SwedishMedicationRows()
 
 namespace Medications {
 
-FacadeDataSet Current(const MedicationRows& rows, CallContext& context, int patientId, int journalTypeId,
-                      const QDate& today)
+FacadeDataSet Current(const MedicationRows& rows, CallContext& context, int patientId, int journalTypeId, const QDate& today)
 {
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
     const qint64 startOfToday = WallClockMs(today.startOfDay());
     QList<LayoutValues> current;
-    for (const DataRowValues& row : rows.table.NewestOfPatient(context.Db(), patientId, journalTypeId,
-                                                              context.CurrentSession().unitId, std::nullopt)) {
+    for (const DataRowValues& row :
+         rows.table.NewestOfPatient(context.Db(), patientId, journalTypeId, context.CurrentSession().unitId, std::nullopt)) {
         const QVariant& end = ValueOf(rows, row, kEndDate);
         if (!HasEnded(rows, row) && (end.isNull() || end.toLongLong() >= startOfToday))
             current << row;
@@ -112,8 +111,9 @@ int Save(const MedicationRows& rows, CallContext& context, const DataSet& medica
     if (row.status == RowStatus::Deleted)
         return dataRowId;
     Database& database = context.Db();
-    const std::optional<DataRowValues> madeFrom =
-        row.status == RowStatus::Modified ? rows.table.Version(database, dataRowId, version - 1) : std::nullopt;
+    const std::optional<DataRowValues> madeFrom = row.status == RowStatus::Modified
+                                                      ? rows.table.Version(database, dataRowId, version - 1)
+                                                      : std::nullopt;
     for (const QString& mark : ServerMarks()) {
         QVariant kept = madeFrom ? ValueOf(rows, *madeFrom, mark) : QVariant();
         if (!madeFrom && mark == kOriginDataRowID)
@@ -124,8 +124,8 @@ int Save(const MedicationRows& rows, CallContext& context, const DataSet& medica
     return dataRowId;
 }
 
-void Discontinue(const MedicationRows& rows, CallContext& context, int dataRowId, int version,
-                 const QDateTime& canceledDate, const QString& comment)
+void Discontinue(const MedicationRows& rows, CallContext& context, int dataRowId, int version, const QDateTime& canceledDate,
+                 const QString& comment)
 {
     RequireNotEnded(rows, ReadableMedication(rows, context, dataRowId));
     const qint64 when = PrescriptionRows::StoredMoment(canceledDate);
@@ -144,8 +144,7 @@ int SaveDoseChange(const MedicationRows& rows, CallContext& context, const DataS
         throw FacadeError(kPrescriptionRowsCode, QStringLiteral("One row is saved at a time"));
     for (DataRowColumn column : {DataRowColumn::PatientID, DataRowColumn::JournalTypeID}) {
         if (row.values[Col(column)] != old[Col(column)])
-            throw FacadeError(kMedicationOfOtherPatientCode,
-                              QStringLiteral("The medication belongs to another casebook"));
+            throw FacadeError(kMedicationOfOtherPatientCode, QStringLiteral("The medication belongs to another casebook"));
     }
     const FacadeDataSet saved = rows.engine.SaveRecordset(context, medication);
     const int newId = PrescriptionRows::IntOfSaved(*saved, kDataRowID);
@@ -158,7 +157,7 @@ int SaveDoseChange(const MedicationRows& rows, CallContext& context, const DataS
 
     const int oldVersion = IntOf(old, DataRowColumn::Version);
     const int replaced = PrescriptionRows::SaveNextVersion(context, rows.engine, oldDataRowId, oldVersion, kComment,
-                                                          ValueOf(rows, old, kComment).toString());
+                                                           ValueOf(rows, old, kComment).toString());
     SetMark(rows, database, oldDataRowId, replaced, kDoseChangedDate,
             saved->FieldByName(QStringLiteral("DataDate")).AsDateTime());
     SetMark(rows, database, oldDataRowId, replaced, kDoseChangedBy, context.CurrentSession().userDataId);
@@ -167,8 +166,8 @@ int SaveDoseChange(const MedicationRows& rows, CallContext& context, const DataS
     return newId;
 }
 
-FacadeDataSet DoseHistory(const MedicationRows& rows, const QList<FieldDef>& fields, CallContext& context,
-                          int patientId, int journalTypeId, int dataRowId)
+FacadeDataSet DoseHistory(const MedicationRows& rows, const QList<FieldDef>& fields, CallContext& context, int patientId,
+                          int journalTypeId, int dataRowId)
 {
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
     const std::optional<DataRowValues> shown = rows.table.Newest(context.Db(), dataRowId);
@@ -176,8 +175,8 @@ FacadeDataSet DoseHistory(const MedicationRows& rows, const QList<FieldDef>& fie
     if (!shown)
         return LayoutRowsToDataSet(fields, history);
     const QVariant origin = ValueOf(rows, *shown, kOriginDataRowID);
-    for (const DataRowValues& row : rows.table.NewestOfPatient(context.Db(), patientId, journalTypeId,
-                                                              context.CurrentSession().unitId, std::nullopt)) {
+    for (const DataRowValues& row :
+         rows.table.NewestOfPatient(context.Db(), patientId, journalTypeId, context.CurrentSession().unitId, std::nullopt)) {
         if (ValueOf(rows, row, kOriginDataRowID) != origin || ValueOf(rows, row, kDoseChangedDataRowID).isNull())
             continue;
         LayoutValues values;

@@ -40,8 +40,8 @@ int Save(const MedicationRows& rows, CallContext& context, const DataSet& medica
 // The next version with the comment, CanceledDate and CanceledBy (the session's user data id:
 // who ends a medication is never the client's word). 382 for a row that is no medication, 384
 // for one already discontinued or dose-changed, ConcurrencyError unless `version` is the newest.
-void Discontinue(const MedicationRows& rows, CallContext& context, int dataRowId, int version,
-                 const QDateTime& canceledDate, const QString& comment);
+void Discontinue(const MedicationRows& rows, CallContext& context, int dataRowId, int version, const QDateTime& canceledDate,
+                 const QString& comment);
 // The new row (one New row, 385 otherwise) of the old row's patient and journal type replaces
 // the old row (382, 384 as Discontinue), whose next version gets DoseChangedDate (the new row's
 // DataDate), DoseChangedBy (the session's user data id) and DoseChangedDataRowID. Answers the
@@ -49,8 +49,8 @@ void Discontinue(const MedicationRows& rows, CallContext& context, int dataRowId
 int SaveDoseChange(const MedicationRows& rows, CallContext& context, const DataSet& medication, int oldDataRowId);
 // The rows of the casebook in the chain of dose changes of dataRowId that were replaced, in the
 // fields given (fields of the table's layout).
-FacadeDataSet DoseHistory(const MedicationRows& rows, const QList<FieldDef>& fields, CallContext& context,
-                          int patientId, int journalTypeId, int dataRowId);
+FacadeDataSet DoseHistory(const MedicationRows& rows, const QList<FieldDef>& fields, CallContext& context, int patientId,
+                          int journalTypeId, int dataRowId);
 
 } // namespace Medications
 

@@ -82,16 +82,19 @@ FacadeDataSet SentVersionsOf(CallContext& context, int dataRowId, const QList<co
 void RegisterMedications(Dispatcher& dispatcher)
 {
     const DataRowEngine& medications = MedicationEngine();
-    dispatcher.Register(NewMedication, FacadeCaller::AnyUser, [&medications](CallContext&) { return medications.NewRecordset(); });
+    dispatcher.Register(NewMedication, FacadeCaller::AnyUser,
+                        [&medications](CallContext&) { return medications.NewRecordset(); });
     dispatcher.Register(GetMedication, FacadeCaller::UnitData, [&medications](CallContext& context, int dataRowId) {
         return medications.GetDataRow(context, dataRowId);
     });
-    dispatcher.Register(GetMedicationVersion, FacadeCaller::UnitData, [&medications](CallContext& context, int dataRowId, int version) {
-        return medications.GetDataRowVersion(context, dataRowId, version);
-    });
-    dispatcher.Register(GetMedications, FacadeCaller::UnitData, [&medications](CallContext& context, int patientId, int journalTypeId) {
-        return medications.GetDataRows(context, patientId, journalTypeId);
-    });
+    dispatcher.Register(GetMedicationVersion, FacadeCaller::UnitData,
+                        [&medications](CallContext& context, int dataRowId, int version) {
+                            return medications.GetDataRowVersion(context, dataRowId, version);
+                        });
+    dispatcher.Register(GetMedications, FacadeCaller::UnitData,
+                        [&medications](CallContext& context, int patientId, int journalTypeId) {
+                            return medications.GetDataRows(context, patientId, journalTypeId);
+                        });
     dispatcher.Register(GetCurrentDrugs, FacadeCaller::UnitData, [](CallContext& context, int patientId, int journalTypeId) {
         return Medications::Current(SwedishMedicationRows(), context, patientId, journalTypeId, Now().date());
     });
@@ -99,17 +102,20 @@ void RegisterMedications(Dispatcher& dispatcher)
         return Medications::Save(SwedishMedicationRows(), context, *medication);
     });
     // The care provider the client names is not stored: the session's user ended the medication.
-    dispatcher.Register(DiscontinueMedication, FacadeCaller::UnitData, [](CallContext& context, int dataRowId, int version, int /*careLiable*/,
-                                                  const QDateTime& canceledDate, const QString& comment) {
-        Medications::Discontinue(SwedishMedicationRows(), context, dataRowId, version, canceledDate, comment);
-    });
-    dispatcher.Register(SaveDoseChange, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& medication, int oldDataRowId) {
-        return Medications::SaveDoseChange(SwedishMedicationRows(), context, *medication, oldDataRowId);
-    });
-    dispatcher.Register(GetDoseHistory, FacadeCaller::UnitData, [](CallContext& context, int patientId, int journalTypeId, int dataRowId) {
-        return Medications::DoseHistory(SwedishMedicationRows(), DoseHistoryFields(), context, patientId,
-                                        journalTypeId, dataRowId);
-    });
+    dispatcher.Register(DiscontinueMedication, FacadeCaller::UnitData,
+                        [](CallContext& context, int dataRowId, int version, int /*careLiable*/, const QDateTime& canceledDate,
+                           const QString& comment) {
+                            Medications::Discontinue(SwedishMedicationRows(), context, dataRowId, version, canceledDate, comment);
+                        });
+    dispatcher.Register(SaveDoseChange, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& medication, int oldDataRowId) {
+                            return Medications::SaveDoseChange(SwedishMedicationRows(), context, *medication, oldDataRowId);
+                        });
+    dispatcher.Register(GetDoseHistory, FacadeCaller::UnitData,
+                        [](CallContext& context, int patientId, int journalTypeId, int dataRowId) {
+                            return Medications::DoseHistory(SwedishMedicationRows(), DoseHistoryFields(), context, patientId,
+                                                            journalTypeId, dataRowId);
+                        });
 }
 
 void RegisterPrescriptions(Dispatcher& dispatcher)
@@ -117,10 +123,11 @@ void RegisterPrescriptions(Dispatcher& dispatcher)
     dispatcher.Register(NewPrescription, FacadeCaller::AnyUser, [](CallContext&) { return Prescriptions::New(); });
     dispatcher.Register(GetPrescription, FacadeCaller::UnitData, Prescriptions::Get);
     dispatcher.Register(GetPrescriptionVersion, FacadeCaller::UnitData, Prescriptions::GetVersion);
-    dispatcher.Register(SavePrescription, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& prescription,
-                                             const FacadeDataSet& drugs, const FacadeDataSet& articles) {
-        return Prescriptions::Save(context, *prescription, *drugs, *articles);
-    });
+    dispatcher.Register(SavePrescription, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& prescription, const FacadeDataSet& drugs,
+                           const FacadeDataSet& articles) {
+                            return Prescriptions::Save(context, *prescription, *drugs, *articles);
+                        });
     dispatcher.Register(GetPrescriptionLines, FacadeCaller::UnitData, Prescriptions::Lines);
     dispatcher.Register(GetPrescriptionsOfMedication, FacadeCaller::UnitData, Prescriptions::OfMedication);
     DataRowMsgOut(std::make_shared<const DataRowTable>(PrescriptionModule())).Register(dispatcher);
@@ -142,9 +149,10 @@ void RegisterPrescSV(Dispatcher& dispatcher)
         PrescriptionSettings::SavePatientSettings(context, *settings);
     });
     dispatcher.Register(PrescSVFacade::GetPrescriberSettings, FacadeCaller::AnyUser, PrescriptionSettings::PrescriberSettings);
-    dispatcher.Register(CheckUserPassword, FacadeCaller::AnyUser, [](CallContext& context, const QString& userName, const QString& password) {
-        return ConfirmSessionUserPassword(context, QStringLiteral("CheckUserPassword"), userName, password);
-    });
+    dispatcher.Register(CheckUserPassword, FacadeCaller::AnyUser,
+                        [](CallContext& context, const QString& userName, const QString& password) {
+                            return ConfirmSessionUserPassword(context, QStringLiteral("CheckUserPassword"), userName, password);
+                        });
     dispatcher.Register(PrescSVFacade::GetSentVersions, FacadeCaller::UnitData, [](CallContext& context, int dataRowId) {
         return SentVersionsOf(context, dataRowId, PrescSVTables(), PrescSVFacade::kCoClass);
     });

@@ -80,16 +80,20 @@ struct DemoMedication {
     const char* nplId = "";
 };
 
-const DemoMedication kMetformin = {"Metformin", 500, "mg", "Tablett", "TAB", "1x2", "1 st 2 gånger dagligen",
-                                   "A10BA02", 700, 0, false, "20010000000014", "19990000000014"};
-const DemoMedication kParacetamol = {"Paracetamol", 500, "mg", "Tablett", "TAB", "2vb", "2 st vid behov",
-                                     "N02BE01", 90, 0, true, "20010000000001", "19990000000001"};
-const DemoMedication kAmoxicillin = {"Amoxicillin", 500, "mg", "Kapsel", "KAP", "1x3", "1 st 3 gånger dagligen",
-                                     "J01CA04", 40, -30, false, "20010000000018", "19990000000018"};
-const DemoMedication kEnalaprilBefore = {"Enalapril", 5, "mg", "Tablett", "TAB", "1x1", "1 st 1 gång dagligen",
-                                         "C09AA02", 400, 0, false};
-const DemoMedication kEnalapril = {"Enalapril", 10, "mg", "Tablett", "TAB", "1x1", "1 st 1 gång dagligen",
-                                   "C09AA02", 60, 0, false, "20010000000010", "19990000000010"};
+const DemoMedication kMetformin = {
+    "Metformin", 500, "mg",  "Tablett",        "TAB",           "1x2", "1 st 2 gånger dagligen", "A10BA02",
+    700,         0,   false, "20010000000014", "19990000000014"};
+const DemoMedication kParacetamol = {"Paracetamol",    500,       "mg", "Tablett", "TAB", "2vb",
+                                     "2 st vid behov", "N02BE01", 90,   0,         true,  "20010000000001",
+                                     "19990000000001"};
+const DemoMedication kAmoxicillin = {
+    "Amoxicillin",   500, "mg", "Kapsel", "KAP", "1x3", "1 st 3 gånger dagligen", "J01CA04", 40, -30, false, "20010000000018",
+    "19990000000018"};
+const DemoMedication kEnalaprilBefore = {"Enalapril", 5,   "mg", "Tablett", "TAB", "1x1", "1 st 1 gång dagligen",
+                                         "C09AA02",   400, 0,    false};
+const DemoMedication kEnalapril = {
+    "Enalapril", 10, "mg",  "Tablett",        "TAB",           "1x1", "1 st 1 gång dagligen", "C09AA02",
+    60,          0,  false, "20010000000010", "19990000000010"};
 
 // A version of a demo row: the values by field name, null elsewhere.
 class DemoRow {
@@ -127,12 +131,10 @@ public:
     {
         QList<int> ids;
         for (const DemoPharmacy& pharmacy : kPharmacies) {
-            const QVariantHash keys = {{QStringLiteral("name"), Utf8(pharmacy.name)},
-                                       {QStringLiteral("address1"), Utf8(pharmacy.address1)},
-                                       {QStringLiteral("zip"), Utf8(pharmacy.zipCode)},
-                                       {QStringLiteral("city"), Utf8(pharmacy.city)},
-                                       {QStringLiteral("phone"), Utf8(pharmacy.phone)},
-                                       {QStringLiteral("eid"), Utf8(pharmacy.eid)}};
+            const QVariantHash keys = {
+                {QStringLiteral("name"), Utf8(pharmacy.name)},   {QStringLiteral("address1"), Utf8(pharmacy.address1)},
+                {QStringLiteral("zip"), Utf8(pharmacy.zipCode)}, {QStringLiteral("city"), Utf8(pharmacy.city)},
+                {QStringLiteral("phone"), Utf8(pharmacy.phone)}, {QStringLiteral("eid"), Utf8(pharmacy.eid)}};
             const QVariant id = m_rows.Ensure(
                 QStringLiteral("SELECT address_id FROM addresses WHERE eid = :eid"),
                 QStringLiteral("INSERT INTO addresses (name, address1, zip_code, city, country, phone_number, eid, active) "
@@ -219,8 +221,7 @@ private:
 
     DemoRow CommonRow(const DataRowTable& table, int dataRowId, int version, qint64 at) const
     {
-        return DemoRow(table, PrescriptionRows::SignedDemoVersion(table, m_casebook, dataRowId,
-                                                                  version, at));
+        return DemoRow(table, PrescriptionRows::SignedDemoVersion(table, m_casebook, dataRowId, version, at));
     }
 
     static constexpr int Col(DataRowColumn column) { return int(column); }
@@ -261,7 +262,9 @@ private:
     void MarkDoseChanged(int oldDataRowId, int newDataRowId, int daysAgo)
     {
         DemoRow row = MedicationRow(oldDataRowId, 2, kEnalaprilBefore, oldDataRowId);
-        row.Set(kDoseChangedDate, DaysAgo(daysAgo)).Set(kDoseChangedBy, m_casebook.owner).Set(kDoseChangedDataRowID, newDataRowId);
+        row.Set(kDoseChangedDate, DaysAgo(daysAgo))
+            .Set(kDoseChangedBy, m_casebook.owner)
+            .Set(kDoseChangedDataRowID, newDataRowId);
         MedicationTable().AdvanceNewest(m_database, oldDataRowId, 1, 2);
         MedicationTable().InsertVersion(m_database, row.Values());
         ++m_added;

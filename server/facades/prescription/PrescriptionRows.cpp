@@ -61,8 +61,7 @@ void SetVersionColumn(Database& database, const DataRowTable& table, int dataRow
         .Exec();
 }
 
-void SignWhenAsked(CallContext& context, const DataRowEngine& engine, const DeltaRowValues& row, int dataRowId,
-                   int version)
+void SignWhenAsked(CallContext& context, const DataRowEngine& engine, const DeltaRowValues& row, int dataRowId, int version)
 {
     if (row.status != RowStatus::Deleted && !row.values[Col(DataRowColumn::SignedBy)].isNull())
         engine.SignDataRow(context, dataRowId, version);
@@ -73,8 +72,8 @@ int IntOfSaved(const DataSet& saved, const QString& field)
     return saved.FieldByName(field).AsInteger();
 }
 
-int SaveNextVersion(CallContext& context, const DataRowEngine& engine, int dataRowId, int version,
-                    const QString& commentField, const QString& comment)
+int SaveNextVersion(CallContext& context, const DataRowEngine& engine, int dataRowId, int version, const QString& commentField,
+                    const QString& comment)
 {
     const std::unique_ptr<DataSet> row = engine.GetDataRow(context, dataRowId);
     row->First();
@@ -96,21 +95,19 @@ qint64 StoredMoment(const QDateTime& moment)
 
 std::optional<DemoCasebook> FindDemoCasebook(DemoWriter& rows)
 {
-    DemoCasebook casebook{
-        rows.Find(QStringLiteral("SELECT MIN(patient_id) FROM patients"), {}),
-        rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"), {}),
-        rows.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :v"),
-                  {{QStringLiteral("v"), QString::fromUtf8("Vårdcentralen Norrby")}}),
-        rows.Find(QStringLiteral("SELECT MAX(d.user_data_id) FROM user_data d JOIN users u "
-                                 "ON u.user_id = d.user_id WHERE u.login_name = 'anna'"),
-                  {})};
+    DemoCasebook casebook{rows.Find(QStringLiteral("SELECT MIN(patient_id) FROM patients"), {}),
+                          rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"), {}),
+                          rows.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :v"),
+                                    {{QStringLiteral("v"), QString::fromUtf8("Vårdcentralen Norrby")}}),
+                          rows.Find(QStringLiteral("SELECT MAX(d.user_data_id) FROM user_data d JOIN users u "
+                                                   "ON u.user_id = d.user_id WHERE u.login_name = 'anna'"),
+                                    {})};
     if (casebook.patient.isNull() || casebook.journalType.isNull() || casebook.unit.isNull() || casebook.owner.isNull())
         return std::nullopt;
     return casebook;
 }
 
-DataRowValues SignedDemoVersion(const DataRowTable& table, const DemoCasebook& casebook, int dataRowId, int version,
-                                qint64 at)
+DataRowValues SignedDemoVersion(const DataRowTable& table, const DemoCasebook& casebook, int dataRowId, int version, qint64 at)
 {
     DataRowValues values(table.FieldDefs().size());
     const auto set = [&values](DataRowColumn column, const QVariant& value) { values[Col(column)] = value; };
@@ -121,8 +118,7 @@ DataRowValues SignedDemoVersion(const DataRowTable& table, const DemoCasebook& c
     set(DataRowColumn::UnitID, casebook.unit);
     set(DataRowColumn::OwnedBy, casebook.owner);
     set(DataRowColumn::DataDate, at);
-    for (DataRowColumn flag : {DataRowColumn::UseTime, DataRowColumn::Private, DataRowColumn::Draft,
-                               DataRowColumn::Deleted})
+    for (DataRowColumn flag : {DataRowColumn::UseTime, DataRowColumn::Private, DataRowColumn::Draft, DataRowColumn::Deleted})
         set(flag, false);
     set(DataRowColumn::Created, at);
     set(DataRowColumn::CreatedBy, casebook.owner);

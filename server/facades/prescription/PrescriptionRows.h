@@ -39,16 +39,15 @@ void SetVersionColumn(Database& database, const DataRowTable& table, int dataRow
                       const QVariant& stored);
 
 // After a save: signs the version when the client sent the row with SignedBy set.
-void SignWhenAsked(CallContext& context, const DataRowEngine& engine, const DeltaRowValues& row, int dataRowId,
-                   int version);
+void SignWhenAsked(CallContext& context, const DataRowEngine& engine, const DeltaRowValues& row, int dataRowId, int version);
 
 // A field of a save's answer.
 int IntOfSaved(const DataSet& saved, const QString& field);
 
 // Saves the newest version again with the comment, as the next version, under the concurrency
 // check of `version`; answers the new version.
-int SaveNextVersion(CallContext& context, const DataRowEngine& engine, int dataRowId, int version,
-                    const QString& commentField, const QString& comment);
+int SaveNextVersion(CallContext& context, const DataRowEngine& engine, int dataRowId, int version, const QString& commentField,
+                    const QString& comment);
 
 // A moment as stored; FacadeProtocolError for an invalid one.
 qint64 StoredMoment(const QDateTime& moment);
@@ -65,8 +64,7 @@ struct DemoCasebook {
 std::optional<DemoCasebook> FindDemoCasebook(DemoWriter& rows);
 // A version of a demo row made and signed by its owner at `at` (wall-clock ms): the common data
 // row fields set, the module's own null.
-DataRowValues SignedDemoVersion(const DataRowTable& table, const DemoCasebook& casebook, int dataRowId, int version,
-                                qint64 at);
+DataRowValues SignedDemoVersion(const DataRowTable& table, const DemoCasebook& casebook, int dataRowId, int version, qint64 at);
 
 // The data row's module table ("" for no such row).
 QString ModuleTableOf(Database& database, int dataRowId);

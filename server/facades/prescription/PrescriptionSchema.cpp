@@ -57,7 +57,8 @@ QList<Migration> PrescriptionMigrations()
 {
     return MedicationEngine().TableMigrations() + PrescriptionEngine().TableMigrations() +
            AidProvisionEngine().TableMigrations() +
-           QList<Migration>{{QString(kPrescriptionSchemaArea), 1,
+           QList<Migration>{{QString(kPrescriptionSchemaArea),
+                             1,
                              QStringLiteral("prescription drug rows and articles, aid articles, watch marks, "
                                             "patient and prescriber settings, dosage codes"),
                              kTables,

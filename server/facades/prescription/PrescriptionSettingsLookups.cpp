@@ -27,8 +27,8 @@ const QString kPatientSettingsSelect = QStringLiteral(
     "information AS Information, pharmacy_id AS PharmacyID, language AS Language FROM presc_patient_settings ");
 
 // The casebook's warnings or attention signals: the table and its id column are the code's.
-FacadeDataSet CasebookSignals(CallContext& context, const QString& table, const QString& idColumn,
-                              const QList<FieldDef>& fields, int patientId, int journalTypeId)
+FacadeDataSet CasebookSignals(CallContext& context, const QString& table, const QString& idColumn, const QList<FieldDef>& fields,
+                              int patientId, int journalTypeId)
 {
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
     SqlQuery query(context.Db(),
@@ -56,10 +56,9 @@ QVariant PharmacyOf(Database& database, const QVariant& pharmacyId)
 
 FacadeDataSet ServerList(CallContext& context)
 {
-    auto list = LayoutRowsToDataSet(
-        ServerListFields(),
-        {{ServerSetting(context.Db(), QString(kDrugDatabaseURLsSetting)),
-          ServerSetting(context.Db(), QString(kDrugDatabaseRandomizeSetting)) == QLatin1StringView("1")}});
+    auto list = LayoutRowsToDataSet(ServerListFields(), {{ServerSetting(context.Db(), QString(kDrugDatabaseURLsSetting)),
+                                                          ServerSetting(context.Db(), QString(kDrugDatabaseRandomizeSetting)) ==
+                                                              QLatin1StringView("1")}});
     return list;
 }
 
@@ -147,8 +146,8 @@ FacadeDataSet PatientWarnings(CallContext& context, int patientId, int journalTy
 
 FacadeDataSet PatientAttentions(CallContext& context, int patientId, int journalTypeId)
 {
-    return CasebookSignals(context, QStringLiteral("patient_attentions"), QStringLiteral("attention_id"),
-                           AttentionFields(), patientId, journalTypeId);
+    return CasebookSignals(context, QStringLiteral("patient_attentions"), QStringLiteral("attention_id"), AttentionFields(),
+                           patientId, journalTypeId);
 }
 
 } // namespace qor::PrescriptionSettings

@@ -51,8 +51,7 @@ QString AllWaitingRows()
     return WaitingRows(QStringLiteral("presc_prescriptions"), QStringLiteral("m_prescriberscomment"),
                        PrescSVFacade::kPrescriptionModuleID) +
            QStringLiteral(" UNION ALL ") +
-           WaitingRows(QStringLiteral("aid_provisions"), QStringLiteral("m_comment"),
-                       AidProvFacade::kAidProvisionModuleID);
+           WaitingRows(QStringLiteral("aid_provisions"), QStringLiteral("m_comment"), AidProvFacade::kAidProvisionModuleID);
 }
 
 SqlQuery& BindWatch(SqlQuery& query, const CallContext& context, int unitId)
@@ -98,10 +97,10 @@ void MarkHandled(CallContext& context, const DataRowTable& table, int dataRowId,
         throw notFound;
     RequireReadable(context, *newest);
     RequireJournalTypeAccess(context, IntOf(*newest, DataRowColumn::JournalTypeID), JournalAccess::Write);
-    const QVariant handled =
-        SqlQuery(context.Db(), QStringLiteral("SELECT data_row_id FROM presc_watch_handled WHERE data_row_id = :id"))
-            .Bind(QStringLiteral("id"), dataRowId)
-            .ExecScalar();
+    const QVariant handled = SqlQuery(context.Db(),
+                                      QStringLiteral("SELECT data_row_id FROM presc_watch_handled WHERE data_row_id = :id"))
+                                 .Bind(QStringLiteral("id"), dataRowId)
+                                 .ExecScalar();
     if (!handled.isNull())
         return;
     SqlQuery(context.Db(), QStringLiteral("INSERT INTO presc_watch_handled (data_row_id, handled_by, handled_at) "
@@ -125,8 +124,8 @@ FacadeDataSet WatchList(CallContext& context, int unitId)
 FacadeDataSet PharmacyCounts(CallContext& context, int unitId)
 {
     RequireUnitMember(context, unitId);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT PharmacyName AS Name, COUNT(*) AS Count FROM (") +
-                                     AllWaitingRows() + QStringLiteral(") w GROUP BY PharmacyName ORDER BY PharmacyName"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT PharmacyName AS Name, COUNT(*) AS Count FROM (") + AllWaitingRows() +
+                                     QStringLiteral(") w GROUP BY PharmacyName ORDER BY PharmacyName"));
     return ExecToDataSet(BindWatch(query, context, unitId), PharmacyCountFields());
 }
 
@@ -136,8 +135,7 @@ WatchLines PrescriptionLines(CallContext& context, int dataRowId)
     QList<LayoutValues> drugs;
     if (!prescription->IsEmpty()) {
         prescription->First();
-        drugs = Project(Prescriptions::DrugRows(context.Db(), dataRowId,
-                                                prescription->FieldByName(presc::kVersion).AsInteger()),
+        drugs = Project(Prescriptions::DrugRows(context.Db(), dataRowId, prescription->FieldByName(presc::kVersion).AsInteger()),
                         PrescSVFacade::DrugRowFields().mid(2), WatchDrugFields());
     }
     const int count = int(drugs.size());
@@ -160,8 +158,7 @@ AidLines AidFormLines(CallContext& context, int dataRowId)
 void SetPrescriptionHandled(CallContext& context, int dataRowId)
 {
     MarkHandled(context, PrescriptionTable(), dataRowId,
-                FacadeError(PrescSVFacade::kNotAPrescriptionCode,
-                            QStringLiteral("The data row is no prescription")));
+                FacadeError(PrescSVFacade::kNotAPrescriptionCode, QStringLiteral("The data row is no prescription")));
 }
 
 void SetAidHandled(CallContext& context, int dataRowId)

@@ -84,8 +84,7 @@ int SortOrderOf(const LayoutValues& child)
 void CheckDrugRows(const QList<LayoutValues>& drugs)
 {
     if (drugs.size() > kMaxDrugRows)
-        throw FacadeError(kTooManyDrugRowsCode,
-                          QStringLiteral("A prescription holds at most %1 drugs").arg(kMaxDrugRows));
+        throw FacadeError(kTooManyDrugRowsCode, QStringLiteral("A prescription holds at most %1 drugs").arg(kMaxDrugRows));
     const int name = PrescriptionRows::FieldIndex(DrugTable().Fields(), kName);
     QSet<int> sortOrders;
     for (const LayoutValues& drug : drugs) {
@@ -116,12 +115,10 @@ void CheckMedications(Database& database, const QList<LayoutValues>& drugs, cons
         if (dataRowId <= 0)
             continue;
         const std::optional<DataRowValues> row = MedicationTable().Newest(database, dataRowId);
-        const bool sameCasebook =
-            row && IntOf(*row, DataRowColumn::PatientID) == IntOf(prescription, DataRowColumn::PatientID) &&
-            IntOf(*row, DataRowColumn::JournalTypeID) == IntOf(prescription, DataRowColumn::JournalTypeID);
+        const bool sameCasebook = row && IntOf(*row, DataRowColumn::PatientID) == IntOf(prescription, DataRowColumn::PatientID) &&
+                                  IntOf(*row, DataRowColumn::JournalTypeID) == IntOf(prescription, DataRowColumn::JournalTypeID);
         if (!sameCasebook)
-            throw FacadeError(kMedicationOfOtherPatientCode,
-                              QStringLiteral("The medication belongs to another casebook"));
+            throw FacadeError(kMedicationOfOtherPatientCode, QStringLiteral("The medication belongs to another casebook"));
     }
 }
 
@@ -138,8 +135,8 @@ int SaveDeleted(CallContext& context, const DataSet& prescription, const DeltaRo
     const int basedOn = IntOf(row.originals, DataRowColumn::Version);
     const FacadeDataSet saved = PrescriptionEngine().SaveRecordset(context, prescription);
     Database& database = context.Db();
-    StoreChildren(database, dataRowId, saved->FieldByName(kVersion).AsInteger(),
-                  DrugTable().Read(database, dataRowId, basedOn), ArticleTable().Read(database, dataRowId, basedOn));
+    StoreChildren(database, dataRowId, saved->FieldByName(kVersion).AsInteger(), DrugTable().Read(database, dataRowId, basedOn),
+                  ArticleTable().Read(database, dataRowId, basedOn));
     return dataRowId;
 }
 
@@ -216,8 +213,7 @@ PrescriptionRecordsets GetVersion(CallContext& context, int dataRowId, int versi
 
 int Save(CallContext& context, const DataSet& prescription, DataSet& drugs, DataSet& articles)
 {
-    const DeltaRowValues row =
-        PrescriptionRows::TheOnlyRow(prescription, PrescriptionTable().FieldDefs(), kPrescriptionRowsCode);
+    const DeltaRowValues row = PrescriptionRows::TheOnlyRow(prescription, PrescriptionTable().FieldDefs(), kPrescriptionRowsCode);
     if (row.status == RowStatus::Deleted)
         return SaveDeleted(context, prescription, row);
     const QList<LayoutValues> drugRows = PrescriptionRows::AllRows(drugs, DrugTable().Fields());
@@ -246,10 +242,9 @@ PrescriptionLines Lines(CallContext& context, int patientId, int journalTypeId, 
     if (maxRows < 0)
         throw FacadeProtocolError(QStringLiteral("maxRows must not be negative"));
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
-    QString select = QStringLiteral(
-                         "SELECT r.*, r.data_row_id AS DataRowID, r.version AS Version, v.data_date AS DataDate, "
-                         "v.owned_by AS OwnedBy, v.journal_type_id AS JournalTypeID, v.signed_by AS SignedBy, "
-                         "v.first_signed_version AS FirstSignedVersion, v.draft AS Draft ") +
+    QString select = QStringLiteral("SELECT r.*, r.data_row_id AS DataRowID, r.version AS Version, v.data_date AS DataDate, "
+                                    "v.owned_by AS OwnedBy, v.journal_type_id AS JournalTypeID, v.signed_by AS SignedBy, "
+                                    "v.first_signed_version AS FirstSignedVersion, v.draft AS Draft ") +
                      kLinesFrom + kLinesOrder;
     if (maxRows > 0)
         select += QStringLiteral(" LIMIT :limit");

@@ -54,8 +54,8 @@ QStringList ColumnsOf(const QList<FieldDef>& fields)
 
 VersionLineTable::VersionLineTable(QString table, QList<FieldDef> layout)
     : m_table(std::move(table)), m_layout(std::move(layout)),
-      m_stored(std::make_shared<const NoteChildTable>(m_table, StoredFields(m_layout), ColumnsOf(StoredFields(m_layout)),
-                                                      1, ColumnOf({kLineNo, FieldType::Integer})))
+      m_stored(std::make_shared<const NoteChildTable>(m_table, StoredFields(m_layout), ColumnsOf(StoredFields(m_layout)), 1,
+                                                      ColumnOf({kLineNo, FieldType::Integer})))
 {
 }
 

@@ -39,5 +39,4 @@ private:
     std::shared_ptr<const NoteChildTable> m_stored;
 };
 
-
 } // namespace qor

@@ -46,14 +46,14 @@ struct DemoDrug {
     int endedDaysAgo; // 0: continuous
 };
 
-const DemoDrug kMetformin = {"Metformin", 500, "mg", "Tabletter", "TAB", "A10BA02", "1 tablet 2 gange daglig",
+const DemoDrug kMetformin = {"Metformin",      500, "mg", "Tabletter", "TAB", "A10BA02", "1 tablet 2 gange daglig",
                              "mod sukkersyge", 800, 0};
-const DemoDrug kSimvastatinBefore = {"Simvastatin", 20, "mg", "Tabletter", "TAB", "C10AA01", "1 tablet til natten",
-                                     "mod forhøjet kolesterol", 500, 0};
-const DemoDrug kSimvastatin = {"Simvastatin", 40, "mg", "Tabletter", "TAB", "C10AA01", "1 tablet til natten",
-                               "mod forhøjet kolesterol", 120, 0};
-const DemoDrug kIbuprofen = {"Ibuprofen", 400, "mg", "Filmovertrukne tabletter", "FITAB", "M01AE01",
-                             "1 tablet 3 gange daglig", "mod smerter", 60, 45};
+const DemoDrug kSimvastatinBefore = {
+    "Simvastatin", 20, "mg", "Tabletter", "TAB", "C10AA01", "1 tablet til natten", "mod forhøjet kolesterol", 500, 0};
+const DemoDrug kSimvastatin = {
+    "Simvastatin", 40, "mg", "Tabletter", "TAB", "C10AA01", "1 tablet til natten", "mod forhøjet kolesterol", 120, 0};
+const DemoDrug kIbuprofen = {"Ibuprofen",   400, "mg", "Filmovertrukne tabletter", "FITAB", "M01AE01", "1 tablet 3 gange daglig",
+                             "mod smerter", 60,  45};
 
 // Where the client keeps the user's prescriber type among the user's settings.
 const QStringList kPrescriberTypeSetting = {QStringLiteral("Module"), QStringLiteral("miPrescriptionDk"),
@@ -87,13 +87,13 @@ public:
     {
         QList<int> ids;
         for (const DemoPharmacy& pharmacy : kPharmacies) {
-            const QVariant id = m_rows.Ensure(
-                QStringLiteral("SELECT address_id FROM addresses WHERE eid = :eid"),
-                QStringLiteral("INSERT INTO addresses (name, address1, zip_code, city, country, eid, active) "
-                               "VALUES (:name, :address1, '8000', 'Aarhus C', 'DK', :eid, TRUE)"),
-                {{QStringLiteral("name"), Utf8(pharmacy.name)},
-                 {QStringLiteral("address1"), Utf8(pharmacy.address1)},
-                 {QStringLiteral("eid"), Utf8(pharmacy.eid)}});
+            const QVariant id = m_rows.Ensure(QStringLiteral("SELECT address_id FROM addresses WHERE eid = :eid"),
+                                              QStringLiteral(
+                                                  "INSERT INTO addresses (name, address1, zip_code, city, country, eid, active) "
+                                                  "VALUES (:name, :address1, '8000', 'Aarhus C', 'DK', :eid, TRUE)"),
+                                              {{QStringLiteral("name"), Utf8(pharmacy.name)},
+                                               {QStringLiteral("address1"), Utf8(pharmacy.address1)},
+                                               {QStringLiteral("eid"), Utf8(pharmacy.eid)}});
             m_rows.Ensure(QStringLiteral("SELECT address_id FROM address_message_types WHERE address_id = :address "
                                          "AND msg_type = :type"),
                           QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (:address, :type)"),
@@ -138,10 +138,7 @@ public:
     }
 
     // The sender's location number of the unit's messages, kept where the unit has one.
-    void AddUnitEid()
-    {
-        m_rows.EnsureUnitEid(m_unit, QStringLiteral("5790000170005"));
-    }
+    void AddUnitEid() { m_rows.EnsureUnitEid(m_unit, QStringLiteral("5790000170005")); }
 
     void AddPrescriptionsAndForm()
     {
@@ -160,8 +157,8 @@ private:
 
     DemoValues Common(const DataRowTable& table, int dataRowId, int version, qint64 at) const
     {
-        return DemoValues(table.FieldDefs(), PrescriptionRows::SignedDemoVersion(
-                                                 table, {m_patient, m_type, m_unit, m_owner}, dataRowId, version, at));
+        return DemoValues(table.FieldDefs(), PrescriptionRows::SignedDemoVersion(table, {m_patient, m_type, m_unit, m_owner},
+                                                                                 dataRowId, version, at));
     }
 
     static void SetDrug(DemoValues& row, const DemoDrug& drug)

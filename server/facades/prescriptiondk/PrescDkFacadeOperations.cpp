@@ -48,12 +48,14 @@ void RegisterPrescriptionRows(Dispatcher& dispatcher)
     dispatcher.Register(GetNewPrescription, FacadeCaller::AnyUser, [&rows](CallContext&) { return rows.NewRecordset(); });
     dispatcher.Register(GetPrescription, FacadeCaller::UnitData,
                         [&rows](CallContext& context, int dataRowId) { return rows.GetDataRow(context, dataRowId); });
-    dispatcher.Register(GetPrescriptionVersion, FacadeCaller::UnitData, [&rows](CallContext& context, int dataRowId, int version) {
-        return rows.GetDataRowVersion(context, dataRowId, version);
-    });
-    dispatcher.Register(GetPrescriptions, FacadeCaller::UnitData, [&rows](CallContext& context, int patientId, int journalTypeId) {
-        return rows.GetDataRows(context, patientId, journalTypeId);
-    });
+    dispatcher.Register(GetPrescriptionVersion, FacadeCaller::UnitData,
+                        [&rows](CallContext& context, int dataRowId, int version) {
+                            return rows.GetDataRowVersion(context, dataRowId, version);
+                        });
+    dispatcher.Register(GetPrescriptions, FacadeCaller::UnitData,
+                        [&rows](CallContext& context, int patientId, int journalTypeId) {
+                            return rows.GetDataRows(context, patientId, journalTypeId);
+                        });
     dispatcher.Register(GetCurrentDrugs, FacadeCaller::UnitData, [](CallContext& context, int patientId, int journalTypeId) {
         return Medications::Current(DanishPrescriptionRows(), context, patientId, journalTypeId, Now().date());
     });
@@ -61,17 +63,21 @@ void RegisterPrescriptionRows(Dispatcher& dispatcher)
         return Medications::Save(DanishPrescriptionRows(), context, *prescription);
     });
     // The care provider the client names is not stored: the session's user ended the prescription.
-    dispatcher.Register(CancelPrescription, FacadeCaller::UnitData, [](CallContext& context, int dataRowId, int version, int /*careLiable*/,
-                                               const QDateTime& canceledDate, const QString& comment) {
-        Medications::Discontinue(DanishPrescriptionRows(), context, dataRowId, version, canceledDate, comment);
-    });
-    dispatcher.Register(SaveDoseChange, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& prescription, int oldDataRowId) {
-        return Medications::SaveDoseChange(DanishPrescriptionRows(), context, *prescription, oldDataRowId);
-    });
-    dispatcher.Register(GetDoseChanges, FacadeCaller::UnitData, [](CallContext& context, int patientId, int journalTypeId, int dataRowId) {
-        return Medications::DoseHistory(DanishPrescriptionRows(), PrescriptionDkTable().FieldDefs(), context, patientId,
-                                        journalTypeId, dataRowId);
-    });
+    dispatcher.Register(CancelPrescription, FacadeCaller::UnitData,
+                        [](CallContext& context, int dataRowId, int version, int /*careLiable*/, const QDateTime& canceledDate,
+                           const QString& comment) {
+                            Medications::Discontinue(DanishPrescriptionRows(), context, dataRowId, version, canceledDate,
+                                                     comment);
+                        });
+    dispatcher.Register(SaveDoseChange, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& prescription, int oldDataRowId) {
+                            return Medications::SaveDoseChange(DanishPrescriptionRows(), context, *prescription, oldDataRowId);
+                        });
+    dispatcher.Register(GetDoseChanges, FacadeCaller::UnitData,
+                        [](CallContext& context, int patientId, int journalTypeId, int dataRowId) {
+                            return Medications::DoseHistory(DanishPrescriptionRows(), PrescriptionDkTable().FieldDefs(), context,
+                                                            patientId, journalTypeId, dataRowId);
+                        });
 }
 
 void RegisterForms(Dispatcher& dispatcher)
@@ -79,10 +85,9 @@ void RegisterForms(Dispatcher& dispatcher)
     dispatcher.Register(GetNewPrescriptionForm, FacadeCaller::AnyUser, [](CallContext&) { return PrescDkForms::New(); });
     dispatcher.Register(GetPrescriptionForm, FacadeCaller::UnitData, PrescDkForms::Get);
     dispatcher.Register(GetPrescriptionFormVersion, FacadeCaller::UnitData, PrescDkForms::GetVersion);
-    dispatcher.Register(SavePrescriptionForm, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& head,
-                                                 const FacadeDataSet& drugs, const FacadeDataSet& packages) {
-        return PrescDkForms::Save(context, *head, *drugs, *packages);
-    });
+    dispatcher.Register(SavePrescriptionForm, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& head, const FacadeDataSet& drugs,
+                           const FacadeDataSet& packages) { return PrescDkForms::Save(context, *head, *drugs, *packages); });
     dispatcher.Register(GetPrescriptionForms, FacadeCaller::UnitData, PrescDkForms::Lines);
     dispatcher.Register(GetFormsOfPrescription, FacadeCaller::UnitData, PrescDkForms::OfPrescription);
     dispatcher.Register(GetRowMessages, FacadeCaller::UnitData, [](CallContext& context, int dataRowId) {

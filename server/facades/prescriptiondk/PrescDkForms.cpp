@@ -54,8 +54,7 @@ FormRecordsets WithChildren(Database& database, FacadeDataSet head)
         drugs = Keyed(DrugTable().Read(database, dataRowId, version), dataRowId, version);
         packages = Keyed(PackageTable().Read(database, dataRowId, version), dataRowId, version);
     }
-    return {std::move(head), LayoutRowsToDataSet(DrugRecordFields(), drugs),
-            LayoutRowsToDataSet(PackageLineFields(), packages)};
+    return {std::move(head), LayoutRowsToDataSet(DrugRecordFields(), drugs), LayoutRowsToDataSet(PackageLineFields(), packages)};
 }
 
 int SortOrderOf(const LayoutValues& child)
@@ -71,8 +70,7 @@ void CheckDrugs(const QList<LayoutValues>& drugs)
     QSet<int> sortOrders;
     for (const LayoutValues& drug : drugs) {
         if (drug[0].isNull() || drug[name].toString().trimmed().isEmpty() || sortOrders.contains(SortOrderOf(drug)))
-            throw FacadeError(kDrugRecordRefusedCode,
-                              QStringLiteral("A drug record needs a name and a sort order of its own"));
+            throw FacadeError(kDrugRecordRefusedCode, QStringLiteral("A drug record needs a name and a sort order of its own"));
         sortOrders.insert(SortOrderOf(drug));
     }
 }
@@ -98,8 +96,7 @@ void CheckPrescriptionRows(Database& database, const QList<LayoutValues>& drugs,
         const bool sameCasebook = row && IntOf(*row, DataRowColumn::PatientID) == IntOf(head, DataRowColumn::PatientID) &&
                                   IntOf(*row, DataRowColumn::JournalTypeID) == IntOf(head, DataRowColumn::JournalTypeID);
         if (!sameCasebook)
-            throw FacadeError(kPrescriptionOfOtherPatientCode,
-                              QStringLiteral("The prescription belongs to another casebook"));
+            throw FacadeError(kPrescriptionOfOtherPatientCode, QStringLiteral("The prescription belongs to another casebook"));
     }
 }
 
@@ -116,8 +113,8 @@ int SaveDeleted(CallContext& context, const DataSet& head, const DeltaRowValues&
     const int basedOn = IntOf(row.originals, DataRowColumn::Version);
     const FacadeDataSet saved = PrescriptionDkFormEngine().SaveRecordset(context, head);
     Database& database = context.Db();
-    StoreChildren(database, dataRowId, saved->FieldByName(kVersion).AsInteger(),
-                  DrugTable().Read(database, dataRowId, basedOn), PackageTable().Read(database, dataRowId, basedOn));
+    StoreChildren(database, dataRowId, saved->FieldByName(kVersion).AsInteger(), DrugTable().Read(database, dataRowId, basedOn),
+                  PackageTable().Read(database, dataRowId, basedOn));
     return dataRowId;
 }
 
@@ -165,15 +162,15 @@ FacadeDataSet PackagesOfLines(Database& database, DataSet& lines)
 
 const NoteChildTable& DrugTable()
 {
-    static const NoteChildTable table =
-        ChildTable(QStringLiteral("prescdk_drugs"), DrugRecordFields(), QStringLiteral("sortorder"));
+    static const NoteChildTable table = ChildTable(QStringLiteral("prescdk_drugs"), DrugRecordFields(),
+                                                   QStringLiteral("sortorder"));
     return table;
 }
 
 const NoteChildTable& PackageTable()
 {
-    static const NoteChildTable table =
-        ChildTable(QStringLiteral("prescdk_packages"), PackageLineFields(), QStringLiteral("sortorder, package_id"));
+    static const NoteChildTable table = ChildTable(QStringLiteral("prescdk_packages"), PackageLineFields(),
+                                                   QStringLiteral("sortorder, package_id"));
     return table;
 }
 
@@ -195,8 +192,8 @@ FormRecordsets GetVersion(CallContext& context, int dataRowId, int version)
 
 int Save(CallContext& context, const DataSet& head, DataSet& drugs, DataSet& packages)
 {
-    const DeltaRowValues row =
-        PrescriptionRows::TheOnlyRow(head, PrescriptionDkFormTable().FieldDefs(), PrescSVFacade::kPrescriptionRowsCode);
+    const DeltaRowValues row = PrescriptionRows::TheOnlyRow(head, PrescriptionDkFormTable().FieldDefs(),
+                                                            PrescSVFacade::kPrescriptionRowsCode);
     if (row.status == RowStatus::Deleted)
         return SaveDeleted(context, head, row);
     const QList<LayoutValues> drugRows = PrescriptionRows::AllRows(drugs, DrugTable().Fields());

@@ -49,11 +49,13 @@ void WidenPrescribersComment(Database& database)
 QList<Migration> PrescriptionDkMigrations()
 {
     return PrescriptionDkEngine().TableMigrations() + PrescriptionDkFormEngine().TableMigrations() +
-           QList<Migration>{{QString(kPrescriptionDkSchemaArea), 1,
+           QList<Migration>{{QString(kPrescriptionDkSchemaArea),
+                             1,
                              QStringLiteral("Danish form drugs and packages, patient information, prescribers"),
                              kTables,
                              {}},
-                            {QString(kPrescriptionDkSchemaArea), 2,
+                            {QString(kPrescriptionDkSchemaArea),
+                             2,
                              QStringLiteral("a form's prescriber's comment holds the patient's standing note"),
                              {},
                              WidenPrescribersComment}};

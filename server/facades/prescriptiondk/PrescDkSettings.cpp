@@ -91,8 +91,7 @@ FacadeDataSet DrugSources(CallContext& context)
 {
     return LayoutRowsToDataSet(PrescSVFacade::ServerListFields(),
                                {{ServerSetting(context.Db(), QString(kDrugSourceURLsSetting)),
-                                 ServerSetting(context.Db(), QString(kDrugSourceRandomizeSetting)) ==
-                                     QLatin1StringView("1")}});
+                                 ServerSetting(context.Db(), QString(kDrugSourceRandomizeSetting)) == QLatin1StringView("1")}});
 }
 
 } // namespace qor::PrescDkSettings

@@ -24,10 +24,10 @@ const QString kItemOrder = QStringLiteral(" ORDER BY i.name, i.strength, i.presc
 
 void RequireRegister(Database& database, int prescRegId)
 {
-    const QVariant found =
-        SqlQuery(database, QStringLiteral("SELECT presc_reg_id FROM presc_int_registers WHERE presc_reg_id = :id"))
-            .Bind(QStringLiteral("id"), prescRegId)
-            .ExecScalar();
+    const QVariant found = SqlQuery(database,
+                                    QStringLiteral("SELECT presc_reg_id FROM presc_int_registers WHERE presc_reg_id = :id"))
+                               .Bind(QStringLiteral("id"), prescRegId)
+                               .ExecScalar();
     if (found.isNull())
         throw FacadeError(kUnknownRegisterCode, QStringLiteral("No such drug register"));
 }
@@ -35,8 +35,7 @@ void RequireRegister(Database& database, int prescRegId)
 FacadeDataSet Items(CallContext& context, int prescRegId, const QString& condition, const QVariantHash& bindings)
 {
     RequireRegister(context.Db(), prescRegId);
-    SqlQuery query(context.Db(), kItemSelect + QStringLiteral("WHERE i.presc_reg_id = :register AND ") + condition +
-                                     kItemOrder);
+    SqlQuery query(context.Db(), kItemSelect + QStringLiteral("WHERE i.presc_reg_id = :register AND ") + condition + kItemOrder);
     query.Bind(QStringLiteral("register"), prescRegId);
     for (auto binding = bindings.begin(); binding != bindings.end(); ++binding)
         query.Bind(binding.key(), binding.value());
@@ -100,15 +99,14 @@ FacadeDataSet FindByAtc(CallContext& context, const QString& atcCode, int prescR
                  {{QStringLiteral("code"), atcCode}, {QStringLiteral("length"), int(atcCode.size())}});
 }
 
-FacadeDataSet FindExactly(CallContext& context, const QString& drugName, const QString& strength,
-                          const QString& shortForm, int prescRegId)
+FacadeDataSet FindExactly(CallContext& context, const QString& drugName, const QString& strength, const QString& shortForm,
+                          int prescRegId)
 {
-    return Items(context, prescRegId,
-                 QStringLiteral("i.name = :name AND i.strength = :strength AND "
-                                "i.presc_form_id IN (SELECT presc_form_id FROM presc_int_forms WHERE form = :form)"),
-                 {{QStringLiteral("name"), drugName},
-                  {QStringLiteral("strength"), strength},
-                  {QStringLiteral("form"), shortForm}});
+    return Items(
+        context, prescRegId,
+        QStringLiteral("i.name = :name AND i.strength = :strength AND "
+                       "i.presc_form_id IN (SELECT presc_form_id FROM presc_int_forms WHERE form = :form)"),
+        {{QStringLiteral("name"), drugName}, {QStringLiteral("strength"), strength}, {QStringLiteral("form"), shortForm}});
 }
 
 FacadeDataSet Forms(CallContext& context)

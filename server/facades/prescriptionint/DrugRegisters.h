@@ -24,8 +24,8 @@ FacadeDataSet Item(CallContext& context, int prescItemId);
 // kNameBeginsWith, FacadeProtocolError for another.
 FacadeDataSet FindByName(CallContext& context, const QString& text, int prescRegId, int match);
 FacadeDataSet FindByAtc(CallContext& context, const QString& atcCode, int prescRegId);
-FacadeDataSet FindExactly(CallContext& context, const QString& drugName, const QString& strength,
-                          const QString& shortForm, int prescRegId);
+FacadeDataSet FindExactly(CallContext& context, const QString& drugName, const QString& strength, const QString& shortForm,
+                          int prescRegId);
 FacadeDataSet Forms(CallContext& context);
 
 } // namespace DrugRegisters

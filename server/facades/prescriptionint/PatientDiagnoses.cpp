@@ -53,8 +53,8 @@ PrescFacade::Diagnoses OfCasebook(CallContext& context, int patientId, int journ
         throw FacadeProtocolError(QStringLiteral("Unknown diagnosis kind %1").arg(kind));
     if (maxRows < 0)
         throw FacadeError(kNegativeRowCountCode, QStringLiteral("The row count is negative"));
-    auto [rows, complements] =
-        qor::Diagnoses::LatestDiagnoses(context, patientId, journalTypeId, maxRows, kind == kChronicDiagnoses);
+    auto [rows, complements] = qor::Diagnoses::LatestDiagnoses(context, patientId, journalTypeId, maxRows,
+                                                               kind == kChronicDiagnoses);
     return {Projected(*rows, DiagnosisFields()), Projected(*complements, DiagnosisCodeFields())};
 }
 

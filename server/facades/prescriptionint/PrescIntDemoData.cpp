@@ -140,25 +140,25 @@ public:
                                "AND folder = :yes"),
                 QStringLiteral("INSERT INTO presc_int_template_items (list_id, name, folder) VALUES (:list, :name, :yes)"),
                 {{QStringLiteral("list"), list}, {QStringLiteral("name"), Utf8(demo.group)}, {QStringLiteral("yes"), true}});
-            m_rows.Ensure(
-                QStringLiteral("SELECT item_id FROM presc_int_template_items WHERE list_id = :list AND name = :name"),
-                QStringLiteral("INSERT INTO presc_int_template_items (list_id, parent_item_id, name, folder, drug_name, "
-                               "strength, form, short_form, atc, dosage, short_dosage, when_necessary, substitute, "
-                               "package, package_num, iteration, treatment_period, reimbursment, description, "
-                               "presc_reg_id) SELECT :list, :group, :name, :no, i.name, i.strength, f.form_singular, "
-                               "f.form, i.atc, :dosage, :short, :necessary, :no, i.package, 1, :iteration, 0, 0, '', "
-                               "i.presc_reg_id FROM presc_int_register_items i JOIN presc_int_forms f "
-                               "ON f.presc_form_id = i.presc_form_id WHERE i.name = :drug AND i.strength = :strength"),
-                {{QStringLiteral("list"), list},
-                 {QStringLiteral("group"), group},
-                 {QStringLiteral("name"), Utf8(demo.name)},
-                 {QStringLiteral("no"), false},
-                 {QStringLiteral("dosage"), Utf8(demo.dosage)},
-                 {QStringLiteral("short"), Utf8(demo.shortDosage)},
-                 {QStringLiteral("necessary"), demo.whenNecessary},
-                 {QStringLiteral("iteration"), demo.iteration},
-                 {QStringLiteral("drug"), Utf8(demo.drug)},
-                 {QStringLiteral("strength"), Utf8(demo.strength)}});
+            m_rows.Ensure(QStringLiteral("SELECT item_id FROM presc_int_template_items WHERE list_id = :list AND name = :name"),
+                          QStringLiteral(
+                              "INSERT INTO presc_int_template_items (list_id, parent_item_id, name, folder, drug_name, "
+                              "strength, form, short_form, atc, dosage, short_dosage, when_necessary, substitute, "
+                              "package, package_num, iteration, treatment_period, reimbursment, description, "
+                              "presc_reg_id) SELECT :list, :group, :name, :no, i.name, i.strength, f.form_singular, "
+                              "f.form, i.atc, :dosage, :short, :necessary, :no, i.package, 1, :iteration, 0, 0, '', "
+                              "i.presc_reg_id FROM presc_int_register_items i JOIN presc_int_forms f "
+                              "ON f.presc_form_id = i.presc_form_id WHERE i.name = :drug AND i.strength = :strength"),
+                          {{QStringLiteral("list"), list},
+                           {QStringLiteral("group"), group},
+                           {QStringLiteral("name"), Utf8(demo.name)},
+                           {QStringLiteral("no"), false},
+                           {QStringLiteral("dosage"), Utf8(demo.dosage)},
+                           {QStringLiteral("short"), Utf8(demo.shortDosage)},
+                           {QStringLiteral("necessary"), demo.whenNecessary},
+                           {QStringLiteral("iteration"), demo.iteration},
+                           {QStringLiteral("drug"), Utf8(demo.drug)},
+                           {QStringLiteral("strength"), Utf8(demo.strength)}});
         }
     }
 
@@ -214,8 +214,7 @@ private:
         const DataRowTable& table = PrescIntTable();
         const int dataRowId = table.AddRow(m_database);
         const qint64 started = DaysAgo(demo.startedDaysAgo);
-        DataRowValues values =
-            PrescriptionRows::SignedDemoVersion(table, m_casebook, dataRowId, 1, started);
+        DataRowValues values = PrescriptionRows::SignedDemoVersion(table, m_casebook, dataRowId, 1, started);
         const auto set = [&](const QString& field, const QVariant& value) {
             values[PrescriptionRows::FieldIndex(table.FieldDefs(), field)] = value;
         };

@@ -28,12 +28,14 @@ void RegisterPrescriptionRows(Dispatcher& dispatcher)
     dispatcher.Register(GetNewPrescription, FacadeCaller::AnyUser, [&rows](CallContext&) { return rows.NewRecordset(); });
     dispatcher.Register(GetPrescription, FacadeCaller::UnitData,
                         [&rows](CallContext& context, int dataRowId) { return rows.GetDataRow(context, dataRowId); });
-    dispatcher.Register(GetPrescriptionVersion, FacadeCaller::UnitData, [&rows](CallContext& context, int dataRowId, int version) {
-        return rows.GetDataRowVersion(context, dataRowId, version);
-    });
-    dispatcher.Register(GetPrescriptions, FacadeCaller::UnitData, [&rows](CallContext& context, int patientId, int journalTypeId) {
-        return rows.GetDataRows(context, patientId, journalTypeId);
-    });
+    dispatcher.Register(GetPrescriptionVersion, FacadeCaller::UnitData,
+                        [&rows](CallContext& context, int dataRowId, int version) {
+                            return rows.GetDataRowVersion(context, dataRowId, version);
+                        });
+    dispatcher.Register(GetPrescriptions, FacadeCaller::UnitData,
+                        [&rows](CallContext& context, int patientId, int journalTypeId) {
+                            return rows.GetDataRows(context, patientId, journalTypeId);
+                        });
     dispatcher.Register(GetLatestPrescriptions, FacadeCaller::UnitData, PrescIntRows::Latest);
     dispatcher.Register(SavePrescription, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& prescription) {
         return PrescIntRows::Save(context, *prescription);
@@ -42,9 +44,10 @@ void RegisterPrescriptionRows(Dispatcher& dispatcher)
         rows.SignDataRow(context, dataRowId, version);
     });
     dispatcher.Register(CancelPrescription, FacadeCaller::UnitData, PrescIntRows::Cancel);
-    dispatcher.Register(SaveDoseChange, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& prescription, int oldDataRowId) {
-        return PrescIntRows::SaveDoseChange(context, *prescription, oldDataRowId);
-    });
+    dispatcher.Register(SaveDoseChange, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& prescription, int oldDataRowId) {
+                            return PrescIntRows::SaveDoseChange(context, *prescription, oldDataRowId);
+                        });
     dispatcher.Register(GetRowMessages, FacadeCaller::UnitData, [&rows](CallContext& context, int dataRowId) {
         rows.GetDataRow(context, dataRowId);
         return PrescriptionRows::SentVersions(context.Db(), QString::fromLatin1(kCoClass.name), dataRowId);

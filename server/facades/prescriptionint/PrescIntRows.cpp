@@ -100,8 +100,7 @@ int Save(CallContext& context, const DataSet& prescription)
         return dataRowId;
     Database& database = context.Db();
     KeepMarks(database, dataRowId, version,
-              row.status == RowStatus::Modified ? PrescIntTable().Version(database, dataRowId, version - 1)
-                                                : std::nullopt);
+              row.status == RowStatus::Modified ? PrescIntTable().Version(database, dataRowId, version - 1) : std::nullopt);
     PrescriptionRows::SignWhenAsked(context, PrescIntEngine(), row, dataRowId, version);
     return dataRowId;
 }

@@ -40,38 +40,40 @@ const EditableTable& PrescIntTemplateListsTable()
 const EditableTable& PrescIntTemplateItemsTable()
 {
     using namespace Fields;
-    static const EditableTable table = {
-        QStringLiteral("presc_int_template_items"),
-        TemplateItemKeyColumns(QStringLiteral("presc_int_template_lists")) +
-            QList<EditableColumn>{TextColumn("drug_name", kDrugName, kNameSize),
-                                  TextColumn("strength", kStrength, kStrengthSize),
-                                  TextColumn("form", kForm, kFormSize),
-                                  TextColumn("short_form", kShortForm, kShortFormSize),
-                                  TextColumn("atc", kATC, kATCSize),
-                                  {QStringLiteral("dosage"), MemoField(kDosage)},
-                                  TextColumn("short_dosage", kShortDosage, kShortDosageSize),
-                                  FlagColumn("when_necessary", kWhenNecessary),
-                                  FlagColumn("substitute", kSubstitute),
-                                  TextColumn("package", kPackage, kPackageSize),
-                                  IntegerColumn("package_num", kPackageNum),
-                                  IntegerColumn("iteration", kIteration),
-                                  IntegerColumn("treatment_period", kTreatmentPeriod),
-                                  IntegerColumn("reimbursment", kReimbursment),
-                                  {QStringLiteral("description"), MemoField(kDescription)},
-                                  IntegerColumn("presc_reg_id", kPrescRegID)}};
+    static const EditableTable table = {QStringLiteral("presc_int_template_items"),
+                                        TemplateItemKeyColumns(QStringLiteral("presc_int_template_lists")) +
+                                            QList<EditableColumn>{TextColumn("drug_name", kDrugName, kNameSize),
+                                                                  TextColumn("strength", kStrength, kStrengthSize),
+                                                                  TextColumn("form", kForm, kFormSize),
+                                                                  TextColumn("short_form", kShortForm, kShortFormSize),
+                                                                  TextColumn("atc", kATC, kATCSize),
+                                                                  {QStringLiteral("dosage"), MemoField(kDosage)},
+                                                                  TextColumn("short_dosage", kShortDosage, kShortDosageSize),
+                                                                  FlagColumn("when_necessary", kWhenNecessary),
+                                                                  FlagColumn("substitute", kSubstitute),
+                                                                  TextColumn("package", kPackage, kPackageSize),
+                                                                  IntegerColumn("package_num", kPackageNum),
+                                                                  IntegerColumn("iteration", kIteration),
+                                                                  IntegerColumn("treatment_period", kTreatmentPeriod),
+                                                                  IntegerColumn("reimbursment", kReimbursment),
+                                                                  {QStringLiteral("description"), MemoField(kDescription)},
+                                                                  IntegerColumn("presc_reg_id", kPrescRegID)}};
     return table;
 }
 
 QList<Migration> PrescIntMigrations()
 {
     return PrescIntEngine().TableMigrations() +
-           QList<Migration>{{QString(kPrescIntSchemaArea), 1,
+           QList<Migration>{{QString(kPrescIntSchemaArea),
+                             1,
                              QStringLiteral("drug registers, forms, drug templates, casebook diagnoses"),
                              DrugRegisters::TableStatements() +
                                  TemplateTablesStatements(PrescIntTemplateListsTable(), PrescIntTemplateItemsTable()) +
                                  PatientDiagnoses::TableStatements(),
                              {}},
-                            {QString(kPrescIntSchemaArea), 2, QStringLiteral("drug register descriptions and state"),
+                            {QString(kPrescIntSchemaArea),
+                             2,
+                             QStringLiteral("drug register descriptions and state"),
                              DrugRegisters::RegisterStateStatements(),
                              {}}};
 }

@@ -102,8 +102,7 @@ QList<qint64> TemplateStore::DescendantsOf(Database& database, qint64 itemId) co
     QList<qint64> found;
     QList<qint64> parents = {itemId};
     while (!parents.isEmpty()) {
-        SqlQuery children(database,
-                         QStringLiteral("SELECT item_id FROM %1 WHERE parent_item_id = :id").arg(m_items.table));
+        SqlQuery children(database, QStringLiteral("SELECT item_id FROM %1 WHERE parent_item_id = :id").arg(m_items.table));
         children.Bind(QStringLiteral("id"), parents.takeFirst()).Exec();
         while (children.Next()) {
             found << children.Value(0).toLongLong();
@@ -135,8 +134,9 @@ QCborArray TemplateStore::ItemRows(CallContext& context, const QString& conditio
 
 QCborArray TemplateStore::ListRows(CallContext& context, const QString& condition, const QVariantHash& bindings) const
 {
-    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY list_id")
-                                     .arg(m_lists.SelectList(), m_lists.table, condition));
+    SqlQuery query(
+        context.Db(),
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY list_id").arg(m_lists.SelectList(), m_lists.table, condition));
     BindAll(query, bindings);
     return RowsResult(query, m_lists.Fields());
 }
@@ -164,8 +164,7 @@ void RequireName(const QVariant& name)
 
 } // namespace
 
-void TemplateStore::RequireValidParent(Database& database, const QVariant& parentId, qint64 listId,
-                                       const QVariant& itemId) const
+void TemplateStore::RequireValidParent(Database& database, const QVariant& parentId, qint64 listId, const QVariant& itemId) const
 {
     if (parentId.isNull() || parentId.toLongLong() == 0)
         return;
@@ -174,7 +173,8 @@ void TemplateStore::RequireValidParent(Database& database, const QVariant& paren
         throw FacadeError(kTemplateGroupInvalidCode);
     if (itemId.isNull())
         return;
-    if (parentId.toLongLong() == itemId.toLongLong() || DescendantsOf(database, itemId.toLongLong()).contains(parentId.toLongLong()))
+    if (parentId.toLongLong() == itemId.toLongLong() ||
+        DescendantsOf(database, itemId.toLongLong()).contains(parentId.toLongLong()))
         throw FacadeError(kTemplateGroupInvalidCode);
 }
 
@@ -297,21 +297,26 @@ void RegisterTemplateStore(Dispatcher& dispatcher, const TemplateStore& store, c
                         [&store](CallContext& context, int userId) { return store.TemplateListsResult(context, userId); });
     dispatcher.Register(operations.getTemplateList, FacadeCaller::AnyUser,
                         [&store](CallContext& context, int listId) { return store.TemplateListResult(context, listId); });
-    dispatcher.Register(operations.newTemplateList, FacadeCaller::AnyUser, [&store](CallContext& context) { return store.NewTemplateListResult(context); });
-    dispatcher.Register(operations.saveTemplateList, FacadeCaller::AnyUser, [&store](CallContext& context, const FacadeDataSet& delta) {
-        return store.StoreTemplateList(context, *delta);
-    });
+    dispatcher.Register(operations.newTemplateList, FacadeCaller::AnyUser,
+                        [&store](CallContext& context) { return store.NewTemplateListResult(context); });
+    dispatcher.Register(operations.saveTemplateList, FacadeCaller::AnyUser,
+                        [&store](CallContext& context, const FacadeDataSet& delta) {
+                            return store.StoreTemplateList(context, *delta);
+                        });
     dispatcher.Register(operations.deleteTemplateList, FacadeCaller::AnyUser,
                         [&store](CallContext& context, int listId) { store.RemoveTemplateList(context, listId); });
-    dispatcher.Register(operations.getTemplateItems, FacadeCaller::AnyUser, [&store](CallContext& context, const QString& listIds) {
-        return store.TemplateItemsResult(context, listIds);
-    });
+    dispatcher.Register(operations.getTemplateItems, FacadeCaller::AnyUser,
+                        [&store](CallContext& context, const QString& listIds) {
+                            return store.TemplateItemsResult(context, listIds);
+                        });
     dispatcher.Register(operations.getTemplateItem, FacadeCaller::AnyUser,
                         [&store](CallContext& context, int itemId) { return store.TemplateItemResult(context, itemId); });
-    dispatcher.Register(operations.newTemplateItem, FacadeCaller::AnyUser, [&store](CallContext& context) { return store.NewTemplateItemResult(context); });
-    dispatcher.Register(operations.saveTemplateItem, FacadeCaller::AnyUser, [&store](CallContext& context, const FacadeDataSet& delta) {
-        return store.StoreTemplateItem(context, *delta);
-    });
+    dispatcher.Register(operations.newTemplateItem, FacadeCaller::AnyUser,
+                        [&store](CallContext& context) { return store.NewTemplateItemResult(context); });
+    dispatcher.Register(operations.saveTemplateItem, FacadeCaller::AnyUser,
+                        [&store](CallContext& context, const FacadeDataSet& delta) {
+                            return store.StoreTemplateItem(context, *delta);
+                        });
 }
 
 } // namespace qor

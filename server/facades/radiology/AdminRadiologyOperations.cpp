@@ -31,31 +31,30 @@ const EditableTable kCatalogues = {QStringLiteral("radiology_catalogues"),
                                     {QStringLiteral("read_only_items"), BooleanField("ReadOnlyItems"), false},
                                     {QStringLiteral("description"), MemoField("Description"), QString()}}};
 
-const EditableTable kItems = {
-    QStringLiteral("radiology_catalogue_items"),
-    {{QStringLiteral("item_id"), IntegerField("ItemID")},
-     {QStringLiteral("cat_id"), IntegerField("CatID"), {}, true},
-     {QStringLiteral("parent_item_id"), IntegerField("ParentItemID")},
-     {QStringLiteral("folder"), BooleanField("Folder"), false},
-     {QStringLiteral("name"), TextField("Name", 100), QString()},
-     {QStringLiteral("code"), TextField("Code", 20), QString()},
-     {QStringLiteral("description"), MemoField("Description"), QString()},
-     {QStringLiteral("info_url"), MemoField("InfoURL"), QString()},
-     {QStringLiteral("required_location"), BooleanField("RequiredLocation"), false},
-     {QStringLiteral("required_creatinin"), BooleanField("RequiredCreatinin"), false},
-     {QStringLiteral("required_length_weight"), BooleanField("RequiredLengthWeight"), false},
-     {QStringLiteral("max_creatinin_age"), IntegerField("MaxCreatininAge"), 30},
-     {QStringLiteral("price"), {QStringLiteral("Price"), FieldType::Currency}},
-     {QStringLiteral("location"), TextField("Location", 1), QStringLiteral("N")}}};
+const EditableTable kItems = {QStringLiteral("radiology_catalogue_items"),
+                              {{QStringLiteral("item_id"), IntegerField("ItemID")},
+                               {QStringLiteral("cat_id"), IntegerField("CatID"), {}, true},
+                               {QStringLiteral("parent_item_id"), IntegerField("ParentItemID")},
+                               {QStringLiteral("folder"), BooleanField("Folder"), false},
+                               {QStringLiteral("name"), TextField("Name", 100), QString()},
+                               {QStringLiteral("code"), TextField("Code", 20), QString()},
+                               {QStringLiteral("description"), MemoField("Description"), QString()},
+                               {QStringLiteral("info_url"), MemoField("InfoURL"), QString()},
+                               {QStringLiteral("required_location"), BooleanField("RequiredLocation"), false},
+                               {QStringLiteral("required_creatinin"), BooleanField("RequiredCreatinin"), false},
+                               {QStringLiteral("required_length_weight"), BooleanField("RequiredLengthWeight"), false},
+                               {QStringLiteral("max_creatinin_age"), IntegerField("MaxCreatininAge"), 30},
+                               {QStringLiteral("price"), {QStringLiteral("Price"), FieldType::Currency}},
+                               {QStringLiteral("location"), TextField("Location", 1), QStringLiteral("N")}}};
 
 // An empty code is stored as '' and read as null.
-const QString kItemSelect =
-    QStringLiteral("SELECT item_id AS ItemID, cat_id AS CatID, parent_item_id AS ParentItemID, folder AS Folder, "
-                   "name AS Name, NULLIF(code, '') AS Code, description AS Description, info_url AS InfoURL, "
-                   "required_location AS RequiredLocation, required_creatinin AS RequiredCreatinin, "
-                   "required_length_weight AS RequiredLengthWeight, max_creatinin_age AS MaxCreatininAge, "
-                   "price AS Price, location AS Location FROM radiology_catalogue_items WHERE %1 "
-                   "ORDER BY folder DESC, name, item_id");
+const QString kItemSelect = QStringLiteral(
+    "SELECT item_id AS ItemID, cat_id AS CatID, parent_item_id AS ParentItemID, folder AS Folder, "
+    "name AS Name, NULLIF(code, '') AS Code, description AS Description, info_url AS InfoURL, "
+    "required_location AS RequiredLocation, required_creatinin AS RequiredCreatinin, "
+    "required_length_weight AS RequiredLengthWeight, max_creatinin_age AS MaxCreatininAge, "
+    "price AS Price, location AS Location FROM radiology_catalogue_items WHERE %1 "
+    "ORDER BY folder DESC, name, item_id");
 
 QList<FieldDef> LabFields()
 {
@@ -141,14 +140,14 @@ void RequirePlace(CallContext& context, const DataSet& items, const DeltaRow& ro
     }
     const QVariant catId = DeltaCell(items, row, QStringLiteral("CatID"));
     const QVariant parentId = DeltaCell(items, row, QStringLiteral("ParentItemID"));
-    const bool placed =
-        parentId.isNull()
-            ? Exists(context, QStringLiteral("SELECT 1 FROM radiology_catalogues WHERE cat_id = :cat"),
-                     {{QStringLiteral("cat"), catId}})
-            : Exists(context,
-                     QStringLiteral("SELECT 1 FROM radiology_catalogue_items WHERE item_id = :parent AND cat_id = :cat "
-                                    "AND folder = TRUE"),
-                     {{QStringLiteral("parent"), parentId}, {QStringLiteral("cat"), catId}});
+    const bool placed = parentId.isNull()
+                            ? Exists(context, QStringLiteral("SELECT 1 FROM radiology_catalogues WHERE cat_id = :cat"),
+                                     {{QStringLiteral("cat"), catId}})
+                            : Exists(context,
+                                     QStringLiteral(
+                                         "SELECT 1 FROM radiology_catalogue_items WHERE item_id = :parent AND cat_id = :cat "
+                                         "AND folder = TRUE"),
+                                     {{QStringLiteral("parent"), parentId}, {QStringLiteral("cat"), catId}});
     if (!placed)
         throw FacadeError(facade::kItemPlaceInvalidCode);
 }
@@ -158,8 +157,9 @@ void RequireRules(const DataSet& items, const DeltaRow& row)
     const QVariant location = DeltaCell(items, row, QStringLiteral("Location"));
     const QVariant maxAge = DeltaCell(items, row, QStringLiteral("MaxCreatininAge"));
     const bool locationKnown =
-        location.isNull() || QStringList{QStringLiteral("N"), QStringLiteral("L"), QStringLiteral("R"), QStringLiteral("B")}
-                                 .contains(location.toString().trimmed());
+        location.isNull() ||
+        QStringList{QStringLiteral("N"), QStringLiteral("L"), QStringLiteral("R"), QStringLiteral("B")}.contains(
+            location.toString().trimmed());
     if (!locationKnown || (!maxAge.isNull() && maxAge.toInt() < 1))
         throw FacadeError(facade::kItemRulesInvalidCode);
 }
@@ -257,7 +257,8 @@ int ImportCatalogue(CallContext& context, const DataSet& catalogue, const DataSe
                                  return DeltaCell(rows, row, QStringLiteral("Folder")).toBool();
                              });
     CheckEachImportedRow(items, [&items](const DeltaRow& row) { RequireItem(items, row); });
-    const QVariant found = SqlQuery(context.Db(), QStringLiteral("SELECT MIN(cat_id) FROM radiology_catalogues WHERE name = :name"))
+    const QVariant found = SqlQuery(context.Db(),
+                                    QStringLiteral("SELECT MIN(cat_id) FROM radiology_catalogues WHERE name = :name"))
                                .Bind(QStringLiteral("name"), name)
                                .ExecScalar();
     const int catId = found.isValid() && !found.isNull() ? found.toInt() : UpdateCatalogues(context, catalogue);
@@ -298,10 +299,10 @@ void SetLab(CallContext& context, int addressId, bool active)
     RequireSystemAdmin(context);
     if (!Exists(context, QStringLiteral("SELECT 1 FROM addresses WHERE address_id = :address"), Address(addressId)))
         throw FacadeError(facade::kAddressUnknownCode);
-    const QString statement =
-        Exists(context, QStringLiteral("SELECT 1 FROM radiology_labs WHERE address_id = :address"), Address(addressId))
-            ? QStringLiteral("UPDATE radiology_labs SET active = :active WHERE address_id = :address")
-            : QStringLiteral("INSERT INTO radiology_labs (address_id, active) VALUES (:address, :active)");
+    const QString statement = Exists(context, QStringLiteral("SELECT 1 FROM radiology_labs WHERE address_id = :address"),
+                                     Address(addressId))
+                                  ? QStringLiteral("UPDATE radiology_labs SET active = :active WHERE address_id = :address")
+                                  : QStringLiteral("INSERT INTO radiology_labs (address_id, active) VALUES (:address, :active)");
     SqlQuery(context.Db(), statement).Bind(QStringLiteral("address"), addressId).Bind(QStringLiteral("active"), active).Exec();
 }
 
@@ -344,12 +345,15 @@ void RemoveLabCatalogue(CallContext& context, int addressId, int catId)
 
 void RegisterAdminRadiologyFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::NewRadiologyCatalog, FacadeCaller::Administrator, [](CallContext& context) { return Catalogues(context, QStringLiteral("1 = 0")); });
+    dispatcher.Register(facade::NewRadiologyCatalog, FacadeCaller::Administrator,
+                        [](CallContext& context) { return Catalogues(context, QStringLiteral("1 = 0")); });
     dispatcher.Register(facade::GetRadiologyCatalog, FacadeCaller::Administrator, [](CallContext& context, int catId) {
         return Catalogues(context, QStringLiteral("cat_id = :id"), Id(catId));
     });
-    dispatcher.Register(facade::GetRadiologyCatalogs, FacadeCaller::Administrator, [](CallContext& context) { return Catalogues(context, QStringLiteral("1 = 1")); });
-    dispatcher.Register(facade::NewRadiologyItem, FacadeCaller::Administrator, [](CallContext& context) { return Items(context, QStringLiteral("1 = 0")); });
+    dispatcher.Register(facade::GetRadiologyCatalogs, FacadeCaller::Administrator,
+                        [](CallContext& context) { return Catalogues(context, QStringLiteral("1 = 1")); });
+    dispatcher.Register(facade::NewRadiologyItem, FacadeCaller::Administrator,
+                        [](CallContext& context) { return Items(context, QStringLiteral("1 = 0")); });
     dispatcher.Register(facade::GetRadiologyItem, FacadeCaller::Administrator, [](CallContext& context, int itemId) {
         return Items(context, QStringLiteral("item_id = :id"), Id(itemId));
     });

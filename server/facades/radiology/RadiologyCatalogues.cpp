@@ -23,14 +23,13 @@ FacadeDataSet Catalogues(CallContext& context, int addressId)
 
 FacadeDataSet CatalogueItems(CallContext& context, int catId)
 {
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT item_id AS ItemID, parent_item_id AS ParentItemID, folder AS Folder, "
-                                  "name AS Name, code AS Code, price AS Price, info_url AS InfoURL, "
-                                  "location AS Location, description AS Description, "
-                                  "required_location AS RequiredLocation, required_creatinin AS RequiredCreatinin, "
-                                  "required_length_weight AS RequiredLengthWeight, "
-                                  "max_creatinin_age AS MaxCreatininAge "
-                                  "FROM radiology_catalogue_items WHERE cat_id = :cat ORDER BY item_id"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT item_id AS ItemID, parent_item_id AS ParentItemID, folder AS Folder, "
+                                                "name AS Name, code AS Code, price AS Price, info_url AS InfoURL, "
+                                                "location AS Location, description AS Description, "
+                                                "required_location AS RequiredLocation, required_creatinin AS RequiredCreatinin, "
+                                                "required_length_weight AS RequiredLengthWeight, "
+                                                "max_creatinin_age AS MaxCreatininAge "
+                                                "FROM radiology_catalogue_items WHERE cat_id = :cat ORDER BY item_id"));
     query.Bind(QStringLiteral("cat"), catId);
     return ExecToDataSet(query, CatalogueItemFields());
 }

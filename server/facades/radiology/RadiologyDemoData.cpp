@@ -47,8 +47,7 @@ const QList<DemoCatalogue>& DemoCatalogues()
               "Intravenöst kontrastmedel.\nKreatinin högst 60 dagar gammalt.\nFastande 4 timmar.\n"
               "Vikt behövs för kontrastdosen.",
               "<a href=\"https://rontgen.sjukhus.example/dt-buk\">Förberedelser DT buk</a>"},
-             {"DT hjärna", "Datortomografi", false, "CTH00", 1800, "N", false, false, false, 30, "Utan kontrast.",
-              ""},
+             {"DT hjärna", "Datortomografi", false, "CTH00", 1800, "N", false, false, false, 30, "Utan kontrast.", ""},
              {"Lungröntgen", nullptr, false, "GAC", 450, "N", false, false, false, 30, "Frontal och sidobild.",
               "https://rontgen.sjukhus.example/lungor"},
          }},
@@ -74,34 +73,34 @@ QVariant Text(const char* text)
 int AddRadiologyDemoData(Database& database)
 {
     DemoWriter rows(database);
-    const QVariant addressId =
-        rows.Find(QStringLiteral("SELECT a.address_id FROM addresses a JOIN address_message_types m ON "
-                                 "m.address_id = a.address_id WHERE m.msg_type = :type ORDER BY a.address_id"),
-                  {{QStringLiteral("type"), QStringLiteral("QorRadiologyOrder")}});
+    const QVariant addressId = rows.Find(QStringLiteral(
+                                             "SELECT a.address_id FROM addresses a JOIN address_message_types m ON "
+                                             "m.address_id = a.address_id WHERE m.msg_type = :type ORDER BY a.address_id"),
+                                         {{QStringLiteral("type"), QStringLiteral("QorRadiologyOrder")}});
     if (addressId.isNull())
         return 0;
     rows.Ensure(QStringLiteral("SELECT address_id FROM radiology_labs WHERE address_id = :address"),
                 QStringLiteral("INSERT INTO radiology_labs (address_id, active) VALUES (:address, TRUE)"),
                 {{QStringLiteral("address"), addressId}});
     for (const DemoCatalogue& catalogue : DemoCatalogues()) {
-        const QVariant catId = rows.Ensure(
-            QStringLiteral("SELECT cat_id FROM radiology_catalogues WHERE name = :name"),
-            QStringLiteral("INSERT INTO radiology_catalogues (name, active, read_only_items, description) "
-                           "VALUES (:name, TRUE, :readOnly, :description)"),
-            {{QStringLiteral("name"), Text(catalogue.name)},
-             {QStringLiteral("readOnly"), catalogue.readOnlyItems},
-             {QStringLiteral("description"), Text(catalogue.description)}});
+        const QVariant catId = rows.Ensure(QStringLiteral("SELECT cat_id FROM radiology_catalogues WHERE name = :name"),
+                                           QStringLiteral(
+                                               "INSERT INTO radiology_catalogues (name, active, read_only_items, description) "
+                                               "VALUES (:name, TRUE, :readOnly, :description)"),
+                                           {{QStringLiteral("name"), Text(catalogue.name)},
+                                            {QStringLiteral("readOnly"), catalogue.readOnlyItems},
+                                            {QStringLiteral("description"), Text(catalogue.description)}});
         rows.Ensure(QStringLiteral("SELECT cat_id FROM radiology_lab_catalogues WHERE address_id = :address AND cat_id = :cat"),
                     QStringLiteral("INSERT INTO radiology_lab_catalogues (address_id, cat_id) VALUES (:address, :cat)"),
                     {{QStringLiteral("address"), addressId}, {QStringLiteral("cat"), catId}});
         for (const DemoItem& item : catalogue.items) {
-            const QVariant parentId =
-                item.folder ? rows.Find(QStringLiteral("SELECT item_id FROM radiology_catalogue_items "
-                                                       "WHERE cat_id = :cat AND name = :name AND folder = :yes"),
-                                        {{QStringLiteral("cat"), catId},
-                                         {QStringLiteral("name"), Text(item.folder)},
-                                         {QStringLiteral("yes"), true}})
-                            : QVariant();
+            const QVariant parentId = item.folder
+                                          ? rows.Find(QStringLiteral("SELECT item_id FROM radiology_catalogue_items "
+                                                                     "WHERE cat_id = :cat AND name = :name AND folder = :yes"),
+                                                      {{QStringLiteral("cat"), catId},
+                                                       {QStringLiteral("name"), Text(item.folder)},
+                                                       {QStringLiteral("yes"), true}})
+                                          : QVariant();
             rows.Ensure(QStringLiteral("SELECT item_id FROM radiology_catalogue_items WHERE cat_id = :cat AND name = :name"),
                         QStringLiteral("INSERT INTO radiology_catalogue_items (cat_id, parent_item_id, folder, name, "
                                        "code, price, info_url, location, description, required_location, "

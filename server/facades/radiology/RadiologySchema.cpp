@@ -103,8 +103,11 @@ void ShareCataloguesAmongLabs(Database& database)
 QList<Migration> RadiologyMigrations()
 {
     return {{QString(kRadiologySchemaArea), 1, QStringLiteral("radiology examination catalogues"), kRadiologyTables, {}},
-            {QString(kRadiologySchemaArea), kSharedCataloguesVersion,
-             QStringLiteral("radiology catalogues shared by the radiology laboratories"), {}, ShareCataloguesAmongLabs}};
+            {QString(kRadiologySchemaArea),
+             kSharedCataloguesVersion,
+             QStringLiteral("radiology catalogues shared by the radiology laboratories"),
+             {},
+             ShareCataloguesAmongLabs}};
 }
 
 } // namespace qor

@@ -96,20 +96,21 @@ void RegisterAdminReportFacade(Dispatcher& dispatcher)
     });
     dispatcher.Register(facade::GetReportDef, FacadeCaller::Administrator, [](CallContext& context, int reportDefId) {
         return Rows(context,
-                    QStringLiteral("SELECT %1, Template FROM report_definitions WHERE ReportDefId = :id")
-                        .arg(kDefinitionColumns),
+                    QStringLiteral("SELECT %1, Template FROM report_definitions WHERE ReportDefId = :id").arg(kDefinitionColumns),
                     DefinitionFields() << BlobField(QStringLiteral("Template")), reportDefId);
     });
-    dispatcher.Register(facade::GetReportDefsByName, FacadeCaller::Administrator, [](CallContext& context, const QString& reportName,
-                                                        const QString& name) {
-        return DefinitionRows(context, QStringLiteral("WHERE ReportName = :item AND Name = :name ORDER BY ReportDefId"),
-                              {{QStringLiteral("item"), reportName}, {QStringLiteral("name"), name}});
-    });
+    dispatcher.Register(facade::GetReportDefsByName, FacadeCaller::Administrator,
+                        [](CallContext& context, const QString& reportName, const QString& name) {
+                            return DefinitionRows(
+                                context, QStringLiteral("WHERE ReportName = :item AND Name = :name ORDER BY ReportDefId"),
+                                {{QStringLiteral("item"), reportName}, {QStringLiteral("name"), name}});
+                        });
     dispatcher.Register(facade::GetNewReportDef, FacadeCaller::Administrator,
                         [](CallContext& context) { return DefinitionRows(context, QStringLiteral("WHERE 1 = 0"), {}); });
-    dispatcher.Register(facade::SaveReportDef, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& definitions) {
-        return SaveDefinitions(context, *definitions);
-    });
+    dispatcher.Register(facade::SaveReportDef, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& definitions) {
+                            return SaveDefinitions(context, *definitions);
+                        });
 }
 
 } // namespace qor

@@ -59,8 +59,7 @@ void AddDefinitions(DemoWriter& rows, const QString& folder, const QJsonArray& d
                      {QStringLiteral("name"), definition.value(QStringLiteral("name")).toString()},
                      {QStringLiteral("active"), definition.value(QStringLiteral("active")).toBool()},
                      {QStringLiteral("modified"), Now()},
-                     {QStringLiteral("template"),
-                      ReadLayout(folder, definition.value(QStringLiteral("layout")).toString())}});
+                     {QStringLiteral("template"), ReadLayout(folder, definition.value(QStringLiteral("layout")).toString())}});
     }
 }
 
@@ -87,7 +86,8 @@ void AddUnitCodes(DemoWriter& rows)
                                    "AND term_id = :term"),
                     QStringLiteral("INSERT INTO report_code_values (scope, owner_id, term_id, code) "
                                    "VALUES ('unit', :unit, :term, :code)"),
-                    {{QStringLiteral("unit"), unitId}, {QStringLiteral("term"), termId},
+                    {{QStringLiteral("unit"), unitId},
+                     {QStringLiteral("term"), termId},
                      {QStringLiteral("code"), QString::fromLatin1(code.code)}});
     }
 }

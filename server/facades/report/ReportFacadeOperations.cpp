@@ -40,8 +40,8 @@ QCborArray Rows(CallContext& context, const QString& statement, const QList<Fiel
 QCborArray TableRows(CallContext& context, const EditableTable& table, const QString& where,
                      const QList<std::pair<QString, QVariant>>& bindings)
 {
-    return Rows(context, QStringLiteral("SELECT %1 FROM %2 %3").arg(table.SelectList(), table.table, where),
-                table.Fields(), bindings);
+    return Rows(context, QStringLiteral("SELECT %1 FROM %2 %3").arg(table.SelectList(), table.table, where), table.Fields(),
+                bindings);
 }
 
 // A new or changed row without a value for a column that takes no null is refused by name, Active
@@ -94,9 +94,8 @@ QCborArray GetReportItem(CallContext& context, const QString& reportName)
     return Rows(context,
                 QStringLiteral("SELECT ReportName, PatientPipe, CareliablePipe, UserPipe, UnitPipe FROM report_items "
                                "WHERE ReportName = :name"),
-                {TextField(fields::kReportName, 60), BooleanField(fields::kPatientPipe),
-                 BooleanField(fields::kCareliablePipe), BooleanField(fields::kUserPipe),
-                 BooleanField(fields::kUnitPipe)},
+                {TextField(fields::kReportName, 60), BooleanField(fields::kPatientPipe), BooleanField(fields::kCareliablePipe),
+                 BooleanField(fields::kUserPipe), BooleanField(fields::kUnitPipe)},
                 {{QStringLiteral("name"), reportName}});
 }
 
@@ -177,11 +176,11 @@ QList<std::pair<QString, QVariant>> PatientInCasebook(const CallContext& context
 // The warning rows keep no category: Category answers empty.
 FacadeDataSet GetPatientWarnings(CallContext& context, int patientId, int journalTypeId)
 {
-    return CurrentWarnings(
-        context, patientId, journalTypeId,
-        {.fields = {IntegerField("WarningId"), TextField("Category", 1), TextField("Text", 200), MemoField("Comment")},
-         .warningFieldOf = {{QStringLiteral("WarningId"), QStringLiteral("DataRowID")}},
-         .fixed = {{QStringLiteral("Category"), QString()}}});
+    return CurrentWarnings(context, patientId, journalTypeId,
+                           {.fields = {IntegerField("WarningId"), TextField("Category", 1), TextField("Text", 200),
+                                       MemoField("Comment")},
+                            .warningFieldOf = {{QStringLiteral("WarningId"), QStringLiteral("DataRowID")}},
+                            .fixed = {{QStringLiteral("Category"), QString()}}});
 }
 
 QCborArray GetPatientAttentions(CallContext& context, int patientId, int journalTypeId)
@@ -197,13 +196,12 @@ QCborArray GetPatientAttentions(CallContext& context, int patientId, int journal
 
 QCborArray GetSchoolAttendance(CallContext& context, int patientId)
 {
-    return Rows(
-        context,
-        QStringLiteral("SELECT start_date AS StartDate, end_date AS EndDate, class_id AS ClassId, "
-                       "class_name AS ClassName FROM school_attendance WHERE patient_id = :id "
-                       "ORDER BY start_date"),
-        {DateTimeField("StartDate"), DateTimeField("EndDate"), IntegerField("ClassId"), TextField("ClassName", 100)},
-        {{QStringLiteral("id"), patientId}});
+    return Rows(context,
+                QStringLiteral("SELECT start_date AS StartDate, end_date AS EndDate, class_id AS ClassId, "
+                               "class_name AS ClassName FROM school_attendance WHERE patient_id = :id "
+                               "ORDER BY start_date"),
+                {DateTimeField("StartDate"), DateTimeField("EndDate"), IntegerField("ClassId"), TextField("ClassName", 100)},
+                {{QStringLiteral("id"), patientId}});
 }
 
 QCborArray GetTemplate(CallContext& context, const QString& templateGuid, const QString& templateName)
@@ -211,9 +209,8 @@ QCborArray GetTemplate(CallContext& context, const QString& templateGuid, const 
     const QUuid guid(templateGuid);
     if (guid.isNull())
         throw FacadeProtocolError(QStringLiteral("Facade argument 0 must be a GUID"));
-    return TableRows(
-        context, ReportTemplatesTable(), QStringLiteral("WHERE TemplateGuid = :guid AND TemplateName = :name"),
-        {{QStringLiteral("guid"), guid.toString(QUuid::WithBraces)}, {QStringLiteral("name"), templateName}});
+    return TableRows(context, ReportTemplatesTable(), QStringLiteral("WHERE TemplateGuid = :guid AND TemplateName = :name"),
+                     {{QStringLiteral("guid"), guid.toString(QUuid::WithBraces)}, {QStringLiteral("name"), templateName}});
 }
 
 QCborArray NewTemplate(CallContext& context)
@@ -227,8 +224,8 @@ QCborArray SaveTemplate(CallContext& context, std::unique_ptr<DataSet> templates
     return {};
 }
 
-QCborArray LogPrintout(CallContext& context, int unitId, const QString& reportItemName, const QString& reportName,
-                       int patientId, int journalTypeId)
+QCborArray LogPrintout(CallContext& context, int unitId, const QString& reportItemName, const QString& reportName, int patientId,
+                       int journalTypeId)
 {
     RequireArgLength(reportItemName, 1, kMaxReportItemLength);
     RequireArgLength(reportName, 2, kMaxReportNameLength);

@@ -24,28 +24,26 @@ const EditableTable& ReportDefinitionsTable()
 
 const EditableTable& DocFormsTable()
 {
-    static const EditableTable table = {
-        QStringLiteral("doc_forms"),
-        {{QStringLiteral("DocFormId"), IntegerField(kDocFormId)},
-         {QStringLiteral("FormName"), TextField(kFormName, 100), {}, true},
-         {QStringLiteral("Active"), BooleanField(kActive), true},
-         {QStringLiteral("Modified"), DateTimeField(kModified)},
-         {QStringLiteral("Form"), BlobField(kForm)}}};
+    static const EditableTable table = {QStringLiteral("doc_forms"),
+                                        {{QStringLiteral("DocFormId"), IntegerField(kDocFormId)},
+                                         {QStringLiteral("FormName"), TextField(kFormName, 100), {}, true},
+                                         {QStringLiteral("Active"), BooleanField(kActive), true},
+                                         {QStringLiteral("Modified"), DateTimeField(kModified)},
+                                         {QStringLiteral("Form"), BlobField(kForm)}}};
     return table;
 }
 
 const EditableTable& ReportTemplatesTable()
 {
-    static const EditableTable table = {
-        QStringLiteral("report_templates"),
-        {{QStringLiteral("TemplateId"), IntegerField(kTemplateId)},
-         {QStringLiteral("TemplateGuid"), TextField(kTemplateGuid, 38), {}, true},
-         {QStringLiteral("TemplateName"), TextField(kTemplateName, 100), {}, true},
-         {QStringLiteral("Modified"), DateTimeField(kModified)},
-         {QStringLiteral("Template"), BlobField(kTemplate)}},
-        {},
-        {},
-        {QStringLiteral("UNIQUE (TemplateGuid, TemplateName)")}};
+    static const EditableTable table = {QStringLiteral("report_templates"),
+                                        {{QStringLiteral("TemplateId"), IntegerField(kTemplateId)},
+                                         {QStringLiteral("TemplateGuid"), TextField(kTemplateGuid, 38), {}, true},
+                                         {QStringLiteral("TemplateName"), TextField(kTemplateName, 100), {}, true},
+                                         {QStringLiteral("Modified"), DateTimeField(kModified)},
+                                         {QStringLiteral("Template"), BlobField(kTemplate)}},
+                                        {},
+                                        {},
+                                        {QStringLiteral("UNIQUE (TemplateGuid, TemplateName)")}};
     return table;
 }
 
@@ -75,9 +73,10 @@ QList<Migration> ReportMigrations()
         QStringLiteral("CREATE TABLE report_code_values (scope VARCHAR(10) NOT NULL, owner_id INTEGER NOT NULL, "
                        "term_id INTEGER NOT NULL REFERENCES terms (term_id), code VARCHAR(50) NOT NULL, "
                        "PRIMARY KEY (scope, owner_id, term_id))"),
-        QStringLiteral("CREATE TABLE patient_warnings (warning_id {id}, patient_id INTEGER NOT NULL REFERENCES patients (patient_id), "
-                       "journal_type_id INTEGER NOT NULL, category VARCHAR(1) NOT NULL DEFAULT '', "
-                       "text VARCHAR(200) NOT NULL, comment TEXT NOT NULL DEFAULT '')"),
+        QStringLiteral(
+            "CREATE TABLE patient_warnings (warning_id {id}, patient_id INTEGER NOT NULL REFERENCES patients (patient_id), "
+            "journal_type_id INTEGER NOT NULL, category VARCHAR(1) NOT NULL DEFAULT '', "
+            "text VARCHAR(200) NOT NULL, comment TEXT NOT NULL DEFAULT '')"),
         QStringLiteral("CREATE TABLE patient_attentions (attention_id {id}, "
                        "patient_id INTEGER NOT NULL REFERENCES patients (patient_id), journal_type_id INTEGER NOT NULL, "
                        "text VARCHAR(40) NOT NULL, atc_code VARCHAR(8) NOT NULL DEFAULT '', "
@@ -87,8 +86,11 @@ QList<Migration> ReportMigrations()
                        "patient_id INTEGER NOT NULL REFERENCES patients (patient_id), class_id INTEGER NOT NULL, "
                        "class_name VARCHAR(100) NOT NULL DEFAULT '', start_date BIGINT NOT NULL, end_date BIGINT NOT NULL)"),
     };
-    return {{QString(kReportSchemaArea), 1,
-             QStringLiteral("report items, definitions, forms, templates, printout log, code tables"), tables, {}}};
+    return {{QString(kReportSchemaArea),
+             1,
+             QStringLiteral("report items, definitions, forms, templates, printout log, code tables"),
+             tables,
+             {}}};
 }
 
 } // namespace qor

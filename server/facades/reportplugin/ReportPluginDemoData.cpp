@@ -54,11 +54,12 @@ bool EnsureDemoPluginReport(DemoWriter& rows, const DemoPluginReport& report)
                  {QStringLiteral("library"), report.built.library},
                  {QStringLiteral("signature"), report.built.signature}});
     for (const auto& [name, catalogQuery] : report.queries)
-        rows.Ensure(QStringLiteral("SELECT query_name FROM report_plugin_queries WHERE plugin_report_id = :id "
-                                   "AND query_name = :name"),
-                    QStringLiteral("INSERT INTO report_plugin_queries (plugin_report_id, query_name, catalog_query) "
-                                   "VALUES (:id, :name, :catalog)"),
-                    {{QStringLiteral("id"), report.id}, {QStringLiteral("name"), name}, {QStringLiteral("catalog"), catalogQuery}});
+        rows.Ensure(
+            QStringLiteral("SELECT query_name FROM report_plugin_queries WHERE plugin_report_id = :id "
+                           "AND query_name = :name"),
+            QStringLiteral("INSERT INTO report_plugin_queries (plugin_report_id, query_name, catalog_query) "
+                           "VALUES (:id, :name, :catalog)"),
+            {{QStringLiteral("id"), report.id}, {QStringLiteral("name"), name}, {QStringLiteral("catalog"), catalogQuery}});
     return true;
 }
 
@@ -68,11 +69,13 @@ namespace {
 void AddDemoPlugin(DemoWriter& rows)
 {
     const QString catalogQuery = QStringLiteral("PatientsByBirthYear");
-    EnsureDemoPluginReport(rows, {kDemoPluginId, QStringLiteral("Patients by birth year"),
-                                  QStringLiteral("The patients born in a span of years, of one sex or of both (demo plug-in)"),
-                                  1, BuiltReportDemoPlugin(),
-                                  {{QStringLiteral("PatientsByBirthYear"), catalogQuery},
-                                   {QStringLiteral("Patients"), catalogQuery}}});
+    EnsureDemoPluginReport(rows,
+                           {kDemoPluginId,
+                            QStringLiteral("Patients by birth year"),
+                            QStringLiteral("The patients born in a span of years, of one sex or of both (demo plug-in)"),
+                            1,
+                            BuiltReportDemoPlugin(),
+                            {{QStringLiteral("PatientsByBirthYear"), catalogQuery}, {QStringLiteral("Patients"), catalogQuery}}});
 }
 
 // The report item the plug-in reports print under, and the plug-in's layout.

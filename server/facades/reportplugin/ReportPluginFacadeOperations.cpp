@@ -20,8 +20,8 @@ QCborArray GetPluginReports(CallContext& context)
 {
     SqlQuery query(context.Db(), QStringLiteral("SELECT plugin_report_id AS PluginReportID, name AS Name, "
                                                 "description AS Description FROM report_plugins ORDER BY name"));
-    return RowsResult(query, {TextField(fields::kPluginReportId, 38), TextField(fields::kName, 100),
-                              MemoField(fields::kDescription)});
+    return RowsResult(query,
+                      {TextField(fields::kPluginReportId, 38), TextField(fields::kName, 100), MemoField(fields::kDescription)});
 }
 
 QCborArray GetPluginLibrary(CallContext& context, const QString& pluginReportId)
@@ -48,9 +48,9 @@ QCborArray RunPluginQuery(CallContext& context, const QString& pluginReportId, c
 
 QCborArray GetTestPatients(CallContext& context)
 {
-    SqlQuery query(context.Db(), QStringLiteral("SELECT ") + PatientRowColumns()
-                                     + QStringLiteral(" FROM report_test_patients t JOIN patients p "
-                                                      "ON p.patient_id = t.patient_id ORDER BY p.name, p.patient_id"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT ") + PatientRowColumns() +
+                                     QStringLiteral(" FROM report_test_patients t JOIN patients p "
+                                                    "ON p.patient_id = t.patient_id ORDER BY p.name, p.patient_id"));
     return RowsResult(query, PatientRowFields());
 }
 

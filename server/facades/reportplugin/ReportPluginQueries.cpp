@@ -67,11 +67,11 @@ QCborArray PatientsByBirthYear(CallContext& context, const QString&, const Param
     const int toYear = YearParameter(parameters, QStringLiteral("ToYear"));
     const QString sex = SexParameter(parameters);
     SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT ") + PatientRowColumns()
-                       + QStringLiteral(" FROM patients p WHERE p.birth_date >= :born_from AND p.birth_date < :born_before "
-                                  "AND (:all_sexes = 1 OR p.sex = :sex) "
-                                  "AND NOT EXISTS (SELECT 1 FROM report_test_patients t WHERE t.patient_id = p.patient_id) "
-                                  "ORDER BY p.birth_date, p.name, p.patient_id"));
+                   QStringLiteral("SELECT ") + PatientRowColumns() +
+                       QStringLiteral(" FROM patients p WHERE p.birth_date >= :born_from AND p.birth_date < :born_before "
+                                      "AND (:all_sexes = 1 OR p.sex = :sex) "
+                                      "AND NOT EXISTS (SELECT 1 FROM report_test_patients t WHERE t.patient_id = p.patient_id) "
+                                      "ORDER BY p.birth_date, p.name, p.patient_id"));
     query.Bind(QStringLiteral("born_from"), QDate(fromYear, 1, 1).startOfDay())
         .Bind(QStringLiteral("born_before"), QDate(toYear + 1, 1, 1).startOfDay())
         .Bind(QStringLiteral("all_sexes"), sex == QLatin1StringView("A") ? 1 : 0)

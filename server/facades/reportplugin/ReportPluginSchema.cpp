@@ -18,9 +18,14 @@ const QStringList kReportPluginTables = {
 
 QList<Migration> ReportPluginMigrations()
 {
-    return {{QString(kReportPluginSchemaArea), 1, QStringLiteral("report plug-ins, their queries and test patients"),
-             kReportPluginTables, {}},
-            {QString(kReportPluginSchemaArea), 2, QStringLiteral("the users' settings of report plug-ins"),
+    return {{QString(kReportPluginSchemaArea),
+             1,
+             QStringLiteral("report plug-ins, their queries and test patients"),
+             kReportPluginTables,
+             {}},
+            {QString(kReportPluginSchemaArea),
+             2,
+             QStringLiteral("the users' settings of report plug-ins"),
              {QStringLiteral("CREATE TABLE report_plugin_settings (plugin_report_id VARCHAR(38) NOT NULL "
                              "REFERENCES report_plugins (plugin_report_id) ON DELETE CASCADE, "
                              "user_id INTEGER NOT NULL REFERENCES users (user_id), setting TEXT NOT NULL, "

@@ -17,9 +17,12 @@ const auto kExportDescription = QStringLiteral("Bankfil");
 // The plug-in's names for the catalogued queries: each the query of the same name.
 DemoPluginReport SummationExportPlugin()
 {
-    DemoPluginReport report{kPluginId, QStringLiteral("Summation export"),
-                            QStringLiteral("A period summation's bank file, one line per payment type (demo plug-in)"), 0,
-                            BuiltSummationExportPlugin(), {}};
+    DemoPluginReport report{kPluginId,
+                            QStringLiteral("Summation export"),
+                            QStringLiteral("A period summation's bank file, one line per payment type (demo plug-in)"),
+                            0,
+                            BuiltSummationExportPlugin(),
+                            {}};
     for (const char* name : {"SummationExportDefinitions", "SummationPaymentTotals", "SummationRefundTotals"})
         report.queries.append({QString::fromLatin1(name), QString::fromLatin1(name)});
     return report;

@@ -50,22 +50,19 @@ std::unique_ptr<DataSet> FindSessions(CallContext& context, const QString& appli
         where += QStringLiteral(" AND l.client_type = :application");
     if (userId != 0)
         where += QStringLiteral(" AND l.user_id = :user");
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT l.logged_in_at AS LoginDateTime, l.logged_out_at AS LogOutDateTime, "
-                                  "d.name AS UserName, l.client_type AS Application FROM session_log l "
-                                  "JOIN user_data d ON d.user_data_id = l.user_data_id WHERE %1 "
-                                  "ORDER BY l.logged_in_at DESC, l.session_log_id DESC LIMIT :rows OFFSET :first")
-                       .arg(where));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT l.logged_in_at AS LoginDateTime, l.logged_out_at AS LogOutDateTime, "
+                                                "d.name AS UserName, l.client_type AS Application FROM session_log l "
+                                                "JOIN user_data d ON d.user_data_id = l.user_data_id WHERE %1 "
+                                                "ORDER BY l.logged_in_at DESC, l.session_log_id DESC LIMIT :rows OFFSET :first")
+                                     .arg(where));
     if (!application.isEmpty())
         query.Bind(QStringLiteral("application"), application);
     if (userId != 0)
         query.Bind(QStringLiteral("user"), userId);
     BindWholeDays(query, from, to);
-    query.Bind(QStringLiteral("rows"), AdminSessionLogFacade::kSessionPageRows)
-        .Bind(QStringLiteral("first"), firstRow)
-        .Exec();
-    return QueryToDataSet(query, {DateTimeField("LoginDateTime"), DateTimeField("LogOutDateTime"),
-                                  TextField("UserName", 200), TextField("Application", 20)});
+    query.Bind(QStringLiteral("rows"), AdminSessionLogFacade::kSessionPageRows).Bind(QStringLiteral("first"), firstRow).Exec();
+    return QueryToDataSet(query, {DateTimeField("LoginDateTime"), DateTimeField("LogOutDateTime"), TextField("UserName", 200),
+                                  TextField("Application", 20)});
 }
 
 } // namespace

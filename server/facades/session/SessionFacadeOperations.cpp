@@ -45,8 +45,7 @@ std::optional<UserAccount> FindAccount(Database& database, const QString& loginN
     query.Bind(QStringLiteral("name"), loginName).Exec();
     if (!query.Next())
         return std::nullopt;
-    return UserAccount{query.Value(0).toInt(), query.Value(1).toString(), query.Value(2).toString(),
-                       query.Value(3).toBool()};
+    return UserAccount{query.Value(0).toInt(), query.Value(1).toString(), query.Value(2).toString(), query.Value(3).toBool()};
 }
 
 // The account when the password is right; 25 otherwise, after the same work in every case, and
@@ -155,8 +154,8 @@ int LoginUnitId(Database& database, int userId, int requestedUnitId)
 }
 
 // In a transaction of its own, after the password was checked outside any.
-QCborArray OpenLoginSession(CallContext& context, const UserAccount& account, ClientType clientType,
-                            const QString& version, int requestedUnitId)
+QCborArray OpenLoginSession(CallContext& context, const UserAccount& account, ClientType clientType, const QString& version,
+                            int requestedUnitId)
 {
     Database& database = context.Db();
     Transaction transaction(database);
@@ -173,8 +172,13 @@ QCborArray OpenLoginSession(CallContext& context, const UserAccount& account, Cl
 
     const Session& opened = context.OpenSession(session);
     transaction.Commit();
-    return {opened.ticket, opened.userId, opened.userDataId, opened.unitId,
-            ServerSetting(database, QString(kCustomerInfoSetting)), account.loginName, opened.adminLevel};
+    return {opened.ticket,
+            opened.userId,
+            opened.userDataId,
+            opened.unitId,
+            ServerSetting(database, QString(kCustomerInfoSetting)),
+            account.loginName,
+            opened.adminLevel};
 }
 
 QCborArray Login(CallContext& context, const LoginMarks& marks, const QString& loginName, const QString& password,
@@ -245,8 +249,8 @@ QCborArray ChangeSessionUnit(CallContext& context, int unitId)
     return {adminLevel};
 }
 
-QCborArray ChangePassword(CallContext& context, const LoginMarks& marks, const QString& loginName,
-                          const QString& oldPassword, const QString& newPassword)
+QCborArray ChangePassword(CallContext& context, const LoginMarks& marks, const QString& loginName, const QString& oldPassword,
+                          const QString& newPassword)
 {
     const UserAccount account = Authenticate(context, QStringLiteral("ChangePassword"), loginName, oldPassword);
     RequireAcceptablePassword(context.Db(), newPassword);
@@ -263,8 +267,7 @@ QCborArray ChangePassword(CallContext& context, const LoginMarks& marks, const Q
 
 } // namespace
 
-bool ConfirmSessionUserPassword(CallContext& context, const QString& operation, const QString& loginName,
-                                const QString& password)
+bool ConfirmSessionUserPassword(CallContext& context, const QString& operation, const QString& loginName, const QString& password)
 {
     const std::optional<UserAccount> account = AccountOfUser(context.Db(), context.CurrentSession().userId);
     const LoginAttempt attempt{operation, account ? account->loginName : loginName, context.Request().peerAddress};
@@ -302,11 +305,11 @@ QString QualifiedProcessAccountName()
 void RegisterSessionFacade(Dispatcher& dispatcher, ProcessAccountLogin processAccountLogin, const LoginMarks& marks)
 {
     namespace facade = SessionFacade;
-    dispatcher.Register(facade::Login, FacadeCaller::Anyone, [marks](CallContext& context, const QString& loginName, const QString& password,
-                                               const QString& clientType, const QString& version,
-                                               std::optional<int> requestedUnitId) {
-        return Login(context, marks, loginName, password, clientType, version, requestedUnitId);
-    });
+    dispatcher.Register(facade::Login, FacadeCaller::Anyone,
+                        [marks](CallContext& context, const QString& loginName, const QString& password,
+                                const QString& clientType, const QString& version, std::optional<int> requestedUnitId) {
+                            return Login(context, marks, loginName, password, clientType, version, requestedUnitId);
+                        });
     dispatcher.Register(facade::GetLoginUnits, FacadeCaller::Anyone, GetLoginUnits);
     dispatcher.Register(facade::LoginAsProcessAccount, FacadeCaller::Anyone,
                         [processAccountLogin](CallContext& context, const QString& clientType, const QString& version) {
@@ -314,10 +317,11 @@ void RegisterSessionFacade(Dispatcher& dispatcher, ProcessAccountLogin processAc
                         });
     dispatcher.Register(facade::Logout, FacadeCaller::AnyUser, Logout);
     dispatcher.Register(facade::OpenLinkSession, FacadeCaller::AnyUser, OpenLinkSession);
-    dispatcher.Register(facade::ChangePassword, FacadeCaller::Anyone, [marks](CallContext& context, const QString& loginName,
-                                                        const QString& oldPassword, const QString& newPassword) {
-        return ChangePassword(context, marks, loginName, oldPassword, newPassword);
-    });
+    dispatcher.Register(facade::ChangePassword, FacadeCaller::Anyone,
+                        [marks](CallContext& context, const QString& loginName, const QString& oldPassword,
+                                const QString& newPassword) {
+                            return ChangePassword(context, marks, loginName, oldPassword, newPassword);
+                        });
     dispatcher.Register(facade::ChangeSessionUnit, FacadeCaller::AnyUser, ChangeSessionUnit);
 }
 

@@ -58,8 +58,7 @@ bool ConfirmSessionUserPassword(CallContext& context, const QString& operation, 
 //     ends.
 // The 25s of Login, GetLoginUnits and ChangePassword are counted and logged (LoginThrottle.h);
 // while the name or the caller's address has to wait, they answer 245 before any password check.
-void RegisterSessionFacade(Dispatcher& dispatcher,
-                           ProcessAccountLogin processAccountLogin = ProcessAccountLogin::Refused,
+void RegisterSessionFacade(Dispatcher& dispatcher, ProcessAccountLogin processAccountLogin = ProcessAccountLogin::Refused,
                            const LoginMarks& marks = {});
 
 } // namespace qor

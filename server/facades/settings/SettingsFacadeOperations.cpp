@@ -89,8 +89,7 @@ SqlQuery& BindKey(SqlQuery& query, const BranchKey& key)
 void RequireZlibBlob(const QByteArray& blob)
 {
     if (blob.size() > kMaxSettingsBlobSize)
-        throw FacadeProtocolError(
-            QStringLiteral("Facade argument 3 must not be longer than %1 bytes").arg(kMaxSettingsBlobSize));
+        throw FacadeProtocolError(QStringLiteral("Facade argument 3 must not be longer than %1 bytes").arg(kMaxSettingsBlobSize));
     try {
         ZlibDecompress(blob, kMaxSettingsXmlSize);
     } catch (const DataError&) {
@@ -101,11 +100,12 @@ void RequireZlibBlob(const QByteArray& blob)
 // Refuses a new branch of an owner that has kMaxSettingsBranches already.
 void RequireRoomForBranch(Database& database, const BranchKey& key)
 {
-    const int branches = SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM settings_blobs WHERE scope = :scope AND owner_id = :owner"))
-                             .Bind(QStringLiteral("scope"), ScopeName(key.scope))
-                             .Bind(QStringLiteral("owner"), key.ownerId)
-                             .ExecScalar()
-                             .toInt();
+    const int branches =
+        SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM settings_blobs WHERE scope = :scope AND owner_id = :owner"))
+            .Bind(QStringLiteral("scope"), ScopeName(key.scope))
+            .Bind(QStringLiteral("owner"), key.ownerId)
+            .ExecScalar()
+            .toInt();
     if (branches >= kMaxSettingsBranches)
         throw FacadeProtocolError(QStringLiteral("An owner keeps at most %1 settings branches").arg(kMaxSettingsBranches));
 }
@@ -145,7 +145,9 @@ void SaveSettings(CallContext& context, SettingsScope scope, int ownerId, const 
 
 QList<Migration> SettingsMigrations()
 {
-    return {{QString(kSettingsSchemaArea), 1, QStringLiteral("settings branches"),
+    return {{QString(kSettingsSchemaArea),
+             1,
+             QStringLiteral("settings branches"),
              {QStringLiteral("CREATE TABLE settings_blobs (scope VARCHAR(10) NOT NULL, owner_id INTEGER NOT NULL, "
                              "branch VARCHAR(100) NOT NULL, data {blob} NOT NULL, saved_at BIGINT NOT NULL, "
                              "saved_by INTEGER NOT NULL, PRIMARY KEY (scope, owner_id, branch))")},

@@ -25,8 +25,7 @@ const DemoPeriod kOpen = {1, 5, 3};
 const auto kDemoUnit = QStringLiteral("Rīgas ģimenes ārstu prakse");
 const auto kDemoPatient = QStringLiteral("11089012757");
 
-QList<QVariant> OwnFields(const QDate& firstDay, const DemoPeriod& period, int sequence, const QVariant& origin,
-                          bool extension)
+QList<QVariant> OwnFields(const QDate& firstDay, const DemoPeriod& period, int sequence, const QVariant& origin, bool extension)
 {
     const QDate start = Now().date().addDays(-period.startDaysAgo);
     return {QStringLiteral("A"),
@@ -48,8 +47,7 @@ QList<QVariant> OwnFields(const QDate& firstDay, const DemoPeriod& period, int s
             QStringLiteral("J06"),
             QStringLiteral("Acute upper respiratory infection"),
             period.workStatus == 1 ? QVariant(QStringLiteral("J06.9")) : QVariant(),
-            period.workStatus == 1 ? QVariant(QStringLiteral("Acute upper respiratory infection, unspecified"))
-                                   : QVariant(),
+            period.workStatus == 1 ? QVariant(QStringLiteral("Acute upper respiratory infection, unspecified")) : QVariant(),
             QVariant(),
             QVariant(),
             QVariant()};

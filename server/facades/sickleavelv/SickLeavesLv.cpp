@@ -63,8 +63,9 @@ FacadeDataSet Employers(CallContext& context, int patientId)
 
 FacadeDataSet Relatives(CallContext& context, int patientId)
 {
-    SqlQuery query(context.Db(), QStringLiteral("SELECT name AS Name, relative_type_id AS RelativeTypeID, code_number AS CodeNumber "
-                                                "FROM patient_relatives WHERE patient_id = :patient ORDER BY relative_id"));
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT name AS Name, relative_type_id AS RelativeTypeID, code_number AS CodeNumber "
+                                  "FROM patient_relatives WHERE patient_id = :patient ORDER BY relative_id"));
     query.Bind(QStringLiteral("patient"), patientId);
     return ExecToDataSet(query, RelativeFields());
 }
@@ -83,10 +84,10 @@ int TakeSequenceNumber(Database& database, int userDataId, int sequenceNr)
             .Bind(QStringLiteral("next"), sequenceNr)
             .Exec();
     }
-    const QVariant next =
-        SqlQuery(database, QStringLiteral("SELECT next_number FROM sickleavelv_sequences WHERE user_data_id = :user"))
-            .Bind(QStringLiteral("user"), userDataId)
-            .ExecScalar();
+    const QVariant next = SqlQuery(database,
+                                   QStringLiteral("SELECT next_number FROM sickleavelv_sequences WHERE user_data_id = :user"))
+                              .Bind(QStringLiteral("user"), userDataId)
+                              .ExecScalar();
     if (next.isNull())
         throw FacadeError(kSequenceNotStatedCode);
     SqlQuery(database, QStringLiteral("UPDATE sickleavelv_sequences SET next_number = next_number + 1 "
@@ -171,9 +172,9 @@ FacadeDataSet WorklistPatient(CallContext& context, int patientId)
                                                 "address2 AS Address2, zip_code AS ZipCode, city AS City FROM patients "
                                                 "WHERE patient_id = :patient"));
     query.Bind(QStringLiteral("patient"), patientId);
-    return ExecToDataSet(query, {Text(kPatientName, kTextSize), Text(kCodeNumber, 40), Text(kCodeNumberType, 10),
-                                 Moment(kBirthDate), Text(kAddress1, 50), Text(kAddress2, 50), Text(kZipCode, 10),
-                                 Text(kCity, 50)});
+    return ExecToDataSet(query,
+                         {Text(kPatientName, kTextSize), Text(kCodeNumber, 40), Text(kCodeNumberType, 10), Moment(kBirthDate),
+                          Text(kAddress1, 50), Text(kAddress2, 50), Text(kZipCode, 10), Text(kCity, 50)});
 }
 
 int YearsOld(const QDate& birth, const QDate& today)
@@ -271,12 +272,14 @@ void RegisterSickLeaveLvFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetSickLeaveVersion, FacadeCaller::UnitData, [&engine](CallContext& context, int dataRowId, int version) {
         return engine.GetDataRowVersion(context, dataRowId, version);
     });
-    dispatcher.Register(GetPatientSickLeaves, FacadeCaller::UnitData, [&engine](CallContext& context, int patientId, int journalTypeId) {
-        return engine.GetDataRows(context, patientId, journalTypeId);
-    });
-    dispatcher.Register(GetLatestSickLeaves, FacadeCaller::UnitData, [&engine](CallContext& context, int patientId, int journalTypeId, int maxCount) {
-        return engine.GetMiniDataRows(context, patientId, journalTypeId, maxCount);
-    });
+    dispatcher.Register(GetPatientSickLeaves, FacadeCaller::UnitData,
+                        [&engine](CallContext& context, int patientId, int journalTypeId) {
+                            return engine.GetDataRows(context, patientId, journalTypeId);
+                        });
+    dispatcher.Register(GetLatestSickLeaves, FacadeCaller::UnitData,
+                        [&engine](CallContext& context, int patientId, int journalTypeId, int maxCount) {
+                            return engine.GetMiniDataRows(context, patientId, journalTypeId, maxCount);
+                        });
     dispatcher.Register(NewSickLeave, FacadeCaller::AnyUser, [&engine](CallContext&) { return engine.NewRecordset(); });
     dispatcher.Register(SaveSickLeave, FacadeCaller::UnitData, Save);
     dispatcher.Register(SignSickLeave, FacadeCaller::UnitData, [&engine](CallContext& context, int dataRowId, int version) {

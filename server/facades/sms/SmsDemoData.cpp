@@ -25,8 +25,8 @@ const DemoSms kDemoSms[] = {
      "Mother, Lindqvist, Anna-Karin", "Mother asked for a reminder.", true},
     {"{6F1C2A10-3B7E-4C55-9E21-0A1B2C3D4E02}", 1, "040-123 45 10", "The referral for Björn Lindqvist was sent today.",
      "201509014419", 2, "Karin Lund", "", true},
-    {"{6F1C2A10-3B7E-4C55-9E21-0A1B2C3D4E03}", 0, "070-555 99 00", "Your prescription is ready at the pharmacy.", nullptr,
-     3, "Pharmacy customer", "Draft: check the number first.", false},
+    {"{6F1C2A10-3B7E-4C55-9E21-0A1B2C3D4E03}", 0, "070-555 99 00", "Your prescription is ready at the pharmacy.", nullptr, 3,
+     "Pharmacy customer", "Draft: check the number first.", false},
 };
 
 } // namespace
@@ -34,8 +34,8 @@ const DemoSms kDemoSms[] = {
 int AddSmsDemoData(Database& database)
 {
     DemoWriter rows(database);
-    const QVariant unitId =
-        rows.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :name"), {{QStringLiteral("name"), QStringLiteral("Vårdcentralen Norrby")}});
+    const QVariant unitId = rows.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :name"),
+                                      {{QStringLiteral("name"), QStringLiteral("Vårdcentralen Norrby")}});
     if (unitId.isNull())
         return 0;
     for (const DemoSms& demo : kDemoSms) {

@@ -16,9 +16,10 @@ void RegisterSmsFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetSMS, FacadeCaller::UnitData, SmsResult);
     dispatcher.Register(facade::GetSMSList, FacadeCaller::UnitData, UnitSmsResult);
     dispatcher.Register(facade::GetPatientSMS, FacadeCaller::UnitData, PatientSmsResult);
-    dispatcher.Register(facade::SaveSMS, FacadeCaller::UnitData, [](CallContext& context, const std::unique_ptr<DataSet>& delta, bool send) {
-        SaveSms(context, *delta, send);
-    });
+    dispatcher.Register(facade::SaveSMS, FacadeCaller::UnitData,
+                        [](CallContext& context, const std::unique_ptr<DataSet>& delta, bool send) {
+                            SaveSms(context, *delta, send);
+                        });
     dispatcher.Register(facade::GetRelatives, FacadeCaller::UnitData, RelativesResult);
     dispatcher.Register(facade::GetAddressPerson, FacadeCaller::UnitData, AddressPersonResult);
     dispatcher.Register(facade::GetSMSByDate, FacadeCaller::UnitData, SmsByDateResult);

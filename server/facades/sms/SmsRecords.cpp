@@ -25,26 +25,25 @@ constexpr int kMinPhoneDigits = 3;
 constexpr int kMaxPhoneDigits = 20;
 
 // What the client writes; ID, Created and Sent are the server's and travel beside it.
-const EditableTable kSmsTable = {
-    QStringLiteral("sms_records"),
-    {
-        {QStringLiteral("sms_id"), IntegerField("SMSID")},
-        {QStringLiteral("phone_number"), TextField("PhoneNumber", 40), QString()},
-        {QStringLiteral("sms"), TextField("SMS", kSmsMaxLength), QString()},
-        {QStringLiteral("patient_id"), IntegerField("PatientID")},
-        {QStringLiteral("receiver_type"), IntegerField("ReceiverType"), kLastReceiverType},
-        {QStringLiteral("description"), TextField("Description", 200), QString()},
-        {QStringLiteral("comment"), MemoField("Comment"), QString()},
-        {QStringLiteral("unit_id"), IntegerField("UnitID"), {}, true},
-        {QStringLiteral("include_patient_info"), BooleanField("IncludePatientInfo"), false},
-    }};
+const EditableTable kSmsTable = {QStringLiteral("sms_records"),
+                                 {
+                                     {QStringLiteral("sms_id"), IntegerField("SMSID")},
+                                     {QStringLiteral("phone_number"), TextField("PhoneNumber", 40), QString()},
+                                     {QStringLiteral("sms"), TextField("SMS", kSmsMaxLength), QString()},
+                                     {QStringLiteral("patient_id"), IntegerField("PatientID")},
+                                     {QStringLiteral("receiver_type"), IntegerField("ReceiverType"), kLastReceiverType},
+                                     {QStringLiteral("description"), TextField("Description", 200), QString()},
+                                     {QStringLiteral("comment"), MemoField("Comment"), QString()},
+                                     {QStringLiteral("unit_id"), IntegerField("UnitID"), {}, true},
+                                     {QStringLiteral("include_patient_info"), BooleanField("IncludePatientInfo"), false},
+                                 }};
 
 QList<FieldDef> SmsFields()
 {
-    return kSmsTable.Fields() + QList<FieldDef>{TextField("ID", 38),          DateTimeField("Created"),
-                                                BooleanField("Sent"),         TextField("CodeNumber", 40),
-                                                TextField("CodeNumberType", 10), DateTimeField("BirthDate"),
-                                                TextField("PatientName", 200)};
+    return kSmsTable.Fields() +
+           QList<FieldDef>{TextField("ID", 38),          DateTimeField("Created"),        BooleanField("Sent"),
+                           TextField("CodeNumber", 40),  TextField("CodeNumberType", 10), DateTimeField("BirthDate"),
+                           TextField("PatientName", 200)};
 }
 
 QString SmsSelect(const QString& condition, const QString& tail = QString())
@@ -66,8 +65,7 @@ int RequireSessionUnit(const CallContext& context)
     return unitId;
 }
 
-QCborArray SmsRows(CallContext& context, const QString& condition, const QVariantHash& bindings,
-                   const QString& tail = QString())
+QCborArray SmsRows(CallContext& context, const QString& condition, const QVariantHash& bindings, const QString& tail = QString())
 {
     SqlQuery query(context.Db(), SmsSelect(condition, tail));
     query.Bind(QStringLiteral("unit"), RequireSessionUnit(context));
@@ -89,10 +87,7 @@ public:
     SmsDeltaRow(const DataSet& delta, const DeltaRow& row) : m_delta(delta), m_row(row) {}
 
     QVariant Value(const char* field) const { return m_row.values[Index(field)]; }
-    QVariant Original(const char* field) const
-    {
-        return m_row.originals.isEmpty() ? QVariant() : m_row.originals[Index(field)];
-    }
+    QVariant Original(const char* field) const { return m_row.originals.isEmpty() ? QVariant() : m_row.originals[Index(field)]; }
     RowStatus Status() const { return m_row.status; }
 
 private:

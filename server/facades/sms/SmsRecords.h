@@ -12,7 +12,7 @@ class DataSet;
 class Database;
 
 // Server codes of the SMS records (texts in FacadeErrorTexts.cpp).
-inline constexpr int kSmsServiceMissingCode = 196;  // stored, but there is no service to send with
+inline constexpr int kSmsServiceMissingCode = 196; // stored, but there is no service to send with
 inline constexpr int kSmsTooLongCode = 320;
 inline constexpr int kSmsReceiverTypeCode = 321;
 inline constexpr int kSmsPhoneNumberCode = 322;

@@ -15,8 +15,8 @@ bool IsUsableServiceUrl(const QUrl& url, bool plainHttpAllowed)
 {
     const bool https = url.scheme() == QLatin1StringView("https");
     const bool http = plainHttpAllowed && url.scheme() == QLatin1StringView("http");
-    return url.isValid() && (https || http) && !url.host().isEmpty() && url.userInfo().isEmpty() && !url.hasQuery()
-        && !url.hasFragment();
+    return url.isValid() && (https || http) && !url.host().isEmpty() && url.userInfo().isEmpty() && !url.hasQuery() &&
+           !url.hasFragment();
 }
 
 std::unique_ptr<httplib::ClientImpl> ServiceClient(const QUrl& url)
@@ -79,8 +79,8 @@ bool SendToSmsService(const SmsServiceConfig& config, const OutgoingSms& message
     if (!accepted) {
         const QString answer = result ? QStringLiteral("HTTP status %1").arg(result->status)
                                       : QString::fromStdString(httplib::to_string(result.error()));
-        qCWarning(lcSmsService).noquote() << QStringLiteral("The SMS service at %1 did not take a message: %2")
-                                                 .arg(config.baseUrl.toDisplayString(), answer);
+        qCWarning(lcSmsService).noquote()
+            << QStringLiteral("The SMS service at %1 did not take a message: %2").arg(config.baseUrl.toDisplayString(), answer);
     }
     return accepted;
 }

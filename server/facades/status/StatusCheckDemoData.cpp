@@ -60,12 +60,15 @@ struct DemoCheck {
 };
 
 const QList<DemoCheck> kDemoChecks = {
-    {0, 60, "Cough for two weeks.",
+    {0,
+     60,
+     "Cough for two weeks.",
      {{"Reduced", "Right base", true}, {"No", "", false}, {"18", "", false}, {"Fine crackles right base", "", false}}},
-    {0, 20, "Follow-up after antibiotics.",
+    {0,
+     20,
+     "Follow-up after antibiotics.",
      {{"Normal", "", false}, {"No", "", false}, {"14", "", false}, {"Clear on both sides", "", false}}},
-    {1, 35, "",
-     {{"Regular", "", false}, {"Systolic", "Grade 2/6 at the apex", true}, {"72", "", false}, {"142/88", "", false}}},
+    {1, 35, "", {{"Regular", "", false}, {"Systolic", "Grade 2/6 at the apex", true}, {"72", "", false}, {"142/88", "", false}}},
 };
 
 constexpr int kDemoPatients = 3;
@@ -78,10 +81,14 @@ struct DemoEditionCheck {
 
 const QList<DemoEditionCheck> kEditionChecks = {
     {DemoEdition::Danish,
-     {1, 45, "Kontrol af forhøjet blodtryk.",
+     {1,
+      45,
+      "Kontrol af forhøjet blodtryk.",
       {{"Regular", "", false}, {"", "", false}, {"68", "", false}, {"136/86", "Målt efter fem minutters hvile", false}}}},
     {DemoEdition::Latvian,
-     {0, 5, "Klepus un iesnas četras dienas, temperatūra 37,6.",
+     {0,
+      5,
+      "Klepus un iesnas četras dienas, temperatūra 37,6.",
       {{"Normal", "", false}, {"No", "", false}, {"16", "", false}, {"Vezikulāra elpošana abās pusēs", "", false}}}},
 };
 
@@ -102,7 +109,8 @@ QVariant EnsureItemTerm(DemoWriter& writer, Database& database, const DemoItem& 
     int position = 0;
     for (const char* value : item.values)
         writer.Ensure(QStringLiteral("SELECT value_term_id FROM term_values WHERE term_id = :term AND value_term_id = :value"),
-                      QStringLiteral("INSERT INTO term_values (term_id, value_term_id, sort_order) VALUES (:term, :value, :position)"),
+                      QStringLiteral(
+                          "INSERT INTO term_values (term_id, value_term_id, sort_order) VALUES (:term, :value, :position)"),
                       {{QStringLiteral("term"), termId},
                        {QStringLiteral("value"), OptionalValueTerm(writer, value)},
                        {QStringLiteral("position"), ++position}});
@@ -118,14 +126,16 @@ QVariant EnsureTemplate(DemoWriter& writer, Database& database, const DemoTempla
                                  "AND journal_type_id = :type"),
                   QStringLiteral("INSERT INTO status_templates (template_term_id, journal_type_id, sort_order) "
                                  "VALUES (:template, :type, :position)"),
-                  {{QStringLiteral("template"), templateId}, {QStringLiteral("type"), journalType},
+                  {{QStringLiteral("template"), templateId},
+                   {QStringLiteral("type"), journalType},
                    {QStringLiteral("position"), position}});
     int sortOrder = 0;
     for (const DemoItem& item : demo.items) {
         writer.Ensure(QStringLiteral("SELECT item_term_id FROM status_template_items WHERE template_term_id = :template "
                                      "AND sort_order = :position"),
-                      QStringLiteral("INSERT INTO status_template_items (template_term_id, sort_order, item_term_id, "
-                                     "default_value_id, remark_value_id) VALUES (:template, :position, :item, :default, :remark)"),
+                      QStringLiteral(
+                          "INSERT INTO status_template_items (template_term_id, sort_order, item_term_id, "
+                          "default_value_id, remark_value_id) VALUES (:template, :position, :item, :default, :remark)"),
                       {{QStringLiteral("template"), templateId},
                        {QStringLiteral("position"), sortOrder++},
                        {QStringLiteral("item"), EnsureItemTerm(writer, database, item)},
@@ -135,12 +145,12 @@ QVariant EnsureTemplate(DemoWriter& writer, Database& database, const DemoTempla
     return templateId;
 }
 
-void AddCheck(Database& database, const DataRowTable& table, const DemoCasebook& author, int patientId,
-              const DemoCheck& check, const QList<QVariant>& templateIds, DemoWriter& writer)
+void AddCheck(Database& database, const DataRowTable& table, const DemoCasebook& author, int patientId, const DemoCheck& check,
+              const QList<QVariant>& templateIds, DemoWriter& writer)
 {
     const DemoTemplate& demo = kDemoTemplates[check.templateIndex];
-    DataRowValues values =
-        DemoFirstVersion(database, table, author, patientId, QDateTime(Now().date().addDays(-check.daysAgo), QTime(9, 30)));
+    DataRowValues values = DemoFirstVersion(database, table, author, patientId,
+                                            QDateTime(Now().date().addDays(-check.daysAgo), QTime(9, 30)));
     values[kDataRowColumnCount] = templateIds[check.templateIndex];
     values[kDataRowColumnCount + 1] = QString::fromUtf8(demo.name);
     values[kDataRowColumnCount + 2] = QString::fromUtf8(check.comment);

@@ -45,8 +45,7 @@ StatusCheckRecord WithItems(CallContext& context, FacadeDataSet row)
     if (row->IsEmpty())
         return {std::move(row), EmptyDataSet(ItemFieldDefs())};
     row->First();
-    FacadeDataSet items =
-        ItemsOf(context.Db(), row->FieldByName(kDataRowID).AsInteger(), row->FieldByName(kVersion).AsInteger());
+    FacadeDataSet items = ItemsOf(context.Db(), row->FieldByName(kDataRowID).AsInteger(), row->FieldByName(kVersion).AsInteger());
     return {std::move(row), std::move(items)};
 }
 
@@ -106,9 +105,8 @@ int Save(CallContext& context, const FacadeDataSet& row, const FacadeDataSet& it
     saved->First();
     const int dataRowId = saved->FieldByName(kDataRowID).AsInteger();
     const int version = saved->FieldByName(kVersion).AsInteger();
-    if (delta.first().status == RowStatus::New &&
-        !IsTemplateOf(context.Db(), saved->FieldByName(Fields::kSectionID).AsInteger(),
-                      saved->FieldByName(kJournalTypeID).AsInteger()))
+    if (delta.first().status == RowStatus::New && !IsTemplateOf(context.Db(), saved->FieldByName(Fields::kSectionID).AsInteger(),
+                                                                saved->FieldByName(kJournalTypeID).AsInteger()))
         throw FacadeError(kUnknownTemplateCode, QStringLiteral("The casebook type offers no such template"));
     if (saved->FieldByName(kDeleted).AsBoolean())
         StoreItems(context.Db(), dataRowId, version, *ItemsOf(context.Db(), dataRowId, version - 1));
@@ -209,12 +207,11 @@ FacadeDataSet Templates(CallContext& context, int journalTypeId)
 
 FacadeDataSet TemplateItems(CallContext& context, int templateId)
 {
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT i.item_term_id AS TermID, t.term_name AS TermName, "
-                                  "i.default_value_id AS DefaultValue, i.remark_value_id AS RemarkValue, "
-                                  "i.sort_order AS SortOrder FROM status_template_items i "
-                                  "JOIN terms t ON t.term_id = i.item_term_id "
-                                  "WHERE i.template_term_id = :template ORDER BY i.sort_order"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT i.item_term_id AS TermID, t.term_name AS TermName, "
+                                                "i.default_value_id AS DefaultValue, i.remark_value_id AS RemarkValue, "
+                                                "i.sort_order AS SortOrder FROM status_template_items i "
+                                                "JOIN terms t ON t.term_id = i.item_term_id "
+                                                "WHERE i.template_term_id = :template ORDER BY i.sort_order"));
     query.Bind(QStringLiteral("template"), templateId);
     return ExecToDataSet(query, TemplateItemFieldDefs());
 }
@@ -246,20 +243,23 @@ void RegisterStatusCheckFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetStatusCheck, FacadeCaller::UnitData, [&engine](CallContext& context, int dataRowId) {
         return WithItems(context, engine.GetDataRow(context, dataRowId));
     });
-    dispatcher.Register(GetStatusCheckVersion, FacadeCaller::UnitData, [&engine](CallContext& context, int dataRowId, int version) {
-        return WithItems(context, engine.GetDataRowVersion(context, dataRowId, version));
-    });
+    dispatcher.Register(GetStatusCheckVersion, FacadeCaller::UnitData,
+                        [&engine](CallContext& context, int dataRowId, int version) {
+                            return WithItems(context, engine.GetDataRowVersion(context, dataRowId, version));
+                        });
     dispatcher.Register(GetPatientStatusItems, FacadeCaller::UnitData, PatientItems);
     dispatcher.Register(SaveStatusCheck, FacadeCaller::UnitData, Save);
     dispatcher.Register(SignStatusCheck, FacadeCaller::UnitData, [&engine](CallContext& context, int dataRowId, int version) {
         engine.SignDataRow(context, dataRowId, version);
     });
-    dispatcher.Register(GetPatientStatusChecks, FacadeCaller::UnitData, [](CallContext& context, int patientId, int journalTypeId) {
-        return SectionsOf(*CurrentChecks(context, patientId, journalTypeId));
-    });
-    dispatcher.Register(GetPatientStatusChecksWithDeleted, FacadeCaller::UnitData, [](CallContext& context, int patientId, int journalTypeId) {
-        return SectionsOf(*ChecksWithDeleted(context, patientId, journalTypeId));
-    });
+    dispatcher.Register(GetPatientStatusChecks, FacadeCaller::UnitData,
+                        [](CallContext& context, int patientId, int journalTypeId) {
+                            return SectionsOf(*CurrentChecks(context, patientId, journalTypeId));
+                        });
+    dispatcher.Register(GetPatientStatusChecksWithDeleted, FacadeCaller::UnitData,
+                        [](CallContext& context, int patientId, int journalTypeId) {
+                            return SectionsOf(*ChecksWithDeleted(context, patientId, journalTypeId));
+                        });
     dispatcher.Register(GetStatusJournalTypes, FacadeCaller::UnitData, StatusJournalTypes);
 }
 

@@ -21,22 +21,25 @@ const char* const kDemoTexts[] = {
 // Søren's and Līga's summaries in their own casebooks, in their edition's language.
 QList<DemoEditionRow> EditionSummaries()
 {
-    return {{DemoEdition::Danish, 90,
+    return {{DemoEdition::Danish,
+             90,
              {QStringLiteral("Forhøjet blodtryk siden 2018, velreguleret på ACE-hæmmer.\nType 2-diabetes siden 2024, "
                              "metformin.\nForhøjet kolesterol, simvastatin.\nPenicillinallergi (udslæt).\n"
                              "Tidligere ryger, røgfri siden 2020.\nGift, arbejder som havnefoged.")}},
-            {DemoEdition::Latvian, 120,
+            {DemoEdition::Latvian,
+             120,
              {QStringLiteral("Migrēna kopš pusaudža gadiem, lēkmes 2–3 reizes mēnesī.\nAlerģija pret lateksu.\n"
                              "Nesmēķē.\nStrādā par grāmatvedi, meita dzimusi 2019. gadā.")}}};
 }
 
 const char* const kSchoolText = "Hearing checked yearly: slight loss on the left.\nVaccinations up to date.";
 
-void AddSummary(Database& database, const DataRowTable& table, const DemoCasebook& author, int patientId,
-                const char* text, int daysAgo)
+void AddSummary(Database& database, const DataRowTable& table, const DemoCasebook& author, int patientId, const char* text,
+                int daysAgo)
 {
     const QDateTime date(Now().date().addDays(-daysAgo), QTime(11, 0));
-    table.InsertVersion(database, WithOwnFields(DemoFirstVersion(database, table, author, patientId, date), {QString::fromUtf8(text)}));
+    table.InsertVersion(database,
+                        WithOwnFields(DemoFirstVersion(database, table, author, patientId, date), {QString::fromUtf8(text)}));
 }
 
 } // namespace
@@ -57,8 +60,7 @@ void RegisterSummaryFacade(Dispatcher& dispatcher)
 void AddSummaryDemoData(Database& database)
 {
     const QString norrby = QString::fromUtf8("Vårdcentralen Norrby");
-    const DemoCasebook primary =
-        FindDemoCasebook(database, QStringLiteral("Primary care"), norrby, QStringLiteral("anna"));
+    const DemoCasebook primary = FindDemoCasebook(database, QStringLiteral("Primary care"), norrby, QStringLiteral("anna"));
     const DemoCasebook school = FindDemoCasebook(database, QStringLiteral("School health"), norrby, QStringLiteral("anna"));
     const DataRowTable table(SummaryEngine().Module());
     if (!primary.IsComplete() || HasRows(database, table))

@@ -60,8 +60,10 @@ QList<DemoEditionRow> EditionSymbols()
     QList<DemoEditionRow> rows;
     for (const DemoEditionSymbol& row : kEditionSymbols) {
         const DemoSymbol& symbol = kCatalogue[row.catalogueIndex];
-        rows.append({row.edition, row.daysAgo, {SymbolPicture(symbol.figure, symbol.colour), QString::fromUtf8(symbol.name),
-                                                QString::fromUtf8(row.comment)}});
+        rows.append(
+            {row.edition,
+             row.daysAgo,
+             {SymbolPicture(symbol.figure, symbol.colour), QString::fromUtf8(symbol.name), QString::fromUtf8(row.comment)}});
     }
     return rows;
 }
@@ -87,7 +89,7 @@ void AddCatalogue(Database& database)
 void AddSymbolDemoData(Database& database)
 {
     const DemoCasebook author = FindDemoCasebook(database, QStringLiteral("Primary care"),
-                                                     QString::fromUtf8("Vårdcentralen Norrby"), QStringLiteral("anna"));
+                                                 QString::fromUtf8("Vårdcentralen Norrby"), QStringLiteral("anna"));
     if (!author.IsComplete())
         return;
     const DataRowTable table(SymbolEngine().Module());
@@ -99,9 +101,9 @@ void AddSymbolDemoData(Database& database)
         for (const DemoRow& row : kDemoRows) {
             const DemoSymbol& symbol = kCatalogue[row.catalogueIndex];
             const QDateTime date(Now().date().addDays(-row.daysAgo), QTime(9, 0));
-            table.InsertVersion(database,
-                                WithOwnFields(DemoFirstVersion(database, table, author, patientId, date), {SymbolPicture(symbol.figure, symbol.colour),
-                                                   QString::fromUtf8(symbol.name), QString::fromUtf8(row.comment)}));
+            table.InsertVersion(database, WithOwnFields(DemoFirstVersion(database, table, author, patientId, date),
+                                                        {SymbolPicture(symbol.figure, symbol.colour),
+                                                         QString::fromUtf8(symbol.name), QString::fromUtf8(row.comment)}));
         }
     AddEditionDemoRows(database, table, EditionSymbols());
 }

@@ -72,20 +72,25 @@ void RegisterSymbolFacade(Dispatcher& dispatcher)
 {
     dispatcher.Register(GetLatestSymbols, FacadeCaller::UnitData, LatestSymbols);
     dispatcher.Register(GetSymbolCatalogue, FacadeCaller::UnitData, Catalogue);
-    dispatcher.Register(GetPatientSymbols, FacadeCaller::UnitData,
-                        [](CallContext& context, int patientId) { return SymbolEngine().GetPatientDataRows(context, patientId); });
+    dispatcher.Register(GetPatientSymbols, FacadeCaller::UnitData, [](CallContext& context, int patientId) {
+        return SymbolEngine().GetPatientDataRows(context, patientId);
+    });
 }
 
 QList<Migration> SymbolMigrations()
 {
-    return {{QStringLiteral("symbol"), 1, QStringLiteral("symbol catalogue of the journal types"),
+    return {{QStringLiteral("symbol"),
+             1,
+             QStringLiteral("symbol catalogue of the journal types"),
              {QStringLiteral("CREATE TABLE symbol_catalogue (symbol_id {id}, "
                              "journal_type_id INTEGER NOT NULL REFERENCES journal_types (journal_type_id), "
                              "sort_order INTEGER NOT NULL, name VARCHAR(50) NOT NULL, image {blob}, "
                              "description TEXT NOT NULL DEFAULT '')"),
               QStringLiteral("CREATE INDEX symbol_catalogue_type ON symbol_catalogue (journal_type_id, sort_order)")},
              {}},
-            {QStringLiteral("symbol"), 2, QStringLiteral("one symbol catalogue, bound to the journal types"),
+            {QStringLiteral("symbol"),
+             2,
+             QStringLiteral("one symbol catalogue, bound to the journal types"),
              {QStringLiteral("CREATE TABLE symbol_catalogue_shared (symbol_id {id}, name VARCHAR(50) NOT NULL, "
                              "image {blob}, description TEXT NOT NULL DEFAULT '')"),
               QStringLiteral("INSERT INTO symbol_catalogue_shared (symbol_id, name, image, description) "

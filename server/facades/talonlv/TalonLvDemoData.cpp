@@ -60,8 +60,10 @@ void AddReportCodes(DemoWriter& writer, const QVariant& unitId)
                                      "AND term_id = :term"),
                       QStringLiteral("INSERT INTO report_code_values (scope, owner_id, term_id, code) VALUES (:scope, "
                                      ":owner, :term, :code)"),
-                      {{QStringLiteral("scope"), scope}, {QStringLiteral("owner"), owner},
-                       {QStringLiteral("term"), term}, {QStringLiteral("code"), code}});
+                      {{QStringLiteral("scope"), scope},
+                       {QStringLiteral("owner"), owner},
+                       {QStringLiteral("term"), term},
+                       {QStringLiteral("code"), code}});
     }
 }
 
@@ -118,15 +120,13 @@ int AddTalonLvDemoData(Database& database)
            QStringLiteral("INSERT INTO talon_manipulations (talon_id, position, code, count) "
                           "VALUES (:id, 1, '01016', 1)"),
            {{QStringLiteral("id"), kDemoTalonId}});
-    AddRow(database,
-           QStringLiteral("INSERT INTO talon_patient_groups (talon_id, position, code) VALUES (:id, 1, '16')"),
+    AddRow(database, QStringLiteral("INSERT INTO talon_patient_groups (talon_id, position, code) VALUES (:id, 1, '16')"),
            {{QStringLiteral("id"), kDemoTalonId}});
     AddRow(database,
            QStringLiteral("INSERT INTO talon_patient_info (patient_id, atvk_code, payer_code, insurer_code, "
                           "district_code, patient_group) VALUES (:patient, '', '0', '', '12', '16, ')"),
            {{QStringLiteral("patient"), patient}});
-    AddRow(database,
-           QStringLiteral("INSERT INTO talon_numbers (owned_by, serie, next_number) VALUES (:owner, '01', 2)"),
+    AddRow(database, QStringLiteral("INSERT INTO talon_numbers (owned_by, serie, next_number) VALUES (:owner, '01', 2)"),
            {{QStringLiteral("owner"), casebook.userDataId}});
     return 1;
 }

@@ -24,8 +24,7 @@ bool SendToTalonReportService(const QString& baseUrl, const QString& messageXml,
     const ServicePostAnswer answer = PostToService(baseUrl, QByteArrayLiteral("/reports"), messageXml.toUtf8(),
                                                    "application/xml; charset=utf-8", deadline);
     if (!answer.taken)
-        qCWarning(lcTalonReportService).noquote()
-            << QStringLiteral("The talon report service at %1").arg(answer.failure);
+        qCWarning(lcTalonReportService).noquote() << QStringLiteral("The talon report service at %1").arg(answer.failure);
     return answer.taken;
 }
 

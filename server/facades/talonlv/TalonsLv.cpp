@@ -109,12 +109,10 @@ FacadeDataSet EmptyOf(const QList<FieldDef>& fields)
 
 Talon EmptyTalon(CallContext&)
 {
-    return {EmptyOf(TalonFields()), EmptyOf(ManipulationFields()), EmptyOf(PatientGroupFields()),
-            EmptyOf(DiagnosisFields())};
+    return {EmptyOf(TalonFields()), EmptyOf(ManipulationFields()), EmptyOf(PatientGroupFields()), EmptyOf(DiagnosisFields())};
 }
 
-FacadeDataSet TalonRows(Database& database, const QString& select, const QString& talonId,
-                        const QList<FieldDef>& fields)
+FacadeDataSet TalonRows(Database& database, const QString& select, const QString& talonId, const QList<FieldDef>& fields)
 {
     SqlQuery query(database, select + QStringLiteral(" WHERE talon_id = :id ORDER BY position"));
     query.Bind(QStringLiteral("id"), talonId);
@@ -129,8 +127,7 @@ Talon StoredTalonRows(Database& database, const QString& talonId)
     return {ExecToDataSet(talon, TalonFields()),
             TalonRows(database, QStringLiteral("SELECT code AS Code, count AS Count FROM talon_manipulations"), talonId,
                       ManipulationFields()),
-            TalonRows(database, QStringLiteral("SELECT code AS Code FROM talon_patient_groups"), talonId,
-                      PatientGroupFields()),
+            TalonRows(database, QStringLiteral("SELECT code AS Code FROM talon_patient_groups"), talonId, PatientGroupFields()),
             TalonRows(database,
                       QStringLiteral("SELECT code AS Code, name AS Name, complication AS Complication "
                                      "FROM talon_diagnoses"),
@@ -204,12 +201,11 @@ Talon ReadTalonVersion(CallContext& context, const QString& talonId, int version
 FacadeDataSet ReadTalonVersions(CallContext& context, const QString& talonId)
 {
     RequireReadableTalon(context, talonId);
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT version AS Version, saved_by AS CreatedBy, saved_at AS Created FROM "
-                                  "talon_versions WHERE talon_id = :id UNION ALL SELECT t.version, t.created_by, "
-                                  "t.created FROM talons t WHERE t.talon_id = :id AND NOT EXISTS (SELECT 1 FROM "
-                                  "talon_versions v WHERE v.talon_id = t.talon_id AND v.version = t.version) "
-                                  "ORDER BY 1 DESC"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT version AS Version, saved_by AS CreatedBy, saved_at AS Created FROM "
+                                                "talon_versions WHERE talon_id = :id UNION ALL SELECT t.version, t.created_by, "
+                                                "t.created FROM talons t WHERE t.talon_id = :id AND NOT EXISTS (SELECT 1 FROM "
+                                                "talon_versions v WHERE v.talon_id = t.talon_id AND v.version = t.version) "
+                                                "ORDER BY 1 DESC"));
     query.Bind(QStringLiteral("id"), talonId);
     return ExecToDataSet(query, TalonVersionFields());
 }
@@ -237,18 +233,17 @@ FacadeDataSet UnitTalons(CallContext& context, int unitId, const QString& filter
                          const QList<std::pair<QString, QVariant>>& values)
 {
     RequireUnitMember(context, unitId);
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT t.talon_id AS TalonID, t.created AS Created, t.version AS Version, "
-                                  "t.journal_type_id AS JournalTypeID, t.owned_by AS Ownedby, t.start_date AS "
-                                  "StartDate, t.end_date AS EndDate, t.diagnose_code AS DiagnoseCode, t.comment AS "
-                                  "Comment, t.status AS Status, t.patient_id AS PatientID, p.name AS PatientName, "
-                                  "p.code_number AS CodeNumber, p.code_number_type AS CodeNumberType, "
-                                  "p.birth_date AS BirthDate, t.created_by AS CreatedBy FROM talons t "
-                                  "JOIN patients p ON p.patient_id = t.patient_id "
-                                  "JOIN journal_type_access access ON access.journal_type_id = t.journal_type_id "
-                                  "AND access.unit_id = :caller WHERE t.unit_id = :unit AND t.deleted = FALSE AND "
-                                  "access.access_level >= 1 AND ") +
-                       filter + QStringLiteral(" ORDER BY t.start_date, t.talon_id"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT t.talon_id AS TalonID, t.created AS Created, t.version AS Version, "
+                                                "t.journal_type_id AS JournalTypeID, t.owned_by AS Ownedby, t.start_date AS "
+                                                "StartDate, t.end_date AS EndDate, t.diagnose_code AS DiagnoseCode, t.comment AS "
+                                                "Comment, t.status AS Status, t.patient_id AS PatientID, p.name AS PatientName, "
+                                                "p.code_number AS CodeNumber, p.code_number_type AS CodeNumberType, "
+                                                "p.birth_date AS BirthDate, t.created_by AS CreatedBy FROM talons t "
+                                                "JOIN patients p ON p.patient_id = t.patient_id "
+                                                "JOIN journal_type_access access ON access.journal_type_id = t.journal_type_id "
+                                                "AND access.unit_id = :caller WHERE t.unit_id = :unit AND t.deleted = FALSE AND "
+                                                "access.access_level >= 1 AND ") +
+                                     filter + QStringLiteral(" ORDER BY t.start_date, t.talon_id"));
     query.Bind(QStringLiteral("caller"), context.CurrentSession().unitId).Bind(QStringLiteral("unit"), unitId);
     for (const auto& [name, value] : values)
         query.Bind(name, value);
@@ -291,11 +286,10 @@ int TakeNumber(Database& database, int ownedBy, const QString& serie, int startN
     if (stored.isNull() && startNumber <= 0)
         throw FacadeError(kNumberNotStatedCode, QStringLiteral("Number not stated."));
     const int number = startNumber > 0 ? startNumber : stored.toInt();
-    const QString write = stored.isNull()
-                              ? QStringLiteral("INSERT INTO talon_numbers (owned_by, serie, next_number) "
-                                               "VALUES (:owner, :serie, :next)")
-                              : QStringLiteral("UPDATE talon_numbers SET next_number = :next WHERE owned_by = :owner "
-                                               "AND serie = :serie");
+    const QString write = stored.isNull() ? QStringLiteral("INSERT INTO talon_numbers (owned_by, serie, next_number) "
+                                                           "VALUES (:owner, :serie, :next)")
+                                          : QStringLiteral("UPDATE talon_numbers SET next_number = :next WHERE owned_by = :owner "
+                                                           "AND serie = :serie");
     SqlQuery(database, write)
         .Bind(QStringLiteral("owner"), ownedBy)
         .Bind(QStringLiteral("serie"), serie)
@@ -328,8 +322,8 @@ void RequireMainDiagnosis(const RowChange& change)
 
 QString InsertTalon(CallContext& context, const RowChange& change, int startNumber)
 {
-    const StoredTalon place{change.Value(kPatientId).toInt(), change.Value(kJournalTypeId).toInt(),
-                            change.Value(kUnitId).toInt(), 0};
+    const StoredTalon place{change.Value(kPatientId).toInt(), change.Value(kJournalTypeId).toInt(), change.Value(kUnitId).toInt(),
+                            0};
     RequireTalonAccess(context, place, JournalAccess::Write);
     if (SqlQuery(context.Db(), QStringLiteral("SELECT patient_id FROM patients WHERE patient_id = :id"))
             .Bind(QStringLiteral("id"), place.patientId)
@@ -368,13 +362,12 @@ QString UpdateTalon(CallContext& context, const RowChange& change)
     if (!stored)
         throw FacadeError(kTalonNotFoundCode);
     RequireTalonAccess(context, *stored, JournalAccess::Write);
-    if (change.Value(kPatientId).toInt() != stored->patientId ||
-        change.Value(kJournalTypeId).toInt() != stored->journalTypeId || change.Value(kUnitId).toInt() != stored->unitId)
+    if (change.Value(kPatientId).toInt() != stored->patientId || change.Value(kJournalTypeId).toInt() != stored->journalTypeId ||
+        change.Value(kUnitId).toInt() != stored->unitId)
         throw FacadeError(kTalonKeepsPlaceCode);
     RequireMainDiagnosis(change);
     SqlQuery update(context.Db(), QStringLiteral("UPDATE talons SET version = version + 1, ") +
-                                      WrittenColumnList(QStringLiteral("%1 = :%1")) +
-                                      QStringLiteral(" WHERE talon_id = :id"));
+                                      WrittenColumnList(QStringLiteral("%1 = :%1")) + QStringLiteral(" WHERE talon_id = :id"));
     BindWritten(update, change).Bind(QStringLiteral("id"), talonId).Exec();
     return talonId;
 }
@@ -406,8 +399,8 @@ void StoreRows(Database& database, const QString& talonId, const RowTable& rows,
     }
     const QString insertText = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                    .arg(rows.table, columns.join(QStringLiteral(", ")), parameters.join(QStringLiteral(", ")));
-    int position = SqlQuery(database, QStringLiteral("SELECT COALESCE(MAX(position), 0) FROM %1 WHERE talon_id = :id")
-                                          .arg(rows.table))
+    int position = SqlQuery(database,
+                            QStringLiteral("SELECT COALESCE(MAX(position), 0) FROM %1 WHERE talon_id = :id").arg(rows.table))
                        .Bind(QStringLiteral("id"), talonId)
                        .ExecScalar()
                        .toInt();
@@ -457,8 +450,8 @@ void RemoveTalon(CallContext& context, const QString& talonId)
 
 FacadeDataSet ReadContactDiagnoses(CallContext& context, int patientId, int journalTypeId, const QDateTime& dataDate)
 {
-    auto [rows, complements] = Diagnoses::LatestDiagnoses(context, patientId, journalTypeId,
-                                                          std::numeric_limits<int>::max(), false);
+    auto [rows, complements] = Diagnoses::LatestDiagnoses(context, patientId, journalTypeId, std::numeric_limits<int>::max(),
+                                                          false);
     FacadeDataSet contact = EmptyOf(ContactDiagnosisFields());
     for (rows->First(); !rows->Eof(); rows->Next()) {
         if (rows->FieldByName(QStringLiteral("DataDate")).AsDateTime().date() != dataDate.date())
@@ -476,15 +469,13 @@ FacadeDataSet ReadContactDiagnoses(CallContext& context, int patientId, int jour
 FacadeDataSet CountUnitTalons(CallContext& context, int unitId)
 {
     RequireUnitMember(context, unitId);
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT COALESCE(SUM(CASE WHEN end_date IS NULL AND start_date >= :cutoff THEN 1 "
-                                  "ELSE 0 END), 0) AS Open, COALESCE(SUM(CASE WHEN end_date IS NULL AND "
-                                  "(start_date IS NULL OR start_date < :cutoff) THEN 1 ELSE 0 END), 0) AS "
-                                  "Passed30Days, COALESCE(SUM(CASE WHEN end_date IS NOT NULL AND "
-                                  "(status IS NULL OR status <> 'R') THEN 1 ELSE 0 END), 0) AS Closed "
-                                  "FROM talons WHERE unit_id = :unit AND deleted = FALSE"));
-    query.Bind(QStringLiteral("cutoff"), Now().date().addDays(-kOpenTalonDays).startOfDay())
-        .Bind(QStringLiteral("unit"), unitId);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT COALESCE(SUM(CASE WHEN end_date IS NULL AND start_date >= :cutoff THEN 1 "
+                                                "ELSE 0 END), 0) AS Open, COALESCE(SUM(CASE WHEN end_date IS NULL AND "
+                                                "(start_date IS NULL OR start_date < :cutoff) THEN 1 ELSE 0 END), 0) AS "
+                                                "Passed30Days, COALESCE(SUM(CASE WHEN end_date IS NOT NULL AND "
+                                                "(status IS NULL OR status <> 'R') THEN 1 ELSE 0 END), 0) AS Closed "
+                                                "FROM talons WHERE unit_id = :unit AND deleted = FALSE"));
+    query.Bind(QStringLiteral("cutoff"), Now().date().addDays(-kOpenTalonDays).startOfDay()).Bind(QStringLiteral("unit"), unitId);
     return ExecToDataSet(query, TalonCountFields());
 }
 
@@ -501,10 +492,9 @@ FacadeDataSet ReadPatientTalonInfo(CallContext& context, int patientId)
 {
     RequireTalonPatient(context.Db(), patientId);
     RequireModuleAccess(context, {kTalonModuleID}, JournalAccess::Read);
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT patient_id AS PatientID, atvk_code AS AtvkCode, payer_code AS PayerCode, "
-                                  "insurer_code AS InsurerCode, district_code AS DistrictCode, patient_group AS "
-                                  "PatientGroup FROM talon_patient_info WHERE patient_id = :patient"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT patient_id AS PatientID, atvk_code AS AtvkCode, payer_code AS PayerCode, "
+                                                "insurer_code AS InsurerCode, district_code AS DistrictCode, patient_group AS "
+                                                "PatientGroup FROM talon_patient_info WHERE patient_id = :patient"));
     query.Bind(QStringLiteral("patient"), patientId);
     return ExecToDataSet(query, PatientTalonInfoFields());
 }
@@ -689,23 +679,23 @@ FacadeDataSet ReportAddresses(CallContext& context, const QString& msgType)
     return ExecToDataSet(query, TalonLvFacade::ReportAddressFields());
 }
 
-int SendReport(CallContext& context, const QString& /*messageXml: prepared*/, int addressId, int unitId,
-               int /*careLiableId*/)
+int SendReport(CallContext& context, const QString& /*messageXml: prepared*/, int addressId, int unitId, int /*careLiableId*/)
 {
     if (unitId != context.ScopeUnitId())
         throw FacadeError(kNotUnitMemberCode);
     OutMessageDocument report = TakePreparedOutMessage(context);
     if (report.Type() != QLatin1StringView("QorTalonLvReport"))
         throw FacadeProtocolError(QStringLiteral("A talon report is a QorTalonLvReport message"));
-    const int message =
-        SendUnboundOutMessage(context, QString::fromLatin1(TalonLvFacade::kCoClass.name), std::move(report), addressId);
+    const int message = SendUnboundOutMessage(context, QString::fromLatin1(TalonLvFacade::kCoClass.name), std::move(report),
+                                              addressId);
     const QString service = TalonReportServiceUrl(context.Db());
     if (service.isEmpty())
         return message;
     // After the commit; a refusal takes the report out of the outbox again.
     const std::chrono::milliseconds deadline = TalonReportServiceDeadline(context.Db());
     HandOverAfterCommit(
-        context, message, [service, deadline](const QString& stored) { return SendToTalonReportService(service, stored, deadline); },
+        context, message,
+        [service, deadline](const QString& stored) { return SendToTalonReportService(service, stored, deadline); },
         TalonLvFacade::kReportServiceRefusedCode);
     return message;
 }
@@ -714,7 +704,9 @@ int SendReport(CallContext& context, const QString& /*messageXml: prepared*/, in
 
 QList<Migration> TalonLvMigrations()
 {
-    return {{QString(kTalonLvSchemaArea), 1, QStringLiteral("talons"),
+    return {{QString(kTalonLvSchemaArea),
+             1,
+             QStringLiteral("talons"),
              {QStringLiteral("CREATE TABLE talons (talon_id VARCHAR(38) PRIMARY KEY, "
                              "patient_id INTEGER NOT NULL REFERENCES patients (patient_id), "
                              "journal_type_id INTEGER NOT NULL REFERENCES journal_types (journal_type_id), "
@@ -738,16 +730,22 @@ QList<Migration> TalonLvMigrations()
               QStringLiteral("CREATE TABLE talon_numbers (owned_by INTEGER NOT NULL, serie VARCHAR(2) NOT NULL, "
                              "next_number INTEGER NOT NULL, PRIMARY KEY (owned_by, serie))")},
              {}},
-            {QString(kTalonLvSchemaArea), 2, QStringLiteral("patient talon attributes"),
+            {QString(kTalonLvSchemaArea),
+             2,
+             QStringLiteral("patient talon attributes"),
              {QStringLiteral("CREATE TABLE talon_patient_info (patient_id INTEGER PRIMARY KEY REFERENCES patients "
                              "(patient_id), atvk_code VARCHAR(20), payer_code VARCHAR(20), insurer_code VARCHAR(20), "
                              "district_code VARCHAR(20), patient_group VARCHAR(500))")},
              {}},
-            {QString(kTalonLvSchemaArea), 3, QStringLiteral("talon report code systems"),
+            {QString(kTalonLvSchemaArea),
+             3,
+             QStringLiteral("talon report code systems"),
              {QStringLiteral("CREATE TABLE talon_report_code_systems (report_unit_code_sys INTEGER, "
                              "report_user_code_sys INTEGER)")},
              {}},
-            {QString(kTalonLvSchemaArea), 4, QStringLiteral("talon versions"),
+            {QString(kTalonLvSchemaArea),
+             4,
+             QStringLiteral("talon versions"),
              {QStringLiteral("CREATE TABLE talon_versions (talon_id VARCHAR(38) NOT NULL REFERENCES talons (talon_id), "
                              "version INTEGER NOT NULL, content {blob} NOT NULL, saved_by INTEGER NOT NULL, "
                              "saved_at BIGINT NOT NULL, PRIMARY KEY (talon_id, version))")},
@@ -778,19 +776,21 @@ void RegisterTalonLvFacade(Dispatcher& dispatcher)
     dispatcher.Register(TalonLvFacade::GetCurrentTalons, FacadeCaller::UnitData, [](CallContext& context, int unitId) {
         return UnitTalons(context, unitId, QStringLiteral("(t.status IS NULL OR t.status <> 'R')"), {});
     });
-    dispatcher.Register(TalonLvFacade::GetSentTalons, FacadeCaller::UnitData, [](CallContext& context, int unitId, const QDateTime& dateFrom,
-                                                         const QDateTime& dateTo) {
-        return UnitTalons(context, unitId,
-                          QStringLiteral("t.status = 'R' AND t.end_date >= :from AND t.end_date < :to"),
-                          {{QStringLiteral("from"), dateFrom.date().startOfDay()},
-                           {QStringLiteral("to"), dateTo.date().addDays(1).startOfDay()}});
-    });
-    dispatcher.Register(TalonLvFacade::CloseTalons, FacadeCaller::UnitData, [](CallContext& context, const QString& talonListXml) {
-        ChangeListedTalons(context, talonListXml, QStringLiteral("C"), true);
-    });
-    dispatcher.Register(TalonLvFacade::SetTalonsReported, FacadeCaller::UnitData, [](CallContext& context, const QString& talonListXml) {
-        ChangeListedTalons(context, talonListXml, QStringLiteral("R"), false);
-    });
+    dispatcher.Register(TalonLvFacade::GetSentTalons, FacadeCaller::UnitData,
+                        [](CallContext& context, int unitId, const QDateTime& dateFrom, const QDateTime& dateTo) {
+                            return UnitTalons(context, unitId,
+                                              QStringLiteral("t.status = 'R' AND t.end_date >= :from AND t.end_date < :to"),
+                                              {{QStringLiteral("from"), dateFrom.date().startOfDay()},
+                                               {QStringLiteral("to"), dateTo.date().addDays(1).startOfDay()}});
+                        });
+    dispatcher.Register(TalonLvFacade::CloseTalons, FacadeCaller::UnitData,
+                        [](CallContext& context, const QString& talonListXml) {
+                            ChangeListedTalons(context, talonListXml, QStringLiteral("C"), true);
+                        });
+    dispatcher.Register(TalonLvFacade::SetTalonsReported, FacadeCaller::UnitData,
+                        [](CallContext& context, const QString& talonListXml) {
+                            ChangeListedTalons(context, talonListXml, QStringLiteral("R"), false);
+                        });
 }
 
 } // namespace qor

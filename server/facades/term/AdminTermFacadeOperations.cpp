@@ -30,18 +30,16 @@ QCborArray TermRows(CallContext& context, const QString& statement, const QList<
 
 QCborArray GetTerm(CallContext& context, int termId)
 {
-    return TermRows(context,
-                    QStringLiteral("SELECT %1 FROM terms t WHERE t.term_id = :id").arg(QLatin1StringView(kTermColumns)),
+    return TermRows(context, QStringLiteral("SELECT %1 FROM terms t WHERE t.term_id = :id").arg(QLatin1StringView(kTermColumns)),
                     kTermFields, termId);
 }
 
 QCborArray GetTermValues(CallContext& context, int termId)
 {
-    return TermRows(
-        context,
-        QStringLiteral("SELECT t.term_id AS TermID, t.term_name AS TermName FROM term_values v "
-                       "JOIN terms t ON t.term_id = v.value_term_id WHERE v.term_id = :id ORDER BY v.sort_order"),
-        kTermNameFields, termId);
+    return TermRows(context,
+                    QStringLiteral("SELECT t.term_id AS TermID, t.term_name AS TermName FROM term_values v "
+                                   "JOIN terms t ON t.term_id = v.value_term_id WHERE v.term_id = :id ORDER BY v.sort_order"),
+                    kTermNameFields, termId);
 }
 
 QString TermListStatement(const char* columns)

@@ -24,8 +24,11 @@ const QStringList kTermTables = {
 QList<Migration> TermMigrations()
 {
     return {{QString(kTermSchemaArea), 1, QStringLiteral("terms, term values, lists and groups"), kTermTables, {}},
-            {QString(kTermSchemaArea), 2, QStringLiteral("active mark of the terms"),
-             {QStringLiteral("ALTER TABLE terms ADD COLUMN active BOOLEAN NOT NULL DEFAULT TRUE")}, {}}};
+            {QString(kTermSchemaArea),
+             2,
+             QStringLiteral("active mark of the terms"),
+             {QStringLiteral("ALTER TABLE terms ADD COLUMN active BOOLEAN NOT NULL DEFAULT TRUE")},
+             {}}};
 }
 
 } // namespace qor

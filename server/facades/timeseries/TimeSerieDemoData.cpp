@@ -31,16 +31,22 @@ struct DemoTemplate {
 };
 
 const DemoTemplate kTemplates[] = {
-    {"Primary care", "Vital signs", "Blood pressure, weight and temperature",
+    {"Primary care",
+     "Vital signs",
+     "Blood pressure, weight and temperature",
      {{"Blood pressure", "Sitting, after five minutes' rest", 0, {{nullptr, "Blood pressure", nullptr}}},
       {"Body weight", "", 2, {{nullptr, "Body weight", nullptr}, {nullptr, nullptr, "W"}}},
       {"Temperature", "", 0, {{nullptr, "Temperature", nullptr}}}}},
-    {"Primary care", "Blood values", "The usual blood tests",
+    {"Primary care",
+     "Blood values",
+     "The usual blood tests",
      {{"Hb", "Haemoglobin", 0, {{"B-Hemoglobin", nullptr, nullptr}}},
       {"HbA1c", "Long-term blood sugar", 0, {{"B-HbA1c", nullptr, nullptr}}},
       {"Glucose", "Fasting", 0, {{"P-Glukos", nullptr, nullptr}}},
       {"CRP", "C-reactive protein", 0, {{"P-CRP", nullptr, nullptr}}}}},
-    {"Child health", "Growth", "A child's weight, length and temperature",
+    {"Child health",
+     "Growth",
+     "A child's weight, length and temperature",
      {{"Body weight", "", 2, {{nullptr, "Body weight", nullptr}, {nullptr, nullptr, "W"}}},
       {"Length", "", 1, {{nullptr, nullptr, "L"}}},
       {"Temperature", "", 0, {{nullptr, "Temperature", nullptr}}}}},
@@ -73,8 +79,8 @@ private:
         const QString select = QStringLiteral("SELECT group_id FROM ts_groups WHERE name = :name");
         if (!m_rows.Find(select, key).isNull())
             return;
-        const QVariant groupId = m_rows.Ensure(
-            select, QStringLiteral("INSERT INTO ts_groups (name, description) VALUES (:name, :description)"), key);
+        const QVariant groupId =
+            m_rows.Ensure(select, QStringLiteral("INSERT INTO ts_groups (name, description) VALUES (:name, :description)"), key);
         for (const QVariant& typeId : typeIds)
             m_rows.Ensure(QStringLiteral("SELECT group_id FROM ts_journal_type_groups WHERE journal_type_id = :type "
                                          "AND group_id = :group"),
@@ -93,11 +99,11 @@ private:
                                   {QStringLiteral("type"), row.type ? QVariant(row.type) : QVariant()}};
         const bool known = !m_rows.Find(select, key).isNull();
         const QVariant rowId = m_rows.Ensure(
-            select, QStringLiteral("INSERT INTO ts_rows (name, description, row_type) VALUES (:name, :description, :type)"),
-            key);
-        m_rows.Ensure(QStringLiteral("SELECT row_id FROM ts_group_rows WHERE group_id = :group AND row_id = :row"),
-                      QStringLiteral("INSERT INTO ts_group_rows (group_id, row_id, sort_order) VALUES (:group, :row, :position)"),
-                      {{QStringLiteral("group"), groupId}, {QStringLiteral("row"), rowId}, {QStringLiteral("position"), sortOrder}});
+            select, QStringLiteral("INSERT INTO ts_rows (name, description, row_type) VALUES (:name, :description, :type)"), key);
+        m_rows.Ensure(
+            QStringLiteral("SELECT row_id FROM ts_group_rows WHERE group_id = :group AND row_id = :row"),
+            QStringLiteral("INSERT INTO ts_group_rows (group_id, row_id, sort_order) VALUES (:group, :row, :position)"),
+            {{QStringLiteral("group"), groupId}, {QStringLiteral("row"), rowId}, {QStringLiteral("position"), sortOrder}});
         if (!known)
             for (const DemoSource& source : row.sources)
                 AddSource(rowId, source);

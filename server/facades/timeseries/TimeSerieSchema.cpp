@@ -64,8 +64,8 @@ void ContinueNumbering(Database& database)
 {
     if (database.Kind() != DatabaseKind::PostgreSQL)
         return;
-    for (const auto& [table, key] : {std::pair{"ts_groups", "group_id"}, std::pair{"ts_rows", "row_id"},
-                                     std::pair{"ts_row_items", "item_id"}})
+    for (const auto& [table, key] :
+         {std::pair{"ts_groups", "group_id"}, std::pair{"ts_rows", "row_id"}, std::pair{"ts_row_items", "item_id"}})
         SqlQuery(database, QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', '%2'), "
                                           "COALESCE((SELECT MAX(%2) FROM %1), 0) + 1, false)")
                                .arg(QLatin1String(table), QLatin1String(key)))
@@ -78,8 +78,8 @@ QList<Migration> TimeSerieMigrations()
 {
     return {{QString(kTimeSerieSchemaArea), 1, QStringLiteral("time series templates and row sources"), kFirstTables, {}},
             {QString(kTimeSerieSchemaArea), kTimeSerieSharedRowsVersion,
-             QStringLiteral("time series rows shared by templates, row items and casebook-type bindings"),
-             kSharedRowTables, ContinueNumbering}};
+             QStringLiteral("time series rows shared by templates, row items and casebook-type bindings"), kSharedRowTables,
+             ContinueNumbering}};
 }
 
 } // namespace qor

@@ -40,8 +40,7 @@ struct DateWindow {
 class ValueQuery {
 public:
     // select: the value columns; joins: what follows the row table; date: the value's date column.
-    ValueQuery(CallContext& context, const QString& select, const QString& table, const QString& joins,
-               const QString& date)
+    ValueQuery(CallContext& context, const QString& select, const QString& table, const QString& joins, const QString& date)
         : m_context(context), m_select(select), m_table(table), m_joins(joins), m_date(date)
     {
     }
@@ -68,7 +67,8 @@ public:
                                       "WHERE v.patient_id = :patient AND NOT v.deleted "
                                       "AND (NOT v.is_private OR v.unit_id = :unit)%4 ORDER BY %5")
                            .arg(m_select, m_table, m_joins,
-                                m_conditions.isEmpty() ? QString() : QStringLiteral(" AND ") + m_conditions.join(QStringLiteral(" AND ")),
+                                m_conditions.isEmpty() ? QString()
+                                                       : QStringLiteral(" AND ") + m_conditions.join(QStringLiteral(" AND ")),
                                 order));
         query.Bind(QStringLiteral("unit"), m_context.CurrentSession().unitId).Bind(QStringLiteral("patient"), patientId);
         for (auto binding = m_bindings.cbegin(); binding != m_bindings.cend(); ++binding)
@@ -156,8 +156,9 @@ FacadeDataSet AdHocLabValues(CallContext& context, int patientId, const QStringL
     ValueQuery query = LabValueQuery(context, QStringLiteral("0 AS GroupId, 0 AS RowId"), QString());
     if (!names.isEmpty()) {
         QVariantHash bindings;
-        query.Where(QStringLiteral("l.c_analysis IN (%1)").arg(Placeholders(QStringLiteral("a"), {names.begin(), names.end()}, bindings)),
-                    bindings);
+        query.Where(
+            QStringLiteral("l.c_analysis IN (%1)").arg(Placeholders(QStringLiteral("a"), {names.begin(), names.end()}, bindings)),
+            bindings);
     }
     return query.Read(patientId, window, kLabOrder);
 }
@@ -234,8 +235,7 @@ FacadeDataSet GrowthValues(CallContext& context, int patientId, int groupId, con
                                      "v.data_row_id AS DataRowId, %3 AS Type, v.journal_type_id AS JournalTypeId, "
                                      "NULL AS Unit, NULL AS Range")
                           .arg(ByGrowthKind([](const GrowthKind& kind) { return u'\'' + QLatin1String(kind.item) + u'\''; }),
-                               value,
-                               ByGrowthKind([](const GrowthKind& kind) { return QString::number(int(kind.type)); })),
+                               value, ByGrowthKind([](const GrowthKind& kind) { return QString::number(int(kind.type)); })),
                       QStringLiteral("growth_rows"),
                       QStringLiteral("JOIN ts_row_items s ON s.growth IS NOT NULL ") + kTemplateRowJoin,
                       QStringLiteral("v.data_date"))
@@ -321,8 +321,7 @@ FacadeDataSet Measurements(CallContext& context, int patientId, int journalTypeI
 {
     const std::optional<QStringList> termIds = ParseElementRun(terms, QStringLiteral("i"));
     static const QRegularExpression number(QStringLiteral("^\\s*-?\\d+\\s*$"));
-    if (!termIds || std::any_of(termIds->begin(), termIds->end(),
-                                [](const QString& id) { return !number.match(id).hasMatch(); }))
+    if (!termIds || std::any_of(termIds->begin(), termIds->end(), [](const QString& id) { return !number.match(id).hasMatch(); }))
         throw FacadeError(kInvalidItemListCode);
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
     if (termIds->isEmpty())

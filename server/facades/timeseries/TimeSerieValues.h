@@ -21,8 +21,8 @@ FacadeDataSet Lab(CallContext& context, int patientId, int journalTypeId, const 
                   const QString& analyses);
 // The measured values of the terms in the patient's measurements, each with its term id as
 // RowId; 551 for a term list that is not a run of <i> elements holding numbers.
-FacadeDataSet Measurements(CallContext& context, int patientId, int journalTypeId, const QDate& from,
-                           const QDate& to, const QString& terms);
+FacadeDataSet Measurements(CallContext& context, int patientId, int journalTypeId, const QDate& from, const QDate& to,
+                           const QString& terms);
 
 // The ids of ",12,-100,"; nullopt when the text is not of that form.
 std::optional<QList<int>> ParseGroupIds(const QString& text);

@@ -11,8 +11,8 @@ namespace {
 using namespace ToDoFacade;
 using namespace ToDoFacade::Fields;
 
-const QString kCategoryColumns =
-    QStringLiteral("SELECT category_id AS CategoryID, category_name AS CategoryName, owner AS Owner FROM todo_categories ");
+const QString kCategoryColumns = QStringLiteral(
+    "SELECT category_id AS CategoryID, category_name AS CategoryName, owner AS Owner FROM todo_categories ");
 
 QString NameOf(const DeltaValues& change)
 {

@@ -25,17 +25,16 @@ const char* const kMarta = "194803122383";
 const char* const kSoren = "0503721961";
 
 const DemoToDo kDemoToDos[] = {
-    {"anna", "Call about lab results", "Tell Märta the glucose results and book a follow-up.", -2, 3, false, "H",
-     "Call back", kMarta, kSwedishGeneralCasebook},
-    {"anna", "Renew prescription", "Check the blood pressure medication before it runs out.", 10, 30, false, "M",
-     "Follow-up", kMarta, nullptr},
-    {"anna", "Send referral copy", "Copy of the referral to the physiotherapist.", -20, -10, true, "L", nullptr, kMarta,
-     nullptr},
+    {"anna", "Call about lab results", "Tell Märta the glucose results and book a follow-up.", -2, 3, false, "H", "Call back",
+     kMarta, kSwedishGeneralCasebook},
+    {"anna", "Renew prescription", "Check the blood pressure medication before it runs out.", 10, 30, false, "M", "Follow-up",
+     kMarta, nullptr},
+    {"anna", "Send referral copy", "Copy of the referral to the physiotherapist.", -20, -10, true, "L", nullptr, kMarta, nullptr},
     {"anna", "Order office supplies", "Examination gloves and paper sheets.", -1, 6, false, "L", nullptr, nullptr, nullptr},
-    {"mads", "Wound check result", "Tell Søren the wound swab was clean and the stitches come out on Monday.", -1, 2,
-     false, "H", "Call back", kSoren, kDanishGeneralCasebook},
-    {"mads", "Renew the practice's drug list", "Go through the standard list before the new year.", -3, 14, false, "M",
-     nullptr, nullptr, nullptr},
+    {"mads", "Wound check result", "Tell Søren the wound swab was clean and the stitches come out on Monday.", -1, 2, false, "H",
+     "Call back", kSoren, kDanishGeneralCasebook},
+    {"mads", "Renew the practice's drug list", "Go through the standard list before the new year.", -3, 14, false, "M", nullptr,
+     nullptr, nullptr},
     {"mads", "Order vaccines", "Influenza vaccine for the autumn clinics.", 7, 21, false, "L", nullptr, nullptr, nullptr},
 };
 
@@ -52,8 +51,7 @@ QDateTime Day(int offset)
 
 QVariant Lookup(DemoWriter& rows, const char* select, const char* value)
 {
-    return value ? rows.Find(QString::fromLatin1(select), {{QStringLiteral("value"), QString::fromUtf8(value)}})
-                 : QVariant();
+    return value ? rows.Find(QString::fromLatin1(select), {{QStringLiteral("value"), QString::fromUtf8(value)}}) : QVariant();
 }
 
 QVariant CategoryOf(DemoWriter& rows, const QVariant& owner, const char* name)
@@ -81,21 +79,21 @@ int AddToDoDemoData(Database& database)
         const QVariant casebook = Lookup(rows, "SELECT journal_type_id FROM journal_types WHERE name = :value", item.casebook);
         if (owner.isNull() || patient.isNull() != !item.patient || casebook.isNull() != !item.casebook)
             continue;
-        const QVariant toDoId = rows.Ensure(
-            QStringLiteral("SELECT todo_id FROM todo_items WHERE owner = :owner AND subject = :subject"),
-            QStringLiteral("INSERT INTO todo_items (owner, created_date, subject, description, start_date, due_date, "
-                           "done_date, priority, category_id, patient_id) VALUES (:owner, :created, :subject, "
-                           ":description, :start, :due, :done, :priority, :category, :patient)"),
-            {{QStringLiteral("owner"), owner},
-             {QStringLiteral("created"), Day(item.startInDays)},
-             {QStringLiteral("subject"), QString::fromUtf8(item.subject)},
-             {QStringLiteral("description"), QString::fromUtf8(item.description)},
-             {QStringLiteral("start"), Day(item.startInDays)},
-             {QStringLiteral("due"), Day(item.dueInDays)},
-             {QStringLiteral("done"), item.done ? QVariant(Day(item.dueInDays)) : QVariant()},
-             {QStringLiteral("priority"), QString::fromLatin1(item.priority)},
-             {QStringLiteral("category"), CategoryOf(rows, owner, item.category)},
-             {QStringLiteral("patient"), patient}});
+        const QVariant toDoId =
+            rows.Ensure(QStringLiteral("SELECT todo_id FROM todo_items WHERE owner = :owner AND subject = :subject"),
+                        QStringLiteral("INSERT INTO todo_items (owner, created_date, subject, description, start_date, due_date, "
+                                       "done_date, priority, category_id, patient_id) VALUES (:owner, :created, :subject, "
+                                       ":description, :start, :due, :done, :priority, :category, :patient)"),
+                        {{QStringLiteral("owner"), owner},
+                         {QStringLiteral("created"), Day(item.startInDays)},
+                         {QStringLiteral("subject"), QString::fromUtf8(item.subject)},
+                         {QStringLiteral("description"), QString::fromUtf8(item.description)},
+                         {QStringLiteral("start"), Day(item.startInDays)},
+                         {QStringLiteral("due"), Day(item.dueInDays)},
+                         {QStringLiteral("done"), item.done ? QVariant(Day(item.dueInDays)) : QVariant()},
+                         {QStringLiteral("priority"), QString::fromLatin1(item.priority)},
+                         {QStringLiteral("category"), CategoryOf(rows, owner, item.category)},
+                         {QStringLiteral("patient"), patient}});
         if (item.casebook)
             rows.Ensure(QStringLiteral("SELECT todo_id FROM todo_links WHERE todo_id = :item"),
                         QStringLiteral("INSERT INTO todo_links (todo_id, sort_order, journal_type_id, data_row_id, "

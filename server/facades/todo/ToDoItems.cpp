@@ -20,12 +20,13 @@ const QString kItemColumns = QStringLiteral(
     "t.todo_id AS ToDoID, t.owner AS Owner, t.created_date AS CreatedDate, t.subject AS Subject, "
     "t.description AS Description, t.start_date AS StartDate, t.due_date AS DueDate, t.done_date AS DoneDate, "
     "t.priority AS Priority, t.category_id AS CategoryID, t.patient_id AS PatientID");
-const QString kListSelect = QStringLiteral("SELECT ") + kItemColumns + QStringLiteral(
-    ", CASE t.priority WHEN 'H' THEN 1 WHEN 'L' THEN 3 ELSE 2 END AS PriorityOrder, "
-    "(SELECT COUNT(*) FROM todo_links l WHERE l.todo_id = t.todo_id) AS AttachmentCount, "
-    "p.name AS PatientName, p.code_number AS CodeNumber, p.code_number_type AS CodeNumberType, "
-    "p.birth_date AS BirthDate FROM todo_items t LEFT JOIN patients p ON p.patient_id = t.patient_id "
-    "WHERE t.owner = :owner ");
+const QString kListSelect = QStringLiteral("SELECT ") + kItemColumns +
+                            QStringLiteral(
+                                ", CASE t.priority WHEN 'H' THEN 1 WHEN 'L' THEN 3 ELSE 2 END AS PriorityOrder, "
+                                "(SELECT COUNT(*) FROM todo_links l WHERE l.todo_id = t.todo_id) AS AttachmentCount, "
+                                "p.name AS PatientName, p.code_number AS CodeNumber, p.code_number_type AS CodeNumberType, "
+                                "p.birth_date AS BirthDate FROM todo_items t LEFT JOIN patients p ON p.patient_id = t.patient_id "
+                                "WHERE t.owner = :owner ");
 
 FacadeDataSet EmptySet(const QList<FieldDef>& fields)
 {
@@ -76,11 +77,10 @@ QVariant CheckedCategory(CallContext& context, const DeltaValues& change)
 QVariant CheckedPatient(CallContext& context, const DeltaValues& change)
 {
     const QVariant patient = change.Value(kPatientID);
-    if (!patient.isNull() &&
-        SqlQuery(context.Db(), QStringLiteral("SELECT patient_id FROM patients WHERE patient_id = :id"))
-            .Bind(QStringLiteral("id"), patient)
-            .ExecScalar()
-            .isNull())
+    if (!patient.isNull() && SqlQuery(context.Db(), QStringLiteral("SELECT patient_id FROM patients WHERE patient_id = :id"))
+                                 .Bind(QStringLiteral("id"), patient)
+                                 .ExecScalar()
+                                 .isNull())
         throw FacadeError(kToDoPatientNotFoundCode);
     return patient;
 }
@@ -126,8 +126,7 @@ int UpdateItem(CallContext& context, const DeltaValues& change)
 }
 
 // The module of the linked row, which must lie in the casebook and be readable by the session.
-int LinkedModule(CallContext& context, int journalTypeId, const QVariant& dataRowId,
-                 const ModuleIdOfTable& moduleIdOfTable)
+int LinkedModule(CallContext& context, int journalTypeId, const QVariant& dataRowId, const ModuleIdOfTable& moduleIdOfTable)
 {
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
     if (dataRowId.isNull())
@@ -194,7 +193,8 @@ FacadeDataSet ToDoItems::Open(CallContext& context, int userId, int patientId)
 int ToDoItems::Count(CallContext& context, int userId, int patientId)
 {
     RequireSessionUser(context, userId);
-    return SqlQuery(context.Db(), QStringLiteral("SELECT COUNT(*) FROM todo_items WHERE owner = :owner AND patient_id = :patient"))
+    return SqlQuery(context.Db(),
+                    QStringLiteral("SELECT COUNT(*) FROM todo_items WHERE owner = :owner AND patient_id = :patient"))
         .Bind(QStringLiteral("owner"), userId)
         .Bind(QStringLiteral("patient"), patientId)
         .ExecScalar()

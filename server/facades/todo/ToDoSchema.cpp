@@ -4,7 +4,9 @@ namespace qor {
 
 QList<Migration> ToDoMigrations()
 {
-    return {{QString(kToDoSchemaArea), 1, QStringLiteral("to-do items, their links and categories"),
+    return {{QString(kToDoSchemaArea),
+             1,
+             QStringLiteral("to-do items, their links and categories"),
              {QStringLiteral("CREATE TABLE todo_categories (category_id {id}, "
                              "owner INTEGER NOT NULL REFERENCES users (user_id), category_name VARCHAR(50) NOT NULL)"),
               QStringLiteral("CREATE TABLE todo_items (todo_id {id}, owner INTEGER NOT NULL REFERENCES users (user_id), "

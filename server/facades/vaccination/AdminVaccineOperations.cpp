@@ -17,21 +17,20 @@ namespace {
 namespace facade = AdminVaccineFacade;
 using namespace FieldDefBuilders;
 
-const EditableTable kVaccines = {
-    QStringLiteral("vaccine_register"),
-    {{QStringLiteral("vaccine_id"), Integer(QStringLiteral("VaccineID"))},
-     {QStringLiteral("name"), Text(QStringLiteral("Name"), 100), {}, true},
-     {QStringLiteral("manufacturer"), Text(QStringLiteral("Manufacturer"), 50), QString()},
-     {QStringLiteral("administration_id"), Integer(QStringLiteral("AdministrationID"))},
-     {QStringLiteral("location_id"), Integer(QStringLiteral("LocationID"))},
-     {QStringLiteral("quantity"), Text(QStringLiteral("Quantity"), 50), QString()},
-     {QStringLiteral("disease"), Memo(QStringLiteral("Disease")), QString()},
-     {QStringLiteral("atc"), Text(QStringLiteral("ATC"), 23)},
-     {QStringLiteral("info_url"), Text(QStringLiteral("InfoURL"), 500), QString()},
-     {QStringLiteral("description"), Memo(QStringLiteral("Description")), QString()},
-     {QStringLiteral("active"), Flag(QStringLiteral("Active")), true},
-     // The register's order; a new vaccine is put last.
-     {QStringLiteral("sort_order"), Integer(QStringLiteral("SortOrder")), 0}}};
+const EditableTable kVaccines = {QStringLiteral("vaccine_register"),
+                                 {{QStringLiteral("vaccine_id"), Integer(QStringLiteral("VaccineID"))},
+                                  {QStringLiteral("name"), Text(QStringLiteral("Name"), 100), {}, true},
+                                  {QStringLiteral("manufacturer"), Text(QStringLiteral("Manufacturer"), 50), QString()},
+                                  {QStringLiteral("administration_id"), Integer(QStringLiteral("AdministrationID"))},
+                                  {QStringLiteral("location_id"), Integer(QStringLiteral("LocationID"))},
+                                  {QStringLiteral("quantity"), Text(QStringLiteral("Quantity"), 50), QString()},
+                                  {QStringLiteral("disease"), Memo(QStringLiteral("Disease")), QString()},
+                                  {QStringLiteral("atc"), Text(QStringLiteral("ATC"), 23)},
+                                  {QStringLiteral("info_url"), Text(QStringLiteral("InfoURL"), 500), QString()},
+                                  {QStringLiteral("description"), Memo(QStringLiteral("Description")), QString()},
+                                  {QStringLiteral("active"), Flag(QStringLiteral("Active")), true},
+                                  // The register's order; a new vaccine is put last.
+                                  {QStringLiteral("sort_order"), Integer(QStringLiteral("SortOrder")), 0}}};
 
 FacadeDataSet Vaccines(CallContext& context, const QString& where, const QVariantHash& bindings = {})
 {
@@ -56,12 +55,12 @@ void RequireFreeNames(CallContext& context, const DataSet& vaccines)
         if (row.status == RowStatus::Deleted)
             continue;
         const QVariant id = DeltaCell(vaccines, row, QStringLiteral("VaccineID"), true);
-        const QVariant taken =
-            SqlQuery(context.Db(), QStringLiteral("SELECT vaccine_id FROM vaccine_register WHERE name = :name AND "
-                                                  "vaccine_id <> :id"))
-                .Bind(QStringLiteral("name"), DeltaCell(vaccines, row, QStringLiteral("Name")))
-                .Bind(QStringLiteral("id"), id.isNull() ? 0 : id.toInt())
-                .ExecScalar();
+        const QVariant taken = SqlQuery(context.Db(),
+                                        QStringLiteral("SELECT vaccine_id FROM vaccine_register WHERE name = :name AND "
+                                                       "vaccine_id <> :id"))
+                                   .Bind(QStringLiteral("name"), DeltaCell(vaccines, row, QStringLiteral("Name")))
+                                   .Bind(QStringLiteral("id"), id.isNull() ? 0 : id.toInt())
+                                   .ExecScalar();
         if (!taken.isNull())
             throw FacadeError(facade::kNameTakenCode);
     }
@@ -88,20 +87,19 @@ int UpdateVaccines(CallContext& context, const DataSet& vaccines)
 void RegisterAdminVaccineFacade(Dispatcher& dispatcher)
 {
     dispatcher.Register(facade::NewVaccine, FacadeCaller::Administrator,
-                              [](CallContext& context) { return Vaccines(context, QStringLiteral("WHERE 1 = 0")); });
+                        [](CallContext& context) { return Vaccines(context, QStringLiteral("WHERE 1 = 0")); });
     dispatcher.Register(facade::GetVaccine, FacadeCaller::Administrator, [](CallContext& context, int id) {
         return Vaccines(context, QStringLiteral("WHERE vaccine_id = :id"), {{QStringLiteral("id"), id}});
     });
     dispatcher.Register(facade::GetVaccines, FacadeCaller::Administrator, [](CallContext& context) {
         return Vaccines(context, QStringLiteral("ORDER BY sort_order, vaccine_id"));
     });
-    dispatcher.Register(facade::UpdateVaccines, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& vaccines) {
-        return UpdateVaccines(context, *vaccines);
-    });
+    dispatcher.Register(facade::UpdateVaccines, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& vaccines) { return UpdateVaccines(context, *vaccines); });
     dispatcher.Register(facade::GetVaccineAdministrations, FacadeCaller::Administrator,
-                              [](CallContext& context) { return Terms(context, "A"); });
+                        [](CallContext& context) { return Terms(context, "A"); });
     dispatcher.Register(facade::GetVaccineLocations, FacadeCaller::Administrator,
-                              [](CallContext& context) { return Terms(context, "L"); });
+                        [](CallContext& context) { return Terms(context, "L"); });
 }
 
 } // namespace qor

@@ -34,8 +34,8 @@ struct DemoVaccine {
 const DemoVaccine kVaccines[] = {
     {"Influenza", "Influenza", "Seasonal influenza vaccine, inactivated", "0.5 ml", 0, 0, "Nordvakcin", "J07BB02",
      "<a href=\"https://vaccines.example.org/influenza\">About the influenza vaccine</a>"},
-    {"DTP-IPV", "Diphtheria\r\nTetanus\r\nPertussis\r\nPoliomyelitis", "Booster for children and adults", "0.5 ml", 0,
-     1, "Nordvakcin", "J07CA02", "https://vaccines.example.org/dtp-ipv"},
+    {"DTP-IPV", "Diphtheria\r\nTetanus\r\nPertussis\r\nPoliomyelitis", "Booster for children and adults", "0.5 ml", 0, 1,
+     "Nordvakcin", "J07CA02", "https://vaccines.example.org/dtp-ipv"},
     {"MMR", "Measles\r\nMumps\r\nRubella", "Live attenuated vaccine", "0.5 ml", 1, 0, "Vakcina Labs", "J07BD52", ""},
     {"Hepatitis B", "Hepatitis B", "Recombinant, three doses", "1 ml", 0, 2, "Vakcina Labs", "J07BC01", ""},
     {"Rotavirus", "Rotavirus gastroenteritis", "", "1.5 ml", 2, -1, "Nordvakcin", "J07BH01", ""},
@@ -82,7 +82,7 @@ struct DemoChildDose {
     const char* batch;
 };
 const DemoChildDose kChildProgramme[] = {
-    {4, 42, 1, "RV-1108"},  {1, 91, 1, "DT-1931"},  {3, 91, 1, "HB-0311"}, {4, 91, 2, "RV-1142"},  {1, 152, 2, "DT-1987"},
+    {4, 42, 1, "RV-1108"},  {1, 91, 1, "DT-1931"},  {3, 91, 1, "HB-0311"},  {4, 91, 2, "RV-1142"},  {1, 152, 2, "DT-1987"},
     {3, 152, 2, "HB-0350"}, {1, 365, 3, "DT-2044"}, {3, 365, 3, "HB-0402"}, {2, 548, 1, "MM-0211"},
 };
 

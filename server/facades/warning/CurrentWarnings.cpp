@@ -39,8 +39,7 @@ std::unique_ptr<DataSet> CurrentWarnings(CallContext& context, int patientId, in
     return current;
 }
 
-std::unique_ptr<DataSet> CurrentWarnings(CallContext& context, int patientId, int journalTypeId,
-                                         const WarningAnswer& answer)
+std::unique_ptr<DataSet> CurrentWarnings(CallContext& context, int patientId, int journalTypeId, const WarningAnswer& answer)
 {
     auto rows = EmptyAnswer(answer.fields);
     const std::unique_ptr<DataSet> warnings = CurrentWarnings(context, patientId, journalTypeId);

@@ -29,7 +29,6 @@ struct WarningAnswer {
 };
 
 // The current warnings as CurrentWarnings reads them, in the reader's own fields.
-std::unique_ptr<DataSet> CurrentWarnings(CallContext& context, int patientId, int journalTypeId,
-                                         const WarningAnswer& answer);
+std::unique_ptr<DataSet> CurrentWarnings(CallContext& context, int patientId, int journalTypeId, const WarningAnswer& answer);
 
 } // namespace qor

@@ -25,8 +25,7 @@ struct DemoWarning {
 const DemoWarning kDemoWarnings[] = {
     {400, "Penicillin allergy: rash and swelling", "J01CE02", "Phenoxymethylpenicillin",
      "Reaction in 2019, confirmed by the allergy clinic.", 0},
-    {90, "Do not prescribe benzodiazepine related hypnotics", "N05CF", "Benzodiazepine related drugs",
-     "Earlier dependence.", 0},
+    {90, "Do not prescribe benzodiazepine related hypnotics", "N05CF", "Benzodiazepine related drugs", "Earlier dependence.", 0},
     {200, "Metoprolol: bradycardia", "C07AB02", "Metoprolol", "", 30},
 };
 

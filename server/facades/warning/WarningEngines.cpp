@@ -14,11 +14,10 @@ const DataRowEngine& WarningEngine()
 const DataRowEngine& WarningDiscontinuationEngine()
 {
     using namespace FieldDefBuilders;
-    static const DataRowEngine engine(
-        DataRowModule{.coClass = {"WarningDiscontinuation"},
-                      .table = QStringLiteral("warning_discontinuations"),
-                      .fields = {Integer(WarningDiscontinuationFields::kWarningID),
-                                 Memo(WarningDiscontinuationFields::kComment)}});
+    static const DataRowEngine engine(DataRowModule{.coClass = {"WarningDiscontinuation"},
+                                                    .table = QStringLiteral("warning_discontinuations"),
+                                                    .fields = {Integer(WarningDiscontinuationFields::kWarningID),
+                                                               Memo(WarningDiscontinuationFields::kComment)}});
     return engine;
 }
 

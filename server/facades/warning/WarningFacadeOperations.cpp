@@ -65,8 +65,11 @@ QList<Migration> WarningMigrations()
 {
     // The casebook's warnings were once a plain table the warning rows replace; it is dropped
     // after the areas that made and widened it.
-    const Migration retireOldTable{QStringLiteral("warning"), 1, QStringLiteral("drops patient_warnings"),
-                                   {QStringLiteral("DROP TABLE IF EXISTS patient_warnings")}, {}};
+    const Migration retireOldTable{QStringLiteral("warning"),
+                                   1,
+                                   QStringLiteral("drops patient_warnings"),
+                                   {QStringLiteral("DROP TABLE IF EXISTS patient_warnings")},
+                                   {}};
     return WarningDiscontinuationEngine().TableMigrations() + QList<Migration>{retireOldTable};
 }
 

@@ -80,12 +80,11 @@ void SaveLinks(CallContext& context, const FacadeDataSet& delta)
 FacadeDataSet UnitExtModules(CallContext& context, int unitId)
 {
     RequireUnitMember(context, unitId);
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT m.ext_module_id AS ExtModuleID, m.name AS Name, m.class_id AS ClassID, "
-                                  "u.casebook AS Casebook, u.mywork AS Mywork, u.send_to AS SendTo, "
-                                  "u.minimodule AS Minimodule FROM ext_modules m "
-                                  "JOIN ext_module_units u ON u.ext_module_id = m.ext_module_id "
-                                  "WHERE u.unit_id = :unit AND m.active = TRUE ORDER BY m.name, m.ext_module_id"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT m.ext_module_id AS ExtModuleID, m.name AS Name, m.class_id AS ClassID, "
+                                                "u.casebook AS Casebook, u.mywork AS Mywork, u.send_to AS SendTo, "
+                                                "u.minimodule AS Minimodule FROM ext_modules m "
+                                                "JOIN ext_module_units u ON u.ext_module_id = m.ext_module_id "
+                                                "WHERE u.unit_id = :unit AND m.active = TRUE ORDER BY m.name, m.ext_module_id"));
     query.Bind(QStringLiteral("unit"), unitId);
     return ExecToDataSet(query, ExtModuleFields());
 }
@@ -94,9 +93,10 @@ FacadeDataSet UnitExtModules(CallContext& context, int unitId)
 
 QList<Migration> WebBrowserMigrations()
 {
-    return {{QString(kWebBrowserSchemaArea), 1, QStringLiteral("web links, external modules at the units"),
-             {WebLinksTable().CreateTableStatement(),
-              QStringLiteral("CREATE INDEX web_links_by_user ON web_links (user_id)"),
+    return {{QString(kWebBrowserSchemaArea),
+             1,
+             QStringLiteral("web links, external modules at the units"),
+             {WebLinksTable().CreateTableStatement(), QStringLiteral("CREATE INDEX web_links_by_user ON web_links (user_id)"),
               QStringLiteral("CREATE TABLE ext_module_units (ext_module_id INTEGER NOT NULL REFERENCES ext_modules "
                              "(ext_module_id), unit_id INTEGER NOT NULL REFERENCES units (unit_id), "
                              "casebook BOOLEAN NOT NULL DEFAULT FALSE, mywork BOOLEAN NOT NULL DEFAULT FALSE, "
@@ -112,8 +112,10 @@ QStringList ParsedPrograms(const QString& lines)
         const QString program = line.trimmed();
         if (program.isEmpty())
             continue;
-        const bool control = std::any_of(program.begin(), program.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
-        if (!program.startsWith(u'/') || control || program.contains(QStringLiteral("/../")) || program.endsWith(QStringLiteral("/..")))
+        const bool control = std::any_of(program.begin(), program.end(),
+                                         [](QChar c) { return c.category() == QChar::Other_Control; });
+        if (!program.startsWith(u'/') || control || program.contains(QStringLiteral("/../")) ||
+            program.endsWith(QStringLiteral("/..")))
             throw FacadeError(kProgramNotAbsoluteCode);
         programs << program;
     }

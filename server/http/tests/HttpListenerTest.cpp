@@ -100,7 +100,10 @@ public:
 
     int Socket() const { return m_socket; }
 
-    bool Send(std::string_view bytes) { return ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size()); }
+    bool Send(std::string_view bytes)
+    {
+        return ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
+    }
 
     // Waits for the server to close the connection; false when it sent data or the guard ran out.
     bool ClosedByServer()
@@ -350,7 +353,7 @@ public:
             return false;
         ++m_checks;
         done(ticket == QStringLiteral("junk") ? EncodeError(kFacadeErrorBase + 13, QStringLiteral("Session not found"))
-                                               : QByteArray());
+                                              : QByteArray());
         return true;
     }
 
@@ -376,14 +379,13 @@ TEST_F(HttpListenerTest, ALargeCallWithoutASessionIsRefusedFromItsHead)
         const char* name;
         std::string sent; // all the client sends
         bool refused;
-        int checks;       // made by the service so far
+        int checks; // made by the service so far
     } cases[] = {
         {"a huge sized call, only its head sent", RawConnection::FacadeHeader(huge) + junkHead.toStdString(), true, 1},
         {"a chunked call", Chunked(request("junk", 3 << 20), 1000), true, 2},
-        {"a large call with a session", RawConnection::FacadeHeader(request("open", 3 << 20).size()) +
-                                            request("open", 3 << 20).toStdString(), false, 3},
-        {"a small call", RawConnection::FacadeHeader(request("junk", 100).size()) + request("junk", 100).toStdString(),
-         false, 3},
+        {"a large call with a session",
+         RawConnection::FacadeHeader(request("open", 3 << 20).size()) + request("open", 3 << 20).toStdString(), false, 3},
+        {"a small call", RawConnection::FacadeHeader(request("junk", 100).size()) + request("junk", 100).toStdString(), false, 3},
     };
     for (const auto& c : cases) {
         RawConnection connection(listener.Port());
@@ -833,16 +835,15 @@ TEST_P(ListenAddressParse, ReadsHostAndPort)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HttpListener, ListenAddressParse,
-    ::testing::Values(AddressCase{"127.0.0.1:7400", ListenAddress{"127.0.0.1", 7400}},
-                      AddressCase{"0.0.0.0:0", ListenAddress{"0.0.0.0", 0}},
-                      AddressCase{"clinic-server.local:65535", ListenAddress{"clinic-server.local", 65535}},
-                      AddressCase{"[::1]:8443", ListenAddress{"::1", 8443}},
-                      AddressCase{"127.0.0.1:65536", std::nullopt}, AddressCase{"127.0.0.1", std::nullopt},
-                      AddressCase{":7400", std::nullopt}, AddressCase{"::1:7400", std::nullopt},
-                      AddressCase{"host:-1", std::nullopt}, AddressCase{"host:74a", std::nullopt},
-                      AddressCase{"", std::nullopt}, AddressCase{"http://host:80", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(HttpListener, ListenAddressParse,
+                         ::testing::Values(AddressCase{"127.0.0.1:7400", ListenAddress{"127.0.0.1", 7400}},
+                                           AddressCase{"0.0.0.0:0", ListenAddress{"0.0.0.0", 0}},
+                                           AddressCase{"clinic-server.local:65535", ListenAddress{"clinic-server.local", 65535}},
+                                           AddressCase{"[::1]:8443", ListenAddress{"::1", 8443}},
+                                           AddressCase{"127.0.0.1:65536", std::nullopt}, AddressCase{"127.0.0.1", std::nullopt},
+                                           AddressCase{":7400", std::nullopt}, AddressCase{"::1:7400", std::nullopt},
+                                           AddressCase{"host:-1", std::nullopt}, AddressCase{"host:74a", std::nullopt},
+                                           AddressCase{"", std::nullopt}, AddressCase{"http://host:80", std::nullopt}));
 
 } // namespace
 } // namespace qor

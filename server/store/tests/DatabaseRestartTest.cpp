@@ -19,8 +19,8 @@ using test::PrivatePostgres;
 
 // What one worker saw.
 struct WorkerTally {
-    int written = 0;              // visits committed
-    int failedDuringRestart = 0;  // calls begun before the restart was over
+    int written = 0;             // visits committed
+    int failedDuringRestart = 0; // calls begun before the restart was over
     int callsAfterRestart = 0;
     QStringList failuresAfterRestart;
 };

@@ -140,9 +140,9 @@ TEST_P(UnreachableDatabaseTest, FirstUseIsAConnectionErrorWithoutThePassword)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UnreachableDatabaseTest, ::testing::Values(
-    UnreachableCase{"sqlite:/nonexistent-folder/store.db"},
-    UnreachableCase{"postgresql://clinic:hunter2@127.0.0.1:1/records"}));
+INSTANTIATE_TEST_SUITE_P(Table, UnreachableDatabaseTest,
+                         ::testing::Values(UnreachableCase{"sqlite:/nonexistent-folder/store.db"},
+                                           UnreachableCase{"postgresql://clinic:hunter2@127.0.0.1:1/records"}));
 
 // ---- PostgreSQL sessions
 

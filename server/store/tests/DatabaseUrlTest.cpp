@@ -59,18 +59,18 @@ TEST_P(DatabaseUrlParseTest, ReadsEveryPart)
     EXPECT_EQ(parsed.options, expected.options);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DatabaseUrlParseTest, ::testing::Values(
-    UrlCase{"sqlite:/var/lib/qor/clinic.db", SqliteFile("/var/lib/qor/clinic.db")},
-    UrlCase{"sqlite:clinic.db", SqliteFile("clinic.db")},
-    UrlCase{"sqlite::memory:", Memory()},
-    UrlCase{"postgresql://clinic:s3cret@db.example:5433/records",
-            Postgres("db.example", 5433, "clinic", "s3cret", "records")},
-    UrlCase{"postgres://clinic@db.example/records", Postgres("db.example", -1, "clinic", "", "records")},
-    UrlCase{"postgresql:///records?host=/run/postgresql", Postgres("/run/postgresql", -1, "", "", "records")},
-    UrlCase{"postgresql://cl%40nic:p%2Fw%3Ad%40@[::1]:6000/rec%20ords",
-            Postgres("::1", 6000, "cl@nic", "p/w:d@", "rec ords")},
-    UrlCase{"postgresql://u@h/db?port=7000&sslmode=require&application_name=it's%20a%5Ctest",
-            Postgres("h", 7000, "u", "", "db", {"sslmode='require'", "application_name='it\\'s a\\\\test'"})}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, DatabaseUrlParseTest,
+    ::testing::Values(UrlCase{"sqlite:/var/lib/qor/clinic.db", SqliteFile("/var/lib/qor/clinic.db")},
+                      UrlCase{"sqlite:clinic.db", SqliteFile("clinic.db")}, UrlCase{"sqlite::memory:", Memory()},
+                      UrlCase{"postgresql://clinic:s3cret@db.example:5433/records",
+                              Postgres("db.example", 5433, "clinic", "s3cret", "records")},
+                      UrlCase{"postgres://clinic@db.example/records", Postgres("db.example", -1, "clinic", "", "records")},
+                      UrlCase{"postgresql:///records?host=/run/postgresql", Postgres("/run/postgresql", -1, "", "", "records")},
+                      UrlCase{"postgresql://cl%40nic:p%2Fw%3Ad%40@[::1]:6000/rec%20ords",
+                              Postgres("::1", 6000, "cl@nic", "p/w:d@", "rec ords")},
+                      UrlCase{"postgresql://u@h/db?port=7000&sslmode=require&application_name=it's%20a%5Ctest",
+                              Postgres("h", 7000, "u", "", "db", {"sslmode='require'", "application_name='it\\'s a\\\\test'"})}));
 
 // ---- refusals
 
@@ -87,15 +87,11 @@ TEST_P(DatabaseUrlRefusalTest, IsAConnectionErrorThatHidesThePassword)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DatabaseUrlRefusalTest, ::testing::Values(
-    "mysql://u:hunter2@h/db",
-    "sqlite:",
-    "postgresql://u:hunter2@h/db/extra",
-    "postgresql://u:hunter2@h/db?port=0",
-    "postgresql://u:hunter2@h/db?port=abc",
-    "postgresql://u:hunter2@h:99999/db",
-    "postgresql://u:hunter2@h/db?Bad-Key=1",
-    "postgresql://u:hunter2@h/db?options=a%3Bb"));
+INSTANTIATE_TEST_SUITE_P(Table, DatabaseUrlRefusalTest,
+                         ::testing::Values("mysql://u:hunter2@h/db", "sqlite:", "postgresql://u:hunter2@h/db/extra",
+                                           "postgresql://u:hunter2@h/db?port=0", "postgresql://u:hunter2@h/db?port=abc",
+                                           "postgresql://u:hunter2@h:99999/db", "postgresql://u:hunter2@h/db?Bad-Key=1",
+                                           "postgresql://u:hunter2@h/db?options=a%3Bb"));
 
 // ---- redaction
 
@@ -111,14 +107,15 @@ TEST_P(DatabaseUrlRedactionTest, ReplacesOnlyThePassword)
     EXPECT_EQ(RedactedUrl(QString::fromUtf8(GetParam().url)), QString::fromUtf8(GetParam().redacted));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DatabaseUrlRedactionTest, ::testing::Values(
-    RedactionCase{"postgresql://u:hunter2@h:5432/db", "postgresql://u:***@h:5432/db"},
-    RedactionCase{"postgresql://u:hun@ter/2@h/db?sslmode=require", "postgresql://u:***@h/db?sslmode=require"},
-    RedactionCase{"postgresql://u@h/db?password=hunter2&sslmode=require",
-                  "postgresql://u@h/db?password=***&sslmode=require"},
-    RedactionCase{"postgresql://u@h:5432/db", "postgresql://u@h:5432/db"},
-    RedactionCase{"postgresql:///db?host=/run/x", "postgresql:///db?host=/run/x"},
-    RedactionCase{"sqlite:/data/a@b:c.db", "sqlite:/data/a@b:c.db"}));
+INSTANTIATE_TEST_SUITE_P(Table, DatabaseUrlRedactionTest,
+                         ::testing::Values(RedactionCase{"postgresql://u:hunter2@h:5432/db", "postgresql://u:***@h:5432/db"},
+                                           RedactionCase{"postgresql://u:hun@ter/2@h/db?sslmode=require",
+                                                         "postgresql://u:***@h/db?sslmode=require"},
+                                           RedactionCase{"postgresql://u@h/db?password=hunter2&sslmode=require",
+                                                         "postgresql://u@h/db?password=***&sslmode=require"},
+                                           RedactionCase{"postgresql://u@h:5432/db", "postgresql://u@h:5432/db"},
+                                           RedactionCase{"postgresql:///db?host=/run/x", "postgresql:///db?host=/run/x"},
+                                           RedactionCase{"sqlite:/data/a@b:c.db", "sqlite:/data/a@b:c.db"}));
 
 } // namespace
 } // namespace qor

@@ -13,7 +13,7 @@ namespace qor {
 namespace {
 
 const QList<FieldDef> kPatientFields = {
-    {"id", FieldType::LargeInt}, {"name", FieldType::String, 40}, {"city", FieldType::String, 40},
+    {"id", FieldType::LargeInt},   {"name", FieldType::String, 40},  {"city", FieldType::String, 40},
     {"born", FieldType::DateTime}, {"balance", FieldType::Currency},
 };
 
@@ -21,8 +21,11 @@ TableSpec PatientsTable()
 {
     return {"patients",
             {"id"},
-            {{"id", FieldType::LargeInt}, {"name", FieldType::String}, {"city", FieldType::String},
-             {"born", FieldType::DateTime}, {"balance", FieldType::Currency}},
+            {{"id", FieldType::LargeInt},
+             {"name", FieldType::String},
+             {"city", FieldType::String},
+             {"born", FieldType::DateTime},
+             {"balance", FieldType::Currency}},
             "id"};
 }
 
@@ -148,7 +151,8 @@ TEST_P(DeltaApplyTest, ATableWithNaturalKeysTakesTheKeysGiven)
 {
     Exec("CREATE TABLE codes (code_system VARCHAR(10), code VARCHAR(10), label VARCHAR(40), "
          "PRIMARY KEY (code_system, code))");
-    const TableSpec codes{"codes", {"code_system", "code"},
+    const TableSpec codes{"codes",
+                          {"code_system", "code"},
                           {{"code_system", FieldType::String}, {"code", FieldType::String}, {"label", FieldType::String}},
                           {}};
     DataSet delta;
@@ -192,8 +196,8 @@ TEST_P(DeltaApplyTest, AppliesAMixedDeltaInItsOrder)
 // With '=' instead of a null-safe comparison, rows holding nulls never match their originals.
 TEST_P(DeltaApplyTest, NullOriginalsMatchNull)
 {
-    Edit("Bert", "name", "Bertram");  // city and born stay null
-    Edit("Cleo", "balance", 1);       // balance was null
+    Edit("Bert", "name", "Bertram"); // city and born stay null
+    Edit("Cleo", "balance", 1);      // balance was null
     Apply(*m_patients);
     EXPECT_EQ(Rows(), QStringList({"Anna|Oslo|1980-05-01|10000|-", "Bertram|-|-|20000|-", "Cleo|Bergen|1975-01-01|10000|-"}));
 
@@ -331,9 +335,16 @@ TEST_P(DeltaApplyTest, ATableTheDeltaDoesNotFitIsRefusedBeforeWriting)
     const UnfitTableCase cases[] = {
         {"table name with SQL", [](TableSpec& t) { t.table = "patients; DROP TABLE patients"; }},
         {"column name with SQL", [](TableSpec& t) { t.columns[1].name = "name--"; }},
-        {"column without a field", [](TableSpec& t) { t.columns.append({"note", FieldType::Memo}); }, true},
+        {"column without a field",
+         [](TableSpec& t) {
+             t.columns.append({"note", FieldType::Memo});
+         },
+         true},
         {"field of another type", [](TableSpec& t) { t.columns[4].type = FieldType::Float; }, true},
-        {"column listed twice", [](TableSpec& t) { t.columns.append({"NAME", FieldType::String}); }},
+        {"column listed twice",
+         [](TableSpec& t) {
+             t.columns.append({"NAME", FieldType::String});
+         }},
         {"no key", [](TableSpec& t) { t.keyColumns.clear(); }},
         {"key not a column", [](TableSpec& t) { t.keyColumns = {"note"}; }},
         {"generated key not a key", [](TableSpec& t) { t.generatedKey = "name"; }},

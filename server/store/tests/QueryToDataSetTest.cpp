@@ -18,10 +18,9 @@ namespace {
 using test::WireRows;
 
 const QList<FieldDef> kSampleFields = {
-    {"id", FieldType::Integer},  {"s", FieldType::String, 20}, {"m", FieldType::Memo},
-    {"b", FieldType::Boolean},   {"y", FieldType::Byte},       {"si", FieldType::SmallInt},
-    {"i", FieldType::Integer},   {"l", FieldType::LargeInt},   {"f", FieldType::Float},
-    {"c", FieldType::Currency},  {"d", FieldType::DateTime},   {"bl", FieldType::Blob},
+    {"id", FieldType::Integer}, {"s", FieldType::String, 20}, {"m", FieldType::Memo},     {"b", FieldType::Boolean},
+    {"y", FieldType::Byte},     {"si", FieldType::SmallInt},  {"i", FieldType::Integer},  {"l", FieldType::LargeInt},
+    {"f", FieldType::Float},    {"c", FieldType::Currency},   {"d", FieldType::DateTime}, {"bl", FieldType::Blob},
     {"g", FieldType::Guid},
 };
 
@@ -180,8 +179,10 @@ TEST_P(QueryToDataSetTest, LooseResultValuesReadAsTheFieldTypes)
     insert.Bind("id", 2).Bind("s", "Bert").Bind("c", 0).Exec();
 
     const auto read = Load("SELECT 1 AS flag, COUNT(*) AS n, SUM(c) AS total, MAX(s) AS name FROM samples",
-                           {{"Flag", FieldType::Boolean}, {"N", FieldType::Integer},
-                            {"Total", FieldType::Currency}, {"NAME", FieldType::String, 10}});
+                           {{"Flag", FieldType::Boolean},
+                            {"N", FieldType::Integer},
+                            {"Total", FieldType::Currency},
+                            {"NAME", FieldType::String, 10}});
     ASSERT_EQ(read->RecordCount(), 1);
     EXPECT_TRUE(read->FieldByName("Flag").AsBoolean());
     EXPECT_EQ(read->FieldByName("N").AsInteger(), 2);

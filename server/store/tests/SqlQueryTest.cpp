@@ -82,7 +82,10 @@ TEST_P(SqlQueryTest, ColonsAndQuestionMarksInQuotesCommentsOrCastsAreNoPlacehold
 TEST_P(SqlQueryTest, AStatementRunsAgainAfterItFailed)
 {
     const auto insert = [this](int id, const char* name) {
-        SqlQuery(Db(), "INSERT INTO people (id, name, city) VALUES (:id, :name, 'Oslo')").Bind("id", id).Bind("name", name).Exec();
+        SqlQuery(Db(), "INSERT INTO people (id, name, city) VALUES (:id, :name, 'Oslo')")
+            .Bind("id", id)
+            .Bind("name", name)
+            .Exec();
     };
     EXPECT_THROW(insert(1, "Cleo"), StoreError);
     {
@@ -220,14 +223,22 @@ TEST_P(SqlQueryTest, ErrorsTellTheirKindAndNeverTheValues)
 {
     const QVariant secret = QStringLiteral("Patient-Secret");
     const ErrorCase cases[] = {
-        {"unique column", "INSERT INTO people (id, name, city) VALUES (:id, 'Anna', :city)",
-         {{"id", 4242}, {"city", secret}}, StoreErrorKind::Unique},
-        {"primary key", "INSERT INTO people (id, name, city) VALUES (1, :name, 'Oslo')",
-         {{"name", secret}}, StoreErrorKind::Unique},
-        {"not null", "INSERT INTO people (id, name, city) VALUES (:id, :name, NULL)",
-         {{"id", 4242}, {"name", secret}}, StoreErrorKind::Constraint},
-        {"check", "INSERT INTO people (id, name, city, age) VALUES (:id, :name, 'Oslo', -1)",
-         {{"id", 4242}, {"name", secret}}, StoreErrorKind::Constraint},
+        {"unique column",
+         "INSERT INTO people (id, name, city) VALUES (:id, 'Anna', :city)",
+         {{"id", 4242}, {"city", secret}},
+         StoreErrorKind::Unique},
+        {"primary key",
+         "INSERT INTO people (id, name, city) VALUES (1, :name, 'Oslo')",
+         {{"name", secret}},
+         StoreErrorKind::Unique},
+        {"not null",
+         "INSERT INTO people (id, name, city) VALUES (:id, :name, NULL)",
+         {{"id", 4242}, {"name", secret}},
+         StoreErrorKind::Constraint},
+        {"check",
+         "INSERT INTO people (id, name, city, age) VALUES (:id, :name, 'Oslo', -1)",
+         {{"id", 4242}, {"name", secret}},
+         StoreErrorKind::Constraint},
         {"foreign key", "INSERT INTO visits (id, person) VALUES (:id, 99)", {{"id", 4242}}, StoreErrorKind::Constraint},
         {"syntax", "SELEC name FROM people", {}, StoreErrorKind::Other},
         {"no such table", "SELECT name FROM nobody WHERE id = :id", {{"id", 4242}}, StoreErrorKind::Other},

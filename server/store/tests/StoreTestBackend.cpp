@@ -14,9 +14,12 @@ namespace qor::test {
 std::string BackendName(const ::testing::TestParamInfo<Backend>& info)
 {
     switch (info.param) {
-    case Backend::SQLiteMemory: return "SQLiteMemory";
-    case Backend::SQLiteFile: return "SQLiteFile";
-    case Backend::PostgreSQL: return "PostgreSQL";
+    case Backend::SQLiteMemory:
+        return "SQLiteMemory";
+    case Backend::SQLiteFile:
+        return "SQLiteFile";
+    case Backend::PostgreSQL:
+        return "PostgreSQL";
     }
     return "Unknown";
 }
@@ -60,7 +63,8 @@ void StoreBackendTest::SetUp()
     case Backend::PostgreSQL: {
         const QString server = PostgresTestUrl();
         if (server.isEmpty())
-            QOR_SKIP_WITHOUT_POSTGRES("QOR_TEST_PG_URL is not set: run the tests through scripts/pg-test-server to include PostgreSQL");
+            QOR_SKIP_WITHOUT_POSTGRES(
+                "QOR_TEST_PG_URL is not set: run the tests through scripts/pg-test-server to include PostgreSQL");
         m_schema = QStringLiteral("qor_test_%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
         m_server = std::make_unique<Database>(server);
         SqlQuery(*m_server, QStringLiteral("CREATE SCHEMA ") + m_schema).Exec();

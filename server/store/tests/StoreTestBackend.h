@@ -57,19 +57,16 @@ void OnAnotherThread(const std::function<void()>& work);
 
 } // namespace qor::test
 
-#define QOR_ALL_BACKENDS(Suite)                                                                            \
-    INSTANTIATE_TEST_SUITE_P(Backends, Suite,                                                              \
-                             ::testing::Values(::qor::test::Backend::SQLiteMemory,                        \
-                                               ::qor::test::Backend::SQLiteFile,                          \
-                                               ::qor::test::Backend::PostgreSQL),                         \
+#define QOR_ALL_BACKENDS(Suite) \
+    INSTANTIATE_TEST_SUITE_P(Backends, Suite, \
+                             ::testing::Values(::qor::test::Backend::SQLiteMemory, ::qor::test::Backend::SQLiteFile, \
+                                               ::qor::test::Backend::PostgreSQL), \
                              ::qor::test::BackendName)
 
-#define QOR_SQLITE_BACKENDS(Suite)                                                                         \
-    INSTANTIATE_TEST_SUITE_P(Backends, Suite,                                                              \
-                             ::testing::Values(::qor::test::Backend::SQLiteMemory,                        \
-                                               ::qor::test::Backend::SQLiteFile),                         \
+#define QOR_SQLITE_BACKENDS(Suite) \
+    INSTANTIATE_TEST_SUITE_P(Backends, Suite, \
+                             ::testing::Values(::qor::test::Backend::SQLiteMemory, ::qor::test::Backend::SQLiteFile), \
                              ::qor::test::BackendName)
 
-#define QOR_POSTGRES_BACKEND(Suite)                                                                        \
-    INSTANTIATE_TEST_SUITE_P(Backends, Suite, ::testing::Values(::qor::test::Backend::PostgreSQL),        \
-                             ::qor::test::BackendName)
+#define QOR_POSTGRES_BACKEND(Suite) \
+    INSTANTIATE_TEST_SUITE_P(Backends, Suite, ::testing::Values(::qor::test::Backend::PostgreSQL), ::qor::test::BackendName)

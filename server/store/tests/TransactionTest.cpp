@@ -20,10 +20,7 @@ protected:
         Exec("CREATE TABLE notes (id INTEGER PRIMARY KEY, body VARCHAR(40))");
     }
 
-    void AddNote(int id)
-    {
-        SqlQuery(Db(), "INSERT INTO notes (id, body) VALUES (:id, 'text')").Bind("id", id).Exec();
-    }
+    void AddNote(int id) { SqlQuery(Db(), "INSERT INTO notes (id, body) VALUES (:id, 'text')").Bind("id", id).Exec(); }
 
     // Counted on a connection of its own.
     qint64 NotesSeenByAnotherThread()
@@ -273,7 +270,10 @@ TEST_P(TransactionTest, ADeferredReadCommitEndsBeforeTheNextStatement)
     const auto backendState = [&] {
         QString state;
         test::OnAnotherThread([&] {
-            state = SqlQuery(Db(), "SELECT state FROM pg_stat_activity WHERE pid = :pid").Bind("pid", backend).ExecScalar().toString();
+            state = SqlQuery(Db(), "SELECT state FROM pg_stat_activity WHERE pid = :pid")
+                        .Bind("pid", backend)
+                        .ExecScalar()
+                        .toString();
         });
         return state;
     };

@@ -30,7 +30,8 @@ protected:
 // ---- both streams
 
 template <typename Stream>
-class AnyBlobStreamTest : public BlobFixture {};
+class AnyBlobStreamTest : public BlobFixture {
+};
 
 using StreamTypes = ::testing::Types<TZVADOBlobStream, TZVADOBlobCompressionStream>;
 TYPED_TEST_SUITE(AnyBlobStreamTest, StreamTypes);

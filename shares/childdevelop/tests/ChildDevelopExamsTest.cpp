@@ -15,9 +15,9 @@ TEST(ChildDevelopExamsTest, EachExaminationHasItsNameAndItemCount)
         const char* name;
         int items;
     } cases[] = {
-        {1, "4 veckor", 9},    {2, "6-8 veckor", 10}, {3, "6 månader", 11}, {4, "8 månader", 6},  {5, "10 månader", 11},
-        {6, "18 månader", 14}, {7, "2,5-3 år", 13},   {8, "4 år", 14},      {9, "5-6 år", 16},
-        {0, "", 0},            {10, "", 0},           {-1, "", 0},
+        {1, "4 veckor", 9},    {2, "6-8 veckor", 10}, {3, "6 månader", 11}, {4, "8 månader", 6}, {5, "10 månader", 11},
+        {6, "18 månader", 14}, {7, "2,5-3 år", 13},   {8, "4 år", 14},      {9, "5-6 år", 16},   {0, "", 0},
+        {10, "", 0},           {-1, "", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -34,10 +34,14 @@ TEST(ChildDevelopExamsTest, GroupsHaveCaptionsHeadingsAndElementNames)
         const char* caption;
         const char* element;
     } cases[] = {
-        {1, "Grovmotorik", "ThickMovement"},         {2, "Finmotorik", "FineMovement"},
-        {3, "Kommunikation och lek", "CommunicationAndPlay"}, {4, "Kognitiv utveckling", "SenceDevelopment"},
-        {5, "Språk", "Language"},                     {6, "Hörsel", "Audio"},
-        {7, "Syn", "Vision"},                         {8, "R/U", "RU"},
+        {1, "Grovmotorik", "ThickMovement"},
+        {2, "Finmotorik", "FineMovement"},
+        {3, "Kommunikation och lek", "CommunicationAndPlay"},
+        {4, "Kognitiv utveckling", "SenceDevelopment"},
+        {5, "Språk", "Language"},
+        {6, "Hörsel", "Audio"},
+        {7, "Syn", "Vision"},
+        {8, "R/U", "RU"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.group);
@@ -63,10 +67,20 @@ TEST(ChildDevelopExamsTest, AStoredEighteenMonthsDocumentHoldsItsItemsInWritingO
     QStringList kinds;
     for (const XmlNode& item : stored.Node().ChildElements())
         kinds << item.LocalName();
-    const QStringList expected = {
-        "ThickMovement",        "FineMovement",     "FineMovement",     "CommunicationAndPlay", "CommunicationAndPlay",
-        "CommunicationAndPlay", "SenceDevelopment", "SenceDevelopment", "Language",             "Audio",
-        "Audio",                "Vision",           "Vision",           "RU"};
+    const QStringList expected = {"ThickMovement",
+                                  "FineMovement",
+                                  "FineMovement",
+                                  "CommunicationAndPlay",
+                                  "CommunicationAndPlay",
+                                  "CommunicationAndPlay",
+                                  "SenceDevelopment",
+                                  "SenceDevelopment",
+                                  "Language",
+                                  "Audio",
+                                  "Audio",
+                                  "Vision",
+                                  "Vision",
+                                  "RU"};
     EXPECT_EQ(kinds, expected);
     EXPECT_EQ(stored.CommunicationAndPlay().Items(2).Name(), QStringLiteral("Gömmalek"));
     EXPECT_EQ(stored.Language().Items(0).Name(), QStringLiteral(" "));

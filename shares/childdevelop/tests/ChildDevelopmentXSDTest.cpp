@@ -67,8 +67,8 @@ TEST(ChildDevelopmentXSDTest, ChildElementsStandInTheOrderTheyWereFirstTouched)
     TXMLCheckupItem item = root.Language().Items(0);
 
     EXPECT_EQ(item.Name(), QString());
-    EXPECT_EQ(ChildNames(item.Node()), (QStringList{QStringLiteral("Value"), QStringLiteral("Comment"),
-                                                    QStringLiteral("Remark"), QStringLiteral("Name")}));
+    EXPECT_EQ(ChildNames(item.Node()), (QStringList{QStringLiteral("Value"), QStringLiteral("Comment"), QStringLiteral("Remark"),
+                                                    QStringLiteral("Name")}));
     EXPECT_EQ(item.Comment(), QString());
 
     TXMLCheckupItem fresh = root.RU().Add();
@@ -83,7 +83,7 @@ TEST(ChildDevelopmentXSDTest, RemarkReadsWordsInAnyCaseAndNumbers)
         const char* text;
         std::optional<bool> remark;
     } cases[] = {
-        {"true", true}, {"TRUE", true}, {"False", false}, {"0", false}, {"1", true},
+        {"true", true}, {"TRUE", true},     {"False", false},      {"0", false},        {"1", true},
         {"-3", true},   {"", std::nullopt}, {"yes", std::nullopt}, {" ", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -172,8 +172,8 @@ TEST(ChildDevelopmentXSDTest, EveryResultCodeOfAGroupIsAccepted)
             TXMLCheckupItem item = root.Group(group).Add();
             item.SetValue(code);
             item.SetRemark(false);
-            EXPECT_NO_THROW(GetChildDevelopmentXSD(root.ToBytes())) << ChildDevelop::GroupElementName(group).toStdString()
-                                                                     << " " << code.toStdString();
+            EXPECT_NO_THROW(GetChildDevelopmentXSD(root.ToBytes()))
+                << ChildDevelop::GroupElementName(group).toStdString() << " " << code.toStdString();
         }
 }
 

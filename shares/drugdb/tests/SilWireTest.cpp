@@ -11,8 +11,7 @@ namespace {
 template <typename Record>
 QList<Record> Travelled(const QList<Record>& records)
 {
-    return FromSoapArray<Record>(
-        ReadSoapResponse(WriteSoapResponse(kSilNamespace, QStringLiteral("op"), ToSoapArray(records))));
+    return FromSoapArray<Record>(ReadSoapResponse(WriteSoapResponse(kSilNamespace, QStringLiteral("op"), ToSoapArray(records))));
 }
 
 TEST(SilWireTest, DrugKeepsEveryFieldKind)
@@ -40,8 +39,9 @@ TEST(SilWireTest, NestedRecordArraysAndTextArraysTravel)
     DrugForm form;
     form.drugFormCode = QStringLiteral("TABL");
     form.dosages = {{QStringLiteral("oral"), QStringLiteral("tablet"), {}, QStringLiteral("tablets")}};
-    ShortInteraction shortInteraction{7, {{QStringLiteral("Text one"), QStringLiteral("Title one")},
-                                          {QStringLiteral("Text two"), QStringLiteral("Title two")}}};
+    ShortInteraction shortInteraction{7,
+                                      {{QStringLiteral("Text one"), QStringLiteral("Title one")},
+                                       {QStringLiteral("Text two"), QStringLiteral("Title two")}}};
     DrugInteraction interaction{3, {QStringLiteral("a"), QStringLiteral("b")}, 7, QStringLiteral("D")};
 
     const DrugForm readForm = Travelled<DrugForm>({form}).value(0);
@@ -71,9 +71,8 @@ TEST(SilWireTest, HeadLeavesTheTextOut)
 
 TEST(SilWireTest, FaultDetailGivesTheServiceFaultRecord)
 {
-    const QByteArray message =
-        WriteSoapFault(SoapFault(QStringLiteral("soapenv:Server.userException"), QStringLiteral("x"),
-                                 SilExceptionDetail({12, QStringLiteral("No interactions")})));
+    const QByteArray message = WriteSoapFault(SoapFault(QStringLiteral("soapenv:Server.userException"), QStringLiteral("x"),
+                                                        SilExceptionDetail({12, QStringLiteral("No interactions")})));
     try {
         ReadSoapResponse(message);
         FAIL() << "no fault";

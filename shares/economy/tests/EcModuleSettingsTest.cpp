@@ -168,12 +168,10 @@ TEST_P(EcModuleSettingsLoadTest, TheStoredDocumentOfTheModuleIsLoadedAndComplete
     EXPECT_TRUE(settings->ShowFeeInArticleList());
 
     EXPECT_EQ(LoadEcModuleSettings(Anna(), m_clinic)->ApplicationType(), QStringLiteral("STANDARD"));
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { LoadEcModuleSettings(Bo(), dental); }),
-              EcClientFacade::kNotEcModuleUserCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { LoadEcModuleSettings(Bo(), dental); }), EcClientFacade::kNotEcModuleUserCode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EcModuleSettingsLoadTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EcModuleSettingsLoadTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

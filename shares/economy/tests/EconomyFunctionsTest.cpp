@@ -54,7 +54,8 @@ TEST(EconomyFunctionsTest, EventSumsSeparateCashMovementsFromTheChangeFundExactl
         {"99, 100 and 101", {{99, 10'000}, {100, 20'000}, {101, 40'000}}, 10'000, 40'000},
         {"a day with a deficit",
          {{1, 0}, {2, 1'234'5678}, {3, -1'000'0000}, {4, -1}, {101, 500'0000}, {103, -250'0000}},
-         1'234'5678 - 1'000'0000 - 1, 250'0000},
+         1'234'5678 - 1'000'0000 - 1,
+         250'0000},
         {"amounts far beyond a double's exact cents", {{2, 900'000'000'000'000'1}, {2, 1}}, 900'000'000'000'000'2, 0},
     };
     for (const Case& c : cases) {
@@ -100,10 +101,20 @@ TEST(EconomyFunctionsTest, TheTaxOfAGrossAmountIsRoundedHalfToEvenToATenThousand
         qint64 amount; // ten-thousandths
         qint64 tax;
     } cases[] = {
-        {25, 125'0000, 25'0000},   {12, 112'0000, 12'0000}, {6, 10'0000, 5660},  {6, 106'0000, 6'0000},
-        {0, 99'9999, 0},           {25, 0, 0},              {100, 1, 0},         {100, 3, 2},
-        {100, 5, 2},               {100, -3, -2},           {25, -125'0000, -25'0000},
-        {25, 1'000'000'000'0000, 200'000'000'0000},         {25, 3, 1},          {6, 1, 0},
+        {25, 125'0000, 25'0000},
+        {12, 112'0000, 12'0000},
+        {6, 10'0000, 5660},
+        {6, 106'0000, 6'0000},
+        {0, 99'9999, 0},
+        {25, 0, 0},
+        {100, 1, 0},
+        {100, 3, 2},
+        {100, 5, 2},
+        {100, -3, -2},
+        {25, -125'0000, -25'0000},
+        {25, 1'000'000'000'0000, 200'000'000'0000},
+        {25, 3, 1},
+        {6, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1% of %2").arg(c.percentage).arg(c.amount).toStdString());
@@ -118,10 +129,8 @@ TEST(EconomyFunctionsTest, AmountsShowTwoDecimalsInTheUsersLocale)
         qint64 raw;
         const char* text;
     } cases[] = {
-        {QLocale::English, 937500, "93.75"},
-        {QLocale::English, -937500, "-93.75"},
-        {QLocale::English, 125, "0.01"},
-        {QLocale::English, 12345678900, "1,234,567.89"},
+        {QLocale::English, 937500, "93.75"}, {QLocale::English, -937500, "-93.75"},
+        {QLocale::English, 125, "0.01"},     {QLocale::English, 12345678900, "1,234,567.89"},
         {QLocale::Swedish, 937500, "93,75"},
     };
     for (const Case& c : cases) {

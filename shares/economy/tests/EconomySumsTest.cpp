@@ -10,14 +10,14 @@ namespace {
 class EconomySumsTest : public test::EconomyWorld {
 protected:
     // A card receipt of the session by anna with one line of the article.
-    void AddReceipt(int trSessionId, int ecArticleId, qint64 fee, qint64 tax, const QDateTime& at = {},
-                    int ecCashRegId = 0)
+    void AddReceipt(int trSessionId, int ecArticleId, qint64 fee, qint64 tax, const QDateTime& at = {}, int ecCashRegId = 0)
     {
         const QVariant main =
-            SqlQuery(Db(), QStringLiteral("INSERT INTO tr_mains (ec_module_id, number, ec_cash_reg_id, tr_session_id, "
-                                          "unit_id, tr_date, created_by, ec_payment_type, sub_fee, sub_comp, sub_tax) "
-                                          "SELECT :module, COALESCE(MAX(number), 0) + 1, :desk, :session, :unit, :date, :user, 3, "
-                                          ":fee, 0, :tax FROM tr_mains RETURNING tr_main_id"))
+            SqlQuery(Db(),
+                     QStringLiteral("INSERT INTO tr_mains (ec_module_id, number, ec_cash_reg_id, tr_session_id, "
+                                    "unit_id, tr_date, created_by, ec_payment_type, sub_fee, sub_comp, sub_tax) "
+                                    "SELECT :module, COALESCE(MAX(number), 0) + 1, :desk, :session, :unit, :date, :user, 3, "
+                                    ":fee, 0, :tax FROM tr_mains RETURNING tr_main_id"))
                 .Bind(QStringLiteral("module"), m_clinic)
                 .Bind(QStringLiteral("desk"), ecCashRegId > 0 ? ecCashRegId : m_desk1)
                 .Bind(QStringLiteral("date"), at.isValid() ? QVariant(at) : QVariant(0))

@@ -63,10 +63,10 @@ TEST(EconomyUtilityTypesTest, TheFeesOfOneArticleAddUpUntilAReplacingRowResetsTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DataSet items;
-        for (const FieldDef& def : {FieldDef{QStringLiteral("EcArticleId"), FieldType::Integer},
-                                    FieldDef{QStringLiteral("replacefee"), FieldType::Boolean},
-                                    FieldDef{QStringLiteral("fee"), FieldType::Currency},
-                                    FieldDef{QStringLiteral("compensation"), FieldType::Currency}})
+        for (const FieldDef& def :
+             {FieldDef{QStringLiteral("EcArticleId"), FieldType::Integer},
+              FieldDef{QStringLiteral("replacefee"), FieldType::Boolean}, FieldDef{QStringLiteral("fee"), FieldType::Currency},
+              FieldDef{QStringLiteral("compensation"), FieldType::Currency}})
             items.AddFieldDef(def);
         for (const auto& [article, replace, fee, compensation] : c.rows) {
             items.Append();

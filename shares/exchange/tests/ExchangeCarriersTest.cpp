@@ -34,8 +34,8 @@ TEST(ExchangeCarriersTest, ADragObjectCarriesTheDocumentItsModuleAndItemAndBadTe
     TXMLQorModuleDataExchange document = NewQorModuleDataExchange();
     document.SetSourceModuleID(kWaitingListModuleId);
     document.Datarow().Add().SetRowID(42);
-    const std::unique_ptr<QMimeData> data =
-        NewExchangeDragData({document.OwnerDocument().ToString(), kWaitingListModuleId, QStringLiteral("entry 7")});
+    const std::unique_ptr<QMimeData> data = NewExchangeDragData(
+        {document.OwnerDocument().ToString(), kWaitingListModuleId, QStringLiteral("entry 7")});
     const std::optional<ExchangeDrag> drag = ExchangeDragOf(*data);
     ASSERT_TRUE(drag.has_value());
     EXPECT_EQ(drag->moduleId, kWaitingListModuleId);
@@ -121,8 +121,7 @@ TEST(ExchangeCarriersTest, ThePlannerTakesItsOwnAnnouncementsAndResponsesFromAny
         {kPlannerModuleId, kPlannerModuleId, "ClipBoardCut", true},
     };
     for (const Case& c : cases) {
-        TXMLQorModuleDataExchange document =
-            Reread(Announcement(c.source, -1, QString(), {1}, QString::fromLatin1(c.type)));
+        TXMLQorModuleDataExchange document = Reread(Announcement(c.source, -1, QString(), {1}, QString::fromLatin1(c.type)));
         EXPECT_EQ(PlannerTakesAnnouncement(document, c.sender), c.taken) << c.sender << c.source << c.type;
     }
     TXMLQorModuleDataExchange noAppointment = NewQorModuleDataExchange();
@@ -138,8 +137,7 @@ TEST(ExchangeCarriersTest, TheCardReaderReadsItsBookingAndItsNotificationOnly)
     ASSERT_TRUE(booked.has_value());
     EXPECT_EQ(booked->logId, 17);
     EXPECT_EQ(booked->patientId, 9) << "the last patient of the first detail";
-    TXMLQorModuleDataExchange notDecimal =
-        Reread(Announcement(kPlannerModuleId, kCardReaderModuleId, NewExchangeId(), {5}));
+    TXMLQorModuleDataExchange notDecimal = Reread(Announcement(kPlannerModuleId, kCardReaderModuleId, NewExchangeId(), {5}));
     EXPECT_FALSE(CardReadBookingOf(notDecimal, kPlannerModuleId).has_value());
     TXMLQorModuleDataExchange forWaitingList = Reread(Announcement(kPlannerModuleId, kWaitingListModuleId, "17", {5}));
     EXPECT_FALSE(CardReadBookingOf(forWaitingList, kPlannerModuleId).has_value());

@@ -82,26 +82,26 @@ TEST(ModuleDataExchangeWrite, WritesElementsInTheOrderTheyAreFirstTouched)
     message.SetSubject("Booked");
     message.Receivers().Add().SetID(5);
 
-    EXPECT_EQ(Written(root), QString(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<QorModuleDataExchange><Type>Response</Type><RequestIdent>req-1</RequestIdent>"
-        "<RequestModuleID>-1</RequestModuleID><SourceModuleID>30</SourceModuleID>"
-        "<Party><DataDate>2024-03-15T10:35:00.000</DataDate>"
-        "<CareLiable><ID>5</ID><Name>Berg, Eva</Name><Title>MD</Title></CareLiable>"
-        "<Unit><ID>12</ID><Name>Ward 3</Name></Unit></Party>"
-        "<Users><ID>7</ID><Name>Lind, Per</Name></Users>"
-        "<Datarow><RowID>101</RowID><Signed>true</Signed></Datarow>"
-        "<Datarow><RowID>102</RowID><Signed>false</Signed></Datarow>"
-        "<Appointment><Unit><ID>12</ID></Unit><SequenceID/><PrimaryAppointmentID>{A1}</PrimaryAppointmentID>"
-        "<AppointmentDetail><SelectedResource><Type>User</Type><ID>7</ID></SelectedResource>"
-        "<User><ID>7</ID></User><Resource><ID>3</ID><Name>Room 3</Name></Resource>"
-        "<Patient><ID>900</ID><CodeNumber>19121212-1212</CodeNumber><BirthDate>1912-12-12</BirthDate>"
-        "<Name>Doe, John</Name><Title/><SMSDeltaDays>2</SMSDeltaDays><CellPhoneNUmber>070-1234567</CellPhoneNUmber>"
-        "<UseSMSNotify>true</UseSMSNotify><SMSUniqueID>{S1}</SMSUniqueID></Patient>"
-        "<ID>{A1}</ID><AllDayEvent>false</AllDayEvent><StartTime>2024-03-20T09:00:00.000</StartTime>"
-        "<DataRow><JournalID>-1</JournalID></DataRow></AppointmentDetail></Appointment>"
-        "<Message><Subject>Booked</Subject><Receivers><ID>5</ID></Receivers></Message>"
-        "</QorModuleDataExchange>\n"));
+    EXPECT_EQ(Written(root),
+              QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<QorModuleDataExchange><Type>Response</Type><RequestIdent>req-1</RequestIdent>"
+                      "<RequestModuleID>-1</RequestModuleID><SourceModuleID>30</SourceModuleID>"
+                      "<Party><DataDate>2024-03-15T10:35:00.000</DataDate>"
+                      "<CareLiable><ID>5</ID><Name>Berg, Eva</Name><Title>MD</Title></CareLiable>"
+                      "<Unit><ID>12</ID><Name>Ward 3</Name></Unit></Party>"
+                      "<Users><ID>7</ID><Name>Lind, Per</Name></Users>"
+                      "<Datarow><RowID>101</RowID><Signed>true</Signed></Datarow>"
+                      "<Datarow><RowID>102</RowID><Signed>false</Signed></Datarow>"
+                      "<Appointment><Unit><ID>12</ID></Unit><SequenceID/><PrimaryAppointmentID>{A1}</PrimaryAppointmentID>"
+                      "<AppointmentDetail><SelectedResource><Type>User</Type><ID>7</ID></SelectedResource>"
+                      "<User><ID>7</ID></User><Resource><ID>3</ID><Name>Room 3</Name></Resource>"
+                      "<Patient><ID>900</ID><CodeNumber>19121212-1212</CodeNumber><BirthDate>1912-12-12</BirthDate>"
+                      "<Name>Doe, John</Name><Title/><SMSDeltaDays>2</SMSDeltaDays><CellPhoneNUmber>070-1234567</CellPhoneNUmber>"
+                      "<UseSMSNotify>true</UseSMSNotify><SMSUniqueID>{S1}</SMSUniqueID></Patient>"
+                      "<ID>{A1}</ID><AllDayEvent>false</AllDayEvent><StartTime>2024-03-20T09:00:00.000</StartTime>"
+                      "<DataRow><JournalID>-1</JournalID></DataRow></AppointmentDetail></Appointment>"
+                      "<Message><Subject>Booked</Subject><Receivers><ID>5</ID></Receivers></Message>"
+                      "</QorModuleDataExchange>\n"));
 }
 
 // A copied row and a booking request, with members out of declared order and blanks between them.

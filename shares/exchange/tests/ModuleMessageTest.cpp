@@ -62,18 +62,18 @@ TEST(ModuleMessageWrite, WritesElementsInTheOrderTheyAreFirstTouched)
     line.SetExternal(false);
     line.SetDrugID("D1");
 
-    EXPECT_EQ(Written(root), QString(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<QorModuleMessage><Header><Created>2024-03-15 10:37:45</Created><DataDate>2024-03-15</DataDate>"
-        "<OwnedBy><ID>5</ID></OwnedBy><CreatedBy><Name>Lind, Per</Name></CreatedBy>"
-        "<Patient><ID>900</ID><Name>Doe, John</Name><CodeNumber>19121212-1212</CodeNumber>"
-        "<BirthDate>1912-12-12</BirthDate><Title/></Patient>"
-        "<JournalType><ID>3</ID></JournalType><Unit><Name>Ward 3</Name></Unit><Signed>true</Signed></Header>"
-        "<Module><Diagnose><Name>Asthma</Name><Code>J45</Code><ChronicDiagnose>true</ChronicDiagnose>"
-        "<ChronicYear>2019</ChronicYear><DiagnoseType>M</DiagnoseType><ContactDiagnose>false</ContactDiagnose>"
-        "<Comment/></Diagnose><Contact><Name>Phone</Name></Contact><Diagnose><Code>J45</Code></Diagnose>"
-        "<Prescription><Name>Drug</Name><Quantity>2</Quantity><External>false</External><DrugID>D1</DrugID>"
-        "</Prescription></Module></QorModuleMessage>\n"));
+    EXPECT_EQ(Written(root),
+              QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<QorModuleMessage><Header><Created>2024-03-15 10:37:45</Created><DataDate>2024-03-15</DataDate>"
+                      "<OwnedBy><ID>5</ID></OwnedBy><CreatedBy><Name>Lind, Per</Name></CreatedBy>"
+                      "<Patient><ID>900</ID><Name>Doe, John</Name><CodeNumber>19121212-1212</CodeNumber>"
+                      "<BirthDate>1912-12-12</BirthDate><Title/></Patient>"
+                      "<JournalType><ID>3</ID></JournalType><Unit><Name>Ward 3</Name></Unit><Signed>true</Signed></Header>"
+                      "<Module><Diagnose><Name>Asthma</Name><Code>J45</Code><ChronicDiagnose>true</ChronicDiagnose>"
+                      "<ChronicYear>2019</ChronicYear><DiagnoseType>M</DiagnoseType><ContactDiagnose>false</ContactDiagnose>"
+                      "<Comment/></Diagnose><Contact><Name>Phone</Name></Contact><Diagnose><Code>J45</Code></Diagnose>"
+                      "<Prescription><Name>Drug</Name><Quantity>2</Quantity><External>false</External><DrugID>D1</DrugID>"
+                      "</Prescription></Module></QorModuleMessage>\n"));
 }
 
 TEST(ModuleMessageWrite, PlannerHoldsItsListsAndUnit)
@@ -91,13 +91,13 @@ TEST(ModuleMessageWrite, PlannerHoldsItsListsAndUnit)
     planner.SetEndDateTime("2024-03-20T09:30:00");
     planner.Unit().SetID(12);
 
-    EXPECT_EQ(Written(root), QString(
-        "<?xml version=\"1.0\"?>\n"
-        "<QorModuleMessage><Module><Planner><Patient><ID>900</ID></Patient>"
-        "<DataRow><ID>11</ID><Version>2</Version></DataRow><Participant><ID>7</ID></Participant>"
-        "<Resource><ID>3</ID></Resource><OriginID>O1</OriginID><StartDateTime>2024-03-20T09:00:00</StartDateTime>"
-        "<EndDateTime>2024-03-20T09:30:00</EndDateTime><Unit><ID>12</ID></Unit></Planner></Module>"
-        "</QorModuleMessage>\n"));
+    EXPECT_EQ(Written(root),
+              QString("<?xml version=\"1.0\"?>\n"
+                      "<QorModuleMessage><Module><Planner><Patient><ID>900</ID></Patient>"
+                      "<DataRow><ID>11</ID><Version>2</Version></DataRow><Participant><ID>7</ID></Participant>"
+                      "<Resource><ID>3</ID></Resource><OriginID>O1</OriginID><StartDateTime>2024-03-20T09:00:00</StartDateTime>"
+                      "<EndDateTime>2024-03-20T09:30:00</EndDateTime><Unit><ID>12</ID></Unit></Planner></Module>"
+                      "</QorModuleMessage>\n"));
 }
 
 constexpr const char* kDiagnosisMessage = R"(<?xml version="1.0" encoding="UTF-8"?>

@@ -40,17 +40,14 @@ TEST_P(IntConversion, ReadsDecimalTextAndRejectsEverythingElse)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IntConversion, ::testing::Values(
-    IntCase{"Positive", "42", 42},
-    IntCase{"NegativeWithBlanks", " -7 ", -7},
-    IntCase{"Largest", "2147483647", 2147483647},
-    IntCase{"Empty", "", std::nullopt},
-    IntCase{"Blank", "  ", std::nullopt},
-    IntCase{"Word", "abc", std::nullopt},
-    IntCase{"Fraction", "1.5", std::nullopt},
-    IntCase{"Overflow", "2147483648", std::nullopt},
-    IntCase{"GroupSeparator", "1,000", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, IntConversion,
+                         ::testing::Values(IntCase{"Positive", "42", 42}, IntCase{"NegativeWithBlanks", " -7 ", -7},
+                                           IntCase{"Largest", "2147483647", 2147483647}, IntCase{"Empty", "", std::nullopt},
+                                           IntCase{"Blank", "  ", std::nullopt}, IntCase{"Word", "abc", std::nullopt},
+                                           IntCase{"Fraction", "1.5", std::nullopt},
+                                           IntCase{"Overflow", "2147483648", std::nullopt},
+                                           IntCase{"GroupSeparator", "1,000", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct BoolCase {
     const char* name;
@@ -69,17 +66,13 @@ TEST_P(BoolConversion, TakesWordsInAnyCaseAndNumbers)
         EXPECT_THROW(ModuleXmlToBool("Signed", c.text), XmlError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BoolConversion, ::testing::Values(
-    BoolCase{"True", "true", true},
-    BoolCase{"UpperTrue", "TRUE", true},
-    BoolCase{"MixedFalse", "False", false},
-    BoolCase{"Zero", "0", false},
-    BoolCase{"One", "1", true},
-    BoolCase{"NegativeNumber", "-3", true},
-    BoolCase{"Fraction", "0.5", true},
-    BoolCase{"Empty", "", std::nullopt},
-    BoolCase{"OtherWord", "yes", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BoolConversion,
+                         ::testing::Values(BoolCase{"True", "true", true}, BoolCase{"UpperTrue", "TRUE", true},
+                                           BoolCase{"MixedFalse", "False", false}, BoolCase{"Zero", "0", false},
+                                           BoolCase{"One", "1", true}, BoolCase{"NegativeNumber", "-3", true},
+                                           BoolCase{"Fraction", "0.5", true}, BoolCase{"Empty", "", std::nullopt},
+                                           BoolCase{"OtherWord", "yes", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Nodes ---------------------------------------------------------------------------------------
 
@@ -141,7 +134,8 @@ TEST(ModuleXmlDocument, TextAndBytesAgreeBeyondAscii)
     ProbeNode node = ModuleRoot<ProbeNode>(NewModuleDocument("Probe"));
     node.SetName(QString::fromUtf8("Åsa Öberg"));
     const QByteArray bytes = node.OwnerDocument().ToBytes();
-    EXPECT_TRUE(bytes.contains("<Name>\xC3\x85sa \xC3\x96" "berg</Name>"));
+    EXPECT_TRUE(bytes.contains("<Name>\xC3\x85sa \xC3\x96"
+                               "berg</Name>"));
     EXPECT_EQ(node.OwnerDocument().ToString(), QString::fromUtf8(bytes));
 }
 
@@ -157,11 +151,11 @@ TEST_P(ForeignRoot, IsRefused)
     EXPECT_THROW(AdoptModuleDocument(XmlDocument::Parse(GetParam().text), "Probe"), XmlError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ForeignRoot, ::testing::Values(
-    RootCase{"OtherName", "<Other/>"},
-    RootCase{"InANamespace", "<Probe xmlns=\"urn:x\"/>"},
-    RootCase{"Prefixed", "<p:Probe xmlns:p=\"urn:x\"/>"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ForeignRoot,
+                         ::testing::Values(RootCase{"OtherName", "<Other/>"},
+                                           RootCase{"InANamespace", "<Probe xmlns=\"urn:x\"/>"},
+                                           RootCase{"Prefixed", "<p:Probe xmlns:p=\"urn:x\"/>"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ModuleXmlDocument, AdoptsItsOwnRoot)
 {
@@ -213,14 +207,15 @@ TEST_P(ModuleXmlInsert, PlacesTheNewItem)
     EXPECT_EQ(Written(), QString(c.written));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ModuleXmlInsert, ::testing::Values(
-    InsertCase{"ChildrenFirst", true, 0, "<P><I>new</I><A/><I>1</I><B/><I>2</I></P>\n"},
-    InsertCase{"ChildrenBeforeB", true, 2, "<P><A/><I>1</I><I>new</I><B/><I>2</I></P>\n"},
-    InsertCase{"ChildrenAtEnd", true, 4, "<P><A/><I>1</I><B/><I>2</I><I>new</I></P>\n"},
-    InsertCase{"ItemsFirst", false, 0, "<P><A/><I>new</I><I>1</I><B/><I>2</I></P>\n"},
-    InsertCase{"ItemsBeforeSecond", false, 1, "<P><A/><I>1</I><B/><I>new</I><I>2</I></P>\n"},
-    InsertCase{"ItemsAtEnd", false, 2, "<P><A/><I>1</I><B/><I>2</I><I>new</I></P>\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ModuleXmlInsert,
+                         ::testing::Values(InsertCase{"ChildrenFirst", true, 0, "<P><I>new</I><A/><I>1</I><B/><I>2</I></P>\n"},
+                                           InsertCase{"ChildrenBeforeB", true, 2, "<P><A/><I>1</I><I>new</I><B/><I>2</I></P>\n"},
+                                           InsertCase{"ChildrenAtEnd", true, 4, "<P><A/><I>1</I><B/><I>2</I><I>new</I></P>\n"},
+                                           InsertCase{"ItemsFirst", false, 0, "<P><A/><I>new</I><I>1</I><B/><I>2</I></P>\n"},
+                                           InsertCase{"ItemsBeforeSecond", false, 1,
+                                                      "<P><A/><I>1</I><B/><I>new</I><I>2</I></P>\n"},
+                                           InsertCase{"ItemsAtEnd", false, 2, "<P><A/><I>1</I><B/><I>2</I><I>new</I></P>\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct BadIndexCase {
     const char* name;
@@ -228,9 +223,18 @@ struct BadIndexCase {
     XmlNode (*operation)(ModuleXmlItems& items, int index);
 };
 
-XmlNode ItemAt(ModuleXmlItems& items, int index) { return items.Item(index); }
-XmlNode InsertAmongChildren(ModuleXmlItems& items, int index) { return items.InsertAmongChildren(index); }
-XmlNode InsertAmongItems(ModuleXmlItems& items, int index) { return items.InsertAmongItems(index); }
+XmlNode ItemAt(ModuleXmlItems& items, int index)
+{
+    return items.Item(index);
+}
+XmlNode InsertAmongChildren(ModuleXmlItems& items, int index)
+{
+    return items.InsertAmongChildren(index);
+}
+XmlNode InsertAmongItems(ModuleXmlItems& items, int index)
+{
+    return items.InsertAmongItems(index);
+}
 
 class ModuleXmlBadIndex : public ModuleXmlItemsTest, public ::testing::WithParamInterface<BadIndexCase> {};
 
@@ -247,13 +251,12 @@ TEST_P(ModuleXmlBadIndex, FailsWithTheListErrorAndChangesNothing)
     EXPECT_EQ(Written(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ModuleXmlBadIndex, ::testing::Values(
-    BadIndexCase{"ItemNegative", -1, ItemAt},
-    BadIndexCase{"ItemAtCount", 2, ItemAt},
-    BadIndexCase{"ChildrenPastEnd", 5, InsertAmongChildren},
-    BadIndexCase{"ChildrenNegative", -1, InsertAmongChildren},
-    BadIndexCase{"ItemsPastEnd", 3, InsertAmongItems}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ModuleXmlBadIndex,
+                         ::testing::Values(BadIndexCase{"ItemNegative", -1, ItemAt}, BadIndexCase{"ItemAtCount", 2, ItemAt},
+                                           BadIndexCase{"ChildrenPastEnd", 5, InsertAmongChildren},
+                                           BadIndexCase{"ChildrenNegative", -1, InsertAmongChildren},
+                                           BadIndexCase{"ItemsPastEnd", 3, InsertAmongItems}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qor

@@ -17,9 +17,8 @@ protected:
     void SetUp() override
     {
         SetEmbeddedEndpointFactory([endpoint = m_endpoint](const QString&) { return endpoint; });
-        m_endpoint->On("Login", [](const QCborArray&) {
-            return QCborArray{"T-1f2e", 101, 202, 303, "Helse Nord", "anna.berg", 2};
-        });
+        m_endpoint->On("Login",
+                       [](const QCborArray&) { return QCborArray{"T-1f2e", 101, 202, 303, "Helse Nord", "anna.berg", 2}; });
         m_endpoint->On("Logout", [](const QCborArray&) { return QCborArray{}; });
         m_endpoint->On("ChangePassword", [](const QCborArray&) { return QCborArray{}; });
     }
@@ -38,8 +37,8 @@ protected:
 
 TEST_F(SessionFacadeTest, LoginSendsItsArgumentsInOrderAndReadsEveryResult)
 {
-    const LoginResult login = FacadeProxy::Call({.serverName = "embedded"}, SessionFacade::Login, "anna", "s3cret",
-                                                "QorClient", "2.1", std::nullopt);
+    const LoginResult login = FacadeProxy::Call({.serverName = "embedded"}, SessionFacade::Login, "anna", "s3cret", "QorClient",
+                                                "2.1", std::nullopt);
 
     const FacadeRequest request = OnlyRequest();
     EXPECT_EQ(request.coClass, "SessionFacade");
@@ -74,8 +73,7 @@ TEST_F(SessionFacadeTest, AServerErrorReachesTheCaller)
 {
     m_endpoint->On("Login", [](const QCborArray&) -> QCborArray { RaiseFacadeError(193); });
     try {
-        FacadeProxy::Call({.serverName = "embedded"}, SessionFacade::Login, "anna", "old", "QorClient", "2.1",
-                          std::nullopt);
+        FacadeProxy::Call({.serverName = "embedded"}, SessionFacade::Login, "anna", "old", "QorClient", "2.1", std::nullopt);
         FAIL() << "no exception";
     } catch (const EOleException& error) {
         EXPECT_EQ(FacadeErrorCode(error.ErrorCode()), 193);
@@ -87,8 +85,7 @@ TEST_F(SessionFacadeTest, ALoginReplyShortOfResultsIsAProtocolError)
 {
     m_endpoint->On("Login", [](const QCborArray&) { return QCborArray{"T-1", 1, 2, 3, "info", "anna"}; });
     try {
-        FacadeProxy::Call({.serverName = "embedded"}, SessionFacade::Login, "anna", "pw", "QorClient", "2.1",
-                          std::nullopt);
+        FacadeProxy::Call({.serverName = "embedded"}, SessionFacade::Login, "anna", "pw", "QorClient", "2.1", std::nullopt);
         FAIL() << "no exception";
     } catch (const FacadeProtocolError& error) {
         EXPECT_TRUE(error.Message().contains("result 6")) << error.what();

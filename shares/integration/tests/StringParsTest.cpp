@@ -16,12 +16,11 @@ struct FieldCase {
 TEST(FieldFunctions, GetFieldSkipsOuterSeparatorsAndDefaultsEmptyFields)
 {
     const FieldCase cases[] = {
-        {"a.b.c", 1, "a"}, {"a.b.c", 2, "b"}, {"a.b.c", 3, "c"}, {"a.b.c", 4, "dflt"}, {".a", 1, "a"},
-        {"a.", 1, "a"},    {"a..b", 2, "dflt"}, {"a..b", 3, "b"}, {"a", 0, "dflt"},   {"", 1, "dflt"},
+        {"a.b.c", 1, "a"}, {"a.b.c", 2, "b"},   {"a.b.c", 3, "c"}, {"a.b.c", 4, "dflt"}, {".a", 1, "a"},
+        {"a.", 1, "a"},    {"a..b", 2, "dflt"}, {"a..b", 3, "b"},  {"a", 0, "dflt"},     {"", 1, "dflt"},
     };
     for (const FieldCase& c : cases)
-        EXPECT_EQ(GetField(QString::fromLatin1(c.text), c.number, u'.', QStringLiteral("dflt")),
-                  QString::fromLatin1(c.expected))
+        EXPECT_EQ(GetField(QString::fromLatin1(c.text), c.number, u'.', QStringLiteral("dflt")), QString::fromLatin1(c.expected))
             << c.text << " field " << c.number;
 }
 
@@ -56,8 +55,7 @@ TEST(TagParser, ReplacesEveryOccurrenceOnceAndSplitsNameAndParameter)
 TEST(TagParser, TextWithoutTagsIsUntouchedAndTheHandlerNotCalled)
 {
     RecordingHandler handler;
-    EXPECT_EQ(ParseTags(QStringLiteral("plain text > here"), QStringLiteral("<#"), QStringLiteral(">"), u'.',
-                        handler.Handler()),
+    EXPECT_EQ(ParseTags(QStringLiteral("plain text > here"), QStringLiteral("<#"), QStringLiteral(">"), u'.', handler.Handler()),
               QStringLiteral("plain text > here"));
     EXPECT_TRUE(handler.calls.isEmpty());
 }
@@ -74,8 +72,7 @@ TEST(TagParser, ATagWhosePatternCannotBeReplacedEndsTheScan)
     };
     for (const auto& c : cases) {
         RecordingHandler handler;
-        EXPECT_EQ(ParseTags(QString::fromLatin1(c.text), QStringLiteral("<#"), QStringLiteral(">"), u'.',
-                            handler.Handler()),
+        EXPECT_EQ(ParseTags(QString::fromLatin1(c.text), QStringLiteral("<#"), QStringLiteral(">"), u'.', handler.Handler()),
                   QString::fromLatin1(c.expected))
             << c.text;
     }

@@ -24,8 +24,8 @@ QString AddressMessage(const char* sender, const char* type = "QorAddress")
 
 TEST(QorAddressRead, EntriesFromTheRegisterAreReadInDocumentOrder)
 {
-    const QList<AddressRegisterEntry> entries =
-        ReadAddressRegisterEntries(LoadQorMessage(AddressMessage("REGISTER")), "REGISTER");
+    const QList<AddressRegisterEntry> entries = ReadAddressRegisterEntries(LoadQorMessage(AddressMessage("REGISTER")),
+                                                                           "REGISTER");
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(entries[0].id, QString("EA-1"));
     EXPECT_EQ(entries[0].name, QString("Pharmacy One"));
@@ -53,8 +53,8 @@ TEST(QorAddressRead, EntriesFromAnyOtherSenderAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ExpectErrorContaining<MessageContentError>(
-            [&] { return ReadAddressRegisterEntries(LoadQorMessage(c.text), c.trusted); }, QString::fromUtf8(c.expected));
+        ExpectErrorContaining<MessageContentError>([&] { return ReadAddressRegisterEntries(LoadQorMessage(c.text), c.trusted); },
+                                                   QString::fromUtf8(c.expected));
     }
 }
 
@@ -68,10 +68,9 @@ TEST(QorListBodies, ListElementsHoldOnlyTheirItemsInOrder)
     patients.Items(1).SetUnitID("U2");
     TXMLQorAddress addresses = message.Body().QorAddress();
     addresses.Add().Address().SetID("EA-9");
-    EXPECT_EQ(BodyContent(message),
-              QString("<CPSAddPatient><AddPatient><PatientID>1</PatientID></AddPatient>"
-                      "<AddPatient><PatientID>2</PatientID><UnitID>U2</UnitID></AddPatient></CPSAddPatient>"
-                      "<QorAddress><ServiceAddress><Address ID=\"EA-9\"/></ServiceAddress></QorAddress>"));
+    EXPECT_EQ(BodyContent(message), QString("<CPSAddPatient><AddPatient><PatientID>1</PatientID></AddPatient>"
+                                            "<AddPatient><PatientID>2</PatientID><UnitID>U2</UnitID></AddPatient></CPSAddPatient>"
+                                            "<QorAddress><ServiceAddress><Address ID=\"EA-9\"/></ServiceAddress></QorAddress>"));
 
     TXMLCPSAddPatient read = RoundTrip(message).Body().CPSAddPatient();
     ASSERT_EQ(read.Count(), 2);

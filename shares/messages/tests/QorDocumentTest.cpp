@@ -34,17 +34,16 @@ QString BodyMarkup(const DocumentMessage& document)
 
 TEST(QorDocumentFill, WritesTheMembersInTheOrderReceiversRelyOn)
 {
-    EXPECT_EQ(BodyMarkup(Letter()),
-              QString("<QorMessage><Body><QorDocument><YourRef>THEIR-5</YourRef><YourRefVer>2</YourRefVer>"
-                      "<OurRef>4711</OurRef><OurRefVer>3</OurRefVer><DocName>Letter</DocName>"
-                      "<AnswerBefore>2026-12-24T12:00:00.000</AnswerBefore><Comment>Please answer</Comment>"
-                      "<Type>L1</Type><TBConfirmed>true</TBConfirmed><TBAnswered>false</TBAnswered>"
-                      "<Attachment><AttachmentName>scan</AttachmentName><AttachmentType>E</AttachmentType>"
-                      "<AttachmentData>&lt;form/&gt;</AttachmentData><Attachment>iVBORw0KGgo=</Attachment>"
-                      "<Extension>png</Extension></Attachment>"
-                      "<Attachment><AttachmentName>note</AttachmentName><AttachmentType>F</AttachmentType>"
-                      "<Attachment>dGV4dA==</Attachment><Extension>txt</Extension></Attachment>"
-                      "</QorDocument></Body></QorMessage>"));
+    EXPECT_EQ(BodyMarkup(Letter()), QString("<QorMessage><Body><QorDocument><YourRef>THEIR-5</YourRef><YourRefVer>2</YourRefVer>"
+                                            "<OurRef>4711</OurRef><OurRefVer>3</OurRefVer><DocName>Letter</DocName>"
+                                            "<AnswerBefore>2026-12-24T12:00:00.000</AnswerBefore><Comment>Please answer</Comment>"
+                                            "<Type>L1</Type><TBConfirmed>true</TBConfirmed><TBAnswered>false</TBAnswered>"
+                                            "<Attachment><AttachmentName>scan</AttachmentName><AttachmentType>E</AttachmentType>"
+                                            "<AttachmentData>&lt;form/&gt;</AttachmentData><Attachment>iVBORw0KGgo=</Attachment>"
+                                            "<Extension>png</Extension></Attachment>"
+                                            "<Attachment><AttachmentName>note</AttachmentName><AttachmentType>F</AttachmentType>"
+                                            "<Attachment>dGV4dA==</Attachment><Extension>txt</Extension></Attachment>"
+                                            "</QorDocument></Body></QorMessage>"));
 }
 
 TEST(QorDocumentFill, LeavesOutWhatTheDocumentDoesNotHave)

@@ -79,8 +79,8 @@ TEST_F(DkEconomyFill, ACollectiveBillHasOneBillPerRecordInTheModulesOrder)
     EXPECT_EQ(body.count("<ArticleCategory>"), 3); // the blank category is left out of each bill
     EXPECT_FALSE(body.contains("<CollectiveBill"));
 
-    TXMLQorEconomyDkCollectiveBill read = LoadQorMessage("<QorMessage><Body>" + body + "</Body></QorMessage>")
-                                              .Body().QorEconomyDkCollectiveBill();
+    TXMLQorEconomyDkCollectiveBill read =
+        LoadQorMessage("<QorMessage><Body>" + body + "</Body></QorMessage>").Body().QorEconomyDkCollectiveBill();
     ASSERT_EQ(read.Bill().Count(), 3);
     TXMLDkArticle article = read.Bill().Items(2).DkArticle().Items(0);
     EXPECT_EQ(article.Quantity(), 0.1f);
@@ -105,7 +105,7 @@ TEST_F(DkEconomyFill, AnInvoiceHasOneBillAfterItsOwnParts)
                               "<Organization_Reciever><OrgType>K</OrgType><OrgNo>101</OrgNo></Organization_Reciever><Bill>"))
         << body.toStdString();
     EXPECT_FALSE(body.contains("RequisitionDate"));
-    EXPECT_FALSE(body.contains("PatientGroup"));   // collective bills only
+    EXPECT_FALSE(body.contains("PatientGroup"));    // collective bills only
     EXPECT_FALSE(body.contains("ArticleCategory")); // collective bills only
     EXPECT_EQ(body.count("<Bill>"), 1);
 

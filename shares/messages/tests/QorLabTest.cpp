@@ -22,7 +22,9 @@ LabOrderMessage FullOrder()
     order.risks = LabRiskCategoriesOf({"X", "P"});
     order.requestedSampleTime = kMorning;
     order.additionalInfo = {{"Fasting", "F", "yes"}, {"Weight", "W", ""}};
-    order.analyses = {{3, "Hb", "HB", "Blood", "B", "", ""}, {1, "CRP", "CRP", "", "", "Arm", "A"}, {3, "Na", "", "", "", "", ""}};
+    order.analyses = {{3, "Hb", "HB", "Blood", "B", "", ""},
+                      {1, "CRP", "CRP", "", "", "Arm", "A"},
+                      {3, "Na", "", "", "", "", ""}};
     return order;
 }
 
@@ -57,7 +59,8 @@ TEST(QorLabOrderFill, ABareOrderStillCarriesTagAndTheRiskFlags)
 
 LabResultMessage Result()
 {
-    LabResultAnalysis hb{"Hb", "HB", "F", "low\nvalue", true, "98", "g/L", "117-153", QString("see\rtext\r\n"), QByteArray("img")};
+    LabResultAnalysis hb{
+        "Hb", "HB", "F", "low\nvalue", true, "98", "g/L", "117-153", QString("see\rtext\r\n"), QByteArray("img")};
     LabResultAnalysis crp{"CRP", "CRP", "F", "", std::nullopt, "<5", "mg/L", "", std::nullopt, std::nullopt};
     LabResultMessage result;
     result.dataRowId = 9;
@@ -86,7 +89,8 @@ TEST(QorLabResultFill, SpecimensCarryZonedTimesAndResultsTheirOptionalParts)
     EXPECT_TRUE(body.contains("<CopyTo><Name>Dr. Ek</Name><Receiver>EK1</Receiver><Address1>Road 1</Address1>"
                               "<Address2/><Zipcode>75105</Zipcode><City>Uppsala</City></CopyTo>"
                               "<ObserversComment>Checked</ObserversComment><Status>Final</Status>"));
-    EXPECT_TRUE(body.contains("<Specimen><SampleTime>2007-03-05T14:30:00.000" + zone + "</SampleTime><ReportedTime/>"
+    EXPECT_TRUE(body.contains("<Specimen><SampleTime>2007-03-05T14:30:00.000" + zone +
+                              "</SampleTime><ReportedTime/>"
                               "<Specimen>Blood</Specimen>"));
     EXPECT_TRUE(body.contains("<Range>117-153</Range><Text>see&#13;text&#13;\n</Text><Image>aW1n</Image></Result>"
                               "<Result><Analysis>CRP</Analysis><AnalysisCode>CRP</AnalysisCode><Status>F</Status>"

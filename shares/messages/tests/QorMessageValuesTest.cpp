@@ -40,7 +40,7 @@ TEST_F(CommaLocale, AmountsHaveTwoDecimalsAPointAndNoGrouping)
 TEST_F(CommaLocale, MoneyInTenThousandthsRoundsHalfToEvenToTwoDecimals)
 {
     const std::pair<qint64, const char*> cases[] = {
-        {125000, "12.50"}, {10000000, "1000.00"}, {0, "0.00"},     {12350, "1.24"},   {12250, "1.22"},
+        {125000, "12.50"}, {10000000, "1000.00"}, {0, "0.00"},       {12350, "1.24"}, {12250, "1.22"},
         {12251, "1.23"},   {12249, "1.22"},       {-12350, "-1.24"}, {-49, "0.00"},   {-151, "-0.02"},
     };
     for (const auto& [value, text] : cases)
@@ -54,8 +54,8 @@ TEST(MessageNumbers, ReadersTakeEitherSeparatorAndRefuseTheRest)
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"172.5", 172.5}, {"172,5", 172.5}, {" 12,50 ", 12.5}, {"0.100000001490116", 0.100000001490116},
-        {"", std::nullopt}, {"1.000,5", std::nullopt}, {"1,2,3", std::nullopt}, {"12 kg", std::nullopt},
+        {"172.5", 172.5},      {"172,5", 172.5},          {" 12,50 ", 12.5},       {"0.100000001490116", 0.100000001490116},
+        {"", std::nullopt},    {"1.000,5", std::nullopt}, {"1,2,3", std::nullopt}, {"12 kg", std::nullopt},
         {"abc", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -75,8 +75,7 @@ TEST(MessageDateTimes, ZonedTextEndsInTheValuesOffset)
     const QDate date(2026, 3, 5);
     const QTime time(14, 30, 0, 7);
     EXPECT_EQ(ZonedDateTimeToXml(QDateTime(date, time, Qt::UTC)), QString("2026-03-05T14:30:00.007Z"));
-    EXPECT_EQ(ZonedDateTimeToXml(QDateTime(date, time, Qt::OffsetFromUTC, 3600)),
-              QString("2026-03-05T14:30:00.007+01:00"));
+    EXPECT_EQ(ZonedDateTimeToXml(QDateTime(date, time, Qt::OffsetFromUTC, 3600)), QString("2026-03-05T14:30:00.007+01:00"));
     EXPECT_EQ(ZonedDateTimeToXml(QDateTime(date, time, Qt::OffsetFromUTC, -5 * 3600 - 1800)),
               QString("2026-03-05T14:30:00.007-05:30"));
     EXPECT_TRUE(ZonedDateTimeToXml(QDateTime()).isEmpty());

@@ -53,21 +53,23 @@ QString Filled(const PrescriptionSvMessage& prescription)
 
 TEST(QorPrescriptionSvFill, WritesTheSetItsFeePrescriberAndItems)
 {
-    EXPECT_EQ(Filled(Prescription()),
-              QString("<QorPrescriptionSv><OurRef>300</OurRef><OurRefVer>4</OurRefVer><PrescriptionSetID>SET-9</PrescriptionSetID>"
-                      "<PrescribersComment>Take with food</PrescribersComment><DeliveryLocationType>MAI</DeliveryLocationType>"
-                      "<Fee><PaymentAccount><Type>BGI</Type><Value>123-4567</Value></PaymentAccount><Amount>120</Amount>"
-                      "<AmountUnit>SEK</AmountUnit><Type>ARV</Type></Fee>"
-                      "<Prescriber><WorkPlaceCode>WP1</WorkPlaceCode><Code>PC1</Code><Type>LK</Type></Prescriber>"
-                      "<Item><LanguageOfLabel>sv</LanguageOfLabel><InstructionForUse>1 tablet morning and evening</InstructionForUse>"
-                      "<Package><Benefit>R</Benefit><ProductID>NVN-1</ProductID><ProductIdType>NVN</ProductIdType><Quantity>1</Quantity></Package>"
-                      "<Package><Benefit>U</Benefit><ProductID>NVN-3</ProductID><ProductIdType>NVN</ProductIdType><Quantity>5</Quantity></Package>"
-                      "<Iteration><DispensingRepeat>3</DispensingRepeat><TimeInterval>2</TimeInterval><TimeUnit>V</TimeUnit></Iteration>"
-                      "<SubstitutionType>EBY</SubstitutionType><SubstitutionType>PRO</SubstitutionType>"
-                      "<ValidPeriod>2027-01-31</ValidPeriod></Item>"
-                      "<Item><LanguageOfLabel>sv</LanguageOfLabel><InstructionForUse>as needed</InstructionForUse>"
-                      "<Package><Benefit>U</Benefit><ProductID>NVN-2</ProductID><ProductIdType>NVN</ProductIdType><Quantity>2</Quantity></Package>"
-                      "<Iteration><DispensingRepeat>0</DispensingRepeat></Iteration></Item></QorPrescriptionSv>"));
+    EXPECT_EQ(
+        Filled(Prescription()),
+        QString(
+            "<QorPrescriptionSv><OurRef>300</OurRef><OurRefVer>4</OurRefVer><PrescriptionSetID>SET-9</PrescriptionSetID>"
+            "<PrescribersComment>Take with food</PrescribersComment><DeliveryLocationType>MAI</DeliveryLocationType>"
+            "<Fee><PaymentAccount><Type>BGI</Type><Value>123-4567</Value></PaymentAccount><Amount>120</Amount>"
+            "<AmountUnit>SEK</AmountUnit><Type>ARV</Type></Fee>"
+            "<Prescriber><WorkPlaceCode>WP1</WorkPlaceCode><Code>PC1</Code><Type>LK</Type></Prescriber>"
+            "<Item><LanguageOfLabel>sv</LanguageOfLabel><InstructionForUse>1 tablet morning and evening</InstructionForUse>"
+            "<Package><Benefit>R</Benefit><ProductID>NVN-1</ProductID><ProductIdType>NVN</ProductIdType><Quantity>1</Quantity></Package>"
+            "<Package><Benefit>U</Benefit><ProductID>NVN-3</ProductID><ProductIdType>NVN</ProductIdType><Quantity>5</Quantity></Package>"
+            "<Iteration><DispensingRepeat>3</DispensingRepeat><TimeInterval>2</TimeInterval><TimeUnit>V</TimeUnit></Iteration>"
+            "<SubstitutionType>EBY</SubstitutionType><SubstitutionType>PRO</SubstitutionType>"
+            "<ValidPeriod>2027-01-31</ValidPeriod></Item>"
+            "<Item><LanguageOfLabel>sv</LanguageOfLabel><InstructionForUse>as needed</InstructionForUse>"
+            "<Package><Benefit>U</Benefit><ProductID>NVN-2</ProductID><ProductIdType>NVN</ProductIdType><Quantity>2</Quantity></Package>"
+            "<Iteration><DispensingRepeat>0</DispensingRepeat></Iteration></Item></QorPrescriptionSv>"));
 }
 
 TEST(QorPrescriptionSvFill, FeeAccountAndLanguageFollowTheUnitData)
@@ -89,7 +91,7 @@ TEST(QorPrescriptionSvFill, FeeAccountAndLanguageFollowTheUnitData)
         prescription.fee = c.fee;
         prescription.unit.accountType = c.accountType;
         prescription.patientLanguages = {"sv", "en"}; // not one answer: no label language
-        prescription.receiverAddressId = 5;            // not a delegate pharmacy
+        prescription.receiverAddressId = 5;           // not a delegate pharmacy
         const QString body = Filled(prescription);
         EXPECT_EQ(body.contains("<Fee>"), *c.expectedFee != 0);
         EXPECT_TRUE(body.contains(QString::fromUtf8(c.expectedFee)));
@@ -115,7 +117,8 @@ TEST(QorPrescriptionSvFill, RefusesAQuantityBelowOneAndATooLongComment)
     for (const auto& [prescription, expected] : cases) {
         TXMLQorMessage message = NewQorMessage();
         TXMLQorPrescriptionSv body = message.Body().QorPrescriptionSv();
-        ExpectErrorContaining<MessageContentError>([&] { FillQorPrescriptionSv(body, *prescription); }, QString::fromUtf8(expected));
+        ExpectErrorContaining<MessageContentError>([&] { FillQorPrescriptionSv(body, *prescription); },
+                                                   QString::fromUtf8(expected));
         EXPECT_EQ(BodyContent(message), QString("<QorPrescriptionSv/>")); // nothing written
     }
     PrescriptionSvMessage exactly = Prescription();

@@ -29,21 +29,23 @@ TEST(QorSickLeaveSvFill, WritesOnlyTheFilledTextsAndTheChoicesWords)
     certificate.prognosis = 2;
     certificate.wishContactWithFK = 1;
     certificate.wishContactWithOHC = true;
-    EXPECT_EQ(Filled(certificate),
-              QString("<QorSickLeaveSv><OurRef>5</OurRef><OurRefVer>1</OurRefVer>"
-                      "<DoctorCertificate><SuspendedBySml>true</SuspendedBySml></DoctorCertificate><MedicalEstimation>"
-                      "<DiagnosisOrSymptom><DiagnoseCode>M54</DiagnoseCode></DiagnosisOrSymptom>"
-                      "<Status><InformationBasedOn><JournalInformation>journal</JournalInformation></InformationBasedOn></Status>"
-                      "<Regulation><Prescription><Checked>true</Checked><Description>physiotherapy</Description></Prescription>"
-                      "<PolyclinicContact><Checked>true</Checked></PolyclinicContact><AvoidWeight><Checked>false</Checked></AvoidWeight>"
-                      "<VisitWorkplace><Checked>false</Checked></VisitWorkplace><MeasureHealthCare><Checked>false</Checked></MeasureHealthCare>"
-                      "<MeasureOther><Checked>false</Checked></MeasureOther><Other><Checked>false</Checked></Other></Regulation>"
-                      "<Rehabilitation>Referral</Rehabilitation><EstimatedWorkReduction><WorkCapacity><Percent50>"
-                      "<DateFrom>2026-12-01</DateFrom><DateTo>2026-12-14</DateTo></Percent50></WorkCapacity>"
-                      "<UsualWork><Checked>true</Checked><TypeOfWork>carpenter</TypeOfWork></UsualWork>"
-                      "<Unemployed>false</Unemployed><HomeWithChildren>false</HomeWithChildren></EstimatedWorkReduction>"
-                      "<Prognosis>Partially</Prognosis><WishContactWithFK>Yes</WishContactWithFK>"
-                      "<WishContactWithOHC>Yes</WishContactWithOHC></MedicalEstimation></QorSickLeaveSv>"));
+    EXPECT_EQ(
+        Filled(certificate),
+        QString(
+            "<QorSickLeaveSv><OurRef>5</OurRef><OurRefVer>1</OurRefVer>"
+            "<DoctorCertificate><SuspendedBySml>true</SuspendedBySml></DoctorCertificate><MedicalEstimation>"
+            "<DiagnosisOrSymptom><DiagnoseCode>M54</DiagnoseCode></DiagnosisOrSymptom>"
+            "<Status><InformationBasedOn><JournalInformation>journal</JournalInformation></InformationBasedOn></Status>"
+            "<Regulation><Prescription><Checked>true</Checked><Description>physiotherapy</Description></Prescription>"
+            "<PolyclinicContact><Checked>true</Checked></PolyclinicContact><AvoidWeight><Checked>false</Checked></AvoidWeight>"
+            "<VisitWorkplace><Checked>false</Checked></VisitWorkplace><MeasureHealthCare><Checked>false</Checked></MeasureHealthCare>"
+            "<MeasureOther><Checked>false</Checked></MeasureOther><Other><Checked>false</Checked></Other></Regulation>"
+            "<Rehabilitation>Referral</Rehabilitation><EstimatedWorkReduction><WorkCapacity><Percent50>"
+            "<DateFrom>2026-12-01</DateFrom><DateTo>2026-12-14</DateTo></Percent50></WorkCapacity>"
+            "<UsualWork><Checked>true</Checked><TypeOfWork>carpenter</TypeOfWork></UsualWork>"
+            "<Unemployed>false</Unemployed><HomeWithChildren>false</HomeWithChildren></EstimatedWorkReduction>"
+            "<Prognosis>Partially</Prognosis><WishContactWithFK>Yes</WishContactWithFK>"
+            "<WishContactWithOHC>Yes</WishContactWithOHC></MedicalEstimation></QorSickLeaveSv>"));
 }
 
 TEST(QorSickLeaveSvFill, ChoicesWithoutAWordGiveNoElement)

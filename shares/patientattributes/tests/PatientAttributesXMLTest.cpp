@@ -62,9 +62,9 @@ TEST(PatientAttributesDocumentTest, LoadRefusesWhatIsNotAPatientAttributesDocume
 
 TEST(PatientAttributesDocumentTest, LoadIgnoresTheDeclaredEncodingOfDecodedText)
 {
-    const TXMLPatientAttributes document = LoadPatientAttributes(QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><PatientAttributes><Patient><Name>Ærø, Åse</Name>"
-        "</Patient></PatientAttributes>"));
+    const TXMLPatientAttributes document = LoadPatientAttributes(
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><PatientAttributes><Patient><Name>Ærø, Åse</Name>"
+                       "</Patient></PatientAttributes>"));
     EXPECT_EQ(document.Patient().Name(), QStringLiteral("Ærø, Åse"));
 }
 
@@ -116,7 +116,8 @@ TEST(PatientAttributesDocumentTest, BytesAreUtf8)
     TXMLPatientAttributes document = NewPatientAttributes();
     document.Patient().SetName(QStringLiteral("Öberg"));
     const QByteArray bytes = document.XmlBytes();
-    EXPECT_TRUE(bytes.contains("\xC3\x96" "berg"));
+    EXPECT_TRUE(bytes.contains("\xC3\x96"
+                               "berg"));
     EXPECT_EQ(QString::fromUtf8(bytes), document.Xml());
 }
 
@@ -170,8 +171,8 @@ TEST_F(PatientAccessTest, AReaderThatTestsPresenceLeavesFieldAndDocumentUnchange
 
 TEST_F(PatientAccessTest, ElementsAreFoundByNameWhateverTheirOrder)
 {
-    const TXMLPatientAttributes loaded = LoadPatientAttributes(Document(QStringLiteral(
-        "<Code><Value>7</Value><Name>N</Name></Code><Sex>F</Sex><Name>Berg</Name><Name>second</Name>")));
+    const TXMLPatientAttributes loaded = LoadPatientAttributes(
+        Document(QStringLiteral("<Code><Value>7</Value><Name>N</Name></Code><Sex>F</Sex><Name>Berg</Name><Name>second</Name>")));
     const TXMLPatient patient = loaded.Patient();
     EXPECT_EQ(patient.Name(), QStringLiteral("Berg"));
     EXPECT_EQ(patient.Sex(), QStringLiteral("F"));
@@ -209,50 +210,60 @@ void ExpectPropertiesUseTheirElements(Node node, const QList<TextProperty<Node>>
 }
 
 #define QOR_TEXT_PROPERTY(Node, Name) \
-    TextProperty<Node>{#Name, [](Node& n, const QString& v) { n.Set##Name(v); }, [](const Node& n) { return n.Name(); }}
+    TextProperty<Node> \
+    { \
+#Name, [](Node & n, const QString& v) { n.Set##Name(v); }, [](const Node& n) { return n.Name(); } \
+    }
 
 TEST_F(PatientAccessTest, PatientTextPropertiesUseTheirElements)
 {
-    ExpectPropertiesUseTheirElements<TXMLPatient>(
-        m_patient,
-        {QOR_TEXT_PROPERTY(TXMLPatient, Name), QOR_TEXT_PROPERTY(TXMLPatient, Title),
-         QOR_TEXT_PROPERTY(TXMLPatient, CodeNumber), QOR_TEXT_PROPERTY(TXMLPatient, BirthDate),
-         QOR_TEXT_PROPERTY(TXMLPatient, NameMark), QOR_TEXT_PROPERTY(TXMLPatient, Sex),
-         QOR_TEXT_PROPERTY(TXMLPatient, PhoneNumber), QOR_TEXT_PROPERTY(TXMLPatient, MobilePhone),
-         QOR_TEXT_PROPERTY(TXMLPatient, Email), QOR_TEXT_PROPERTY(TXMLPatient, WorkPhone),
-         QOR_TEXT_PROPERTY(TXMLPatient, Nationality), QOR_TEXT_PROPERTY(TXMLPatient, Language),
-         QOR_TEXT_PROPERTY(TXMLPatient, FamilyDoctorCodeSystem), QOR_TEXT_PROPERTY(TXMLPatient, FamilyDoctorCode),
-         QOR_TEXT_PROPERTY(TXMLPatient, FamilyDoctorUnitCodeSystem),
-         QOR_TEXT_PROPERTY(TXMLPatient, FamilyDoctorUnitCode), QOR_TEXT_PROPERTY(TXMLPatient, FamilyDoctorChanged),
-         QOR_TEXT_PROPERTY(TXMLPatient, FamilyDoctorStatus), QOR_TEXT_PROPERTY(TXMLPatient, MartialStatus),
-         QOR_TEXT_PROPERTY(TXMLPatient, Comment), QOR_TEXT_PROPERTY(TXMLPatient, DeceasedDate),
-         QOR_TEXT_PROPERTY(TXMLPatient, Photo), QOR_TEXT_PROPERTY(TXMLPatient, BirthPlace)});
+    ExpectPropertiesUseTheirElements<TXMLPatient>(m_patient, {QOR_TEXT_PROPERTY(TXMLPatient, Name),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, Title),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, CodeNumber),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, BirthDate),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, NameMark),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, Sex),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, PhoneNumber),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, MobilePhone),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, Email),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, WorkPhone),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, Nationality),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, Language),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, FamilyDoctorCodeSystem),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, FamilyDoctorCode),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, FamilyDoctorUnitCodeSystem),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, FamilyDoctorUnitCode),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, FamilyDoctorChanged),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, FamilyDoctorStatus),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, MartialStatus),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, Comment),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, DeceasedDate),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, Photo),
+                                                              QOR_TEXT_PROPERTY(TXMLPatient, BirthPlace)});
 }
 
 TEST_F(PatientAccessTest, AddressTextPropertiesUseTheirElements)
 {
     ExpectPropertiesUseTheirElements<TXMLAddressType>(
-        m_patient.Address(),
-        {QOR_TEXT_PROPERTY(TXMLAddressType, CareOf), QOR_TEXT_PROPERTY(TXMLAddressType, Address1),
-         QOR_TEXT_PROPERTY(TXMLAddressType, Address2), QOR_TEXT_PROPERTY(TXMLAddressType, ZipCode),
-         QOR_TEXT_PROPERTY(TXMLAddressType, City), QOR_TEXT_PROPERTY(TXMLAddressType, Country),
-         QOR_TEXT_PROPERTY(TXMLAddressType, State), QOR_TEXT_PROPERTY(TXMLAddressType, CityCode),
-         QOR_TEXT_PROPERTY(TXMLAddressType, DistrictCode), QOR_TEXT_PROPERTY(TXMLAddressType, StateCode),
-         QOR_TEXT_PROPERTY(TXMLAddressType, District)});
+        m_patient.Address(), {QOR_TEXT_PROPERTY(TXMLAddressType, CareOf), QOR_TEXT_PROPERTY(TXMLAddressType, Address1),
+                              QOR_TEXT_PROPERTY(TXMLAddressType, Address2), QOR_TEXT_PROPERTY(TXMLAddressType, ZipCode),
+                              QOR_TEXT_PROPERTY(TXMLAddressType, City), QOR_TEXT_PROPERTY(TXMLAddressType, Country),
+                              QOR_TEXT_PROPERTY(TXMLAddressType, State), QOR_TEXT_PROPERTY(TXMLAddressType, CityCode),
+                              QOR_TEXT_PROPERTY(TXMLAddressType, DistrictCode), QOR_TEXT_PROPERTY(TXMLAddressType, StateCode),
+                              QOR_TEXT_PROPERTY(TXMLAddressType, District)});
 }
 
 TEST_F(PatientAccessTest, RelativeAndCodeTextPropertiesUseTheirElements)
 {
     ExpectPropertiesUseTheirElements<TXMLRelative>(
-        m_patient.Relative().Add(),
-        {QOR_TEXT_PROPERTY(TXMLRelative, Name), QOR_TEXT_PROPERTY(TXMLRelative, BirthDate),
-         QOR_TEXT_PROPERTY(TXMLRelative, CodeNumber), QOR_TEXT_PROPERTY(TXMLRelative, Profession),
-         QOR_TEXT_PROPERTY(TXMLRelative, RelativeType), QOR_TEXT_PROPERTY(TXMLRelative, PhoneNumber),
-         QOR_TEXT_PROPERTY(TXMLRelative, MobilePhone), QOR_TEXT_PROPERTY(TXMLRelative, Email),
-         QOR_TEXT_PROPERTY(TXMLRelative, WorkPhone), QOR_TEXT_PROPERTY(TXMLRelative, Language),
-         QOR_TEXT_PROPERTY(TXMLRelative, DeceasedDate), QOR_TEXT_PROPERTY(TXMLRelative, BirthPlace)});
-    ExpectPropertiesUseTheirElements<TXMLCode>(
-        m_patient.Code().Add(), {QOR_TEXT_PROPERTY(TXMLCode, Name), QOR_TEXT_PROPERTY(TXMLCode, Value)});
+        m_patient.Relative().Add(), {QOR_TEXT_PROPERTY(TXMLRelative, Name), QOR_TEXT_PROPERTY(TXMLRelative, BirthDate),
+                                     QOR_TEXT_PROPERTY(TXMLRelative, CodeNumber), QOR_TEXT_PROPERTY(TXMLRelative, Profession),
+                                     QOR_TEXT_PROPERTY(TXMLRelative, RelativeType), QOR_TEXT_PROPERTY(TXMLRelative, PhoneNumber),
+                                     QOR_TEXT_PROPERTY(TXMLRelative, MobilePhone), QOR_TEXT_PROPERTY(TXMLRelative, Email),
+                                     QOR_TEXT_PROPERTY(TXMLRelative, WorkPhone), QOR_TEXT_PROPERTY(TXMLRelative, Language),
+                                     QOR_TEXT_PROPERTY(TXMLRelative, DeceasedDate), QOR_TEXT_PROPERTY(TXMLRelative, BirthPlace)});
+    ExpectPropertiesUseTheirElements<TXMLCode>(m_patient.Code().Add(),
+                                               {QOR_TEXT_PROPERTY(TXMLCode, Name), QOR_TEXT_PROPERTY(TXMLCode, Value)});
 }
 
 #undef QOR_TEXT_PROPERTY
@@ -285,9 +296,9 @@ TEST(PatientBooleanTest, EmptyOrInvalidTextIsNotGivenAndReadsFalse)
         bool value;
         bool given;
     } cases[] = {
-        {"true", true, true},      {"false", false, true}, {" True ", true, true}, {"FALSE", false, true},
-        {"1", true, true},         {"0", false, true},     {"", false, false},     {"   ", false, false},
-        {"yes", false, false},     {"2", false, false},    {"truex", false, false},
+        {"true", true, true},  {"false", false, true}, {" True ", true, true},  {"FALSE", false, true},
+        {"1", true, true},     {"0", false, true},     {"", false, false},      {"   ", false, false},
+        {"yes", false, false}, {"2", false, false},    {"truex", false, false},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromLatin1(c.text);
@@ -298,11 +309,11 @@ TEST(PatientBooleanTest, EmptyOrInvalidTextIsNotGivenAndReadsFalse)
         EXPECT_EQ(patient.HasBoolean(QStringLiteral("Deceased")), c.given) << c.text;
         EXPECT_EQ(patient.Deceased(), c.value) << c.text;
         EXPECT_EQ(patient.InterpreterNeeded(), c.value) << c.text;
-        const TXMLRelative relative =
-            LoadPatientAttributes(Document(QStringLiteral("<Relative><Deceased>%1</Deceased></Relative>").arg(text)))
-                .Patient()
-                .Relative()
-                .Items(0);
+        const TXMLRelative relative = LoadPatientAttributes(
+                                          Document(QStringLiteral("<Relative><Deceased>%1</Deceased></Relative>").arg(text)))
+                                          .Patient()
+                                          .Relative()
+                                          .Items(0);
         EXPECT_EQ(relative.Deceased(), c.value) << c.text;
     }
 }
@@ -342,8 +353,7 @@ TEST_F(PatientAccessTest, DatesAreWrittenAsDaysAndTheEmptyDateAsEmptyText)
     const struct {
         QDate date;
         const char* text;
-    } cases[] = {{QDate(1972, 3, 5), "1972-03-05"}, {QDate(2000, 2, 29), "2000-02-29"}, {QDate(), ""},
-                 {QDate(100, 1, 1), ""}};
+    } cases[] = {{QDate(1972, 3, 5), "1972-03-05"}, {QDate(2000, 2, 29), "2000-02-29"}, {QDate(), ""}, {QDate(100, 1, 1), ""}};
     for (const auto& c : cases) {
         const QString expected = QString::fromLatin1(c.text);
         m_patient.SetBirthDate(c.date);
@@ -390,7 +400,7 @@ TEST(PatientNameTest, NameMarkReadsPositionAndCount)
         TNameMark mark;
     } cases[] = {
         {"2", {2, 0}}, {"21", {2, 1}}, {" 13 ", {1, 3}}, {"00", {0, 0}}, {"", {0, 0}},
-        {"x", {0, 0}}, {"2x", {0, 0}}, {"123", {0, 0}}, {"-1", {0, 0}}, {"٣", {0, 0}},
+        {"x", {0, 0}}, {"2x", {0, 0}}, {"123", {0, 0}},  {"-1", {0, 0}}, {"٣", {0, 0}},
     };
     for (const auto& c : cases) {
         const TNameMark mark = NameMarkOf(QString::fromUtf8(c.text));

@@ -17,19 +17,22 @@ QStringList ItemNames(const QString& text)
 
 TEST(DocumentDataXml, WritesOnlyTheKeysTheSourceHoldsInTheirOrder)
 {
-    DocumentContext full{17, 4, QStringLiteral("I"), QStringLiteral("MSG-9"), 33, 44, QString(), QStringLiteral("1"),
-                         QStringLiteral("Seen")};
+    DocumentContext full{17, 4,         QStringLiteral("I"), QStringLiteral("MSG-9"), 33,
+                         44, QString(), QStringLiteral("1"), QStringLiteral("Seen")};
     const struct {
         const char* title;
         DocumentContext context;
         QStringList names;
     } cases[] = {
         {"bare source", DocumentContext{17, 4, {}, {}, 0, 0, QStringLiteral("U"), {}, {}}, {"OurRef", "HeadId"}},
-        {"with direction", DocumentContext{17, 4, QStringLiteral("O"), {}, -1, 0, QStringLiteral("U"), {}, {}},
+        {"with direction",
+         DocumentContext{17, 4, QStringLiteral("O"), {}, -1, 0, QStringLiteral("U"), {}, {}},
          {"OurRef", "HeadId", "Direction"}},
-        {"unknown direction", DocumentContext{17, 4, QStringLiteral("X"), {}, 0, 0, QStringLiteral("U"), {}, {}},
+        {"unknown direction",
+         DocumentContext{17, 4, QStringLiteral("X"), {}, 0, 0, QStringLiteral("U"), {}, {}},
          {"OurRef", "HeadId"}},
-        {"everything", full,
+        {"everything",
+         full,
          {"OurRef", "HeadId", "Direction", "YourRef", "AddressID", "PersonId", "Validated", "VPrio", "VComm"}},
     };
     for (const auto& testCase : cases) {
@@ -43,11 +46,11 @@ TEST(DocumentDataXml, WritesOnlyTheKeysTheSourceHoldsInTheirOrder)
 
 TEST(DocumentDataXml, ReaderComparesKeysExactlyAndIgnoresUnknownOnes)
 {
-    const DocumentContext context = ReadDocumentData(QStringLiteral(
-        "<DocumentData><Item><Name>ourref</Name><Value>x</Value></Item>"
-        "<Item><Name>OurRef</Name><Value>5</Value><DataType>ftInteger</DataType></Item>"
-        "<Item><Name>HeadId</Name><Value>none</Value></Item>"
-        "<Item><Name>Colour</Name><Value>red</Value></Item></DocumentData>"));
+    const DocumentContext context = ReadDocumentData(
+        QStringLiteral("<DocumentData><Item><Name>ourref</Name><Value>x</Value></Item>"
+                       "<Item><Name>OurRef</Name><Value>5</Value><DataType>ftInteger</DataType></Item>"
+                       "<Item><Name>HeadId</Name><Value>none</Value></Item>"
+                       "<Item><Name>Colour</Name><Value>red</Value></Item></DocumentData>"));
     EXPECT_EQ(context.ourRef, 5);
     EXPECT_EQ(context.headId, 0);
     EXPECT_EQ(context.validated, QStringLiteral("U"));

@@ -80,15 +80,15 @@ TEST(RadiologyOrderXml, SinglesAreWrittenLocaleFreeAndReadWithEitherSeparator)
 
 TEST(RadiologyOrderXml, ReaderFindsChildrenByNameInAnyOrder)
 {
-    const RadiologyOrder order = ReadRadiologyOrder(Order(
-        "<RequestedExamination><Name>A</Name><RequestedLocation>false</RequestedLocation>"
-        "<RequestedCreatinin>false</RequestedCreatinin></RequestedExamination>"
-        "<Medication><Dosage>1 x 1</Dosage><Medication>Aspirin</Medication></Medication>"
-        "<PreliminaryAnswer>false</PreliminaryAnswer><Diagnosis><Name>Pain</Name></Diagnosis>"
-        "<RequestedExaminationDate>2009-05-12T14:30:00.000+02:00</RequestedExaminationDate>"
-        "<Images>false</Images><Urgent>true</Urgent>"
-        "<RequestedExamination><Location>R</Location><RequestedCreatinin>true</RequestedCreatinin>"
-        "<RequestedLocation>true</RequestedLocation></RequestedExamination>"));
+    const RadiologyOrder order = ReadRadiologyOrder(
+        Order("<RequestedExamination><Name>A</Name><RequestedLocation>false</RequestedLocation>"
+              "<RequestedCreatinin>false</RequestedCreatinin></RequestedExamination>"
+              "<Medication><Dosage>1 x 1</Dosage><Medication>Aspirin</Medication></Medication>"
+              "<PreliminaryAnswer>false</PreliminaryAnswer><Diagnosis><Name>Pain</Name></Diagnosis>"
+              "<RequestedExaminationDate>2009-05-12T14:30:00.000+02:00</RequestedExaminationDate>"
+              "<Images>false</Images><Urgent>true</Urgent>"
+              "<RequestedExamination><Location>R</Location><RequestedCreatinin>true</RequestedCreatinin>"
+              "<RequestedLocation>true</RequestedLocation></RequestedExamination>"));
     ASSERT_EQ(order.examinations.size(), 2);
     EXPECT_EQ(order.diagnoses, (QList<Diagnosis>{{{}, QStringLiteral("Pain")}}));
     EXPECT_EQ(order.medications.at(0).medication, QStringLiteral("Aspirin"));
@@ -144,8 +144,8 @@ TEST(RadiologyOrderXml, WriterRefusesAnUnknownBodySide)
 
 TEST(RadiologyOrderXml, BindingListsCountTheirItemsAmongOtherChildren)
 {
-    TXMLRadiologyOrder root = GetQorRadiologyOrder(XmlDocument::Parse(Order(
-        "<RequestedExamination/><Diagnosis/><Urgent>1</Urgent><RequestedExamination/>")));
+    TXMLRadiologyOrder root = GetQorRadiologyOrder(
+        XmlDocument::Parse(Order("<RequestedExamination/><Diagnosis/><Urgent>1</Urgent><RequestedExamination/>")));
     EXPECT_EQ(root.RequestedExamination().Count(), 2);
     EXPECT_EQ(root.Diagnosis().Count(), 1);
     EXPECT_EQ(root.Medication().Count(), 0);
@@ -163,10 +163,11 @@ RadiologyResult FullResult()
     examination.date = QDateTime(QDate(2009, 5, 14), QTime(9, 15, 30));
     examination.comment = QStringLiteral("Moved once");
     examination.reference = QStringLiteral("RAD-4711");
-    examination.methods = {{QStringLiteral("T1"), {}, {}},
-                           {QStringLiteral("T2"),
-                            QStringLiteral("t2"),
-                            {{QStringLiteral("Tear"), QStringLiteral("F1")}, {QStringLiteral("Oedema"), {}}, {QStringLiteral("Cyst"), {}}}}};
+    examination.methods = {
+        {QStringLiteral("T1"), {}, {}},
+        {QStringLiteral("T2"),
+         QStringLiteral("t2"),
+         {{QStringLiteral("Tear"), QStringLiteral("F1")}, {QStringLiteral("Oedema"), {}}, {QStringLiteral("Cyst"), {}}}}};
     result.examinations = {examination};
     result.medicalOpinion = QStringLiteral("Medial meniscus tear.\nNo fracture.");
     return result;
@@ -216,11 +217,13 @@ TEST(RadiologyResultXml, StrictReaderRefusesFaultyDocuments)
     const Refusal refusals[] = {
         {"not well-formed", "<QorRadiologyResult>", "The radiology result cannot be read"},
         {"other root", "<QorRadiologyOrder/>", "is not a \"QorRadiologyResult\" element"},
-        {"date not a date", "<QorRadiologyResult><PerformedExamination><Date>yesterday</Date></PerformedExamination></QorRadiologyResult>",
+        {"date not a date",
+         "<QorRadiologyResult><PerformedExamination><Date>yesterday</Date></PerformedExamination></QorRadiologyResult>",
          "\"Date\": \"yesterday\" is not a date and time"},
         {"empty date", "<QorRadiologyResult><PerformedExamination><Date/></PerformedExamination></QorRadiologyResult>",
          "\"Date\": \"\" is not a date and time"},
-        {"unknown body side", "<QorRadiologyResult><PerformedExamination><Location>l</Location></PerformedExamination></QorRadiologyResult>",
+        {"unknown body side",
+         "<QorRadiologyResult><PerformedExamination><Location>l</Location></PerformedExamination></QorRadiologyResult>",
          "\"l\" is not a location code"},
         {"repeated status", "<QorRadiologyResult><Status>PA</Status><Status>CO</Status></QorRadiologyResult>",
          "\"Status\" occurs more than once"},
@@ -250,8 +253,11 @@ TEST(EdifactCodes, CodesMatchExactlyAndTextsInAnyCase)
     const struct {
         const char* text;
         const char* code;
-    } pairs[] = {{"Partial results", "PA"}, {"PARTIAL RESULTS", "PA"}, {"Sample in lab - results pending", "I"},
-                 {"Order cancelled / cannot be done", "X"}, {"No such status", ""}};
+    } pairs[] = {{"Partial results", "PA"},
+                 {"PARTIAL RESULTS", "PA"},
+                 {"Sample in lab - results pending", "I"},
+                 {"Order cancelled / cannot be done", "X"},
+                 {"No such status", ""}};
     for (const auto& pair : pairs)
         EXPECT_EQ(codes.GetValue(QString::fromLatin1(pair.text)), QString::fromLatin1(pair.code)) << pair.text;
     EXPECT_EQ(codes.GetName(QStringLiteral("PA")), QStringLiteral("Partial results"));

@@ -46,8 +46,8 @@ TEST(GeneralReferralAnswerXml, StatusIsWrittenOnlyWithACodeAndReadTrimmed)
     EXPECT_FALSE(WriteGeneralReferralAnswer(answer).contains("<Status"));
     EXPECT_EQ(WriteGeneralReferralAnswer({}), kUtf8Declaration + "<QorGeneralReferralAnswer/>\n");
 
-    const GeneralReferralAnswer read =
-        ReadGeneralReferralAnswer("<QorGeneralReferralAnswer><Status>  PA </Status></QorGeneralReferralAnswer>");
+    const GeneralReferralAnswer read = ReadGeneralReferralAnswer(
+        "<QorGeneralReferralAnswer><Status>  PA </Status></QorGeneralReferralAnswer>");
     EXPECT_EQ(codes.GetName(read.status), QStringLiteral("Partial results"));
 }
 
@@ -59,8 +59,7 @@ TEST(GeneralReferralXml, StrictReadersRefuseFaultyDocuments)
         {"urgency missing", "<QorGeneralReferral><Anamnesis>a</Anamnesis></QorGeneralReferral>",
          "\"Urgent\": \"\" is not a Boolean"},
         {"urgency empty", "<QorGeneralReferral><Urgent> </Urgent></QorGeneralReferral>", "\"Urgent\""},
-        {"repeated question",
-         "<QorGeneralReferral><QuestionAtIssue/><QuestionAtIssue/><Urgent>0</Urgent></QorGeneralReferral>",
+        {"repeated question", "<QorGeneralReferral><QuestionAtIssue/><QuestionAtIssue/><Urgent>0</Urgent></QorGeneralReferral>",
          "\"QuestionAtIssue\" occurs more than once"},
         {"repeated diagnosis code",
          "<QorGeneralReferral><Diagnosis><Code>a</Code><Code>b</Code></Diagnosis><Urgent>0</Urgent></QorGeneralReferral>",

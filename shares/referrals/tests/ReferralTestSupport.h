@@ -27,8 +27,7 @@ inline void ExpectRefused(const std::function<void(const QByteArray&)>& read, co
         read(QByteArray(refusal.document));
         ADD_FAILURE() << "the document was read";
     } catch (const XmlError& error) {
-        EXPECT_TRUE(error.Message().contains(QString::fromUtf8(refusal.error)))
-            << error.Message().toStdString();
+        EXPECT_TRUE(error.Message().contains(QString::fromUtf8(refusal.error))) << error.Message().toStdString();
     }
 }
 

@@ -113,8 +113,7 @@ void CheckCode(TXMLEcCode code, const QString& value, const QString& codeSystem)
 const QByteArray kEcSettings = QStringLiteral("<?xml version=\"1.0\"?>\n<EcModuleCommonSettings>"
                                               "<Currency>kr \u00e5\u00e4\u00f6</Currency></EcModuleCommonSettings>")
                                    .toUtf8();
-const QByteArray kEcReportDef =
-    QByteArray("<EcReport><EcArticleID>7</EcArticleID><EcItemCond1>5</EcItemCond1></EcReport>\r\n");
+const QByteArray kEcReportDef = QByteArray("<EcReport><EcArticleID>7</EcArticleID><EcItemCond1>5</EcItemCond1></EcReport>\r\n");
 
 void WriteEconomyItems(TXMLRegEcModule module)
 {
@@ -1340,8 +1339,7 @@ const RegisterRoundTrip kRoundTrips[] = {
      [](TXMLData data) {
          CheckCodedItems(data.RegEDkOrganizationType().Items(0), &TXMLEDkOrganizationTypeItem::OrganizationType);
      }},
-    {"RegEDkReferralType",
-     [](TXMLData data) { WriteReferralTypes(data.RegEDkReferralType().Add()); },
+    {"RegEDkReferralType", [](TXMLData data) { WriteReferralTypes(data.RegEDkReferralType().Add()); },
      [](TXMLData data) { CheckReferralTypes(data.RegEDkReferralType().Items(0)); }},
     {"RegEDkListReferralType",
      [](TXMLData data) {
@@ -1486,8 +1484,8 @@ const RegisterRoundTrip kRoundTrips[] = {
          EXPECT_FALSE(noQuantity.HasChild(QStringLiteral("Quantity")));
          TXMLPrSvTemplateItem bare = list.PrSvTemplateItem().Items(1);
          EXPECT_EQ(bare.Name(), "Bare");
-         for (const char* unset : {"WhenNecessary", "StartPackage", "Substitute", "Iteration", "IterationInterval",
-                                   "PrSvArticleData"})
+         for (const char* unset :
+              {"WhenNecessary", "StartPackage", "Substitute", "Iteration", "IterationInterval", "PrSvArticleData"})
              EXPECT_FALSE(bare.HasChild(QLatin1String(unset))) << unset;
      }},
     {"RegAidProv",
@@ -1589,7 +1587,9 @@ const RegisterRoundTrip kRoundTrips[] = {
      [](TXMLData data) {
          TXMLRegExternalPrintout printout = data.RegExternalPrintout().Add();
          printout.SetName(QStringLiteral("Casebook print"));
-         printout.SetExe(QByteArray("\x7f" "ELF\x00\x02", 6));
+         printout.SetExe(QByteArray("\x7f"
+                                    "ELF\x00\x02",
+                                    6));
          printout.SetDescription(QStringLiteral("Prints the casebook"));
          printout.SetTypeOfPrintout(QStringLiteral("1"));
          printout.SetVer(QStringLiteral("2.3"));
@@ -1598,7 +1598,9 @@ const RegisterRoundTrip kRoundTrips[] = {
      [](TXMLData data) {
          TXMLRegExternalPrintout printout = data.RegExternalPrintout().Items(0);
          EXPECT_EQ(printout.Name(), "Casebook print");
-         EXPECT_EQ(printout.Exe(), QByteArray("\x7f" "ELF\x00\x02", 6));
+         EXPECT_EQ(printout.Exe(), QByteArray("\x7f"
+                                              "ELF\x00\x02",
+                                              6));
          EXPECT_EQ(printout.Description(), "Prints the casebook");
          EXPECT_EQ(printout.TypeOfPrintout(), "1");
          EXPECT_EQ(printout.Ver(), "2.3");
@@ -1683,7 +1685,7 @@ TEST(QorDataTest, LoadRefusesMissingMalformedAndForeignFiles)
     RegisterFiles files;
     const struct {
         const char* name;
-        QByteArray content;  // empty: no file
+        QByteArray content; // empty: no file
     } cases[] = {
         {"missing.xml", {}},
         {"malformed.xml", "<QorData><Data></QorData>"},
@@ -1701,10 +1703,9 @@ TEST(QorDataTest, LoadRefusesMissingMalformedAndForeignFiles)
 TEST(QorDataTest, RepeatedRegistersAreAllReadAndUnknownElementsSurviveLoadAndSave)
 {
     RegisterFiles files;
-    files.Write(QStringLiteral("in.xml"),
-                RegisterFileText("<RegTerm><TermUsage><Id>4</Id></TermUsage></RegTerm>"
-                                 "<RegFuture><Thing>kept &amp; sound</Thing></RegFuture>"
-                                 "<RegTerm><TermUsage><Id>15</Id></TermUsage></RegTerm>"));
+    files.Write(QStringLiteral("in.xml"), RegisterFileText("<RegTerm><TermUsage><Id>4</Id></TermUsage></RegTerm>"
+                                                           "<RegFuture><Thing>kept &amp; sound</Thing></RegFuture>"
+                                                           "<RegTerm><TermUsage><Id>15</Id></TermUsage></RegTerm>"));
     TXMLQorData loaded = LoadQorData(files.Path(QStringLiteral("in.xml")));
     ASSERT_EQ(loaded.Data().RegTerm().Count(), 2);
     EXPECT_EQ(loaded.Data().RegTerm().Items(0).TermUsage().Id(), 4);
@@ -1774,11 +1775,11 @@ TEST(QorDataTest, AnEmptyEconomyModuleHasEmptyListsAndNoKeys)
     TXMLQorData document = NewQorData();
     TXMLRegEcModule module = document.Data().RegEcModule().Add();
     const int counts[] = {
-        module.EcItemType().Count(), module.EcItem().Count(), module.EcArticle().Count(),
-        module.EcStructureArticle().Count(), module.EcCategory().Count(), module.EcModuleCodeSys().Count(),
-        module.EcPaymentType().Count(), module.EcReport().Count(), module.EcFileExport().Count(),
-        module.EcContract().Count(), module.EcUnit().Count(), module.EcFeeCalculate().Count(),
-        module.EcPriceLevel().Count(), module.EcSummationType().Count(),
+        module.EcItemType().Count(),         module.EcItem().Count(),          module.EcArticle().Count(),
+        module.EcStructureArticle().Count(), module.EcCategory().Count(),      module.EcModuleCodeSys().Count(),
+        module.EcPaymentType().Count(),      module.EcReport().Count(),        module.EcFileExport().Count(),
+        module.EcContract().Count(),         module.EcUnit().Count(),          module.EcFeeCalculate().Count(),
+        module.EcPriceLevel().Count(),       module.EcSummationType().Count(),
     };
     for (const int count : counts)
         EXPECT_EQ(count, 0);
@@ -1801,16 +1802,15 @@ TEST(QorDataTest, SixteenBitValuesKeepTheirRangeAndRefuseWhatLiesOutside)
         bool valid;
         qint16 value;
     } cases[] = {
-        {"300", true, 300}, {"-32768", true, -32768}, {"32767", true, 32767}, {" 12 ", true, 12},
-        {"32768", false, 0}, {"-32769", false, 0}, {"70000", false, 0}, {"", false, 0}, {"3.5", false, 0},
+        {"300", true, 300},   {"-32768", true, -32768}, {"32767", true, 32767}, {" 12 ", true, 12}, {"32768", false, 0},
+        {"-32769", false, 0}, {"70000", false, 0},      {"", false, 0},         {"3.5", false, 0},
     };
     RegisterFiles files;
     for (const auto& valueCase : cases) {
         SCOPED_TRACE(valueCase.text);
-        files.Write(QStringLiteral("units.xml"),
-                    RegisterFileText(QByteArray("<RegEcModule><EcItem><Units>") + valueCase.text +
-                                     "</Units></EcItem><EcContract><ResetYear>" + valueCase.text +
-                                     "</ResetYear></EcContract></RegEcModule>"));
+        files.Write(QStringLiteral("units.xml"), RegisterFileText(QByteArray("<RegEcModule><EcItem><Units>") + valueCase.text +
+                                                                  "</Units></EcItem><EcContract><ResetYear>" + valueCase.text +
+                                                                  "</ResetYear></EcContract></RegEcModule>"));
         TXMLQorData loaded = LoadQorData(files.Path(QStringLiteral("units.xml")));
         TXMLRegEcModule module = loaded.Data().RegEcModule().Items(0);
         EXPECT_EQ(RegisterFileSchemaErrors(loaded).isEmpty(), valueCase.valid || !*valueCase.text);
@@ -1967,8 +1967,7 @@ TEST(QorDataTest, BooleansReadInAnyCaseAndAsNumbers)
         SCOPED_TRACE(boolCase.text);
         files.Write(QStringLiteral("bool.xml"),
                     RegisterFileText(QByteArray("<RegMeasure><Active>") + boolCase.text + "</Active></RegMeasure>"));
-        EXPECT_EQ(LoadQorData(files.Path(QStringLiteral("bool.xml"))).Data().RegMeasure().Items(0).Active(),
-                  boolCase.value);
+        EXPECT_EQ(LoadQorData(files.Path(QStringLiteral("bool.xml"))).Data().RegMeasure().Items(0).Active(), boolCase.value);
     }
 }
 
@@ -2100,7 +2099,7 @@ TEST(QorDataTest, InsertCountsEveryChildOfTheParentAndIndexesAreChecked)
     ASSERT_EQ(corrections.AutoCorrectionItem().Count(), 2);
     EXPECT_EQ(corrections.AutoCorrectionItem().Items(0).KeySequence(), "b");
 
-    corrections.SetName(QStringLiteral("set"));  // the third child
+    corrections.SetName(QStringLiteral("set")); // the third child
     corrections.AutoCorrectionItem().Insert(3).SetKeySequence(QStringLiteral("c"));
     EXPECT_EQ(corrections.AutoCorrectionItem().Items(2).KeySequence(), "c");
     corrections.AutoCorrectionItem().Insert(2).SetKeySequence(QStringLiteral("d"));
@@ -2143,8 +2142,9 @@ TEST(QorDataTest, ValueListsReadTheirItemsAsTextOrIntegers)
 TEST(AppendQorDataToFileTest, CopiesWholeRegistersAndKeepsTheFilesDeclaration)
 {
     RegisterFiles files;
-    const QString fileName = files.Write(QStringLiteral("plain.xml"),
-        "<?xml version=\"1.0\"?>\n<QorData><Data><RegFuture><Inner>1</Inner></RegFuture></Data></QorData>\n");
+    const QString fileName =
+        files.Write(QStringLiteral("plain.xml"),
+                    "<?xml version=\"1.0\"?>\n<QorData><Data><RegFuture><Inner>1</Inner></RegFuture></Data></QorData>\n");
     TXMLQorData document = NewQorData();
     TXMLRegAutoCorrection corrections = document.Data().RegAutoCorrection().Add();
     corrections.SetName(QStringLiteral("Set"));

@@ -47,14 +47,8 @@ public:
 
     const std::optional<FileRequest>& Request() const { return m_request; }
 
-    ModalResult ShowMessage(const MessageRequest& request) override
-    {
-        throw test::UnexpectedDialog(request.text);
-    }
-    std::optional<QString> AskText(const InputRequest& request) override
-    {
-        throw test::UnexpectedDialog(request.prompt);
-    }
+    ModalResult ShowMessage(const MessageRequest& request) override { throw test::UnexpectedDialog(request.text); }
+    std::optional<QString> AskText(const InputRequest& request) override { throw test::UnexpectedDialog(request.prompt); }
     QStringList ChooseFiles(const FileRequest& request) override
     {
         if (m_request)
@@ -125,8 +119,7 @@ TEST_P(SaveOverExistingFileTest, TheUsersChoiceDecidesWhatTheFileHolds)
 {
     RegisterFiles files;
     const QString fileName = files.Path(QStringLiteral("existing.xml"));
-    WriteQorDataToFile(AutoCorrections({QStringLiteral("Old 1"), QStringLiteral("Old 2"), QStringLiteral("Old 3")}),
-                       fileName);
+    WriteQorDataToFile(AutoCorrections({QStringLiteral("Old 1"), QStringLiteral("Old 2"), QStringLiteral("Old 3")}), fileName);
     const QByteArray before = files.Read(QStringLiteral("existing.xml"));
 
     ScriptedDialogs dialogs;
@@ -157,15 +150,14 @@ protected:
     void SetUp() override
     {
         m_fileName = m_files.Write(QStringLiteral("registers.xml"),
-            RegisterFileText("<RegTerm/><RegAutoCorrection><Name>Mine</Name></RegAutoCorrection>"
-                             "<RegFuture/><RegAutoCorrection><Name>Theirs</Name></RegAutoCorrection>"));
+                                   RegisterFileText("<RegTerm/><RegAutoCorrection><Name>Mine</Name></RegAutoCorrection>"
+                                                    "<RegFuture/><RegAutoCorrection><Name>Theirs</Name></RegAutoCorrection>"));
         m_dialog.SetOnRegisterCaption([](const TRegisterItem& item, QString& caption) {
             if (item.Code == 51)
                 caption = QStringLiteral("Auto correction register: ") + item.As<TXMLRegAutoCorrection>().Name();
         });
-        m_dialog.SetOnImportRegister([this](const TRegisterItem& item) {
-            m_imported << item.As<TXMLRegAutoCorrection>().Name();
-        });
+        m_dialog.SetOnImportRegister(
+            [this](const TRegisterItem& item) { m_imported << item.As<TXMLRegAutoCorrection>().Name(); });
     }
 
     void ChooseFile(const QString& fileName)
@@ -290,7 +282,6 @@ TEST_F(RegImportDialogTest, Screenshot)
     EXPECT_GT(test::InkPixels(image, list.adjusted(4, 4, -4, -4), List()->palette().color(QPalette::Base)), 100);
     image.save(QStringLiteral(QOR_SCREENSHOT_DIR "/register-import.png"));
 }
-
 
 } // namespace
 } // namespace qor

@@ -17,9 +17,19 @@ TEST(RegisterCodesTest, NamesGiveTheirCodesAndEveryOtherNameOne)
         const char* name;
         int code;
     } cases[] = {
-        {"RegMeasure", 2}, {"RegKeyword", 7}, {"RegMeasurement", 11}, {"RegRadiologyCatalog", 42},
-        {"RegEDkInvoiceType", 38}, {"RegDocType", 43}, {"RegPatientCodeSys", 47}, {"RegPrSvTemplate", 48},
-        {"RegAutoCorrection", 51}, {"RegPrIntTemplate", 1}, {"regmeasure", 1}, {"Anything", 1}, {"", 1},
+        {"RegMeasure", 2},
+        {"RegKeyword", 7},
+        {"RegMeasurement", 11},
+        {"RegRadiologyCatalog", 42},
+        {"RegEDkInvoiceType", 38},
+        {"RegDocType", 43},
+        {"RegPatientCodeSys", 47},
+        {"RegPrSvTemplate", 48},
+        {"RegAutoCorrection", 51},
+        {"RegPrIntTemplate", 1},
+        {"regmeasure", 1},
+        {"Anything", 1},
+        {"", 1},
     };
     for (const auto& codeCase : cases)
         EXPECT_EQ(GetRegisterCode(QLatin1String(codeCase.name)), codeCase.code) << codeCase.name;
@@ -45,9 +55,8 @@ QStringList ListedNames(const TZVRegisterImport& engine)
 TEST(RegisterImportTest, TheAllowedSetChoosesTheListedRegisters)
 {
     RegisterFiles files;
-    const QStringList names = {QStringLiteral("RegTerm"), QStringLiteral("RegPrSvTemplate"),
-                               QStringLiteral("RegFuture"), QStringLiteral("RegPrIntTemplate"),
-                               QStringLiteral("RegAutoCorrection")};
+    const QStringList names = {QStringLiteral("RegTerm"), QStringLiteral("RegPrSvTemplate"), QStringLiteral("RegFuture"),
+                               QStringLiteral("RegPrIntTemplate"), QStringLiteral("RegAutoCorrection")};
     TZVRegisterImport engine;
     ASSERT_TRUE(engine.LoadFromFile(WriteRegisters(files, QStringLiteral("registers.xml"), names)));
     EXPECT_EQ(ListedNames(engine), names);
@@ -61,8 +70,8 @@ TEST(RegisterImportTest, TheAllowedSetChoosesTheListedRegisters)
     EXPECT_EQ(engine.Items(0).Code, 48);
 
     engine.SetAllowedRegisters(RegisterCodeSet({1, 51}));
-    EXPECT_EQ(ListedNames(engine),
-              QStringList({QStringLiteral("RegFuture"), QStringLiteral("RegPrIntTemplate"), QStringLiteral("RegAutoCorrection")}));
+    EXPECT_EQ(ListedNames(engine), QStringList({QStringLiteral("RegFuture"), QStringLiteral("RegPrIntTemplate"),
+                                                QStringLiteral("RegAutoCorrection")}));
     EXPECT_EQ(engine.Items(2).As<TXMLRegAutoCorrection>().AutoCorrectionItem().Count(), 0);
     EXPECT_THROW(engine.Items(3), Exception);
 }
@@ -73,9 +82,10 @@ TEST(RegisterImportTest, AnInvalidFileIsRefusedWithItsElementAndLineAndTheLastGo
     ScriptedDialogs dialogs;
     TZVRegisterImport engine;
     const QString good = WriteRegisters(files, QStringLiteral("good.xml"), {QStringLiteral("RegAutoCorrection")});
-    const QString invalid = files.Write(QStringLiteral("invalid.xml"),
-        "<?xml version=\"1.0\"?>\n<QorData>\n<Data>\n<RegRadiologyCatalog>\n<Active>perhaps</Active>\n"
-        "</RegRadiologyCatalog>\n</Data>\n</QorData>\n");
+    const QString invalid =
+        files.Write(QStringLiteral("invalid.xml"),
+                    "<?xml version=\"1.0\"?>\n<QorData>\n<Data>\n<RegRadiologyCatalog>\n<Active>perhaps</Active>\n"
+                    "</RegRadiologyCatalog>\n</Data>\n</QorData>\n");
 
     dialogs.AnswerMessage(mrOk);
     EXPECT_FALSE(engine.LoadFromFile(invalid));
@@ -98,9 +108,10 @@ TEST(RegisterImportTest, LoadThrowsTheReasonWithoutAWindowAndKeepsTheLastGoodFil
     ScriptedDialogs dialogs;
     TZVRegisterImport engine;
     const QString good = WriteRegisters(files, QStringLiteral("good.xml"), {QStringLiteral("RegZipCode")});
-    const QString invalid = files.Write(QStringLiteral("invalid.xml"),
-        "<?xml version=\"1.0\"?>\n<QorData>\n<Data>\n<RegExtModule><SendTo>maybe</SendTo></RegExtModule>\n"
-        "</Data>\n</QorData>\n");
+    const QString invalid =
+        files.Write(QStringLiteral("invalid.xml"),
+                    "<?xml version=\"1.0\"?>\n<QorData>\n<Data>\n<RegExtModule><SendTo>maybe</SendTo></RegExtModule>\n"
+                    "</Data>\n</QorData>\n");
     engine.Load(good);
     for (const QString& failing : {invalid, files.Path(QStringLiteral("missing.xml"))}) {
         EXPECT_THROW(engine.Load(failing), Exception) << failing.toStdString();
@@ -142,7 +153,8 @@ TEST(RegisterImportTest, SchemaRefusesWrongStructure)
          "<RegEcModule><EcModuleCodeSys><EcItemCode>X</EcItemCode></EcModuleCodeSys></RegEcModule>"},
         {"code item below a module's code-system use",
          "<RegEcModule><EcModuleCodeSys><EcItemCode><CodeValue/></EcItemCode></EcModuleCodeSys></RegEcModule>"},
-        {"economy settings that are not Base64", "<RegEcModule><Settings>&lt;EcModuleCommonSettings/&gt;</Settings></RegEcModule>"},
+        {"economy settings that are not Base64",
+         "<RegEcModule><Settings>&lt;EcModuleCommonSettings/&gt;</Settings></RegEcModule>"},
         {"agreement month with text", "<RegEcModule><EcContract><StartMonth>May</StartMonth></EcContract></RegEcModule>"},
         {"print definition of a payment item with a foreign child",
          "<RegEcModule><EcPaymentType><RegReportDef><Form/></RegReportDef></EcPaymentType></RegEcModule>"},
@@ -188,7 +200,7 @@ TEST(RegisterImportTest, AMalformedRegisterIsRefusedWithItsElementAndLine)
 {
     const struct {
         const char* element;
-        QByteArray registerLines;  // the faulty element stands on the third line of the file
+        QByteArray registerLines; // the faulty element stands on the third line of the file
     } cases[] = {
         {"Cost", "<RegLabCatalog>\n<LabAnalysis><Cost>cheap</Cost></LabAnalysis></RegLabCatalog>"},
         {"Fee", "<RegEcModule>\n<EcItem><Fee>1 000</Fee></EcItem></RegEcModule>"},
@@ -200,8 +212,8 @@ TEST(RegisterImportTest, AMalformedRegisterIsRefusedWithItsElementAndLine)
     RegisterFiles files;
     for (const auto& invalidCase : cases) {
         SCOPED_TRACE(invalidCase.element);
-        files.Write(QStringLiteral("invalid.xml"), "<?xml version=\"1.0\"?>\n<QorData><Data>" +
-                                                       invalidCase.registerLines + "</Data></QorData>\n");
+        files.Write(QStringLiteral("invalid.xml"),
+                    "<?xml version=\"1.0\"?>\n<QorData><Data>" + invalidCase.registerLines + "</Data></QorData>\n");
         const QString errors =
             RegisterFileSchemaErrors(LoadQorData(files.Path(QStringLiteral("invalid.xml")))).join(QLatin1Char('\n'));
         EXPECT_TRUE(errors.startsWith(QStringLiteral("line 3:"))) << errors.toStdString();
@@ -215,12 +227,16 @@ TEST(RegisterImportTest, TheNewRegistersAreListedWithTheirCodesAndReadAsTheirCla
         const char* name;
         int code;
     } registers[] = {
-        {"RegPrescReg", 17}, {"RegCPSInfo", 18}, {"RegOrvexServer", 19}, {"RegOrvexClient", 20},
-        {"RegLabCatalog", 21}, {"RegEcModule", 29}, {"RegTmCode", 30}, {"RegCodeNumbertype", 31},
-        {"RegOccasionTemplate", 32}, {"RegEDkArticles", 33}, {"RegEDkArticleCodes", 34},
-        {"RegEDkArticleGroup", 35}, {"RegEDkPatientGroup", 36}, {"RegEDkHealthInsuranceGroup", 37},
-        {"RegEDkInvoiceType", 38}, {"RegEDkOrganizationType", 39}, {"RegEDkReferralType", 40},
-        {"RegEDkListReferralType", 41}, {"RegPrSvTemplate", 48}, {"RegPrIntTemplate", 1},
+        {"RegPrescReg", 17},         {"RegCPSInfo", 18},
+        {"RegOrvexServer", 19},      {"RegOrvexClient", 20},
+        {"RegLabCatalog", 21},       {"RegEcModule", 29},
+        {"RegTmCode", 30},           {"RegCodeNumbertype", 31},
+        {"RegOccasionTemplate", 32}, {"RegEDkArticles", 33},
+        {"RegEDkArticleCodes", 34},  {"RegEDkArticleGroup", 35},
+        {"RegEDkPatientGroup", 36},  {"RegEDkHealthInsuranceGroup", 37},
+        {"RegEDkInvoiceType", 38},   {"RegEDkOrganizationType", 39},
+        {"RegEDkReferralType", 40},  {"RegEDkListReferralType", 41},
+        {"RegPrSvTemplate", 48},     {"RegPrIntTemplate", 1},
     };
     QStringList names;
     for (const auto& entry : registers)

@@ -43,24 +43,24 @@ TEST_P(SilStandInPatternTest, FindsTheDrugsThePatternNames)
 INSTANTIATE_TEST_SUITE_P(
     Patterns, SilStandInPatternTest,
     ::testing::Values(
-        PatternCase{"NamePrefixIgnoresCase", op::kGetDrugsByDistributedDrugTradeName, "warf%",
-                    {QStringLiteral("Warfarin Nordvik")}},
-        PatternCase{"NameWithoutWildcardIsExact", op::kGetDrugsByDistributedDrugTradeName, "Warfarin",
-                    QStringList()},
+        PatternCase{
+            "NamePrefixIgnoresCase", op::kGetDrugsByDistributedDrugTradeName, "warf%", {QStringLiteral("Warfarin Nordvik")}},
+        PatternCase{"NameWithoutWildcardIsExact", op::kGetDrugsByDistributedDrugTradeName, "Warfarin", QStringList()},
         PatternCase{"NoMatch", op::kGetDrugsByDistributedDrugTradeName, "Zz%", QStringList()},
-        PatternCase{"AtcGroup", op::kGetDrugsByAtcCode, "N06%",
+        PatternCase{"AtcGroup",
+                    op::kGetDrugsByAtcCode,
+                    "N06%",
                     {QStringLiteral("Sertralin Nordvik"), QStringLiteral("Citalopram Fictia")}},
         PatternCase{"WholeAtcCode", op::kGetDrugsByAtcCode, "B01AA03", {QStringLiteral("Warfarin Nordvik")}},
-        PatternCase{"PercentInsideIsAWildcardToo", op::kGetDrugsByAtcCode, "C0%AA0%",
-                    {QStringLiteral("Enalapril Nordvik")}}),
+        PatternCase{"PercentInsideIsAWildcardToo", op::kGetDrugsByAtcCode, "C0%AA0%", {QStringLiteral("Enalapril Nordvik")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SilStandInTest, SeverityWithoutInteractionsAnswersTheFaultRecord)
 {
     const QString warfarin = SilCatalogue::DemoDrugId(5);
     const auto ofLetter = [&](const char* letter) {
-        return Ask(op::kGetInteractionsByDrugIdAgainstAll,
-                   {SoapValue::Text(QStringLiteral("in0"), warfarin), SoapValue::Text(QStringLiteral("in1"), QLatin1String(letter))});
+        return Ask(op::kGetInteractionsByDrugIdAgainstAll, {SoapValue::Text(QStringLiteral("in0"), warfarin),
+                                                            SoapValue::Text(QStringLiteral("in1"), QLatin1String(letter))});
     };
 
     EXPECT_EQ(FromSoapArray<DrugInteraction>(ofLetter("D")).size(), 2);
@@ -76,9 +76,9 @@ TEST_F(SilStandInTest, InteractionsAgainstAListNeedTheOtherDrugInIt)
 {
     const QString warfarin = SilCatalogue::DemoDrugId(5);
     const auto against = [&](QStringList list) {
-        return FromSoapArray<DrugInteraction>(Ask(op::kGetInteractionsByDrugIdAgainstList,
-                                                  {SoapValue::Text(QStringLiteral("in0"), warfarin),
-                                                   SoapValue::TextArray(QStringLiteral("in1"), list)}));
+        return FromSoapArray<DrugInteraction>(
+            Ask(op::kGetInteractionsByDrugIdAgainstList,
+                {SoapValue::Text(QStringLiteral("in0"), warfarin), SoapValue::TextArray(QStringLiteral("in1"), list)}));
     };
 
     EXPECT_EQ(against({SilCatalogue::DemoDrugId(4), SilCatalogue::DemoDrugId(14)}).size(), 1);
@@ -96,8 +96,8 @@ TEST_F(SilStandInTest, EveryDemoDrugsLactationGroupAndPregnancyCategoryHasAText)
     EXPECT_EQ(lactation.size(), 5);
     EXPECT_EQ(pregnancy.size(), 6);
 
-    const QList<Drug> drugs =
-        FromSoapArray<Drug>(Ask(op::kGetDrugsByDistributedDrugTradeName, {SoapValue::Text(QStringLiteral("in0"), QStringLiteral("%"))}));
+    const QList<Drug> drugs = FromSoapArray<Drug>(
+        Ask(op::kGetDrugsByDistributedDrugTradeName, {SoapValue::Text(QStringLiteral("in0"), QStringLiteral("%"))}));
     ASSERT_FALSE(drugs.isEmpty());
     for (const Drug& drug : drugs) {
         EXPECT_FALSE(lactation.value(drug.lactationGroup).isEmpty()) << drug.tradeName.toStdString();

@@ -85,7 +85,8 @@ TEST(MIMSProductResult, AbsentPartsReadEmptyAndAnAbsentIntegerFails)
     EXPECT_EQ(product.ATCCodes().ATCCode().Code(), "");
     EXPECT_EQ(product.Name(), "");
     EXPECT_EQ(Failure([&] { product.Items().Count(); }), "Could not convert variant of type (Null) into type (Integer)");
-    IXMLResultType wrong = GetMIMSProductResult(QStringLiteral("<Result><Detail><Product><Items count=\"many\"/></Product></Detail></Result>"));
+    IXMLResultType wrong = GetMIMSProductResult(
+        QStringLiteral("<Result><Detail><Product><Items count=\"many\"/></Product></Detail></Result>"));
     EXPECT_EQ(Failure([&] { wrong.Root().Detail().Product().Items().Count(); }),
               "Could not convert variant of type (String) into type (Integer)");
 }
@@ -96,7 +97,9 @@ TEST(MIMSResults, AnswersThatAreNoResultDocumentFail)
         QString answer;
         QString failureStart;
     };
-    for (const Case& test : QList<Case>{{"", ""}, {"<Result><Detail></Result>", ""}, {"<Answer/>", "Interface not supported"},
+    for (const Case& test : QList<Case>{{"", ""},
+                                        {"<Result><Detail></Result>", ""},
+                                        {"<Answer/>", "Interface not supported"},
                                         {"<m:Result xmlns:m=\"urn:x\"/>", "Interface not supported"}}) {
         for (const auto& load : {std::function<void()>([&] { GetMIMSProductResult(test.answer); }),
                                  std::function<void()>([&] { MIMSDataFileResultData::GetMIMSDataFileResult(test.answer); })}) {
@@ -137,7 +140,8 @@ TEST(MIMSProductRequest, IsOneLineWithTheIdentifierAsAttributeText)
     EXPECT_EQ(MIMSProductRequest(QStringLiteral("{0A1B-2C}")),
               "<Request><Detail><Product reference=\"{0A1B-2C}\"><Items /><Packages /><Images /><TherapeuticClasses />"
               "<ATCCodes /><Companies /><Identifiers /></Product></Detail></Request>");
-    EXPECT_TRUE(MIMSProductRequest(QStringLiteral("a\"><x")).startsWith("<Request><Detail><Product reference=\"a&quot;&gt;&lt;x\">"))
+    EXPECT_TRUE(
+        MIMSProductRequest(QStringLiteral("a\"><x")).startsWith("<Request><Detail><Product reference=\"a&quot;&gt;&lt;x\">"))
         << "an identifier cannot change the request's structure";
 }
 

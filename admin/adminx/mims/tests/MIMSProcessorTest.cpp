@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace qor {
 namespace {
 
@@ -73,12 +72,14 @@ TEST_F(MIMSProcessorTest, AFailedCheckFailsTheProcessor)
         EXPECT_EQ(Failure([&] { TZVMIMSProcessor processor(Service()); }), test.failure);
     }
     m_service.AnswerStatus(503);
-    EXPECT_EQ(Failure([&] { TZVMIMSProcessor processor(Service()); }), "The MIMS drug database answered with the HTTP status 503");
+    EXPECT_EQ(Failure([&] { TZVMIMSProcessor processor(Service()); }),
+              "The MIMS drug database answered with the HTTP status 503");
     EXPECT_EQ(Failure([] { TZVMIMSProcessor processor(std::make_unique<TMIMSHttpDrugDatabase>(QUrl())); }),
               "No MIMS drug database is configured")
         << "no address is the default";
-    EXPECT_TRUE(Failure([] { TZVMIMSProcessor processor(std::make_unique<TMIMSHttpDrugDatabase>(QUrl("ftp://host/x"))); })
-                    .contains("no http or https address"));
+    EXPECT_TRUE(Failure([] {
+                    TZVMIMSProcessor processor(std::make_unique<TMIMSHttpDrugDatabase>(QUrl("ftp://host/x")));
+                }).contains("no http or https address"));
 }
 
 TEST_F(MIMSProcessorTest, AProductRequestFollowsTheCheckThroughTheSameProcessor)

@@ -120,15 +120,13 @@ TEST_P(CaseBookNoteServerTest, DeletingANoteRemovesADraftAndKeepsASignedOneAsDel
 
 TEST_P(CaseBookNoteServerTest, TemplatesAndCataloguesLoadThroughTheFacade)
 {
-    const int termId = SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES ('Plan') RETURNING term_id"))
-                           .ExecScalar()
-                           .toInt();
-    const int templateId =
-        SqlQuery(Db(), QStringLiteral("INSERT INTO casebook_templates (journal_type_id, template_name) "
-                                      "VALUES (:type, 'Standard visit') RETURNING template_id"))
-            .Bind(QStringLiteral("type"), m_journalType)
-            .ExecScalar()
-            .toInt();
+    const int termId =
+        SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES ('Plan') RETURNING term_id")).ExecScalar().toInt();
+    const int templateId = SqlQuery(Db(), QStringLiteral("INSERT INTO casebook_templates (journal_type_id, template_name) "
+                                                         "VALUES (:type, 'Standard visit') RETURNING template_id"))
+                               .Bind(QStringLiteral("type"), m_journalType)
+                               .ExecScalar()
+                               .toInt();
     SqlQuery(Db(), QStringLiteral("INSERT INTO casebook_template_terms (template_id, tterm_id, term_id, term_value, "
                                   "term_text) VALUES (:template, 1, :term, 'Rest', 'For a week')"))
         .Bind(QStringLiteral("template"), templateId)
@@ -160,8 +158,7 @@ TEST_P(CaseBookNoteServerTest, TemplatesAndCataloguesLoadThroughTheFacade)
     EXPECT_TRUE(TCaseBookNoteFacade::OnlyPredefinedKeywords(m_session, m_journalType));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, CaseBookNoteServerTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, CaseBookNoteServerTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -59,22 +59,55 @@ TEST_F(NoteEditorConversionTest, OpeningChecksEachKeywordAgainstTodaysTerms)
     const QString tooLong(101, QLatin1Char('x'));
     const QString longest(100, QLatin1Char('x'));
     const Case cases[] = {
-        {"a renamed term", {0, FakeTerms::kNote, "Note", "", ""}, {}, [](FakeTerms& t) { t.Rename(FakeTerms::kNote, "Remark"); },
+        {"a renamed term",
+         {0, FakeTerms::kNote, "Note", "", ""},
+         {},
+         [](FakeTerms& t) { t.Rename(FakeTerms::kNote, "Remark"); },
          "Term associated with keyword 'Note' has changed name to 'Remark', the keyword has been automatically changed",
-         "Remark", "", FakeTerms::kNote},
-        {"a name differing in case only", {0, FakeTerms::kNote, "NOTE", "", ""}, {}, nullptr, nullptr, "NOTE", "",
+         "Remark",
+         "",
          FakeTerms::kNote},
-        {"renamed value terms", {0, FakeTerms::kAllergy, "Allergy", "", ""}, {{0, 0, 101, "Pollen"}},
+        {"a name differing in case only",
+         {0, FakeTerms::kNote, "NOTE", "", ""},
+         {},
+         nullptr,
+         nullptr,
+         "NOTE",
+         "",
+         FakeTerms::kNote},
+        {"renamed value terms",
+         {0, FakeTerms::kAllergy, "Allergy", "", ""},
+         {{0, 0, 101, "Pollen"}},
          [](FakeTerms& t) { t.Rename(101, "Grass pollen"); },
          "Due to changes in terms associated with keyword values for keyword 'Allergy', keyword values has been "
          "automatically changed from 'Pollen' to 'Grass pollen'",
-         "Allergy", "Grass pollen", FakeTerms::kAllergy},
-        {"a value no longer valid", {0, FakeTerms::kWeight, "Weight", "heavy", ""}, {}, nullptr,
-         "Keyword value 'heavy' for keyword 'Weight' is no longer valid", "Weight", "heavy", FakeTerms::kWeight},
-        {"a term the cache lost", {0, FakeTerms::kNote, "Note", "", ""}, {}, [](FakeTerms& t) { t.Remove(FakeTerms::kNote); },
-         "Keyword 'Note' is no longer associated with a term", "Note", "", FakeTerms::kNote},
-        {"a keyword the catalogue now has", {0, 0, "Smoking", "", ""}, {}, nullptr,
-         "Keyword 'Smoking' is now associated with a term", "Smoking", "", FakeTerms::kSmoking},
+         "Allergy",
+         "Grass pollen",
+         FakeTerms::kAllergy},
+        {"a value no longer valid",
+         {0, FakeTerms::kWeight, "Weight", "heavy", ""},
+         {},
+         nullptr,
+         "Keyword value 'heavy' for keyword 'Weight' is no longer valid",
+         "Weight",
+         "heavy",
+         FakeTerms::kWeight},
+        {"a term the cache lost",
+         {0, FakeTerms::kNote, "Note", "", ""},
+         {},
+         [](FakeTerms& t) { t.Remove(FakeTerms::kNote); },
+         "Keyword 'Note' is no longer associated with a term",
+         "Note",
+         "",
+         FakeTerms::kNote},
+        {"a keyword the catalogue now has",
+         {0, 0, "Smoking", "", ""},
+         {},
+         nullptr,
+         "Keyword 'Smoking' is now associated with a term",
+         "Smoking",
+         "",
+         FakeTerms::kSmoking},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,16 +147,16 @@ TEST_F(NoteEditorConversionTest, SavingStoresParagraphsWithParentsValidValuesAnd
         {"Weight", FakeTerms::kWeight, 3, "heavy", "heavy  ", NoteValueType::Custom}, // value the editor refuses
         {"", 0, 0, "", "   ", NoteValueType::None},                                   // empty: not stored
         {"", 0, 0, "", " Free text ", NoteValueType::None},
-        {"Smoking", -FakeTerms::kSmoking, 1, "Smoker", "", NoteValueType::Custom},   // not in the catalogue
-        {"Note", FakeTerms::kNote, 3, "", "", NoteValueType::Custom},                // level 3 under no level 2
+        {"Smoking", -FakeTerms::kSmoking, 1, "Smoker", "", NoteValueType::Custom}, // not in the catalogue
+        {"Note", FakeTerms::kNote, 3, "", "", NoteValueType::Custom},              // level 3 under no level 2
     };
     m_editor.invalidValues = {2};
     Fill(m_note, {{0, FakeTerms::kNote, "Old", "", ""}}, {{0, 0, 101, "Pollen"}});
     SaveEditorIntoNote(m_editor, m_note, m_terms.Lookup());
 
-    EXPECT_EQ(Stored(m_note), (QStringList{">0 Status=|Well. {14}", "0>1 Allergy=Pollen,Nuts,Pollen,Dust| {10}",
-                                           "1>2 Weight=|heavy {12}", ">4 =|Free text {}", ">5 Smoking=Smoker| {}",
-                                           ">6 Note=| {13}", "1:0 Pollen", "1:1 Nuts"}));
+    EXPECT_EQ(Stored(m_note),
+              (QStringList{">0 Status=|Well. {14}", "0>1 Allergy=Pollen,Nuts,Pollen,Dust| {10}", "1>2 Weight=|heavy {12}",
+                           ">4 =|Free text {}", ">5 Smoking=Smoker| {}", ">6 Note=| {13}", "1:0 Pollen", "1:1 Nuts"}));
     // The old rows go as deletions, the new ones as insertions.
     int deleted = 0;
     for (const DeltaRow& row : m_note.Keywords().Rows().DeltaRows())
@@ -149,8 +182,11 @@ TEST_F(NoteEditorConversionTest, ATemplateGoesInAtTheCaretWithLevelsNamesFromThe
         const char* value;
         const char* text;
     } templateRows[] = {
-        {1, 0, FakeTerms::kStatus, "", ""}, {2, 1, FakeTerms::kWeight, "70", ""}, {3, 9, FakeTerms::kNote, "", ""},
-        {4, 0, 0, "", "Plain text"},        {5, 0, 999, "", ""},
+        {1, 0, FakeTerms::kStatus, "", ""},
+        {2, 1, FakeTerms::kWeight, "70", ""},
+        {3, 9, FakeTerms::kNote, "", ""},
+        {4, 0, 0, "", "Plain text"},
+        {5, 0, 999, "", ""},
     };
     for (const auto& row : templateRows) {
         rows->Append();
@@ -192,7 +228,7 @@ TEST_F(NoteEditorConversionTest, TheCatalogueFindsAKeywordByIdAndNameElseByNameA
         {FakeTerms::kWeight, "Note", FakeTerms::kWeight}, // id and name
         {FakeTerms::kSmoking, "Note", FakeTerms::kNote},  // the id bears another name: the first of the name
         {0, "smoking", FakeTerms::kSmoking},
-        {FakeTerms::kStatus, "Status", 0},                // not in the catalogue
+        {FakeTerms::kStatus, "Status", 0}, // not in the catalogue
         {FakeTerms::kNote, "", 0},
     };
     for (const Case& c : cases) {

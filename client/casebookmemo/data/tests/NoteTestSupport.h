@@ -187,7 +187,9 @@ inline QStringList Stored(TCaseBookNote& note)
     keyValues.SetFiltered(false);
     keyValues.SetSort(QStringLiteral("CBMKeyID, SortOrder"));
     for (keyValues.First(); !keyValues.Eof(); keyValues.Next())
-        stored << QStringLiteral("%1:%2 %3").arg(note.KeyValues().CBMKeyID()).arg(note.KeyValues().SortOrder())
+        stored << QStringLiteral("%1:%2 %3")
+                      .arg(note.KeyValues().CBMKeyID())
+                      .arg(note.KeyValues().SortOrder())
                       .arg(note.KeyValues().TermName());
     return stored;
 }
@@ -195,8 +197,10 @@ inline QStringList Stored(TCaseBookNote& note)
 // One note row with its title, deletion and draft marks, and the keyword levels built.
 inline void AttachNoteRow(TCaseBookNote& note, const QString& title, bool deleted = false, bool draft = false)
 {
-    auto rows = EmptyRows({{kTitle, FieldType::String, 255}, {"Deleted", FieldType::Boolean, 0}, {"Draft", FieldType::Boolean, 0},
-                            {"SignedBy", FieldType::Integer, 0}});
+    auto rows = EmptyRows({{kTitle, FieldType::String, 255},
+                           {"Deleted", FieldType::Boolean, 0},
+                           {"Draft", FieldType::Boolean, 0},
+                           {"SignedBy", FieldType::Integer, 0}});
     rows->Append();
     rows->FieldByName(kTitle).SetAsString(title);
     rows->FieldByName("Deleted").SetAsBoolean(deleted);

@@ -51,10 +51,8 @@ TEST(TypedADODataSetTest, TheValueFilterSplitsStrictlyAndComparesWithoutCase)
         QList<int> ids;
     };
     const Case cases[] = {
-        {"3,5", {3, 5}},
-        {"3, 5", {3}},    // " 5" is no id
-        {"12", {12}},
-        {"", {}},         // an empty key matches an empty key only
+        {"3,5", {3, 5}}, {"3, 5", {3}}, // " 5" is no id
+        {"12", {12}},    {"", {}},      // an empty key matches an empty key only
         {"4,6", {}},
     };
     TdsTerm terms(Terms(kTerms));

@@ -69,7 +69,7 @@ protected:
 TEST_P(SelectTemplateTest, TheRememberedTemplateIsPreselectedOnlyWhenItsNameMatchesWithCase)
 {
     struct Case {
-        const char* remembered; // nullptr: none stored
+        const char* remembered;  // nullptr: none stored
         const char* preselected; // nullptr: none, the first item is selected when shown
     };
     const Case cases[] = {
@@ -137,8 +137,7 @@ TEST_P(SelectTemplateTest, AJournalTypeWithoutTemplatesLeavesOkDisabledAndNothin
     EXPECT_TRUE(dialog->TemplateName().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, SelectTemplateTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, SelectTemplateTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -76,9 +76,10 @@ TEST_F(BookMemoEditPanelTest, AnEmptyNoteOrAKeywordOutsideTheCatalogueIsRefusedW
 {
     EXPECT_EQ(m_panel.Validate(false).value_or(NoteValidationFailure{}).message, "Nothing to save");
 
-    m_panel.Document().LoadTaggedParagraphs({{.keywordText = "Status", .keywordId = FakeTerms::kStatus, .level = 1, .text = "Fine."},
-                                             {.keywordText = "Mood", .keywordId = -1, .level = 1, .text = "Good."}},
-                                            true);
+    m_panel.Document().LoadTaggedParagraphs(
+        {{.keywordText = "Status", .keywordId = FakeTerms::kStatus, .level = 1, .text = "Fine."},
+         {.keywordText = "Mood", .keywordId = -1, .level = 1, .text = "Good."}},
+        true);
     EXPECT_FALSE(m_panel.Validate(false).has_value());
     const auto failure = m_panel.Validate(true);
     ASSERT_TRUE(failure.has_value());
@@ -138,8 +139,10 @@ TEST_F(BookMemoEditPanelTest, AKeywordChosenOnAPlainLineReplacesWhatWasTypedAtTh
 // chosen, its value read without the tab the user may press to reach the value column.
 TEST_F(BookMemoEditPanelTest, AKeywordTypedOrChosenIsStoredWithItsTermAndValueOnTheFirstSave)
 {
-    auto catalogue = Catalogue({{FakeTerms::kAllergy, "Allergy"}, {FakeTerms::kWeight, "Weight"},
-                                {FakeTerms::kNote, "Note"}, {FakeTerms::kStatus, "Status"}});
+    auto catalogue = Catalogue({{FakeTerms::kAllergy, "Allergy"},
+                                {FakeTerms::kWeight, "Weight"},
+                                {FakeTerms::kNote, "Note"},
+                                {FakeTerms::kStatus, "Status"}});
     m_panel.SetKeywordCatalogues(catalogue.get(), nullptr);
     struct Case {
         const char* written;
@@ -150,7 +153,11 @@ TEST_F(BookMemoEditPanelTest, AKeywordTypedOrChosenIsStoredWithItsTermAndValueOn
         QStringList stored;
     };
     const Case cases[] = {
-        {"a choice keyword typed", false, "allergy", false, "Pollen,Nuts",
+        {"a choice keyword typed",
+         false,
+         "allergy",
+         false,
+         "Pollen,Nuts",
          {">0 allergy=Pollen,Nuts| {10}", "0:0 Pollen", "0:1 Nuts"}},
         {"a number keyword typed", false, "Weight", false, "72", {">0 Weight=72| {12}"}},
         {"a number keyword typed, Tab to its value", false, "Weight", true, "72", {">0 Weight=72| {12}"}},
@@ -187,8 +194,12 @@ TEST_F(BookMemoEditPanelTest, CtrlSpaceOpensTheInputControlOfTheCaretsZoneSearch
 {
     auto catalogue = Catalogue({{FakeTerms::kWeight, "Weight"}, {FakeTerms::kNote, "Note"}});
     m_panel.SetKeywordCatalogues(catalogue.get(), nullptr);
-    m_panel.Document().LoadTaggedParagraphs({{.keywordText = "Weight", .keywordId = FakeTerms::kWeight, .level = 1,
-                                              .valueText = "64", .text = "Stable.", .valueType = NoteValueType::Custom},
+    m_panel.Document().LoadTaggedParagraphs({{.keywordText = "Weight",
+                                              .keywordId = FakeTerms::kWeight,
+                                              .level = 1,
+                                              .valueText = "64",
+                                              .text = "Stable.",
+                                              .valueType = NoteValueType::Custom},
                                              {.text = "no"}},
                                             true);
     TKeywordEditor& editor = m_panel.Editor();
@@ -227,13 +238,17 @@ TEST_F(BookMemoEditPanelTest, InputControlsOpenAtTheKeywordsIndentOrTheValueColu
 {
     auto catalogue = Catalogue({{FakeTerms::kWeight, "Weight"}, {FakeTerms::kNote, "Note"}});
     m_panel.SetKeywordCatalogues(catalogue.get(), nullptr);
-    m_panel.Document().LoadTaggedParagraphs({{.keywordText = "Status", .keywordId = FakeTerms::kStatus, .level = 1,
-                                              .text = "Rested."},
-                                             {.keywordText = "Weight", .keywordId = FakeTerms::kWeight, .level = 2,
-                                              .valueText = "64", .text = "Stable.", .valueType = NoteValueType::Custom},
-                                             {.text = "\twei"},
-                                             {.text = "no"}},
-                                            true);
+    m_panel.Document().LoadTaggedParagraphs(
+        {{.keywordText = "Status", .keywordId = FakeTerms::kStatus, .level = 1, .text = "Rested."},
+         {.keywordText = "Weight",
+          .keywordId = FakeTerms::kWeight,
+          .level = 2,
+          .valueText = "64",
+          .text = "Stable.",
+          .valueType = NoteValueType::Custom},
+         {.text = "\twei"},
+         {.text = "no"}},
+        true);
     TKeywordEditor& editor = m_panel.Editor();
     const TKeywordLayout& layout = editor.Model().Layout();
     const int edge = m_panel.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &m_panel);
@@ -246,11 +261,9 @@ TEST_F(BookMemoEditPanelTest, InputControlsOpenAtTheKeywordsIndentOrTheValueColu
     const Case cases[] = {
         {"early in a first-level keyword", [&] { editor.SetCaretParaPos(0, 3); }, TKeywordZone::kzKeyword, 0},
         {"late in a first-level keyword", [&] { editor.SetCaretParaPos(0, 6); }, TKeywordZone::kzKeyword, 0},
-        {"in a second-level keyword", [&] { editor.SetCaretParaPos(1, 5); }, TKeywordZone::kzKeyword,
-         layout.indentStep},
+        {"in a second-level keyword", [&] { editor.SetCaretParaPos(1, 5); }, TKeywordZone::kzKeyword, layout.indentStep},
         {"on a value", [&] { editor.GotoTextStart(1); }, TKeywordZone::kzValidValue, layout.keywordTextStartPos},
-        {"on a plain line after a tab", [&] { editor.SetCaretParaPos(2, 5); }, TKeywordZone::kzPlainFirstLine,
-         layout.indentStep},
+        {"on a plain line after a tab", [&] { editor.SetCaretParaPos(2, 5); }, TKeywordZone::kzPlainFirstLine, layout.indentStep},
         {"on a plain line", [&] { editor.SetCaretParaPos(3, 3); }, TKeywordZone::kzPlainFirstLine, 0},
     };
     QMap<int, int> topByPara;

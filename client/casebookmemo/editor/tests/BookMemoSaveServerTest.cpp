@@ -41,9 +41,8 @@ TEST_P(BookMemoSaveServerTest, ANewNoteIsSavedAndSignedAsTheSessionsUserWhoeverT
 {
     TBookMemoEditPanel panel(m_terms.Lookup());
     panel.TitleEdit().setText("Visit");
-    panel.Document().LoadTaggedParagraphs({{.keywordText = "Status", .keywordId = FakeTerms::kStatus, .level = 1,
-                                            .text = "Well."}},
-                                          true);
+    panel.Document().LoadTaggedParagraphs(
+        {{.keywordText = "Status", .keywordId = FakeTerms::kStatus, .level = 1, .text = "Well."}}, true);
     TCaseBookNote note;
     note.LoadNew(m_session);
     ASSERT_FALSE(panel.SaveNote(m_session, note, NewNote(true, m_annaDataId + 100)).has_value());
@@ -63,8 +62,7 @@ TEST_P(BookMemoSaveServerTest, ADraftIsSavedUnsignedAndAnEmptyNoteNotAtAll)
     TBookMemoEditPanel panel(m_terms.Lookup());
     TCaseBookNote note;
     note.LoadNew(m_session);
-    EXPECT_EQ(panel.SaveNote(m_session, note, NewNote(false, 0)).value_or(NoteValidationFailure{}).message,
-              "Nothing to save");
+    EXPECT_EQ(panel.SaveNote(m_session, note, NewNote(false, 0)).value_or(NoteValidationFailure{}).message, "Nothing to save");
     EXPECT_EQ(TCaseBookMemo::LoadNotes(m_session, kPatient, m_journalType)->Rows().RecordCount(), 0);
 
     panel.DraftBox().setChecked(true);
@@ -100,8 +98,7 @@ TEST_P(BookMemoSaveServerTest, AKeywordTypedByNameIsStoredWithItsTermOnTheFirstS
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, BookMemoSaveServerTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, BookMemoSaveServerTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

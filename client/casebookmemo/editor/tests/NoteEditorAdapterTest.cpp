@@ -61,12 +61,10 @@ TEST_F(NoteEditorAdapterTest, AValueItsTermDoesNotTakeStaysInTheFreeText)
 
 TEST_F(NoteEditorAdapterTest, ATemplateGoesInAfterTheCaretParagraphWithTheCaretAtItsText)
 {
-    m_editor.LoadTaggedParagraphs({{.keywordText = "Status", .keywordId = FakeTerms::kStatus, .level = 1,
-                                    .text = "First."}},
+    m_editor.LoadTaggedParagraphs({{.keywordText = "Status", .keywordId = FakeTerms::kStatus, .level = 1, .text = "First."}},
                                   true);
-    const int first = m_editor.LoadTaggedParagraphs({{.keywordText = "Note", .keywordId = FakeTerms::kNote, .level = 1,
-                                                       .text = "Inserted."}},
-                                                     false);
+    const int first = m_editor.LoadTaggedParagraphs(
+        {{.keywordText = "Note", .keywordId = FakeTerms::kNote, .level = 1, .text = "Inserted."}}, false);
     m_editor.GotoTextStart(first);
 
     EXPECT_EQ(m_editor.KeywordText(first), "Note");

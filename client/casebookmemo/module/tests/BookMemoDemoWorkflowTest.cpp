@@ -52,13 +52,13 @@ class BookMemoDemoWorkflowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::shared_ptr<FacadeEndpoint> endpoint =
-            OpenEmbeddedServer(m_folder.filePath(QStringLiteral("demo.db")), QString::fromLatin1(kPassword));
+        std::shared_ptr<FacadeEndpoint> endpoint = OpenEmbeddedServer(m_folder.filePath(QStringLiteral("demo.db")),
+                                                                      QString::fromLatin1(kPassword));
         SetEmbeddedEndpointFactory([endpoint](const QString&) { return endpoint; });
-        const LoginResult login =
-            FacadeProxy::Call(FacadeSession{QStringLiteral("embedded"), QString()}, SessionFacade::Login,
-                              QStringLiteral("anna"), QString::fromLatin1(kPassword), QStringLiteral("QorClient"),
-                              ServerVersion().section(QLatin1Char('.'), 0, 1), std::nullopt);
+        const LoginResult login = FacadeProxy::Call(FacadeSession{QStringLiteral("embedded"), QString()}, SessionFacade::Login,
+                                                    QStringLiteral("anna"), QString::fromLatin1(kPassword),
+                                                    QStringLiteral("QorClient"), ServerVersion().section(QLatin1Char('.'), 0, 1),
+                                                    std::nullopt);
         m_frameData.StartSession(QStringLiteral("embedded"), login);
         m_frameData.SetSettings(std::make_unique<TRegItem>());
         m_services.serverName = QStringLiteral("embedded");
@@ -94,8 +94,7 @@ protected:
 
     int JournalTypeId(const char* name) const
     {
-        const std::unique_ptr<DataSet> types =
-            FacadeProxy::Call(Session(), FrameSetFacade::GetJournalTypes, m_services.unitId);
+        const std::unique_ptr<DataSet> types = FacadeProxy::Call(Session(), FrameSetFacade::GetJournalTypes, m_services.unitId);
         return types->Locate(QStringLiteral("Name"), QString::fromUtf8(name))
                    ? types->FieldByName(QStringLiteral("JournalTypeID")).AsInteger()
                    : -1;
@@ -198,8 +197,8 @@ TEST_F(BookMemoDemoWorkflowTest, ANewUserReadsTheRecordWritesASignedNoteFromATem
     EXPECT_TRUE(shown.contains("72")) << "the body weight";
     EXPECT_FALSE(shown.contains("Annual check-up")) << "filtered out";
 
-    const std::unique_ptr<DataSet> log =
-        FacadeProxy::Call(Session(), JournalAccessLogFacade::GetAccessLog, m_party.JournalTypeID(), m_party.Patient().ID());
+    const std::unique_ptr<DataSet> log = FacadeProxy::Call(Session(), JournalAccessLogFacade::GetAccessLog,
+                                                           m_party.JournalTypeID(), m_party.Patient().ID());
     ASSERT_FALSE(log->IsEmpty());
     EXPECT_TRUE(log->Locate(QStringLiteral("UserName"), QStringLiteral("Anna Lindqvist"))) << "her reading is logged";
 }

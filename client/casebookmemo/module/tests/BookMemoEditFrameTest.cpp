@@ -109,12 +109,11 @@ TEST_P(BookMemoEditFrameTest, ANewNoteFromTheLastTemplateIsSignedAndShowsInTheRe
     EXPECT_EQ(saved.Rows().FieldByName("DataDate").AsDateTime().date(), QDate(2026, 12, 27));
     EXPECT_FALSE(frame->IsModified());
 
-    const std::unique_ptr<DataSet> journal =
-        FacadeProxy::Call(m_session, JournalFacade::GetJournal, kPatient, m_journalType);
+    const std::unique_ptr<DataSet> journal = FacadeProxy::Call(m_session, JournalFacade::GetJournal, kPatient, m_journalType);
     ASSERT_EQ(journal->RecordCount(), 1);
     EXPECT_EQ(journal->FieldByName("ModuleID").AsInteger(), ModuleIDToInt(TModuleID::miBookMemo));
-    const std::unique_ptr<DataSet> log =
-        FacadeProxy::Call(m_session, JournalAccessLogFacade::GetAccessLog, m_journalType, kPatient);
+    const std::unique_ptr<DataSet> log = FacadeProxy::Call(m_session, JournalAccessLogFacade::GetAccessLog, m_journalType,
+                                                           kPatient);
     EXPECT_EQ(log->RecordCount(), 1) << "reading the record was logged";
 }
 
@@ -312,8 +311,8 @@ TEST_P(BookMemoEditFrameTest, TheActionsStayOnThroughThePopupAndGoOffWhileTheFoc
     TKeywordEditor& editor = frame->Panel().Editor();
     editor.GotoKeywordEnd(0);
     editor.TextEdit().setFocus();
-    const QStringList names = {"actTextSearch", "actTextReplace", "actAddTemplate", "actGotoNextTextPos",
-                               "actDeleteEmptyKeywords", "actForceAutoCorrection"};
+    const QStringList names = {"actTextSearch",      "actTextReplace",         "actAddTemplate",
+                               "actGotoNextTextPos", "actDeleteEmptyKeywords", "actForceAutoCorrection"};
     const auto enabled = [&frame, &names] {
         QStringList on;
         for (const QString& name : names) {
@@ -369,9 +368,10 @@ TEST_P(BookMemoEditFrameTest, Screenshot)
 {
     const int row = AddNote("Check-up", "Blood pressure normal.");
     const std::unique_ptr<TfrmBookMemoEditRV> frame = Open(TViewState::vsEdit, row);
-    Write(*frame, {{.keywordText = "Status", .keywordId = FakeTerms::kStatus, .level = 1, .text = "Feels well."},
-                   {.keywordText = "Weight", .keywordId = FakeTerms::kWeight, .level = 1, .valueText = "72",
-                    .text = "Stable since May."}});
+    Write(
+        *frame,
+        {{.keywordText = "Status", .keywordId = FakeTerms::kStatus, .level = 1, .text = "Feels well."},
+         {.keywordText = "Weight", .keywordId = FakeTerms::kWeight, .level = 1, .valueText = "72", .text = "Stable since May."}});
     frame->SlidePanel()->SetPanelState(TPanelState::spFixed);
     frame->show();
     frame->Panel().Editor().GotoTextStart(1);
@@ -383,8 +383,7 @@ TEST_P(BookMemoEditFrameTest, Screenshot)
     EXPECT_GT(shot.width(), 400);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, BookMemoEditFrameTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, BookMemoEditFrameTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -237,8 +237,7 @@ TEST_P(BookMemoFramesTest, TheMiniPanelListsTheNewestNotesAndOneRowMoreThanFit)
     EXPECT_GE(grid.MoreRow(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, BookMemoFramesTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, BookMemoFramesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

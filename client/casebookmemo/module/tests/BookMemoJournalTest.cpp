@@ -155,8 +155,7 @@ TEST_P(BookMemoJournalTest, AFirstOpeningTakesAsManyCallsForTwiceTheNotesAndAnot
     EXPECT_EQ(cached, small - 4) << "the first screen's notes and then the others: two reads, two stores";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, BookMemoJournalTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, BookMemoJournalTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -29,10 +29,7 @@ public:
     {
         items.append({caption, level, view.toPlainText()});
     }
-    void AddTextItem(const QString& caption, int level, const QString& text) override
-    {
-        items.append({caption, level, text});
-    }
+    void AddTextItem(const QString& caption, int level, const QString& text) override { items.append({caption, level, text}); }
 
     struct Item {
         QString caption;
@@ -180,8 +177,7 @@ TEST_P(BookMemoModuleTest, ThePreviewShowsTheNoteAndHandsBackItsRow)
     EXPECT_TRUE(text.contains("Wound healing.")) << text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, BookMemoModuleTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, BookMemoModuleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

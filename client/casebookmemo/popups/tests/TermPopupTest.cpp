@@ -33,7 +33,8 @@ protected:
         m_terms.Get(kCode)->regExp = "[A-Z][0-9]{2}";
         m_owner.show();
         m_control.SetOnValueChosen([this](const QString& value) { m_chosen << value; });
-        m_control.SetOnTermSelected([this](int id, bool isFinal) { m_reported << QStringLiteral("%1%2").arg(id).arg(isFinal ? "!" : ""); });
+        m_control.SetOnTermSelected(
+            [this](int id, bool isFinal) { m_reported << QStringLiteral("%1%2").arg(id).arg(isFinal ? "!" : ""); });
     }
 
     FakeTerms m_terms;
@@ -116,8 +117,10 @@ TEST_F(TermPopupTest, EachInputKindGetsItsControl)
     const struct {
         int term;
         const char* control;
-    } cases[] = {{FakeTerms::kAllergy, "qor::TPopupMultiSelection"}, {FakeTerms::kSmoking, "qor::TPopupSingleSelection"},
-                 {FakeTerms::kWeight, "qor::TPopupMaskEdit"},        {FakeTerms::kNote, "qor::TPopupMaskEdit"},
+    } cases[] = {{FakeTerms::kAllergy, "qor::TPopupMultiSelection"},
+                 {FakeTerms::kSmoking, "qor::TPopupSingleSelection"},
+                 {FakeTerms::kWeight, "qor::TPopupMaskEdit"},
+                 {FakeTerms::kNote, "qor::TPopupMaskEdit"},
                  {kCode, "qor::TPopupMaskEdit"}};
     for (const auto& [term, control] : cases) {
         ASSERT_TRUE(m_control.ShowValueInput(QRect(10, 10, 2, 14), term, "")) << term;
@@ -206,7 +209,8 @@ class KeywordChooserTest : public TermPopupTest {
 protected:
     KeywordChooserTest()
     {
-        m_control.SetOnKeywordChosen([this](const QString& name, int id) { m_keywords << QStringLiteral("%1 %2").arg(name).arg(id); });
+        m_control.SetOnKeywordChosen(
+            [this](const QString& name, int id) { m_keywords << QStringLiteral("%1 %2").arg(name).arg(id); });
     }
 
     static std::unique_ptr<TdsTerm> Keywords(const QList<std::pair<int, const char*>>& terms)

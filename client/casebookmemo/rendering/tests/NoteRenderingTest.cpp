@@ -96,9 +96,9 @@ TEST_F(NoteRenderingTest, APreviewShowsTitleNamesValuesAndBodiesInTheirColumns)
     const int weightLine = GetNameLineParaStyle(view, level1, kValuePara);
     const auto name = [](int paraStyle, const char* run) { return QStringLiteral("%1: %2").arg(paraStyle).arg(run); };
     // The body's first line and the value stand on their name's line.
-    EXPECT_EQ(Runs(document), (QStringList{"3: Checkup/0", name(statusLine, "Status/1 \t/1 Well./6"),
-                                           name(weightLine, "Weight/2 \t/2 64/5"), QStringLiteral("%1:").arg(top),
-                                           "14: A line of its own./6", name(topNoSpace, "Plan/1")}));
+    EXPECT_EQ(Runs(document),
+              (QStringList{"3: Checkup/0", name(statusLine, "Status/1 \t/1 Well./6"), name(weightLine, "Weight/2 \t/2 64/5"),
+                           QStringLiteral("%1:").arg(top), "14: A line of its own./6", name(topNoSpace, "Plan/1")}));
     EXPECT_NE(topNoSpace, top);
     EXPECT_EQ(view.ParaStyle(topNoSpace).spaceAfter, 0) << "a keyword with neither value nor body";
     EXPECT_EQ(view.ParaStyle(kValuePara).leftIndent, 200);
@@ -169,7 +169,8 @@ TEST_F(NoteRenderingTest, JournalItemsAreOnePerKeywordWithASilverLineBeforeAName
     EXPECT_EQ(target.items[0], "Casebook note | 9: Checkup/0");
     EXPECT_EQ(target.items[1], "Status | 7: Well./6");
     EXPECT_EQ(target.items[2], "sub Weight | 6: 64/5");
-    EXPECT_TRUE(target.items[3].startsWith(QStringLiteral(" | %1: | 7: Own line./6").arg(greyLine))) << target.items[3].toStdString();
+    EXPECT_TRUE(target.items[3].startsWith(QStringLiteral(" | %1: | 7: Own line./6").arg(greyLine)))
+        << target.items[3].toStdString();
     EXPECT_EQ(m_shared.ParaStyle(kJournalInfoPara).tabStops.size(), 99);
 }
 

@@ -95,9 +95,8 @@ TEST_F(BookMemoFontPageTest, EachStyleEntryOffersOnlyWhatItsStyleMayChange)
         int maximum;
     };
     const Case cases[] = {
-        {0, true, true, "Color:  ", 8, 16},   {1, true, true, "Color:  ", 8, 14},
-        {5, true, true, "Color:  ", 8, 14},   {6, true, true, "Color:  ", 7, 13},
-        {7, false, true, "Backcolor:  ", 7, 13}, {9, false, false, "Color:  ", 7, 13},
+        {0, true, true, "Color:  ", 8, 16},    {1, true, true, "Color:  ", 8, 14},      {5, true, true, "Color:  ", 8, 14},
+        {6, true, true, "Color:  ", 7, 13},    {7, false, true, "Backcolor:  ", 7, 13}, {9, false, false, "Color:  ", 7, 13},
         {10, false, false, "Color:  ", 7, 13}, {11, false, true, "Color:  ", 7, 13},
     };
     for (const Case& c : cases) {
@@ -151,15 +150,13 @@ TEST_F(BookMemoFontPageTest, CancelGivesTheSharedStylesBackAndOkStoresEveryTextS
     ASSERT_NE(Style(ns::kTitleText).italic, m_saved.TextStyle(ns::kTitleText).italic);
     Page().CancelPage();
     EXPECT_EQ(Style(ns::kTitleText).italic, m_saved.TextStyle(ns::kTitleText).italic);
-    EXPECT_EQ(RichViewStyle().RVStyle().ParaStyle(ns::kValuePara).leftIndent,
-              m_saved.ParaStyle(ns::kValuePara).leftIndent);
+    EXPECT_EQ(RichViewStyle().RVStyle().ParaStyle(ns::kValuePara).leftIndent, m_saved.ParaStyle(ns::kValuePara).leftIndent);
 
     Control<QToolButton>("sbItalic").setChecked(!Style(ns::kTitleText).italic);
     Page().SavePage();
     TRegItem* styles = m_frameData.Settings()->Find("dbUser\\Module\\miBookMemo\\CBMfontStyles");
     ASSERT_NE(styles, nullptr);
-    EXPECT_EQ(styles->Count(), RichViewStyle().RVStyle().TextStyleCount())
-        << "styles the list does not show are stored too";
+    EXPECT_EQ(styles->Count(), RichViewStyle().RVStyle().TextStyleCount()) << "styles the list does not show are stored too";
 }
 
 TEST_F(BookMemoFontPageTest, AClickIntoTheSampleChoosesTheClickedTextsStyle)

@@ -74,8 +74,11 @@ TEST(ColorTextTest, NamedColoursByNameOthersAsHexOfBlueGreenRed)
     const struct {
         QColor color;
         const char* text;
-    } cases[] = {{Qt::black, "clBlack"},         {QColor(0, 0, 128), "clNavy"},  {Qt::red, "clRed"},
-                 {QColor(192, 192, 192), "clSilver"}, {QColor(0x12, 0x34, 0x56), "$00563412"},
+    } cases[] = {{Qt::black, "clBlack"},
+                 {QColor(0, 0, 128), "clNavy"},
+                 {Qt::red, "clRed"},
+                 {QColor(192, 192, 192), "clSilver"},
+                 {QColor(0x12, 0x34, 0x56), "$00563412"},
                  {QColor(), "clNone"}};
     for (const auto& [color, text] : cases) {
         EXPECT_EQ(ColorToText(color), text);

@@ -14,14 +14,10 @@ TEST(CheckupLayoutTest, EachAgeHasItsRowsDefaultEntriesAndKey)
         int rows;
         int entries;
     } cases[] = {
-        {1, "4 veckor", "FourWeekValues", 9, 8},
-        {2, "6-8 veckor", "SixEightWeekValues", 10, 9},
-        {3, "6 månader", "SixMonthWeekValues", 11, 10},
-        {4, "8 månader", "EightMonthValues", 6, 5},
-        {5, "10 månader", "TenMonthValues", 11, 10},
-        {6, "18 månader", "EighteenMonthValues", 14, 13},
-        {7, "2,5-3 år", "TwoThreeYearValues", 13, 12},
-        {8, "4 år", "FourYearValues", 14, 13},
+        {1, "4 veckor", "FourWeekValues", 9, 8},        {2, "6-8 veckor", "SixEightWeekValues", 10, 9},
+        {3, "6 månader", "SixMonthWeekValues", 11, 10}, {4, "8 månader", "EightMonthValues", 6, 5},
+        {5, "10 månader", "TenMonthValues", 11, 10},    {6, "18 månader", "EighteenMonthValues", 14, 13},
+        {7, "2,5-3 år", "TwoThreeYearValues", 13, 12},  {8, "4 år", "FourYearValues", 14, 13},
         {9, "5-6 år", "FiveSixYearValues", 16, 15},
     };
     int allRows = 0;

@@ -21,7 +21,10 @@ namespace {
 
 class CheckupPageTest : public ::testing::Test {
 protected:
-    std::unique_ptr<TZVChildDevelopBase> Page(int examType) { return std::unique_ptr<TZVChildDevelopBase>(NewCheckupPage(examType, nullptr)); }
+    std::unique_ptr<TZVChildDevelopBase> Page(int examType)
+    {
+        return std::unique_ptr<TZVChildDevelopBase>(NewCheckupPage(examType, nullptr));
+    }
     TZVChildDevelopmentSettings Settings() { return TZVChildDevelopmentSettings(GetChildDevelopSettingsRoot(m_tree)); }
     static QComboBox& Result(const TZVChildDevelopBase& page, const char* name) { return *test::Control<QComboBox>(page, name); }
     static QStringList Results(const TZVChildDevelopBase& page)
@@ -84,7 +87,8 @@ TEST_F(CheckupPageTest, StoredDefaultsSelectTheirEntriesFromTheTop)
     } cases[] = {
         {4, {2, 1, 1, 1, 1}, {"X", "0", "0", "0", "0", "none"}},
         {4, {3, 0, -1, 2, 1}, {"none", "", "none", "X", "0", "none"}},
-        {9, {0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 0},
+        {9,
+         {0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 0},
          {"", "", "", "", "", "", "M", "", "", "", "X", "", "", "", "", "none"}},
         {1, {2, 3}, {"-", "M", "+", "0", "0", "0", "0", "0", "none"}},
     };

@@ -149,8 +149,7 @@ TEST_P(ChildDevelopEditTest, ATypeThePatientHasIsGreyAndRefusedForANewExaminatio
     auto edit = Open<TfrmChildDevelopEdit>(TViewState::vsNew);
     EXPECT_EQ(edit->ExistingExamTypes(), QList<int>{6});
     for (int index = 0; index < 9; ++index)
-        EXPECT_EQ(edit->Examination().itemData(index, Qt::ForegroundRole).value<QColor>() == QColor(Qt::gray),
-                  index == 5)
+        EXPECT_EQ(edit->Examination().itemData(index, Qt::ForegroundRole).value<QColor>() == QColor(Qt::gray), index == 5)
             << index;
 
     Choose(*edit, 4);
@@ -284,7 +283,8 @@ TEST_P(ChildDevelopEditTest, DefaultValuesFillTheNewExaminationsPageAndMarkIt)
 TEST_P(ChildDevelopEditTest, AnUnreadableDefaultListIsReportedAndChangesNothing)
 {
     TZVChildDevelopmentSettings(GetChildDevelopSettingsRoot(*m_session.Settings())).SetValues(4, {});
-    GetChildDevelopSettingsRoot(*m_session.Settings())->Find(QStringLiteral("EightMonthValues"))
+    GetChildDevelopSettingsRoot(*m_session.Settings())
+        ->Find(QStringLiteral("EightMonthValues"))
         ->SetValue(QStringLiteral("2;x;1;1;1"));
     auto edit = Open<TfrmChildDevelopEdit>(TViewState::vsNew);
     Choose(*edit, 4);
@@ -344,8 +344,7 @@ TEST_P(ChildDevelopEditTest, CommentsRunTheUsersAutoCorrections)
     EXPECT_EQ(box.DropDownMemo().Text(), QStringLiteral("blodtryck och blodtryck blodtryck ")) << "opened again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ChildDevelopEditTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, ChildDevelopEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -181,9 +181,9 @@ TEST_F(ChildDevelopSettingsPageTest, EachExaminationShowsItsRowsInListOrder)
     QStringList names;
     for (const QComboBox* combo : combos)
         names << combo->objectName();
-    EXPECT_EQ(names, (QStringList{"cmbGrovSta", "cmbGrovHop", "cmbFinKli", "cmbFinKop", "cmbKomLys", "cmbKomBer",
-                                  "cmbKomLek", "cmbKogRak", "cmbKogRit", "cmbKogVan", "cmbSpr", "cmbHorsHo",
-                                  "cmbHorsVa", "cmbSynHo", "cmbSynVa"}));
+    EXPECT_EQ(names,
+              (QStringList{"cmbGrovSta", "cmbGrovHop", "cmbFinKli", "cmbFinKop", "cmbKomLys", "cmbKomBer", "cmbKomLek",
+                           "cmbKogRak", "cmbKogRit", "cmbKogVan", "cmbSpr", "cmbHorsHo", "cmbHorsVa", "cmbSynHo", "cmbSynVa"}));
     EXPECT_EQ(page.Values()->ExamType(), 9);
 }
 

@@ -10,7 +10,10 @@ namespace {
 class ChildDevelopmentSettingsTest : public ::testing::Test {
 protected:
     TRegItem* Root() { return GetChildDevelopSettingsRoot(m_tree); }
-    QString Stored(const char* key) { return m_tree.Find(QStringLiteral("dbUser\\Module\\miChildDevelop\\") + key)->GetValueText(); }
+    QString Stored(const char* key)
+    {
+        return m_tree.Find(QStringLiteral("dbUser\\Module\\miChildDevelop\\") + key)->GetValueText();
+    }
     void Store(const char* key, const QVariant& value, TRegDataType type = TRegDataType::dtString)
     {
         auto item = std::make_unique<TRegItem>(QString::fromLatin1(key), type, value);
@@ -30,9 +33,8 @@ TEST_F(ChildDevelopmentSettingsTest, TheModuleItemIsMadeOnceBelowTheUsersModules
 
 TEST_F(ChildDevelopmentSettingsTest, EachExaminationWritesItsOwnKey)
 {
-    const char* keys[] = {"FourWeekValues",      "SixEightWeekValues", "SixMonthWeekValues",
-                          "EightMonthValues",    "TenMonthValues",     "EighteenMonthValues",
-                          "TwoThreeYearValues",  "FourYearValues",     "FiveSixYearValues"};
+    const char* keys[] = {"FourWeekValues",      "SixEightWeekValues", "SixMonthWeekValues", "EightMonthValues", "TenMonthValues",
+                          "EighteenMonthValues", "TwoThreeYearValues", "FourYearValues",     "FiveSixYearValues"};
     TZVChildDevelopmentSettings settings(Root());
     for (int examType = 1; examType <= 9; ++examType) {
         settings.SetValues(examType, {examType, 1, 2, 1});

@@ -34,8 +34,8 @@ std::optional<SuiteServer>& Suite()
 void AddressBookTest::SetUpTestSuite()
 {
     SuiteServer& suite = Suite().emplace();
-    std::shared_ptr<FacadeEndpoint> endpoint =
-        OpenEmbeddedServer(suite.folder.filePath(QStringLiteral("addresses.db")), QString::fromLatin1(kPassword));
+    std::shared_ptr<FacadeEndpoint> endpoint = OpenEmbeddedServer(suite.folder.filePath(QStringLiteral("addresses.db")),
+                                                                  QString::fromLatin1(kPassword));
     SetEmbeddedEndpointFactory([endpoint](const QString&) { return endpoint; });
 }
 
@@ -48,9 +48,9 @@ void AddressBookTest::TearDownTestSuite()
 void AddressBookTest::StartSessionAs(const QString& user)
 {
     const QString& server = Suite()->serverName;
-    const LoginResult login =
-        FacadeProxy::Call({.serverName = server}, SessionFacade::Login, user, QString::fromLatin1(kPassword),
-                          QStringLiteral("QorClient"), ServerVersion().section('.', 0, 1), std::nullopt);
+    const LoginResult login = FacadeProxy::Call({.serverName = server}, SessionFacade::Login, user,
+                                                QString::fromLatin1(kPassword), QStringLiteral("QorClient"),
+                                                ServerVersion().section('.', 0, 1), std::nullopt);
     m_frameData.StartSession(server, login);
     m_frameData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("root")));
 }

@@ -35,9 +35,9 @@ TEST(GuthMatchTest, TransposedAndNeighbouringLettersMatchOthersDoNot)
         bool matches;
     };
     const Case cases[] = {
-        {"Smith", "Smiht", true},          {"Smith", "Smyth", true},        {"Smith", "Jones", false},
-        {"Olsson", "Olofsson", true},      {"Eriksson", "Johansson", false}, {"", "Smith", false},
-        {"Anderson", "ANDERSON", false},   {"anderson", "Anderson", true},  {"a", "b", true},
+        {"Smith", "Smiht", true},        {"Smith", "Smyth", true},         {"Smith", "Jones", false},
+        {"Olsson", "Olofsson", true},    {"Eriksson", "Johansson", false}, {"", "Smith", false},
+        {"Anderson", "ANDERSON", false}, {"anderson", "Anderson", true},   {"a", "b", true},
         {"   ", "Smith", false},
     };
     for (const Case& c : cases)
@@ -89,7 +89,9 @@ TEST_F(AddressListFrameTest, TheSearchNodeListsAllActiveAddressesAndFiltersThemB
     };
     const Case cases[] = {
         {"StandardByTheNamesStart", AddressSearchOption::Standard, "apo", {"Apoteket Kronan"}},
-        {"FullTextAnywhereInTheName", AddressSearchOption::FullText, "centralsjukhuset",
+        {"FullTextAnywhereInTheName",
+         AddressSearchOption::FullText,
+         "centralsjukhuset",
          {"Medicinkliniken, Centralsjukhuset", "Röntgen, Centralsjukhuset"}},
         {"GuthMatchForgivesATransposition", AddressSearchOption::GuthMatch, "Nrorby skola", {"Norrby skola"}},
         {"OnlyPercentListsAll", AddressSearchOption::Standard, "%%", all},
@@ -183,12 +185,13 @@ TEST_F(AddressListFrameTest, GroupNodesShowTheCommonPicturesOfTheirKind)
         int selectedPicture;
     };
     const Case cases[] = {
-        {"Find", 17, 17},          {"System groups", 16, 16}, {"Vårdcentralen Norrby", 6, 6},
+        {"Find", 17, 17},           {"System groups", 16, 16}, {"Vårdcentralen Norrby", 6, 6},
         {"Anna Lindqvist", 18, 18}, {"My contacts", 4, 19},    {"Referral receivers", 4, 19},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
-        const QTreeWidgetItem* node = tree->findItems(QString::fromUtf8(c.caption), Qt::MatchRecursive | Qt::MatchExactly).value(0);
+        const QTreeWidgetItem* node =
+            tree->findItems(QString::fromUtf8(c.caption), Qt::MatchRecursive | Qt::MatchExactly).value(0);
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(Drawn(node->icon(0)), Listed(common, c.picture));
         EXPECT_EQ(Drawn(node->icon(0), QIcon::Selected), Listed(common, c.selectedPicture));

@@ -97,7 +97,8 @@ TEST_F(AddressPropFrameTest, ANewAddressIsValidatedCheckedForDuplicatesAndSavedW
     EXPECT_EQ(CallAddressRegister(AddressFacade::GetAddressPersons, addressId)->RecordCount(), 1);
 
     const int groupId = frame.findChild<TZVAddressGroup*>()->FocusedGroupID();
-    EXPECT_TRUE(CallAddressRegister(AddressFacade::GetGroupAddresses, groupId, true)->Locate(QStringLiteral("AddressID"), addressId));
+    EXPECT_TRUE(
+        CallAddressRegister(AddressFacade::GetGroupAddresses, groupId, true)->Locate(QStringLiteral("AddressID"), addressId));
     CallAddressRegister(AddressFacade::RemoveFromGroup, groupId, addressId);
 }
 
@@ -112,7 +113,9 @@ TEST_F(AddressPropFrameTest, APersonShowsTheActiveOrInactivePersonPictureAsItsMa
         const QTreeWidgetItem* person = Control<QTreeWidget>(frame, "TreeListPerson")->currentItem();
         return person ? person->icon(0).pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) : QImage();
     };
-    const auto listed = [&common](int index) { return common.GetPixmap(index).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+    const auto listed = [&common](int index) {
+        return common.GetPixmap(index).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
     auto* active = Control<QCheckBox>(frame, "cbActive");
     ASSERT_TRUE(active->isChecked());
     EXPECT_EQ(shown(), listed(34));

@@ -74,9 +74,12 @@ TEST_F(AddressModuleTest, EachCommandKindGetsItsFrame)
         const char* className;
     };
     const Case cases[] = {
-        {TModuleCommand::mcOverView, "qor::TfrmAddressOverview"}, {TModuleCommand::mcNew, "qor::TfrmAddressEdit"},
-        {TModuleCommand::mcEdit, "qor::TfrmAddressEdit"},         {TModuleCommand::mcView, "qor::TfrmAddressEdit"},
-        {TModuleCommand::mcSettings, "qor::TZVAddressSettingsFrame"}, {TModuleCommand::mcPreView, "qor::TfrmPreViewRich"},
+        {TModuleCommand::mcOverView, "qor::TfrmAddressOverview"},
+        {TModuleCommand::mcNew, "qor::TfrmAddressEdit"},
+        {TModuleCommand::mcEdit, "qor::TfrmAddressEdit"},
+        {TModuleCommand::mcView, "qor::TfrmAddressEdit"},
+        {TModuleCommand::mcSettings, "qor::TZVAddressSettingsFrame"},
+        {TModuleCommand::mcPreView, "qor::TfrmPreViewRich"},
         {TModuleCommand::mcPopUp, nullptr},
     };
     for (const Case& c : cases) {
@@ -116,8 +119,12 @@ TEST_F(AddressModuleTest, ThePreviewLeavesBlankContactLinesOut)
 {
     auto address = CallAddressRegister(AddressFacade::GetNewAddress);
     address->Append();
-    for (const auto& [field, value] : {std::pair{"Address1", "Torget 3"}, {"Address2", "Box 12"}, {"ZipCode", "21119"},
-                                       {"City", "Malmö"}, {"PhoneNumber", " "}, {"Email", "kronan@apotek.example"},
+    for (const auto& [field, value] : {std::pair{"Address1", "Torget 3"},
+                                       {"Address2", "Box 12"},
+                                       {"ZipCode", "21119"},
+                                       {"City", "Malmö"},
+                                       {"PhoneNumber", " "},
+                                       {"Email", "kronan@apotek.example"},
                                        {"HomePage", "apotek.example"}})
         address->FieldByName(QString::fromLatin1(field)).SetValue(QString::fromUtf8(value));
     address->Post();
@@ -211,8 +218,7 @@ TEST_F(AddressModuleTest, TheSettingsPageMakesRenamesAndDeletesPersonalGroups)
     ASSERT_TRUE(page->GroupTree()->FocusGroup(groupId));
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
     Control<QPushButton>(*page, "btnDelete")->click();
-    EXPECT_EQ(m_dialogs.Calls().back().text,
-              QStringLiteral("Cannot delete group. Remove all addresses in address group first."));
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Cannot delete group. Remove all addresses in address group first."));
     EXPECT_EQ(CallAddressRegister(AddressFacade::GetGroup, groupId)->RecordCount(), 1);
 
     CallAddressRegister(AddressFacade::RemoveFromGroup, groupId, AddressIdOf(QStringLiteral("Apoteket Kronan")));

@@ -42,7 +42,8 @@ TEST(CardReadRulesTest, TheReadTimeIsTakenInTheWorkstationsFormAndInIso8601)
 
 TEST(CardReadRulesTest, TheCardDocumentReadsMissingElementsAsEmptyAndRefusesAnotherRoot)
 {
-    TXMLCardReaderDk card = GetCardReaderDk(QStringLiteral("<CardReaderDk><CodeNumber>0503721961</CodeNumber><Issuer>x</Issuer></CardReaderDk>"));
+    TXMLCardReaderDk card = GetCardReaderDk(
+        QStringLiteral("<CardReaderDk><CodeNumber>0503721961</CodeNumber><Issuer>x</Issuer></CardReaderDk>"));
     EXPECT_EQ(card.CodeNumber(), QStringLiteral("0503721961"));
     EXPECT_TRUE(card.LastName().isEmpty());
     card.SetName(QStringLiteral("Søren"));

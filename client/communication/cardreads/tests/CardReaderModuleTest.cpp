@@ -197,7 +197,10 @@ TEST_F(CardReaderModuleTest, TheInboxGroupsTheDaysReadsAndHandlesAWaitingOne)
     booking.Parse(m_executed.front());
     EXPECT_EQ(booking.GetModuleID(), ModuleIDToInt(TModuleID::miPlanner));
     EXPECT_EQ(booking.ParamCommand().ParamList().GetParam(QStringLiteral("EditType")), QStringLiteral("ePlannerItem"));
-    EXPECT_TRUE(booking.ParamCommand().ParamList().GetParam(QStringLiteral("ExcXMLStr")).contains(QStringLiteral("Booking from Cardreader")));
+    EXPECT_TRUE(booking.ParamCommand()
+                    .ParamList()
+                    .GetParam(QStringLiteral("ExcXMLStr"))
+                    .contains(QStringLiteral("Booking from Cardreader")));
 
     Control<QToolButton>(*inbox, "btnHandle")->click();
     EXPECT_EQ(ChildrenOf(list, 2).size(), 1) << "handled";
@@ -254,9 +257,9 @@ class RecordingPatientDialogs : public PatientCardDialogs {
 public:
     std::optional<int> RegisterNewPatient(const PatientAttributes::TXMLPatientAttributes& document) override
     {
-        registered << PatientAttributes::TXMLPatientAttributes(document).Patient().Name() + u'|'
-                          + PatientAttributes::TXMLPatientAttributes(document).Patient().Comment() + u'|'
-                          + PatientAttributes::TXMLPatientAttributes(document).Patient().Address().Address1();
+        registered << PatientAttributes::TXMLPatientAttributes(document).Patient().Name() + u'|' +
+                          PatientAttributes::TXMLPatientAttributes(document).Patient().Comment() + u'|' +
+                          PatientAttributes::TXMLPatientAttributes(document).Patient().Address().Address1();
         return std::nullopt;
     }
     std::optional<int> UpdatePatient(const PatientAttributes::TXMLPatientAttributes&, int patientId) override
@@ -275,7 +278,7 @@ TEST_F(CardReaderModuleTest, AddPatientHandsTheCardsNameAndAddressToTheRegistrat
     PatientCardDialogs* previous = InstallPatientCardDialogs(&dialogs);
     auto inbox = OpenInbox();
     inbox->List()->SetSelectedIndex(inbox->List()->FindRow(TfrmCardReaderOverView::colCRID,
-                                                          ReadAt(QTime(11, 0))->FieldByName(QStringLiteral("CRID")).AsString()));
+                                                           ReadAt(QTime(11, 0))->FieldByName(QStringLiteral("CRID")).AsString()));
     inbox->RefreshData();
     Control<QToolButton>(*inbox, "btnPatientAdd")->click();
     InstallPatientCardDialogs(previous);

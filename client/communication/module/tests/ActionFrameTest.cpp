@@ -50,8 +50,10 @@ protected:
         RegisterInputMessageFrame(QStringLiteral("QorLabResult"), [](QWidget* owner) { return new ChoosingInputFrame(owner); });
         ChoosingInputFrame::s_refOwner = -1;
         ChoosingInputFrame::s_refJournalType = -1;
-        m_annaUserId = SqlQuery(ServerDb(), QStringLiteral("SELECT user_id FROM users WHERE login_name = 'anna'")).ExecScalar().toInt();
-        m_primaryCare = SqlQuery(ServerDb(), QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"))
+        m_annaUserId =
+            SqlQuery(ServerDb(), QStringLiteral("SELECT user_id FROM users WHERE login_name = 'anna'")).ExecScalar().toInt();
+        m_primaryCare = SqlQuery(ServerDb(),
+                                 QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"))
                             .ExecScalar()
                             .toInt();
     }
@@ -87,8 +89,7 @@ TEST_F(ActionFrameTest, PatientAndReceiverAreFoundFromTheMessageAndACasebookChos
 {
     const int id = ReceiveDocument(LabResult(QStringLiteral("194803122383"), QString::number(m_annaUserId)));
     auto frame = Frame(id);
-    EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("lblPat"))->text(),
-              QStringLiteral("19480312-2383\nÖberg, Märta Åsa\n"))
+    EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("lblPat"))->text(), QStringLiteral("19480312-2383\nÖberg, Märta Åsa\n"))
         << "what the message says, its code number in the display form";
     EXPECT_TRUE(frame->PatientAuto());
     const TZVPatientAddressCard& card = *frame->findChild<TZVPatientAddressCard*>(QStringLiteral("PatientCard2"));
@@ -175,8 +176,7 @@ TEST_F(ActionFrameTest, AMappedReceiverKeepsTheAnsweredRowOnlyWhenItMayFileIntoT
         auto frame = Frame(ReceiveDocument(LabResult(QStringLiteral("194803122383"), QString::number(m_annaUserId))));
         EXPECT_TRUE(frame->ReceiverAuto());
         EXPECT_EQ(frame->UserFromDataRow(), test.ownerTakesOver);
-        EXPECT_EQ(frame->Users()->currentData().toInt(),
-                  test.ownerTakesOver ? adminDataId : m_frameData.LoginUser().DataID());
+        EXPECT_EQ(frame->Users()->currentData().toInt(), test.ownerTakesOver ? adminDataId : m_frameData.LoginUser().DataID());
         EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("ZVCBUser"))->text(),
                   test.ownerTakesOver ? QStringLiteral("User from datarow info") : QStringLiteral("User"));
         if (!test.ownerTakesOver) {
@@ -189,7 +189,10 @@ TEST_F(ActionFrameTest, AMappedReceiverKeepsTheAnsweredRowOnlyWhenItMayFileIntoT
 // Answers the find-patient dialog with the patients given and keeps the patient it was preset from.
 class ScriptedFinder final : public PatientFinder {
 public:
-    explicit ScriptedFinder(std::optional<TDynIntegerArray> answer) : m_answer(std::move(answer)), m_previous(InstallPatientFinder(this)) {}
+    explicit ScriptedFinder(std::optional<TDynIntegerArray> answer)
+        : m_answer(std::move(answer)), m_previous(InstallPatientFinder(this))
+    {
+    }
     ~ScriptedFinder() override { InstallPatientFinder(m_previous); }
     std::optional<TDynIntegerArray> ChoosePatients(bool) override
     {
@@ -211,7 +214,8 @@ private:
 
 TEST_F(ActionFrameTest, APatientFoundByHandIsLoggedWithItsNameAndCodeNumber)
 {
-    const int patientId = SqlQuery(ServerDb(), QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '194803122383'"))
+    const int patientId = SqlQuery(ServerDb(),
+                                   QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '194803122383'"))
                               .ExecScalar()
                               .toInt();
     TZVCommunicationSettings(m_frameData.Settings()).SetDefaCaseBook(m_primaryCare);

@@ -129,11 +129,10 @@ TEST_F(CaseBookMessageTest, AcceptFilesTheReceivedCasebookOnTheServerOnce)
                                 QStringLiteral("<i></i>"), clinic, -1, m_frameData.UnitID(), QStringLiteral("Test")),
               1);
     const QString sent = SqlQuery(ServerDb(), QStringLiteral("SELECT message_xml FROM out_messages WHERE msg_type = "
-                                                            "'QorCasebook' ORDER BY message_id DESC"))
+                                                             "'QorCasebook' ORDER BY message_id DESC"))
                              .ExecScalar()
                              .toString();
-    const QByteArray casebook =
-        QorMessage::UnpackCasebookExport(QorMessage::LoadQorMessage(sent).Body().QorCasebook());
+    const QByteArray casebook = QorMessage::UnpackCasebookExport(QorMessage::LoadQorMessage(sent).Body().QorCasebook());
     const int rows = int(casebook.count("<Row "));
     ASSERT_GT(rows, 0) << "Märta has rows in her primary care casebook";
     const auto rowsInChildHealth = [marta] {

@@ -39,8 +39,11 @@ protected:
 TEST_F(CommunicationModuleTest, CommandCaptionsNameTheListWithoutBlanksAroundTheDash)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"Inbox", "Communication-Inbox"}, {"Outbox", "Communication-Outbox"},
-        {"ToSend", "Communication-To send"}, {"Elsewhere", "Communication-"}, {"", "Communication-"},
+        {"Inbox", "Communication-Inbox"},
+        {"Outbox", "Communication-Outbox"},
+        {"ToSend", "Communication-To send"},
+        {"Elsewhere", "Communication-"},
+        {"", "Communication-"},
     };
     for (const auto& [parameter, caption] : cases) {
         TZVOpenModuleCommand command;
@@ -56,8 +59,9 @@ TEST_F(CommunicationModuleTest, OffersExactlyTheThreeOverviewsAsCommandsActionsA
     TZVOpenModuleCommandList commands(ModuleIDToInt(TModuleID::miCommunication));
     m_module.GetModuleCommands(ContainerType::ctUser, commands);
     ASSERT_EQ(commands.Count(), 3);
-    const std::pair<const char*, const char*> expected[] = {
-        {"Overview - Inbox", "Inbox"}, {"Overview - Outbox", "Outbox"}, {"Overview - To send", "ToSend"}};
+    const std::pair<const char*, const char*> expected[] = {{"Overview - Inbox", "Inbox"},
+                                                            {"Overview - Outbox", "Outbox"},
+                                                            {"Overview - To send", "ToSend"}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(commands.GetItem(i).caption, QString::fromLatin1(expected[i].first));
         EXPECT_EQ(commands.GetItem(i).command->GetCommand(), TModuleCommand::mcOverView);

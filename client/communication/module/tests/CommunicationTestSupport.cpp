@@ -57,15 +57,15 @@ QWidget* CommunicationTest::Open(TModuleCommand kind, TViewState viewState, cons
 
 int CommunicationTest::InboxIdOf(const QString& type)
 {
-    const auto inbox = CallCommunication(CommunicationFacade::GetInbox, SessionFrameData().UnitID(),
-                                         QDate(2000, 1, 1), QDate(2100, 1, 1), QStringLiteral("UPR"));
+    const auto inbox = CallCommunication(CommunicationFacade::GetInbox, SessionFrameData().UnitID(), QDate(2000, 1, 1),
+                                         QDate(2100, 1, 1), QStringLiteral("UPR"));
     return inbox->Locate(QStringLiteral("MsgType"), type) ? inbox->FieldByName(QStringLiteral("MsgInID")).AsInteger() : -1;
 }
 
 int CommunicationTest::UnreadableInboxId()
 {
-    const auto inbox = CallCommunication(CommunicationFacade::GetInbox, SessionFrameData().UnitID(),
-                                         QDate(2000, 1, 1), QDate(2100, 1, 1), QStringLiteral("UPR"));
+    const auto inbox = CallCommunication(CommunicationFacade::GetInbox, SessionFrameData().UnitID(), QDate(2000, 1, 1),
+                                         QDate(2100, 1, 1), QStringLiteral("UPR"));
     for (inbox->First(); !inbox->Eof(); inbox->Next()) {
         const int id = inbox->FieldByName(QStringLiteral("MsgInID")).AsInteger();
         auto [message, log, text] = CallCommunication(CommunicationFacade::GetInMessageInfo, id);

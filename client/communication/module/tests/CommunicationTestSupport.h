@@ -16,7 +16,7 @@ class QTextTable;
 namespace qor {
 class ImageList;
 class TfrmPreViewRich;
-}
+} // namespace qor
 
 namespace qor::test {
 

@@ -13,13 +13,20 @@ TEST(CommunicationVocabularyTest, KindsAreKnownAndImportableExactlyAsListed)
         bool importable;
     };
     const Case cases[] = {
-        {"QorLabResult", true, true},       {"QorDocument", true, true},
-        {"QorRadiologyResult", true, true}, {"QorGeneralReferral", true, true},
-        {"QorGeneralReferralAnswer", true, true}, {"QorAddress", true, true},
-        {"QorCasebook", true, true},        {"QorReceipt", true, false},
-        {"QorWebPlanner", true, false},     {"QorAuthentTicket", true, false},
-        {"QorSickLeaveSv", false, false},   {"qordocument", false, false},
-        {"QorDocument ", false, false},     {"", false, false},
+        {"QorLabResult", true, true},
+        {"QorDocument", true, true},
+        {"QorRadiologyResult", true, true},
+        {"QorGeneralReferral", true, true},
+        {"QorGeneralReferralAnswer", true, true},
+        {"QorAddress", true, true},
+        {"QorCasebook", true, true},
+        {"QorReceipt", true, false},
+        {"QorWebPlanner", true, false},
+        {"QorAuthentTicket", true, false},
+        {"QorSickLeaveSv", false, false},
+        {"qordocument", false, false},
+        {"QorDocument ", false, false},
+        {"", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);

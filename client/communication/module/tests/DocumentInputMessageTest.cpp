@@ -29,7 +29,6 @@ protected:
         m_childHealth = JournalType("Child health");
     }
 
-
     // A message of the type from the sender whose body holds bodyXml.
     static QString MessageText(const QString& type, const QString& bodyXml, const QString& senderId = {})
     {
@@ -111,13 +110,13 @@ TEST_F(DocumentInputMessageTest, ARadiologyResultIsStoredWithItsConvertedDocumen
 
     QStringList stored; // in their order
     for (attachments->First(); !attachments->Eof(); attachments->Next())
-        stored << attachments->FieldByName(kAttachmentType).AsString() + attachments->FieldByName(kExtension).AsString()
-                      + u' ' + attachments->FieldByName(kAttachmentName).AsString();
+        stored << attachments->FieldByName(kAttachmentType).AsString() + attachments->FieldByName(kExtension).AsString() + u' ' +
+                      attachments->FieldByName(kAttachmentName).AsString();
     EXPECT_EQ(stored, (QStringList{"E~R2 Chest X-ray", "Ttxt notes", "Ttxt more"}))
         << "the message's own E attachment is not stored";
     ASSERT_TRUE(attachments->Locate({kAttachmentType}, {QStringLiteral("E")}));
-    const Referrals::RadiologyResult result =
-        Referrals::ReadRadiologyResult(attachments->FieldByName(kAttachment).Value().toByteArray());
+    const Referrals::RadiologyResult result = Referrals::ReadRadiologyResult(
+        attachments->FieldByName(kAttachment).Value().toByteArray());
     ASSERT_EQ(result.examinations.size(), 1);
     EXPECT_EQ(result.examinations[0].location, QStringLiteral("N")) << "an examination without Location";
     EXPECT_EQ(result.examinations[0].methods[0].findings[0].code, QStringLiteral("N1"));

@@ -89,9 +89,9 @@ void InboxTest::StartSessionAs(const QString& loginName)
         m_frameData.EndSession();
     }
     const QString& server = Suite()->serverName;
-    const LoginResult login =
-        FacadeProxy::Call({.serverName = server}, SessionFacade::Login, loginName, QString::fromLatin1(kPassword),
-                          QStringLiteral("QorClient"), ServerVersion().section('.', 0, 1), std::nullopt);
+    const LoginResult login = FacadeProxy::Call({.serverName = server}, SessionFacade::Login, loginName,
+                                                QString::fromLatin1(kPassword), QStringLiteral("QorClient"),
+                                                ServerVersion().section('.', 0, 1), std::nullopt);
     m_frameData.StartSession(server, login);
     m_frameData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("root")));
 }
@@ -142,8 +142,8 @@ QStringList InboxTest::LogAfterStatus(int msgInId)
     QStringList entries;
     for (log->First(); !log->Eof(); log->Next())
         if (log->FieldByName(QStringLiteral("Code")).AsString() != QLatin1String("Stat"))
-            entries << log->FieldByName(QStringLiteral("Code")).AsString() + u'|'
-                           + log->FieldByName(QStringLiteral("Comment")).AsString();
+            entries << log->FieldByName(QStringLiteral("Code")).AsString() + u'|' +
+                           log->FieldByName(QStringLiteral("Comment")).AsString();
     return entries;
 }
 
@@ -192,11 +192,11 @@ OutMessageRow InboxTest::SentMessage(const QString& type, qint64 sent) const
 int InboxTest::Receive(const QString& type, const QDateTime& received, const QString& status, const QString& sender,
                        const QString& comment)
 {
-    const QString message =
-        QStringLiteral("<QorMessage><Envelope><Message ID=\"M\" Type=\"%1\"/><FromSystem ID=\"1\"><Name>%2</Name>"
-                       "</FromSystem></Envelope><Header><Receiver><Name>Anna Lindqvist</Name></Receiver></Header>"
-                       "<Body><%1/></Body></QorMessage>")
-            .arg(type, sender.toHtmlEscaped());
+    const QString message = QStringLiteral(
+                                "<QorMessage><Envelope><Message ID=\"M\" Type=\"%1\"/><FromSystem ID=\"1\"><Name>%2</Name>"
+                                "</FromSystem></Envelope><Header><Receiver><Name>Anna Lindqvist</Name></Receiver></Header>"
+                                "<Body><%1/></Body></QorMessage>")
+                                .arg(type, sender.toHtmlEscaped());
     return Stored(message.toUtf8(), received, status, comment);
 }
 

@@ -17,7 +17,7 @@ namespace qor {
 class Database;
 class TfrmCommunicationInbox;
 class TfrmCommunication_ActionBase;
-}
+} // namespace qor
 
 namespace qor::test {
 

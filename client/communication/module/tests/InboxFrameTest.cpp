@@ -95,8 +95,8 @@ TEST_F(InboxFrameTest, UnprocessedMessagesOfThePeriodAreGroupedByDayNewestFirst)
         << "processed, rejected, unknown kinds and older messages are left out";
     const QDate today = Now().date();
     EXPECT_EQ(inbox->List()->topLevelItem(0)->text(Inbox::TimeColumn),
-              DateToShortStr(false, QDateTime(today, QTime(0, 0))) + QStringLiteral("  ")
-                  + QLocale().dayName(today.dayOfWeek(), QLocale::LongFormat) + QStringLiteral(" - Today"));
+              DateToShortStr(false, QDateTime(today, QTime(0, 0))) + QStringLiteral("  ") +
+                  QLocale().dayName(today.dayOfWeek(), QLocale::LongFormat) + QStringLiteral(" - Today"));
     EXPECT_FALSE(inbox->List()->topLevelItem(1)->text(Inbox::TimeColumn).endsWith(QStringLiteral("Today")));
     EXPECT_EQ(ItemOf(*inbox, document)->text(Inbox::FromColumn), QStringLiteral("Vårdcentralen Söderby"));
     EXPECT_EQ(ItemOf(*inbox, document)->text(Inbox::ReceiverColumn), QStringLiteral("Anna Lindqvist"));
@@ -129,11 +129,11 @@ TEST_F(InboxFrameTest, ProcessedRejectedAndUnknownMessagesShowWhenAskedFor)
 
 TEST_F(InboxFrameTest, AMessageCutShortAfterItsEnvelopeWaitsInTheInboxAsItOpens)
 {
-    const QString whole =
-        QStringLiteral("<QorMessage><Envelope><Message ID=\"M\" Type=\"QorDocument\"/><FromSystem ID=\"1\">"
-                       "<Name>%1</Name></FromSystem></Envelope><Body><QorDocument><Text>Epikris</Text></QorDocument>"
-                       "</Body></QorMessage>")
-            .arg(kSoderby);
+    const QString whole = QStringLiteral(
+                              "<QorMessage><Envelope><Message ID=\"M\" Type=\"QorDocument\"/><FromSystem ID=\"1\">"
+                              "<Name>%1</Name></FromSystem></Envelope><Body><QorDocument><Text>Epikris</Text></QorDocument>"
+                              "</Body></QorMessage>")
+                              .arg(kSoderby);
     const int cutShort = ReceiveDocument(whole.left(whole.indexOf(QStringLiteral("<Text>")) + 8));
     auto inbox = OpenInbox();
     QTreeWidgetItem* item = ItemOf(*inbox, cutShort);
@@ -171,9 +171,11 @@ TEST_F(InboxFrameTest, DateAndTimeOrdersSortTheDaysAndTheMessagesOfADay)
 
 TEST_F(InboxFrameTest, KindAndSenderFiltersGrowFromTheListAndCompareExactly)
 {
-    const int lab = Receive(QStringLiteral("QorLabResult"), Today(0, 1), QStringLiteral("U"), QStringLiteral("O'Brien's \"Lab\""));
+    const int lab = Receive(QStringLiteral("QorLabResult"), Today(0, 1), QStringLiteral("U"),
+                            QStringLiteral("O'Brien's \"Lab\""));
     const int document = Receive(QStringLiteral("QorDocument"), Today(0, 2));
-    const int referral = Receive(QStringLiteral("QorGeneralReferral"), Today(0, 3), QStringLiteral("U"), QStringLiteral("O'Brien's \"Lab\""));
+    const int referral = Receive(QStringLiteral("QorGeneralReferral"), Today(0, 3), QStringLiteral("U"),
+                                 QStringLiteral("O'Brien's \"Lab\""));
     auto inbox = OpenInbox();
     QStringList senders;
     for (int i = 0; i < inbox->SenderFilter()->count(); ++i)
@@ -184,8 +186,9 @@ TEST_F(InboxFrameTest, KindAndSenderFiltersGrowFromTheListAndCompareExactly)
     inbox->SenderFilter()->setCurrentIndex(1);
     inbox->FillList();
     EXPECT_EQ(Groups(*inbox), QList<QList<int>>{(QList<int>{referral, lab})});
-    inbox->KindFilter()->setCurrentIndex(inbox->KindFilter()->findText(inbox->List()->findItems(
-        QString::number(lab), Qt::MatchExactly | Qt::MatchRecursive, Inbox::IdColumn)[0]->text(Inbox::TypeColumn)));
+    inbox->KindFilter()->setCurrentIndex(inbox->KindFilter()->findText(
+        inbox->List()->findItems(QString::number(lab), Qt::MatchExactly | Qt::MatchRecursive, Inbox::IdColumn)[0]->text(
+            Inbox::TypeColumn)));
     inbox->FillList();
     EXPECT_EQ(Groups(*inbox), QList<QList<int>>{QList<int>{lab}});
     inbox->SenderFilter()->setCurrentIndex(0);

@@ -30,20 +30,53 @@ public:
     TLabResultRecordsets NewResult() override
     {
         using enum FieldType;
-        return {Rows({{"PatientID", Integer}, {"Private", Boolean}, {"JournalTypeID", Integer}, {"OwnedBy", Integer},
-                      {"UnitID", Integer}, {"DataDate", DateTime}, {"Anamnesis", Memo}, {"Status", String},
-                      {"Priority", String}, {"ObserversComment", Memo}, {"ReferredBy", Integer}, {"OrderDataRowId", Integer}}),
-                Rows({{"GroupId", Integer}, {"ReportedTime", DateTime}, {"SampleTime", DateTime}, {"Specimen", String},
-                      {"Location", String}, {"GroupComment", Memo}}),
-                Rows({{"GroupId", Integer}, {"Analysis", String}, {"Status", String}, {"AnalysisComment", Memo},
-                      {"Pathological", Boolean}, {"Result", String}, {"Unit", String}, {"Range", String},
-                      {"ExternalCode", String}, {"ResultImage", Blob}, {"ResultText", Memo}}),
-                Rows({{"AddressId", Integer}, {"Name", String}, {"Address1", String}, {"Address2", String},
-                      {"ZipCode", String}, {"City", String}}),
-                Rows({{"Medication", String}, {"Dosage", String}, {"StartDate", DateTime}, {"EndDate", DateTime},
+        return {Rows({{"PatientID", Integer},
+                      {"Private", Boolean},
+                      {"JournalTypeID", Integer},
+                      {"OwnedBy", Integer},
+                      {"UnitID", Integer},
+                      {"DataDate", DateTime},
+                      {"Anamnesis", Memo},
+                      {"Status", String},
+                      {"Priority", String},
+                      {"ObserversComment", Memo},
+                      {"ReferredBy", Integer},
+                      {"OrderDataRowId", Integer}}),
+                Rows({{"GroupId", Integer},
+                      {"ReportedTime", DateTime},
+                      {"SampleTime", DateTime},
+                      {"Specimen", String},
+                      {"Location", String},
+                      {"GroupComment", Memo}}),
+                Rows({{"GroupId", Integer},
+                      {"Analysis", String},
+                      {"Status", String},
+                      {"AnalysisComment", Memo},
+                      {"Pathological", Boolean},
+                      {"Result", String},
+                      {"Unit", String},
+                      {"Range", String},
+                      {"ExternalCode", String},
+                      {"ResultImage", Blob},
+                      {"ResultText", Memo}}),
+                Rows({{"AddressId", Integer},
+                      {"Name", String},
+                      {"Address1", String},
+                      {"Address2", String},
+                      {"ZipCode", String},
+                      {"City", String}}),
+                Rows({{"Medication", String},
+                      {"Dosage", String},
+                      {"StartDate", DateTime},
+                      {"EndDate", DateTime},
                       {"SortOrder", Integer}}),
-                Rows({{"Name", String}, {"Address1", String}, {"Address2", String}, {"Zipcode", String}, {"City", String},
-                      {"Receiver", String}, {"SortOrder", Integer}})};
+                Rows({{"Name", String},
+                      {"Address1", String},
+                      {"Address2", String},
+                      {"Zipcode", String},
+                      {"City", String},
+                      {"Receiver", String},
+                      {"SortOrder", Integer}})};
     }
     std::optional<TLabOrder> GetOrder(int dataRowId) override
     {
@@ -141,8 +174,8 @@ TEST_F(LabResultInputTest, AValidResultIsFiledWithItsSpecimensCopyReceiversAndTh
 {
     const QString body = QStringLiteral("<Priority>Urgent</Priority><Anamnesis>Tired</Anamnesis>"
                                         "<CopyTo><Name>First</Name></CopyTo><CopyTo><City>Nowhere</City></CopyTo>"
-                                        "<CopyTo><Name>Third</Name><Receiver>R3</Receiver></CopyTo>")
-                         + kSpecimen;
+                                        "<CopyTo><Name>Third</Name><Receiver>R3</Receiver></CopyTo>") +
+                         kSpecimen;
     auto frame = Prepared(body, JournalType("Primary care"));
     ASSERT_TRUE(frame->Valid());
     EXPECT_TRUE(frame->Errors()->count() == 0);
@@ -179,8 +212,8 @@ TEST_F(LabResultInputTest, TheOrderIsLinkedOnlyInItsOwnCasebook)
 {
     const int primaryCare = JournalType("Primary care");
     const int userDataId = m_frameData.LoginUser().DataID();
-    m_store.orders.insert(77, {.deleted = false, .patientId = m_patient, .journalTypeId = primaryCare, .replyTo = userDataId,
-                               .referredBy = 9});
+    m_store.orders.insert(
+        77, {.deleted = false, .patientId = m_patient, .journalTypeId = primaryCare, .replyTo = userDataId, .referredBy = 9});
     m_store.orders.insert(78, {.deleted = true, .patientId = m_patient, .journalTypeId = primaryCare});
     const struct {
         const char* name;
@@ -298,7 +331,9 @@ TEST_F(LabResultFilingTest, TheDemoResultIsFiledWithItsSpecimen)
 {
     AddCommunicationDemoData(ServerDb());
     const QString demo = QString::fromUtf8(
-        SqlQuery(ServerDb(), QStringLiteral("SELECT msg FROM in_messages WHERE msg_type = 'QorLabResult'")).ExecScalar().toByteArray());
+        SqlQuery(ServerDb(), QStringLiteral("SELECT msg FROM in_messages WHERE msg_type = 'QorLabResult'"))
+            .ExecScalar()
+            .toByteArray());
     ASSERT_FALSE(demo.isEmpty());
     const int dataRowId = File(demo);
     ASSERT_GT(dataRowId, 0) << "processing the demo's result files it";
@@ -323,15 +358,15 @@ TEST_F(LabResultFilingTest, AReceivedResultIsFiledAndListedAmongThePatientsLabRe
         EXPECT_EQ(ListedSpecimens(dataRowId), (QStringList{"Blood", "Urine"}));
         EXPECT_TRUE(posted.Drain().contains(QStringLiteral("1042:%1").arg(dataRowId)));
 
-        auto [result, groups, lines, laboratory, medication, copyTo] =
-            FacadeProxy::Call(Session(), LabFacade::GetResult, dataRowId);
+        auto [result, groups, lines, laboratory, medication, copyTo] = FacadeProxy::Call(Session(), LabFacade::GetResult,
+                                                                                         dataRowId);
         EXPECT_EQ(result->FieldByName(LabFacade::Fields::kPriority).AsString(), QStringLiteral("S"));
         EXPECT_EQ(result->FieldByName(LabFacade::Fields::kStatus).AsString(), QStringLiteral("CO"));
         EXPECT_EQ(result->FieldByName(QStringLiteral("OwnedBy")).AsInteger(), m_frameData.LoginUser().DataID());
         QStringList analyses;
         for (lines->First(); !lines->Eof(); lines->Next())
-            analyses << lines->FieldByName(LabFacade::Fields::kAnalysis).AsString() + u'='
-                            + lines->FieldByName(LabFacade::Fields::kResult).AsString();
+            analyses << lines->FieldByName(LabFacade::Fields::kAnalysis).AsString() + u'=' +
+                            lines->FieldByName(LabFacade::Fields::kResult).AsString();
         EXPECT_EQ(analyses, (QStringList{"Hb=140", "CRP=12", "pH=6"}));
         ASSERT_EQ(laboratory->RecordCount(), 1);
         EXPECT_EQ(laboratory->FieldByName(LabFacade::Fields::kName).AsString(), c.laboratory);

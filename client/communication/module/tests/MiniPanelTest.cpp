@@ -94,10 +94,9 @@ TEST_F(MiniPanelTest, TheOutboxPanelCountsWhatIsNotSentAndOpensTheOutbox)
     SendUnacknowledged(QStringLiteral("QorGeneralReferral"), 1);
     auto panel = Panel(QStringLiteral("Outbox"));
     EXPECT_EQ(panel->Caption(), QStringLiteral("Outbox"));
-    EXPECT_EQ(Rows(*panel->Grid()),
-              (QStringList{QStringLiteral("Not sent 3 (Mine 3)|Oldest: ")
-                               + DateTimeToStr(QDateTime(Now().date().addDays(-2), QTime(0, 0))),
-                           "  [QorDocument]:|2 (2)", "  [QorGeneralReferral]:|1 (1)"}));
+    EXPECT_EQ(Rows(*panel->Grid()), (QStringList{QStringLiteral("Not sent 3 (Mine 3)|Oldest: ") +
+                                                     DateTimeToStr(QDateTime(Now().date().addDays(-2), QTime(0, 0))),
+                                                 "  [QorDocument]:|2 (2)", "  [QorGeneralReferral]:|1 (1)"}));
     QStringList commands;
     panel->SetOnExecuteCommand([&](QObject*, const QString& text) { commands << text; });
     panel->OpenOverview();

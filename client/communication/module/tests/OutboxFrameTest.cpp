@@ -181,12 +181,20 @@ TEST_F(OutboxFrameTest, AMessageThatLeavesTheListHandsTheFocusToTheRowAtItsPlace
     const int third = Send(QStringLiteral("QorDocument"), 3, {.acknowledged = true});
     auto outbox = OpenOutbox();
     Focus(*outbox, second); // the second row: "Not sent" first, then "Sent" second, third
-    SqlQuery(ServerDb(), QStringLiteral("DELETE FROM out_message_delivery WHERE message_id = :id")).Bind(QStringLiteral("id"), second).Exec();
-    SqlQuery(ServerDb(), QStringLiteral("DELETE FROM out_messages WHERE message_id = :id")).Bind(QStringLiteral("id"), second).Exec();
+    SqlQuery(ServerDb(), QStringLiteral("DELETE FROM out_message_delivery WHERE message_id = :id"))
+        .Bind(QStringLiteral("id"), second)
+        .Exec();
+    SqlQuery(ServerDb(), QStringLiteral("DELETE FROM out_messages WHERE message_id = :id"))
+        .Bind(QStringLiteral("id"), second)
+        .Exec();
     outbox->FillList();
     EXPECT_EQ(outbox->SelectedId(), third) << "the row now at the second place, in another group than the first";
-    SqlQuery(ServerDb(), QStringLiteral("DELETE FROM out_message_delivery WHERE message_id = :id")).Bind(QStringLiteral("id"), third).Exec();
-    SqlQuery(ServerDb(), QStringLiteral("DELETE FROM out_messages WHERE message_id = :id")).Bind(QStringLiteral("id"), third).Exec();
+    SqlQuery(ServerDb(), QStringLiteral("DELETE FROM out_message_delivery WHERE message_id = :id"))
+        .Bind(QStringLiteral("id"), third)
+        .Exec();
+    SqlQuery(ServerDb(), QStringLiteral("DELETE FROM out_messages WHERE message_id = :id"))
+        .Bind(QStringLiteral("id"), third)
+        .Exec();
     outbox->FillList();
     EXPECT_EQ(outbox->SelectedId(), first) << "the last row of a shorter list";
 }
@@ -198,7 +206,8 @@ TEST_F(OutboxFrameTest, TheFiltersAndTheViewCommandFollowTheChoices)
     auto outbox = OpenOutbox();
     ASSERT_EQ(outbox->AddressFilter()->count(), 3);
     EXPECT_EQ(outbox->CreatorFilter()->itemText(1), QStringLiteral("Anna Lindqvist"));
-    outbox->AddressFilter()->setCurrentIndex(outbox->AddressFilter()->findText(QStringLiteral("Medicinkliniken, Centralsjukhuset")));
+    outbox->AddressFilter()->setCurrentIndex(
+        outbox->AddressFilter()->findText(QStringLiteral("Medicinkliniken, Centralsjukhuset")));
     outbox->FillList();
     EXPECT_EQ(Groups(*outbox).front().second, QList<int>{referral});
     outbox->AddressFilter()->setCurrentIndex(0);

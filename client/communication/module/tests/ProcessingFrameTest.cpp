@@ -83,8 +83,8 @@ protected:
         auto [message, log, text] = CallCommunication(CommunicationFacade::GetInMessageInfo, msgInId);
         QStringList entries;
         for (log->First(); !log->Eof(); log->Next())
-            entries << log->FieldByName(QStringLiteral("Code")).AsString() + u'|'
-                           + log->FieldByName(QStringLiteral("Comment")).AsString();
+            entries << log->FieldByName(QStringLiteral("Code")).AsString() + u'|' +
+                           log->FieldByName(QStringLiteral("Comment")).AsString();
         return entries;
     }
     QStringList DialogTexts() const

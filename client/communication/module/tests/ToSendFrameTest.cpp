@@ -76,7 +76,6 @@ protected:
         m_module.SetOnExecuteCommand([this](QObject*, const QString& text) { m_commands << text; });
     }
 
-
     // A note anna writes for the patient in the casebook on that day, queued on her list.
     int Queue(int patient, const char* casebook, const QDate& day, const QString& title = QStringLiteral("Referral"))
     {
@@ -124,8 +123,8 @@ protected:
     {
         QStringList lines;
         const std::function<void(const QTreeWidgetItem*, int)> walk = [&](const QTreeWidgetItem* item, int level) {
-            lines << QString(level * 2, u' ') + item->text(ToSend::DateColumn) + u'|' + item->text(ToSend::TypeColumn)
-                         + u'|' + item->text(ToSend::DescriptionColumn);
+            lines << QString(level * 2, u' ') + item->text(ToSend::DateColumn) + u'|' + item->text(ToSend::TypeColumn) + u'|' +
+                         item->text(ToSend::DescriptionColumn);
             for (int i = 0; i < item->childCount(); ++i)
                 walk(item->child(i), level + 1);
         };
@@ -214,7 +213,8 @@ TEST_F(ToSendFrameTest, RowsAreGroupedByPatientOrByDateAndOnlyCasebooksWithFullA
     frame->ViewRow();
     frame->OpenCasebook();
     EXPECT_TRUE(m_commands.isEmpty());
-    EXPECT_EQ(RowOf(*frame, late)->parent()->parent()->text(ToSend::DateColumn), DateToShortStr(false, QDateTime(monday.addDays(1), {})))
+    EXPECT_EQ(RowOf(*frame, late)->parent()->parent()->text(ToSend::DateColumn),
+              DateToShortStr(false, QDateTime(monday.addDays(1), {})))
         << "descending: the later day first";
     EXPECT_EQ(frame->List()->indexOfTopLevelItem(RowOf(*frame, late)->parent()->parent()), 0);
 }
@@ -347,7 +347,8 @@ TEST_F(ToSendFrameTest, EnterViewsTheFocusedRowOfAListWithRows)
     ASSERT_EQ(m_commands.size(), 2);
     const QString casebook = QString::number(JournalType("Primary care"));
     const QString patient = QString::number(m_patients[0].first);
-    EXPECT_TRUE(m_commands[0].startsWith(QStringLiteral("Journal:%1:%2#NoPopUp#NoMacro#miDemoNote;mcView;").arg(casebook, patient)))
+    EXPECT_TRUE(
+        m_commands[0].startsWith(QStringLiteral("Journal:%1:%2#NoPopUp#NoMacro#miDemoNote;mcView;").arg(casebook, patient)))
         << m_commands[0].toStdString();
     EXPECT_EQ(m_commands[1], QStringLiteral("Journal:-1:%1#NoPopUp#NoMacro#").arg(patient));
 }

@@ -45,8 +45,7 @@ ScriptedSession::ScriptedSession()
 {
     std::shared_ptr<FacadeEndpoint> endpoint = m_server;
     SetEmbeddedEndpointFactory([endpoint](const QString&) { return endpoint; });
-    m_server->On(QStringLiteral("GetUnit"),
-                 [](const QCborArray&) { return DataSetResult({QStringLiteral("UnitID")}, {}); });
+    m_server->On(QStringLiteral("GetUnit"), [](const QCborArray&) { return DataSetResult({QStringLiteral("UnitID")}, {}); });
     LoginResult login;
     login.Ticket = QString::fromLatin1(kTicket);
     login.UnitID = 1;

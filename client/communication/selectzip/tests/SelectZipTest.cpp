@@ -37,8 +37,8 @@ QPushButton* OkButton(QWidget& dialog)
 // The dialog over two places, as the lookup fills it.
 class SelectZipDialogTest : public ::testing::Test {
 protected:
-    std::unique_ptr<DataSet> m_places =
-        test::RowsOf(kPlaceFields, {Place("21119", "Malmö", "Centrum"), Place("21119", "Malmö", "Västra hamnen")});
+    std::unique_ptr<DataSet> m_places = test::RowsOf(kPlaceFields, {Place("21119", "Malmö", "Centrum"),
+                                                                    Place("21119", "Malmö", "Västra hamnen")});
     TfrmSelectZip m_dialog;
 };
 
@@ -104,9 +104,8 @@ class SelectZipTest : public ::testing::Test {
 protected:
     void RegisterPlaces(QList<QVariantList> places)
     {
-        m_session.Server().On(QStringLiteral("GetZipCodes"), [places](const QCborArray&) {
-            return test::DataSetResult(kPlaceFields, places);
-        });
+        m_session.Server().On(QStringLiteral("GetZipCodes"),
+                              [places](const QCborArray&) { return test::DataSetResult(kPlaceFields, places); });
     }
 
     // What the test does with the choice dialog once it is shown; without a dialog it runs
@@ -128,8 +127,7 @@ protected:
 
     static QStringList Outputs(const TZVSelectZip& lookup)
     {
-        return {lookup.City(), lookup.District(), lookup.State(), lookup.CityCode(), lookup.DistrictCode(),
-                lookup.StateCode()};
+        return {lookup.City(), lookup.District(), lookup.State(), lookup.CityCode(), lookup.DistrictCode(), lookup.StateCode()};
     }
 
     test::ScriptedSession m_session;

@@ -148,9 +148,12 @@ TEST_F(SMSModuleTest, EachCommandKindGetsItsFrame)
         const char* className;
     };
     const Case cases[] = {
-        {TModuleCommand::mcOverView, "qor::TfrmSMSOverView"}, {TModuleCommand::mcNew, "qor::TfrmSMSEdit"},
-        {TModuleCommand::mcEdit, "qor::TfrmSMSEdit"},         {TModuleCommand::mcView, "qor::TfrmSMSView"},
-        {TModuleCommand::mcSettings, "qor::TZVSMSSettingsFrame"}, {TModuleCommand::mcPreView, "qor::TfrmPreViewRich"},
+        {TModuleCommand::mcOverView, "qor::TfrmSMSOverView"},
+        {TModuleCommand::mcNew, "qor::TfrmSMSEdit"},
+        {TModuleCommand::mcEdit, "qor::TfrmSMSEdit"},
+        {TModuleCommand::mcView, "qor::TfrmSMSView"},
+        {TModuleCommand::mcSettings, "qor::TZVSMSSettingsFrame"},
+        {TModuleCommand::mcPreView, "qor::TfrmPreViewRich"},
         {TModuleCommand::mcPopUp, nullptr},
     };
     for (const Case& c : cases) {
@@ -418,9 +421,10 @@ TEST_F(SMSModuleTest, TheMiniNamesThePatientOnlyInTheUsersContainer)
     TZVMiniStringGrid& grid = *mini->Grid();
     ASSERT_EQ(grid.ColCount(), 4);
     EXPECT_TRUE(grid.Cells(2, 0).startsWith(QStringLiteral("to ")));
-    EXPECT_EQ(grid.Cells(3, 0), QStringLiteral("regarding ") + FormatSMSPatient(QStringLiteral("Lindqvist, Björn"),
-                                                                                QStringLiteral("201509014419"), QStringLiteral("C"),
-                                                                                m_frameData.GetPatientPerson(LindqvistId()).BirthDate()));
+    EXPECT_EQ(grid.Cells(3, 0),
+              QStringLiteral("regarding ") + FormatSMSPatient(QStringLiteral("Lindqvist, Björn"), QStringLiteral("201509014419"),
+                                                              QStringLiteral("C"),
+                                                              m_frameData.GetPatientPerson(LindqvistId()).BirthDate()));
     OpenCasebookOfLindqvist();
     mini->RefreshData();
     EXPECT_EQ(grid.ColCount(), 3);
@@ -438,7 +442,8 @@ TEST_F(SMSModuleTest, TheViewOffersCopyForSentAndEditForUnsentRecords)
         EXPECT_EQ(Control<QToolButton>(*view, "btnCopy")->isEnabled(), !editable) << sent;
         EXPECT_TRUE(view->Preview()->RichView()->toPlainText().contains(QStringLiteral("view record")));
     }
-    auto broken = Open<TfrmSMSView>(TModuleCommand::mcView, TViewState::vsView, {{QStringLiteral("SMSGUID"), QStringLiteral("12")}});
+    auto broken = Open<TfrmSMSView>(TModuleCommand::mcView, TViewState::vsView,
+                                    {{QStringLiteral("SMSGUID"), QStringLiteral("12")}});
     EXPECT_THROW(broken->InitializeFrame(), Exception);
 }
 

@@ -46,8 +46,9 @@ TEST(DictateCodesTest, StatusCodesIndexesTextsAndWork)
 
 TEST(DictateCodesTest, PrioritiesTheirTextsAndPrintedValues)
 {
-    const std::tuple<int, QString, QString, QString> cases[] = {
-        {0, "L", "Low", "3"}, {1, "M", "Normal", "2"}, {2, "H", "High", "1"}};
+    const std::tuple<int, QString, QString, QString> cases[] = {{0, "L", "Low", "3"},
+                                                                {1, "M", "Normal", "2"},
+                                                                {2, "H", "High", "1"}};
     for (const auto& [index, code, text, printed] : cases) {
         EXPECT_EQ(PriorityCode(index), code);
         EXPECT_EQ(PriorityText(code), text);
@@ -60,8 +61,9 @@ TEST(DictateCodesTest, PrioritiesTheirTextsAndPrintedValues)
 
 TEST(DictateCodesTest, ListsShowOnlyMinutesAndSecondsWhereThePreviewShowsHours)
 {
-    const std::tuple<int, QString, QString> cases[] = {
-        {0, "00:00", "00:00:00"}, {125, "02:05", "00:02:05"}, {3725, "02:05", "01:02:05"}};
+    const std::tuple<int, QString, QString> cases[] = {{0, "00:00", "00:00:00"},
+                                                       {125, "02:05", "00:02:05"},
+                                                       {3725, "02:05", "01:02:05"}};
     for (const auto& [seconds, shortText, longText] : cases) {
         EXPECT_EQ(DurationText(seconds), shortText);
         EXPECT_EQ(LongDurationText(seconds), longText);
@@ -98,8 +100,8 @@ TEST(DictateCodesTest, WorkCommandsOpenTheEditFrameToDictateAndTheViewToTranscri
 {
     using namespace FieldDefBuilders;
     DataSet row;
-    for (const FieldDef& def : {Integer("DataRowID"), Integer("PatientID"), Integer("JournalTypeID"), Integer("OwnedBy"),
-                                Moment("DataDate")})
+    for (const FieldDef& def :
+         {Integer("DataRowID"), Integer("PatientID"), Integer("JournalTypeID"), Integer("OwnedBy"), Moment("DataDate")})
         row.AddFieldDef(def);
     row.Append();
     row.FieldByName(QStringLiteral("DataRowID")).SetAsInteger(77);

@@ -27,7 +27,10 @@ class CollectedRow final : public IDataRow {
 public:
     explicit CollectedRow(int dataRowId) : m_dataRowId(dataRowId) {}
     int GetDataRowID() const override { return m_dataRowId; }
-    void AddRichItem(const QString& caption, int level, const QTextDocumentFragment&) override { lines << caption + u'|' + QString::number(level); }
+    void AddRichItem(const QString& caption, int level, const QTextDocumentFragment&) override
+    {
+        lines << caption + u'|' + QString::number(level);
+    }
     void AddTextItem(const QString& caption, int level, const QString& text) override
     {
         lines << QStringLiteral("%1|%2|%3").arg(caption).arg(level).arg(text);

@@ -184,8 +184,7 @@ TEST_P(DictateEditTest, ASaveTheServerRefusesIsToldAndKeepsWhatWasDictated)
 
 TEST_P(DictateEditTest, TheLastTemplateIsRememberedOnlyWithTheSettingAndNeverPreselectedFirst)
 {
-    const QString remembered =
-        QStringLiteral("dbUser\\Module\\miDictate\\TemplateName_ByJournalTypeID_%1").arg(m_journalType);
+    const QString remembered = QStringLiteral("dbUser\\Module\\miDictate\\TemplateName_ByJournalTypeID_%1").arg(m_journalType);
     {
         auto frame = Open(TViewState::vsNew);
         Control<QComboBox>(*frame, "ComboBox1")->setCurrentIndex(1);

@@ -61,8 +61,8 @@ TEST_P(DictateOverViewTest, DictationsStandUnderTheirStatusAndTranscribedOnesOnl
     const int transcribed = Save(QStringLiteral("X"));
     auto overview = Open();
     const auto line = [](int id) { return QStringLiteral("  %1").arg(id); };
-    EXPECT_EQ(Tree(*overview), QStringList({"Dictation started", line(started), "Dictation completed", line(completed),
-                                            "Transcription started"}));
+    EXPECT_EQ(Tree(*overview),
+              QStringList({"Dictation started", line(started), "Dictation completed", line(completed), "Transcription started"}));
     Control<QCheckBox>(*overview, "chkbxShowAll")->click();
     EXPECT_EQ(Tree(*overview).mid(5), QStringList({"Transcription completed", line(transcribed)}));
     TZVTreeList& list = *overview->List();

@@ -64,8 +64,7 @@ SoundRecorderWindow& SoundRecorderServer::Window()
         throw std::logic_error("The sound recorder has no client");
     if (!m_window) {
         m_window = new SoundRecorderWindow(m_host->GetParentWindow());
-        QObject::connect(m_window, &SoundRecorderWindow::recordingFinished, m_window,
-                         [this] { m_host->Changed(true); });
+        QObject::connect(m_window, &SoundRecorderWindow::recordingFinished, m_window, [this] { m_host->Changed(true); });
     }
     return *m_window;
 }

@@ -27,23 +27,17 @@ QPushButton* Button(const char* name, const QString& text, QWidget* parent)
 } // namespace
 
 SoundRecorderWindow::SoundRecorderWindow(QWidget* parent)
-    : QWidget(parent),
-      m_record(Button("btnRecord", tr("Record"), this)),
-      m_play(Button("btnPlay", tr("Play"), this)),
-      m_stop(Button("btnStop", tr("Stop"), this)),
-      m_position(new QLabel(this)),
-      m_player(new QMediaPlayer(this)),
-      m_output(new QAudioOutput(this)),
-      m_session(new QMediaCaptureSession(this)),
-      m_input(new QAudioInput(this)),
+    : QWidget(parent), m_record(Button("btnRecord", tr("Record"), this)), m_play(Button("btnPlay", tr("Play"), this)),
+      m_stop(Button("btnStop", tr("Stop"), this)), m_position(new QLabel(this)), m_player(new QMediaPlayer(this)),
+      m_output(new QAudioOutput(this)), m_session(new QMediaCaptureSession(this)), m_input(new QAudioInput(this)),
       m_recorder(new QMediaRecorder(this))
 {
     setObjectName(QStringLiteral("SoundRecorderWindow"));
     m_position->setObjectName(QStringLiteral("lblPosition"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    for (QWidget* control : {static_cast<QWidget*>(m_record), static_cast<QWidget*>(m_play),
-                             static_cast<QWidget*>(m_stop), static_cast<QWidget*>(m_position)})
+    for (QWidget* control : {static_cast<QWidget*>(m_record), static_cast<QWidget*>(m_play), static_cast<QWidget*>(m_stop),
+                             static_cast<QWidget*>(m_position)})
         layout->addWidget(control);
     setFixedSize(sizeHint());
 

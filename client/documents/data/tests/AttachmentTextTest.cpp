@@ -16,7 +16,9 @@ TEST(AttachmentTextTest, TextIsStoredAsCrLfLinesInTheCodePageAndReadBack)
         {"empty", QString(), QByteArray()},
         {"one line", QStringLiteral("Dear colleague"), QByteArrayLiteral("Dear colleague\r\n")},
         {"lines", QStringLiteral("a\nb\n\nc"), QByteArrayLiteral("a\r\nb\r\n\r\nc\r\n")},
-        {"code page letters", QStringLiteral("Bl\u00E5b\u00E6r \u20AC"), QByteArrayLiteral("Bl\xE5" "b\xE6r \x80\r\n")},
+        {"code page letters", QStringLiteral("Bl\u00E5b\u00E6r \u20AC"),
+         QByteArrayLiteral("Bl\xE5"
+                           "b\xE6r \x80\r\n")},
         {"letters outside the code page", QStringLiteral("\u0160\u0137\u0113"),
          QByteArrayLiteral("\xEF\xBB\xBF\xC5\xA0\xC4\xB7\xC4\x93\r\n")},
     };

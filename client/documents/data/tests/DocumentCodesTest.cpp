@@ -22,12 +22,23 @@ TEST(DocumentCodesTest, CaptionsAndKindsFollowTheirCodesExactly)
         int docTypeKind;
     };
     const Case cases[] = {
-        {"T", "Text", "", "Normal", 0},  {"I", "Image", "", "Normal", 0}, {"F", "Form", "", "Normal", 4},
-        {"O", "PDF-file", "", "Normal", 0}, {"E", "", "", "Normal", 0},  {"A", "", "Accepted", "Normal", 0},
-        {"N", "", "Not accepted", "Normal", 0}, {"U", "", "", "Normal", 0}, {"L", "", "", "Low", 0},
-        {"H", "", "", "High", 0},        {"C", "", "", "Normal", 2},      {"P", "", "", "Normal", 3},
-        {" C", "", "", "Normal", 0},     {"C ", "", "", "Normal", 0},     {"", "", "", "Normal", 0},
-        {"X", "", "", "Normal", 0},      {"t", "", "", "Normal", 0},
+        {"T", "Text", "", "Normal", 0},
+        {"I", "Image", "", "Normal", 0},
+        {"F", "Form", "", "Normal", 4},
+        {"O", "PDF-file", "", "Normal", 0},
+        {"E", "", "", "Normal", 0},
+        {"A", "", "Accepted", "Normal", 0},
+        {"N", "", "Not accepted", "Normal", 0},
+        {"U", "", "", "Normal", 0},
+        {"L", "", "", "Low", 0},
+        {"H", "", "", "High", 0},
+        {"C", "", "", "Normal", 2},
+        {"P", "", "", "Normal", 3},
+        {" C", "", "", "Normal", 0},
+        {"C ", "", "", "Normal", 0},
+        {"", "", "", "Normal", 0},
+        {"X", "", "", "Normal", 0},
+        {"t", "", "", "Normal", 0},
     };
     for (const Case& test : cases) {
         const QString code = QString::fromLatin1(test.code);
@@ -46,8 +57,8 @@ TEST(DocumentCodesTest, CaptionsAndKindsFollowTheirCodesExactly)
 TEST(DocumentCodesTest, AttachmentKindsHaveDistinctBitsWithinTheAllKindsMask)
 {
     int seen = 0;
-    for (TAttachmentKind kind : {TAttachmentKind::Text, TAttachmentKind::Image, TAttachmentKind::Form,
-                                 TAttachmentKind::PdfFile, TAttachmentKind::Electronic}) {
+    for (TAttachmentKind kind : {TAttachmentKind::Text, TAttachmentKind::Image, TAttachmentKind::Form, TAttachmentKind::PdfFile,
+                                 TAttachmentKind::Electronic}) {
         const int bit = AttachmentKindBit(kind);
         EXPECT_EQ(seen & bit, 0);
         EXPECT_EQ(kAllAttachmentKinds & bit, bit);
@@ -69,9 +80,8 @@ TEST(DocumentCodesTest, AttachmentSizesScaleBy1024WithTwoDecimalsInTheLocale)
         const char* text;
     };
     const Case cases[] = {
-        {0, "0.00 Bytes"},          {1023, "1,023.00 Bytes"}, {1024, "1.00 KB"},
-        {1536, "1.50 KB"},          {1572864, "1.50MB"},      {1048575, "1,024.00 KB"},
-        {3221225472u, "3.00 GB"},   {4294967295u, "4.00 GB"},
+        {0, "0.00 Bytes"},   {1023, "1,023.00 Bytes"}, {1024, "1.00 KB"},        {1536, "1.50 KB"},
+        {1572864, "1.50MB"}, {1048575, "1,024.00 KB"}, {3221225472u, "3.00 GB"}, {4294967295u, "4.00 GB"},
     };
     for (const Case& test : cases)
         EXPECT_EQ(FormatAttachmentSize(test.size), QString::fromLatin1(test.text)) << test.size;

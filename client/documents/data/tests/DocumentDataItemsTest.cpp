@@ -46,8 +46,7 @@ TEST(DocumentDataItemsTest, ReplyDataOfAPlainOutgoingDocumentHoldsOnlyItsReferen
                                                      {kValidated, QStringLiteral("U")}});
     const auto none = Rows(AddressFields(), {});
     const auto nobody = Rows(PersonFields(), {});
-    EXPECT_EQ(NamesOf(BuildReplyData(*document, *none, *nobody)),
-              QStringList({"OurRef=41", "HeadId=7", "Direction=O"}));
+    EXPECT_EQ(NamesOf(BuildReplyData(*document, *none, *nobody)), QStringList({"OurRef=41", "HeadId=7", "Direction=O"}));
 }
 
 TEST(DocumentDataItemsTest, ReplyDataCarriesReceiverEvaluationAndMessageReferenceWhenSet)
@@ -62,8 +61,8 @@ TEST(DocumentDataItemsTest, ReplyDataCarriesReceiverEvaluationAndMessageReferenc
     const auto address = Rows(AddressFields(), {{kAddressId, 3}});
     const auto person = Rows(PersonFields(), {{kPersonId, 0}});
     EXPECT_EQ(NamesOf(BuildReplyData(*document, *address, *person)),
-              QStringList({"OurRef=41", "HeadId=7", "YourRef=REF-9", "AddressID=3", "Validated=A", "VPrio=H",
-                           "VComm=urgent <b>"}));
+              QStringList(
+                  {"OurRef=41", "HeadId=7", "YourRef=REF-9", "AddressID=3", "Validated=A", "VPrio=H", "VComm=urgent <b>"}));
 }
 
 TEST(DocumentDataItemsTest, ReplyDataIsReadBackWholeOrNotAtAll)
@@ -77,8 +76,8 @@ TEST(DocumentDataItemsTest, ReplyDataIsReadBackWholeOrNotAtAll)
     const auto person = Rows(PersonFields(), {{kPersonId, 5}});
     const std::optional<Referrals::DocumentContext> back = ReadReplyData(BuildReplyData(*document, *address, *person));
     ASSERT_TRUE(back);
-    EXPECT_EQ(*back, (Referrals::DocumentContext{41, 7, QStringLiteral("I"), QStringLiteral("a&b"), 3, 5,
-                                                 QStringLiteral("N"), {}, {}}));
+    EXPECT_EQ(*back,
+              (Referrals::DocumentContext{41, 7, QStringLiteral("I"), QStringLiteral("a&b"), 3, 5, QStringLiteral("N"), {}, {}}));
 
     const char* const refused[] = {
         "",

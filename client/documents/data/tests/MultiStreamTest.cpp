@@ -58,7 +58,11 @@ TEST(MultiStreamTest, AShortOrImpossibleSourceIsAReadError)
         {"negative count", QByteArray("\xFF\xFF\xFF\xFF", 4), 1},
         {"more lengths than bytes", QByteArray("\xFF\xFF\xFF\x7F\x01\0\0\0", 8), 1},
         {"negative length", QByteArray("\x01\0\0\0\xFF\xFF\xFF\xFF", 8), 1},
-        {"second part cut short", QByteArray("\x02\0\0\0\x01\0\0\0\x05\0\0\0" "ab", 14), 2},
+        {"second part cut short",
+         QByteArray("\x02\0\0\0\x01\0\0\0\x05\0\0\0"
+                    "ab",
+                    14),
+         2},
     };
     for (const Case& test : cases) {
         QBuffer buffer;

@@ -86,8 +86,7 @@ TEST_P(DiagnosisPickerDemoTest, ListsTheDemoPatientsCurrentChronicAndContactDiag
     EXPECT_EQ(texts, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, DiagnosisPickerDemoTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, DiagnosisPickerDemoTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -34,8 +34,7 @@ TEST(PatientDiagnosisLinesTest, APatientWithoutDiagnosesGetsOnlyThePrompt)
     const auto noDiagnoses = DiagnosisSet({});
     const auto noCodes = CodeSet({});
     const QList<TPatDiaRec> expected{Caption("[Choose from patient´s diagnoses]", Kind::pdkPrompt)};
-    EXPECT_EQ(BuildPatientDiagnosisLines({noDiagnoses.get(), noCodes.get()}, {noDiagnoses.get(), noCodes.get()}),
-              expected);
+    EXPECT_EQ(BuildPatientDiagnosisLines({noDiagnoses.get(), noCodes.get()}, {noDiagnoses.get(), noCodes.get()}), expected);
     EXPECT_EQ(BuildPatientDiagnosisLines({}, {}), expected);
 }
 
@@ -50,8 +49,8 @@ TEST(PatientDiagnosisLinesTest, ChronicDiagnosesComeFirstEachFollowedByItsOwnCod
 
     const QString marchText = DateToShortStr(false, QDateTime(march, QTime()));
     const QString juneText = DateToShortStr(false, QDateTime(june, QTime()));
-    const QList<TPatDiaRec> lines =
-        BuildPatientDiagnosisLines({contact.get(), contactCodes.get()}, {chronic.get(), chronicCodes.get()});
+    const QList<TPatDiaRec> lines = BuildPatientDiagnosisLines({contact.get(), contactCodes.get()},
+                                                               {chronic.get(), chronicCodes.get()});
     const QList<TPatDiaRec> expected{
         Caption("[Choose from patient´s diagnoses]", Kind::pdkPrompt),
         Caption("Chronic diagnoses", Kind::pdkHeading),

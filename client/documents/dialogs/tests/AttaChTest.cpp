@@ -20,8 +20,7 @@ std::unique_ptr<DataSet> Forms(int* reads)
     forms->AddFieldDef({QStringLiteral("FormName"), FieldType::String, 50});
     forms->AddFieldDef({QStringLiteral("DocFormId"), FieldType::Integer});
     forms->AddFieldDef({QStringLiteral("Active"), FieldType::Boolean});
-    const std::tuple<const char*, int, bool> rows[] = {
-        {"Referral form", 3, true}, {"Old form", 4, false}, {"Lab form", 5, true}};
+    const std::tuple<const char*, int, bool> rows[] = {{"Referral form", 3, true}, {"Old form", 4, false}, {"Lab form", 5, true}};
     for (const auto& [name, id, active] : rows) {
         forms->Append();
         forms->FieldByName(QStringLiteral("FormName")).SetAsString(QString::fromLatin1(name));
@@ -48,11 +47,12 @@ TEST(AttaChTest, TheListShowsTheKindsOfTheMaskInItsOrderAndHidesTheOrderKindsWhe
         QStringList shown;
     };
     const Case cases[] = {
-        {TAttaCh::kAllKinds, false,
+        {TAttaCh::kAllKinds,
+         false,
          {"Forms", "Images, from file", "Scanning, document", "Scanning, Userinterface", "Text", "PDF, from file",
-          "Multiple, from files", "Radiology result", "Radiology order", "General referral",
-          "General referral, answer"}},
-        {TAttaCh::kAllKinds, true,
+          "Multiple, from files", "Radiology result", "Radiology order", "General referral", "General referral, answer"}},
+        {TAttaCh::kAllKinds,
+         true,
          {"Forms", "Images, from file", "Scanning, document", "Scanning, Userinterface", "Text", "PDF, from file",
           "Multiple, from files"}},
         {1 << 6 | 1 << 7 | 1 << 4, false, {"Text", "Radiology result", "Radiology order"}},
@@ -65,8 +65,7 @@ TEST(AttaChTest, TheListShowsTheKindsOfTheMaskInItsOrderAndHidesTheOrderKindsWhe
         chooser.SetHideOrderKinds(c.hideOrderKinds);
         chooser.show();
         EXPECT_EQ(TopLevel(chooser), c.shown) << c.kinds << " " << c.hideOrderKinds;
-        EXPECT_EQ(Control<QPushButton>(chooser, "btnOK")->isEnabled(), !c.shown.isEmpty() && c.shown[0] != "Forms")
-            << c.kinds;
+        EXPECT_EQ(Control<QPushButton>(chooser, "btnOK")->isEnabled(), !c.shown.isEmpty() && c.shown[0] != "Forms") << c.kinds;
     }
 }
 

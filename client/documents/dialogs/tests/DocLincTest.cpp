@@ -32,8 +32,10 @@ protected:
         m_dialog.SetSession(Session());
         m_dialog.SetDocumentName(QStringLiteral("Referral"));
         m_dialog.AddGroupNode(QStringLiteral("Norrby"));
-        for (const auto& [id, name, parent] : {std::tuple{m_referral, "Referral", 0}, {m_answer, "Answer", m_referral},
-                                               {m_other, "Other", 0}, {m_reply, "Reply", m_other},
+        for (const auto& [id, name, parent] : {std::tuple{m_referral, "Referral", 0},
+                                               {m_answer, "Answer", m_referral},
+                                               {m_other, "Other", 0},
+                                               {m_reply, "Reply", m_other},
                                                {m_loose, "Loose", 0}})
             m_dialog.AddDocumentNode(QStringLiteral("2026-01-01"), QString::fromLatin1(name), id,
                                      parent > 0 ? QString::number(parent) : QString());
@@ -87,11 +89,9 @@ TEST_P(DocLincTest, AddingLinksOnlyWhatKeepsTheHierarchyOneLevelDeep)
     const Case cases[] = {
         {"Referral", {mrOk}, "You cannot link the document to itself!", false},
         {"Other", {mrOk}, "This document is the parentdocument to other documents!", false},
-        {"Reply", {mrCancel}, "This document is already attached to another parentdocument. Do you want to continue?",
-         false},
+        {"Reply", {mrCancel}, "This document is already attached to another parentdocument. Do you want to continue?", false},
         {"Loose", {}, "", true},
-        {"Reply", {mrOk}, "This document is already attached to another parentdocument. Do you want to continue?",
-         true},
+        {"Reply", {mrOk}, "This document is already attached to another parentdocument. Do you want to continue?", true},
     };
     QStringList expected{"Answer"};
     for (const Case& c : cases) {

@@ -170,9 +170,11 @@ protected:
                               .arg(m_clinic));
         m_lab = Insert("INSERT INTO addresses (name) VALUES ('Lab') RETURNING address_id");
         Insert(QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (%1, 'QorDocument') "
-                              "RETURNING address_id").arg(m_clinic));
+                              "RETURNING address_id")
+                   .arg(m_clinic));
         Insert(QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (%1, 'QorGeneralReferral') "
-                              "RETURNING address_id").arg(m_lab));
+                              "RETURNING address_id")
+                   .arg(m_lab));
         m_editor.sendChecked = false;
         m_header = new TDocHeader(&m_editor);
         m_header->SetParty(&m_party);
@@ -271,8 +273,7 @@ TEST_P(DocHeaderReceiverTest, AnUnknownAddressLeavesTheTreeAsItWas)
     EXPECT_EQ(m_header->ReceiverText(TReceiverRow::Name), QStringLiteral("Typed"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, DocHeaderReceiverTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, DocHeaderReceiverTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

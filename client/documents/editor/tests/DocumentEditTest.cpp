@@ -75,10 +75,9 @@ protected:
                            "'Referral', 'O', %2, TRUE, TRUE, 14, 2) RETURNING doc_type_id")
                 .arg(m_journalType)
                 .arg(m_referral));
-        m_confirmationTemplate = Insert(
-            QStringLiteral("INSERT INTO document_types (journal_type_id, name, type, direction) "
-                           "VALUES (%1, 'Confirmation', 'C', 'O') RETURNING doc_type_id")
-                .arg(m_journalType));
+        m_confirmationTemplate = Insert(QStringLiteral("INSERT INTO document_types (journal_type_id, name, type, direction) "
+                                                       "VALUES (%1, 'Confirmation', 'C', 'O') RETURNING doc_type_id")
+                                            .arg(m_journalType));
         for (const int docType : {m_referralTemplate, m_confirmationTemplate})
             SqlQuery(Db(), QStringLiteral("INSERT INTO document_group_types (doc_group_id, doc_type_id) VALUES (%1, %2)")
                                .arg(group)
@@ -111,8 +110,8 @@ protected:
 
     int AddHeading(const char* name, bool active, int order)
     {
-        const int term = Insert(QStringLiteral("INSERT INTO terms (term_name) VALUES ('%1') RETURNING term_id")
-                                    .arg(QString::fromLatin1(name)));
+        const int term = Insert(
+            QStringLiteral("INSERT INTO terms (term_name) VALUES ('%1') RETURNING term_id").arg(QString::fromLatin1(name)));
         SqlQuery(Db(), QStringLiteral("INSERT INTO document_headings (term_id, active, sort_order) VALUES (:t, :a, :o)"))
             .Bind(QStringLiteral("t"), term)
             .Bind(QStringLiteral("a"), active)
@@ -157,8 +156,8 @@ protected:
     {
         QStringList offered;
         test::OnNextModal<TAttaCh>([&offered, caption](TAttaCh& chooser) {
-            const QList<QTreeWidgetItem*> found =
-                chooser.List().findItems(QString::fromLatin1(caption), Qt::MatchExactly | Qt::MatchRecursive);
+            const QList<QTreeWidgetItem*> found = chooser.List().findItems(QString::fromLatin1(caption),
+                                                                           Qt::MatchExactly | Qt::MatchRecursive);
             for (int i = 0; i < chooser.List().topLevelItemCount(); ++i)
                 offered << chooser.List().topLevelItem(i)->text(0);
             if (found.isEmpty()) {
@@ -180,16 +179,13 @@ protected:
         return nodes;
     }
 
-    static void Click(const TfrmDocumentEdit& editor, const char* button)
-    {
-        Control<QToolButton>(editor, button)->click();
-    }
+    static void Click(const TfrmDocumentEdit& editor, const char* button) { Control<QToolButton>(editor, button)->click(); }
 
     // The stored attachments of the document's newest version as "name:extension:text".
     QStringList StoredAttachments(int dataRowId)
     {
-        auto [document, attachments, address, person, watch] =
-            FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit, dataRowId);
+        auto [document, attachments, address, person, watch] = FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit,
+                                                                                 dataRowId);
         QStringList stored;
         for (attachments->First(); !attachments->Eof(); attachments->Next())
             stored << QStringLiteral("%1:%2:%3")
@@ -261,8 +257,8 @@ TEST_P(DocumentEditTest, OnlyASystemAdministratorIsOfferedTheFormsDesign)
 TEST_P(DocumentEditTest, ATemplateFillsTheHeaderTheFollowUpAndTheFirstTextAndAsksForTheAddress)
 {
     test::ScriptedDialogs dialogs;
-    TfrmDocumentEdit* editor =
-        Open(TModuleCommand::mcNew, TViewState::vsNew, -1, {{"TemplateId", QString::number(m_referralTemplate)}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcNew, TViewState::vsNew, -1,
+                                    {{"TemplateId", QString::number(m_referralTemplate)}});
     TDocHeader& header = *editor->Header();
     EXPECT_EQ(Nodes(*editor), QStringList({"Referral", "Attachment 1"}));
     EXPECT_EQ(header.DocName(), QStringLiteral("Referral"));
@@ -304,8 +300,7 @@ TEST_P(DocumentEditTest, NewTemplateIsOfferedOnlyOnADocumentStartedBlank)
     } cases[] = {
         {"edit", Open(TModuleCommand::mcEdit, TViewState::vsEdit, id), false},
         {"copy", Open(TModuleCommand::mcNew, TViewState::vsNew, id), false},
-        {"template",
-         Open(TModuleCommand::mcNew, TViewState::vsNew, -1, {{"TemplateId", QString::number(m_referralTemplate)}}),
+        {"template", Open(TModuleCommand::mcNew, TViewState::vsNew, -1, {{"TemplateId", QString::number(m_referralTemplate)}}),
          false},
         {"blank", OpenBlank(), true},
     };
@@ -339,10 +334,9 @@ TEST_P(DocumentEditTest, AConfirmationOfAParentIsAnsweredFromItsValuesAndMarksTh
                                        "<Item><Name>VComm</Name><Value>Soon</Value><DataType/></Item>"
                                        "</DocumentData>")
                             .arg(parent);
-    TfrmDocumentEdit* editor = Open(TModuleCommand::mcNew, TViewState::vsNew, -1,
-                                    {{"TemplateId", QString::number(m_confirmationTemplate)},
-                                     {"DId", QString::number(parent)},
-                                     {"XMLData", xml}});
+    TfrmDocumentEdit* editor =
+        Open(TModuleCommand::mcNew, TViewState::vsNew, -1,
+             {{"TemplateId", QString::number(m_confirmationTemplate)}, {"DId", QString::number(parent)}, {"XMLData", xml}});
     EXPECT_EQ(editor->ParentDataRowID(), parent);
     EXPECT_EQ(editor->Header()->DocumentType(), 2);
     EXPECT_EQ(TextPart(*editor, 0).Memo().toPlainText(), QStringLiteral("Evaluation: Accepted\nPriority: High\nSoon"));
@@ -439,8 +433,8 @@ TEST_P(DocumentEditTest, ATemplateOfAnInactiveFormClosesTheNewEditor)
                                       .arg(AddForm(false)));
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrOk);
-    QPointer<TfrmDocumentEdit> editor =
-        Open(TModuleCommand::mcNew, TViewState::vsNew, -1, {{"TemplateId", QString::number(templateId)}});
+    QPointer<TfrmDocumentEdit> editor = Open(TModuleCommand::mcNew, TViewState::vsNew, -1,
+                                             {{"TemplateId", QString::number(templateId)}});
     ASSERT_EQ(dialogs.Calls().size(), 1u);
     EXPECT_EQ(dialogs.Calls().at(0).text, QStringLiteral("The form is not active"));
     EXPECT_EQ(dialogs.Calls().at(0).type, MsgDlgType::mtInformation);
@@ -544,8 +538,7 @@ TEST_P(DocumentEditPrintTest, EachNodePrintsItsPartWithTheDocumentsSummary)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, DocumentEditPrintTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentEditPrintTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 TEST_P(DocumentEditTest, ACopyKeepsEveryAttachmentAlsoThoseOfKindsWithoutAPartHere)
 {
@@ -560,8 +553,7 @@ TEST_P(DocumentEditTest, ACopyKeepsEveryAttachmentAlsoThoseOfKindsWithoutAPartHe
     ASSERT_TRUE(editor->Save());
     const int copy = NewestDocument();
     EXPECT_NE(copy, id);
-    EXPECT_EQ(StoredAttachments(copy),
-              QStringList({"One:txt:first\r\n", "Scan:pdf:%PDF-1.4 scan", "Order:~R2:<order/>"}));
+    EXPECT_EQ(StoredAttachments(copy), QStringList({"One:txt:first\r\n", "Scan:pdf:%PDF-1.4 scan", "Order:~R2:<order/>"}));
 }
 
 // A stand-in radiology order part: it keeps its bytes, decides sending and allows no
@@ -656,8 +648,7 @@ TEST_P(DocumentEditTest, TheSummaryNamesTheOwnerOfAStoredDocumentAndTheCareProvi
         QString name;
         QString initials;
     } cases[] = {
-        {Open(TModuleCommand::mcEdit, TViewState::vsEdit, id), boData, QStringLiteral("Bo Lund, Doctor"),
-         QStringLiteral("BL")},
+        {Open(TModuleCommand::mcEdit, TViewState::vsEdit, id), boData, QStringLiteral("Bo Lund, Doctor"), QStringLiteral("BL")},
         {OpenBlank(), m_userDataId, QStringLiteral("Anna Berg"), QStringLiteral("AB")},
     };
     for (const auto& c : cases) {
@@ -756,8 +747,8 @@ TEST_P(DocumentEditTest, ATemplatesInputTypeChoosesTheKindOfTheFirstAttachment)
                                                      "VALUES (%1, 'Letter', %2) RETURNING doc_type_id")
                                           .arg(m_journalType)
                                           .arg(c.inputType));
-        TfrmDocumentEdit* editor =
-            Open(TModuleCommand::mcNew, TViewState::vsNew, -1, {{"TemplateId", QString::number(templateId)}});
+        TfrmDocumentEdit* editor = Open(TModuleCommand::mcNew, TViewState::vsNew, -1,
+                                        {{"TemplateId", QString::number(templateId)}});
         EXPECT_EQ(Nodes(*editor), c.nodes) << c.inputType;
         QTreeWidgetItem* last = editor->Tree().topLevelItem(0);
         if (last->childCount() > 0)
@@ -777,8 +768,8 @@ TEST_P(DocumentEditTest, MultipleFilesAddOnePartPerNonEmptyFileOfAKnownSuffix)
         file.write(content);
         return file.fileName();
     };
-    const QStringList files{write("letter.TXT", "Dear colleague"), write("empty.txt", ""),
-                            write("scan.pdf", "%PDF-1.4 scan"), write("notes.doc", "binary")};
+    const QStringList files{write("letter.TXT", "Dear colleague"), write("empty.txt", ""), write("scan.pdf", "%PDF-1.4 scan"),
+                            write("notes.doc", "binary")};
     TfrmDocumentEdit* editor = OpenBlank();
     test::ScriptedDialogs dialogs;
     dialogs.AnswerFiles(files);
@@ -789,8 +780,7 @@ TEST_P(DocumentEditTest, MultipleFilesAddOnePartPerNonEmptyFileOfAKnownSuffix)
     EXPECT_TRUE(editor->IsModified());
     EXPECT_EQ(TextPart(*editor, 0).Memo().toPlainText(), QStringLiteral("Dear colleague"));
     ASSERT_TRUE(editor->Save());
-    EXPECT_EQ(StoredAttachments(NewestDocument()),
-              QStringList({"letter:txt:Dear colleague\r\n", "scan:pdf:%PDF-1.4 scan"}));
+    EXPECT_EQ(StoredAttachments(NewestDocument()), QStringList({"letter:txt:Dear colleague\r\n", "scan:pdf:%PDF-1.4 scan"}));
 }
 
 TEST_P(DocumentEditTest, APartsLinkOpensInTheWebBrowserOnlyOverHttps)
@@ -1030,8 +1020,7 @@ TEST_P(DocumentEditReceiverTest, SendFollowsAContentChangeOfThePartThatDecidesSe
     EXPECT_TRUE(editor->IsModified());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, DocumentEditReceiverTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentEditReceiverTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 

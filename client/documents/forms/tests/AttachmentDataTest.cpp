@@ -41,8 +41,8 @@ TEST(AttachmentDataTest, AnEmptyTextIsAnEmptyDocumentAndOtherTextIsRefused)
 {
     EXPECT_TRUE(GetAttachmentData("").ReportPages().isEmpty());
     EXPECT_TRUE(GetAttachmentData("  \r\n").ReportPages().isEmpty());
-    for (const char* bad : {"not xml", "<AttachmentData><ReportPage>", "<DrawDoc/>",
-                            "<!DOCTYPE a [<!ENTITY e \"x\">]><AttachmentData/>"})
+    for (const char* bad :
+         {"not xml", "<AttachmentData><ReportPage>", "<DrawDoc/>", "<!DOCTYPE a [<!ENTITY e \"x\">]><AttachmentData/>"})
         EXPECT_THROW(GetAttachmentData(bad), Exception) << bad;
 }
 

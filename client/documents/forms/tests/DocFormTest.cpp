@@ -59,12 +59,11 @@ Layout MainLayout()
     name.name = "PatientName";
     name.source = {"Patient", "Name"};
     name.geometry = {220, 5, 200, 20};
-    layout.report.bands.push_back(BandOf(100, {title, name, EditField("Reason", 30, "Own reason", 2),
-                                               EditField("Reason", 60, "", 1), Box("Fasting", 80, true, 3),
-                                               SubReportOf({BandOf(20, {})})}));
+    layout.report.bands.push_back(
+        BandOf(100, {title, name, EditField("Reason", 30, "Own reason", 2), EditField("Reason", 60, "", 1),
+                     Box("Fasting", 80, true, 3), SubReportOf({BandOf(20, {})})}));
     layout.report.bands.push_back(BandOf(100, {DateField("When", 10), MemoField("Notes", 40, "own notes"),
-                                               Box("Untouched", 0, true),
-                                               SubReportOf({BandOf(20, {EditField("Later", 0)})})}));
+                                               Box("Untouched", 0, true), SubReportOf({BandOf(20, {EditField("Later", 0)})})}));
     return layout;
 }
 

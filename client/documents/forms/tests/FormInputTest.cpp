@@ -43,8 +43,8 @@ Layout ReferralLayout(bool withNewField = false)
     printed.text = "PRINTED COPY";
     printed.visibleWhen = "DocumentInfo.Printing";
     printed.geometry = {10, 0, 200, 20};
-    std::vector<Component> main{printed, EditField("Reason", 30, "Own reason"), EditField("Empty", 60),
-                                Box("Urgent", 90, false), MemoField("Notes", 120, "")};
+    std::vector<Component> main{printed, EditField("Reason", 30, "Own reason"), EditField("Empty", 60), Box("Urgent", 90, false),
+                                MemoField("Notes", 120, "")};
     if (withNewField)
         main.push_back(EditField("Added", 190, "new default"));
     layout.report.bands.push_back(BandOf(220, main));

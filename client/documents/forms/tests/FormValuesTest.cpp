@@ -35,18 +35,17 @@ TEST(FormValuesTest, ANewFormStoresTheLayoutsOwnNonBlankTextsAndEveryCheckBox)
     plainMemo.text = "a\nb";
     Input diagnosis = EditField("Diagnosis", 120, "J06 - Common cold");
     diagnosis.kind = InputKind::Diagnosis;
-    layout.report.bands.push_back(BandOf(
-        200, {EditField("Reason", 0, "Pain"), EditField("Blank", 20, "   "), Box("Urgent", 40, false),
-              Box("Fasting", 60, true), bound, MemoField("Notes", 100, "one\ntwo", InputKind::FixMemo), plainMemo,
-              diagnosis, DateField("When", 140, ""), Label{}}));
+    layout.report.bands.push_back(
+        BandOf(200, {EditField("Reason", 0, "Pain"), EditField("Blank", 20, "   "), Box("Urgent", 40, false),
+                     Box("Fasting", 60, true), bound, MemoField("Notes", 100, "one\ntwo", InputKind::FixMemo), plainMemo,
+                     diagnosis, DateField("When", 140, ""), Label{}}));
 
-    EXPECT_EQ(CollectAttachmentData(layout.report).ReportPages(),
-              QList<Page>({PageOf({{"Reason", "Pain"},
-                                   {"Urgent", "False"},
-                                   {"Fasting", "True"},
-                                   {"Notes", "one\r\ntwo"},
-                                   {"Plain", "a\r\nb"},
-                                   {"Diagnosis", "J06 - Common cold"}})}));
+    EXPECT_EQ(CollectAttachmentData(layout.report).ReportPages(), QList<Page>({PageOf({{"Reason", "Pain"},
+                                                                                       {"Urgent", "False"},
+                                                                                       {"Fasting", "True"},
+                                                                                       {"Notes", "one\r\ntwo"},
+                                                                                       {"Plain", "a\r\nb"},
+                                                                                       {"Diagnosis", "J06 - Common cold"}})}));
 }
 
 TEST(FormValuesTest, ADateTypedInTheShortFormatIsStoredAsXmlDateTimeAndOtherTextNot)
@@ -57,8 +56,7 @@ TEST(FormValuesTest, ADateTypedInTheShortFormatIsStoredAsXmlDateTimeAndOtherText
     when.text = typed;
     layout.report.bands.push_back(BandOf(40, {when, DateField("Garbage", 20, "soon")}));
 
-    EXPECT_EQ(CollectAttachmentData(layout.report).ReportPages(),
-              QList<Page>({PageOf({{"When", "2026-03-05T00:00:00.000"}})}));
+    EXPECT_EQ(CollectAttachmentData(layout.report).ReportPages(), QList<Page>({PageOf({{"When", "2026-03-05T00:00:00.000"}})}));
 }
 
 TEST(FormValuesTest, ADateTypedUnderEachLocaleIsStoredOnItsDay)

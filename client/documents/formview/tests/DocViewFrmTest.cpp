@@ -22,8 +22,8 @@ PageList Pages(const char* text, int count)
 {
     PageList pages;
     for (int i = 0; i < count; ++i)
-        pages.Pages().push_back({QSizeF(794, 1123), {TextRun{QPointF(40, 60), FontSpec{}, Qt::black,
-                                                            QStringLiteral("%1 %2").arg(text).arg(i + 1)}}});
+        pages.Pages().push_back(
+            {QSizeF(794, 1123), {TextRun{QPointF(40, 60), FontSpec{}, Qt::black, QStringLiteral("%1 %2").arg(text).arg(i + 1)}}});
     return pages;
 }
 
@@ -55,8 +55,8 @@ protected:
     }
     std::vector<bool> Paging() const
     {
-        return {view.FirstPageAction()->isEnabled(), view.PreviousPageAction()->isEnabled(),
-                view.NextPageAction()->isEnabled(), view.LastPageAction()->isEnabled()};
+        return {view.FirstPageAction()->isEnabled(), view.PreviousPageAction()->isEnabled(), view.NextPageAction()->isEnabled(),
+                view.LastPageAction()->isEnabled()};
     }
 
     QWidget host;
@@ -84,8 +84,10 @@ TEST_F(DocViewFrmTest, PagingFollowsThePageShownByButtonsAndKeys)
         int key;
         Qt::KeyboardModifiers modifiers;
         int page;
-    } keys[] = {{Qt::Key_Backspace, Qt::NoModifier, 2},   {Qt::Key_Return, Qt::NoModifier, 3},
-                {Qt::Key_Backspace, Qt::ControlModifier, 1}, {Qt::Key_Return, Qt::ControlModifier, 3},
+    } keys[] = {{Qt::Key_Backspace, Qt::NoModifier, 2},
+                {Qt::Key_Return, Qt::NoModifier, 3},
+                {Qt::Key_Backspace, Qt::ControlModifier, 1},
+                {Qt::Key_Return, Qt::ControlModifier, 3},
                 {Qt::Key_Enter, Qt::KeypadModifier, 3},
                 {Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier, 2},
                 {Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, 3},

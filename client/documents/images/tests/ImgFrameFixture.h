@@ -84,5 +84,4 @@ protected:
     TZVImgFrame m_frame;
 };
 
-
 } // namespace qor::test

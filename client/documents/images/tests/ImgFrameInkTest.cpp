@@ -44,8 +44,8 @@ TEST_F(ImgFrameInkTest, ThePrintedBitmapCarriesTheInk)
 {
     m_frame.Ink()->SetPenWidth(5);
     DrawStroke({10, 50}, {190, 50});
-    const ImageFileContent printed =
-        ReadImageFile(m_frame.GetImageDataSet()->FieldByName(QStringLiteral("Attachment")).AsBytes());
+    const ImageFileContent printed = ReadImageFile(
+        m_frame.GetImageDataSet()->FieldByName(QStringLiteral("Attachment")).AsBytes());
     EXPECT_EQ(printed.image.pixel(100, 50), qRgb(0, 0, 0));
     EXPECT_EQ(printed.image.pixel(100, 10), qRgb(255, 255, 255));
     // The stored image itself stays without ink.
@@ -73,8 +73,7 @@ TEST_P(ImgFrameInkReplaceTest, ANewImageAsksBeforeDeletingTheInk)
     EXPECT_TRUE(m_dialogs.AllAnswersUsed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ImgFrameInkReplaceTest,
-                         testing::Values(ReplaceCase{mrCancel, false}, ReplaceCase{mrOk, true}));
+INSTANTIATE_TEST_SUITE_P(Answers, ImgFrameInkReplaceTest, testing::Values(ReplaceCase{mrCancel, false}, ReplaceCase{mrOk, true}));
 
 TEST_F(ImgFrameInkTest, CroppingCutsTheInkWithTheImage)
 {

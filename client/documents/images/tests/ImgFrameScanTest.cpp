@@ -59,12 +59,11 @@ TEST_P(ImgFrameSourcesTest, TheScanButtonsFollowTheInstalledSources)
     EXPECT_TRUE(m_dialogs.Calls().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sources, ImgFrameSourcesTest,
-    testing::Values(SourcesCase{"None", 0, false, false, "No twainsource installed."},
-                    SourcesCase{"One", 1, true, false, "Selected source: flatbed"},
-                    SourcesCase{"Two", 2, true, true, "Selected source: flatbed"}),
-    ParamName{});
+INSTANTIATE_TEST_SUITE_P(Sources, ImgFrameSourcesTest,
+                         testing::Values(SourcesCase{"None", 0, false, false, "No twainsource installed."},
+                                         SourcesCase{"One", 1, true, false, "Selected source: flatbed"},
+                                         SourcesCase{"Two", 2, true, true, "Selected source: flatbed"}),
+                         ParamName{});
 
 TEST_F(ImgFrameScanTest, WithoutTheScannerLibraryTheScanModesSaySo)
 {

@@ -24,13 +24,15 @@ TEST_F(ImgFrameTest, APictureFileIsStoredInItsOwnFormatAfterTheSizeCheck)
     EXPECT_EQ(m_frame.GetFileExtension(), QStringLiteral("png"));
     const QByteArray stored = Stored();
     EXPECT_EQ(m_frame.StoredSize(), stored.size());
-    EXPECT_EQ(ReadImageFile(stored).image.convertToFormat(QImage::Format_RGB32), Page(120, 80).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(ReadImageFile(stored).image.convertToFormat(QImage::Format_RGB32),
+              Page(120, 80).convertToFormat(QImage::Format_RGB32));
     EXPECT_TRUE(m_dialogs.AllAnswersUsed());
 }
 
 TEST_F(ImgFrameTest, ABlackAndWhiteTiffStaysGroup4AndAnUnreadableFileIsReported)
 {
-    const QString tiff = WriteFile(QStringLiteral("old.tif"), WriteImageFile(Page(64, 40, QImage::Format_Mono), iffTiff, icCcittGroup4, 0));
+    const QString tiff = WriteFile(QStringLiteral("old.tif"),
+                                   WriteImageFile(Page(64, 40, QImage::Format_Mono), iffTiff, icCcittGroup4, 0));
     m_frame.SetMode(imPictureFile);
     m_dialogs.AnswerFiles({tiff});
     m_frame.btnScanClick();
@@ -51,7 +53,7 @@ struct SizeCase {
     const char* name;
     qint64 maxSize;
     qint64 warningSize;
-    std::vector<ModalResult> answers;  // to the messages of the first file
+    std::vector<ModalResult> answers; // to the messages of the first file
     int dialogsOpened;
     bool kept;
 };
@@ -80,14 +82,13 @@ TEST_P(ImgFrameSizeTest, ChecksTheStoredSizeAgainstTheLimits)
     EXPECT_TRUE(m_dialogs.AllAnswersUsed());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, ImgFrameSizeTest,
-    testing::Values(SizeCase{"NoLimits", 0, 0, {}, 1, true},
-                    SizeCase{"OverMaxSizeOpensTheDialogAgain", 1000, 0, {mrOk}, 2, false},
-                    SizeCase{"OverWarningTakenAfterOk", 0, 1000, {mrOk}, 1, true},
-                    SizeCase{"OverWarningCancelledOpensAgain", 0, 1000, {mrCancel}, 2, false},
-                    SizeCase{"UnderBothLimits", 10'000'000, 10'000'000, {}, 1, true}),
-    ParamName{});
+INSTANTIATE_TEST_SUITE_P(Limits, ImgFrameSizeTest,
+                         testing::Values(SizeCase{"NoLimits", 0, 0, {}, 1, true},
+                                         SizeCase{"OverMaxSizeOpensTheDialogAgain", 1000, 0, {mrOk}, 2, false},
+                                         SizeCase{"OverWarningTakenAfterOk", 0, 1000, {mrOk}, 1, true},
+                                         SizeCase{"OverWarningCancelledOpensAgain", 0, 1000, {mrCancel}, 2, false},
+                                         SizeCase{"UnderBothLimits", 10'000'000, 10'000'000, {}, 1, true}),
+                         ParamName{});
 
 TEST_F(ImgFrameTest, TheSizeMessagesNameBothSizes)
 {
@@ -128,8 +129,10 @@ TEST_F(ImgFrameTest, AnImageWithInkThatCannotBeShownKeepsItsInkAndMayNotBeChange
     m_frame.SetInkDocument(QStringLiteral("<DrawDoc><Ink>abc</Ink></DrawDoc>"));
     m_frame.LoadImage(&jpeg);
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
-    EXPECT_EQ(m_dialogs.Calls().front().text,
-              QStringLiteral("Image contains ink. To view it Ink has to be enabled.\r\nEditing image is not allowed until Ink is viewable."));
+    EXPECT_EQ(
+        m_dialogs.Calls().front().text,
+        QStringLiteral(
+            "Image contains ink. To view it Ink has to be enabled.\r\nEditing image is not allowed until Ink is viewable."));
     for (const char* tool : {"btnRotateLeft", "btnRotateRight", "btnFlip", "btnCrop"})
         EXPECT_FALSE(Control<QToolButton>(tool)->isEnabled()) << tool;
     EXPECT_TRUE(Control<QToolButton>("btnZoomIn")->isEnabled());

@@ -72,7 +72,7 @@ TEST(InkTest, CutsStrokesAtTheEdgesOfARectangle)
     TInkStroke inside;
     inside.points = QPolygonF({{10, 10}, {50, 50}, {90, 20}});
     ink.AddStroke(inside);
-    TInkStroke wave;  // leaves over the top and comes back
+    TInkStroke wave; // leaves over the top and comes back
     wave.points = QPolygonF({{20, 20}, {40, -20}, {60, 20}});
     ink.AddStroke(wave);
     const auto parts = ink.ClipTo(QRectF(0, 0, 100, 100));
@@ -115,17 +115,17 @@ TEST_P(InkViewTransformTest, MapsInkIntoTheTurnedWindow)
     EXPECT_NEAR(got.y(), c.to.y(), 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Views, InkViewTransformTest,
-    testing::Values(TransformCase{"Identity", 1, 0, false, 0, {10, 20}, {10, 20}},
-                    TransformCase{"Scaled", 2, 0, false, 0, {10, 20}, {20, 40}},
-                    TransformCase{"Right", 1, 90, false, 0, {10, 20}, {980, 10}},
-                    TransformCase{"Upside", 1, 180, false, 0, {10, 20}, {990, 580}},
-                    TransformCase{"Left", 1, 270, false, 0, {10, 20}, {20, 590}},
-                    TransformCase{"FlippedUpright", 1, 0, true, 0, {10, 20}, {10, 580}},
-                    TransformCase{"FlipAt0SeenAt90MirrorsLeftToRight", 1, 90, true, 0, {10, 20}, {20, 10}},
-                    TransformCase{"FlipAt0SeenAt180MirrorsTopToBottom", 1, 180, true, 0, {10, 20}, {990, 20}}),
-    test::ParamName{});
+INSTANTIATE_TEST_SUITE_P(Views, InkViewTransformTest,
+                         testing::Values(TransformCase{"Identity", 1, 0, false, 0, {10, 20}, {10, 20}},
+                                         TransformCase{"Scaled", 2, 0, false, 0, {10, 20}, {20, 40}},
+                                         TransformCase{"Right", 1, 90, false, 0, {10, 20}, {980, 10}},
+                                         TransformCase{"Upside", 1, 180, false, 0, {10, 20}, {990, 580}},
+                                         TransformCase{"Left", 1, 270, false, 0, {10, 20}, {20, 590}},
+                                         TransformCase{"FlippedUpright", 1, 0, true, 0, {10, 20}, {10, 580}},
+                                         TransformCase{"FlipAt0SeenAt90MirrorsLeftToRight", 1, 90, true, 0, {10, 20}, {20, 10}},
+                                         TransformCase{
+                                             "FlipAt0SeenAt180MirrorsTopToBottom", 1, 180, true, 0, {10, 20}, {990, 20}}),
+                         test::ParamName{});
 
 TEST(DrawDocTest, WritesItsElementsInOrder)
 {
@@ -152,10 +152,10 @@ TEST(DrawDocTest, WritesItsElementsInOrder)
 
 TEST(DrawDocTest, ReadsScalesWithEitherSeparatorDatesWithTimesAndAMissingFlip)
 {
-    TDrawDocument document = ParseDrawDoc(QStringLiteral(
-        "<DrawDoc><Scale>0,75</Scale><Rotate>180</Rotate><ScrollX>0</ScrollX><ScrollY>0</ScrollY><Ink/>"
-        "<DrawReg><Date>2025-03-04T10:11:12</Date><Unit>U</Unit><User>V</User><StrokeIDs>4,5</StrokeIDs></DrawReg>"
-        "</DrawDoc>"));
+    TDrawDocument document = ParseDrawDoc(
+        QStringLiteral("<DrawDoc><Scale>0,75</Scale><Rotate>180</Rotate><ScrollX>0</ScrollX><ScrollY>0</ScrollY><Ink/>"
+                       "<DrawReg><Date>2025-03-04T10:11:12</Date><Unit>U</Unit><User>V</User><StrokeIDs>4,5</StrokeIDs></DrawReg>"
+                       "</DrawDoc>"));
     TXMLDrawDoc& doc = document.Root();
     EXPECT_DOUBLE_EQ(doc.Scale(), 0.75);
     EXPECT_FALSE(doc.HasFlip());

@@ -120,7 +120,8 @@ TEST(DocumentModuleTest, TheNewMenuPutsTypedTemplatesIntoTheirAnswerSubmenusAndD
         {{"Letter", "", 1}, {"Got it", "C", 2}, {"Result", "F", 3}, {"Odd", "X", 4}, {"Also", "C", 6}});
     QList<int> chosen;
     int plainChosen = 0;
-    FillNewDocumentMenu(*types, popup, [&] { ++plainChosen; }, [&](int id) { chosen << id; });
+    FillNewDocumentMenu(
+        *types, popup, [&] { ++plainChosen; }, [&](int id) { chosen << id; });
 
     EXPECT_EQ(Captions(*confirmation), QStringList({"Got it", "Also"}));
     EXPECT_EQ(Captions(*final), QStringList({"Result"}));
@@ -190,8 +191,8 @@ protected:
     // Stores the document again with the address as its receiver and the comment.
     void AddressTo(int dataRowId, int addressId, const QString& comment)
     {
-        auto [document, attachments, address, person, watch] =
-            FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit, dataRowId);
+        auto [document, attachments, address, person, watch] = FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit,
+                                                                                 dataRowId);
         document->Edit();
         document->FieldByName(kComment).SetAsString(comment);
         document->Post();
@@ -274,14 +275,12 @@ TEST_P(DocumentModuleServerTest, ADocumentWhoseFirstAttachmentIsARadiologyOrderI
     AddressTo(id, clinic, QString());
     EXPECT_TRUE(m_module.SendDataRow(id));
     const QString xml = SentMessage(id);
-    for (const char* part :
-         {"<QorRadiologyOrder>", "<DocName>Order</DocName>", "<Anamnesis>Pain</Anamnesis>",
-          "<Diagnosis><Name>Pain in the back</Name></Diagnosis>",
-          "<Medication><Medication>Ibuprofen</Medication><Dosage>400 mg</Dosage></Medication>", "<Urgent>true</Urgent>",
-          "<Images>false</Images>", "<AttachmentName>Note</AttachmentName>"})
+    for (const char* part : {"<QorRadiologyOrder>", "<DocName>Order</DocName>", "<Anamnesis>Pain</Anamnesis>",
+                             "<Diagnosis><Name>Pain in the back</Name></Diagnosis>",
+                             "<Medication><Medication>Ibuprofen</Medication><Dosage>400 mg</Dosage></Medication>",
+                             "<Urgent>true</Urgent>", "<Images>false</Images>", "<AttachmentName>Note</AttachmentName>"})
         EXPECT_TRUE(xml.contains(QString::fromLatin1(part))) << part << " in " << xml.toStdString();
-    for (const char* absent : {"<PreviousExamination", "<AttachmentName>Order</AttachmentName>", "<QorDocument>",
-                               "<PatientInfo"})
+    for (const char* absent : {"<PreviousExamination", "<AttachmentName>Order</AttachmentName>", "<QorDocument>", "<PatientInfo"})
         EXPECT_FALSE(xml.contains(QString::fromLatin1(absent))) << absent << " in " << xml.toStdString();
 }
 
@@ -322,8 +321,7 @@ TEST_P(DocumentModuleServerTest, TheModuleHandsOutItsFramesByCommandKindAndRende
     EXPECT_EQ(lines.texts, QStringList({QStringLiteral("Letter ")}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, DocumentModuleServerTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentModuleServerTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

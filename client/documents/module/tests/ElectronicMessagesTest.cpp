@@ -44,17 +44,18 @@ TEST(ElectronicMessagesTest, EachSubKindFillsItsBodyWithTheDocumentPartAndTheCon
          "</RequestedExamination></QorRadiologyOrder>",
          {"<Urgent>false</Urgent>", "<RequestedExamination><Name>MR</Name></RequestedExamination>"},
          {"<RequestedExaminationDate", "<Location"}},
-        {"~G1", "<QorGeneralReferral><QuestionAtIssue>Why?</QuestionAtIssue></QorGeneralReferral>",
+        {"~G1",
+         "<QorGeneralReferral><QuestionAtIssue>Why?</QuestionAtIssue></QorGeneralReferral>",
          {"<QorGeneralReferral>", "<QuestionAtIssue>Why?</QuestionAtIssue>", "<Urgent>false</Urgent>"},
          {"<Anamnesis"}},
-        {"~G2", "<QorGeneralReferralAnswer><Answer>Because</Answer><Status></Status></QorGeneralReferralAnswer>",
+        {"~G2",
+         "<QorGeneralReferralAnswer><Answer>Because</Answer><Status></Status></QorGeneralReferralAnswer>",
          {"<QorGeneralReferralAnswer>", "<Answer>Because</Answer>"},
          {"<Status"}},
     };
     for (const Case& c : cases) {
         QorMessage::TXMLQorMessage message = QorMessage::NewQorMessage();
-        ASSERT_TRUE(FillElectronicMessage(message, QString::fromLatin1(c.extension), c.content, Document()))
-            << c.extension;
+        ASSERT_TRUE(FillElectronicMessage(message, QString::fromLatin1(c.extension), c.content, Document())) << c.extension;
         const QString xml = message.XML();
         for (const QString& part : c.present)
             EXPECT_TRUE(xml.contains(part)) << part.toStdString() << " in " << xml.toStdString();

@@ -36,10 +36,12 @@ protected:
         DocumentCasebookTest::SetUp();
         if (IsSkipped())
             return;
-        m_scans = AddDocument(QStringLiteral("Scans"), {{QStringLiteral("Front"), Picture(300, 200), QStringLiteral("png"), QStringLiteral("I")},
-                                                        {QStringLiteral("Note"), "text", QStringLiteral("txt")},
-                                                        {QStringLiteral("Back"), Picture(200, 300), QStringLiteral("png"), QStringLiteral("I")}});
-        m_letter = AddDocument(QStringLiteral("Letter"), {{QStringLiteral("Photo"), Picture(50, 50), QStringLiteral("png"), QStringLiteral("I")}});
+        m_scans = AddDocument(QStringLiteral("Scans"),
+                              {{QStringLiteral("Front"), Picture(300, 200), QStringLiteral("png"), QStringLiteral("I")},
+                               {QStringLiteral("Note"), "text", QStringLiteral("txt")},
+                               {QStringLiteral("Back"), Picture(200, 300), QStringLiteral("png"), QStringLiteral("I")}});
+        m_letter = AddDocument(QStringLiteral("Letter"),
+                               {{QStringLiteral("Photo"), Picture(50, 50), QStringLiteral("png"), QStringLiteral("I")}});
     }
 
     void TearDown() override
@@ -168,7 +170,8 @@ TEST_P(DocMultiTest, TheThumbnailShowsTheSelectedImageOrTheReadError)
     m_dialog->List()->setCurrentItem(Row(QStringLiteral("  Note")));
     EXPECT_TRUE(thumb->pixmap().isNull());
 
-    const int broken = AddDocument(QStringLiteral("Broken"), {{QStringLiteral("Bad"), "no picture", QStringLiteral("png"), QStringLiteral("I")}});
+    const int broken = AddDocument(QStringLiteral("Broken"),
+                                   {{QStringLiteral("Bad"), "no picture", QStringLiteral("png"), QStringLiteral("I")}});
     Q_UNUSED(broken);
     m_dialog->LoadList();
     m_dialogs.AnswerMessage(mrOk);

@@ -39,8 +39,10 @@ QStringList Shown(const QList<TDocumentListNode>& nodes)
             shown << QStringLiteral("H:") + node.caption;
             break;
         case TDocumentListNode::Kind::Document:
-            shown << (node.parentAtOwnPlace ? QStringLiteral("+") : node.linked ? QStringLiteral("~") : QString())
-                         + QString::number(node.entry->dataRowId);
+            shown << (node.parentAtOwnPlace ? QStringLiteral("+")
+                      : node.linked         ? QStringLiteral("~")
+                                            : QString()) +
+                         QString::number(node.entry->dataRowId);
             break;
         }
     }
@@ -52,8 +54,9 @@ protected:
     QStringList Build(TDocumentViewMode mode, bool descending = false, const TDocumentListFilter& filter = {})
     {
         const QList<THeadline> headlines = {{kLetters, QStringLiteral("Letters"), true}, {kOld, QStringLiteral("Old"), false}};
-        return Shown(BuildDocumentList(m_entries, headlines, mode, descending, filter, kOurUnit,
-                                       [](int unit) { return unit == kOurUnit ? QStringLiteral("Norrby") : QStringLiteral("Söderby"); }));
+        return Shown(BuildDocumentList(m_entries, headlines, mode, descending, filter, kOurUnit, [](int unit) {
+            return unit == kOurUnit ? QStringLiteral("Norrby") : QStringLiteral("Söderby");
+        }));
     }
 
     QList<TDocumentListEntry> m_entries = {
@@ -81,7 +84,8 @@ TEST_F(DocumentListTreeTest, TheFilterPicksParentsAndTheirLinkedDocumentsFollowT
 {
     TDocumentListFilter incomingHidden;
     incomingHidden.hideIncoming = true;
-    EXPECT_EQ(Build(TDocumentViewMode::NoHeadline, false, incomingHidden), QStringList({"U:Norrby", "+3", "+1", "~2", "U:Söderby"}))
+    EXPECT_EQ(Build(TDocumentViewMode::NoHeadline, false, incomingHidden),
+              QStringList({"U:Norrby", "+3", "+1", "~2", "U:Söderby"}))
         << "the incoming linked document follows its parent; the other unit's row stays";
     EXPECT_EQ(Build(TDocumentViewMode::ByDate, false, incomingHidden), QStringList({"U:Norrby", "3", "1"}));
 

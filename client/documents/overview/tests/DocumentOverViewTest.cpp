@@ -162,9 +162,8 @@ TEST_P(DocumentOverViewTest, MultiViewHandsTheCheckedDocumentsInListOrderToTheOp
     button->click();
 
     ASSERT_EQ(opened.size(), 1);
-    const QStringList inListOrder = firstListedFirst
-        ? QStringList{QString::number(first), QString::number(second)}
-        : QStringList{QString::number(second), QString::number(first)};
+    const QStringList inListOrder = firstListedFirst ? QStringList{QString::number(first), QString::number(second)}
+                                                     : QStringList{QString::number(second), QString::number(first)};
     EXPECT_EQ(opened[0], inListOrder);
     for (int id : {first, second, unchecked})
         EXPECT_FALSE(list.GetRow(RowOf(*overview, id))->GetChecked()) << id;
@@ -185,9 +184,8 @@ TEST_P(DocumentOverViewTest, TheLinksDialogShowsTheListsDocumentsAndTheListShows
         QTreeWidget& tree = dialog.AllDocuments();
         for (QTreeWidgetItemIterator it(&tree); *it; ++it)
             shown << (*it)->text(TZVDocLinc::colName).trimmed() + QLatin1Char(':') + (*it)->text(TZVDocLinc::colDataId);
-        tree.setCurrentItem(tree.findItems(QString::number(loose), Qt::MatchExactly | Qt::MatchRecursive,
-                                           TZVDocLinc::colDataId)
-                                .first());
+        tree.setCurrentItem(
+            tree.findItems(QString::number(loose), Qt::MatchExactly | Qt::MatchRecursive, TZVDocLinc::colDataId).first());
         Control<QPushButton>(dialog, "btnAdd")->click();
         dialog.reject();
     });
@@ -197,8 +195,7 @@ TEST_P(DocumentOverViewTest, TheLinksDialogShowsTheListsDocumentsAndTheListShows
         << "the unit's group, then its documents without their attachments";
     const int looseRow = RowOf(*overview, loose);
     ASSERT_GT(looseRow, 0);
-    EXPECT_EQ(overview->List()->GetRow(looseRow)->GetCell(TfrmDocumentOverView::colLinked)->GetText(),
-              QStringLiteral("T"))
+    EXPECT_EQ(overview->List()->GetRow(looseRow)->GetCell(TfrmDocumentOverView::colLinked)->GetText(), QStringLiteral("T"))
         << "reloaded: now linked";
 }
 
@@ -248,12 +245,10 @@ TEST_P(DocumentOverViewPrintTest, TheDemoListPrintoutPrintsEachDocumentWithItsOw
     for (const char* text : {"Documents", "Beta", "Text", "Memo", "Alpha", "PDF-file", "Xray"})
         places << pdf.indexOf(QLatin1String(text));
     EXPECT_FALSE(places.contains(-1)) << pdf.toStdString();
-    EXPECT_TRUE(std::is_sorted(places.begin(), places.end())) << "newest first, each with its attachments: "
-                                                              << pdf.toStdString();
+    EXPECT_TRUE(std::is_sorted(places.begin(), places.end())) << "newest first, each with its attachments: " << pdf.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, DocumentOverViewPrintTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentOverViewPrintTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 TEST_P(DocumentOverViewTest, ADocumentWithLinkedDocumentsIsNotDeletedAndSaysSo)
 {

@@ -14,8 +14,8 @@ namespace qor {
 namespace {
 
 // A kind that records what it was asked to make and answers a plain part.
-TAttachmentPartKind RecordingKind(QChar letter, QStringList extensions, QList<int> pickerKinds,
-                                  QStringList suffixes, QString* madeBy, const QString& label)
+TAttachmentPartKind RecordingKind(QChar letter, QStringList extensions, QList<int> pickerKinds, QStringList suffixes,
+                                  QString* madeBy, const QString& label)
 {
     TAttachmentPartKind kind;
     kind.letter = letter;
@@ -36,8 +36,7 @@ protected:
         m_registry.Register(RecordingKind('E', {}, {}, {}, &m_madeBy, QStringLiteral("any E")));
         m_registry.Register(
             RecordingKind('E', {QStringLiteral("~R1")}, {pkRadiologyOrder}, {}, &m_madeBy, QStringLiteral("order")));
-        m_registry.Register(RecordingKind('O', {}, {pkPdfFromFile}, {QStringLiteral("pdf")}, &m_madeBy,
-                                          QStringLiteral("pdf")));
+        m_registry.Register(RecordingKind('O', {}, {pkPdfFromFile}, {QStringLiteral("pdf")}, &m_madeBy, QStringLiteral("pdf")));
     }
 
     QString MadeFor(const QString& letter, const QString& extension)
@@ -66,18 +65,17 @@ TEST_F(AttachmentPartsTest, AStoredRowIsMadeByTheKindNamingItsExtensionBeforeOne
     };
     const Case cases[] = {
         {"E", "~R1", "order"}, {"E", "~G1", "any E"}, {"E", "", "any E"}, {"O", "pdf", "pdf"},
-        {"O", "~R1", "pdf"},   {"T", "txt", "none"},  {"", "", "none"},     {"EE", "~R1", "none"},
+        {"O", "~R1", "pdf"},   {"T", "txt", "none"},  {"", "", "none"},   {"EE", "~R1", "none"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MadeFor(QString::fromLatin1(c.letter), QString::fromLatin1(c.extension)),
-                  QString::fromLatin1(c.madeBy))
+        EXPECT_EQ(MadeFor(QString::fromLatin1(c.letter), QString::fromLatin1(c.extension)), QString::fromLatin1(c.madeBy))
             << c.letter << " " << c.extension;
 }
 
 TEST_F(AttachmentPartsTest, RegisteringTheSameLetterAndExtensionsAgainReplacesTheKind)
 {
-    m_registry.Register(RecordingKind('E', {QStringLiteral("~R1")}, {pkRadiologyResult}, {}, &m_madeBy,
-                                      QStringLiteral("new order")));
+    m_registry.Register(
+        RecordingKind('E', {QStringLiteral("~R1")}, {pkRadiologyResult}, {}, &m_madeBy, QStringLiteral("new order")));
     EXPECT_EQ(MadeFor(QStringLiteral("E"), QStringLiteral("~R1")), QStringLiteral("new order"));
     EXPECT_EQ(m_registry.ForPickerKind(pkRadiologyOrder), nullptr);
     EXPECT_NE(m_registry.ForPickerKind(pkRadiologyResult), nullptr);
@@ -101,9 +99,8 @@ TEST(AttachmentTypeOfNodeTest, EveryWrittenNodeKindHasItsLetter)
         const char* letter;
     };
     const Case cases[] = {
-        {TAttachmentNodeKind::Header, ""},        {TAttachmentNodeKind::Image, "I"},
-        {TAttachmentNodeKind::Form, "F"},         {TAttachmentNodeKind::StoredForm, ""},
-        {TAttachmentNodeKind::Text, "T"},         {TAttachmentNodeKind::Pdf, "O"},
+        {TAttachmentNodeKind::Header, ""},          {TAttachmentNodeKind::Image, "I"},          {TAttachmentNodeKind::Form, "F"},
+        {TAttachmentNodeKind::StoredForm, ""},      {TAttachmentNodeKind::Text, "T"},           {TAttachmentNodeKind::Pdf, "O"},
         {TAttachmentNodeKind::RadiologyOrder, "E"}, {TAttachmentNodeKind::ReferralAnswer, "E"},
     };
     for (const Case& c : cases)

@@ -181,10 +181,8 @@ TEST_F(DocFileTest, TheKindRefusesAFileThatIsNoPdfAndHidesTheFileButtonOfAStored
         bool fileButton;
     };
     const Case cases[] = {
-        {TViewState::vsView, false, PdfOf(1), true, false},
-        {TViewState::vsEdit, false, PdfOf(1), true, false},
-        {TViewState::vsNew, false, PdfOf(1), true, true},
-        {TViewState::vsNew, true, PdfOf(1), true, true},
+        {TViewState::vsView, false, PdfOf(1), true, false},    {TViewState::vsEdit, false, PdfOf(1), true, false},
+        {TViewState::vsNew, false, PdfOf(1), true, true},      {TViewState::vsNew, true, PdfOf(1), true, true},
         {TViewState::vsNew, true, "plain text", false, false},
     };
     for (const Case& c : cases) {

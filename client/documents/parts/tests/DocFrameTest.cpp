@@ -85,9 +85,8 @@ TEST(DocFrameTest, EventsReachTheirHandlersOnlyOnceBound)
     part.SetOnNameChanged([&](const QString& name) { heard << QStringLiteral("name ") + name; });
     part.SetOnSendStateChanged([&] { heard << QStringLiteral("send"); });
     part.SetOnLayoutChanged([&] { heard << QStringLiteral("layout"); });
-    part.SetOnReceiverNodeChanged([&](TDocFrame& sender, int node) {
-        heard << QStringLiteral("node %1 %2").arg(node).arg(&sender == &part);
-    });
+    part.SetOnReceiverNodeChanged(
+        [&](TDocFrame& sender, int node) { heard << QStringLiteral("node %1 %2").arg(node).arg(&sender == &part); });
     part.NotifyModified(1);
     part.NotifyNameChanged(QStringLiteral("Letter"));
     part.NotifySendStateChanged();

@@ -16,8 +16,8 @@ class DocumentPreviewTest : public test::DocumentCasebookTest {
 protected:
     void Load(int dataRowId)
     {
-        std::tie(m_document, m_attachments, m_address, m_person, m_watch) =
-            FacadeProxy::Call(Session(), DocumentFacade::GetDocument, dataRowId);
+        std::tie(m_document, m_attachments, m_address, m_person,
+                 m_watch) = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, dataRowId);
     }
 
     static void Set(DataSet& rows, const QVariantHash& values)
@@ -63,7 +63,8 @@ TEST_P(DocumentPreviewTest, TheReceiverBlockPutsThePersonAboveTheAddressAndTheCi
     Set(*m_document, {{kDirection, "I"}});
     Set(*m_person, {{kName, " Karin Lund "}, {kTitle, ""}});
     Set(*m_address, {{kName, "Vårdcentralen Söderby"}, {kAddress1, "Storgatan 12"}, {kZipCode, "21119"}, {kCity, "Malmö"}});
-    EXPECT_EQ(RowText(QStringLiteral("From:")), QStringLiteral("Karin Lund\r\nVårdcentralen Söderby\r\nStorgatan 12\r\n21119  Malmö"));
+    EXPECT_EQ(RowText(QStringLiteral("From:")),
+              QStringLiteral("Karin Lund\r\nVårdcentralen Söderby\r\nStorgatan 12\r\n21119  Malmö"));
     EXPECT_EQ(DocumentJournalLines(*m_document, *m_address, *m_person).first().text,
               QStringLiteral("Referral from Karin Lund Vårdcentralen Söderby Storgatan 12"));
 
@@ -81,8 +82,13 @@ TEST_P(DocumentPreviewTest, TheReceiverBlockPutsThePersonAboveTheAddressAndTheCi
 TEST_P(DocumentPreviewTest, EvaluationStatusAndSettingsFollowTheMarks)
 {
     Load(AddDocument(QStringLiteral("Lab answer"), {}));
-    Set(*m_document, {{kValidated, "A"}, {kVPrio, "H"}, {kVComm, "first line\r\nsecond line"}, {kTBConfirmed, true},
-                      {kConfirmed, true}, {kTBAnswered, true}, {kAnswered, false}});
+    Set(*m_document, {{kValidated, "A"},
+                      {kVPrio, "H"},
+                      {kVComm, "first line\r\nsecond line"},
+                      {kTBConfirmed, true},
+                      {kConfirmed, true},
+                      {kTBAnswered, true},
+                      {kAnswered, false}});
     EXPECT_EQ(RowText(QStringLiteral("Evaluation:")), QStringLiteral("Accepted, Priority: High\r\nfirst line second line"));
     EXPECT_EQ(RowText(QStringLiteral("Status:")), QStringLiteral("Confirmed"));
     EXPECT_EQ(RowText(QStringLiteral("Settings:")), QStringLiteral("To be: Answered"));

@@ -41,8 +41,8 @@ TEST(DocPrOptionsTest, UnboundTheOptionsAreOffAndBoundTheyCoverTheDocumentsNewes
     EXPECT_FALSE(options.FromDate().isEnabled());
 
     const QDate day(2026, 3, 10);
-    auto documents = Documents({QDateTime(day, QTime(9, 0)), QDateTime(day.addDays(-20), QTime(23, 59)),
-                                QDateTime(day.addDays(-5), QTime(8, 0))});
+    auto documents = Documents(
+        {QDateTime(day, QTime(9, 0)), QDateTime(day.addDays(-20), QTime(23, 59)), QDateTime(day.addDays(-5), QTime(8, 0))});
     options.SetDataSet(documents.get());
     EXPECT_TRUE(options.FromDate().isEnabled());
     EXPECT_EQ(options.FromDate().date(), day.addDays(-20));
@@ -58,8 +58,8 @@ TEST(DocPrOptionsTest, TheDatesKeepTheDocumentsOfWholeDaysBetweenThem)
 {
     TfrDocPrOptions options;
     const QDate day(2026, 3, 10);
-    auto documents = Documents({QDateTime(day, QTime(23, 30)), QDateTime(day.addDays(-1), QTime(0, 0)),
-                                QDateTime(day.addDays(-2), QTime(12, 0))});
+    auto documents = Documents(
+        {QDateTime(day, QTime(23, 30)), QDateTime(day.addDays(-1), QTime(0, 0)), QDateTime(day.addDays(-2), QTime(12, 0))});
     options.SetDataSet(documents.get());
     options.ToDate().setDate(day);
     options.FromDate().setDate(day.addDays(-1));

@@ -51,7 +51,8 @@ protected:
 
     int FirstAttachmentOf(int dataRowId) const
     {
-        auto [document, attachments, address, person, watch] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, dataRowId);
+        auto [document, attachments, address, person, watch] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument,
+                                                                                 dataRowId);
         return attachments->FieldByName(DocumentFacade::Fields::kDocAttachmentId).AsInteger();
     }
 

@@ -45,8 +45,7 @@ TEST(CloseSessionConfirmTest, OkNeedsOneShowBoxWhateverPrintIs)
         {"summary off, events on", {"CheckBoxShowSummary", "CheckBoxShowEvents"}, true},
         {"summary off, by article on", {"CheckBoxShowSummary", "CheckBoxShowReportByArticle"}, true},
         {"summary off, by item on", {"CheckBoxShowSummary", "CheckBoxShowReportByItem"}, true},
-        {"by item on and off again", {"CheckBoxShowSummary", "CheckBoxShowReportByItem", "CheckBoxShowReportByItem"},
-         false},
+        {"by item on and off again", {"CheckBoxShowSummary", "CheckBoxShowReportByItem", "CheckBoxShowReportByItem"}, false},
         {"summary back on", {"CheckBoxShowSummary", "CheckBoxShowSummary"}, true},
     };
     for (const Case& c : cases) {

@@ -51,15 +51,38 @@ TEST(CurrentAccountingTest, TheBalanceAddsTheEventsByKindToThePayments)
         qint64 incoming, deposits, change, accumulated, total;
         QList<int> users;
     } cases[] = {
-        {"incoming 500, deposit 200", {{1, 0, 4}, {2, 500 * kCrown, 4}, {3, -200 * kCrown, 9}},
-         500 * kCrown, -200 * kCrown, 0, 1'300 * kCrown, 1'300 * kCrown, {4, 9}},
-        {"a change fund of 300", {{1, 0, 4}, {2, 500 * kCrown, 4}, {3, -200 * kCrown, 4}, {101, 300 * kCrown, 4}},
-         500 * kCrown, -200 * kCrown, 300 * kCrown, 1'300 * kCrown, 1'600 * kCrown, {4}},
+        {"incoming 500, deposit 200",
+         {{1, 0, 4}, {2, 500 * kCrown, 4}, {3, -200 * kCrown, 9}},
+         500 * kCrown,
+         -200 * kCrown,
+         0,
+         1'300 * kCrown,
+         1'300 * kCrown,
+         {4, 9}},
+        {"a change fund of 300",
+         {{1, 0, 4}, {2, 500 * kCrown, 4}, {3, -200 * kCrown, 4}, {101, 300 * kCrown, 4}},
+         500 * kCrown,
+         -200 * kCrown,
+         300 * kCrown,
+         1'300 * kCrown,
+         1'600 * kCrown,
+         {4}},
         {"deficit, surplus, change decreased",
          {{9, 0, 7}, {4, -150 * kCrown, 7}, {5, 50 * kCrown, 3}, {103, 80 * kCrown, 7}, {104, -30 * kCrown, 3}},
-         0, -100 * kCrown, 50 * kCrown, 900 * kCrown, 950 * kCrown, {7, 3}},
-        {"closing events do not count", {{6, 1'000 * kCrown, 4}, {7, 0, 4}, {8, 99 * kCrown, 4}},
-         0, 0, 0, 1'000 * kCrown, 1'000 * kCrown, {4}},
+         0,
+         -100 * kCrown,
+         50 * kCrown,
+         900 * kCrown,
+         950 * kCrown,
+         {7, 3}},
+        {"closing events do not count",
+         {{6, 1'000 * kCrown, 4}, {7, 0, 4}, {8, 99 * kCrown, 4}},
+         0,
+         0,
+         0,
+         1'000 * kCrown,
+         1'000 * kCrown,
+         {4}},
         {"no events", {}, 0, 0, 0, 1'000 * kCrown, 1'000 * kCrown, {}},
     };
     for (const Case& c : cases) {
@@ -89,8 +112,12 @@ TEST(CurrentAccountingTest, TheEventListShowsCaptionsUsersAndNoAmountForOpeningA
     AddEventListFields(events);
     events.Append();
     events.Post();
-    FillEventList(*StoredEvents({{1, 5 * kCrown, 4}, {2, 500 * kCrown, 4}, {6, 900 * kCrown, 7}, {7, 3 * kCrown, 7},
-                                 {8, 2 * kCrown, 7}, {101, 300 * kCrown, 4}}),
+    FillEventList(*StoredEvents({{1, 5 * kCrown, 4},
+                                 {2, 500 * kCrown, 4},
+                                 {6, 900 * kCrown, 7},
+                                 {7, 3 * kCrown, 7},
+                                 {8, 2 * kCrown, 7},
+                                 {101, 300 * kCrown, 4}}),
                   NameOf, events);
     QStringList rows;
     for (events.First(); !events.Eof(); events.Next())
@@ -135,10 +162,10 @@ TEST_P(SessionPaymentsTest, TheCancellationAndRefundFiguresAreTheSessionsStoredU
     using namespace EcClientFacade;
     const int session = AddCashSession(m_desk1, {QDate(2026, 11, 2), QTime(8, 0)});
     const QDateTime at(QDate(2026, 11, 2), QTime(9, 0));
-    const QList<int> refunded =
-        AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, at, m_annaDataId, 1, {{11, 0, 600 * kCrown, 0, 120 * kCrown}}});
-    const QList<int> cancelled =
-        AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, at, m_annaDataId, 3, {{11, 0, 250 * kCrown, 0, 50 * kCrown}}});
+    const QList<int> refunded = AddStoredReceipt(
+        {session, m_desk1, m_clinic, m_norrby, at, m_annaDataId, 1, {{11, 0, 600 * kCrown, 0, 120 * kCrown}}});
+    const QList<int> cancelled = AddStoredReceipt(
+        {session, m_desk1, m_clinic, m_norrby, at, m_annaDataId, 3, {{11, 0, 250 * kCrown, 0, 50 * kCrown}}});
     const auto receiptOf = [&](int trArticleId) {
         const FacadeDataSet line = FacadeProxy::Call(Anna(), GetTrArticle, trArticleId);
         line->First();

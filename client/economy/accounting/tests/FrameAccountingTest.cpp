@@ -37,13 +37,25 @@ protected:
         m_session = AddCashSession(m_desk1, start);
         AddCashEvent(m_session, 1, 0, start);
         AddCashEvent(m_session, 2, 500 * kCrown, start.addSecs(60));
-        AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, start.addSecs(3600), m_annaDataId, 1,
+        AddStoredReceipt({m_session,
+                          m_desk1,
+                          m_clinic,
+                          m_norrby,
+                          start.addSecs(3600),
+                          m_annaDataId,
+                          1,
                           {{11, 0, 600 * kCrown, 0, 120 * kCrown}}});
-        AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, start.addSecs(7200), m_boDataId, 1,
+        AddStoredReceipt({m_session,
+                          m_desk1,
+                          m_clinic,
+                          m_norrby,
+                          start.addSecs(7200),
+                          m_boDataId,
+                          1,
                           {{11, 0, 400 * kCrown, 0, 80 * kCrown}}});
         m_frame = std::make_unique<TFrameAccounting>(TFrameAccounting::TSetup{
-            Anna(), m_annaUserId, [this](int id) { return id == m_annaUserId ? QStringLiteral("Anna") : QString(); },
-            m_desk1, QStringLiteral("Desk 1"), m_session, m_clinic, QStringLiteral("Clinic"), true, true});
+            Anna(), m_annaUserId, [this](int id) { return id == m_annaUserId ? QStringLiteral("Anna") : QString(); }, m_desk1,
+            QStringLiteral("Desk 1"), m_session, m_clinic, QStringLiteral("Clinic"), true, true});
         m_frame->SetSessionReport([this](const TCurrentAccounting& accounting, DataSet&, const TSessionReportOptions&) {
             m_reported.append(accounting);
         });
@@ -124,16 +136,19 @@ TEST_P(FrameAccountingTest, RegisterTakesTheFirstChangeAboveZeroAndEnterTakesAPl
     const struct Case {
         const char* edit;
         const char* text;
-    } enters[] = {{"EditDeposit", "1,5"}, {"EditIncreaseChange", "2.5e2"}, {"EditDecreaseChange", "kr 10"},
-                  {"EditDecreaseChange", "-.5"}, {"EditDeposit", "1 000"}};
+    } enters[] = {{"EditDeposit", "1,5"},
+                  {"EditIncreaseChange", "2.5e2"},
+                  {"EditDecreaseChange", "kr 10"},
+                  {"EditDecreaseChange", "-.5"},
+                  {"EditDeposit", "1 000"}};
     for (const Case& c : enters) {
         QLineEdit& edit = Child<QLineEdit>(c.edit);
         edit.setText(QString::fromLatin1(c.text));
         QTest::keyClick(&edit, Qt::Key_Return);
         EXPECT_TRUE(edit.text().isEmpty()) << c.text;
     }
-    EXPECT_EQ(StoredChanges(), (QList<std::pair<int, qint64>>{
-                                   {4, -150 * kCrown}, {5, 50 * kCrown}, {103, 250 * kCrown}, {104, 5'000}}));
+    EXPECT_EQ(StoredChanges(),
+              (QList<std::pair<int, qint64>>{{4, -150 * kCrown}, {5, 50 * kCrown}, {103, 250 * kCrown}, {104, 5'000}}));
     EXPECT_EQ(m_frame->Accounting().DepositsAndCorrections, -100 * kCrown);
     EXPECT_EQ(m_frame->Accounting().ChangeAmount, 250 * kCrown + 5'000);
 }
@@ -160,8 +175,8 @@ TEST_P(FrameAccountingTest, AnEventsDescriptionIsShownWhole)
     Child<QLineEdit>("EditIncreaseChange").setText(QStringLiteral("300"));
     Child<QPushButton>("ButtonRegister").click();
     const QTreeWidget& grid = Child<QTreeWidget>("cxGridEventList");
-    const QList<QTreeWidgetItem*> changes =
-        grid.findItems(QStringLiteral("Alter cash register change amount"), Qt::MatchExactly, 1);
+    const QList<QTreeWidgetItem*> changes = grid.findItems(QStringLiteral("Alter cash register change amount"), Qt::MatchExactly,
+                                                           1);
     ASSERT_EQ(changes.size(), 1);
     const QModelIndex description = grid.indexFromItem(changes.first(), 1);
     EXPECT_GE(grid.visualRect(description).width(), grid.sizeHintForIndex(description).width());
@@ -228,8 +243,7 @@ TEST_P(FrameAccountingTest, TheCashCountingScreenshot)
     m_frame->ToggleBalanceView();
     QCoreApplication::processEvents();
     image = m_frame->grab().toImage();
-    ASSERT_TRUE(
-        image.save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("cash-counting-extended.png"))));
+    ASSERT_TRUE(image.save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("cash-counting-extended.png"))));
     EXPECT_EQ(image.width(), 900);
 }
 

@@ -44,8 +44,9 @@ protected:
     // The item list stays in the view unless the elements say otherwise.
     void SetClinicSettings(const QString& elements)
     {
-        const QString itemList = elements.contains(QLatin1StringView("<ShowItemList>")) ? QString()
-                                                                                         : QStringLiteral("<ShowItemList>1</ShowItemList>");
+        const QString itemList = elements.contains(QLatin1StringView("<ShowItemList>"))
+                                     ? QString()
+                                     : QStringLiteral("<ShowItemList>1</ShowItemList>");
         Exec(QStringLiteral("UPDATE ec_modules SET settings = '<EcModuleCommonSettings>%1%2</EcModuleCommonSettings>' "
                             "WHERE ec_module_id = %3")
                  .arg(itemList, elements)

@@ -61,7 +61,9 @@ protected:
         Exec(QStringLiteral("INSERT INTO ec_cash_register_units (ec_cash_reg_id, ec_unit_id) VALUES (%1, %2)")
                  .arg(m_desk1)
                  .arg(m_reception));
-        Exec(QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (%1, %2)").arg(m_reception).arg(m_annaUserId));
+        Exec(QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (%1, %2)")
+                 .arg(m_reception)
+                 .arg(m_annaUserId));
         Exec(QStringLiteral("INSERT INTO ec_unit_units (ec_unit_id, unit_id) VALUES (%1, %2)").arg(m_reception).arg(m_norrby));
         Exec(QStringLiteral("INSERT INTO ec_payment_types (ec_module_id, name, type, sort_order) VALUES (%1, 'Cash', 1, 1)")
                  .arg(m_clinic));

@@ -161,8 +161,7 @@ TEST_P(EcCashRegisterDemoTest, ThePrivateCareClaimIsChangedAsANewVersionAtTheCas
     if (const QByteArray path = qgetenv("QOR_CLAIMEDIT_SCREENSHOT"); !path.isEmpty())
         view->grab().toImage().save(QString::fromLocal8Bit(path));
 
-    const QList<QTreeWidgetItem*> found =
-        view->ArticleGrid().findItems(QStringLiteral("Läkarbesök, långt"), Qt::MatchExactly, 2);
+    const QList<QTreeWidgetItem*> found = view->ArticleGrid().findItems(QStringLiteral("Läkarbesök, långt"), Qt::MatchExactly, 2);
     ASSERT_EQ(found.size(), 1);
     view->ArticleGrid().setCurrentItem(found.first());
     test::ScriptedDialogs dialogs;
@@ -237,8 +236,7 @@ TEST_P(EcCashRegisterDemoTest, TheCombinedArticleOfTheVisitsListIsPaidAsItsTwoLi
     EXPECT_EQ(view->NewReceipt(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EcCashRegisterDemoTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EcCashRegisterDemoTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -35,10 +35,7 @@ constexpr int kBar = TZVPreViewSlide::kBarHeight;
 // Anna opens Desk 1 of "Clinic" with her settings tree; the view is shown as she would see it.
 class CashRegisterInterfaceTest : public test::CashRegisterWorld, protected test::CashRegisterModuleHost {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return CashRegisterWorld::Migrations() + ReportMigrations();
-    }
+    QList<Migration> Migrations() const override { return CashRegisterWorld::Migrations() + ReportMigrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         CashRegisterWorld::RegisterFacades(dispatcher);
@@ -355,17 +352,15 @@ TEST_P(CashRegisterInterfaceTest, ScreenshotOfTheSlidePanel)
     if (const QByteArray path = qgetenv("QOR_CASHREGISTER_SLIDE_SCREENSHOT"); !path.isEmpty())
         image.save(QString::fromLocal8Bit(path));
     const QColor background = view->palette().color(QPalette::Window);
-    for (const QWidget* painted : {static_cast<const QWidget*>(&view->InterfaceOptions()),
-                                   static_cast<const QWidget*>(&view->FavouriteGrid())}) {
+    for (const QWidget* painted :
+         {static_cast<const QWidget*>(&view->InterfaceOptions()), static_cast<const QWidget*>(&view->FavouriteGrid())}) {
         ASSERT_TRUE(painted->isVisible()) << painted->objectName().toStdString();
         const QRect area(painted->mapTo(view, QPoint(0, 0)), painted->size());
-        EXPECT_GT(test::InkPixels(image, area.intersected(image.rect()), background), 100)
-            << painted->objectName().toStdString();
+        EXPECT_GT(test::InkPixels(image, area.intersected(image.rect()), background), 100) << painted->objectName().toStdString();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, CashRegisterInterfaceTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, CashRegisterInterfaceTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -204,7 +204,6 @@ protected:
         test::OnNextModal<TFormPaymentType>(
             [](TFormPaymentType& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click(); });
     }
-
 };
 
 TEST_P(EcCashRegisterViewTest, TheCashRegisterActionOpensTheViewWithItsUnitsAndTheUnitsArticleList)
@@ -503,8 +502,7 @@ TEST_P(EcCashRegisterViewTest, TheItemChainNarrowsTheListsLevelByLevelAndAddsThe
     EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Patient group"));
     EXPECT_EQ(Column(items, 0), QStringList({QStringLiteral("Adult"), QStringLiteral("Child")}));
     EXPECT_TRUE(view->SelectedItemsView().isVisibleTo(view));
-    EXPECT_EQ(view->SelectedItemsView().toPlainText().simplified(),
-              (QStringLiteral("Doctor ") + EcAmountText(0)).simplified())
+    EXPECT_EQ(view->SelectedItemsView().toPlainText().simplified(), (QStringLiteral("Doctor ") + EcAmountText(0)).simplified())
         << "the chosen item with its fee from the item list";
     // Back with one item chosen resets like Escape.
     Type(items, Qt::Key_Backspace);
@@ -722,8 +720,8 @@ TEST_P(EcCashRegisterViewTest, ArticleListsAreNumberedAndAnInactiveListIsOffered
         return texts;
     };
     ASSERT_EQ(view->GetEcUnitID(), m_lab);
-    EXPECT_EQ(Entries(view->CategoryCombo()), QStringList({"1.All Ctrl+1", "2.Lab tests Ctrl+2", "3.[Old prices] Ctrl+3",
-                                                           "4.Visits Ctrl+4"}));
+    EXPECT_EQ(Entries(view->CategoryCombo()),
+              QStringList({"1.All Ctrl+1", "2.Lab tests Ctrl+2", "3.[Old prices] Ctrl+3", "4.Visits Ctrl+4"}));
     EXPECT_EQ(view->CategoryCombo().currentText(), QStringLiteral("3.[Old prices] Ctrl+3"));
     EXPECT_EQ(menuTexts(), QStringList({"All", "Lab tests", "Old prices", "Visits"}));
 
@@ -760,7 +758,7 @@ TEST_P(EcCashRegisterViewTest, CtrlAndANumberChoosesTheArticleListOfThatNumberUp
         QString chosen;
     } cases[] = {
         {3, "3.List 2 Ctrl+3"},
-        {1, "1.All Ctrl+1"},    // not "10.List 9"
+        {1, "1.All Ctrl+1"}, // not "10.List 9"
         {9, "9.List 8 Ctrl+9"},
     };
     for (const Case& c : cases) {
@@ -823,12 +821,22 @@ TEST_P(EcCashRegisterViewTest, TheToolButtonsOpenTheOtherEconomyViewsOfTheSessio
         QList<std::pair<QString, QString>> params;
     } cases[] = {
         {"ToolButtonSessionHistory",
-         {{"Name", "SessionHistory"}, {"SessionID", "0"}, {"EcCashRegID", desk}, {"EcModuleID", module}, {"EcModuleName", "Clinic"}}},
+         {{"Name", "SessionHistory"},
+          {"SessionID", "0"},
+          {"EcCashRegID", desk},
+          {"EcModuleID", module},
+          {"EcModuleName", "Clinic"}}},
         {"ToolButtonReports",
-         {{"Name", "CustReports"}, {"EcModuleID", module}, {"EcModuleName", "Clinic"}, {"EcCashRegID", desk},
+         {{"Name", "CustReports"},
+          {"EcModuleID", module},
+          {"EcModuleName", "Clinic"},
+          {"EcCashRegID", desk},
           {"EcCashRegName", "Desk 1"}}},
         {"ToolButtonCompanyOverview",
-         {{"Name", "CompanyOverview"}, {"EcModuleID", module}, {"EcModuleName", "Clinic"}, {"EcCashRegID", desk},
+         {{"Name", "CompanyOverview"},
+          {"EcModuleID", module},
+          {"EcModuleName", "Clinic"},
+          {"EcCashRegID", desk},
           {"EcCashRegName", "Desk 1"}}},
         {"ToolButtonOpenClaimBasis",
          {{"Name", "ClaimBasisView"}, {"EcModuleID", module}, {"EcContractID", contract}, {"EcModuleName", "Clinic"}}},
@@ -919,9 +927,9 @@ TEST(CashRegisterLayoutTest, StoredSizesAreReadWithTheirMinimumsAndTheArticleLis
         int page, list, stored;
         std::optional<int> fitted;
     } cases[] = {
-        {500, 400, 260, 300},        // too high for the page: 200 left below
-        {700, 150, 260, 260},        // grows back to its stored height
-        {380, 150, 260, 180},        // ... as far as the page lets it
+        {500, 400, 260, 300},          // too high for the page: 200 left below
+        {700, 150, 260, 260},          // grows back to its stored height
+        {380, 150, 260, 180},          // ... as far as the page lets it
         {700, 300, 260, std::nullopt}, // higher than stored, with room: kept
         {700, 150, -1, std::nullopt},  // nothing stored
     };
@@ -936,8 +944,13 @@ TEST(EcBusStringPatientIDTest, ReadsTheWholeNumberAfterTheBar)
         const char* text;
         std::optional<int> patient;
     } cases[] = {
-        {"PATIENTID|42", 42},   {"patientid|7", 7},     {"PatientID|0", 0},   {"PATIENTID|", std::nullopt},
-        {"PATIENTID|4x", std::nullopt}, {"APPOINTMENT|42", std::nullopt}, {"x|PATIENTID|5", std::nullopt},
+        {"PATIENTID|42", 42},
+        {"patientid|7", 7},
+        {"PatientID|0", 0},
+        {"PATIENTID|", std::nullopt},
+        {"PATIENTID|4x", std::nullopt},
+        {"APPOINTMENT|42", std::nullopt},
+        {"x|PATIENTID|5", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BusStringPatientID(QString::fromLatin1(c.text)), c.patient) << c.text;
@@ -987,15 +1000,20 @@ TEST_P(EcCashRegisterViewTest, ACommandOfTheSameCashRegisterOrOfThePlannerWithAP
     } cases[] = {
         {"the same cash register with a patient",
          {{"Name", "CashRegister"}, {"EcModuleID", clinic}, {"EcCashRegID", desk1}, {"EcPatientID", QString::number(m_marta)}},
-         true, m_marta},
-        {"another cash register", {{"Name", "CashRegister"}, {"EcModuleID", clinic}, {"EcCashRegID", QString::number(m_desk2)}},
-         false, m_marta},
+         true,
+         m_marta},
+        {"another cash register",
+         {{"Name", "CashRegister"}, {"EcModuleID", clinic}, {"EcCashRegID", QString::number(m_desk2)}},
+         false,
+         m_marta},
         {"another frame", {{"Name", "SessionHistory"}, {"EcModuleID", clinic}, {"EcCashRegID", desk1}}, false, m_marta},
         {"the planner with a patient", {{"ModuleOrigin", "116"}, {"PatientID", QString::number(m_karl)}}, true, m_karl},
         {"the planner without a patient", {{"ModuleOrigin", "116"}}, false, m_karl},
         {"another module with a patient", {{"ModuleOrigin", "100"}, {"PatientID", QString::number(m_marta)}}, false, m_karl},
-        {"the same cash register without a patient", {{"Name", "CashRegister"}, {"EcModuleID", clinic}, {"EcCashRegID", desk1}},
-         true, 0},
+        {"the same cash register without a patient",
+         {{"Name", "CashRegister"}, {"EcModuleID", clinic}, {"EcCashRegID", desk1}},
+         true,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1004,8 +1022,7 @@ TEST_P(EcCashRegisterViewTest, ACommandOfTheSameCashRegisterOrOfThePlannerWithAP
         for (const auto& [name, value] : c.params)
             command.ParamList().AddParam(name, value);
         EXPECT_EQ(view->IsSameCommand(command.ToString()), c.same);
-        EXPECT_EQ(view->Pages().currentIndex(),
-                  c.same ? TfrmeconomyOverView::pgNewPayment : TfrmeconomyOverView::pgPaymentList);
+        EXPECT_EQ(view->Pages().currentIndex(), c.same ? TfrmeconomyOverView::pgNewPayment : TfrmeconomyOverView::pgPaymentList);
         EXPECT_EQ(view->Session().Patient.PatientID, c.patient);
     }
 }
@@ -1098,9 +1115,7 @@ TEST_P(EcCashRegisterViewTest, ThePatientPanelShowsThePatientTheCommandChoseAndC
 {
     TfrmeconomyOverView* view = OpenFromAction();
     ASSERT_NE(view, nullptr);
-    const auto name = [view] {
-        return view->PatientPanel().findChild<QLabel*>(QStringLiteral("LabelPatientName"))->text();
-    };
+    const auto name = [view] { return view->PatientPanel().findChild<QLabel*>(QStringLiteral("LabelPatientName"))->text(); };
     ASSERT_TRUE(view->IsSameCommand(Desk1Command(m_marta)));
     EXPECT_EQ(name(), QStringLiteral("Öberg, Märta"));
     view->PatientPanel().findChild<QPushButton*>(QStringLiteral("ButtonClosePatient"))->click();
@@ -1149,14 +1164,22 @@ TEST_P(EcCashRegisterViewTest, TheUnitsCareProvidersAndQorUnitsFollowAnEmptyEntr
         const char* qorUnit;
     } cases[] = {
         {"no preset", "", true, true, "", ""},
-        {"the user and the user's unit", "<SetUserAsLiableIfInList>1</SetUserAsLiableIfInList>"
-                                         "<ResetAndPopQorUnit>1</ResetAndPopQorUnit>", true, true, "Anna Berg", "Norrby"},
-        {"mandatory with one choice each", "<CareLiableIsMandatory>1</CareLiableIsMandatory>"
-                                           "<QorUnitIsMandatory>1</QorUnitIsMandatory>", false, true, "Anna Berg", "Norrby"},
-        {"mandatory with two choices each", "<CareLiableIsMandatory>1</CareLiableIsMandatory>"
-                                            "<QorUnitIsMandatory>1</QorUnitIsMandatory>", true, true, "", ""},
-        {"the user not listed, the sole one mandatory", "<SetUserAsLiableIfInList>1</SetUserAsLiableIfInList>"
-                                                        "<CareLiableIsMandatory>1</CareLiableIsMandatory>", false, false, "Bo Ek", ""},
+        {"the user and the user's unit",
+         "<SetUserAsLiableIfInList>1</SetUserAsLiableIfInList>"
+         "<ResetAndPopQorUnit>1</ResetAndPopQorUnit>",
+         true, true, "Anna Berg", "Norrby"},
+        {"mandatory with one choice each",
+         "<CareLiableIsMandatory>1</CareLiableIsMandatory>"
+         "<QorUnitIsMandatory>1</QorUnitIsMandatory>",
+         false, true, "Anna Berg", "Norrby"},
+        {"mandatory with two choices each",
+         "<CareLiableIsMandatory>1</CareLiableIsMandatory>"
+         "<QorUnitIsMandatory>1</QorUnitIsMandatory>",
+         true, true, "", ""},
+        {"the user not listed, the sole one mandatory",
+         "<SetUserAsLiableIfInList>1</SetUserAsLiableIfInList>"
+         "<CareLiableIsMandatory>1</CareLiableIsMandatory>",
+         false, false, "Bo Ek", ""},
         {"the user not listed", "<SetUserAsLiableIfInList>1</SetUserAsLiableIfInList>", true, false, "", ""},
     };
     for (const Case& c : cases) {
@@ -1167,11 +1190,17 @@ TEST_P(EcCashRegisterViewTest, TheUnitsCareProvidersAndQorUnitsFollowAnEmptyEntr
         Exec(QStringLiteral("DELETE FROM ec_unit_owners"));
         Exec(QStringLiteral("DELETE FROM ec_unit_units WHERE unit_id = %1").arg(m_soderby));
         if (c.annaOwns)
-            Exec(QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (%1, %2)").arg(m_reception).arg(m_annaUserId));
+            Exec(QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (%1, %2)")
+                     .arg(m_reception)
+                     .arg(m_annaUserId));
         if (c.second || !c.annaOwns)
-            Exec(QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (%1, %2)").arg(m_reception).arg(m_boUserId));
+            Exec(QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (%1, %2)")
+                     .arg(m_reception)
+                     .arg(m_boUserId));
         if (c.second)
-            Exec(QStringLiteral("INSERT INTO ec_unit_units (ec_unit_id, unit_id) VALUES (%1, %2)").arg(m_reception).arg(m_soderby));
+            Exec(QStringLiteral("INSERT INTO ec_unit_units (ec_unit_id, unit_id) VALUES (%1, %2)")
+                     .arg(m_reception)
+                     .arg(m_soderby));
         TfrmeconomyOverView* view = OpenFromAction();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->LiableCombo().itemText(0), QString());
@@ -1260,7 +1289,8 @@ TEST_P(EcCashRegisterViewTest, ThePlannersCareProviderIsPresetWhenTheModuleTakes
         };
         EXPECT_FALSE(send({{"ModuleOrigin", "116"}, {"UserID", QString::number(m_boUserId)}})) << "no patient, no match";
         EXPECT_EQ(view->LiableCombo().currentText(), takeOver ? QStringLiteral("Bo Ek") : before);
-        EXPECT_TRUE(send({{"ModuleOrigin", "116"}, {"PatientID", QString::number(m_karl)}, {"UserID", QString::number(m_annaUserId)}}));
+        EXPECT_TRUE(
+            send({{"ModuleOrigin", "116"}, {"PatientID", QString::number(m_karl)}, {"UserID", QString::number(m_annaUserId)}}));
         EXPECT_EQ(view->LiableCombo().currentText(), takeOver ? QStringLiteral("Anna Berg") : before);
         delete m_frame.data();
     }
@@ -1356,9 +1386,9 @@ TEST_P(PatientStatusTest, TheBoxListsTheAgeStatusAndEachValidRebateOnceAndFilter
     EXPECT_FALSE(view->PatientPanel().StatusBox().isVisibleTo(view));
     ShowMarta(*view);
     const QString to = QStringLiteral("To: ") + QLocale().toString(m_tomorrow.date(), QLocale::ShortFormat);
-    EXPECT_EQ(StatusRows(*view), QStringList({QStringLiteral("!|Senior|||"), QStringLiteral("!|Free card|") + to +
-                                                                                 QStringLiteral("|No 7|filter"),
-                                              QStringLiteral("|Discount|||")}));
+    EXPECT_EQ(StatusRows(*view),
+              QStringList({QStringLiteral("!|Senior|||"), QStringLiteral("!|Free card|") + to + QStringLiteral("|No 7|filter"),
+                           QStringLiteral("|Discount|||")}));
     const QGroupBox& box = view->PatientPanel().StatusBox();
     EXPECT_TRUE(box.isVisibleTo(view));
     EXPECT_EQ(box.height(), 3 * 18 + 45);
@@ -1402,8 +1432,7 @@ TEST_P(PatientStatusTest, TheAgeStatusFiltersWhenTheModuleAsksAndIsResetWithTheP
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PatientStatusTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PatientStatusTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 TEST_P(EcCashRegisterViewTest, APrivateCareModuleShowsTheUnitsAgreementWithTheAmountLeftToItsLimit)
 {
@@ -1426,7 +1455,8 @@ TEST_P(EcCashRegisterViewTest, APrivateCareModuleShowsTheUnitsAgreementWithTheAm
         {"near the first limit", 1, 100000 * kOne, 0, 60000 * kOne, false, 40000 * kOne, "color: navy; font-weight: bold"},
         {"over the first limit", 1, 100 * kOne, 0, 110 * kOne, true, -10 * kOne, "color: red; font-weight: bold"},
         {"far from the second limit", 2, 10 * kOne, 100000 * kOne, 40000 * kOne, false, 60000 * kOne, ""},
-        {"level 1 under the second limit only", 1, 0, 500 * kOne, 100 * kOne, false, 400 * kOne, "color: navy; font-weight: bold"},
+        {"level 1 under the second limit only", 1, 0, 500 * kOne, 100 * kOne, false, 400 * kOne,
+         "color: navy; font-weight: bold"},
         {"level 2 without a second limit", 2, 100 * kOne, 0, 0, false, std::nullopt, ""},
         {"the last level", 3, 100 * kOne, 200 * kOne, 0, false, std::nullopt, ""},
     };
@@ -1538,13 +1568,28 @@ TEST_P(EcCashRegisterViewTest, TheHotKeyGuideShowsTheKeysOfTheListsInTheirGroups
     });
     guide->click();
     EXPECT_TRUE(opened);
-    EXPECT_EQ(shown, QStringList({"[General]", "Grey multiply:", "Toggle between article- and filter list", "Esc:",
-                                  "Reset and move focus to article list", "[Article list]", "Ins:", "Add article to reciept",
-                                  "Grey plus:", "Opens description", "Grey minus:", "Closes description", "Return:",
-                                  "Add and proceed to check out", "Search by name:",
-                                  "Search by typing any part of the articles name", "Search by id:",
-                                  "Search by typing the articles id", "[Filter list]", "Return:",
-                                  "Choose and proceed to next level", "Backspace or\nnum pad comma:",
+    EXPECT_EQ(shown, QStringList({"[General]",
+                                  "Grey multiply:",
+                                  "Toggle between article- and filter list",
+                                  "Esc:",
+                                  "Reset and move focus to article list",
+                                  "[Article list]",
+                                  "Ins:",
+                                  "Add article to reciept",
+                                  "Grey plus:",
+                                  "Opens description",
+                                  "Grey minus:",
+                                  "Closes description",
+                                  "Return:",
+                                  "Add and proceed to check out",
+                                  "Search by name:",
+                                  "Search by typing any part of the articles name",
+                                  "Search by id:",
+                                  "Search by typing the articles id",
+                                  "[Filter list]",
+                                  "Return:",
+                                  "Choose and proceed to next level",
+                                  "Backspace or\nnum pad comma:",
                                   "Back to previous level"}));
 }
 
@@ -1634,9 +1679,9 @@ TEST_P(EcCashRegisterViewTest, ItemsOfNoArticleMakeANewArticleNamedInTheDialogOr
         const char* settings;
         bool named;
     };
-    for (const Case& c : {Case{"<AddingArtDuringRegistration>1</AddingArtDuringRegistration>", true},
-                          Case{"<AddingArtDuringRegistration>1</AddingArtDuringRegistration><SaveArtWithOutQ>1</SaveArtWithOutQ>",
-                               false}}) {
+    for (const Case& c :
+         {Case{"<AddingArtDuringRegistration>1</AddingArtDuringRegistration>", true},
+          Case{"<AddingArtDuringRegistration>1</AddingArtDuringRegistration><SaveArtWithOutQ>1</SaveArtWithOutQ>", false}}) {
         SCOPED_TRACE(c.settings);
         SetClinicSettings(QLatin1StringView(c.settings));
         TfrmeconomyOverView* view = OpenFromAction();
@@ -1675,8 +1720,8 @@ TEST_P(EcCashRegisterViewTest, ItemsOfNoArticleMakeANewArticleNamedInTheDialogOr
         EXPECT_EQ(stored.Value(3).toString(), c.named ? QStringLiteral("NA") : QString());
         EXPECT_EQ(stored.Value(4).toString(), c.named ? QStringLiteral("3010") : QString());
         EXPECT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM ec_category_articles WHERE ec_category_id = %1 AND ec_article_id = %2")
-                      .arg(m_visits)
-                      .arg(made)),
+                         .arg(m_visits)
+                         .arg(made)),
                   c.named ? 1 : 0)
             << "put into the unit's article list when asked";
         ASSERT_NE(view->NewReceipt(), nullptr);
@@ -1754,8 +1799,7 @@ TEST_P(EcCashRegisterViewTest, Screenshot)
     if (const QByteArray path = qgetenv("QOR_CASHREGISTER_SCREENSHOT"); !path.isEmpty())
         image.save(QString::fromLocal8Bit(path));
     const QColor background = view->palette().color(QPalette::Base);
-    for (const QWidget* painted :
-         {static_cast<QWidget*>(&view->ArticleGrid()), static_cast<QWidget*>(&view->NewReceiptGrid())}) {
+    for (const QWidget* painted : {static_cast<QWidget*>(&view->ArticleGrid()), static_cast<QWidget*>(&view->NewReceiptGrid())}) {
         const QRect area(painted->mapTo(view, QPoint(0, 0)), painted->size());
         EXPECT_GT(test::InkPixels(image, area.intersected(image.rect()), background), 100) << painted->objectName().toStdString();
     }
@@ -1864,8 +1908,7 @@ TEST_P(EcCashRegisterViewTest, SteppingBackDropsTheLastItemWithItsSubItemsAndFun
     EXPECT_EQ(line.Fee, 800000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EcCashRegisterViewTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EcCashRegisterViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 // The receipt printout: its number and payment type, a row per line.
 const char* const kCardReceiptLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -1886,10 +1929,7 @@ const char* const kCardReceiptLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
 // A walk-in patient pays two articles at Desk 1; card receipts print through "Economy_card".
 class CashRegisterPaymentTest : public EcCashRegisterViewTest {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return EcCashRegisterViewTest::Migrations() + ReportMigrations();
-    }
+    QList<Migration> Migrations() const override { return EcCashRegisterViewTest::Migrations() + ReportMigrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         EcCashRegisterViewTest::RegisterFacades(dispatcher);
@@ -2030,8 +2070,8 @@ TEST_P(CashRegisterPaymentTest, APaymentTypeTheLinesItemsNameIsConfirmedInsteadO
         const char* what;
         int nurseFunction;
         const char* nurseTag;
-        int answer;           // to "Confirm payment"; 0 when it is not asked
-        const char* dialog;   // the payment dialog's button, none when it is not shown
+        int answer;         // to "Confirm payment"; 0 when it is not asked
+        const char* dialog; // the payment dialog's button, none when it is not shown
         int receipts;
         size_t printed;
         bool paymentKept;
@@ -2080,16 +2120,17 @@ TEST_P(CashRegisterPaymentTest, AReceiptPrintsOnTheUsersPrinterOfItsKindChosenWh
     int printerDialogs = 0;
     const auto pay = [&](bool showPrinterSettings) {
         test::OnNextModal<TFormPaymentType>([&, showPrinterSettings](TFormPaymentType& dialog) {
-            dialog.Grid().setCurrentItem(dialog.Grid().findItems(QStringLiteral("Card"), Qt::MatchContains | Qt::MatchRecursive, 0).value(0));
+            dialog.Grid().setCurrentItem(
+                dialog.Grid().findItems(QStringLiteral("Card"), Qt::MatchContains | Qt::MatchRecursive, 0).value(0));
             dialog.findChild<QCheckBox*>(QStringLiteral("CheckBoxShowPrinterSettings"))->setChecked(showPrinterSettings);
             if (showPrinterSettings)
                 test::OnNextModal<TFormEditPrinterSettings>([&printerDialogs](TFormEditPrinterSettings& printers) {
-                ++printerDialogs;
-                QComboBox& card = printers.PrinterList(kPaymentCard);
-                EXPECT_EQ(card.currentText(), QStringLiteral("Front desk")) << "the default printer until one is chosen";
-                card.setCurrentIndex(card.findText(QStringLiteral("Office")));
-                printers.accept();
-            });
+                    ++printerDialogs;
+                    QComboBox& card = printers.PrinterList(kPaymentCard);
+                    EXPECT_EQ(card.currentText(), QStringLiteral("Front desk")) << "the default printer until one is chosen";
+                    card.setCurrentIndex(card.findText(QStringLiteral("Office")));
+                    printers.accept();
+                });
             dialog.findChild<QPushButton*>(QStringLiteral("btnRegister"))->click();
         });
         view->findChild<QPushButton*>(QStringLiteral("ButtonRegister"))->click();
@@ -2379,8 +2420,7 @@ TEST_P(CashRegisterPaymentTest, APaymentShowsAtOnceInThePreviousRegistrationsSho
     EXPECT_EQ(view->PatientPanel().Registrations().size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, CashRegisterPaymentTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, CashRegisterPaymentTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 // Desk 1 lets the cashier adjust the patient's total in the payment dialog: the article
 // "Adjusted fee" (code 800, 25% VAT) of the item "Adjustment" with the editable fee function
@@ -2438,9 +2478,9 @@ TEST_P(EditableFeeTest, TheAdjustedFeeIsALineOfTheEditableFeeArticleThatMakesThe
     EXPECT_EQ(shown, QStringLiteral("250.5000"));
     ASSERT_EQ(StoredReceipts(), 1);
     EXPECT_EQ(Rows(QStringLiteral("SELECT sub_fee FROM tr_mains")), QStringList({"2505000"}));
-    EXPECT_EQ(StoredLineFees(), QStringList({QStringLiteral("%1|3000000|0").arg(m_doctorAdult),
-                                             QStringLiteral("%1|800000|0").arg(m_nurseChild),
-                                             QStringLiteral("%1|-1295000|-259000").arg(m_feeArticle)}))
+    EXPECT_EQ(StoredLineFees(),
+              QStringList({QStringLiteral("%1|3000000|0").arg(m_doctorAdult), QStringLiteral("%1|800000|0").arg(m_nurseChild),
+                           QStringLiteral("%1|-1295000|-259000").arg(m_feeArticle)}))
         << "250.50 less 380.00, the VAT in it at 25%";
     EXPECT_EQ(Rows(QStringLiteral("SELECT article_name FROM tr_articles WHERE ec_article_id = %1").arg(m_feeArticle)),
               QStringList({"Adjusted fee"}));
@@ -2591,8 +2631,8 @@ TEST_P(NewLineAgreementTest, ALineKeepsNoAgreementWithoutOneActiveOrWithoutAReim
                     texts << call.caption + QStringLiteral(": ") + call.text;
             return texts;
         }();
-        EXPECT_EQ(errors, *c.message ? QStringList({QStringLiteral("New claim basis: ") + QLatin1StringView(c.message)})
-                                     : QStringList());
+        EXPECT_EQ(errors,
+                  *c.message ? QStringList({QStringLiteral("New claim basis: ") + QLatin1StringView(c.message)}) : QStringList());
         AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
         view->RegisterReceipt(false);
         EXPECT_EQ(StoredReceipts(), 1);
@@ -2648,8 +2688,7 @@ TEST_P(NewLineAgreementTest, InFeeCalculationModeThePatientsFeeIsClaimedUnderThe
         << "the fee the patient pays lowers what the agreement is asked for";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, NewLineAgreementTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, NewLineAgreementTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 // The patients the find-patient dialog gives, one per showing.
 class GroupPatients final : public PatientFinder {
@@ -2718,8 +2757,8 @@ TEST_P(GroupRegistrationTest, EachPatientOfTheGroupGetsAReceiptOfTheSameLinesOnI
     GroupButton(*view).click();
     const QString today = CurrentClock().Now().date().toString(Qt::ISODate);
     const QString before = earlier.toString(Qt::ISODate);
-    EXPECT_EQ(StoredGroup(), QStringList({QString::number(m_marta) + u' ' + fees.arg(today),
-                                          QString::number(m_karl) + u' ' + fees.arg(before)}))
+    EXPECT_EQ(StoredGroup(),
+              QStringList({QString::number(m_marta) + u' ' + fees.arg(today), QString::number(m_karl) + u' ' + fees.arg(before)}))
         << "the lines' fees as they were made, each patient's lines on its visit date";
     EXPECT_EQ(view->NewReceipt(), nullptr);
     EXPECT_FALSE(GroupButton(*view).isEnabled());
@@ -2765,7 +2804,7 @@ TEST_P(GroupRegistrationTest, AVisitDateAfterNowIsRefusedAndCancelKeepsTheLines)
         EXPECT_EQ(view->Session().Patient.PatientID, 0) << "the shown patient is cleared first";
         dialog.AddPatientButton().click();
         dialog.Grid().topLevelItem(0)->setData(TFormGroupRegistration::colVisitDate, Qt::EditRole,
-                                                CurrentClock().Now().date().addDays(1));
+                                               CurrentClock().Now().date().addDays(1));
         dialog.OkButton().click();
         EXPECT_TRUE(dialog.isVisible()) << "the dialog stays";
         dialog.reject();
@@ -2787,7 +2826,8 @@ TEST_P(GroupRegistrationTest, LinesOfBothPayingPartsAreRefusedBeforeAnyDialog)
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrOk);
     view->ButtonGroupRegistrationClick();
-    EXPECT_EQ(dialogs.Texts(), QStringList({"Combined articles with another paying party can not be part of group registration."}));
+    EXPECT_EQ(dialogs.Texts(),
+              QStringList({"Combined articles with another paying party can not be part of group registration."}));
     EXPECT_EQ(dialogs.Calls().at(0).caption, QStringLiteral("New payment"));
     EXPECT_NE(view->NewReceipt(), nullptr);
     EXPECT_FALSE(view->Session().GroupRegistration);
@@ -2929,8 +2969,7 @@ TEST_P(GroupRegistrationTest, StartAsksForThePatientOnlyWhileOneIsDue)
     EXPECT_EQ(view->Session().Patient.PatientID, m_marta) << "no patient was due, so none was asked for";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, GroupRegistrationTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, GroupRegistrationTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 // Desk 1's payment type "Card" carries the article "Invoice fee" (code 910, 25.00), which every
 // card payment adds as a line of the paying part before its receipt is stored.
@@ -3005,8 +3044,7 @@ TEST_P(PaymentTypeArticleTest, ACardPaymentAddsItsArticleToTheReceiptButSavingOn
         view->NewReceipt()->PatientID = m_marta;
         AnswerPaymentDialog(QStringLiteral("Card"), QString::fromLatin1(c.button));
         view->RegisterReceipt(false);
-        QStringList expected = {LineRow(m_doctorAdult, "3000000", c.inReceipt),
-                                LineRow(m_nurseChild, "800000", c.inReceipt)};
+        QStringList expected = {LineRow(m_doctorAdult, "3000000", c.inReceipt), LineRow(m_nurseChild, "800000", c.inReceipt)};
         if (c.withArticle)
             expected << LineRow(m_invoiceFee, "250000", true);
         EXPECT_EQ(StoredLineRows(), expected);
@@ -3074,12 +3112,10 @@ TEST_P(PaymentTypeArticleTest, AnArticleIsAddedByIdForThePayingPartUnlessTheModu
     ASSERT_NE(view, nullptr);
     AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
     view->RegisterReceipt(false);
-    EXPECT_EQ(StoredLineRows(),
-              QStringList({LineRow(m_doctorAdult, "3000000", true), LineRow(m_nurseChild, "800000", true)}));
+    EXPECT_EQ(StoredLineRows(), QStringList({LineRow(m_doctorAdult, "3000000", true), LineRow(m_nurseChild, "800000", true)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PaymentTypeArticleTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PaymentTypeArticleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 TEST_P(NewLineAgreementTest, AfterAPaymentTheUnitsTakeTheLevelTheServerAnswersForTheirAgreement)
 {
@@ -3203,12 +3239,10 @@ TEST_P(StructureArticleTest, TheCombinedPreviewShowsEachPartWithItsItemsOnGreyPl
     EXPECT_FALSE(view->ArticlePreview().IsOpen()) << "each list its own preview";
     const QStringList nurseChild = {QString::number(m_nurseChild), QStringLiteral("Nurse child")};
     const QStringList doctorAdult = {QString::number(m_doctorAdult), QStringLiteral("Doctor adult")};
-    EXPECT_EQ(PreviewTable(preview), QList<QStringList>({nurseChild,
-                                                         {"Nurse", ">150.00"},
-                                                         {"Child", ">80.00"},
-                                                         doctorAdult,
-                                                         {"Doctor", ">200.00"},
-                                                         {"Adult", ">100.00"}}));
+    EXPECT_EQ(
+        PreviewTable(preview),
+        QList<QStringList>(
+            {nurseChild, {"Nurse", ">150.00"}, {"Child", ">80.00"}, doctorAdult, {"Doctor", ">200.00"}, {"Adult", ">100.00"}}));
     grid.setCurrentItem(grid.findItems(QStringLiteral("Home visit"), Qt::MatchExactly, 1).value(0));
     EXPECT_EQ(PreviewTable(preview), QList<QStringList>({doctorAdult, {"Doctor", ">200.00"}, {"Adult", ">100.00"}}));
     EXPECT_EQ(Column(grid, 1), QStringList({"Home visit", "Visit at work"})) << "the keys search nothing";
@@ -3281,8 +3315,8 @@ TEST_P(StructureArticleTest, EnterRegistersThePatientsPartThenTheOtherPartysUnle
     const struct Case {
         const char* what;
         bool autoSave;
-        bool sessionCompany;        // chosen with "Company" before
-        bool companyListed; // the address list answers with the company when asked
+        bool sessionCompany; // chosen with "Company" before
+        bool companyListed;  // the address list answers with the company when asked
         int receipts;
         bool pendingForAcme;
     } cases[] = {
@@ -3318,8 +3352,7 @@ TEST_P(StructureArticleTest, EnterRegistersThePatientsPartThenTheOtherPartysUnle
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, StructureArticleTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, StructureArticleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 // The patient panel's start dialogues: Desk 1 asks for the care provider, so "By whom and
 // where" is offered.
@@ -3378,9 +3411,9 @@ TEST_P(StartDialogueTest, TheResetAsksForThePatientAndByWhomAndWhereAsTheModuleA
 {
     const struct Case {
         const char* settings;
-        bool pending;          // a patient is due
-        bool asked;            // "By whom and where" answered
-        bool forced;           // "&Start"
+        bool pending; // a patient is due
+        bool asked;   // "By whom and where" answered
+        bool forced;  // "&Start"
         bool patientAsked;
         bool whoAndWhereShown;
     } cases[] = {
@@ -3631,8 +3664,7 @@ TEST_P(OtherPayingPartyTest, OpenCasebookOpensTheLoadedPatientsCasebookWithoutPo
     EXPECT_FALSE(open->isEnabled()) << "nor without a patient";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, OtherPayingPartyTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, OtherPayingPartyTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 // The patient card's codes in the code systems linked to the module, with the alert image of
 // the link that asks for it.
@@ -3791,8 +3823,8 @@ TEST_P(AgreementUnitsTest, AnAgreementChosenOrOfTheCompanyNarrowsTheUnitsToItsOw
     view = OpenFromAction();
     ASSERT_NE(view, nullptr);
     view->ApplyCompanyAgreement(0);
-    EXPECT_EQ(Entries(view->EcUnitCombo()),
-              QStringList({QStringLiteral("Lab - Region"), QStringLiteral("Reception - Region"), QStringLiteral("Ward - County")}));
+    EXPECT_EQ(Entries(view->EcUnitCombo()), QStringList({QStringLiteral("Lab - Region"), QStringLiteral("Reception - Region"),
+                                                         QStringLiteral("Ward - County")}));
 }
 
 TEST_P(AgreementUnitsTest, WithoutAgreementsByCompanyTheUnitListStaysWholeAndTheButtonOnlyForPrivateCare)
@@ -3834,8 +3866,7 @@ TEST_P(EcCashRegisterViewTest, PatientIsPickedItsNameOpensItsInformationAndARefu
     info.SetPatientID(m_marta);
     m_executed.clear();
     auto* name = view->PatientPanel().findChild<QLabel*>(QStringLiteral("LabelPatientName"));
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(name, &release);
     EXPECT_EQ(m_executed, QStringList({info.GetCommandText()}));
 
@@ -4008,8 +4039,8 @@ TEST_P(PreviousPaymentUndoTest, APaymentOfAnEarlierSessionIsCancelledOnlyWhenThe
 {
     for (const bool allowed : {false, true}) {
         SCOPED_TRACE(allowed ? "allowed" : "refused");
-        SetClinicSettings(QStringLiteral("<AllowCancelationInClosedSession>%1</AllowCancelationInClosedSession>")
-                              .arg(allowed ? 1 : 0));
+        SetClinicSettings(
+            QStringLiteral("<AllowCancelationInClosedSession>%1</AllowCancelationInClosedSession>").arg(allowed ? 1 : 0));
         TfrmeconomyOverView* view = OpenWithPayment();
         ASSERT_NE(view, nullptr);
         const int earlier = AddCashSession(m_desk1, QDateTime(QDate(2026, 1, 5), QTime(8, 0)),
@@ -4101,8 +4132,7 @@ TEST_P(PreviousPaymentUndoTest, PrintListPrintsThePaymentsTickedWithTheirStatus)
     EXPECT_TRUE(printed.contains(QStringLiteral("Refunded"))) << printed.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PreviousPaymentUndoTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PreviousPaymentUndoTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 TEST_P(EcCashRegisterViewTest, TheCashCountingClosesTheViewsSessionAndCountsTheNewOneAfterwards)
 {
@@ -4129,7 +4159,6 @@ TEST_P(EcCashRegisterViewTest, TheCashCountingClosesTheViewsSessionAndCountsTheN
     EXPECT_EQ(view->Accounting()->Accounting().TrSessionID, view->Session().TrSessionID);
     EXPECT_TRUE(view->Accounting()->SessionOpen());
 }
-
 
 TEST_P(CashRegisterPaymentTest, ThePaymentListShowsTheSessionsPaymentsWithItsOptionsInTheSlidePanelAndPrintsThem)
 {
@@ -4221,8 +4250,8 @@ TEST(EcConfigureModeTest, IsTheStoredOneWhereTheRequiredAdministratorLevelAllows
         bool claimMode;
         bool configureMode;
     } cases[] = {
-        {0, 0, false, true}, {0, 2, true, true},   {1, 1, false, true}, {1, 1, true, true}, {1, 0, false, false},
-        {1, 2, false, true}, {1, 2, true, false},  {2, 1, false, false}, {2, 2, false, true}, {2, 2, true, false},
+        {0, 0, false, true}, {0, 2, true, true},  {1, 1, false, true},  {1, 1, true, true},  {1, 0, false, false},
+        {1, 2, false, true}, {1, 2, true, false}, {2, 1, false, false}, {2, 2, false, true}, {2, 2, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.required << "/" << c.adminLevel << "/" << c.claimMode);
@@ -4485,10 +4514,7 @@ protected:
         return view;
     }
 
-    static void ShowPendingPage(TfrmeconomyOverView& view)
-    {
-        view.PatientPanel().setCurrentWidget(&view.PendingArticleList());
-    }
+    static void ShowPendingPage(TfrmeconomyOverView& view) { view.PatientPanel().setCurrentWidget(&view.PendingArticleList()); }
     static QTreeWidget& PendingGrid(TfrmeconomyOverView& view) { return view.PendingArticleList().Grid(); }
 };
 
@@ -4630,8 +4656,8 @@ TEST_P(PendingArticleTest, ThePreviewShowsTheFocusedLineWhileItsSlideIsOpenWithT
         ShowPendingPage(*view);
         TEcPendingArticleList& list = view->PendingArticleList();
         const QString first = list.Preview().toPlainText();
-        for (const QString& shown : {QStringLiteral("101 Doctor adult"), view->GetEcUnitText(), QStringLiteral("Fee:"),
-                                     EcAmountText(3000000)})
+        for (const QString& shown :
+             {QStringLiteral("101 Doctor adult"), view->GetEcUnitText(), QStringLiteral("Fee:"), EcAmountText(3000000)})
             EXPECT_TRUE(first.contains(shown)) << shown.toStdString() << " in " << first.toStdString();
         EXPECT_EQ(first.contains(QStringLiteral("Reimb:")), privateCare);
         EXPECT_EQ(first.contains(QStringLiteral("Claim:")) && first.contains(EcAmountText(500000 - 3000000)), privateCare);
@@ -4691,8 +4717,9 @@ TEST_P(PendingArticleTest, InPrivateCareTheReceiptClaimsThePendingLinesUnderTheU
     AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
     view->AddPendingArticles(true);
     ASSERT_EQ(StoredReceipts(), 1);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT c.ec_contract_id, CASE WHEN a.tr_main_id IS NULL THEN 0 ELSE 1 END FROM tr_article_claims c JOIN "
-                                  "tr_articles a ON a.tr_article_id = c.tr_article_id ORDER BY c.tr_article_id")),
+    EXPECT_EQ(Rows(QStringLiteral(
+                  "SELECT c.ec_contract_id, CASE WHEN a.tr_main_id IS NULL THEN 0 ELSE 1 END FROM tr_article_claims c JOIN "
+                  "tr_articles a ON a.tr_article_id = c.tr_article_id ORDER BY c.tr_article_id")),
               QStringList({QStringLiteral("%1|1").arg(agreement), QStringLiteral("%1|1").arg(agreement)}));
 }
 
@@ -4750,9 +4777,10 @@ TEST_P(PendingArticleTest, APendingLineTakesTheAgreementsLevelThePreliminaryStat
     AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
     view->RegisterReceipt(false);
     ASSERT_EQ(StoredReceipts(), 1);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT tr_article_id, ec_contract_id, reimbursement_level, CASE WHEN preliminary THEN 1 ELSE 0 "
-                                  "END, CASE WHEN ackumulate THEN 1 ELSE 0 END, CASE WHEN net_compensation THEN 1 ELSE 0 END "
-                                  "FROM tr_article_claims")),
+    EXPECT_EQ(Rows(
+                  QStringLiteral("SELECT tr_article_id, ec_contract_id, reimbursement_level, CASE WHEN preliminary THEN 1 ELSE 0 "
+                                 "END, CASE WHEN ackumulate THEN 1 ELSE 0 END, CASE WHEN net_compensation THEN 1 ELSE 0 END "
+                                 "FROM tr_article_claims")),
               QStringList({QStringLiteral("%1|%2|2|1|1|1").arg(doctor).arg(agreement)}));
 }
 
@@ -4844,8 +4872,7 @@ TEST_P(PendingArticleTest, OnlyAnOpenPendingLineGetsAnotherVisitDate)
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), EcClientFacade::UpdateTrArticle, *added); }),
               EcClientFacade::kOnlyPendingLineDateCode)
         << "a new row";
-    EXPECT_EQ(Rows(dates), before)
-        << "no date changed";
+    EXPECT_EQ(Rows(dates), before) << "no date changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PendingArticleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
@@ -5022,8 +5049,7 @@ TEST_P(FeeCalculationModeTest, WithoutTheFeeCalculationArticleTheViewClosesAndWi
                                                    "Article for fee calculation not found."}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, FeeCalculationModeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, FeeCalculationModeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 // Desk 1's unit "Children" offers the articles filtered "KIDS": Nurse child, whose nurse of the
 // clinic's own item type carries the value; a private care unit under the agreement "Region"
@@ -5048,7 +5074,9 @@ TEST_P(EcCashRegisterViewTest, AUnitsFilterValueOrAgreementLevelNarrowsTheArticl
                                 .arg(QLatin1StringView(c.unit), QLatin1StringView(c.extFilterValue),
                                      c.underAgreement ? QStringLiteral("(SELECT MIN(ec_contract_id) FROM ec_contracts)")
                                                       : QStringLiteral("NULL")));
-        Exec(QStringLiteral("INSERT INTO ec_cash_register_units (ec_cash_reg_id, ec_unit_id) VALUES (%1, %2)").arg(m_desk1).arg(unit));
+        Exec(QStringLiteral("INSERT INTO ec_cash_register_units (ec_cash_reg_id, ec_unit_id) VALUES (%1, %2)")
+                 .arg(m_desk1)
+                 .arg(unit));
         StoreFavourites({m_doctorAdult, m_nurseChild});
         TfrmeconomyOverView* view = OpenFromAction();
         ASSERT_NE(view, nullptr);

@@ -67,8 +67,14 @@ protected:
         Exec(QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (%1, %2)").arg(m_lab).arg(m_annaUserId));
         m_region = Id(QStringLiteral("SELECT ec_contract_id FROM ec_contracts WHERE name = 'Region'"));
         const int session = AddCashSession(m_desk1, QDateTime(QDate(2026, 11, 2), QTime(8, 0)));
-        m_line = AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, QDateTime(QDate(2026, 11, 2), QTime(9, 0)),
-                                   m_annaDataId, 1, {{m_doctorAdult, 0, 300'0000, 50'0000}}})
+        m_line = AddStoredReceipt({session,
+                                   m_desk1,
+                                   m_clinic,
+                                   m_norrby,
+                                   QDateTime(QDate(2026, 11, 2), QTime(9, 0)),
+                                   m_annaDataId,
+                                   1,
+                                   {{m_doctorAdult, 0, 300'0000, 50'0000}}})
                      .first();
         Exec(QStringLiteral("UPDATE tr_articles SET ec_unit_id = %1, ec_unit_name = 'Lab', owned_by = %2, patient_id = %3, "
                             "ec_article_code = '101', article_name = 'Doctor adult', ec_module_id = %4 WHERE "
@@ -160,8 +166,7 @@ TEST_P(EcClaimEditModeTest, TheClaimListsCommandOpensTheViewOnTheClaimWithOnlyWh
 
     const QTabWidget& pages = view->Pages();
     EXPECT_EQ(pages.tabText(TfrmeconomyOverView::pgNewPayment), QStringLiteral("Change claim"));
-    for (const int page : {TfrmeconomyOverView::pgAccounting, TfrmeconomyOverView::pgReports,
-                           TfrmeconomyOverView::pgPaymentList})
+    for (const int page : {TfrmeconomyOverView::pgAccounting, TfrmeconomyOverView::pgReports, TfrmeconomyOverView::pgPaymentList})
         EXPECT_FALSE(pages.isTabVisible(page)) << page;
     const TEcPatientPanel& patient = view->PatientPanel();
     EXPECT_TRUE(patient.isTabVisible(0));
@@ -266,7 +271,10 @@ TEST_P(EcClaimEditModeTest, EachClaimCheckRefusesTheArticleWithItsMessage)
         const char* article;
         QStringList messages;
     } cases[] = {
-        {"another fee", {}, false, "Nurse child",
+        {"another fee",
+         {},
+         false,
+         "Nurse child",
          {QStringLiteral("Patient fee can not bee changed within a claim. Cancel the related payment if you want to "
                          "change the fee.")}},
         {"a second change", {}, true, "Doctor adult", {once}},
@@ -275,7 +283,9 @@ TEST_P(EcClaimEditModeTest, EachClaimCheckRefusesTheArticleWithItsMessage)
         {"no reimbursement level",
          {QStringLiteral("UPDATE ec_contracts SET current_reimb_level = 0"),
           QStringLiteral("UPDATE ec_modules SET ec_item_type_id = NULL")},
-         false, "Doctor adult", {QStringLiteral("Selected articles reimbursement level has not been decided!")}},
+         false,
+         "Doctor adult",
+         {QStringLiteral("Selected articles reimbursement level has not been decided!")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -320,12 +330,8 @@ TEST(ClaimEditChecks, EachRefusalIsToldForItsCondition)
         int unitContract;
         QStringList refusals;
     } cases[] = {
-        {false, true, 7, {}},
-        {true, true, 7, {once}},
-        {false, false, 7, {level}},
-        {false, true, 8, {agreement}},
-        {false, true, 0, {agreement}},
-        {true, false, 0, {once, level, agreement}},
+        {false, true, 7, {}},          {true, true, 7, {once}},       {false, false, 7, {level}},
+        {false, true, 8, {agreement}}, {false, true, 0, {agreement}}, {true, false, 0, {once, level, agreement}},
     };
     for (const Case& c : cases) {
         claim.Saved = c.saved;
@@ -339,10 +345,18 @@ TEST(ClaimEditChecks, EachRefusalIsToldForItsCondition)
 TEST(ClaimEditChecks, TheClaimIsReadFromTheEditCommandsTexts)
 {
     TZVModuleParamCommand command;
-    for (const auto& [name, value] : QList<std::pair<QString, QString>>{
-             {"Name", "CashRegister"}, {"EcModuleID", "3"}, {"EcUnitID", "4"}, {"EcContractID", "5"},
-             {"TrArticleClaimID", "6"}, {"OwnedByID", "7"}, {"EcArticleID", "8"}, {"EcArticleName", "Visit"},
-             {"EcArticleCode", "101"}, {"VisitDate", "46328"}, {"Fee", "300"}, {"ClaimedComp", "12.5"}})
+    for (const auto& [name, value] : QList<std::pair<QString, QString>>{{"Name", "CashRegister"},
+                                                                        {"EcModuleID", "3"},
+                                                                        {"EcUnitID", "4"},
+                                                                        {"EcContractID", "5"},
+                                                                        {"TrArticleClaimID", "6"},
+                                                                        {"OwnedByID", "7"},
+                                                                        {"EcArticleID", "8"},
+                                                                        {"EcArticleName", "Visit"},
+                                                                        {"EcArticleCode", "101"},
+                                                                        {"VisitDate", "46328"},
+                                                                        {"Fee", "300"},
+                                                                        {"ClaimedComp", "12.5"}})
         command.ParamList().AddParam(name, value);
     const TEditedClaim claim = ReadEditedClaim(command.ParamList());
     EXPECT_EQ(claim.EcUnitID, 4);
@@ -369,8 +383,13 @@ TEST_P(EcClaimEditModeTest, ASecondClaimOfTheModuleIsServedByTheOpenViewAndARegi
 {
     TfrmeconomyOverView* view = Open(EditCommand(m_claim, m_region));
     ASSERT_NE(view, nullptr);
-    const int other = AddStoredReceipt({Id(QStringLiteral("SELECT MAX(tr_session_id) FROM ec_cash_sessions")), m_desk1,
-                                        m_clinic, m_norrby, QDateTime(QDate(2026, 11, 3), QTime(9, 0)), m_annaDataId, 1,
+    const int other = AddStoredReceipt({Id(QStringLiteral("SELECT MAX(tr_session_id) FROM ec_cash_sessions")),
+                                        m_desk1,
+                                        m_clinic,
+                                        m_norrby,
+                                        QDateTime(QDate(2026, 11, 3), QTime(9, 0)),
+                                        m_annaDataId,
+                                        1,
                                         {{m_doctor, 0, 200'0000}}})
                           .first();
     Exec(QStringLiteral("UPDATE tr_articles SET ec_unit_id = %1, ec_article_code = '201', article_name = 'Doctor' WHERE "

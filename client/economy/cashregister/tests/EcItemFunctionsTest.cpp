@@ -454,12 +454,13 @@ TEST(EcItemFunctionsTest, TheChosenItemsPreviewNamesTheItemTypeOnlyWhenTheItemLi
         QList<QStringList> rows;
         QList<QTextLength> widths;
     } cases[] = {
-        {true, 200,
-         {{"Visit" + sep + "Extra", EcAmountText(100'0000) + sep + EcAmountText(10'0000)},
-          {"Evening", EcAmountText(50'0000)}},
+        {true,
+         200,
+         {{"Visit" + sep + "Extra", EcAmountText(100'0000) + sep + EcAmountText(10'0000)}, {"Evening", EcAmountText(50'0000)}},
          {QTextLength(QTextLength::VariableLength, 0), QTextLength(QTextLength::FixedLength, 40)}},
         {true, 48, {}, {QTextLength(QTextLength::VariableLength, 0), QTextLength(QTextLength::FixedLength, 20)}},
-        {false, 200,
+        {false,
+         200,
          {{"Kind", "Visit" + sep + "Extra", EcAmountText(100'0000) + sep + EcAmountText(10'0000)},
           {"Time", "Evening", EcAmountText(50'0000)}},
          {QTextLength(QTextLength::FixedLength, 150), QTextLength(QTextLength::FixedLength, 60),

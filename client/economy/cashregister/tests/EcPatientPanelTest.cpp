@@ -66,8 +66,7 @@ protected:
         for (const TPreviousRegistration& row : PreviousRegistrations(m_transactions, m_articles))
             rows << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
                         .arg(row.TrMainID)
-                        .arg(row.VisitDate.toString(Qt::ISODate), row.Status, row.PaymentType, row.PayingParty,
-                             row.ArticleName)
+                        .arg(row.VisitDate.toString(Qt::ISODate), row.Status, row.PaymentType, row.PayingParty, row.ArticleName)
                         .arg(row.SubFee / 10000)
                         .arg(row.HighLiteDate ? "D" : "-", row.HighLiteArticle ? "A" : "-");
         return rows;
@@ -125,10 +124,7 @@ protected:
             .Exec();
     }
 
-    QString Label(const char* name) const
-    {
-        return m_panel->findChild<QLabel*>(QString::fromLatin1(name))->text();
-    }
+    QString Label(const char* name) const { return m_panel->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
 
     int m_trSession = 0;
     std::unique_ptr<TEcPatientPanel> m_panel;
@@ -157,7 +153,8 @@ TEST_P(EcPatientPanelTest, ThePanelShowsTheChosenPatientAndItsPreviousRegistrati
     EXPECT_EQ(grid.topLevelItem(1)->text(2), EcAmountText(120'0000));
     // A registration's date and payment type read whole.
     for (const int column : {int(TEcPatientPanel::rcDate), int(TEcPatientPanel::rcType)})
-        EXPECT_GE(grid.columnWidth(column), static_cast<QAbstractItemView&>(grid).sizeHintForColumn(column)) << grid.topLevelItem(0)->text(column).toStdString();
+        EXPECT_GE(grid.columnWidth(column), static_cast<QAbstractItemView&>(grid).sizeHintForColumn(column))
+            << grid.topLevelItem(0)->text(column).toStdString();
 
     m_session->LoadPatient(m_karl, 18, 85, 0, false);
     m_panel->ShowPatient();
@@ -177,11 +174,11 @@ TEST_P(EcPatientPanelTest, ThePatientInformationGroupHoldsThePatientCompanyAndTh
     const auto found = std::find_if(groups.begin(), groups.end(),
                                     [](const QGroupBox* box) { return box->title() == QStringLiteral("Patient information"); });
     ASSERT_NE(found, groups.end());
-    for (const char* name : {"LabelPatientName", "LabelPersonalId", "LabelCareOf", "Patientaddress", "PatientZip",
-                             "PatientCity", "PatientTel", "LabelCompanyName"})
+    for (const char* name : {"LabelPatientName", "LabelPersonalId", "LabelCareOf", "Patientaddress", "PatientZip", "PatientCity",
+                             "PatientTel", "LabelCompanyName"})
         EXPECT_NE((*found)->findChild<QLabel*>(QString::fromLatin1(name)), nullptr) << name;
-    for (const char* name : {"ButtonOpenPatient", "ButtonClosePatient", "ButtonGroupRegistration", "ButtonOpenCompany",
-                             "ButtonCloseCompany"})
+    for (const char* name :
+         {"ButtonOpenPatient", "ButtonClosePatient", "ButtonGroupRegistration", "ButtonOpenCompany", "ButtonCloseCompany"})
         EXPECT_NE((*found)->findChild<QPushButton*>(QString::fromLatin1(name)), nullptr) << name;
 }
 

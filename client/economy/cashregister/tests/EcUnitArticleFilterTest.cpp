@@ -66,7 +66,11 @@ TEST_P(EcUnitArticleFilterTest, TheUnitsFilterValueAndReimbursementLevelNarrowBo
         {"the value on another level", QStringLiteral("O'Brien"), 1, m_visitType, {}, {}},
         {"the value on its level", QStringLiteral("O'Brien"), 2, m_visitType, {m_doctorAdult, m_doctor}, {m_doctorAdult}},
         {"a level alone", QString(), 1, m_visitType, {m_nurseChild}, {m_nurseChild}},
-        {"a blank value", QStringLiteral("  "), 0, m_visitType, {m_doctorAdult, m_nurseChild, m_doctor},
+        {"a blank value",
+         QStringLiteral("  "),
+         0,
+         m_visitType,
+         {m_doctorAdult, m_nurseChild, m_doctor},
          {m_nurseChild, m_doctorAdult}},
         {"another case", QStringLiteral("kids"), 0, m_visitType, {}, {}},
         {"a module without its own item type", QStringLiteral("KIDS"), 0, 0, {}, {}},
@@ -108,7 +112,8 @@ TEST_P(EcUnitArticleFilterTest, TheCombinedArticlesPartsTakeTheirArticlesDataAnd
     const int package = Id(QStringLiteral("INSERT INTO ec_structure_articles (ec_module_id, name) VALUES (%1, 'Package') "
                                           "RETURNING ec_structure_article_id")
                                .arg(m_clinic));
-    Exec(QStringLiteral("UPDATE ec_articles SET account = '3010', tax_percentage = 25 WHERE ec_article_id = %1").arg(m_doctorAdult));
+    Exec(QStringLiteral("UPDATE ec_articles SET account = '3010', tax_percentage = 25 WHERE ec_article_id = %1")
+             .arg(m_doctorAdult));
     Exec(QStringLiteral("UPDATE ec_articles SET active = FALSE WHERE ec_article_id = %1").arg(m_excluded));
     Exec(QStringLiteral("INSERT INTO ec_structure_article_links (ec_structure_article_id, ec_article_id, paying_part, "
                         "sort_order) VALUES (%1, %2, 0, 1), (%1, %3, 1, 2)")
@@ -120,21 +125,28 @@ TEST_P(EcUnitArticleFilterTest, TheCombinedArticlesPartsTakeTheirArticlesDataAnd
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrOk);
     const std::unique_ptr<DataSet> definition = FillStructureArticleDefinition(*parts, *m_all, *m_items, m_visitType);
-    const QStringList fields = {QStringLiteral("EcStructureArticleID"), Fields::kEcArticleID, Fields::kPayingPart,
-                                Fields::kSortOrder, Fields::kName, Fields::kEcArticleCode, Fields::kShortName,
-                                Fields::kAccount, Fields::kTaxPercentage, Fields::kExtFilterValue, Fields::kCompLevel,
+    const QStringList fields = {QStringLiteral("EcStructureArticleID"),
+                                Fields::kEcArticleID,
+                                Fields::kPayingPart,
+                                Fields::kSortOrder,
+                                Fields::kName,
+                                Fields::kEcArticleCode,
+                                Fields::kShortName,
+                                Fields::kAccount,
+                                Fields::kTaxPercentage,
+                                Fields::kExtFilterValue,
+                                Fields::kCompLevel,
                                 Fields::kNetCompensation};
-    EXPECT_EQ(test::RowTexts(*definition, fields),
-              QStringList({QStringLiteral("%1|%2|0|1|Doctor adult|101|10|3010|25|O'Brien|2|True").arg(package).arg(m_doctorAdult),
-                           QStringLiteral("%1|%2|1|2|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>")
-                               .arg(package)
-                               .arg(m_excluded)}));
+    EXPECT_EQ(
+        test::RowTexts(*definition, fields),
+        QStringList(
+            {QStringLiteral("%1|%2|0|1|Doctor adult|101|10|3010|25|O'Brien|2|True").arg(package).arg(m_doctorAdult),
+             QStringLiteral("%1|%2|1|2|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>").arg(package).arg(m_excluded)}));
     EXPECT_EQ(dialogs.Texts(), QStringList({"Error. Article not found"}));
     EXPECT_EQ(dialogs.Calls().at(0).type, MsgDlgType::mtError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EcUnitArticleFilterTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EcUnitArticleFilterTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

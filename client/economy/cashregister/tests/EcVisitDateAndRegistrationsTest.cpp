@@ -34,10 +34,16 @@ protected:
     // fee, reimbursed half; the line's id.
     int PaidByMarta(int ecCashRegId, const QDate& day, qint64 fee)
     {
-        const int trSession =
-            AddCashSession(ecCashRegId, day.startOfDay().addSecs(8 * 3600), day.startOfDay().addSecs(17 * 3600));
-        const int line = AddStoredReceipt({trSession, ecCashRegId, m_clinic, m_norrby, day.startOfDay().addSecs(9 * 3600),
-                                           m_annaDataId, 1, {{11, 0, fee, fee / 2}}})
+        const int trSession = AddCashSession(ecCashRegId, day.startOfDay().addSecs(8 * 3600),
+                                             day.startOfDay().addSecs(17 * 3600));
+        const int line = AddStoredReceipt({trSession,
+                                           ecCashRegId,
+                                           m_clinic,
+                                           m_norrby,
+                                           day.startOfDay().addSecs(9 * 3600),
+                                           m_annaDataId,
+                                           1,
+                                           {{11, 0, fee, fee / 2}}})
                              .first();
         SqlQuery(Db(), QStringLiteral("UPDATE tr_mains SET patient_id = :patient, sub_fee = :fee, sub_comp = :comp "
                                       "WHERE tr_main_id = (SELECT tr_main_id FROM tr_articles WHERE tr_article_id = :line)"))
@@ -120,8 +126,8 @@ TEST_P(EcVisitDateAndRegistrationsTest, OnlyAPaymentOfThisCashRegisterWithoutRef
     const QDate day(2026, 11, 5);
     PaidByMarta(m_desk1, day.addDays(-3), 120'0000);
     PaidByMarta(m_desk2, day.addDays(-2), 80'0000);
-    MarkRefund(PaidByMarta(m_desk1, day.addDays(-1), 50'0000), AddUndoType(EcClientFacade::kRefundTypeTermList,
-                                                                           QStringLiteral("Wrong article")));
+    MarkRefund(PaidByMarta(m_desk1, day.addDays(-1), 50'0000),
+               AddUndoType(EcClientFacade::kRefundTypeTermList, QStringLiteral("Wrong article")));
     TfrmeconomyOverView* view = OpenFromAction();
     ASSERT_NE(view, nullptr);
     TEcPatientPanel& panel = ShowRegistrations(*view, m_marta);

@@ -25,9 +25,8 @@ protected:
     // A paid line of Märta's by anna at the payment time with its claim; the claim's id.
     int AddClaim(const QDateTime& paid, qint64 comp, qint64 fee, bool preliminary = true)
     {
-        const int line = AddStoredReceipt({m_cashSession, m_desk1, m_clinic, m_norrby, paid, m_annaDataId, 1,
-                                           {{11, 0, fee, comp}}})
-                             .first();
+        const int line =
+            AddStoredReceipt({m_cashSession, m_desk1, m_clinic, m_norrby, paid, m_annaDataId, 1, {{11, 0, fee, comp}}}).first();
         SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET patient_id = :patient, owned_by = :owner, "
                                       "article_name = 'Läkarbesök', ec_article_code = 'L1', article_date = :visit WHERE "
                                       "tr_article_id = :line"))

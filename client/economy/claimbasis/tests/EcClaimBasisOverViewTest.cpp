@@ -82,8 +82,10 @@ TEST_P(EcClaimBasisOverViewTest, BasesBeforeFromAreListedOnlyAfterUpdateWithAnEa
               QLocale().toString(QDateTime(QDate(2026, 11, 20), QTime(10, 0)), QLocale::ShortFormat));
     overview->window()->resize(900, 500);
     overview->window()->show();
-    const QModelIndex created = overview->List().GetModel().IndexOf(*overview->List().GetRow(0), TfrmEcClaimBasisOverView::colDate);
-    EXPECT_GE(overview->List().GetGrid().visualRect(created).width(), overview->List().GetGrid().sizeHintForIndex(created).width());
+    const QModelIndex created = overview->List().GetModel().IndexOf(*overview->List().GetRow(0),
+                                                                    TfrmEcClaimBasisOverView::colDate);
+    EXPECT_GE(overview->List().GetGrid().visualRect(created).width(),
+              overview->List().GetGrid().sizeHintForIndex(created).width());
 
     overview->FromDate().setDate(QDate(2026, 3, 1));
     EXPECT_EQ(Numbers(overview->List()), QStringList{QString::number(recent)});
@@ -118,8 +120,7 @@ TEST_P(EcClaimBasisOverViewTest, NewNeedsNoRowAndViewOpensOnlyTheFocusedBasis)
     EXPECT_EQ(ParamOf(*viewed, "EcModuleName"), QStringLiteral("Clinic"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EcClaimBasisOverViewTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EcClaimBasisOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

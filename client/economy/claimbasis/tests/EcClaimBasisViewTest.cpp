@@ -67,8 +67,7 @@ protected:
     void SetClinicSettings(const QString& elements)
     {
         SqlQuery(Db(), QStringLiteral("UPDATE ec_modules SET settings = :settings WHERE ec_module_id = :module"))
-            .Bind(QStringLiteral("settings"),
-                  QStringLiteral("<EcModuleCommonSettings>%1</EcModuleCommonSettings>").arg(elements))
+            .Bind(QStringLiteral("settings"), QStringLiteral("<EcModuleCommonSettings>%1</EcModuleCommonSettings>").arg(elements))
             .Bind(QStringLiteral("module"), m_clinic)
             .Exec();
     }
@@ -148,16 +147,24 @@ TEST_P(EcClaimBasisViewTest, DeclinedOrRefusedSteps_CreateNoBasis)
         QList<ModalResult> answers;
         QStringList questions;
     } cases[] = {
-        {"the question to proceed", "", {mrNo},
+        {"the question to proceed",
+         "",
+         {mrNo},
          {QStringLiteral("Creating claim basis including claims up to %1. Do you want to proceed?")}},
-        {"a missing diagnosis at level 2", "<AddDiagnosisToArticle>1</AddDiagnosisToArticle><DiagnosisRequiredLevel>2</DiagnosisRequiredLevel>", {mrYes, mrOk},
+        {"a missing diagnosis at level 2",
+         "<AddDiagnosisToArticle>1</AddDiagnosisToArticle><DiagnosisRequiredLevel>2</DiagnosisRequiredLevel>",
+         {mrYes, mrOk},
          {QStringLiteral("Creating claim basis including claims up to %1. Do you want to proceed?"),
           QStringLiteral("There are 1 claims without diagnoses. You have to add diagnoses to \r\nthese claims before you "
                          "can create this claim basis")}},
-        {"a missing diagnosis at level 1", "<AddDiagnosisToArticle>1</AddDiagnosisToArticle><DiagnosisRequiredLevel>1</DiagnosisRequiredLevel>", {mrYes, mrNo},
+        {"a missing diagnosis at level 1",
+         "<AddDiagnosisToArticle>1</AddDiagnosisToArticle><DiagnosisRequiredLevel>1</DiagnosisRequiredLevel>",
+         {mrYes, mrNo},
          {QStringLiteral("Creating claim basis including claims up to %1. Do you want to proceed?"),
           QStringLiteral("There are 1 claims without diagnoses. Do you want to continue anyway?")}},
-        {"the confirmation of preliminary claims", "", {mrYes, mrNo},
+        {"the confirmation of preliminary claims",
+         "",
+         {mrYes, mrNo},
          {QStringLiteral("Creating claim basis including claims up to %1. Do you want to proceed?"),
           QStringLiteral("1 claims has not been confirmed. Do you want to confirm them all and continue?")}},
     };

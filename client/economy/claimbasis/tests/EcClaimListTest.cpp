@@ -35,11 +35,11 @@ protected:
 
     TfrmEcClaimList* OpenList()
     {
-        return Open<TfrmEcClaimList>(Command(TModuleCommand::mcOverView,
-                                             {{QStringLiteral("Name"), QStringLiteral("ClaimList")},
-                                              {QStringLiteral("EcModuleID"), QString::number(m_clinic)},
-                                              {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")},
-                                              {QStringLiteral("EcContractID"), QString::number(m_region)}}));
+        return Open<TfrmEcClaimList>(
+            Command(TModuleCommand::mcOverView, {{QStringLiteral("Name"), QStringLiteral("ClaimList")},
+                                                 {QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                                 {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")},
+                                                 {QStringLiteral("EcContractID"), QString::number(m_region)}}));
     }
 
     void SetNet(int claim, bool net)

@@ -151,11 +151,16 @@ TEST_P(EcClaimViewTest, AStoredClaimIsShownAtItsNewestVersionUnderItsAgreement)
     const QString text = StoredClaimViewCommand(m_session->Facade(), claim, {m_clinic, QStringLiteral("Clinic")});
     const auto command = Parsed(text);
     const std::pair<const char*, QString> expected[] = {
-        {"Name", QStringLiteral("ClaimView")},       {"EcModuleID", QString::number(m_clinic)},
-        {"EcModuleName", QStringLiteral("Clinic")},  {"EcContractID", QString::number(m_region)},
-        {"AgreementName", QStringLiteral("Region")}, {"AgreementCode", QStringLiteral("RN1")},
-        {"AgreementID", QStringLiteral("4711")},     {"TrArticleClaimID", QString::number(claim)},
-        {"Version", QStringLiteral("2")},            {"EcPatientID", QString::number(m_marta)},
+        {"Name", QStringLiteral("ClaimView")},
+        {"EcModuleID", QString::number(m_clinic)},
+        {"EcModuleName", QStringLiteral("Clinic")},
+        {"EcContractID", QString::number(m_region)},
+        {"AgreementName", QStringLiteral("Region")},
+        {"AgreementCode", QStringLiteral("RN1")},
+        {"AgreementID", QStringLiteral("4711")},
+        {"TrArticleClaimID", QString::number(claim)},
+        {"Version", QStringLiteral("2")},
+        {"EcPatientID", QString::number(m_marta)},
     };
     for (const auto& [name, value] : expected)
         EXPECT_EQ(ParamOf(*command, name), value) << name;

@@ -118,12 +118,11 @@ protected:
 
 TEST_F(ClaimBasisExportTest, ABasisIsWrittenInDeclarationOrderWithTheWorkstationsNumberForm)
 {
-    TClaimBasisExport document =
-        Export(33, {{1, 7, true, 250'5000, 100 * kCrown, 2.5, "M54.5"}, {2, 0, false, 80 * kCrown, 0, 0, nullptr}});
+    TClaimBasisExport document = Export(33, {{1, 7, true, 250'5000, 100 * kCrown, 2.5, "M54.5"},
+                                             {2, 0, false, 80 * kCrown, 0, 0, nullptr}});
     TXMLECCLAIM_BASIS& root = document.Root();
-    EXPECT_EQ(ChildNames(root.Node()),
-              QStringList({"EcClaimBasisID", "CreatedDate", "AgreementName", "AgreementID", "AgreementCode",
-                           "ResponsibleForFunding", "Claims", "Claims"}));
+    EXPECT_EQ(ChildNames(root.Node()), QStringList({"EcClaimBasisID", "CreatedDate", "AgreementName", "AgreementID",
+                                                    "AgreementCode", "ResponsibleForFunding", "Claims", "Claims"}));
     EXPECT_EQ(m_addressAsked, QList<int>{33});
     EXPECT_EQ(root.ResponsibleForFunding(), QStringLiteral("Regionens kansli"));
     EXPECT_EQ(root.CreatedDate(), QStringLiteral("2024-03-05T14:25:30.000"));
@@ -131,9 +130,9 @@ TEST_F(ClaimBasisExportTest, ABasisIsWrittenInDeclarationOrderWithTheWorkstation
 
     TXMLClaims first = root.Claims().Item(0);
     EXPECT_EQ(ChildNames(first.Node()),
-              QStringList({"ClaimID", "CareProvider", "Specialty", "ArticleCode", "ArticleName", "Version",
-                           "ReimbursementLevel", "ReimbursementAckumulated", "Fee", "Claim", "Units", "PaymentDate",
-                           "PaymentNumber", "PatientName", "PatientCodeNumber", "CreatedDate", "DiagnosisCode"}));
+              QStringList({"ClaimID", "CareProvider", "Specialty", "ArticleCode", "ArticleName", "Version", "ReimbursementLevel",
+                           "ReimbursementAckumulated", "Fee", "Claim", "Units", "PaymentDate", "PaymentNumber", "PatientName",
+                           "PatientCodeNumber", "CreatedDate", "DiagnosisCode"}));
     EXPECT_EQ(first.CareProvider(), QStringLiteral("User 7"));
     EXPECT_EQ(first.Node().FirstChildElement(QStringLiteral("ReimbursementAckumulated")).Text(), QStringLiteral("250,5"));
     EXPECT_EQ(first.Node().FirstChildElement(QStringLiteral("Claim")).Text(), QStringLiteral("150,5"));
@@ -190,14 +189,14 @@ TEST_F(ClaimBasisExportTest, AnInvalidExportIsRefusedNamingTheElementAndLeavesTh
         {"both reimbursements",
          [](TClaimBasisExport& d) {
              XmlNode claim = d.Root().Claims().Item(0).Node();
-             claim.InsertElementBefore(claim.FirstChildElement(QStringLiteral("Fee")),
-                                       QStringLiteral("ReimbursementNotAckumulated"))
+             claim
+                 .InsertElementBefore(claim.FirstChildElement(QStringLiteral("Fee")),
+                                      QStringLiteral("ReimbursementNotAckumulated"))
                  .SetText(QStringLiteral("1"));
          },
          "ReimbursementNotAckumulated"},
         {"a root member after the claims",
-         [](TClaimBasisExport& d) { d.Root().SetResponsibleForFunding(QStringLiteral("Late")); },
-         "ResponsibleForFunding"},
+         [](TClaimBasisExport& d) { d.Root().SetResponsibleForFunding(QStringLiteral("Late")); }, "ResponsibleForFunding"},
     };
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("basis.xml"));

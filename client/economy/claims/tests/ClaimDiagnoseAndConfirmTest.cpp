@@ -26,7 +26,8 @@ std::unique_ptr<DataSet> PatientClaims()
     for (const bool confirmed : {true, false}) {
         claims->Append();
         claims->FieldByName(QStringLiteral("Articledate")).SetAsDateTime(QDateTime(QDate(2026, 11, 3), QTime(9, 0)));
-        claims->FieldByName(QStringLiteral("ArticleName")).SetAsString(confirmed ? QStringLiteral("Besök") : QStringLiteral("Röntgen"));
+        claims->FieldByName(QStringLiteral("ArticleName"))
+            .SetAsString(confirmed ? QStringLiteral("Besök") : QStringLiteral("Röntgen"));
         claims->FieldByName(QStringLiteral("EcContractName")).SetAsString(QStringLiteral("Region Norr vårdval"));
         claims->FieldByName(QStringLiteral("EcModuleName")).SetAsString(QStringLiteral("Privatvård Norrby"));
         if (confirmed)

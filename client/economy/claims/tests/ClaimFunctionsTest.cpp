@@ -185,8 +185,7 @@ TEST(ClaimFunctionsTest, TheSummaryAddsEachClaimByItsKind)
     } cases[] = {
         // A net claim claims the whole reimbursement, any other the reimbursement less the fee.
         {"cancelled apart", true, 700 * kCrown, 300 * kCrown, (400 + 250 + 200) * kCrown, 3, 1, 1, 3.0, 20},
-        {"cancelled like any other", false, 1'700 * kCrown, 300 * kCrown, (400 + 250 + 200 + 999) * kCrown, 4, 2, 0,
-         5.0, 25},
+        {"cancelled like any other", false, 1'700 * kCrown, 300 * kCrown, (400 + 250 + 200 + 999) * kCrown, 4, 2, 0, 5.0, 25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -235,9 +234,7 @@ TEST(ClaimFunctionsTest, TheClaimListCopiesEachClaimAndNamesEachUnitAndCareProvi
 
         list->First();
         list->Next();
-        const auto field = [&list](const char* name) -> const Field& {
-            return list->FieldByName(QString::fromLatin1(name));
-        };
+        const auto field = [&list](const char* name) -> const Field& { return list->FieldByName(QString::fromLatin1(name)); };
         EXPECT_EQ(field("ArticleCode").AsString(), QStringLiteral("A2"));
         EXPECT_EQ(field("CareProviderName").AsString(), UserName(7));
         EXPECT_EQ(field("ConfirmedByName").AsString(), UserName(107));

@@ -88,7 +88,9 @@ protected:
         const QList<StoredLine> lines(lineCount, StoredLine{11, 0, 50'0000});
         const QList<int> stored = AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, at, m_annaDataId, 2, lines});
         const int trMainId =
-            Rows(QStringLiteral("SELECT tr_main_id FROM tr_articles WHERE tr_article_id = %1").arg(stored.first())).first().toInt();
+            Rows(QStringLiteral("SELECT tr_main_id FROM tr_articles WHERE tr_article_id = %1").arg(stored.first()))
+                .first()
+                .toInt();
         SqlQuery(Db(), QStringLiteral("UPDATE tr_mains SET address_id = :company, sub_fee = 1000000, sub_tax = 123456 WHERE "
                                       "tr_main_id = :main"))
             .Bind(QStringLiteral("company"), m_acme)
@@ -128,10 +130,7 @@ protected:
                 rows << list.GetRow(index);
         return rows;
     }
-    static int IndexOf(const TZVTreeList& list, int column, const QString& text)
-    {
-        return list.FindRow(column, text);
-    }
+    static int IndexOf(const TZVTreeList& list, int column, const QString& text) { return list.FindRow(column, text); }
 
     test::ManualClock m_clock{At(20, 14)};
     int m_acme = 0;
@@ -157,7 +156,8 @@ TEST_P(EconomyCompanyInvoiceTest, TheCompanysPendingArticlesAndInvoicesWithTheir
     EXPECT_EQ(groups, QStringList({"Pending invoice articles|GROUP_PENDING", "Invoices|GROUP_INVOICES"}));
     EXPECT_EQ(GroupRows(view->List(), QStringLiteral("Pending invoice articles")),
               QStringList({"Provtagning|0", "Vaccination|0"}));
-    EXPECT_EQ(GroupRows(view->List(), QStringLiteral("Invoices"), View::colStatus), QStringList({"|2", "Cancelled|1", "Cancelling|1"}))
+    EXPECT_EQ(GroupRows(view->List(), QStringLiteral("Invoices"), View::colStatus),
+              QStringList({"|2", "Cancelled|1", "Cancelling|1"}))
         << "ascending by date, each with its lines";
     const TZVTreeListRow* pending = view->List().GetRow(IndexOf(view->List(), View::colTrArticleID, QString::number(m_first)));
     EXPECT_EQ(CellText(pending, View::colType), QStringLiteral("P"));
@@ -171,7 +171,8 @@ TEST_P(EconomyCompanyInvoiceTest, TheCompanysPendingArticlesAndInvoicesWithTheir
 
     view->AscendingButton().setChecked(false);
     view->findChild<QRadioButton*>(QStringLiteral("RadioButtonDescending"))->setChecked(true);
-    EXPECT_EQ(GroupRows(view->List(), QStringLiteral("Invoices"), View::colStatus), QStringList({"Cancelling|1", "Cancelled|1", "|2"}));
+    EXPECT_EQ(GroupRows(view->List(), QStringLiteral("Invoices"), View::colStatus),
+              QStringList({"Cancelling|1", "Cancelled|1", "|2"}));
 
     view->ShowDeletedBox().setChecked(true);
     EXPECT_TRUE(GroupRows(view->List(), QStringLiteral("Deleted invoice articles")).isEmpty()) << "until the next reload";
@@ -227,7 +228,8 @@ TEST_P(EconomyCompanyInvoiceTest, TheButtonsFollowACheckMarkOnceItHasFlipped)
     ASSERT_TRUE(view->ReportButton().isEnabled()) << "an invoice is focused";
     ASSERT_FALSE(view->DeleteButton().isEnabled());
     TreeListModel& model = view->List().GetModel();
-    const QModelIndex pending = model.IndexOf(*view->List().GetRow(IndexOf(view->List(), View::colTrArticleID, QString::number(m_first))));
+    const QModelIndex pending = model.IndexOf(
+        *view->List().GetRow(IndexOf(view->List(), View::colTrArticleID, QString::number(m_first))));
     // As a click on the row's box sets it, after the click itself was seen.
     const struct {
         Qt::CheckState state;
@@ -282,12 +284,12 @@ TEST_P(EconomyCompanyInvoiceTest, IsTheSameFrameForTheSameModuleNameAndCompany)
     View* view = OpenInvoice();
     ASSERT_NE(view, nullptr);
     const auto same = [&](const QString& addressId) {
-        return view->IsSameCommand(Parsed(Command(TModuleCommand::mcOverView,
-                                                  {{QStringLiteral("Name"), QStringLiteral("CompanyInvoice")},
-                                                   {QStringLiteral("EcModuleID"), QString::number(m_clinic)},
-                                                   {QStringLiteral("AddressID"), addressId}}))
-                                       ->ParamCommand()
-                                       .ToString());
+        return view->IsSameCommand(
+            Parsed(Command(TModuleCommand::mcOverView, {{QStringLiteral("Name"), QStringLiteral("CompanyInvoice")},
+                                                        {QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                                        {QStringLiteral("AddressID"), addressId}}))
+                ->ParamCommand()
+                .ToString());
     };
     EXPECT_TRUE(same(QString::number(m_acme)));
     EXPECT_FALSE(same(QString::number(m_acme + 1)));
@@ -356,12 +358,12 @@ protected:
     View* OpenAtDesk()
     {
         return Open<View>(Command(TModuleCommand::mcOverView, {{QStringLiteral("Name"), QStringLiteral("CompanyInvoice")},
-                                                              {QStringLiteral("EcModuleID"), QString::number(m_clinic)},
-                                                              {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")},
-                                                              {QStringLiteral("EcCashRegID"), QString::number(m_desk1)},
-                                                              {QStringLiteral("EcCashRegName"), QStringLiteral("Desk 1")},
-                                                              {QStringLiteral("AddressID"), QString::number(m_acme)},
-                                                              {QStringLiteral("AddressName"), QStringLiteral("Acme AB")}}));
+                                                               {QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                                               {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")},
+                                                               {QStringLiteral("EcCashRegID"), QString::number(m_desk1)},
+                                                               {QStringLiteral("EcCashRegName"), QStringLiteral("Desk 1")},
+                                                               {QStringLiteral("AddressID"), QString::number(m_acme)},
+                                                               {QStringLiteral("AddressName"), QStringLiteral("Acme AB")}}));
     }
     static void Focus(View& view, int column, const QString& text)
     {
@@ -499,11 +501,9 @@ TEST_P(NewCompanyInvoiceTest, AnInvoiceShownIsRefundedInCashAtTheFramesCashRegis
         << "paid back in cash, to the company";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, NewCompanyInvoiceTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, NewCompanyInvoiceTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
-INSTANTIATE_TEST_SUITE_P(Backends, EconomyCompanyInvoiceTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EconomyCompanyInvoiceTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -92,7 +92,10 @@ protected:
         return companies;
     }
     static void Update(View& view) { view.findChild<QPushButton*>(QStringLiteral("ButtonUpdate"))->click(); }
-    QString Company(int id, const char* name) const { return QString::fromUtf8(name) + QStringLiteral("|") + QString::number(id); }
+    QString Company(int id, const char* name) const
+    {
+        return QString::fromUtf8(name) + QStringLiteral("|") + QString::number(id);
+    }
 
     test::ManualClock m_clock{At(20, 14)};
     int m_acme = 0;
@@ -172,8 +175,7 @@ TEST_P(EconomyCompanyOverviewTest, ThePreviewsMinimisedStateIsKeptInTheLocalSett
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EconomyCompanyOverviewTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EconomyCompanyOverviewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -64,8 +64,7 @@ TEST_F(FeeCalculationTest, FormulaValuesBecomeTenThousandthsRoundedHalfToEven)
         double value;
         qint64 raw;
     } cases[] = {
-        {75, 750000}, {0.000149, 1}, {0.000151, 2}, {-0.000151, -2}, {12.34564, 123456}, {12.34566, 123457},
-        {0, 0},
+        {75, 750000}, {0.000149, 1}, {0.000151, 2}, {-0.000151, -2}, {12.34564, 123456}, {12.34566, 123457}, {0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);

@@ -48,15 +48,27 @@ protected:
         m_vaccine = AddArticle(m_clinic, QStringLiteral("3"), QStringLiteral("Vaccine"), {a2});
         m_plaster = AddArticle(m_clinic, QStringLiteral("4"), QStringLiteral("Plaster"), {});
         m_session = AddCashSession(m_desk1, At(2));
-        AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(2, 9), m_annaDataId, 1,
+        AddStoredReceipt({m_session,
+                          m_desk1,
+                          m_clinic,
+                          m_norrby,
+                          At(2, 9),
+                          m_annaDataId,
+                          1,
                           {{m_xray, 0, 100 * kCrown, 0, 20 * kCrown}, {m_blood, 0, 50 * kCrown}}});
-        AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(2, 10), m_annaDataId, 3,
+        AddStoredReceipt({m_session,
+                          m_desk1,
+                          m_clinic,
+                          m_norrby,
+                          At(2, 10),
+                          m_annaDataId,
+                          3,
                           {{m_xray, 0, 100 * kCrown, 0, 20 * kCrown}, {m_vaccine, 0, 30 * kCrown}, {m_plaster, 0, 5 * kCrown}}});
         m_accounting.EcCashRegID = m_desk1;
         m_accounting.EcCashRegName = QStringLiteral("Desk 1");
         m_accounting.TrSessionID = m_session;
-        m_report = std::make_unique<TFrameGenericReport>(TFrameGenericReport::TSetup{
-            Anna(), [](int) { return QStringLiteral("Anna"); }, QStringLiteral("Anna Berg")});
+        m_report = std::make_unique<TFrameGenericReport>(
+            TFrameGenericReport::TSetup{Anna(), [](int) { return QStringLiteral("Anna"); }, QStringLiteral("Anna Berg")});
         m_report->SetPrinter([this](QTextDocument& report, const QString& title) {
             m_printed << title + QStringLiteral(":") + report.toPlainText();
         });
@@ -112,9 +124,9 @@ TEST_P(EcGenericReportTest, TheItemTreeClassifiesTheArticlesLevelByLevelAndTheSt
     TickOnNextDialog({}, false, &shown);
     m_report->RunSessionReport(m_accounting, true, false, true, false, false, false, nullptr);
     // A1 holds X-ray and Blood test, which has no place; Plaster has no visit.
-    EXPECT_EQ(shown, QStringList({QStringLiteral(" A1 "), QStringLiteral("  B1"), QStringLiteral("  Undecided"),
-                                  QStringLiteral("A2"), QStringLiteral("  Undecided"), QStringLiteral("Undecided"),
-                                  QStringLiteral("  Undecided")}));
+    EXPECT_EQ(shown,
+              QStringList({QStringLiteral(" A1 "), QStringLiteral("  B1"), QStringLiteral("  Undecided"), QStringLiteral("A2"),
+                           QStringLiteral("  Undecided"), QStringLiteral("Undecided"), QStringLiteral("  Undecided")}));
     const QString text = Text();
     EXPECT_TRUE(text.contains(QStringLiteral("Statistics - item")));
     for (const QString& leaf : {QStringLiteral("A1.B1\t2\t") + EcAmountText(200 * kCrown),
@@ -122,7 +134,7 @@ TEST_P(EcGenericReportTest, TheItemTreeClassifiesTheArticlesLevelByLevelAndTheSt
                                 QStringLiteral("A2.Undecided\t1\t") + EcAmountText(30 * kCrown),
                                 QStringLiteral("Undecided.Undecided\t1\t") + EcAmountText(5 * kCrown)})
         EXPECT_TRUE(text.simplified().contains(QString(leaf).replace(u'\t', u' '))) << leaf.toStdString() << "\n"
-                                                                                   << text.toStdString();
+                                                                                    << text.toStdString();
     EXPECT_TRUE(text.simplified().contains(QStringLiteral("5 ") + EcAmountText(285 * kCrown)));
     EXPECT_FALSE(text.contains(QStringLiteral("Fee group")));
     EXPECT_FALSE(text.contains(QStringLiteral("Statistics - articles")));
@@ -171,8 +183,8 @@ TEST_P(EcGenericReportTest, TheSessionHeadSummaryEventsAndArticleStatistics)
     m_accounting.Users = {m_annaUserId};
     DataSet events;
     AddEventListFields(events);
-    for (const auto& [description, amount] : {std::pair{QStringLiteral(" Opened "), qint64(0)},
-                                              std::pair{QStringLiteral("Deposit"), 20 * kCrown}}) {
+    for (const auto& [description, amount] :
+         {std::pair{QStringLiteral(" Opened "), qint64(0)}, std::pair{QStringLiteral("Deposit"), 20 * kCrown}}) {
         events.Append();
         events.FieldByName(QStringLiteral("EventDate")).SetAsDateTime(At(2, 8));
         events.FieldByName(QStringLiteral("EventDescr")).SetAsString(description);
@@ -189,7 +201,8 @@ TEST_P(EcGenericReportTest, TheSessionHeadSummaryEventsAndArticleStatistics)
           // The users' lines follow in the label's and the amount's cells.
           QStringLiteral("New cash payments: Anna ") + EcAmountText(150 * kCrown) + u' ' + EcAmountText(150 * kCrown),
           QStringLiteral("No of cancellations ") + QLocale().toString(3.0, 'f', 2),
-          QLocale().toString(At(2, 8), QLocale::ShortFormat) + QStringLiteral(" Opened Anna"), QStringLiteral("Deposit ") + EcAmountText(20 * kCrown) + QStringLiteral(" Anna"),
+          QLocale().toString(At(2, 8), QLocale::ShortFormat) + QStringLiteral(" Opened Anna"),
+          QStringLiteral("Deposit ") + EcAmountText(20 * kCrown) + QStringLiteral(" Anna"),
           QStringLiteral("Statistics - articles"),
           QStringLiteral("%1 X-ray 2 %2 %3").arg(m_xray).arg(EcAmountText(200 * kCrown), EcAmountText(40 * kCrown)),
           QStringLiteral("5 %1 %2").arg(EcAmountText(285 * kCrown), EcAmountText(40 * kCrown))})

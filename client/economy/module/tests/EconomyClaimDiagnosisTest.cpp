@@ -59,8 +59,8 @@ protected:
         m_party.Patient().SetID(m_marta);
         EconomyCashRegisters().ClaimDiagnosisEnabled = true;
         const int session = AddCashSession(m_desk1, At(2));
-        const int line = AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, At(2, 9), m_annaDataId, 1, {{11, 0, 1'0000}}})
-                             .first();
+        const int line =
+            AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, At(2, 9), m_annaDataId, 1, {{11, 0, 1'0000}}}).first();
         SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET owned_by = :owner, patient_id = :patient, "
                                       "article_date = :date, article_name = 'Besök' WHERE tr_article_id = :line"))
             .Bind(QStringLiteral("owner"), m_annaDataId)
@@ -179,8 +179,7 @@ TEST_P(EconomyClaimDiagnosisTest, NoDialogWithoutDiagnosesOrClaimsOrForAnotherSe
     EXPECT_EQ(Stored(), QStringList({QStringLiteral("-|-|0")}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EconomyClaimDiagnosisTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EconomyClaimDiagnosisTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

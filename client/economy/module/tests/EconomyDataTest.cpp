@@ -74,9 +74,9 @@ protected:
     {
         QStringList items;
         for (const QAction* action : menu.actions())
-            items << (action->menu() ? action->text() + QLatin1Char('[') + Items(*action->menu()).join(QLatin1Char(',')) +
-                                           QLatin1Char(']')
-                                     : action->text());
+            items << (action->menu()
+                          ? action->text() + QLatin1Char('[') + Items(*action->menu()).join(QLatin1Char(',')) + QLatin1Char(']')
+                          : action->text());
         return items;
     }
 
@@ -200,8 +200,12 @@ TEST_P(EconomyDataTest, OneCashRegisterIsOfferedByTheDefaultActionsAndSeveralByO
         QStringList newMenu;
         int navigatorChildren;
     } cases[] = {
-        {true, "Desk 1 (Clinic)", "Desk 1 (Clinic)", {"Cash register[Desk 1 (Clinic),Desk 2 (Clinic)]"},
-         {"Summation", "Claim basis", "Payment[Desk 1 (Clinic),Desk 2 (Clinic)]"}, 2},
+        {true,
+         "Desk 1 (Clinic)",
+         "Desk 1 (Clinic)",
+         {"Cash register[Desk 1 (Clinic),Desk 2 (Clinic)]"},
+         {"Summation", "Claim basis", "Payment[Desk 1 (Clinic),Desk 2 (Clinic)]"},
+         2},
         {false, "Cash register", "Payment", {"Cash register"}, {"Summation", "Claim basis", "Payment"}, 0},
     };
     for (const Case& c : cases) {
@@ -255,8 +259,8 @@ TEST_P(EconomyDataTest, PatientFramesetsGetThePatientMenuAndMyWorkTheModulesMenu
 {
     m_module->LoadCashRegisterList();
     const std::pair<ContainerType, const char*> cases[] = {{ContainerType::ctUser, "MainMenu"},
-                                                          {ContainerType::ctCasebook, "MainMenu1"},
-                                                          {ContainerType::ctPatientAdm, "MainMenu1"}};
+                                                           {ContainerType::ctCasebook, "MainMenu1"},
+                                                           {ContainerType::ctPatientAdm, "MainMenu1"}};
     for (const auto& [kind, menuName] : cases) {
         m_container.kind = kind;
         const std::unique_ptr<TZVEconomyData> module = NewModule();
@@ -299,9 +303,9 @@ TEST_P(EconomyDataTest, ACashRegisterCommandNamesTheCashRegisterAndForAPaymentIn
         EXPECT_EQ(macro.Journal().PatientID(), 0);
         EXPECT_EQ(macro.Module().GetCommand(), TModuleCommand::mcOverView);
         EXPECT_EQ(macro.Module().GetModuleID(), 113);
-        QStringList expected{QStringLiteral("Name=CashRegister"), QStringLiteral("EcCashRegID=%1").arg(m_desk2),
+        QStringList expected{QStringLiteral("Name=CashRegister"),           QStringLiteral("EcCashRegID=%1").arg(m_desk2),
                              QStringLiteral("EcModuleID=%1").arg(m_clinic), QStringLiteral("EcCashRegName=Desk 2"),
-                             QStringLiteral("EcModuleName=Clinic"), QStringLiteral("Index=2")};
+                             QStringLiteral("EcModuleName=Clinic"),         QStringLiteral("Index=2")};
         if (*c.patient)
             expected << QStringLiteral("EcPatientID=") + QString::fromLatin1(c.patient);
         EXPECT_EQ(Params(macro.Module().ParamCommand().ParamList()), expected);

@@ -70,7 +70,8 @@ TEST_P(EconomyPatientPreviewTest, TheStatusesOfEveryModuleAndTheCompanyBeforeThe
     AddRebate(m_marta, m_clinic, AddItem(m_clinic, QStringLiteral("Free card")), QStringLiteral("4711"),
               QDateTime(QDate(2027, 1, 31), QTime(0, 0)));
     AddRebate(m_marta, dental, AddItem(dental, QStringLiteral("Senior")), QStringLiteral("65+"));
-    SetDefaultPayer(m_marta, AddRelative(m_marta, QStringLiteral("Sven"), QStringLiteral("Umeå")), AddCompany(QStringLiteral("Vård AB")));
+    SetDefaultPayer(m_marta, AddRelative(m_marta, QStringLiteral("Sven"), QStringLiteral("Umeå")),
+                    AddCompany(QStringLiteral("Vård AB")));
 
     const QString text = PreviewText();
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -78,11 +79,10 @@ TEST_P(EconomyPatientPreviewTest, TheStatusesOfEveryModuleAndTheCompanyBeforeThe
     EXPECT_EQ(lines.first(), QStringLiteral("Economy"));
     EXPECT_EQ(lines.mid(1, 7),
               QStringList({"Discount/status", "Free card",
-                           QStringLiteral("Valid to: ") + QLocale().toString(QDate(2027, 1, 31), QLocale::ShortFormat),
-                           "Clinic", "Senior", "Not limited", "Dental"}))
+                           QStringLiteral("Valid to: ") + QLocale().toString(QDate(2027, 1, 31), QLocale::ShortFormat), "Clinic",
+                           "Senior", "Not limited", "Dental"}))
         << text.toStdString();
-    EXPECT_EQ(lines.mid(8), QStringList({"Optional payer", "Company: ", "Vård AB", "Relative: ", "Sven"}))
-        << text.toStdString();
+    EXPECT_EQ(lines.mid(8), QStringList({"Optional payer", "Company: ", "Vård AB", "Relative: ", "Sven"})) << text.toStdString();
 }
 
 TEST_P(EconomyPatientPreviewTest, StatusesOfOneModuleNameNoModuleAndAPayerAloneIsShownUnderOptionalPayer)
@@ -112,8 +112,7 @@ TEST_P(EconomyPatientPreviewTest, AUserOfNoEconomyModuleGetsNoEconomyPart)
     EXPECT_TRUE(text.trimmed().isEmpty()) << text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EconomyPatientPreviewTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EconomyPatientPreviewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

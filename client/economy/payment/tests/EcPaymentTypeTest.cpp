@@ -35,9 +35,10 @@ struct PaymentTypeRow {
 
 // The cash register's payment types: cash, card, invoice with an invoice fee article (77) and
 // invoice basis.
-std::unique_ptr<DataSet> PaymentTypes(std::initializer_list<PaymentTypeRow> rows = {
-                                          {1, "Cash", 1, 0}, {2, "Card", 3, 0}, {3, "Invoice", 2, 77},
-                                          {4, "Invoice basis", 4, 0}})
+std::unique_ptr<DataSet> PaymentTypes(std::initializer_list<PaymentTypeRow> rows = {{1, "Cash", 1, 0},
+                                                                                    {2, "Card", 3, 0},
+                                                                                    {3, "Invoice", 2, 77},
+                                                                                    {4, "Invoice basis", 4, 0}})
 {
     auto data = std::make_unique<DataSet>();
     for (const char* field : {"EcPaymentTypeID", "Type", "ReportDefID", "EcArticleID"})
@@ -75,12 +76,11 @@ protected:
     void Prepare(int payingKind = 0, bool companyInvoiceEnabled = true, bool noPrintDefault = false,
                  const QString& editableFeeCaption = {})
     {
-        m_form.Prepare(m_lines, payingKind, m_session, *m_types, *m_settings, editableFeeCaption,
-                       companyInvoiceEnabled, noPrintDefault);
+        m_form.Prepare(m_lines, payingKind, m_session, *m_types, *m_settings, editableFeeCaption, companyInvoiceEnabled,
+                       noPrintDefault);
     }
 
-    void AddLine(const QString& code, const QString& name, qint64 fee, qint64 compensation, qint64 tax,
-                 int payingPart)
+    void AddLine(const QString& code, const QString& name, qint64 fee, qint64 compensation, qint64 tax, int payingPart)
     {
         TTrArticle& line = m_lines.AddLine();
         line.EcArticleCode = code;
@@ -363,8 +363,12 @@ TEST_F(PaymentTypeTest, TheAdjustedFeeTakesOnlyWhatIsReadExactly)
         const char* shown;
         qint64 fee;
     } cases[] = {
-        {"12.5", "12.5", 125000},    {"1.23456", "1.2345", 12345}, {"-3", "-3", -30000},
-        {"7a.x05", "7.05", 70500},   {"-", "-", 0},                {"", "", 0},
+        {"12.5", "12.5", 125000},
+        {"1.23456", "1.2345", 12345},
+        {"-3", "-3", -30000},
+        {"7a.x05", "7.05", 70500},
+        {"-", "-", 0},
+        {"", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

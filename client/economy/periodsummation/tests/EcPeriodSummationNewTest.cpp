@@ -76,7 +76,6 @@ protected:
             "SELECT COALESCE(m.ec_cash_reg_id, 0), t.tr_session_id FROM tr_summations m JOIN tr_summation_sessions t ON "
             "t.tr_summation_id = m.tr_summation_id ORDER BY t.tr_session_id"));
     }
-
 };
 
 TEST_P(EcPeriodSummationNewTest, AModuleTypeListsEveryRegistersNewSessionsAndSumsThemOnce)
@@ -86,8 +85,8 @@ TEST_P(EcPeriodSummationNewTest, AModuleTypeListsEveryRegistersNewSessionsAndSum
     EXPECT_EQ(view->Caption(), QStringLiteral("New period summation/Daily (Clinic)"));
     EXPECT_EQ(view->findChild<QGroupBox*>(QStringLiteral("GroupBoxSettings"))->title(),
               QStringLiteral("Summation settings, Daily"));
-    EXPECT_EQ(Rows(view->List()), QStringList({QStringLiteral("Desk 1+"), Id(m_first), Id(m_third),
-                                               QStringLiteral("Desk 2+"), Id(m_second)}));
+    EXPECT_EQ(Rows(view->List()),
+              QStringList({QStringLiteral("Desk 1+"), Id(m_first), Id(m_third), QStringLiteral("Desk 2+"), Id(m_second)}));
     EXPECT_TRUE(view->CreatedLabel().isHidden());
 
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrNo);
@@ -172,8 +171,7 @@ TEST_P(EcPeriodSummationNewTest, TheDateNarrowsTheListWithoutClosingAndADeclined
     View* view = OpenNew(m_daily);
     ASSERT_NE(view, nullptr);
     view->IncludeUpTo().setDate(At(6).date());
-    EXPECT_EQ(Rows(view->List()),
-              QStringList({QStringLiteral("Desk 1+"), Id(m_first), QStringLiteral("Desk 2+"), Id(m_second)}));
+    EXPECT_EQ(Rows(view->List()), QStringList({QStringLiteral("Desk 1+"), Id(m_first), QStringLiteral("Desk 2+"), Id(m_second)}));
     view->IncludeUpTo().setDate(At(4).date());
     EXPECT_TRUE(Rows(view->List()).isEmpty());
     EXPECT_EQ(m_closed, 0);
@@ -234,8 +232,7 @@ TEST_P(EcPeriodSummationNewTest, ASessionOpensItsReportAndAGroupRowNothing)
     EXPECT_EQ(ParamOf(*command, "EcCashRegName"), QStringLiteral("Desk 2"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EcPeriodSummationNewTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EcPeriodSummationNewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -88,17 +88,19 @@ protected:
             form.Grid().setCurrentItem(form.Grid().topLevelItem(chosenType));
             form.accept();
         });
-        return Open<Overview>(Command(TModuleCommand::mcOverView, {{QStringLiteral("Name"), QStringLiteral("PeriodSummationOverView")},
-                                                                   {QStringLiteral("EcModuleID"), Id(m_clinic)},
-                                                                   {QStringLiteral("EcModuleName"), QStringLiteral(" Clinic ")}}));
+        return Open<Overview>(
+            Command(TModuleCommand::mcOverView, {{QStringLiteral("Name"), QStringLiteral("PeriodSummationOverView")},
+                                                 {QStringLiteral("EcModuleID"), Id(m_clinic)},
+                                                 {QStringLiteral("EcModuleName"), QStringLiteral(" Clinic ")}}));
     }
     View* OpenView(int trSummationId)
     {
-        return Open<View>(Command(TModuleCommand::mcOverView, {{QStringLiteral("Name"), QStringLiteral("PeriodSummationView")},
-                                                               {QStringLiteral("EcModuleID"), Id(m_clinic)},
-                                                               {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")},
-                                                               {QStringLiteral("TrSummationID"), Id(trSummationId)},
-                                                               {QStringLiteral("EcSummationTypeName"), QStringLiteral("Daily")}}));
+        return Open<View>(
+            Command(TModuleCommand::mcOverView, {{QStringLiteral("Name"), QStringLiteral("PeriodSummationView")},
+                                                 {QStringLiteral("EcModuleID"), Id(m_clinic)},
+                                                 {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")},
+                                                 {QStringLiteral("TrSummationID"), Id(trSummationId)},
+                                                 {QStringLiteral("EcSummationTypeName"), QStringLiteral("Daily")}}));
     }
 
     static QStringList Cells(const TZVTreeList& list, int column)
@@ -109,7 +111,6 @@ protected:
         return cells;
     }
     static QString Amount(qint64 raw) { return EcAmountText(raw); }
-
 };
 
 TEST_P(EcPeriodSummationViewTest, TheOverviewListsATypesSummationsOfAllRegistersAndOfRegistersAtTheUnit)
@@ -127,9 +128,10 @@ TEST_P(EcPeriodSummationViewTest, TheOverviewListsATypesSummationsOfAllRegisters
         form.Grid().setCurrentItem(form.Grid().topLevelItem(0));
         form.accept();
     });
-    Overview* overview = Open<Overview>(Command(TModuleCommand::mcOverView, {{QStringLiteral("Name"), QStringLiteral("PeriodSummationOverView")},
-                                                                             {QStringLiteral("EcModuleID"), Id(m_clinic)},
-                                                                             {QStringLiteral("EcModuleName"), QStringLiteral(" Clinic ")}}));
+    Overview* overview = Open<Overview>(
+        Command(TModuleCommand::mcOverView, {{QStringLiteral("Name"), QStringLiteral("PeriodSummationOverView")},
+                                             {QStringLiteral("EcModuleID"), Id(m_clinic)},
+                                             {QStringLiteral("EcModuleName"), QStringLiteral(" Clinic ")}}));
     ASSERT_NE(overview, nullptr);
     EXPECT_EQ(offered, QStringList({QStringLiteral("Daily"), QStringLiteral("Per desk")}));
     EXPECT_EQ(overview->Caption(), QStringLiteral("Period summation overview/Daily (Clinic)"));
@@ -137,17 +139,20 @@ TEST_P(EcPeriodSummationViewTest, TheOverviewListsATypesSummationsOfAllRegisters
     EXPECT_EQ(overview->FromDate().date(), At(20).date().addDays(-180));
     // Desk S is at Söderby, where anna works not; the oldest is before "From:".
     EXPECT_EQ(Cells(overview->List(), Overview::pscID), QStringList({Id(desk1), Id(all)}));
-    EXPECT_EQ(Cells(overview->List(), Overview::pscCashRegisters), QStringList({QStringLiteral("Desk 1"), QStringLiteral("All")}));
-    EXPECT_EQ(Cells(overview->List(), Overview::pscDate),
-              QStringList({QLocale().toString(At(12, 9), QLocale::ShortFormat), QLocale().toString(At(10, 9), QLocale::ShortFormat)}));
+    EXPECT_EQ(Cells(overview->List(), Overview::pscCashRegisters),
+              QStringList({QStringLiteral("Desk 1"), QStringLiteral("All")}));
+    EXPECT_EQ(Cells(overview->List(), Overview::pscDate), QStringList({QLocale().toString(At(12, 9), QLocale::ShortFormat),
+                                                                       QLocale().toString(At(10, 9), QLocale::ShortFormat)}));
     EXPECT_EQ(overview->List().GetColumn(Overview::pscCashRegisters)->GetCaption(), QStringLiteral("Included cashregisters"));
     EXPECT_FALSE(Cells(overview->List(), Overview::pscCreatedBy).first().isEmpty());
     overview->window()->resize(800, 300);
     overview->window()->show();
     // A summation's moment is shown whole.
     const QModelIndex created = overview->List().GetModel().IndexOf(*overview->List().GetRow(0), Overview::pscDate);
-    EXPECT_GE(overview->List().GetGrid().visualRect(created).width(), overview->List().GetGrid().sizeHintForIndex(created).width());
-    ASSERT_TRUE(overview->grab().save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("periodsummationoverview.png"))));
+    EXPECT_GE(overview->List().GetGrid().visualRect(created).width(),
+              overview->List().GetGrid().sizeHintForIndex(created).width());
+    ASSERT_TRUE(
+        overview->grab().save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("periodsummationoverview.png"))));
 
     overview->FromDate().setDate(At(11).date());
     overview->RefreshData();
@@ -210,8 +215,8 @@ TEST_P(EcPeriodSummationViewTest, TheViewTotalsTheSummationsSessionsAndShowsThem
     receipt(m_second, m_desk2, 2, 250000, 50000);
     receipt(m_second, m_desk2, 4, 60000, 0);
     const int refundType = AddUndoType(EcClientFacade::kRefundTypeTermList, QStringLiteral("Wrong"));
-    const QList<int> refund = AddStoredReceipt({m_first, m_desk1, m_clinic, m_norrby, At(5, 10), m_annaDataId, 1,
-                                                {{1, 2, -125000, 0, -25025}}});
+    const QList<int> refund = AddStoredReceipt(
+        {m_first, m_desk1, m_clinic, m_norrby, At(5, 10), m_annaDataId, 1, {{1, 2, -125000, 0, -25025}}});
     MarkRefund(refund.first(), refundType);
     const int summation = AddSummation(m_daily, 0, At(10, 9), {m_first, m_second, m_third});
 
@@ -236,11 +241,11 @@ TEST_P(EcPeriodSummationViewTest, TheViewTotalsTheSummationsSessionsAndShowsThem
     EXPECT_EQ(totals.ClosingCash, 8000000 + 875000 + 200000 - 15000);
 
     const QString head = view->Header().toPlainText();
-    for (const QString& text : {QStringLiteral("Summation info"), QStringLiteral("# %1, Daily").arg(summation),
-                                QStringLiteral("Clinic"), QStringLiteral("No files created"),
-                                QStringLiteral("Opening cash balance:"), Amount(8000000), Amount(9060000),
-                                QStringLiteral("Refunded:"), Amount(125000), QStringLiteral("Cash and card payments:"),
-                                Amount(80000 + 200000 - 25025), QStringLiteral("Invoice basis total:")})
+    for (const QString& text :
+         {QStringLiteral("Summation info"), QStringLiteral("# %1, Daily").arg(summation), QStringLiteral("Clinic"),
+          QStringLiteral("No files created"), QStringLiteral("Opening cash balance:"), Amount(8000000), Amount(9060000),
+          QStringLiteral("Refunded:"), Amount(125000), QStringLiteral("Cash and card payments:"), Amount(80000 + 200000 - 25025),
+          QStringLiteral("Invoice basis total:")})
         EXPECT_TRUE(head.contains(text)) << text.toStdString();
     // No export definition: no "Create file(s)".
     EXPECT_TRUE(view->CreateFilesButton().isHidden());
@@ -356,8 +361,7 @@ TEST_P(EcPeriodSummationViewTest, TheViewIsTheSameOnlyForItsOwnSummation)
     EXPECT_TRUE(view->Header().toPlainText().contains(QStringLiteral("Bank file")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EcPeriodSummationViewTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EcPeriodSummationViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

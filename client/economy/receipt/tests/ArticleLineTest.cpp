@@ -39,10 +39,15 @@ TEST(ArticleLineTest, TotalsAddTheMainItemsAndTheirSubItemsWithTheTaxInTheFee)
     const TotalsCase cases[] = {
         {"one item at 25 %", 25, {Item(1, 100'0000, 500'0000)}, {}, 100'0000, 500'0000, 20'0000, 0},
         {"no tax", 0, {Item(1, 100'0000)}, {}, 100'0000, 0, 0, 0},
-        {"sub item of a selected item", 25, {Item(1, 100'0000, 0, 0, 1)}, {Item(2, 50'0000, 10'0000, 1, 0.5)},
-         150'0000, 10'0000, 30'0000, 1.5},
-        {"sub item of an item not selected", 25, {Item(1, 100'0000)}, {Item(2, 50'0000, 10'0000, 9, 2)},
-         100'0000, 0, 20'0000, 0},
+        {"sub item of a selected item",
+         25,
+         {Item(1, 100'0000, 0, 0, 1)},
+         {Item(2, 50'0000, 10'0000, 1, 0.5)},
+         150'0000,
+         10'0000,
+         30'0000,
+         1.5},
+        {"sub item of an item not selected", 25, {Item(1, 100'0000)}, {Item(2, 50'0000, 10'0000, 9, 2)}, 100'0000, 0, 20'0000, 0},
         // 6 % of 1.0000 is 0.056603..., of 3.0000 0.169811...: each rounded on its own.
         {"tax rounded per item", 6, {Item(1, 1'0000), Item(2, 3'0000)}, {}, 4'0000, 0, 566 + 1698, 0},
         // 12 % of 0.0028 is 0.0003 (0.00030); of 0.0014 it is 0.00015 and rounds to even 0.0002.
@@ -86,8 +91,8 @@ TEST(ArticleLineTest, ClaimAmountAndClaimLines)
         int ecContractId;
         bool claim;
     };
-    for (const ClaimCase& c : {ClaimCase{"SWEPRIVATE", 4, true}, ClaimCase{"SWEPRIVATE", 0, false},
-                               ClaimCase{"STANDARD", 4, false}}) {
+    for (const ClaimCase& c :
+         {ClaimCase{"SWEPRIVATE", 4, true}, ClaimCase{"SWEPRIVATE", 0, false}, ClaimCase{"STANDARD", 4, false}}) {
         SCOPED_TRACE(c.applicationType);
         line.Settings = CreateEcModuleSettingsDoc();
         line.Settings->SetApplicationType(QString::fromLatin1(c.applicationType));
@@ -105,8 +110,8 @@ TEST(ArticleLineTest, AnItemsCaptionIsTheFreeTextOfAFreeFeeItem)
         const char* funcData;
         const char* caption;
     };
-    for (const CaptionCase& c : {CaptionCase{2, "Dressing", "\"Dressing\""}, CaptionCase{2, "   ", "Item 1"},
-                                 CaptionCase{3, "Dressing", "Item 1"}}) {
+    for (const CaptionCase& c :
+         {CaptionCase{2, "Dressing", "\"Dressing\""}, CaptionCase{2, "   ", "Item 1"}, CaptionCase{3, "Dressing", "Item 1"}}) {
         TSelectedItem item = Item(1, 0);
         item.PrimaryFunction = c.primaryFunction;
         item.FuncData = QString::fromLatin1(c.funcData);
@@ -136,8 +141,8 @@ TEST(ArticleLineTest, AWrittenLineNumbersItsItemsAndCopiesTheirCodesAndFunctions
     for (const FieldDef& def : {FieldDef{kEcItemID, FieldType::Integer}, FieldDef{kCodeSysID, FieldType::Integer},
                                 FieldDef{kCodeValue, FieldType::String, 20}})
         codeSource.AddFieldDef(def);
-    for (const auto& [item, system, value] : {std::tuple{1, 10, "A1"}, std::tuple{1, 11, "A2"}, std::tuple{3, 10, "S3"},
-                                              std::tuple{4, 10, "B4"}}) {
+    for (const auto& [item, system, value] :
+         {std::tuple{1, 10, "A1"}, std::tuple{1, 11, "A2"}, std::tuple{3, 10, "S3"}, std::tuple{4, 10, "B4"}}) {
         codeSource.Append();
         codeSource.FieldByName(kEcItemID).SetValue(item);
         codeSource.FieldByName(kCodeSysID).SetValue(system);

@@ -78,15 +78,13 @@ protected:
             line.Account = QStringLiteral("3010");
             line.EcContractID = contract;
             line.ReimbursementLevel = 2;
-            line.SetItems({Item(m_visit, 200'0000, 900'0000), Item(m_status, 0, 0)},
-                          {Item(m_sample, 50'0000, 0, m_visit)});
+            line.SetItems({Item(m_visit, 200'0000, 900'0000), Item(m_status, 0, 0)}, {Item(m_sample, 50'0000, 0, m_visit)});
         }
     }
 
     // A new receipt's recordsets at Desk 1, its transaction row paid by that type and company.
     struct Receipt {
-        Receipt(const FacadeSession& caller, int trSessionId, int ecCashRegId, int paymentType, int addressId)
-            : caller(caller)
+        Receipt(const FacadeSession& caller, int trSessionId, int ecCashRegId, int paymentType, int addressId) : caller(caller)
         {
             std::tie(main, lines, items) = FacadeProxy::Call(caller, NewTransactionRecordsets);
             std::tie(itemCodes, itemFuncs, claims) = FacadeProxy::Call(caller, NewArticleDetailRecordsets);
@@ -301,8 +299,7 @@ TEST_P(ArticleLinesStoreTest, StoredLinesAreReadByTheCashRegistersUsersOnly)
     const FacadeDataSet rows = FacadeProxy::Call(Anna(), GetTrMainArticles, trMainId);
     rows->First();
     const int trArticleId = rows->FieldByName(kTrArticleID).AsInteger();
-    for (const auto& op : {GetTrArticle, GetTrArticleItems, GetTrArticleItemCodes, GetTrArticleItemFuncs,
-                           GetTrArticleClaim}) {
+    for (const auto& op : {GetTrArticle, GetTrArticleItems, GetTrArticleItemCodes, GetTrArticleItemFuncs, GetTrArticleClaim}) {
         SCOPED_TRACE(op.name);
         EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), op, trArticleId); }), 244);
         EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), op, 9999); }), kArticleLineNotFoundCode);
@@ -311,8 +308,7 @@ TEST_P(ArticleLinesStoreTest, StoredLinesAreReadByTheCashRegistersUsersOnly)
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetTrArticle, trArticleId)->RecordCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ArticleLinesStoreTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, ArticleLinesStoreTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

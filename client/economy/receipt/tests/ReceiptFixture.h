@@ -49,10 +49,7 @@ const char* const kReceiptLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 class ReceiptFixture : public EconomySessionTest {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return EconomySessionTest::Migrations() + ReportMigrations();
-    }
+    QList<Migration> Migrations() const override { return EconomySessionTest::Migrations() + ReportMigrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         EconomySessionTest::RegisterFacades(dispatcher);
@@ -65,9 +62,9 @@ protected:
         EconomySessionTest::SetUp();
         if (IsSkipped())
             return;
-        for (const auto& [item, layout] : {std::pair{"Economy_card", kReceiptLayout},
-                                           std::pair{"Economy_Invoice", kReceiptLayout},
-                                           std::pair{"Economy_SingleArticle", kSingleArticleLayout}})
+        for (const auto& [item, layout] :
+             {std::pair{"Economy_card", kReceiptLayout}, std::pair{"Economy_Invoice", kReceiptLayout},
+              std::pair{"Economy_SingleArticle", kSingleArticleLayout}})
             AddReportItem(QString::fromLatin1(item), layout);
         m_party.SetFrameData(&m_frameData);
         m_trSession = AddCashSession(m_desk1, At(8));
@@ -91,7 +88,9 @@ protected:
     // The report item with one active definition of that layout.
     void AddReportItem(const QString& item, const char* layout)
     {
-        SqlQuery(Db(), QStringLiteral("INSERT INTO report_items (ReportName) VALUES (:item)")).Bind(QStringLiteral("item"), item).Exec();
+        SqlQuery(Db(), QStringLiteral("INSERT INTO report_items (ReportName) VALUES (:item)"))
+            .Bind(QStringLiteral("item"), item)
+            .Exec();
         SqlQuery(Db(), QStringLiteral("INSERT INTO report_definitions (ReportName, Name, Active, Modified, Template) "
                                       "VALUES (:item, 'Receipt', TRUE, :modified, :layout)"))
             .Bind(QStringLiteral("modified"), At(7))

@@ -46,8 +46,8 @@ TEST_P(ReceiptTest, AStoredReceiptIsNumberedByTheServerAndThenPrinted)
     ASSERT_EQ(m_printing.printer.printed.size(), 1u);
     const QString printed = PrintedPdfText(0);
     for (const QString& text : {QStringLiteral("Receipt1"), QStringLiteral("Card"), QStringLiteral("Öberg,Märta"),
-                                QStringLiteral("Consultation1"), QStringLiteral("Consultation2"),
-                                QStringLiteral("Doctor"), QLocale().toString(day, QLocale::ShortFormat).remove(QLatin1Char(' '))})
+                                QStringLiteral("Consultation1"), QStringLiteral("Consultation2"), QStringLiteral("Doctor"),
+                                QLocale().toString(day, QLocale::ShortFormat).remove(QLatin1Char(' '))})
         EXPECT_TRUE(printed.contains(text)) << text.toStdString() << " in " << printed.toStdString();
 
     auto cash = Visit({{day, 10'0000}});
@@ -158,18 +158,20 @@ TEST_P(ReceiptTest, AStoredReceiptLoadsWithItsLinesAndReprintsAsACopy)
     loaded.Print();
     ASSERT_EQ(m_printing.printer.printed.size(), 1u);
     const QString printed = Printed(0);
-    for (const QString& text : {QStringLiteral("Visit date differs between articles"), QStringLiteral("Doctor"),
-                                QStringLiteral("Consultation 2")})
+    for (const QString& text :
+         {QStringLiteral("Visit date differs between articles"), QStringLiteral("Doctor"), QStringLiteral("Consultation 2")})
         EXPECT_TRUE(printed.contains(text)) << text.toStdString() << " in " << printed.toStdString();
 }
 
 TEST_P(ReceiptTest, AReceiptKeepsThePatientsDomicileWithItsCodes)
 {
-    const std::pair<QString TPatientRecord::*, QString> domicile[] = {
-        {&TPatientRecord::ZipCode, kZipCode},   {&TPatientRecord::City, kCity},
-        {&TPatientRecord::State, kState},       {&TPatientRecord::District, kDistrict},
-        {&TPatientRecord::CityCode, kCityCode}, {&TPatientRecord::StateCode, kStateCode},
-        {&TPatientRecord::DistrictCode, kDistrictCode}};
+    const std::pair<QString TPatientRecord::*, QString> domicile[] = {{&TPatientRecord::ZipCode, kZipCode},
+                                                                      {&TPatientRecord::City, kCity},
+                                                                      {&TPatientRecord::State, kState},
+                                                                      {&TPatientRecord::District, kDistrict},
+                                                                      {&TPatientRecord::CityCode, kCityCode},
+                                                                      {&TPatientRecord::StateCode, kStateCode},
+                                                                      {&TPatientRecord::DistrictCode, kDistrictCode}};
     for (const auto& [member, field] : domicile)
         m_session->Patient.*member = field + QStringLiteral(" Ö");
     auto articles = Visit({{QDate(2026, 11, 5), 200'0000}});

@@ -96,14 +96,18 @@ protected:
 
     TTrRefund NewRefund(const TTrMain& original, const QList<int>& lines, int paymentType = 1)
     {
-        return TTrRefund(*m_session, original, {.createdBy = m_annaDataId, .ecPaymentType = paymentType,
-                                                 .trArticleIds = lines}, &m_party);
+        return TTrRefund(*m_session, original, {.createdBy = m_annaDataId, .ecPaymentType = paymentType, .trArticleIds = lines},
+                         &m_party);
     }
 
     TTrCancellation::NewCancellation CancellationOf(const TTrMain& original) const
     {
-        return {.ecModuleId = m_clinic, .ecCashRegId = m_desk1, .ecCashRegName = QStringLiteral("Desk 1"),
-                .createdBy = m_annaDataId, .trSessionId = m_trSession, .orgTrMainId = original.TrMainID};
+        return {.ecModuleId = m_clinic,
+                .ecCashRegId = m_desk1,
+                .ecCashRegName = QStringLiteral("Desk 1"),
+                .createdBy = m_annaDataId,
+                .trSessionId = m_trSession,
+                .orgTrMainId = original.TrMainID};
     }
 
     void ExpectPrinted(size_t index, const QStringList& texts)
@@ -137,8 +141,8 @@ TEST_P(RefundTest, ARefundOfAPaidReceiptIsStoredWholeAndPrintsItsRefundCard)
     EXPECT_EQ(refund.GetOriginalNumber(), 1);
     ASSERT_EQ(m_printing.printer.printed.size(), 1u);
     ExpectPrinted(0, {QStringLiteral("Refund2of1"), QStringLiteral("Complaint"), QStringLiteral("Paid twice"),
-                        QStringLiteral("Öberg, Märta"), QStringLiteral("Card"), QStringLiteral("Consultation 1"),
-                        QStringLiteral("-200")});
+                      QStringLiteral("Öberg, Märta"), QStringLiteral("Card"), QStringLiteral("Consultation 1"),
+                      QStringLiteral("-200")});
 
     TTrRefund loaded(m_frameData, &m_party);
     ASSERT_TRUE(loaded.Load(refund.TrMainID, nullptr));
@@ -156,8 +160,7 @@ TEST_P(RefundTest, APartialRefundPaysBackItsLinesOnceAndNoPrintOutPrintsNothing)
     const auto original = PaidVisit();
     const int second = original->Articles()->Line(1).TrArticleID;
     TTrRefund partial = NewRefund(*original, {second});
-    Answer(QStringLiteral("Select refund type"), QStringLiteral("Complaint"), QString(),
-           QStringLiteral("ButtonNoPrintOut"));
+    Answer(QStringLiteral("Select refund type"), QStringLiteral("Complaint"), QString(), QStringLiteral("ButtonNoPrintOut"));
     ASSERT_TRUE(partial.Save());
     EXPECT_EQ(partial.SubFee, -100'0000);
     EXPECT_TRUE(m_printing.printer.printed.empty());
@@ -190,8 +193,7 @@ TEST_P(RefundTest, ARefundOfACompanyPaidReceiptPaysTheCompanyBackForItsLines)
     ASSERT_TRUE(original.Load(made.Save(1), nullptr));
 
     TTrRefund refund = NewRefund(original, {});
-    Answer(QStringLiteral("Select refund type"), QStringLiteral("Complaint"), QString(),
-           QStringLiteral("ButtonNoPrintOut"));
+    Answer(QStringLiteral("Select refund type"), QStringLiteral("Complaint"), QString(), QStringLiteral("ButtonNoPrintOut"));
     ASSERT_TRUE(refund.Save());
     EXPECT_EQ(refund.AddressID, acme);
     EXPECT_EQ(refund.RefundPayer.Name, QStringLiteral("Acme AB"));
@@ -216,8 +218,7 @@ TEST_P(RefundTest, WithoutTypesOrWhenTheUserCancelsNothingIsStored)
     EXPECT_EQ(m_dialogs.Calls()[0].caption, QStringLiteral("Refund"));
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("No refund types were found. Refund can not be executed."));
     EXPECT_EQ(m_dialogs.Calls()[1].caption, QStringLiteral("Cancellation"));
-    EXPECT_EQ(m_dialogs.Calls()[1].text,
-              QStringLiteral("No cancellation types were found. Cancellation could not be executed."));
+    EXPECT_EQ(m_dialogs.Calls()[1].text, QStringLiteral("No cancellation types were found. Cancellation could not be executed."));
 
     AddUndoType(kRefundTypeTermList, QStringLiteral("Complaint"));
     AddUndoType(kCancellationTypeTermList, QStringLiteral("Twice"));
@@ -248,13 +249,11 @@ TEST_P(RefundTest, AReceiptIsCancelledOnceWithItsCancellationCard)
     EXPECT_TRUE(levels->IsEmpty());
     EXPECT_EQ(cancellation.Number, 2);
     ASSERT_EQ(m_printing.printer.printed.size(), 1u);
-    ExpectPrinted(0, {QStringLiteral("Cancellation2of1"), QStringLiteral("Consultation 1, Consultation 2"),
-                        QStringLiteral("300"), QStringLiteral("Visit date differs between articles"),
-                        QStringLiteral("By mistake")});
+    ExpectPrinted(0, {QStringLiteral("Cancellation2of1"), QStringLiteral("Consultation 1, Consultation 2"), QStringLiteral("300"),
+                      QStringLiteral("Visit date differs between articles"), QStringLiteral("By mistake")});
 
     TTrCancellation again(m_frameData, CancellationOf(*original), &m_party);
-    Answer(QStringLiteral("Select cancellation type"), QStringLiteral("Registered twice"), QString(),
-           QStringLiteral("ButtonOK"));
+    Answer(QStringLiteral("Select cancellation type"), QStringLiteral("Registered twice"), QString(), QStringLiteral("ButtonOK"));
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { again.Save(levels); }), kReceiptCancelledCode);
     EXPECT_EQ(m_printing.printer.printed.size(), 1u);
 
@@ -292,8 +291,8 @@ TEST_P(RefundTest, TheTypeDialogShowsTheTypesLastNameFirstAndFocusesTheCommentFo
     QCoreApplication::processEvents();
     auto* comment = form.findChild<QPlainTextEdit*>(QStringLiteral("cxMemoComment"));
     EXPECT_NE(form.focusWidget(), comment);
-    ASSERT_TRUE(form.grab().toImage().save(
-        QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("refund-type.png"))));
+    ASSERT_TRUE(
+        form.grab().toImage().save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("refund-type.png"))));
     form.hide();
 
     types.First();

@@ -174,8 +174,7 @@ TEST_P(ShowTransactionTest, EveryMnemonicOfTheReceiptMovesTheFocusToItsGrid)
 TEST_P(ShowTransactionTest, ARefundOpensRefundingWithItsOriginalAndTheRefundedReceiptDisablesItsButtons)
 {
     const int refund = RefundFirstLine();
-    const TReceiptHooks hooks{.onRefund = [](const TTrMain&) { return true; },
-                              .onCancel = [](const TTrMain&) { return true; }};
+    const TReceiptHooks hooks{.onRefund = [](const TTrMain&) { return true; }, .onCancel = [](const TTrMain&) { return true; }};
     const auto shownRefund = Shown(refund, std::make_unique<TTrRefund>(m_frameData, &m_party), hooks);
     EXPECT_EQ(shownRefund->StateText(), QStringLiteral("Refunding"));
     EXPECT_TRUE(Text(*shownRefund, "LabelOriginal").contains(QStringLiteral("Original # 1")));
@@ -226,13 +225,13 @@ TEST_P(ShowTransactionTest, ARefundOrCancellationDoneFromTheDialogMarksItChanged
     for (const bool done : {false, true}) {
         SCOPED_TRACE(done);
         int calls = 0;
-        const auto dialog =
-            ShownReceipt(m_paid, {.onRefund = [&](const TTrMain& receipt) {
-                                      ++calls;
-                                      EXPECT_EQ(receipt.TrMainID, m_paid);
-                                      return done;
-                                  },
-                                  .onCancel = [](const TTrMain&) { return false; }});
+        const auto dialog = ShownReceipt(m_paid, {.onRefund =
+                                                      [&](const TTrMain& receipt) {
+                                                          ++calls;
+                                                          EXPECT_EQ(receipt.TrMainID, m_paid);
+                                                          return done;
+                                                      },
+                                                  .onCancel = [](const TTrMain&) { return false; }});
         if (done)
             m_dialogs.AnswerMessage(mrOk);
         Child<QPushButton>(*dialog, "ButtonRefund")->click();
@@ -269,9 +268,8 @@ TEST_P(ShowTransactionTest, ACancellationInACashRegisterTheUserDoesNotUseIsRefus
 // doctor's item was registered with one of its own.
 TEST_P(ShowTransactionTest, TheCodesOfTheCurrentLineAndItemAreShownWhatTheyBelongTo)
 {
-    const int kombika = SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES ('Kombika') RETURNING term_id"))
-                            .ExecScalar()
-                            .toInt();
+    const int kombika =
+        SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES ('Kombika') RETURNING term_id")).ExecScalar().toInt();
     const auto exec = [this, kombika](const QString& statement, int objectId, const QString& value) {
         SqlQuery(Db(), statement)
             .Bind(QStringLiteral("module"), m_clinic)
@@ -318,8 +316,8 @@ TEST_P(ShowTransactionTest, TheCodesOfTheCurrentLineAndItemAreShownWhatTheyBelon
         auto* grid = codes.findChild<QTreeWidget*>(QStringLiteral("GridCodes"));
         for (int row = 0; row < grid->topLevelItemCount(); ++row) {
             grid->setCurrentItem(grid->topLevelItem(row));
-            shown << grid->topLevelItem(row)->text(0) + QLatin1Char('|') + grid->topLevelItem(row)->text(1) +
-                         QLatin1Char('|') + codes.findChild<QPlainTextEdit*>(QStringLiteral("MemoValue"))->toPlainText();
+            shown << grid->topLevelItem(row)->text(0) + QLatin1Char('|') + grid->topLevelItem(row)->text(1) + QLatin1Char('|') +
+                         codes.findChild<QPlainTextEdit*>(QStringLiteral("MemoValue"))->toPlainText();
         }
         EXPECT_EQ(list.RecordCount(), grid->topLevelItemCount());
         shown << (grid->isColumnHidden(0) ? QStringLiteral("type hidden") : QStringLiteral("type shown"));
@@ -327,8 +325,8 @@ TEST_P(ShowTransactionTest, TheCodesOfTheCurrentLineAndItemAreShownWhatTheyBelon
     };
     test::OnNextModal<TFormShowCodeSys>(rows);
     Child<QPushButton>(*dialog, "ButtonShowArticleCode")->click();
-    EXPECT_EQ(shown, QStringList({"Codesystem for article Consultation 1", "Cash register|Kombika|KASSA1",
-                                  "Article|Kombika|L1-K", "type shown"}));
+    EXPECT_EQ(shown, QStringList({"Codesystem for article Consultation 1", "Cash register|Kombika|KASSA1", "Article|Kombika|L1-K",
+                                  "type shown"}));
     test::OnNextModal<TFormShowCodeSys>(rows);
     Child<QPushButton>(*dialog, "ButtonShowItemCode")->click();
     EXPECT_EQ(shown, QStringList({"Code system for item Doctor", "Item|Kombika|BESOK", "type hidden"}));

@@ -38,9 +38,13 @@ TEST(EcDiagnoseShortListTest, SavingAddsRewritesOrRemovesTheCodesEntry)
         QString text;
         QStringList after;
     } cases[] = {
-        {"a new code is appended with a blank", QStringLiteral(" R51 "), QStringLiteral(" Huvudvärk "),
+        {"a new code is appended with a blank",
+         QStringLiteral(" R51 "),
+         QStringLiteral(" Huvudvärk "),
          {list.at(0), list.at(1), QStringLiteral("R51. Huvudvärk")}},
-        {"a changed text rewrites the entry without the blank", QStringLiteral("j069"), QStringLiteral("Övre luftvägsinfektion"),
+        {"a changed text rewrites the entry without the blank",
+         QStringLiteral("j069"),
+         QStringLiteral("Övre luftvägsinfektion"),
          {list.at(0), QStringLiteral("J069.Övre luftvägsinfektion")}},
         {"the same text leaves the entry", QStringLiteral("M545"), QStringLiteral("Lumbago "), list},
         {"an empty text removes the entry", QStringLiteral("M545"), QStringLiteral("  "), {list.at(1)}},

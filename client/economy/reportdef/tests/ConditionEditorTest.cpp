@@ -181,8 +181,7 @@ TEST_F(ConditionEditorTest, DeleteRemovesTheFocusedEntryUnlessTheNextItemConditi
         test::ScriptedDialogs dialogs;
         dialogs.AnswerMessage(mrOk);
         QTest::keyClick(&first, Qt::Key_Delete);
-        EXPECT_EQ(dialogs.Texts(),
-                  QStringList{QStringLiteral("Can´t delete last item as long as condition 2 contains items")});
+        EXPECT_EQ(dialogs.Texts(), QStringList{QStringLiteral("Can´t delete last item as long as condition 2 contains items")});
     }
     EXPECT_EQ(first.count(), 1);
     QListWidget& third = m_editor.ListBoxItem(3);

@@ -37,8 +37,8 @@ protected:
     }
 
     // A definition of the module stored by the caller; its EcReportID.
-    int StoreDefinition(const FacadeSession& caller, int ecModuleId, int type, const QString& name,
-                        const QString& document, int printDefinition = 0)
+    int StoreDefinition(const FacadeSession& caller, int ecModuleId, int type, const QString& name, const QString& document,
+                        int printDefinition = 0)
     {
         using namespace EcReportFacade;
         using namespace EcReportFacade::Fields;

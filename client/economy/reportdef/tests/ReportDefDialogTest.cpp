@@ -66,24 +66,20 @@ protected:
         return dialog;
     }
 
-    static void ClickOK(TFormEconomyReportDef& dialog)
-    {
-        dialog.findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
-    }
+    static void ClickOK(TFormEconomyReportDef& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click(); }
 
     int m_dental = 0;
     int m_monthly = 0;
     int m_visit = 0;
 };
 
-const char* const kThreeConditions =
-    "<EcReport><RowCond><Name>Adults</Name><ID>1</ID><SortOrder>4</SortOrder></RowCond>"
-    "<RowCond><Name>Children</Name><ID>5</ID><SortOrder>2</SortOrder></RowCond>"
-    "<ColCond><Name>Cash</Name><ID>2</ID><SortOrder>9</SortOrder></ColCond>"
-    "<ColCond><Name>Card</Name><ID>3</ID><SortOrder>1</SortOrder></ColCond>"
-    "<OutputCell><Row>1</Row><Col>2</Col><OutputType>1</OutputType></OutputCell>"
-    "<OutputCell><Row>1</Row><Col>3</Col><OutputType>2</OutputType></OutputCell>"
-    "<OutputCell><Row>5</Row><Col>3</Col><OutputType>3</OutputType></OutputCell></EcReport>";
+const char* const kThreeConditions = "<EcReport><RowCond><Name>Adults</Name><ID>1</ID><SortOrder>4</SortOrder></RowCond>"
+                                     "<RowCond><Name>Children</Name><ID>5</ID><SortOrder>2</SortOrder></RowCond>"
+                                     "<ColCond><Name>Cash</Name><ID>2</ID><SortOrder>9</SortOrder></ColCond>"
+                                     "<ColCond><Name>Card</Name><ID>3</ID><SortOrder>1</SortOrder></ColCond>"
+                                     "<OutputCell><Row>1</Row><Col>2</Col><OutputType>1</OutputType></OutputCell>"
+                                     "<OutputCell><Row>1</Row><Col>3</Col><OutputType>2</OutputType></OutputCell>"
+                                     "<OutputCell><Row>5</Row><Col>3</Col><OutputType>3</OutputType></OutputCell></EcReport>";
 
 TEST_P(ReportDefWorld, DefinitionsAreStoredPerModuleForItsUsersOnly)
 {
@@ -100,13 +96,17 @@ TEST_P(ReportDefWorld, DefinitionsAreStoredPerModuleForItsUsersOnly)
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetEcReportList, m_dental); }), 1101);
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetEcReportRecord, dentalId); }), 1101);
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetReportItems, m_dental); }), 1101);
-    EXPECT_EQ(FacadeErrorCodeOf([&] { StoreDefinition(Bo(), m_dental, kReportKind, QStringLiteral("Mine"), QStringLiteral("<EcReport/>")); }), 1101);
+    EXPECT_EQ(FacadeErrorCodeOf(
+                  [&] { StoreDefinition(Bo(), m_dental, kReportKind, QStringLiteral("Mine"), QStringLiteral("<EcReport/>")); }),
+              1101);
     FacadeDataSet moved = FacadeProxy::Call(Bo(), GetEcReportRecord, id);
     moved->Edit();
     moved->FieldByName(kEcModuleID).SetAsInteger(m_dental);
     moved->Post();
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), SaveEcReports, *moved); }), 1101);
-    EXPECT_EQ(FacadeErrorCodeOf([&] { StoreDefinition(Anna(), m_clinic, 3, QStringLiteral("Odd"), QStringLiteral("<EcReport/>")); }), 1560);
+    EXPECT_EQ(FacadeErrorCodeOf(
+                  [&] { StoreDefinition(Anna(), m_clinic, 3, QStringLiteral("Odd"), QStringLiteral("<EcReport/>")); }),
+              1560);
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetEcReportList, m_clinic)->RecordCount(), 2);
 }
 
@@ -147,7 +147,7 @@ TEST_P(ReportDefWorld, ANewReportOrListStartsWithOneRowAndOneColumnCondition)
         EXPECT_EQ(dialog->ListHead() != nullptr, c.kind == TFormEconomyReportDef::dkList);
         dialog->resize(900, 640);
         const QString file = c.kind == TFormEconomyReportDef::dkReport ? QStringLiteral("report-definition.png")
-                                                                        : QStringLiteral("list-definition.png");
+                                                                       : QStringLiteral("list-definition.png");
         ASSERT_TRUE(dialog->grab().save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(file)));
     }
 }

@@ -143,8 +143,8 @@ protected:
     {
         QList<std::pair<QString, QString>> all{{QStringLiteral("Name"), QStringLiteral("EcReportDisplay")}};
         all += params;
-        m_frame = test::OpenModuleFrame<TfrmEcReportDisplay>(*m_module, m_owner, TModuleCommand::mcOverView,
-                                                              TViewState::vsView, -1, all);
+        m_frame = test::OpenModuleFrame<TfrmEcReportDisplay>(*m_module, m_owner, TModuleCommand::mcOverView, TViewState::vsView,
+                                                             -1, all);
         if (m_frame)
             m_frame->InitializeFrame();
         return m_frame;
@@ -212,9 +212,12 @@ TEST_P(EcReportDisplayTest, WithoutAModuleOrAReportNothingIsShownOrFreed)
         const char* name;
         QList<std::pair<QString, QString>> params;
     } cases[] = {
-        {"no module", {{QStringLiteral("EcReportType"), QStringLiteral("1")}, {QStringLiteral("CurrReportIndex"), QString::number(index)}}},
+        {"no module",
+         {{QStringLiteral("EcReportType"), QStringLiteral("1")}, {QStringLiteral("CurrReportIndex"), QString::number(index)}}},
         {"module only", {{QStringLiteral("EcModuleID"), QString::number(m_clinic)}}},
-        {"no type", {{QStringLiteral("EcModuleID"), QString::number(m_clinic)}, {QStringLiteral("CurrReportIndex"), QString::number(index)}}},
+        {"no type",
+         {{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+          {QStringLiteral("CurrReportIndex"), QString::number(index)}}},
     };
     for (const Case& c : cases) {
         TfrmEcReportDisplay* frame = Open(c.params);
@@ -273,11 +276,12 @@ protected:
 
 TEST_P(EcReportDisplayModesTest, ACompanyInvoiceShowsItsArticleLinesInTheTransactionList)
 {
-    const QList<int> lines = AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 11), m_annaDataId, 2,
-                                               {{11, 0, 10'0000}, {12, 0, 20'0000}}});
-    const int trMainId = SqlQuery(Db(), QStringLiteral("SELECT tr_main_id FROM tr_articles WHERE tr_article_id = %1").arg(lines.first()))
-                             .ExecScalar()
-                             .toInt();
+    const QList<int> lines = AddStoredReceipt(
+        {m_trSession, m_desk1, m_clinic, m_norrby, At(5, 11), m_annaDataId, 2, {{11, 0, 10'0000}, {12, 0, 20'0000}}});
+    const int trMainId =
+        SqlQuery(Db(), QStringLiteral("SELECT tr_main_id FROM tr_articles WHERE tr_article_id = %1").arg(lines.first()))
+            .ExecScalar()
+            .toInt();
     TfrmEcReportDisplay* frame = Open({{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
                                        {QStringLiteral("AddressID"), QStringLiteral("7")},
                                        {QStringLiteral("TrMainID"), QString::number(trMainId)},
@@ -295,7 +299,8 @@ TEST_P(EcReportDisplayModesTest, ACompanyInvoiceShowsItsArticleLinesInTheTransac
 TEST_P(EcReportDisplayModesTest, APeriodWithAutoReportShowsTheModulesGenericReport)
 {
     const int visit = AddItemType(m_clinic, QStringLiteral("Visit"));
-    const int article = AddArticle(m_clinic, QStringLiteral("77"), QStringLiteral("X-ray"), {AddTypedItem(visit, QStringLiteral("A1"))});
+    const int article = AddArticle(m_clinic, QStringLiteral("77"), QStringLiteral("X-ray"),
+                                   {AddTypedItem(visit, QStringLiteral("A1"))});
     AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 15), m_annaDataId, 1, {{article, 0, 50'0000}}});
     test::OnNextModal<TFormEditItemReport>([](TFormEditItemReport& dialog) { dialog.accept(); });
     TfrmEcReportDisplay* frame = Open({{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
@@ -319,8 +324,10 @@ TEST_P(EcReportDisplayModesTest, APeriodWithAutoReportShowsTheModulesGenericRepo
 // shows the day's payments.
 TEST_P(EcReportDisplayModesTest, AListShowsThePaymentsOfItsFirstCellOrOfItsPeriod)
 {
-    const QList<int> visit = AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 9), m_annaDataId, 1, {{11, 0, 100'0000}}});
-    const QList<int> sample = AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 10), m_annaDataId, 1, {{12, 0, 42'5000}}});
+    const QList<int> visit = AddStoredReceipt(
+        {m_trSession, m_desk1, m_clinic, m_norrby, At(5, 9), m_annaDataId, 1, {{11, 0, 100'0000}}});
+    const QList<int> sample = AddStoredReceipt(
+        {m_trSession, m_desk1, m_clinic, m_norrby, At(5, 10), m_annaDataId, 1, {{12, 0, 42'5000}}});
     const struct Case {
         const char* name;
         TReportRunRequest::TMode mode;
@@ -387,10 +394,12 @@ TEST_P(EcReportDisplayModesTest, TheListOptionsFollowTheSlidePanel)
 // never refunded; a claim opens only from the computed list.
 TEST_P(EcReportDisplayModesTest, APaymentOpenedFromTheListCanBeCancelledNotRefunded)
 {
-    const QList<int> lines = AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 9), m_annaDataId, 2, {{11, 0, 100'0000}}});
-    const int trMainId = SqlQuery(Db(), QStringLiteral("SELECT tr_main_id FROM tr_articles WHERE tr_article_id = %1").arg(lines.first()))
-                             .ExecScalar()
-                             .toInt();
+    const QList<int> lines = AddStoredReceipt(
+        {m_trSession, m_desk1, m_clinic, m_norrby, At(5, 9), m_annaDataId, 2, {{11, 0, 100'0000}}});
+    const int trMainId =
+        SqlQuery(Db(), QStringLiteral("SELECT tr_main_id FROM tr_articles WHERE tr_article_id = %1").arg(lines.first()))
+            .ExecScalar()
+            .toInt();
     const int index = ComputeKeptReport(Anna(), m_clinic, At(5, 0), At(5, 23), TReportRunRequest::rmList);
     const struct Case {
         const char* name;
@@ -398,12 +407,15 @@ TEST_P(EcReportDisplayModesTest, APaymentOpenedFromTheListCanBeCancelledNotRefun
         bool viewsClaims;
     } cases[] = {
         {"list",
-         {{QStringLiteral("EcModuleID"), QString::number(m_clinic)}, {QStringLiteral("EcReportType"), QStringLiteral("2")},
+         {{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+          {QStringLiteral("EcReportType"), QStringLiteral("2")},
           {QStringLiteral("CurrReportIndex"), QString::number(index)}},
          true},
         {"company invoice",
-         {{QStringLiteral("EcModuleID"), QString::number(m_clinic)}, {QStringLiteral("AddressID"), QStringLiteral("7")},
-          {QStringLiteral("TrMainID"), QString::number(trMainId)}, {QStringLiteral("Number"), QStringLiteral("17")}},
+         {{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+          {QStringLiteral("AddressID"), QStringLiteral("7")},
+          {QStringLiteral("TrMainID"), QString::number(trMainId)},
+          {QStringLiteral("Number"), QStringLiteral("17")}},
          false},
     };
     for (const Case& c : cases) {

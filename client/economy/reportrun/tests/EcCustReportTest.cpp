@@ -82,8 +82,14 @@ protected:
                                        "<ID>2</ID><SortOrder>1</SortOrder><RefundCancelFilter><AllNoRefundCancel>true"
                                        "</AllNoRefundCancel></RefundCancelFilter></ColCond></EcReport>"));
         m_session = AddCashSession(m_desk1, QDateTime(QDate(2026, 11, 5), QTime(8, 0)));
-        AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, QDateTime(QDate(2026, 11, 5), QTime(9, 0)), m_annaDataId,
-                          1, {{11, 0, 100'0000}}});
+        AddStoredReceipt({m_session,
+                          m_desk1,
+                          m_clinic,
+                          m_norrby,
+                          QDateTime(QDate(2026, 11, 5), QTime(9, 0)),
+                          m_annaDataId,
+                          1,
+                          {{11, 0, 100'0000}}});
     }
 
     void TearDown() override
@@ -174,13 +180,13 @@ TEST_P(EcCustReportTest, AddCompanyTakesTheAddressBooksCompanyOnce)
                                                       "'Solna') RETURNING address_id"))
                             .ExecScalar()
                             .toInt();
-    TfrmEcCustReport* frame = Open({{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
-                                    {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")}});
+    TfrmEcCustReport* frame = Open(
+        {{QStringLiteral("EcModuleID"), QString::number(m_clinic)}, {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")}});
     TFrameReport& report = *frame->ReportFrame();
     // The address book reads through the client's session.
     TZVFrameData session;
-    session.StartSession(kEmbeddedServerName, {.Ticket = m_anna, .UserID = m_annaUserId, .UserDataID = m_annaDataId,
-                                               .UnitID = m_norrby});
+    session.StartSession(kEmbeddedServerName,
+                         {.Ticket = m_anna, .UserID = m_annaUserId, .UserDataID = m_annaDataId, .UnitID = m_norrby});
     const auto end = qScopeGuard([&session] { session.EndSession(); });
     for (const bool choose : {true, false, true}) {
         test::OnNextModal<TZVAddressFormList>([choose](TZVAddressFormList& dialog) {

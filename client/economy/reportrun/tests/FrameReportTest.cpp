@@ -56,8 +56,11 @@ TEST(SelectItemsTest, OKIsTheDefaultOnlyWhileTheFocusIsInAListOrOnDeleteAll)
     const struct Case {
         const char* focused;
         bool isDefault;
-    } cases[] = {{"ListBoxAll", true}, {"ButtonAdd", false}, {"ListBoxSelected", true},
-                 {"ButtonRemove", false}, {"ButtonDeleteAll", true}};
+    } cases[] = {{"ListBoxAll", true},
+                 {"ButtonAdd", false},
+                 {"ListBoxSelected", true},
+                 {"ButtonRemove", false},
+                 {"ButtonDeleteAll", true}};
     for (const Case& c : cases) {
         QWidget* widget = picker.findChild<QWidget*>(QString::fromLatin1(c.focused));
         ASSERT_TRUE(widget) << c.focused;
@@ -120,7 +123,8 @@ protected:
 
     static QString Report()
     {
-        const QString every = QStringLiteral("<RefundCancelFilter><AllNoRefundCancel>true</AllNoRefundCancel></RefundCancelFilter>");
+        const QString every = QStringLiteral(
+            "<RefundCancelFilter><AllNoRefundCancel>true</AllNoRefundCancel></RefundCancelFilter>");
         return QStringLiteral("<EcReport><RowCond><Name>All</Name><ID>1</ID><SortOrder>1</SortOrder>%1</RowCond>"
                               "<ColCond><Name>Fee</Name><ID>2</ID><SortOrder>1</SortOrder>%1</ColCond>"
                               "<OutputCell><Row>1</Row><Col>2</Col><OutputType>2</OutputType></OutputCell></EcReport>")
@@ -188,8 +192,7 @@ TEST_P(FrameReportTest, MoreShowsTheFurtherConditionsAndLessHidesThem)
     moreLess.click();
     EXPECT_EQ(moreLess.text(), QStringLiteral("<< Less"));
     for (QWidget* shown : std::initializer_list<QWidget*>{&m_frame.PrintDefinitions(), &m_frame.Cashiers(),
-                                                          &m_frame.CareProviders(), &m_frame.Companies(),
-                                                          &m_frame.QorUnits()})
+                                                          &m_frame.CareProviders(), &m_frame.Companies(), &m_frame.QorUnits()})
         EXPECT_TRUE(shown->isVisibleTo(&m_frame)) << shown->objectName().toStdString();
     moreLess.click();
     EXPECT_EQ(moreLess.text(), QStringLiteral("More >>"));
@@ -354,10 +357,10 @@ TEST_P(FrameReportTest, PerCashRegisterUnitRunsOnceForEachChosenUnitAndKeepsTheU
 {
     const int lab = AddEcUnit(m_clinic, QStringLiteral("Lab"));
     const int xray = AddEcUnit(m_clinic, QStringLiteral("X-ray"));
-    const QList<int> labLine = AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(10), m_annaDataId, 1,
-                                                 {{11, 0, 7'0000}}});
-    const QList<int> xrayLine = AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(11), m_annaDataId, 1,
-                                                  {{11, 0, 5'0000}}});
+    const QList<int> labLine = AddStoredReceipt(
+        {m_session, m_desk1, m_clinic, m_norrby, At(10), m_annaDataId, 1, {{11, 0, 7'0000}}});
+    const QList<int> xrayLine = AddStoredReceipt(
+        {m_session, m_desk1, m_clinic, m_norrby, At(11), m_annaDataId, 1, {{11, 0, 5'0000}}});
     for (const auto& [line, unit] : {std::pair(labLine.at(0), lab), std::pair(xrayLine.at(0), xray)})
         SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET ec_unit_id = :unit WHERE tr_article_id = :line"))
             .Bind(QStringLiteral("unit"), unit)
@@ -397,14 +400,14 @@ TEST_P(FrameReportTest, PerCashRegisterUnitRunsOnceForEachChosenUnitAndKeepsTheU
 
 TEST_P(FrameReportTest, CompaniesAndCareProvidersChosenRestrictARun)
 {
-    const QList<int> boLine = AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(10), m_annaDataId, 1,
-                                                {{11, 0, 7'0000}}});
+    const QList<int> boLine = AddStoredReceipt(
+        {m_session, m_desk1, m_clinic, m_norrby, At(10), m_annaDataId, 1, {{11, 0, 7'0000}}});
     SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET owned_by = :owner WHERE tr_article_id = :line"))
         .Bind(QStringLiteral("owner"), m_boDataId)
         .Bind(QStringLiteral("line"), boLine.at(0))
         .Exec();
-    const QList<int> companyLine = AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(11), m_annaDataId, 1,
-                                                     {{11, 0, 3'0000}}});
+    const QList<int> companyLine = AddStoredReceipt(
+        {m_session, m_desk1, m_clinic, m_norrby, At(11), m_annaDataId, 1, {{11, 0, 3'0000}}});
     SqlQuery(Db(), QStringLiteral("UPDATE tr_mains SET address_id = 42 WHERE tr_main_id = (SELECT tr_main_id FROM "
                                   "tr_articles WHERE tr_article_id = :line)"))
         .Bind(QStringLiteral("line"), companyLine.at(0))
@@ -441,8 +444,8 @@ TEST_P(FrameReportTest, CompaniesAndCareProvidersChosenRestrictARun)
     Click("ButtonRun");
 
     EXPECT_EQ(shown, (QList<double>{3, 7}));
-    EXPECT_EQ(heads, (QStringList{"Acme/All responsible care providers", "Any company/no company/" +
-                                                                             m_frame.CareProviders().item(0)->text()}));
+    EXPECT_EQ(heads, (QStringList{"Acme/All responsible care providers",
+                                  "Any company/no company/" + m_frame.CareProviders().item(0)->text()}));
 }
 
 TEST_P(FrameReportTest, DeletingAsksOnceAndKeepsTheOtherDefinitions)
@@ -485,8 +488,8 @@ TEST_P(FrameReportTest, TheInstantReportListsThePeriodOrSumsItsEditedCondition)
     EXPECT_TRUE(m_frame.OutputOption(TFrameReport::ooListAll).isChecked());
     QPushButton& edit = *m_frame.findChild<QPushButton*>(QStringLiteral("ButtonEditCondition"));
     EXPECT_FALSE(edit.isEnabled());
-    for (const char* name : {"ButtonSelectCashier", "ButtonSelectEcUnits", "ButtonSelectOwner", "ButtonCompany",
-                             "ButtonDeleteCompany"})
+    for (const char* name :
+         {"ButtonSelectCashier", "ButtonSelectEcUnits", "ButtonSelectOwner", "ButtonCompany", "ButtonDeleteCompany"})
         EXPECT_FALSE(m_frame.findChild<QPushButton*>(QString::fromLatin1(name))->isEnabled()) << name;
     EXPECT_FALSE(m_frame.PerEcUnit().isVisibleTo(&m_frame));
     EXPECT_EQ(m_frame.PerEcUnit().text(), QStringLiteral("Per cash register unit"));

@@ -54,8 +54,7 @@ TEST(SelectionTextTest, NamesAreJoinedAndAnEmptyListNamesAll)
         {{}, TSelectionKind::Companies, "Any company/no company"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SelectionText(c.names, c.kind, QStringLiteral("Cash register unit")), QString::fromLatin1(c.text))
-            << c.text;
+        EXPECT_EQ(SelectionText(c.names, c.kind, QStringLiteral("Cash register unit")), QString::fromLatin1(c.text)) << c.text;
 }
 
 // Receipts of a session at Desk 1 on 5 November: a visit of 100 and a sample of 40.
@@ -82,7 +81,8 @@ protected:
     // Rows "Visits" (article 11) and "All", columns "Count", "Fee" and "Card fee" (payment type 3).
     static QString ThreeColumns()
     {
-        const QString everything = QStringLiteral("<RefundCancelFilter><AllNoRefundCancel>true</AllNoRefundCancel></RefundCancelFilter>");
+        const QString everything = QStringLiteral(
+            "<RefundCancelFilter><AllNoRefundCancel>true</AllNoRefundCancel></RefundCancelFilter>");
         const auto condition = [&](const char* list, int id, int order, const char* name, const QString& more) {
             return QStringLiteral("<%1><Name>%2</Name><ID>%3</ID><SortOrder>%4</SortOrder>%5%6</%1>")
                 .arg(QLatin1String(list), QLatin1String(name))
@@ -138,26 +138,28 @@ TEST_P(ReportRunTest, AReportIsKeptShownAndPrintedWithRowsInTheirOrder)
     QList<std::pair<int, int>> shown;
     QStringList printed;
     int printDefinition = -1;
-    TReportRunHandlers handlers{[&](int kind, int index) { shown.append({kind, index}); },
-                                [&](const TEcReport&, TReportPrintData& data, int printDefinitionID) {
-                                    printDefinition = printDefinitionID;
-                                    DataSet& items = *data.outputItems;
-                                    EXPECT_EQ(items.FieldCount(), 10);
-                                    QStringList fields{QStringLiteral("Row_Description")};
-                                    for (int c = 0; c < 9; ++c)
-                                        fields << QStringLiteral("Result_Column%1").arg(c);
-                                    printed = test::RowTexts(items, fields);
-                                    DataSet& names = *data.columnNames;
-                                    EXPECT_EQ(names.RecordCount(), 1);
-                                    EXPECT_EQ(names.FieldByName(QStringLiteral("Result_Column2")).AsString(), QStringLiteral("Card fee"));
-                                    EXPECT_TRUE(names.FieldByName(QStringLiteral("Result_Column3")).IsNull());
-                                    DataSet& head = *data.headInformation;
-                                    EXPECT_EQ(head.FieldByName(QStringLiteral("ReportName")).AsString(), QStringLiteral("Day"));
-                                    EXPECT_EQ(head.FieldByName(QStringLiteral("CashRegUnits")).AsString(),
-                                              QStringLiteral("All cash register unit(s)"));
-                                    EXPECT_EQ(head.FieldByName(QStringLiteral("DateFrom")).AsDateTime(), At(0));
-                                    EXPECT_TRUE(head.FieldByName(QStringLiteral("Cities")).IsNull());
-                                }};
+    TReportRunHandlers handlers{
+        [&](int kind, int index) {
+            shown.append({kind, index});
+        },
+        [&](const TEcReport&, TReportPrintData& data, int printDefinitionID) {
+            printDefinition = printDefinitionID;
+            DataSet& items = *data.outputItems;
+            EXPECT_EQ(items.FieldCount(), 10);
+            QStringList fields{QStringLiteral("Row_Description")};
+            for (int c = 0; c < 9; ++c)
+                fields << QStringLiteral("Result_Column%1").arg(c);
+            printed = test::RowTexts(items, fields);
+            DataSet& names = *data.columnNames;
+            EXPECT_EQ(names.RecordCount(), 1);
+            EXPECT_EQ(names.FieldByName(QStringLiteral("Result_Column2")).AsString(), QStringLiteral("Card fee"));
+            EXPECT_TRUE(names.FieldByName(QStringLiteral("Result_Column3")).IsNull());
+            DataSet& head = *data.headInformation;
+            EXPECT_EQ(head.FieldByName(QStringLiteral("ReportName")).AsString(), QStringLiteral("Day"));
+            EXPECT_EQ(head.FieldByName(QStringLiteral("CashRegUnits")).AsString(), QStringLiteral("All cash register unit(s)"));
+            EXPECT_EQ(head.FieldByName(QStringLiteral("DateFrom")).AsDateTime(), At(0));
+            EXPECT_TRUE(head.FieldByName(QStringLiteral("Cities")).IsNull());
+        }};
     TReportRunRequest request = Request(TReportRunRequest::rmReport);
     request.printDefinitionID = 7;
     EXPECT_EQ(RunReport(*Definition(ThreeColumns()), request, handlers), std::nullopt);
@@ -181,8 +183,8 @@ TEST_P(ReportRunTest, WithoutADisplayTheReportShowsInTheResultGrid)
         form.accept();
     });
     RunReport(*Definition(ThreeColumns()), Request(TReportRunRequest::rmReport), {});
-    EXPECT_EQ(cells, (QStringList{"-", "Count", "Fee", "Card fee", "Visits", "1.00", "100.00", "0.00", "All", "2.00",
-                                  "-", "40.00"}));
+    EXPECT_EQ(cells,
+              (QStringList{"-", "Count", "Fee", "Card fee", "Visits", "1.00", "100.00", "0.00", "All", "2.00", "-", "40.00"}));
 }
 
 TEST_P(ReportRunTest, TheResultGridWritesValuesWithTheLocalesDecimalSeparatorWithoutGrouping)
@@ -257,8 +259,8 @@ TEST_P(ReportRunTest, TheInstantModesShowAListSumTheFirstCellOrListThePeriodUnco
                                           EXPECT_EQ(GetComputedReport(index)->CashRegistersText, QStringLiteral("Desk 1"));
                                       },
                                       {}};
-    const std::optional<TReportTotals> totals =
-        RunReport(*Definition(ThreeColumns()), Request(TReportRunRequest::rmInstantSum), handlers);
+    const std::optional<TReportTotals> totals = RunReport(*Definition(ThreeColumns()), Request(TReportRunRequest::rmInstantSum),
+                                                          handlers);
     ASSERT_TRUE(totals);
     EXPECT_EQ(totals->count, 1);
     EXPECT_EQ(totals->fee, 100'0000);

@@ -39,8 +39,7 @@ TEST_P(MatrixFilterTest, AdmitsByStatusPaymentArticleAndItemTests)
     const MatchCase& c = GetParam();
     TMatrixFilter filter;
     c.configure(filter);
-    EXPECT_EQ(filter.Match(c.article.ecArticleID, c.article.paymentType, c.article.items, c.article.status),
-              c.admitted);
+    EXPECT_EQ(filter.Match(c.article.ecArticleID, c.article.paymentType, c.article.items, c.article.status), c.admitted);
 }
 
 // A filter admitting every status, then configured further.
@@ -60,96 +59,95 @@ std::function<void(TMatrixFilter&)> Flags(TRefundCancelFlags flags)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MatrixFilterTest,
-    testing::Values(
-        MatchCase{"FreshFilterAdmitsNothing", [](TMatrixFilter&) {}, {}, false},
-        MatchCase{"EveryStatusAdmitsAnyArticle", Every(), {7, 4, {1, 2}, 12}, true},
-        MatchCase{"NoneStatusNeedsZeroFlag", Flags({1, 2, 4, 8}), {.status = 0}, false},
-        MatchCase{"RefundedAndRefundingByRefundedFlag", Flags({1}), {.status = 3}, true},
-        MatchCase{"RefundedAndRefundingByRefundingFlag", Flags({2}), {.status = 3}, true},
-        MatchCase{"RefundedAndRefundingNotByZeroFlag", Flags({0}), {.status = 3}, false},
-        MatchCase{"CancellingByItsFlag", Flags({8}), {.status = 8}, true},
-        MatchCase{"CancelledNotByCancellingFlag", Flags({8}), {.status = 4}, false},
-        MatchCase{"PaymentTypeListed",
-                  Every([](TMatrixFilter& f) {
-                      f.SetPaymentTypes({1, 3});
-                  }),
-                  {.paymentType = 3},
-                  true},
-        MatchCase{"PaymentTypeNotListed",
-                  Every([](TMatrixFilter& f) {
-                      f.SetPaymentTypes({1, 3});
-                  }),
-                  {.paymentType = 2},
-                  false},
-        MatchCase{"ArticleListed", Every([](TMatrixFilter& f) { f.SetArticles({10}, false); }), {}, true},
-        MatchCase{"ArticleNotListed", Every([](TMatrixFilter& f) { f.SetArticles({11}, false); }), {}, false},
-        MatchCase{"ArticleNegated", Every([](TMatrixFilter& f) { f.SetArticles({10}, true); }), {}, false},
-        MatchCase{"AnyOfWithoutItemsFails", Every([](TMatrixFilter& f) { f.SetItemCond1({5}, false); }), {}, false},
-        MatchCase{"NotAnyOfWithoutItemsHolds", Every([](TMatrixFilter& f) { f.SetItemCond1({5}, true); }), {}, true},
-        MatchCase{"AnyOfOneItem",
-                  Every([](TMatrixFilter& f) {
-                      f.SetItemCond1({4, 5}, false);
-                  }),
-                  {.items = {9, 5}},
-                  true},
-        MatchCase{"SecondTestJoinedByAnd",
-                  Every([](TMatrixFilter& f) {
-                      f.SetItemCond1({5}, false);
-                      f.SetItemCond2({6}, false);
-                  }),
-                  {.items = {5}},
-                  false},
-        MatchCase{"SecondNotAnyOfHolds",
-                  Every([](TMatrixFilter& f) {
-                      f.SetItemCond1({5}, false);
-                      f.SetItemCond2({6}, true);
-                  }),
-                  {.items = {5}},
-                  true},
-        MatchCase{"OrThirdHoldingAdmitsDespiteFirstAndSecond",
-                  Every([](TMatrixFilter& f) {
-                      f.SetItemCond1({5}, false);
-                      f.SetItemCond2({6}, false);
-                      f.SetItemCond3({7}, true, false);
-                  }),
-                  {.items = {7}},
-                  true},
-        MatchCase{"OrThirdFailingLeavesFirstAndSecondHolding",
-                  Every([](TMatrixFilter& f) {
-                      f.SetItemCond1({5}, false);
-                      f.SetItemCond2({6}, false);
-                      f.SetItemCond3({7}, true, false);
-                  }),
-                  {.items = {5, 6}},
-                  true},
-        MatchCase{"OrThirdFailingAndFirstFailing",
-                  Every([](TMatrixFilter& f) {
-                      f.SetItemCond1({5}, false);
-                      f.SetItemCond3({7}, true, false);
-                  }),
-                  {.items = {6}},
-                  false},
-        MatchCase{"AndThirdFailing",
-                  Every([](TMatrixFilter& f) {
-                      f.SetItemCond1({5}, false);
-                      f.SetItemCond3({7}, false, false);
-                  }),
-                  {.items = {5}},
-                  false},
-        MatchCase{"AndNotThirdHolding",
-                  Every([](TMatrixFilter& f) {
-                      f.SetItemCond1({5}, false);
-                      f.SetItemCond3({7}, false, true);
-                  }),
-                  {.items = {5}},
-                  true},
-        MatchCase{"OrThirdDoesNotOverrideStatus",
-                  [](TMatrixFilter& f) {
-                      f.SetRefundCancelFlags({0});
-                      f.SetItemCond3({7}, true, false);
-                  },
-                  {.items = {7}, .status = 4},
-                  false}),
+    testing::Values(MatchCase{"FreshFilterAdmitsNothing", [](TMatrixFilter&) {}, {}, false},
+                    MatchCase{"EveryStatusAdmitsAnyArticle", Every(), {7, 4, {1, 2}, 12}, true},
+                    MatchCase{"NoneStatusNeedsZeroFlag", Flags({1, 2, 4, 8}), {.status = 0}, false},
+                    MatchCase{"RefundedAndRefundingByRefundedFlag", Flags({1}), {.status = 3}, true},
+                    MatchCase{"RefundedAndRefundingByRefundingFlag", Flags({2}), {.status = 3}, true},
+                    MatchCase{"RefundedAndRefundingNotByZeroFlag", Flags({0}), {.status = 3}, false},
+                    MatchCase{"CancellingByItsFlag", Flags({8}), {.status = 8}, true},
+                    MatchCase{"CancelledNotByCancellingFlag", Flags({8}), {.status = 4}, false},
+                    MatchCase{"PaymentTypeListed",
+                              Every([](TMatrixFilter& f) {
+                                  f.SetPaymentTypes({1, 3});
+                              }),
+                              {.paymentType = 3},
+                              true},
+                    MatchCase{"PaymentTypeNotListed",
+                              Every([](TMatrixFilter& f) {
+                                  f.SetPaymentTypes({1, 3});
+                              }),
+                              {.paymentType = 2},
+                              false},
+                    MatchCase{"ArticleListed", Every([](TMatrixFilter& f) { f.SetArticles({10}, false); }), {}, true},
+                    MatchCase{"ArticleNotListed", Every([](TMatrixFilter& f) { f.SetArticles({11}, false); }), {}, false},
+                    MatchCase{"ArticleNegated", Every([](TMatrixFilter& f) { f.SetArticles({10}, true); }), {}, false},
+                    MatchCase{"AnyOfWithoutItemsFails", Every([](TMatrixFilter& f) { f.SetItemCond1({5}, false); }), {}, false},
+                    MatchCase{"NotAnyOfWithoutItemsHolds", Every([](TMatrixFilter& f) { f.SetItemCond1({5}, true); }), {}, true},
+                    MatchCase{"AnyOfOneItem",
+                              Every([](TMatrixFilter& f) {
+                                  f.SetItemCond1({4, 5}, false);
+                              }),
+                              {.items = {9, 5}},
+                              true},
+                    MatchCase{"SecondTestJoinedByAnd",
+                              Every([](TMatrixFilter& f) {
+                                  f.SetItemCond1({5}, false);
+                                  f.SetItemCond2({6}, false);
+                              }),
+                              {.items = {5}},
+                              false},
+                    MatchCase{"SecondNotAnyOfHolds",
+                              Every([](TMatrixFilter& f) {
+                                  f.SetItemCond1({5}, false);
+                                  f.SetItemCond2({6}, true);
+                              }),
+                              {.items = {5}},
+                              true},
+                    MatchCase{"OrThirdHoldingAdmitsDespiteFirstAndSecond",
+                              Every([](TMatrixFilter& f) {
+                                  f.SetItemCond1({5}, false);
+                                  f.SetItemCond2({6}, false);
+                                  f.SetItemCond3({7}, true, false);
+                              }),
+                              {.items = {7}},
+                              true},
+                    MatchCase{"OrThirdFailingLeavesFirstAndSecondHolding",
+                              Every([](TMatrixFilter& f) {
+                                  f.SetItemCond1({5}, false);
+                                  f.SetItemCond2({6}, false);
+                                  f.SetItemCond3({7}, true, false);
+                              }),
+                              {.items = {5, 6}},
+                              true},
+                    MatchCase{"OrThirdFailingAndFirstFailing",
+                              Every([](TMatrixFilter& f) {
+                                  f.SetItemCond1({5}, false);
+                                  f.SetItemCond3({7}, true, false);
+                              }),
+                              {.items = {6}},
+                              false},
+                    MatchCase{"AndThirdFailing",
+                              Every([](TMatrixFilter& f) {
+                                  f.SetItemCond1({5}, false);
+                                  f.SetItemCond3({7}, false, false);
+                              }),
+                              {.items = {5}},
+                              false},
+                    MatchCase{"AndNotThirdHolding",
+                              Every([](TMatrixFilter& f) {
+                                  f.SetItemCond1({5}, false);
+                                  f.SetItemCond3({7}, false, true);
+                              }),
+                              {.items = {5}},
+                              true},
+                    MatchCase{"OrThirdDoesNotOverrideStatus",
+                              [](TMatrixFilter& f) {
+                                  f.SetRefundCancelFlags({0});
+                                  f.SetItemCond3({7}, true, false);
+                              },
+                              {.items = {7}, .status = 4},
+                              false}),
     test::ParamName{});
 
 TEST(MatrixTest, ArticleLandsInEveryCellOfMatchingRowsAndColumnsInRowMajorOrder)

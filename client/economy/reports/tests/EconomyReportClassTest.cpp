@@ -43,8 +43,7 @@ FacadeDataSet NewRecordset(const QList<FieldDef>& fields)
 }
 
 // Appends a row of the integer fields and the three amounts SubFee, SubComp and SubTax.
-void AppendRow(DataSet& recordset, const QList<std::pair<QString, int>>& integers, TCurrency fee, TCurrency comp,
-               TCurrency tax)
+void AppendRow(DataSet& recordset, const QList<std::pair<QString, int>>& integers, TCurrency fee, TCurrency comp, TCurrency tax)
 {
     recordset.Append();
     for (const auto& [field, value] : integers)
@@ -72,8 +71,7 @@ FacadeDataSet ItemsOf(const QList<TrItem>& items)
 {
     FacadeDataSet recordset = NewRecordset(ArticleItemFields());
     for (const TrItem& i : items)
-        AppendRow(*recordset, {{Fields::kTrArticleID, i.trArticleID}, {Fields::kEcItemID, i.ecItemID}}, i.fee, i.comp,
-                  i.tax);
+        AppendRow(*recordset, {{Fields::kTrArticleID, i.trArticleID}, {Fields::kEcItemID, i.ecItemID}}, i.fee, i.comp, i.tax);
     return recordset;
 }
 
@@ -100,22 +98,32 @@ class FakeReportServer {
 public:
     FakeReportServer()
     {
-        m_server.On(GetSessionReportData, [this](const test::FakeFacadeCall& call, IdSelection sessions,
-                                                 IdSelection cashRegisters, IdSelection ecUnits, IdSelection cashiers,
-                                                 IdSelection careProviders, TextSelection include,
-                                                 TextSelection exclude, IdSelection companies, IdSelection qorUnits) {
-            calls.append({QStringLiteral("session"), call.ticket, sessions, 0, {}, {},
-                          {cashRegisters, ecUnits, cashiers, careProviders, include, exclude, companies, qorUnits}});
-            return Answer();
-        });
-        m_server.On(GetPeriodReportData, [this](const test::FakeFacadeCall& call, int ecModuleID, QDateTime from,
-                                                QDateTime to, IdSelection cashRegisters, IdSelection ecUnits,
-                                                IdSelection cashiers, IdSelection careProviders, TextSelection include,
-                                                TextSelection exclude, IdSelection companies, IdSelection qorUnits) {
-            calls.append({QStringLiteral("period"), call.ticket, {}, ecModuleID, from, to,
-                          {cashRegisters, ecUnits, cashiers, careProviders, include, exclude, companies, qorUnits}});
-            return Answer();
-        });
+        m_server.On(GetSessionReportData,
+                    [this](const test::FakeFacadeCall& call, IdSelection sessions, IdSelection cashRegisters, IdSelection ecUnits,
+                           IdSelection cashiers, IdSelection careProviders, TextSelection include, TextSelection exclude,
+                           IdSelection companies, IdSelection qorUnits) {
+                        calls.append({QStringLiteral("session"),
+                                      call.ticket,
+                                      sessions,
+                                      0,
+                                      {},
+                                      {},
+                                      {cashRegisters, ecUnits, cashiers, careProviders, include, exclude, companies, qorUnits}});
+                        return Answer();
+                    });
+        m_server.On(GetPeriodReportData,
+                    [this](const test::FakeFacadeCall& call, int ecModuleID, QDateTime from, QDateTime to,
+                           IdSelection cashRegisters, IdSelection ecUnits, IdSelection cashiers, IdSelection careProviders,
+                           TextSelection include, TextSelection exclude, IdSelection companies, IdSelection qorUnits) {
+                        calls.append({QStringLiteral("period"),
+                                      call.ticket,
+                                      {},
+                                      ecModuleID,
+                                      from,
+                                      to,
+                                      {cashRegisters, ecUnits, cashiers, careProviders, include, exclude, companies, qorUnits}});
+                        return Answer();
+                    });
     }
 
     FacadeSession Session() const { return m_server.Session(QStringLiteral("ticket-7")); }
@@ -153,8 +161,7 @@ const char* const kEveryFlag = "<AllNoRefundCancel>true</AllNoRefundCancel><Refu
                                "<Refunds>true</Refunds><Canceled>true</Canceled><Cancellations>true</Cancellations>";
 
 // A condition admitting every transaction article of the given classes, plus extra elements.
-QString Condition(const char* element, int id, int sortOrder, const char* extra = "",
-                  const char* flags = kEveryFlag)
+QString Condition(const char* element, int id, int sortOrder, const char* extra = "", const char* flags = kEveryFlag)
 {
     return QStringLiteral("<%1><ID>%2</ID><SortOrder>%3</SortOrder>%4<RefundCancelFilter>%5</RefundCancelFilter></%1>")
         .arg(QLatin1String(element))
@@ -225,8 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                         Condition("ColCond", 3, 2, "", "<Refunded>TRUE</Refunded>"),
                         Condition("ColCond", 4, 3, "", "<Refunds>true</Refunds>"),
                         Condition("ColCond", 5, 4, "", "<Canceled>true</Canceled><Refunds>false</Refunds>"),
-                        Condition("ColCond", 6, 5, "", "<Cancellations>true</Cancellations>"), Cell(1, 2, 1),
-                        Cell(1, 3, 1), Cell(1, 4, 1), Cell(1, 5, 1), Cell(1, 6, 1)}),
+                        Condition("ColCond", 6, 5, "", "<Cancellations>true</Cancellations>"), Cell(1, 2, 1), Cell(1, 3, 1),
+                        Cell(1, 4, 1), Cell(1, 5, 1), Cell(1, 6, 1)}),
                 {{.trArticleID = 1, .status = 0},
                  {.trArticleID = 2, .status = 1},
                  {.trArticleID = 3, .status = 2},
@@ -246,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"RowsByArticlePaymentTypeAndItems",
                 Report({Row(1, 1, "<EcArticleID>10</EcArticleID>"), Row(2, 2, "<EcPaymentType>3</EcPaymentType>"),
                         Row(3, 3, "<EcItemCond1><NotOption>false</NotOption><IdList>5</IdList></EcItemCond1>"),
-                        Row(4, 4, "<EcItemCond1><NotOption>true</NotOption><IdList>5</IdList></EcItemCond1>"),
-                        Col(5, 1), Cell(1, 5, 1), Cell(2, 5, 1), Cell(3, 5, 1), Cell(4, 5, 1)}),
+                        Row(4, 4, "<EcItemCond1><NotOption>true</NotOption><IdList>5</IdList></EcItemCond1>"), Col(5, 1),
+                        Cell(1, 5, 1), Cell(2, 5, 1), Cell(3, 5, 1), Cell(4, 5, 1)}),
                 {{1, 10, 1}, {2, 11, 3}, {3, 12, 1}},
                 {{1, 5}, {3, 6}},
                 5,
@@ -266,40 +273,37 @@ INSTANTIATE_TEST_SUITE_P(
                 {{1, 7}, {2, 5}, {3, 6}, {4, 5}, {4, 7}},
                 4,
                 {{3}, {1}}},
-        RunCase{"EveryOutputType",
-                Report({Row(1, 1),
-                        Col(2, 1),
-                        Col(3, 2),
-                        Col(4, 3),
-                        Col(5, 4),
-                        Col(6, 5),
-                        Col(7, 6),
-                        Col(8, 7),
-                        Col(9, 8),
-                        Col(10, 9),
-                        Col(11, 10),
-                        Col(12, 11),
-                        Col(13, 12),
-                        Cell(1, 2, 0),
-                        Cell(1, 3, 1),
-                        Cell(1, 4, 2),
-                        Cell(1, 5, 3),
-                        Cell(1, 6, 4, "<ItemID>6</ItemID><ItemID>5</ItemID>"),
-                        Cell(1, 7, 5, "<ItemID>5</ItemID>"),
-                        Cell(1, 8, 6, "<ItemID>5</ItemID>"),
-                        Cell(1, 9, 7),
-                        Cell(1, 10, 8),
-                        Cell(1, 11, 9, "<ItemID>5</ItemID>"),
-                        Cell(1, 12, 10, "<ItemID>5</ItemID>"),
-                        Cell(1, 13, 5)}),
-                {{.trArticleID = 1, .fee = 1255000, .comp = 400000, .tax = 251000},
-                 {.trArticleID = 2, .fee = 100000, .tax = 20000}},
-                {{1, 5, 1000000, 300000, 200000},
-                 {1, 5, 55000, 0, 11000},
-                 {1, 6, 200000, 100000, 40000},
-                 {2, 6, 100000, 0, 20000}},
-                24,
-                {{-1, 2, 135.5, 40, 2, 105.5, 30, 27.1, 108.4, 21.1, 84.4, 0}}},
+        RunCase{
+            "EveryOutputType",
+            Report({Row(1, 1),
+                    Col(2, 1),
+                    Col(3, 2),
+                    Col(4, 3),
+                    Col(5, 4),
+                    Col(6, 5),
+                    Col(7, 6),
+                    Col(8, 7),
+                    Col(9, 8),
+                    Col(10, 9),
+                    Col(11, 10),
+                    Col(12, 11),
+                    Col(13, 12),
+                    Cell(1, 2, 0),
+                    Cell(1, 3, 1),
+                    Cell(1, 4, 2),
+                    Cell(1, 5, 3),
+                    Cell(1, 6, 4, "<ItemID>6</ItemID><ItemID>5</ItemID>"),
+                    Cell(1, 7, 5, "<ItemID>5</ItemID>"),
+                    Cell(1, 8, 6, "<ItemID>5</ItemID>"),
+                    Cell(1, 9, 7),
+                    Cell(1, 10, 8),
+                    Cell(1, 11, 9, "<ItemID>5</ItemID>"),
+                    Cell(1, 12, 10, "<ItemID>5</ItemID>"),
+                    Cell(1, 13, 5)}),
+            {{.trArticleID = 1, .fee = 1255000, .comp = 400000, .tax = 251000}, {.trArticleID = 2, .fee = 100000, .tax = 20000}},
+            {{1, 5, 1000000, 300000, 200000}, {1, 5, 55000, 0, 11000}, {1, 6, 200000, 100000, 40000}, {2, 6, 100000, 0, 20000}},
+            24,
+            {{-1, 2, 135.5, 40, 2, 105.5, 30, 27.1, 108.4, 21.1, 84.4, 0}}},
         // Ten-thousandths are summed exactly: in doubles 0.1 + 0.1 + 0.1 is not 0.3.
         RunCase{"SumsStayExactUntilTheDivision",
                 Report({Row(1, 1), Col(2, 1), Col(3, 2), Col(4, 3), Cell(1, 2, 2), Cell(1, 3, 8),
@@ -312,8 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{0.3, 0.2, 0.0005}}},
         RunCase{"RowsFollowTheirSortOrder",
                 Report({Row(1, 3, "<EcPaymentType>1</EcPaymentType>"), Row(2, 1, "<EcPaymentType>2</EcPaymentType>"),
-                        Row(3, 2, "<EcPaymentType>3</EcPaymentType>"), Col(4, 1), Cell(1, 4, 1), Cell(2, 4, 1),
-                        Cell(3, 4, 1)}),
+                        Row(3, 2, "<EcPaymentType>3</EcPaymentType>"), Col(4, 1), Cell(1, 4, 1), Cell(2, 4, 1), Cell(3, 4, 1)}),
                 {{1, 10, 1}, {2, 10, 2}, {3, 10, 2}, {4, 10, 3}, {5, 10, 3}, {6, 10, 3}},
                 {},
                 6,
@@ -461,9 +464,8 @@ TEST(EcReportCallTest, SortedConditionsAndOutputMatrixFollowTheSortOrder)
 {
     FakeReportServer server;
     TEcReport report;
-    report.Setup(
-        XmlDocument::ParseText(Report({Row(7, 2), Row(3, 1), Col(9, 1), Cell(7, 9, 2), Cell(3, 9, 1), Cell(99, 9, 8)})),
-        server.Session(), 113, 0, {});
+    report.Setup(XmlDocument::ParseText(Report({Row(7, 2), Row(3, 1), Col(9, 1), Cell(7, 9, 2), Cell(3, 9, 1), Cell(99, 9, 8)})),
+                 server.Session(), 113, 0, {});
     report.RunForSession(1);
 
     QList<int> ids;

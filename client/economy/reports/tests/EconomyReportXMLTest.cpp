@@ -85,56 +85,55 @@ TEST_P(EcReportConversionTest, ConvertsTheOldFormOnceAndReportsCellsWithoutPosit
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, EcReportConversionTest,
-    testing::Values(
-        ConversionCase{"TwoRowsThreeColumns",
-                       "<EcReport><RowCond><Name>A</Name></RowCond><RowCond><Name>B</Name></RowCond>"
-                       "<ColCond><Name>X</Name></ColCond><ColCond><Name>Y</Name></ColCond>"
-                       "<ColCond><Name>Z</Name></ColCond>"
-                       "<OutputCell><Row>1</Row><Col>2</Col><OutputType>1</OutputType></OutputCell></EcReport>",
-                       "1/1 2/2",
-                       "3/3 4/4 5/5",
-                       "2:5",
-                       {}},
-        // Positions that equal IDs given earlier must not be re-pointed twice.
-        ConversionCase{"EveryPositionOfThreeRows",
-                       "<EcReport><RowCond/><RowCond/><RowCond/><ColCond/><ColCond/>"
-                       "<OutputCell><Row>0</Row><Col>1</Col></OutputCell>"
-                       "<OutputCell><Row>1</Row><Col>0</Col></OutputCell>"
-                       "<OutputCell><Row>2</Row><Col>1</Col></OutputCell></EcReport>",
-                       "1/1 2/2 3/3",
-                       "4/4 5/5",
-                       "1:5 2:4 3:5",
-                       {}},
-        ConversionCase{"RowWithoutPosition",
-                       "<EcReport><RowCond/><RowCond/><ColCond/>"
-                       "<OutputCell><Row>7</Row><Col>0</Col></OutputCell></EcReport>",
-                       "1/1 2/2",
-                       "3/3",
-                       "7:3",
-                       {"err"}},
-        ConversionCase{"RowAndColumnWithoutPosition",
-                       "<EcReport><RowCond/><ColCond/>"
-                       "<OutputCell><Row>0</Row><Col>0</Col></OutputCell>"
-                       "<OutputCell><Row>3</Row><Col>4</Col></OutputCell></EcReport>",
-                       "1/1",
-                       "2/2",
-                       "1:2 3:4",
-                       {"err", "err2"}},
-        ConversionCase{"NoRowsLeavesColumnsWithoutIDs",
-                       "<EcReport><ColCond/><ColCond/><OutputCell><Row>0</Row><Col>1</Col></OutputCell></EcReport>",
-                       "",
-                       "- -",
-                       "0:1",
-                       {}},
-        ConversionCase{"CurrentFormStaysAsItIs",
-                       "<EcReport><RowCond><ID>4</ID><SortOrder>2</SortOrder></RowCond>"
-                       "<RowCond><ID>1</ID><SortOrder>1</SortOrder></RowCond>"
-                       "<ColCond><ID>9</ID><SortOrder>1</SortOrder></ColCond>"
-                       "<OutputCell><Row>1</Row><Col>9</Col></OutputCell></EcReport>",
-                       "4/2 1/1",
-                       "9/1",
-                       "1:9",
-                       {}}),
+    testing::Values(ConversionCase{"TwoRowsThreeColumns",
+                                   "<EcReport><RowCond><Name>A</Name></RowCond><RowCond><Name>B</Name></RowCond>"
+                                   "<ColCond><Name>X</Name></ColCond><ColCond><Name>Y</Name></ColCond>"
+                                   "<ColCond><Name>Z</Name></ColCond>"
+                                   "<OutputCell><Row>1</Row><Col>2</Col><OutputType>1</OutputType></OutputCell></EcReport>",
+                                   "1/1 2/2",
+                                   "3/3 4/4 5/5",
+                                   "2:5",
+                                   {}},
+                    // Positions that equal IDs given earlier must not be re-pointed twice.
+                    ConversionCase{"EveryPositionOfThreeRows",
+                                   "<EcReport><RowCond/><RowCond/><RowCond/><ColCond/><ColCond/>"
+                                   "<OutputCell><Row>0</Row><Col>1</Col></OutputCell>"
+                                   "<OutputCell><Row>1</Row><Col>0</Col></OutputCell>"
+                                   "<OutputCell><Row>2</Row><Col>1</Col></OutputCell></EcReport>",
+                                   "1/1 2/2 3/3",
+                                   "4/4 5/5",
+                                   "1:5 2:4 3:5",
+                                   {}},
+                    ConversionCase{"RowWithoutPosition",
+                                   "<EcReport><RowCond/><RowCond/><ColCond/>"
+                                   "<OutputCell><Row>7</Row><Col>0</Col></OutputCell></EcReport>",
+                                   "1/1 2/2",
+                                   "3/3",
+                                   "7:3",
+                                   {"err"}},
+                    ConversionCase{"RowAndColumnWithoutPosition",
+                                   "<EcReport><RowCond/><ColCond/>"
+                                   "<OutputCell><Row>0</Row><Col>0</Col></OutputCell>"
+                                   "<OutputCell><Row>3</Row><Col>4</Col></OutputCell></EcReport>",
+                                   "1/1",
+                                   "2/2",
+                                   "1:2 3:4",
+                                   {"err", "err2"}},
+                    ConversionCase{"NoRowsLeavesColumnsWithoutIDs",
+                                   "<EcReport><ColCond/><ColCond/><OutputCell><Row>0</Row><Col>1</Col></OutputCell></EcReport>",
+                                   "",
+                                   "- -",
+                                   "0:1",
+                                   {}},
+                    ConversionCase{"CurrentFormStaysAsItIs",
+                                   "<EcReport><RowCond><ID>4</ID><SortOrder>2</SortOrder></RowCond>"
+                                   "<RowCond><ID>1</ID><SortOrder>1</SortOrder></RowCond>"
+                                   "<ColCond><ID>9</ID><SortOrder>1</SortOrder></ColCond>"
+                                   "<OutputCell><Row>1</Row><Col>9</Col></OutputCell></EcReport>",
+                                   "4/2 1/1",
+                                   "9/1",
+                                   "1:9",
+                                   {}}),
     test::ParamName{});
 
 struct BadInputCase {
@@ -167,33 +166,31 @@ TEST_P(EcReportBadInputTest, IsRefusedWithAnErrorNamingTheFault)
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, EcReportBadInputTest,
-    testing::Values(BadInputCase{"NotXml", "<EcReport><RowCond></EcReport>", "XML error", {}},
-                    BadInputCase{"OtherRoot", "<Report/>", "\"EcReport\"", {}},
-                    BadInputCase{"RootInANamespace", "<EcReport xmlns=\"urn:x\"/>", "without namespace", {}},
-                    BadInputCase{"EmptyID", "<EcReport><RowCond><ID></ID></RowCond></EcReport>",
-                                 "EcReport/RowCond/ID holds no integer: \"\"",
-                                 [](const TXMLEcReport& r) { r.RowCond().Item(0).ID(); }},
-                    BadInputCase{"MissingSortOrder", "<EcReport><ColCond><ID>1</ID></ColCond></EcReport>",
-                                 "EcReport/ColCond/SortOrder is missing",
-                                 [](const TXMLEcReport& r) { ConditionsToRecordset(r.ColCond()); }},
-                    BadInputCase{"TextAsRow", "<EcReport><OutputCell><Row>one</Row></OutputCell></EcReport>",
-                                 "EcReport/OutputCell/Row holds no integer: \"one\"",
-                                 [](const TXMLEcReport& r) { r.OutputCell().Item(0).Row(); }},
-                    BadInputCase{"TextInAnIdList",
-                                 "<EcReport><RowCond><EcItemCond1><IdList>1</IdList><IdList>x</IdList>"
-                                 "</EcItemCond1></RowCond></EcReport>",
-                                 "EcReport/RowCond/EcItemCond1/IdList holds no integer: \"x\"",
-                                 [](const TXMLEcReport& r) { r.RowCond().Item(0).EcItemCond1().IdList().Values(); }},
-                    BadInputCase{"EmptyBoolean",
-                                 "<EcReport><RowCond><RefundCancelFilter><Refunded/></RefundCancelFilter>"
-                                 "</RowCond></EcReport>",
-                                 "EcReport/RowCond/RefundCancelFilter/Refunded holds no Boolean",
-                                 [](const TXMLEcReport& r) { r.RowCond().Item(0).RefundCancelFilter().Refunded(); }},
-                    BadInputCase{"BooleanOfOtherWords",
-                                 "<EcReport><RowCond><EcItemCond2><NotOption>yes</NotOption></EcItemCond2>"
-                                 "</RowCond></EcReport>",
-                                 "holds no Boolean: \"yes\"",
-                                 [](const TXMLEcReport& r) { r.RowCond().Item(0).EcItemCond2().NotOption(); }}),
+    testing::Values(
+        BadInputCase{"NotXml", "<EcReport><RowCond></EcReport>", "XML error", {}},
+        BadInputCase{"OtherRoot", "<Report/>", "\"EcReport\"", {}},
+        BadInputCase{"RootInANamespace", "<EcReport xmlns=\"urn:x\"/>", "without namespace", {}},
+        BadInputCase{"EmptyID", "<EcReport><RowCond><ID></ID></RowCond></EcReport>", "EcReport/RowCond/ID holds no integer: \"\"",
+                     [](const TXMLEcReport& r) { r.RowCond().Item(0).ID(); }},
+        BadInputCase{"MissingSortOrder", "<EcReport><ColCond><ID>1</ID></ColCond></EcReport>",
+                     "EcReport/ColCond/SortOrder is missing", [](const TXMLEcReport& r) { ConditionsToRecordset(r.ColCond()); }},
+        BadInputCase{"TextAsRow", "<EcReport><OutputCell><Row>one</Row></OutputCell></EcReport>",
+                     "EcReport/OutputCell/Row holds no integer: \"one\"",
+                     [](const TXMLEcReport& r) { r.OutputCell().Item(0).Row(); }},
+        BadInputCase{"TextInAnIdList",
+                     "<EcReport><RowCond><EcItemCond1><IdList>1</IdList><IdList>x</IdList>"
+                     "</EcItemCond1></RowCond></EcReport>",
+                     "EcReport/RowCond/EcItemCond1/IdList holds no integer: \"x\"",
+                     [](const TXMLEcReport& r) { r.RowCond().Item(0).EcItemCond1().IdList().Values(); }},
+        BadInputCase{"EmptyBoolean",
+                     "<EcReport><RowCond><RefundCancelFilter><Refunded/></RefundCancelFilter>"
+                     "</RowCond></EcReport>",
+                     "EcReport/RowCond/RefundCancelFilter/Refunded holds no Boolean",
+                     [](const TXMLEcReport& r) { r.RowCond().Item(0).RefundCancelFilter().Refunded(); }},
+        BadInputCase{"BooleanOfOtherWords",
+                     "<EcReport><RowCond><EcItemCond2><NotOption>yes</NotOption></EcItemCond2>"
+                     "</RowCond></EcReport>",
+                     "holds no Boolean: \"yes\"", [](const TXMLEcReport& r) { r.RowCond().Item(0).EcItemCond2().NotOption(); }}),
     test::ParamName{});
 
 TEST(EcReportDocumentTest, WrittenDefinitionReadsBackWithEveryValue)
@@ -253,11 +250,11 @@ TEST(EcReportDocumentTest, WrittenDefinitionReadsBackWithEveryValue)
 
 TEST(EcReportDocumentTest, BooleansReadInAnyCaseAndOnlyTheExactOrJoinsByOr)
 {
-    TEcReportDocument document =
-        Load("<EcReport><RowCond><RefundCancelFilter><Refunded>TRUE</Refunded><Refunds>False</Refunds>"
-             "<Canceled> true </Canceled></RefundCancelFilter><EcItemCond3><Operand>or</Operand></EcItemCond3>"
-             "</RowCond><RowCond><EcItemCond3><Operand>OR</Operand></EcItemCond3></RowCond>"
-             "<RowCond/></EcReport>");
+    TEcReportDocument document = Load(
+        "<EcReport><RowCond><RefundCancelFilter><Refunded>TRUE</Refunded><Refunds>False</Refunds>"
+        "<Canceled> true </Canceled></RefundCancelFilter><EcItemCond3><Operand>or</Operand></EcItemCond3>"
+        "</RowCond><RowCond><EcItemCond3><Operand>OR</Operand></EcItemCond3></RowCond>"
+        "<RowCond/></EcReport>");
     const TXMLConditionType first = document.Root().RowCond().Item(0);
     EXPECT_TRUE(first.RefundCancelFilter().Refunded());
     EXPECT_FALSE(first.RefundCancelFilter().Refunds());
@@ -305,11 +302,11 @@ TEST(EcReportDocumentTest, NodeListsRemoveTheirOwnNodesOnly)
 
 TEST(EcReportDocumentTest, FindReportConditionPrefersRowsAndTheLastCarrierWithinAList)
 {
-    TEcReportDocument document =
-        Load("<EcReport><RowCond><ID>1</ID><Name>r1</Name></RowCond><RowCond><ID>3</ID><Name>r3a</Name></RowCond>"
-             "<RowCond><Name>no id</Name></RowCond><RowCond><ID>3</ID><Name>r3b</Name></RowCond>"
-             "<ColCond><ID>3</ID><Name>c3</Name></ColCond><ColCond><ID>4</ID><Name>c4a</Name></ColCond>"
-             "<ColCond><ID>4</ID><Name>c4b</Name></ColCond></EcReport>");
+    TEcReportDocument document = Load(
+        "<EcReport><RowCond><ID>1</ID><Name>r1</Name></RowCond><RowCond><ID>3</ID><Name>r3a</Name></RowCond>"
+        "<RowCond><Name>no id</Name></RowCond><RowCond><ID>3</ID><Name>r3b</Name></RowCond>"
+        "<ColCond><ID>3</ID><Name>c3</Name></ColCond><ColCond><ID>4</ID><Name>c4a</Name></ColCond>"
+        "<ColCond><ID>4</ID><Name>c4b</Name></ColCond></EcReport>");
     const struct {
         int id;
         const char* name; // nullptr: none found
@@ -327,10 +324,9 @@ TEST(EcReportDocumentTest, FindReportConditionPrefersRowsAndTheLastCarrierWithin
 
 TEST(EcReportDocumentTest, FindOutputCellGivesTheFirstCellOfRowAndColumn)
 {
-    TEcReportDocument document =
-        Load("<EcReport><OutputCell><Row>1</Row><Col>3</Col><OutputType>1</OutputType></OutputCell>"
-             "<OutputCell><Row>2</Row><Col>3</Col><OutputType>2</OutputType></OutputCell>"
-             "<OutputCell><Row>2</Row><Col>3</Col><OutputType>7</OutputType></OutputCell></EcReport>");
+    TEcReportDocument document = Load("<EcReport><OutputCell><Row>1</Row><Col>3</Col><OutputType>1</OutputType></OutputCell>"
+                                      "<OutputCell><Row>2</Row><Col>3</Col><OutputType>2</OutputType></OutputCell>"
+                                      "<OutputCell><Row>2</Row><Col>3</Col><OutputType>7</OutputType></OutputCell></EcReport>");
     const TXMLOutputCellList cells = document.Root().OutputCell();
     ASSERT_TRUE(FindOutputCell(cells, 2, 3));
     EXPECT_EQ(FindOutputCell(cells, 2, 3)->OutputType(), 2);

@@ -25,10 +25,7 @@ protected:
         });
     }
 
-    void RemoveUsers()
-    {
-        SqlQuery(Db(), QStringLiteral("DELETE FROM ec_cash_register_users")).Exec();
-    }
+    void RemoveUsers() { SqlQuery(Db(), QStringLiteral("DELETE FROM ec_cash_register_users")).Exec(); }
 
     test::ScriptedDialogs m_dialogs;
     int m_shown = -1; // rows of the dialog shown, -1 for none
@@ -39,12 +36,12 @@ TEST_P(EconomySelectionTest, OneCashRegisterIsTakenWhateverWasAskedForAndSeveral
     const struct Case {
         const char* what;
         bool oneRegister;
-        int asked;         // 0: the user chooses
-        int chosenRow;     // in the dialog
+        int asked;     // 0: the user chooses
+        int chosenRow; // in the dialog
         bool ok;
         bool result;
-        int shownRows;     // -1: no dialog
-        int expected;      // 0: unchanged
+        int shownRows; // -1: no dialog
+        int expected;  // 0: unchanged
     } cases[] = {
         {"two, the second asked for", false, 2, 0, true, true, -1, 2},
         {"two, one that is not hers asked for", false, 9999, 0, true, false, -1, 0},

@@ -16,7 +16,10 @@ namespace qor::test {
 // register, with an economy view's context on it.
 class EconomySessionTest : public EconomyWorld {
 protected:
-    QList<Migration> Migrations() const override { return EconomyWorld::Migrations() + DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations(); }
+    QList<Migration> Migrations() const override
+    {
+        return EconomyWorld::Migrations() + DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations();
+    }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         EconomyWorld::RegisterFacades(dispatcher);

@@ -14,12 +14,19 @@ protected:
         EconomySessionTest::SetUp();
         if (IsSkipped())
             return;
-        m_session->Patient = {.PatientID = m_marta, .Name = QStringLiteral("Öberg, Märta"), .City = QStringLiteral("Uppsala"),
-                              .ZipCode = QStringLiteral("752 31"), .Address1 = QStringLiteral("Hemgatan 2"),
+        m_session->Patient = {.PatientID = m_marta,
+                              .Name = QStringLiteral("Öberg, Märta"),
+                              .City = QStringLiteral("Uppsala"),
+                              .ZipCode = QStringLiteral("752 31"),
+                              .Address1 = QStringLiteral("Hemgatan 2"),
                               .CareOf = QStringLiteral("c/o Ek")};
-        m_session->Relative = {.RelativeID = 5, .Name = QStringLiteral("Öberg, Sven"), .City = QStringLiteral("Lund"),
+        m_session->Relative = {.RelativeID = 5,
+                               .Name = QStringLiteral("Öberg, Sven"),
+                               .City = QStringLiteral("Lund"),
                                .Address1 = QStringLiteral("Storgatan 1")};
-        m_session->Company = {.AddressID = 8, .Name = QStringLiteral("Acme AB"), .City = QStringLiteral("Solna"),
+        m_session->Company = {.AddressID = 8,
+                              .Name = QStringLiteral("Acme AB"),
+                              .City = QStringLiteral("Solna"),
                               .Address1 = QStringLiteral("Industrivägen 4")};
     }
 };

@@ -25,7 +25,8 @@ protected:
         const FacadeDataSet events = FacadeProxy::Call(caller, GetSessionEvents, trSessionId);
         QStringList texts;
         for (events->First(); !events->Eof(); events->Next())
-            texts << QStringLiteral("%1:%2").arg(events->FieldByName(kEventType).AsInteger())
+            texts << QStringLiteral("%1:%2")
+                         .arg(events->FieldByName(kEventType).AsInteger())
                          .arg(events->FieldByName(kAmount).AsCurrencyRaw());
         return texts;
     }
@@ -124,9 +125,19 @@ TEST_P(ThisEcSessionTest, CommandParametersNameTheModuleCashRegisterSessionAndCo
         const char* addressName;
     } cases[] = {
         {"all of them",
-         {{"EcModuleID", QString::number(m_clinic)}, {"EcModuleName", "Clinic"}, {"EcCashRegID", "7"},
-          {"EcCashRegName", "Desk"}, {"SessionID", "9"}, {"AddressID", "11"}, {"AddressName", "Acme"}},
-         true, m_clinic, 7, 9, 11, "Acme"},
+         {{"EcModuleID", QString::number(m_clinic)},
+          {"EcModuleName", "Clinic"},
+          {"EcCashRegID", "7"},
+          {"EcCashRegName", "Desk"},
+          {"SessionID", "9"},
+          {"AddressID", "11"},
+          {"AddressName", "Acme"}},
+         true,
+         m_clinic,
+         7,
+         9,
+         11,
+         "Acme"},
         {"no module", {{"EcCashRegID", "7"}}, false, 0, 7, 0, 0, ""},
         {"a module that is no number", {{"EcModuleID", "x1"}}, false, 0, 0, 0, 0, ""},
         {"module 0", {{"EcModuleID", "0"}}, false, 0, 0, 0, 0, ""},

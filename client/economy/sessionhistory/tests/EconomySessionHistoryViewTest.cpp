@@ -100,7 +100,8 @@ TEST_P(EconomySessionHistoryViewTest, ASessionsStartAndStopAreShownWhole)
         const QModelIndex moment = list.GetModel().IndexOf(*list.GetRow(session), column);
         const QRect cell = list.GetGrid().visualRect(moment);
         ASSERT_FALSE(cell.isEmpty()) << column;
-        EXPECT_GE(cell.width(), list.GetGrid().sizeHintForIndex(moment).width()) << CellText(list.GetRow(session), column).toStdString();
+        EXPECT_GE(cell.width(), list.GetGrid().sizeHintForIndex(moment).width())
+            << CellText(list.GetRow(session), column).toStdString();
     }
 }
 
@@ -135,7 +136,8 @@ TEST_P(EconomySessionHistoryViewTest, TheEventListShowsTheCommandsCashRegisterOp
     const QModelIndex moment = list.GetModel().IndexOf(*list.GetRow(event), View::ecWhen);
     const QRect cell = list.GetGrid().visualRect(moment);
     ASSERT_FALSE(cell.isEmpty());
-    EXPECT_GE(cell.width(), list.GetGrid().sizeHintForIndex(moment).width()) << CellText(list.GetRow(event), View::ecWhen).toStdString();
+    EXPECT_GE(cell.width(), list.GetGrid().sizeHintForIndex(moment).width())
+        << CellText(list.GetRow(event), View::ecWhen).toStdString();
 }
 
 TEST_P(EconomySessionHistoryViewTest, ASessionOpensItsReportAndAGroupRowNothing)
@@ -170,13 +172,11 @@ TEST_P(EconomySessionHistoryViewTest, ASessionOpensItsReportAndAGroupRowNothing)
 TEST(CashSessionListTest, AFailedUserLookupLeavesTheListPainting)
 {
     DataSet sessions;
-    for (const FieldDef& def : {FieldDef{QStringLiteral("EcCashRegID"), FieldType::Integer},
-                                FieldDef{QStringLiteral("CashRegName"), FieldType::String},
-                                FieldDef{QStringLiteral("TrSessionID"), FieldType::Integer},
-                                FieldDef{QStringLiteral("Start"), FieldType::DateTime},
-                                FieldDef{QStringLiteral("Closed"), FieldType::DateTime},
-                                FieldDef{QStringLiteral("Diff"), FieldType::Currency},
-                                FieldDef{QStringLiteral("ClosedBy"), FieldType::Integer}})
+    for (const FieldDef& def :
+         {FieldDef{QStringLiteral("EcCashRegID"), FieldType::Integer}, FieldDef{QStringLiteral("CashRegName"), FieldType::String},
+          FieldDef{QStringLiteral("TrSessionID"), FieldType::Integer}, FieldDef{QStringLiteral("Start"), FieldType::DateTime},
+          FieldDef{QStringLiteral("Closed"), FieldType::DateTime}, FieldDef{QStringLiteral("Diff"), FieldType::Currency},
+          FieldDef{QStringLiteral("ClosedBy"), FieldType::Integer}})
         sessions.AddFieldDef(def);
     sessions.Append();
     sessions.FieldByName(QStringLiteral("EcCashRegID")).SetAsInteger(3);

@@ -66,8 +66,8 @@ protected:
         AddListPrintout(QStringLiteral("Economy_TransList"), kTransListLayout);
         AddListPrintout(QStringLiteral("Economy_TransListPerArticle"), kPerArticleLayout);
         m_trSession = AddCashSession(m_desk1, At(5, 8));
-        m_cardLines = AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 9), m_annaDataId, 3,
-                                        {{11, 0, 300'0000}, {12, 0, 50'0000}}});
+        m_cardLines = AddStoredReceipt(
+            {m_trSession, m_desk1, m_clinic, m_norrby, At(5, 9), m_annaDataId, 3, {{11, 0, 300'0000}, {12, 0, 50'0000}}});
         AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 10), m_annaDataId, 1, {{13, 0, 10'0000}}});
         m_page.setLayout(new QVBoxLayout);
     }
@@ -141,8 +141,8 @@ TEST_P(FrameSessionListTest, ASessionListsItsTransactionsWithTheirLinesBelowInTh
     EXPECT_EQ(list.ListTypeText(), QStringLiteral(" - payments"));
     EXPECT_TRUE(list.ArticleGrid().isHidden());
     const TZVTreeList& grid = list.TransactionGrid();
-    EXPECT_EQ(VisibleCaptions(grid).mid(0, 9), QStringList({"Date", "#", "InitialX", "Code number", "Patient",
-                                                            "Payment type", "Fee", "Cashier", "Status"}));
+    EXPECT_EQ(VisibleCaptions(grid).mid(0, 9),
+              QStringList({"Date", "#", "InitialX", "Code number", "Patient", "Payment type", "Fee", "Cashier", "Status"}));
     EXPECT_EQ(VisibleCaptions(grid).mid(9, 7),
               QStringList({"Art no", "Article", "Visit date", "Fee", "Reimb", "Pat status", "Cash register unit"}));
     EXPECT_EQ(ColumnTexts(grid, QStringLiteral("Payment type")), QStringList({"Card", "Cash"}));
@@ -321,8 +321,8 @@ TEST_P(FrameSessionListTest, ThePrintOutGoesToTheTextFileAndThePrinterWithTheSes
     EXPECT_EQ(written.count(QStringLiteral("Anna Berg")), 2);
     ASSERT_EQ(m_printing.printer.printed.size(), 1u);
     const QString printed = test::PdfText(m_printing.printer.printed.at(0));
-    for (const QString& expected : {QStringLiteral("Desk1"), QString::number(m_trSession), QStringLiteral("Card"),
-                                    QStringLiteral("Cash")})
+    for (const QString& expected :
+         {QStringLiteral("Desk1"), QString::number(m_trSession), QStringLiteral("Card"), QStringLiteral("Cash")})
         EXPECT_TRUE(printed.contains(expected)) << expected.toStdString() << " in " << printed.toStdString();
 }
 

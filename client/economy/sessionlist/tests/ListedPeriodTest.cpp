@@ -89,8 +89,8 @@ TEST_F(ListedPeriodTest, NullLinksAndPaymentItemsBecomeZeroAndSetOnesStay)
     m_transactions.Post();
 
     ZeroNullLinks(m_transactions);
-    EXPECT_EQ(test::RowTexts(m_transactions, {kCancellationTypeIDCanceled, kCancellationTypeIDCanceledBy,
-                                              kRefundTypeIDRefunded, kRefundTypeIDRefundedBy, kEcPaymentTypeID}),
+    EXPECT_EQ(test::RowTexts(m_transactions, {kCancellationTypeIDCanceled, kCancellationTypeIDCanceledBy, kRefundTypeIDRefunded,
+                                              kRefundTypeIDRefundedBy, kEcPaymentTypeID}),
               QStringList({"0|0|0|0|0", "0|0|0|4|7"}));
 }
 

@@ -39,7 +39,12 @@ TEST(OccurringNamesTest, EachIdIsLookedUpOnceOverLoadsAndIdsBelowOneFollowThePol
     };
     for (const auto& c : cases) {
         QList<int> looked;
-        TOccurringNames names([&looked](int id) { looked << id; return QStringLiteral("Name %1").arg(id); }, c.below1);
+        TOccurringNames names(
+            [&looked](int id) {
+                looked << id;
+                return QStringLiteral("Name %1").arg(id);
+            },
+            c.below1);
         names.AddFrom(*Lines({5, 0, std::nullopt, 7, 5}), kOwnedBy);
         names.AddFrom(*Lines({7, 9}), kOwnedBy);
 

@@ -64,12 +64,11 @@ TEST(SessionListChoicesTest, TheStatusTextIsTheFirstLinkThatApplies)
         int canceled, canceledBy, refunded, refundedBy;
         const char* expected;
     } cases[] = {
-        {0, 0, 0, 0, ""},           {3, 3, 2, 2, "Cancelling"}, {0, 3, 2, 2, "Cancelled"},
-        {0, 0, 2, 2, "Refunding"}, {0, 0, 0, 2, "Refunded"},    {-1, 0, 0, 0, ""},
+        {0, 0, 0, 0, ""},          {3, 3, 2, 2, "Cancelling"}, {0, 3, 2, 2, "Cancelled"},
+        {0, 0, 2, 2, "Refunding"}, {0, 0, 0, 2, "Refunded"},   {-1, 0, 0, 0, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CanceledRefundStatusText(c.canceled, c.canceledBy, c.refunded, c.refundedBy),
-                  QString::fromLatin1(c.expected))
+        EXPECT_EQ(CanceledRefundStatusText(c.canceled, c.canceledBy, c.refunded, c.refundedBy), QString::fromLatin1(c.expected))
             << c.canceled << c.canceledBy << c.refunded << c.refundedBy;
 }
 

@@ -119,7 +119,8 @@ TEST_P(EcSessionReportTest, OnlyTheReportTabPrintsThePaymentList)
 TEST_P(EcSessionReportTest, TheStandardReportShowsTheGenericReportWhoseItemsFilterThePaymentList)
 {
     const int visit = AddItemType(m_clinic, QStringLiteral("Visit"));
-    const int article = AddArticle(m_clinic, QStringLiteral("77"), QStringLiteral("X-ray"), {AddTypedItem(visit, QStringLiteral("A1"))});
+    const int article = AddArticle(m_clinic, QStringLiteral("77"), QStringLiteral("X-ray"),
+                                   {AddTypedItem(visit, QStringLiteral("A1"))});
     AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 11), m_annaDataId, 1, {{article, 0, 50'0000}}});
     TfrmEcSessionReport* report = OpenSession();
     ASSERT_NE(report, nullptr);
@@ -179,19 +180,20 @@ TEST_P(EcSessionReportTest, APaymentOfTheClosedSessionIsCancelledInTheOpenOneOnl
     AddUndoType(EcClientFacade::kCancellationTypeTermList, QStringLiteral("Twice"));
     for (const bool allowed : {false, true}) {
         SCOPED_TRACE(allowed ? "allowed" : "refused");
-        SqlQuery(Db(), QStringLiteral("UPDATE ec_modules SET settings = '<EcModuleCommonSettings><AllowCancelationInClosedSession>%1"
-                                      "</AllowCancelationInClosedSession></EcModuleCommonSettings>' WHERE ec_module_id = %2")
-                           .arg(allowed ? 1 : 0)
-                           .arg(m_clinic))
+        SqlQuery(Db(),
+                 QStringLiteral("UPDATE ec_modules SET settings = '<EcModuleCommonSettings><AllowCancelationInClosedSession>%1"
+                                "</AllowCancelationInClosedSession></EcModuleCommonSettings>' WHERE ec_module_id = %2")
+                     .arg(allowed ? 1 : 0)
+                     .arg(m_clinic))
             .Exec();
         TfrmEcSessionReport* report = OpenSession();
         ASSERT_NE(report, nullptr);
         ASSERT_TRUE(report->SessionList()->OnCancel) << "the payment list offers the cancellation";
         EXPECT_FALSE(report->SessionList()->OnRefund);
-        const int card = SqlQuery(Db(), QStringLiteral("SELECT MIN(tr_main_id) FROM tr_mains WHERE tr_session_id = %1")
-                                            .arg(m_trSession))
-                             .ExecScalar()
-                             .toInt();
+        const int card =
+            SqlQuery(Db(), QStringLiteral("SELECT MIN(tr_main_id) FROM tr_mains WHERE tr_session_id = %1").arg(m_trSession))
+                .ExecScalar()
+                .toInt();
         TTrMain receipt(m_frameData, &m_party);
         ASSERT_TRUE(receipt.Load(card, EcModuleSettingsOf(QString())));
         if (allowed)

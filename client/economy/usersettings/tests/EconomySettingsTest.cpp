@@ -133,8 +133,7 @@ TEST_P(EconomySettingsTest, WithoutAnEconomyApplicationThePageIsDisabledAndStore
     SqlQuery(Db(), QStringLiteral("UPDATE ec_cash_registers SET active = FALSE")).Exec();
     auto page = Page(0);
     EXPECT_FALSE(page->isEnabled());
-    EXPECT_EQ(Control<QComboBox>(*page, "ComboBoxEcModule")->currentText(),
-              QStringLiteral("No economy application available"));
+    EXPECT_EQ(Control<QComboBox>(*page, "ComboBoxEcModule")->currentText(), QStringLiteral("No economy application available"));
     EXPECT_EQ(page->EcModuleID(), 0);
     page->SavePage();
     EXPECT_EQ(m_tree.Count(), 0);

@@ -49,8 +49,7 @@ TEST(EDkArticleRulesTest, CodesAreCheckedTrimmedAndWithoutRegardToCase)
     EXPECT_TRUE(IsZeroFeeCode(QStringLiteral("010")));
     EXPECT_FALSE(IsZeroFeeCode(QStringLiteral("01")));
     EXPECT_FALSE(IsZeroFeeCode(QStringLiteral("000")));
-    EXPECT_EQ(ArticlesChangedText(QStringLiteral("New"), 1, QString()),
-              "Module|EconomyDk:Part|Articles:Action|New:Count|1:");
+    EXPECT_EQ(ArticlesChangedText(QStringLiteral("New"), 1, QString()), "Module|EconomyDk:Part|Articles:Action|New:Count|1:");
     EXPECT_EQ(ArticlesChangedText(QStringLiteral("Delete"), 2, QStringLiteral("ignored")),
               "Module|EconomyDk:Part|Articles:Action|Delete:Count|2");
 }
@@ -73,7 +72,8 @@ protected:
                "80");
         AddArticleCode(102, QStringLiteral("SPC"), QStringLiteral("80"), QStringLiteral("0102"), QStringLiteral("Old"));
         SqlQuery(Db(), QStringLiteral("UPDATE edk_articles SET patientfee = NULL, articlegroup = '1' WHERE "
-                                      "articlenr = 102")).Exec();
+                                      "articlenr = 102"))
+            .Exec();
     }
     void Insert(const QString& statement, const char* value)
     {
@@ -108,8 +108,7 @@ protected:
         auto codes = Anna().GetArticleCodes(articleNr, inconvenienceCode, QStringLiteral("SPC"), QStringLiteral("80"));
         QStringList texts;
         for (codes->Rows().First(); !codes->Rows().Eof(); codes->Rows().Next())
-            texts << codes->Get(TArticleCodeSet::ArticleCode) + QLatin1Char('=') +
-                         codes->Get(TArticleCodeSet::ArticleText);
+            texts << codes->Get(TArticleCodeSet::ArticleCode) + QLatin1Char('=') + codes->Get(TArticleCodeSet::ArticleText);
         return texts;
     }
 };
@@ -266,8 +265,7 @@ TEST_P(EDkArticleEditTest, EnteringTheCodeGridStartsOnItsFirstCellOrWithShiftOnI
     EXPECT_EQ(grid.currentColumn(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EDkArticleEditTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EDkArticleEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

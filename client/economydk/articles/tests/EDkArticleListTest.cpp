@@ -81,8 +81,7 @@ protected:
                                           "'80', 'P', 'J', 'N')"))
                 .Bind(QStringLiteral("nr"), nr)
                 .Exec();
-        AddArticleCode(101, QStringLiteral("SPC"), QStringLiteral("80"), QStringLiteral("0101"),
-                       QStringLiteral("Consultation"));
+        AddArticleCode(101, QStringLiteral("SPC"), QStringLiteral("80"), QStringLiteral("0101"), QStringLiteral("Consultation"));
         TEconomyDkSettings(*m_session.Settings()).SetDefaultAgreement(m_region);
     }
 
@@ -252,11 +251,10 @@ TEST_P(EDkArticleListTest, AMixedSelectionDeletesTheLocalArticlesAfterTheUserAgr
                            "Do you want to delete selected registration?"}));
     EXPECT_EQ(StoredLocal(), QList<int>{4200});
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(listener.notices,
-              QStringList{QStringLiteral("125 ") +
-                          ArticlesChangedText(QStringLiteral("Delete"), 1,
-                                              ArticleKeyText({4100, QStringLiteral("000"), QStringLiteral("SPC"),
-                                                              QStringLiteral("80")}))});
+    EXPECT_EQ(listener.notices, QStringList{QStringLiteral("125 ") +
+                                            ArticlesChangedText(QStringLiteral("Delete"), 1,
+                                                                ArticleKeyText({4100, QStringLiteral("000"),
+                                                                                QStringLiteral("SPC"), QStringLiteral("80")}))});
     EXPECT_EQ(Listed(*list), (QList<int>{101, 102, 4200})) << "the list hears its own notice";
 }
 

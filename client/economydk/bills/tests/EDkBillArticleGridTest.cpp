@@ -189,8 +189,8 @@ TEST_F(BillArticleGridTest, CellRulesFollowWhetherTheRowHasACode)
         {0, G::colQuantity, false, true, true},
         {0, G::colReimbursement, true, true, true}, // fixed: no editor despite the code
         {0, G::colAlternativeFee, false, true, true},
-        {0, G::colBenefit, false, true, false}, // no benefit box: fee equals benefit
-        {1, G::colAlternativeFee, true, true, true},  // no patient fee
+        {0, G::colBenefit, false, true, false},      // no benefit box: fee equals benefit
+        {1, G::colAlternativeFee, true, true, true}, // no patient fee
         {1, G::colBenefit, false, true, true},
         {entry, G::colCode, false, true, true},
         {entry, G::colQuantity, false, false, false},
@@ -206,8 +206,8 @@ TEST_F(BillArticleGridTest, CellRulesFollowWhetherTheRowHasACode)
 
 TEST_F(BillArticleGridTest, TheFirstTelephoneOrHomeVisitLineGivesTheCardStatus)
 {
-    Fill({{.code = QStringLiteral("P"), .patientFee = 1}, {.code = QStringLiteral("H"), .patientFee = 1,
-                                                           .cardCategory = QLatin1Char('H')},
+    Fill({{.code = QStringLiteral("P"), .patientFee = 1},
+          {.code = QStringLiteral("H"), .patientFee = 1, .cardCategory = QLatin1Char('H')},
           {.code = QStringLiteral("T"), .patientFee = 1, .cardCategory = QLatin1Char('T')}});
     EXPECT_EQ(m_grid.FindArticleCardStatus(), 7);
     m_grid.RemoveRow(1);

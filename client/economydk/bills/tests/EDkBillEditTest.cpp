@@ -192,8 +192,7 @@ bool FitsOnOneLine(const QTableView& grid, int column, const QString& text)
 {
     const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
     const QFontMetrics metrics = grid.fontMetrics();
-    const QRect wrapped = metrics.boundingRect(QRect(0, 0, grid.columnWidth(column) - 2 * margin, 1000),
-                                               Qt::TextWordWrap, text);
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, grid.columnWidth(column) - 2 * margin, 1000), Qt::TextWordWrap, text);
     return !grid.wordWrap() || wrapped.height() <= metrics.height();
 }
 
@@ -225,8 +224,8 @@ TEST_P(EDkBillEditTest, TheFieldsShowTheirTextsAndTheTotalFollowsTheMoneyColumns
     EXPECT_TRUE(FitsOnOneLine(grid, G::colDate, lines.Text(0, G::colDate))) << lines.Text(0, G::colDate).toStdString();
     EXPECT_TRUE(FitsOnOneLine(grid, G::colTime, lines.Text(0, G::colTime))) << lines.Text(0, G::colTime).toStdString();
     EXPECT_LE(grid.fontMetrics().horizontalAdvance(lines.Text(0, G::colTime)), grid.columnWidth(G::colTime));
-    for (const QComboBox* combo : {static_cast<QComboBox*>(&editor->AgreementCombo()),
-                                   static_cast<QComboBox*>(&editor->UserCombo())}) {
+    for (const QComboBox* combo :
+         {static_cast<QComboBox*>(&editor->AgreementCombo()), static_cast<QComboBox*>(&editor->UserCombo())}) {
         ASSERT_FALSE(combo->currentText().isEmpty()) << combo->objectName().toStdString();
         EXPECT_GE(ComboTextWidth(*combo), combo->fontMetrics().horizontalAdvance(combo->currentText()))
             << combo->currentText().toStdString();
@@ -264,8 +263,7 @@ TEST_P(EDkBillEditTest, EveryShownColumnIsAtLeastAsWideAsItsCaption)
     for (int column = 0; column < G::kFirstHiddenColumn; ++column) {
         if (editor->Articles().columnWidth(column) == 0)
             continue;
-        EXPECT_GE(editor->Articles().columnWidth(column), header.sectionSizeHint(column))
-            << G::Caption(column).toStdString();
+        EXPECT_GE(editor->Articles().columnWidth(column), header.sectionSizeHint(column)) << G::Caption(column).toStdString();
     }
     for (const int money : {G::colReimbursement, G::colAlternativeFee, G::colIncludingTax})
         EXPECT_GT(editor->Articles().columnWidth(money), 0) << G::Caption(money).toStdString();
@@ -418,7 +416,8 @@ TEST_P(EDkBillEditTest, ACardReadOfTheBillsPatientRegistersTheCard)
     EXPECT_EQ(editor->PatientCardStatus(), 0) << "another card holder, the bill's patient in the reader's party";
     editor->HandleCardRead(Editor::kCardReaderModule,
                            QStringLiteral("<QorModuleDataExchange><Party><Patient><ID>%1</ID></Patient></Party>"
-                                          "</QorModuleDataExchange>").arg(m_marta));
+                                          "</QorModuleDataExchange>")
+                               .arg(m_marta));
     EXPECT_EQ(editor->PatientCardStatus(), 0) << "no card holder";
     editor->HandleCardRead(ModuleIDToInt(TModuleID::miEconomyDk), CardRead(m_marta));
     EXPECT_EQ(editor->PatientCardStatus(), 0) << "another sender";
@@ -558,8 +557,7 @@ TEST_P(EDkBillEditTest, SendInvoiceStoresTheCompletedBillOnANewInvoiceAndSendsIt
         QStringLiteral("<BillNo>%1</BillNo>").arg(bills->FieldByName(QStringLiteral("EDkBillID")).AsInteger())));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EDkBillEditTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EDkBillEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

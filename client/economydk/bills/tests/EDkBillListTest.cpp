@@ -57,8 +57,7 @@ protected:
         EDkCasebookTest::SetUp();
         if (IsSkipped())
             return;
-        m_previousMaker =
-            TEconomyDk::InstallValidationHostMaker([](const TEconomyDk&) { return std::make_unique<AcceptAll>(); });
+        m_previousMaker = TEconomyDk::InstallValidationHostMaker([](const TEconomyDk&) { return std::make_unique<AcceptAll>(); });
         SqlQuery(Db(), QStringLiteral("INSERT INTO edk_agreement_specialities (agreementid, specialitytype, specialitynr) "
                                       "VALUES (:agreement, 'SPC', '80')"))
             .Bind(QStringLiteral("agreement"), m_region)
@@ -236,14 +235,13 @@ TEST_P(EDkBillListTest, TheButtonsOpenTheEditorForTheListsModule)
     Button(*list, "btnEdit").click();
     Button(*list, "btnView").click();
     const QString module = QStringLiteral("PatientBill");
-    EXPECT_EQ(m_executed,
-              (QStringList{ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcNew, TViewState::vsNew, -1,
-                                             {{QStringLiteral("Module"), module},
-                                              {QStringLiteral("AgreementId"), QString::number(m_region)}}),
-                           ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcEdit, TViewState::vsEdit, m_open,
-                                             {{QStringLiteral("Module"), module}}),
-                           ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcView, TViewState::vsView, m_open,
-                                             {{QStringLiteral("Module"), module}})}));
+    EXPECT_EQ(m_executed, (QStringList{ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcNew, TViewState::vsNew, -1,
+                                                         {{QStringLiteral("Module"), module},
+                                                          {QStringLiteral("AgreementId"), QString::number(m_region)}}),
+                                       ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcEdit, TViewState::vsEdit,
+                                                         m_open, {{QStringLiteral("Module"), module}}),
+                                       ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcView, TViewState::vsView,
+                                                         m_open, {{QStringLiteral("Module"), module}})}));
 }
 
 TEST_P(EDkBillListTest, WithoutTheValidationLibraryNewAndEditStayOffAndViewWorks)
@@ -332,7 +330,8 @@ TEST_P(EDkBillListTest, MyWorkListsByTheCheckedStatesUnderACaption)
     const auto [from, to] = list->Period();
     EXPECT_FALSE(from.isValid());
     EXPECT_EQ(to, QDate::currentDate().addYears(1).addDays(20));
-    EXPECT_EQ(list->List().GetRow(0)->GetCell(0)->GetText(), "Region, To be invoiced, To be completed, To be collectively billed");
+    EXPECT_EQ(list->List().GetRow(0)->GetCell(0)->GetText(),
+              "Region, To be invoiced, To be completed, To be collectively billed");
     EXPECT_EQ(ListedBills(*list), (QList<int>{m_closed, m_open})) << "one to invoice, one to bill collectively";
 
     states.item(TfrmEconomyDkMyWorkBills::stToBeCollectivelyBilled)->setCheckState(Qt::Unchecked);

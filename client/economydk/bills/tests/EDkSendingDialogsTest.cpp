@@ -251,8 +251,7 @@ TEST(BillCompleteDialogTest, ACompletionDateTypedAsDigitsIsTakenAndOneBeforeTheE
     EXPECT_EQ(dialog.GetCompletionDate(), QDate(2024, 1, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EDkSendingDialogsTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EDkSendingDialogsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

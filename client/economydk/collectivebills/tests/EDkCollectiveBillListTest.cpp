@@ -165,8 +165,8 @@ TEST_P(EDkCollectiveBillListTest, TheViewShowsTheAgreementPeriodTotalsAndCardSha
         cards->getItemPosition(cards->indexOf(&widget), &row, &column, &rowSpan, &columnSpan);
         return std::pair{row, rowSpan};
     };
-    for (const auto& [image, first, count] : {std::tuple{"imgGreen", 1, 3}, std::tuple{"imgYellow", 2, 4},
-                                              std::tuple{"imgRed", 0, 1}}) {
+    for (const auto& [image, first, count] :
+         {std::tuple{"imgGreen", 1, 3}, std::tuple{"imgYellow", 2, 4}, std::tuple{"imgRed", 0, 1}}) {
         const auto* picture = view.findChild<QLabel*>(QLatin1String(image));
         ASSERT_NE(picture, nullptr) << image;
         EXPECT_FALSE(picture->pixmap().isNull()) << image;
@@ -201,8 +201,7 @@ TEST_P(EDkCollectiveBillListTest, TheViewSendsTheCollectiveBillOnceWhenOpenedToS
     EXPECT_EQ(billing.posted.size(), 1) << "opened without the parameter it only shows";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EDkCollectiveBillListTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EDkCollectiveBillListTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -69,8 +69,12 @@ TEST(EDkCollectiveBillUtilsTest, AShareIsAPercentToOneDecimalOrADashWithoutBills
         int total;
         QString text;
     } cases[] = {
-        {1, 3, "33" + point + "3 %"}, {2, 3, "66" + point + "7 %"}, {0, 3, "0 %"},
-        {3, 3, "100 %"},              {1, 8, "12" + point + "5 %"}, {0, 0, "-"},
+        {1, 3, "33" + point + "3 %"},
+        {2, 3, "66" + point + "7 %"},
+        {0, 3, "0 %"},
+        {3, 3, "100 %"},
+        {1, 8, "12" + point + "5 %"},
+        {0, 0, "-"},
         // 1/16 is 6.25: half to even.
         {1, 16, "6" + point + "2 %"},
     };

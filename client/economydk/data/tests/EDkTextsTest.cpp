@@ -47,14 +47,12 @@ TEST(EDkTextsTest, ArticleKeyTextRoundTrips)
     EXPECT_EQ(parsed.specialityType, "SPC");
     EXPECT_EQ(parsed.specialityNr, "12");
 
-    for (const char* notFour : {"", "ArticleNr|1:InconvenienceCode|A:SpecialityType|SPC",
-                                "ArticleNr|1:a:b:c:d"}) {
+    for (const char* notFour : {"", "ArticleNr|1:InconvenienceCode|A:SpecialityType|SPC", "ArticleNr|1:a:b:c:d"}) {
         const ArticleKey none = ParseArticleKey(QString::fromLatin1(notFour));
         EXPECT_EQ(none.articleNr, -1) << notFour;
         EXPECT_TRUE(none.inconvenienceCode.isEmpty() && none.specialityType.isEmpty() && none.specialityNr.isEmpty());
     }
-    EXPECT_THROW(ParseArticleKey(QStringLiteral("ArticleNr|x:InconvenienceCode|:SpecialityType|:SpecialityNr|")),
-                 DataError);
+    EXPECT_THROW(ParseArticleKey(QStringLiteral("ArticleNr|x:InconvenienceCode|:SpecialityType|:SpecialityNr|")), DataError);
 }
 
 TEST(EDkTextsTest, YesNoAndSmallTextHelpers)
@@ -79,8 +77,7 @@ TEST(EDkTextsTest, YesNoAndSmallTextHelpers)
         bool all;
         bool any;
     };
-    const Filled filled[] = {
-        {{"a", ""}, false, true}, {{"a", "b"}, true, true}, {{"", ""}, false, false}, {{}, true, false}};
+    const Filled filled[] = {{{"a", ""}, false, true}, {{"a", "b"}, true, true}, {{"", ""}, false, false}, {{}, true, false}};
     for (const Filled& c : filled) {
         SCOPED_TRACE(c.texts.join(QLatin1Char('|')).toStdString());
         EXPECT_EQ(TextsFilled(c.texts, true), c.all);
@@ -113,9 +110,9 @@ TEST(EDkTextsTest, PeriodTextNamesWholeMonthsWeeksAndYears)
         {{2026, 2, 1}, {2026, 2, 28}, true, true, "February 2026"},
         {{2026, 3, 1}, {2026, 3, 30}, true, false, ""},
         {{2026, 1, 1}, {2026, 12, 31}, false, false, "2026"},
-        {{2024, 12, 30}, {2025, 1, 5}, true, true, "Week 1 2025"},   // week 1 that starts in December
+        {{2024, 12, 30}, {2025, 1, 5}, true, true, "Week 1 2025"}, // week 1 that starts in December
         {{2026, 3, 2}, {2026, 3, 8}, true, false, "w10 2026"},
-        {{2026, 3, 3}, {2026, 3, 9}, true, false, ""},               // not from a Monday
+        {{2026, 3, 3}, {2026, 3, 9}, true, false, ""}, // not from a Monday
         {{2026, 12, 28}, {2027, 1, 3}, false, true, "Week 53"},
     };
     for (const Case& c : cases) {
@@ -156,8 +153,7 @@ TEST(EDkTextsTest, WeekBoundsAreMondayToSundayOfTheIsoWeek)
         QDate monday; // invalid: no such week
     };
     const Case cases[] = {
-        {2025, 1, {2024, 12, 30}}, {2026, 10, {2026, 3, 2}}, {2026, 53, {2026, 12, 28}},
-        {2025, 53, {}},            {2026, 0, {}},
+        {2025, 1, {2024, 12, 30}}, {2026, 10, {2026, 3, 2}}, {2026, 53, {2026, 12, 28}}, {2025, 53, {}}, {2026, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year * 100 + c.week);

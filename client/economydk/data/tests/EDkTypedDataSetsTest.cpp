@@ -90,12 +90,10 @@ TEST(EDkTypedDataSetsTest, FieldsAreDeclaredWithTheirEncodingAndAccess)
         {"article", TArticleSet::kOwnFields, "MainArticle", FieldKind::YesNo, FieldAccess::ReadWrite},
         {"article", TArticleSet::kOwnFields, "PatientFee", FieldKind::Money, FieldAccess::ReadWrite},
         {"patient article", TPatientArticleSet::kOwnFields, "MainArticle", FieldKind::Bool, FieldAccess::ReadWrite},
-        {"patient article", TPatientArticleSet::kOwnFields, "ArticleCategory", FieldKind::BlankCharNull,
-         FieldAccess::ReadWrite},
+        {"patient article", TPatientArticleSet::kOwnFields, "ArticleCategory", FieldKind::BlankCharNull, FieldAccess::ReadWrite},
         {"patient article", TPatientArticleSet::kOwnFields, "SortOrder", FieldKind::Int, FieldAccess::Write},
         {"patient data", TPatientData::kOwnFields, "AgreementID", FieldKind::IntZeroNull, FieldAccess::ReadWrite},
-        {"user agreements", TUserAgreements::kOwnFields, "DefaultInconvienienceCode", FieldKind::Text,
-         FieldAccess::Read},
+        {"user agreements", TUserAgreements::kOwnFields, "DefaultInconvienienceCode", FieldKind::Text, FieldAccess::Read},
         {"payment", TPayment::kOwnFields, "Amount", FieldKind::Money, FieldAccess::ReadWrite},
         {"invoice", TInvoiceSet::kOwnFields, "InvoiceNr", FieldKind::Int, FieldAccess::Read},
     };
@@ -125,7 +123,7 @@ TEST(EDkTypedDataSetsTest, CodecsStoreTheServersEncodings)
         QChar blankCharacter;
     };
     const TextCase reads[] = {
-        {"J", true, 'J', 'J'}, {"Ja", true, 'J', 'J'}, {"N", false, 'N', 'N'},
+        {"J", true, 'J', 'J'},  {"Ja", true, 'J', 'J'},     {"N", false, 'N', 'N'},
         {"j", false, 'j', 'j'}, {"", false, QChar(0), ' '}, {nullptr, false, QChar(0), ' '},
     };
     for (const TextCase& c : reads) {
@@ -172,8 +170,8 @@ TEST(EDkTypedDataSetsTest, PatientCardStatusIsStoredAsStatusMinusOne)
         {std::nullopt, 0, "Unknown"}, {0, 1, "Registered"}, {1, 2, "Out of order"}, {5, 6, "Telephone"},
         {6, 7, "Home visit"},         {7, 0, "Unknown"},    {-1, 0, "Unknown"},
     };
-    auto bills = OneRow<TBillSet>(Recordset({TDataSetWithSpeciality::kOwnFields, TBillSet::kOwnFields},
-                                            {QStringLiteral("PatientCardStatus")}));
+    auto bills = OneRow<TBillSet>(
+        Recordset({TDataSetWithSpeciality::kOwnFields, TBillSet::kOwnFields}, {QStringLiteral("PatientCardStatus")}));
     Field& stored = bills->Rows().FieldByName(QStringLiteral("PatientCardStatus"));
     for (const ReadCase& c : reads) {
         SCOPED_TRACE(c.stored.value_or(-100));
@@ -220,9 +218,12 @@ TEST(EDkTypedDataSetsTest, ArticleReimbursementAndTaxAreExactToATenThousandth)
         qint64 reimbursement;
     };
     const Case cases[] = {
-        {100'0000, 25, 125'0000}, {100'0000, 0, 100'0000}, {1, 50, 2}, // 1.5 ten-thousandths: half to even
-        {3, 50, 4},                                                    // 4.5: even below
-        {0, 25, 0},               {123'4567, 12.5, 138'8888},          // 138.88878750
+        {100'0000, 25, 125'0000},
+        {100'0000, 0, 100'0000},
+        {1, 50, 2}, // 1.5 ten-thousandths: half to even
+        {3, 50, 4}, // 4.5: even below
+        {0, 25, 0},
+        {123'4567, 12.5, 138'8888}, // 138.88878750
     };
     auto articles = OneRow<TArticleSet>(Recordset({TDataSetWithSpeciality::kOwnFields, TArticleSet::kOwnFields}));
     for (const Case& c : cases) {
@@ -244,11 +245,8 @@ TEST(EDkTypedDataSetsTest, ChargedFeePrefersTheAlternativeFee)
         qint64 includingTax;
     };
     const Case cases[] = {
-        {0, 80'0000, 25, 80'0000, 20'0000, 100'0000},
-        {60'0000, 80'0000, 25, 60'0000, 15'0000, 75'0000},
-        {0, 0, 25, 0, 0, 0},
-        {-10'0000, 80'0000, 0, -10'0000, 0, -10'0000},
-        {0, 33'3333, 12.5, 33'3333, 4'1667, 37'5000}, // 4.1666625 rounds up
+        {0, 80'0000, 25, 80'0000, 20'0000, 100'0000},  {60'0000, 80'0000, 25, 60'0000, 15'0000, 75'0000}, {0, 0, 25, 0, 0, 0},
+        {-10'0000, 80'0000, 0, -10'0000, 0, -10'0000}, {0, 33'3333, 12.5, 33'3333, 4'1667, 37'5000}, // 4.1666625 rounds up
     };
     auto lines = OneRow<TPatientArticleSet>(Recordset({TPatientArticleSet::kOwnFields}));
     for (const Case& c : cases) {
@@ -407,8 +405,8 @@ TEST(EDkTypedDataSetsTest, SortsFollowTheDirection)
 
 TEST(EDkTypedDataSetsTest, ListsSeeTheirPatientColumnsAndStates)
 {
-    auto bills = OneRow<TBillList>(Recordset({TDataSetWithSpeciality::kOwnFields, TBillSet::kOwnFields,
-                                              TBillList::kOwnFields, TPatientSet::kOwnFields}));
+    auto bills = OneRow<TBillList>(
+        Recordset({TDataSetWithSpeciality::kOwnFields, TBillSet::kOwnFields, TBillList::kOwnFields, TPatientSet::kOwnFields}));
     bills->Rows().FieldByName(QStringLiteral("Name")).SetAsString(QStringLiteral("Jensen"));
     EXPECT_EQ(bills->Patient().Get(TPatientSet::Name), "Jensen");
     const std::pair<std::optional<int>, bool> invoiced[] = {{std::nullopt, false}, {0, false}, {-1, false}, {4, true}};
@@ -434,8 +432,7 @@ TEST(EDkTypedDataSetsTest, StatusFlagsAndVisitCodes)
 
 TEST(EDkTypedDataSetsTest, AnEmptyDataSetReadsEmptyValues)
 {
-    TBillSet bills(Recordset({TDataSetWithSpeciality::kOwnFields, TBillSet::kOwnFields},
-                             {QStringLiteral("PatientCardStatus")}));
+    TBillSet bills(Recordset({TDataSetWithSpeciality::kOwnFields, TBillSet::kOwnFields}, {QStringLiteral("PatientCardStatus")}));
     EXPECT_EQ(bills.Get(TBillSet::AgreementID), 0);
     EXPECT_EQ(bills.Get(TBillSet::StatisticValue), "");
     EXPECT_FALSE(bills.Get(TBillSet::BillDate).isValid());

@@ -56,8 +56,8 @@ TEST(EDkInvoiceStateImage, TheLaterOfPrintAndSendDecides)
         {may1, may2, kImageInvoiceSent},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(InvoiceStateImage(c.printed, c.sent), c.image) << c.printed.toString().toStdString() << " / "
-                                                                  << c.sent.toString().toStdString();
+        EXPECT_EQ(InvoiceStateImage(c.printed, c.sent), c.image)
+            << c.printed.toString().toStdString() << " / " << c.sent.toString().toStdString();
 }
 
 // Märta's invoices under Region: one to be handled of 2 December, one printed of 3 December and
@@ -233,9 +233,8 @@ TEST_P(EDkInvoiceListTest, ViewOpensTheFocusedInvoiceAndSendWantsOneRowAtMost)
     list->UpdateButtons();
     ASSERT_TRUE(Button(*list, "btnView").isEnabled());
     Button(*list, "btnView").click();
-    EXPECT_EQ(m_executed, (QStringList{ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcView,
-                                                         TViewState::vsView, m_printed,
-                                                         {{QStringLiteral("Module"), QStringLiteral("Invoices")}})}));
+    EXPECT_EQ(m_executed, (QStringList{ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcView, TViewState::vsView,
+                                                         m_printed, {{QStringLiteral("Module"), QStringLiteral("Invoices")}})}));
 
     list->List().GetRow(0)->SetChecked(true);
     list->UpdateButtons();
@@ -277,7 +276,7 @@ TEST_P(EDkInvoiceListTest, TheBillChoiceGivesTheChosenBillOrNone)
 {
     const TEconomyDk economy = Anna();
     auto bills = economy.GetBillList(m_region, m_marta, QDateTime(), QDateTime(QDate(2027, 1, 1), QTime(0, 0)),
-                                    MakeBillStatusFlags(true, true, true, true, true));
+                                     MakeBillStatusFlags(true, true, true, true, true));
     const auto choose = [&](int row, bool ok) {
         TfrmEconomyDk_Choose_Bill dialog(economy, {}, m_marta, *bills);
         QTimer::singleShot(0, [&] {

@@ -77,8 +77,7 @@ protected:
     void Render(TfrmPreViewRich& preview, const QString& invoiceIdText, TInvoicePreviewKind kind)
     {
         const TEconomyDk economy = Anna();
-        ShowInvoicePreview({economy, [this](int patientId) { return m_session.GetPatientPerson(patientId); },
-                            m_images, m_images},
+        ShowInvoicePreview({economy, [this](int patientId) { return m_session.GetPatientPerson(patientId); }, m_images, m_images},
                            preview, invoiceIdText, kind);
     }
 
@@ -182,8 +181,7 @@ TEST_P(EDkInvoiceViewTest, TheFullPreviewShowsThePictureOfTheLaterOfPrintingAndS
         const QList<QImage> pictures = test::PreviewPictures(preview);
         ASSERT_EQ(pictures.size(), 1) << c.sent.toString().toStdString();
         ASSERT_FALSE(pictures[0].isNull()) << "the status picture reaches the preview";
-        EXPECT_EQ(pictures[0].pixel(8, 8), m_images.GetPixmap(c.image).toImage().pixel(8, 8))
-            << c.sent.toString().toStdString();
+        EXPECT_EQ(pictures[0].pixel(8, 8), m_images.GetPixmap(c.image).toImage().pixel(8, 8)) << c.sent.toString().toStdString();
     }
 }
 
@@ -293,9 +291,9 @@ TEST_P(EDkInvoiceViewTest, TheViewShowsTheInvoiceOpensItsBillsAndPrintsIt)
     EXPECT_EQ(rows[0], qMakePair(QStringLiteral("InvoiceNr"), QString::number(m_invoice)));
 
     emit view.Preview().OnJump(&view.Preview(), m_feeBill, QString::number(m_feeBill), m_feeBill);
-    EXPECT_EQ(m_executed, (QStringList{ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcView,
-                                                         TViewState::vsView, m_feeBill,
-                                                         {{QStringLiteral("Module"), QStringLiteral("MyWorkBill")}})}));
+    EXPECT_EQ(m_executed,
+              (QStringList{ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcView, TViewState::vsView, m_feeBill,
+                                             {{QStringLiteral("Module"), QStringLiteral("MyWorkBill")}})}));
 
     view.Print();
     ASSERT_EQ(m_printed.size(), 1);
@@ -313,7 +311,8 @@ TEST_P(EDkInvoiceViewTest, TheInvoiceAndTheListPrintOnTheirDemoLayouts)
     test::RecordingPrinting printing;
     const TEconomyDk economy = Anna();
     const TEDkPrinting printer{&m_party, economy, [this](int dataId) { return m_session.GetUserByDataID(dataId); }, {}};
-    EXPECT_TRUE(PrintInvoice(printer, [this](int patientId) { return m_session.GetPatient(patientId); }, m_invoice, false));
+    EXPECT_TRUE(PrintInvoice(
+        printer, [this](int patientId) { return m_session.GetPatient(patientId); }, m_invoice, false));
     auto invoices = economy.GetInvoicesByInvoiceNr(m_region, 1);
     EXPECT_TRUE(PrintInvoiceList(printer, QStringLiteral("EconomyDk_Invoice_List_MyWork"), *invoices, -1));
     ASSERT_EQ(printing.printer.printed.size(), 2u);

@@ -154,9 +154,9 @@ QString Element(const QString& xml, const QString& element, int nth = 0)
 
 TEST(EDkMessagesTest, ACollectiveBillCarriesEachBillWithItsReimbursedLinesAndItsCategories)
 {
-    auto bills = BillsOf<TCollectiveBillDataBills>(
-        EDkClientFacade::CollectiveBillBillFields(),
-        {{2, "SPC", "80", "  ", "Jensen, Marta Karin Sofie", "22"}, {3, "ABC", "12", "REF-9", "Holm, Nils", ""}});
+    auto bills = BillsOf<TCollectiveBillDataBills>(EDkClientFacade::CollectiveBillBillFields(),
+                                                   {{2, "SPC", "80", "  ", "Jensen, Marta Karin Sofie", "22"},
+                                                    {3, "ABC", "12", "REF-9", "Holm, Nils", ""}});
     auto lines = LinesOf({{2, 101, 80'0000}, {2, 102, std::nullopt}, {3, 103, 12'5050}, {2, 104, 0}});
     auto counts = CountsOf({{2, "K", 2}, {2, " ", 4}, {3, "L", 1}, {2, "M", 1}});
     bills->Rows().Last();

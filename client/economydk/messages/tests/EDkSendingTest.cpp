@@ -48,8 +48,8 @@ protected:
     QString CollectiveMessage()
     {
         const TEconomyDk economy = Anna();
-        const int collectiveBillId =
-            economy.CreateCollectiveBill(m_region, QDate(2026, 11, 1).startOfDay(), QDate(2026, 11, 30).startOfDay());
+        const int collectiveBillId = economy.CreateCollectiveBill(m_region, QDate(2026, 11, 1).startOfDay(),
+                                                                  QDate(2026, 11, 30).startOfDay());
         TEconomyDk::TCollectiveBillData data = economy.GetCollectiveBillData(collectiveBillId);
         return BuildCollectiveBillMessage(*economy.GetAgreement(m_region), *data.bills, *data.patientArticles,
                                           *data.categoryCounts);
@@ -110,8 +110,7 @@ TEST_P(EDkSendingTest, ASentInvoiceIsStampedAndARefusedOneIsNot)
                                   .receiverPersonId = m_billing.karen,
                                   .requisitionDate = QDate(2026, 12, 1),
                                   .requisitionNumber = QStringLiteral("RQ-7")};
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { SendInvoice(Anna(), sending); }),
-              EDkClientFacade::kBillingServiceRefusedCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { SendInvoice(Anna(), sending); }), EDkClientFacade::kBillingServiceRefusedCode);
     EXPECT_FALSE(IsSent(invoiceId));
 
     m_billing.status = 200;

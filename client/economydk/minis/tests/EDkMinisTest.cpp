@@ -104,8 +104,8 @@ QStringList Figures(int agreementIndex, int column)
     const int reimbursement = agreementIndex + column + 5;
     const int fee = agreementIndex + column + 2;
     const int uncomplete = agreementIndex + column + 1;
-    return {money(reimbursement), money(fee), money(uncomplete), QStringLiteral("---------------------------------------------------"),
-            money(reimbursement + fee + uncomplete)};
+    return {money(reimbursement), money(fee), money(uncomplete),
+            QStringLiteral("---------------------------------------------------"), money(reimbursement + fee + uncomplete)};
 }
 
 QStringList Column(TZVMiniColorGrid& grid, int column)
@@ -150,8 +150,7 @@ TEST_P(EDkMinisTest, TheTurnoversMenuChoosesTheAgreementWhoseFiguresItShows)
     EXPECT_EQ(mini->AgreementMenu().actions().size(), 2) << "the menu is made again, not added to";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EDkMinisTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EDkMinisTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

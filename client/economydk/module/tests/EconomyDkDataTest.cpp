@@ -53,8 +53,7 @@ protected:
         m_party.SetFrameData(&m_frameData);
         m_party.SetContainer(&m_container);
         m_session.SetSettings(std::make_unique<TRegItem>());
-        m_previousMaker =
-            TEconomyDk::InstallValidationHostMaker([](const TEconomyDk&) { return std::make_unique<AcceptAll>(); });
+        m_previousMaker = TEconomyDk::InstallValidationHostMaker([](const TEconomyDk&) { return std::make_unique<AcceptAll>(); });
         m_module = NewModule();
     }
 
@@ -172,10 +171,13 @@ TEST_P(EconomyDkDataTest, TheBillEditorAndTheCollectiveBillOpenByCommand)
     m_module->OpenBillEditor(42, 7);
     m_module->OpenCollectiveBill(9, false);
     m_module->OpenCollectiveBill(9, true);
-    EXPECT_EQ(m_executed.join(QLatin1Char('\n')).toStdString(), QStringList({"miEconomyDk;mcEdit;vsNew:-1:Module|MyWorkBill:Patient|42",
-                                       "miEconomyDk;mcEdit;vsEdit:7:Module|MyWorkBill:Patient|42",
-                                       "miEconomyDk;mcView;vsView:9:Module|CollectiveBills",
-                                       "miEconomyDk;mcView;vsView:9:Module|CollectiveBills:SendCollectiveBill|SendCollectiveBill"}).join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(m_executed.join(QLatin1Char('\n')).toStdString(),
+              QStringList({"miEconomyDk;mcEdit;vsNew:-1:Module|MyWorkBill:Patient|42",
+                           "miEconomyDk;mcEdit;vsEdit:7:Module|MyWorkBill:Patient|42",
+                           "miEconomyDk;mcView;vsView:9:Module|CollectiveBills",
+                           "miEconomyDk;mcView;vsView:9:Module|CollectiveBills:SendCollectiveBill|SendCollectiveBill"})
+                  .join(QLatin1Char('\n'))
+                  .toStdString());
 }
 
 TEST_P(EconomyDkDataTest, EachContainerGetsItsMenu)
@@ -183,19 +185,18 @@ TEST_P(EconomyDkDataTest, EachContainerGetsItsMenu)
     m_container.kind = ContainerType::ctUser;
     QMenu* myWork = m_module->GetMainMenu();
     ASSERT_NE(myWork, nullptr);
-    EXPECT_EQ(Items(*myWork),
-              QStringList({"ModuleMenuNew[act0BEconomyDKNew[act0BNewBillDk,act0BNewReferralDk]]",
-                           "ModuleMenuOverview[act0BEconomyDKOverview[act0BViewEconomyDkMyWorkArticles,"
-                           "act0BViewEconomyDkMyWorkBills,act0BViewEconomyDkMyWorkCollectiveBills,"
-                           "act0BViewEconomyDkMyWorkInvoices,act0BViewEconomyDkMyWorkPayments,"
-                           "act0BViewEconomyDkMyWorkReferrals]]"}));
+    EXPECT_EQ(Items(*myWork), QStringList({"ModuleMenuNew[act0BEconomyDKNew[act0BNewBillDk,act0BNewReferralDk]]",
+                                           "ModuleMenuOverview[act0BEconomyDKOverview[act0BViewEconomyDkMyWorkArticles,"
+                                           "act0BViewEconomyDkMyWorkBills,act0BViewEconomyDkMyWorkCollectiveBills,"
+                                           "act0BViewEconomyDkMyWorkInvoices,act0BViewEconomyDkMyWorkPayments,"
+                                           "act0BViewEconomyDkMyWorkReferrals]]"}));
     EXPECT_EQ(myWork->actions().at(0)->property(kMenuGroupIndexProperty).toInt(), 4);
 
     m_container.kind = ContainerType::ctCasebook;
     QMenu* casebook = m_module->GetMainMenu();
     ASSERT_NE(casebook, nullptr);
-    EXPECT_EQ(Items(*casebook), QStringList({"mnuCreate[NewPatAdm[act07NewBillDk]]",
-                                             "mnuVisa[OvPatAdm[act07ViewEconomyDkPatientBills]]"}));
+    EXPECT_EQ(Items(*casebook),
+              QStringList({"mnuCreate[NewPatAdm[act07NewBillDk]]", "mnuVisa[OvPatAdm[act07ViewEconomyDkPatientBills]]"}));
     EXPECT_EQ(casebook->actions().at(0)->menu()->actions().at(0)->property(kMenuGroupIndexProperty).toInt(), 41);
     EXPECT_EQ(casebook->actions().at(1)->menu()->actions().at(0)->property(kMenuGroupIndexProperty).toInt(), 51);
 
@@ -229,10 +230,10 @@ TEST_P(EconomyDkDataTest, TheNavigatorShowsTheMyWorkViewsOrThePatientsBills)
         children << item->GetOverviewAction()->objectName() + QLatin1Char('/') +
                         (item->GetNewAction() ? item->GetNewAction()->objectName() : QString());
     }
-    EXPECT_EQ(children, QStringList({"act0BViewEconomyDkMyWorkArticles/", "act0BViewEconomyDkMyWorkBills/act0BNewBillDk",
-                                     "act0BViewEconomyDkMyWorkCollectiveBills/", "act0BViewEconomyDkMyWorkInvoices/",
-                                     "act0BViewEconomyDkMyWorkPayments/",
-                                     "act0BViewEconomyDkMyWorkReferrals/act0BNewReferralDk"}));
+    EXPECT_EQ(children,
+              QStringList({"act0BViewEconomyDkMyWorkArticles/", "act0BViewEconomyDkMyWorkBills/act0BNewBillDk",
+                           "act0BViewEconomyDkMyWorkCollectiveBills/", "act0BViewEconomyDkMyWorkInvoices/",
+                           "act0BViewEconomyDkMyWorkPayments/", "act0BViewEconomyDkMyWorkReferrals/act0BNewReferralDk"}));
 
     TZVCustomTreeNavigator casebook;
     casebook.AddGroup(ngPatientAdministration);
@@ -246,9 +247,9 @@ TEST_P(EconomyDkDataTest, AFrameIsMadeForItsKindAndModule)
 {
     using enum TEconomyDkFrame;
     using Names = test::TNamedFrameMakers<TZVEconomyDkData::TFrameMakers, TEconomyDkFrame>;
-    const Names makers{MiniBillsToDo, MiniTurnOver, Settings, PatientAttributes, PatientBills, MyWorkBills, EditBill,
-                       BillPreview, MyWorkArticles, ViewArticle, ArticlePreview, ViewInvoice, CollectiveBills,
-                       MyWorkPayments, EditReferral, ReferralPreview};
+    const Names makers{MiniBillsToDo,   MiniTurnOver,   Settings,       PatientAttributes, PatientBills,   MyWorkBills,
+                       EditBill,        BillPreview,    MyWorkArticles, ViewArticle,       ArticlePreview, ViewInvoice,
+                       CollectiveBills, MyWorkPayments, EditReferral,   ReferralPreview};
     const struct Case {
         TModuleCommand kind;
         const char* text; // the mini's parameter text or the Module parameter
@@ -332,7 +333,8 @@ TEST_P(EconomyDkDataTest, APlannerRequestOpensThePatientsOpenBillOrANewOne)
         return m_executed.join(QLatin1Char('\n')).toStdString();
     };
     const QString start = QStringLiteral("46022.375");
-    const std::string newBill = QStringLiteral("miEconomyDk;mcEdit;vsNew:-1:Module|MyWorkBill:Patient|%1").arg(m_marta).toStdString();
+    const std::string newBill =
+        QStringLiteral("miEconomyDk;mcEdit;vsNew:-1:Module|MyWorkBill:Patient|%1").arg(m_marta).toStdString();
     const auto editBill = [this](int billId) {
         return QStringLiteral("miEconomyDk;mcEdit;vsEdit:%1:Module|MyWorkBill:Patient|%2").arg(billId).arg(m_marta).toStdString();
     };
@@ -367,7 +369,8 @@ TEST_P(EconomyDkDataTest, TheMiniPanelsAreOfferedInMyWorkAndTheTurnOverIsTaller)
         EXPECT_EQ(items, myWork ? QStringList({"BillsToDo;Bills : ToDo"}) : QStringList());
     }
     EXPECT_EQ(m_module->GetMiniDefaultSize(QStringLiteral("TURNOVER")).height(), 120);
-    EXPECT_EQ(m_module->GetMiniDefaultSize(QStringLiteral("BillsToDo")), m_module->TZVdaModule::GetMiniDefaultSize(QStringLiteral("BillsToDo")));
+    EXPECT_EQ(m_module->GetMiniDefaultSize(QStringLiteral("BillsToDo")),
+              m_module->TZVdaModule::GetMiniDefaultSize(QStringLiteral("BillsToDo")));
 }
 
 TEST_P(EconomyDkDataTest, TheDefaultAgreementBoxIsMadeOnceAndKeepsTheChoiceAcrossASettingsSaveAndLoad)

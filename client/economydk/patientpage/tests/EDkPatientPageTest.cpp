@@ -35,7 +35,9 @@ protected:
     std::unique_ptr<Page> OpenPage()
     {
         auto page = std::make_unique<Page>(*m_module);
-        page->BindToModule({.party = &m_party, .kind = TModuleCommand::mcPatAttributes, .module = m_module.get(),
+        page->BindToModule({.party = &m_party,
+                            .kind = TModuleCommand::mcPatAttributes,
+                            .module = m_module.get(),
                             .moduleId = TModuleID::miEconomyDk});
         page->SetPatientID(m_marta);
         page->SetOnModified([this](TZVPatientPropertyFrame&) { ++m_modifiedHeard; });
@@ -202,8 +204,7 @@ TEST_P(EDkPatientPageTest, ThePatientPreviewWritesOnlyTheValuesThePatientHas)
     EXPECT_EQ(previewText(), "Economy (Dk)\nAdult\nGroup 1\nRegion");
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EDkPatientPageTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EDkPatientPageTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

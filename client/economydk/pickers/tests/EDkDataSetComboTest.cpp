@@ -13,10 +13,9 @@ std::unique_ptr<TAgreements> Agreements(const QList<std::pair<int, QString>>& ro
 {
     auto set = std::make_unique<DataSet>();
     for (const FieldInfo& info : TAgreements::kOwnFields)
-        set->AddFieldDef({QString::fromLatin1(info.name),
-                          info.kind == FieldKind::Int ? FieldType::Integer
-                          : info.kind == FieldKind::Bool ? FieldType::Boolean
-                                                         : FieldType::String});
+        set->AddFieldDef({QString::fromLatin1(info.name), info.kind == FieldKind::Int    ? FieldType::Integer
+                                                          : info.kind == FieldKind::Bool ? FieldType::Boolean
+                                                                                         : FieldType::String});
     for (const auto& [id, shortName] : rows) {
         set->Append();
         set->FieldByName(QStringLiteral("AgreementID")).SetAsInteger(id);

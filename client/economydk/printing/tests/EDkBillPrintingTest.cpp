@@ -111,8 +111,8 @@ protected:
         const TEconomyDk economy = Anna();
         TfrmPreViewRich preview;
         RenderReferralPreview(
-            economy, [this](int patientId) { return m_session.GetPatientPerson(patientId); }, m_images, preview,
-            referralIdText, kind);
+            economy, [this](int patientId) { return m_session.GetPatientPerson(patientId); }, m_images, preview, referralIdText,
+            kind);
         return test::PreviewTableRows(preview);
     }
 
@@ -158,8 +158,7 @@ TEST_P(EDkBillPrintingTest, ThePatientCardRowShowsTheStatusPicture)
         const QList<QImage> pictures = test::PreviewPictures(preview);
         ASSERT_EQ(pictures.size(), 1) << status;
         ASSERT_FALSE(pictures[0].isNull()) << "the card picture reaches the preview, status " << status;
-        EXPECT_EQ(pictures[0].pixel(8, 8), m_images.GetPixmap(CardStatusImageIndex(status)).toImage().pixel(8, 8))
-            << status;
+        EXPECT_EQ(pictures[0].pixel(8, 8), m_images.GetPixmap(CardStatusImageIndex(status)).toImage().pixel(8, 8)) << status;
     }
 }
 
@@ -196,19 +195,20 @@ TEST_P(EDkBillPrintingTest, TheBillPrintsItsLinesInOrderWithTheBillAndItsAgreeme
     const int billId = SaveBill(7, {{102, "Blood test", 25'5000, 1}, {101, "Consultation", 100'0000, 3}});
     QList<test::TRecordedReport> printed;
     const TEconomyDk economy = Anna();
-    ASSERT_TRUE(PrintBill(Printing(economy, [&](TZVReportManager& report, bool directPrint) {
-                              printed << test::RecordReport(report, directPrint);
-                              EXPECT_EQ(report.PatientID(), m_marta);
-                              EXPECT_EQ(report.CareliableID, m_annaUserId);
-                              const DataSet& bill = *report.RelatedDataSet().data;
-                              EXPECT_EQ(report.RelatedDataSet().name, "Bill");
-                              EXPECT_EQ(bill.FieldByName("BillID").AsInteger(), billId);
-                              EXPECT_EQ(bill.FieldByName("AgreementShortName").AsString(), "Region");
-                              EXPECT_EQ(bill.FieldByName("PatientCardStatus").AsString(), "Home visit");
-                              EXPECT_EQ(bill.FieldByName("Speciality").AsString(), "80");
-                              EXPECT_TRUE(bill.FieldByName("ReferralDate").IsNull());
-                              return true;
-                          }),
+    ASSERT_TRUE(PrintBill(Printing(economy,
+                                   [&](TZVReportManager& report, bool directPrint) {
+                                       printed << test::RecordReport(report, directPrint);
+                                       EXPECT_EQ(report.PatientID(), m_marta);
+                                       EXPECT_EQ(report.CareliableID, m_annaUserId);
+                                       const DataSet& bill = *report.RelatedDataSet().data;
+                                       EXPECT_EQ(report.RelatedDataSet().name, "Bill");
+                                       EXPECT_EQ(bill.FieldByName("BillID").AsInteger(), billId);
+                                       EXPECT_EQ(bill.FieldByName("AgreementShortName").AsString(), "Region");
+                                       EXPECT_EQ(bill.FieldByName("PatientCardStatus").AsString(), "Home visit");
+                                       EXPECT_EQ(bill.FieldByName("Speciality").AsString(), "80");
+                                       EXPECT_TRUE(bill.FieldByName("ReferralDate").IsNull());
+                                       return true;
+                                   }),
                           billId, true));
     ASSERT_EQ(printed.size(), 1);
     EXPECT_EQ(printed[0].name, kBillReport);
@@ -227,10 +227,11 @@ TEST_P(EDkBillPrintingTest, TheAgreementNumberPrintsAsLongAsItIsStored)
     const int billId = SaveBill(7, {{101, "Consultation", 100'0000, 1}});
     QString printedNr;
     const TEconomyDk economy = Anna();
-    ASSERT_TRUE(PrintBill(Printing(economy, [&](TZVReportManager& report, bool) {
-                              printedNr = report.RelatedDataSet().data->FieldByName("AgreementNr").AsString();
-                              return true;
-                          }),
+    ASSERT_TRUE(PrintBill(Printing(economy,
+                                   [&](TZVReportManager& report, bool) {
+                                       printedNr = report.RelatedDataSet().data->FieldByName("AgreementNr").AsString();
+                                       return true;
+                                   }),
                           billId, false));
     EXPECT_EQ(printedNr, "RH-1084-2026");
 }
@@ -250,14 +251,16 @@ TEST_P(EDkBillPrintingTest, TheAgreementFieldsCarryTheAddressAndPhoneOfTheAgreem
     const int billId = SaveBill(1, {{101, "Consultation", 100'0000, 1}});
     QMap<QString, QString> printed;
     const TEconomyDk economy = Anna();
-    ASSERT_TRUE(PrintBill(Printing(economy, [&](TZVReportManager& report, bool) {
-                              const DataSet& bill = *report.RelatedDataSet().data;
-                              for (const char* name : {"AgreementAddress1", "AgreementAddress2", "AgreementZipCode",
-                                                       "AgreementCity", "AgreementPhoneNumber"})
-                                  printed[QString::fromLatin1(name)] = bill.FieldByName(QString::fromLatin1(name)).AsString();
-                              return true;
-                          }),
-                          billId, false));
+    ASSERT_TRUE(
+        PrintBill(Printing(economy,
+                           [&](TZVReportManager& report, bool) {
+                               const DataSet& bill = *report.RelatedDataSet().data;
+                               for (const char* name : {"AgreementAddress1", "AgreementAddress2", "AgreementZipCode",
+                                                        "AgreementCity", "AgreementPhoneNumber"})
+                                   printed[QString::fromLatin1(name)] = bill.FieldByName(QString::fromLatin1(name)).AsString();
+                               return true;
+                           }),
+                  billId, false));
     EXPECT_EQ(printed, (QMap<QString, QString>{{"AgreementAddress1", "Havnegade 4"},
                                                {"AgreementAddress2", "2. sal"},
                                                {"AgreementZipCode", "8000"},
@@ -278,16 +281,16 @@ TEST_P(EDkBillPrintingTest, ABillListPrintsTheBillsAsMainAndTheLinesOnlyWhenGive
     } cases[] = {{lines.get(), "PatientArticle", 2}, {nullptr, "", 0}};
     for (const auto& c : cases) {
         QList<test::TRecordedReport> printed;
-        EXPECT_TRUE(PrintBillList(Printing(economy, [&](TZVReportManager& report, bool directPrint) {
-                                      printed << test::RecordReport(report, directPrint);
-                                      EXPECT_EQ(report.PatientID(), m_marta);
-                                      EXPECT_EQ(report.RelatedDataSet().name, c.related);
-                                      EXPECT_EQ(report.RelatedDataSet().data ? report.RelatedDataSet().data->RecordCount()
-                                                                             : 0,
-                                                c.relatedRows);
-                                      return true;
-                                  }),
-                                  "EconomyDk_Bill_List", *bills, m_marta, c.lines));
+        EXPECT_TRUE(PrintBillList(
+            Printing(economy,
+                     [&](TZVReportManager& report, bool directPrint) {
+                         printed << test::RecordReport(report, directPrint);
+                         EXPECT_EQ(report.PatientID(), m_marta);
+                         EXPECT_EQ(report.RelatedDataSet().name, c.related);
+                         EXPECT_EQ(report.RelatedDataSet().data ? report.RelatedDataSet().data->RecordCount() : 0, c.relatedRows);
+                         return true;
+                     }),
+            "EconomyDk_Bill_List", *bills, m_marta, c.lines));
         ASSERT_EQ(printed.size(), 1);
         EXPECT_EQ(printed[0].name, "EconomyDk_Bill_List");
         EXPECT_FALSE(printed[0].directPrint);
@@ -379,10 +382,11 @@ TEST_P(EDkBillPrintingTest, AReferralListPrintsOneRecordPerReferralWithItsPatien
     const TEconomyDk economy = Anna();
     auto referrals = economy.GetReferralList(m_marta, m_region, {}, QDate(2046, 1, 1).startOfDay());
     QList<test::TRecordedReport> printed;
-    EXPECT_TRUE(PrintReferrals(Printing(economy, [&](TZVReportManager& report, bool directPrint) {
-                                   printed << test::RecordReport(report, directPrint);
-                                   return true;
-                               }),
+    EXPECT_TRUE(PrintReferrals(Printing(economy,
+                                        [&](TZVReportManager& report, bool directPrint) {
+                                            printed << test::RecordReport(report, directPrint);
+                                            return true;
+                                        }),
                                "EconomyDk_Referral_List", *referrals));
     ASSERT_EQ(printed.size(), 1);
     EXPECT_EQ(printed[0].name, "EconomyDk_Referral_List");

@@ -112,8 +112,7 @@ TEST_P(EDkBillReferralsTest, AChosenReferralGivesTheBillItsIdDateNumberAndFirstT
     EXPECT_TRUE(bill->HasReferral());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EDkBillReferralsTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EDkBillReferralsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

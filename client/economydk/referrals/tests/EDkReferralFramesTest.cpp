@@ -46,8 +46,8 @@ protected:
         m_dental = AddAgreement(m_norrby, QStringLiteral("Dental"));
         AddAgreementUser(m_insurer, m_annaUserId, false, QString());
         AddAgreementUser(m_dental, m_annaUserId, false, QString());
-        for (const auto& [agreement, type, nr] : {std::tuple{m_region, "SPC", "80"}, std::tuple{m_insurer, "SPC", "80"},
-                                                  std::tuple{m_dental, "ABC", "12"}})
+        for (const auto& [agreement, type, nr] :
+             {std::tuple{m_region, "SPC", "80"}, std::tuple{m_insurer, "SPC", "80"}, std::tuple{m_dental, "ABC", "12"}})
             SqlQuery(Db(), QStringLiteral("INSERT INTO edk_agreement_specialities (agreementid, specialitytype, "
                                           "specialitynr) VALUES (:agreement, :type, :nr)"))
                 .Bind(QStringLiteral("agreement"), agreement)
@@ -66,7 +66,8 @@ protected:
                         .toInt();
         m_ole = test::AddTestPatient(Db(), {.name = QStringLiteral("Hansen, Ole"),
                                             .codeNumber = QStringLiteral("0101801111"),
-                                            .codeNumberType = QStringLiteral("C"), .birthDate = QDate(1980, 1, 1)});
+                                            .codeNumberType = QStringLiteral("C"),
+                                            .birthDate = QDate(1980, 1, 1)});
         const QDate today = QDate::currentDate();
         m_recent = AddReferral({m_region, m_marta, today.addDays(-10), m_general, QString(), QStringLiteral("Dr. Holm")});
         m_olesReferral = AddReferral({m_region, m_ole, today.addDays(-20), m_general, QString(), QString()});
@@ -83,11 +84,10 @@ protected:
     std::unique_ptr<TfrmEconomyDkMyWorkReferrals> OpenList()
     {
         auto list = std::make_unique<TfrmEconomyDkMyWorkReferrals>(*m_module);
-        list->SetReportRunner(
-            [this](TZVReportManager& report, bool directPrint) {
-                m_printed << test::RecordReport(report, directPrint);
-                return true;
-            });
+        list->SetReportRunner([this](TZVReportManager& report, bool directPrint) {
+            m_printed << test::RecordReport(report, directPrint);
+            return true;
+        });
         Start(*list, TViewState::vsNone);
         return list;
     }
@@ -162,7 +162,8 @@ TEST_P(EDkReferralFramesTest, SaveIsOfferedOnlyWhileTheInputHolds)
          },
          false},
         {"referred on the day received", [&](Edit& e) { e.ReferralDateEdit().SetDate(today); }, true},
-        {"empty dates", [](Edit& e) {
+        {"empty dates",
+         [](Edit& e) {
              e.ReceivedEdit().SetDate(QDate());
              e.ReferralDateEdit().SetDate(QDate());
          },
@@ -243,8 +244,8 @@ TEST_P(EDkReferralFramesTest, ANewReferralIsStoredForTheCasebooksPatientAndTheLi
     FillValidInput(*editor);
     editor->CareliableEdit().setText(QStringLiteral("Dr. Berg"));
     editor->SummaryEdit().setPlainText(QStringLiteral("Knee"));
-    editor->SpecialityFromCombo().setCurrentIndex(editor->SpecialityFromCombo().findText(QStringLiteral("ABC-12"),
-                                                                                         Qt::MatchStartsWith));
+    editor->SpecialityFromCombo().setCurrentIndex(
+        editor->SpecialityFromCombo().findText(QStringLiteral("ABC-12"), Qt::MatchStartsWith));
     Posted(WM_MODULE_NOTIFY);
     ASSERT_TRUE(editor->SaveButton().isEnabled());
     ASSERT_TRUE(editor->Save());
@@ -309,10 +310,10 @@ TEST_P(EDkReferralFramesTest, TheListShowsEveryPatientsReferralsOfTheLastTwoMont
     list->EditReferral();
     list->ViewReferral();
     const QList<std::pair<QString, QString>> module{{QStringLiteral("Module"), QStringLiteral("Referrals")}};
-    EXPECT_EQ(m_executed, (QStringList{ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcEdit,
-                                                         TViewState::vsEdit, m_recent, module),
-                                       ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcView,
-                                                         TViewState::vsView, m_recent, module)}));
+    EXPECT_EQ(
+        m_executed,
+        (QStringList{ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcEdit, TViewState::vsEdit, m_recent, module),
+                     ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcView, TViewState::vsView, m_recent, module)}));
 }
 
 TEST_P(EDkReferralFramesTest, AReferralThatABillUsesIsNotDeleted)
@@ -448,8 +449,7 @@ TEST_P(EDkReferralFramesTest, TheModuleMakesTheReferralFramesByCommand)
     EXPECT_FALSE(test::PreviewTableRows(*rich).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EDkReferralFramesTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EDkReferralFramesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

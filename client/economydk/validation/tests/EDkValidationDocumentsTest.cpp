@@ -179,10 +179,8 @@ TEST(EDkValidationResultTest, TheAnswerGivesItsSeverityAndInformation)
     };
     const Case cases[] = {
         {"<Result><Information>Fine</Information><Severity>sevNone</Severity></Result>", TSeverity::sevNone, "Fine"},
-        {"<Result><Information>Check</Information><Severity>sevWarning</Severity></Result>", TSeverity::sevWarning,
-         "Check"},
-        {"<Result><Information>Check</Information><Severity> SEVWARNING </Severity></Result>",
-         TSeverity::sevWarning, "Check"},
+        {"<Result><Information>Check</Information><Severity>sevWarning</Severity></Result>", TSeverity::sevWarning, "Check"},
+        {"<Result><Information>Check</Information><Severity> SEVWARNING </Severity></Result>", TSeverity::sevWarning, "Check"},
         {"<Result><Information>No</Information><Severity>sevError</Severity></Result>", TSeverity::sevError, "No"},
         {"<Result><Information>x</Information><Severity>bogus</Severity></Result>", TSeverity::sevError,
          "'bogus' is not a Severity type string"},
@@ -198,8 +196,7 @@ TEST(EDkValidationResultTest, TheAnswerGivesItsSeverityAndInformation)
     EXPECT_THROW(ParseValidationResult(QStringLiteral("<Result>"), information), XmlError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EDkValidationDocumentsTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EDkValidationDocumentsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -181,8 +181,7 @@ TEST_P(EDkValidationHostTest, ALibraryThatCannotBeHadIsReportedEachTimeAndLeaves
         {"no library", {}, {}, demoKey, "Dll for validation of bill is missing"},
         {"no export", BytesOfFile(QOR_NO_VALIDATION_LIBRARY), BytesOfFile(QOR_NO_VALIDATION_LIBRARY ".sig"), demoKey,
          "Function 'Validate' not found in dll for validation of bill"},
-        {"signed as a printout", printout.library, printout.signature, demoKey,
-         "Could not load dll for validation of bill"},
+        {"signed as a printout", printout.library, printout.signature, demoKey, "Could not load dll for validation of bill"},
         {"altered", tampered, validation.signature, demoKey, "Could not load dll for validation of bill"},
         {"signed by another key", validation.library, validation.signature, KeyOfFile(QOR_OTHER_PUBLIC_KEY),
          "Could not load dll for validation of bill"},
@@ -227,14 +226,13 @@ TEST(EDkValidationAnswerTest, EachSeverityIsShownAsItsKindAndOnlyAnErrorOrADecli
         bool accepted;
     };
     const Case cases[] = {
-        {"<Result><Information>Fine</Information><Severity>sevNone</Severity></Result>", {}, MsgDlgType::mtError, "",
-         true},
+        {"<Result><Information>Fine</Information><Severity>sevNone</Severity></Result>", {}, MsgDlgType::mtError, "", true},
         {"<Result><Information>Note this</Information><Severity> SEVINFORMATION </Severity></Result>", mrOk,
          MsgDlgType::mtInformation, "Note this", true},
-        {"<Result><Information>Too many</Information><Severity>sevWarning</Severity></Result>", mrNo,
-         MsgDlgType::mtWarning, "Too many\n\nDo you want to save despite this warning?", false},
-        {"<Result><Information>Wrong</Information><Severity>sevError</Severity></Result>", mrOk, MsgDlgType::mtError,
-         "Wrong", false},
+        {"<Result><Information>Too many</Information><Severity>sevWarning</Severity></Result>", mrNo, MsgDlgType::mtWarning,
+         "Too many\n\nDo you want to save despite this warning?", false},
+        {"<Result><Information>Wrong</Information><Severity>sevError</Severity></Result>", mrOk, MsgDlgType::mtError, "Wrong",
+         false},
         {"<Result><Information>Odd</Information><Severity>sevFatal</Severity></Result>", mrOk, MsgDlgType::mtError,
          "'sevFatal' is not a Severity type string", false},
     };
@@ -255,8 +253,7 @@ TEST(EDkValidationAnswerTest, EachSeverityIsShownAsItsKindAndOnlyAnErrorOrADecli
     EXPECT_TRUE(dialogs.Calls().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EDkValidationHostTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EDkValidationHostTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

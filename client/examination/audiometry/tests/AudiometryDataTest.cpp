@@ -125,8 +125,8 @@ TEST_P(AudiometryDataTest, TheJournalPutsTheCommentFirstAndStrikesOutADeletedRow
 
 TEST_P(AudiometryDataTest, PrintingGivesTheShownFrequenciesAndOnlyTheCardAnswersACancel)
 {
-    AddAudiogram({.right = {{125, 10}, {16000, 80}}, .left = {{8000, 55}}, .noRemarkRight = true,
-                  .comment = QStringLiteral("Both")});
+    AddAudiogram(
+        {.right = {{125, 10}, {16000, 80}}, .left = {{8000, 55}}, .noRemarkRight = true, .comment = QStringLiteral("Both")});
     const FacadeDataSet rows = Rows();
     const struct {
         const QString& report;

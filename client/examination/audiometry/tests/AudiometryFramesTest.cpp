@@ -39,14 +39,13 @@ using namespace AudiometryFacade;
 using namespace AudiometryFacade::Fields;
 using Col = TfrmAudiometricOverView::Column;
 
-constexpr int k750 = 3;   // column of 750 Hz
-constexpr int k1500 = 5;  // column of 1500 Hz
-constexpr int k12k = 11;  // column of 12000 Hz
+constexpr int k750 = 3;                // column of 750 Hz
+constexpr int k1500 = 5;               // column of 1500 Hz
+constexpr int k12k = 11;               // column of 12000 Hz
 constexpr int kCompactGridWidth = 750; // the work space of a casebook in a 1024 pixel wide window
 
 class AudiometryFramesTest : public test::AudiometryCasebookTest {
 protected:
-
     // The overview's rows: date or ear caption, then the shown thresholds, joined by "/".
     static QStringList Lines(const TZVTreeList& list, int thresholds = 2)
     {
@@ -143,15 +142,14 @@ TEST_P(AudiometryFramesTest, EditingKeepsAStoredValueOfADisabledFrequencyEditabl
 
 TEST_P(AudiometryFramesTest, TheOverviewListsEachExaminationWithItsEarsInTheChosenOrder)
 {
-    const int old = AddAudiogram({.right = {{125, 10}}, .left = {{250, 20}}, .comment = QStringLiteral("two\nlines"),
-                                  .dataDate = Day(1)});
+    const int old = AddAudiogram(
+        {.right = {{125, 10}}, .left = {{250, 20}}, .comment = QStringLiteral("two\nlines"), .dataDate = Day(1)});
     AddAudiogram({.right = {{125, 15}}, .dataDate = Day(3)});
     auto overview = Open<TfrmAudiometricOverView>(TViewState::vsNone);
     TZVTreeList& list = overview->TreeList();
     const QString oldDate = ShortDateOf(*Row(old), QStringLiteral("DataDate"));
     ASSERT_EQ(list.GetRowCount(), 6);
-    EXPECT_EQ(Lines(list).mid(3), (QStringList{oldDate + "//", "Right ear/10/", "Left ear//20"}))
-        << "newest first by default";
+    EXPECT_EQ(Lines(list).mid(3), (QStringList{oldDate + "//", "Right ear/10/", "Left ear//20"})) << "newest first by default";
     EXPECT_EQ(CellText(list.GetRow(3), Col::colComment), QStringLiteral("two lines"));
     EXPECT_EQ(CellText(list.GetRow(5), Col::colDataRowID), QString::number(old)) << "the ear rows carry the id";
     EXPECT_EQ(CellText(list.GetRow(5), Col::colVersion), QString()) << "but no version";
@@ -179,9 +177,7 @@ TEST_P(AudiometryFramesTest, TheOverviewOpensWithThePreviewMinimisedAndTheSelect
     auto overview = Open<TfrmAudiometricOverView>(TViewState::vsNone);
     EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized());
     TZVTreeList& list = overview->TreeList();
-    const auto shownExpanded = [&list](int row) {
-        return list.GetGrid().isExpanded(list.GetModel().IndexOf(*list.GetRow(row)));
-    };
+    const auto shownExpanded = [&list](int row) { return list.GetGrid().isExpanded(list.GetModel().IndexOf(*list.GetRow(row))); };
     ASSERT_EQ(list.GetSelectedIndex(), 0);
     EXPECT_TRUE(shownExpanded(0));
     EXPECT_FALSE(shownExpanded(3));
@@ -379,10 +375,19 @@ TEST_P(AudiometryFramesTest, TheAudiogramDrawsMeasuredThresholdsAtTheirFrequency
 
 TEST_P(AudiometryFramesTest, TheAudiogramScreenshot)
 {
-    const int id = AddAudiogram({.right = {{125, 10}, {250, 10}, {500, 15}, {750, 15}, {1000, 20}, {1500, 25},
-                                           {2000, 30}, {3000, 40}, {4000, 50}, {6000, 55}, {8000, 65}},
-                                 .left = {{125, 15}, {250, 20}, {500, 20}, {1000, 25}, {2000, 35}, {3000, 45},
-                                          {4000, 55}, {6000, 60}, {8000, 70}}});
+    const int id = AddAudiogram(
+        {.right = {{125, 10},
+                   {250, 10},
+                   {500, 15},
+                   {750, 15},
+                   {1000, 20},
+                   {1500, 25},
+                   {2000, 30},
+                   {3000, 40},
+                   {4000, 50},
+                   {6000, 55},
+                   {8000, 65}},
+         .left = {{125, 15}, {250, 20}, {500, 20}, {1000, 25}, {2000, 35}, {3000, 45}, {4000, 55}, {6000, 60}, {8000, 70}}});
     auto graph = Open<TfrmAudiometricGraph>(TViewState::vsView, id);
     graph->resize(800, 500);
     graph->show();
@@ -393,8 +398,7 @@ TEST_P(AudiometryFramesTest, TheAudiogramScreenshot)
     EXPECT_EQ(image.width(), 800);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AudiometryFramesTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AudiometryFramesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -289,21 +289,22 @@ void TFrameDrawImage::FillObjectMenu(QMenu& menu)
     if (!m_current)
         return;
     const bool editable = !m_readOnly;
-    const std::pair<QString, void (TFrameDrawImage::*)()> orders[] = {
-        {tr("Send to back"), &TFrameDrawImage::SendToBack},
-        {tr("Move back"), &TFrameDrawImage::MoveBackwards},
-        {tr("Move forward"), &TFrameDrawImage::MoveForward},
-        {tr("Send to front"), &TFrameDrawImage::SendToFront}};
+    const std::pair<QString, void (TFrameDrawImage::*)()> orders[] = {{tr("Send to back"), &TFrameDrawImage::SendToBack},
+                                                                      {tr("Move back"), &TFrameDrawImage::MoveBackwards},
+                                                                      {tr("Move forward"), &TFrameDrawImage::MoveForward},
+                                                                      {tr("Send to front"), &TFrameDrawImage::SendToFront}};
     for (const auto& [text, order] : orders)
         menu.addAction(text, this, order)->setEnabled(editable);
     menu.addSeparator();
     menu.addAction(tr("Undo"), &m_undo, &QUndoStack::undo)->setEnabled(editable && m_undo.canUndo());
     menu.addAction(tr("Delete"), this, &TFrameDrawImage::DeleteCurrent)->setEnabled(editable);
     menu.addSeparator();
-    menu.addAction(tr("Properties"), this, [this] {
-            if (m_properties)
-                m_properties();
-        })->setEnabled(m_properties && CurrentHasProperties());
+    menu.addAction(tr("Properties"), this,
+                   [this] {
+                       if (m_properties)
+                           m_properties();
+                   })
+        ->setEnabled(m_properties && CurrentHasProperties());
 }
 
 void TFrameDrawImage::contextMenuEvent(QContextMenuEvent* event)

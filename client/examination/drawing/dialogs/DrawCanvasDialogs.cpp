@@ -82,10 +82,7 @@ struct TUltraProperties {
         bool operator==(const Values&) const = default;
     };
     static Values Get(const Object& ultra) { return {ultra.Frequency(), ultra.Pulse(), ultra.Minutes()}; }
-    static void Set(Object& ultra, const Values& values)
-    {
-        ultra.SetValues(values.frequency, values.pulse, values.minutes);
-    }
+    static void Set(Object& ultra, const Values& values) { ultra.SetValues(values.frequency, values.pulse, values.minutes); }
     static void Fill(Frame& frame, const Values& values)
     {
         frame.FillUltraFrequencies(values.frequency);
@@ -148,9 +145,9 @@ struct TNeedleProperties {
     }
     static Values Read(const Frame& frame)
     {
-        return {frame.Cun().value(),         ComboValue(frame.Placement()),  ComboValue(frame.Stimuli()),
-                frame.Minutes().value(),     frame.ManualCount().value(),    frame.HertzLow().value(),
-                frame.HertzHigh().value(),   frame.HertzCombine().isChecked(), frame.MilliAmpere().value()};
+        return {frame.Cun().value(),       ComboValue(frame.Placement()),    ComboValue(frame.Stimuli()),
+                frame.Minutes().value(),   frame.ManualCount().value(),      frame.HertzLow().value(),
+                frame.HertzHigh().value(), frame.HertzCombine().isChecked(), frame.MilliAmpere().value()};
     }
 };
 

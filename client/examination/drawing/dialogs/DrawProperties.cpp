@@ -46,8 +46,7 @@ QComboBox* FixedList(QWidget* parent, const QString& name)
 }
 
 // A caption in the first column and its control beside it, on the next row of the grid.
-QLabel* AddRow(QGridLayout& grid, const QString& labelName, const QString& caption, QWidget* control,
-               QWidget* hint = nullptr)
+QLabel* AddRow(QGridLayout& grid, const QString& labelName, const QString& caption, QWidget* control, QWidget* hint = nullptr)
 {
     const int row = grid.rowCount();
     auto* label = Named(NewFieldLabel(caption, *control), labelName);
@@ -133,8 +132,7 @@ void TfDrawProperties::SetFrame(QFrame* frame)
 
 // --- TDrawPropertiesFrame -------------------------------------------------------------------
 
-TDrawPropertiesFrame::TDrawPropertiesFrame(QWidget* owner, const QString& name, QSize size, int helpContext)
-    : QFrame(owner)
+TDrawPropertiesFrame::TDrawPropertiesFrame(QWidget* owner, const QString& name, QSize size, int helpContext) : QFrame(owner)
 {
     setObjectName(name);
     setFixedSize(size);
@@ -170,8 +168,8 @@ TFrameDrawPropertiesArea::TFrameDrawPropertiesArea(QWidget* owner)
 }
 
 TFrameDrawPropertiesArea::TPainRow TFrameDrawPropertiesArea::AddPainRow(const QString& name, const QString& caption,
-                                                                        const QString& trackName,
-                                                                        const QString& labelName, int top)
+                                                                        const QString& trackName, const QString& labelName,
+                                                                        int top)
 {
     TPainRow row{Named(new QCheckBox(caption, this), name), Named(new QSlider(Qt::Horizontal, this), trackName),
                  Named(new QLabel(this), labelName)};
@@ -180,9 +178,8 @@ TFrameDrawPropertiesArea::TPainRow TFrameDrawPropertiesArea::AddPainRow(const QS
     row.track->setRange(0, 10);
     row.track->setTickPosition(QSlider::NoTicks);
     row.value->setGeometry(270, top, 34, 21);
-    connect(row.track, &QSlider::valueChanged, row.value, [label = row.value](int position) {
-        label->setText(QString::number(position));
-    });
+    connect(row.track, &QSlider::valueChanged, row.value,
+            [label = row.value](int position) { label->setText(QString::number(position)); });
     connect(row.check, &QCheckBox::toggled, this, [row] { ShowTicked(row); });
     return row;
 }
@@ -256,8 +253,8 @@ TFrameDrawPropertiesNeedle::TFrameDrawPropertiesNeedle(QWidget* owner)
     auto* fields = new QWidget(this);
     fields->setGeometry(0, 0, 170, 155);
     auto* grid = new QGridLayout(fields);
-    for (QWidget* control : {static_cast<QWidget*>(m_cun), static_cast<QWidget*>(m_placement),
-                             static_cast<QWidget*>(m_minutes), static_cast<QWidget*>(m_stimuli)})
+    for (QWidget* control : {static_cast<QWidget*>(m_cun), static_cast<QWidget*>(m_placement), static_cast<QWidget*>(m_minutes),
+                             static_cast<QWidget*>(m_stimuli)})
         control->setParent(fields);
     AddRow(*grid, QStringLiteral("LabelCun"), tr("Depth (cun):"), m_cun);
     AddRow(*grid, QStringLiteral("LabelPlacement"), tr("Placement:"), m_placement);
@@ -318,11 +315,9 @@ void TFrameDrawPropertiesSymbol::FrameEnter()
 
 TFrameDrawPropertiesTens::TFrameDrawPropertiesTens(QWidget* owner)
     : TDrawPropertiesFrame(owner, QStringLiteral("FrameDrawPropertiesTens"), {kFrameWidth, 146}, kHelpContext),
-      m_frequency(Spin(this, QStringLiteral("cxSpinFrequency"), 150)),
-      m_pulse(Spin(this, QStringLiteral("cxSpinPulse"), 300)),
+      m_frequency(Spin(this, QStringLiteral("cxSpinFrequency"), 150)), m_pulse(Spin(this, QStringLiteral("cxSpinPulse"), 300)),
       m_pulseHint(Named(new QLabel(this), QStringLiteral("cxLabelPulse"))),
-      m_intensity(Spin(this, QStringLiteral("cxSpinIntensity"), 80)),
-      m_mode(FixedList(this, QStringLiteral("cxComboMode"))),
+      m_intensity(Spin(this, QStringLiteral("cxSpinIntensity"), 80)), m_mode(FixedList(this, QStringLiteral("cxComboMode"))),
       m_minutes(Spin(this, QStringLiteral("cxSpinMinutes"), kMinutesMax, kMinutesStep))
 {
     auto* grid = new QGridLayout(this);

@@ -81,8 +81,7 @@ private:
         QSlider* track;
         QLabel* value;
     };
-    TPainRow AddPainRow(const QString& name, const QString& caption, const QString& trackName, const QString& labelName,
-                        int top);
+    TPainRow AddPainRow(const QString& name, const QString& caption, const QString& trackName, const QString& labelName, int top);
     static void ShowTicked(const TPainRow& row);
     static int ValueOf(const TPainRow& row);
 

@@ -153,9 +153,8 @@ void TDrawTemplateEdit::HideEditFields()
 
 void TDrawTemplateEdit::EnableListControls(bool enabled)
 {
-    for (QWidget* control : {static_cast<QWidget*>(m_list), static_cast<QWidget*>(m_btnAdd),
-                             static_cast<QWidget*>(m_btnDelete), static_cast<QWidget*>(m_btnRename),
-                             static_cast<QWidget*>(m_btnClose)})
+    for (QWidget* control : {static_cast<QWidget*>(m_list), static_cast<QWidget*>(m_btnAdd), static_cast<QWidget*>(m_btnDelete),
+                             static_cast<QWidget*>(m_btnRename), static_cast<QWidget*>(m_btnClose)})
         control->setEnabled(enabled);
 }
 
@@ -193,8 +192,8 @@ bool TDrawTemplateEdit::Commit()
     const QString name = m_name->text();
     for (int i = 0; i < m_list->topLevelItemCount(); ++i)
         if (m_list->topLevelItem(i)->text(colName) == name) {
-            ShowMessageDlg(tr("Template with that name already exists. Please enter a different name"),
-                           MsgDlgType::mtError, mbOK);
+            ShowMessageDlg(tr("Template with that name already exists. Please enter a different name"), MsgDlgType::mtError,
+                           mbOK);
             if (m_name->isEnabled() && m_name->isVisibleTo(this))
                 m_name->setFocus();
             return false;

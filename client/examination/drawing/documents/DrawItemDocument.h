@@ -48,18 +48,42 @@ protected:
     void SetRealAttribute(const QString& name, double value) { SetAttribute(name, RealToText(value)); }
 };
 
-#define QOR_DRAW_INT(Name)                                                                                             \
-    int Name() const { return IntAttribute(QStringLiteral(#Name)); }                                                  \
-    void Set##Name(int value) { SetIntAttribute(QStringLiteral(#Name), value); }
-#define QOR_DRAW_BOOL(Name)                                                                                            \
-    bool Name() const { return BoolAttribute(QStringLiteral(#Name)); }                                                \
-    void Set##Name(bool value) { SetBoolAttribute(QStringLiteral(#Name), value); }
-#define QOR_DRAW_REAL(Name)                                                                                            \
-    double Name() const { return RealAttribute(QStringLiteral(#Name)); }                                              \
-    void Set##Name(double value) { SetRealAttribute(QStringLiteral(#Name), value); }
-#define QOR_DRAW_TEXT(Name)                                                                                            \
-    QString Name() const { return Attribute(QStringLiteral(#Name)); }                                                 \
-    void Set##Name(const QString& value) { SetAttribute(QStringLiteral(#Name), value); }
+#define QOR_DRAW_INT(Name) \
+    int Name() const \
+    { \
+        return IntAttribute(QStringLiteral(#Name)); \
+    } \
+    void Set##Name(int value) \
+    { \
+        SetIntAttribute(QStringLiteral(#Name), value); \
+    }
+#define QOR_DRAW_BOOL(Name) \
+    bool Name() const \
+    { \
+        return BoolAttribute(QStringLiteral(#Name)); \
+    } \
+    void Set##Name(bool value) \
+    { \
+        SetBoolAttribute(QStringLiteral(#Name), value); \
+    }
+#define QOR_DRAW_REAL(Name) \
+    double Name() const \
+    { \
+        return RealAttribute(QStringLiteral(#Name)); \
+    } \
+    void Set##Name(double value) \
+    { \
+        SetRealAttribute(QStringLiteral(#Name), value); \
+    }
+#define QOR_DRAW_TEXT(Name) \
+    QString Name() const \
+    { \
+        return Attribute(QStringLiteral(#Name)); \
+    } \
+    void Set##Name(const QString& value) \
+    { \
+        SetAttribute(QStringLiteral(#Name), value); \
+    }
 
 class TXMLTextType : public TXMLDrawElement {
 public:

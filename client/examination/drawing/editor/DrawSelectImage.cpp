@@ -212,8 +212,7 @@ void TFrameDrawSelectImage::ImageClicked()
     m_imageChosen = true;
     EnableAccept(true);
     if (const QListWidgetItem* item = m_images->currentItem()) {
-        const std::unique_ptr<DataSet> image =
-            FacadeProxy::Call(m_session, GetImage, item->data(Qt::UserRole).toInt());
+        const std::unique_ptr<DataSet> image = FacadeProxy::Call(m_session, GetImage, item->data(Qt::UserRole).toInt());
         image->First();
         if (!image->IsEmpty())
             ShowPreview(QImage::fromData(image->FieldByName(kImage).AsBytes()));

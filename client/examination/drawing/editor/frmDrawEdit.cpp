@@ -82,7 +82,7 @@ QByteArray PictureFileBytes(const QImage& picture, const QString& extension)
     const QString type = extension.toLower();
     if (type == QLatin1String("gif"))
         return EncodeGif(picture);
-    static const QHash<QString, int> kFormats = {{QStringLiteral("bmp"), iffBmp},  {QStringLiteral("jpg"), iffJpeg},
+    static const QHash<QString, int> kFormats = {{QStringLiteral("bmp"), iffBmp},   {QStringLiteral("jpg"), iffJpeg},
                                                  {QStringLiteral("jpeg"), iffJpeg}, {QStringLiteral("png"), iffPng},
                                                  {QStringLiteral("tif"), iffTiff},  {QStringLiteral("tiff"), iffTiff}};
     const auto format = kFormats.constFind(type);
@@ -92,11 +92,12 @@ QByteArray PictureFileBytes(const QImage& picture, const QString& extension)
 }
 
 // The colours of the colour list, black first.
-const std::pair<const char*, QRgb> kColors[] = {
-    {"Black", 0x000000},  {"Maroon", 0x800000}, {"Green", 0x008000}, {"Olive", 0x808000},
-    {"Navy", 0x000080},   {"Purple", 0x800080}, {"Teal", 0x008080},  {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0}, {"Red", 0xFF0000},    {"Lime", 0x00FF00},  {"Yellow", 0xFFFF00},
-    {"Blue", 0x0000FF},   {"Fuchsia", 0xFF00FF}, {"Aqua", 0x00FFFF}, {"White", 0xFFFFFF}};
+const std::pair<const char*, QRgb> kColors[] = {{"Black", 0x000000}, {"Maroon", 0x800000},  {"Green", 0x008000},
+                                                {"Olive", 0x808000}, {"Navy", 0x000080},    {"Purple", 0x800080},
+                                                {"Teal", 0x008080},  {"Gray", 0x808080},    {"Silver", 0xC0C0C0},
+                                                {"Red", 0xFF0000},   {"Lime", 0x00FF00},    {"Yellow", 0xFFFF00},
+                                                {"Blue", 0x0000FF},  {"Fuchsia", 0xFF00FF}, {"Aqua", 0x00FFFF},
+                                                {"White", 0xFFFFFF}};
 
 QString OpacityText(int position)
 {
@@ -145,12 +146,14 @@ TfrmDrawEdit::TfrmDrawEdit(QWidget* owner, TZVBusDispatcher& bus)
     m_strip->setMinimumHeight(40);
     m_strip->setMaximumHeight(50);
     m_strip->hide();
-    m_strip->SetOnVersionSelected([this](QObject*) {
-        ReportingFailures([this] {
-            LoadDrawing(m_dataRowID, m_strip->GetVersion());
-            UpdateNoteButtons();
-        });
-    }, this);
+    m_strip->SetOnVersionSelected(
+        [this](QObject*) {
+            ReportingFailures([this] {
+                LoadDrawing(m_dataRowID, m_strip->GetVersion());
+                UpdateNoteButtons();
+            });
+        },
+        this);
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { TabChanged(); });
 }
@@ -232,9 +235,8 @@ void TfrmDrawEdit::BuildDrawingPage()
     connect(m_name, &QLineEdit::textEdited, this, [this] { MarkModified(); });
     connect(m_comment, &QPlainTextEdit::textChanged, this, [this] { MarkModified(); });
     connect(m_btnAddImages, &QToolButton::clicked, this, [this] {
-        ReportingFailures([this] {
-            AddImages(m_picker->SelectedIDs(), m_picker->TemplatesActive() ? m_picker->FocusedTemplateID() : -1);
-        });
+        ReportingFailures(
+            [this] { AddImages(m_picker->SelectedIDs(), m_picker->TemplatesActive() ? m_picker->FocusedTemplateID() : -1); });
     });
 }
 
@@ -443,61 +445,61 @@ void TfrmDrawEdit::ConnectSettings()
             ColorChanged();
     });
     connect(m_penWidth, &QComboBox::currentIndexChanged, this, whenIdle([this] {
-        m_tools.PenWidth = ChoiceValue(*m_penWidth, m_tools.PenWidth);
-        EditSelection([this](TDrawGraphic& object) { object.SetPenWidth(m_tools.PenWidth); });
-    }));
+                m_tools.PenWidth = ChoiceValue(*m_penWidth, m_tools.PenWidth);
+                EditSelection([this](TDrawGraphic& object) { object.SetPenWidth(m_tools.PenWidth); });
+            }));
     connect(m_penStyle, &QComboBox::currentIndexChanged, this, whenIdle([this] {
-        m_tools.PenStyle = m_penStyle->currentIndex();
-        EditSelection([this](TDrawGraphic& object) {
-            if (auto* pen = dynamic_cast<TDrawPen*>(&object))
-                pen->SetPenStyle(m_tools.PenStyle);
-        });
-    }));
+                m_tools.PenStyle = m_penStyle->currentIndex();
+                EditSelection([this](TDrawGraphic& object) {
+                    if (auto* pen = dynamic_cast<TDrawPen*>(&object))
+                        pen->SetPenStyle(m_tools.PenStyle);
+                });
+            }));
     connect(m_pattern, &QComboBox::currentIndexChanged, this, whenIdle([this] {
-        m_tools.AreaPattern = ChoiceValue(*m_pattern, m_tools.AreaPattern);
-        EditSelection([this](TDrawGraphic& object) {
-            if (auto* area = dynamic_cast<TDrawArea*>(&object))
-                area->SetPattern(m_tools.AreaPattern);
-        });
-    }));
+                m_tools.AreaPattern = ChoiceValue(*m_pattern, m_tools.AreaPattern);
+                EditSelection([this](TDrawGraphic& object) {
+                    if (auto* area = dynamic_cast<TDrawArea*>(&object))
+                        area->SetPattern(m_tools.AreaPattern);
+                });
+            }));
     connect(m_fontName, &QComboBox::currentIndexChanged, this, whenIdle([this] { FontChanged(); }));
     connect(m_fontSize, &QComboBox::currentIndexChanged, this, whenIdle([this] { FontChanged(); }));
     for (QToolButton* button : m_fontStyles)
         connect(button, &QToolButton::toggled, this, whenIdle([this] { FontChanged(); }));
     connect(m_symbols, &QComboBox::currentIndexChanged, this, whenIdle([this] {
-        m_tools.SymbolID = ChoiceValue(*m_symbols, m_tools.SymbolID);
-        m_tools.SymbolRotate = ChoiceValue(*m_rotate);
-        ShowSymbolPicture();
-    }));
+                m_tools.SymbolID = ChoiceValue(*m_symbols, m_tools.SymbolID);
+                m_tools.SymbolRotate = ChoiceValue(*m_rotate);
+                ShowSymbolPicture();
+            }));
     connect(m_rotate, &QComboBox::currentIndexChanged, this, whenIdle([this] {
-        m_tools.SymbolRotate = ChoiceValue(*m_rotate);
-        ShowSymbolPicture();
-    }));
+                m_tools.SymbolRotate = ChoiceValue(*m_rotate);
+                ShowSymbolPicture();
+            }));
     connect(m_btnUpdateSymbol, &QToolButton::clicked, this, whenIdle([this] { UpdateSymbol(); }));
     connect(m_freeNeedle, &QCheckBox::toggled, this, whenIdle([this] {
-        m_tools.ArrowDirection = ChoiceValue(*m_arrowDirection);
-        m_tools.FreeNeedle = m_freeNeedle->isChecked();
-        m_meridian->setEnabled(!m_tools.FreeNeedle);
-        m_point->setEnabled(!m_tools.FreeNeedle);
-        EditSelection([this](TDrawGraphic& object) {
-            if (auto* needle = dynamic_cast<TDrawNeedle*>(&object)) {
-                needle->SetFree(m_tools.FreeNeedle);
-                needle->SetArrowDirection(m_tools.ArrowDirection);
-            }
-        });
-    }));
+                m_tools.ArrowDirection = ChoiceValue(*m_arrowDirection);
+                m_tools.FreeNeedle = m_freeNeedle->isChecked();
+                m_meridian->setEnabled(!m_tools.FreeNeedle);
+                m_point->setEnabled(!m_tools.FreeNeedle);
+                EditSelection([this](TDrawGraphic& object) {
+                    if (auto* needle = dynamic_cast<TDrawNeedle*>(&object)) {
+                        needle->SetFree(m_tools.FreeNeedle);
+                        needle->SetArrowDirection(m_tools.ArrowDirection);
+                    }
+                });
+            }));
     connect(m_largeNeedles, &QCheckBox::toggled, this, whenIdle([this] { LargeNeedlesToggled(m_largeNeedles->isChecked()); }));
     connect(m_arrowDirection, &QComboBox::currentIndexChanged, this, whenIdle([this] {
-        if (m_tools.Tool != kSelectionTool)
-            return;
-        m_tools.ArrowDirection = ChoiceValue(*m_arrowDirection);
-        BuildNeedleGlyph();
-        UpdateNeedleButtons();
-    }));
+                if (m_tools.Tool != kSelectionTool)
+                    return;
+                m_tools.ArrowDirection = ChoiceValue(*m_arrowDirection);
+                BuildNeedleGlyph();
+                UpdateNeedleButtons();
+            }));
     connect(m_meridian, &QComboBox::currentIndexChanged, this, whenIdle([this] {
-        FillPoints(m_meridian->currentText(), 0);
-        UpdateNeedleButtons();
-    }));
+                FillPoints(m_meridian->currentText(), 0);
+                UpdateNeedleButtons();
+            }));
     connect(m_point, &QComboBox::currentIndexChanged, this, whenIdle([this] { UpdateNeedleButtons(); }));
     connect(m_btnAddNeedle, &QToolButton::clicked, this, [this] { AddNeedle(); });
     connect(m_btnUpdateNeedle, &QToolButton::clicked, this, [this] { UpdateNeedle(); });
@@ -916,8 +918,8 @@ bool TfrmDrawEdit::SaveImageAs(const QString& fileName)
     if (!canvas)
         return false;
     try {
-        const QByteArray bytes =
-            PictureFileBytes(canvas->Compose(false).convertToFormat(QImage::Format_ARGB32), QFileInfo(fileName).suffix());
+        const QByteArray bytes = PictureFileBytes(canvas->Compose(false).convertToFormat(QImage::Format_ARGB32),
+                                                  QFileInfo(fileName).suffix());
         QSaveFile file(fileName);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
             throw ImagingError(file.errorString());
@@ -931,8 +933,8 @@ bool TfrmDrawEdit::SaveImageAs(const QString& fileName)
 void TfrmDrawEdit::PrepareSaveDialog(QFileDialog& dialog, const QString& saveName)
 {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({tr("Bitmap (*.bmp)"), tr("JPEG (*.jpg *.jpeg)"), tr("GIF (*.gif)"), tr("PNG (*.png)"),
-                           tr("TIFF (*.tiff)")});
+    dialog.setNameFilters(
+        {tr("Bitmap (*.bmp)"), tr("JPEG (*.jpg *.jpeg)"), tr("GIF (*.gif)"), tr("PNG (*.png)"), tr("TIFF (*.tiff)")});
     // The file name takes the first extension of the chosen type.
     const auto follow = [&dialog, saveName](const QString& filter) {
         const QString suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter).captured(1);
@@ -1157,8 +1159,7 @@ void TfrmDrawEdit::ShowSymbolPicture()
     m_symbolPicture->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_symbolPicture->setToolTip(tr("Click image to add symbol."));
     const QString description = symbols.FieldByName(kDescription).AsString();
-    m_symbols->setToolTip(symbols.FieldByName(kDescription).IsNull() ? QString()
-                                                                     : tr("Comment:") + u'\n' + description);
+    m_symbols->setToolTip(symbols.FieldByName(kDescription).IsNull() ? QString() : tr("Comment:") + u'\n' + description);
     m_symbolSize->setText(tr("%1x%2 pixels").arg(shown.width()).arg(shown.height()) +
                           (scaled ? QStringLiteral(" ") + tr("(Scaled)") : QString()));
     CreateCursorFromBitmap(shown, kCursorSymbol, m_tools.SymbolTransparent, false, 0, 0);
@@ -1311,8 +1312,7 @@ namespace {
 void EditTemplates(TfrmDrawEdit& editor)
 {
     TDrawTemplateEdit templates(&editor);
-    templates.SetOnAddTemplate(
-        [&editor](const QString& name, const QString& comment) { editor.SaveAsTemplate(name, comment); });
+    templates.SetOnAddTemplate([&editor](const QString& name, const QString& comment) { editor.SaveAsTemplate(name, comment); });
     templates.SetOnRenameTemplate([&editor](const QString& name, const QString& comment, int templateID) {
         editor.UpdateTemplateInfo(name, comment, templateID);
     });

@@ -114,9 +114,7 @@ void TZVDrawData::AddMenus()
 void TZVDrawData::AddFrames()
 {
     const auto frame = [this](TDrawFrame kind) {
-        return [this, kind](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
-            return Make(kind, owner, command);
-        };
+        return [this, kind](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) { return Make(kind, owner, command); };
     };
     TModuleFrameTable& frames = Frames();
     frames.SetMiniPanelContainers({ContainerType::ctCasebook});
@@ -213,8 +211,7 @@ bool TZVDrawData::PrintDrawings(const std::set<int>& dataRowIDs)
     AddHeaderFields(header);
     DataSet imageInfo;
     AddImageFields(imageInfo);
-    const std::unique_ptr<DataSet> list =
-        FacadeProxy::Call(session, GetDrawingList, PartyPatientID(), Party()->JournalTypeID());
+    const std::unique_ptr<DataSet> list = FacadeProxy::Call(session, GetDrawingList, PartyPatientID(), Party()->JournalTypeID());
     for (list->First(); !list->Eof(); list->Next()) {
         const int dataRowID = list->FieldByName(kDataRowID).AsInteger();
         if (!dataRowIDs.empty() && !dataRowIDs.contains(dataRowID))

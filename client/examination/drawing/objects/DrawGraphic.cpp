@@ -483,11 +483,10 @@ void TDrawArea::WriteElement(TXMLGraphic& graphic) const
 
 QString TDrawArea::BuildDisplayText() const
 {
-    return MakeDrawDisplayLine(DrawKindCaption(ItemType()),
-                               QStringLiteral("VAS1: %1, VAS2: %2, %3")
-                                   .arg(m_painMin)
-                                   .arg(m_painMax)
-                                   .arg(NameOfValue(TDrawValueTables::PainKinds(), m_painKind)));
+    return MakeDrawDisplayLine(DrawKindCaption(ItemType()), QStringLiteral("VAS1: %1, VAS2: %2, %3")
+                                                                .arg(m_painMin)
+                                                                .arg(m_painMax)
+                                                                .arg(NameOfValue(TDrawValueTables::PainKinds(), m_painKind)));
 }
 
 void TDrawArea::StoreSettings()
@@ -500,8 +499,8 @@ void TDrawArea::StoreSettings()
 
 TDrawText::TDrawText(const QPointF& at, TDrawContext& context)
     : TDrawGraphic(GraphicType::Text, ShapeKind::TextBox, at, context), m_fontName(context.settings->FontName),
-      m_fontSize(context.settings->FontSize), m_fontStyle(context.settings->FontStyle), m_text(QStringLiteral(" ")),
-      m_caret(1), m_editing(true)
+      m_fontSize(context.settings->FontSize), m_fontStyle(context.settings->FontStyle), m_text(QStringLiteral(" ")), m_caret(1),
+      m_editing(true)
 {
     Measure();
 }
@@ -692,8 +691,7 @@ void TDrawSymbol::ReloadSymbol(int symbolID, int rotate)
 void TDrawSymbol::LoadPicture()
 {
     m_picture = QImage();
-    const std::optional<TDrawSymbolPicture> found =
-        Context().findSymbol ? Context().findSymbol(m_symbolID) : std::nullopt;
+    const std::optional<TDrawSymbolPicture> found = Context().findSymbol ? Context().findSymbol(m_symbolID) : std::nullopt;
     if (!found || found->picture.isNull()) {
         if (!found && Context().warning)
             Context().warning(Tr("Error finding Symbol with SymbolID = %1").arg(m_symbolID));
@@ -742,9 +740,8 @@ void TDrawSymbol::StoreSettings()
 // --- TDrawUltra -----------------------------------------------------------------------------
 
 TDrawUltra::TDrawUltra(const QPointF& at, TDrawContext& context)
-    : TDrawGraphic(GraphicType::Ultra, ShapeKind::Picture, at, context),
-      m_frequency(context.settings->UltraFrequency), m_pulse(context.settings->UltraPulse),
-      m_minutes(context.settings->UltraMinutes)
+    : TDrawGraphic(GraphicType::Ultra, ShapeKind::Picture, at, context), m_frequency(context.settings->UltraFrequency),
+      m_pulse(context.settings->UltraPulse), m_minutes(context.settings->UltraMinutes)
 {
     SetValues(m_frequency, m_pulse, m_minutes);
 }
@@ -876,13 +873,12 @@ void TDrawTens::WriteElement(TXMLGraphic& graphic) const
 
 QString TDrawTens::BuildDisplayText() const
 {
-    return MakeDrawDisplayLine(DrawKindCaption(GraphicType::Tens),
-                               QStringLiteral("%1 Hz, %2 µs, %3 mA, %4, %5 min")
-                                   .arg(m_frequency)
-                                   .arg(m_pulse)
-                                   .arg(m_intensity)
-                                   .arg(NameOfValue(TDrawValueTables::TensModes(), m_mode))
-                                   .arg(m_minutes));
+    return MakeDrawDisplayLine(DrawKindCaption(GraphicType::Tens), QStringLiteral("%1 Hz, %2 µs, %3 mA, %4, %5 min")
+                                                                       .arg(m_frequency)
+                                                                       .arg(m_pulse)
+                                                                       .arg(m_intensity)
+                                                                       .arg(NameOfValue(TDrawValueTables::TensModes(), m_mode))
+                                                                       .arg(m_minutes));
 }
 
 // --- Factories ------------------------------------------------------------------------------

@@ -240,8 +240,7 @@ QImage TDrawNeedle::LabelledPicture(const QColor& box, const QColor& text) const
     painter.setFont(font);
     painter.setPen(text);
     painter.drawText(labelBox, Qt::AlignCenter, Label());
-    painter.drawText(QRectF(labelBox.left(), labelBox.top() + 10, labelBox.width(), 10), Qt::AlignCenter,
-                     PlacementSymbol());
+    painter.drawText(QRectF(labelBox.left(), labelBox.top() + 10, labelBox.width(), 10), Qt::AlignCenter, PlacementSymbol());
     return picture;
 }
 
@@ -295,8 +294,7 @@ void TDrawNeedle::ApplyPath(const QPainterPath& path)
 
 QRectF TDrawNeedle::PaintBounds() const
 {
-    return Large() ? QRectF(StartPoint(), PictureSize()).adjusted(-2, -2, 2, 2)
-                   : Path().boundingRect().adjusted(-4, -4, 4, 4);
+    return Large() ? QRectF(StartPoint(), PictureSize()).adjusted(-2, -2, 2, 2) : Path().boundingRect().adjusted(-4, -4, 4, 4);
 }
 
 void TDrawNeedle::WriteElement(TXMLGraphic& graphic) const

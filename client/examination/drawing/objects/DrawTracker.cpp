@@ -47,9 +47,9 @@ void SetHandleStyle(QPainter& painter)
 
 QPointF TDrawTracker::HandlePoint(const QRectF& b, int handle)
 {
-    const QPointF points[] = {b.topLeft(),    {b.center().x(), b.top()},    b.topRight(),
-                              {b.right(), b.center().y()}, b.bottomRight(), {b.center().x(), b.bottom()},
-                              b.bottomLeft(), {b.left(), b.center().y()},   b.center()};
+    const QPointF points[] = {b.topLeft(),     {b.center().x(), b.top()},    b.topRight(),   {b.right(), b.center().y()},
+                              b.bottomRight(), {b.center().x(), b.bottom()}, b.bottomLeft(), {b.left(), b.center().y()},
+                              b.center()};
     return points[std::clamp(handle, 0, kCentre)];
 }
 
@@ -90,17 +90,17 @@ int TDrawTracker::TestHit(const QPointF& point)
 {
     m_hit = kNoHit;
     const QRectF bounds = m_outline.boundingRect();
-    if (m_target && bounds.adjusted(-kHitMargin - kHandleSize, -kHitMargin - kHandleSize, kHitMargin + kHandleSize,
-                                    kHitMargin + kHandleSize)
-                        .contains(point)) {
+    if (m_target &&
+        bounds.adjusted(-kHitMargin - kHandleSize, -kHitMargin - kHandleSize, kHitMargin + kHandleSize, kHitMargin + kHandleSize)
+            .contains(point)) {
         if (HasHandles())
             for (int handle = 0; handle <= kCentre && m_hit == kNoHit; ++handle)
                 if (HandleSquare(HandlePoint(bounds, handle)).contains(point)) {
                     m_hit = handle == kCentre ? kInside : handle;
                     m_anchor = HandlePoint(bounds, handle == kCentre ? kCentre : (handle + 4) % 8);
                 }
-        if (m_hit == kNoHit && (bounds.adjusted(-kHitMargin, -kHitMargin, kHitMargin, kHitMargin).contains(point) ||
-                                m_target->HitTest(point)))
+        if (m_hit == kNoHit &&
+            (bounds.adjusted(-kHitMargin, -kHitMargin, kHitMargin, kHitMargin).contains(point) || m_target->HitTest(point)))
             m_hit = kInside;
     }
     m_mode = m_readOnly || m_hit == kNoHit ? DragMode::None : m_hit == kInside ? DragMode::Move : DragMode::Resize;
@@ -127,9 +127,7 @@ void TDrawTracker::DragTo(const QPointF& point)
         // A free shape takes sizes, not directions: past the anchor it is not mirrored. A box or
         // an ellipse is the one spanned by the anchor and the pointer.
         const bool sizesOnly = m_target->Shape() == ShapeKind::Polyline;
-        const auto factor = [sizesOnly](qreal to, qreal from) {
-            return sizesOnly ? std::abs(to) / std::abs(from) : to / from;
-        };
+        const auto factor = [sizesOnly](qreal to, qreal from) { return sizesOnly ? std::abs(to) / std::abs(from) : to / from; };
         const qreal sx = sideX || qFuzzyIsNull(dx) ? 1 : factor(point.x() - m_anchor.x(), dx);
         const qreal sy = sideY || qFuzzyIsNull(dy) ? 1 : factor(point.y() - m_anchor.y(), dy);
         QTransform scale;
@@ -159,8 +157,7 @@ QPainterPath TDrawTracker::RotatedOutline(const QPointF& point) const
 QPainterPath TDrawTracker::ReshapedLine(const QPointF& point) const
 {
     QPointF ends[] = {m_attachOutline.elementAt(0), m_attachOutline.elementAt(1)};
-    const bool startNearer =
-        QLineF(m_dragReference, ends[0]).length() <= QLineF(m_dragReference, ends[1]).length();
+    const bool startNearer = QLineF(m_dragReference, ends[0]).length() <= QLineF(m_dragReference, ends[1]).length();
     ends[startNearer ? 0 : 1] = point;
     QPainterPath line(ends[0]);
     line.lineTo(ends[1]);

@@ -209,8 +209,8 @@ void TfrmDrawOverView::Expanding(TZVTreeListRow& row)
 
 void TfrmDrawOverView::LoadDetails(TZVTreeListRow& row)
 {
-    auto [drawing, images, items] =
-        FacadeProxy::Call(Module().Session(), GetDrawingDetails, CellText(&row, colDataRowID).toInt());
+    auto [drawing, images, items] = FacadeProxy::Call(Module().Session(), GetDrawingDetails,
+                                                      CellText(&row, colDataRowID).toInt());
     if (images->IsEmpty())
         row.SetHasChildren(false);
     else
@@ -268,10 +268,10 @@ void TfrmDrawOverView::UpdateButtons()
     const bool hasRows = m_list->GetRowCount() > 0;
     const TZVTreeListRow* selected = m_list->GetRow(m_list->GetSelectedIndex());
     const int id = hasRows ? SelectedDataRowID() : -1;
-    ApplyToolButtonStates(*ToolBar(), UpdateOverviewToolBar({.party = Party()->Rights(),
-                                                             .canEdit = selected && selected->GetEnabled(),
-                                                             .rowId = id,
-                                                             .moduleId = ModuleId()}));
+    ApplyToolButtonStates(
+        *ToolBar(),
+        UpdateOverviewToolBar(
+            {.party = Party()->Rights(), .canEdit = selected && selected->GetEnabled(), .rowId = id, .moduleId = ModuleId()}));
     SetCanCopyLink(hasRows && id >= 0);
 }
 

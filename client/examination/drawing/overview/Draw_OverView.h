@@ -25,8 +25,21 @@ class TfrmDrawOverView : public TZVSlideFrame {
 
 public:
     static constexpr int kHelpContext = 17001;
-    enum TColumn { colDate, colDataRowID, colJournalTypeID, colOwnedBy, colName, colImageID, colCaption, colData,
-                   colInit, colSign, colVersion, colComment, kColumnCount };
+    enum TColumn {
+        colDate,
+        colDataRowID,
+        colJournalTypeID,
+        colOwnedBy,
+        colName,
+        colImageID,
+        colCaption,
+        colData,
+        colInit,
+        colSign,
+        colVersion,
+        colComment,
+        kColumnCount
+    };
 
     explicit TfrmDrawOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmDrawOverView() override;

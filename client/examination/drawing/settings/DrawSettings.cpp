@@ -31,9 +31,15 @@ void TZVDrawSettings::SetDefColor32(TArgb color)
 
 TZVNameArray TDrawValueTables::PainKinds()
 {
-    return {{0, tr("[Painkind not specified]")}, {1, tr("Aching")},   {2, tr("Burning")},
-            {3, tr("Fleeting")},                 {4, tr("Slashing/Cutting")}, {5, tr("Throbbing/Pulsating")},
-            {6, tr("Stabbing")},                 {7, tr("Oppressive")}, {8, tr("Other")}};
+    return {{0, tr("[Painkind not specified]")},
+            {1, tr("Aching")},
+            {2, tr("Burning")},
+            {3, tr("Fleeting")},
+            {4, tr("Slashing/Cutting")},
+            {5, tr("Throbbing/Pulsating")},
+            {6, tr("Stabbing")},
+            {7, tr("Oppressive")},
+            {8, tr("Other")}};
 }
 
 TZVNameArray TDrawValueTables::UltraFrequencies()
@@ -73,10 +79,9 @@ TZVNameArray TDrawValueTables::MagnifierSizes()
 
 TZVNameArray TDrawValueTables::AreaPatterns()
 {
-    return {{-1, tr("Solid")},   {27, tr("Horizontal")}, {26, tr("Vertical")},     {7, tr("10Percent")},
-            {9, tr("25Percent")}, {12, tr("50Percent")}, {15, tr("75Percent")},    {36, tr("Zigzag")},
-            {40, tr("Weave")},    {42, tr("Divot")},     {18, tr("DiagonalDown")}, {19, tr("DiagonalUp")},
-            {48, tr("Square")},   {51, tr("Diamond")}};
+    return {{-1, tr("Solid")},        {27, tr("Horizontal")}, {26, tr("Vertical")}, {7, tr("10Percent")}, {9, tr("25Percent")},
+            {12, tr("50Percent")},    {15, tr("75Percent")},  {36, tr("Zigzag")},   {40, tr("Weave")},    {42, tr("Divot")},
+            {18, tr("DiagonalDown")}, {19, tr("DiagonalUp")}, {48, tr("Square")},   {51, tr("Diamond")}};
 }
 
 TZVNameArray TDrawValueTables::PenStyles()

@@ -28,7 +28,7 @@ constexpr int kMaxFontStyle = 15;
 constexpr int kMinutesMax = 120;
 constexpr int kMinutesStep = 5;
 const QList<QRgb> kStandardColors = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
-                                0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+                                     0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
 QSpinBox* Spin(QWidget* parent, const QString& name, int maximum, int step = 1)
 {
@@ -173,8 +173,7 @@ QWidget* TZVDrawSettingsFrame::MakeTreatments()
     BindSpin(tensFrequency, &TZVDrawSettings::GetDefTensFrequency, &TZVDrawSettings::SetDefTensFrequency);
     BindSpin(tensPulse, &TZVDrawSettings::GetDefTensPulse, &TZVDrawSettings::SetDefTensPulse);
     BindSpin(tensIntensity, &TZVDrawSettings::GetDefTensIntensity, &TZVDrawSettings::SetDefTensIntensity);
-    BindList(tensMode, TDrawValueTables::TensModes(), &TZVDrawSettings::GetDefTensMode,
-             &TZVDrawSettings::SetDefTensMode, false);
+    BindList(tensMode, TDrawValueTables::TensModes(), &TZVDrawSettings::GetDefTensMode, &TZVDrawSettings::SetDefTensMode, false);
     BindSpin(tensMinutes, &TZVDrawSettings::GetDefTensMinutes, &TZVDrawSettings::SetDefTensMinutes);
     BindList(ultraFrequency, TDrawValueTables::UltraFrequencies(), &TZVDrawSettings::GetDefUltraFrequency,
              &TZVDrawSettings::SetDefUltraFrequency, false);
@@ -268,10 +267,10 @@ void TZVDrawSettingsFrame::BindGraphicDefaults()
                 Settings().SetDefAlpha(m_alpha->value());
         })
         .ChangedBy(m_alpha, &QSlider::valueChanged);
-    BindList(m_penWidth, TDrawValueTables::PenWidths(), &TZVDrawSettings::GetDefPenWidth,
-             &TZVDrawSettings::SetDefPenWidth, true, true);
-    BindList(m_penStyle, TDrawValueTables::PenStyles(), &TZVDrawSettings::GetDefPenStyle,
-             &TZVDrawSettings::SetDefPenStyle, true, true);
+    BindList(m_penWidth, TDrawValueTables::PenWidths(), &TZVDrawSettings::GetDefPenWidth, &TZVDrawSettings::SetDefPenWidth, true,
+             true);
+    BindList(m_penStyle, TDrawValueTables::PenStyles(), &TZVDrawSettings::GetDefPenStyle, &TZVDrawSettings::SetDefPenStyle, true,
+             true);
     BindList(m_areaPattern, TDrawValueTables::AreaPatterns(), &TZVDrawSettings::GetDefAreaPattern,
              &TZVDrawSettings::SetDefAreaPattern, true, true);
     BindSetting(
@@ -285,8 +284,8 @@ void TZVDrawSettingsFrame::BindGraphicDefaults()
                 Settings().SetDefFontName(m_fontName->CurrentFamily());
         })
         .ChangedBy(m_fontName, &QComboBox::activated);
-    BindList(m_fontSize, TDrawValueTables::FontSizes(), &TZVDrawSettings::GetDefFontSize,
-             &TZVDrawSettings::SetDefFontSize, true, true);
+    BindList(m_fontSize, TDrawValueTables::FontSizes(), &TZVDrawSettings::GetDefFontSize, &TZVDrawSettings::SetDefFontSize, true,
+             true);
     TBoundSetting& styles = BindSetting(
         [this] {
             const int style = Settings().GetDefFontStyle();
@@ -314,8 +313,8 @@ void TZVDrawSettingsFrame::BindMagnifierAndOverview()
     BindSpin(m_expand, &TZVDrawSettings::GetNodesToExpand, &TZVDrawSettings::SetNodesToExpand);
 }
 
-void TZVDrawSettingsFrame::BindSpin(QSpinBox* spin, int (TZVDrawSettings::*get)() const,
-                                    void (TZVDrawSettings::*set)(int), bool onlyWithDefaults)
+void TZVDrawSettingsFrame::BindSpin(QSpinBox* spin, int (TZVDrawSettings::*get)() const, void (TZVDrawSettings::*set)(int),
+                                    bool onlyWithDefaults)
 {
     BindSetting([this, spin, get] { spin->setValue((Settings().*get)()); },
                 [this, spin, set, onlyWithDefaults] {
@@ -341,8 +340,7 @@ void TZVDrawSettingsFrame::BindList(QComboBox* list, const TZVNameArray& table, 
         .ChangedBy(list, &QComboBox::activated);
 }
 
-void TZVDrawSettingsFrame::BindCheck(QCheckBox* box, bool (TZVDrawSettings::*get)() const,
-                                     void (TZVDrawSettings::*set)(bool))
+void TZVDrawSettingsFrame::BindCheck(QCheckBox* box, bool (TZVDrawSettings::*get)() const, void (TZVDrawSettings::*set)(bool))
 {
     BindSetting([this, box, get] { box->setChecked((Settings().*get)()); },
                 [this, box, set] { (Settings().*set)(box->isChecked()); })

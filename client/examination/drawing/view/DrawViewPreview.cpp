@@ -60,12 +60,10 @@ void InsertImageTable(QTextCursor cursor, DataSet& images, DataSet& items, int i
     format.setBorder(1);
     format.setBorderBrush(kInnerBorder);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setColumnWidthConstraints({QTextLength(), QTextLength(QTextLength::FixedLength, kKindColumnWidth),
-                                      QTextLength()});
+    format.setColumnWidthConstraints({QTextLength(), QTextLength(QTextLength::FixedLength, kKindColumnWidth), QTextLength()});
     QTextTable* table = cursor.insertTable(2, 3, format);
     table->mergeCells(0, 0, 1, 3);
-    table->cellAt(0, 0).firstCursorPosition().insertText(images.FieldByName(kImageName).AsString(),
-                                                         LinkFormat(imageIndex));
+    table->cellAt(0, 0).firstCursorPosition().insertText(images.FieldByName(kImageName).AsString(), LinkFormat(imageIndex));
     InsertThumbnail(table->cellAt(1, 0).firstCursorPosition(), images.FieldByName(kThumbNail).AsBytes(), imageIndex);
     const TDrawViewLines lines = DrawViewLines(items, images.FieldByName(kImageID).AsInteger());
     table->cellAt(1, 1).firstCursorPosition().insertText(lines.kinds.join(u'\n'));

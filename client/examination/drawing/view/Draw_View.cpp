@@ -56,8 +56,8 @@ struct TKindList {
     QString field;
 };
 const TKindList kKindLists[] = {
-    {GraphicType::Needle, QStringLiteral("Needles")},  {GraphicType::FreeArea, QStringLiteral("Painareas")},
-    {GraphicType::Symbol, QStringLiteral("Symbols")},  {GraphicType::Tens, QStringLiteral("Tens")},
+    {GraphicType::Needle, QStringLiteral("Needles")},   {GraphicType::FreeArea, QStringLiteral("Painareas")},
+    {GraphicType::Symbol, QStringLiteral("Symbols")},   {GraphicType::Tens, QStringLiteral("Tens")},
     {GraphicType::Ultra, QStringLiteral("Ultrasound")},
 };
 
@@ -254,9 +254,7 @@ void TfrmDrawView::AddImage(int dataSetIndex)
 
     auto part = std::make_unique<TImagePart>();
     part->context.settings = &m_tools;
-    part->context.findSymbol = [this](int symbolID) {
-        return TDrawSymbolCache::Instance().Find(Module().Session(), symbolID);
-    };
+    part->context.findSymbol = [this](int symbolID) { return TDrawSymbolCache::Instance().Find(Module().Session(), symbolID); };
     part->context.warning = [](const QString& text) { ShowMessageDlg(text, MsgDlgType::mtWarning, mbOK); };
     part->context.error = [](const QString& text) { ShowMessageDlg(text, MsgDlgType::mtError, mbOK); };
     part->imageType = image->IsEmpty() ? 0 : image->FieldByName(kImageType).AsInteger();

@@ -54,8 +54,12 @@ protected:
     QDateTime Day(int day) const { return {QDate(2024, 2, day), QTime(11, 0)}; }
     int Diagnose(const QString& code, const QString& name, bool chronic)
     {
-        return test::SaveNewDiagnose(Anna(), {.patientId = kPatient, .journalTypeId = m_primary, .code = code,
-                                              .name = name, .chronic = chronic, .dataDate = Day(1)});
+        return test::SaveNewDiagnose(Anna(), {.patientId = kPatient,
+                                              .journalTypeId = m_primary,
+                                              .code = code,
+                                              .name = name,
+                                              .chronic = chronic,
+                                              .dataDate = Day(1)});
     }
 };
 
@@ -65,10 +69,11 @@ TEST_P(OftamologyTest, TheDiagnosisTextNamesTheCodeAndNameItHas)
         const char* code;
         const char* name;
         const char* text;
-    } cases[] = {{"H25", "Cataract", "H25 Cataract"}, {"", "Glaucoma", "Glaucoma"}, {" H40 ", "Raised pressure", "H40 Raised pressure"}};
+    } cases[] = {{"H25", "Cataract", "H25 Cataract"},
+                 {"", "Glaucoma", "Glaucoma"},
+                 {" H40 ", "Raised pressure", "H40 Raised pressure"}};
     for (const auto& c : cases)
-        EXPECT_EQ(m_module->DiagnosisText(Diagnose(QString::fromUtf8(c.code), QString::fromUtf8(c.name), false))
-                      .toStdString(),
+        EXPECT_EQ(m_module->DiagnosisText(Diagnose(QString::fromUtf8(c.code), QString::fromUtf8(c.name), false)).toStdString(),
                   c.text);
     for (const QVariant& none : {QVariant(), QVariant(0), QVariant(-3), QVariant(4242)})
         EXPECT_TRUE(m_module->DiagnosisText(none).isEmpty()) << none.toString().toStdString();
@@ -76,8 +81,8 @@ TEST_P(OftamologyTest, TheDiagnosisTextNamesTheCodeAndNameItHas)
 
 TEST_P(OftamologyTest, TheJournalTableStrikesOutTheValuesOfADeletedRowOnly)
 {
-    const int id = AddOftamology({.values = {{Right(kSPH), 1.5}, {Left(kIOP), 18}, {Right(kAdditionSPHText), "+2.00"},
-                                             {kComment, "Two\nlines"}}});
+    const int id = AddOftamology(
+        {.values = {{Right(kSPH), 1.5}, {Left(kIOP), 18}, {Right(kAdditionSPHText), "+2.00"}, {kComment, "Two\nlines"}}});
     test::RecordedLines recorded(id);
     m_module->RenderDataRowPreview(recorded);
     ASSERT_EQ(recorded.lines.size(), 1);
@@ -128,17 +133,18 @@ TEST_P(OftamologyTest, TheJournalTableLabelsItsNineValueRowsAsThePreviewDoes)
         text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
         labels << text.selectedText();
     }
-    EXPECT_EQ(labels, (QStringList{QStringLiteral("Visual acuity without glasses: "),
-                                   QStringLiteral("Visual acuity with glasses: "), QStringLiteral("SPH: "),
-                                   QStringLiteral("CYL: "), QStringLiteral("AXE: "), QStringLiteral("K1: "),
-                                   QStringLiteral("K2: "), QStringLiteral("Pachymetry: "), QStringLiteral("IOP: ")}));
+    EXPECT_EQ(labels,
+              (QStringList{QStringLiteral("Visual acuity without glasses: "), QStringLiteral("Visual acuity with glasses: "),
+                           QStringLiteral("SPH: "), QStringLiteral("CYL: "), QStringLiteral("AXE: "), QStringLiteral("K1: "),
+                           QStringLiteral("K2: "), QStringLiteral("Pachymetry: "), QStringLiteral("IOP: ")}));
 }
 
 TEST_P(OftamologyTest, TheSummaryPreviewShowsDiagnosisAndCommentAndTheViewEveryValue)
 {
     const int diagnose = Diagnose(QStringLiteral("H25"), QStringLiteral("Cataract"), true);
-    const int id = AddOftamology({.values = {{Right(kVisualWithGlassesText), "0.8"}, {Left(kPachymetry), 540},
-                                             {kDiagnose, diagnose}, {kComment, "Control"}}});
+    const int id = AddOftamology(
+        {.values = {
+             {Right(kVisualWithGlassesText), "0.8"}, {Left(kPachymetry), 540}, {kDiagnose, diagnose}, {kComment, "Control"}}});
     TfrmDataRowPreViewRich preview;
     m_module->FillPreview(preview, id, -1);
     QStringList rows;
@@ -188,8 +194,8 @@ TEST_P(OftamologyTest, TheViewsPreviewHasATitledHeadingAndDiagnosisAndCommentAcr
         EXPECT_TRUE(cellText(diagnoseRow + 1, valueCell).contains(QStringLiteral("Control")));
         if (!allValues)
             continue;
-        for (const auto& [column, text] : {std::pair{int(TfrmPreViewRich::CaptionColumn), "Right"},
-                                           std::pair{int(TfrmPreViewRich::ValueColumn), "Left"}}) {
+        for (const auto& [column, text] :
+             {std::pair{int(TfrmPreViewRich::CaptionColumn), "Right"}, std::pair{int(TfrmPreViewRich::ValueColumn), "Left"}}) {
             EXPECT_EQ(cellText(0, column), QString::fromLatin1(text));
             EXPECT_TRUE(table.cellAt(0, column).firstCursorPosition().charFormat().font().bold()) << text;
         }
@@ -369,14 +375,14 @@ TEST_P(OftamologyTest, TheDiagnosisEntriesCarryTheirPartsAndTheListDrawsThem)
     EXPECT_TRUE(parts[1].startsWith(QLocale().toString(Day(1).date(), QLocale::ShortFormat)));
     EXPECT_NE(dynamic_cast<QStyledItemDelegate*>(diagnoses.itemDelegate()), nullptr);
     EXPECT_NE(typeid(*diagnoses.itemDelegate()), typeid(QStyledItemDelegate)) << "drawn by its parts";
-
 }
 
 TEST_P(OftamologyTest, TheDeleteKeyEmptiesAMeasureOrATermChoice)
 {
     const int good = AddListTerm(kVisualAcuityTermList, QStringLiteral("1.0"));
-    const int id = AddOftamology({.values = {{Right(kSPH), 1.5}, {Right(kIOP), 15}, {Left(kVisualWithGlasses), good},
-                                             {Left(kVisualWithGlassesText), "1.0"}}});
+    const int id = AddOftamology(
+        {.values = {
+             {Right(kSPH), 1.5}, {Right(kIOP), 15}, {Left(kVisualWithGlasses), good}, {Left(kVisualWithGlassesText), "1.0"}}});
     auto frame = Open<TfrmOftamologyEdit>(TViewState::vsEdit, id);
     ASSERT_FALSE(frame->IsModified());
     QWidget* emptied[] = {test::Control<QLineEdit>(*frame, "edtSPHR"), test::Control<QComboBox>(*frame, "cboVAGL")};

@@ -65,7 +65,8 @@ protected:
                                .Bind(QStringLiteral("name"), name)
                                .ExecScalar()
                                .toInt();
-        SqlQuery(Db(), QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (:list, :term, :term)"))
+        SqlQuery(Db(),
+                 QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (:list, :term, :term)"))
             .Bind(QStringLiteral("list"), kMethodTermList)
             .Bind(QStringLiteral("term"), termId)
             .Exec();
@@ -248,8 +249,8 @@ TEST_P(OptometryTest, TheOverviewGroupsByColourVisionFinding)
             group = CellText(row, Col::colDate);
             EXPECT_TRUE(list.GetGrid().isExpanded(list.GetModel().IndexOf(*row))) << group.toStdString();
         } else
-            lines << group + QLatin1Char(':') + CellText(row, Col::colMethod) + QLatin1Char('/') +
-                         CellText(row, Col::colRWOG) + QLatin1Char('/') + CellText(row, Col::colColourVision);
+            lines << group + QLatin1Char(':') + CellText(row, Col::colMethod) + QLatin1Char('/') + CellText(row, Col::colRWOG) +
+                         QLatin1Char('/') + CellText(row, Col::colColourVision);
     }
     EXPECT_EQ(lines.join(u'#').toStdString(), "Optometry:Plain/0,5/#Colour vision:Colour//Defect");
 
@@ -297,10 +298,12 @@ TEST_P(OptometryTest, TheMiniGoesOnWhileTheRowAfterAnExaminationsLinesStillFits)
         QStringList column;
     } cases[] = {
         {0, {"Method: New", "With Glasses Right: 0,5 Left: ", "Colour Vision Defect"}},
-        {3, {"Method: New", "With Glasses Right: 0,5 Left: ", "Colour Vision Defect", "Method: Old",
-             "Without Glasses Right: 1,0 Left: "}},
-        {6, {"Method: New", "With Glasses Right: 0,5 Left: ", "Colour Vision Defect", "Method: Old",
-             "Without Glasses Right: 1,0 Left: ", "", "Method: Oldest"}},
+        {3,
+         {"Method: New", "With Glasses Right: 0,5 Left: ", "Colour Vision Defect", "Method: Old",
+          "Without Glasses Right: 1,0 Left: "}},
+        {6,
+         {"Method: New", "With Glasses Right: 0,5 Left: ", "Colour Vision Defect", "Method: Old",
+          "Without Glasses Right: 1,0 Left: ", "", "Method: Oldest"}},
     };
     for (const auto& c : cases) {
         TfrmOptometryMini mini;

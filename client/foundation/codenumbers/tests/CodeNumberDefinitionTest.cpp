@@ -47,8 +47,8 @@ TEST(CodeNumberDefinitionTest, SettersWriteChildrenInTheirFixedOrder)
     definition.SetRegCodeNumber(QStringLiteral("rc"));
 
     EXPECT_EQ(ChildNames(definition.Node()),
-              (QStringList{"Name", "RegCodeNumber", "GetCodeNumber", "RegSex", "GetSex", "RegBirthDate",
-                           "GetBirthDate", "CodeNumberCheck", "CodeNumberCheck", "RegDisplay", "GetDisplay"}));
+              (QStringList{"Name", "RegCodeNumber", "GetCodeNumber", "RegSex", "GetSex", "RegBirthDate", "GetBirthDate",
+                           "CodeNumberCheck", "CodeNumberCheck", "RegDisplay", "GetDisplay"}));
     EXPECT_EQ(ChildNames(first.Node()), (QStringList{"Name", "RegCheck", "EvalCheck"}));
     ASSERT_EQ(definition.CheckCount(), 2);
     EXPECT_EQ(definition.Check(0).Name(), QStringLiteral("n1"));
@@ -102,9 +102,9 @@ TEST(CodeNumberDefinitionTest, RoundTripKeepsEveryChild)
 
 TEST(CodeNumberDefinitionTest, ReadsChildrenByNameInAnyOrderWithoutAddingAbsentOnes)
 {
-    const XmlDocument document = XmlDocument::ParseText(QStringLiteral(
-        "<CodeNumber><GetDisplay>gd</GetDisplay><CodeNumberCheck><EvalCheck>e</EvalCheck><Name>n</Name>"
-        "</CodeNumberCheck><Other/><Name>LV</Name></CodeNumber>"));
+    const XmlDocument document = XmlDocument::ParseText(
+        QStringLiteral("<CodeNumber><GetDisplay>gd</GetDisplay><CodeNumberCheck><EvalCheck>e</EvalCheck><Name>n</Name>"
+                       "</CodeNumberCheck><Other/><Name>LV</Name></CodeNumber>"));
     const TCodeNumberDefinition definition = GetCodeNumberDefinition(document);
     EXPECT_EQ(definition.Name(), QStringLiteral("LV"));
     EXPECT_EQ(definition.GetDisplay(), QStringLiteral("gd"));

@@ -75,8 +75,8 @@ TEST(CodeNumberHandlerTest, EveryCheckMustMatchAndPassInOrder)
     const Case cases[] = {
         {"^1", "1", true},
         {"^1", "0", false},
-        {"^9", "1", false},          // the check's expression does not match
-        {"^1", "nosuch(1)", false},  // the check does not evaluate
+        {"^9", "1", false},         // the check's expression does not match
+        {"^1", "nosuch(1)", false}, // the check does not evaluate
     };
     for (const Case& c : cases) {
         TCodeNumberDocument document = NewCodeNumber();
@@ -113,7 +113,8 @@ TEST(CodeNumberHandlerTest, DisplayFallsBackToTheNormalisedNumber)
         const char* expected;
     };
     for (const Case& c : {Case{"'<' + atom(0) + '>'", "<42>"}, Case{"''", "42"}, Case{"nosuch(1)", "42"}, Case{"", "42"}}) {
-        const auto helper = HelperOf({{"A", false, test::SimpleDefinition(QStringLiteral("\\d+"), QString::fromLatin1(c.display))}});
+        const auto helper = HelperOf(
+            {{"A", false, test::SimpleDefinition(QStringLiteral("\\d+"), QString::fromLatin1(c.display))}});
         EXPECT_EQ(Classified(helper, QStringLiteral("42")).DisplayCodeNumber(), QString::fromLatin1(c.expected)) << c.display;
     }
 }
@@ -281,12 +282,9 @@ TEST_F(FormatCodeNumberTest, FormatsByCodeNumberType)
         const char* expected;
     };
     const Case cases[] = {
-        {"8112189876", "C", born, "19811218-9876"},
-        {"811218-9875", "C", born, "811218-9875"},  // not accepted: as given
-        {"8112189876", "E", born, "1981-12-18"},
-        {"8112189876", "", born, "1981-12-18"},
-        {"8112189876", "B", EmptyDate(), ""},
-        {"", "c", QDateTime(), ""},
+        {"8112189876", "C", born, "19811218-9876"}, {"811218-9875", "C", born, "811218-9875"}, // not accepted: as given
+        {"8112189876", "E", born, "1981-12-18"},    {"8112189876", "", born, "1981-12-18"},
+        {"8112189876", "B", EmptyDate(), ""},       {"", "c", QDateTime(), ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatCodeNumber(QString::fromLatin1(c.codeNumber), QString::fromLatin1(c.type), c.birthDate),
@@ -300,7 +298,8 @@ TEST_F(FormatCodeNumberTest, InstallingASourceLoadsAgainAndResettingEndsTheHandl
     EXPECT_EQ(FormatCodeNumber(QStringLiteral("8112189876"), QStringLiteral("C"), {}), QStringLiteral("19811218-9876"));
     std::atomic<int> calls = 0;
     InstallCodeNumberTypeSource(std::make_unique<test::ListCodeNumberTypeSource>(
-        QList<TCodeNumberTypeRow>{{"ANY", false, test::SimpleDefinition(QStringLiteral("\\d+"), QStringLiteral("'#' + atom(0)"))}},
+        QList<TCodeNumberTypeRow>{
+            {"ANY", false, test::SimpleDefinition(QStringLiteral("\\d+"), QStringLiteral("'#' + atom(0)"))}},
         &calls));
     EXPECT_EQ(FormatCodeNumber(QStringLiteral("8112189876"), QStringLiteral("C"), {}), QStringLiteral("#8112189876"));
     EXPECT_EQ(calls, 1);

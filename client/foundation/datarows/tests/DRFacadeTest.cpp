@@ -248,8 +248,7 @@ TEST_P(DRFacadeTest, DeleteDataRowStoresADeletedVersionAndLeavesTheOtherRows)
 TEST_P(DRFacadeTest, DeletingARowThatDoesNotExistRaisesAndStoresNothing)
 {
     const int id = AddNote("kept");
-    EXPECT_EQ(ClientFailureOf([&] { m_facade.DeleteDataRow(id + 1000); }),
-              QString("Data row %1 not found").arg(id + 1000));
+    EXPECT_EQ(ClientFailureOf([&] { m_facade.DeleteDataRow(id + 1000); }), QString("Data row %1 not found").arg(id + 1000));
     EXPECT_EQ(NotesOf(*m_facade.GetDataRows()), QStringList{"kept"});
 }
 

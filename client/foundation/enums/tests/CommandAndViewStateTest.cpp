@@ -14,11 +14,14 @@ TEST(ModuleCommands, EveryCommandConvertsToItsNameAndBack)
         int number;
         const char* text;
     } commands[] = {
-        {1, "mcMini"}, {2, "mcSettings"}, {3, "mcOverView"}, {4, "mcNew"},
-        {5, "mcEdit"}, {6, "mcView"}, {7, "mcPopUp"}, {8, "mcPreView"},
-        {9, "mcGetPatient"}, {10, "mcPatientPreView"}, {11, "mcPatAttributes"},
-        {12, "mcPatAttribPrint"}, {13, "mcMessageInput"}, {14, "mcPatientCard"},
-        {15, "mcCustom1"}, {16, "mcCustom2"},
+        {1, "mcMini"},           {2, "mcSettings"},
+        {3, "mcOverView"},       {4, "mcNew"},
+        {5, "mcEdit"},           {6, "mcView"},
+        {7, "mcPopUp"},          {8, "mcPreView"},
+        {9, "mcGetPatient"},     {10, "mcPatientPreView"},
+        {11, "mcPatAttributes"}, {12, "mcPatAttribPrint"},
+        {13, "mcMessageInput"},  {14, "mcPatientCard"},
+        {15, "mcCustom1"},       {16, "mcCustom2"},
     };
     for (const auto& c : commands) {
         SCOPED_TRACE(c.text);

@@ -57,15 +57,15 @@ TEST_P(ErrorLogTextEscapes, EscapeGivesOneLineAndReadsBackExactly)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ErrorLogTextEscapes,
-    ::testing::Values(
-        RoundTripCase{"Plain", QStringLiteral("plain"), QStringLiteral("plain")},
-        RoundTripCase{"Empty", QString(), QString()},
-        RoundTripCase{"LineBreaks", QStringLiteral("a\nb\r\nc"), QStringLiteral("a\\nb\\r\\nc")},
-        RoundTripCase{"Tabs", QStringLiteral("name\tvalue"), QStringLiteral("name\\tvalue")},
-        RoundTripCase{"Backslashes", QStringLiteral("C:\\temp\\new"), QStringLiteral("C:\\\\temp\\\\new")},
-        RoundTripCase{"BackslashBeforeN", QStringLiteral("\\n is not a break"), QStringLiteral("\\\\n is not a break")},
-        RoundTripCase{"TrailingBackslash", QStringLiteral("ends\\"), QStringLiteral("ends\\\\")},
-        RoundTripCase{"TrailingBreak", QStringLiteral("line\n"), QStringLiteral("line\\n")}),
+    ::testing::Values(RoundTripCase{"Plain", QStringLiteral("plain"), QStringLiteral("plain")},
+                      RoundTripCase{"Empty", QString(), QString()},
+                      RoundTripCase{"LineBreaks", QStringLiteral("a\nb\r\nc"), QStringLiteral("a\\nb\\r\\nc")},
+                      RoundTripCase{"Tabs", QStringLiteral("name\tvalue"), QStringLiteral("name\\tvalue")},
+                      RoundTripCase{"Backslashes", QStringLiteral("C:\\temp\\new"), QStringLiteral("C:\\\\temp\\\\new")},
+                      RoundTripCase{"BackslashBeforeN", QStringLiteral("\\n is not a break"),
+                                    QStringLiteral("\\\\n is not a break")},
+                      RoundTripCase{"TrailingBackslash", QStringLiteral("ends\\"), QStringLiteral("ends\\\\")},
+                      RoundTripCase{"TrailingBreak", QStringLiteral("line\n"), QStringLiteral("line\\n")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ForeignLineCase {
@@ -90,12 +90,11 @@ TEST_P(ErrorLogForeignLines, AreKeptWholeAsText)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ErrorLogForeignLines,
-    ::testing::Values(
-        ForeignLineCase{"NoTag", "something else\tentirely", QStringLiteral("something else\tentirely"), false},
-        ForeignLineCase{"TagWithoutTab", "<QorError>truncated", QStringLiteral("<QorError>truncated"), false},
-        ForeignLineCase{"UnreadableTime", "<QorError>yesterday\tdisk full", QStringLiteral("disk full"), false},
-        ForeignLineCase{"UnknownEscapeKept", "<QorError>2024-03-09T14:05:30.250Z\ta\\qb", QStringLiteral("a\\qb"),
-                        true}),
+    ::testing::Values(ForeignLineCase{"NoTag", "something else\tentirely", QStringLiteral("something else\tentirely"), false},
+                      ForeignLineCase{"TagWithoutTab", "<QorError>truncated", QStringLiteral("<QorError>truncated"), false},
+                      ForeignLineCase{"UnreadableTime", "<QorError>yesterday\tdisk full", QStringLiteral("disk full"), false},
+                      ForeignLineCase{"UnknownEscapeKept", "<QorError>2024-03-09T14:05:30.250Z\ta\\qb", QStringLiteral("a\\qb"),
+                                      true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

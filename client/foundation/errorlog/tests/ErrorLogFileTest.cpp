@@ -69,9 +69,10 @@ TEST_P(ErrorLogFileModes, LogIsCreatedReadableByTheUserOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Umasks, ErrorLogFileModes, ::testing::Values(mode_t(0), mode_t(022), mode_t(0277)),
-                         [](const auto& info) { return "Umask0" + std::to_string((info.param >> 6) & 7)
-                                                       + std::to_string((info.param >> 3) & 7)
-                                                       + std::to_string(info.param & 7); });
+                         [](const auto& info) {
+                             return "Umask0" + std::to_string((info.param >> 6) & 7) + std::to_string((info.param >> 3) & 7) +
+                                    std::to_string(info.param & 7);
+                         });
 
 TEST_F(ErrorLogFileTest, RemoveKeepsTheOtherEntriesInAPrivateFile)
 {

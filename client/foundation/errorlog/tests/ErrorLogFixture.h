@@ -37,10 +37,7 @@ public:
 // QOR_HOME points at a fresh folder and the clock stands still while a test runs.
 class ErrorLogFixture : public ::testing::Test {
 protected:
-    ErrorLogFixture() : m_savedHome(SavedHome())
-    {
-        qputenv("QOR_HOME", m_home.path().toLocal8Bit());
-    }
+    ErrorLogFixture() : m_savedHome(SavedHome()) { qputenv("QOR_HOME", m_home.path().toLocal8Bit()); }
 
     ~ErrorLogFixture() override
     {

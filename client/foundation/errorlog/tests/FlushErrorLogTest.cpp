@@ -31,12 +31,11 @@ class FakeIncidentFacade {
 public:
     FakeIncidentFacade()
     {
-        m_server.On(IncidentFacade::AddIncident,
-                    [this](const test::FakeFacadeCall& call, const QDateTime& time, const QString& computer,
-                           const QString& lanUser, const QString& client, const QString& version, const QString& server,
-                           const QString& report) {
-                        return AddIncident(call.ticket, {time, computer, lanUser, client, version, server, report});
-                    });
+        m_server.On(IncidentFacade::AddIncident, [this](const test::FakeFacadeCall& call, const QDateTime& time,
+                                                        const QString& computer, const QString& lanUser, const QString& client,
+                                                        const QString& version, const QString& server, const QString& report) {
+            return AddIncident(call.ticket, {time, computer, lanUser, client, version, server, report});
+        });
     }
 
     FacadeSession Session(const QString& ticket) const { return m_server.Session(ticket); }
@@ -128,8 +127,8 @@ TEST_F(FlushErrorLogTest, TicketTravelsOnlyAsTheTicket)
     ASSERT_EQ(Flush(), 1);
 
     const Incident& sent = facade.sent[0].Sent;
-    for (const QString& field : {sent.ComputerName, sent.LANUserName, sent.SoftwareClient, sent.SoftwareVersion,
-                                 sent.FacadeServer, sent.BugReport})
+    for (const QString& field :
+         {sent.ComputerName, sent.LANUserName, sent.SoftwareClient, sent.SoftwareVersion, sent.FacadeServer, sent.BugReport})
         EXPECT_FALSE(field.contains(context.Ticket)) << field.toStdString();
 }
 
@@ -160,11 +159,11 @@ TEST_P(FlushErrorLogRefusals, FailureOnTheThirdKeepsItAndTheRestForTheNextFlush)
     EXPECT_FALSE(QFileInfo::exists(Log().Path()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, FlushErrorLogRefusals,
-    ::testing::Values(RefusalCase{"QorException", [] { throw Exception(QStringLiteral("Server not reachable")); }},
-                      RefusalCase{"StdException", [] { throw std::runtime_error("connection reset"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Failures, FlushErrorLogRefusals,
+                         ::testing::Values(RefusalCase{"QorException",
+                                                       [] { throw Exception(QStringLiteral("Server not reachable")); }},
+                                           RefusalCase{"StdException", [] { throw std::runtime_error("connection reset"); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FlushErrorLogTest, FirstEntryRefusedKeepsTheWholeLog)
 {

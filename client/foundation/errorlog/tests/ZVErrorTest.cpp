@@ -27,8 +27,8 @@ TEST_F(WriteLogTest, LogIsNamedAfterTheAccountInTheUsersLogFolder)
 {
     TZVError::WriteLog(QStringLiteral("x"));
 
-    const QString expected = QDir(qEnvironmentVariable("QOR_HOME"))
-                                 .filePath(QStringLiteral("Kavlen/Qor/Log/ERR_%1.log").arg(OsUserName()));
+    const QString expected =
+        QDir(qEnvironmentVariable("QOR_HOME")).filePath(QStringLiteral("Kavlen/Qor/Log/ERR_%1.log").arg(OsUserName()));
     EXPECT_EQ(Log().Path(), expected);
     EXPECT_TRUE(QFile::exists(expected));
 }

@@ -265,7 +265,9 @@ class ContainerTest : public ::testing::Test {
 protected:
     void UseContainers(int activeIndex)
     {
-        m_frameData.SetOnGetContainers([this] { return QList<IFramesetContainer*>{&m_myWork, &m_lindqvist, &m_oberg, &m_lindqvistAgain}; });
+        m_frameData.SetOnGetContainers([this] {
+            return QList<IFramesetContainer*>{&m_myWork, &m_lindqvist, &m_oberg, &m_lindqvistAgain};
+        });
         m_frameData.SetOnGetActiveContainerIndex([activeIndex] { return activeIndex; });
     }
 

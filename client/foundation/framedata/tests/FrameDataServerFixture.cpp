@@ -42,8 +42,10 @@ DemoIds PrepareDemoIds(const QString& databasePath)
     ids.almenPraksisJournalTypeId = IdOf(database, journalType, QStringLiteral("Almen praksis"));
     ids.schoolHealthJournalTypeId = IdOf(database, journalType, QStringLiteral("School health"));
     ids.madsUserId = IdOf(database, "SELECT user_id FROM users WHERE login_name = :name", QStringLiteral("mads"));
-    ids.madsFirstDataId = IdOf(database, "SELECT MAX(d.user_data_id) FROM user_data d JOIN users u ON u.user_id = d.user_id "
-                                         "WHERE u.login_name = :name", QStringLiteral("mads"));
+    ids.madsFirstDataId = IdOf(database,
+                               "SELECT MAX(d.user_data_id) FROM user_data d JOIN users u ON u.user_id = d.user_id "
+                               "WHERE u.login_name = :name",
+                               QStringLiteral("mads"));
     SqlQuery(database, QStringLiteral("INSERT INTO user_data (user_id, name, title, initial) "
                                       "VALUES (:user, 'Mads Kjærgaard-Holm', 'Overlæge', 'MKH')"))
         .Bind(QStringLiteral("user"), ids.madsUserId)

@@ -169,13 +169,14 @@ TEST_P(CheckWorkingDateTest, AsksOnlyInAnUnconfirmedCasebookWithTime)
     EXPECT_EQ(party.WorkingDateConfirmed(), c.confirmedAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CheckWorkingDateTest, ::testing::Values(
-    CheckDateCase{"Confirmed", ContainerType::ctCasebook, true, false, true, 1, true},
-    CheckDateCase{"Cancelled", ContainerType::ctCasebook, true, false, false, 1, false},
-    CheckDateCase{"AlreadyConfirmed", ContainerType::ctCasebook, true, true, true, 0, true},
-    CheckDateCase{"WithoutTime", ContainerType::ctCasebook, false, false, true, 0, false},
-    CheckDateCase{"MyWork", ContainerType::ctUser, true, false, true, 0, false},
-    CheckDateCase{"PatientAdministration", ContainerType::ctPatientAdm, true, false, true, 0, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckWorkingDateTest,
+    ::testing::Values(CheckDateCase{"Confirmed", ContainerType::ctCasebook, true, false, true, 1, true},
+                      CheckDateCase{"Cancelled", ContainerType::ctCasebook, true, false, false, 1, false},
+                      CheckDateCase{"AlreadyConfirmed", ContainerType::ctCasebook, true, true, true, 0, true},
+                      CheckDateCase{"WithoutTime", ContainerType::ctCasebook, false, false, true, 0, false},
+                      CheckDateCase{"MyWork", ContainerType::ctUser, true, false, true, 0, false},
+                      CheckDateCase{"PatientAdministration", ContainerType::ctPatientAdm, true, false, true, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Documents -----------------------------------------------------------------------------------
@@ -218,13 +219,12 @@ private:
     QLocale m_savedLocale;
 };
 
-constexpr const char* kExchangeStart =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<QorModuleDataExchange><RequestIdent/><RequestModuleID>-1</RequestModuleID>"
-    "<Party><DataDate>2024-03-15T14:20:00.000</DataDate>"
-    "<CareLiable><ID>5</ID><Name>Berg, Eva</Name><Title>MD</Title></CareLiable>"
-    "<User><ID>7</ID><Title>RN</Title><Name>Lind, Per</Name></User>"
-    "<Unit><ID>12</ID><Name>Ward 3</Name></Unit>";
+constexpr const char* kExchangeStart = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                       "<QorModuleDataExchange><RequestIdent/><RequestModuleID>-1</RequestModuleID>"
+                                       "<Party><DataDate>2024-03-15T14:20:00.000</DataDate>"
+                                       "<CareLiable><ID>5</ID><Name>Berg, Eva</Name><Title>MD</Title></CareLiable>"
+                                       "<User><ID>7</ID><Title>RN</Title><Name>Lind, Per</Name></User>"
+                                       "<Unit><ID>12</ID><Name>Ward 3</Name></Unit>";
 constexpr const char* kExchangeEnd = "</Party></QorModuleDataExchange>\n";
 
 struct ExchangeCase {
@@ -248,17 +248,18 @@ TEST_P(PartyExchangeDocument, FillsThePartyInOrderWithThePatientOnlyInPatientCon
     EXPECT_EQ(document.OwnerDocument().ToString(), QString(kExchangeStart) + c.patient + kExchangeEnd);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PartyExchangeDocument, ::testing::Values(
-    ExchangeCase{"MyWork", ContainerType::ctUser, true, ""},
-    ExchangeCase{"Casebook", ContainerType::ctCasebook, true,
-                 "<Patient><ID>900</ID><CodeNumber>19121212-1212</CodeNumber><BirthDate>1912-12-12</BirthDate>"
-                 "<Name>Doe, John</Name><Title>Dr</Title></Patient>"},
-    ExchangeCase{"PatientAdministration", ContainerType::ctPatientAdm, true,
-                 "<Patient><ID>900</ID><CodeNumber>19121212-1212</CodeNumber><BirthDate>1912-12-12</BirthDate>"
-                 "<Name>Doe, John</Name><Title>Dr</Title></Patient>"},
-    ExchangeCase{"NoBirthDate", ContainerType::ctPatientAdm, false,
-                 "<Patient><ID>900</ID><CodeNumber>19121212-1212</CodeNumber><BirthDate/>"
-                 "<Name>Doe, John</Name><Title>Dr</Title></Patient>"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PartyExchangeDocument,
+    ::testing::Values(ExchangeCase{"MyWork", ContainerType::ctUser, true, ""},
+                      ExchangeCase{"Casebook", ContainerType::ctCasebook, true,
+                                   "<Patient><ID>900</ID><CodeNumber>19121212-1212</CodeNumber><BirthDate>1912-12-12</BirthDate>"
+                                   "<Name>Doe, John</Name><Title>Dr</Title></Patient>"},
+                      ExchangeCase{"PatientAdministration", ContainerType::ctPatientAdm, true,
+                                   "<Patient><ID>900</ID><CodeNumber>19121212-1212</CodeNumber><BirthDate>1912-12-12</BirthDate>"
+                                   "<Name>Doe, John</Name><Title>Dr</Title></Patient>"},
+                      ExchangeCase{"NoBirthDate", ContainerType::ctPatientAdm, false,
+                                   "<Patient><ID>900</ID><CodeNumber>19121212-1212</CodeNumber><BirthDate/>"
+                                   "<Name>Doe, John</Name><Title>Dr</Title></Patient>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PartyDocumentTest, ExchangeDocumentWithoutFrameDataHasAClearedUserAndNoUnit)
@@ -274,15 +275,15 @@ TEST_F(PartyDocumentTest, MessageHeaderInProducerOrder)
 {
     const ModuleMessage::TXMLQorModuleMessage document = party.NewMessageDocument();
 
-    EXPECT_EQ(document.OwnerDocument().ToString(), QString(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<QorModuleMessage><Header><Created>2024-03-15 10:37:45</Created><DataDate>2024-03-15</DataDate>"
-        "<OwnedBy><ID>5</ID><Name>Berg, Eva</Name><Title>MD</Title></OwnedBy>"
-        "<CreatedBy><ID>7</ID><Name>Lind, Per</Name><Title>RN</Title></CreatedBy>"
-        "<Patient><ID>900</ID><Name>Doe, John</Name><CodeNumber>19121212-1212</CodeNumber>"
-        "<BirthDate>1912-12-12</BirthDate><Title>Dr</Title></Patient>"
-        "<JournalType><ID>3</ID><Name>Medicine</Name></JournalType>"
-        "<Unit><ID>12</ID><Name>Ward 3</Name></Unit><Signed>false</Signed></Header></QorModuleMessage>\n"));
+    EXPECT_EQ(document.OwnerDocument().ToString(),
+              QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<QorModuleMessage><Header><Created>2024-03-15 10:37:45</Created><DataDate>2024-03-15</DataDate>"
+                      "<OwnedBy><ID>5</ID><Name>Berg, Eva</Name><Title>MD</Title></OwnedBy>"
+                      "<CreatedBy><ID>7</ID><Name>Lind, Per</Name><Title>RN</Title></CreatedBy>"
+                      "<Patient><ID>900</ID><Name>Doe, John</Name><CodeNumber>19121212-1212</CodeNumber>"
+                      "<BirthDate>1912-12-12</BirthDate><Title>Dr</Title></Patient>"
+                      "<JournalType><ID>3</ID><Name>Medicine</Name></JournalType>"
+                      "<Unit><ID>12</ID><Name>Ward 3</Name></Unit><Signed>false</Signed></Header></QorModuleMessage>\n"));
 }
 
 struct DateTextCase {
@@ -309,12 +310,13 @@ TEST_P(PartyMessageDates, LeaveTheTimeOutAtExactlyMidnight)
     EXPECT_EQ(header.DataDate(), QString(c.dataDateText));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PartyMessageDates, ::testing::Values(
-    DateTextCase{"CreatedAtMidnight", At(0, 0), true, At(14, 20), "2024-03-15", "2024-03-15 14:20:00"},
-    DateTextCase{"CreatedJustAfterMidnight", At(0, 0, 1), false, At(14, 20), "2024-03-15 00:00:01", "2024-03-15"},
-    DateTextCase{"CreatedAMillisecondAfterMidnight", At(0, 0, 0, 1), false, At(14, 20), "2024-03-15 00:00:00",
-                 "2024-03-15"},
-    DateTextCase{"WorkingDateAtMidnightWithTime", At(9, 5), true, At(0, 0), "2024-03-15 09:05:00", "2024-03-15"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PartyMessageDates,
+    ::testing::Values(
+        DateTextCase{"CreatedAtMidnight", At(0, 0), true, At(14, 20), "2024-03-15", "2024-03-15 14:20:00"},
+        DateTextCase{"CreatedJustAfterMidnight", At(0, 0, 1), false, At(14, 20), "2024-03-15 00:00:01", "2024-03-15"},
+        DateTextCase{"CreatedAMillisecondAfterMidnight", At(0, 0, 0, 1), false, At(14, 20), "2024-03-15 00:00:00", "2024-03-15"},
+        DateTextCase{"WorkingDateAtMidnightWithTime", At(9, 5), true, At(0, 0), "2024-03-15 09:05:00", "2024-03-15"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

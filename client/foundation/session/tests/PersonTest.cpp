@@ -167,18 +167,17 @@ TEST_P(AgeTextTest, YearsAndMonthsSingularForOne)
 }
 
 // Months are whole 30.4375-day spans since the birth date.
-INSTANTIATE_TEST_SUITE_P(Cases, AgeTextTest, ::testing::Values(
-    AgeCase{"Plural", At(1980, 1, 1), " 44 years and 2 months"},
-    AgeCase{"OneYearOneMonth", At(2023, 2, 10), " 1 year and 1 month"},
-    AgeCase{"UnderAYear", At(2023, 10, 1), " 0 years and 5 months"},
-    AgeCase{"BornToday", At(2024, 3, 15), " 0 years and 0 months"},
-    AgeCase{"OneDayShortOfAMonth", At(2024, 2, 15), " 0 years and 0 months"},
-    AgeCase{"ExactlyTwelveMonths", At(2023, 3, 15), " 1 year and 0 months"},
-    AgeCase{"NoBirthDate", QDateTime(), ""},
-    AgeCase{"EmptyDate", EmptyDate(), ""},
-    AgeCase{"BeforeTheEmptyDate", At(50, 1, 1), ""},
-    AgeCase{"NotBornYet", At(2024, 4, 1), ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AgeTextTest,
+                         ::testing::Values(AgeCase{"Plural", At(1980, 1, 1), " 44 years and 2 months"},
+                                           AgeCase{"OneYearOneMonth", At(2023, 2, 10), " 1 year and 1 month"},
+                                           AgeCase{"UnderAYear", At(2023, 10, 1), " 0 years and 5 months"},
+                                           AgeCase{"BornToday", At(2024, 3, 15), " 0 years and 0 months"},
+                                           AgeCase{"OneDayShortOfAMonth", At(2024, 2, 15), " 0 years and 0 months"},
+                                           AgeCase{"ExactlyTwelveMonths", At(2023, 3, 15), " 1 year and 0 months"},
+                                           AgeCase{"NoBirthDate", QDateTime(), ""}, AgeCase{"EmptyDate", EmptyDate(), ""},
+                                           AgeCase{"BeforeTheEmptyDate", At(50, 1, 1), ""},
+                                           AgeCase{"NotBornYet", At(2024, 4, 1), ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct NameCase {
     const char* name;
@@ -206,21 +205,21 @@ TEST_P(PatientNameTest, SplitsAtTheFirstCommaAndCutsToTheCallName)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PatientNameTest, ::testing::Values(
-    NameCase{"NoMark", "Berg, Anna Maria Lena", "", "Berg", "Anna Maria Lena"},
-    NameCase{"TrimmedParts", "  Berg  ,   Anna  Maria ", "", "Berg", "Anna  Maria"},
-    NameCase{"FirstWordTwoWords", "Berg, Anna Maria Lena", "12", "Berg", "Anna Maria"},
-    NameCase{"StartOnlyGivesOneWord", "Berg, Anna Maria Lena", "2", "Berg", "Maria"},
-    NameCase{"CountOneGivesOneWord", "Berg, Anna Maria Lena", "31", "Berg", "Lena"},
-    NameCase{"CountPastTheEnd", "Berg, Anna Maria Lena", "29", "Berg", "Maria Lena"},
-    NameCase{"MarkIsTrimmed", "Berg, Anna Maria Lena", " 23 ", "Berg", "Maria Lena"},
-    NameCase{"NothingMarked", "Berg, Anna Maria", "00", "Berg", "Anna Maria"},
-    NameCase{"StartPastTheEnd", "Berg, Anna Maria", "51", "Berg", "Anna Maria"},
-    NameCase{"NotADigit", "Berg, Anna Maria", "x2", "Berg", "Anna Maria"},
-    NameCase{"OnlyFirstCommaSplits", "Berg, Anna, Maria", "", "Berg", "Anna, Maria"},
-    NameCase{"NoComma", " Berg ", "12", "Berg", ""},
-    NameCase{"NothingAfterComma", "Berg,", "1", "Berg", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PatientNameTest,
+                         ::testing::Values(NameCase{"NoMark", "Berg, Anna Maria Lena", "", "Berg", "Anna Maria Lena"},
+                                           NameCase{"TrimmedParts", "  Berg  ,   Anna  Maria ", "", "Berg", "Anna  Maria"},
+                                           NameCase{"FirstWordTwoWords", "Berg, Anna Maria Lena", "12", "Berg", "Anna Maria"},
+                                           NameCase{"StartOnlyGivesOneWord", "Berg, Anna Maria Lena", "2", "Berg", "Maria"},
+                                           NameCase{"CountOneGivesOneWord", "Berg, Anna Maria Lena", "31", "Berg", "Lena"},
+                                           NameCase{"CountPastTheEnd", "Berg, Anna Maria Lena", "29", "Berg", "Maria Lena"},
+                                           NameCase{"MarkIsTrimmed", "Berg, Anna Maria Lena", " 23 ", "Berg", "Maria Lena"},
+                                           NameCase{"NothingMarked", "Berg, Anna Maria", "00", "Berg", "Anna Maria"},
+                                           NameCase{"StartPastTheEnd", "Berg, Anna Maria", "51", "Berg", "Anna Maria"},
+                                           NameCase{"NotADigit", "Berg, Anna Maria", "x2", "Berg", "Anna Maria"},
+                                           NameCase{"OnlyFirstCommaSplits", "Berg, Anna, Maria", "", "Berg", "Anna, Maria"},
+                                           NameCase{"NoComma", " Berg ", "12", "Berg", ""},
+                                           NameCase{"NothingAfterComma", "Berg,", "1", "Berg", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PatientSortNameTest, LastCommaFirstOrLastAlone)
 {

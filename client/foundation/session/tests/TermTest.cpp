@@ -19,18 +19,14 @@ TEST_P(TermInputKindTest, FromTheFirstLetter)
     EXPECT_EQ(TermInputKindFromText(GetParam().inputType), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TermInputKindTest, ::testing::Values(
-    KindCase{"T", TermInputKind::Text},
-    KindCase{"Text", TermInputKind::Text},
-    KindCase{"RegExp", TermInputKind::RegExp},
-    KindCase{"M", TermInputKind::MultipleChoice},
-    KindCase{"Single", TermInputKind::SingleChoice},
-    KindCase{"N", TermInputKind::Number},
-    KindCase{"D", TermInputKind::Date},
-    KindCase{"X", TermInputKind::None},
-    KindCase{"t", TermInputKind::None},
-    KindCase{" T", TermInputKind::None},
-    KindCase{"", TermInputKind::None}));
+INSTANTIATE_TEST_SUITE_P(Cases, TermInputKindTest,
+                         ::testing::Values(KindCase{"T", TermInputKind::Text}, KindCase{"Text", TermInputKind::Text},
+                                           KindCase{"RegExp", TermInputKind::RegExp},
+                                           KindCase{"M", TermInputKind::MultipleChoice},
+                                           KindCase{"Single", TermInputKind::SingleChoice}, KindCase{"N", TermInputKind::Number},
+                                           KindCase{"D", TermInputKind::Date}, KindCase{"X", TermInputKind::None},
+                                           KindCase{"t", TermInputKind::None}, KindCase{" T", TermInputKind::None},
+                                           KindCase{"", TermInputKind::None}));
 
 class TermValuesTest : public ::testing::Test {
 protected:

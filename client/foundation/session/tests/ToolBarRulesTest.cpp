@@ -47,19 +47,20 @@ TEST_P(OverviewToolBarTest, EnablesEveryTagByTheFlags)
     EXPECT_EQ(StatesText(UpdateOverviewToolBar(GetParam().input)), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OverviewToolBarTest, ::testing::Values(
-    OverviewCase{"AllAllowedWithRow", {{true, true}, true, 5, kJournal, false}, "111111.1"},
-    OverviewCase{"AllAllowedNoRow", {{true, true}, true, -1, kJournal, false}, "100000.0"},
-    OverviewCase{"RowIdZeroIsARow", {{true, true}, true, 0, kJournal, false}, "111111.1"},
-    OverviewCase{"RightsDeniedWithRow", {{true, true}, true, 5, kJournal, true}, "011100.0"},
-    OverviewCase{"RightsDeniedNoRow", {{true, true}, true, -1, kJournal, true}, "000000.0"},
-    OverviewCase{"CannotEdit", {{true, true}, false, 5, kJournal, false}, "101101.1"},
-    OverviewCase{"PartyDeniesEdit", {{true, false}, true, 5, kJournal, false}, "101101.1"},
-    OverviewCase{"PartyDeniesNew", {{false, true}, true, 5, kJournal, false}, "011110.0"},
-    OverviewCase{"PartyDeniesAll", {{false, false}, true, 5, kJournal, false}, "001100.0"},
-    OverviewCase{"FreeModuleIgnoresParty", {{false, false}, true, 5, kFree, false}, "111111.1"},
-    OverviewCase{"FreeModuleStillNeedsCanEdit", {{false, false}, false, 5, kFree, false}, "101101.1"},
-    OverviewCase{"FreeModuleStillObeysRights", {{false, false}, true, 5, kFree, true}, "011100.0"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OverviewToolBarTest,
+    ::testing::Values(OverviewCase{"AllAllowedWithRow", {{true, true}, true, 5, kJournal, false}, "111111.1"},
+                      OverviewCase{"AllAllowedNoRow", {{true, true}, true, -1, kJournal, false}, "100000.0"},
+                      OverviewCase{"RowIdZeroIsARow", {{true, true}, true, 0, kJournal, false}, "111111.1"},
+                      OverviewCase{"RightsDeniedWithRow", {{true, true}, true, 5, kJournal, true}, "011100.0"},
+                      OverviewCase{"RightsDeniedNoRow", {{true, true}, true, -1, kJournal, true}, "000000.0"},
+                      OverviewCase{"CannotEdit", {{true, true}, false, 5, kJournal, false}, "101101.1"},
+                      OverviewCase{"PartyDeniesEdit", {{true, false}, true, 5, kJournal, false}, "101101.1"},
+                      OverviewCase{"PartyDeniesNew", {{false, true}, true, 5, kJournal, false}, "011110.0"},
+                      OverviewCase{"PartyDeniesAll", {{false, false}, true, 5, kJournal, false}, "001100.0"},
+                      OverviewCase{"FreeModuleIgnoresParty", {{false, false}, true, 5, kFree, false}, "111111.1"},
+                      OverviewCase{"FreeModuleStillNeedsCanEdit", {{false, false}, false, 5, kFree, false}, "101101.1"},
+                      OverviewCase{"FreeModuleStillObeysRights", {{false, false}, true, 5, kFree, true}, "011100.0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FrameCase {
@@ -77,19 +78,20 @@ TEST_P(FrameToolBarTest, EnablesEditSaveAndNew)
 
 using enum TViewState;
 
-INSTANTIATE_TEST_SUITE_P(Cases, FrameToolBarTest, ::testing::Values(
-    FrameCase{"ViewCanEditModified", {{false, false}, true, vsView, kJournal, true}, ".1....10"},
-    FrameCase{"ViewCanEditUnmodified", {{true, true}, false, vsView, kJournal, true}, ".1....00"},
-    FrameCase{"ViewCannotEdit", {{true, true}, true, vsView, kJournal, false}, ".0....00"},
-    FrameCase{"EditAllowedModified", {{false, true}, true, vsEdit, kJournal, true}, ".1....10"},
-    FrameCase{"EditPartyDenies", {{true, false}, true, vsEdit, kJournal, true}, ".0....00"},
-    FrameCase{"EditFreeModule", {{false, false}, true, vsEdit, kFree, true}, ".1....10"},
-    FrameCase{"EditCannotEdit", {{true, true}, true, vsEdit, kFree, false}, ".0....00"},
-    FrameCase{"NewAllowedModified", {{true, false}, true, vsNew, kJournal, false}, ".0....11"},
-    FrameCase{"NewAllowedUnmodified", {{true, false}, false, vsNew, kJournal, true}, ".0....01"},
-    FrameCase{"NewPartyDenies", {{false, true}, true, vsNew, kJournal, true}, ".0....00"},
-    FrameCase{"NewFreeModule", {{false, false}, true, vsNew, kFree, false}, ".0....11"},
-    FrameCase{"OtherViewState", {{true, true}, true, vsCustom1, kFree, true}, ".0....00"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrameToolBarTest,
+    ::testing::Values(FrameCase{"ViewCanEditModified", {{false, false}, true, vsView, kJournal, true}, ".1....10"},
+                      FrameCase{"ViewCanEditUnmodified", {{true, true}, false, vsView, kJournal, true}, ".1....00"},
+                      FrameCase{"ViewCannotEdit", {{true, true}, true, vsView, kJournal, false}, ".0....00"},
+                      FrameCase{"EditAllowedModified", {{false, true}, true, vsEdit, kJournal, true}, ".1....10"},
+                      FrameCase{"EditPartyDenies", {{true, false}, true, vsEdit, kJournal, true}, ".0....00"},
+                      FrameCase{"EditFreeModule", {{false, false}, true, vsEdit, kFree, true}, ".1....10"},
+                      FrameCase{"EditCannotEdit", {{true, true}, true, vsEdit, kFree, false}, ".0....00"},
+                      FrameCase{"NewAllowedModified", {{true, false}, true, vsNew, kJournal, false}, ".0....11"},
+                      FrameCase{"NewAllowedUnmodified", {{true, false}, false, vsNew, kJournal, true}, ".0....01"},
+                      FrameCase{"NewPartyDenies", {{false, true}, true, vsNew, kJournal, true}, ".0....00"},
+                      FrameCase{"NewFreeModule", {{false, false}, true, vsNew, kFree, false}, ".0....11"},
+                      FrameCase{"OtherViewState", {{true, true}, true, vsCustom1, kFree, true}, ".0....00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 constexpr int kPartyJournalType = 7;
@@ -127,34 +129,62 @@ TEST_P(NoteToolBarTest, EnablesButtonsAndSetsStripMode)
 constexpr auto kView = NoteStripMode::View;
 constexpr auto kEdit = NoteStripMode::Edit;
 
-INSTANTIATE_TEST_SUITE_P(Cases, NoteToolBarTest, ::testing::Values(
-    // An unmodified latest row may be signed; edit needs AllowEdit.
-    NoteCase{"ViewLatestOwnRow", {true, true}, kOwnLatestRow, false, vsView, kJournal, "11.1..01", kView},
-    NoteCase{"ViewPartyDeniesEdit", {false, false}, kOwnLatestRow, false, vsView, kJournal, "00.1..00", kView},
-    NoteCase{"ViewOlderVersion", {true, true}, Strip(false, kPartyJournalType, false, kPartyCareLiable),
-             false, vsView, kJournal, "10.0..01", kView},
-    NoteCase{"ViewDeletedRow", {true, true}, Strip(true, kPartyJournalType, true, kPartyCareLiable),
-             false, vsView, kJournal, "10.1..01", kView},
-    NoteCase{"ViewOtherJournalType", {true, true}, Strip(true, 8, false, kPartyCareLiable),
-             false, vsView, kJournal, "10.1..01", kView},
-    // A modified existing row is signed only by its own care provider and saved in the party's type.
-    NoteCase{"EditModifiedOwnRow", {true, true}, kOwnLatestRow, true, vsEdit, kJournal, "11.1..11", kEdit},
-    NoteCase{"EditModifiedOtherProvider", {true, true}, Strip(true, kPartyJournalType, false, 99),
-             true, vsEdit, kJournal, "11.0..11", kEdit},
-    NoteCase{"EditModifiedOtherJournalType", {true, true}, Strip(true, 8, false, kPartyCareLiable),
-             true, vsEdit, kJournal, "10.1..01", kEdit},
-    NoteCase{"EditModifiedPartyDeniesEdit", {true, false}, kOwnLatestRow, true, vsEdit, kJournal,
-             "10.1..01", kEdit},
-    NoteCase{"EditUnmodifiedNoStrip", {true, true}, std::nullopt, false, vsEdit, kJournal, "10.0..01",
-             std::nullopt},
-    // A new row is the party's and is signed and saved when modified and permitted.
-    NoteCase{"NewModified", {true, false}, std::nullopt, true, vsNew, kJournal, "10.1..11", std::nullopt},
-    NoteCase{"NewUnmodified", {true, true}, std::nullopt, false, vsNew, kJournal, "10.0..01", std::nullopt},
-    NoteCase{"NewPartyDeniesNew", {false, true}, kOwnLatestRow, true, vsNew, kJournal, "01.0..00",
-             std::nullopt},
-    NoteCase{"NewFreeModule", {false, false}, std::nullopt, true, vsNew, kFree, "00.1..10", std::nullopt},
-    NoteCase{"OtherViewStateNeverPermits", {true, true}, kOwnLatestRow, true, vsCustom1, kJournal,
-             "11.1..01", std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NoteToolBarTest,
+    ::testing::Values(
+        // An unmodified latest row may be signed; edit needs AllowEdit.
+        NoteCase{"ViewLatestOwnRow", {true, true}, kOwnLatestRow, false, vsView, kJournal, "11.1..01", kView},
+        NoteCase{"ViewPartyDeniesEdit", {false, false}, kOwnLatestRow, false, vsView, kJournal, "00.1..00", kView},
+        NoteCase{"ViewOlderVersion",
+                 {true, true},
+                 Strip(false, kPartyJournalType, false, kPartyCareLiable),
+                 false,
+                 vsView,
+                 kJournal,
+                 "10.0..01",
+                 kView},
+        NoteCase{"ViewDeletedRow",
+                 {true, true},
+                 Strip(true, kPartyJournalType, true, kPartyCareLiable),
+                 false,
+                 vsView,
+                 kJournal,
+                 "10.1..01",
+                 kView},
+        NoteCase{"ViewOtherJournalType",
+                 {true, true},
+                 Strip(true, 8, false, kPartyCareLiable),
+                 false,
+                 vsView,
+                 kJournal,
+                 "10.1..01",
+                 kView},
+        // A modified existing row is signed only by its own care provider and saved in the party's type.
+        NoteCase{"EditModifiedOwnRow", {true, true}, kOwnLatestRow, true, vsEdit, kJournal, "11.1..11", kEdit},
+        NoteCase{"EditModifiedOtherProvider",
+                 {true, true},
+                 Strip(true, kPartyJournalType, false, 99),
+                 true,
+                 vsEdit,
+                 kJournal,
+                 "11.0..11",
+                 kEdit},
+        NoteCase{"EditModifiedOtherJournalType",
+                 {true, true},
+                 Strip(true, 8, false, kPartyCareLiable),
+                 true,
+                 vsEdit,
+                 kJournal,
+                 "10.1..01",
+                 kEdit},
+        NoteCase{"EditModifiedPartyDeniesEdit", {true, false}, kOwnLatestRow, true, vsEdit, kJournal, "10.1..01", kEdit},
+        NoteCase{"EditUnmodifiedNoStrip", {true, true}, std::nullopt, false, vsEdit, kJournal, "10.0..01", std::nullopt},
+        // A new row is the party's and is signed and saved when modified and permitted.
+        NoteCase{"NewModified", {true, false}, std::nullopt, true, vsNew, kJournal, "10.1..11", std::nullopt},
+        NoteCase{"NewUnmodified", {true, true}, std::nullopt, false, vsNew, kJournal, "10.0..01", std::nullopt},
+        NoteCase{"NewPartyDeniesNew", {false, true}, kOwnLatestRow, true, vsNew, kJournal, "01.0..00", std::nullopt},
+        NoteCase{"NewFreeModule", {false, false}, std::nullopt, true, vsNew, kFree, "00.1..10", std::nullopt},
+        NoteCase{"OtherViewStateNeverPermits", {true, true}, kOwnLatestRow, true, vsCustom1, kJournal, "11.1..01", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

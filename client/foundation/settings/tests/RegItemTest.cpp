@@ -169,8 +169,7 @@ TEST_F(SettingsTree, FindOrAddMakesFoldersAndALastStringItemAllChanged)
     EXPECT_EQ(height->DataType(), TRegDataType::dtString);
     EXPECT_FALSE(height->Value().isValid());
     EXPECT_EQ(lab->DataType(), TRegDataType::dtKey);
-    for (const char* path : {"dbUser\\Module\\miLab\\Height", "dbUser\\Module\\miLab", "dbUser\\Module",
-                             "dbUser", ""}) {
+    for (const char* path : {"dbUser\\Module\\miLab\\Height", "dbUser\\Module\\miLab", "dbUser\\Module", "dbUser", ""}) {
         SCOPED_TRACE(path);
         EXPECT_TRUE(Item(path)->Changed());
     }
@@ -250,12 +249,9 @@ TEST(DeletePath, PrefersTheExactNameThenAnyCase)
         bool deleted;
         QStringList remaining;
     } cases[] = {
-        {"Module\\width", true, {"Width", "Height"}},
-        {"Module\\Width", true, {"width", "Height"}},
-        {"module\\HEIGHT", true, {"Width", "width"}},
-        {"Module\\WIDTH", true, {"width", "Height"}},
-        {"Module\\Depth", false, {"Width", "width", "Height"}},
-        {"Missing\\Width", false, {"Width", "width", "Height"}},
+        {"Module\\width", true, {"Width", "Height"}},           {"Module\\Width", true, {"width", "Height"}},
+        {"module\\HEIGHT", true, {"Width", "width"}},           {"Module\\WIDTH", true, {"width", "Height"}},
+        {"Module\\Depth", false, {"Width", "width", "Height"}}, {"Missing\\Width", false, {"Width", "width", "Height"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -289,11 +285,8 @@ TEST_F(SettingsTree, SetValueMarksTheItemAndItsParentsOnlyWhenTheValueDiffers)
         QVariant value;
         bool changes;
     } cases[] = {
-        {QVariant(170), false},
-        {QVariant(171), true},
-        {QVariant(QStringLiteral("170")), true}, // same text, other type
-        {QVariant(170LL), true},
-        {QVariant(), true},
+        {QVariant(170), false},  {QVariant(171), true}, {QVariant(QStringLiteral("170")), true}, // same text, other type
+        {QVariant(170LL), true}, {QVariant(), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.toString().toStdString());
@@ -381,22 +374,10 @@ TEST(IndexedNames, GetItemNameIndexReadsTheNumberInTheClosingBrackets)
         const char* name;
         int index;
     } cases[] = {
-        {"Desktop[3]", 3},
-        {"Desktop[0]", 0},
-        {"Desktop[42]", 42},
-        {"[7]", 7},
-        {"A[1][2]", 2},
-        {"Desktop[]", -1},
-        {"Desktop", -1},
-        {"", -1},
-        {"Desktop[3", -1},
-        {"Desktop3]", -1},
-        {"Desktop[3]x", -1},
-        {"Desktop[x]", -1},
-        {"Desktop[-1]", -1},
-        {"Desktop[+1]", -1},
-        {"Desktop[ 1]", -1},
-        {"Desktop[99999999999]", -1},
+        {"Desktop[3]", 3},   {"Desktop[0]", 0},   {"Desktop[42]", 42}, {"[7]", 7},
+        {"A[1][2]", 2},      {"Desktop[]", -1},   {"Desktop", -1},     {"", -1},
+        {"Desktop[3", -1},   {"Desktop3]", -1},   {"Desktop[3]x", -1}, {"Desktop[x]", -1},
+        {"Desktop[-1]", -1}, {"Desktop[+1]", -1}, {"Desktop[ 1]", -1}, {"Desktop[99999999999]", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -419,11 +400,7 @@ TEST(RegItemValues, ArraysAreStoredAsSemicolonJoinedText)
         QStringList values;
         QString text;
     } cases[] = {
-        {{"a", "b", "c"}, "a;b;c"},
-        {{"a", "", "c"}, "a;;c"},
-        {{"", "b"}, ";b"},
-        {{"only"}, "only"},
-        {{}, ""},
+        {{"a", "b", "c"}, "a;b;c"}, {{"a", "", "c"}, "a;;c"}, {{"", "b"}, ";b"}, {{"only"}, "only"}, {{}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());

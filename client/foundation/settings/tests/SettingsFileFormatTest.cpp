@@ -55,14 +55,13 @@ TEST(SettingsFileFormatTest, WritesUtf8ItemsWithDecimalIntegersAndBase64Binaries
     EXPECT_TRUE(xml.contains("<settings version=\"1\">")) << xml.toStdString();
     EXPECT_TRUE(xml.contains("<item name=\"Frameset\" type=\"4\">")) << xml.toStdString();
     EXPECT_TRUE(xml.contains("<item name=\"SlideWidth\" type=\"2\">170</item>")) << xml.toStdString();
-    EXPECT_TRUE(xml.contains(QString::fromUtf8("<item name=\"Übersicht\" type=\"3\">YWJj</item>").toUtf8()))
-        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QString::fromUtf8("<item name=\"Übersicht\" type=\"3\">YWJj</item>").toUtf8())) << xml.toStdString();
 }
 
 TEST(SettingsFileFormatTest, ReadItemsAreUnchangedAndNamedAfterTheBranch)
 {
-    const auto branch = SettingsBranchFromXml(
-        "<settings version=\"1\"><item name=\"A\" type=\"1\">x</item></settings>", "dbCommon", "the test");
+    const auto branch = SettingsBranchFromXml("<settings version=\"1\"><item name=\"A\" type=\"1\">x</item></settings>",
+                                              "dbCommon", "the test");
     EXPECT_EQ(TreeText(*branch), "dbCommon:4={A:1=x}");
 }
 

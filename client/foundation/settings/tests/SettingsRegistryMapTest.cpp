@@ -21,13 +21,11 @@ TEST(SettingsRegistryMapTest, ItemTypesBecomeValueTypesAndKeysBecomeSubkeys)
 
     const RegistryKeyTree key = RegistryTreeOf(branch);
 
-    const RegistryKeyTree expected{
-        "User",
-        {{"Name", QString("anna")}},
-        {{"Window", {{"Width", qint32(640)}, {"State", QByteArray("\x01\x00", 2)}}, {}}}};
+    const RegistryKeyTree expected{"User",
+                                   {{"Name", QString("anna")}},
+                                   {{"Window", {{"Width", qint32(640)}, {"State", QByteArray("\x01\x00", 2)}}, {}}}};
     EXPECT_EQ(key, expected);
-    EXPECT_EQ(TreeText(*SettingsBranchOf(key, "User")),
-              "User:4={Name:1=anna,Window:4={Width:2=640,State:3=0100}}");
+    EXPECT_EQ(TreeText(*SettingsBranchOf(key, "User")), "User:4={Name:1=anna,Window:4={Width:2=640,State:3=0100}}");
 }
 
 TEST(SettingsRegistryMapTest, AKeyReadsItsValuesBeforeItsSubkeys)

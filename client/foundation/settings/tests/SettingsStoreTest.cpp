@@ -54,8 +54,7 @@ TEST(SettingsStoreKindTest, TheDatabaseStoresNeedServerAndTicket)
 std::unique_ptr<TRegItem> SampleBranch(const QString& name, const QString& value)
 {
     auto branch = std::make_unique<TRegItem>(name);
-    branch->Add(std::make_unique<TRegItem>("Forms"))
-        ->Add(std::make_unique<TRegItem>("Caption", TRegDataType::dtString, value));
+    branch->Add(std::make_unique<TRegItem>("Forms"))->Add(std::make_unique<TRegItem>("Caption", TRegDataType::dtString, value));
     return branch;
 }
 
@@ -91,15 +90,15 @@ TEST_F(FileSettingsStoreTest, FilesGetTheModeOfTheirAccess)
         QFileDevice::Permissions permissions;
     } cases[] = {
         {SettingsFileAccess::OwnerOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner},
-        {SettingsFileAccess::ReadableByAll, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                                QFileDevice::ReadOther},
+        {SettingsFileAccess::ReadableByAll,
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther},
     };
     for (const auto& c : cases) {
         QFile::remove(m_fileName);
         MakeFileSettingsStore(m_fileName, c.access)->SaveBranch(*SampleBranch("IniUser", "x"));
-        const auto unixBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                              QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                              QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        const auto unixBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                              QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther |
+                              QFileDevice::ExeOther;
         EXPECT_EQ(QFile::permissions(m_fileName) & unixBits, c.permissions) << int(c.access);
     }
 }

@@ -8,9 +8,8 @@ namespace qor::test {
 
 QString TreeText(const TRegItem& item)
 {
-    QString value = item.Value().typeId() == QMetaType::QByteArray
-                        ? QString::fromLatin1(item.Value().toByteArray().toHex())
-                        : item.GetValueText();
+    QString value = item.Value().typeId() == QMetaType::QByteArray ? QString::fromLatin1(item.Value().toByteArray().toHex())
+                                                                   : item.GetValueText();
     QString text = QStringLiteral("%1:%2=%3").arg(item.Name()).arg(int(item.DataType())).arg(value);
     if (item.Changed())
         text += u'*';

@@ -197,8 +197,8 @@ TEST_F(CustomSettings, BooleanTextIsReadFromNumbersAndWordsAndWrittenAsMinusOneO
     const struct {
         const char* stored; // nullptr: missing
         std::optional<bool> value;
-    } cases[] = {{nullptr, std::nullopt}, {"", std::nullopt}, {"yes", std::nullopt}, {"-1", true}, {"2", true},
-                 {"0", false},            {"TRUE", true},      {"false", false}};
+    } cases[] = {{nullptr, std::nullopt}, {"", std::nullopt}, {"yes", std::nullopt}, {"-1", true}, {"2", true}, {"0", false},
+                 {"TRUE", true},          {"false", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "<missing>");
         TRegItem tree("settings");

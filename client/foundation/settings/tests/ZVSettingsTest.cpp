@@ -72,8 +72,8 @@ protected:
 
     TUserRec Login(const QString& user)
     {
-        const LoginResult login = FacadeProxy::Call({.serverName = kServer}, SessionFacade::Login, user, kPassword,
-                                                    "QorClient", ServerVersion().section('.', 0, 1), std::nullopt);
+        const LoginResult login = FacadeProxy::Call({.serverName = kServer}, SessionFacade::Login, user, kPassword, "QorClient",
+                                                    ServerVersion().section('.', 0, 1), std::nullopt);
         return {kServer, login.Ticket, login.UserDataID, login.UnitID, login.CustomerInfo, login.LoginName, login.UserID};
     }
 
@@ -126,7 +126,7 @@ TEST_F(ZVSettingsTest, ATreeSavedThroughEveryStoreReadsBackInAnotherSession)
     auto tree = LoadAllAs(anna);
     const QString values[][2] = {
         {"dbUser\\Frameset", "SlideWidth"}, {"dbCommon\\PatAttrib", "Shown"}, {"User\\Window", "Left"},
-        {"Common\\Printing", "Copies"},     {"IniUser\\Forms\\Main", "Top"},   {"IniCommon\\Scanner", "Dpi"},
+        {"Common\\Printing", "Copies"},     {"IniUser\\Forms\\Main", "Top"},  {"IniCommon\\Scanner", "Dpi"},
     };
     int number = 0;
     for (const auto& [path, name] : values)
@@ -157,8 +157,7 @@ TEST_F(ZVSettingsTest, SaveChangedWritesOnlyTheChangedBranches)
     TZVCustomSettings(tree.get(), "IniUser").WriteString("Last", "x");
 
     settings->SaveChanged(*tree);
-    const std::map<SettingsStoreKind, int> expected{{SettingsStoreKind::CommonDatabase, 1},
-                                                    {SettingsStoreKind::UserFile, 1}};
+    const std::map<SettingsStoreKind, int> expected{{SettingsStoreKind::CommonDatabase, 1}, {SettingsStoreKind::UserFile, 1}};
     EXPECT_EQ(Writes(), expected);
     EXPECT_FALSE(tree->Changed());
     EXPECT_FALSE(QFile::exists(Path("share/Kavlen/Qor/IniCommon.xml")));
@@ -225,8 +224,7 @@ TEST_F(ZVSettingsTest, ACorruptDatabaseBlobIsReportedAndNotOverwritten)
     TRegItem tree("settings");
     TZVCustomSettings(&tree, "dbUser").WriteInteger("A", 1);
     EXPECT_THROW(settings.SaveChanged(tree), ESettingsError);
-    EXPECT_EQ(FacadeProxy::Call({kServer, anna.ticket}, SettingsFacade::LoadSettings, SettingsScope::User, 0, "dbUser"),
-              corrupt);
+    EXPECT_EQ(FacadeProxy::Call({kServer, anna.ticket}, SettingsFacade::LoadSettings, SettingsScope::User, 0, "dbUser"), corrupt);
 }
 
 TEST_F(ZVSettingsTest, TheLoginBranchIsReadByItsOwnCallOnly)
@@ -275,8 +273,7 @@ TEST_F(ZVSettingsTest, SaveItemToDbKeepsWhatOthersSavedInTheBranch)
     settings.SaveItemToDb(*lab);
     EXPECT_FALSE(lab->Changed());
 
-    EXPECT_EQ(TreeText(*settings.Load("dbUser")),
-              "dbUser:4={Frameset:4={SlideWidth:2=200},Module:4={miLab:4={Width:2=300}}}");
+    EXPECT_EQ(TreeText(*settings.Load("dbUser")), "dbUser:4={Frameset:4={SlideWidth:2=200},Module:4={miLab:4={Width:2=300}}}");
 }
 
 TEST_F(ZVSettingsTest, SaveItemToDbRefusesItemsOutsideTheDatabaseBranches)

@@ -40,19 +40,33 @@ TEST_P(ArrowGlyphTest, DrawsTheCentredTriangle)
     EXPECT_EQ(Rows(image, kInk), c.rows) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Directions, ArrowGlyphTest, ::testing::Values(
-    GlyphCase{"UpFull", ArrowDirection::Up, true,
-              {"........", "........", "...XX...", "..XXXX..", ".XXXXXX.", "XXXXXXXX", "........", "........"}},
-    GlyphCase{"DownFull", ArrowDirection::Down, true,
-              {"........", "........", "XXXXXXXX", ".XXXXXX.", "..XXXX..", "...XX...", "........", "........"}},
-    GlyphCase{"RightFull", ArrowDirection::Right, true,
-              {"..X.....", "..XX....", "..XXX...", "..XXXX..", "..XXXX..", "..XXX...", "..XX....", "..X....."}},
-    GlyphCase{"LeftFull", ArrowDirection::Left, true,
-              {".....X..", "....XX..", "...XXX..", "..XXXX..", "..XXXX..", "...XXX..", "....XX..", ".....X.."}},
-    GlyphCase{"DownSmall", ArrowDirection::Down, false,
-              {"........", "........", ".XXXXXX.", "..XXXX..", "...XX...", "........", "........", "........"}},
-    GlyphCase{"LeftSmall", ArrowDirection::Left, false,
-              {"........", "....X...", "...XX...", "..XXX...", "..XXX...", "...XX...", "....X...", "........"}}),
+INSTANTIATE_TEST_SUITE_P(
+    Directions, ArrowGlyphTest,
+    ::testing::Values(GlyphCase{"UpFull",
+                                ArrowDirection::Up,
+                                true,
+                                {"........", "........", "...XX...", "..XXXX..", ".XXXXXX.", "XXXXXXXX", "........", "........"}},
+                      GlyphCase{"DownFull",
+                                ArrowDirection::Down,
+                                true,
+                                {"........", "........", "XXXXXXXX", ".XXXXXX.", "..XXXX..", "...XX...", "........", "........"}},
+                      GlyphCase{"RightFull",
+                                ArrowDirection::Right,
+                                true,
+                                {"..X.....", "..XX....", "..XXX...", "..XXXX..", "..XXXX..", "..XXX...", "..XX....", "..X....."}},
+                      GlyphCase{"LeftFull",
+                                ArrowDirection::Left,
+                                true,
+                                {".....X..", "....XX..", "...XXX..", "..XXXX..", "..XXXX..", "...XXX..", "....XX..", ".....X.."}},
+                      GlyphCase{"DownSmall",
+                                ArrowDirection::Down,
+                                false,
+                                {"........", "........", ".XXXXXX.", "..XXXX..", "...XX...", "........", "........", "........"}},
+                      GlyphCase{"LeftSmall",
+                                ArrowDirection::Left,
+                                false,
+                                {"........", "....X...", "...XX...", "..XXX...", "..XXX...", "...XX...", "....X...",
+                                 "........"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawArrowGlyphTest, PlacesTheGlyphAtThePointAndKeepsTheRest)
@@ -63,9 +77,9 @@ TEST(DrawArrowGlyphTest, PlacesTheGlyphAtThePointAndKeepsTheRest)
         QPainter painter(&canvas);
         DrawArrowGlyph(3, 1, ArrowDirection::Down, true, painter, kInk);
     }
-    EXPECT_EQ(canvas.pixelColor(3, 3), kInk);   // first pixel of the base row
-    EXPECT_EQ(canvas.pixelColor(10, 3), kInk);  // last pixel of the base row
-    EXPECT_EQ(canvas.pixelColor(6, 6), kInk);   // the tip
+    EXPECT_EQ(canvas.pixelColor(3, 3), kInk);  // first pixel of the base row
+    EXPECT_EQ(canvas.pixelColor(10, 3), kInk); // last pixel of the base row
+    EXPECT_EQ(canvas.pixelColor(6, 6), kInk);  // the tip
     EXPECT_EQ(canvas.pixelColor(5, 6), QColor(Qt::white));
     EXPECT_EQ(canvas.pixelColor(2, 3), QColor(Qt::white));
     EXPECT_EQ(canvas.pixelColor(3, 2), QColor(Qt::white));
@@ -79,8 +93,8 @@ TEST(DrawPixelPatternTest, SetsExactlyTheMarkedPixels)
         QPainter painter(&canvas);
         DrawPixelPattern(painter, 2, 1, DownArrowPattern(), kInk);
     }
-    EXPECT_EQ(Rows(canvas, kInk), (QStringList{"..........", "..XXXXXXX.", "...XXXXX..", "....XXX...",
-                                              ".....X....", ".........."}));
+    EXPECT_EQ(Rows(canvas, kInk),
+              (QStringList{"..........", "..XXXXXXX.", "...XXXXX..", "....XXX...", ".....X....", ".........."}));
 }
 
 TEST(DrawPixelPatternTest, DownArrowHasTheMenuArrowRows)

@@ -65,8 +65,7 @@ TEST_F(DivWorkSpaceColorTest, MarkingColourCloseToTheWindowBecomesBlue)
 {
     settings.WriteColor(QStringLiteral("WindowTextHigLight"), 0x00F8F8F8);
     EXPECT_EQ(TZVDivWorkSpaceColor(&settings, TestPalette()).GetHighlightTextColor(), QColor(0, 0, 255));
-    EXPECT_EQ(TZVDivWorkSpaceColor(nullptr, TestPalette(QColor(250, 5, 5))).GetHighlightTextColor(),
-              QColor(0, 0, 255));
+    EXPECT_EQ(TZVDivWorkSpaceColor(nullptr, TestPalette(QColor(250, 5, 5))).GetHighlightTextColor(), QColor(0, 0, 255));
 }
 
 TEST_F(DivWorkSpaceColorTest, GroupRowBandsOnlyEvenRowsWhileBandingIsOn)
@@ -163,8 +162,8 @@ TEST_F(FramesetColorTest, InvalidOrMissingColorFileFallsBackToTheBuiltInColours)
 TEST(ColorLinesTest, RejectsEveryMalformedLine)
 {
     const SchemaColors base = BuiltInSchemaColors(TColorSchema::csQor, TestPalette());
-    for (const char* line : {"User.Tab", "Nobody.Tab=#102030", "User.Colour=#102030", "User.Tab=#1020",
-                             "User.Tab=16777216", "User.Tab=-1", "=#102030", "User.Tab=$00FF00"})
+    for (const char* line : {"User.Tab", "Nobody.Tab=#102030", "User.Colour=#102030", "User.Tab=#1020", "User.Tab=16777216",
+                             "User.Tab=-1", "=#102030", "User.Tab=$00FF00"})
         EXPECT_FALSE(ParseColorLines({QString::fromLatin1(line)}, base).has_value()) << line;
     EXPECT_TRUE(ParseColorLines({QStringLiteral("  "), QStringLiteral("PatAdm.SlideEnter=16777215")}, base));
 }

@@ -126,9 +126,8 @@ TEST(MakeStepOnlyTest, StepsButTakesNoTyping)
         const char* text;
         int value;
     } steps[] = {
-        {Qt::Key_7, "7", 10},      {Qt::Key_Backspace, "", 10}, {Qt::Key_Delete, "", 10},
-        {Qt::Key_Up, "", 15},      {Qt::Key_PageUp, "", 45},    {Qt::Key_PageDown, "", 15},
-        {Qt::Key_Minus, "-", 15},  {Qt::Key_Down, "", 10},
+        {Qt::Key_7, "7", 10},     {Qt::Key_Backspace, "", 10}, {Qt::Key_Delete, "", 10}, {Qt::Key_Up, "", 15},
+        {Qt::Key_PageUp, "", 45}, {Qt::Key_PageDown, "", 15},  {Qt::Key_Minus, "-", 15}, {Qt::Key_Down, "", 10},
     };
     for (const auto& step : steps) {
         PressKey(duration, step.key, QLatin1String(step.text));

@@ -54,9 +54,8 @@ TEST_F(MenuCategoriesTest, LeavesTheItemForUnknownOrAbsentCategories)
 
 TEST(MenuCategoryNameTest, NamesTheSixCategories)
 {
-    const QStringList expected = {QStringLiteral("PatAdm"),   QStringLiteral("Other"),
-                                  QStringLiteral("OverView"), QStringLiteral("Tracking"),
-                                  QStringLiteral("Communication"), QStringLiteral("Links")};
+    const QStringList expected = {QStringLiteral("PatAdm"),   QStringLiteral("Other"),         QStringLiteral("OverView"),
+                                  QStringLiteral("Tracking"), QStringLiteral("Communication"), QStringLiteral("Links")};
     for (int category = 1; category <= 6; ++category)
         EXPECT_EQ(MenuCategoryName(category), expected.at(category - 1));
     EXPECT_TRUE(MenuCategoryName(0).isEmpty());

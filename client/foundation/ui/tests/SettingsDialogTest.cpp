@@ -32,10 +32,7 @@ public:
     TModuleID SettingsModuleId() const override { return m_module; }
     int SubPageCount() const override { return int(m_captions.size()); }
     QString GetPageCaption(int index) const override { return m_captions.at(index); }
-    QString PageCaption() const override
-    {
-        return m_pageCaption.isEmpty() ? ISettingsPage::PageCaption() : m_pageCaption;
-    }
+    QString PageCaption() const override { return m_pageCaption.isEmpty() ? ISettingsPage::PageCaption() : m_pageCaption; }
     void SelectSubPage(int index) override { m_log.selectedSubPage = index; }
     void ActivatePage() override { ++m_log.activations; }
     void SavePage() override { ++m_log.saves; }
@@ -53,17 +50,14 @@ protected:
     void SetUp() override
     {
         general = new FakePage(TModuleID::miNone, {QStringLiteral("General")}, generalLog);
-        planner = new FakePage(TModuleID::miPlanner,
-                               {QStringLiteral("Planner"), QStringLiteral("Views")}, plannerLog);
+        planner = new FakePage(TModuleID::miPlanner, {QStringLiteral("Planner"), QStringLiteral("Views")}, plannerLog);
         dialog.AddPage(general);
         dialog.AddPage(planner);
     }
 
     void ClickLater(QDialogButtonBox::StandardButton which)
     {
-        QTimer::singleShot(0, &dialog, [this, which] {
-            dialog.findChild<QDialogButtonBox*>()->button(which)->click();
-        });
+        QTimer::singleShot(0, &dialog, [this, which] { dialog.findChild<QDialogButtonBox*>()->button(which)->click(); });
     }
 
     TfrmSettings dialog;
@@ -121,18 +115,19 @@ TEST_F(SettingsDialogTest, EachPageIsListedOnceUnderItsCaptionWithItsFurtherSubP
 {
     PageLog danishLog;
     PageLog internationalLog;
-    auto* danish = new FakePage(TModuleID::miPrescriptionDk, {QStringLiteral("Prescribe"), QStringLiteral("Graph")},
-                                danishLog, QStringLiteral("Prescription (DK)"));
+    auto* danish = new FakePage(TModuleID::miPrescriptionDk, {QStringLiteral("Prescribe"), QStringLiteral("Graph")}, danishLog,
+                                QStringLiteral("Prescription (DK)"));
     dialog.AddPage(danish);
-    dialog.AddPage(new FakePage(TModuleID::miPresc, {QStringLiteral("Prescription"), QStringLiteral("Graph")},
-                                internationalLog, QStringLiteral("Prescription")));
+    dialog.AddPage(new FakePage(TModuleID::miPresc, {QStringLiteral("Prescription"), QStringLiteral("Graph")}, internationalLog,
+                                QStringLiteral("Prescription")));
     auto* tree = dialog.findChild<QTreeWidget*>();
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(Outline(*tree->invisibleRootItem()),
               QStringLiteral("General(General), Module specific(Planner(Views), Prescription (DK)(Graph), "
                              "Prescription(Graph))"));
 
-    QTreeWidgetItem* danishEntry = tree->findItems(QStringLiteral("Prescription (DK)"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    QTreeWidgetItem* danishEntry =
+        tree->findItems(QStringLiteral("Prescription (DK)"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
     ASSERT_NE(danishEntry, nullptr);
     tree->setCurrentItem(danishEntry->child(0));
     EXPECT_EQ(dialog.CurrentPage(), danish);

@@ -24,13 +24,13 @@ TEST_P(LocaleAbbrevTest, MapsTheLocaleToItsThreeLetters)
     EXPECT_EQ(GetLocaleAbbrevLangName(QLocale(QLatin1String(c.locale))), QString::fromLatin1(c.abbreviation));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LocaleAbbrevTest, ::testing::Values(
-    LocaleCase{"sv_SE", "SVE"}, LocaleCase{"sv_FI", "SVF"}, LocaleCase{"da_DK", "DAN"},
-    LocaleCase{"lv_LV", "LVI"}, LocaleCase{"en_US", "ENU"}, LocaleCase{"en_GB", "ENG"},
-    LocaleCase{"en_AU", "ENU"}, LocaleCase{"C", "ENU"}, LocaleCase{"nb_NO", "NOR"},
-    LocaleCase{"fi_FI", "FIN"}, LocaleCase{"de_DE", "DEU"}, LocaleCase{"fr_FR", "FRA"},
-    LocaleCase{"pl_PL", "POL"}),
-    [](const auto& info) { return std::string(info.param.locale); });
+INSTANTIATE_TEST_SUITE_P(Table, LocaleAbbrevTest,
+                         ::testing::Values(LocaleCase{"sv_SE", "SVE"}, LocaleCase{"sv_FI", "SVF"}, LocaleCase{"da_DK", "DAN"},
+                                           LocaleCase{"lv_LV", "LVI"}, LocaleCase{"en_US", "ENU"}, LocaleCase{"en_GB", "ENG"},
+                                           LocaleCase{"en_AU", "ENU"}, LocaleCase{"C", "ENU"}, LocaleCase{"nb_NO", "NOR"},
+                                           LocaleCase{"fi_FI", "FIN"}, LocaleCase{"de_DE", "DEU"}, LocaleCase{"fr_FR", "FRA"},
+                                           LocaleCase{"pl_PL", "POL"}),
+                         [](const auto& info) { return std::string(info.param.locale); });
 
 TEST(ThemeSettingTest, ReadsVisualThemeWithDefaultOn)
 {

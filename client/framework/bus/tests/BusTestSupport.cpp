@@ -25,13 +25,22 @@ void RecordingClient::Record(const char* name, const QStringList& args)
     calls.append(QStringLiteral("%1(%2)").arg(QLatin1String(name), args.join(QLatin1Char(','))));
 }
 
-void RecordingClient::DoWorkForChanged(const TZVParty* party) { Record("DoWorkForChanged", {Pointer(party)}); }
+void RecordingClient::DoWorkForChanged(const TZVParty* party)
+{
+    Record("DoWorkForChanged", {Pointer(party)});
+}
 void RecordingClient::DoDataRowChanged(TModuleID sender, int dataRowID)
 {
     Record("DoDataRowChanged", {Id(sender), QString::number(dataRowID)});
 }
-void RecordingClient::DoModuleNotify(int value) { Record("DoModuleNotify", {QString::number(value)}); }
-void RecordingClient::DoModuleNotifyAll(int value) { Record("DoModuleNotifyAll", {QString::number(value)}); }
+void RecordingClient::DoModuleNotify(int value)
+{
+    Record("DoModuleNotify", {QString::number(value)});
+}
+void RecordingClient::DoModuleNotifyAll(int value)
+{
+    Record("DoModuleNotifyAll", {QString::number(value)});
+}
 void RecordingClient::DoDataRowSigned(TModuleID sender, int dataRowID)
 {
     Record("DoDataRowSigned", {Id(sender), QString::number(dataRowID)});
@@ -44,20 +53,50 @@ void RecordingClient::DoDataRowDeleted(TModuleID sender, int dataRowID)
 {
     Record("DoDataRowDeleted", {Id(sender), QString::number(dataRowID)});
 }
-void RecordingClient::DoPartyActivated(const TZVParty* party) { Record("DoPartyActivated", {Pointer(party)}); }
-void RecordingClient::DoLinkClipboardChanged() { Record("DoLinkClipboardChanged"); }
-void RecordingClient::DoStyleChanged(TModuleID moduleID) { Record("DoStyleChanged", {Id(moduleID)}); }
-void RecordingClient::DoFramesetShown() { Record("DoFramesetShown"); }
-void RecordingClient::DoPartyClosed() { Record("DoPartyClosed"); }
-void RecordingClient::DoDataDateChanged(const TZVParty* party) { Record("DoDataDateChanged", {Pointer(party)}); }
+void RecordingClient::DoPartyActivated(const TZVParty* party)
+{
+    Record("DoPartyActivated", {Pointer(party)});
+}
+void RecordingClient::DoLinkClipboardChanged()
+{
+    Record("DoLinkClipboardChanged");
+}
+void RecordingClient::DoStyleChanged(TModuleID moduleID)
+{
+    Record("DoStyleChanged", {Id(moduleID)});
+}
+void RecordingClient::DoFramesetShown()
+{
+    Record("DoFramesetShown");
+}
+void RecordingClient::DoPartyClosed()
+{
+    Record("DoPartyClosed");
+}
+void RecordingClient::DoDataDateChanged(const TZVParty* party)
+{
+    Record("DoDataDateChanged", {Pointer(party)});
+}
 void RecordingClient::OnNotifyCode(TModuleID sender, int code)
 {
     Record("OnNotifyCode", {Id(sender), QString::number(code)});
 }
-void RecordingClient::DoCopyToFrame(QObject* focusedControl) { Record("DoCopyToFrame", {Pointer(focusedControl)}); }
-void RecordingClient::DoPasteToFrame(QObject* focusedControl) { Record("DoPasteToFrame", {Pointer(focusedControl)}); }
-void RecordingClient::DoCutToFrame(QObject* focusedControl) { Record("DoCutToFrame", {Pointer(focusedControl)}); }
-void RecordingClient::DoPartyFilterChanged() { Record("DoPartyFilterChanged"); }
+void RecordingClient::DoCopyToFrame(QObject* focusedControl)
+{
+    Record("DoCopyToFrame", {Pointer(focusedControl)});
+}
+void RecordingClient::DoPasteToFrame(QObject* focusedControl)
+{
+    Record("DoPasteToFrame", {Pointer(focusedControl)});
+}
+void RecordingClient::DoCutToFrame(QObject* focusedControl)
+{
+    Record("DoCutToFrame", {Pointer(focusedControl)});
+}
+void RecordingClient::DoPartyFilterChanged()
+{
+    Record("DoPartyFilterChanged");
+}
 void RecordingClient::OnIntSrvPartyChanged(int journalTypeID)
 {
     Record("OnIntSrvPartyChanged", {QString::number(journalTypeID)});

@@ -6,9 +6,9 @@
 namespace qor::test {
 namespace {
 
-constexpr TModuleID A = TModuleID::miDiagnose;  // journal module, the receiver unless said
-constexpr TModuleID B = TModuleID::miLab;       // another journal module
-constexpr TModuleID C = TModuleID::miToDo;      // a module from 100
+constexpr TModuleID A = TModuleID::miDiagnose; // journal module, the receiver unless said
+constexpr TModuleID B = TModuleID::miLab;      // another journal module
+constexpr TModuleID C = TModuleID::miToDo;     // a module from 100
 constexpr TModuleID MainWindow = TModuleID::miAll;
 constexpr qintptr kLParam = 7;
 
@@ -33,7 +33,8 @@ const Acceptance kAcceptance[] = {
     {"ChangedOwnModule", WM_DATAROW_CHANGED, A, A, 0, "DoDataRowChanged(2,7)"},
     {"ChangedOtherModule", WM_DATAROW_CHANGED, B, A, 0, nullptr},
     {"ChangedOtherAccepted", WM_DATAROW_CHANGED, B, A, kBusAcceptOtherChanged, "DoDataRowChanged(4,7)"},
-    {"ChangedOtherWrongBits", WM_DATAROW_CHANGED, B, A, kBusAcceptOtherSigned | kBusAcceptOtherAdded | kBusAcceptOtherDeleted, nullptr},
+    {"ChangedOtherWrongBits", WM_DATAROW_CHANGED, B, A, kBusAcceptOtherSigned | kBusAcceptOtherAdded | kBusAcceptOtherDeleted,
+     nullptr},
     {"SignedOwnModule", WM_DATAROW_SIGNED, A, A, 0, "DoDataRowSigned(2,7)"},
     {"SignedOtherModule", WM_DATAROW_SIGNED, B, A, kBusAcceptOtherChanged, nullptr},
     {"SignedOtherAccepted", WM_DATAROW_SIGNED, B, A, kBusAcceptOtherSigned, "DoDataRowSigned(4,7)"},
@@ -47,9 +48,11 @@ const Acceptance kAcceptance[] = {
     {"NewWithDataOtherModule", WM_NEW_WITH_DATA, B, A, kBusAcceptOtherChanged, nullptr},
     {"NewWithDataOtherAccepted", WM_NEW_WITH_DATA, B, A, kBusAcceptOtherAdded, "DoDataRowAdded(4,0)"},
     {"IgnoreNonJournalDropsTheirRows", WM_DATAROW_CHANGED, C, A, kBusAcceptOtherChanged | kBusIgnoreNonJournalSenders, nullptr},
-    {"IgnoreNonJournalKeepsJournalRows", WM_DATAROW_CHANGED, B, A, kBusAcceptOtherChanged | kBusIgnoreNonJournalSenders, "DoDataRowChanged(4,7)"},
+    {"IgnoreNonJournalKeepsJournalRows", WM_DATAROW_CHANGED, B, A, kBusAcceptOtherChanged | kBusIgnoreNonJournalSenders,
+     "DoDataRowChanged(4,7)"},
     {"IgnoreJournalDropsTheirRows", WM_DATAROW_DELETED, B, A, kBusAcceptOtherDeleted | kBusIgnoreJournalSenders, nullptr},
-    {"IgnoreJournalKeepsOtherRows", WM_DATAROW_DELETED, C, A, kBusAcceptOtherDeleted | kBusIgnoreJournalSenders, "DoDataRowDeleted(103,7)"},
+    {"IgnoreJournalKeepsOtherRows", WM_DATAROW_DELETED, C, A, kBusAcceptOtherDeleted | kBusIgnoreJournalSenders,
+     "DoDataRowDeleted(103,7)"},
     {"IgnoreNonJournalSparesOwnModule", WM_DATAROW_ADDED, C, C, kBusIgnoreNonJournalSenders, "DoDataRowAdded(103,7)"},
     {"IgnoreJournalSparesOwnModule", WM_DATAROW_ADDED, A, A, kBusIgnoreJournalSenders, "DoDataRowAdded(2,7)"},
     {"RowBitsOf380Signed", WM_DATAROW_SIGNED, B, A, kRowBitsOf380, "DoDataRowSigned(4,7)"},
@@ -151,8 +154,8 @@ std::string MatrixName(const ::testing::TestParamInfo<DeliveryMatrix::ParamType>
     return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Bus, DeliveryMatrix,
-                         ::testing::Combine(::testing::ValuesIn(kAcceptance), ::testing::ValuesIn(kGates)), MatrixName);
+INSTANTIATE_TEST_SUITE_P(Bus, DeliveryMatrix, ::testing::Combine(::testing::ValuesIn(kAcceptance), ::testing::ValuesIn(kGates)),
+                         MatrixName);
 
 } // namespace
 } // namespace qor::test

@@ -136,8 +136,7 @@ TEST_F(RawHookTest, CannotSeeOrSwallowOtherWindowMessages)
 {
     HookEverything(true);
     QList<uint> windowMessages;
-    QObject::connect(&bus, &TZVBusDispatcher::WindowMessage,
-                     [&](uint msg, quintptr, qintptr) { windowMessages.append(msg); });
+    QObject::connect(&bus, &TZVBusDispatcher::WindowMessage, [&](uint msg, quintptr, qintptr) { windowMessages.append(msg); });
     const uint colourSchemaChanged = WM_USER + 25;
     const uint ticketExpired = WM_USER + 10;
     PostMessage(&bus, colourSchemaChanged, 0, 0);

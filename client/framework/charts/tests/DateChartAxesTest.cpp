@@ -19,12 +19,9 @@ TEST(DateChartAxesTest, TheValueAxisPadsALoneOrFlatValueAndKeepsARealSpan)
         double low;
         double high;
     } cases[] = {
-        {{At(0, 58)}, 52.2, 63.8},
-        {{At(0, 58), At(3, 58)}, 52.2, 63.8},
-        {{At(0, -20)}, -22, -18},
-        {{At(0, 0.5)}, -0.5, 1.5},
-        {{At(0, 0)}, -1, 1},
-        {{At(0, 58), At(3, 61), At(5, 57)}, 57, 61},
+        {{At(0, 58)}, 52.2, 63.8}, {{At(0, 58), At(3, 58)}, 52.2, 63.8},
+        {{At(0, -20)}, -22, -18},  {{At(0, 0.5)}, -0.5, 1.5},
+        {{At(0, 0)}, -1, 1},       {{At(0, 58), At(3, 61), At(5, 57)}, 57, 61},
     };
     for (const auto& c : cases) {
         const TDateChartAxes axes = DateChartAxesOf(c.points);
@@ -73,7 +70,7 @@ TEST(DateChartAxesTest, AsManyDateLabelsAsFitButNoDateTwice)
         double labelWidth;
         int count;
     } cases[] = {
-        {year, 600, 100, 4},   {year, 1500, 100, 10}, {year, 100, 100, 2},  {year, 600, 0, 366},
+        {year, 600, 100, 4},       {year, 1500, 100, 10},  {year, 100, 100, 2}, {year, 600, 0, 366},
         {threeDays, 1500, 100, 3}, {hours, 1500, 100, 10}, {hours, 0, 100, 2},
     };
     for (const auto& c : cases)

@@ -52,7 +52,8 @@ TEST(OpenModuleCommandText, IsWrittenInOneCallWithItsParametersEscaped)
          "miMeasurement;mcCustom2;vsView:7:TermId|"},
         {ModuleCommandText(TModuleID::miMeasurement, TModuleCommand::mcCustom2, TViewState::vsView, 7,
                            {{QStringLiteral("TermId"), QStringLiteral("1 2")}}),
-         "miMeasurement;mcCustom2;vsView:7:TermId|1\u00A420" "2"},
+         "miMeasurement;mcCustom2;vsView:7:TermId|1\u00A420"
+         "2"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.text, QString::fromUtf8(c.expected));
@@ -161,7 +162,8 @@ TEST(JournalCommandText, WorkForPartFollowsTheFlags)
     journal.WorkFor().SetUserID(17);
     journal.WorkFor().SetDate(QDate(2024, 3, 5));
     journal.WorkFor().SetShow(false);
-    EXPECT_EQ(journal.WorkFor().ToString(), QStringLiteral("WorkFor:17:") + ShortDate(QDate(2024, 3, 5)) + QStringLiteral(":Silent#"));
+    EXPECT_EQ(journal.WorkFor().ToString(),
+              QStringLiteral("WorkFor:17:") + ShortDate(QDate(2024, 3, 5)) + QStringLiteral(":Silent#"));
 }
 
 TEST(JournalCommandParse, ReadsFieldsInAnyOrderAndIsoDates)
@@ -183,9 +185,9 @@ TEST(JournalCommandParse, ReadsFieldsInAnyOrderAndIsoDates)
 
 TEST(JournalCommandParse, FieldsThatDoNotReadThrow)
 {
-    for (const char* text : {"Journal:x:1#", "Journal:2:abc#", "Journal:2:CoNr#", "Journal:2#",
-                             "Journal:2:1#WorkFor:x:2024-03-05:Show#", "Journal:2:1#WorkFor:1:someday:Show#",
-                             "Journal:2:1#WorkFor:1:2024-03-05:Loud#", "Journal:2:1#WorkFor:1:2024-03-05#"}) {
+    for (const char* text :
+         {"Journal:x:1#", "Journal:2:abc#", "Journal:2:CoNr#", "Journal:2#", "Journal:2:1#WorkFor:x:2024-03-05:Show#",
+          "Journal:2:1#WorkFor:1:someday:Show#", "Journal:2:1#WorkFor:1:2024-03-05:Loud#", "Journal:2:1#WorkFor:1:2024-03-05#"}) {
         SCOPED_TRACE(text);
         TZVMacroCommand command;
         EXPECT_THROW(command.Parse(QString::fromLatin1(text)), ECommandError);
@@ -239,8 +241,7 @@ TEST_F(MacroListTest, StepsAreJoinedAfterMkMacro)
 TEST_F(MacroListTest, HaltingSeparatesEveryStepAndEndsWithSeparator)
 {
     macro.SetHaltBetweenSteps(true);
-    EXPECT_EQ(macro.ToString(),
-              QStringLiteral("MkMacro#miLab;mcOverView;-1:#Halt#SplitH#Halt#miDiagnose;mcOverView;-1:#"));
+    EXPECT_EQ(macro.ToString(), QStringLiteral("MkMacro#miLab;mcOverView;-1:#Halt#SplitH#Halt#miDiagnose;mcOverView;-1:#"));
     TZVMacroListCommand read;
     read.Parse(macro.ToString());
     EXPECT_TRUE(read.HaltBetweenSteps());

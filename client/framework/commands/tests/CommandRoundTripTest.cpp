@@ -116,20 +116,20 @@ const RoundTripCase kRoundTripCases[] = {
     {"WorkForShown", Reader::Macro, "Journal:2:1234#NoMacro#WorkFor:17:{date}:Show#miLab;mcOverView;-1:"},
     {"WorkForSilentDefaults", Reader::Macro, "Journal:2:1234#NoPopUp#NoMacro#WorkFor:-1:{zero}:Silent#"},
     {"MacroSteps", Reader::MacroList, "MkMacro#miLab;mcOverView;-1:#miDiagnose;mcNew;vsNew:-1:"},
-    {"MacroHalting", Reader::MacroList, "MkMacro#miLab;mcOverView;-1:#Halt#miDiagnose;mcOverView;-1:#Halt#miWarning;mcOverView;-1:#"},
+    {"MacroHalting", Reader::MacroList,
+     "MkMacro#miLab;mcOverView;-1:#Halt#miDiagnose;mcOverView;-1:#Halt#miWarning;mcOverView;-1:#"},
     {"MacroHaltingOneStep", Reader::MacroList, "MkMacro#miLab;mcOverView;-1:#"},
     {"MacroSplitHorizontal", Reader::MacroList, "MkMacro#miLab;mcOverView;-1:#SplitH#miDiagnose;mcOverView;-1:#Tab;1a"},
-    {"MacroSplitVertical", Reader::MacroList, "MkMacro#miLab;mcOverView;-1:#SplitV#miLab;mcNew;vsNew:-1:#miWarning;mcOverView;-1:#Tab;0b"},
+    {"MacroSplitVertical", Reader::MacroList,
+     "MkMacro#miLab;mcOverView;-1:#SplitV#miLab;mcNew;vsNew:-1:#miWarning;mcOverView;-1:#Tab;0b"},
     {"MacroEmpty", Reader::MacroList, "MkMacro#"},
     {"MacroWithJournal", Reader::MacroList, "Journal:2:1234#NoPopUp#NoMacro#miLab;mcOverView;-1:#miDiagnose;mcOverView;-1:"},
     {"MacroWithWorkFor", Reader::MacroList, "Journal:3:CoNr4711#NoMacro#WorkFor:8:{date}:Silent#miLab;mcOverView;-1:"},
-    {"ExchangeDocument", Reader::Exchange,
-     "miCommunication;mcNew;vsNew:-1:Kind|2:\"ExcXMLStr|<m\u00A420v=\"\"1\"\"/>\u00A410\""},
+    {"ExchangeDocument", Reader::Exchange, "miCommunication;mcNew;vsNew:-1:Kind|2:\"ExcXMLStr|<m\u00A420v=\"\"1\"\"/>\u00A410\""},
     {"ExchangeWithoutParameters", Reader::Exchange, "miCommunication;mcNew;-1::ExcXMLStr|<m/>"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Forms, CommandRoundTrip, testing::ValuesIn(kRoundTripCases),
-                         test::ParamName{});
+INSTANTIATE_TEST_SUITE_P(Forms, CommandRoundTrip, testing::ValuesIn(kRoundTripCases), test::ParamName{});
 
 TEST(MacroCommandSteps, AfterTheJournalPartAModulePartOrAStoredMacroTextAreSteps)
 {

@@ -20,8 +20,7 @@ TEST(EncodeCommandText, EachSeparatorHasItsFixedCode)
         QChar character;
         const char* code;
     } cases[] = {
-        {u'\n', "10"}, {u'\r', "13"}, {u' ', "20"}, {u'#', "23"},
-        {u':', "3A"},  {u';', "3B"},  {u'|', "7C"}, {QChar(0x00A4), "A4"},
+        {u'\n', "10"}, {u'\r', "13"}, {u' ', "20"}, {u'#', "23"}, {u':', "3A"}, {u';', "3B"}, {u'|', "7C"}, {QChar(0x00A4), "A4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -47,8 +46,7 @@ TEST(EncodeCommandText, ValueWithEveryEscapedCharacterSurvives)
 
 TEST(DecodeCommandText, ReadsOldLineBreakCodesAndLowerCaseHex)
 {
-    EXPECT_EQ(DecodeCommandText(Escaped("0A") + Escaped("0d") + Escaped("3a") + Escaped("7c")),
-              QStringLiteral("\n\r:|"));
+    EXPECT_EQ(DecodeCommandText(Escaped("0A") + Escaped("0d") + Escaped("3a") + Escaped("7c")), QStringLiteral("\n\r:|"));
 }
 
 TEST(DecodeCommandText, KeepsEscapesItDoesNotKnow)

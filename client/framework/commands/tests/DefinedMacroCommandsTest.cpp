@@ -42,7 +42,8 @@ TEST(RunReportMacroCommand, WritesLibraryRunParameterAndButtonState)
     command.SetRunParam(42);
     command.SetButtonState(QStringLiteral("hideall"));
     EXPECT_EQ(command.GetCommandText(),
-              QStringLiteral("miReport;mcEdit;vsEdit:-1:DllID|{6F9619FF-8B86-D011-B42D-00C04FC964FF}:RunParam|42:BtnState|hideall"));
+              QStringLiteral(
+                  "miReport;mcEdit;vsEdit:-1:DllID|{6F9619FF-8B86-D011-B42D-00C04FC964FF}:RunParam|42:BtnState|hideall"));
 }
 
 TEST(EditPatientInfoMacroCommand, NamesTheModulePageThenFurtherParameters)

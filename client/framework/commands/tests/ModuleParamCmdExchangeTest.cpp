@@ -87,8 +87,9 @@ TEST_F(ExchangeTest, ChangedPartsAreWrittenInTheirOrder)
 
 TEST_F(ExchangeTest, DocumentsThatDoNotParseAreUnsafeOrForeignThrow)
 {
-    for (const char* xml : {"<QorModuleDataExchange>", "<Other/>",
-                            "<!DOCTYPE QorModuleDataExchange [<!ENTITY e \"x\">]><QorModuleDataExchange>&e;</QorModuleDataExchange>"}) {
+    for (const char* xml :
+         {"<QorModuleDataExchange>", "<Other/>",
+          "<!DOCTYPE QorModuleDataExchange [<!ENTITY e \"x\">]><QorModuleDataExchange>&e;</QorModuleDataExchange>"}) {
         SCOPED_TRACE(xml);
         SetRawDocument(QString::fromLatin1(xml));
         EXPECT_THROW(params.GetExchangeDocument(), XmlError);
@@ -97,8 +98,8 @@ TEST_F(ExchangeTest, DocumentsThatDoNotParseAreUnsafeOrForeignThrow)
 
 TEST_F(ExchangeTest, OversizedDocumentIsRefused)
 {
-    SetRawDocument(QStringLiteral("<QorModuleDataExchange>") + QString(int(kMaxExchangeXmlBytes), u'x')
-                   + QStringLiteral("</QorModuleDataExchange>"));
+    SetRawDocument(QStringLiteral("<QorModuleDataExchange>") + QString(int(kMaxExchangeXmlBytes), u'x') +
+                   QStringLiteral("</QorModuleDataExchange>"));
     EXPECT_THROW(params.GetExchangeDocument(), XmlError);
 }
 

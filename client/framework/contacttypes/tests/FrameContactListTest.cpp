@@ -83,7 +83,7 @@ TEST_F(FrameContactListTest, FavouritesComeFirstAndEveryTypeAgainUnderAll)
     } cases[] = {
         {13, 2, 13, "Telephone"}, // the favourite is found first
         {12, 5, 12, "Letter"},
-        {99, -1, -1, ""},         // not listed: nothing stays focused
+        {99, -1, -1, ""}, // not listed: nothing stays focused
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.termId);

@@ -87,9 +87,8 @@ TEST_F(FramesetContainerTest, WithoutPagesACasebookOpensOnItsJournal)
     for (QTreeWidgetItemIterator it(&container->Navigator()); *it; ++it) {
         auto* item = dynamic_cast<TZVNavigatorItem*>(*it);
         if (item && !item->IsGroup())
-            QObject::connect(item->GetOverviewAction(), &QAction::triggered, [&triggered, item] {
-                triggered.append(item->GetOverviewAction()->objectName());
-            });
+            QObject::connect(item->GetOverviewAction(), &QAction::triggered,
+                             [&triggered, item] { triggered.append(item->GetOverviewAction()->objectName()); });
     }
     ASSERT_EQ(container->Navigator().topLevelItem(0)->child(0)->text(0),
               QStringLiteral("Module %1").arg(int(TModuleID::miJournalAccessLog)));
@@ -97,8 +96,7 @@ TEST_F(FramesetContainerTest, WithoutPagesACasebookOpensOnItsJournal)
     container->OpenFirstModule();
     const QString journal = QStringLiteral("actOverview%1").arg(int(TModuleID::miJournal));
     EXPECT_EQ(triggered, QStringList{journal});
-    EXPECT_EQ(static_cast<TZVNavigatorItem*>(container->Navigator().currentItem())->GetModuleID(),
-              int(TModuleID::miJournal));
+    EXPECT_EQ(static_cast<TZVNavigatorItem*>(container->Navigator().currentItem())->GetModuleID(), int(TModuleID::miJournal));
 }
 
 // A wide frame on a page behind the one on view must not widen the container (and the main
@@ -234,13 +232,13 @@ TEST_P(UpdateColorsTest, TabsAndNavigatorTakeTheKindsColoursOfTheSchema)
     EXPECT_EQ(navigator.color(QPalette::Text), colors.GetTabFontColor());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KindsAndSchemas, UpdateColorsTest,
-    ::testing::Values(ColorCase{"MyWork", ContainerType::ctUser, TColorSchema::csQor},
-                      ColorCase{"Casebook", ContainerType::ctCasebook, TColorSchema::csQor},
-                      ColorCase{"PatientAdministration", ContainerType::ctPatientAdm, TColorSchema::csQor},
-                      ColorCase{"CasebookInWindowColours", ContainerType::ctCasebook, TColorSchema::csWindow}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(KindsAndSchemas, UpdateColorsTest,
+                         ::testing::Values(ColorCase{"MyWork", ContainerType::ctUser, TColorSchema::csQor},
+                                           ColorCase{"Casebook", ContainerType::ctCasebook, TColorSchema::csQor},
+                                           ColorCase{"PatientAdministration", ContainerType::ctPatientAdm, TColorSchema::csQor},
+                                           ColorCase{"CasebookInWindowColours", ContainerType::ctCasebook,
+                                                     TColorSchema::csWindow}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FramesetContainerTest, UpdateColorsFollowsASchemaChange)
 {

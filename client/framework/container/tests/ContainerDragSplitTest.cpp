@@ -84,13 +84,12 @@ TEST_P(DropPlacementTest, DroppedTabSplitsTheCurrentPageByTheNearestEdge)
     EXPECT_FALSE(container->CanSplitCurrentTab());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, DropPlacementTest,
-    ::testing::Values(DropCase{"Left", {0.1, 0.5}, true, {kLabOverview, LabEdit(1)}},
-                      DropCase{"Right", {0.9, 0.4}, true, {LabEdit(1), kLabOverview}},
-                      DropCase{"Top", {0.5, 0.1}, false, {kLabOverview, LabEdit(1)}},
-                      DropCase{"Bottom", {0.4, 0.95}, false, {LabEdit(1), kLabOverview}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Edges, DropPlacementTest,
+                         ::testing::Values(DropCase{"Left", {0.1, 0.5}, true, {kLabOverview, LabEdit(1)}},
+                                           DropCase{"Right", {0.9, 0.4}, true, {LabEdit(1), kLabOverview}},
+                                           DropCase{"Top", {0.5, 0.1}, false, {kLabOverview, LabEdit(1)}},
+                                           DropCase{"Bottom", {0.4, 0.95}, false, {LabEdit(1), kLabOverview}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
     const char* name;
@@ -117,8 +116,7 @@ TEST_P(RefusedDropTest, DropChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusedDropTest,
-                         ::testing::Values(RefusedCase{"FlagOff", false, 0, false},
-                                           RefusedCase{"OwnPage", true, 1, false},
+                         ::testing::Values(RefusedCase{"FlagOff", false, 0, false}, RefusedCase{"OwnPage", true, 1, false},
                                            RefusedCase{"CurrentPageAlreadySplit", true, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,7 +1,5 @@
 #include "ContainerFixture.h"
 
-
-
 namespace qor::test {
 
 FramesetContainerTest::FramesetContainerTest()

@@ -62,7 +62,7 @@ TEST_F(FramesetContainerTest, AFrameWhoseLoadingFailsClosesWithAMessageAndTheNex
     TContainerTestModule& module = ModuleOf(*container, TModuleID::miLab);
     module.editLoadFails = true;
     const std::function<void()> opens[] = {[&] { container->ExecuteCommand(LabEdit(5)); },
-                                            [&] { container->StartMacro({LabEdit(5)}); }};
+                                           [&] { container->StartMacro({LabEdit(5)}); }};
     for (const auto& open : opens) {
         ScriptedDialogs dialogs;
         dialogs.AnswerMessage(mrOk);
@@ -319,15 +319,16 @@ TEST_P(OpenFramesRoundTripTest, MacroRebuildsPagesSplitsAndActiveSide)
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, OpenFramesRoundTripTest,
-    ::testing::Values(LayoutCase{"OnePage", {PageLayout{{kLabOverview}}}, 0},
-                      LayoutCase{"TwoPagesFirstCurrent", {PageLayout{{kLabOverview}}, PageLayout{{LabEdit(1)}}}, 0},
-                      LayoutCase{"SplitSideBySideSecondActive", {PageLayout{{kLabOverview, LabEdit(1)}, true, 1}}, 0},
-                      LayoutCase{"SplitAboveFirstActiveAmongPages",
-                                 {PageLayout{{LabEdit(1)}}, PageLayout{{kLabOverview, LabEdit(2)}, false, 0}, PageLayout{{LabEdit(3)}}},
-                                 1},
-                      LayoutCase{"TwoSplitPagesLastCurrent",
-                                 {PageLayout{{LabEdit(1), LabEdit(2)}, true, 0}, PageLayout{{LabEdit(3), kLabOverview}, false, 1}},
-                                 1}),
+    ::testing::Values(
+        LayoutCase{"OnePage", {PageLayout{{kLabOverview}}}, 0},
+        LayoutCase{"TwoPagesFirstCurrent", {PageLayout{{kLabOverview}}, PageLayout{{LabEdit(1)}}}, 0},
+        LayoutCase{"SplitSideBySideSecondActive", {PageLayout{{kLabOverview, LabEdit(1)}, true, 1}}, 0},
+        LayoutCase{"SplitAboveFirstActiveAmongPages",
+                   {PageLayout{{LabEdit(1)}}, PageLayout{{kLabOverview, LabEdit(2)}, false, 0}, PageLayout{{LabEdit(3)}}},
+                   1},
+        LayoutCase{"TwoSplitPagesLastCurrent",
+                   {PageLayout{{LabEdit(1), LabEdit(2)}, true, 0}, PageLayout{{LabEdit(3), kLabOverview}, false, 1}},
+                   1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FramesetContainerTest, OpenFramesCommandSpellsSplitsAndTheCurrentPage)
@@ -351,8 +352,8 @@ TEST_F(FramesetContainerTest, MacroSkipsStartStepsAndPausesAtHalt)
     int stateChanges = 0;
     container->SetOnMacroStateChange([&](TZVFramesetContainer&) { ++stateChanges; });
     container->StartMacro({QStringLiteral("MacroName=Morning"), QStringLiteral("MacroID={42}"),
-                           QStringLiteral("MacroStartIndex=1"), LabEdit(1), LabEdit(2), QStringLiteral("Halt"),
-                           LabEdit(3), kLabOverview});
+                           QStringLiteral("MacroStartIndex=1"), LabEdit(1), LabEdit(2), QStringLiteral("Halt"), LabEdit(3),
+                           kLabOverview});
 
     ASSERT_EQ(container->PageCount(), 1) << "the first step is skipped, the macro halts after the second";
     EXPECT_EQ(FrameAt<TZVFrame>(*container, 0)->CommandText(), LabEdit(2));

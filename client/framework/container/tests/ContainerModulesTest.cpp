@@ -61,11 +61,11 @@ TEST_P(ModulesPerKindTest, ContainerCreatesTheModulesOfItsKind)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ModulesPerKindTest,
-    ::testing::Values(KindCase{"MyWorkTakesEveryModule", ContainerType::ctUser,
+    ::testing::Values(KindCase{"MyWorkTakesEveryModule",
+                               ContainerType::ctUser,
                                {TModuleID::miTimeSerie, TModuleID::miLab, TModuleID::miAddress, TModuleID::miReport}},
                       KindCase{"CasebookTakesCasebookModules", ContainerType::ctCasebook, {TModuleID::miLab}},
-                      KindCase{"PatientAdministrationTakesItsModules", ContainerType::ctPatientAdm,
-                               {TModuleID::miAddress}}),
+                      KindCase{"PatientAdministrationTakesItsModules", ContainerType::ctPatientAdm, {TModuleID::miAddress}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KindRegistryTest, NavigatorListsOnlyModulesOfTheKindsBit)
@@ -117,13 +117,14 @@ TEST_P(ModulesByRightsTest, ACasebookCreatesTheModulesTheRightsGrantInItsJournal
     EXPECT_EQ(IdsOf(casebook.GetModules()), GetParam().created);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    JournalTypes, ModulesByRightsTest,
-    ::testing::Values(RightsCase{"PrimaryCareOffersBoth", [](const DemoIds& ids) { return ids.primaryCareJournalTypeId; },
-                                 {TModuleID::miDiagnose, TModuleID::miLab, TModuleID::miReport}},
-                      RightsCase{"SchoolHealthOffersNoLab", [](const DemoIds& ids) { return ids.schoolHealthJournalTypeId; },
-                                 {TModuleID::miDiagnose, TModuleID::miReport}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(JournalTypes, ModulesByRightsTest,
+                         ::testing::Values(RightsCase{"PrimaryCareOffersBoth",
+                                                      [](const DemoIds& ids) { return ids.primaryCareJournalTypeId; },
+                                                      {TModuleID::miDiagnose, TModuleID::miLab, TModuleID::miReport}},
+                                           RightsCase{"SchoolHealthOffersNoLab",
+                                                      [](const DemoIds& ids) { return ids.schoolHealthJournalTypeId; },
+                                                      {TModuleID::miDiagnose, TModuleID::miReport}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KindRegistryTest, WithoutRightsInstalledACasebookTakesEveryModuleOfItsKind)
 {

@@ -49,8 +49,7 @@ TEST(OpenFramesCommandTest, DroppedPagesShiftTheTabIndex)
 {
     const QList<TOpenPageLayout> pages{{{kEdit}}, {{kOverview}}, {{kNew}}};
     EXPECT_EQ(BuildOpenFramesCommand(pages, 2, false, false), kOverview + u'#' + kNew + QStringLiteral("#Tab;1"));
-    EXPECT_EQ(BuildOpenFramesCommand(pages, 0, false, false), kOverview + u'#' + kNew)
-        << "the current page is left out";
+    EXPECT_EQ(BuildOpenFramesCommand(pages, 0, false, false), kOverview + u'#' + kNew) << "the current page is left out";
     EXPECT_EQ(BuildOpenFramesCommand({}, -1, false, true), QString());
 }
 

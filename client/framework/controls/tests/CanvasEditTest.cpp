@@ -33,8 +33,7 @@ protected:
         target->setCursorPosition(0);
         const QFontMetrics metrics(target->font());
         const int origin = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-        const int x = origin + metrics.horizontalAdvance(text.left(middle)) +
-                      metrics.horizontalAdvance(text.at(middle)) / 2;
+        const int x = origin + metrics.horizontalAdvance(text.left(middle)) + metrics.horizontalAdvance(text.at(middle)) / 2;
         QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(x, target->height() / 2));
     }
 
@@ -46,10 +45,10 @@ TEST_F(CanvasEditTest, WordAtFollowsBlanksCommasAndFullStops)
 {
     edit->setText(QStringLiteral("Anna Maria,Louise. Eva"));
     EXPECT_EQ(edit->WordAt(0), 1);
-    EXPECT_EQ(edit->WordAt(4), 0);  // the blank
+    EXPECT_EQ(edit->WordAt(4), 0); // the blank
     EXPECT_EQ(edit->WordAt(5), 2);
-    EXPECT_EQ(edit->WordAt(11), 3);  // after the comma
-    EXPECT_EQ(edit->WordAt(17), 0);  // the full stop
+    EXPECT_EQ(edit->WordAt(11), 3); // after the comma
+    EXPECT_EQ(edit->WordAt(17), 0); // the full stop
     EXPECT_EQ(edit->WordAt(19), 4);
 }
 
@@ -84,12 +83,9 @@ TEST_P(CanvasEditToggleTest, DoubleClickTogglesTheWordAndSignalsChange)
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, CanvasEditToggleTest,
-    ::testing::Values(ToggleCase{"FirstMarkOnEmptyRun", 0, 0, 2, 2, 1},
-                      ToggleCase{"ExtendToTheRight", 2, 1, 4, 2, 3},
-                      ToggleCase{"ExtendToTheLeft", 3, 2, 1, 1, 4},
-                      ToggleCase{"RemoveFirstWord", 2, 3, 2, 3, 2},
-                      ToggleCase{"RemoveLastWord", 2, 3, 4, 2, 2},
-                      ToggleCase{"RemoveInnerWordCutsTheRun", 1, 5, 3, 1, 2},
+    ::testing::Values(ToggleCase{"FirstMarkOnEmptyRun", 0, 0, 2, 2, 1}, ToggleCase{"ExtendToTheRight", 2, 1, 4, 2, 3},
+                      ToggleCase{"ExtendToTheLeft", 3, 2, 1, 1, 4}, ToggleCase{"RemoveFirstWord", 2, 3, 2, 3, 2},
+                      ToggleCase{"RemoveLastWord", 2, 3, 4, 2, 2}, ToggleCase{"RemoveInnerWordCutsTheRun", 1, 5, 3, 1, 2},
                       ToggleCase{"RemoveOnlyWordClearsTheMark", 3, 1, 3, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -80,7 +80,7 @@ TEST_F(CaptionBevelTest, TheRuleRunsFromFivePixelsAfterTheCaptionToTheLastColumn
     EXPECT_EQ(image.pixelColor(154, row), kShadow);
     EXPECT_NE(image.pixelColor(left - 1, row), kShadow);
     EXPECT_EQ(CountInRow(image, row, kShadow), 155 - left);
-    EXPECT_EQ(CountInImage(image, kShadow), 155 - left);  // one line only
+    EXPECT_EQ(CountInImage(image, kShadow), 155 - left); // one line only
 }
 
 TEST_F(CaptionBevelTest, AnEmptyCaptionDrawsTheRuleFromColumnFive)

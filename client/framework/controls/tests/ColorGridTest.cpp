@@ -29,10 +29,7 @@ protected:
                 grid->GetCell(col, row).SetText(QStringLiteral("r%1c%2").arg(row).arg(col));
     }
 
-    QString Text(int col, int row) const
-    {
-        return grid->model()->index(row, col).data().toString();
-    }
+    QString Text(int col, int row) const { return grid->model()->index(row, col).data().toString(); }
 
     QWidget frame;
     TZVMiniColorGrid* grid = nullptr;
@@ -145,12 +142,12 @@ TEST_F(MiniColorGridTest, CellsCarryFontColourAlignmentAndPicture)
     Fill(2);
     TZVCell& cell = grid->GetCell(1, 0);
     EXPECT_FALSE(cell.HasFont());
-    EXPECT_EQ(cell.GetFont(), grid->font());  // made from the grid's font on first use
+    EXPECT_EQ(cell.GetFont(), grid->font()); // made from the grid's font on first use
     QFont bold = cell.GetFont();
     bold.setBold(true);
     cell.SetFont(bold);
     cell.SetFontColor(Qt::red);
-    cell.SetImageIndex(5);  // no such picture
+    cell.SetImageIndex(5); // no such picture
     grid->GetCol(1).Alignment = TColAlignment::Center;
     grid->SetColWidth(1, 85);
 
@@ -158,8 +155,7 @@ TEST_F(MiniColorGridTest, CellsCarryFontColourAlignmentAndPicture)
     EXPECT_TRUE(index.data(Qt::FontRole).value<QFont>().bold());
     EXPECT_EQ(index.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
     EXPECT_FALSE(index.data(Qt::DecorationRole).isValid());
-    EXPECT_EQ(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask,
-              Qt::AlignHCenter);
+    EXPECT_EQ(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(grid->columnWidth(1), 85);
     for (const int narrow : {1, 0}) {
         grid->SetColWidth(2, narrow);
@@ -176,8 +172,7 @@ TEST_F(MiniColorGridTest, DrawHandlerMayReplaceTheDefaultDrawing)
     grid->GetCell(0, 0).SetColor(Qt::green);
     grid->GetCell(0, 1).SetColor(Qt::green);
     grid->SetColWidth(0, 50);
-    grid->SetOnDrawCell([](QPainter& painter, int col, int row, const QRect& rect, QStyle::State,
-                           bool& defaultDraw) {
+    grid->SetOnDrawCell([](QPainter& painter, int col, int row, const QRect& rect, QStyle::State, bool& defaultDraw) {
         if (col == 0 && row == 1) {
             painter.fillRect(rect, Qt::magenta);
             defaultDraw = false;

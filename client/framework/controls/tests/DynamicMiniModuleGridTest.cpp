@@ -26,19 +26,17 @@ TEST_P(AllotRowsTest, DealsTheLinesLeftAfterTheCaptionsOnePerGroupAndPass)
     EXPECT_EQ(TZVDynamicMiniModuleGrid::AllotRows(GetParam().counts, GetParam().height), GetParam().allot);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AllotRowsTest,
-    ::testing::Values(AllotCase{{10, 1}, 96, {3, 1}},        // 6 lines, 2 captions
-                      AllotCase{{2, 1}, 400, {2, 1}},        // capped at the rows there are
-                      AllotCase{{5, 3}, 16, {0, 0}},         // lower than a line per group
-                      AllotCase{{5, 3}, 0, {0, 0}},
-                      AllotCase{{0, 4}, 96, {0, 4}},         // an empty group takes no caption line
-                      AllotCase{{1, 5, 2}, 128, {1, 2, 2}},  // a full group is passed over
-                      AllotCase{{0, 0}, 96, {0, 0}},
-                      AllotCase{{9, 9}, 40, {0, 0}},         // 2.5 lines round to 2
-                      AllotCase{{9, 9}, 56, {1, 1}},         // 3.5 lines round to 4
-                      AllotCase{{9}, 24, {1}},               // 1.5 lines round to 2
-                      AllotCase{{9}, 41, {2}}));             // past the half rounds up
+INSTANTIATE_TEST_SUITE_P(Cases, AllotRowsTest,
+                         ::testing::Values(AllotCase{{10, 1}, 96, {3, 1}}, // 6 lines, 2 captions
+                                           AllotCase{{2, 1}, 400, {2, 1}}, // capped at the rows there are
+                                           AllotCase{{5, 3}, 16, {0, 0}},  // lower than a line per group
+                                           AllotCase{{5, 3}, 0, {0, 0}},
+                                           AllotCase{{0, 4}, 96, {0, 4}},        // an empty group takes no caption line
+                                           AllotCase{{1, 5, 2}, 128, {1, 2, 2}}, // a full group is passed over
+                                           AllotCase{{0, 0}, 96, {0, 0}}, AllotCase{{9, 9}, 40, {0, 0}}, // 2.5 lines round to 2
+                                           AllotCase{{9, 9}, 56, {1, 1}},                                // 3.5 lines round to 4
+                                           AllotCase{{9}, 24, {1}},                                      // 1.5 lines round to 2
+                                           AllotCase{{9}, 41, {2}})); // past the half rounds up
 
 // A mini frame with the manager the way its users create it.
 class DynamicMiniModuleGridTest : public ::testing::Test {

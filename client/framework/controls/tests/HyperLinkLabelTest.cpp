@@ -10,7 +10,7 @@ namespace {
 
 struct AnchorCase {
     const char* name;
-    const char* caption;  // before the call
+    const char* caption; // before the call
     const char* value;
     const char* url;
     const char* expectedCaption;
@@ -33,18 +33,16 @@ TEST_P(HyperLinkLabelTest, SetHtmlATagSetsUrlAndCaption)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, HyperLinkLabelTest,
-    ::testing::Values(
-        AnchorCase{"DoubleQuoted", "", R"(<a href="http://x.example/a?b=1">  Vaccines  </a>)",
-                   "http://x.example/a?b=1", "Vaccines"},
-        AnchorCase{"SingleQuotedUpperCase", "old", R"(<A class='k' HREF='http://y.example'>Info</A>)",
-                   "http://y.example", "Info"},
-        AnchorCase{"Unquoted", "", "<a href=http://z.example>z</a>", "http://z.example", "z"},
-        AnchorCase{"EmptyTextShowsTheLink", "old", R"(<a href="http://e.example"> </a>)",
-                   "http://e.example", "http://e.example"},
-        AnchorCase{"PlainTextWithoutCaption", "", "http://p.example", "http://p.example", "http://p.example"},
-        AnchorCase{"PlainTextKeepsTheCaption", "Read more", "http://p.example", "http://p.example",
-                   "Read more"},
-        AnchorCase{"EmptyClears", "Read more", "", "", ""}),
+    ::testing::Values(AnchorCase{"DoubleQuoted", "", R"(<a href="http://x.example/a?b=1">  Vaccines  </a>)",
+                                 "http://x.example/a?b=1", "Vaccines"},
+                      AnchorCase{"SingleQuotedUpperCase", "old", R"(<A class='k' HREF='http://y.example'>Info</A>)",
+                                 "http://y.example", "Info"},
+                      AnchorCase{"Unquoted", "", "<a href=http://z.example>z</a>", "http://z.example", "z"},
+                      AnchorCase{"EmptyTextShowsTheLink", "old", R"(<a href="http://e.example"> </a>)", "http://e.example",
+                                 "http://e.example"},
+                      AnchorCase{"PlainTextWithoutCaption", "", "http://p.example", "http://p.example", "http://p.example"},
+                      AnchorCase{"PlainTextKeepsTheCaption", "Read more", "http://p.example", "http://p.example", "Read more"},
+                      AnchorCase{"EmptyClears", "Read more", "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HyperLinkLabelClick, ReportsTheClickToAReceiver)

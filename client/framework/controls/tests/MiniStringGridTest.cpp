@@ -54,8 +54,7 @@ struct VisibleRowsCase {
     int rows;
 };
 
-class MiniStringGridVisibleRowsTest : public MiniStringGridTest,
-                                      public ::testing::WithParamInterface<VisibleRowsCase> {};
+class MiniStringGridVisibleRowsTest : public MiniStringGridTest, public ::testing::WithParamInterface<VisibleRowsCase> {};
 
 TEST_P(MiniStringGridVisibleRowsTest, AreTheHeightOverTheRowHeight)
 {
@@ -88,8 +87,7 @@ TEST_P(MiniStringGridMoreTest, LastVisibleRowShowsMoreOnlyWhenRowsAreCutOff)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MiniStringGridMoreTest,
-                         ::testing::Values(MoreCase{0, -1}, MoreCase{5, -1}, MoreCase{6, -1}, MoreCase{7, 5},
-                                           MoreCase{30, 5}));
+                         ::testing::Values(MoreCase{0, -1}, MoreCase{5, -1}, MoreCase{6, -1}, MoreCase{7, 5}, MoreCase{30, 5}));
 
 TEST_F(MiniStringGridTest, MoreRowKeepsTheCellTextsAndFollowsTextAndHeight)
 {

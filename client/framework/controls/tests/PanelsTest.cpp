@@ -30,7 +30,7 @@ TEST(ShadowPanel, DrawsFiveShadowPixelsRightAndBelowTheFace)
     EXPECT_EQ(image.pixelColor(50, 30), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(97, 30), QColor(Qt::black));
     EXPECT_EQ(image.pixelColor(50, 57), QColor(Qt::black));
-    EXPECT_NE(image.pixelColor(97, 2), QColor(Qt::black));  // the shadow starts lower down
+    EXPECT_NE(image.pixelColor(97, 2), QColor(Qt::black)); // the shadow starts lower down
 }
 
 TEST(ShadowPanel, WithoutShadowTheFaceFillsThePanel)
@@ -78,7 +78,7 @@ TEST(ScrollBox, PositionChangesAreReportedOnce)
     EXPECT_EQ(horz.at(0).at(0).toInt(), 120);
     EXPECT_EQ(vert.count(), 1);
 
-    box.SetHorzPosition(100000);  // clamped to the range
+    box.SetHorzPosition(100000); // clamped to the range
     EXPECT_EQ(box.HorzPosition(), box.horizontalScrollBar()->maximum());
 }
 
@@ -105,12 +105,11 @@ TEST_P(PanelCornersTest, ChosenCornersAreRounded)
     EXPECT_EQ(panel.palette().color(QPalette::Window), QColor(Qt::yellow));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Corners, PanelCornersTest,
-    ::testing::Values(CornerCase{"All", kAllPanelCorners, true, true},
-                      CornerCase{"TopLeftOnly", PanelCorner::TopLeft, true, false},
-                      CornerCase{"BottomRightOnly", PanelCorner::BottomRight, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Corners, PanelCornersTest,
+                         ::testing::Values(CornerCase{"All", kAllPanelCorners, true, true},
+                                           CornerCase{"TopLeftOnly", PanelCorner::TopLeft, true, false},
+                                           CornerCase{"BottomRightOnly", PanelCorner::BottomRight, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PanelCorners, FollowTheSizeAndGoWhenNotVisible)
 {
@@ -180,8 +179,7 @@ TEST_P(MsgBoxTest, AsksOpenCasebookWithOkAndCancel)
     EXPECT_EQ(call.buttons, mbOKCancel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, MsgBoxTest,
-                         ::testing::Values(MsgBoxCase{mrOk, true}, MsgBoxCase{mrCancel, false}));
+INSTANTIATE_TEST_SUITE_P(Answers, MsgBoxTest, ::testing::Values(MsgBoxCase{mrOk, true}, MsgBoxCase{mrCancel, false}));
 
 } // namespace
 } // namespace qor

@@ -100,8 +100,7 @@ TEST_F(SlidePanelTest, SlidingStateFoldsToAStripWithTheArrow)
 TEST_F(SlidePanelTest, PinButtonSwitchesTheStateThenReportsTheClick)
 {
     std::vector<TPanelState> statesSeenByClick;
-    QObject::connect(panel, &TZVCustomSlidePanel::ButtonClick, panel,
-            [&] { statesSeenByClick.push_back(panel->PanelState()); });
+    QObject::connect(panel, &TZVCustomSlidePanel::ButtonClick, panel, [&] { statesSeenByClick.push_back(panel->PanelState()); });
 
     QTest::mouseClick(Button("btnPin"), Qt::LeftButton);
     panel->SlideOutNow();

@@ -78,7 +78,7 @@ TEST_F(TabPanelTest, HidingTheCurrentTabMovesToTheFirstVisible)
 {
     panel.SetTabIndex(1);
     Tab(0)->SetVisible(false);
-    EXPECT_EQ(panel.TabIndex(), 1);  // another tab hidden: index stays
+    EXPECT_EQ(panel.TabIndex(), 1); // another tab hidden: index stays
 
     Tab(1)->SetVisible(false);
     EXPECT_EQ(panel.TabIndex(), 2);
@@ -96,7 +96,7 @@ TEST_F(TabPanelTest, ClickOnATabReportsItsIndex)
     QTest::mouseClick(Tab(1), Qt::LeftButton);
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks.at(0).at(0).toInt(), 1);
-    EXPECT_EQ(panel.TabIndex(), 0);  // the owner decides
+    EXPECT_EQ(panel.TabIndex(), 0); // the owner decides
 }
 
 TEST_F(TabPanelTest, CaptionTakesTheHoverColourWhileTheMouseIsOver)

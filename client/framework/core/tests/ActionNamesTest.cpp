@@ -7,8 +7,8 @@ namespace {
 
 TEST(ActionNamesTest, ContextBitsOfTheEightContexts)
 {
-    const std::pair<int, unsigned> cases[] = {{0, 0},    {1, 0x01},  {2, 0x02}, {3, 0x04}, {4, 0x08},
-                                              {5, 0x80}, {6, 0x10},  {7, 0x20}, {8, 0x40}, {9, 0}, {-1, 0}};
+    const std::pair<int, unsigned> cases[] = {{0, 0},    {1, 0x01}, {2, 0x02}, {3, 0x04}, {4, 0x08}, {5, 0x80},
+                                              {6, 0x10}, {7, 0x20}, {8, 0x40}, {9, 0},    {-1, 0}};
     for (const auto& [context, bit] : cases)
         EXPECT_EQ(ActionContextBit(context), bit) << context;
 }
@@ -20,21 +20,11 @@ TEST(ActionNamesTest, HasContextReadsTheFlagDigits)
         unsigned bit;
         bool has;
     } cases[] = {
-        {"act0CNewNote", 0x04, true},
-        {"act0CNewNote", 0x08, true},
-        {"act0CNewNote", 0x01, false},
-        {"act0CNewNote", 0x80, false},
-        {"act41SendNote", 0x40, true},
-        {"act41SendNote", 0x01, true},
-        {"act41SendNote", 0x80, true},
-        {"act04Print", 0x80, false},
-        {"act08Print", 0x80, false},
-        {"act7FAll", 0x0C, false},
-        {"act7FAll", 0x100, false},
-        {"act7FAll", 0, false},
-        {"act0cLower", 0x04, false},
-        {"actXYBad", 0x80, false},
-        {"act0", 0x80, false},
+        {"act0CNewNote", 0x04, true},  {"act0CNewNote", 0x08, true},  {"act0CNewNote", 0x01, false},
+        {"act0CNewNote", 0x80, false}, {"act41SendNote", 0x40, true}, {"act41SendNote", 0x01, true},
+        {"act41SendNote", 0x80, true}, {"act04Print", 0x80, false},   {"act08Print", 0x80, false},
+        {"act7FAll", 0x0C, false},     {"act7FAll", 0x100, false},    {"act7FAll", 0, false},
+        {"act0cLower", 0x04, false},   {"actXYBad", 0x80, false},     {"act0", 0x80, false},
         {"btn0CNewNote", 0x04, false},
     };
     for (const auto& c : cases) {

@@ -11,8 +11,8 @@ namespace {
 TEST(CaptionsTest, JournalModuleCaptionsOfKnownIds)
 {
     const std::pair<int, const char*> cases[] = {
-        {1, "Prescription (SV)"}, {5, "Casebook note"},     {13, "Measurement"},   {14, "Sickleave"},
-        {16, "Prescription"},     {20, "Status check"},     {25, "Child development"}, {27, "Prescription (DK)"},
+        {1, "Prescription (SV)"},    {5, "Casebook note"},   {13, "Measurement"},       {14, "Sickleave"},
+        {16, "Prescription"},        {20, "Status check"},   {25, "Child development"}, {27, "Prescription (DK)"},
         {28, "Aid/Provisions (SV)"}, {29, "SickLeave (LV)"}, {31, "Ophthalmology"},
     };
     for (const auto& [id, caption] : cases) {
@@ -43,7 +43,12 @@ TEST(CaptionsTest, UnknownIdsRaiseWithTheId)
     } cases[] = {
         {"module 0", [] { JournalModuleCaption(0); }, "ModuleID 0 not found"},
         {"module 32", [] { JournalModuleCaption(32); }, "ModuleID 32 not found"},
-        {"module 109", [] { QString name; GetModuleName(109, name); }, "ModuleID 109 not found"},
+        {"module 109",
+         [] {
+             QString name;
+             GetModuleName(109, name);
+         },
+         "ModuleID 109 not found"},
         {"usage -1", [] { GetAddressUsageCaption(-1); }, "AddressUsageID -1 not found"},
         {"usage 8", [] { GetAddressUsageCaption(8); }, "AddressUsageID 8 not found"},
     };
@@ -53,7 +58,7 @@ TEST(CaptionsTest, UnknownIdsRaiseWithTheId)
 
 TEST(CaptionsTest, AddressUsageCaptions)
 {
-    const QStringList captions = {"Laboratory", "Pharmacy", "School", "Child care central",
+    const QStringList captions = {"Laboratory", "Pharmacy",      "School", "Child care central",
                                   "Child care", "Radiology lab", "Debtor", "Creditor"};
     for (int usage = 0; usage < captions.size(); ++usage)
         EXPECT_EQ(GetAddressUsageCaption(usage), captions[usage]) << usage;
@@ -74,9 +79,16 @@ TEST(CaptionsTest, MessageTypeCaptions)
 TEST(CaptionsTest, AttentionTypeTexts)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"A", "Hypersensitivity"}, {"B", "Contagious blood"}, {"I", "Contamination"}, {"L", "Breast-feeding"},
-        {"N", "Unspecified"},      {"P", "Pregnancy"},        {"a", ""},              {"X", ""},
-        {"AB", ""},                {"", ""},
+        {"A", "Hypersensitivity"},
+        {"B", "Contagious blood"},
+        {"I", "Contamination"},
+        {"L", "Breast-feeding"},
+        {"N", "Unspecified"},
+        {"P", "Pregnancy"},
+        {"a", ""},
+        {"X", ""},
+        {"AB", ""},
+        {"", ""},
     };
     for (const auto& [code, text] : cases)
         EXPECT_EQ(GetAttentionTypeText(code), text) << code;

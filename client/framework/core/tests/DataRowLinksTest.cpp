@@ -211,8 +211,7 @@ TEST_F(StoredLinksTest, ThePatientsOwnLinkLeadsTheStoredOnesWhenThereIsAPatient)
             EXPECT_EQ(links.GetLink(index).PatientID, c.linkPatient);
         }
         EXPECT_EQ(journalTypes, c.journalTypes);
-        EXPECT_EQ(links.GetLink(links.Count() - 1).Caption,
-                  QStringLiteral("module %1").arg(ModuleIDToInt(TModuleID::miPlanner)));
+        EXPECT_EQ(links.GetLink(links.Count() - 1).Caption, QStringLiteral("module %1").arg(ModuleIDToInt(TModuleID::miPlanner)));
         EXPECT_EQ(links.GetLink(links.Count() - 1).DataRowID, 41);
     }
 }

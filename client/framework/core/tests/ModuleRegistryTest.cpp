@@ -87,8 +87,7 @@ TEST(ModuleRegistryTest, ContainerKindDecidesWhichModulesItCreates)
         {ContainerType::ctNone, kContextMyWork | kContextCasebook | kContextPatientAdm, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ContainerCreatesModule(c.kind, c.contexts), c.created)
-            << int(c.kind) << " 0x" << std::hex << c.contexts;
+        EXPECT_EQ(ContainerCreatesModule(c.kind, c.contexts), c.created) << int(c.kind) << " 0x" << std::hex << c.contexts;
 }
 
 TEST(ModuleRegistryTest, ClassesForAContainerKeepTheRegistrysOrder)
@@ -122,10 +121,9 @@ TEST(ModuleRegistryTest, ModulesTakeTheirStartUpPlaces)
     registry.Add(ClassOf("TZVYellowNoteData", TModuleID::miYellowNote, kContextCasebook));
     registry.Add(ClassOf("TZVPatientPropertyData", TModuleID::miPatAttribContainer, kContextPatientAdm));
 
-    EXPECT_EQ(NamesOf(registry.Classes()),
-              (QStringList{"TZVYellowNoteData", "TZVPatientPropertyData", "TZVPrescriptionData", "TZVplannerData",
-                           "TZVPatientattributes2Data", "TZVJournalData", "TZVGroupsData", "TZVSecondPlainData",
-                           "TZVFirstPlainData"}));
+    EXPECT_EQ(NamesOf(registry.Classes()), (QStringList{"TZVYellowNoteData", "TZVPatientPropertyData", "TZVPrescriptionData",
+                                                        "TZVplannerData", "TZVPatientattributes2Data", "TZVJournalData",
+                                                        "TZVGroupsData", "TZVSecondPlainData", "TZVFirstPlainData"}));
 }
 
 } // namespace

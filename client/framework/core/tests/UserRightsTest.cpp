@@ -36,10 +36,7 @@ protected:
              {{"type", journalTypeId}, {"module", ModuleIDToInt(moduleId)}});
     }
 
-    TZVUserRights Rights(const QString& customerInfo = {}) const
-    {
-        return TZVUserRights({ServerName(), m_ticket}, customerInfo);
-    }
+    TZVUserRights Rights(const QString& customerInfo = {}) const { return TZVUserRights({ServerName(), m_ticket}, customerInfo); }
 
     int m_childHealth = 0, m_schoolHealth = 0;
     QString m_ticket;
@@ -91,8 +88,8 @@ TEST_P(UserRightsTest, FetchFailuresPassOutAndAreNotRemembered)
 TEST_P(UserRightsTest, CustomerInfoValueOfTheLineStartingWithTheKey)
 {
     const TZVUserRights rights = Rights("Region=Norrby\r\nCustomerID=4711\r\n"
-                                            "Contact=CustomerName: not this\nCustomerName=Vårdcentralen Norrby\n"
-                                            "CustomerNameShort=VCN\nEmpty=\nLast:end");
+                                        "Contact=CustomerName: not this\nCustomerName=Vårdcentralen Norrby\n"
+                                        "CustomerNameShort=VCN\nEmpty=\nLast:end");
     const struct {
         const char* key;
         bool found;

@@ -71,8 +71,8 @@ TEST_F(CheckItemListTest, DiffersInCountOrMembers)
         bool differs;
     };
     const Case cases[] = {
-        {{7, 3, 5}, false}, {{5, 3, 7}, false}, {{7, 3}, true},        {{7, 3, 5, 9}, true},
-        {{7, 3, 9}, true},  {{}, true},          {{7, 3, 3}, true},
+        {{7, 3, 5}, false}, {{5, 3, 7}, false}, {{7, 3}, true},    {{7, 3, 5, 9}, true},
+        {{7, 3, 9}, true},  {{}, true},         {{7, 3, 3}, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(list.Differs(c.given), c.differs) << "given " << c.given.size() << " ids";

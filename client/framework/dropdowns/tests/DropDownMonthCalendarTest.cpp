@@ -79,8 +79,7 @@ struct ClampCase {
     QDate expected;
 };
 
-class DropDownMonthCalendarClampTest : public DropDownMonthCalendarTest,
-                                       public ::testing::WithParamInterface<ClampCase> {};
+class DropDownMonthCalendarClampTest : public DropDownMonthCalendarTest, public ::testing::WithParamInterface<ClampCase> {};
 
 TEST_P(DropDownMonthCalendarClampTest, SetDateIsClampedToTheCalendarsRangeAndMovesTheCalendar)
 {
@@ -131,8 +130,7 @@ struct TypedCase {
     QDate expected; // null: empty
 };
 
-class DropDownMonthCalendarTypedTest : public DropDownMonthCalendarTest,
-                                       public ::testing::WithParamInterface<TypedCase> {};
+class DropDownMonthCalendarTypedTest : public DropDownMonthCalendarTest, public ::testing::WithParamInterface<TypedCase> {};
 
 TEST_P(DropDownMonthCalendarTypedTest, TypedTextIsTakenWhenEditingEnds)
 {
@@ -145,19 +143,18 @@ TEST_P(DropDownMonthCalendarTypedTest, TypedTextIsTakenWhenEditingEnds)
     EXPECT_EQ(edit->text(), c.expected.isNull() ? QString() : c.expected.toString(u"dd.MM.yyyy"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, DropDownMonthCalendarTypedTest,
-    ::testing::Values(TypedCase{"FullDate", false, "24.12.2023", QDate(2023, 12, 24)},
-                      TypedCase{"OtherSeparators", false, "1/2-2021", QDate(2021, 2, 1)},
-                      TypedCase{"Digits", false, "241223", QDate(2023, 12, 24)},
-                      TypedCase{"ClampedToMinDate", false, "1.1.1850", QDate(1900, 1, 1)},
-                      TypedCase{"NoSuchDayRestores", false, "31.02.2023", QDate(2024, 3, 15)},
-                      TypedCase{"NotADateRestores", false, "soon", QDate(2024, 3, 15)},
-                      TypedCase{"IncompleteRestores", false, "24.12.", QDate(2024, 3, 15)},
-                      TypedCase{"EmptyRestoresWithoutAllowEmpty", false, "", QDate(2024, 3, 15)},
-                      TypedCase{"EmptyWithAllowEmpty", true, "", QDate()},
-                      TypedCase{"DateWithAllowEmpty", true, "3.4.2022", QDate(2022, 4, 3)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, DropDownMonthCalendarTypedTest,
+                         ::testing::Values(TypedCase{"FullDate", false, "24.12.2023", QDate(2023, 12, 24)},
+                                           TypedCase{"OtherSeparators", false, "1/2-2021", QDate(2021, 2, 1)},
+                                           TypedCase{"Digits", false, "241223", QDate(2023, 12, 24)},
+                                           TypedCase{"ClampedToMinDate", false, "1.1.1850", QDate(1900, 1, 1)},
+                                           TypedCase{"NoSuchDayRestores", false, "31.02.2023", QDate(2024, 3, 15)},
+                                           TypedCase{"NotADateRestores", false, "soon", QDate(2024, 3, 15)},
+                                           TypedCase{"IncompleteRestores", false, "24.12.", QDate(2024, 3, 15)},
+                                           TypedCase{"EmptyRestoresWithoutAllowEmpty", false, "", QDate(2024, 3, 15)},
+                                           TypedCase{"EmptyWithAllowEmpty", true, "", QDate()},
+                                           TypedCase{"DateWithAllowEmpty", true, "3.4.2022", QDate(2022, 4, 3)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DropDownMonthCalendarTest, TextBeingTypedIsReadAsItStands)
 {
@@ -234,8 +231,7 @@ struct CloseCase {
     std::function<void(TZVCustomDropDownMonthCalendar&)> close;
 };
 
-class DropDownMonthCalendarCloseTest : public DropDownMonthCalendarTest,
-                                       public ::testing::WithParamInterface<CloseCase> {};
+class DropDownMonthCalendarCloseTest : public DropDownMonthCalendarTest, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(DropDownMonthCalendarCloseTest, ClosingWithoutChoosingReportsNotSelected)
 {

@@ -76,7 +76,8 @@ TEST_F(EditDropDownTest, CloseUpReportsTheFormsModalResult)
     QPushButton* ok = nullptr;
     QObject::connect(edit, &TZVEditDropDown::OnDropDown, [&] {
         ok = new QPushButton("OK");
-        QObject::connect(ok, &QPushButton::clicked, edit->PopUpForm(), [this] { edit->PopUpForm()->CloseWithResult(kPopUpResultOk); });
+        QObject::connect(ok, &QPushButton::clicked, edit->PopUpForm(),
+                         [this] { edit->PopUpForm()->CloseWithResult(kPopUpResultOk); });
         edit->PopUpForm()->SetContent(ok);
     });
     int resultAtCloseUp = -1;

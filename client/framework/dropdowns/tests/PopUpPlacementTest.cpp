@@ -25,17 +25,16 @@ TEST_P(PopUpPlacementTest, KeepsThePopUpInsideTheWorkArea)
     EXPECT_TRUE(area.contains(placed));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, PopUpPlacementTest,
-    ::testing::Values(PlacementCase{"Inside", QPoint(100, 100), 20, QPoint(100, 120)},
-                      PlacementCase{"PastRightEdge", QPoint(700, 100), 20, QPoint(600, 120)},
-                      PlacementCase{"PastLeftEdge", QPoint(-50, 100), 20, QPoint(0, 120)},
-                      PlacementCase{"PastBottomGoesAbovePoint", QPoint(100, 550), 20, QPoint(100, 450)},
-                      PlacementCase{"ExactlyFitsAtBottom", QPoint(100, 480), 20, QPoint(100, 500)},
-                      PlacementCase{"AboveTopEdge", QPoint(100, -80), 20, QPoint(100, 0)},
-                      PlacementCase{"NoRoomAboveEither", QPoint(100, 60), 500, QPoint(100, 0)},
-                      PlacementCase{"BottomRightCorner", QPoint(790, 590), 0, QPoint(600, 490)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Edges, PopUpPlacementTest,
+                         ::testing::Values(PlacementCase{"Inside", QPoint(100, 100), 20, QPoint(100, 120)},
+                                           PlacementCase{"PastRightEdge", QPoint(700, 100), 20, QPoint(600, 120)},
+                                           PlacementCase{"PastLeftEdge", QPoint(-50, 100), 20, QPoint(0, 120)},
+                                           PlacementCase{"PastBottomGoesAbovePoint", QPoint(100, 550), 20, QPoint(100, 450)},
+                                           PlacementCase{"ExactlyFitsAtBottom", QPoint(100, 480), 20, QPoint(100, 500)},
+                                           PlacementCase{"AboveTopEdge", QPoint(100, -80), 20, QPoint(100, 0)},
+                                           PlacementCase{"NoRoomAboveEither", QPoint(100, 60), 500, QPoint(100, 0)},
+                                           PlacementCase{"BottomRightCorner", QPoint(790, 590), 0, QPoint(600, 490)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PopUpPlacement, WorkAreaOffsetFromTheOrigin)
 {

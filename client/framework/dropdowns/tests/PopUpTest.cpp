@@ -64,19 +64,18 @@ TEST_P(PopUpEdgeTest, ShowAtKeepsThePopUpInsideTheScreensWorkArea)
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, PopUpEdgeTest,
-    ::testing::Values(
-        EdgeCase{"Inside", [](const QRect& a) { return a.topLeft() + QPoint(50, 50); },
-                 [](const QRect& a) { return a.topLeft() + QPoint(50, 70); }},
-        EdgeCase{"Left", [](const QRect& a) { return QPoint(a.left() - 40, a.top() + 50); },
-                 [](const QRect& a) { return QPoint(a.left(), a.top() + 70); }},
-        EdgeCase{"Right", [](const QRect& a) { return QPoint(a.right() - 10, a.top() + 50); },
-                 [](const QRect& a) { return QPoint(a.right() + 1 - 120, a.top() + 70); }},
-        EdgeCase{"Top", [](const QRect& a) { return QPoint(a.left() + 50, a.top() - 60); },
-                 [](const QRect& a) { return QPoint(a.left() + 50, a.top()); }},
-        EdgeCase{"BottomGoesAboveThePoint", [](const QRect& a) { return QPoint(a.left() + 50, a.bottom() - 30); },
-                 [](const QRect& a) { return QPoint(a.left() + 50, a.bottom() - 30 - 80); }},
-        EdgeCase{"BottomRight", [](const QRect& a) { return a.bottomRight() - QPoint(5, 5); },
-                 [](const QRect& a) { return QPoint(a.right() + 1 - 120, a.bottom() - 5 - 80); }}),
+    ::testing::Values(EdgeCase{"Inside", [](const QRect& a) { return a.topLeft() + QPoint(50, 50); },
+                               [](const QRect& a) { return a.topLeft() + QPoint(50, 70); }},
+                      EdgeCase{"Left", [](const QRect& a) { return QPoint(a.left() - 40, a.top() + 50); },
+                               [](const QRect& a) { return QPoint(a.left(), a.top() + 70); }},
+                      EdgeCase{"Right", [](const QRect& a) { return QPoint(a.right() - 10, a.top() + 50); },
+                               [](const QRect& a) { return QPoint(a.right() + 1 - 120, a.top() + 70); }},
+                      EdgeCase{"Top", [](const QRect& a) { return QPoint(a.left() + 50, a.top() - 60); },
+                               [](const QRect& a) { return QPoint(a.left() + 50, a.top()); }},
+                      EdgeCase{"BottomGoesAboveThePoint", [](const QRect& a) { return QPoint(a.left() + 50, a.bottom() - 30); },
+                               [](const QRect& a) { return QPoint(a.left() + 50, a.bottom() - 30 - 80); }},
+                      EdgeCase{"BottomRight", [](const QRect& a) { return a.bottomRight() - QPoint(5, 5); },
+                               [](const QRect& a) { return QPoint(a.right() + 1 - 120, a.bottom() - 5 - 80); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PopUpTest, ShowAtTakesTheAnchorsClientCoordinates)

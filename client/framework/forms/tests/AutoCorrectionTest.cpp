@@ -83,7 +83,9 @@ TEST_F(AutoCorrectionTest, TheWordBeforeTheCaretIsReplacedOnSpaceAndEnter)
             m_corrections.Attach(edit.get());
             QTest::keyClicks(edit.get(), QStringLiteral("High bt"));
             QTest::keyClick(edit.get(), key);
-            const QString typedKey = key == Qt::Key_Space ? QStringLiteral(" ") : control.multiLine ? QStringLiteral("\n") : QString();
+            const QString typedKey = key == Qt::Key_Space ? QStringLiteral(" ")
+                                     : control.multiLine  ? QStringLiteral("\n")
+                                                          : QString();
             EXPECT_EQ(TextOf(edit.get()), QStringLiteral("High blodtryck") + typedKey) << control.name << " key " << key;
         }
     }

@@ -5,17 +5,13 @@
 
 #include <gtest/gtest.h>
 
-
 namespace qor {
 namespace {
 
 // Friday 15 March 2024, 10:00.
 class DocumentationDateTest : public ::testing::Test {
 protected:
-    static QDateTime At(int daysFromToday, QTime time = QTime(0, 0))
-    {
-        return QDateTime(kToday.addDays(daysFromToday), time);
-    }
+    static QDateTime At(int daysFromToday, QTime time = QTime(0, 0)) { return QDateTime(kToday.addDays(daysFromToday), time); }
 
     static inline const QDate kToday = QDate(2024, 3, 15);
     test::ManualClock m_clock{QDateTime(kToday, QTime(10, 0))};
@@ -51,8 +47,8 @@ TEST_F(DocumentationDateTest, AsksForFutureAndOldDates)
             if (!c.asks)
                 break;
             const test::DialogCall& call = dialogs.Calls().front();
-            EXPECT_EQ(call.text, QStringLiteral("Do you want to change documentation date to: %1 ?")
-                                     .arg(DateToShortStr(c.useTime, c.date)))
+            EXPECT_EQ(call.text,
+                      QStringLiteral("Do you want to change documentation date to: %1 ?").arg(DateToShortStr(c.useTime, c.date)))
                 << c.name;
             EXPECT_EQ(call.type, MsgDlgType::mtConfirmation) << c.name;
             EXPECT_EQ(call.buttons, mbYesNo) << c.name;

@@ -45,8 +45,14 @@ TEST_F(HelpTopicTest, NumberOfTheNamedTopic)
         const char* name;
         int topic;
     } cases[] = {
-        {"TfrmLogin", 101}, {"tfrmlogin", 101}, {"frmYellowNotePopUp", 106008}, {"Last", 7},
-        {"NoNumber", 0},    {"Word", 0},        {"Unknown", 0},                 {"", 0},
+        {"TfrmLogin", 101},
+        {"tfrmlogin", 101},
+        {"frmYellowNotePopUp", 106008},
+        {"Last", 7},
+        {"NoNumber", 0},
+        {"Word", 0},
+        {"Unknown", 0},
+        {"", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LookupHelpTopic(QString::fromLatin1(c.name)), c.topic) << c.name;

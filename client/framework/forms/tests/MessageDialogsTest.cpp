@@ -14,7 +14,10 @@ namespace {
 // Keeps every request whole, the default button included, and answers from a list.
 class RecordingDialogs final : public DialogService {
 public:
-    explicit RecordingDialogs(std::deque<ModalResult> answers) : m_answers(std::move(answers)), m_previous(InstallDialogService(this)) {}
+    explicit RecordingDialogs(std::deque<ModalResult> answers)
+        : m_answers(std::move(answers)), m_previous(InstallDialogService(this))
+    {
+    }
     ~RecordingDialogs() override { InstallDialogService(m_previous); }
 
     ModalResult ShowMessage(const MessageRequest& request) override
@@ -60,14 +63,13 @@ TEST(MessageDialogsTest, TypeButtonsCaptionAndResultReachTheDialogService)
     } cases[] = {
         {"warning, Yes and No", [] { return ShowMessageDlg("Delete?", MsgDlgType::mtWarning, mbYes | mbNo); }, "",
          MsgDlgType::mtWarning, mbYes | mbNo, mrNo, 7},
-        {"error, OK", [] { return ShowMessageDlg("Delete?", MsgDlgType::mtError, mbOK); }, "", MsgDlgType::mtError, mbOK,
-         mrOk, 1},
-        {"information without caption",
-         [] { return MessageDlgDefault("Delete?", MsgDlgType::mtInformation, mbOK, mbOK, 0); }, "",
+        {"error, OK", [] { return ShowMessageDlg("Delete?", MsgDlgType::mtError, mbOK); }, "", MsgDlgType::mtError, mbOK, mrOk,
+         1},
+        {"information without caption", [] { return MessageDlgDefault("Delete?", MsgDlgType::mtInformation, mbOK, mbOK, 0); }, "",
          MsgDlgType::mtInformation, mbOK, mrOk, 1},
         {"confirmation with caption",
-         [] { return MessageDlgWithCaption("Economy", "Delete?", MsgDlgType::mtConfirmation, mbYesNo, mbYes, 0); },
-         "Economy", MsgDlgType::mtConfirmation, mbYes | mbNo, mrYes, 6},
+         [] { return MessageDlgWithCaption("Economy", "Delete?", MsgDlgType::mtConfirmation, mbYesNo, mbYes, 0); }, "Economy",
+         MsgDlgType::mtConfirmation, mbYes | mbNo, mrYes, 6},
         {"empty caption is the standard one",
          [] { return MessageDlgWithCaption("", "Delete?", MsgDlgType::mtConfirmation, mbYesNo, mbNo, 0); }, "",
          MsgDlgType::mtConfirmation, mbYes | mbNo, mrNo, 7},

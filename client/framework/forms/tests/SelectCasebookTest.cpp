@@ -58,8 +58,8 @@ TEST_F(SelectCasebookTest, ThePresetTypeIsSelectedAndAnUnknownOneSelectsTheFirst
         int preset;
         bool firstRow;
     };
-    for (const Case c : {Case{"school health", Ids().schoolHealthJournalTypeId, false}, Case{"unknown", 987654, true},
-                         Case{"none", -1, true}}) {
+    for (const Case c :
+         {Case{"school health", Ids().schoolHealthJournalTypeId, false}, Case{"unknown", 987654, true}, Case{"none", -1, true}}) {
         SCOPED_TRACE(c.name);
         QString selected;
         int row = -1;
@@ -92,8 +92,7 @@ TEST_F(SelectCasebookTest, OkDoubleClickAndEnterTakeTheSelectedTypeAndCancelKeep
     };
     const std::vector<Case> cases{
         {"OK", [](TfrmSelectCasebook& dialog) { Button(dialog, "btnOK").click(); }, QDialog::Accepted},
-        {"Enter", [](TfrmSelectCasebook& dialog) { QTest::keyClick(&CasebookList(dialog), Qt::Key_Return); },
-         QDialog::Accepted},
+        {"Enter", [](TfrmSelectCasebook& dialog) { QTest::keyClick(&CasebookList(dialog), Qt::Key_Return); }, QDialog::Accepted},
         {"double-click",
          [](TfrmSelectCasebook& dialog) {
              QListWidget& list = CasebookList(dialog);

@@ -277,9 +277,8 @@ TEST_F(FrameBehaviourTest, ActionStatesReachTheContainerOnceTheFrameIsInitialize
 {
     TTestFrame* frame = NewFrame();
     QStringList told;
-    frame->SetOnStateChange([&](TZVFrame&, TFrameStates state, bool value) {
-        told.append(QStringLiteral("%1=%2").arg(state).arg(value));
-    });
+    frame->SetOnStateChange(
+        [&](TZVFrame&, TFrameStates state, bool value) { told.append(QStringLiteral("%1=%2").arg(state).arg(value)); });
     frame->SetCanPrint(true);
     EXPECT_TRUE(told.isEmpty());
     EXPECT_TRUE(frame->CanPrint());
@@ -362,8 +361,8 @@ TEST_F(FrameBehaviourTest, BusMessagesReachTheFrameAsItsFlagsAllow)
         poster.events.PostDataRowChanged(77);
         QCoreApplication::sendPostedEvents();
 
-        const QStringList expected =
-            c.heard ? QStringList{QStringLiteral("changed %1 77").arg(ModuleIDToStr(c.poster))} : QStringList{};
+        const QStringList expected = c.heard ? QStringList{QStringLiteral("changed %1 77").arg(ModuleIDToStr(c.poster))}
+                                             : QStringList{};
         EXPECT_EQ(frame->received, expected) << ModuleIDToStr(c.poster).toStdString() << " flags " << c.flags;
         delete frame;
     }

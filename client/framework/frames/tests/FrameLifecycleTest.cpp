@@ -212,8 +212,10 @@ TEST_F(FrameSettingsTest, AnOverviewsPreviewSlideShowsTheRowAsItsSelectionModeSa
         frame->PlaceOverviewList(*list, new QWidget, new QWidget);
         frame->PreViewSlide()->Button()->SetMiniMized(false);
         int shows = 0;
-        frame->ConnectOverviewRows(*list, {.updateButtons = [] {}, .open = [] { return true; },
-                                           .showPreview = [&shows] { ++shows; }, .selection = c.selection});
+        frame->ConnectOverviewRows(*list, {.updateButtons = [] {},
+                                           .open = [] { return true; },
+                                           .showPreview = [&shows] { ++shows; },
+                                           .selection = c.selection});
 
         frame->PreViewSlide()->Button()->SetMiniMized(true);
         EXPECT_EQ(shows, c.showsWhenMinimised);

@@ -88,8 +88,7 @@ protected:
     FrameFixture();
 
     // A test frame of module id, bound to a module with contexts, placed but not initialized.
-    TTestFrame* NewFrame(TModuleID moduleId = TModuleID::miLab, qor::ModuleContexts contexts = 0,
-                         bool keepsPreviewState = true);
+    TTestFrame* NewFrame(TModuleID moduleId = TModuleID::miLab, qor::ModuleContexts contexts = 0, bool keepsPreviewState = true);
     TTestModule& ModuleOf(const TTestFrame& frame);
     TRegItem& Settings() { return *m_frameData.Settings(); }
 

@@ -26,8 +26,8 @@ class MiniFrameTest : public ::testing::Test {
 protected:
     MiniFrameTest()
     {
-        m_mini.BindToModule(TModuleFrameBinding{&m_party, QStringLiteral("2"), QString(), TModuleCommand::mcMini,
-                                                nullptr, TModuleID::miLab});
+        m_mini.BindToModule(
+            TModuleFrameBinding{&m_party, QStringLiteral("2"), QString(), TModuleCommand::mcMini, nullptr, TModuleID::miLab});
         m_mini.SetCaption(QStringLiteral("Lab"));
         m_mini.SetOnExecuteCommand([this](QObject* sender, const QString& text) {
             m_senders.append(sender);
@@ -77,8 +77,11 @@ TEST_F(MiniFrameTest, EitherMarkOfTheMiniFramePutsTheRightsTestToWork)
         bool offersNew;
         bool rightsInstalled;
         bool allowed;
-    } cases[] = {{false, false, true, false}, {true, false, true, true}, {false, true, true, true},
-                 {true, true, true, true}, {true, true, false, false}};
+    } cases[] = {{false, false, true, false},
+                 {true, false, true, true},
+                 {false, true, true, true},
+                 {true, true, true, true},
+                 {true, true, false, false}};
     for (const auto& c : cases) {
         m_mini.SetEnabledMark(c.enabledMark);
         m_mini.SetOffersNew(c.offersNew);

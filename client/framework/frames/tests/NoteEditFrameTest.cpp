@@ -36,20 +36,19 @@ TEST_P(NoteEditFrameSameCommandTest, ANewCommandIsTakenOnlyByAnEditorThatTakesTh
     TZVBusDispatcher bus;
     TZVParty party;
     TTakingEditor editor(bus, c.takesNewCommands);
-    editor.BindToModule(TModuleFrameBinding{&party, QStringLiteral("vsEdit:12:"), QString(), TModuleCommand::mcEdit,
-                                            nullptr, TModuleID::miMeasure});
+    editor.BindToModule(TModuleFrameBinding{&party, QStringLiteral("vsEdit:12:"), QString(), TModuleCommand::mcEdit, nullptr,
+                                            TModuleID::miMeasure});
     EXPECT_EQ(editor.IsSameCommand(QString::fromLatin1(c.params)), c.same);
     EXPECT_EQ(editor.taken, c.taken);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, NoteEditFrameSameCommandTest,
-    ::testing::Values(TSameCommandCase{"NewTaken", true, "vsNew:-1:", true, 1},
-                      TSameCommandCase{"NewNotTaken", false, "vsNew:-1:", false, 0},
-                      TSameCommandCase{"OwnEditTakes", true, "vsEdit:12:", true, 0},
-                      TSameCommandCase{"OtherEditOpensAnother", true, "vsEdit:13:", false, 0},
-                      TSameCommandCase{"ViewOpensAnother", true, "vsView:12:", false, 0}),
-    test::ParamName{});
+INSTANTIATE_TEST_SUITE_P(Commands, NoteEditFrameSameCommandTest,
+                         ::testing::Values(TSameCommandCase{"NewTaken", true, "vsNew:-1:", true, 1},
+                                           TSameCommandCase{"NewNotTaken", false, "vsNew:-1:", false, 0},
+                                           TSameCommandCase{"OwnEditTakes", true, "vsEdit:12:", true, 0},
+                                           TSameCommandCase{"OtherEditOpensAnother", true, "vsEdit:13:", false, 0},
+                                           TSameCommandCase{"ViewOpensAnother", true, "vsView:12:", false, 0}),
+                         test::ParamName{});
 
 } // namespace
 } // namespace qor

@@ -28,8 +28,8 @@ TEST(NoteToolBarTest, TheInputCarriesThePartysCareProviderSoAnOwnChangedRowCanBe
     };
     for (const Case& c : {Case{"own row", kCareProvider, true}, Case{"another's row", kCareProvider + 1, false}}) {
         SCOPED_TRACE(c.name);
-        const NoteToolBarState state = UpdateNoteToolBar(NoteToolBarInputOf(
-            &party, StripOf(c.rowCareProvider), true, TViewState::vsEdit, TModuleID::miPresc));
+        const NoteToolBarState state = UpdateNoteToolBar(
+            NoteToolBarInputOf(&party, StripOf(c.rowCareProvider), true, TViewState::vsEdit, TModuleID::miPresc));
         EXPECT_EQ(state.buttons.Enabled(4), c.signable);
         EXPECT_EQ(state.buttons.Enabled(7), true) << "saving the change";
     }
@@ -37,8 +37,8 @@ TEST(NoteToolBarTest, TheInputCarriesThePartysCareProviderSoAnOwnChangedRowCanBe
 
 TEST(NoteToolBarTest, WithoutAPartyNothingIsAllowed)
 {
-    const NoteToolBarState state =
-        UpdateNoteToolBar(NoteToolBarInputOf(nullptr, StripOf(-1), true, TViewState::vsEdit, TModuleID::miPresc));
+    const NoteToolBarState state = UpdateNoteToolBar(
+        NoteToolBarInputOf(nullptr, StripOf(-1), true, TViewState::vsEdit, TModuleID::miPresc));
     for (const int tag : {1, 2, 7, 8}) {
         SCOPED_TRACE(tag);
         EXPECT_EQ(state.buttons.Enabled(tag), false);

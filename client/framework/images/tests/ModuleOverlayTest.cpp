@@ -45,9 +45,8 @@ TEST_F(ModuleOverlayTest, MarkIsDrawnBottomRightOverTheUntouchedPicture)
         const int half = size / 2;
         const QImage plain = list->GetPixmap(orgImageIndex).toImage().convertToFormat(QImage::Format_ARGB32);
         const QImage marked = list->GetPixmap(ActionImageIndex(action)).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage mark = RenderPicture(ModuleOverlayPicture(TModuleID::miSMS), half)
-                                .toImage()
-                                .convertToFormat(QImage::Format_ARGB32);
+        const QImage mark =
+            RenderPicture(ModuleOverlayPicture(TModuleID::miSMS), half).toImage().convertToFormat(QImage::Format_ARGB32);
         int differing = 0;
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {

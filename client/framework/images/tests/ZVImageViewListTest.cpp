@@ -14,9 +14,7 @@ namespace {
 
 class ZVImageViewListTest : public ::testing::Test {
 protected:
-    ZVImageViewListTest()
-        : images(QStringLiteral("Modules24"), 24)
-        , strip(images)
+    ZVImageViewListTest() : images(QStringLiteral("Modules24"), 24), strip(images)
     {
         for (Qt::GlobalColor colour : {Qt::red, Qt::green}) {
             QPixmap picture(24, 24);

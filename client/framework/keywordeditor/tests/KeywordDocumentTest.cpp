@@ -46,15 +46,15 @@ TEST_P(KeywordAnalysisTest, ReadsTheParagraph)
     EXPECT_EQ(doc.model.GetFreeText(0), QString::fromUtf8(GetParam().freeText));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paragraphs, KeywordAnalysisTest,
-    ::testing::Values(AnalysisCase{"TabWordTabText", "\tword\tmore", 2, "word", "more", "more"},
-                      AnalysisCase{"WordTabAtTheEnd", "word\t", 1, "word", "", ""},
-                      AnalysisCase{"BlankBeforeTabIsPlain", " \tx", 0, "", " \tx", " \tx"},
-                      AnalysisCase{"LineBreakBeforeSeparatorIsPlain", "wo\nrd\tx", 0, "", "wo", "wo\nrd\tx"},
-                      AnalysisCase{"ValidValueIsNotFreeText", "Status\tok\nfine", 1, "Status", "ok", "fine"},
-                      AnalysisCase{"InvalidValueStaysInFreeText", "Status\tbad\nfine", 1, "Status", "bad", "bad\nfine"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Paragraphs, KeywordAnalysisTest,
+                         ::testing::Values(AnalysisCase{"TabWordTabText", "\tword\tmore", 2, "word", "more", "more"},
+                                           AnalysisCase{"WordTabAtTheEnd", "word\t", 1, "word", "", ""},
+                                           AnalysisCase{"BlankBeforeTabIsPlain", " \tx", 0, "", " \tx", " \tx"},
+                                           AnalysisCase{"LineBreakBeforeSeparatorIsPlain", "wo\nrd\tx", 0, "", "wo", "wo\nrd\tx"},
+                                           AnalysisCase{"ValidValueIsNotFreeText", "Status\tok\nfine", 1, "Status", "ok", "fine"},
+                                           AnalysisCase{"InvalidValueStaysInFreeText", "Status\tbad\nfine", 1, "Status", "bad",
+                                                        "bad\nfine"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeywordDocumentTest, KeywordTextStartsAfterTheSeparatorAndOnePastAnEmptyParagraph)
 {
@@ -110,11 +110,11 @@ TEST_F(KeywordDocumentTest, ChangingAKeywordAsksAgainWithItsIdAndTakesTheAnswer)
 TEST_F(KeywordDocumentTest, StylesFollowTheStructure)
 {
     Load(QStringLiteral("\t<Keyword><ID>12</ID>Status</Keyword>\tok\nfree"));
-    EXPECT_EQ(StyleAt(Pos(0, 1)), kKeywordTextStyle);  // leading tab
-    EXPECT_EQ(StyleAt(Pos(0, 2)), kKeywordTextStyle);  // keyword
-    EXPECT_EQ(StyleAt(Pos(0, 8)), kPlainTextStyle);    // separator
+    EXPECT_EQ(StyleAt(Pos(0, 1)), kKeywordTextStyle); // leading tab
+    EXPECT_EQ(StyleAt(Pos(0, 2)), kKeywordTextStyle); // keyword
+    EXPECT_EQ(StyleAt(Pos(0, 8)), kPlainTextStyle);   // separator
     EXPECT_EQ(StyleAt(Pos(0, 9)), kValidValueTextStyle);
-    EXPECT_EQ(StyleAt(Pos(0, 12)), kPlainTextStyle);   // free text
+    EXPECT_EQ(StyleAt(Pos(0, 12)), kPlainTextStyle); // free text
     EXPECT_EQ(ParaStyleOf(document.firstBlock().blockFormat()), 2);
     // Deleting the separator makes the paragraph plain and its text plain.
     QTextCursor cursor(&document);
@@ -189,7 +189,8 @@ TEST_F(KeywordDocumentTest, LoadingAndProcessingLeaveTheModifiedFlag)
 {
     Load(QStringLiteral("Pain\tx"));
     EXPECT_FALSE(document.isModified());
-    model.LoadTaggedParagraphs({TParaRec{QStringLiteral("Site"), 8, 1, QStringLiteral("left"), {}, TKeywordValueType::kvtText}}, true);
+    model.LoadTaggedParagraphs({TParaRec{QStringLiteral("Site"), 8, 1, QStringLiteral("left"), {}, TKeywordValueType::kvtText}},
+                               true);
     EXPECT_FALSE(document.isModified());
     document.setModified(true);
     model.ProcessAll();
@@ -236,10 +237,9 @@ TEST_F(KeywordDocumentTest, ZonesOfAKeywordParagraphAndAPlainOne)
         int para, offset;
         TKeywordZone zone;
     } cases[] = {
-        {0, 0, TKeywordZone::kzKeyword},      {0, 6, TKeywordZone::kzKeyword},
-        {0, 7, TKeywordZone::kzValidValue},   {0, 9, TKeywordZone::kzValidValue},
-        {0, 10, TKeywordZone::kzKeywordText}, {1, 0, TKeywordZone::kzPlainFirstLine},
-        {1, 6, TKeywordZone::kzPlainText},    {2, 0, TKeywordZone::kzNone},
+        {0, 0, TKeywordZone::kzKeyword},    {0, 6, TKeywordZone::kzKeyword},      {0, 7, TKeywordZone::kzValidValue},
+        {0, 9, TKeywordZone::kzValidValue}, {0, 10, TKeywordZone::kzKeywordText}, {1, 0, TKeywordZone::kzPlainFirstLine},
+        {1, 6, TKeywordZone::kzPlainText},  {2, 0, TKeywordZone::kzNone},
     };
     for (const auto& c : cases)
         EXPECT_EQ(model.ZoneAt(c.para, c.offset), c.zone) << c.para << "," << c.offset;

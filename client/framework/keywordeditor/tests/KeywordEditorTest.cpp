@@ -260,8 +260,10 @@ TEST_F(KeywordEditorTest, AScreenshotShowsTheNote)
 {
     Model().SetTagSet(NoteTagSet());
     editor.LoadTaggedParagraphs(
-        {TParaRec{QStringLiteral("Status"), 12, 1, QStringLiteral("ok"), QStringLiteral("Feels <em>much</em> better"), TKeywordValueType::kvtText},
-         TParaRec{QStringLiteral("Pain"), 7, 1, QString(), QStringLiteral("Mild pain in the lower back,\r\nworse in the morning."), TKeywordValueType::kvtNone},
+        {TParaRec{QStringLiteral("Status"), 12, 1, QStringLiteral("ok"), QStringLiteral("Feels <em>much</em> better"),
+                  TKeywordValueType::kvtText},
+         TParaRec{QStringLiteral("Pain"), 7, 1, QString(),
+                  QStringLiteral("Mild pain in the lower back,\r\nworse in the morning."), TKeywordValueType::kvtNone},
          TParaRec{QStringLiteral("Site"), 8, 2, QString(), QStringLiteral("Lumbar L4<sub>5</sub>"), TKeywordValueType::kvtNone}},
         true);
     const QImage image = editor.grab().toImage();

@@ -72,10 +72,11 @@ TEST_F(KeywordTaggedTextTest, TypedTagsStayTextThroughWritingAndLoading)
 TEST_F(KeywordTaggedTextTest, LoadingNoteRecordsKeepsLineBreaksInsideTheirParagraphs)
 {
     model.SetTagSet(NoteTagSet());
-    const auto result = model.LoadTaggedParagraphs(
-        {TParaRec{QStringLiteral("Status"), 12, 1, QStringLiteral("ok"), QStringLiteral("one\r\n<em>two</em>"), TKeywordValueType::kvtText},
-         TParaRec{QStringLiteral("Site"), 8, 2, QString(), QStringLiteral("left"), TKeywordValueType::kvtText}},
-        true);
+    const auto result = model.LoadTaggedParagraphs({TParaRec{QStringLiteral("Status"), 12, 1, QStringLiteral("ok"),
+                                                             QStringLiteral("one\r\n<em>two</em>"), TKeywordValueType::kvtText},
+                                                    TParaRec{QStringLiteral("Site"), 8, 2, QString(), QStringLiteral("left"),
+                                                             TKeywordValueType::kvtText}},
+                                                   true);
     EXPECT_EQ(result.firstIndex, 0);
     EXPECT_EQ(result.nextIndex, 2);
     EXPECT_EQ(propAsked, 0); // the records' properties are taken as they are
@@ -91,7 +92,8 @@ TEST_F(KeywordTaggedTextTest, LoadingNoteRecordsKeepsLineBreaksInsideTheirParagr
     EXPECT_TRUE(model.ParaHasParent(1));
     // Inserted at the caret's paragraph when it stands at its start.
     model.SetCaret(QTextCursor(document.findBlockByNumber(1)));
-    const auto inserted = model.LoadTaggedParagraphs({TParaRec{QString(), 0, 0, QString(), QStringLiteral("between"), {}}}, false);
+    const auto inserted = model.LoadTaggedParagraphs({TParaRec{QString(), 0, 0, QString(), QStringLiteral("between"), {}}},
+                                                     false);
     EXPECT_EQ(inserted.firstIndex, 1);
     EXPECT_EQ(document.findBlockByNumber(1).text(), QStringLiteral("between"));
     EXPECT_EQ(model.GetKeywordText(2), QStringLiteral("Site"));
@@ -101,7 +103,8 @@ TEST_F(KeywordTaggedTextTest, RecordsReadBackAsTheyWereLoaded)
 {
     model.SetTagSet(NoteTagSet());
     const QList<TParaRec> records{
-        TParaRec{QStringLiteral("Status"), 12, 1, QStringLiteral("ok"), QStringLiteral("a <sup>b</sup>\r\nc &lt;em>"), TKeywordValueType::kvtText},
+        TParaRec{QStringLiteral("Status"), 12, 1, QStringLiteral("ok"), QStringLiteral("a <sup>b</sup>\r\nc &lt;em>"),
+                 TKeywordValueType::kvtText},
         TParaRec{QStringLiteral("Site"), 8, 2, QString(), QStringLiteral("left\tside"), TKeywordValueType::kvtText},
         TParaRec{QString(), 0, 0, QString(), QStringLiteral("<strike>plain</strike>"), TKeywordValueType::kvtNone},
         TParaRec{QStringLiteral("Pain"), 7, 1, QString(), QString(), TKeywordValueType::kvtNone}};
@@ -154,8 +157,7 @@ TEST_F(KeywordTaggedTextTest, MovingAParagraph)
 TEST_F(KeywordTaggedTextTest, RangesWriteWholeParagraphsInsideAndPartsAtTheEnds)
 {
     Load(QStringLiteral("<Keyword><ID>7</ID>Pain</Keyword>\tabc\r\nmiddle\r\nlast one"));
-    EXPECT_EQ(model.GetRangeTaggedText(0, 7, 2, 5),
-              QStringLiteral("bc\r\nmiddle\r\nlast"));
+    EXPECT_EQ(model.GetRangeTaggedText(0, 7, 2, 5), QStringLiteral("bc\r\nmiddle\r\nlast"));
     EXPECT_EQ(model.GetRangeTaggedText(2, 5, 0, 1),
               QStringLiteral("<Keyword><ID>7</ID><ValueType>kvtNone</ValueType>Pain</Keyword>\tabc\r\nmiddle\r\nlast"));
     EXPECT_EQ(model.GetRangeTaggedText(0, 2, 0, 4), QStringLiteral("<Keyword>ai</Keyword>"));

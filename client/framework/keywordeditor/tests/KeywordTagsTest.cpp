@@ -22,8 +22,7 @@ TEST(KeywordTagsTest, TokensAreTagsAndTheTextBetweenThem)
     EXPECT_EQ(Tokens(InternalTagSet(), QStringLiteral("<Keyword><ID>12</ID>Pain</Keyword>\tbad\nday\r\n")),
               (QStringList{"4", "18", "'12'", "19", "'Pain'", "5", "0", "'bad'", "1", "'day'", "3"}));
     // An unknown tag is text; so is a lone "<" or "&".
-    EXPECT_EQ(Tokens(HtmlTagSet(), QStringLiteral("a<b>c & d<em>e</em>")),
-              (QStringList{"'a<b>c & d'", "10", "'e'", "11"}));
+    EXPECT_EQ(Tokens(HtmlTagSet(), QStringLiteral("a<b>c & d<em>e</em>")), (QStringList{"'a<b>c & d'", "10", "'e'", "11"}));
     // Carriage return + line feed is one paragraph end in the internal set, a line feed alone a break.
     EXPECT_EQ(Tokens(InternalTagSet(), QStringLiteral("x\r\ny\n")), (QStringList{"'x'", "3", "'y'", "1"}));
     EXPECT_TRUE(Tokens(PlainTagSet(), QString()).isEmpty());

@@ -13,8 +13,7 @@ namespace qor::test {
 // It counts the owner events it answers.
 class TKeywordTestDocument {
 public:
-    TKeywordTestDocument()
-        : model(document)
+    TKeywordTestDocument() : model(document)
     {
         model.SetGetKeywordPropHandler([this](const TParagraph& para, const TParentKeywords& parents, TKeywordProperties& props) {
             ++propAsked;

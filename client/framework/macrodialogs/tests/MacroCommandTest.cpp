@@ -47,13 +47,13 @@ TEST_P(MacroCommandModeTest, ListsTheModulesWithTheModesFlag)
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, MacroCommandModeTest,
-    ::testing::Values(ModeCase{"MyWork", ContainerType::ctUser, {"miLab", "  Overview", "  New", "  Casebook 12"}},
-                      ModeCase{"Casebook", ContainerType::ctCasebook,
-                               {"miLab", "  Overview", "  New", "  Casebook 12", "miMeasure", "  Overview", "  New",
-                                "  Casebook 12"}},
-                      ModeCase{"PatientAdministration", ContainerType::ctPatientAdm,
-                               {"miContact", "  Overview", "  New", "  Casebook 12"}},
-                      ModeCase{"None", ContainerType::ctNone, {}}),
+    ::testing::Values(
+        ModeCase{"MyWork", ContainerType::ctUser, {"miLab", "  Overview", "  New", "  Casebook 12"}},
+        ModeCase{"Casebook",
+                 ContainerType::ctCasebook,
+                 {"miLab", "  Overview", "  New", "  Casebook 12", "miMeasure", "  Overview", "  New", "  Casebook 12"}},
+        ModeCase{"PatientAdministration", ContainerType::ctPatientAdm, {"miContact", "  Overview", "  New", "  Casebook 12"}},
+        ModeCase{"None", ContainerType::ctNone, {}}),
     [](const auto& info) { return info.param.label; });
 
 TEST_F(MacroCommandTest, TheChosenCommandGivesItsTextKindAndModule)
@@ -65,8 +65,8 @@ TEST_F(MacroCommandTest, TheChosenCommandGivesItsTextKindAndModule)
         QString text;
         QString kind;
     };
-    for (const Expected& e : {Expected{5, "miMeasure;mcOverView;-1:", "OverView"},
-                              Expected{6, "miMeasure;mcNew;vsNew:-1:", "New"}}) {
+    for (const Expected& e :
+         {Expected{5, "miMeasure;mcOverView;-1:", "OverView"}, Expected{6, "miMeasure;mcNew;vsNew:-1:", "New"}}) {
         SCOPED_TRACE(e.row);
         Commands().SetSelectedIndex(e.row);
         EXPECT_TRUE(dialog.OKBtn()->isEnabled());

@@ -85,10 +85,8 @@ TEST_P(MacroStartChoiceTest, StartMacroBecomesTheDefaultOfTheContextOwner)
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, MacroStartChoiceTest,
-    ::testing::Values(StartMacroCase{"LockedPreset", ContainerType::ctCasebook, kDiabetes, true, false, kDiabetes,
-                                     "Diabetes"},
-                      StartMacroCase{"UserChoice", ContainerType::ctCasebook, kDiabetes, false, true, kDiabetes,
-                                     "Diabetes"},
+    ::testing::Values(StartMacroCase{"LockedPreset", ContainerType::ctCasebook, kDiabetes, true, false, kDiabetes, "Diabetes"},
+                      StartMacroCase{"UserChoice", ContainerType::ctCasebook, kDiabetes, false, true, kDiabetes, "Diabetes"},
                       StartMacroCase{"MyWorkGoesToTheUnit", ContainerType::ctUser, 0, true, false, 7, "Ward 7"},
                       StartMacroCase{"PatientAdministration", ContainerType::ctPatientAdm, -100, false, true, -100,
                                      "Patientadministration"}),
@@ -157,8 +155,7 @@ TEST_F(MacroEditTest, LoadsTheStoredMacro)
     ASSERT_TRUE(dialog.EditMacro(kMacroID, ContainerType::ctCasebook, kDiabetes));
     EXPECT_EQ(dialog.windowTitle(), "Macro Edit");
     EXPECT_EQ(dialog.findChild<QLineEdit*>("edtName")->text(), "Ward round");
-    EXPECT_EQ(dialog.GetSteps(),
-              (QStringList{"miLab;mcOverView;-1:", "miMeasure;mcNew;vsNew:-1:", "SplitH", "Tab;1a"}));
+    EXPECT_EQ(dialog.GetSteps(), (QStringList{"miLab;mcOverView;-1:", "miMeasure;mcNew;vsNew:-1:", "SplitH", "Tab;1a"}));
     EXPECT_EQ(Steps()->GetRowCount(), 4);
     EXPECT_EQ(StepText(2), "SplitH");
     EXPECT_TRUE(StartMacroCheck()->isChecked());

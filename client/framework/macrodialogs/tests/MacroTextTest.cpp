@@ -30,26 +30,42 @@ TEST_P(ReadMacroTextTest, TakesTheHeaderFieldsAndTheSteps)
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadMacroTextTest,
     ::testing::Values(
-        ReadCase{"StoredMacro", "MacroName=Morning#MacroID={A1}#miLab;mcOverView;-1:#miMeasure;mcNew;vsNew:-1:",
-                 "Morning", "{A1}", 0, {"miLab;mcOverView;-1:", "miMeasure;mcNew;vsNew:-1:"}},
-        ReadCase{"AnyOrderAndCase", "macroid={B2}#MACROSTARTINDEX=1#macroname=Round#SplitH#Tab;1a", "Round", "{B2}",
-                 1, {"SplitH", "Tab;1a"}},
-        ReadCase{"EscapedName", "MacroName=Ward¤20round¤23¤A4#MacroID={C3}#miLab;mcOverView;-1:",
-                 "Ward round#¤", "{C3}", 0, {"miLab;mcOverView;-1:"}},
-        ReadCase{"NoHeader", "miLab;mcOverView;-1:#miMeasure;mcOverView;-1:", "", "", 0,
-                 {"miLab;mcOverView;-1:", "miMeasure;mcOverView;-1:"}},
-        ReadCase{"HeaderOnlyAtTheFront", "miLab;mcOverView;-1:#MacroName=Late", "", "", 0,
-                 {"miLab;mcOverView;-1:", "MacroName=Late"}},
-        ReadCase{"EmptyFieldsAreNoSteps", "MacroName=A#MacroID={D4}##miLab;mcOverView;-1:#", "A", "{D4}", 0,
+        ReadCase{"StoredMacro",
+                 "MacroName=Morning#MacroID={A1}#miLab;mcOverView;-1:#miMeasure;mcNew;vsNew:-1:",
+                 "Morning",
+                 "{A1}",
+                 0,
+                 {"miLab;mcOverView;-1:", "miMeasure;mcNew;vsNew:-1:"}},
+        ReadCase{"AnyOrderAndCase",
+                 "macroid={B2}#MACROSTARTINDEX=1#macroname=Round#SplitH#Tab;1a",
+                 "Round",
+                 "{B2}",
+                 1,
+                 {"SplitH", "Tab;1a"}},
+        ReadCase{"EscapedName",
+                 "MacroName=Ward¤20round¤23¤A4#MacroID={C3}#miLab;mcOverView;-1:",
+                 "Ward round#¤",
+                 "{C3}",
+                 0,
                  {"miLab;mcOverView;-1:"}},
+        ReadCase{"NoHeader",
+                 "miLab;mcOverView;-1:#miMeasure;mcOverView;-1:",
+                 "",
+                 "",
+                 0,
+                 {"miLab;mcOverView;-1:", "miMeasure;mcOverView;-1:"}},
+        ReadCase{
+            "HeaderOnlyAtTheFront", "miLab;mcOverView;-1:#MacroName=Late", "", "", 0, {"miLab;mcOverView;-1:", "MacroName=Late"}},
+        ReadCase{
+            "EmptyFieldsAreNoSteps", "MacroName=A#MacroID={D4}##miLab;mcOverView;-1:#", "A", "{D4}", 0, {"miLab;mcOverView;-1:"}},
         ReadCase{"EmptyText", "", "", "", 0, {}}),
     [](const auto& info) { return info.param.label; });
 
 TEST(ReadMacroText, RefusesAStartIndexThatIsNoCount)
 {
-    for (const QString& text : {QStringLiteral("MacroStartIndex=-1#miLab;mcOverView;-1:"),
-                                QStringLiteral("MacroStartIndex=two#miLab;mcOverView;-1:"),
-                                QStringLiteral("MacroStartIndex=#miLab;mcOverView;-1:")}) {
+    for (const QString& text :
+         {QStringLiteral("MacroStartIndex=-1#miLab;mcOverView;-1:"), QStringLiteral("MacroStartIndex=two#miLab;mcOverView;-1:"),
+          QStringLiteral("MacroStartIndex=#miLab;mcOverView;-1:")}) {
         SCOPED_TRACE(text.toStdString());
         EXPECT_THROW(ReadMacroText(text), ECommandError);
     }
@@ -58,9 +74,8 @@ TEST(ReadMacroText, RefusesAStartIndexThatIsNoCount)
 TEST(WriteMacroText, WritesTheThreeKeysThenTheSteps)
 {
     const TMacroText macro{"Ward round", "{E5}", 2, {"miLab;mcOverView;-1:", "SplitV", "miMeasure;mcNew;vsNew:-1:"}};
-    EXPECT_EQ(WriteMacroText(macro),
-              "MacroName=Ward¤20round#MacroID={E5}#MacroStartIndex=2#miLab;mcOverView;-1:#SplitV#"
-              "miMeasure;mcNew;vsNew:-1:");
+    EXPECT_EQ(WriteMacroText(macro), "MacroName=Ward¤20round#MacroID={E5}#MacroStartIndex=2#miLab;mcOverView;-1:#SplitV#"
+                                     "miMeasure;mcNew;vsNew:-1:");
 }
 
 TEST(WriteMacroText, IsEmptyWithoutSteps)

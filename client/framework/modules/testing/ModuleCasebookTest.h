@@ -38,13 +38,15 @@ protected:
 
     void OpenCasebook(int patientId, int journalTypeId)
     {
-        m_casebook.Start({World::kEmbeddedServerName, this->m_anna, this->m_annaUserId, this->m_annaDataId,
-                          this->m_norrby, patientId, journalTypeId, QStringLiteral("anna")});
+        m_casebook.Start({World::kEmbeddedServerName, this->m_anna, this->m_annaUserId, this->m_annaDataId, this->m_norrby,
+                          patientId, journalTypeId, QStringLiteral("anna")});
         m_module = std::make_unique<Module>(nullptr);
         m_module->SetParty(&m_party);
         m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
         QObject::connect(&ApplicationBus(), &TZVBusDispatcher::WindowMessage, &m_listener,
-                         [this](uint message, quintptr, qintptr lParam) { m_posted << std::pair{message, lParam}; });
+                         [this](uint message, quintptr, qintptr lParam) {
+                             m_posted << std::pair{message, lParam};
+                         });
     }
 
     void TearDown() override

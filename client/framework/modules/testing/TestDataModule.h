@@ -18,8 +18,7 @@ class TTestDataModule : public TZVdaModule {
 public:
     using TRowPreviewMaker = std::function<QWidget*(QWidget* owner, int dataRowId)>;
 
-    TTestDataModule(QObject* owner, TModuleID moduleId, qor::ModuleContexts contexts,
-                    TZVBusDispatcher& bus = ApplicationBus())
+    TTestDataModule(QObject* owner, TModuleID moduleId, qor::ModuleContexts contexts, TZVBusDispatcher& bus = ApplicationBus())
         : TZVdaModule(owner, bus), m_moduleId(moduleId), m_contexts(contexts)
     {
     }

@@ -47,11 +47,7 @@ TEST_F(ActionManagerTest, ActionsInContextFollowTheirNameFlags)
         unsigned bit;
         QList<QAction*> expected;
     } cases[] = {
-        {0x02, {patientButton, free}},
-        {0x04, {patientButton}},
-        {0x08, {user}},
-        {0x80, {free}},
-        {0x40, {}},
+        {0x02, {patientButton, free}}, {0x04, {patientButton}}, {0x08, {user}}, {0x80, {free}}, {0x40, {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(m_actions.ActionsInContext(c.bit), c.expected) << "bit " << c.bit;

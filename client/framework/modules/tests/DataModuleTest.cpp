@@ -553,8 +553,7 @@ TEST(MenuCategoryTest, ItemsMoveIntoTheCategoryOnlyInItsContainers)
 
         QMenu* menu = module.GetMainMenu();
         ASSERT_EQ(menu, &module.MainMenu());
-        const QMenu* category =
-            module.MenuVisa().findChild<QMenu*>(QStringLiteral("OvOther"), Qt::FindDirectChildrenOnly);
+        const QMenu* category = module.MenuVisa().findChild<QMenu*>(QStringLiteral("OvOther"), Qt::FindDirectChildrenOnly);
         const int kind = int(c.kind);
         if (c.moved) {
             ASSERT_NE(category, nullptr) << kind;
@@ -608,13 +607,12 @@ public:
     static constexpr TModuleID kModuleID = TModuleID::miLab;
     static constexpr qor::ModuleContexts kModuleContexts = kContextCasebook;
 
-    explicit TCategoryByKindModule(QObject* owner, TZVBusDispatcher& bus = ApplicationBus())
-        : TZVdaModuleOf(owner, bus)
+    explicit TCategoryByKindModule(QObject* owner, TZVBusDispatcher& bus = ApplicationBus()) : TZVdaModuleOf(owner, bus)
     {
         AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewLab"), &create);
         AddCategoryMenuItem(QStringLiteral("muViewLab"), &view);
-        SetMenuCategories({{.number = 5, .containers = {ContainerType::ctUser}},
-                           {.number = 2, .containers = {ContainerType::ctCasebook}}});
+        SetMenuCategories(
+            {{.number = 5, .containers = {ContainerType::ctUser}}, {.number = 2, .containers = {ContainerType::ctCasebook}}});
     }
 
     QAction create{QStringLiteral("New lab")};
@@ -626,8 +624,7 @@ TEST(MenuCategoryTest, EachContainerTakesTheFirstCategoryListingIt)
     EXPECT_EQ(test::ModuleMenuPlaces<TCategoryByKindModule>({"muNewLab", "muViewLab"}),
               (QStringList{"My work: muNewLab NewCommunication", "My work: muViewLab OvCommunication",
                            "casebook: muNewLab NewOther", "casebook: muViewLab OvOther",
-                           "patient administration: muNewLab mnuCreate",
-                           "patient administration: muViewLab mnuVisa"}));
+                           "patient administration: muNewLab mnuCreate", "patient administration: muViewLab mnuVisa"}));
 }
 
 // The category submenus are the base's, made once however often the container asks: the main
@@ -641,8 +638,8 @@ TEST(MenuCategoryTest, TheCategorySubmenusAreMadeOnceWithTheNavigatorGroupsCapti
     module.SetParty(&party);
     ASSERT_NE(module.GetMainMenu(), nullptr);
     ASSERT_NE(module.GetMainMenu(), nullptr);
-    for (const auto& [menu, name, group] : {std::tuple{&module.MenuCreate(), "NewCommunication", 45},
-                                            std::tuple{&module.MenuVisa(), "OvCommunication", 55}}) {
+    for (const auto& [menu, name, group] :
+         {std::tuple{&module.MenuCreate(), "NewCommunication", 45}, std::tuple{&module.MenuVisa(), "OvCommunication", 55}}) {
         ASSERT_EQ(menu->actions().size(), 1) << name;
         const QAction* submenu = menu->actions().first();
         ASSERT_NE(submenu->menu(), nullptr) << name;

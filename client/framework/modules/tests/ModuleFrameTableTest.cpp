@@ -155,8 +155,8 @@ TEST(DataModuleDefaultsTest, ModuleActionsCarryTheCategoryTheyWereAddedWith)
     const struct {
         const char* name;
         const char* category;
-    } cases[] = {{"act07New", "catNew"}, {"act07View", "catOverView"}, {"act40Send", "catSendTo"},
-                 {"act01Plain", ""}, {"act01Old", ""}};
+    } cases[] = {
+        {"act07New", "catNew"}, {"act07View", "catOverView"}, {"act40Send", "catSendTo"}, {"act01Plain", ""}, {"act01Old", ""}};
     for (const auto& c : cases) {
         QAction* action = module.ModuleActions().FindAction(QLatin1String(c.name));
         ASSERT_NE(action, nullptr) << c.name;
@@ -216,8 +216,7 @@ public:
     {
         AddModuleAction(QStringLiteral("act01Shared"), QStringLiteral("Shared"), -1, [] {});
         TZVActionManager& casebook = AddActionList(QStringLiteral("actmgrCaseBook"));
-        AddModuleAction(casebook, QStringLiteral("act07Casebook"), QStringLiteral("Casebook"), -1,
-                        TActionCategory::New, [] {});
+        AddModuleAction(casebook, QStringLiteral("act07Casebook"), QStringLiteral("Casebook"), -1, TActionCategory::New, [] {});
         casebook.LinkActionList(ModuleActions());
         SetContainerActions(ContainerType::ctCasebook, casebook);
     }

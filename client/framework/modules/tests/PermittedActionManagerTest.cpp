@@ -84,8 +84,7 @@ TEST_P(PermittedActionManagerTest, NoManagerWithoutRightsOrParty)
     EXPECT_TRUE(m_module.askedKinds.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PermittedActionManagerTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PermittedActionManagerTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

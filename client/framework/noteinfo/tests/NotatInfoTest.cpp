@@ -140,8 +140,7 @@ TEST_F(NotatInfoTest, TheToolBarRuleSwitchesTheMode)
     const struct {
         TViewState viewState;
         bool editing;
-    } cases[] = {{TViewState::vsEdit, true}, {TViewState::vsNew, true}, {TViewState::vsView, false},
-                 {TViewState::vsNew, false}};
+    } cases[] = {{TViewState::vsEdit, true}, {TViewState::vsNew, true}, {TViewState::vsView, false}, {TViewState::vsNew, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.viewState));
         NoteToolBarInput input;

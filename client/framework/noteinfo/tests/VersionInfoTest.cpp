@@ -68,11 +68,8 @@ TEST_F(VersionInfoTest, TheFirstRowLoadedIsTheNewest)
         bool newest;
         bool canEdit;
     } cases[] = {
-        {3, false, true, true},
-        {2, false, false, false},
-        {3, true, true, false},
-        {1, true, false, false},
-        {4, false, true, true}, // saved since: the newer version is the newest
+        {3, false, true, true},   {2, false, false, false}, {3, true, true, false},
+        {1, true, false, false},  {4, false, true, true}, // saved since: the newer version is the newest
         {3, false, false, false},
     };
     for (const auto& c : cases) {

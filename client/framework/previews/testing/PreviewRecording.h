@@ -41,8 +41,7 @@ inline QList<QImage> PreviewPictures(const TfrmPreViewRich& preview)
             const QTextCharFormat format = fragment.fragment().charFormat();
             if (!format.isImageFormat())
                 continue;
-            const QVariant resource =
-                document->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+            const QVariant resource = document->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
             if (resource.typeId() == QMetaType::QPixmap)
                 pictures << resource.value<QPixmap>().toImage();
             else
@@ -62,10 +61,7 @@ public:
     {
         lines.append({caption, level, view.toPlainText()});
     }
-    void AddTextItem(const QString& caption, int level, const QString& text) override
-    {
-        lines.append({caption, level, text});
-    }
+    void AddTextItem(const QString& caption, int level, const QString& text) override { lines.append({caption, level, text}); }
 
     QList<Line> lines;
 

@@ -61,10 +61,7 @@ protected:
         m_preview->EndLoad();
     }
 
-    int ExpectedHeight() const
-    {
-        return m_preview->Head()->height() + qCeil(m_preview->RichView()->document()->size().height());
-    }
+    int ExpectedHeight() const { return m_preview->Head()->height() + qCeil(m_preview->RichView()->document()->size().height()); }
 
     // Clicks the middle of the first characters of a row's caption.
     void ClickCaption(int row)
@@ -124,11 +121,7 @@ TEST_F(PreViewRichTest, SetTextRowReplacesAnExistingRowElseAdds)
         int written;
         int rowsAfter;
     } cases[] = {
-        {1, 1, 2},
-        {0, 0, 2},
-        {2, 2, 3},
-        {7, 3, 4},
-        {-1, 4, 5},
+        {1, 1, 2}, {0, 0, 2}, {2, 2, 3}, {7, 3, 4}, {-1, 4, 5},
     };
     for (const auto& c : cases) {
         const QString caption = QStringLiteral("Caption %1").arg(c.row);

@@ -69,12 +69,9 @@ TEST_F(PreViewSlideTest, HeightLimitsArePercentsOfTheOwner)
         int minPercent, maxPercent;
         int minimum, maximum;
     } cases[] = {
-        {400, 10, 50, 40, 200},
-        {600, 10, 50, 60, 300},
-        {600, 25, 75, 150, 450},
-        {100, 5, 50, TZVPreViewSlide::kBarHeight, 50},
-        {400, 60, 40, 240, 240},
-        {400, -5, 150, TZVPreViewSlide::kBarHeight, 400},
+        {400, 10, 50, 40, 200},  {600, 10, 50, 60, 300},
+        {600, 25, 75, 150, 450}, {100, 5, 50, TZVPreViewSlide::kBarHeight, 50},
+        {400, 60, 40, 240, 240}, {400, -5, 150, TZVPreViewSlide::kBarHeight, 400},
     };
     for (const auto& c : cases) {
         m_owner.resize(300, c.ownerHeight);

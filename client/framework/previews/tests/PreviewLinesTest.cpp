@@ -59,8 +59,8 @@ QList<ShownRow> RowsOf(TfrmPreViewRich& preview)
     QList<ShownRow> rows;
     QTextTable& table = *preview.LayoutTable();
     for (int row = 0; row < table.rows(); ++row)
-        rows.append({CellText(table, row, TfrmPreViewRich::CaptionColumn),
-                     CellText(table, row, TfrmPreViewRich::ValueColumn), CaptionLink(preview, row)});
+        rows.append({CellText(table, row, TfrmPreViewRich::CaptionColumn), CellText(table, row, TfrmPreViewRich::ValueColumn),
+                     CaptionLink(preview, row)});
     return rows;
 }
 
@@ -217,9 +217,11 @@ TEST_F(PreviewLinesTest, APatientListAddsTheFirstOfDeceasedPhoneAndMobile)
         QString mobile;
         QString addition;
     } cases[] = {
-        {{.name = QStringLiteral("Lund, Per"), .homePhone = QStringLiteral("0701"), .deceased = true}, QStringLiteral("0709"),
+        {{.name = QStringLiteral("Lund, Per"), .homePhone = QStringLiteral("0701"), .deceased = true},
+         QStringLiteral("0709"),
          QStringLiteral("    [Deceased]")},
-        {{.name = QStringLiteral("Lund, Eva"), .homePhone = QStringLiteral("0702")}, QStringLiteral("0708"),
+        {{.name = QStringLiteral("Lund, Eva"), .homePhone = QStringLiteral("0702")},
+         QStringLiteral("0708"),
          QStringLiteral("    Phone: 0702")},
         {{.name = QStringLiteral("Lund, Bo")}, QStringLiteral("0707"), QStringLiteral("    Mobile: 0707")},
         {{.name = QStringLiteral("Lund, Al")}, QString(), QString()},
@@ -319,8 +321,7 @@ TEST_F(PreviewLinesTest, EachLinkedRowIsPreviewedByItsModuleOrShownAsUnreadable)
     EXPECT_EQ(captions, (QStringList{"Lab", "Warning", "Warning", "Warning"}));
     ASSERT_TRUE(rows[1].link);
     EXPECT_EQ(rows[1].link->id, 7);
-    EXPECT_EQ(rows[1].link->text,
-              QStringLiteral("Journal:%1:%2#NoMacro#miLab;mcView;vsView:7:").arg(m_general).arg(m_patientID));
+    EXPECT_EQ(rows[1].link->text, QStringLiteral("Journal:%1:%2#NoMacro#miLab;mcView;vsView:7:").arg(m_general).arg(m_patientID));
     EXPECT_FALSE(rows[2].link);
     EXPECT_FALSE(rows[3].link);
     ASSERT_TRUE(rows[4].link);

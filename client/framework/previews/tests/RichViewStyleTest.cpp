@@ -15,10 +15,21 @@ TEST(RichViewStyleTest, TextStylesHaveTheirFixedNumbersAndNames)
         int number;
         const char* name;
     } cases[] = {
-        {0, "CBM_Titel"},       {1, "KeyWord_Level1"},        {2, "KeyWord_Level2"}, {3, "KeyWord_Level3"},
-        {4, "KeyWord_Level4"},  {5, "KeyWord_Value"},         {6, "KeyWord_Text"},   {7, "KeyWord_EmhasizedText"},
-        {8, "KeyWord_HyperLinkText"}, {9, "KeyWord_BsuBscripts"}, {10, "KeyWord_PsuPerscript"},
-        {11, "KeyWord_StrikeOut"}, {15, "QorHighLight"},       {16, "MonoSpace"},     {18, "OftaTitle"},
+        {0, "CBM_Titel"},
+        {1, "KeyWord_Level1"},
+        {2, "KeyWord_Level2"},
+        {3, "KeyWord_Level3"},
+        {4, "KeyWord_Level4"},
+        {5, "KeyWord_Value"},
+        {6, "KeyWord_Text"},
+        {7, "KeyWord_EmhasizedText"},
+        {8, "KeyWord_HyperLinkText"},
+        {9, "KeyWord_BsuBscripts"},
+        {10, "KeyWord_PsuPerscript"},
+        {11, "KeyWord_StrikeOut"},
+        {15, "QorHighLight"},
+        {16, "MonoSpace"},
+        {18, "OftaTitle"},
     };
     ASSERT_EQ(sheet.TextStyleCount(), 19);
     for (const auto& c : cases) {

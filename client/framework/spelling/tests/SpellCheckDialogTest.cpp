@@ -160,8 +160,8 @@ TEST_F(SpellCheckDialogTest, TheNamedButtonsIgnoreIgnoreAllAndAdd)
         const char* nextWord;
         bool added;
     };
-    for (const Case& step : {Case{"btnIgnore", "pateint", false}, Case{"btnIgnoreAll", "bettr", false},
-                             Case{"ZVButton3", "bettr", true}}) {
+    for (const Case& step :
+         {Case{"btnIgnore", "pateint", false}, Case{"btnIgnoreAll", "bettr", false}, Case{"ZVButton3", "bettr", true}}) {
         editor.DeleteAllParagraphs();
         Load(QStringLiteral("pateint pateint bettr"));
         TSpellChecker own{tiny.Settings(QStringLiteral("en_XX"))};

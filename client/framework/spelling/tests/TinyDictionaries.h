@@ -13,8 +13,8 @@ class TTinyDictionaries {
 public:
     TTinyDictionaries()
     {
-        Write(QStringLiteral("en_XX"), {"the", "patient", "feels", "better", "today", "pain", "in", "back", "status", "ok",
-                                        "site", "lower", "words"});
+        Write(QStringLiteral("en_XX"),
+              {"the", "patient", "feels", "better", "today", "pain", "in", "back", "status", "ok", "site", "lower", "words"});
         Write(QStringLiteral("sv_XX"), {"patienten", "mår", "bättre", "idag", "smärta", "i", "ryggen"});
     }
     TSpellSettings Settings(const QString& language = {}) const

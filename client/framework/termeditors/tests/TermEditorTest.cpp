@@ -45,14 +45,10 @@ TEST_P(TermEditLinkChoiceTest, EachKindGetsItsLinkBoundToTheTermData)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TermEditLinkChoiceTest,
-                         ::testing::Values(LinkCase{3, &typeid(TZVTermMultiSelLink)},
-                                           LinkCase{4, &typeid(TZVTermSingleSelLink)},
-                                           LinkCase{6, &typeid(TZVTermDateEditLink)},
-                                           LinkCase{0, &typeid(TZVTermMaskEditLink)},
-                                           LinkCase{1, &typeid(TZVTermMaskEditLink)},
-                                           LinkCase{2, &typeid(TZVTermMaskEditLink)},
-                                           LinkCase{5, &typeid(TZVTermMaskEditLink)},
-                                           LinkCase{7, &typeid(TZVTermMaskEditLink)},
+                         ::testing::Values(LinkCase{3, &typeid(TZVTermMultiSelLink)}, LinkCase{4, &typeid(TZVTermSingleSelLink)},
+                                           LinkCase{6, &typeid(TZVTermDateEditLink)}, LinkCase{0, &typeid(TZVTermMaskEditLink)},
+                                           LinkCase{1, &typeid(TZVTermMaskEditLink)}, LinkCase{2, &typeid(TZVTermMaskEditLink)},
+                                           LinkCase{5, &typeid(TZVTermMaskEditLink)}, LinkCase{7, &typeid(TZVTermMaskEditLink)},
                                            LinkCase{200, &typeid(TZVTermMaskEditLink)}));
 
 TEST(TermInfoRequestTest, WithoutAHandlerItIsNotAnswered)
@@ -226,8 +222,8 @@ TEST_F(TermGridTest, ADecimalNumberTakesOneSeparatorOfTheLocaleAndASign)
     const DefaultLocale swedish(QLocale(QLocale::Swedish, QLocale::Sweden));
     AnswerTermInfo();
     UseKind(TermInputKind::Number);
-    const std::pair<const char*, const char*> cases[] = {
-        {"-12,5", "-12,5"}, {"-12,5,3", "-12,53"}, {"+,5", "+,5"}, {"1.5", "15"}, {"1-2", "12"}, {"|5", "5"}};
+    const std::pair<const char*, const char*> cases[] = {{"-12,5", "-12,5"}, {"-12,5,3", "-12,53"}, {"+,5", "+,5"},
+                                                         {"1.5", "15"},      {"1-2", "12"},         {"|5", "5"}};
     for (const auto& [typed, shown] : cases) {
         auto& edit = Open<TZVMaskEdit>(0, QString());
         QTest::keyClicks(&edit, QString::fromLatin1(typed));

@@ -16,7 +16,15 @@ struct DefaultLocale {
 
 TEST(PlannerTimeTest, ShortTimesHaveNoSecondsAndHoursFollowTheClock)
 {
-    struct Case { QLocale::Language language; QLocale::Territory territory; const char* format; bool twelve; const char* eight; const char* noon; const char* midnight; };
+    struct Case {
+        QLocale::Language language;
+        QLocale::Territory territory;
+        const char* format;
+        bool twelve;
+        const char* eight;
+        const char* noon;
+        const char* midnight;
+    };
     const Case cases[] = {
         {QLocale::C, QLocale::AnyTerritory, "HH:mm", false, "08", "12", "00"},
         {QLocale::English, QLocale::UnitedStates, "h:mm AP", true, "08AM", "12PM", "12AM"},

@@ -33,19 +33,18 @@ struct PickerFixture : ::testing::Test {
         picker->DropDown();
     }
     QString SelectedText() { return Panel().TimeList().Item(Panel().SelectedIndex()).Text; }
-    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(&Panel(), Qt::Key(key), modifiers);
-    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(&Panel(), Qt::Key(key), modifiers); }
 };
 
 TEST_F(PickerFixture, ScaleHasOneEntryPerStepAndTheClosingMidnight)
 {
-    struct Case { TZVMinutesPerInterval interval; int entries; };
+    struct Case {
+        TZVMinutesPerInterval interval;
+        int entries;
+    };
     const Case cases[] = {
-        {TZVMinutesPerInterval::mpiFive, 289}, {TZVMinutesPerInterval::mpiTen, 145},
-        {TZVMinutesPerInterval::mpiFifteen, 97}, {TZVMinutesPerInterval::mpiTwenty, 73},
-        {TZVMinutesPerInterval::mpiThirty, 49},
+        {TZVMinutesPerInterval::mpiFive, 289},  {TZVMinutesPerInterval::mpiTen, 145},   {TZVMinutesPerInterval::mpiFifteen, 97},
+        {TZVMinutesPerInterval::mpiTwenty, 73}, {TZVMinutesPerInterval::mpiThirty, 49},
     };
     for (const Case& c : cases) {
         picker->SetMinutesPerInterval(c.interval);
@@ -62,7 +61,10 @@ TEST_F(PickerFixture, ScaleHasOneEntryPerStepAndTheClosingMidnight)
 
 TEST_F(PickerFixture, OpeningSelectsTheEntryAtOrBeforeTheText)
 {
-    struct Case { const char* text; const char* selected; };
+    struct Case {
+        const char* text;
+        const char* selected;
+    };
     const Case cases[] = {
         {"08:07", "08:00"}, {"23:59", "23:45"}, {"00:00", "00:00"}, {"no time", "12:00"}, {"", "12:00"},
     };
@@ -94,7 +96,12 @@ TEST_F(PickerFixture, OpeningScrollsTheSelectionNearTheTop)
 
 TEST_F(PickerFixture, ValidationNeverFailsAndTreatsMidnightAsNoTime)
 {
-    struct Case { bool allowBlank; const char* typed; double time; const char* shown; };
+    struct Case {
+        bool allowBlank;
+        const char* typed;
+        double time;
+        const char* shown;
+    };
     const Case cases[] = {
         {true, "9:05", Minutes(545), "09:05"},
         {true, "00:00", 0, "00:00"},
@@ -232,13 +239,13 @@ TEST(TimePanelTest, ClickOnTheRulerSelectsTheRowAndTheWheelOnlyScrolls)
     QTest::mouseClick(ruler, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10000));
     EXPECT_EQ(panel.SelectedIndex(), panel.TimeList().Count() - 1) << "below the scale: the last entry";
 
-    QWheelEvent down(QPointF(5, 5), panel.mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton, {},
-                     Qt::NoScrollPhase, false);
+    QWheelEvent down(QPointF(5, 5), panel.mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase,
+                     false);
     QApplication::sendEvent(&panel, &down);
     EXPECT_EQ(panel.ScaleTop(), -TZVMainPanel::kScrollStep);
     EXPECT_EQ(panel.SelectedIndex(), panel.TimeList().Count() - 1);
-    QWheelEvent up(QPointF(5, 5), panel.mapToGlobal(QPointF(5, 5)), {}, QPoint(0, 120), Qt::NoButton, {},
-                   Qt::NoScrollPhase, false);
+    QWheelEvent up(QPointF(5, 5), panel.mapToGlobal(QPointF(5, 5)), {}, QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase,
+                   false);
     QApplication::sendEvent(&panel, &up);
     QApplication::sendEvent(&panel, &up);
     EXPECT_EQ(panel.ScaleTop(), 0);

@@ -12,8 +12,7 @@ namespace qor::test {
 inline bool ClickCheckBox(TZVCustomTreeList& list, const TZVTreeListRow& row, bool checked = true)
 {
     TreeListModel& model = list.GetModel();
-    return model.setData(model.IndexOf(row, model.FirstShownColumn()), checked ? Qt::Checked : Qt::Unchecked,
-                         Qt::CheckStateRole);
+    return model.setData(model.IndexOf(row, model.FirstShownColumn()), checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
 }
 
 } // namespace qor::test

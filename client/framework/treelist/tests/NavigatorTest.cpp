@@ -14,11 +14,10 @@ namespace {
 
 TEST(NavigatorGroupsTest, StandardGroupsCarryTheirCaptions)
 {
-    const std::pair<int, QString> groups[] = {
-        {1001, "Administration"}, {1002, "Links"},   {1003, "Overviews"},
-        {1004, "Common"},         {1005, "Private"}, {1006, "Patientadministration"},
-        {1007, "Casebook"},       {1008, "Other"},   {1009, "Communication"},
-        {1010, "Tracking"},       {ngHidden, "Hidden"}};
+    const std::pair<int, QString> groups[] = {{1001, "Administration"}, {1002, "Links"},     {1003, "Overviews"},
+                                              {1004, "Common"},         {1005, "Private"},   {1006, "Patientadministration"},
+                                              {1007, "Casebook"},       {1008, "Other"},     {1009, "Communication"},
+                                              {1010, "Tracking"},       {ngHidden, "Hidden"}};
     TZVCustomTreeNavigator navigator;
     for (const auto& [id, caption] : groups) {
         SCOPED_TRACE(id);
@@ -79,8 +78,7 @@ TEST_F(NavigatorTest, HiddenModulesGoUnderTheHiddenGroup)
     TZVNavigatorItem* item = navigator.AddModuleItem(1007, 8, "Documents", &overview, -1, nullptr);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->parent()->text(0), "Hidden");
-    EXPECT_EQ(navigator.AddModuleItem(1010, 8, "More", &overview, -1, nullptr)->parent(),
-              item->parent());
+    EXPECT_EQ(navigator.AddModuleItem(1010, 8, "More", &overview, -1, nullptr)->parent(), item->parent());
     EXPECT_EQ(navigator.FindGroup(1007)->childCount(), 0);
 }
 
@@ -103,8 +101,7 @@ TEST_F(NavigatorTest, ChildItemsMustBelongToTheParentsModule)
         navigator.AddChildModuleItem(parent, 1001, 14, "Other", &overview, -1, nullptr);
         FAIL() << "no exception";
     } catch (const Exception& error) {
-        EXPECT_TRUE(error.Message().startsWith(
-            QStringLiteral("Error Can´t add child to item with different moduleid:")));
+        EXPECT_TRUE(error.Message().startsWith(QStringLiteral("Error Can´t add child to item with different moduleid:")));
         EXPECT_TRUE(error.Message().contains("12"));
         EXPECT_TRUE(error.Message().contains("14"));
     }

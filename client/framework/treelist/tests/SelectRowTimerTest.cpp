@@ -113,7 +113,9 @@ TEST_F(SelectRowTimerTest, AnUpdateScopeLeftByAThrowRepaintsAndReportsAgain)
 TEST_F(SelectRowTimerTest, AnInnerUpdateScopeKeepsTheOuterUpdate)
 {
     tree.BeginUpdate();
-    { TZVTreeListUpdate inner(tree); }
+    {
+        TZVTreeListUpdate inner(tree);
+    }
     EXPECT_TRUE(tree.IsUpdating());
     EXPECT_FALSE(tree.GetGrid().updatesEnabled());
     tree.EndUpdate();

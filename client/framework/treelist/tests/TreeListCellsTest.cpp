@@ -37,17 +37,15 @@ TEST_P(SingleLineTextTest, SingleLineColumnsDropCrAndShowLfAsBlank)
     EXPECT_EQ(CellRole(tree, 0, 1, Qt::DisplayRole).toString(), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, SingleLineTextTest,
-    ::testing::Values(
-        SingleLineCase{"CrLf", "first\r\nsecond", true, "first second"},
-        SingleLineCase{"LoneLf", "a\nb\nc", true, "a b c"},
-        SingleLineCase{"LoneCr", "a\rb", true, "ab"},
-        SingleLineCase{"LfCr", "a\n\rb", true, "a b"},
-        SingleLineCase{"Plain", "plain text", true, "plain text"},
-        SingleLineCase{"Empty", "", true, ""},
-        SingleLineCase{"MultiLineKeepsBreaks", "first\r\nsecond", false, "first\r\nsecond"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, SingleLineTextTest,
+                         ::testing::Values(SingleLineCase{"CrLf", "first\r\nsecond", true, "first second"},
+                                           SingleLineCase{"LoneLf", "a\nb\nc", true, "a b c"},
+                                           SingleLineCase{"LoneCr", "a\rb", true, "ab"},
+                                           SingleLineCase{"LfCr", "a\n\rb", true, "a b"},
+                                           SingleLineCase{"Plain", "plain text", true, "plain text"},
+                                           SingleLineCase{"Empty", "", true, ""},
+                                           SingleLineCase{"MultiLineKeepsBreaks", "first\r\nsecond", false, "first\r\nsecond"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SingleLineTextTest, TheFirstColumnAppliesTheRuleToAddRowText)
 {
@@ -217,11 +215,9 @@ TEST_F(TreeListCellsTest, ImagesComeFromTheColumnsListElseTheTreesAndNegativeMea
     tree.GetColumn(1)->SetImages({QIcon(blue), QIcon(blue)});
     TZVTreeListCell* first = tree.GetCell(0, 1);
     first->SetImageIndex(1);
-    EXPECT_EQ(CellRole(tree, 1, 0, Qt::DecorationRole).value<QIcon>().pixmap(4).toImage().pixelColor(0, 0),
-              QColor(Qt::red));
+    EXPECT_EQ(CellRole(tree, 1, 0, Qt::DecorationRole).value<QIcon>().pixmap(4).toImage().pixelColor(0, 0), QColor(Qt::red));
     tree.GetCell(1, 1)->SetImageIndex(0);
-    EXPECT_EQ(CellRole(tree, 1, 1, Qt::DecorationRole).value<QIcon>().pixmap(4).toImage().pixelColor(0, 0),
-              QColor(Qt::blue));
+    EXPECT_EQ(CellRole(tree, 1, 1, Qt::DecorationRole).value<QIcon>().pixmap(4).toImage().pixelColor(0, 0), QColor(Qt::blue));
     first->SetImageIndex(-5);
     EXPECT_EQ(first->GetImageIndex(), -1);
     EXPECT_FALSE(CellRole(tree, 1, 0, Qt::DecorationRole).isValid());
@@ -240,8 +236,7 @@ TEST_F(TreeListCellsTest, ColumnAlignmentReachesCellsAndCaption)
         SCOPED_TRACE(c.alignment);
         tree.GetColumn(1)->SetAlignment(c.alignment);
         const auto cell = Qt::Alignment(CellRole(tree, 1, 1, Qt::TextAlignmentRole).toInt());
-        const auto caption =
-            Qt::Alignment(tree.GetModel().headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+        const auto caption = Qt::Alignment(tree.GetModel().headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
         EXPECT_EQ(cell & Qt::AlignHorizontal_Mask, c.horizontal);
         EXPECT_EQ(caption & Qt::AlignHorizontal_Mask, c.horizontal);
     }

@@ -57,8 +57,8 @@ void Fill(TZVTreeList& tree, bool reversed)
         group(0, QStringLiteral("Valued"))->GetCell(kValueColumn)->SetText(QStringLiteral("7"));
         tree.AddRowAtLevel(1, QStringLiteral("Item"));
     };
-    for (const auto& add : reversed ? QList<std::function<void()>>{valued, keyed, heading}
-                                    : QList<std::function<void()>>{heading, keyed, valued})
+    for (const auto& add :
+         reversed ? QList<std::function<void()>>{valued, keyed, heading} : QList<std::function<void()>>{heading, keyed, valued})
         add();
 }
 
@@ -72,15 +72,14 @@ TEST(TreeListGroupSpanTest, AGroupRowSpansExactlyWhileItShowsNothingButItsCaptio
 {
     const SpanCase cases[] = {
         {"as filled", [](TZVTreeList&) {}, "Head,Sub,Keyed"},
-        {"a value shown in a keyed group",
-         [](TZVTreeList& tree) { Find(tree, "Keyed").GetCell(kValueColumn)->SetText("3"); }, "Head,Sub"},
-        {"a group's only value cleared",
-         [](TZVTreeList& tree) { Find(tree, "Valued").GetCell(kValueColumn)->SetText({}); }, "Head,Sub,Keyed,Valued"},
-        {"a picture in a heading",
-         [](TZVTreeList& tree) { Find(tree, "Head").GetCell(kPictureColumn)->SetImageIndex(0); }, "Sub,Keyed"},
+        {"a value shown in a keyed group", [](TZVTreeList& tree) { Find(tree, "Keyed").GetCell(kValueColumn)->SetText("3"); },
+         "Head,Sub"},
+        {"a group's only value cleared", [](TZVTreeList& tree) { Find(tree, "Valued").GetCell(kValueColumn)->SetText({}); },
+         "Head,Sub,Keyed,Valued"},
+        {"a picture in a heading", [](TZVTreeList& tree) { Find(tree, "Head").GetCell(kPictureColumn)->SetImageIndex(0); },
+         "Sub,Keyed"},
         {"a sub-heading turned plain", [](TZVTreeList& tree) { Find(tree, "Sub").SetIsGroup(false); }, "Head,Keyed"},
-        {"a plain row turned group", [](TZVTreeList& tree) { Find(tree, "Item").SetIsGroup(true); },
-         "Head,Sub,Keyed,Item"},
+        {"a plain row turned group", [](TZVTreeList& tree) { Find(tree, "Item").SetIsGroup(true); }, "Head,Sub,Keyed,Item"},
         {"the key column shown", [](TZVTreeList& tree) { tree.GetColumn(kKeyColumn)->SetVisible(true); }, "Head,Sub"},
         {"the key column shown and hidden again",
          [](TZVTreeList& tree) {
@@ -98,8 +97,7 @@ TEST(TreeListGroupSpanTest, AGroupRowSpansExactlyWhileItShowsNothingButItsCaptio
              Fill(tree, true);
          },
          "Keyed,Head,Sub"},
-        {"the heading above removed", [](TZVTreeList& tree) { tree.DeleteRow(Find(tree, "Head").GetAbsoluteIndex()); },
-         "Keyed"},
+        {"the heading above removed", [](TZVTreeList& tree) { tree.DeleteRow(Find(tree, "Head").GetAbsoluteIndex()); }, "Keyed"},
         {"rows added below and under a heading",
          [](TZVTreeList& tree) {
              Find(tree, "Head").AddChildRow("Under");

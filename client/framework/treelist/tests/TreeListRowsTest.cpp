@@ -175,9 +175,7 @@ TEST_F(TreeListRowsTest, ExpandMarkedRowsExpandsOnlyMarkedRows)
     tree.GetRow(1)->SetExpanded(true);
     tree.GetRow(5)->SetExpanded(true);
     tree.ExpandMarkedRows();
-    const auto expanded = [&](int row) {
-        return tree.GetGrid().isExpanded(tree.GetModel().IndexOf(*tree.GetRow(row)));
-    };
+    const auto expanded = [&](int row) { return tree.GetGrid().isExpanded(tree.GetModel().IndexOf(*tree.GetRow(row))); };
     EXPECT_TRUE(expanded(1));
     EXPECT_FALSE(expanded(2));
     EXPECT_FALSE(expanded(0));

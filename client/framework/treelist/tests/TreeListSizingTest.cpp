@@ -79,8 +79,7 @@ TEST_P(FirstColumnWidthTest, AWiderOrAnAutoWidthFirstColumnKeepsItsWidth)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fillings, FirstColumnWidthTest,
-                         ::testing::Values(Filling::InAnUpdate, Filling::OutsideAnUpdate),
+INSTANTIATE_TEST_SUITE_P(Fillings, FirstColumnWidthTest, ::testing::Values(Filling::InAnUpdate, Filling::OutsideAnUpdate),
                          [](const ::testing::TestParamInfo<Filling>& info) {
                              return info.param == Filling::InAnUpdate ? "InAnUpdate" : "OutsideAnUpdate";
                          });

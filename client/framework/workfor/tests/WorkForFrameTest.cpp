@@ -108,14 +108,13 @@ TEST_P(WorkForPreselectTest, SelectsTheCareProviderOrTheCurrentUser)
     EXPECT_EQ(m_frame.GetSelectedUserDataID(), OfferedDataId(m_frame, c.selected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CareProviders, WorkForPreselectTest,
-    ::testing::Values(PreselectCase{"OtherUserAfterLoading", "other", false, kOtherUser},
-                      PreselectCase{"OtherUserBeforeLoading", "other", true, kOtherUser},
-                      PreselectCase{"LoginUser", "login", false, "[Current user]"},
-                      PreselectCase{"UserOfAnotherUnit", "foreign", false, "[Current user]"},
-                      PreselectCase{"NoCareProvider", "none", true, "[Current user]"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CareProviders, WorkForPreselectTest,
+                         ::testing::Values(PreselectCase{"OtherUserAfterLoading", "other", false, kOtherUser},
+                                           PreselectCase{"OtherUserBeforeLoading", "other", true, kOtherUser},
+                                           PreselectCase{"LoginUser", "login", false, "[Current user]"},
+                                           PreselectCase{"UserOfAnotherUnit", "foreign", false, "[Current user]"},
+                                           PreselectCase{"NoCareProvider", "none", true, "[Current user]"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct DateEntryCase {
     const char* name;
@@ -170,9 +169,8 @@ TEST_P(WorkForDateEntryTest, TheTypedDateCarriesTheTimeOnlyUnderUseTime)
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, WorkForDateEntryTest,
-    ::testing::Values(
-        DateEntryCase{"WithTime", true, QDate(2024, 4, 30), QDateTime(QDate(2024, 4, 30), QTime(9, 45))},
-        DateEntryCase{"WithoutTime", false, QDate(2024, 4, 30), QDateTime(QDate(2024, 4, 30), QTime(0, 0))}),
+    ::testing::Values(DateEntryCase{"WithTime", true, QDate(2024, 4, 30), QDateTime(QDate(2024, 4, 30), QTime(9, 45))},
+                      DateEntryCase{"WithoutTime", false, QDate(2024, 4, 30), QDateTime(QDate(2024, 4, 30), QTime(0, 0))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorkForFrameTest, StartsOnNowRoundedDownToFiveMinutes)
@@ -226,10 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"MyWorkWithoutJournalType", WorkForMode::MyWork, false, ContainerType::ctUser, true, false, false, true},
         ModeCase{"MyWorkWithJournalType", WorkForMode::MyWork, true, ContainerType::ctUser, true, true, true, true},
         ModeCase{"Casebook", WorkForMode::Casebook, true, ContainerType::ctCasebook, true, true, true, false},
-        ModeCase{"CasebookWithoutJournalType", WorkForMode::Casebook, false, ContainerType::ctCasebook, true, false,
-                 true, false},
-        ModeCase{"PatientAdministration", WorkForMode::Casebook, true, ContainerType::ctPatientAdm, true, true, false,
-                 false},
+        ModeCase{"CasebookWithoutJournalType", WorkForMode::Casebook, false, ContainerType::ctCasebook, true, false, true, false},
+        ModeCase{"PatientAdministration", WorkForMode::Casebook, true, ContainerType::ctPatientAdm, true, true, false, false},
         ModeCase{"ChoiceHidden", WorkForMode::ChoiceHidden, true, ContainerType::ctCasebook, false, true, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -289,7 +289,8 @@ bool NearColour(const QImage& image, const QPoint& at, const QColor& colour, int
         for (int dy = -radius; dy <= radius; ++dy) {
             const QColor found = image.pixelColor(at + QPoint(dx, dy));
             if (std::abs(found.red() - colour.red()) + std::abs(found.green() - colour.green()) +
-                    std::abs(found.blue() - colour.blue()) < 40)
+                    std::abs(found.blue() - colour.blue()) <
+                40)
                 return true;
         }
     }

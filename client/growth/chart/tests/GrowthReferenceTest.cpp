@@ -80,8 +80,7 @@ TEST(GrowthReferenceTest, AMalformedTableIsRefusedWithItsLine)
     for (const Case& c : {Case{"X,L,M\n" + row, "line 1: not a growth reference header"},
                           Case{header + "0,1,2\n", "line 2: wrong number of columns"},
                           Case{header + row + "1,1,two,0.1,1,1,1,2,3,3,3\n", "line 3: not a number"},
-                          Case{header + row + row, "line 3: X not ascending"},
-                          Case{header, "line 2: no rows"}}) {
+                          Case{header + row + row, "line 3: X not ascending"}, Case{header, "line 2: no rows"}}) {
         try {
             ParseReferenceTable(c.csv);
             ADD_FAILURE() << c.message;

@@ -49,10 +49,9 @@ TEST(AccessLogCellTextTest, ReasonsAndPrivateFlagsShowTheirWordsAndNothingElse)
         QVariant value;
         QString shown;
     } cases[] = {
-        {AccessType, "C", "Consent"}, {AccessType, "E", "Emergency"}, {AccessType, "X", ""},
-        {AccessType, "c", ""},        {AccessType, QVariant(), ""},   {PrivateFlag, true, "Private"},
-        {PrivateFlag, false, ""},     {PrivateFlag, QVariant(), ""},  {Plain, "Referral", "Referral"},
-        {Plain, QVariant(), ""},
+        {AccessType, "C", "Consent"},    {AccessType, "E", "Emergency"}, {AccessType, "X", ""},    {AccessType, "c", ""},
+        {AccessType, QVariant(), ""},    {PrivateFlag, true, "Private"}, {PrivateFlag, false, ""}, {PrivateFlag, QVariant(), ""},
+        {Plain, "Referral", "Referral"}, {Plain, QVariant(), ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AccessLogCellText(c.text, c.value), c.shown) << c.value.toString().toStdString();
@@ -140,8 +139,8 @@ class JournalAccessLogTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + JournalMigrations() + ReportMigrations() + JournalAccessLogMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               JournalMigrations() + ReportMigrations() + JournalAccessLogMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -176,8 +175,7 @@ protected:
     void Print(const QString& item, const QDateTime& at)
     {
         m_clock.Set(at);
-        FacadeProxy::Call(Session(), ReportFacade::LogPrintout, m_unit, item, item + " layout", m_patient,
-                          m_journalType);
+        FacadeProxy::Call(Session(), ReportFacade::LogPrintout, m_unit, item, item + " layout", m_patient, m_journalType);
     }
 
     TfrmJournalAccessLogOverView* OpenView()
@@ -280,8 +278,11 @@ TEST_P(JournalAccessLogTest, MyWorkShowsTheUnitsPrintoutsOfTheIntervalWithPatien
     SqlQuery(Db(), "INSERT INTO printout_log (user_id, unit_id, report_item, report_name, patient_id, "
                    "journal_type_id, printed_at) SELECT user_id, :unit, 'Journal_List1', 'Journal', :patient, "
                    ":type, :at FROM users")
-        .Bind("unit", m_unit).Bind("patient", m_patient).Bind("type", m_journalType)
-        .Bind("at", m_morning.addDays(-70)).Exec();
+        .Bind("unit", m_unit)
+        .Bind("patient", m_patient)
+        .Bind("type", m_journalType)
+        .Bind("at", m_morning.addDays(-70))
+        .Exec();
     Print("Patient_Card", m_morning);
     m_container.kind = ContainerType::ctUser;
     TfrmJournalAccessLogOverView* view = OpenView();
@@ -319,15 +320,13 @@ TEST_P(JournalAccessLogTest, BandedRowsGiveTheSecondRowTheBandColour)
     QTableWidget& grid = *view->Grid();
     ASSERT_EQ(grid.rowCount(), 2);
     EXPECT_EQ(grid.item(0, 0)->background().style(), Qt::NoBrush);
-    EXPECT_EQ(grid.item(1, 0)->background().color(),
-              frameData.FramesetColor().GetDivWorkSpaceColor().GetTabulatorColor());
+    EXPECT_EQ(grid.item(1, 0)->background().color(), frameData.FramesetColor().GetDivWorkSpaceColor().GetTabulatorColor());
 
     if (const QByteArray path = qgetenv("QOR_ACCESSLOG_SCREENSHOT"); !path.isEmpty())
         view->grab().save(QString::fromLocal8Bit(path));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, JournalAccessLogTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, JournalAccessLogTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -22,9 +22,9 @@ QStringList Codes(const INameValue& list)
 TEST(ExamCodesTest, ResultStatusesStartWithTheEmptyEntryOfTheBlankCode)
 {
     const INameValuePtr statuses = CoExamCodes::GetResultStatusCodes();
-    EXPECT_EQ(Names(*statuses), QStringList({"", "Final results", "Preliminary results", "Unverified results",
-                                             "Additional results", "Sample in lab - results pending",
-                                             "Correction of previously transmitted result"}));
+    EXPECT_EQ(Names(*statuses),
+              QStringList({"", "Final results", "Preliminary results", "Unverified results", "Additional results",
+                           "Sample in lab - results pending", "Correction of previously transmitted result"}));
     EXPECT_EQ(Codes(*statuses), QStringList({" ", "F", "P", "U", "A", "I", "C"}));
     EXPECT_EQ(statuses->FindName(QStringLiteral(" ")), QString());
     EXPECT_EQ(statuses->GetValue(QString()), QStringLiteral(" "));

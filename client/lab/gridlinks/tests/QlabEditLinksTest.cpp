@@ -208,7 +208,7 @@ TEST_F(QlabEditLinksTest, LeftAtTheStartAndRightAtTheEndOfAMaskedTextMoveToTheNe
         int caret;
         bool gridTakes;
     } cases[] = {
-        {Qt::Key_Left, 0, true}, {Qt::Key_Left, 2, false}, {Qt::Key_Right, 3, true},
+        {Qt::Key_Left, 0, true},   {Qt::Key_Left, 2, false}, {Qt::Key_Right, 3, true},
         {Qt::Key_Right, 1, false}, {Qt::Key_Home, 2, false},
     };
     for (const auto& c : cases) {

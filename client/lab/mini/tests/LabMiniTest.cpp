@@ -52,8 +52,9 @@ TEST_P(LabMiniTest, RecentEventsNameTheirLaboratory)
     EXPECT_EQ(mini->Caption(), QStringLiteral("Lab recent events"));
     const QStringList texts = Texts(*mini->Grid(), 2);
     ASSERT_EQ(texts.size(), 2);
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& text) { return text.startsWith(QStringLiteral("Order to  ")); }))
-        << texts.join(u'|').toStdString();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& text) {
+        return text.startsWith(QStringLiteral("Order to  "));
+    })) << texts.join(u'|').toStdString();
     EXPECT_EQ(mini->GetNewCaption(), QStringLiteral("lab order"));
 }
 

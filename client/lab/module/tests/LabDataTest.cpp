@@ -32,9 +32,9 @@ public:
     TLabFrame made;
 };
 
-const TLabFrame kAllFrames[] = {TLabFrame::Settings,       TLabFrame::OrderOverView, TLabFrame::ResultOverView,
-                                TLabFrame::OrderEdit,      TLabFrame::ResultEdit,    TLabFrame::QuickResultEdit,
-                                TLabFrame::View,           TLabFrame::OrderWatch,    TLabFrame::ResultWatch};
+const TLabFrame kAllFrames[] = {TLabFrame::Settings,  TLabFrame::OrderOverView, TLabFrame::ResultOverView,
+                                TLabFrame::OrderEdit, TLabFrame::ResultEdit,    TLabFrame::QuickResultEdit,
+                                TLabFrame::View,      TLabFrame::OrderWatch,    TLabFrame::ResultWatch};
 
 class LabDataTest : public test::LabCasebookTest {
 protected:
@@ -181,8 +181,7 @@ TEST_P(LabDataTest, ActionsAndCommandsNameOrdersAndResults)
     QStringList captions;
     for (int i = 0; i < list.Count(); ++i)
         captions << list.GetItem(i).caption;
-    EXPECT_EQ(captions, QStringList({"Overview - Lab order", "Overview - Lab result", "New - Lab order",
-                                     "New - Lab result"}));
+    EXPECT_EQ(captions, QStringList({"Overview - Lab order", "Overview - Lab result", "New - Lab order", "New - Lab result"}));
 }
 
 // The entry of the menu reached through the captions, nullptr when there is none.
@@ -233,10 +232,9 @@ TEST_P(LabDataTest, TheMainMenuBarsNewMenuStartsAnOrderWithTheDefaultSettings)
 TEST(LabMenuTest, InMyWorkTheWatchListsGoUnderTracking)
 {
     EXPECT_EQ(test::ModuleMenuPlaces<TZVLabData>({"muLabOrderWatch", "muLabResultWatch", "muViewLab"}),
-              (QStringList{"My work: muLabOrderWatch OvTracking", "My work: muLabResultWatch OvTracking",
-                           "My work: muViewLab -", "casebook: muLabOrderWatch -", "casebook: muLabResultWatch -",
-                           "casebook: muViewLab mnuVisa", "patient administration: muLabOrderWatch no menu",
-                           "patient administration: muLabResultWatch no menu",
+              (QStringList{"My work: muLabOrderWatch OvTracking", "My work: muLabResultWatch OvTracking", "My work: muViewLab -",
+                           "casebook: muLabOrderWatch -", "casebook: muLabResultWatch -", "casebook: muViewLab mnuVisa",
+                           "patient administration: muLabOrderWatch no menu", "patient administration: muLabResultWatch no menu",
                            "patient administration: muViewLab no menu"}));
 }
 
@@ -304,7 +302,8 @@ TEST_P(LabOrderSendingTest, TheOrderGoesToItsLaboratoryAsALabOrderMessage)
     ASSERT_EQ(body.Analysis().Count(), 2);
     EXPECT_EQ(body.Analysis().Items(0).Analysis(), QStringLiteral("P-Glukos"));
     EXPECT_EQ(body.Medication().Items(0).Medication(), QStringLiteral("Metformin"));
-    const QString receiver = SqlQuery(Db(), QStringLiteral("SELECT receiver_address_id FROM out_messages")).ExecScalar().toString();
+    const QString receiver =
+        SqlQuery(Db(), QStringLiteral("SELECT receiver_address_id FROM out_messages")).ExecScalar().toString();
     EXPECT_EQ(receiver, QString::number(m_klinlab));
 
     QDateTime sentAt;

@@ -24,9 +24,13 @@ using test::Rows;
 // Fasting is asked by glucose and insulin, weight by insulin only.
 class AddInfoItemsTest : public ::testing::Test {
 protected:
-    FacadeDataSet m_types = Rows({{kInfoTypeID, FieldType::Integer}, {kName, FieldType::String, 50}, {kCode, FieldType::String, 25},
-                                  {kInfoType, FieldType::String, 1}, {kLimitLow, FieldType::String, 25},
-                                  {kLimitHigh, FieldType::String, 25}, {kLimitUnit, FieldType::String, 25},
+    FacadeDataSet m_types = Rows({{kInfoTypeID, FieldType::Integer},
+                                  {kName, FieldType::String, 50},
+                                  {kCode, FieldType::String, 25},
+                                  {kInfoType, FieldType::String, 1},
+                                  {kLimitLow, FieldType::String, 25},
+                                  {kLimitHigh, FieldType::String, 25},
+                                  {kLimitUnit, FieldType::String, 25},
                                   {kItems, FieldType::Memo}},
                                  {{1, "Fasting", "FAST", "B", {}, {}, {}, {}}, {2, "Weight", "W", "V", "1", "300", "kg", {}}});
     FacadeDataSet m_required = Rows({{kAnalysis, FieldType::String, 50}, {kInfoTypeID, FieldType::Integer}},
@@ -86,7 +90,7 @@ TEST_F(AddInfoItemsTest, RangesAndNumbersOutsideThem)
         const char* range;
         const char* value;
         bool inRange;
-    } cases[] = {{"3", "7", "3 - 7", "12", false}, {"", "7", "7", "-1", true},  {"3", "", "3", "2", false},
+    } cases[] = {{"3", "7", "3 - 7", "12", false},  {"", "7", "7", "-1", true},       {"3", "", "3", "2", false},
                  {"1", "10", "1 - 10", "10", true}, {"x", "y", "x - y", "999", true}, {"1", "10", "1 - 10", "abc", true}};
     for (const auto& c : cases) {
         item.limitLow = QString::fromLatin1(c.low);
@@ -103,9 +107,13 @@ TEST_F(AddInfoItemsTest, ALoadedValueThatIsNoLongerAChoiceComesFirst)
     m_types->FieldByName(kInfoType).SetAsString(QStringLiteral("C"));
     m_types->FieldByName(kItems).SetAsString(QStringLiteral("Morning\r\nEvening\r\n"));
     m_types->Post();
-    FacadeDataSet stored = Rows({{kName, FieldType::String, 50}, {kCode, FieldType::String, 25}, {kInfoType, FieldType::String, 1},
-                                 {kLimitLow, FieldType::String, 25}, {kLimitHigh, FieldType::String, 25},
-                                 {kLimitUnit, FieldType::String, 25}, {kValue, FieldType::String, 100}},
+    FacadeDataSet stored = Rows({{kName, FieldType::String, 50},
+                                 {kCode, FieldType::String, 25},
+                                 {kInfoType, FieldType::String, 1},
+                                 {kLimitLow, FieldType::String, 25},
+                                 {kLimitHigh, FieldType::String, 25},
+                                 {kLimitUnit, FieldType::String, 25},
+                                 {kValue, FieldType::String, 100}},
                                 {{"fasting", "fast", "C", {}, {}, {}, "Noon"}, {"Fasting", "FAST", "C", {}, {}, {}, "Evening"}});
     m_items.Load(*stored, m_types.get());
     ASSERT_EQ(m_items.Count(), 2);
@@ -126,8 +134,8 @@ TEST_F(AddInfoItemsTest, AValueOutOfRangeAnsweredNoKeepsTheEditorOpenWithThePrev
         std::optional<ModalResult> answer; // none: not asked
         bool ends;
         const char* value;
-    } cases[] = {{"500", mrNo, false, "70"}, {"500", mrYes, true, "500"}, {"80", std::nullopt, true, "80"},
-                 {"", std::nullopt, true, ""}};
+    } cases[] = {
+        {"500", mrNo, false, "70"}, {"500", mrYes, true, "500"}, {"80", std::nullopt, true, "80"}, {"", std::nullopt, true, ""}};
     for (const auto& c : cases) {
         test::ScriptedDialogs dialogs;
         if (c.answer)

@@ -88,10 +88,7 @@ protected:
                  .arg(m_kemi));
     }
 
-    int NewestOrderId()
-    {
-        return SqlQuery(Db(), QStringLiteral("SELECT MAX(data_row_id) FROM lab_orders")).ExecScalar().toInt();
-    }
+    int NewestOrderId() { return SqlQuery(Db(), QStringLiteral("SELECT MAX(data_row_id) FROM lab_orders")).ExecScalar().toInt(); }
 };
 
 TEST_P(LabOrderEditTest, ANewOrderTakesTheCatalogsAnalysesAndTheirAdditionalInformation)
@@ -306,7 +303,8 @@ TEST_P(LabOrderEditTest, TheInfoPanelShowsTheRestingAnalysisOrGroupWhileItsSlide
         QTreeWidgetItem* node;
         QStringList shown;
     } nodes[] = {{groups->topLevelItem(0), {"", "", "Yearly check", ""}},
-                 {groups->topLevelItem(0)->child(0), {"NPU22089", QLocale().toString(30.0, 'f', 2), "Fasting glucose", "Handbook"}}};
+                 {groups->topLevelItem(0)->child(0),
+                  {"NPU22089", QLocale().toString(30.0, 'f', 2), "Fasting glucose", "Handbook"}}};
     for (const auto& node : nodes) {
         groups->setCurrentItem(node.node);
         frame->RefreshInfo();
@@ -399,7 +397,8 @@ TEST_P(LabOrderEditTest, TheCurrentItemOfAdditionalInformationShowsItsDetails)
     Exec(QStringLiteral("INSERT INTO lab_addinfo_types (cat_id, info_type_id, name, code, info_type, limit_low, limit_high, "
                         "limit_unit) VALUES (%1, 2, 'Vikt', 'VIKT', 'V', ' 1 ', '300', 'kg')")
              .arg(m_kemi));
-    Exec(QStringLiteral("INSERT INTO lab_addinfo_analyses (cat_id, analysis, info_type_id) VALUES (%1, 'P-Glukos', 2)").arg(m_kemi));
+    Exec(QStringLiteral("INSERT INTO lab_addinfo_analyses (cat_id, analysis, info_type_id) VALUES (%1, 'P-Glukos', 2)")
+             .arg(m_kemi));
     auto frame = Open(TViewState::vsNew);
     frame->AddAnalysis(0);
     auto* grid = ControlOf<QTableWidget>(*frame, "StrGrAddInfo");
@@ -545,7 +544,8 @@ TEST_P(LabOrderEditTest, TheNoteStripOfAStoredOrderGivesItsNewDateAndOwner)
 // The remembered entry is not in the list, so the order opens on the first one.
 TEST_P(LabOrderEditTest, RefusingToChangeTheLaboratoryBringsBackTheEntryShownBefore)
 {
-    AddCatalog(AddLaboratory(QStringLiteral("Annanlab"), QStringLiteral("7350000000035"), m_norrby), QStringLiteral("Hematologi"));
+    AddCatalog(AddLaboratory(QStringLiteral("Annanlab"), QStringLiteral("7350000000035"), m_norrby),
+               QStringLiteral("Hematologi"));
     auto frame = Open(TViewState::vsNew);
     auto* labs = ControlOf<QComboBox>(*frame, "cmbLab");
     ASSERT_EQ(labs->count(), 2);

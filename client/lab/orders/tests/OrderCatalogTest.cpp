@@ -27,10 +27,9 @@ protected:
                          {{"P-Glukos", "Arm", "ARM"}, {"P-Glukos", "Finger", "FIN"}});
         categories = Rows({Text(kAnalysis, 50), Integer(kTermID), Text(kTermName, 50)},
                           {{"p-glukos", 7, "Kemi"}, {"O'Brien test", 3, "Special"}});
-        groups = Rows({Integer(kGroupID), Text(kName, 50), Text(kDescription, 200), Flag(kActive), Flag(kOrderGroup)},
-                      {{1, "Diabetes", " Yearly check ", true, true},
-                       {2, "Blood only", "", true, true},
-                       {3, "Results", "", true, false}});
+        groups = Rows(
+            {Integer(kGroupID), Text(kName, 50), Text(kDescription, 200), Flag(kActive), Flag(kOrderGroup)},
+            {{1, "Diabetes", " Yearly check ", true, true}, {2, "Blood only", "", true, true}, {3, "Results", "", true, false}});
         members = Rows({Integer(kGroupID), Text(kAnalysis, 50)}, {{1, "P-Glukos"}, {2, "B-Hb"}, {3, "P-Glukos"}});
         m_catalog.Load(std::move(set));
     }
@@ -45,9 +44,8 @@ TEST_F(OrderCatalogTest, FindSpecimenAndCategoryFilterTogether)
         const char* specimen;
         int termId;
         QList<int> matching;
-    } cases[] = {{"", "", 0, {0, 1}},   {"glu", "", 0, {0}},         {"", "Blod", 0, {1}},
-                 {"o'b", "", 0, {1}},   {"glu", "Blod", 0, {}},      {"", "", 7, {0}},
-                 {"", "", 3, {1}},      {"", "Plasma", 3, {}},       {"Hb", "", 0, {}}};
+    } cases[] = {{"", "", 0, {0, 1}}, {"glu", "", 0, {0}}, {"", "Blod", 0, {1}},  {"o'b", "", 0, {1}}, {"glu", "Blod", 0, {}},
+                 {"", "", 7, {0}},    {"", "", 3, {1}},    {"", "Plasma", 3, {}}, {"Hb", "", 0, {}}};
     for (const auto& c : cases)
         EXPECT_EQ(m_catalog.Matching(QString::fromUtf8(c.find), QString::fromUtf8(c.specimen), c.termId), c.matching)
             << c.find << "/" << c.specimen << "/" << c.termId;

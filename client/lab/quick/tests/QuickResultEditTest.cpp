@@ -76,10 +76,7 @@ protected:
         return qobject_cast<Editor*>(grid.indexWidget(index));
     }
 
-    static void Click(QWidget& frame, const char* name)
-    {
-        frame.findChild<QToolButton*>(QString::fromLatin1(name))->click();
-    }
+    static void Click(QWidget& frame, const char* name) { frame.findChild<QToolButton*>(QString::fromLatin1(name))->click(); }
 
     int m_closed = 0;
 };
@@ -336,11 +333,10 @@ TEST_P(QuickResultEditTest, TheCursorPassesOverTheMergedResultCell)
         int key;
         int expected;
     } cases[] = {
-        {1, colResult, colResultMerged, 0, colUnit},   // from the left: on to Unit
-        {1, colRange, colResultMerged, 0, colResult},  // from the right: back to Result
-        {0, colResult, colResultMerged, 0, colUnit},   // from another row: on to Unit
-        {1, colResult, 0, Qt::Key_Right, colUnit},
-        {1, colUnit, 0, Qt::Key_Left, colResult},
+        {1, colResult, colResultMerged, 0, colUnit},  // from the left: on to Unit
+        {1, colRange, colResultMerged, 0, colResult}, // from the right: back to Result
+        {0, colResult, colResultMerged, 0, colUnit},  // from another row: on to Unit
+        {1, colResult, 0, Qt::Key_Right, colUnit},    {1, colUnit, 0, Qt::Key_Left, colResult},
         {1, colResult, 0, Qt::Key_Tab, colUnit},
     };
     for (const auto& c : cases) {
@@ -349,7 +345,8 @@ TEST_P(QuickResultEditTest, TheCursorPassesOverTheMergedResultCell)
             Press(grid, c.key, Qt::NoModifier);
         else
             grid.setCurrentIndex(grid.model()->index(1, c.toColumn));
-        EXPECT_EQ(grid.currentIndex(), grid.model()->index(1, c.expected)) << c.fromRow << "/" << c.fromColumn << " key " << c.key;
+        EXPECT_EQ(grid.currentIndex(), grid.model()->index(1, c.expected))
+            << c.fromRow << "/" << c.fromColumn << " key " << c.key;
     }
     grid.setCurrentIndex(grid.model()->index(0, colResultMerged));
     EXPECT_EQ(grid.currentIndex().column(), colResultMerged) << "a sample row has no merged cell";

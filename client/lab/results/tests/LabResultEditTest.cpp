@@ -492,9 +492,7 @@ TEST_P(LabResultEditTest, TheCataloguePanelHidesTheOtherPagesAndTheStructureButt
     auto* pages = ControlOf<QTabWidget>(*frame, "pgcAna");
     auto* tree = ControlOf<QTreeWidget>(*frame, "cxTlSample");
     ASSERT_TRUE(catalog && structure && pages && tree);
-    const auto otherPagesShown = [&] {
-        return QList<bool>{pages->isTabVisible(1), pages->isTabVisible(2)};
-    };
+    const auto otherPagesShown = [&] { return QList<bool>{pages->isTabVisible(1), pages->isTabVisible(2)}; };
     EXPECT_TRUE(frame->CatalogShown()) << "a new result starts in the catalogue";
     EXPECT_EQ(catalog->text(), QStringLiteral("&Input results"));
     EXPECT_EQ(otherPagesShown(), QList<bool>({false, false}));

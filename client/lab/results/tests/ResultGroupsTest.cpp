@@ -63,10 +63,11 @@ TEST(ResultGroupsTest, AnOrdersLinesGroupBySpecimenLocationAndSampleTime)
                               {"CRP", "Plasma", "Arm", {}},
                               {"WBC", "Blood", "Arm", {}},
                               {"Na", "Plasma", "Arm", morning}});
-    const TResultGroups groups =
-        GroupsFromOrder(*items, kWorkingDate, [](const QString& analysis) { return analysis == QLatin1String("Hb") ? QStringLiteral("g/L") : QString(); });
-    EXPECT_EQ(Shape(groups), QStringList({"Blood/Arm: WBC[]", "Blood/Arm: Hb[g/L]", "Plasma/Arm: Glucose[], CRP[]",
-                                          "Plasma/Arm: Na[]"}));
+    const TResultGroups groups = GroupsFromOrder(*items, kWorkingDate, [](const QString& analysis) {
+        return analysis == QLatin1String("Hb") ? QStringLiteral("g/L") : QString();
+    });
+    EXPECT_EQ(Shape(groups),
+              QStringList({"Blood/Arm: WBC[]", "Blood/Arm: Hb[g/L]", "Plasma/Arm: Glucose[], CRP[]", "Plasma/Arm: Na[]"}));
     EXPECT_EQ(groups[0].sampleTime, kWorkingDate) << "a line without sample time takes the working date";
     EXPECT_EQ(groups[1].sampleTime, morning);
 }
@@ -84,10 +85,12 @@ TEST(ResultGroupsTest, ACatalogueAnalysisJoinsTheFirstGroupOfItsSpecimen)
 
 TEST(ResultGroupsTest, GroupsAreNumberedAndOnlyAttachedLinesKeepTheirAttachmentId)
 {
-    TAnaOrderRec text{.analysis = QStringLiteral("Culture"), .resultText = QStringLiteral("E. coli"), .resultExtId = 7,
+    TAnaOrderRec text{.analysis = QStringLiteral("Culture"),
+                      .resultText = QStringLiteral("E. coli"),
+                      .resultExtId = 7,
                       .pathological = TAnaOrderRec::kNotStated};
-    TAnaOrderRec plain{.analysis = QStringLiteral("Hb"), .result = QStringLiteral("138"), .resultExtId = 8,
-                       .pathological = TAnaOrderRec::kYes};
+    TAnaOrderRec plain{
+        .analysis = QStringLiteral("Hb"), .result = QStringLiteral("138"), .resultExtId = 8, .pathological = TAnaOrderRec::kYes};
     const TResultGroups groups = {{QStringLiteral("Urine"), {}, -1, {}, kWorkingDate, {}, {text}},
                                   {QStringLiteral("Blood"), {}, -1, {}, {}, {}, {plain}}};
     auto groupRows = EmptyOf(LabFacade::ResultGroupFields());

@@ -38,8 +38,7 @@ TEST_P(LabResultViewTest, AResultShowsItsPrioritySampleAnalysesAndReferrer)
     EXPECT_EQ(view.ShownVersion(), 1);
     EXPECT_EQ(view.OrderDataRowId(), 0);
     const QString text = Text(view);
-    for (const char* part : {"Priority:", "Routine", "Sample:", "Plasma", "Analysis:", "P-Glukos", "7.9", "B-Hb",
-                             "Referred by:"})
+    for (const char* part : {"Priority:", "Routine", "Sample:", "Plasma", "Analysis:", "P-Glukos", "7.9", "B-Hb", "Referred by:"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Obs. Comment:")));
     EXPECT_LT(text.indexOf(QStringLiteral("Priority:")), text.indexOf(QStringLiteral("Sample:")));

@@ -32,14 +32,10 @@ TEST_F(LabSettingsPageTest, EachControlWritesItsKeyOnOk)
         Get get;
         bool stored;
     } cases[] = {
-        {"cbxNavOrder", &TZVLabSettings::GetNavOrder, true},
-        {"cbxNavResult", &TZVLabSettings::GetNavResult, false},
-        {"rdbResult", &TZVLabSettings::GetMiniToOrder, false},
-        {"rdbFull", &TZVLabSettings::GetSimpleResultMode, false},
-        {"rdbGroups", &TZVLabSettings::GetStartInGroups, true},
-        {"cbxGroupCollapsed", &TZVLabSettings::GetGroupsCollapsed, true},
-        {"cbxSavePrint", &TZVLabSettings::GetSavePrint, true},
-        {"cbxSaveSend", &TZVLabSettings::GetSaveSend, true},
+        {"cbxNavOrder", &TZVLabSettings::GetNavOrder, true},    {"cbxNavResult", &TZVLabSettings::GetNavResult, false},
+        {"rdbResult", &TZVLabSettings::GetMiniToOrder, false},  {"rdbFull", &TZVLabSettings::GetSimpleResultMode, false},
+        {"rdbGroups", &TZVLabSettings::GetStartInGroups, true}, {"cbxGroupCollapsed", &TZVLabSettings::GetGroupsCollapsed, true},
+        {"cbxSavePrint", &TZVLabSettings::GetSavePrint, true},  {"cbxSaveSend", &TZVLabSettings::GetSaveSend, true},
     };
     for (const auto& c : cases) {
         SetUp();

@@ -72,17 +72,31 @@ protected:
     {
         lab::ResultSet set = FacadeProxy::Call(Anna(), lab::NewResult);
         auto& [head, groups, lines, sender, medication, sixth] = set;
-        Put(*head, {{kPriority, priority}, {kStatus, QStringLiteral("CO ")}, {kObserversComment, QStringLiteral("Obs")},
-                    {kComment, QStringLiteral("Klart")}, {kReferredBy, m_annaDataId},
-                    {QStringLiteral("Deleted"), deleted}, {QStringLiteral("DataDate"), QDateTime(QDate(2026, 3, 2), QTime(9, 0))}});
+        Put(*head, {{kPriority, priority},
+                    {kStatus, QStringLiteral("CO ")},
+                    {kObserversComment, QStringLiteral("Obs")},
+                    {kComment, QStringLiteral("Klart")},
+                    {kReferredBy, m_annaDataId},
+                    {QStringLiteral("Deleted"), deleted},
+                    {QStringLiteral("DataDate"), QDateTime(QDate(2026, 3, 2), QTime(9, 0))}});
         Put(*sender, {{kName, QStringLiteral("Klinlab")}, {kAddress1, QStringLiteral("Box 1")}});
-        Put(*groups, {{kGroupID, 1}, {kSpecimen, QStringLiteral("Plasma")}, {kLocation, QStringLiteral("Arm")},
+        Put(*groups, {{kGroupID, 1},
+                      {kSpecimen, QStringLiteral("Plasma")},
+                      {kLocation, QStringLiteral("Arm")},
                       {kSampleTime, QDateTime(QDate(2026, 3, 2), QTime(8, 30))}});
         Put(*groups, {{kGroupID, 2}, {kSpecimen, QStringLiteral("Urin")}, {kSampleTime, QDateTime(QDate(2026, 3, 2), QTime())}});
-        Put(*lines, {{kGroupID, 1}, {kAnalysis, QStringLiteral("P-Glukos")}, {kResult, QStringLiteral("7.9")},
-                     {kUnit, QStringLiteral("mmol/L")}, {kRange, QStringLiteral("4-6")}, {kPathological, true}});
-        Put(*lines, {{kGroupID, 1}, {kAnalysis, QStringLiteral("B-Hb")}, {kResult, QStringLiteral("141")},
-                     {kUnit, QStringLiteral("g/L")}, {kPathological, false}, {kResultText, QStringLiteral("Lång text")},
+        Put(*lines, {{kGroupID, 1},
+                     {kAnalysis, QStringLiteral("P-Glukos")},
+                     {kResult, QStringLiteral("7.9")},
+                     {kUnit, QStringLiteral("mmol/L")},
+                     {kRange, QStringLiteral("4-6")},
+                     {kPathological, true}});
+        Put(*lines, {{kGroupID, 1},
+                     {kAnalysis, QStringLiteral("B-Hb")},
+                     {kResult, QStringLiteral("141")},
+                     {kUnit, QStringLiteral("g/L")},
+                     {kPathological, false},
+                     {kResultText, QStringLiteral("Lång text")},
                      {kAnalysisComment, QStringLiteral("Hemolys")}});
         return set;
     }
@@ -182,9 +196,12 @@ TEST_P(LabRowTextsTest, TheOrderPreviewShowsTheSentStateRoutinePriorityAndEveryC
     for (const auto& c : cases) {
         lab::OrderSet set = FacadeProxy::Call(Anna(), lab::GetOrder, id);
         DataSet& copyTo = *std::get<5>(set);
-        Put(copyTo, {{kName, QStringLiteral("Vårdcentral")}, {kReceiver, QStringLiteral("Dr Berg")},
-                     {kZipCode, QStringLiteral(" 123 45 ")}, {kCity, QStringLiteral("Visby")}});
-        Put(copyTo, {{kName, QStringLiteral("Hemtjänst")}, {kAddress1, QStringLiteral("Gatan 2")}, {kCity, QStringLiteral(" Slite ")}});
+        Put(copyTo, {{kName, QStringLiteral("Vårdcentral")},
+                     {kReceiver, QStringLiteral("Dr Berg")},
+                     {kZipCode, QStringLiteral(" 123 45 ")},
+                     {kCity, QStringLiteral("Visby")}});
+        Put(copyTo,
+            {{kName, QStringLiteral("Hemtjänst")}, {kAddress1, QStringLiteral("Gatan 2")}, {kCity, QStringLiteral(" Slite ")}});
         TfrmDataRowPreViewRich preview;
         LabRowTexts::LoadOrderPreview(preview, set, {c.state, at});
         const QStringList rows = Rows(preview);

@@ -50,9 +50,9 @@ TEST_P(LabWatchMiniTest, WithoutResultsTodayTheCountsAreZeroAndTheUnattestedRowS
 {
     auto mini = Open();
     EXPECT_EQ(mini->Caption(), QStringLiteral("Lab tracking"));
-    EXPECT_EQ(Rows(*mini->Grid()), QStringList({QStringLiteral("Results today:|0|"), QStringLiteral("    Unattested:||"),
-                                                QStringLiteral("Orders unanswered:|0|"),
-                                                QStringLiteral("    Partly answered:|0|")}));
+    EXPECT_EQ(Rows(*mini->Grid()),
+              QStringList({QStringLiteral("Results today:|0|"), QStringLiteral("    Unattested:||"),
+                           QStringLiteral("Orders unanswered:|0|"), QStringLiteral("    Partly answered:|0|")}));
 }
 
 TEST_P(LabWatchMiniTest, TheUsersShareStandsInBracketsAndPartlyAnsweredOrdersCountAsUnanswered)
@@ -71,9 +71,9 @@ TEST_P(LabWatchMiniTest, TheUsersShareStandsInBracketsAndPartlyAnsweredOrdersCou
     FacadeProxy::Call(Anna(), lab::SaveResult, *head, *groups, *lines, *address, *medication, *copyTo);
 
     auto mini = Open();
-    EXPECT_EQ(Rows(*mini->Grid()), QStringList({QStringLiteral("Results today:|2|(2)"), QStringLiteral("    Unattested:|1|(1)"),
-                                                QStringLiteral("Orders unanswered:|2|(2)"),
-                                                QStringLiteral("    Partly answered:|1|")}));
+    EXPECT_EQ(Rows(*mini->Grid()),
+              QStringList({QStringLiteral("Results today:|2|(2)"), QStringLiteral("    Unattested:|1|(1)"),
+                           QStringLiteral("Orders unanswered:|2|(2)"), QStringLiteral("    Partly answered:|1|")}));
     const QColor highlight = m_session.FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor();
     EXPECT_EQ(mini->Grid()->GetCell(1, TfrmLabWatch::rowUnattested).FontColor(), highlight);
     EXPECT_EQ(mini->Grid()->GetCell(2, TfrmLabWatch::rowUnattested).FontColor(), highlight);

@@ -28,7 +28,6 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 
-
 namespace qor::test {
 
 namespace lab = LabFacade;

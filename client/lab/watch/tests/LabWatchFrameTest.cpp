@@ -21,10 +21,10 @@ TEST_P(LabWatchFrameTest, OrdersWaitUnderTheirGroupsWithTheirDaysAndOnlyOverdueO
               QStringList({QStringLiteral("[Not answered]"), QString::number(oneDayOld), QString::number(twoDaysOld),
                            QStringLiteral("[Partly answered]"), QString::number(partly), QStringLiteral("[Future orders]"),
                            QString::number(tomorrow)}));
-    EXPECT_EQ(Shown(*frame, OrderList::colDays), QStringList({QStringLiteral("[Not answered]"), QStringLiteral("1"),
-                                                          QStringLiteral("2"), QStringLiteral("[Partly answered]"),
-                                                          QStringLiteral("0"), QStringLiteral("[Future orders]"),
-                                                          QStringLiteral("+1")}));
+    EXPECT_EQ(Shown(*frame, OrderList::colDays),
+              QStringList({QStringLiteral("[Not answered]"), QStringLiteral("1"), QStringLiteral("2"),
+                           QStringLiteral("[Partly answered]"), QStringLiteral("0"), QStringLiteral("[Future orders]"),
+                           QStringLiteral("+1")}));
     const auto daysColor = [&](int id) {
         return frame->TreeList()->GetRow(RowOf(*frame, OrderList::colDataRowID, id))->GetCell(OrderList::colDays)->GetFontColor();
     };
@@ -38,7 +38,8 @@ TEST_P(LabWatchFrameTest, OrdersWaitUnderTheirGroupsWithTheirDaysAndOnlyOverdueO
 
     frame->SetDescending(false);
     Click(*frame, QStringLiteral("ButtonUpdate"));
-    EXPECT_EQ(Shown(*frame, OrderList::colDataRowID).mid(1, 2), QStringList({QString::number(twoDaysOld), QString::number(oneDayOld)}));
+    EXPECT_EQ(Shown(*frame, OrderList::colDataRowID).mid(1, 2),
+              QStringList({QString::number(twoDaysOld), QString::number(oneDayOld)}));
 }
 
 TEST_P(LabWatchFrameTest, RemovingFromTrackingAsksFirstAndCancelChangesNothingButTheReloadFlag)

@@ -103,7 +103,7 @@ TEST_F(MeasurementEditLinksTest, TheNumberMaskTakesOneSignAndOneDecimalSeparator
     const struct {
         const char* text;
         bool accepted;
-    } cases[] = {{"-12,5", true}, {"+3", true}, {"|4", true}, {"", true}, {",5", true},
+    } cases[] = {{"-12,5", true},  {"+3", true},   {"|4", true},   {"", true},   {",5", true},
                  {"1,2,3", false}, {"1.5", false}, {"--1", false}, {"1-", false}};
     for (const auto& c : cases) {
         edit.setText(QString::fromUtf8(c.text));
@@ -259,8 +259,8 @@ TEST_F(MeasurementEditLinksTest, TheDeviationMarkClaimsTheArrowKeysAndLeavesTheO
     const struct {
         Qt::Key key;
         bool gridTakes;
-    } cases[] = {{Qt::Key_Left, false},  {Qt::Key_Right, false}, {Qt::Key_Up, false},
-                 {Qt::Key_Down, false},  {Qt::Key_PageDown, true}, {Qt::Key_Home, true}};
+    } cases[] = {{Qt::Key_Left, false}, {Qt::Key_Right, false},   {Qt::Key_Up, false},
+                 {Qt::Key_Down, false}, {Qt::Key_PageDown, true}, {Qt::Key_Home, true}};
     for (const auto& c : cases) {
         const QKeyEvent event(QEvent::KeyPress, c.key, Qt::NoModifier);
         EXPECT_EQ(m_links.check.GridTakesKey(event), c.gridTakes) << c.key;

@@ -121,11 +121,14 @@ TEST_P(MeasurementEditorTest, WithoutANameNothingIsSavedAndDeletingTheLastItemLe
 
 TEST_P(MeasurementEditorTest, AnEditedMeasurementIsSavedInTheGridsNewOrderWithTheTermsCurrentNames)
 {
-    const int id = AddMeasurement(QStringLiteral("Evening"),
-                                  {{m_pulse.id, QStringLiteral("Pulse (old name)"), QStringLiteral("70"), {},
-                                    QDateTime(QDate(2024, 3, 1), QTime(0, 0))},
-                                   {m_position.id, QStringLiteral("Body position"), {}, {m_position.Choice("Sitting")},
-                                    QDateTime(QDate(2024, 3, 1), QTime(18, 30))}});
+    const int id = AddMeasurement(
+        QStringLiteral("Evening"),
+        {{m_pulse.id, QStringLiteral("Pulse (old name)"), QStringLiteral("70"), {}, QDateTime(QDate(2024, 3, 1), QTime(0, 0))},
+         {m_position.id,
+          QStringLiteral("Body position"),
+          {},
+          {m_position.Choice("Sitting")},
+          QDateTime(QDate(2024, 3, 1), QTime(18, 30))}});
     auto frame = Open(TViewState::vsEdit, id);
     EXPECT_FALSE(frame->IsCatalogOpen());
     ASSERT_EQ(frame->Grid()->Items().size(), 2);
@@ -150,7 +153,8 @@ TEST_P(MeasurementEditorTest, AnEditedMeasurementIsSavedInTheGridsNewOrderWithTh
 
 TEST_P(MeasurementEditorTest, SigningSignsTheLoadedVersionOrSavesWithTheSigner)
 {
-    const int unchanged = AddMeasurement(QStringLiteral("Unchanged"), {{m_pulse.id, QStringLiteral("Pulse"), QStringLiteral("70")}});
+    const int unchanged = AddMeasurement(QStringLiteral("Unchanged"),
+                                         {{m_pulse.id, QStringLiteral("Pulse"), QStringLiteral("70")}});
     auto frame = Open(TViewState::vsEdit, unchanged);
     test::Control<QToolButton>(*frame, "btnSign")->click();
     EXPECT_EQ(std::get<0>(Stored(unchanged))->FieldByName(kVersion).AsInteger(), 1);

@@ -41,8 +41,7 @@ TEST(MeasurementGraphPointsTest, OnlyAConstantValueAbove1800StandsOnAZeroFloorAt
         QList<std::tuple<const char*, int, QTime>> values;
         QList<std::pair<QDateTime, double>> points;
     } cases[] = {
-        {{{"1.5", 1, midnight}, {"1.5", 2, midnight}, {"1.5", 3, midnight}},
-         {{March(1), 1.5}, {March(2), 1.5}, {March(3), 1.5}}},
+        {{{"1.5", 1, midnight}, {"1.5", 2, midnight}, {"1.5", 3, midnight}}, {{March(1), 1.5}, {March(2), 1.5}, {March(3), 1.5}}},
         {{{"2500", 4, midnight}, {"2500", 2, midnight}}, {{March(2), 0}, {March(2), 2500}, {March(4), 2500}}},
         {{{"1800", 2, midnight}}, {{March(2), 1800}}},
         {{{"2500", 2, midnight}, {"2600", 3, midnight}}, {{March(2), 2500}, {March(3), 2600}}},

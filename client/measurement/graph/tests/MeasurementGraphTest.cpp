@@ -51,7 +51,8 @@ protected:
     void AddPulses(const QList<std::pair<QDateTime, const char*>>& pulses)
     {
         for (const auto& [at, value] : pulses)
-            AddMeasurement(QStringLiteral("Pulse"), {{m_pulse.id, QStringLiteral("Pulse"), QString::fromUtf8(value), {}, at}}, at);
+            AddMeasurement(QStringLiteral("Pulse"), {{m_pulse.id, QStringLiteral("Pulse"), QString::fromUtf8(value), {}, at}},
+                           at);
     }
 
     TZVMeasurementSettings Settings() { return TZVMeasurementSettings(MeasurementSettingsRoot(*m_session.Settings())); }

@@ -93,14 +93,22 @@ protected:
     // multiple choice without a value (at midnight), in that SortOrder.
     int AddCheckUp()
     {
-        return AddMeasurement(
-            QStringLiteral("Check-up"),
-            {{m_pulse.id, QStringLiteral("Pulse"), QStringLiteral("72"), {}, m_morning, true, QStringLiteral("after rest"),
-              QStringLiteral("/min")},
-             {m_position.id, QStringLiteral("Body position"), {}, {m_position.Choice("Sitting")}, m_morning},
-             {m_allergy.id, QStringLiteral("Allergy"), {},
-              {m_allergy.Choice("Pollen"), m_allergy.Choice("Nuts"), m_allergy.Choice("Penicillin")}, m_morning},
-             {m_allergy.id, QStringLiteral("Allergy"), {}, {}, m_midnight}});
+        return AddMeasurement(QStringLiteral("Check-up"),
+                              {{m_pulse.id,
+                                QStringLiteral("Pulse"),
+                                QStringLiteral("72"),
+                                {},
+                                m_morning,
+                                true,
+                                QStringLiteral("after rest"),
+                                QStringLiteral("/min")},
+                               {m_position.id, QStringLiteral("Body position"), {}, {m_position.Choice("Sitting")}, m_morning},
+                               {m_allergy.id,
+                                QStringLiteral("Allergy"),
+                                {},
+                                {m_allergy.Choice("Pollen"), m_allergy.Choice("Nuts"), m_allergy.Choice("Penicillin")},
+                                m_morning},
+                               {m_allergy.id, QStringLiteral("Allergy"), {}, {}, m_midnight}});
     }
 
     void DeleteMeasurement(int dataRowID)
@@ -133,10 +141,9 @@ TEST_P(MeasurementDataTest, TheMeasurementsActionRunsNothingAndHoldsTheOverviewA
 
 TEST_P(MeasurementDataTest, TheActionsAndOfferedCommandsOpenTheModulesFrames)
 {
-    for (const auto& [action, command] :
-         {std::pair{"act07NewMeasurement", "miMeasurement;mcNew;vsNew:-1:"},
-          std::pair{"act07OListMeasurement", "miMeasurement;mcOverView;-1:"},
-          std::pair{"act07GraphMeasurement", "miMeasurement;mcCustom2;-1:"}}) {
+    for (const auto& [action, command] : {std::pair{"act07NewMeasurement", "miMeasurement;mcNew;vsNew:-1:"},
+                                          std::pair{"act07OListMeasurement", "miMeasurement;mcOverView;-1:"},
+                                          std::pair{"act07GraphMeasurement", "miMeasurement;mcCustom2;-1:"}}) {
         m_executed.clear();
         m_module->ModuleActions().FindAction(QString::fromLatin1(action))->trigger();
         EXPECT_EQ(m_executed, QStringList({QString::fromLatin1(command)})) << action;
@@ -147,7 +154,9 @@ TEST_P(MeasurementDataTest, TheActionsAndOfferedCommandsOpenTheModulesFrames)
     const struct {
         const char* caption;
         TModuleCommand kind;
-    } expected[] = {{"Overview", TModuleCommand::mcOverView}, {"Graph", TModuleCommand::mcCustom2}, {"New", TModuleCommand::mcNew}};
+    } expected[] = {{"Overview", TModuleCommand::mcOverView},
+                    {"Graph", TModuleCommand::mcCustom2},
+                    {"New", TModuleCommand::mcNew}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(commands.GetItem(i).caption, QString::fromLatin1(expected[i].caption));
         EXPECT_EQ(commands.GetItem(i).command->GetCommand(), expected[i].kind);
@@ -165,12 +174,19 @@ TEST_P(MeasurementDataTest, ThePreviewShowsTheNameTheCommentOnlyWhenGivenAndOneT
     const QString shown = preview.RichView()->toPlainText();
     EXPECT_TRUE(shown.contains(QStringLiteral("Name:")));
     EXPECT_FALSE(shown.contains(QStringLiteral("Comment:"))) << "no comment, no row";
-    const QStringList expectedCells = {
-        QStringLiteral("*Pulse"), QStringLiteral("72  /min"), Date(m_morning) + u' ' + Time(m_morning),
-        QStringLiteral("after rest"),
-        QStringLiteral("Body position"), QStringLiteral("Sitting  "), Date(m_morning) + u' ' + Time(m_morning),
-        QStringLiteral("Allergy"), QStringLiteral("Pollen, Nuts, Penicillin  "), Date(m_morning) + u' ' + Time(m_morning),
-        QStringLiteral("Allergy"), QStringLiteral("  "), Date(m_midnight) + u' '};
+    const QStringList expectedCells = {QStringLiteral("*Pulse"),
+                                       QStringLiteral("72  /min"),
+                                       Date(m_morning) + u' ' + Time(m_morning),
+                                       QStringLiteral("after rest"),
+                                       QStringLiteral("Body position"),
+                                       QStringLiteral("Sitting  "),
+                                       Date(m_morning) + u' ' + Time(m_morning),
+                                       QStringLiteral("Allergy"),
+                                       QStringLiteral("Pollen, Nuts, Penicillin  "),
+                                       Date(m_morning) + u' ' + Time(m_morning),
+                                       QStringLiteral("Allergy"),
+                                       QStringLiteral("  "),
+                                       Date(m_midnight) + u' '};
     for (const QString& cell : expectedCells)
         EXPECT_TRUE(shown.contains(cell)) << cell.toStdString();
     EXPECT_LT(shown.indexOf(QStringLiteral("*Pulse")), shown.indexOf(QStringLiteral("Body position")));
@@ -287,8 +303,7 @@ TEST(MeasurementItemTexts, ChoiceValuesJoinTheItemsOwnValuesOnly)
         int version;
         int itemId;
         const char* name;
-    } chosen[] = {{1, 1, 1, "a"}, {1, 1, 2, "other item"}, {2, 1, 1, "other row"}, {1, 2, 1, "other version"},
-                  {1, 1, 1, "b"}};
+    } chosen[] = {{1, 1, 1, "a"}, {1, 1, 2, "other item"}, {2, 1, 1, "other row"}, {1, 2, 1, "other version"}, {1, 1, 1, "b"}};
     for (const auto& value : chosen) {
         values.Append();
         values.FieldByName(kDataRowID).SetAsInteger(value.dataRowId);

@@ -55,15 +55,27 @@ protected:
     // two choices.
     std::pair<int, int> AddTwo()
     {
-        const int older = AddMeasurement(QStringLiteral("Older"), {{m_pulse.id, QStringLiteral("Pulse"), QStringLiteral("64"), {}, Day(1)}},
-                                         Day(1));
-        const int newer = AddMeasurement(
-            QStringLiteral("Newer"),
-            {{m_pulse.id, QStringLiteral("Pulse"), QStringLiteral("90"), {}, Day(5, QTime(8, 0)), true, {}, QStringLiteral("/min")},
-             {m_allergy.id, QStringLiteral("Allergy"), {}, {m_allergy.Choice("Pollen"), m_allergy.Choice("Nuts")}, Day(5),
-              false, {}, QStringLiteral("pts")},
-             {m_position.id, QStringLiteral("Body position"), {}, {}, Day(5, QTime(0, 0, 30))}},
-            Day(5));
+        const int older = AddMeasurement(QStringLiteral("Older"),
+                                         {{m_pulse.id, QStringLiteral("Pulse"), QStringLiteral("64"), {}, Day(1)}}, Day(1));
+        const int newer = AddMeasurement(QStringLiteral("Newer"),
+                                         {{m_pulse.id,
+                                           QStringLiteral("Pulse"),
+                                           QStringLiteral("90"),
+                                           {},
+                                           Day(5, QTime(8, 0)),
+                                           true,
+                                           {},
+                                           QStringLiteral("/min")},
+                                          {m_allergy.id,
+                                           QStringLiteral("Allergy"),
+                                           {},
+                                           {m_allergy.Choice("Pollen"), m_allergy.Choice("Nuts")},
+                                           Day(5),
+                                           false,
+                                           {},
+                                           QStringLiteral("pts")},
+                                          {m_position.id, QStringLiteral("Body position"), {}, {}, Day(5, QTime(0, 0, 30))}},
+                                         Day(5));
         return {older, newer};
     }
 

@@ -24,14 +24,12 @@ TEST(MeasurementSettingsTest, EachKeyReadsItsDefaultUntilWrittenAndThenWhatWasWr
     } cases[] = {
         {"GridStartFrom", [&] { return settings.GetGridStartFrom(); }, [&](int v) { settings.SetGridStartFrom(v); }, 1, 3},
         {"ItemSortOrder", [&] { return settings.GetItemSortOrder(); }, [&](int v) { settings.SetItemSortOrder(v); }, 2, 0},
-        {"MeasuremSortOrder", [&] { return settings.GetMeasuremSortOrder(); },
-         [&](int v) { settings.SetMeasuremSortOrder(v); }, 0, 1},
+        {"MeasuremSortOrder", [&] { return settings.GetMeasuremSortOrder(); }, [&](int v) { settings.SetMeasuremSortOrder(v); },
+         0, 1},
         {"NodesToExpand", [&] { return settings.GetNodesToExpand(); }, [&](int v) { settings.SetNodesToExpand(v); }, 1, 4},
-        {"RemoveEmpty", [&] { return int(settings.GetRemoveEmpty()); }, [&](int v) { settings.SetRemoveEmpty(v != 0); },
-         0, 1},
+        {"RemoveEmpty", [&] { return int(settings.GetRemoveEmpty()); }, [&](int v) { settings.SetRemoveEmpty(v != 0); }, 0, 1},
         {"CatalogStarts", [&] { return settings.GetCatalogStarts(); }, [&](int v) { settings.SetCatalogStarts(v); }, 0, 1},
-        {"TemplatesExp", [&] { return int(settings.GetTemplatesExp()); }, [&](int v) { settings.SetTemplatesExp(v != 0); },
-         0, 1},
+        {"TemplatesExp", [&] { return int(settings.GetTemplatesExp()); }, [&](int v) { settings.SetTemplatesExp(v != 0); }, 0, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.read(), c.defaultValue) << c.key;

@@ -23,8 +23,8 @@ EOleException ServerError(int code)
 // A module facade that records its calls and fails the steps it is told to.
 class ScriptedMsgOut final : public IDRMsgOut {
 public:
-    int CreateOutMessage(const QString& ticket, const QString& messageXml, int receiverAddressId, int unitId,
-                         int patientId, int ownerId, int receiverPersonId) override
+    int CreateOutMessage(const QString& ticket, const QString& messageXml, int receiverAddressId, int unitId, int patientId,
+                         int ownerId, int receiverPersonId) override
     {
         calls << QStringLiteral("CreateOutMessage %1 %2 %3 %4 %5 %6 %7")
                      .arg(ticket, messageXml)
@@ -98,8 +98,7 @@ protected:
 TEST_F(SendModuleMessageTest, ASendCreatesAndSendsAndTellsTheOutbox)
 {
     Send();
-    EXPECT_EQ(m_msgOut.calls, (QStringList{"CreateOutMessage ticket <QorMessage/> 40 5 6 8 0",
-                                           "SendOutMessage ticket 12 3 77"}));
+    EXPECT_EQ(m_msgOut.calls, (QStringList{"CreateOutMessage ticket <QorMessage/> 40 5 6 8 0", "SendOutMessage ticket 12 3 77"}));
     EXPECT_EQ(m_notified, QStringList{"0 2026"});
     EXPECT_TRUE(Dialogs().isEmpty()) << "no confirmation without the setting";
     EXPECT_NE(m_frameData.Settings()->Find(ModuleSettingsPath(TModuleID::miCommunication)), nullptr)

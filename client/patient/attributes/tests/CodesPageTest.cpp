@@ -84,16 +84,14 @@ protected:
     // The stored code of the term; none without a row.
     std::optional<QString> StoredCode(int patientId, const QString& termName) const
     {
-        std::unique_ptr<DataSet> codes =
-            FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientCodes, patientId);
+        std::unique_ptr<DataSet> codes = FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientCodes, patientId);
         if (!codes->Locate(QStringLiteral("TermID"), TermID(termName)))
             return std::nullopt;
         return codes->FieldByName(QStringLiteral("Code")).AsString();
     }
     void StoreCode(int patientId, const QString& termName, const QString& code) const
     {
-        std::unique_ptr<DataSet> codes =
-            FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientCodes, patientId);
+        std::unique_ptr<DataSet> codes = FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientCodes, patientId);
         codes->Append();
         codes->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
         codes->FieldByName(QStringLiteral("TermID")).SetAsInteger(TermID(termName));
@@ -108,14 +106,15 @@ protected:
     }
     int CodedPatient() const
     {
-        std::unique_ptr<DataSet> found =
-            FacadeProxy::Call(m_frameData.Facade(), GetPatientFacade::FindByCodeNumber, kCodedPatient);
+        std::unique_ptr<DataSet> found = FacadeProxy::Call(m_frameData.Facade(), GetPatientFacade::FindByCodeNumber,
+                                                           kCodedPatient);
         found->First();
         return found->FieldByName(QStringLiteral("PatientID")).AsInteger();
     }
     bool CodesNotified()
     {
-        return recorder.Drain().contains(BusText(WM_MODULE_NOTIFY, TModuleID::miPatAttributes, PatientAttributesNotify::kPatientCodes));
+        return recorder.Drain().contains(
+            BusText(WM_MODULE_NOTIFY, TModuleID::miPatAttributes, PatientAttributesNotify::kPatientCodes));
     }
 };
 
@@ -129,8 +128,7 @@ TEST_F(CodesPageTest, TheGridListsEveryTermWithThePatientsStoredValue)
     EXPECT_EQ(Grid().horizontalHeaderItem(1)->text(), QStringLiteral("Value"));
     EXPECT_EQ(Grid().horizontalHeader()->sectionSize(0), TAttrib_Code::kNameColumnWidth);
     EXPECT_TRUE(Grid().isEnabled());
-    EXPECT_EQ(Grid().rowCount(),
-              FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetCodeTerms)->RecordCount());
+    EXPECT_EQ(Grid().rowCount(), FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetCodeTerms)->RecordCount());
     EXPECT_EQ(Cell(kInsuranceNumber), QStringLiteral("DK-SYG-448812"));
     EXPECT_EQ(Cell(kBloodGroup), QStringLiteral("A RhD+"));
     EXPECT_FALSE(Grid().item(Row(kBloodGroup), 0)->flags() & Qt::ItemIsEditable);

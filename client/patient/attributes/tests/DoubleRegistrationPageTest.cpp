@@ -84,15 +84,15 @@ protected:
 
     int MasterId() const
     {
-        std::unique_ptr<DataSet> found =
-            FacadeProxy::Call(m_frameData.Facade(), GetPatientFacade::FindByCodeNumber, kMasterCodeNumber);
+        std::unique_ptr<DataSet> found = FacadeProxy::Call(m_frameData.Facade(), GetPatientFacade::FindByCodeNumber,
+                                                           kMasterCodeNumber);
         found->First();
         return found->FieldByName(QStringLiteral("PatientID")).AsInteger();
     }
     int ChildId() const
     {
-        std::unique_ptr<DataSet> children =
-            FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetDoubleRegChildren, MasterId());
+        std::unique_ptr<DataSet> children = FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetDoubleRegChildren,
+                                                              MasterId());
         if (!children->Locate(QStringLiteral("Name"), kChildName))
             throw Exception(QStringLiteral("The demo child is missing"));
         return children->FieldByName(QStringLiteral("PatientID")).AsInteger();
@@ -119,8 +119,8 @@ protected:
     // The stored master's id; 0 without one.
     int StoredMasterOf(int patientId) const
     {
-        std::unique_ptr<DataSet> master =
-            FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetDoubleRegMaster, patientId);
+        std::unique_ptr<DataSet> master = FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetDoubleRegMaster,
+                                                            patientId);
         if (master->IsEmpty())
             return 0;
         master->First();
@@ -191,16 +191,14 @@ TEST_P(ShownMasterTest, AChildShowsItsMaster)
     EXPECT_EQ(RegistrationPage().MasterPatientID(), masterId);
     EXPECT_EQ(Label("lblMasterCodeNumber"), GetParam().codeNumberType ? codeNumber : QString());
     EXPECT_EQ(Label("lblName"), masterName);
-    EXPECT_EQ(Label("lblBirthDate"),
-              GetParam().codeNumberType ? QStringLiteral("1971-08-14") : QStringLiteral("1980-02-03"));
+    EXPECT_EQ(Label("lblBirthDate"), GetParam().codeNumberType ? QStringLiteral("1971-08-14") : QStringLiteral("1980-02-03"));
     EXPECT_TRUE(Button("btnDelete").isEnabled());
     EXPECT_TRUE(Button("btnSelectDoubleReg").isEnabled());
     EXPECT_EQ(Children().topLevelItemCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Masters, ShownMasterTest,
-                         ::testing::Values(ShownMasterCase{"CodeNumberTypeC", true},
-                                           ShownMasterCase{"BirthDateOnly", false}),
+                         ::testing::Values(ShownMasterCase{"CodeNumberTypeC", true}, ShownMasterCase{"BirthDateOnly", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DoubleRegistrationPageTest, ChoosingAMasterStoresTheRegistrationAndTheFlagWithOk)
@@ -296,7 +294,9 @@ TEST_F(DoubleRegistrationPageTest, RefusedChoicesTellWhyAndKeepTheMaster)
     };
     const Case cases[] = {
         {patientId, QString::fromUtf8(kDoubleRegisteredWithSelfMessage), MsgDlgType::mtError},
-        {ChildId(), QString::fromUtf8(kAlreadyDoubleRegisteredMessage) + StoredPatient(MasterId())->FieldByName(QStringLiteral("Name")).AsString(),
+        {ChildId(),
+         QString::fromUtf8(kAlreadyDoubleRegisteredMessage) +
+             StoredPatient(MasterId())->FieldByName(QStringLiteral("Name")).AsString(),
          MsgDlgType::mtInformation},
     };
     for (const Case& c : cases) {

@@ -141,9 +141,7 @@ TEST_F(EmployerPageTest, DatesAreWrittenWithAChangeOfTheRowAndNeverCleared)
     auto& from = On<TZVCustomDropDownMonthCalendar>("picHiredFrom");
     auto& to = On<TZVCustomDropDownMonthCalendar>("picHiredTo");
     const DataSet& rows = Page().EmploymentRows();
-    const auto stored = [&rows](const char* field) {
-        return rows.FieldByName(QString::fromLatin1(field)).AsDateTime().date();
-    };
+    const auto stored = [&rows](const char* field) { return rows.FieldByName(QString::fromLatin1(field)).AsDateTime().date(); };
     const QDate typed(2001, 2, 3);
     ASSERT_NE(stored("HiredFrom"), typed);
 

@@ -97,13 +97,24 @@ TEST_P(FamilyDoctorIdsTest, TheDoctorAndUnitFoundByCodeAreAddedAsInternalIds)
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, FamilyDoctorIdsTest,
-    ::testing::Values(
-        DoctorCase{"BothFound", "HSA", "SE2321000016-1003", "HSA", " SE2321000016-15CQ ",
-                   {"user ticket-1 HSA/SE2321000016-1003", "unit ticket-1 HSA/SE2321000016-15CQ"}, "12", "7"},
-        DoctorCase{"UserUnknown", "HSA", "SE0000", "HSA", "SE2321000016-15CQ",
-                   {"user ticket-1 HSA/SE0000", "unit ticket-1 HSA/SE2321000016-15CQ"}, "", "7"},
-        DoctorCase{"NoCodes", nullptr, nullptr, nullptr, nullptr, {}, "", ""},
-        DoctorCase{"CodeWithoutSystem", nullptr, "SE2321000016-1003", "HSA", "  ", {}, "", ""}),
+    ::testing::Values(DoctorCase{"BothFound",
+                                 "HSA",
+                                 "SE2321000016-1003",
+                                 "HSA",
+                                 " SE2321000016-15CQ ",
+                                 {"user ticket-1 HSA/SE2321000016-1003", "unit ticket-1 HSA/SE2321000016-15CQ"},
+                                 "12",
+                                 "7"},
+                      DoctorCase{"UserUnknown",
+                                 "HSA",
+                                 "SE0000",
+                                 "HSA",
+                                 "SE2321000016-15CQ",
+                                 {"user ticket-1 HSA/SE0000", "unit ticket-1 HSA/SE2321000016-15CQ"},
+                                 "",
+                                 "7"},
+                      DoctorCase{"NoCodes", nullptr, nullptr, nullptr, nullptr, {}, "", ""},
+                      DoctorCase{"CodeWithoutSystem", nullptr, "SE2321000016-1003", "HSA", "  ", {}, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FamilyDoctorIdsDocumentTest, ADocumentWithInternalIdsAlreadyIsNotAskedAgain)

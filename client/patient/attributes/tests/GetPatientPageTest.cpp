@@ -181,10 +181,8 @@ private:
 
 TEST_F(GetPatientPageTest, WithoutOpenCasebooksThePreviousPatientsAreShownOnce)
 {
-    FacadeProxy::Call(m_frameData.Facade(), GetPatientFacade::RegisterRecentPatient, Patients().anna.id,
-                      m_frameData.UnitID());
-    FacadeProxy::Call(m_frameData.Facade(), GetPatientFacade::RegisterRecentPatient, Patients().erik.id,
-                      m_frameData.UnitID());
+    FacadeProxy::Call(m_frameData.Facade(), GetPatientFacade::RegisterRecentPatient, Patients().anna.id, m_frameData.UnitID());
+    FacadeProxy::Call(m_frameData.Facade(), GetPatientFacade::RegisterRecentPatient, Patients().erik.id, m_frameData.UnitID());
     Calls().Forget();
     Page& page = Activate();
 
@@ -253,9 +251,9 @@ TEST_F(GetPatientPageTest, ChoosingAnOpenCasebookRowProposesItsCasebook)
     m_notices.clear();
     Child<QRadioButton>("rdoPrevPatients").click();
     ASSERT_FALSE(m_notices.isEmpty());
-    EXPECT_TRUE(std::any_of(m_notices.begin(), m_notices.end(),
-                            [](const Notice& notice) { return notice.proposes && notice.journalTypeID == -1; }))
-        << "the previous patients propose no casebook";
+    EXPECT_TRUE(std::any_of(m_notices.begin(), m_notices.end(), [](const Notice& notice) {
+        return notice.proposes && notice.journalTypeID == -1;
+    })) << "the previous patients propose no casebook";
 }
 
 TEST_F(GetPatientPageTest, AltOnARadioButtonFocusesTheFirstRowAndAHeaderClickClearsIt)
@@ -643,8 +641,7 @@ TEST_P(GetPatientLocaleTest, TheTypedBirthDateIsShownSearchedAndCarriedIntoRegis
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, GetPatientLocaleTest,
-                         ::testing::Values(LocaleCase{"C", "15041961", "15 Apr 1961"},
-                                           LocaleCase{"en_US", "041561", "4/15/1961"},
+                         ::testing::Values(LocaleCase{"C", "15041961", "15 Apr 1961"}, LocaleCase{"en_US", "041561", "4/15/1961"},
                                            LocaleCase{"sv_SE", "19610415", "1961-04-15"},
                                            LocaleCase{"da_DK", "150461", "15.04.1961"},
                                            LocaleCase{"lv_LV", "15041961", "15.04.1961"}),
@@ -668,9 +665,9 @@ TEST_F(GetPatientPageTest, ACancelledRegistrationChangesNothing)
 TEST_F(GetPatientPageTest, TheOutsideRegistersEntryIsRegisteredFromThePatientList)
 {
     const QString codeNumber = QStringLiteral("199909093339"); // nobody is born that day
-    const LoopbackPersonRegister outsideRegister(QByteArrayLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PatientAttributes><Patient><Name>Registersson, Rut</Name>"
-        "<CodeNumber>199909093339</CodeNumber></Patient></PatientAttributes>\n"));
+    const LoopbackPersonRegister outsideRegister(
+        QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PatientAttributes><Patient><Name>Registersson, Rut</Name>"
+                          "<CodeNumber>199909093339</CodeNumber></Patient></PatientAttributes>\n"));
     UsePersonRegister(outsideRegister.BaseUrl());
     Page& page = Activate();
     OnNextModal<TZVPatientList>([](TZVPatientList& list) {
@@ -687,8 +684,7 @@ TEST_F(GetPatientPageTest, TheOutsideRegistersEntryIsRegisteredFromThePatientLis
     SearchByID(codeNumber);
 
     ASSERT_EQ(m_card.registered.size(), 1);
-    const PatientAttributes::TXMLPatient patient =
-        PatientAttributes::LoadPatientAttributes(m_card.registered[0]).Patient();
+    const PatientAttributes::TXMLPatient patient = PatientAttributes::LoadPatientAttributes(m_card.registered[0]).Patient();
     EXPECT_EQ(patient.ChildText(QStringLiteral("Name")), "Registersson, Rut") << "the register's document";
     ASSERT_EQ(List().GetRowCount(), 1);
     EXPECT_EQ(Cell(kNameColumn, 0), "Registersson, Rut");
@@ -752,12 +748,12 @@ TEST_P(OutsideDataTest, TheOutsideDocumentFillsTheFields)
         << "no search yet";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GetPatientPage, OutsideDataTest,
-    ::testing::Values(OutsideCase{"KnownDefinition", "196106152348", "1961-06-15", "196106152348", "edtIDcode",
-                                  Page::kSearchByID},
-                      OutsideCase{"UnmatchedID", "0000", "1961-06-15", "", "edtBirthDate", Page::kSearchByBirthDate}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(GetPatientPage, OutsideDataTest,
+                         ::testing::Values(OutsideCase{"KnownDefinition", "196106152348", "1961-06-15", "196106152348",
+                                                       "edtIDcode", Page::kSearchByID},
+                                           OutsideCase{"UnmatchedID", "0000", "1961-06-15", "", "edtBirthDate",
+                                                       Page::kSearchByBirthDate}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GetPatientPageTest, ThePresetTextIsSearchedAsPatientID)
 {

@@ -40,7 +40,8 @@ class OtherAddressesPageTest : public PatientCardTest {
 protected:
     int StorePatientWith(const QList<StoredAddress>& addresses)
     {
-        const int patientId = StorePatient(NewCodeNumber(QDate(1960, 5, 5), false), QStringLiteral("Berg, Eva"), QDate(1960, 5, 5));
+        const int patientId = StorePatient(NewCodeNumber(QDate(1960, 5, 5), false), QStringLiteral("Berg, Eva"),
+                                           QDate(1960, 5, 5));
         DataSet rows;
         CallInto(rows, m_frameData.Facade(), EditPatientFacade::GetAddresses, patientId);
         for (const StoredAddress& address : addresses) {
@@ -176,8 +177,8 @@ TEST_F(OtherAddressesPageTest, UntypedRowsAndTheDomicileAddressAreKeptButNotList
 
     On<QLineEdit>("edtAddress1").setText(QStringLiteral("Sommarvägen 5"));
     ASSERT_TRUE(PressOk());
-    EXPECT_EQ(StoredMarks(patientId), (QStringList{QStringLiteral("domicile"), QStringLiteral("Untyped"),
-                                                   QStringLiteral("Sommarvägen 5")}));
+    EXPECT_EQ(StoredMarks(patientId),
+              (QStringList{QStringLiteral("domicile"), QStringLiteral("Untyped"), QStringLiteral("Sommarvägen 5")}));
 }
 
 TEST_F(OtherAddressesPageTest, ActivatingAnAddressTakesTheMarkFromEveryOtherAddress)
@@ -198,8 +199,8 @@ TEST_F(OtherAddressesPageTest, ActivatingAnAddressTakesTheMarkFromEveryOtherAddr
     EXPECT_FALSE(domicileActive.isChecked());
     EXPECT_TRUE(Addresses().HasOtherActiveAddress());
     ASSERT_TRUE(PressOk());
-    EXPECT_EQ(StoredMarks(patientId), (QStringList{QStringLiteral("domicile"), QStringLiteral("Kungsgatan 9"),
-                                                   QStringLiteral("Ängsvägen 2:active")}));
+    EXPECT_EQ(StoredMarks(patientId),
+              (QStringList{QStringLiteral("domicile"), QStringLiteral("Kungsgatan 9"), QStringLiteral("Ängsvägen 2:active")}));
 }
 
 TEST_F(OtherAddressesPageTest, MarkingTheDomicileAddressActiveClearsTheOtherAddressesBeforeTheyAreShown)

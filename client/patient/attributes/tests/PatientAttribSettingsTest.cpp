@@ -143,7 +143,8 @@ TEST_F(SettingsPageTest, SavingWritesWhatTheUserChanged)
              t.PatList().selectAll();
              QTest::keyClicks(&t.PatList(), QStringLiteral("250"));
          },
-         {}, 250},
+         {},
+         250},
         {"stepped up", [](SettingsPageTest& t) { t.UpDown().stepUp(); }, {}, 50},
         {"blanked", [](SettingsPageTest& t) { t.PatList().clear(); }, {}, 0},
         {"chose a focus", [](SettingsPageTest& t) { QTest::mouseClick(t.FocusItems()[2], Qt::LeftButton); }, 2, {}},

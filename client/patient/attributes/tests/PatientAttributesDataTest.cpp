@@ -78,15 +78,13 @@ TEST_F(PatientAttributesDataTest, OffersSixMiniPanels)
     bool visible = true;
     QStringList items;
     m_module.GetMiniFrameList(ContainerType::ctCasebook, caption, visible, items);
-    EXPECT_EQ(items, (QStringList{"0;Patient", "1;Relatives", "2;Family doctor", "3;Patient codes", "4;Picture",
-                                  "5;Comments"}));
+    EXPECT_EQ(items, (QStringList{"0;Patient", "1;Relatives", "2;Family doctor", "3;Patient codes", "4;Picture", "5;Comments"}));
 }
 
 TEST_F(PatientAttributesDataTest, MiniDefaultSizes)
 {
     const std::pair<const char*, QSize> cases[] = {
-        {"4", QSize(100, 150)}, {"0", QSize(300, 100)}, {"5", QSize(300, 100)},
-        {"", QSize(300, 100)},  {"40", QSize(300, 100)},
+        {"4", QSize(100, 150)}, {"0", QSize(300, 100)}, {"5", QSize(300, 100)}, {"", QSize(300, 100)}, {"40", QSize(300, 100)},
     };
     for (const auto& [name, size] : cases)
         EXPECT_EQ(m_module.GetMiniDefaultSize(QString::fromLatin1(name)), size) << name;
@@ -95,8 +93,8 @@ TEST_F(PatientAttributesDataTest, MiniDefaultSizes)
 TEST_F(PatientAttributesDataTest, AddressTypeTexts)
 {
     const std::pair<int, const char*> cases[] = {
-        {-1, ""},        {0, ""},      {1, "Work"},        {2, "Summer address"}, {3, "Temporary"},
-        {4, "Previous address"}, {5, "Other"}, {6, "Unspecified"}, {7, ""},
+        {-1, ""},           {0, ""}, {1, "Work"}, {2, "Summer address"}, {3, "Temporary"}, {4, "Previous address"}, {5, "Other"},
+        {6, "Unspecified"}, {7, ""},
     };
     for (const auto& [number, text] : cases)
         EXPECT_EQ(TZVPatientattributes2Data::AddressTypeText(number), QString::fromUtf8(text)) << number;
@@ -186,8 +184,7 @@ TEST_F(PatientAttributesDataTest, PatientCardPartsNeedTheirTarget)
         command.SetCommand(kind);
         QWidget owner;
         QWidget* frame = &owner;
-        EXPECT_THROW(m_module.CreateFrameForCommand(&owner, frame, command), Exception)
-            << ModuleCommandToStr(kind).toStdString();
+        EXPECT_THROW(m_module.CreateFrameForCommand(&owner, frame, command), Exception) << ModuleCommandToStr(kind).toStdString();
     }
 }
 
@@ -199,8 +196,14 @@ protected:
         QStringList fields{"AddressID", "ZipCode", "City", "State"};
         QVariantList row{1, "10000", "Old town", "Old state"};
         if (withDistrict) {
-            fields << "District" << "CityCode" << "StateCode" << "DistrictCode";
-            row << "Old district" << "OC" << "OS" << "OD";
+            fields << "District"
+                   << "CityCode"
+                   << "StateCode"
+                   << "DistrictCode";
+            row << "Old district"
+                << "OC"
+                << "OS"
+                << "OD";
         }
         return test::RowsOf(fields, {row});
     }
@@ -249,8 +252,7 @@ TEST_F(PatientAttributesServiceTest, LookupZipCodeFillsTheRowFromThePlace)
     const Case cases[] = {
         {"without district", false, true, "21119", {"21119", "Malmö", "Skåne"}},
         {"with district", true, true, "21119", {"21119", "Malmö", "Skåne", "Centrum", "MAL", "SK", "CEN"}},
-        {"the same zip code asked again", true, false, "10000",
-         {"10000", "Malmö", "Skåne", "Centrum", "MAL", "SK", "CEN"}},
+        {"the same zip code asked again", true, false, "10000", {"10000", "Malmö", "Skåne", "Centrum", "MAL", "SK", "CEN"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -278,8 +280,7 @@ TEST_F(PatientAttributesServiceTest, FindPatientByCodeNumberAsksWithTheNormalize
     m_session.Server().On(QStringLiteral("FindByCodeNumber"), [](const QCborArray& args) {
         const bool known = args[1].toString() == QLatin1String("45031537");
         return test::DataSetResult({"PatientID", "Name"},
-                                   known ? QList<QVariantList>{{7, "Berg, Ida"}, {9, "Berg, Ida"}}
-                                         : QList<QVariantList>{});
+                                   known ? QList<QVariantList>{{7, "Berg, Ida"}, {9, "Berg, Ida"}} : QList<QVariantList>{});
     });
     struct Case {
         const char* codeNumber;
@@ -288,11 +289,8 @@ TEST_F(PatientAttributesServiceTest, FindPatientByCodeNumberAsksWithTheNormalize
         const char* asked;
     };
     const Case cases[] = {
-        {"450315-37", true, 7, "45031537"},
-        {"450315-38", false, -1, "45031538"},
-        {"R12", false, -1, "R12"},
-        {"abc", false, -1, nullptr},
-        {"450315-00", false, -1, nullptr},
+        {"450315-37", true, 7, "45031537"}, {"450315-38", false, -1, "45031538"}, {"R12", false, -1, "R12"},
+        {"abc", false, -1, nullptr},        {"450315-00", false, -1, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.codeNumber);

@@ -57,8 +57,7 @@ void ServeDefinitions(ScriptedSession& session, const QList<DefinitionRow>& rows
     for (const DefinitionRow& row : rows)
         values.append({row.name, row.searchOnly, row.definition});
     session.Server().On(QStringLiteral("GetCodeNumberTypes"), [values](const QCborArray&) {
-        return DataSetResult({QStringLiteral("Name"), QStringLiteral("SearchOnly"), QStringLiteral("Definition")},
-                             values);
+        return DataSetResult({QStringLiteral("Name"), QStringLiteral("SearchOnly"), QStringLiteral("Definition")}, values);
     });
 }
 

@@ -66,10 +66,7 @@ protected:
         program.close();
         ASSERT_TRUE(program.setPermissions(permissions));
     }
-    void InstallProgram() const
-    {
-        InstallProgram(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
+    void InstallProgram() const { InstallProgram(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }
 
     int StoreBirthdayPatient(const QString& sex) const
     {
@@ -85,8 +82,8 @@ protected:
 
     void StorePhoto(int patientId, const QByteArray& jpeg) const
     {
-        const std::unique_ptr<DataSet> photo =
-            FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientPhoto, patientId);
+        const std::unique_ptr<DataSet> photo = FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientPhoto,
+                                                                 patientId);
         photo->Append();
         photo->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
         photo->FieldByName(QStringLiteral("Photo")).SetAsBytes(jpeg);
@@ -192,8 +189,7 @@ TEST_F(BirthdayGreetingTest, GreetingTwiceStartsTwiceAndRecordsThePatientOnce)
     Greet(greeting, second);
 
     EXPECT_EQ(WaitForCalls(3).size(), 3);
-    const QStringList expected{QStringLiteral("[BirthDayFlag]"), DateLine(),
-                               Entry(first), Entry(second)};
+    const QStringList expected{QStringLiteral("[BirthDayFlag]"), DateLine(), Entry(first), Entry(second)};
     EXPECT_EQ(FlagLines(), expected);
     EXPECT_EQ(ModeOf(FlagFile()), 0600u);
 }
@@ -210,8 +206,7 @@ TEST_F(BirthdayGreetingTest, ALaterDayStartsTheSectionAfresh)
     m_clock.AdvanceMSecs(24 * 60 * 60 * 1000);
     RecordBirthdayGreeting(4711);
 
-    const QStringList expected{QStringLiteral("[BirthDayFlag]"), DateLine(),
-                               Entry(4711)};
+    const QStringList expected{QStringLiteral("[BirthDayFlag]"), DateLine(), Entry(4711)};
     EXPECT_EQ(FlagLines(), expected);
 }
 

@@ -18,8 +18,7 @@ protected:
     void SetUp() override
     {
         PatientCardTest::SetUp();
-        m_patientId = StorePatient(NewCodeNumber(QDate(1975, 3, 8), false), QStringLiteral("Holm, Stina"),
-                                   QDate(1975, 3, 8));
+        m_patientId = StorePatient(NewCodeNumber(QDate(1975, 3, 8), false), QStringLiteral("Holm, Stina"), QDate(1975, 3, 8));
         modules.casebook.party.Patient().SetID(m_patientId);
     }
 

@@ -22,7 +22,8 @@ QString NewCodeNumber(const QDate& birthDate, bool male)
 {
     static int issued = 0;
     const int serial = 2 * (++issued % 500) + (male ? 1 : 0);
-    const QString digits = birthDate.toString(QStringLiteral("yyMMdd")) + QStringLiteral("%1").arg(serial, 3, 10, QLatin1Char('0'));
+    const QString digits = birthDate.toString(QStringLiteral("yyMMdd")) +
+                           QStringLiteral("%1").arg(serial, 3, 10, QLatin1Char('0'));
     int sum = 0;
     for (int index = 0; index < digits.size(); ++index) {
         const int product = digits.at(index).digitValue() * (index % 2 == 0 ? 2 : 1);
@@ -74,8 +75,7 @@ int PatientCardTest::StorePatient(const QString& codeNumber, const QString& name
 
 std::unique_ptr<DataSet> PatientCardTest::StoredPatient(int patientId) const
 {
-    std::unique_ptr<DataSet> row =
-        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientData, patientId);
+    std::unique_ptr<DataSet> row = FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientData, patientId);
     row->First();
     return row;
 }
@@ -96,8 +96,7 @@ int PatientCardTest::TermID(DataSet& terms, const QString& name)
     return terms.FieldByName(QStringLiteral("TermID")).AsInteger();
 }
 
-TfrmPatSetContainer_EditModal& PatientCardTest::OpenCard(int patientId,
-                                                         const PatientAttributes::TXMLPatientAttributes& document)
+TfrmPatSetContainer_EditModal& PatientCardTest::OpenCard(int patientId, const PatientAttributes::TXMLPatientAttributes& document)
 {
     card = std::make_unique<TfrmPatSetContainer_EditModal>(document, nullptr, bus);
     card->SetPatientID(patientId);

@@ -72,10 +72,7 @@ protected:
     QPushButton& OK() { return Child<QPushButton>("btnOK"); }
     QComboBox& Casebooks() { return Child<QComboBox>("cmbCaseBook"); }
     void SelectPatient(int index) { Patients1().setCurrentItem(Patients1().topLevelItem(index)); }
-    QPoint CentreOf(QTreeWidget& list, int index)
-    {
-        return list.visualItemRect(list.topLevelItem(index)).center();
-    }
+    QPoint CentreOf(QTreeWidget& list, int index) { return list.visualItemRect(list.topLevelItem(index)).center(); }
 
     DataSet m_rows;
     TZVPatientList m_form;
@@ -155,8 +152,7 @@ TEST_P(RegisterGroupTest, TheRegisterEntryReplacesRegisterNew)
 }
 
 INSTANTIATE_TEST_SUITE_P(PatientListForm, RegisterGroupTest,
-                         ::testing::Values(RegisterGroupCase{"NoEntry", false, true},
-                                           RegisterGroupCase{"Entry", true, true},
+                         ::testing::Values(RegisterGroupCase{"NoEntry", false, true}, RegisterGroupCase{"Entry", true, true},
                                            RegisterGroupCase{"EntryGroupHidden", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

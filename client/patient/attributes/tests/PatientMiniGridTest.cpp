@@ -50,8 +50,8 @@ protected:
     TfrmPatientAttributes2Mini& Panel(const QString& variant, int height = 196)
     {
         panel = std::make_unique<TfrmPatientAttributes2Mini>(nullptr, bus);
-        panel->BindToModule(TModuleFrameBinding{&modules.casebook.party, variant, QString(), TModuleCommand::mcMini,
-                                                &module, TZVPatientattributes2Data::kModuleID});
+        panel->BindToModule(TModuleFrameBinding{&modules.casebook.party, variant, QString(), TModuleCommand::mcMini, &module,
+                                                TZVPatientattributes2Data::kModuleID});
         panel->SetOnExecuteCommand([this](QObject*, const QString& text) { commands.append(text); });
         panel->resize(358, height);
         panel->show();
@@ -100,14 +100,26 @@ protected:
 
     static TAddressRow Domicile()
     {
-        return {0, true, QStringLiteral("c/o Lund"), QStringLiteral("Storgatan 1"), QStringLiteral("Lgh 1201"),
-                QStringLiteral("171 64"), QStringLiteral("Solna"), QStringLiteral("08-999")};
+        return {0,
+                true,
+                QStringLiteral("c/o Lund"),
+                QStringLiteral("Storgatan 1"),
+                QStringLiteral("Lgh 1201"),
+                QStringLiteral("171 64"),
+                QStringLiteral("Solna"),
+                QStringLiteral("08-999")};
     }
 
     static TAddressRow Temporary(bool active)
     {
-        return {3, active, QString(), QStringLiteral("Strandvägen 2"), QString(), QStringLiteral("621 57"),
-                QStringLiteral("Visby"), QStringLiteral("0498-44")};
+        return {3,
+                active,
+                QString(),
+                QStringLiteral("Strandvägen 2"),
+                QString(),
+                QStringLiteral("621 57"),
+                QStringLiteral("Visby"),
+                QStringLiteral("0498-44")};
     }
 
     int patientId = 0;
@@ -161,10 +173,10 @@ TEST_F(PatientMiniGridTest, ActiveDomicileShowsItsLinesAndThePatientsPhone)
     ChangePatient(patientId, [](DataSet& row) { row.FieldByName(QStringLiteral("Email")).SetAsString(QStringLiteral("  ")); });
     Panel(QStringLiteral("0")).LoadData();
 
-    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("Address| c/o Lund"), QStringLiteral("| Storgatan 1"),
-                                   QStringLiteral("| Lgh 1201"), QStringLiteral("| 171 64 Solna"),
-                                   QStringLiteral("Phone| 08-111"), QStringLiteral("Mobilephone| 070-222"),
-                                   QStringLiteral("Work phone| 08-333"), QStringLiteral("|")}));
+    EXPECT_EQ(Rows(),
+              (QStringList{QStringLiteral("Address| c/o Lund"), QStringLiteral("| Storgatan 1"), QStringLiteral("| Lgh 1201"),
+                           QStringLiteral("| 171 64 Solna"), QStringLiteral("Phone| 08-111"),
+                           QStringLiteral("Mobilephone| 070-222"), QStringLiteral("Work phone| 08-333"), QStringLiteral("|")}));
     EXPECT_EQ(Grid().MoreRow(), -1);
 }
 
@@ -196,8 +208,8 @@ TEST_F(PatientMiniGridTest, AddressCaptionWithoutDomicileGivesWayToTheTemporaryA
     AddAddresses({Temporary(true)});
     Panel(QStringLiteral("0")).LoadData();
 
-    EXPECT_EQ(Rows().mid(0, 3), (QStringList{QStringLiteral("Temporary address| Strandvägen 2"),
-                                             QStringLiteral("| 621 57 Visby"), QStringLiteral("Phone| 0498-44")}));
+    EXPECT_EQ(Rows().mid(0, 3), (QStringList{QStringLiteral("Temporary address| Strandvägen 2"), QStringLiteral("| 621 57 Visby"),
+                                             QStringLiteral("Phone| 0498-44")}));
 }
 
 struct CapacityCase {
@@ -218,17 +230,16 @@ TEST_P(PatientMiniGridCapacityTest, StopsOnceTheRowsPassTheRowsThatFit)
     EXPECT_EQ(Grid().model()->index(GetParam().moreRow, 0).data().toString(), QStringLiteral("more..."));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Heights, PatientMiniGridCapacityTest,
-    ::testing::Values(CapacityCase{32,
-                                   {QStringLiteral("Address| c/o Lund"), QStringLiteral("| Storgatan 1"),
-                                    QStringLiteral("Phone| 08-111")},
-                                   1},
-                      CapacityCase{64,
-                                   {QStringLiteral("Address| c/o Lund"), QStringLiteral("| Storgatan 1"),
-                                    QStringLiteral("| Lgh 1201"), QStringLiteral("| 171 64 Solna"),
-                                    QStringLiteral("Phone| 08-111")},
-                                   3}));
+INSTANTIATE_TEST_SUITE_P(Heights, PatientMiniGridCapacityTest,
+                         ::testing::Values(CapacityCase{32,
+                                                        {QStringLiteral("Address| c/o Lund"), QStringLiteral("| Storgatan 1"),
+                                                         QStringLiteral("Phone| 08-111")},
+                                                        1},
+                                           CapacityCase{64,
+                                                        {QStringLiteral("Address| c/o Lund"), QStringLiteral("| Storgatan 1"),
+                                                         QStringLiteral("| Lgh 1201"), QStringLiteral("| 171 64 Solna"),
+                                                         QStringLiteral("Phone| 08-111")},
+                                                        3}));
 
 struct FamilyDoctorCase {
     const char* name;
@@ -238,13 +249,11 @@ struct FamilyDoctorCase {
     QStringList rows;
 };
 
-class PatientMiniFamilyDoctorTest : public PatientMiniGridTest,
-                                    public ::testing::WithParamInterface<FamilyDoctorCase> {};
+class PatientMiniFamilyDoctorTest : public PatientMiniGridTest, public ::testing::WithParamInterface<FamilyDoctorCase> {};
 
 TEST_P(PatientMiniFamilyDoctorTest, ShowsDoctorAndPlace)
 {
-    const std::unique_ptr<DataSet> statuses =
-        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetFamilyDoctorStatuses);
+    const std::unique_ptr<DataSet> statuses = FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetFamilyDoctorStatuses);
     const int listed = TermID(*statuses, QStringLiteral("Listed"));
     const int userId = m_frameData.LoginUser().ID();
     const int unitId = m_frameData.UnitID();
@@ -264,17 +273,20 @@ TEST_P(PatientMiniFamilyDoctorTest, ShowsDoctorAndPlace)
 INSTANTIATE_TEST_SUITE_P(
     Doctors, PatientMiniFamilyDoctorTest,
     ::testing::Values(
-        FamilyDoctorCase{"DoctorAtUnit", true, true, true,
+        FamilyDoctorCase{"DoctorAtUnit",
+                         true,
+                         true,
+                         true,
                          {QStringLiteral("Family doctor|Distriktsläkare Anna Lindqvist "),
                           QStringLiteral("|Listed Vårdcentralen Norrby")}},
-        FamilyDoctorCase{"UnitOnly", false, true, false, {QStringLiteral("Family doctor|"), QStringLiteral("| Vårdcentralen Norrby")}},
+        FamilyDoctorCase{
+            "UnitOnly", false, true, false, {QStringLiteral("Family doctor|"), QStringLiteral("| Vårdcentralen Norrby")}},
         FamilyDoctorCase{"None", false, false, true, {QStringLiteral("|"), QStringLiteral("|")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PatientMiniGridTest, AFamilyDoctorPlaceWiderThanThePanelWrapsAtItsEdge)
 {
-    const std::unique_ptr<DataSet> statuses =
-        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetFamilyDoctorStatuses);
+    const std::unique_ptr<DataSet> statuses = FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetFamilyDoctorStatuses);
     ChangePatient(patientId, [&](DataSet& row) {
         row.FieldByName(QStringLiteral("FDUnitID")).SetAsInteger(m_frameData.UnitID());
         row.FieldByName(QStringLiteral("FDStatus")).SetAsInteger(TermID(*statuses, QStringLiteral("Listing applied for")));
@@ -293,8 +305,7 @@ TEST_F(PatientMiniGridTest, AFamilyDoctorPlaceWiderThanThePanelWrapsAtItsEdge)
 TEST_F(PatientMiniGridTest, CodesPanelListsTermAndCodeUntilTheRowsPassTheRowsThatFit)
 {
     const std::unique_ptr<DataSet> codeTypes = FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetCodeTerms);
-    const std::unique_ptr<DataSet> codes =
-        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientCodes, patientId);
+    const std::unique_ptr<DataSet> codes = FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientCodes, patientId);
     for (const auto& [term, code] : {std::pair{"Insurance number", "INS-1"}, std::pair{"Blood group", "A RhD+"}}) {
         codes->Append();
         codes->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
@@ -334,9 +345,8 @@ TEST_P(PatientMiniGridNotifyTest, RefreshesOnTheVariantsNotifications)
 
 INSTANTIATE_TEST_SUITE_P(Values, PatientMiniGridNotifyTest,
                          ::testing::Values(NotifyCase{"0", 0, true}, NotifyCase{"0", 6, true}, NotifyCase{"0", 2, false},
-                                           NotifyCase{"-1:", 0, false}, NotifyCase{"-1:", 6, false},
-                                           NotifyCase{"2", 2, true}, NotifyCase{"2", 6, false},
-                                           NotifyCase{"3", 3, true}, NotifyCase{"3", 0, false}));
+                                           NotifyCase{"-1:", 0, false}, NotifyCase{"-1:", 6, false}, NotifyCase{"2", 2, true},
+                                           NotifyCase{"2", 6, false}, NotifyCase{"3", 3, true}, NotifyCase{"3", 0, false}));
 
 TEST_F(PatientMiniGridTest, PanelWithoutVariantFillsOnRefresh)
 {

@@ -53,8 +53,8 @@ std::vector<Paragraph> ParagraphsOf(const QTextDocument& document)
 {
     std::vector<Paragraph> paragraphs;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        paragraphs.push_back({block.text(), TextStyleOf(block.begin().fragment().charFormat()),
-                              ParaStyleOf(block.blockFormat())});
+        paragraphs.push_back(
+            {block.text(), TextStyleOf(block.begin().fragment().charFormat()), ParaStyleOf(block.blockFormat())});
     return paragraphs;
 }
 
@@ -103,8 +103,8 @@ protected:
     // Stores the photo row; a row without photo bytes keeps Photo null.
     void StorePhotoRow(int patientId, const std::optional<QByteArray>& photo) const
     {
-        const std::unique_ptr<DataSet> row =
-            FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientPhoto, patientId);
+        const std::unique_ptr<DataSet> row = FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientPhoto,
+                                                               patientId);
         row->Append();
         row->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
         if (photo)
@@ -117,8 +117,8 @@ protected:
 
     void RemovePhoto(int patientId) const
     {
-        const std::unique_ptr<DataSet> row =
-            FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientPhoto, patientId);
+        const std::unique_ptr<DataSet> row = FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientPhoto,
+                                                               patientId);
         row->Delete();
         FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SavePatientPhoto, *row);
     }
@@ -126,8 +126,8 @@ protected:
     void Bind(TZVMiniFrame& panel, const QString& variant, int patientId)
     {
         modules.casebook.party.Patient().SetID(patientId);
-        panel.BindToModule(TModuleFrameBinding{&modules.casebook.party, variant, QString(), TModuleCommand::mcMini,
-                                               &module, TModuleID::miPatAttributes});
+        panel.BindToModule(TModuleFrameBinding{&modules.casebook.party, variant, QString(), TModuleCommand::mcMini, &module,
+                                               TModuleID::miPatAttributes});
         panel.SetOnExecuteCommand([this](QObject* sender, const QString& text) {
             senders.append(sender);
             commands.append(text);

@@ -44,8 +44,7 @@ protected:
     {
         PatientCardTest::SetUp();
         CallInto(m_types, m_frameData.Facade(), EditPatientFacade::GetRelativeTypes);
-        m_patientId = StorePatient(NewCodeNumber(QDate(1961, 4, 12), true), QStringLiteral("Berg, Olof"),
-                                   QDate(1961, 4, 12));
+        m_patientId = StorePatient(NewCodeNumber(QDate(1961, 4, 12), true), QStringLiteral("Berg, Olof"), QDate(1961, 4, 12));
         modules.casebook.party.Patient().SetID(m_patientId);
         m_panel.SetParty(&modules.casebook.party);
         m_panel.SetParams(QStringLiteral("1"));
@@ -174,7 +173,7 @@ TEST_F(PatientMiniRelativesTest, ThreeRelativesWithAPhoneEachFillFiveRowsOfSixLi
     ASSERT_EQ(table->rows(), 5);
     ASSERT_EQ(table->columns(), 2);
     const QStringList expected[] = {
-        {"Mother      ", "Berg, Anna"}, {"", "08-111 11  (Home)"}, {"Father      ", "Berg, Per"},
+        {"Mother      ", "Berg, Anna"}, {"", "08-111 11  (Home)"},      {"Father      ", "Berg, Per"},
         {"", "070-222 22  (Mobile)"},   {"Sibling      ", "Berg, Eva"},
     };
     for (int row = 0; row < 5; ++row) {
@@ -231,15 +230,14 @@ TEST_P(PatientMiniRelativesFillTest, TheTableTakesTheLinesNeededOrAllButOneLine)
     EXPECT_EQ(LastParagraph() == "more...", fill.more);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, PatientMiniRelativesFillTest,
-    ::testing::Values(FillCase{"FewerThanTheLinesFitWhole", 96, {1, 1}, 4, false},
-                      FillCase{"OneLineShortFitsWhole", 96, {0, 0, 0, 0, 0}, 5, false},
-                      FillCase{"AsManyAsTheLinesLeaveOneForMore", 96, {0, 0, 0, 0, 0, 0}, 5, true},
-                      FillCase{"APhoneThatDoesNotFitIsLeftOut", 96, {1, 3}, 5, true},
-                      FillCase{"APartialLineDoesNotCount", 111, {1, 1, 1}, 5, true},
-                      FillCase{"ASeventhLineTakesThemAll", 112, {1, 1, 1}, 6, false}),
-    test::ParamName{});
+INSTANTIATE_TEST_SUITE_P(Lines, PatientMiniRelativesFillTest,
+                         ::testing::Values(FillCase{"FewerThanTheLinesFitWhole", 96, {1, 1}, 4, false},
+                                           FillCase{"OneLineShortFitsWhole", 96, {0, 0, 0, 0, 0}, 5, false},
+                                           FillCase{"AsManyAsTheLinesLeaveOneForMore", 96, {0, 0, 0, 0, 0, 0}, 5, true},
+                                           FillCase{"APhoneThatDoesNotFitIsLeftOut", 96, {1, 3}, 5, true},
+                                           FillCase{"APartialLineDoesNotCount", 111, {1, 1, 1}, 5, true},
+                                           FillCase{"ASeventhLineTakesThemAll", 112, {1, 1, 1}, 6, false}),
+                         test::ParamName{});
 
 TEST_F(PatientMiniRelativesTest, ARelativeWhoIsARegisteredPatientIsALinkToThatPatient)
 {
@@ -315,9 +313,9 @@ TEST_F(PatientMiniRelativesTest, OnlyTheRelativesNotificationAndARefreshShowTheR
     EXPECT_EQ(Table(), nullptr);
     StoreRelatives({{.type = "Spouse", .name = "Berg, Maj"}});
 
-    for (int value : {PatientAttributesNotify::kPersonalData, PatientAttributesNotify::kFamilyDoctor,
-                      PatientAttributesNotify::kPatientCodes, PatientAttributesNotify::kPhoto,
-                      PatientAttributesNotify::kComment, PatientAttributesNotify::kOtherAddresses}) {
+    for (int value :
+         {PatientAttributesNotify::kPersonalData, PatientAttributesNotify::kFamilyDoctor, PatientAttributesNotify::kPatientCodes,
+          PatientAttributesNotify::kPhoto, PatientAttributesNotify::kComment, PatientAttributesNotify::kOtherAddresses}) {
         m_panel.DoModuleNotify(value);
         EXPECT_EQ(Table(), nullptr) << "notification " << value;
     }

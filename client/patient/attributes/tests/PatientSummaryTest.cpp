@@ -208,10 +208,9 @@ protected:
 
     void StoreCode(int patientId, const QString& term, const QString& code) const
     {
-        const std::unique_ptr<DataSet> terms =
-            FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::GetCodeTerms);
-        const std::unique_ptr<DataSet> codes =
-            FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::GetPatientCodes, patientId);
+        const std::unique_ptr<DataSet> terms = FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::GetCodeTerms);
+        const std::unique_ptr<DataSet> codes = FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::GetPatientCodes,
+                                                                 patientId);
         codes->Append();
         codes->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
         codes->FieldByName(QStringLiteral("TermID")).SetAsInteger(TermID(*terms, term));
@@ -221,7 +220,8 @@ protected:
 
     void StorePhoto(int patientId, const QByteArray& bytes) const
     {
-        const std::unique_ptr<DataSet> photo = FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::GetPatientPhoto, patientId);
+        const std::unique_ptr<DataSet> photo = FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::GetPatientPhoto,
+                                                                 patientId);
         photo->Append();
         photo->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
         photo->FieldByName(QStringLiteral("Photo")).SetAsBytes(bytes);
@@ -334,25 +334,25 @@ TEST_F(PatientSummaryTest, OnlyDomiciledAddressIsWrittenAsItsBlockWithoutMoreAdd
 {
     const int patientId = StoreNamedPatient(QStringLiteral("Lund, Eva"));
     StoreAddresses(patientId, {[](DataSet& row) {
-        row.FieldByName(QStringLiteral("AddressType")).SetAsInteger(0);
-        row.FieldByName(QStringLiteral("Domiciled")).SetAsBoolean(true);
-        row.FieldByName(QStringLiteral("Active")).SetAsBoolean(true);
-        row.FieldByName(QStringLiteral("CareOf")).SetAsString(QStringLiteral("Per Lund"));
-        row.FieldByName(QStringLiteral("Address1")).SetAsString(QStringLiteral("Storgatan 1"));
-        row.FieldByName(QStringLiteral("ZipCode")).SetAsString(QStringLiteral("123 45"));
-        row.FieldByName(QStringLiteral("City")).SetAsString(QStringLiteral("Norrby"));
-        row.FieldByName(QStringLiteral("CityCode")).SetAsString(QStringLiteral("0180"));
-        row.FieldByName(QStringLiteral("State")).SetAsString(QStringLiteral("Uppland"));
-        row.FieldByName(QStringLiteral("Country")).SetAsString(QStringLiteral("Sverige"));
-    }});
+                       row.FieldByName(QStringLiteral("AddressType")).SetAsInteger(0);
+                       row.FieldByName(QStringLiteral("Domiciled")).SetAsBoolean(true);
+                       row.FieldByName(QStringLiteral("Active")).SetAsBoolean(true);
+                       row.FieldByName(QStringLiteral("CareOf")).SetAsString(QStringLiteral("Per Lund"));
+                       row.FieldByName(QStringLiteral("Address1")).SetAsString(QStringLiteral("Storgatan 1"));
+                       row.FieldByName(QStringLiteral("ZipCode")).SetAsString(QStringLiteral("123 45"));
+                       row.FieldByName(QStringLiteral("City")).SetAsString(QStringLiteral("Norrby"));
+                       row.FieldByName(QStringLiteral("CityCode")).SetAsString(QStringLiteral("0180"));
+                       row.FieldByName(QStringLiteral("State")).SetAsString(QStringLiteral("Uppland"));
+                       row.FieldByName(QStringLiteral("Country")).SetAsString(QStringLiteral("Sverige"));
+                   }});
     Write(patientId);
 
     const QStringList texts = Texts();
     const qsizetype start = texts.indexOf(QStringLiteral("Domiciled Address:"));
     ASSERT_GE(start, 0);
-    EXPECT_EQ(texts.mid(start, 6), (QStringList{QStringLiteral("Domiciled Address:"), QStringLiteral("C/O : Per Lund"),
-                                                 QStringLiteral("Storgatan 1"), QStringLiteral("123 45 Norrby Code:0180"),
-                                                 QStringLiteral("Uppland"), QStringLiteral("Sverige")}));
+    EXPECT_EQ(texts.mid(start, 6),
+              (QStringList{QStringLiteral("Domiciled Address:"), QStringLiteral("C/O : Per Lund"), QStringLiteral("Storgatan 1"),
+                           QStringLiteral("123 45 Norrby Code:0180"), QStringLiteral("Uppland"), QStringLiteral("Sverige")}));
     EXPECT_FALSE(texts.contains(QStringLiteral("There is no active adress for this patient!")));
     EXPECT_FALSE(texts.contains(QStringLiteral("More adresses")));
     EXPECT_FALSE(TableNames(Document()).contains(QStringLiteral("AddressesOther")));
@@ -494,11 +494,12 @@ TEST_F(PatientSummaryTest, SectionsFollowInTheirOrder)
         row.FieldByName(QStringLiteral("CodeNumber")).SetAsString(NewCodeNumber(QDate(1971, 4, 2), true));
     });
     StoreAddresses(patientId, {[](DataSet& row) {
-        row.FieldByName(QStringLiteral("AddressType")).SetAsInteger(3);
-        row.FieldByName(QStringLiteral("Address1")).SetAsString(QStringLiteral("Tillfälligt"));
-    }});
+                       row.FieldByName(QStringLiteral("AddressType")).SetAsInteger(3);
+                       row.FieldByName(QStringLiteral("Address1")).SetAsString(QStringLiteral("Tillfälligt"));
+                   }});
     StoreCode(patientId, QStringLiteral("Blood group"), QStringLiteral("AB"));
-    StoreRelatives(patientId, {[](DataSet& row) { row.FieldByName(QStringLiteral("Name")).SetAsString(QStringLiteral("Ek, Olle")); }});
+    StoreRelatives(patientId,
+                   {[](DataSet& row) { row.FieldByName(QStringLiteral("Name")).SetAsString(QStringLiteral("Ek, Olle")); }});
     StoreEmployer(patientId, [](DataSet& row) { row.FieldByName(QStringLiteral("Name")).SetAsString(QStringLiteral("Bruket")); });
     TZVPatient deceased;
     deceased.SetDeceased(true);
@@ -641,8 +642,8 @@ TEST_F(PatientSummaryTest, RelativeWithARegisteredPatientsCodeNumberIsALink)
     for (printed.First(); !printed.Eof(); printed.Next())
         types.append(printed.FieldByName(QStringLiteral("Name")).AsString() + u'/' +
                      printed.FieldByName(QStringLiteral("RelativeType")).AsString());
-    EXPECT_EQ(types, (QStringList{QStringLiteral("Alm, Greta/Mother"), QStringLiteral("Alm, Nils/"),
-                                  QStringLiteral("Alm, Ove/")}));
+    EXPECT_EQ(types,
+              (QStringList{QStringLiteral("Alm, Greta/Mother"), QStringLiteral("Alm, Nils/"), QStringLiteral("Alm, Ove/")}));
 }
 
 TEST_F(PatientSummaryTest, FamilyDoctorSectionAndRowOnlyWithADoctorOrUnit)
@@ -651,12 +652,12 @@ TEST_F(PatientSummaryTest, FamilyDoctorSectionAndRowOnlyWithADoctorOrUnit)
     units->First();
     const int unitId = units->FieldByName(QStringLiteral("UnitID")).AsInteger();
     const QString unitName = units->FieldByName(QStringLiteral("Name")).AsString();
-    const std::unique_ptr<DataSet> doctor =
-        FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::GetUser, Ids().madsUserId);
+    const std::unique_ptr<DataSet> doctor = FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::GetUser,
+                                                              Ids().madsUserId);
     doctor->First();
     const QString doctorName = doctor->FieldByName(QStringLiteral("Name")).AsString();
-    const std::unique_ptr<DataSet> statuses =
-        FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::GetFamilyDoctorStatuses);
+    const std::unique_ptr<DataSet> statuses = FacadeProxy::Call({ServerName(), Ticket()},
+                                                                EditPatientFacade::GetFamilyDoctorStatuses);
     const int listed = TermID(*statuses, QStringLiteral("Listed"));
 
     struct DoctorCase {
@@ -667,10 +668,14 @@ TEST_F(PatientSummaryTest, FamilyDoctorSectionAndRowOnlyWithADoctorOrUnit)
     };
     const DoctorCase cases[] = {
         {"none", 0, 0, {}},
-        {"unit only", 0, unitId,
+        {"unit only",
+         0,
+         unitId,
          {QStringLiteral("State per: 2023-05-04"), QStringLiteral("At unit: ") + unitName, QStringLiteral("Doctor:  "),
           QStringLiteral("Status: Listed")}},
-        {"doctor only", Ids().madsUserId, 0,
+        {"doctor only",
+         Ids().madsUserId,
+         0,
          {QStringLiteral("State per: 2023-05-04"), QStringLiteral("At unit: "),
           QStringLiteral("Doctor: ") + doctor->FieldByName(QStringLiteral("Title")).AsString() + u' ' + doctorName,
           QStringLiteral("Status: Listed")}},
@@ -760,8 +765,8 @@ TEST_F(PatientSummaryTest, TheDemoPatientCardPrintsTheModulesDatasets)
             if (const auto* run = std::get_if<qor::TextRun>(&item))
                 texts.append(run->text);
     const QString printed = texts.join(u' ');
-    for (const char* shown : {"Öberg, Märta Åsa", "Storgatan 4", "08-98 76 54", "marta.oberg@example.se",
-                              "Anna Lindqvist", "Listed", "Hard of hearing", "0 RhD-", "194803722380"})
+    for (const char* shown : {"Öberg, Märta Åsa", "Storgatan 4", "08-98 76 54", "marta.oberg@example.se", "Anna Lindqvist",
+                              "Listed", "Hard of hearing", "0 RhD-", "194803722380"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(shown))) << shown << " in " << printed.toStdString();
     EXPECT_EQ(pages.Images().size(), 1u) << "the photo";
 }
@@ -769,7 +774,8 @@ TEST_F(PatientSummaryTest, TheDemoPatientCardPrintsTheModulesDatasets)
 TEST_F(PatientSummaryTest, PrintDatasetsBelongToTheirOwner)
 {
     const int patientId = StoreNamedPatient(QStringLiteral("Sand, Bo"));
-    StoreRelatives(patientId, {[](DataSet& row) { row.FieldByName(QStringLiteral("Name")).SetAsString(QStringLiteral("Sand, Ia")); }});
+    StoreRelatives(patientId,
+                   {[](DataSet& row) { row.FieldByName(QStringLiteral("Name")).SetAsString(QStringLiteral("Sand, Ia")); }});
     auto first = std::make_unique<QObject>();
     QObject second;
     TZVReportManager firstManager;

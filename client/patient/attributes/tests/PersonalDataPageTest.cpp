@@ -218,7 +218,8 @@ TEST_F(PersonalDataPageTest, AnIdSeveralOtherPatientsHaveIsRefusedToo)
     const QString codeNumber = NewCodeNumber(QDate(1944, 4, 4), false);
     Database database(QStringLiteral("sqlite:") + ServerName().section(u':', 1));
     for (const char* name : {"Holm, Vera", "Holm, Vera Maria"})
-        test::AddTestPatient(database, {.name = QString::fromUtf8(name), .codeNumber = codeNumber, .codeNumberType = QStringLiteral("C")});
+        test::AddTestPatient(database,
+                             {.name = QString::fromUtf8(name), .codeNumber = codeNumber, .codeNumberType = QStringLiteral("C")});
     OpenCard(0);
     Type("edtCodeNumber", codeNumber);
     SetNames(QStringLiteral("Qvist"), QStringLiteral("Vera"));
@@ -258,16 +259,17 @@ TEST_P(PersonalDataRefusalTest, TheCardIsNotStoredAndTheUserIsTold)
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, PersonalDataRefusalTest,
-    ::testing::Values(
-        RefusalCase{"NoName", [](PersonalDataPageTest& t) { t.Type("edtBirthDate", ShortDate(QDate(1948, 3, 12))); },
-                    kEmptyPatientNameMessage, MsgDlgType::mtError},
-        RefusalCase{"BornBefore1753", [](PersonalDataPageTest& t) { t.FillNewPatient(QDate(1752, 12, 31)); },
-                    "I\u00B4s not allow to save dates erlier then 1753-01-01.", MsgDlgType::mtInformation},
-        RefusalCase{"BornTheDayAfterTomorrow", [](PersonalDataPageTest& t) { t.FillNewPatient(Today().addDays(2)); },
-                    kInvalidBirthDateMessage, MsgDlgType::mtError},
-        RefusalCase{"NeitherIdNorBirthDate",
-                    [](PersonalDataPageTest& t) { t.SetNames(QStringLiteral("Qvist"), QStringLiteral("Ebba")); },
-                    kInvalidBirthDateMessage, MsgDlgType::mtError}),
+    ::testing::Values(RefusalCase{"NoName",
+                                  [](PersonalDataPageTest& t) { t.Type("edtBirthDate", ShortDate(QDate(1948, 3, 12))); },
+                                  kEmptyPatientNameMessage, MsgDlgType::mtError},
+                      RefusalCase{"BornBefore1753", [](PersonalDataPageTest& t) { t.FillNewPatient(QDate(1752, 12, 31)); },
+                                  "I\u00B4s not allow to save dates erlier then 1753-01-01.", MsgDlgType::mtInformation},
+                      RefusalCase{"BornTheDayAfterTomorrow",
+                                  [](PersonalDataPageTest& t) { t.FillNewPatient(Today().addDays(2)); }, kInvalidBirthDateMessage,
+                                  MsgDlgType::mtError},
+                      RefusalCase{"NeitherIdNorBirthDate",
+                                  [](PersonalDataPageTest& t) { t.SetNames(QStringLiteral("Qvist"), QStringLiteral("Ebba")); },
+                                  kInvalidBirthDateMessage, MsgDlgType::mtError}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PersonalDataPageTest, ABirthDateOfTomorrowIsAccepted)
@@ -454,9 +456,8 @@ TEST_F(PersonalDataPageTest, SavingAStoredPatientNotifiesWhatChanged)
     Control<QPlainTextEdit>("memComment").setPlainText(QStringLiteral("Hard of hearing"));
     EXPECT_TRUE(Page().CommentChanged());
     ASSERT_TRUE(PressOk());
-    EXPECT_EQ(ModuleNotifications(),
-              (QStringList{BusText(WM_MODULE_NOTIFY, TModuleID::miPatAttributes, 0),
-                           BusText(WM_MODULE_NOTIFY, TModuleID::miPatAttributes, 5)}));
+    EXPECT_EQ(ModuleNotifications(), (QStringList{BusText(WM_MODULE_NOTIFY, TModuleID::miPatAttributes, 0),
+                                                  BusText(WM_MODULE_NOTIFY, TModuleID::miPatAttributes, 5)}));
     EXPECT_EQ(Text(*StoredPatient(patientId), "Comment"), QStringLiteral("Hard of hearing"));
 }
 

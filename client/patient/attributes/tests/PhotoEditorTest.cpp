@@ -93,13 +93,12 @@ TEST_P(PhotoEditorLoadTest, ReducesThePictureAndShowsItCentred)
     EXPECT_EQ(Control<QLabel>("LabelZoomVale").text(), QStringLiteral("100%"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, PhotoEditorLoadTest,
-    testing::Values(WorkingCopyCase{{4000, 3000}, {1000, 750}, "1000x750 pixels 96 dpi"},
-                    WorkingCopyCase{{1500, 3000}, {500, 1000}, "500x1000 pixels 96 dpi"},
-                    WorkingCopyCase{{800, 600}, {800, 600}, "800x600 pixels 96 dpi"},
-                    WorkingCopyCase{{1200, 1200}, {1000, 1000}, "1000x1000 pixels 96 dpi"},
-                    WorkingCopyCase{{120, 90}, {120, 90}, "120x90 pixels 96 dpi"}));
+INSTANTIATE_TEST_SUITE_P(Sizes, PhotoEditorLoadTest,
+                         testing::Values(WorkingCopyCase{{4000, 3000}, {1000, 750}, "1000x750 pixels 96 dpi"},
+                                         WorkingCopyCase{{1500, 3000}, {500, 1000}, "500x1000 pixels 96 dpi"},
+                                         WorkingCopyCase{{800, 600}, {800, 600}, "800x600 pixels 96 dpi"},
+                                         WorkingCopyCase{{1200, 1200}, {1000, 1000}, "1000x1000 pixels 96 dpi"},
+                                         WorkingCopyCase{{120, 90}, {120, 90}, "120x90 pixels 96 dpi"}));
 
 struct ZoomCase {
     int zoom;
@@ -123,8 +122,8 @@ TEST_P(PhotoEditorZoomTest, RendersTheZoomOnMouseUpKeepingTheCentre)
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, PhotoEditorZoomTest,
-                         testing::Values(ZoomCase{10, {100, 75}}, ZoomCase{200, {2000, 1500}},
-                                         ZoomCase{55, {550, 412}}, ZoomCase{100, {1000, 750}}));
+                         testing::Values(ZoomCase{10, {100, 75}}, ZoomCase{200, {2000, 1500}}, ZoomCase{55, {550, 412}},
+                                         ZoomCase{100, {1000, 750}}));
 
 struct RotateCase {
     std::vector<const char*> items;
@@ -147,12 +146,10 @@ TEST_P(PhotoEditorRotateTest, AddsToTheTypeAndStartsAgainAboveSeven)
 INSTANTIATE_TEST_SUITE_P(
     Sequences, PhotoEditorRotateTest,
     testing::Values(RotateCase{{"rotate90", "rotate90", "rotate90", "rotate90"}, {1, 2, 3, 4}},
-                    RotateCase{{"Flip", "Flip"}, {4, 0}},
-                    RotateCase{{"Flip", "rotate90", "Flip"}, {4, 5, 0}},
+                    RotateCase{{"Flip", "Flip"}, {4, 0}}, RotateCase{{"Flip", "rotate90", "Flip"}, {4, 5, 0}},
                     RotateCase{{"Flip", "Rotate180", "Rotate180"}, {4, 6, 0}},
                     RotateCase{{"Rotate180", "Rotate180", "Rotate180", "Rotate180", "Rotate180"}, {2, 4, 6, 0, 2}},
-                    RotateCase{{"rotate90", "rotate90", "rotate90", "rotate90", "rotate90", "rotate90", "rotate90",
-                                "rotate90"},
+                    RotateCase{{"rotate90", "rotate90", "rotate90", "rotate90", "rotate90", "rotate90", "rotate90", "rotate90"},
                                {1, 2, 3, 4, 5, 6, 7, 0}}));
 
 TEST_F(PhotoEditorTest, RotatingRendersTheTurnedPictureAroundItsCentreAndLoadingStartsUnturned)
@@ -212,7 +209,7 @@ TEST_F(PhotoEditorTest, ArrowKeysMoveThePictureByTwoWithoutRendering)
         Qt::Key key;
         QPoint moved;
     } steps[] = {{Qt::Key_Left, {-2, 0}}, {Qt::Key_Up, {-2, -2}}, {Qt::Key_Right, {0, -2}},
-                 {Qt::Key_Down, {0, 0}},  {Qt::Key_Down, {0, 2}},  {Qt::Key_A, {0, 2}}};
+                 {Qt::Key_Down, {0, 0}},  {Qt::Key_Down, {0, 2}}, {Qt::Key_A, {0, 2}}};
     for (const auto& step : steps) {
         editor.HandleKey(step.key);
         EXPECT_EQ(ImageEdit().pos() - start, step.moved) << step.key;

@@ -96,8 +96,7 @@ protected:
     }
     void StorePhoto(int patientId, const QImage& photo) const
     {
-        std::unique_ptr<DataSet> row =
-            FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientPhoto, patientId);
+        std::unique_ptr<DataSet> row = FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientPhoto, patientId);
         row->Append();
         row->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
         row->FieldByName(kPhoto).SetAsBytes(EncodeJpeg(photo));
@@ -106,8 +105,7 @@ protected:
     }
     StoredPhotoRow StoredPhoto(int patientId) const
     {
-        std::unique_ptr<DataSet> row =
-            FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientPhoto, patientId);
+        std::unique_ptr<DataSet> row = FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientPhoto, patientId);
         if (row->IsEmpty())
             return {};
         row->First();
@@ -261,7 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ButtonCase{"deleted while editing", false, {Step::LoadFile, Step::Delete}, false, true, false, true},
                     ButtonCase{"refresh while editing", true, {Step::Edit, Step::Refresh}, true, false, false, false},
                     ButtonCase{"refresh after a file", true, {Step::LoadFile, Step::Refresh}, true, false, true, false},
-                    ButtonCase{"refresh after a file without photo", false, {Step::LoadFile, Step::Refresh}, true, false, false, false}),
+                    ButtonCase{
+                        "refresh after a file without photo", false, {Step::LoadFile, Step::Refresh}, true, false, false, false}),
     [](const testing::TestParamInfo<ButtonCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name)
@@ -365,8 +364,8 @@ TEST_F(PicturePageTest, SavingWithoutAPhotoRecordInsertsARowWithNull)
 
 TEST_F(PicturePageTest, AScanOfSeveralPicturesTakesTheFirst)
 {
-    scanner.AddSource(QStringLiteral("Flatbed")).AddSource(QStringLiteral("Feeder"),
-        {FilledPicture(300, 200, qRgb(1, 1, 1)), FilledPicture(500, 400, qRgb(2, 2, 2))});
+    scanner.AddSource(QStringLiteral("Flatbed"))
+        .AddSource(QStringLiteral("Feeder"), {FilledPicture(300, 200, qRgb(1, 1, 1)), FilledPicture(500, 400, qRgb(2, 2, 2))});
     ShowPicturePage(NewStoredPatient());
     ScannerItem(1).trigger();
     EXPECT_EQ(scanner.Acquisitions(), QList<int>{1});

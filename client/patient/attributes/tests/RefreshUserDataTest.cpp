@@ -82,10 +82,9 @@ protected:
         CallInto(relatives, {ServerName(), ticket}, EditPatientFacade::GetRelatives, patientId);
         motherId = relatives.FieldByName(QStringLiteral("RelativeID")).AsInteger();
 
-        const std::unique_ptr<DataSet> codeTypes =
-            FacadeProxy::Call({ServerName(), ticket}, EditPatientFacade::GetCodeTerms);
-        const std::unique_ptr<DataSet> codes =
-            FacadeProxy::Call({ServerName(), ticket}, EditPatientFacade::GetPatientCodes, patientId);
+        const std::unique_ptr<DataSet> codeTypes = FacadeProxy::Call({ServerName(), ticket}, EditPatientFacade::GetCodeTerms);
+        const std::unique_ptr<DataSet> codes = FacadeProxy::Call({ServerName(), ticket}, EditPatientFacade::GetPatientCodes,
+                                                                 patientId);
         codes->Append();
         codes->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
         codes->FieldByName(QStringLiteral("TermID")).SetAsInteger(TermID(*codeTypes, QStringLiteral("Insurance number")));
@@ -235,7 +234,8 @@ TEST_F(RefreshUserDataTest, EachOutsideValueIsARowAgainstTheStoredValue)
         {kPatientData, QStringLiteral("City:"), QStringLiteral("Solna"), QStringLiteral("Sundbyberg"), true, false},
         {kPatientData, QStringLiteral("Deceased"), QStringLiteral("No"), QStringLiteral("Yes"), true, false},
         {kPatientData, QStringLiteral("Nationality:"), QStringLiteral("Swedish"), QStringLiteral("Martian"), false, true},
-        {kPatientData, QStringLiteral("Comment:"), QStringLiteral("Allergic to penicillin"), QStringLiteral("Diabetic"), true, false},
+        {kPatientData, QStringLiteral("Comment:"), QStringLiteral("Allergic to penicillin"), QStringLiteral("Diabetic"), true,
+         false},
         {QStringLiteral("Patient codes:"), QStringLiteral("Blood group"), QString(), QStringLiteral("A RhD+"), true, false},
         {QStringLiteral("Patient codes:"), QStringLiteral("Shoe size"), QString(), QStringLiteral("38"), false, true},
     };
@@ -444,9 +444,8 @@ TEST_F(RefreshUserDataTest, UpdatingThroughThePatientCardStoresTheTakenValues)
 TEST_F(RefreshUserDataTest, CancellingTheUpdateLeavesThePatientAlone)
 {
     TContainerPatientCardDialogs cardDialogs;
-    OnNextModal<TRefreshUserData>([](TRefreshUserData& update) {
-        update.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
-    });
+    OnNextModal<TRefreshUserData>(
+        [](TRefreshUserData& update) { update.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click(); });
     EXPECT_EQ(cardDialogs.UpdatePatient(Outside(), patientId), std::nullopt);
     EXPECT_EQ(StoredPatient(patientId)->FieldByName(QStringLiteral("Name")).AsString(), QStringLiteral("Berg, Anna Lisa"));
 }

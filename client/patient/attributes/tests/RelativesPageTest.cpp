@@ -56,7 +56,8 @@ class RelativesPageTest : public PatientCardTest {
 public:
     int StorePatientWith(const QList<StoredRelative>& relatives)
     {
-        const int patientId = StorePatient(NewCodeNumber(QDate(1990, 7, 7), true), QStringLiteral("Sand, Olof"), QDate(1990, 7, 7));
+        const int patientId = StorePatient(NewCodeNumber(QDate(1990, 7, 7), true), QStringLiteral("Sand, Olof"),
+                                           QDate(1990, 7, 7));
         DataSet rows;
         CallInto(rows, m_frameData.Facade(), EditPatientFacade::GetRelatives, patientId);
         for (const StoredRelative& relative : relatives) {
@@ -502,9 +503,9 @@ TEST_F(RelativesPageTest, DocumentRelativesAreMatchedByInternalIdThenCodeNumberE
     const Element elements[] = {
         {lisaId, false, "Sand, Lisa", "08-1"},
         {QString(), true, "Sand, Erik", "08-2"},
-        {QString(), false, "Sand, Ny", "08-3"},              // neither: added
+        {QString(), false, "Sand, Ny", "08-3"},               // neither: added
         {QStringLiteral("-7"), false, "Sand, Okänd", "08-4"}, // an unknown internal id: added
-        {QString(), false, "", "08-5"},                      // no name: left out
+        {QString(), false, "", "08-5"},                       // no name: left out
     };
     for (const Element& element : elements) {
         TXMLRelative relative = relatives.Add();

@@ -50,10 +50,7 @@ QString LoopbackPersonRegister::BaseUrl() const
     return m_server.Url(QStringLiteral("/register"));
 }
 
-ScriptedPatientCard::ScriptedPatientCard(Store store)
-    : m_store(std::move(store)), m_previous(InstallPatientCardDialogs(this))
-{
-}
+ScriptedPatientCard::ScriptedPatientCard(Store store) : m_store(std::move(store)), m_previous(InstallPatientCardDialogs(this)) {}
 
 ScriptedPatientCard::~ScriptedPatientCard()
 {
@@ -116,12 +113,12 @@ void SearchSessionTest::SetUp()
         return containers;
     });
     // A casebook module whose edit frame a test marks as changed.
-    m_registry.Add(ModuleClass{QStringLiteral("EditingModule"), TModuleID::miLab, kContextCasebook,
-                               [](QObject* owner) -> TZVdaModule* {
-                                   auto* module = new TTestDataModule(owner, TModuleID::miLab, kContextCasebook);
-                                   module->Frames().AddFrame<TZVFrame>(TModuleCommand::mcEdit);
-                                   return module;
-                               }});
+    m_registry.Add(
+        ModuleClass{QStringLiteral("EditingModule"), TModuleID::miLab, kContextCasebook, [](QObject* owner) -> TZVdaModule* {
+                        auto* module = new TTestDataModule(owner, TModuleID::miLab, kContextCasebook);
+                        module->Frames().AddFrame<TZVFrame>(TModuleCommand::mcEdit);
+                        return module;
+                    }});
 }
 
 void SearchSessionTest::TearDown()
@@ -138,8 +135,7 @@ const SearchPatients& SearchSessionTest::Patients()
     return *Seeded();
 }
 
-int SearchSessionTest::StorePatient(const QString& codeNumber, const QString& name, const QDate& birthDate,
-                                    bool doubleRegistered)
+int SearchSessionTest::StorePatient(const QString& codeNumber, const QString& name, const QDate& birthDate, bool doubleRegistered)
 {
     Database database(DatabaseUrl(ServerName()));
     const int id = AddTestPatient(database, {.name = name,
@@ -191,8 +187,8 @@ void DoubleClick(QWidget& viewport, const QPoint& at)
 {
     const QPointF local(at);
     const QPointF global = viewport.mapToGlobal(local);
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                    QEvent::MouseButtonRelease}) {
+    for (const QEvent::Type type :
+         {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, local, global, Qt::LeftButton, held, Qt::NoModifier);
         QApplication::sendEvent(&viewport, &event);

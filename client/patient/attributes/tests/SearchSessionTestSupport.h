@@ -36,8 +36,8 @@ struct SearchPatients {
     SeededPatient anna;   // the only one with her ID
     SeededPatient bertil; // born 1961-06-15
     SeededPatient carl;
-    SeededPatient doris;  // formerly identified by kDorisFormerCodeNumber
-    SeededPatient erik;   // double registered
+    SeededPatient doris; // formerly identified by kDorisFormerCodeNumber
+    SeededPatient erik;  // double registered
 };
 
 // Valid code numbers nobody has now.

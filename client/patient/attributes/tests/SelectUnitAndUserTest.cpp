@@ -39,8 +39,10 @@ protected:
     {
         FrameDataServerTest::SetUpTestSuite();
         Database database(QStringLiteral("sqlite:") + ServerName().section(u':', 1));
-        SqlQuery(database, QStringLiteral("INSERT INTO users (login_name, password_hash, active) VALUES ('berit', '', FALSE)")).Exec();
-        const int berit = SqlQuery(database, QStringLiteral("SELECT user_id FROM users WHERE login_name = 'berit'")).ExecScalar().toInt();
+        SqlQuery(database, QStringLiteral("INSERT INTO users (login_name, password_hash, active) VALUES ('berit', '', FALSE)"))
+            .Exec();
+        const int berit =
+            SqlQuery(database, QStringLiteral("SELECT user_id FROM users WHERE login_name = 'berit'")).ExecScalar().toInt();
         SqlQuery(database, QStringLiteral("INSERT INTO user_data (user_id, name) VALUES (:user, 'Berit Ek')"))
             .Bind(QStringLiteral("user"), berit)
             .Exec();
@@ -116,7 +118,8 @@ TEST_F(SelectUnitAndUserTest, TheCurrentUnitAndUserAreShown)
     EXPECT_EQ(Label("lblZipCode"), QStringLiteral("172 31"));
     EXPECT_EQ(Label("lblCity"), QStringLiteral("Sundbyberg"));
     EXPECT_TRUE(UserGroupEnabled());
-    EXPECT_EQ(Entries(picker.ComboBoxUser()), (QStringList{kNoUser, QStringLiteral("Anna Lindqvist"), QStringLiteral("System Administrator")}));
+    EXPECT_EQ(Entries(picker.ComboBoxUser()),
+              (QStringList{kNoUser, QStringLiteral("Anna Lindqvist"), QStringLiteral("System Administrator")}));
     EXPECT_EQ(picker.ComboBoxUser().itemData(0).toInt(), TSelectUnitAndUser::kNoUserEntryID);
     EXPECT_EQ(picker.ComboBoxUser().currentText(), QStringLiteral("Anna Lindqvist"));
     EXPECT_EQ(Label("LabelTitle"), QStringLiteral("Distriktsläkare"));
@@ -180,7 +183,8 @@ TEST_F(SelectUnitAndUserTest, AChosenUnitListsItsActiveUsers)
 
     EXPECT_TRUE(UserGroupEnabled());
     EXPECT_EQ(picker.UnitID(), unitIds.value(kOesterby));
-    EXPECT_EQ(Entries(picker.ComboBoxUser()), (QStringList{kNoUser, QStringLiteral("Mads Kjærgaard-Holm"), QStringLiteral("System Administrator")}));
+    EXPECT_EQ(Entries(picker.ComboBoxUser()),
+              (QStringList{kNoUser, QStringLiteral("Mads Kjærgaard-Holm"), QStringLiteral("System Administrator")}));
     EXPECT_EQ(Label("lblAddress1"), QStringLiteral("Østerbyvej 30"));
 }
 

@@ -118,8 +118,7 @@ void TCardTestModule::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpen
     frame = m_frame;
 }
 
-PatientCardModules::PatientCardModules(TZVFrameData& frameData, TZVBusDispatcher& bus)
-    : m_frameData(frameData), m_bus(bus)
+PatientCardModules::PatientCardModules(TZVFrameData& frameData, TZVBusDispatcher& bus) : m_frameData(frameData), m_bus(bus)
 {
     m_frameData.SetOnGetContainers([this] { return QList<IFramesetContainer*>{&myWork, &casebook}; });
     m_frameData.SetOnGetActiveContainerIndex([] { return 1; });

@@ -42,8 +42,7 @@ class TTestPropertyFrame final : public TZVPatientPropertyFrame {
     Q_OBJECT
 
 public:
-    TTestPropertyFrame(QWidget* owner, TModuleID moduleId, const TFrameRecipe& recipe, TCallLog& log,
-                       TZVBusDispatcher& bus);
+    TTestPropertyFrame(QWidget* owner, TModuleID moduleId, const TFrameRecipe& recipe, TCallLog& log, TZVBusDispatcher& bus);
 
     // The user changed the page: its tab gets the mark and the host hears of it.
     void ChangePage(int page);
@@ -85,8 +84,8 @@ class TCardTestModule final : public TTestDataModule {
     Q_OBJECT
 
 public:
-    TCardTestModule(TModuleID moduleId, ::qor::ModuleContexts contexts, std::optional<TFrameRecipe> recipe,
-                    TCallLog& log, TZVBusDispatcher& bus);
+    TCardTestModule(TModuleID moduleId, ::qor::ModuleContexts contexts, std::optional<TFrameRecipe> recipe, TCallLog& log,
+                    TZVBusDispatcher& bus);
 
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
 

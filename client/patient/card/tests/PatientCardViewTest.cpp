@@ -16,10 +16,10 @@ using namespace PatientCardStyles;
 TEST(PatientCardViewTest, StyleTableHoldsTheNamedStylesAtTheirNumbers)
 {
     const RichStyleSheet table = NewPatientCardStyleTable();
-    const QStringList texts{"Normal text", "Heading", "Subheading", "Keywords", "Jump 1",
-                            "Jump 2", "Heading Underline", "Qor_HigLight", "Jump 3"};
-    const QStringList paras{"Paragraph Style", "Centered", "Normal", "Heading", "SubHeading",
-                            "AddressesOther", "Normal RightAlign", "PatDeceased"};
+    const QStringList texts{"Normal text", "Heading",           "Subheading",   "Keywords", "Jump 1",
+                            "Jump 2",      "Heading Underline", "Qor_HigLight", "Jump 3"};
+    const QStringList paras{"Paragraph Style", "Centered",          "Normal",     "Heading", "SubHeading",
+                            "AddressesOther",  "Normal RightAlign", "PatDeceased"};
     ASSERT_EQ(table.TextStyleCount(), texts.size());
     ASSERT_EQ(table.ParaStyleCount(), paras.size());
     for (int i = 0; i < texts.size(); ++i)
@@ -54,8 +54,7 @@ TEST(PatientCardViewTest, AppliedStylesTakeTheSharedLinkAndHighlightColours)
     }
     EXPECT_EQ(view.StyleTable().TextStyle(kHighlightText).color, highlight.color);
     const QTextBlock block = view.document()->begin();
-    EXPECT_EQ(block.begin().fragment().charFormat().foreground().color(), highlight.color)
-        << "written text is rendered again";
+    EXPECT_EQ(block.begin().fragment().charFormat().foreground().color(), highlight.color) << "written text is rendered again";
     EXPECT_EQ((++block.begin()).fragment().charFormat().foreground().color(), link.color);
 }
 

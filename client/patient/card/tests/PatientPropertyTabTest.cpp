@@ -93,8 +93,7 @@ struct ContainerCase {
     TModuleID expected;
 };
 
-class PatientPropertyTabContainerTest : public PatientPropertyTabTest,
-                                        public ::testing::WithParamInterface<ContainerCase> {};
+class PatientPropertyTabContainerTest : public PatientPropertyTabTest, public ::testing::WithParamInterface<ContainerCase> {};
 
 TEST_P(PatientPropertyTabContainerTest, ANewPatientTakesTheFramesOfMyWorkAnExistingOneThoseOfTheActiveContainer)
 {
@@ -181,12 +180,12 @@ TEST_P(PatientPropertyTabStartTest, TheStartCommandChoosesTheFirstPageShown)
         << "the frame had the command while its start page was shown";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StartCommands, PatientPropertyTabStartTest,
-    ::testing::Values(StartCase{"Empty", "", 0}, StartCase{"ModuleWithFrame", "-1:ModuleID|miPrescriptionDk", 3},
-                      StartCase{"ModuleWithoutFrame", "vsEdit:-1:ModuleID|miLab", -1},
-                      StartCase{"UnknownModule", "-1:ModuleID|miNoSuchModule", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(StartCommands, PatientPropertyTabStartTest,
+                         ::testing::Values(StartCase{"Empty", "", 0},
+                                           StartCase{"ModuleWithFrame", "-1:ModuleID|miPrescriptionDk", 3},
+                                           StartCase{"ModuleWithoutFrame", "vsEdit:-1:ModuleID|miLab", -1},
+                                           StartCase{"UnknownModule", "-1:ModuleID|miNoSuchModule", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- While shown ---
 
@@ -427,11 +426,11 @@ TEST_P(PatientPropertyTabEndTest, TheHostCancelsItsFramesOnceUnlessSaved)
     EXPECT_EQ(Logged(QStringLiteral("CancelPage")).size(), GetParam().cancels * 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, PatientPropertyTabEndTest,
-    ::testing::Values(EndCase{"Untouched", nullptr, 1}, EndCase{"Cancelled", [](auto& tab) { tab.CancelPages(); }, 1},
-                      EndCase{"Saved", [](auto& tab) { tab.Save(); }, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ends, PatientPropertyTabEndTest,
+                         ::testing::Values(EndCase{"Untouched", nullptr, 1},
+                                           EndCase{"Cancelled", [](auto& tab) { tab.CancelPages(); }, 1},
+                                           EndCase{"Saved", [](auto& tab) { tab.Save(); }, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qor::test

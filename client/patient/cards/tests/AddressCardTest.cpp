@@ -377,8 +377,8 @@ TEST_F(AddressCardTest, ImagesComeBeforeTheirLinesOnlyWhileShown)
 struct BorderCase {
     const char* name;
     TZVBorderStyle style;
-    QColor corner;       // at (0, 0)
-    bool shadowAtRight;  // darker than the card at the middle of the right edge
+    QColor corner;      // at (0, 0)
+    bool shadowAtRight; // darker than the card at the middle of the right edge
 };
 
 class AddressCardBorderTest : public AddressCardTest, public ::testing::WithParamInterface<BorderCase> {};
@@ -473,7 +473,8 @@ TEST_F(AddressCardTest, TheDeceasedWatermarkIsDrawnOnlyForADeceasedPatient)
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
             if (qAbs(pixel.red() - watermark.red()) + qAbs(pixel.green() - watermark.green()) +
-                    qAbs(pixel.blue() - watermark.blue()) > 24)
+                    qAbs(pixel.blue() - watermark.blue()) >
+                24)
                 continue;
             left = qMin(left, x), right = qMax(right, x), top = qMin(top, y), bottom = qMax(bottom, y);
         }
@@ -631,14 +632,13 @@ TEST_P(PatientCardIconTest, TheIconUnderTheMouseGivesItsHint)
     EXPECT_EQ(card.cursor().shape() == Qt::PointingHandCursor, *GetParam().hint != '\0');
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Icons, PatientCardIconTest,
-    ::testing::Values(IconCase{"Interpreter", true, true, {176, 12}, "In need of interpreter."},
-                      IconCase{"PrivateBesideInterpreter", true, true, {157, 12}, "Patient private."},
-                      IconCase{"PrivateAlone", false, true, {176, 12}, "Patient private."},
-                      IconCase{"NoFlags", false, false, {176, 12}, ""},
-                      IconCase{"Elsewhere", true, true, {60, 60}, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Icons, PatientCardIconTest,
+                         ::testing::Values(IconCase{"Interpreter", true, true, {176, 12}, "In need of interpreter."},
+                                           IconCase{"PrivateBesideInterpreter", true, true, {157, 12}, "Patient private."},
+                                           IconCase{"PrivateAlone", false, true, {176, 12}, "Patient private."},
+                                           IconCase{"NoFlags", false, false, {176, 12}, ""},
+                                           IconCase{"Elsewhere", true, true, {60, 60}, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AddressCardTest, InterpreterAndUnitPrivateIconsAreDrawnOnTheFirstLine)
 {

@@ -39,7 +39,8 @@ constexpr int kLocked = 9;
 constexpr int kAnna = 11;
 constexpr int kBo = 12;
 
-const QString kSomeOtherPatient = QStringLiteral("The clipboard contains links from another patient. Those links could not be pasted.");
+const QString kSomeOtherPatient = QStringLiteral(
+    "The clipboard contains links from another patient. Those links could not be pasted.");
 const QString kOnlyAnotherPatient = QStringLiteral("The clipboard contains another patient. The links cannot be pasted.");
 
 // Casebooks by number; casebook 9 may not be read.
@@ -507,8 +508,7 @@ TEST_F(AttatchmentsFrameTest, PasteIsOfferedForAnExchangeDocumentWithDataRowsOnl
     };
     const Case cases[] = {
         {"a data row",
-         "<QorModuleDataExchange><Datarow><RowID>1</RowID><PatientID>11</PatientID></Datarow></QorModuleDataExchange>",
-         true},
+         "<QorModuleDataExchange><Datarow><RowID>1</RowID><PatientID>11</PatientID></Datarow></QorModuleDataExchange>", true},
         {"no data row", "<QorModuleDataExchange><Type>ClipBoardCopy</Type></QorModuleDataExchange>", false},
         {"not a document", "<Other/>", false},
     };

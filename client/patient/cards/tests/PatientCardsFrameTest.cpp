@@ -159,9 +159,9 @@ TEST_F(PatientCardsTest, AClickOnTheNameOpensThePatientOverviewInTheActiveContai
     parent.show();
     card.grab();
 
-    QTest::mouseClick(&card, Qt::LeftButton, Qt::NoModifier, QPoint(60, 44));  // the address
+    QTest::mouseClick(&card, Qt::LeftButton, Qt::NoModifier, QPoint(60, 44)); // the address
     EXPECT_TRUE(modules.casebook.commands.isEmpty());
-    QTest::mouseClick(&card, Qt::LeftButton, Qt::NoModifier, QPoint(60, 31));  // the name
+    QTest::mouseClick(&card, Qt::LeftButton, Qt::NoModifier, QPoint(60, 31)); // the name
     TZVViewPatientInfoMacroCommand expected;
     expected.SetPatientID(Ids().obergPatientId);
     EXPECT_EQ(modules.casebook.commands, QStringList{expected.GetCommandText()});
@@ -236,7 +236,7 @@ TEST_F(PatientCardsTest, RemovingAPatientShowsTheFirstOfTheRest)
         frame->AddPatient(id, QString());
     events.clear();
 
-    Button("btnRemove").click();  // the third, the one added last
+    Button("btnRemove").click(); // the third, the one added last
 
     EXPECT_EQ(events, (QStringList{Event("removed", third), Event("removed", -1), Event("shown", first)}));
     EXPECT_EQ(frame->SelectedIndex(), 0);
@@ -253,8 +253,7 @@ TEST_F(PatientCardsTest, ClearDropsEveryPatientFromTheLast)
 
     frame->Clear();
 
-    EXPECT_EQ(events, (QStringList{Event("cleared", second), Event("cleared", first), Event("removed", -1),
-                                   Event("shown", -1)}));
+    EXPECT_EQ(events, (QStringList{Event("cleared", second), Event("cleared", first), Event("removed", -1), Event("shown", -1)}));
     EXPECT_EQ(frame->IndexOfPatient(first), -1);
     EXPECT_FALSE(frame->HasSeveralPatients());
 }
@@ -325,10 +324,7 @@ TEST_F(PatientCardsTest, TheFrameKeepsItsLayoutWhenResized)
 
 class LinkedPatientPickerTest : public PatientCardTest {
 protected:
-    void AddLink(int patientId)
-    {
-        links.AddLink().PatientID = patientId;
-    }
+    void AddLink(int patientId) { links.AddLink().PatientID = patientId; }
 
     TZVDataRowLinkList links;
 };

@@ -40,10 +40,7 @@ protected:
     }
 
     QPushButton* Button(const char* name) const { return dialog->findChild<QPushButton*>(QLatin1String(name)); }
-    TTestPropertyFrame* CardFrame(int tab) const
-    {
-        return static_cast<TTestPropertyFrame*>(dialog->PropertyTab().TabFrame(tab));
-    }
+    TTestPropertyFrame* CardFrame(int tab) const { return static_cast<TTestPropertyFrame*>(dialog->PropertyTab().TabFrame(tab)); }
     QStringList Logged(const QString& call) const { return modules.log.filter(call); }
 
     TCardTestModule* attributes = nullptr;

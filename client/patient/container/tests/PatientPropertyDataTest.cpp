@@ -88,13 +88,13 @@ TEST_P(PatientPropertyDataFrameTest, OverviewNewAndEditOpenTheirFramesOtherKinds
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, PatientPropertyDataFrameTest,
-    ::testing::Values(FrameCase{"New", TModuleCommand::mcNew, &TfrmPatientPropertyEdit::staticMetaObject},
-                      FrameCase{"Edit", TModuleCommand::mcEdit, &TfrmPatientPropertyEdit::staticMetaObject},
-                      FrameCase{"OverView", TModuleCommand::mcOverView, &TfrmPatientPropertyOverView::staticMetaObject},
-                      FrameCase{"View", TModuleCommand::mcView, nullptr},
-                      FrameCase{"PatAttributes", TModuleCommand::mcPatAttributes, nullptr}),
+INSTANTIATE_TEST_SUITE_P(Kinds, PatientPropertyDataFrameTest,
+                         ::testing::Values(FrameCase{"New", TModuleCommand::mcNew, &TfrmPatientPropertyEdit::staticMetaObject},
+                                           FrameCase{"Edit", TModuleCommand::mcEdit, &TfrmPatientPropertyEdit::staticMetaObject},
+                                           FrameCase{"OverView", TModuleCommand::mcOverView,
+                                                     &TfrmPatientPropertyOverView::staticMetaObject},
+                                           FrameCase{"View", TModuleCommand::mcView, nullptr},
+                                           FrameCase{"PatAttributes", TModuleCommand::mcPatAttributes, nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PatientPropertyDataTest, TheViewActionOpensTheOverviewAndTheNewHandlerANewCard)
@@ -136,8 +136,8 @@ TEST_F(PatientPropertyDataTest, TheMenuItemRunsTheViewActionAndMovesToPatientAdm
     module.SetParty(&casebook.party);
     module.GetMainMenu();
     EXPECT_EQ(module.GetMainMenu(), &module.MainMenu());
-    const QList<QMenu*> categories =
-        module.MenuVisa().findChildren<QMenu*>(QStringLiteral("OvPatAdm"), Qt::FindDirectChildrenOnly);
+    const QList<QMenu*> categories = module.MenuVisa().findChildren<QMenu*>(QStringLiteral("OvPatAdm"),
+                                                                            Qt::FindDirectChildrenOnly);
     ASSERT_EQ(categories.size(), 1) << "moved once, however often the menu is asked for";
     EXPECT_EQ(module.MenuVisa().actions(), QList<QAction*>{categories[0]->menuAction()});
     EXPECT_EQ(categories[0]->actions(), QList<QAction*>{item});

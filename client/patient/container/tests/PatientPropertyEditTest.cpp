@@ -175,7 +175,7 @@ public:
         return std::nullopt;
     }
     std::optional<PatientAttributes::TXMLPatientAttributes> TakeOverRegisterValues(int patientId,
-                                                                                  const QString& codeNumber) override
+                                                                                   const QString& codeNumber) override
     {
         asked.append({patientId, codeNumber});
         return answer;
@@ -190,8 +190,7 @@ struct UpdateClickCase {
     bool confirmed;
 };
 
-class PatientPropertyEditUpdateClickTest : public PatientPropertyEditTest,
-                                           public ::testing::WithParamInterface<UpdateClickCase> {
+class PatientPropertyEditUpdateClickTest : public PatientPropertyEditTest, public ::testing::WithParamInterface<UpdateClickCase> {
 protected:
     ScriptedUpdateDialog updateDialog;
     PatientUpdateDialog* previous = InstallPatientUpdateDialog(&updateDialog);

@@ -66,8 +66,8 @@ protected:
         PatientContainerTest::SetUp();
         LoginAs(QStringLiteral("admin"));
         StoreSortOrder(QString());
-        for (TZVdaModule* module : std::initializer_list<TZVdaModule*>{&container, &personal, &journal, &prescriptions,
-                                                                      &withoutId, &addresses})
+        for (TZVdaModule* module :
+             std::initializer_list<TZVdaModule*>{&container, &personal, &journal, &prescriptions, &withoutId, &addresses})
             modules.AddOwn(modules.casebook, *module);
         container.SetOnExecuteCommand([this](QObject* sender, const QString& text) {
             EXPECT_EQ(sender, frame.get());
@@ -168,8 +168,7 @@ protected:
     TOverviewTestModule journal{TModuleID::miJournal, QStringLiteral("Journal"), kContextCasebook, log, bus};
     TOverviewTestModule prescriptions{TModuleID::miPrescriptionDk, kPrescriptions, kContextPatientAttributes, log, bus};
     TOverviewTestModule withoutId{TModuleID::miNone, QStringLiteral("Without id"), kContextPatientAttributes, log, bus};
-    TOverviewTestModule addresses{TModuleID::miAddress, kAddresses, kContextPatientAttributes | kContextCasebook, log,
-                                  bus};
+    TOverviewTestModule addresses{TModuleID::miAddress, kAddresses, kContextPatientAttributes | kContextCasebook, log, bus};
     QStringList commands;
     int closed = 0;
     std::unique_ptr<TfrmPatientPropertyOverView> frame;
@@ -201,8 +200,7 @@ struct OrderCase {
     QStringList expected;
 };
 
-class PatientPropertyOverViewOrderTest : public PatientPropertyOverViewTest,
-                                         public ::testing::WithParamInterface<OrderCase> {};
+class PatientPropertyOverViewOrderTest : public PatientPropertyOverViewTest, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(PatientPropertyOverViewOrderTest, TheCardFollowsTheStoredOrderThenTheContainersOrder)
 {
@@ -217,15 +215,12 @@ TEST_P(PatientPropertyOverViewOrderTest, TheCardFollowsTheStoredOrderThenTheCont
 
 INSTANTIATE_TEST_SUITE_P(
     StoredOrders, PatientPropertyOverViewOrderTest,
-    ::testing::Values(OrderCase{"NoneStored", "", {kPersonal, kPrescriptions, kAddresses}},
-                      OrderCase{"EveryModuleNamed", "miAddress,miPatAttributes,miPrescriptionDk,",
-                                {kAddresses, kPersonal, kPrescriptions}},
-                      OrderCase{"AMissingModuleIsSkippedTheRestFollow", "miLab,miPrescriptionDk,",
-                                {kPrescriptions, kPersonal, kAddresses}},
-                      OrderCase{"AModuleWithoutPatientAttributesIsSkipped", "miJournal,miAddress,",
-                                {kAddresses, kPersonal, kPrescriptions}},
-                      OrderCase{"UnknownAndRepeatedNames", "nonsense,miAddress,miAddress,,",
-                                {kAddresses, kPersonal, kPrescriptions}}),
+    ::testing::Values(
+        OrderCase{"NoneStored", "", {kPersonal, kPrescriptions, kAddresses}},
+        OrderCase{"EveryModuleNamed", "miAddress,miPatAttributes,miPrescriptionDk,", {kAddresses, kPersonal, kPrescriptions}},
+        OrderCase{"AMissingModuleIsSkippedTheRestFollow", "miLab,miPrescriptionDk,", {kPrescriptions, kPersonal, kAddresses}},
+        OrderCase{"AModuleWithoutPatientAttributesIsSkipped", "miJournal,miAddress,", {kAddresses, kPersonal, kPrescriptions}},
+        OrderCase{"UnknownAndRepeatedNames", "nonsense,miAddress,miAddress,,", {kAddresses, kPersonal, kPrescriptions}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PatientPropertyOverViewTest, TheListHoldsEachModulesCaptionWithItsId)
@@ -254,10 +249,8 @@ TEST_P(PatientPropertyOverViewSelectionTest, TheMoveButtonsFollowTheSelection)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PatientPropertyOverViewSelectionTest,
-                         ::testing::Values(SelectionCase{"None", -1, false, false},
-                                           SelectionCase{"First", 0, false, true},
-                                           SelectionCase{"Middle", 1, true, true},
-                                           SelectionCase{"Last", 2, true, false}),
+                         ::testing::Values(SelectionCase{"None", -1, false, false}, SelectionCase{"First", 0, false, true},
+                                           SelectionCase{"Middle", 1, true, true}, SelectionCase{"Last", 2, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PatientPropertyOverViewTest, ReorderingShowsOnReloadAndARefreshShowsTheStoredOrderAgain)
@@ -324,8 +317,7 @@ struct UserCase {
     bool seesSortList;
 };
 
-class PatientPropertyOverViewUserTest : public PatientPropertyOverViewTest,
-                                        public ::testing::WithParamInterface<UserCase> {};
+class PatientPropertyOverViewUserTest : public PatientPropertyOverViewTest, public ::testing::WithParamInterface<UserCase> {};
 
 TEST_P(PatientPropertyOverViewUserTest, OnlyASystemAdministratorSeesTheSortList)
 {
@@ -360,8 +352,7 @@ struct ButtonCase {
     TViewState viewState;
 };
 
-class PatientPropertyOverViewButtonTest : public PatientPropertyOverViewTest,
-                                          public ::testing::WithParamInterface<ButtonCase> {};
+class PatientPropertyOverViewButtonTest : public PatientPropertyOverViewTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(PatientPropertyOverViewButtonTest, TheButtonRunsItsModuleCommand)
 {
@@ -377,9 +368,8 @@ TEST_P(PatientPropertyOverViewButtonTest, TheButtonRunsItsModuleCommand)
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, PatientPropertyOverViewButtonTest,
-    ::testing::Values(
-        ButtonCase{"btnEdit", TModuleID::miPatAttribContainer, TModuleCommand::mcEdit, TViewState::vsEdit},
-        ButtonCase{"btnCaseBookEntries", TModuleID::miJournal, TModuleCommand::mcCustom1, TViewState::vsNone}),
+    ::testing::Values(ButtonCase{"btnEdit", TModuleID::miPatAttribContainer, TModuleCommand::mcEdit, TViewState::vsEdit},
+                      ButtonCase{"btnCaseBookEntries", TModuleID::miJournal, TModuleCommand::mcCustom1, TViewState::vsNone}),
     [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(PatientPropertyOverViewTest, CloseClosesTheFrame)
@@ -397,8 +387,7 @@ struct LinkCase {
     const char* mail; // nullptr: no mail program
 };
 
-class PatientPropertyOverViewLinkTest : public PatientPropertyOverViewTest,
-                                        public ::testing::WithParamInterface<LinkCase> {};
+class PatientPropertyOverViewLinkTest : public PatientPropertyOverViewTest, public ::testing::WithParamInterface<LinkCase> {};
 
 TEST_P(PatientPropertyOverViewLinkTest, AMailLinkOpensTheMailProgramForItsText)
 {
@@ -412,8 +401,7 @@ TEST_P(PatientPropertyOverViewLinkTest, AMailLinkOpensTheMailProgramForItsText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, PatientPropertyOverViewLinkTest,
-                         ::testing::Values(LinkCase{"MailAddress", -1234, "märta.oberg@example.org",
-                                                    "märta.oberg@example.org"},
+                         ::testing::Values(LinkCase{"MailAddress", -1234, "märta.oberg@example.org", "märta.oberg@example.org"},
                                            LinkCase{"EmptyMailAddress", -1234, "", nullptr},
                                            LinkCase{"OtherNegativeTag", -5, "someone@example.org", nullptr},
                                            LinkCase{"ZeroTag", 0, "someone@example.org", nullptr}),

@@ -62,8 +62,7 @@ TEST_F(DataSetContentTest, TheResultRowsReplaceEveryRowAsLoaded)
 {
     auto result = Result({{10, QStringLiteral("Berg")}, {11, QVariant()}});
     ReplaceDataSetContent(m_into, *result);
-    EXPECT_EQ(RowsOf(m_into), (QList<QVariantList>{{10, QVariant(), QStringLiteral("Berg")},
-                                                   {11, QVariant(), QVariant()}}));
+    EXPECT_EQ(RowsOf(m_into), (QList<QVariantList>{{10, QVariant(), QStringLiteral("Berg")}, {11, QVariant(), QVariant()}}));
     EXPECT_TRUE(m_into.DeltaRows().isEmpty());
     m_into.First();
     EXPECT_EQ(m_into.UpdateStatus(), RowStatus::Unchanged);

@@ -219,15 +219,15 @@ TEST(IsBirthdayTodayTest, MonthAndDayCountNotTheYear)
         QDate birthDate;
         bool birthday;
     } cases[] = {
-        {QDate(2024, 2, 29), QDate(1996, 2, 29), true},  {QDate(2023, 2, 28), QDate(1996, 2, 29), false},
-        {QDate(2023, 3, 1), QDate(1996, 2, 29), false},  {QDate(2024, 2, 29), QDate(1996, 2, 28), false},
+        {QDate(2024, 2, 29), QDate(1996, 2, 29), true},   {QDate(2023, 2, 28), QDate(1996, 2, 29), false},
+        {QDate(2023, 3, 1), QDate(1996, 2, 29), false},   {QDate(2024, 2, 29), QDate(1996, 2, 28), false},
         {QDate(2024, 12, 18), QDate(1981, 12, 18), true}, {QDate(2024, 12, 18), QDate(1981, 11, 18), false},
         {QDate(2024, 12, 18), QDate(2024, 12, 18), true}, {QDate(2024, 12, 18), QDate(), false},
     };
     for (const auto& c : cases) {
         test::ManualClock clock(QDateTime(c.today, QTime(23, 59)));
-        EXPECT_EQ(IsBirthdayToday(c.birthDate), c.birthday) << c.today.toString(Qt::ISODate).toStdString() << " "
-                                                             << c.birthDate.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(IsBirthdayToday(c.birthDate), c.birthday)
+            << c.today.toString(Qt::ISODate).toStdString() << " " << c.birthDate.toString(Qt::ISODate).toStdString();
     }
 }
 
@@ -239,8 +239,8 @@ TEST(EnableControlTreeTest, ReachesEveryWidgetInside)
     auto* check = new QCheckBox(&top);
     for (bool enabled : {false, true}) {
         EnableControlTree(&top, enabled);
-        for (const QWidget* widget : {static_cast<QWidget*>(&top), static_cast<QWidget*>(group),
-                                      static_cast<QWidget*>(edit), static_cast<QWidget*>(check)})
+        for (const QWidget* widget : {static_cast<QWidget*>(&top), static_cast<QWidget*>(group), static_cast<QWidget*>(edit),
+                                      static_cast<QWidget*>(check)})
             EXPECT_EQ(widget->testAttribute(Qt::WA_ForceDisabled), !enabled) << widget->metaObject()->className();
     }
     EnableControlTree(nullptr, false);

@@ -494,9 +494,8 @@ TEST_F(PatientDataTest, SearchPatientsTakesTheCodeNumberThenNameAndDateThenTheEm
         {"", " ", QDate(100, 1, 1), "EditPatient.GetEmptyPatientList", {}},
     };
     for (const auto& c : cases) {
-        const std::string label = QStringLiteral("[%1|%2|%3]")
-                                      .arg(c.codeNumber, c.name, c.birthDate.toString(Qt::ISODate))
-                                      .toStdString();
+        const std::string label =
+            QStringLiteral("[%1|%2|%3]").arg(c.codeNumber, c.name, c.birthDate.toString(Qt::ISODate)).toStdString();
         Scripted()->Script(QString::fromLatin1(c.operation), {MarkerAnswer()});
         auto into = MarkerRows(1);
         SearchPatients(*into, {Server(), Ticket()}, c.codeNumber, c.name, c.birthDate, 50);
@@ -530,11 +529,9 @@ TEST_F(PatientDataTest, SearchResultsFromTheServerFillAPatientList)
 
 TEST_F(PatientDataTest, ARecentPatientComesBackOpenedNow)
 {
-    FacadeProxy::Call({Server(), Ticket()}, GetPatientFacade::RegisterRecentPatient, Ids().obergPatientId,
-                      m_frameData.UnitID());
+    FacadeProxy::Call({Server(), Ticket()}, GetPatientFacade::RegisterRecentPatient, Ids().obergPatientId, m_frameData.UnitID());
     DataSet recent;
-    CallInto(recent, {Server(), Ticket()}, GetPatientFacade::GetRecentPatientList, kRecentPatientCount,
-             m_frameData.UnitID());
+    CallInto(recent, {Server(), Ticket()}, GetPatientFacade::GetRecentPatientList, kRecentPatientCount, m_frameData.UnitID());
     ASSERT_FALSE(recent.IsEmpty());
     EXPECT_EQ(recent.FieldByName("PatientID").AsInteger(), Ids().obergPatientId);
     TzvPatList list(TzvPatListType::pltMRU);

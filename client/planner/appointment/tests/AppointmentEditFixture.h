@@ -136,8 +136,7 @@ protected:
     }
 
     // An appointment stored directly (of Anna unless another user is given), with Karin; its id.
-    QString Store(const QDateTime& start, int minutes, const QString& serialId = {}, int userId = 0,
-                  const QString& linkId = {})
+    QString Store(const QDateTime& start, int minutes, const QString& serialId = {}, int userId = 0, const QString& linkId = {})
     {
         const QString id = NewGUIDText();
         const auto orNull = [](const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); };
@@ -145,12 +144,21 @@ protected:
                        "tm_code_id, app_start, app_stop, description, why, todo, deleted, created_by, created) VALUES "
                        "(:id, :link, :serial, :unit, :user, :code, :start, :stop, 'Visit', 'Cough', 'Listen', FALSE, "
                        ":user2, :created)")
-            .Bind("id", id).Bind("link", orNull(linkId)).Bind("serial", orNull(serialId)).Bind("unit", m_norrby)
-            .Bind("user", userId ? userId : m_anna).Bind("code", m_visit).Bind("start", WallClockMs(start))
-            .Bind("stop", WallClockMs(start.addSecs(minutes * 60))).Bind("user2", m_anna)
-            .Bind("created", WallClockMs(QDateTime(kMonday, QTime(6, 0)))).Exec();
+            .Bind("id", id)
+            .Bind("link", orNull(linkId))
+            .Bind("serial", orNull(serialId))
+            .Bind("unit", m_norrby)
+            .Bind("user", userId ? userId : m_anna)
+            .Bind("code", m_visit)
+            .Bind("start", WallClockMs(start))
+            .Bind("stop", WallClockMs(start.addSecs(minutes * 60)))
+            .Bind("user2", m_anna)
+            .Bind("created", WallClockMs(QDateTime(kMonday, QTime(6, 0))))
+            .Exec();
         SqlQuery(Db(), "INSERT INTO tm_item_patients (tm_item_id, patient_id) VALUES (:id, :patient)")
-            .Bind("id", id).Bind("patient", m_karin).Exec();
+            .Bind("id", id)
+            .Bind("patient", m_karin)
+            .Exec();
         return id;
     }
 

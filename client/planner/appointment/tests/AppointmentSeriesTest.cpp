@@ -49,7 +49,9 @@ protected:
     void SetMobile(int patientId, const QString& number)
     {
         SqlQuery(Db(), "UPDATE patients SET mobile_phone = :number WHERE patient_id = :id")
-            .Bind("number", number).Bind("id", patientId).Exec();
+            .Bind("number", number)
+            .Bind("id", patientId)
+            .Exec();
     }
 };
 
@@ -70,7 +72,8 @@ TEST_P(AppointmentSeriesTest, AddedDatesCopyTheAppointmentAndItsRemindersWithNew
     QTreeWidget* grid = SeriesGrid();
     ASSERT_EQ(grid->topLevelItemCount(), 4);
     for (int row = 0; row + 1 < 4; ++row)
-        EXPECT_GT(grid->topLevelItem(row)->data(2, Qt::UserRole).toDate(), grid->topLevelItem(row + 1)->data(2, Qt::UserRole).toDate());
+        EXPECT_GT(grid->topLevelItem(row)->data(2, Qt::UserRole).toDate(),
+                  grid->topLevelItem(row + 1)->data(2, Qt::UserRole).toDate());
     QStringList reminderIds{first->ReminderID};
     for (int i = 1; i < 4; ++i) {
         TzvAppointment& added = *frame.Appointments().GetAppointment(i);
@@ -93,7 +96,8 @@ TEST_P(AppointmentSeriesTest, AddedDatesCopyTheAppointmentAndItsRemindersWithNew
 
     // Saving stores the four as one series.
     ASSERT_TRUE(frame.Save());
-    EXPECT_EQ(Count(QString("SELECT COUNT(*) FROM tm_items WHERE tm_item_serial_id = '%1'").arg(frame.Appointments().SerialID())), 4);
+    EXPECT_EQ(Count(QString("SELECT COUNT(*) FROM tm_items WHERE tm_item_serial_id = '%1'").arg(frame.Appointments().SerialID())),
+              4);
 }
 
 TEST_P(AppointmentSeriesTest, RepeatsCannotBeLeftWithSeveralRowsAndARemovedRowIsDeletedOnSave)
@@ -235,7 +239,10 @@ TEST_P(AppointmentSeriesTest, AFocusedRowIsCheckedAndAClickOnAnotherRowsCheckBox
 
 TEST_P(AppointmentSeriesTest, ARowsStartTimeShowsHoursAndMinutesInEveryLocale)
 {
-    struct Case { const char* locale; const char* start; };
+    struct Case {
+        const char* locale;
+        const char* start;
+    };
     const Case cases[] = {{"C", "10:00"}, {"sv_SE", "10:00"}, {"da_DK", "10.00"}, {"en_US", "10:00\u202fAM"}};
     for (const Case& c : cases) {
         QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
@@ -318,7 +325,10 @@ TEST_P(AppointmentSeriesTest, TheSearchListsFifteenFreeSlotsPagesOnAndMovesTheAp
 {
     // Four 30-minute Visit slots from 08:00 on each working day.
     AddPeriod(m_norrby, m_anna, false, kMonday, kMonday.addDays(60), 7, 1,
-              {{m_visit, 0, 480, 30, 4}, {m_visit, 1, 480, 30, 4}, {m_visit, 2, 480, 30, 4}, {m_visit, 3, 480, 30, 4},
+              {{m_visit, 0, 480, 30, 4},
+               {m_visit, 1, 480, 30, 4},
+               {m_visit, 2, 480, 30, 4},
+               {m_visit, 3, 480, 30, 4},
                {m_visit, 4, 480, 30, 4}});
     TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday, QTime(10, 0)));
     frame.resize(1000, 1400);

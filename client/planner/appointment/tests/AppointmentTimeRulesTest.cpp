@@ -37,17 +37,16 @@ TEST_P(StartStepTest, PickerChangesMoveTheStartInFiveMinuteSteps)
               c.expectedMinute);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StartStepTest,
-    ::testing::Values(StartStep{"MinuteUpCountsAsFive", 600, 30, 601, 605},
-                      StartStep{"MinuteDownWrapsInTheHourAndGoesBack", 600, 30, 659, 595},
-                      StartStep{"MinuteUpWrapsInTheHourAndGoesOn", 659, 30, 600, 664},
-                      StartStep{"LargeStepIsTaken", 600, 30, 630, 630},
-                      StartStep{"WrapRoundTheDayGoesBackFive", 5, 30, 1440 - 5 + 5 * 0, 0},
-                      StartStep{"LaterPastMidnightIsRefused", 23 * 60 + 50, 10, 23 * 60 + 51, 23 * 60 + 50},
-                      StartStep{"EarlierBeforeMidnightIsRefused", 3, 30, 2, 3},
-                      StartStep{"NoChangeStays", 600, 30, 600, 600}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StartStepTest,
+                         ::testing::Values(StartStep{"MinuteUpCountsAsFive", 600, 30, 601, 605},
+                                           StartStep{"MinuteDownWrapsInTheHourAndGoesBack", 600, 30, 659, 595},
+                                           StartStep{"MinuteUpWrapsInTheHourAndGoesOn", 659, 30, 600, 664},
+                                           StartStep{"LargeStepIsTaken", 600, 30, 630, 630},
+                                           StartStep{"WrapRoundTheDayGoesBackFive", 5, 30, 1440 - 5 + 5 * 0, 0},
+                                           StartStep{"LaterPastMidnightIsRefused", 23 * 60 + 50, 10, 23 * 60 + 51, 23 * 60 + 50},
+                                           StartStep{"EarlierBeforeMidnightIsRefused", 3, 30, 2, 3},
+                                           StartStep{"NoChangeStays", 600, 30, 600, 600}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct DurationStep {
     const char* name;
@@ -68,14 +67,14 @@ TEST_P(DurationStepTest, ButtonsRoundToFiveMinutesWithinTheDay)
     EXPECT_EQ(Minutes(end), c.expectedEnd);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DurationStepTest,
-    ::testing::Values(DurationStep{"UpRoundsUp", true, 632, true, 635}, DurationStep{"UpAddsFive", true, 635, true, 640},
-                      DurationStep{"DownFromTenGivesFive", false, 610, true, 605},
-                      DurationStep{"DownStopsAtFive", false, 605, false, 605},
-                      DurationStep{"DownRoundsDown", false, 637, true, 635},
-                      DurationStep{"UpStopsAtMidnight", true, 1440, false, 1440}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DurationStepTest,
+                         ::testing::Values(DurationStep{"UpRoundsUp", true, 632, true, 635},
+                                           DurationStep{"UpAddsFive", true, 635, true, 640},
+                                           DurationStep{"DownFromTenGivesFive", false, 610, true, 605},
+                                           DurationStep{"DownStopsAtFive", false, 605, false, 605},
+                                           DurationStep{"DownRoundsDown", false, 637, true, 635},
+                                           DurationStep{"UpStopsAtMidnight", true, 1440, false, 1440}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AppointmentTimeRules, TypedDurationsAreAtLeastFiveMinutesAndEndByMidnight)
 {

@@ -151,8 +151,7 @@ TEST_P(AppointmentSavingTest, AnActiveReminderGetsItsIdPhoneAndNotifyTime)
     m_appointment.GetSMSReminderForPatient(*m_appointment.GetPatient(0))->Active = true;
     SaveOneAppointment(m_context, m_appointment, m_item);
     EXPECT_EQ(Stored("SELECT sms_phone_number FROM tm_item_patients"), QStringList({"+46 70 111"}));
-    const QDateTime notify =
-        FromWallClockMs(Stored("SELECT sms_notify_date FROM tm_item_patients").value(0).toLongLong());
+    const QDateTime notify = FromWallClockMs(Stored("SELECT sms_notify_date FROM tm_item_patients").value(0).toLongLong());
     EXPECT_EQ(notify.date(), kMonday.addDays(2));
     EXPECT_EQ(notify.time().hour(), 11);
     EXPECT_EQ(Stored("SELECT sms_reminder_id FROM tm_item_patients"),
@@ -207,10 +206,7 @@ protected:
         return appointment;
     }
 
-    TAppointmentBookingResult Save()
-    {
-        return SaveBooking(m_booking, ModuleDataExchange::NewQorModuleDataExchange());
-    }
+    TAppointmentBookingResult Save() { return SaveBooking(m_booking, ModuleDataExchange::NewQorModuleDataExchange()); }
 
     int StoredCount() { return Stored("SELECT COUNT(*) FROM tm_items WHERE deleted = FALSE").value(0).toInt(); }
 

@@ -170,10 +170,15 @@ TEST_F(AppointmentNodeTest, APlanItemWritesItsTimesAndFlagsAndNoneWritesNothing)
 TEST_F(AppointmentNodeTest, AnItemsRowWritesItsTextsButNoLinkId)
 {
     DataSet items;
-    for (const auto& [name, type] : {std::pair{"TmItemID", FieldType::String}, {"TmItemLinkID", FieldType::String},
-                                     {"TmCodeID", FieldType::Integer}, {"AppStart", FieldType::DateTime},
-                                     {"AppStop", FieldType::DateTime}, {"ToDo", FieldType::Memo}, {"Why", FieldType::Memo},
-                                     {"Arrived", FieldType::Boolean}, {"Notified", FieldType::Boolean},
+    for (const auto& [name, type] : {std::pair{"TmItemID", FieldType::String},
+                                     {"TmItemLinkID", FieldType::String},
+                                     {"TmCodeID", FieldType::Integer},
+                                     {"AppStart", FieldType::DateTime},
+                                     {"AppStop", FieldType::DateTime},
+                                     {"ToDo", FieldType::Memo},
+                                     {"Why", FieldType::Memo},
+                                     {"Arrived", FieldType::Boolean},
+                                     {"Notified", FieldType::Boolean},
                                      {"Private", FieldType::Boolean}})
         items.AddFieldDef({name, type});
     items.Append();

@@ -54,8 +54,8 @@ TEST(GetNodeXMLTest, AnExchangeDocumentReadsBackFromItsText)
     document.Appointment().Unit().SetName(QStringLiteral("Söderby"));
     const QString text = GetNodeXML(document.Node());
     EXPECT_TRUE(text.startsWith("<QorModuleDataExchange>")) << text.toStdString();
-    ModuleDataExchange::TXMLQorModuleDataExchange back =
-        ModuleDataExchange::GetQorModuleDataExchange(XmlDocument::ParseText(text));
+    ModuleDataExchange::TXMLQorModuleDataExchange back = ModuleDataExchange::GetQorModuleDataExchange(
+        XmlDocument::ParseText(text));
     EXPECT_EQ(back.SourceModuleID(), 116);
     EXPECT_EQ(back.Appointment().Unit().Name(), "Söderby");
 }
@@ -224,7 +224,8 @@ TEST_P(PlannerFunctionsTest, AWaitingEntryMarkedBookedWithoutLinkStoresNull)
     PlannerTriple entry;
     NewWaitingEntry(Anna(), entry);
     entry.first->Append();
-    entry.first->FieldByName("TmWaitListID").SetAsInteger(SqlQuery(Db(), "SELECT MAX(tm_wait_list_id) FROM tm_wait_lists").ExecScalar().toInt());
+    entry.first->FieldByName("TmWaitListID")
+        .SetAsInteger(SqlQuery(Db(), "SELECT MAX(tm_wait_list_id) FROM tm_wait_lists").ExecScalar().toInt());
     entry.first->Post();
     const QString id = SaveWaitingEntry(Anna(), *entry.first, *entry.patients, *entry.links);
     const QString item = Book();

@@ -87,10 +87,7 @@ protected:
         return Span(m_anna, start, start.addSecs(minutes * 60));
     }
 
-    Booking AnnasAllDay() const
-    {
-        return Span(m_anna, QDateTime(kMonday, QTime(0, 0, 5)), QDateTime(kMonday, QTime(0, 0, 15)));
-    }
+    Booking AnnasAllDay() const { return Span(m_anna, QDateTime(kMonday, QTime(0, 0, 5)), QDateTime(kMonday, QTime(0, 0, 15))); }
 
     TSPPlannerResource Resource(int unitId, int plannerId) const
     {
@@ -101,10 +98,7 @@ protected:
         return resource;
     }
 
-    void LoadMonday(TZVPlannerSource& source, int plannerId)
-    {
-        source.RequestItems(plannerId, At(kMonday, 0), At(kMonday, 0));
-    }
+    void LoadMonday(TZVPlannerSource& source, int plannerId) { source.RequestItems(plannerId, At(kMonday, 0), At(kMonday, 0)); }
 
     void SetUp() override
     {
@@ -181,8 +175,8 @@ TEST_P(PlannerSourceTest, OtherUnitsItemsAreHiddenGreyAndPendingOnesTentative)
 
 TEST_P(PlannerSourceTest, AnEditingSourceLeavesOutOnlyItsOwnReservation)
 {
-    const QString mine =
-        ReserveTimeSlot(Anna(), m_norrby, m_anna, QDateTime(kMonday, QTime(11, 0)), QDateTime(kMonday, QTime(11, 30)));
+    const QString mine = ReserveTimeSlot(Anna(), m_norrby, m_anna, QDateTime(kMonday, QTime(11, 0)),
+                                         QDateTime(kMonday, QTime(11, 30)));
     ReserveTimeSlot(Berit(), m_norrby, m_anna, QDateTime(kMonday, QTime(12, 0)), QDateTime(kMonday, QTime(12, 30)));
     TZVPlannerSource editing(Anna());
     editing.SetEditMode(true);
@@ -317,7 +311,8 @@ TEST_P(PlannerSourceTest, SavedPeriodsTakeTheirServerIdsAndDeletedOnesGo)
     EXPECT_EQ(SqlQuery(Db(), "SELECT day_of_period || ':' || start_time || ':' || length || ':' || num_slots FROM tm_slots")
                   .ExecScalar()
                   .toString(),
-              "2:810:15:3") << "a slot outside the first cycle is not stored";
+              "2:810:15:3")
+        << "a slot outside the first cycle is not stored";
 
     m_source->SaveTemplatePeriods(m_norrby, m_anna);
     EXPECT_EQ(SqlQuery(Db(), "SELECT COUNT(*) FROM tm_periods").ExecScalar().toInt(), 1) << "saved twice, stored once";
@@ -342,8 +337,8 @@ TEST_P(PlannerSourceTest, FreeSlotsAreFoundWeekByWeekUntilMoreThanFifteen)
                         QDateTime(kMonday.addDays(1), QTime(9, 0)));
     Book(Anna(), room);
     std::vector<TzvFreeSlot> found;
-    m_source->FindFreeSlots({}, {Resource(m_norrby, m_anna), Resource(m_norrby, PlannerIdOfResource(m_room))}, true,
-                           found, m_visit, 30, At(kMonday, 0));
+    m_source->FindFreeSlots({}, {Resource(m_norrby, m_anna), Resource(m_norrby, PlannerIdOfResource(m_room))}, true, found,
+                            m_visit, 30, At(kMonday, 0));
     ASSERT_GE(found.size(), 16u);
     EXPECT_LE(found.size(), 30u) << "two weeks at the most";
     QStringList firstWeek;
@@ -352,8 +347,8 @@ TEST_P(PlannerSourceTest, FreeSlotsAreFoundWeekByWeekUntilMoreThanFifteen)
         if (start.date() < kMonday.addDays(7))
             firstWeek << start.toString("ddd HH:mm");
     }
-    EXPECT_EQ(firstWeek, QStringList({"Mon 08:30", "Tue 08:00", "Wed 08:00", "Wed 08:30", "Thu 08:00", "Thu 08:30",
-                                      "Fri 08:00", "Fri 08:30"}));
+    EXPECT_EQ(firstWeek, QStringList({"Mon 08:30", "Tue 08:00", "Wed 08:00", "Wed 08:30", "Thu 08:00", "Thu 08:30", "Fri 08:00",
+                                      "Fri 08:30"}));
     std::vector<TzvFreeSlot> phone;
     m_source->FindFreeSlots({}, {Resource(m_norrby, m_anna)}, true, phone, m_phone, 10, At(kMonday, 0));
     EXPECT_TRUE(phone.empty());

@@ -21,7 +21,10 @@ using namespace ModuleDataExchange;
 const QDate kMonday(2026, 3, 2);
 const QDate kFriday = kMonday.addDays(4);
 
-QDateTime At(const QDate& day, int hour, int minute = 0) { return QDateTime(day, QTime(hour, minute)); }
+QDateTime At(const QDate& day, int hour, int minute = 0)
+{
+    return QDateTime(day, QTime(hour, minute));
+}
 
 struct Participant {
     int id;
@@ -30,7 +33,7 @@ struct Participant {
 
 struct PatientRow {
     int patientId;
-    QString phone;             // empty: no reminder
+    QString phone; // empty: no reminder
     QDateTime notifyDate = {};
 };
 
@@ -41,9 +44,8 @@ protected:
         PlannerServerTest::SetUp();
         if (IsSkipped())
             return;
-        m_context = {Anna(), m_anna, [this](int codeId) -> const TzvSlotCode* {
-                         return codeId == m_visit ? &m_visitCode : nullptr;
-                     }};
+        m_context = {Anna(), m_anna,
+                     [this](int codeId) -> const TzvSlotCode* { return codeId == m_visit ? &m_visitCode : nullptr; }};
     }
 
     // Stores one appointment per participant, linked when there are several; the ids in order.
@@ -157,8 +159,8 @@ TEST_P(AppointmentExchangeTest, StoredAppointmentBecomesTheRequestWithItsLinkedP
                                   {{m_karin, "+46 70 1", At(kFriday.addDays(-2), 11)}, {m_olle}});
     const QString linkId = ColumnTexts("SELECT DISTINCT tm_item_link_id FROM tm_items").value(0);
     TXMLQorModuleDataExchange document = NewQorModuleDataExchange();
-    ASSERT_TRUE(BuildAppointmentRequest(Anna(), *ItemOf(ids[0], linkId, At(kFriday, 9), At(kFriday, 9, 20)), QString(),
-                                        document));
+    ASSERT_TRUE(
+        BuildAppointmentRequest(Anna(), *ItemOf(ids[0], linkId, At(kFriday, 9), At(kFriday, 9, 20)), QString(), document));
     EXPECT_EQ(document.Type(), "Request");
     EXPECT_EQ(document.SourceModuleID(), kPlannerModuleId);
     EXPECT_EQ(document.RequestModuleID(), kPlannerModuleId);
@@ -195,13 +197,12 @@ TEST_P(AppointmentExchangeTest, ReminderDaysAreWholeDaysBeforeTheStart)
 TEST_P(AppointmentExchangeTest, NoRequestWithoutAnIdOrForAnAppointmentTheServerDoesNotGive)
 {
     TXMLQorModuleDataExchange document = NewQorModuleDataExchange();
-    EXPECT_FALSE(BuildAppointmentRequest(Anna(), *ItemOf(QStringLiteral("TemplateItem"), QString(), At(kMonday, 9),
-                                                        At(kMonday, 10)),
-                                         QString(), document));
+    EXPECT_FALSE(BuildAppointmentRequest(
+        Anna(), *ItemOf(QStringLiteral("TemplateItem"), QString(), At(kMonday, 9), At(kMonday, 10)), QString(), document));
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
-    EXPECT_FALSE(BuildAppointmentRequest(Anna(), *ItemOf(NewGUIDText(), QString(), At(kMonday, 9), At(kMonday, 10)),
-                                         QString(), document));
+    EXPECT_FALSE(
+        BuildAppointmentRequest(Anna(), *ItemOf(NewGUIDText(), QString(), At(kMonday, 9), At(kMonday, 10)), QString(), document));
     EXPECT_FALSE(document.HasChild(QStringLiteral("Appointment")));
     EXPECT_FALSE(FillExchangeFromAppointment(Anna(), NewGUIDText(), document));
     ASSERT_EQ(dialogs.Calls().size(), 2u);
@@ -297,8 +298,8 @@ TEST_P(AppointmentExchangeTest, EditingALinkedBookingOfThreeRewritesAsManyRowsAs
     const QStringList ids = Store({{m_anna}, {m_berit}, {m_room, true}}, At(kMonday, 9), At(kMonday, 9, 20), {{m_karin}});
     const QString linkId = ColumnTexts("SELECT DISTINCT tm_item_link_id FROM tm_items").value(0);
     TXMLQorModuleDataExchange document = NewQorModuleDataExchange();
-    ASSERT_TRUE(BuildAppointmentRequest(Anna(), *ItemOf(ids[0], linkId, At(kMonday, 9), At(kMonday, 9, 20)), QString(),
-                                        document));
+    ASSERT_TRUE(
+        BuildAppointmentRequest(Anna(), *ItemOf(ids[0], linkId, At(kMonday, 9), At(kMonday, 9, 20)), QString(), document));
     TXMLQorAppointmentDetailType detail = document.Appointment().AppointmentDetail().Items(0);
     detail.Node().RemoveChild(detail.Resource().Items(0).Node());
     detail.SetStartTime(DateTimeToXMLDateTime(At(kMonday, 13)));
@@ -363,8 +364,7 @@ TEST_P(AppointmentExchangeTest, MovingAPlanItemWithoutAnAppointmentStoresNothing
     EXPECT_EQ(ColumnTexts("SELECT COUNT(*) FROM tm_items"), QStringList({"0"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AppointmentExchangeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AppointmentExchangeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -13,9 +13,15 @@ using namespace ModuleDataExchange;
 
 const QDate kMarch5(2026, 3, 5);
 
-TDateTime At(int hour, int minute, int second = 0) { return DateTimeToOleDate(QDateTime(kMarch5, QTime(hour, minute, second))); }
+TDateTime At(int hour, int minute, int second = 0)
+{
+    return DateTimeToOleDate(QDateTime(kMarch5, QTime(hour, minute, second)));
+}
 
-QDateTime TimeOf(const QString& text) { return XMLDateTimeToDateTime(text); }
+QDateTime TimeOf(const QString& text)
+{
+    return XMLDateTimeToDateTime(text);
+}
 
 class NewAppointmentCellTest : public ::testing::Test {
 protected:
@@ -69,8 +75,8 @@ TEST_F(NewAppointmentCellTest, ACellInsideATemplateSlotTakesTheSlotStepHoldingIt
     };
     for (const Case& test : cases) {
         m_document = NewQorModuleDataExchange();
-        TXMLQorAppointmentDetailType detail =
-            Fill({&m_user, test.cellStart, test.cellStart + 10 * kOneMinute, false, [this](TDateTime) { return &m_slot; }});
+        TXMLQorAppointmentDetailType detail = Fill(
+            {&m_user, test.cellStart, test.cellStart + 10 * kOneMinute, false, [this](TDateTime) { return &m_slot; }});
         EXPECT_EQ(TimeOf(detail.StartTime()).time(), test.start) << qPrintable(test.start.toString());
         EXPECT_EQ(TimeOf(detail.EndTime()).time(), test.end) << qPrintable(test.start.toString());
         EXPECT_EQ(detail.TypeCode(), 4);
@@ -79,9 +85,8 @@ TEST_F(NewAppointmentCellTest, ACellInsideATemplateSlotTakesTheSlotStepHoldingIt
 
 TEST_F(NewAppointmentCellTest, OutsideTheTemplatesTheCellsOwnTimesCount)
 {
-    TXMLQorAppointmentDetailType detail = Fill({&m_user, At(13, 10), At(13, 30), false, [](TDateTime) {
-                                                    return static_cast<const TSPPlanItem*>(nullptr);
-                                                }});
+    TXMLQorAppointmentDetailType detail = Fill(
+        {&m_user, At(13, 10), At(13, 30), false, [](TDateTime) { return static_cast<const TSPPlanItem*>(nullptr); }});
     EXPECT_EQ(TimeOf(detail.StartTime()).time(), QTime(13, 10));
     EXPECT_EQ(TimeOf(detail.EndTime()).time(), QTime(13, 30));
     EXPECT_FALSE(detail.HasChild(QStringLiteral("TypeCode")));

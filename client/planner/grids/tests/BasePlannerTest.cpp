@@ -91,8 +91,8 @@ TEST(BasePlannerTest, NegativeCountsAreRefused)
 {
     TestGrid grid(1, 1);
     using Setter = void (TSPBasePlanner::*)(int);
-    for (Setter setter : {&TSPBasePlanner::SetHeaderRows, &TSPBasePlanner::SetSubHeaderRows,
-                          &TSPBasePlanner::SetSideChars, &TSPBasePlanner::SetFooterRows}) {
+    for (Setter setter : {&TSPBasePlanner::SetHeaderRows, &TSPBasePlanner::SetSubHeaderRows, &TSPBasePlanner::SetSideChars,
+                          &TSPBasePlanner::SetFooterRows}) {
         try {
             (grid.*setter)(-1);
             ADD_FAILURE() << "no exception";
@@ -230,13 +230,16 @@ TEST(BasePlannerTest, FiltersAndResourceStates)
     EXPECT_TRUE(grid.IsItemVisible(&timed));
     EXPECT_FALSE(grid.IsItemVisible(&allDay)) << "another unit's resource";
 
-    struct Case { const TSPPlanItem* item; int resource; TSPFilter filter; int state; };
+    struct Case {
+        const TSPPlanItem* item;
+        int resource;
+        TSPFilter filter;
+        int state;
+    };
     const Case cases[] = {
-        {&timed, 0, TSPFilter(flNormal), 2},
-        {&timed, 1, TSPFilter(flNormal), 4},        // beyond the resources
-        {&allDay, 0, TSPFilter(flNormal), 5},       // all-day of another unit
-        {&privateItem, 0, TSPFilter(flPrivate), 1},
-        {&privateItem, 0, TSPFilter(flNormal), 4},
+        {&timed, 0, TSPFilter(flNormal), 2},        {&timed, 1, TSPFilter(flNormal), 4}, // beyond the resources
+        {&allDay, 0, TSPFilter(flNormal), 5},                                            // all-day of another unit
+        {&privateItem, 0, TSPFilter(flPrivate), 1}, {&privateItem, 0, TSPFilter(flNormal), 4},
         {nullptr, 0, TSPFilter(flNormal), 4},
     };
     for (const Case& c : cases) {
@@ -302,7 +305,10 @@ TEST(BasePlannerTest, ClipboardKeysReachTheFrameEachOnItsOwn)
     TestGrid grid(1, 1);
     grid.show();
     int pasted = 0;
-    grid.OnPaste = [&](TSPBasePlanner* sender) { EXPECT_EQ(sender, &grid); ++pasted; };
+    grid.OnPaste = [&](TSPBasePlanner* sender) {
+        EXPECT_EQ(sender, &grid);
+        ++pasted;
+    };
     QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier); // no OnCopy: nothing
     QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(pasted, 1);

@@ -12,13 +12,18 @@ namespace {
 
 using namespace test;
 
-
 TEST(DayPlannerTest, WeekViewsStartOnTheWeekStart)
 {
-    struct Case { TSPDayViewMode mode; TSPWeekStart weekStart; TDateTime date; TDateTime first; int days; };
+    struct Case {
+        TSPDayViewMode mode;
+        TSPWeekStart weekStart;
+        TDateTime date;
+        TDateTime first;
+        int days;
+    };
     const Case cases[] = {
-        {TSPDayViewMode::vmWorkWeek, TSPWeekStart::wsMonday, kMonday + 2, kMonday, 5},     // Wednesday
-        {TSPDayViewMode::vmWorkWeek, TSPWeekStart::wsMonday, kMonday - 1, kMonday, 5},     // Sunday: the next week
+        {TSPDayViewMode::vmWorkWeek, TSPWeekStart::wsMonday, kMonday + 2, kMonday, 5}, // Wednesday
+        {TSPDayViewMode::vmWorkWeek, TSPWeekStart::wsMonday, kMonday - 1, kMonday, 5}, // Sunday: the next week
         {TSPDayViewMode::vmLongWorkWeek, TSPWeekStart::wsMonday, kMonday + 5, kMonday, 6},
         {TSPDayViewMode::vmWeek, TSPWeekStart::wsSunday, kMonday + 3, kMonday - 1, 7},
         {TSPDayViewMode::vmOneDay, TSPWeekStart::wsMonday, kMonday + 3, kMonday + 3, 1},
@@ -70,7 +75,11 @@ TEST(DayPlannerTest, ColumnsByDateAndByResource)
     f.planner.SetGroupBy(TSPGroupBy::grDate);
     ASSERT_EQ(f.planner.ColumnCount(), 14);
     EXPECT_EQ(f.planner.HeaderRows(), 2);
-    struct Cell { int col; int resourceID; TDateTime day; };
+    struct Cell {
+        int col;
+        int resourceID;
+        TDateTime day;
+    };
     for (const Cell& c : {Cell{0, 10, kMonday}, Cell{1, 11, kMonday}, Cell{2, 10, kMonday + 1}, Cell{13, 11, kMonday + 6}}) {
         EXPECT_EQ(f.planner.GetCellResource(c.col, 0)->ResourceID, c.resourceID) << c.col;
         TDateTime start = 0;
@@ -191,7 +200,10 @@ TEST(DayPlannerTest, GeometryOfItemsAndTheirZones)
 
     const int x = rect.left() + rect.width() / 2;
     EXPECT_EQ(f.planner.ItemAt(x, rect.top() + rowHeight), item);
-    struct Zone { QPoint point; quint8 zone; };
+    struct Zone {
+        QPoint point;
+        quint8 zone;
+    };
     for (const Zone& z : {Zone{{x, rect.top() + 1}, hzTopEdge}, Zone{{x, rect.bottom() - 1}, hzBottomEdge},
                           Zone{{x, rect.top() + rowHeight}, hzBody},
                           Zone{{rect.left() + f.planner.TimeBarWidth(), rect.top() + rowHeight}, hzMoveHandle}})
@@ -243,7 +255,10 @@ TEST(DayPlannerTest, NarrowColumnsHaveNoTemplateBar)
 TEST(DayPlannerTest, StoredViewKinds)
 {
     TSPDayPlanner planner;
-    struct Case { TSPDayViewMode mode; int kind; };
+    struct Case {
+        TSPDayViewMode mode;
+        int kind;
+    };
     for (const Case& c : {Case{TSPDayViewMode::vmOneDay, 0}, Case{TSPDayViewMode::vmWorkWeek, 3},
                           Case{TSPDayViewMode::vmLongWorkWeek, 1}, Case{TSPDayViewMode::vmWeek, 1}}) {
         planner.SetViewMode(c.mode);

@@ -40,12 +40,16 @@ struct DisplayFixture : ::testing::Test {
 
 TEST_F(DisplayFixture, RowsAndFractionsOfAnItem)
 {
-    struct Case { int start, end; int startRow, endRow; double startFraction, endFraction; };
+    struct Case {
+        int start, end;
+        int startRow, endRow;
+        double startFraction, endFraction;
+    };
     const Case cases[] = {
-        {9 * 60, 10 * 60, 18, 19, 0, 1},                 // ends in the 09:30 row, not the 10:00 row
+        {9 * 60, 10 * 60, 18, 19, 0, 1}, // ends in the 09:30 row, not the 10:00 row
         {9 * 60 + 10, 9 * 60 + 20, 18, 18, 1.0 / 3, 2.0 / 3},
-        {9 * 60, 9 * 60, 18, 17, 0, 1},                  // a zero-length item at a row boundary
-        {23 * 60 + 30, 25 * 60, 47, 49, 0, 1},           // beyond the last row of the day
+        {9 * 60, 9 * 60, 18, 17, 0, 1},        // a zero-length item at a row boundary
+        {23 * 60 + 30, 25 * 60, 47, 49, 0, 1}, // beyond the last row of the day
     };
     for (const Case& c : cases) {
         TSPDisplayItems own;

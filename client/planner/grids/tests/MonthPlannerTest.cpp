@@ -32,16 +32,23 @@ struct MonthFixture : ::testing::Test {
     QPoint CellCentre(int col, int row) const
     {
         const TSPPlannerColumn& column = planner.Column(col);
-        return QPoint((column.Left + column.Right) / 2, planner.CellsRect().top() + planner.RowTop(row) + planner.RowHeight(row) / 2);
+        return QPoint((column.Left + column.Right) / 2,
+                      planner.CellsRect().top() + planner.RowTop(row) + planner.RowHeight(row) / 2);
     }
 };
 
 TEST_F(MonthFixture, GridStartsOnTheWeekStart)
 {
-    struct Case { TDateTime date; TSPWeekStart weekStart; TDateTime gridStart; int offset; int days; };
+    struct Case {
+        TDateTime date;
+        TSPWeekStart weekStart;
+        TDateTime gridStart;
+        int offset;
+        int days;
+    };
     const Case cases[] = {
         {Day(2025, 6, 14), TSPWeekStart::wsMonday, Day(2025, 5, 26), 6, 30},
-        {Day(2025, 9, 3), TSPWeekStart::wsMonday, Day(2025, 9, 1), 0, 30},   // begins on a Monday
+        {Day(2025, 9, 3), TSPWeekStart::wsMonday, Day(2025, 9, 1), 0, 30}, // begins on a Monday
         {Day(2025, 6, 14), TSPWeekStart::wsSunday, Day(2025, 6, 1), 0, 30},
         {Day(2024, 2, 10), TSPWeekStart::wsMonday, Day(2024, 1, 29), 3, 29}, // leap year
     };
@@ -180,7 +187,9 @@ TEST_F(MonthFixture, AnItemOfTheMonthIsHintedByTheHandlerOnly)
     ASSERT_FALSE(rect.isEmpty());
     QRect hintRect;
     EXPECT_TRUE(planner.HintAt(rect.center(), hintRect).isEmpty()) << "no handler, no hint";
-    planner.OnItemHint = [visit](TSPPlanItem* item, QString& text) { text = item == visit ? QStringLiteral("Visit") : QString(); };
+    planner.OnItemHint = [visit](TSPPlanItem* item, QString& text) {
+        text = item == visit ? QStringLiteral("Visit") : QString();
+    };
     EXPECT_EQ(planner.HintAt(rect.center(), hintRect), "Visit");
 }
 
@@ -226,7 +235,10 @@ struct OneDayFreeSlots : TSPFreeSlotSource {
     TSPFreeSlotDay free;
     std::vector<std::pair<TDateTime, TDateTime>> requested;
     void RequestEmptySlots(const TSPPlannerResource&, TDateTime from, TDateTime to) override { requested.emplace_back(from, to); }
-    const TSPFreeSlotDay* GetDay(const TSPPlannerResource&, TDateTime date) const override { return date == day ? &free : nullptr; }
+    const TSPFreeSlotDay* GetDay(const TSPPlannerResource&, TDateTime date) const override
+    {
+        return date == day ? &free : nullptr;
+    }
 };
 
 TEST(FreeSlotBarsTest, BarsShareTheCellByCount)

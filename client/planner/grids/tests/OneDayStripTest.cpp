@@ -43,7 +43,11 @@ struct StripFixture : ::testing::Test {
 
 TEST_F(StripFixture, TheScaleFollowsTheWidth)
 {
-    struct Case { int width; TSPTimeScale scale; int slotCount; };
+    struct Case {
+        int width;
+        TSPTimeScale scale;
+        int slotCount;
+    };
     for (const Case& c : {Case{480, TSPTimeScale::ts1Hour, 24}, Case{1440, TSPTimeScale::ts15Minutes, 96},
                           Case{1000, TSPTimeScale::ts15Minutes, 96}, Case{800, TSPTimeScale::ts20Minutes, 72}}) {
         SetAreaSize(c.width, 60);
@@ -60,7 +64,11 @@ TEST_F(StripFixture, TheScaleFollowsTheWidth)
 
 TEST_F(StripFixture, CaptionAndTemplateStripNeedTheirHeight)
 {
-    struct Case { int height; bool caption; bool templateStrip; };
+    struct Case {
+        int height;
+        bool caption;
+        bool templateStrip;
+    };
     for (const Case& c : {Case{20, false, false}, Case{21, true, false}}) {
         SetAreaSize(600, c.height);
         EXPECT_EQ(strip.CaptionShown(), c.caption) << c.height;
@@ -111,7 +119,8 @@ TEST_F(StripFixture, APressSelectsTheSlotUnderTheMouse)
     SetAreaSize(800, 60);
     const QRect area = strip.CellsArea();
     const QPoint point(area.left() + strip.SlotWidth(0) * 30 + 2, area.center().y());
-    QMouseEvent press(QEvent::MouseButtonPress, point, strip.viewport()->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, point, strip.viewport()->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(strip.viewport(), &press);
     EXPECT_EQ(strip.SelStartCol(), 30);
     EXPECT_EQ(strip.SelStartRow(), 0);

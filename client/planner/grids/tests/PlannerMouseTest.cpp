@@ -29,8 +29,14 @@ void Press(TSPBasePlanner& p, QPoint at, Qt::KeyboardModifiers modifiers = Qt::N
 {
     Send(p, QEvent::MouseButtonPress, at, Qt::LeftButton, modifiers);
 }
-void DragTo(TSPBasePlanner& p, QPoint at) { Send(p, QEvent::MouseMove, at, Qt::LeftButton); }
-void Release(TSPBasePlanner& p, QPoint at) { Send(p, QEvent::MouseButtonRelease, at, Qt::NoButton); }
+void DragTo(TSPBasePlanner& p, QPoint at)
+{
+    Send(p, QEvent::MouseMove, at, Qt::LeftButton);
+}
+void Release(TSPBasePlanner& p, QPoint at)
+{
+    Send(p, QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
 
 // A planner of one day per resource, grouped by resource.
 struct MouseFixture : PlannerFixture, ::testing::Test {
@@ -45,7 +51,10 @@ struct MouseFixture : PlannerFixture, ::testing::Test {
     }
     void CountItemChanges()
     {
-        planner.OnItemChange = [this](TSPBasePlanner*, TSPPlanItem* item) { ++itemChanges; changed = item; };
+        planner.OnItemChange = [this](TSPBasePlanner*, TSPPlanItem* item) {
+            ++itemChanges;
+            changed = item;
+        };
     }
     QRect RectOf(const TSPPlanItem* item, int col)
     {
@@ -68,9 +77,7 @@ TEST_F(MouseFixture, TheControlEventsReachTheFrameAfterTheGridsOwnHandling)
 {
     QStringList heard;
     planner.OnMouseDown = [&](TSPBasePlanner*, QMouseEvent*) { heard << "down"; };
-    planner.OnMouseUp = [&](TSPBasePlanner* grid, QMouseEvent*) {
-        heard << QStringLiteral("up %1").arg(grid->SelStartCol());
-    };
+    planner.OnMouseUp = [&](TSPBasePlanner* grid, QMouseEvent*) { heard << QStringLiteral("up %1").arg(grid->SelStartCol()); };
     planner.OnClick = [&](TSPBasePlanner* grid) { heard << QStringLiteral("click %1").arg(grid->SelStartCol()); };
     planner.OnKeyDown = [&](TSPBasePlanner* grid, int key, Qt::KeyboardModifiers) {
         heard << QStringLiteral("key %1 row %2").arg(key == Qt::Key_Down ? "down" : "other").arg(grid->FocusRow());
@@ -95,8 +102,8 @@ TEST_F(MouseFixture, AHandledWheelDoesNotScroll)
         handled = handle;
     };
     const auto wheel = [&] {
-        QWheelEvent event(CellCentre(0, 12), planner.mapToGlobal(CellCentre(0, 12)), QPoint(), QPoint(0, -120),
-                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(CellCentre(0, 12), planner.mapToGlobal(CellCentre(0, 12)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(planner.viewport(), &event);
     };
     wheel();
@@ -129,7 +136,7 @@ TEST_F(MouseFixture, DraggingTheEndEdgeMovesTheEndByTheCellDifference)
     ASSERT_TRUE(rect.isValid());
     Press(planner, QPoint(rect.center().x(), rect.bottom() - 1)); // in the 09:15 row
     EXPECT_EQ(planner.SizingEdge(), seEnd);
-    DragTo(planner, CellCentre(0, 40));                              // the 10:00 row
+    DragTo(planner, CellCentre(0, 40)); // the 10:00 row
     EXPECT_NEAR(item->EndTime(), At(kMonday, 10, 15), 1e-9);
     EXPECT_NEAR(item->StartTime(), At(kMonday, 9), 1e-9);
     Release(planner, CellCentre(0, 40));
@@ -156,7 +163,7 @@ TEST_F(MouseFixture, TheStartEdgeAndEscape)
     const QRect rect = RectOf(item, 0);
     Press(planner, QPoint(rect.center().x(), rect.top() + 1)); // 10:00 row
     EXPECT_EQ(planner.SizingEdge(), seStart);
-    DragTo(planner, CellCentre(0, 18));                        // 09:00 row
+    DragTo(planner, CellCentre(0, 18)); // 09:00 row
     EXPECT_NEAR(item->StartTime(), At(kMonday, 9), 1e-9);
     planner.setFocus();
     QTest::keyClick(&planner, Qt::Key_Escape);

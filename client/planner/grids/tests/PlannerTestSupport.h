@@ -32,7 +32,10 @@ inline const TSPPlannerResource kMads = MakeResource(1, 11, QStringLiteral("Mads
 
 // A source that records the day ranges it is asked for and posts.
 struct TestSource : TSPCustomSource {
-    struct Request { int resourceID; TDateTime from, to; };
+    struct Request {
+        int resourceID;
+        TDateTime from, to;
+    };
     std::vector<Request> requests;
     std::vector<TSPPlanItem*> posted;
 
@@ -63,7 +66,11 @@ struct TestSource : TSPCustomSource {
 
 // A test source that also holds schedule-template slots and records what it is asked of them.
 struct TestTemplateSource : TestSource, TSPTemplateSource {
-    struct TemplateRequest { int resourceID; bool force; TDateTime from, to; };
+    struct TemplateRequest {
+        int resourceID;
+        bool force;
+        TDateTime from, to;
+    };
     std::vector<std::unique_ptr<TSPPlanItem>> templateItems;
     std::vector<TemplateRequest> templateRequests;
     TDateTime overriddenDay = -1;

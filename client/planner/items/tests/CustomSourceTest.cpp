@@ -26,7 +26,10 @@ struct RecordingSource {
 
     RecordingSource()
     {
-        link.OnChange = [this](TSPCustomSource* s) { EXPECT_EQ(s, &source); ++linkChanges; };
+        link.OnChange = [this](TSPCustomSource* s) {
+            EXPECT_EQ(s, &source);
+            ++linkChanges;
+        };
         source.AddLink(&link);
         source.OnChange = [this](TSPCustomSource*) { ++changes; };
         source.OnRequestItems = [this](TSPCustomSource*, int, int unit, TDateTime from, TDateTime to) {

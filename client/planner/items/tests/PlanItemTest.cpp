@@ -17,13 +17,16 @@ TDateTime At(int hour, int minute = 0)
 
 TEST(SafeEncodeTimeTest, OverflowingPartsCarryAndHoursWrap)
 {
-    struct Case { quint16 h, m, s, ms; int expectedMSec; };
+    struct Case {
+        quint16 h, m, s, ms;
+        int expectedMSec;
+    };
     const Case cases[] = {
         {8, 30, 0, 0, (8 * 60 + 30) * 60000},
-        {0, 90, 0, 0, 90 * 60000},              // minutes carry into hours
-        {0, 0, 61, 1500, 62500},                // seconds and milliseconds carry
-        {25, 0, 0, 0, 60 * 60000},              // hours wrap at 24
-        {23, 59, 59, 1000, 0},                  // the carry reaches the next day
+        {0, 90, 0, 0, 90 * 60000}, // minutes carry into hours
+        {0, 0, 61, 1500, 62500},   // seconds and milliseconds carry
+        {25, 0, 0, 0, 60 * 60000}, // hours wrap at 24
+        {23, 59, 59, 1000, 0},     // the carry reaches the next day
     };
     for (const Case& c : cases)
         EXPECT_NEAR(SafeEncodeTime(c.h, c.m, c.s, c.ms), c.expectedMSec * kOneMSec, kOneMSec / 10)
@@ -156,7 +159,10 @@ TEST(PlanItemTest, DisplayTextIsAskedOnceUntilTheUnitChanges)
 {
     TSPPlanItem item;
     int asked = 0;
-    item.OnGetText = [&](TSPPlanItem& it, QString& text) { ++asked; text = QString::number(it.UnitID()); };
+    item.OnGetText = [&](TSPPlanItem& it, QString& text) {
+        ++asked;
+        text = QString::number(it.UnitID());
+    };
     item.SetUnitID(4);
     EXPECT_EQ(item.GetDisplayText(), QStringLiteral("4"));
     EXPECT_EQ(item.GetDisplayText(), QStringLiteral("4"));

@@ -61,9 +61,8 @@ protected:
     // The first patient of the day's appointments who also waits on a list of the unit.
     int PatientWithBoth()
     {
-        auto day = FacadeProxy::Call(m_module.Session(), TmClientFacade::GetReceptionList,
-                                     QDate::currentDate().startOfDay(), QList<int>{}, QList<int>{}, QList<int>{},
-                                     QList<int>{});
+        auto day = FacadeProxy::Call(m_module.Session(), TmClientFacade::GetReceptionList, QDate::currentDate().startOfDay(),
+                                     QList<int>{}, QList<int>{}, QList<int>{}, QList<int>{});
         for (day->First(); !day->Eof(); day->Next()) {
             const int patientId = day->FieldByName("PatientID").AsInteger();
             if (patientId > 0 && FacadeProxy::Call(m_module.Session(), TmWaitListFacade::GetPatientWaitings, patientId,
@@ -100,9 +99,8 @@ protected:
     // The patient of the day's appointment for the reason.
     int PatientOf(const QString& why)
     {
-        auto day = FacadeProxy::Call(m_module.Session(), TmClientFacade::GetReceptionList,
-                                     QDate::currentDate().startOfDay(), QList<int>{}, QList<int>{}, QList<int>{},
-                                     QList<int>{});
+        auto day = FacadeProxy::Call(m_module.Session(), TmClientFacade::GetReceptionList, QDate::currentDate().startOfDay(),
+                                     QList<int>{}, QList<int>{}, QList<int>{}, QList<int>{});
         for (day->First(); !day->Eof(); day->Next())
             if (day->FieldByName("Why").AsString() == why)
                 return day->FieldByName("PatientID").AsInteger();
@@ -145,7 +143,8 @@ TEST_F(PatientOverviewFrameTest, AStyleChangeOnTheBusFormatsThePreviewAgain)
     frame.Appointments().SetPreviewOpen(true);
     Select("apointment");
     frame.Appointments().UpdatePreview();
-    EXPECT_TRUE(test::PreviewIsRestyledBy(*frame.Appointments().Preview(), [&] { static_cast<TZVBusClient&>(frame).DoStyleChanged(TModuleID::miPlanner); }));
+    EXPECT_TRUE(test::PreviewIsRestyledBy(*frame.Appointments().Preview(),
+                                          [&] { static_cast<TZVBusClient&>(frame).DoStyleChanged(TModuleID::miPlanner); }));
 }
 
 class PatientOverviewOnTheBus : public TfrmplannerPatientOverview {
@@ -262,8 +261,7 @@ TEST_F(PatientOverviewFrameTest, CancellingTakesTheReasonAndUncancellingAsksWith
     Button("btnCancel")->click();
     EXPECT_FALSE(cancelled());
     ASSERT_EQ(dialogs.Calls().size(), 1u);
-    EXPECT_EQ(dialogs.Calls().front().text,
-              QStringLiteral("Do you want to uncancel this appointment for %1?").arg(participant));
+    EXPECT_EQ(dialogs.Calls().front().text, QStringLiteral("Do you want to uncancel this appointment for %1?").arg(participant));
     EXPECT_FALSE(participant.isEmpty());
 }
 

@@ -103,7 +103,8 @@ struct PreviewContent {
             for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
                 const QTextCharFormat format = fragment.fragment().charFormat();
                 if (format.isImageFormat())
-                    pictures << document.resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name())).value<QImage>();
+                    pictures
+                        << document.resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name())).value<QImage>();
                 else if (format.isAnchor())
                     anchors.insert(fragment.fragment().text(), format.anchorHref());
             }
@@ -132,9 +133,8 @@ protected:
         m_day = Today().addDays(dayOffset++);
         m_room = Scalar("SELECT tm_resource_id FROM tm_resources WHERE name = 'Treatment room 1'").toInt();
         m_ecg = Scalar("SELECT tm_resource_id FROM tm_resources WHERE name = 'ECG'").toInt();
-        m_otherPatient = Scalar(QString("SELECT MIN(patient_id) FROM patients WHERE patient_id <> %1")
-                                    .arg(Ids().obergPatientId))
-                             .toInt();
+        m_otherPatient =
+            Scalar(QString("SELECT MIN(patient_id) FROM patients WHERE patient_id <> %1").arg(Ids().obergPatientId)).toInt();
         m_module.Actions().SetPrinter([this](const TPlannerPrintout& printout) {
             m_printouts.append({printout.reportName, printout.patientId, printout.directPrint,
                                 printout.main ? printout.main->RecordCount() : 0});
@@ -203,8 +203,7 @@ protected:
         const TDateTime day = DateTimeToOleDate(m_day.startOfDay());
         for (const Participant& participant : participants)
             Source().RefreshRange(participant.resource ? PlannerIdOfResource(participant.id) : participant.id, day, day);
-        const int column = participants.first().resource ? PlannerIdOfResource(participants.first().id)
-                                                         : participants.first().id;
+        const int column = participants.first().resource ? PlannerIdOfResource(participants.first().id) : participants.first().id;
         for (TSPPlanItem* item : Source().Items())
             if (item->ResourceID() == column && (allDay ? item->AllDay() : OleDateToDateTime(item->StartTime()) == At(hour)))
                 return item;
@@ -505,9 +504,7 @@ TEST_F(PlannerActionsTest, TheCardAsksOrRefusesBeforePrinting)
     const Case cases[] = {
         {QStringLiteral("none"), {mrOk}, {"Can't print an appointment card, no appointment selected."}},
         {past, {mrCancel}, {"This appointment is Canceled! Are you sure about printing an appointment card?"}},
-        {lonely,
-         {mrOk},
-         {"Sorry, but you can't print an appointment card when there's no patient associated with appointment."}},
+        {lonely, {mrOk}, {"Sorry, but you can't print an appointment card when there's no patient associated with appointment."}},
     };
     for (const Case& test : cases) {
         test::ScriptedDialogs dialogs;
@@ -561,8 +558,7 @@ TEST_F(PlannerActionsTest, WaitingListPrintoutsPrintPerPatientOrTheWholeList)
     for (const Case& test : cases) {
         m_printouts.clear();
         m_printAnswers = test.answers;
-        EXPECT_EQ(Actions().PrintWaitingEntries(QString::fromLatin1(test.report), patients, entries), test.result)
-            << test.report;
+        EXPECT_EQ(Actions().PrintWaitingEntries(QString::fromLatin1(test.report), patients, entries), test.result) << test.report;
         EXPECT_EQ(m_printouts.size(), test.printouts) << test.report;
     }
     EXPECT_EQ(m_priorities, QStringList({"1", "3"}));
@@ -839,10 +835,7 @@ protected:
         return view;
     }
 
-    QToolButton* Button(QWidget& frame, const char* name)
-    {
-        return frame.findChild<QToolButton*>(QString::fromLatin1(name));
-    }
+    QToolButton* Button(QWidget& frame, const char* name) { return frame.findChild<QToolButton*>(QString::fromLatin1(name)); }
 };
 
 TEST_F(PlannerAppointmentViewTest, AnOlderVersionIsShownReadOnlyAndPrintsItsCard)
@@ -856,8 +849,8 @@ TEST_F(PlannerAppointmentViewTest, AnOlderVersionIsShownReadOnlyAndPrintsItsCard
     EXPECT_TRUE(view->Preview().RichView()->toPlainText().contains("Arrived"));
     EXPECT_TRUE(Button(*view, "btnEdit")->isEnabled());
 
-    std::unique_ptr<DataSet> versions =
-        FacadeProxy::Call(m_module.Session(), TmClientFacade::GetAppointmentVersions, GuidArgument(id));
+    std::unique_ptr<DataSet> versions = FacadeProxy::Call(m_module.Session(), TmClientFacade::GetAppointmentVersions,
+                                                          GuidArgument(id));
     ASSERT_EQ(versions->RecordCount(), 2);
     versions->Last();
     const int first = versions->FieldByName("Version").AsInteger();

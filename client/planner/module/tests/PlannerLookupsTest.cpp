@@ -15,7 +15,10 @@
 namespace qor {
 namespace {
 
-int Rgb(int red, int green, int blue) { return red | (green << 8) | (blue << 16); }
+int Rgb(int red, int green, int blue)
+{
+    return red | (green << 8) | (blue << 16);
+}
 
 TEST(DistinctColorTest, StepsAwayFromTakenColours)
 {

@@ -67,8 +67,7 @@ protected:
 // The planner module of anna's "My work" on the demo server.
 class PlannerModuleServerTest : public PlannerModuleServerFixture<> {
 protected:
-    std::unique_ptr<QWidget> Open(const QString& name, const QString& value,
-                                  TModuleCommand kind = TModuleCommand::mcOverView)
+    std::unique_ptr<QWidget> Open(const QString& name, const QString& value, TModuleCommand kind = TModuleCommand::mcOverView)
     {
         TZVOpenModuleCommand command;
         command.Parse(CommandText(kind, name, value));

@@ -55,8 +55,8 @@ TEST(PlannerModuleTest, CommandCaptionsByOverviewAndEditType)
         {TModuleCommand::mcNew, "OverViewType", "Reception", "Planner"},
     };
     for (const Case& test : cases)
-        EXPECT_EQ(module.GetCommandCaption(CommandText(test.kind, QString::fromLatin1(test.name),
-                                                       QString::fromLatin1(test.value))),
+        EXPECT_EQ(module.GetCommandCaption(
+                      CommandText(test.kind, QString::fromLatin1(test.name), QString::fromLatin1(test.value))),
                   QString::fromLatin1(test.caption))
             << test.value;
 }
@@ -255,9 +255,9 @@ TEST_F(PlannerModuleServerTest, CasebooksNavigatorHasTheAppointmentsWithANewAppo
 TEST_F(PlannerModuleServerTest, TheReceptionWaitingListAndTemplateActionsOpenTheirOverviews)
 {
     m_module.StartMessages();
-    for (const auto& [actionName, overViewType] : {std::pair{"act0BReception", "Reception"},
-                                                   std::pair{"act0BWaitingList", "WaitingList"},
-                                                   std::pair{"act0BTemplates", "TemplatesEdit"}}) {
+    for (const auto& [actionName, overViewType] :
+         {std::pair{"act0BReception", "Reception"}, std::pair{"act0BWaitingList", "WaitingList"},
+          std::pair{"act0BTemplates", "TemplatesEdit"}}) {
         SCOPED_TRACE(actionName);
         executed.clear();
         QAction* action = m_module.ModuleActions().FindAction(QString::fromLatin1(actionName));
@@ -267,8 +267,7 @@ TEST_F(PlannerModuleServerTest, TheReceptionWaitingListAndTemplateActionsOpenThe
         TZVOpenModuleCommand command;
         command.Parse(executed.front());
         EXPECT_EQ(command.GetCommand(), TModuleCommand::mcOverView);
-        EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("OverViewType")),
-                  QString::fromLatin1(overViewType));
+        EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("OverViewType")), QString::fromLatin1(overViewType));
     }
 }
 
@@ -281,7 +280,8 @@ TEST_F(PlannerModuleServerTest, TheNewMenuOffersAnAppointmentAndAPlaceOnAWaiting
         const char* action;
         const char* caption;
         const char* editType;
-    } cases[] = {{"act0FNewAppointment", "Appointment", "ePlannerItem"}, {"act0FNewWaiting", "Place on waitinglist", "eWaitingItem"}};
+    } cases[] = {{"act0FNewAppointment", "Appointment", "ePlannerItem"},
+                 {"act0FNewWaiting", "Place on waitinglist", "eWaitingItem"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
         executed.clear();
@@ -297,7 +297,8 @@ TEST_F(PlannerModuleServerTest, TheNewMenuOffersAnAppointmentAndAPlaceOnAWaiting
         EXPECT_EQ(macro.Journal().JournalTypeID(), 0) << "outside My work the casebook part 0/0";
         EXPECT_EQ(macro.Module().GetCommand(), TModuleCommand::mcNew);
         EXPECT_EQ(macro.Module().ParamCommand().ViewState(), TViewState::vsNew);
-        EXPECT_EQ(macro.Module().ParamCommand().ParamList().GetParam(QStringLiteral("EditType")), QString::fromLatin1(c.editType));
+        EXPECT_EQ(macro.Module().ParamCommand().ParamList().GetParam(QStringLiteral("EditType")),
+                  QString::fromLatin1(c.editType));
     }
     EXPECT_TRUE(executed.front().contains(QStringLiteral("PatID|4711"))) << executed.front().toStdString();
 }
@@ -334,8 +335,7 @@ TEST_F(PlannerModuleServerTest, MyWorksMenuOffersTheNewItemsEachWaitingListAndTh
     macro.Parse(executed.front());
     EXPECT_EQ(macro.Module().GetCommand(), TModuleCommand::mcOverView);
     EXPECT_EQ(macro.Module().ParamCommand().ParamList().GetParam(QStringLiteral("OverViewType")), "WaitingList");
-    EXPECT_EQ(macro.Module().ParamCommand().ParamList().GetParam(QStringLiteral("WLstID")),
-              QString::number(first.TmWaitListID));
+    EXPECT_EQ(macro.Module().ParamCommand().ParamList().GetParam(QStringLiteral("WLstID")), QString::number(first.TmWaitListID));
 
     m_party.SetContainer(&m_casebook);
     EXPECT_EQ(m_module.GetMainMenu(), &m_module.MainMenu());

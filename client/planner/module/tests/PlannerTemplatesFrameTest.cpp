@@ -39,9 +39,8 @@ protected:
 
     TfrmPlannerTemplates& OpenFrame()
     {
-        m_frame = std::make_unique<TfrmPlannerTemplates>(TPlannerTemplatesHost{m_module.Session(), m_module.UnitsCache(),
-                                                                               m_module.Source(), m_module.OverviewResolution(),
-                                                                               [this] { ++notified; }});
+        m_frame = std::make_unique<TfrmPlannerTemplates>(TPlannerTemplatesHost{
+            m_module.Session(), m_module.UnitsCache(), m_module.Source(), m_module.OverviewResolution(), [this] { ++notified; }});
         m_frame->SetOnClose([this](TZVFrame&) { ++closed; });
         m_frame->resize(1300, 900);
         m_frame->show();
@@ -102,7 +101,8 @@ protected:
 
 TEST_F(PlannerTemplatesFrameTest, TheModulesTemplatesCommandOpensTheFrame)
 {
-    std::unique_ptr<QWidget> frame = Open(QString::fromLatin1(TZVplannerData::kOverViewTypeParam), QStringLiteral("TemplatesEdit"));
+    std::unique_ptr<QWidget> frame = Open(QString::fromLatin1(TZVplannerData::kOverViewTypeParam),
+                                          QStringLiteral("TemplatesEdit"));
     auto* templates = dynamic_cast<TfrmPlannerTemplates*>(frame.get());
     ASSERT_NE(templates, nullptr);
     EXPECT_EQ(templates->Caption(), QStringLiteral("Planner templates"));

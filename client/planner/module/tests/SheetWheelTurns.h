@@ -30,8 +30,8 @@ inline void ExpectWheelTurnsScrollTheSheet(TZVToolFrame& view)
         QWidget* under = area.childAt(middle);
         QWidget& target = under ? *under : area;
         const QPoint at = target.mapFrom(&area, middle);
-        QWheelEvent wheel(at, target.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at, target.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                          false);
         QApplication::sendEvent(&target, &wheel);
         return wheel.isAccepted();
     };

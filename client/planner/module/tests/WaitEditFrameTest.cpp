@@ -43,7 +43,10 @@ namespace {
 // Hears the strings posted on the application bus.
 class StringListener final : public TZVBusClient {
 public:
-    StringListener() { m_events.SetOnReceiveString([this](TModuleID, const QString& text) { heard << text; }); }
+    StringListener()
+    {
+        m_events.SetOnReceiveString([this](TModuleID, const QString& text) { heard << text; });
+    }
     TModuleID BusModuleID() const override { return TModuleID::miPlanner; }
     bool QueryPartyActive() const override { return true; }
     bool QueryCanFocus() const override { return true; }
@@ -90,8 +93,9 @@ protected:
 
     std::unique_ptr<TfrmPlanerWaitEdit> OpenStored(const QString& id, int listId)
     {
-        return OpenFrame<TfrmPlanerWaitEdit>(TModuleCommand::mcEdit, TViewState::vsEdit,
-                                             {{"EditType", "eWaitingItem"}, {"TmWaitingID", id}, {"WLstID", QString::number(listId)}});
+        return OpenFrame<TfrmPlanerWaitEdit>(
+            TModuleCommand::mcEdit, TViewState::vsEdit,
+            {{"EditType", "eWaitingItem"}, {"TmWaitingID", id}, {"WLstID", QString::number(listId)}});
     }
 
     QString SaveFrame(TfrmPlanerWaitEdit& frame)
@@ -170,7 +174,8 @@ TEST_F(WaitEditFrameTest, ANewEntryStartsWithTodaysDatesAndIsSavedForItsPatient)
     EXPECT_EQ(stored->FieldByName("WaitedSince").AsDateTime().date(), today);
     EXPECT_TRUE(stored->FieldByName("Called").IsNull());
     EXPECT_TRUE(stored->FieldByName("Description").AsString().startsWith(u' '));
-    EXPECT_TRUE(stored->FieldByName("Description").AsString().endsWith(m_frameData.GetPatientPerson(Ids().obergPatientId).Name()));
+    EXPECT_TRUE(
+        stored->FieldByName("Description").AsString().endsWith(m_frameData.GetPatientPerson(Ids().obergPatientId).Name()));
 
     QCoreApplication::processEvents();
     EXPECT_EQ(bus.heard, QStringList({QStringLiteral("New;Waiting;WLstID%1;%2").arg(list).arg(id)}));
@@ -198,8 +203,8 @@ TEST_F(WaitEditFrameTest, AWaitedSinceDateTypedInTheLocalesFieldOrderIsStored)
         const char* locale;
         const char* typed; // 2024-04-15
     } cases[] = {
-        {"C", "15042024"}, {"C", "15 Apr 2024"}, {"en_US", "4/15/24"}, {"sv_SE", "240415"},
-        {"da_DK", "15-04-24"}, {"lv_LV", "15.04.24"},
+        {"C", "15042024"},   {"C", "15 Apr 2024"},  {"en_US", "4/15/24"},
+        {"sv_SE", "240415"}, {"da_DK", "15-04-24"}, {"lv_LV", "15.04.24"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
@@ -250,8 +255,8 @@ TEST_F(WaitEditFrameTest, ValidationStopsTheSaveWithItsMessage)
     const struct {
         bool patient;
         bool chooseList;
-        int bookBeforeDays; // from the call/book day
-        QString message;    // empty: saved
+        int bookBeforeDays;  // from the call/book day
+        QString message;     // empty: saved
         const char* focused; // the control the message sends the user to, if any
     } cases[] = {
         {false, true, 5, "Patient is Missing", "btnAddPatient"},
@@ -361,7 +366,8 @@ TEST_F(WaitEditFrameTest, PastedLinksBringTheirTextAsTheCauseAndLockThePatients)
 
 TEST_F(WaitEditFrameTest, TwoPatientsAreDescribedAsMultiple)
 {
-    auto frame = OpenNew({{"PatID", QString::number(Ids().obergPatientId)}, {"WLstID", QString::number(WaitingListId("Minor surgery"))}});
+    auto frame = OpenNew(
+        {{"PatID", QString::number(Ids().obergPatientId)}, {"WLstID", QString::number(WaitingListId("Minor surgery"))}});
     ASSERT_NE(frame, nullptr);
     const int other = OtherPatient();
     ASSERT_GE(frame->PatientCards().AddPatient(other, QString()), 0);

@@ -86,17 +86,13 @@ protected:
         return FacadeProxy::Call(session, TmWaitListFacade::SaveWaitingEntry, *entry, *patients, *links);
     }
 
-    int ItemCount(int listId)
-    {
-        return FacadeProxy::Call(m_module.Session(), TmWaitListFacade::GetItems, listId)->RecordCount();
-    }
+    int ItemCount(int listId) { return FacadeProxy::Call(m_module.Session(), TmWaitListFacade::GetItems, listId)->RecordCount(); }
 
     // Focuses the row of the group's entry.
     static void Focus(TfrmplannerWaitingList& frame, TZVTreeListRow& row)
     {
         frame.List()->SetSelectedIndex(row.GetAbsoluteIndex());
     }
-
 };
 
 TEST_F(WaitingListFrameTest, TheDefaultListShowsItsEntriesUnderCurrentAndFuture)
@@ -164,7 +160,8 @@ TEST_F(WaitingListFrameTest, TheBookingDatesShowInTheProgramsDateFormat)
     ASSERT_NE(row, nullptr);
     const QDate bookFrom = QDate::currentDate().addDays(3);
     EXPECT_EQ(row->GetCell(TfrmplannerWaitingList::colBookFrom)->GetText(), DateToShortStr(false, bookFrom.startOfDay()));
-    EXPECT_TRUE(row->GetCell(TfrmplannerWaitingList::colBookBefore)->GetText().contains(QString::number(bookFrom.addDays(30).year())))
+    EXPECT_TRUE(
+        row->GetCell(TfrmplannerWaitingList::colBookBefore)->GetText().contains(QString::number(bookFrom.addDays(30).year())))
         << "a four-digit year";
 }
 

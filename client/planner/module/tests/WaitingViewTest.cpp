@@ -142,9 +142,8 @@ TEST_F(WaitingViewTest, AStyleChangeOnTheBusFormatsThePreviewAgain)
 {
     auto view = OpenView(m_entryId);
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(test::PreviewIsRestyledBy(view->Preview(), [&] {
-        static_cast<TZVBusClient&>(*view).DoStyleChanged(TModuleID::miPlanner);
-    }));
+    EXPECT_TRUE(test::PreviewIsRestyledBy(view->Preview(),
+                                          [&] { static_cast<TZVBusClient&>(*view).DoStyleChanged(TModuleID::miPlanner); }));
     EXPECT_FALSE(test::PreviewIsRestyledBy(view->Preview(), [] {})) << "nothing restyles without the message";
 }
 

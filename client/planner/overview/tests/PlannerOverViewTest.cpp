@@ -330,8 +330,8 @@ TEST_P(PlannerOverViewTest, TheMenusCheckTheShownDayCountAndViewKind)
 TEST_P(PlannerOverViewTest, CtrlWheelChangesTheTimeScaleWithinItsEnds)
 {
     const auto wheel = [&](int delta) {
-        QWheelEvent event(QPointF(50, 200), QPointF(50, 200), QPoint(), QPoint(0, delta), Qt::NoButton,
-                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(QPointF(50, 200), QPointF(50, 200), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::ControlModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(m_frame->DayPlanner()->viewport(), &event);
     };
     m_frame->SetTimeScale(4);
@@ -456,8 +456,8 @@ TEST_P(PlannerOverViewTest, TheFreeSlotsViewShowsTheMonthsFreeTemplateSlots)
     EXPECT_EQ(m_frame->MonthPlanner()->ShowMode(), TSPMonthPlanner::kShowFreeSlots);
     EXPECT_EQ(DateOfDay(m_frame->MonthPlanner()->MonthStart()), QDate(2026, 3, 1));
     EXPECT_FALSE(Button("tbtnViewMode")->isEnabled());
-    const TSPFreeSlotDay* day = TPlannerFreeSlots(m_host->Source().EmptySlots())
-                                    .GetDay(m_frame->MonthPlanner()->Resource(0), At(0));
+    const TSPFreeSlotDay* day =
+        TPlannerFreeSlots(m_host->Source().EmptySlots()).GetDay(m_frame->MonthPlanner()->Resource(0), At(0));
     ASSERT_NE(day, nullptr);
     ASSERT_EQ(day->Codes.size(), 1);
     EXPECT_EQ(day->Codes.at(0).Name, "Phone");
@@ -551,7 +551,9 @@ TEST_P(PlannerOverViewTest, OverridingTheSelectedCellsOpensOnTheirTemplateStepsA
     m_frame->DayPlanner()->SetSelection(0, 18, 0, 21); // 09:00 to 10:59
     QString opened;
     test::OnNextModal<TFormTemplateOverride>([&](TFormTemplateOverride& dialog) {
-        opened = QStringLiteral("%1 %2x%3").arg(OleDateToDateTime(dialog.StartTime()).toString("HH:mm")).arg(dialog.SlotCount())
+        opened = QStringLiteral("%1 %2x%3")
+                     .arg(OleDateToDateTime(dialog.StartTime()).toString("HH:mm"))
+                     .arg(dialog.SlotCount())
                      .arg(dialog.SlotDuration());
         dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
     });
@@ -575,7 +577,9 @@ TEST_P(PlannerOverViewTest, TabMovesBetweenTheDrawnAppointmentsAndWraps)
     QApplication::setActiveWindow(m_frame.get());
     m_frame->DayPlanner()->setFocus();
     QApplication::processEvents();
-    const auto selected = [&] { return m_frame->DayPlanner()->SelectedCount() ? m_frame->DayPlanner()->SelectedItem(0)->ItemID : QString(); };
+    const auto selected = [&] {
+        return m_frame->DayPlanner()->SelectedCount() ? m_frame->DayPlanner()->SelectedItem(0)->ItemID : QString();
+    };
     QTest::keyClick(m_frame->DayPlanner(), Qt::Key_Tab);
     EXPECT_EQ(selected(), first) << "nothing selected: the first drawn item";
     QTest::keyClick(m_frame->DayPlanner(), Qt::Key_Tab);
@@ -596,8 +600,8 @@ TEST_P(PlannerOverViewTest, AFailedRefreshLeavesTheGridPaintingOnceTheSessionIsB
     m_frame->RefreshData();
     TSPDayPlanner& planner = *m_frame->DayPlanner();
     QStringList painted;
-    planner.OnDrawItem = [&](TSPBasePlanner*, TSPPlanItem* item, QPainter&, const QRect&, bool, bool, bool, bool,
-                             const QRect&, bool&) { painted << item->ItemID; };
+    planner.OnDrawItem = [&](TSPBasePlanner*, TSPPlanItem* item, QPainter&, const QRect&, bool, bool, bool, bool, const QRect&,
+                             bool&) { painted << item->ItemID; };
     const auto paintedNow = [&] {
         painted.clear();
         planner.grab();
@@ -648,7 +652,9 @@ TEST_P(PlannerOverViewTest, AGroupMeetingIsPreviewedAndPrintedByTheGroupsModule)
     test::TTestDataModule groups(nullptr, TModuleID::miGroups, {});
     QStringList asked;
     const auto record = [&](QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
-        asked << QStringLiteral("%1 %2 %3").arg(int(command.GetCommand())).arg(command.ParamCommand().DataRowID())
+        asked << QStringLiteral("%1 %2 %3")
+                     .arg(int(command.GetCommand()))
+                     .arg(command.ParamCommand().DataRowID())
                      .arg(command.ParamCommand().ParamList().GetParam(QStringLiteral("Appoints")));
         return command.GetCommand() == TModuleCommand::mcPreView ? new QLabel(QStringLiteral("meeting"), owner) : nullptr;
     };
@@ -829,8 +835,11 @@ TEST_P(PlannerOverViewTest, TheToolBarCommandsActOnTheSelectedAppointment)
         QString command;
     };
     const Case cases[] = {
-        {"btnArrived", "arrived"},          {"btnCanceled", "cancelled"},    {"btnPrintAppointmentCard", "card " + id},
-        {"actOpenCasebook", "casebook " + id}, {"actMacroRun", "macro " + id},
+        {"btnArrived", "arrived"},
+        {"btnCanceled", "cancelled"},
+        {"btnPrintAppointmentCard", "card " + id},
+        {"actOpenCasebook", "casebook " + id},
+        {"actMacroRun", "macro " + id},
     };
     for (const Case& c : cases) {
         m_frame->FocusItem(*m_host->Source().FindItemByID(id));

@@ -21,9 +21,9 @@ TEST(PlannerOverviewRulesTest, DayCountLeadsToTheViewThatShowsIt)
         bool refused;
     };
     const Case cases[] = {
-        {kDays, 3, 6, kDays, 6, false},   {kDays, 3, 12, kMonth, 3, false}, {kWeek, 7, 2, kDays, 2, false},
-        {kWeek, 7, 5, kWeek, 7, true},    {kWorkWeek, 5, 7, kWorkWeek, 5, true},
-        {kDays, 1, 5, kDays, 5, false},   {kMonth, 1, 0, kDays, 1, false},
+        {kDays, 3, 6, kDays, 6, false},  {kDays, 3, 12, kMonth, 3, false},      {kWeek, 7, 2, kDays, 2, false},
+        {kWeek, 7, 5, kWeek, 7, true},   {kWorkWeek, 5, 7, kWorkWeek, 5, true}, {kDays, 1, 5, kDays, 5, false},
+        {kMonth, 1, 0, kDays, 1, false},
     };
     for (const Case& c : cases) {
         const TDayCountChange change = ChangeDayCount(c.kind, c.dayCount, c.count);
@@ -38,8 +38,8 @@ TEST(PlannerOverviewRulesTest, TimeScaleStepsStayWithinFiveAndZero)
     struct Case {
         int tag, current, want;
     };
-    for (const Case& c : {Case{-2, 4, 5}, Case{-2, 5, 5}, Case{-2, 0, 1}, Case{-3, 1, 0}, Case{-3, 0, 0},
-                          Case{-3, 5, 4}, Case{3, 0, 3}}) {
+    for (const Case& c :
+         {Case{-2, 4, 5}, Case{-2, 5, 5}, Case{-2, 0, 1}, Case{-3, 1, 0}, Case{-3, 0, 0}, Case{-3, 5, 4}, Case{3, 0, 3}}) {
         EXPECT_EQ(SteppedTimeScale(c.tag, c.current), c.want) << c.tag << " " << c.current;
     }
     EXPECT_EQ(TimeScaleMinutes(0), 5);

@@ -150,14 +150,13 @@ TEST(PlannerPasteTest, APositivePreferredDurationEndsAtMidnightAtTheLatest)
         const char* minutes;
         const char* end;
     };
-    for (const Case& c : {Case{23, "90", "05 00:00"}, Case{9, "90", "04 10:30"}, Case{9, "0", "04 09:45"},
-                          Case{9, "-30", "04 09:45"}}) {
+    for (const Case& c :
+         {Case{23, "90", "05 00:00"}, Case{9, "90", "04 10:30"}, Case{9, "0", "04 09:45"}, Case{9, "-30", "04 09:45"}}) {
         TXMLQorModuleDataExchange document = CopiedAppointment({11});
         document.Appointment().AppointmentDetail().Items(0).SetPreferredDuration(QString::fromLatin1(c.minutes));
         QString message;
         ASSERT_TRUE(PrepareExchangeForCell(document, CellAt(anna, c.hour), message));
-        EXPECT_EQ(Clock(document.Appointment().AppointmentDetail().Items(0).EndTime()), c.end)
-            << c.hour << " with " << c.minutes;
+        EXPECT_EQ(Clock(document.Appointment().AppointmentDetail().Items(0).EndTime()), c.end) << c.hour << " with " << c.minutes;
     }
 }
 

@@ -198,8 +198,7 @@ protected:
         if (IsSkipped())
             return;
         const int dayOfPeriod = int(QDate(2026, 3, 2).daysTo(kDay));
-        AddPeriod(m_norrby, m_anna, false, QDate(2026, 3, 2), QDate(2026, 3, 29), 7, 1,
-                  {{m_phone, dayOfPeriod, 8 * 60, 60, 4}});
+        AddPeriod(m_norrby, m_anna, false, QDate(2026, 3, 2), QDate(2026, 3, 29), 7, 1, {{m_phone, dayOfPeriod, 8 * 60, 60, 4}});
     }
 };
 
@@ -210,9 +209,9 @@ TEST_P(TemplateOverrideServerTest, TheOverrideIsStoredAndTheRestOfTheSlotStays)
     source.LoadCodes();
     source.RequestTemplateRange(AnnaColumn(), true, At(0), At(0));
     ApplyTemplateOverride(source, AnnaColumn(), {At(9), 60, 2}, source.FindCode(m_visit));
-    EXPECT_EQ(StoredDay(), QStringList({QStringLiteral("08:00 1x60 %1").arg(m_phone),
-                                        QStringLiteral("09:00 2x60 %1").arg(m_visit),
-                                        QStringLiteral("11:00 1x60 %1").arg(m_phone)}));
+    EXPECT_EQ(StoredDay(),
+              QStringList({QStringLiteral("08:00 1x60 %1").arg(m_phone), QStringLiteral("09:00 2x60 %1").arg(m_visit),
+                           QStringLiteral("11:00 1x60 %1").arg(m_phone)}));
 }
 
 TEST_P(TemplateOverrideServerTest, WithoutACodeTheSpanStaysFree)
@@ -236,8 +235,7 @@ TEST_P(TemplateOverrideServerTest, RemovingTheOverrideBringsBackTheCycle)
     EXPECT_EQ(StoredDay(), QStringList({QStringLiteral("08:00 4x60 %1").arg(m_phone)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, TemplateOverrideServerTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, TemplateOverrideServerTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -70,13 +70,23 @@ protected:
                        "app_start, app_stop, description, why, todo, deleted, cancel_type, created_by, created) VALUES "
                        "(:id, :link, :unit, :user, :resource, :code, :start, :stop, 'Visit', 'Cough', 'Listen', :deleted, "
                        ":cancel, :user2, :created)")
-            .Bind("id", id).Bind("link", link.isEmpty() ? QVariant() : QVariant(link)).Bind("unit", unitId)
-            .Bind("user", userId ? QVariant(userId) : QVariant()).Bind("resource", resourceId ? QVariant(resourceId) : QVariant())
-            .Bind("code", m_visit).Bind("start", WallClockMs(start)).Bind("stop", WallClockMs(start.addSecs(1200)))
-            .Bind("deleted", deleted).Bind("cancel", cancel).Bind("user2", m_anna)
-            .Bind("created", WallClockMs(QDateTime(kToday, QTime(6, 0)))).Exec();
+            .Bind("id", id)
+            .Bind("link", link.isEmpty() ? QVariant() : QVariant(link))
+            .Bind("unit", unitId)
+            .Bind("user", userId ? QVariant(userId) : QVariant())
+            .Bind("resource", resourceId ? QVariant(resourceId) : QVariant())
+            .Bind("code", m_visit)
+            .Bind("start", WallClockMs(start))
+            .Bind("stop", WallClockMs(start.addSecs(1200)))
+            .Bind("deleted", deleted)
+            .Bind("cancel", cancel)
+            .Bind("user2", m_anna)
+            .Bind("created", WallClockMs(QDateTime(kToday, QTime(6, 0))))
+            .Exec();
         SqlQuery(Db(), "INSERT INTO tm_item_patients (tm_item_id, patient_id) VALUES (:id, :patient)")
-            .Bind("id", id).Bind("patient", m_karin).Exec();
+            .Bind("id", id)
+            .Bind("patient", m_karin)
+            .Exec();
         return id;
     }
 
@@ -117,8 +127,8 @@ TEST_P(PatientOverViewTest, ALinkedBookingShowsOnceWithItsCodeUnitAndParticipant
     ASSERT_EQ(appointments->GetChildCount(), 3) << "one row per booking, also for two bookings of one minute";
     EXPECT_EQ(ColumnTexts(appointments, 7), QStringList({first, other, later}));
     EXPECT_EQ(ColumnTexts(appointments, 4), QStringList({QString("Visit, unit%1, user%2").arg(m_norrby).arg(m_anna),
-                                                    QString("Visit, unit%1, user%2").arg(m_norrby).arg(m_berit),
-                                                    QString("Visit, unit%1, Room").arg(m_norrby)}));
+                                                         QString("Visit, unit%1, user%2").arg(m_norrby).arg(m_berit),
+                                                         QString("Visit, unit%1, Room").arg(m_norrby)}));
     EXPECT_EQ(ColumnTexts(appointments, 8), QStringList({"Cough / Listen", "Cough / Listen", "Cough / Listen"}));
     EXPECT_EQ(ColumnTexts(appointments, 9), QStringList({"apointment", "apointment", "apointment"}));
     EXPECT_EQ(appointments->GetChild(0)->GetCell(0)->GetColor(), QColor(0x00, 0xFF, 0x00));
@@ -220,10 +230,18 @@ TEST_P(PatientOverViewTest, WaitingEntriesShowTheirListStateAndABookedOneNeverCa
         SqlQuery(Db(), "INSERT INTO tm_wait_entries (tm_w_item_id, tm_wait_list_id, description, priority, category_id, "
                        "book_before, waited_since, called, booked, created_by, created) VALUES (:id, :list, 'Mole', :priority, "
                        "7, :before, :since, :since, :booked, :by, :since)")
-            .Bind("id", id).Bind("list", list).Bind("priority", booked ? "N" : "H").Bind("before", WallClockMs(QDateTime(kToday.addDays(30), {})))
-            .Bind("booked", booked).Bind("by", m_anna).Bind("since", WallClockMs(QDateTime(kToday, QTime(6, 0)))).Exec();
+            .Bind("id", id)
+            .Bind("list", list)
+            .Bind("priority", booked ? "N" : "H")
+            .Bind("before", WallClockMs(QDateTime(kToday.addDays(30), {})))
+            .Bind("booked", booked)
+            .Bind("by", m_anna)
+            .Bind("since", WallClockMs(QDateTime(kToday, QTime(6, 0))))
+            .Exec();
         SqlQuery(Db(), "INSERT INTO tm_wait_entry_patients (tm_w_item_id, patient_id) VALUES (:id, :patient)")
-            .Bind("id", id).Bind("patient", m_karin).Exec();
+            .Bind("id", id)
+            .Bind("patient", m_karin)
+            .Exec();
     }
     m_frame.SetShowHistory(true);
     m_frame.Load();

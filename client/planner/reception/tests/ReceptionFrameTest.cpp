@@ -172,7 +172,8 @@ TEST_F(ReceptionFrameTest, TheTimeTypeCellIsGreyWithoutADescriptionOrAKnownType)
         return frame.GetSelectedAppointmentID();
     };
     const QString wound = idOf(kWound), knee = idOf(kKnee), thyroid = idOf(kThyroid);
-    const QString kneeDescription = Scalar(QString("SELECT description FROM tm_items WHERE tm_item_id = '%1'").arg(knee)).toString();
+    const QString kneeDescription =
+        Scalar(QString("SELECT description FROM tm_items WHERE tm_item_id = '%1'").arg(knee)).toString();
     const int thyroidCode = Scalar(QString("SELECT tm_code_id FROM tm_items WHERE tm_item_id = '%1'").arg(thyroid)).toInt();
     const int woundCode = Scalar(QString("SELECT tm_code_id FROM tm_items WHERE tm_item_id = '%1'").arg(wound)).toInt();
     ASSERT_FALSE(kneeDescription.isEmpty());
@@ -407,9 +408,8 @@ TEST_F(ReceptionFrameTest, ThePrintoutHoldsEveryRecordOfTheDayByStart)
 {
     Reception& frame = Open();
     frame.Print();
-    auto records = FacadeProxy::Call(m_module.Session(), TmClientFacade::GetReceptionList,
-                                     frame.SelectedDate().startOfDay(), QList<int>{m_frameData.UnitID()}, QList<int>{},
-                                     QList<int>{}, QList<int>{});
+    auto records = FacadeProxy::Call(m_module.Session(), TmClientFacade::GetReceptionList, frame.SelectedDate().startOfDay(),
+                                     QList<int>{m_frameData.UnitID()}, QList<int>{}, QList<int>{}, QList<int>{});
     EXPECT_EQ(m_module.printedStarts.size(), records->RecordCount());
     EXPECT_TRUE(std::is_sorted(m_module.printedStarts.cbegin(), m_module.printedStarts.cend()));
 
@@ -544,7 +544,8 @@ TEST_F(ReceptionFrameTest, AStyleChangeOnTheBusFormatsThePreviewAgain)
     frame.PreViewSlide()->Button()->SetMiniMized(false);
     auto* preview = frame.findChild<TfrmPreViewRich*>(QStringLiteral("frmPreview"));
     ASSERT_NE(preview, nullptr);
-    EXPECT_TRUE(test::PreviewIsRestyledBy(*preview, [&] { static_cast<TZVBusClient&>(frame).DoStyleChanged(TModuleID::miPlanner); }));
+    EXPECT_TRUE(
+        test::PreviewIsRestyledBy(*preview, [&] { static_cast<TZVBusClient&>(frame).DoStyleChanged(TModuleID::miPlanner); }));
     EXPECT_FALSE(test::PreviewIsRestyledBy(*preview, [] {})) << "nothing restyles without the message";
 }
 
@@ -553,7 +554,8 @@ TEST_F(ReceptionFrameTest, MacroIsOfferedOnlyWithATargetModule)
     Reception& frame = Open();
     const auto offered = [&] {
         for (QAction* action : frame.ToolBar()->actions())
-            if (auto* button = qobject_cast<QWidgetAction*>(action); button && button->defaultWidget() == Child<QToolButton>("btnMacro"))
+            if (auto* button = qobject_cast<QWidgetAction*>(action);
+                button && button->defaultWidget() == Child<QToolButton>("btnMacro"))
                 return action->isVisible();
         ADD_FAILURE() << "no Macro button";
         return false;

@@ -27,11 +27,11 @@ std::unique_ptr<DataSet> Records(const QList<Record>& records)
 {
     using namespace FieldDefBuilders;
     auto rows = std::make_unique<DataSet>();
-    for (const FieldDef& def : {Text("TmItemID", 38), Text("TmItemLinkID", 38), Integer("TmCodeID"),
-                                Text("Description", 200), Flag("Arrived"), Flag("Notified"), Integer("CancelType"),
-                                Flag("Private"), Moment("AppStart"), Moment("AppStop"), Integer("PatientCount"),
-                                Integer("DataRowCount"), Integer("UnitID"), Integer("UserID"), Integer("TmResourceID"),
-                                Memo("ToDo"), Memo("Why"), Flag("InterpreterNeeded"), Text("PatientName", 200)})
+    for (const FieldDef& def :
+         {Text("TmItemID", 38), Text("TmItemLinkID", 38), Integer("TmCodeID"), Text("Description", 200), Flag("Arrived"),
+          Flag("Notified"), Integer("CancelType"), Flag("Private"), Moment("AppStart"), Moment("AppStop"),
+          Integer("PatientCount"), Integer("DataRowCount"), Integer("UnitID"), Integer("UserID"), Integer("TmResourceID"),
+          Memo("ToDo"), Memo("Why"), Flag("InterpreterNeeded"), Text("PatientName", 200)})
         rows->AddFieldDef(def);
     for (const Record& record : records) {
         rows->Append();

@@ -257,8 +257,14 @@ TEST(SelectResourcesDialogTest, TheWidthFollowsTheModeAndTheFrameLoadsOnShow)
     dialog.SetMultiSelect(true);
     EXPECT_EQ(dialog.width(), 475);
     int loads = 0;
-    dialog.SetOnUnitsDropDown([](QComboBox* combo) { combo->clear(); combo->addItem("Norrby", 10); });
-    dialog.SetOnUnitSelected([&](TFrmZvResourceSelect* frame) { ++loads; frame->AddAvailable(anna, true); });
+    dialog.SetOnUnitsDropDown([](QComboBox* combo) {
+        combo->clear();
+        combo->addItem("Norrby", 10);
+    });
+    dialog.SetOnUnitSelected([&](TFrmZvResourceSelect* frame) {
+        ++loads;
+        frame->AddAvailable(anna, true);
+    });
     dialog.AddSelected(anna);
     dialog.show();
     EXPECT_EQ(loads, 1);

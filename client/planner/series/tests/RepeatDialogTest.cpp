@@ -39,13 +39,17 @@ TEST(RepeatDatesTest, RulesMakeTheirDatesFromTheStartUntilTheCountOrTheEnd)
         QStringList days;
     } cases[] = {
         {"every other day", {TRepeatKind::Daily, 2, {}, kMonday, true, 3, {}}, {"Mon 2 Mar", "Wed 4 Mar", "Fri 6 Mar"}},
-        {"Monday and Thursday from a Wednesday", {TRepeatKind::Weekly, 1, {0, 3}, kMonday.addDays(2), true, 3, {}},
+        {"Monday and Thursday from a Wednesday",
+         {TRepeatKind::Weekly, 1, {0, 3}, kMonday.addDays(2), true, 3, {}},
          {"Thu 5 Mar", "Mon 9 Mar", "Thu 12 Mar"}},
-        {"every other week until a date", {TRepeatKind::Weekly, 2, {1}, kMonday, false, 0, kMonday.addDays(29)},
+        {"every other week until a date",
+         {TRepeatKind::Weekly, 2, {1}, kMonday, false, 0, kMonday.addDays(29)},
          {"Tue 3 Mar", "Tue 17 Mar", "Tue 31 Mar"}},
-        {"4th and last Monday of March 2026", {TRepeatKind::MonthlyByDay, 1, {3 * 7, 4 * 7}, kMonday, true, 2, {}},
+        {"4th and last Monday of March 2026",
+         {TRepeatKind::MonthlyByDay, 1, {3 * 7, 4 * 7}, kMonday, true, 2, {}},
          {"Mon 23 Mar", "Mon 30 Mar"}},
-        {"the count ends inside a month", {TRepeatKind::MonthlyByDay, 1, {0, 4 * 7 + 6}, kMonday, true, 3, {}},
+        {"the count ends inside a month",
+         {TRepeatKind::MonthlyByDay, 1, {0, 4 * 7 + 6}, kMonday, true, 3, {}},
          {"Mon 2 Mar", "Sun 29 Mar", "Mon 6 Apr"}},
         {"yearly from 29 February", {TRepeatKind::Yearly, 1, {}, QDate(2028, 2, 29), true, 2, {}}, {"Tue 29 Feb", "Wed 28 Feb"}},
         {"until a date before the start", {TRepeatKind::Daily, 1, {}, kMonday, false, 0, kMonday.addDays(-1)}, {}},
@@ -112,7 +116,11 @@ TEST_F(RepeatDialogTest, EveryKindShowsOnlyItsControlsAndNoPopUp)
                 stray << QString::fromLatin1(part->metaObject()->className());
         return stray;
     };
-    struct Case { int kind; bool calendarShown; bool stepShown; };
+    struct Case {
+        int kind;
+        bool calendarShown;
+        bool stepShown;
+    };
     for (const Case& c : {Case{0, false, true}, Case{4, true, false}, Case{1, false, true}}) {
         Control<QComboBox>("cxComboBox1")->setCurrentIndex(c.kind);
         EXPECT_EQ(calendar->isVisible(), c.calendarShown) << c.kind;
@@ -189,8 +197,7 @@ TEST_F(RepeatDialogTest, MoreThanTwentyDatesAreMovedOnlyAfterAYes)
     EXPECT_EQ(m_dialog.GeneratedDates().size(), 21);
     EXPECT_TRUE(m_dialog.Dates().isEmpty());
     ASSERT_EQ(dialogs.Calls().size(), 1u);
-    EXPECT_EQ(dialogs.Calls()[0].text,
-              "Warning you are about to add 21 appointments to this sequence, Are you sure about this?");
+    EXPECT_EQ(dialogs.Calls()[0].text, "Warning you are about to add 21 appointments to this sequence, Are you sure about this?");
     Control<QPushButton>("btnAddAppointments")->click();
     EXPECT_EQ(m_dialog.Dates().size(), 21);
 

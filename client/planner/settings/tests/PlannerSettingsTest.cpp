@@ -153,8 +153,7 @@ TEST_P(StoredPlannerViewsTest, TheAutomaticTimeScaleReadsBothBooleanForms)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, StoredPlannerViewsTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, StoredPlannerViewsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -52,10 +52,7 @@ protected:
         return test::Control<Control>(m_page, name);
     }
 
-    QRadioButton* DoubleClickItem(int index)
-    {
-        return Find<QWidget>("radGrpAppDblClk")->findChildren<QRadioButton*>().at(index);
-    }
+    QRadioButton* DoubleClickItem(int index) { return Find<QWidget>("radGrpAppDblClk")->findChildren<QRadioButton*>().at(index); }
 
     TZVPlannerSettings Settings() { return TZVPlannerSettings(&m_host.root); }
 

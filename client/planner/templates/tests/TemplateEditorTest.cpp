@@ -145,12 +145,13 @@ protected:
             for (int s = 0; s < period->SlotCount(); ++s) {
                 const TSPPlanItem* slot = period->GetSlot(s);
                 slotTexts << QStringLiteral("%1 %2x%3 code %4")
-                             .arg(Clock(slot->StartTime()))
-                             .arg(slot->SlotCount())
-                             .arg(slot->SlotMinutes())
-                             .arg(slot->CodeID);
+                                 .arg(Clock(slot->StartTime()))
+                                 .arg(slot->SlotCount())
+                                 .arg(slot->SlotMinutes())
+                                 .arg(slot->CodeID);
             }
-            periods << QStringLiteral("%1/%2 %3").arg(period->Name()).arg(period->NumDays()).arg(slotTexts.join(QLatin1Char(',')));
+            periods
+                << QStringLiteral("%1/%2 %3").arg(period->Name()).arg(period->NumDays()).arg(slotTexts.join(QLatin1Char(',')));
         }
         return periods;
     }

@@ -147,9 +147,10 @@ TEST_F(SelectUsersDialogTest, ChoosingAChosenEntryAgainShowsTheDuplicateMessageA
         QString format;
         QString shown;
     };
-    for (const Case& c : {Case{QStringLiteral("The receiver %s is already in the list"),
-                               QStringLiteral("The receiver ") + kAnna + QStringLiteral(" is already in the list")},
-                          Case{QStringLiteral("That user is already selected"), QStringLiteral("That user is already selected")}}) {
+    for (const Case& c :
+         {Case{QStringLiteral("The receiver %s is already in the list"),
+               QStringLiteral("The receiver ") + kAnna + QStringLiteral(" is already in the list")},
+          Case{QStringLiteral("That user is already selected"), QStringLiteral("That user is already selected")}}) {
         SCOPED_TRACE(c.format.toStdString());
         TfrmSelectUsers dialog(m_frameData);
         dialog.SetDuplicateMessage(c.format);

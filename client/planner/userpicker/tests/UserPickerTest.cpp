@@ -130,8 +130,8 @@ TEST_F(UserPickerTest, PicksOutliveAUnitChangeAndShowGreyWhereTheUserIsMemberToo
 
 TEST_F(UserPickerTest, DeselectRemovesEveryHighlightedLineAndDeleteAllTheRest)
 {
-    m_frame.AddSelectedUsers({{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}, {QStringLiteral("C"), 3},
-                              {QStringLiteral("D"), 4}});
+    m_frame.AddSelectedUsers(
+        {{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}, {QStringLiteral("C"), 3}, {QStringLiteral("D"), 4}});
     m_frame.Start();
     Highlight(*m_frame.PickedList(), {QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     ASSERT_TRUE(Button("btnDeselect")->isEnabled());
@@ -213,8 +213,7 @@ TEST_F(UserPickerTest, PropertiesShowAUsersInitialsAndTitleAndOtherEntriesOnlyTh
 {
     QString caption;
     const TZVSelectItem user{TframeSelectUsers::kUserKind, m_frameData.LoginUser().ID(), kAnna, -1};
-    EXPECT_EQ(PropertyRows(m_frame, user, caption),
-              QStringList({"Init=AL", "Title=Distriktsläkare", "Name=Anna Lindqvist"}));
+    EXPECT_EQ(PropertyRows(m_frame, user, caption), QStringList({"Init=AL", "Title=Distriktsläkare", "Name=Anna Lindqvist"}));
     EXPECT_EQ(caption, QStringLiteral("User properties"));
     const TZVSelectItem room{TframeSelectUsers::kCustomKind, 7, QStringLiteral("Room 4"), -1};
     EXPECT_EQ(PropertyRows(m_frame, room, caption), QStringList({"Name=Room 4"}));

@@ -84,11 +84,9 @@ TEST(WaitingListRulesTest, BusStringsAboutTheListAndTheirEntryIds)
         int listId;
         bool about;
     } cases[] = {
-        {"Update;Waiting;WLstID1;" + entry, 1, true},
-        {"New;Waiting;WLstID12;" + entry, 12, true},
+        {"Update;Waiting;WLstID1;" + entry, 1, true},  {"New;Waiting;WLstID12;" + entry, 12, true},
         {"Update;Waiting;WLstID12;" + entry, 1, true}, // a substring test
-        {"Update;Waiting;WLstID2;" + entry, 1, false},
-        {"Delete;Waiting;WLstID1;" + entry, 1, false},
+        {"Update;Waiting;WLstID2;" + entry, 1, false}, {"Delete;Waiting;WLstID1;" + entry, 1, false},
         {"Update;Planner;WLstID1;" + entry, 1, false},
     };
     for (const auto& c : cases)

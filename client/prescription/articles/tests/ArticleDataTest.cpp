@@ -56,8 +56,8 @@ TEST(ArticleDataTest, TextThatIsNoArticleDataDocumentIsRefused)
 {
     EXPECT_THROW(LoadPrescSvArticleData(QStringLiteral("<Other/>")), XmlError);
     EXPECT_THROW(LoadPrescSvArticleData(QStringLiteral("<PrescSvArticleData>")), XmlError);
-    IXMLPrescSvArticleData bad =
-        LoadPrescSvArticleData(QStringLiteral("<PrescSvArticleData><Article><Quantity>two</Quantity></Article></PrescSvArticleData>"));
+    IXMLPrescSvArticleData bad = LoadPrescSvArticleData(
+        QStringLiteral("<PrescSvArticleData><Article><Quantity>two</Quantity></Article></PrescSvArticleData>"));
     EXPECT_THROW(bad.Root().Article(0).Quantity(), XmlError);
     EXPECT_THROW(bad.Root().Article(1), XmlError);
 }

@@ -11,9 +11,9 @@ namespace {
 TEST(PrescriptionCheckDigitsTest, LuhnCheckDigitWeighsFromTheRight)
 {
     const std::pair<QString, int> cases[] = {
-        {QStringLiteral("811218987"), 6}, {QStringLiteral("5"), 9},   {QStringLiteral("18"), 2},
-        {QStringLiteral("19"), 0},        {QStringLiteral("55"), 4},  {QStringLiteral("000"), 10},
-        {QString(), 10},                  {QStringLiteral("12a"), 10}, {QStringLiteral("1 2"), 10},
+        {QStringLiteral("811218987"), 6}, {QStringLiteral("5"), 9},    {QStringLiteral("18"), 2}, {QStringLiteral("19"), 0},
+        {QStringLiteral("55"), 4},        {QStringLiteral("000"), 10}, {QString(), 10},           {QStringLiteral("12a"), 10},
+        {QStringLiteral("1 2"), 10},
     };
     for (const auto& [digits, checkDigit] : cases)
         EXPECT_EQ(LuhnCheckDigit(digits), checkDigit) << digits.toStdString();
@@ -22,21 +22,24 @@ TEST(PrescriptionCheckDigitsTest, LuhnCheckDigitWeighsFromTheRight)
 TEST(PrescriptionCheckDigitsTest, GiroAndPersonalNumbers)
 {
     const std::pair<QString, bool> giros[] = {
-        {QStringLiteral("50501055"), true}, {QStringLiteral("50501054"), false}, {QStringLiteral("12345674"), true},
-        {QStringLiteral("0"), false},       {QStringLiteral("00"), false},       {QStringLiteral("5050-1055"), false},
+        {QStringLiteral("50501055"), true},
+        {QStringLiteral("50501054"), false},
+        {QStringLiteral("12345674"), true},
+        {QStringLiteral("0"), false},
+        {QStringLiteral("00"), false},
+        {QStringLiteral("5050-1055"), false},
         {QString(), false},
     };
     for (const auto& [number, valid] : giros)
         EXPECT_EQ(IsValidGiroNumber(number), valid) << number.toStdString();
 
     const std::pair<QString, bool> personal[] = {
-        {QStringLiteral("198112189876"), true},
-        {QStringLiteral("198112189875"), false},  // check digit
-        {QStringLiteral("198112789873"), false},  // day 78 as in a coordination number
-        {QStringLiteral("200102291234"), false},  // no 29 February in 2001
-        {QStringLiteral("200002291235"), true},   // leap year
-        {QStringLiteral("19811218987"), false},   // 11 characters
-        {QStringLiteral("1981121898760"), false}, // 13 characters
+        {QStringLiteral("198112189876"), true},   {QStringLiteral("198112189875"), false}, // check digit
+        {QStringLiteral("198112789873"), false},                                           // day 78 as in a coordination number
+        {QStringLiteral("200102291234"), false},                                           // no 29 February in 2001
+        {QStringLiteral("200002291235"), true},                                            // leap year
+        {QStringLiteral("19811218987"), false},                                            // 11 characters
+        {QStringLiteral("1981121898760"), false},                                          // 13 characters
         {QStringLiteral("19811218-876"), false},
     };
     for (const auto& [number, valid] : personal)
@@ -53,14 +56,19 @@ struct PrescriberCase {
 
 TPrescriberCodes Codes(const QString& bankGiro = QStringLiteral("5050-1055"), const QString& plusGiro = QString())
 {
-    return {.prescriberCode = QStringLiteral("1234567"), .workPlaceCode = QStringLiteral("4000001"), .bankGiro = bankGiro,
+    return {.prescriberCode = QStringLiteral("1234567"),
+            .workPlaceCode = QStringLiteral("4000001"),
+            .bankGiro = bankGiro,
             .plusGiro = plusGiro};
 }
 
 TPrescriberFacts Prescriber(QList<TPrescriberCodes> rows, int accountType, int fee)
 {
-    return {.name = QStringLiteral("Anna Lind"), .settingsRows = std::move(rows), .accountType = accountType,
-            .prescriberType = QStringLiteral("LK"), .fee = fee};
+    return {.name = QStringLiteral("Anna Lind"),
+            .settingsRows = std::move(rows),
+            .accountType = accountType,
+            .prescriberType = QStringLiteral("LK"),
+            .fee = fee};
 }
 
 QStringList Lines(const QString& text)
@@ -78,9 +86,11 @@ TEST(PrescriptionSendChecksTest, PrescriberCodesAndGiroAccount)
     const TPrescriberCodes noCodes{QStringLiteral(" "), QString(18, u'4'), QString(), QString()};
     const PrescriberCase cases[] = {
         {"complete with Bankgiro written with a hyphen", Prescriber({Codes()}, 1, 100), {}},
-        {"wrong Bankgiro digit", Prescriber({Codes(QStringLiteral("5050-1054"))}, 1, 100),
+        {"wrong Bankgiro digit",
+         Prescriber({Codes(QStringLiteral("5050-1054"))}, 1, 100),
          {QStringLiteral("Wrong checksum for Bankgiro.")}},
-        {"Bankgiro with a letter", Prescriber({Codes(QStringLiteral("5050-105x"))}, 1, 100),
+        {"Bankgiro with a letter",
+         Prescriber({Codes(QStringLiteral("5050-105x"))}, 1, 100),
          {QStringLiteral("Wrong checksum for Bankgiro.")}},
         {"no Bankgiro", Prescriber({Codes(QStringLiteral(" "))}, 1, 100), {QStringLiteral("Bankgiro missing.")}},
         {"Plusgiro", Prescriber({Codes(QString(), QStringLiteral("1234567-4"))}, 2, 100), {}},
@@ -88,11 +98,13 @@ TEST(PrescriptionSendChecksTest, PrescriberCodesAndGiroAccount)
         {"no account chosen", Prescriber({Codes()}, 0, 100), {QStringLiteral("Setting for PlusGiro or Bankgiro missing.")}},
         {"an unknown account kind", Prescriber({Codes(QString())}, 3, 100), {}},
         {"no fee skips the account", Prescriber({Codes(QString())}, 0, 0), {}},
-        {"codes missing", Prescriber({noCodes}, 1, 0),
+        {"codes missing",
+         Prescriber({noCodes}, 1, 0),
          {QStringLiteral("Prescriber code missing."),
           QStringLiteral("User: Field Workplace code missing or exceeds maximim length(17).")}},
         {"two settings rows check no codes", Prescriber({noCodes, noCodes}, 0, 100), {}},
-        {"no settings row", noType,
+        {"no settings row",
+         noType,
          {QStringLiteral("Settings for prescriber code / workplace code missing."),
           QStringLiteral("Setting for prescriber type missing.")}},
         {"no name", unnamed, {QStringLiteral("User: Field Name missing or exceeds maximim length(35).")}},
@@ -146,11 +158,17 @@ TEST(PrescriptionSendChecksTest, PatientNameCodeNumberAndAddress)
         {"a surname alone", Patient(QStringLiteral("Öberg")), false, false, {QStringLiteral("Patient: Firstname mark missing.")}},
         {"no name", Patient(QString()), false, false, {PatientField("Firstname", 35), PatientField("Surname", 35)}},
         {"a long surname", Patient(kLongText + QStringLiteral(", Märta")), false, false, {PatientField("Surname", 35)}},
-        {"reserve number without sex", reserve, true, false,
+        {"reserve number without sex",
+         reserve,
+         true,
+         false,
          {QStringLiteral("Patient: Sex missing."), QStringLiteral("Patient: Codenumber is missing.")}},
         {"invalid personal number", invalidNumber, true, false, {QStringLiteral("Patient: Codenumber is invalid.")}},
         {"invalid personal number not asked for", invalidNumber, false, false, {}},
-        {"no address when it is needed", noAddress, false, true,
+        {"no address when it is needed",
+         noAddress,
+         false,
+         true,
          {PatientField("Address", 35), PatientField("Zipcode", 6), PatientField("City", 28), PatientField("Phonenumber", 13)}},
         {"no address when it is not", noAddress, false, false, {PatientField("Phonenumber", 13)}},
         {"address lines together too long", longAddress, false, false, {PatientField("Address", 35)}},

@@ -60,9 +60,9 @@ protected:
     // A prescription of two drugs to the pharmacy: the first with two packages, the second none.
     int StoredPrescription(int pharmacy, int fee, const QString& comment)
     {
-        const int id = SavePrescription({.lines = {{QStringLiteral("Alvedon"), 1, 0, {QStringLiteral("0x20 st")}},
-                                                   {QStringLiteral("Ipren"), 2, 0, {}}},
-                                         .pharmacy = pharmacy});
+        const int id = SavePrescription(
+            {.lines = {{QStringLiteral("Alvedon"), 1, 0, {QStringLiteral("0x20 st")}}, {QStringLiteral("Ipren"), 2, 0, {}}},
+             .pharmacy = pharmacy});
         auto [prescription, drugs, articles] = FacadeProxy::Call(Anna(), presc::GetPrescription, id);
         prescription->First();
         prescription->Edit();
@@ -122,16 +122,16 @@ TEST_P(PrescriptionSvSendingTest, AStoredPrescriptionIsSentAsItsMessage)
     EXPECT_EQ(SentVersions(id), QStringList{QStringLiteral("2")});
     EXPECT_TRUE(m_dialogs.Calls().empty());
     const QString xml = StagedMessage();
-    for (const QString& part : {QStringLiteral("<OurRef>%1</OurRef>").arg(id), QStringLiteral("<OurRefVer>2</OurRefVer>"),
-                                QStringLiteral("<PrescribersComment>%1</PrescribersComment>").arg(QString(35, u'c')),
-                                QStringLiteral("<DeliveryLocationType>MAI</DeliveryLocationType>"),
-                                QStringLiteral("<Type>BGI</Type>"), QStringLiteral("<Value>5050-1055</Value>"),
-                                QStringLiteral("<Amount>120</Amount>"), QStringLiteral("<WorkPlaceCode>4000001</WorkPlaceCode>"),
-                                QStringLiteral("<Code>1234567</Code>"), QStringLiteral("<Type>LK</Type>"),
-                                QStringLiteral("<InstructionForUse>1 tablet at night</InstructionForUse>"),
-                                QStringLiteral("<ProductID>012345</ProductID>"), QStringLiteral("<Quantity>1</Quantity>"),
-                                QStringLiteral("<TimeInterval>2</TimeInterval>"), QStringLiteral("<TimeUnit>V</TimeUnit>"),
-                                QStringLiteral("<SubstitutionType>EBY</SubstitutionType>")})
+    for (const QString& part :
+         {QStringLiteral("<OurRef>%1</OurRef>").arg(id), QStringLiteral("<OurRefVer>2</OurRefVer>"),
+          QStringLiteral("<PrescribersComment>%1</PrescribersComment>").arg(QString(35, u'c')),
+          QStringLiteral("<DeliveryLocationType>MAI</DeliveryLocationType>"), QStringLiteral("<Type>BGI</Type>"),
+          QStringLiteral("<Value>5050-1055</Value>"), QStringLiteral("<Amount>120</Amount>"),
+          QStringLiteral("<WorkPlaceCode>4000001</WorkPlaceCode>"), QStringLiteral("<Code>1234567</Code>"),
+          QStringLiteral("<Type>LK</Type>"), QStringLiteral("<InstructionForUse>1 tablet at night</InstructionForUse>"),
+          QStringLiteral("<ProductID>012345</ProductID>"), QStringLiteral("<Quantity>1</Quantity>"),
+          QStringLiteral("<TimeInterval>2</TimeInterval>"), QStringLiteral("<TimeUnit>V</TimeUnit>"),
+          QStringLiteral("<SubstitutionType>EBY</SubstitutionType>")})
         EXPECT_TRUE(xml.contains(part)) << part.toStdString() << " in " << xml.toStdString();
     EXPECT_EQ(xml.count(QStringLiteral("<Item>")), 2) << "the drug without articles is an item without a package";
     EXPECT_EQ(xml.count(QStringLiteral("<Package>")), 1);
@@ -155,7 +155,9 @@ TEST_P(PrescriptionSvSendingTest, WhatCannotBeSentIsShownAndNotSent)
 
 TEST_P(PrescriptionSvSendingTest, AFailedSendIsNotTakenAsSent)
 {
-    SqlQuery(Db(), QStringLiteral("UPDATE unit_addresses SET eid = '' WHERE unit_id = :unit")).Bind(QStringLiteral("unit"), m_norrby).Exec();
+    SqlQuery(Db(), QStringLiteral("UPDATE unit_addresses SET eid = '' WHERE unit_id = :unit"))
+        .Bind(QStringLiteral("unit"), m_norrby)
+        .Exec();
     const int id = StoredPrescription(m_pharmacy, 0, QString());
     EXPECT_THROW(m_sending.SendPrescriptionSv(id), Exception);
     EXPECT_TRUE(SentVersions(id).isEmpty());
@@ -169,7 +171,9 @@ TEST_P(PrescriptionSvSendingTest, ChecksReadTheSessionAndJoinInOrder)
 
     TPrescriptionSendFacts central = FactsOf(id);
     central.centralPharmacy = true;
-    SqlQuery(Db(), QStringLiteral("UPDATE unit_addresses SET city = '' WHERE unit_id = :unit")).Bind(QStringLiteral("unit"), m_norrby).Exec();
+    SqlQuery(Db(), QStringLiteral("UPDATE unit_addresses SET city = '' WHERE unit_id = :unit"))
+        .Bind(QStringLiteral("unit"), m_norrby)
+        .Exec();
     SqlQuery(Db(), QStringLiteral("UPDATE addresses SET eid = :eid WHERE address_id = :id"))
         .Bind(QStringLiteral("eid"), QString(14, u'7'))
         .Bind(QStringLiteral("id"), m_pharmacy)
@@ -177,9 +181,9 @@ TEST_P(PrescriptionSvSendingTest, ChecksReadTheSessionAndJoinInOrder)
     RestartSession(0);
     EXPECT_EQ(m_sending.Check(central).toStdString(),
               std::string("Patient: Codenumber is missing.\r\n"
-                             "Unit address: Field City missing or exceeds maximum length(28).\r\n"
-                             "Setting for PlusGiro or Bankgiro missing.\r\n"
-                             "Field EID missing or exceeds maximum length(13).\r\n"));
+                          "Unit address: Field City missing or exceeds maximum length(28).\r\n"
+                          "Setting for PlusGiro or Bankgiro missing.\r\n"
+                          "Field EID missing or exceeds maximum length(13).\r\n"));
 }
 
 TEST_P(PrescriptionSvSendingTest, APrescriptionFailingItsChecksIsNotSentByTheModule)

@@ -75,8 +75,9 @@ TEST(LanguageCodesTest, OnlyTheMarkedLanguagesAreLabelLanguagesByTheirExactName)
     const struct {
         const char* text;
         bool marked;
-    } cases[] = {{"engelska", true}, {"arabiska", true},     {"serbokroatiska", true}, {"kinesiska", true},
-                 {"Engelska", false}, {"svenska", false},    {"EN", false},            {"", false}};
+    } cases[] = {{"engelska", true},  {"arabiska", true},  {"serbokroatiska", true},
+                 {"kinesiska", true}, {"Engelska", false}, {"svenska", false},
+                 {"EN", false},       {"", false}};
     for (const auto& c : cases)
         EXPECT_EQ(IsLabelLanguage(QString::fromUtf8(c.text)), c.marked) << c.text;
 }

@@ -68,11 +68,10 @@ TEST(PrescriptionSvCommonTest, IntervalPeriodTextsOfStoredLetters)
         const char* letter;
         int count;
         const char* text;
-    } cases[] = {{"D", 1, "day"}, {"D", 2, "days"}, {"W", 0, "week"}, {"W", 5, "weeks"},
-                 {"M", 1, "month"}, {"M", 12, "months"}, {"d", 1, ""}, {"", 2, ""}};
+    } cases[] = {{"D", 1, "day"},   {"D", 2, "days"},    {"W", 0, "week"}, {"W", 5, "weeks"},
+                 {"M", 1, "month"}, {"M", 12, "months"}, {"d", 1, ""},     {"", 2, ""}};
     for (const auto& c : cases)
-        EXPECT_EQ(IntervalPeriodText(QString::fromLatin1(c.letter), c.count), QString::fromLatin1(c.text))
-            << c.letter << c.count;
+        EXPECT_EQ(IntervalPeriodText(QString::fromLatin1(c.letter), c.count), QString::fromLatin1(c.text)) << c.letter << c.count;
 }
 
 TEST(PrescriptionSvCommonTest, TheIntervalSpinFollowsTheSelectedPeriod)
@@ -99,9 +98,9 @@ TEST(PrescriptionSvCommonTest, DispensesWithinAYearOfTheStart)
         int interval;
         int kind;
         bool within;
-    } cases[] = {{13, 1, ipMonth, true}, {5, 3, ipMonth, true},  {6, 3, ipMonth, false}, {1, 400, ipDay, true},
-                 {2, 365, ipDay, true},  {2, 366, ipDay, false}, {27, 2, ipWeek, true},  {28, 2, ipWeek, false},
-                 {9, 99, 7, true}};
+    } cases[] = {{13, 1, ipMonth, true}, {5, 3, ipMonth, true},  {6, 3, ipMonth, false},
+                 {1, 400, ipDay, true},  {2, 365, ipDay, true},  {2, 366, ipDay, false},
+                 {27, 2, ipWeek, true},  {28, 2, ipWeek, false}, {9, 99, 7, true}};
     for (const auto& c : cases)
         EXPECT_EQ(IsDispenseIntervalWithinYear(c.dispenses, c.interval, c.kind, january15), c.within)
             << c.dispenses << "x" << c.interval << " kind " << c.kind;

@@ -49,9 +49,8 @@ TEST(PrescriptionTextsTest, AtcCodesMatchOverTheShorterTrimmedLengthUntrimmed)
         const char* a;
         const char* b;
         bool match;
-    } cases[] = {{"N02", "N02BE01", true}, {"N02BE01", "N02", true}, {" N02", "N02", false},
-                 {"N02 ", "N02", true},    {"n02", "N02", false},    {"N02BE01", "N02BF01", false},
-                 {"", "N02", false},       {"N02", "   ", false}};
+    } cases[] = {{"N02", "N02BE01", true}, {"N02BE01", "N02", true},      {" N02", "N02", false}, {"N02 ", "N02", true},
+                 {"n02", "N02", false},    {"N02BE01", "N02BF01", false}, {"", "N02", false},     {"N02", "   ", false}};
     for (const auto& c : cases)
         EXPECT_EQ(AtcCodesMatch(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.match) << c.a << "|" << c.b;
 }

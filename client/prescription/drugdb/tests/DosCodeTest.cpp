@@ -35,8 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         DosCase{"LeadingNumberOfAMixedAmount", "2½", "##", "## <form>", "2½ tabletter "},
         DosCase{"PluralOnlyUntilTheNextForm", "2+1", "#+#", "# <form> och # <form>", "2 tabletter och 1 tablett "},
         DosCase{"OtherShapeGivesNothing", "1x3", "#+#", "# <form>", ""},
-        DosCase{"BracketKeptForADigit", "1+1", "#+#", "# <form> [och # på kvällen]",
-                "1 tablett och 1 på kvällen "},
+        DosCase{"BracketKeptForADigit", "1+1", "#+#", "# <form> [och # på kvällen]", "1 tablett och 1 på kvällen "},
         DosCase{"BracketDroppedForZero", "1+0", "#+#", "# <form> [och # på kvällen]", "1 tablett "},
         DosCase{"BracketDroppedForAFraction", "1+½", "#+#", "# <form> [och # på kvällen]", "1 tablett "},
         DosCase{"BracketWithoutHashStays", "1", "#", "# <form> [vid behov]", "1 tablett [vid behov] "},
@@ -53,9 +52,9 @@ TEST(DosCodeFormsTest, MissingFormIsReported)
     EXPECT_EQ(TZVDosCode({}, QStringLiteral("tabletter"), QStringLiteral("1"), QStringLiteral("#"), QStringLiteral("#"))
                   .GetDosageText(),
               QStringLiteral("Preparation form missing..."));
-    EXPECT_EQ(TZVDosCode(QStringLiteral("tablett"), {}, QStringLiteral("1"), QStringLiteral("#"), QStringLiteral("#"))
-                  .GetDosageText(),
-              QStringLiteral("Preparation form missing..."));
+    EXPECT_EQ(
+        TZVDosCode(QStringLiteral("tablett"), {}, QStringLiteral("1"), QStringLiteral("#"), QStringLiteral("#")).GetDosageText(),
+        QStringLiteral("Preparation form missing..."));
 }
 
 TEST(DosCodeFormsTest, PatternRowsGiveTheFirstOfTheSameShape)
@@ -63,16 +62,15 @@ TEST(DosCodeFormsTest, PatternRowsGiveTheFirstOfTheSameShape)
     DataSet rows;
     rows.AddFieldDef({QStringLiteral("ShortDosage")});
     rows.AddFieldDef({QStringLiteral("MaskText")});
-    for (const auto& [pattern, mask] : {std::pair{"#", "# <form> dagligen"}, std::pair{" #x# ", "# <form> # gånger"},
-                                        std::pair{"#x#", "never used"}}) {
+    for (const auto& [pattern, mask] :
+         {std::pair{"#", "# <form> dagligen"}, std::pair{" #x# ", "# <form> # gånger"}, std::pair{"#x#", "never used"}}) {
         rows.Append();
         rows.FieldByName(QStringLiteral("ShortDosage")).SetAsString(QString::fromUtf8(pattern));
         rows.FieldByName(QStringLiteral("MaskText")).SetAsString(QString::fromUtf8(mask));
         rows.Post();
     }
 
-    EXPECT_EQ(TZVDosCode::CreateFromPatterns(QStringLiteral("kapsel"), rows, QStringLiteral("2x2"),
-                                             QStringLiteral("kapslar"))
+    EXPECT_EQ(TZVDosCode::CreateFromPatterns(QStringLiteral("kapsel"), rows, QStringLiteral("2x2"), QStringLiteral("kapslar"))
                   .GetDosageText(),
               QStringLiteral("2 kapslar 2 gånger "));
 }

@@ -36,8 +36,9 @@ TEST_F(SilClassTextsTest, EachCodeGetsItsFirstEntrysTextFromListsAskedForOnce)
         const char* code;
         bool lactation;
         const char* text;
-    } cases[] = {{"II", true, "first"},       {"IVb", true, "unknown risk"}, {"ii", true, ""},
-                 {"B:3", false, "animal studies"}, {"II", false, ""},           {"", false, ""}};
+    } cases[] = {{"II", true, "first"}, {"IVb", true, "unknown risk"},
+                 {"ii", true, ""},      {"B:3", false, "animal studies"},
+                 {"II", false, ""},     {"", false, ""}};
     for (const auto& c : cases) {
         const QString code = QString::fromLatin1(c.code);
         EXPECT_EQ(c.lactation ? m_texts.LactationGroupText(code) : m_texts.PregnancyCategoryText(code),

@@ -28,8 +28,7 @@ TEST_P(SilServerListFromServerTest, ConnectsToTheAddressOfTheServerSettings)
     EXPECT_EQ(configured.SilServerList().size(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, SilServerListFromServerTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, SilServerListFromServerTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

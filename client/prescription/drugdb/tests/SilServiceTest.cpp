@@ -27,7 +27,10 @@ std::unique_ptr<SilStandInServer> StandIn(std::optional<ApiVersion> version)
     return std::make_unique<SilStandInServer>(SilCatalogue::Demo(), options);
 }
 
-QString Unreachable() { return QStringLiteral("http://127.0.0.1:%1/x").arg(test::FreeLoopbackPort()); }
+QString Unreachable()
+{
+    return QStringLiteral("http://127.0.0.1:%1/x").arg(test::FreeLoopbackPort());
+}
 
 QStringList Texts(const test::ScriptedDialogs& dialogs)
 {
@@ -39,8 +42,11 @@ QStringList Texts(const test::ScriptedDialogs& dialogs)
 
 TZVSilService ServiceOf(const QString& urlList, bool randomize = false, int draw = 0, QString defaultEndpoint = {})
 {
-    return TZVSilService([=] { return SilServerListAnswer{urlList, randomize}; }, std::move(defaultEndpoint),
-                         [draw](int) { return draw; });
+    return TZVSilService(
+        [=] {
+            return SilServerListAnswer{urlList, randomize};
+        },
+        std::move(defaultEndpoint), [draw](int) { return draw; });
 }
 
 TEST(SilServerListTest, RandomizeRotatesTheListByTheDraw)
@@ -60,7 +66,12 @@ TEST(SilServerListTest, RandomizeRotatesTheListByTheDraw)
 TEST(SilServerListTest, ListIsLoadedOnceAndKeepsEmptyLines)
 {
     int asked = 0;
-    TZVSilService service([&] { ++asked; return SilServerListAnswer{QStringLiteral("a\r\n\r\nb\r\n"), false}; }, {});
+    TZVSilService service(
+        [&] {
+            ++asked;
+            return SilServerListAnswer{QStringLiteral("a\r\n\r\nb\r\n"), false};
+        },
+        {});
 
     service.LoadSilServerList(false);
     service.LoadSilServerList(false);
@@ -74,7 +85,12 @@ TEST(SilServerListTest, EmptyListWarnsOnlyWhenAskedAndStaysEmpty)
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrOk);
     int asked = 0;
-    TZVSilService service([&] { ++asked; return SilServerListAnswer{}; }, {});
+    TZVSilService service(
+        [&] {
+            ++asked;
+            return SilServerListAnswer{};
+        },
+        {});
 
     EXPECT_FALSE(service.LoadSilServerList(false));
     EXPECT_FALSE(service.LoadSilServerList(true));
@@ -87,7 +103,12 @@ TEST(SilServerListTest, EmptyListWarnsOnlyWhenAskedAndStaysEmpty)
 TEST(SilServerListTest, FailingSourceLeavesTheListEmptyForTheRun)
 {
     int asked = 0;
-    TZVSilService service([&]() -> SilServerListAnswer { ++asked; throw Exception(QStringLiteral("server down")); }, {});
+    TZVSilService service(
+        [&]() -> SilServerListAnswer {
+            ++asked;
+            throw Exception(QStringLiteral("server down"));
+        },
+        {});
 
     EXPECT_THROW(service.LoadSilServerList(false), Exception);
     EXPECT_FALSE(service.LoadSilServerList(false));
@@ -138,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
     Servers, SilConnectTest,
     ::testing::Values(
         ConnectCase{"OldThenCurrent", {ApiVersion{0, 2, 4}, ApiVersion{0, 2, 5}}, false, true, 1, {}},
-        ConnectCase{"OnlyOldServers", {ApiVersion{0, 2, 4}, ApiVersion{0, 1, 9}}, false, true, -1,
-                    {kWrongVersion, kConnectionFailed}},
+        ConnectCase{
+            "OnlyOldServers", {ApiVersion{0, 2, 4}, ApiVersion{0, 1, 9}}, false, true, -1, {kWrongVersion, kConnectionFailed}},
         ConnectCase{"OnlyOldServersQuietly", {ApiVersion{0, 2, 4}}, false, false, -1, {kWrongVersion}},
         ConnectCase{"MajorThreeIsAccepted", {ApiVersion{0, 3, 0}}, false, true, 0, {}},
         ConnectCase{"NoVersionRecordIsAccepted", {std::nullopt}, false, true, 0, {}},

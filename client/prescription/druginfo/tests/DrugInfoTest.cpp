@@ -41,8 +41,7 @@ FassText TextOf(int id, const QString& tradeName, const QString& form = QStringL
 SilCatalogue FassCatalogue()
 {
     SilCatalogue catalogue;
-    catalogue.AddFassText(QStringLiteral("one"),
-                          TextOf(1, QStringLiteral("A<br>b<BR>c"), QStringLiteral("X<BR>y<br>z")));
+    catalogue.AddFassText(QStringLiteral("one"), TextOf(1, QStringLiteral("A<br>b<BR>c"), QStringLiteral("X<BR>y<br>z")));
     for (int id = 2; id <= 4; ++id)
         catalogue.AddFassText(QStringLiteral("three"), TextOf(id, QStringLiteral("Name %1").arg(id)));
     return catalogue;

@@ -93,12 +93,11 @@ TEST_P(DrugSearchTextTest, FindsTheDrugsOfTheText)
 INSTANTIATE_TEST_SUITE_P(
     Texts, DrugSearchTextTest,
     ::testing::Values(
-        SearchCase{"ShortAtcCodeIsAPattern", "N02",
+        SearchCase{"ShortAtcCodeIsAPattern",
+                   "N02",
                    {"Paracetamol Fictia", "Paracetamol Fictia", "Paracetamol Nordvik", "Tramadol Fictia"}},
-        SearchCase{"WholeAtcCodeIsNoPattern", "N02BE01",
-                   {"Paracetamol Fictia", "Paracetamol Fictia", "Paracetamol Nordvik"}},
-        SearchCase{"NameStartIgnoresCase", "warf", {"Warfarin Nordvik"}},
-        SearchCase{"ThirdCharacterNoDigitIsAName", "A1bc", {}},
+        SearchCase{"WholeAtcCodeIsNoPattern", "N02BE01", {"Paracetamol Fictia", "Paracetamol Fictia", "Paracetamol Nordvik"}},
+        SearchCase{"NameStartIgnoresCase", "warf", {"Warfarin Nordvik"}}, SearchCase{"ThirdCharacterNoDigitIsAName", "A1bc", {}},
         SearchCase{"NoMatch", "Zzz", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -201,8 +200,7 @@ TEST_P(DrugSearchInterchangeTest, FindsTheDrugsOfTheChosenGroup)
 
 INSTANTIATE_TEST_SUITE_P(Groups, DrugSearchInterchangeTest,
                          ::testing::Values(InterchangeCase{"Substance", "miSubstance", 3},
-                                           InterchangeCase{"Strength", "miStrength", 2},
-                                           InterchangeCase{"Form", "miForm", 15}),
+                                           InterchangeCase{"Strength", "miStrength", 2}, InterchangeCase{"Form", "miForm", 15}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrugSearchTest, SameAtcSearchesTheFocusedDrugsCode)

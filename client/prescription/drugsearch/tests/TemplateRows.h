@@ -20,8 +20,7 @@ inline std::unique_ptr<DataSet> EmptyTemplateRows()
 }
 
 // parentItemId 0 leaves ParentItemID null: the row stands at the top.
-inline void AddTemplateRow(DataSet& rows, int itemId, int parentItemId, bool folder, const QString& name,
-                           const QString& drugId)
+inline void AddTemplateRow(DataSet& rows, int itemId, int parentItemId, bool folder, const QString& name, const QString& drugId)
 {
     rows.Append();
     rows.FieldByName(QStringLiteral("ItemID")).SetAsInteger(itemId);

@@ -18,17 +18,15 @@ struct Row {
 // Folder 1 holds template 2 and folder 3; folder 3 holds only the empty folder 4; template 5
 // stands at the top; template 6 names a parent that is not there; folder 7 is empty.
 const Row kRows[] = {
-    {5, 0, false, "beta", "d5"}, {2, 1, false, "Alfa", "d2"}, {4, 3, true, "Empty", ""},
-    {1, 0, true, "Group", ""},   {3, 1, true, "Sub", ""},     {6, 99, false, "Orphan", "d6"},
-    {7, 0, true, "Nothing", ""},
+    {5, 0, false, "beta", "d5"}, {2, 1, false, "Alfa", "d2"},    {4, 3, true, "Empty", ""},   {1, 0, true, "Group", ""},
+    {3, 1, true, "Sub", ""},     {6, 99, false, "Orphan", "d6"}, {7, 0, true, "Nothing", ""},
 };
 
 std::unique_ptr<DataSet> Rows()
 {
     auto rows = test::EmptyTemplateRows();
     for (const Row& row : kRows)
-        test::AddTemplateRow(*rows, row.itemId, row.parentItemId, row.folder, QLatin1String(row.name),
-                             QLatin1String(row.drugId));
+        test::AddTemplateRow(*rows, row.itemId, row.parentItemId, row.folder, QLatin1String(row.name), QLatin1String(row.drugId));
     return rows;
 }
 

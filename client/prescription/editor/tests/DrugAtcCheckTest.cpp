@@ -89,10 +89,9 @@ TEST_F(DrugAtcCheckTest, CurrentDrugsOfTheSameAtcGroupAreNamedWhenAskedFor)
         dialogs.AnswerMessage(answer);
         EXPECT_EQ(check.Confirm(QStringLiteral("1")), added);
         ASSERT_EQ(dialogs.Calls().size(), 1u);
-        EXPECT_EQ(dialogs.Calls()[0].text,
-                  QStringLiteral("The patient got 1 preparations with similar ATC-code:\nCitodon\n"
-                                 "The preparations got same ATC-code in the first 3 positions (N02)\n"
-                                 "Despite this, do you want to prescribe selected preparation ?"));
+        EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("The patient got 1 preparations with similar ATC-code:\nCitodon\n"
+                                                          "The preparations got same ATC-code in the first 3 positions (N02)\n"
+                                                          "Despite this, do you want to prescribe selected preparation ?"));
     }
 }
 

@@ -172,9 +172,8 @@ protected:
     static bool SaveAndForget(std::unique_ptr<TfrmPrescriptionEdit>& frame, bool printsFirstTime = false)
     {
         if (printsFirstTime)
-            OnNextModal<TZVFormPrescPrint>([](TZVFormPrescPrint& dialog) {
-                dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
-            });
+            OnNextModal<TZVFormPrescPrint>(
+                [](TZVFormPrescPrint& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click(); });
         const bool saved = frame->Save();
         QPointer<TfrmPrescriptionEdit> open(frame.release());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -194,8 +193,8 @@ protected:
     // The prescriptions of the casebook with drug rows, newest last.
     QList<int> PrescriptionIds()
     {
-        const PrescSVFacade::PrescriptionLines lines =
-            FacadeProxy::Call(Anna(), PrescSVFacade::GetPrescriptionLines, m_marta, m_primary, 100);
+        const PrescSVFacade::PrescriptionLines lines = FacadeProxy::Call(Anna(), PrescSVFacade::GetPrescriptionLines, m_marta,
+                                                                         m_primary, 100);
         QList<int> ids;
         DataSet& forms = *std::get<0>(lines);
         for (forms.First(); !forms.Eof(); forms.Next())
@@ -301,8 +300,8 @@ TEST_P(PrescriptionEditTest, TheSearchStripShowsTheDrugDatabasesLactationAndPreg
 
     // The demo warfarin is of lactation group "II" and pregnancy category "D".
     const QString text = frame->findChild<QTextBrowser*>(QStringLiteral("RichViewSearch"))->toPlainText();
-    EXPECT_TRUE(text.contains(QStringLiteral(
-        "Lactation group:\nGår över i bröstmjölk; vid vanliga doser påverkas barnet sannolikt inte.")))
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("Lactation group:\nGår över i bröstmjölk; vid vanliga doser påverkas barnet sannolikt inte.")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Pregnancy category:\nHar gett ökad risk för fosterskador hos människa.")))
         << text.toStdString();
@@ -334,7 +333,8 @@ TEST_P(PrescriptionEditTest, AWarningOfAMatchingAtcCodeAsksBeforeTheDrugIsAdded)
 
 TEST_P(PrescriptionEditTest, ADrugInteractingWithACurrentDrugIsMarkedInTheList)
 {
-    const FacadeDataSet current = NewMedicationRow({.name = QStringLiteral("Ibuprofen Fictia"), .start = QDate::currentDate().addDays(-5)});
+    const FacadeDataSet current = NewMedicationRow(
+        {.name = QStringLiteral("Ibuprofen Fictia"), .start = QDate::currentDate().addDays(-5)});
     current->Edit();
     current->FieldByName(kDrugID).SetAsString(kIbuprofen);
     current->FieldByName(kNplID).SetAsString(NplIdOf(kIbuprofen));
@@ -432,7 +432,10 @@ TEST_P(PrescriptionEditTest, AConfirmedEPrescriptionIsSentOnlyWhenItsChecksPassA
     const QList<Case> cases{
         {"passes", {}, false, true, {}},
         {"check fails", problems, false, false, {problems, QStringLiteral("The prescription form was saved but not sent.")}},
-        {"send fails", {}, true, false,
+        {"send fails",
+         {},
+         true,
+         false,
          {QStringLiteral("The prescription form was saved but could not be sent:\nThe pharmacy service does not answer")}},
     };
     for (const Case& c : cases) {
@@ -454,8 +457,8 @@ TEST_P(PrescriptionEditTest, AConfirmedEPrescriptionIsSentOnlyWhenItsChecksPassA
         ASSERT_FALSE(forms.isEmpty()) << c.name;
         EXPECT_EQ(m_sending.checked.last(), forms.last()) << c.name << ": the stored form is checked before it is sent";
         EXPECT_EQ(m_sending.sent, c.sent ? QList<int>{forms.last()} : QList<int>{}) << c.name;
-        EXPECT_EQ(Value(*std::get<0>(FacadeProxy::Call(Anna(), PrescSVFacade::GetPrescription, forms.last())), kAddressID).toInt(),
-                  77);
+        EXPECT_EQ(
+            Value(*std::get<0>(FacadeProxy::Call(Anna(), PrescSVFacade::GetPrescription, forms.last())), kAddressID).toInt(), 77);
         QStringList shown;
         for (size_t i = asked; i < m_dialogs.Calls().size(); ++i)
             shown << m_dialogs.Calls()[i].text;
@@ -483,9 +486,9 @@ TEST_P(PrescriptionEditTest, EditingAPrescriptionRewritesItsLinesAndStoresAnEmpt
     Prescribe(*created, kIbuprofen);
     ASSERT_TRUE(SaveAndForget(created, true));
     const int form = PrescriptionIds().last();
-    EXPECT_EQ(Value(*std::get<0>(FacadeProxy::Call(Anna(), PrescSVFacade::GetPrescription, form)), kPrescribersComment)
-                  .toString(),
-              QStringLiteral("Call first"));
+    EXPECT_EQ(
+        Value(*std::get<0>(FacadeProxy::Call(Anna(), PrescSVFacade::GetPrescription, form)), kPrescribersComment).toString(),
+        QStringLiteral("Call first"));
 
     m_dialogs.AnswerMessage(mrNo); // no printing of the change
     auto frame = Open(TViewState::vsEdit, form, QStringLiteral("Edit"));
@@ -519,7 +522,9 @@ TEST_P(PrescriptionEditTest, TheToolBarOffersSeekAndPrescribeForANewFormAndMarks
     for (const QStringList& shown : {shownNew, shownEdited})
         EXPECT_FALSE(shown.contains(QStringLiteral("PanelApoDosImage"))) << "the patient is no Apodos patient";
 
-    SqlQuery(Db(), "INSERT INTO presc_patient_settings (patient_id, apodos) VALUES (:patient, TRUE)").Bind("patient", m_marta).Exec();
+    SqlQuery(Db(), "INSERT INTO presc_patient_settings (patient_id, apodos) VALUES (:patient, TRUE)")
+        .Bind("patient", m_marta)
+        .Exec();
     m_module.LoadPatientSettings(true);
     auto apodos = Open(TViewState::vsEdit, form, QStringLiteral("Edit"));
     EXPECT_TRUE(ShownToolButtonNames(*apodos->findChild<QToolBar*>()).contains(QStringLiteral("PanelApoDosImage")));

@@ -15,8 +15,8 @@ class MedicationGraphTest : public PrescriptionCasebookTest {
 protected:
     void Build()
     {
-        const std::unique_ptr<DataSet> rows =
-            FacadeProxy::Call(m_module.Session(), PrescSVFacade::GetMedications, kPatientId, m_journalType);
+        const std::unique_ptr<DataSet> rows = FacadeProxy::Call(m_module.Session(), PrescSVFacade::GetMedications, kPatientId,
+                                                                m_journalType);
         m_graph.Build(*rows, m_today);
     }
 
@@ -50,8 +50,14 @@ TEST_P(MedicationGraphTest, EachRowEndsAsItsKindAndStateSay)
         {"temporary within", m_today.addDays(10), false, {}, {}, Kind::CurrentTemporary, m_today.addDays(10), false},
         {"when necessary open", {}, true, {}, {}, Kind::CurrentWhenNecessary, m_openEnd, true},
         {"when necessary within", m_today.addDays(5), true, {}, {}, Kind::CurrentWhenNecessary, m_today.addDays(5), false},
-        {"discontinued before its end", m_today.addDays(40), false, m_today.addDays(-3), {}, Kind::ExpiredTemporary,
-         m_today.addDays(-3), false},
+        {"discontinued before its end",
+         m_today.addDays(40),
+         false,
+         m_today.addDays(-3),
+         {},
+         Kind::ExpiredTemporary,
+         m_today.addDays(-3),
+         false},
         {"dose changed", {}, false, {}, m_today.addDays(-2), Kind::ExpiredContinuous, m_today.addDays(-2), false},
         {"ended", m_today.addDays(-1), false, {}, {}, Kind::ExpiredTemporary, m_today.addDays(-1), false},
         {"when necessary ended", m_today.addDays(-1), true, {}, {}, Kind::ExpiredWhenNecessary, m_today.addDays(-1), false},
@@ -157,8 +163,9 @@ TEST_P(MedicationGraphTest, TheHintNamesTheDrugAndHowItEnds)
     });
     Build();
     const QLocale locale;
-    EXPECT_EQ(Bar(0).hint, QStringLiteral("Alvedon, Tablett, 500 mg\n1x3, From ") + locale.toString(QDate(2026, 5, 1), QLocale::ShortFormat) +
-                               QStringLiteral(" discontinued ") + locale.toString(QDate(2026, 5, 20), QLocale::ShortFormat));
+    EXPECT_EQ(Bar(0).hint, QStringLiteral("Alvedon, Tablett, 500 mg\n1x3, From ") +
+                               locale.toString(QDate(2026, 5, 1), QLocale::ShortFormat) + QStringLiteral(" discontinued ") +
+                               locale.toString(QDate(2026, 5, 20), QLocale::ShortFormat));
     EXPECT_TRUE(Bar(1).hint.startsWith(QStringLiteral("Ipren, Tablett, ") + locale.toString(2.5) + QStringLiteral(" mg\n")));
     EXPECT_TRUE(Bar(1).hint.endsWith(QStringLiteral(" to ") + locale.toString(QDate(2026, 7, 1), QLocale::ShortFormat)));
 }

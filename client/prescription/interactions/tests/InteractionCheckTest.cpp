@@ -162,8 +162,8 @@ TEST_F(InteractionFrameTest, ShowsEachInteractionWithItsBadgeDrugAndTextSortedBy
 {
     m_frame.ShowInteractions();
 
-    EXPECT_EQ(Lines(), (QStringList{" D2   Drug 3, Tablett", "Effect", "Effect 2", "Advice", "Advice 2",
-                                    " C4   Drug 4, Tablett", "Effect", "Effect 3", "Advice", "Advice 3"}));
+    EXPECT_EQ(Lines(), (QStringList{" D2   Drug 3, Tablett", "Effect", "Effect 2", "Advice", "Advice 2", " C4   Drug 4, Tablett",
+                                    "Effect", "Effect 3", "Advice", "Advice 3"}));
     const QString header = test::Control<QTextBrowser>(m_frame, "rvDrug")->toPlainText();
     EXPECT_TRUE(header.startsWith(QStringLiteral("Drug 1\nN02BE01  Substance 1\nN02  Analgetika"))) << header.toStdString();
     EXPECT_FALSE(test::Control<QRadioButton>(m_frame, "rb1")->isHidden());

@@ -60,7 +60,8 @@ TEST(PrescriptionLineBaseTest, PrintRowTakesTheStrengthTextOrTheNumberWithItsUni
         QString strengthText;
         QString expected;
     };
-    for (const Case& c : {Case{QString(), QStringLiteral("0.5 mg")}, Case{QStringLiteral("5 mg/ml"), QStringLiteral("5 mg/ml")}}) {
+    for (const Case& c :
+         {Case{QString(), QStringLiteral("0.5 mg")}, Case{QStringLiteral("5 mg/ml"), QStringLiteral("5 mg/ml")}}) {
         PlainLine line;
         line.DrugName = QStringLiteral("Alfadrin");
         line.Form = QStringLiteral("Tablett");
@@ -99,15 +100,14 @@ TEST(PrescriptionLineBaseTest, ClassColoursFollowTheClassText)
         QColor colour;
     };
     const Case cases[] = {
-        {ckInteraction, "D4", Qt::red},    {ckInteraction, "C1", Qt::yellow}, {ckInteraction, "B2", cream},
-        {ckInteraction, "", cream},        {ckPregnancy, "A", gray},      {ckPregnancy, "B:1", cream},
-        {ckPregnancy, "B:3", Qt::yellow},  {ckPregnancy, "D", Qt::red},       {ckPregnancy, "X", Qt::white},
-        {ckLactation, "I", gray},      {ckLactation, "II", cream},        {ckLactation, "III", Qt::red},
-        {ckLactation, "IVb", Qt::yellow},  {ckLactation, "ivb", Qt::white},
+        {ckInteraction, "D4", Qt::red},   {ckInteraction, "C1", Qt::yellow}, {ckInteraction, "B2", cream},
+        {ckInteraction, "", cream},       {ckPregnancy, "A", gray},          {ckPregnancy, "B:1", cream},
+        {ckPregnancy, "B:3", Qt::yellow}, {ckPregnancy, "D", Qt::red},       {ckPregnancy, "X", Qt::white},
+        {ckLactation, "I", gray},         {ckLactation, "II", cream},        {ckLactation, "III", Qt::red},
+        {ckLactation, "IVb", Qt::yellow}, {ckLactation, "ivb", Qt::white},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ClassButtonColour(c.kind, QLatin1String(c.text)).rgb(), QColor(c.colour).rgb())
-            << c.kind << " " << c.text;
+        EXPECT_EQ(ClassButtonColour(c.kind, QLatin1String(c.text)).rgb(), QColor(c.colour).rgb()) << c.kind << " " << c.text;
 }
 
 TEST(PrescriptionLineBaseTest, ClassButtonIsDrawnOnItsColourInAFrame)
@@ -161,8 +161,14 @@ TEST(PrescriptionLineBaseTest, WarningAndAttentionChecksAskTheHostWithTheAtcCode
     EXPECT_FALSE(line.HasAttention);
 
     QStringList asked;
-    line.OnCheckWarnings = [&](const QString& codes) { asked << codes; return true; };
-    line.OnCheckAttentions = [&](const QString& codes) { asked << codes; return codes.startsWith("B"); };
+    line.OnCheckWarnings = [&](const QString& codes) {
+        asked << codes;
+        return true;
+    };
+    line.OnCheckAttentions = [&](const QString& codes) {
+        asked << codes;
+        return codes.startsWith("B");
+    };
     line.CheckWarnings();
     line.CheckAttentions();
     EXPECT_TRUE(line.HasWarning);

@@ -73,7 +73,9 @@ SilCatalogue DrugCatalogue()
     head.isPrescriptionRequired = true;
     catalogue.AddFassText(drug.drugId, head);
     catalogue.AddDrugForm({{{QString(), QStringLiteral("tablett"), QString(), QStringLiteral("tabletter")}},
-                           QStringLiteral("TAB"), QString(), QStringLiteral("Tablett")});
+                           QStringLiteral("TAB"),
+                           QString(),
+                           QStringLiteral("Tablett")});
     return catalogue;
 }
 
@@ -412,9 +414,7 @@ TEST_F(DrugLineTest, ValidationWarnsOfEachFault)
          },
          {"The length of Instruction for use can not exeed 254 characters."}},
         {"e-prescription without instruction",
-         [](TZVPrescriptionDrug& l) {
-             l.SetOutputType(otEPrescription);
-         },
+         [](TZVPrescriptionDrug& l) { l.SetOutputType(otEPrescription); },
          {"No package selected.", "Instruction for use misssing."}},
         {"printed without instruction", [](TZVPrescriptionDrug& l) { SetQuantity(l, 0, "1"); }, {}},
     };

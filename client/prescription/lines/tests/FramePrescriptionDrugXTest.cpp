@@ -64,8 +64,7 @@ SilCatalogue SpecialCatalogue()
 
 class SpecialDrugLineTest : public ::testing::Test {
 protected:
-    std::unique_ptr<TZVPrescriptionDrugX> NewLine(const char* drugId, quint8 outputType,
-                                                  IZVPrescTemplate prescTemplate = {})
+    std::unique_ptr<TZVPrescriptionDrugX> NewLine(const char* drugId, quint8 outputType, IZVPrescTemplate prescTemplate = {})
     {
         auto line = std::make_unique<TZVPrescriptionDrugX>();
         line->LineKind = lkSpecialFormDrug;
@@ -176,8 +175,7 @@ TEST_F(SpecialDrugLineTest, EditedFormLineShowsTheDrugMarks)
         line.SetDrugID(QStringLiteral("22"));
         line.NplID = QStringLiteral("npl22");
         line.SetOutputType(otPrinter);
-        line.LoadDrugLine(*m_service.Proxy()->getDrugByDrugId(QStringLiteral("22"), true, -1), *saved.drugs,
-                          *saved.articles);
+        line.LoadDrugLine(*m_service.Proxy()->getDrugByDrugId(QStringLiteral("22"), true, -1), *saved.drugs, *saved.articles);
         EXPECT_EQ(line.ImageNarcotica->toolTip(), QStringLiteral("Addictive drug"));
         EXPECT_EQ(line.ImagePrescriptionRequired->toolTip(), QStringLiteral("Prescription required"));
         EXPECT_EQ(line.DrugClassificationCode, QStringLiteral("12"));

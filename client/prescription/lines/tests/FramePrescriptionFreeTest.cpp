@@ -45,8 +45,7 @@ TEST(FreeLineTest, FormLineGetsOneArticleRowNumberedByItsKind)
         QString title;
     };
     for (const Case& c : {Case{lkExtempore, "660000", "Prescription: Extempore drug"},
-                          Case{lkLicence, "670000", "Prescription: Licence drug"},
-                          Case{lkFreeText, "2", "Prescription"}}) {
+                          Case{lkLicence, "670000", "Prescription: Licence drug"}, Case{lkFreeText, "2", "Prescription"}}) {
         SCOPED_TRACE(c.kind);
         auto line = NewFreeLine(c.kind);
         EXPECT_EQ(line->GroupBox1->title(), c.title);

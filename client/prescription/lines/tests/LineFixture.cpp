@@ -17,12 +17,23 @@ std::unique_ptr<DataSet> RowsWithFields(const QList<FieldDef>& fields)
 
 std::unique_ptr<DataSet> PrintRows()
 {
-    return RowsWithFields({{"Name"}, {"Form"}, {"FormCode"}, {"Strength"}, {"Dosage"}, {"ShortDosage"},
-                           {"AmountTreatment"}, {"Iteration"}, {"IterationInterval"},
-                           {"Substitute", FieldType::Boolean}, {"StartPackage", FieldType::Boolean},
-                           {"Benefit", FieldType::Boolean}, {"ValidPeriod", FieldType::DateTime},
-                           {"DispenseBefore", FieldType::DateTime}, {"PrescriptionType", FieldType::Integer},
-                           {"StrengthText"}, {"QuantityText"}});
+    return RowsWithFields({{"Name"},
+                           {"Form"},
+                           {"FormCode"},
+                           {"Strength"},
+                           {"Dosage"},
+                           {"ShortDosage"},
+                           {"AmountTreatment"},
+                           {"Iteration"},
+                           {"IterationInterval"},
+                           {"Substitute", FieldType::Boolean},
+                           {"StartPackage", FieldType::Boolean},
+                           {"Benefit", FieldType::Boolean},
+                           {"ValidPeriod", FieldType::DateTime},
+                           {"DispenseBefore", FieldType::DateTime},
+                           {"PrescriptionType", FieldType::Integer},
+                           {"StrengthText"},
+                           {"QuantityText"}});
 }
 
 QStringList WarningsOfValidate(TZVPrescriptionBase& line, bool& passed)

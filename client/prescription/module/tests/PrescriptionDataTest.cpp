@@ -75,10 +75,13 @@ protected:
         TZVPrescriptionSettings(PrescriptionSettingsRoot(*m_session.Settings())).SetLastPrescriptionPatID(patientId);
     }
 
-    NamedFrameMakers m_makers{
-        TPrescriptionFrame::Settings, TPrescriptionFrame::OverView, TPrescriptionFrame::Graph,
-        TPrescriptionFrame::Edit, TPrescriptionFrame::DoseChange, TPrescriptionFrame::View,
-        TPrescriptionFrame::PatientAttributes};
+    NamedFrameMakers m_makers{TPrescriptionFrame::Settings,
+                              TPrescriptionFrame::OverView,
+                              TPrescriptionFrame::Graph,
+                              TPrescriptionFrame::Edit,
+                              TPrescriptionFrame::DoseChange,
+                              TPrescriptionFrame::View,
+                              TPrescriptionFrame::PatientAttributes};
     QWidget m_owner;
 };
 
@@ -95,7 +98,8 @@ TEST_P(PrescriptionDataTest, RegistersAsTheCasebookModuleOneWithItsActionsMenusA
     } actions[] = {{"act07NewPrescription", "Prescription (SV)", "catNew", "Prescription"},
                    {"act07ViewPrescription", "Overview", "catOverView", "Prescription"},
                    {"act07ViewGraphPrescription", "Graph", "catOverView", "Prescription graph"},
-                   {"act00PrescriptionSV", "Prescription (SV)", "catOverView", "Prescription (SV)"}}; // no hint: the caption shows
+                   {"act00PrescriptionSV", "Prescription (SV)", "catOverView",
+                    "Prescription (SV)"}}; // no hint: the caption shows
     for (const auto& expected : actions) {
         QAction* action = m_module.ModuleActions().FindAction(QString::fromLatin1(expected.name));
         ASSERT_NE(action, nullptr) << expected.name;

@@ -51,8 +51,8 @@ protected:
     QList<Migration> Migrations() const override
     {
         return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
-               OutboxMigrations() + ReportMigrations() + AddressMigrations() + SettingsMigrations() +
-               PrescriptionMigrations() + WarningTables() + ClassAdminMigrations();
+               OutboxMigrations() + ReportMigrations() + AddressMigrations() + SettingsMigrations() + PrescriptionMigrations() +
+               WarningTables() + ClassAdminMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -184,10 +184,9 @@ TEST_P(PrescriptionDemoTest, TheMiniAndThePatientCardShowTheDemoPatient)
 
 TEST_P(PrescriptionDemoTest, AnnasStoredSettingsNameThePrescriberTypeSendingNeeds)
 {
-    const TUserRec anna{.server = QString(kEmbeddedServerName), .ticket = m_client.frameData.ticket, .unitId = m_norrby,
-                        .userId = m_anna};
-    const std::unique_ptr<TRegItem> type =
-        LoadSettings(anna, QStringLiteral("dbUser\\Module\\miPrescription\\PrescriberType"));
+    const TUserRec anna{
+        .server = QString(kEmbeddedServerName), .ticket = m_client.frameData.ticket, .unitId = m_norrby, .userId = m_anna};
+    const std::unique_ptr<TRegItem> type = LoadSettings(anna, QStringLiteral("dbUser\\Module\\miPrescription\\PrescriberType"));
     ASSERT_NE(type, nullptr);
     EXPECT_EQ(type->DataType(), TRegDataType::dtString);
     EXPECT_EQ(type->Value().toString(), QStringLiteral("LAK"));

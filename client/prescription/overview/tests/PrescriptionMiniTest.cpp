@@ -41,10 +41,7 @@ protected:
         return rows;
     }
 
-    QString Date(int daysAgo) const
-    {
-        return QLocale().toString(m_today.addDays(-daysAgo), QLocale::ShortFormat);
-    }
+    QString Date(int daysAgo) const { return QLocale().toString(m_today.addDays(-daysAgo), QLocale::ShortFormat); }
 };
 
 TEST_P(PrescriptionMiniTest, CurrentPrescriptionsShowNewestFirstOnOneLine)

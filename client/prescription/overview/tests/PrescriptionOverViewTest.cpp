@@ -61,9 +61,8 @@ protected:
         for (int index = 0; index < list.GetRowCount(); ++index) {
             const TZVTreeListRow& row = *list.GetRow(index);
             rows << (row.GetIsGroup() ? QString(row.GetLevel() * 2, u'.') + row.GetCell(0)->GetText()
-                                      : QStringLiteral("  %1:%2")
-                                            .arg(row.GetCell(Overview::colDataRowID)->GetText(),
-                                                 row.GetCell(Overview::colKind)->GetText()));
+                                      : QStringLiteral("  %1:%2").arg(row.GetCell(Overview::colDataRowID)->GetText(),
+                                                                      row.GetCell(Overview::colKind)->GetText()));
         }
         return rows;
     }
@@ -104,9 +103,9 @@ TEST_P(PrescriptionOverViewTest, MedicationsStandUnderTheirPeriodAndStateWithFor
         row.FieldByName(kDoseChangedBy).SetAsInteger(m_annaData);
     });
     auto overview = Open();
-    EXPECT_EQ(Tree(*overview), (QStringList{"Continuous", "  1:A", "When necessary", "  2:A", "Temporary - time limited",
-                                            "  3:A", "Expired", "..Continuous", "..When necessary",
-                                            "..Temporary - time limited", "  4:E", "  5:E", "Prescription forms"}));
+    EXPECT_EQ(Tree(*overview), (QStringList{"Continuous", "  1:A", "When necessary", "  2:A", "Temporary - time limited", "  3:A",
+                                            "Expired", "..Continuous", "..When necessary", "..Temporary - time limited", "  4:E",
+                                            "  5:E", "Prescription forms"}));
     const TZVTreeListRow& changed = RowOf(*overview, 5);
     EXPECT_TRUE(changed.GetCell(Overview::colDosage)->GetFont().strikeOut());
     EXPECT_TRUE(changed.GetCell(Overview::colTo)->GetFont().strikeOut());
@@ -192,9 +191,9 @@ TEST_P(PrescriptionOverViewTest, ADiscontinueNoteStandsBeforeTheDoseChangeNote)
         row.FieldByName(kCanceledBy).SetAsInteger(m_annaData);
     });
     auto overview = Open();
-    EXPECT_EQ(Text(RowOf(*overview, 1), Overview::colComment),
-              "Discontinued " + Date(m_today.addDays(-1)) + " by " + Initials() + "/ Dosage changed " +
-                  Date(m_today.addDays(-2)) + " by " + Initials() + "/ Ont i magen");
+    EXPECT_EQ(Text(RowOf(*overview, 1), Overview::colComment), "Discontinued " + Date(m_today.addDays(-1)) + " by " + Initials() +
+                                                                   "/ Dosage changed " + Date(m_today.addDays(-2)) + " by " +
+                                                                   Initials() + "/ Ont i magen");
 }
 
 TEST_P(PrescriptionOverViewTest, OpeningTheFormsLoadsTheirLinesWithTheFormOnTheFirstLineOnly)

@@ -27,8 +27,8 @@ inline int OverviewRowIndex(const TfrmPrescriptionOverView& overview, int dataRo
     const TZVTreeList& list = *overview.List();
     for (int index = 0; index < list.GetRowCount(); ++index) {
         const TZVTreeListRow& row = *list.GetRow(index);
-        if (!row.GetIsGroup() &&
-            row.GetCell(TfrmPrescriptionOverView::colDataRowID)->GetText() == QString::number(dataRowId) && nth-- == 0)
+        if (!row.GetIsGroup() && row.GetCell(TfrmPrescriptionOverView::colDataRowID)->GetText() == QString::number(dataRowId) &&
+            nth-- == 0)
             return index;
     }
     return -1;

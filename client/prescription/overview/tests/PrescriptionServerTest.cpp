@@ -49,8 +49,10 @@ TEST_P(PrescriptionServerTest, ADiscontinuedMedicationIsStoredAndShowsAsExpiredW
     const TZVTreeListRow* row = OverviewRow(*overview, current);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->GetCell(Overview::colKind)->GetText(), Overview::kExpiredKind);
-    EXPECT_TRUE(row->GetCell(Overview::colComment)->GetText().startsWith(
-        QStringLiteral("Discontinued ") + QLocale().toString(m_party.GetDataDate().date(), QLocale::ShortFormat)));
+    EXPECT_TRUE(row->GetCell(Overview::colComment)
+                    ->GetText()
+                    .startsWith(QStringLiteral("Discontinued ") +
+                                QLocale().toString(m_party.GetDataDate().date(), QLocale::ShortFormat)));
 }
 
 TEST_P(PrescriptionServerTest, SigningAndDeletingReachTheServer)
@@ -103,7 +105,8 @@ TEST_P(PrescriptionServerTest, StoredRowsRenderTheirJournalLines)
     JournalLines formLines(form);
     m_module.RenderDataRowPreview(formLines);
     ASSERT_FALSE(formLines.captions.isEmpty());
-    EXPECT_TRUE(formLines.captions[0].startsWith(QStringLiteral("Prescription form|Morfin"))) << formLines.captions[0].toStdString();
+    EXPECT_TRUE(formLines.captions[0].startsWith(QStringLiteral("Prescription form|Morfin")))
+        << formLines.captions[0].toStdString();
     EXPECT_TRUE(formLines.captions[0].endsWith(QStringLiteral(", 2x30 st"))) << formLines.captions[0].toStdString();
 }
 

@@ -42,7 +42,9 @@ protected:
     std::unique_ptr<Page> OpenPage()
     {
         auto page = std::make_unique<Page>(nullptr, m_bus);
-        page->BindToModule({.party = &m_party, .kind = TModuleCommand::mcPatAttributes, .module = &m_module,
+        page->BindToModule({.party = &m_party,
+                            .kind = TModuleCommand::mcPatAttributes,
+                            .module = &m_module,
                             .moduleId = TModuleID::miPrescription});
         page->SetPatientID(m_marta);
         page->SetOnModified([this](TZVPatientPropertyFrame&) { ++m_modifiedHeard; });
@@ -117,8 +119,8 @@ TEST_P(PrescriptionPatientPageTest, TheStoredSettingsFillThePageWithoutMarkingIt
     ASSERT_FALSE(NameOfCode(QStringLiteral("SV")).isEmpty());
     EXPECT_EQ(page->Language().currentText(), NameOfCode(QStringLiteral("SV")));
     EXPECT_EQ(page->PharmacyID(), pharmacy);
-    EXPECT_EQ(Texts(page->PharmacyLabels()),
-              QStringList({QStringLiteral("Apotek Linden"), QStringLiteral("Storgatan 1 Plan 2"), QStringLiteral("111 22 Stockholm")}));
+    EXPECT_EQ(Texts(page->PharmacyLabels()), QStringList({QStringLiteral("Apotek Linden"), QStringLiteral("Storgatan 1 Plan 2"),
+                                                          QStringLiteral("111 22 Stockholm")}));
     EXPECT_FALSE(page->Modified());
     EXPECT_EQ(m_modifiedHeard, 0);
 }

@@ -41,7 +41,6 @@ protected:
         return lines.lines;
     }
 
-
     const QDate m_start{2026, 2, 1};
 };
 
@@ -59,7 +58,8 @@ TEST_P(PrescriptionPreviewsTest, AChangedAndDiscontinuedMedicationShowsBothNotes
     QStringList captions;
     for (const auto& row : rows)
         captions << row.first;
-    EXPECT_EQ(captions, (QStringList{"Prescription", "Dosage changed", "Discontinued", "Form", "Strength", "ATC code", "Comment"}));
+    EXPECT_EQ(captions,
+              (QStringList{"Prescription", "Dosage changed", "Discontinued", "Form", "Strength", "ATC code", "Comment"}));
     EXPECT_EQ(rows[0].second, QStringLiteral("Alvedon, 1 tablett 3 gånger dagligen\nContinuous from ") + Date(m_start));
     EXPECT_EQ(rows[1].second, Date(QDate(2026, 3, 1)) + QStringLiteral(" by Anna Berg"));
     EXPECT_EQ(rows[2].second, Date(QDate(2026, 3, 2)) + QStringLiteral(" by Anna Berg"));
@@ -95,12 +95,23 @@ TEST_P(PrescriptionPreviewsTest, APrescriptionPreviewShowsEachDrugWithItsPackage
     drugs.FieldByName(kSubstitute).SetAsBoolean(true);
     drugs.FieldByName(kQuantityText).SetAsString(QStringLiteral("100 st"));
     drugs.Post();
-    const QList<QPair<QString, QString>> expected{
-        {"Prescription form", "Morfin, 1 dagligen"}, {"Form", ""}, {"Strength", "10 mg"}, {"ATC code", ""},
-        {"Package", "1x30 st"}, {"Quantity", "100 st"}, {"Dispenses:", "2, interval: 3 weeks"},
-        {"Not interchangeable", "Yes"}, {"", ""},
-        {"Prescription form", "Alvedon, 1 dagligen"}, {"Form", ""}, {"Strength", "10 mg"}, {"ATC code", ""},
-        {"Package", "30 st"}, {"Dispenses:", "2"}, {"Not interchangeable", "No"}, {"", ""}};
+    const QList<QPair<QString, QString>> expected{{"Prescription form", "Morfin, 1 dagligen"},
+                                                  {"Form", ""},
+                                                  {"Strength", "10 mg"},
+                                                  {"ATC code", ""},
+                                                  {"Package", "1x30 st"},
+                                                  {"Quantity", "100 st"},
+                                                  {"Dispenses:", "2, interval: 3 weeks"},
+                                                  {"Not interchangeable", "Yes"},
+                                                  {"", ""},
+                                                  {"Prescription form", "Alvedon, 1 dagligen"},
+                                                  {"Form", ""},
+                                                  {"Strength", "10 mg"},
+                                                  {"ATC code", ""},
+                                                  {"Package", "30 st"},
+                                                  {"Dispenses:", "2"},
+                                                  {"Not interchangeable", "No"},
+                                                  {"", ""}};
     EXPECT_EQ(PreviewRows(31), expected);
 }
 

@@ -18,7 +18,6 @@ protected:
         return FacadeProxy::Call(m_module.Session(), PrescSVFacade::GetMedications, kPatientId, m_journalType);
     }
 
-
     const QDate m_today{2026, 6, 15};
     const QDate m_start{2026, 1, 10};
 };
@@ -30,15 +29,16 @@ TEST_P(PrescriptionPrintTest, RowsSortByPeriodKindAndWhetherTheyEnded)
         bool whenNecessary;
         bool discontinued;
         int sort;
-    } cases[] = {{QDate(), false, false, 1}, {QDate(), true, false, 2},     {m_today.addDays(1), false, false, 3},
-                 {m_today, false, false, 6}, {m_today, true, false, 5},     {QDate(), false, true, 4},
+    } cases[] = {{QDate(), false, false, 1},         {QDate(), true, false, 2}, {m_today.addDays(1), false, false, 3},
+                 {m_today, false, false, 6},         {m_today, true, false, 5}, {QDate(), false, true, 4},
                  {m_today.addDays(9), true, true, 5}};
     int id = 0;
     for (const auto& c : cases) {
         ++id;
         AddMedication(id, QStringLiteral("Drug %1").arg(id), m_start, c.end, c.whenNecessary);
         if (c.discontinued)
-            EditLastMedication([](DataSet& row) { row.FieldByName(kCanceledDate).SetAsDateTime(QDateTime(QDate(2026, 5, 1), QTime())); });
+            EditLastMedication(
+                [](DataSet& row) { row.FieldByName(kCanceledDate).SetAsDateTime(QDateTime(QDate(2026, 5, 1), QTime())); });
     }
     std::unique_ptr<DataSet> rows = PrescriptionPrintRows(*Medications(), m_today);
     ASSERT_EQ(rows->RecordCount(), int(std::size(cases)));
@@ -104,8 +104,9 @@ TEST_P(PrescriptionPrintTest, TheCurrentListAsksForTheCommentAndLeavesOutEndedRo
 TEST_P(PrescriptionPrintTest, AnAnsweredCommentIsPrinted)
 {
     AddMedication(1, QStringLiteral("Alvedon"), m_start);
-    TPrescriptionPrintout current = PrescriptionPrintout(
-        kCurrentPrescriptionsReport, *Medications(), m_today, [] { return std::optional<QString>(QStringLiteral("Inför operation")); });
+    TPrescriptionPrintout current = PrescriptionPrintout(kCurrentPrescriptionsReport, *Medications(), m_today, [] {
+        return std::optional<QString>(QStringLiteral("Inför operation"));
+    });
     current.comment->First();
     EXPECT_EQ(current.comment->FieldByName(kComment).AsString(), QStringLiteral("Inför operation"));
 }

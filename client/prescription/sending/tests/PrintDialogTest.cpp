@@ -20,7 +20,10 @@ using namespace FieldDefBuilders;
 
 class FixedPrinters final : public PrinterCatalog {
 public:
-    explicit FixedPrinters(QStringList names, QString defaultName = {}) : m_names(std::move(names)), m_default(std::move(defaultName)) {}
+    explicit FixedPrinters(QStringList names, QString defaultName = {})
+        : m_names(std::move(names)), m_default(std::move(defaultName))
+    {
+    }
     QList<PrinterInfo> Printers() const override
     {
         QList<PrinterInfo> printers;
@@ -74,7 +77,8 @@ protected:
         auto dialog = std::make_unique<TZVFormPrescPrint>(
             nullptr, printers, saved, [this](const TPrescPrinters& chosen) { m_savedPrinters = chosen; },
             [this, failAt](const TPrescFormPrintJob& job) {
-                PrintedForm form{job.reportItem, job.printerName, {}, job.info.FieldByName(QStringLiteral("PrescribersComment")).AsString()};
+                PrintedForm form{
+                    job.reportItem, job.printerName, {}, job.info.FieldByName(QStringLiteral("PrescribersComment")).AsString()};
                 for (job.items.First(); !job.items.Eof(); job.items.Next())
                     form.drugs << job.items.FieldByName(QStringLiteral("Drug")).AsString();
                 m_printed << form;

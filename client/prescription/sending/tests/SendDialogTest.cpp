@@ -71,10 +71,11 @@ protected:
             }
             return rows;
         });
-        dispatcher.Register(ops::CheckUserPassword, FacadeCaller::AnyUser, [](CallContext&, const QString& userName, const QString& password) {
-            g_standIn.checkedPasswords << password;
-            return userName == QLatin1StringView("anna") && password == QLatin1StringView("correct horse");
-        });
+        dispatcher.Register(ops::CheckUserPassword, FacadeCaller::AnyUser,
+                            [](CallContext&, const QString& userName, const QString& password) {
+                                g_standIn.checkedPasswords << password;
+                                return userName == QLatin1StringView("anna") && password == QLatin1StringView("correct horse");
+                            });
     }
 
     void SetUp() override
@@ -85,7 +86,8 @@ protected:
         test::CoreRows rows(Db());
         const int unitId = rows.AddUnit(QStringLiteral("Vårdcentralen Norrby"));
         const int annaId = rows.AddUser({"anna", "pw"});
-        m_context = {{kEmbeddedServerName, OpenSession(annaId, unitId), unitId}, annaId, QStringLiteral("C"), QStringLiteral("anna")};
+        m_context = {
+            {kEmbeddedServerName, OpenSession(annaId, unitId), unitId}, annaId, QStringLiteral("C"), QStringLiteral("anna")};
         g_standIn = {};
         g_standIn.centralPharmacies = QStringLiteral("2\r\n");
         g_standIn.delegatePharmacies = QStringLiteral("3");
@@ -170,7 +172,9 @@ TEST_P(SendDialogTest, ACentralPharmacyTakesNoDeliveryLocationAndOkRemembersTheR
 TEST_P(SendDialogTest, ErrorsOfTheSelectedReceiverShowAndBlockSending)
 {
     TZVPrescSvSend dialog(nullptr, m_context, Defaults());
-    dialog.OnGetErrors = [](int receiverId) { return receiverId == 1 ? QStringLiteral("The pharmacy takes no e-prescriptions") : QString(); };
+    dialog.OnGetErrors = [](int receiverId) {
+        return receiverId == 1 ? QStringLiteral("The pharmacy takes no e-prescriptions") : QString();
+    };
     dialog.show();
     EXPECT_TRUE(dialog.pnlError->isVisible());
     EXPECT_EQ(dialog.memError->toPlainText(), QStringLiteral("The pharmacy takes no e-prescriptions"));
@@ -189,7 +193,8 @@ struct RefusedOk {
 };
 
 const RefusedOk kRefusedOks[] = {
-    {"CommentOfThirtySixCharacters", "123456789012345678901234567890123456", false, "", "Prescribers comment excedds 35 character."},
+    {"CommentOfThirtySixCharacters", "123456789012345678901234567890123456", false, "",
+     "Prescribers comment excedds 35 character."},
     {"DeliveryLocationTooLong", "", false, "123456789012345678901234567890123456", "Delivery location excedds 35 character."},
 };
 

@@ -82,7 +82,9 @@ TEST_P(PrescriptionSettingsPageTest, StoredValuesShowAndGoBackAsTheyWereAfterAny
     settings.SetSelectedSearchTab(2);
     settings.SetGrafBarColor(1, 0x123457); // no named colour
     settings.SetRegionID(7);
-    SetPrescriptionRegionSource([] { return QList<TPrescriptionRegion>{{3, QStringLiteral("Skåne")}, {7, QStringLiteral("Gotland")}}; });
+    SetPrescriptionRegionSource([] {
+        return QList<TPrescriptionRegion>{{3, QStringLiteral("Skåne")}, {7, QStringLiteral("Gotland")}};
+    });
     auto page = OpenPage();
     EXPECT_TRUE(page->ZoomButton(2).isChecked());
     EXPECT_FALSE(page->TemplateTab().isChecked());
@@ -207,7 +209,8 @@ TEST_P(PrescriptionSettingsPageTest, AFeeTypedAbove999IsRefusedWithMaxValue999An
     EXPECT_TRUE(page->IsModified());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionSettingsPageTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionSettingsPageTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
 
 } // namespace
 } // namespace qor::test

@@ -88,7 +88,8 @@ TEST_P(TemplateManagementTest, WithoutAdminLevelOnlyTheOwnPrivateListsAreShownAn
     TZVFormManageTemplate dialog(nullptr, m_annaUser);
     dialog.LoadTemplates();
     EXPECT_EQ(Column(*dialog.TreeListFolder), (QStringList{"Anna's", "Pain", "Strong"}));
-    EXPECT_NE(Node(dialog, QStringLiteral("Anna's"))->icon(0).cacheKey(), Node(dialog, QStringLiteral("Pain"))->icon(0).cacheKey())
+    EXPECT_NE(Node(dialog, QStringLiteral("Anna's"))->icon(0).cacheKey(),
+              Node(dialog, QStringLiteral("Pain"))->icon(0).cacheKey())
         << "lists and subgroups have their own images";
     EXPECT_FALSE(Node(dialog, QStringLiteral("Pain"))->icon(0).isNull());
     EXPECT_FALSE(dialog.miNewCommonList->isEnabled());
@@ -292,7 +293,8 @@ TEST_P(TemplateManagementTest, AnExportedListImportsAgainAsTheSameTreeReplacingT
     EXPECT_EQ(Column(*dialog.TreeListFolder), (QStringList{"Anna's", "Pain", "Strong"}));
     dialog.TreeListFolder->setCurrentItem(Node(dialog, QStringLiteral("Pain")));
     ASSERT_EQ(Column(*dialog.TreeListItem), QStringList{"Paracetamol when needed"});
-    auto imported = FacadeProxy::Call(m_annaUser.session, ops::GetTemplateItem, dialog.TreeListItem->topLevelItem(0)->text(5).toInt());
+    auto imported = FacadeProxy::Call(m_annaUser.session, ops::GetTemplateItem,
+                                      dialog.TreeListItem->topLevelItem(0)->text(5).toInt());
     IZVPrescTemplate read = TemplateFromItemRow(*imported);
     EXPECT_TRUE(read->WhenNecessary);
     EXPECT_EQ(read->Iteration(), 3);
@@ -301,7 +303,8 @@ TEST_P(TemplateManagementTest, AnExportedListImportsAgainAsTheSameTreeReplacingT
     EXPECT_TRUE(read->Articles().Root().Article(0).HasQuantity());
     EXPECT_EQ(read->Articles().Root().Article(0).NplPackID(), QStringLiteral("19700101100011"));
     dialog.TreeListFolder->setCurrentItem(Node(dialog, QStringLiteral("Anna's")));
-    auto plain = FacadeProxy::Call(m_annaUser.session, ops::GetTemplateItem, dialog.TreeListItem->topLevelItem(0)->text(5).toInt());
+    auto plain = FacadeProxy::Call(m_annaUser.session, ops::GetTemplateItem,
+                                   dialog.TreeListItem->topLevelItem(0)->text(5).toInt());
     EXPECT_TRUE(plain->FieldByName(QStringLiteral("Article")).IsNull());
 }
 

@@ -46,9 +46,16 @@ TEST(TemplateMappingTest, ANewTemplateIsEmptyAndReadsOneDispense)
 
 TEST(TemplateMappingTest, AStoredItemBecomesATemplateWithItsPackagesAndOwnerKind)
 {
-    auto privateItem = ItemRow({{"ItemID", 7}, {"ParentItemID", 3}, {"Name", "Pain"}, {"DrugName", "Paracetamol"},
-                                {"Iteration", 0}, {"IterationInterval", 2}, {"IterationIntervalPeriod", "W"},
-                                {"Substitute", true}, {"UserID", 12}, {"Article", kOneArticle}});
+    auto privateItem = ItemRow({{"ItemID", 7},
+                                {"ParentItemID", 3},
+                                {"Name", "Pain"},
+                                {"DrugName", "Paracetamol"},
+                                {"Iteration", 0},
+                                {"IterationInterval", 2},
+                                {"IterationIntervalPeriod", "W"},
+                                {"Substitute", true},
+                                {"UserID", 12},
+                                {"Article", kOneArticle}});
     IZVPrescTemplate fromPrivate = TemplateFromItemRow(*privateItem);
     EXPECT_EQ(fromPrivate->ItemID, 7);
     EXPECT_EQ(fromPrivate->ParentItemID, 3);

@@ -93,7 +93,8 @@ protected:
         const QTextTable& table = *view.Preview().LayoutTable();
         Rows rows;
         for (int row = 0; row < table.rows(); ++row)
-            rows.append({CellText(table, row, TfrmPreViewRich::CaptionColumn), CellText(table, row, TfrmPreViewRich::ValueColumn)});
+            rows.append(
+                {CellText(table, row, TfrmPreViewRich::CaptionColumn), CellText(table, row, TfrmPreViewRich::ValueColumn)});
         return rows;
     }
 
@@ -201,7 +202,9 @@ TEST_P(PrescriptionViewTest, APrescriptionShowsEachPackageOnItsLineAndThePeriodA
         QString package;
         QString dispenses;
     } cases[] = {
-        {{{1, QStringLiteral("30 st")}, {0, QStringLiteral("100 ml")}}, 3, QStringLiteral("1x30 st\n100 ml"),
+        {{{1, QStringLiteral("30 st")}, {0, QStringLiteral("100 ml")}},
+         3,
+         QStringLiteral("1x30 st\n100 ml"),
          QStringLiteral("2, interval 3 weeks")},
         {{{2, QStringLiteral("30 st")}}, 1, QStringLiteral("2x30 st"), QStringLiteral("2, interval 1 week")},
         {{{0, QStringLiteral("30 st")}}, 0, QStringLiteral("30 st"), QStringLiteral("2")},
@@ -223,7 +226,9 @@ TEST_P(PrescriptionViewTest, TheToolBarMarksOnlyAnApodosPatient)
     EXPECT_TRUE(before.contains(QStringLiteral("btnPatientInfo")));
     EXPECT_FALSE(before.contains(QStringLiteral("pnlApoDos")));
 
-    SqlQuery(Db(), "INSERT INTO presc_patient_settings (patient_id, apodos) VALUES (:patient, TRUE)").Bind("patient", m_marta).Exec();
+    SqlQuery(Db(), "INSERT INTO presc_patient_settings (patient_id, apodos) VALUES (:patient, TRUE)")
+        .Bind("patient", m_marta)
+        .Exec();
     m_module.LoadPatientSettings(true);
     EXPECT_TRUE(shown().contains(QStringLiteral("pnlApoDos")));
 }

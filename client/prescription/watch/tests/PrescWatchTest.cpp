@@ -47,7 +47,12 @@ class RecordedBus final : public IBusPoster {
 public:
     void Post(quint32 message, int senderModuleId, qintptr lParam) override
     {
-        posts << QStringLiteral("%1 %2 %3").arg(message == WM_DATAROW_DELETED ? "deleted" : message == WM_DATAROW_SIGNED ? "signed" : "other").arg(senderModuleId).arg(lParam);
+        posts << QStringLiteral("%1 %2 %3")
+                     .arg(message == WM_DATAROW_DELETED  ? "deleted"
+                          : message == WM_DATAROW_SIGNED ? "signed"
+                                                         : "other")
+                     .arg(senderModuleId)
+                     .arg(lParam);
     }
     QStringList posts;
 };
@@ -72,14 +77,16 @@ protected:
 
     int Phoned(const QList<Line>& lines, int pharmacy, int patient, bool sign = false)
     {
-        return SavePrescription({.lines = lines, .deliveryType = QStringLiteral("T"), .pharmacy = pharmacy, .patient = patient, .sign = sign});
+        return SavePrescription(
+            {.lines = lines, .deliveryType = QStringLiteral("T"), .pharmacy = pharmacy, .patient = patient, .sign = sign});
     }
 
     FacadeSession Session() const { return {kEmbeddedServerName, m_anna, m_norrby}; }
 
     QList<TWatchGroup> Groups(TWatchOrder order)
     {
-        return LoadWatchGroups(Session(), order, [this](int dataId) { return dataId == m_annaDataId ? QStringLiteral("AL") : QString(); });
+        return LoadWatchGroups(Session(), order,
+                               [this](int dataId) { return dataId == m_annaDataId ? QStringLiteral("AL") : QString(); });
     }
 
     static QStringList Texts(const QList<TWatchGroup>& groups)
@@ -119,7 +126,8 @@ protected:
 
     static void Select(TfrmPrescWatchOverView& overview, int dataRowId)
     {
-        overview.List()->SetSelectedIndex(overview.List()->FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(dataRowId)));
+        overview.List()->SetSelectedIndex(
+            overview.List()->FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(dataRowId)));
     }
 
     // The "Row" text of the preview shown; empty without one.
@@ -166,7 +174,8 @@ TEST_P(PrescWatchTest, ByPharmacyEachPharmacyListsItsPatientsForms)
         EXPECT_EQ(item.journalTypeId, m_primary);
         EXPECT_EQ(item.initials, QStringLiteral("AL"));
     }
-    const TWatchItem& unsignedForm = groups[1].items[0].entry.dataRowId == m_martaLinden ? groups[1].items[0] : groups[1].items[1];
+    const TWatchItem& unsignedForm = groups[1].items[0].entry.dataRowId == m_martaLinden ? groups[1].items[0]
+                                                                                         : groups[1].items[1];
     EXPECT_TRUE(unsignedForm.entry.neverSigned);
     EXPECT_EQ(unsignedForm.signImage, -1);
     EXPECT_EQ(unsignedForm.entry.moduleId, 1);
@@ -374,14 +383,20 @@ TEST_P(PrescWatchTest, LinksAreTheCheckedRowsElseTheSelectedOne)
         QStringList texts;
         for (int index = 0; index < list.Count(); ++index) {
             const TZVDataRowLink& link = list.GetLink(index);
-            texts << QStringLiteral("%1 %2 %3 %4").arg(link.DataRowID).arg(link.PatientID).arg(link.JournalTypeID).arg(ModuleIDToInt(link.ModuleID));
+            texts << QStringLiteral("%1 %2 %3 %4")
+                         .arg(link.DataRowID)
+                         .arg(link.PatientID)
+                         .arg(link.JournalTypeID)
+                         .arg(ModuleIDToInt(link.ModuleID));
         }
         return texts;
     };
     Select(*overview, m_karl);
     EXPECT_EQ(links(), QStringList{QStringLiteral("%1 %2 %3 1").arg(m_karl).arg(PrescriptionWorld::m_karl).arg(m_primary)});
     for (int id : {m_martaLinden, m_martaNone})
-        overview->List()->GetRow(overview->List()->FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(id)))->SetChecked(true);
+        overview->List()
+            ->GetRow(overview->List()->FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(id)))
+            ->SetChecked(true);
     QStringList checked = links();
     checked.sort();
     QStringList expected{QStringLiteral("%1 %2 %3 1").arg(m_martaLinden).arg(m_marta).arg(m_primary),
@@ -390,7 +405,9 @@ TEST_P(PrescWatchTest, LinksAreTheCheckedRowsElseTheSelectedOne)
     EXPECT_EQ(checked, expected) << "the checked rows, not the selected one";
     overview->List()->SetSelectedIndex(0);
     for (int id : {m_martaLinden, m_martaNone})
-        overview->List()->GetRow(overview->List()->FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(id)))->SetChecked(false);
+        overview->List()
+            ->GetRow(overview->List()->FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(id)))
+            ->SetChecked(false);
     EXPECT_TRUE(links().isEmpty()) << "a group row has no link";
 }
 
@@ -414,4 +431,3 @@ INSTANTIATE_TEST_SUITE_P(Backends, PrescWatchTest, ::testing::ValuesIn(test::All
 
 } // namespace
 } // namespace qor::test
-

@@ -37,8 +37,8 @@ TEST(PrescriptionDkCommonTest, OutputTypesAndDeliveryLetters)
         const char* letter;
         int outputType;
         const char* back;
-    } cases[] = {{"P", dkPrinter, "P"}, {"E", dkEPrescription, "E"}, {"N", dkNone, "N"}, {"T", dkNone, "N"},
-                 {"p", dkNone, "N"},    {"", dkNone, "N"}};
+    } cases[] = {{"P", dkPrinter, "P"}, {"E", dkEPrescription, "E"}, {"N", dkNone, "N"},
+                 {"T", dkNone, "N"},    {"p", dkNone, "N"},          {"", dkNone, "N"}};
     for (const auto& c : cases) {
         EXPECT_EQ(DeliveryTypeToOutputType(QString::fromLatin1(c.letter)), c.outputType) << c.letter;
         EXPECT_EQ(OutputTypeToDeliveryType(c.outputType), QString::fromLatin1(c.back)) << c.letter;
@@ -57,7 +57,8 @@ TEST(PrescriptionDkCommonTest, DrugLineSummaryJoinsTheTrimmedPartsThatAreThere)
         const char* dosage;
         const char* indication;
         const char* expected;
-    } cases[] = {{" Metformin ", "1 tablet 2 gange daglig ", " mod sukkersyge", "Metformin, 1 tablet 2 gange daglig, mod sukkersyge"},
+    } cases[] = {{" Metformin ", "1 tablet 2 gange daglig ", " mod sukkersyge",
+                  "Metformin, 1 tablet 2 gange daglig, mod sukkersyge"},
                  {"Metformin", "  ", "mod sukkersyge", "Metformin, mod sukkersyge"},
                  {"Metformin", "", "", "Metformin"}};
     for (const auto& c : cases) {
@@ -96,7 +97,7 @@ TEST(PrescriptionDkCommonTest, FertileAgeCountsMonthsOfAverageLength)
         QDate today;
         QDate birthDate;
         bool fertile;
-    } cases[] = {{QDate(2027, 3, 1), QDate(1976, 3, 1), true},    // 18627 days: still 50
+    } cases[] = {{QDate(2027, 3, 1), QDate(1976, 3, 1), true},     // 18627 days: still 50
                  {QDate(2027, 6, 15), QDate(2016, 6, 15), false}}; // 4017 days: still 10
     for (const auto& c : cases) {
         const ManualClock clock(QDateTime(c.today, QTime(10, 0)));

@@ -16,7 +16,10 @@ namespace {
 
 namespace op = wire::op;
 
-QString Unreachable() { return QStringLiteral("http://127.0.0.1:%1/wsvex/vexweb.asmx").arg(test::FreeLoopbackPort()); }
+QString Unreachable()
+{
+    return QStringLiteral("http://127.0.0.1:%1/wsvex/vexweb.asmx").arg(test::FreeLoopbackPort());
+}
 
 QStringList IdsOf(const ArrayOfDrug& drugs)
 {
@@ -102,8 +105,8 @@ TEST_F(VexWebClientTest, AnUnknownDrugIdRaisesAndEndsTheListCall)
     } catch (const DrugNotFound& error) {
         EXPECT_EQ(error.Message(), QStringLiteral("DrugId 999 could not be found!"));
     }
-    const QList<std::optional<Drug>> found =
-        client.getDrugsByDrugIdList({QStringLiteral("28100001"), QStringLiteral("28100004")});
+    const QList<std::optional<Drug>> found = client.getDrugsByDrugIdList(
+        {QStringLiteral("28100001"), QStringLiteral("28100004")});
     ASSERT_EQ(found.size(), 2);
     EXPECT_EQ(found.at(1)->TradeName, QStringLiteral("Somnol"));
     EXPECT_THROW(client.getDrugsByDrugIdList({QStringLiteral("28100001"), QStringLiteral("999")}), DrugNotFound);

@@ -58,9 +58,7 @@ protected:
         source->articles[QStringLiteral("9")] = {ArticleOf("9", 901, "10 stk", 5)};
         frame.SetDrugDatabase(source);
         frame.SetButtons(&seek, &prescribe);
-        frame.SetOnDrugChosen([this](const QString& drugId, const QString& articleNo) {
-            chosen << drugId + u'/' + articleNo;
-        });
+        frame.SetOnDrugChosen([this](const QString& drugId, const QString& articleNo) { chosen << drugId + u'/' + articleNo; });
     }
 
     void Search(const QString& text)

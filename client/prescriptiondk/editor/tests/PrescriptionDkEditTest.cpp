@@ -72,10 +72,7 @@ vex::Article ArticleOf(const char* drugId, int articleNo, float price)
 
 class PrescriptionDkEditTest : public PrescriptionDkServerCasebookTest {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return PrescriptionDkServerCasebookTest::Migrations() + AtcCodeMigrations();
-    }
+    QList<Migration> Migrations() const override { return PrescriptionDkServerCasebookTest::Migrations() + AtcCodeMigrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         PrescriptionDkServerCasebookTest::RegisterFacades(dispatcher);
@@ -102,29 +99,30 @@ protected:
                 printed << rows.FieldByName(kName).AsString();
             return printAnswer;
         };
-        TDkFormSending sending{.check = [this](TZVParty&, bool) { return sendProblems; },
-                               .chooseReceiver = [this](TZVParty&, const QList<TPrescDkSendLine>& drugs,
-                                                        const QString& comment,
-                                                        const std::function<bool()>& printReminder)
-                                   -> std::optional<TDkSendChoice> {
-                                   offeredToSend.clear();
-                                   for (const TPrescDkSendLine& drug : drugs)
-                                       offeredToSend << drug.name + (drug.doseDispensed ? QStringLiteral(" (dose-dispensed)") : QString());
-                                   if (remindWhenSending)
-                                       reminderPrinted = printReminder();
-                                   if (!receiver)
-                                       return std::nullopt;
-                                   return TDkSendChoice{*receiver, comment + QStringLiteral(" (sent)")};
-                               },
-                               .send = [this](int formDataRowId) {
-                                   sentForms << formDataRowId;
-                                   return QString();
-                               },
-                               .printReminder = [this](DataSet& rows, TZVParty&) {
-                                   for (rows.First(); !rows.Eof(); rows.Next())
-                                       reminded << rows.FieldByName(kName).AsString();
-                                   return printAnswer;
-                               }};
+        TDkFormSending sending{
+            .check = [this](TZVParty&, bool) { return sendProblems; },
+            .chooseReceiver = [this](TZVParty&, const QList<TPrescDkSendLine>& drugs, const QString& comment,
+                                     const std::function<bool()>& printReminder) -> std::optional<TDkSendChoice> {
+                offeredToSend.clear();
+                for (const TPrescDkSendLine& drug : drugs)
+                    offeredToSend << drug.name + (drug.doseDispensed ? QStringLiteral(" (dose-dispensed)") : QString());
+                if (remindWhenSending)
+                    reminderPrinted = printReminder();
+                if (!receiver)
+                    return std::nullopt;
+                return TDkSendChoice{*receiver, comment + QStringLiteral(" (sent)")};
+            },
+            .send =
+                [this](int formDataRowId) {
+                    sentForms << formDataRowId;
+                    return QString();
+                },
+            .printReminder =
+                [this](DataSet& rows, TZVParty&) {
+                    for (rows.First(); !rows.Eof(); rows.Next())
+                        reminded << rows.FieldByName(kName).AsString();
+                    return printAnswer;
+                }};
         auto frame = std::make_unique<TfrmPrescriptionDkEdit>(nullptr, connect, print, sending);
         TZVModuleParamCommand command;
         command.SetViewState(viewState);
@@ -227,8 +225,8 @@ TEST_P(PrescriptionDkEditTest, NewFormStoresARowPerDrugAndTheFormLinkingThem)
     QStringList rowIds;
     for (rows->First(); !rows->Eof(); rows->Next())
         rowIds << rows->FieldByName(kDataRowID).AsString();
-    const auto [drugs, packages] =
-        FacadeProxy::Call(Anna(), dk::GetPrescriptionForms, m_party.Patient().ID(), m_party.JournalTypeID());
+    const auto [drugs, packages] = FacadeProxy::Call(Anna(), dk::GetPrescriptionForms, m_party.Patient().ID(),
+                                                     m_party.JournalTypeID());
     EXPECT_EQ(Column(*drugs, kName), QStringList({"Panodil", "Ibumetin"}));
     EXPECT_EQ(Column(*drugs, kPrescDataRowID), rowIds);
     EXPECT_EQ(Column(*drugs, kDeliveryType), QStringList({"N", "N"}));
@@ -479,8 +477,8 @@ TEST_P(PrescriptionDkEditTest, RenewedCurrentPrescriptionGetsNoNewRow)
     SelectOutput(*frame, dkNone);
     ASSERT_TRUE(frame->Save());
     EXPECT_EQ(Prescriptions()->RecordCount(), 1);
-    const auto [drugs, packages] =
-        FacadeProxy::Call(Anna(), dk::GetPrescriptionForms, m_party.Patient().ID(), m_party.JournalTypeID());
+    const auto [drugs, packages] = FacadeProxy::Call(Anna(), dk::GetPrescriptionForms, m_party.Patient().ID(),
+                                                     m_party.JournalTypeID());
     EXPECT_EQ(Column(*drugs, kName), QStringList({"Zinksalve"}));
     EXPECT_EQ(Column(*drugs, kFormRenew), QStringList({"True"}));
 }
@@ -651,8 +649,7 @@ TEST_P(PrescriptionDkEditTest, ANewFormStartsWithThePatientsNoteAndPharmacy)
     SelectOutput(*frame, dkNone);
     frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
     ASSERT_TRUE(frame->Save());
-    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT m_prescriberscomment FROM prescdk_forms")).ExecScalar().toString(),
-              note);
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT m_prescriberscomment FROM prescdk_forms")).ExecScalar().toString(), note);
 }
 
 TEST_P(PrescriptionDkEditTest, TheInteractionPageKnowsTheFormsDrugs)
@@ -753,16 +750,14 @@ TEST_P(PrescriptionDkEditTest, TheFrameAsThePrescriberSeesIt)
     frame->show();
     QCoreApplication::processEvents();
     const QImage image = frame->grab().toImage();
-    ASSERT_TRUE(
-        image.save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("prescriptiondk-edit.png"))));
+    ASSERT_TRUE(image.save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("prescriptiondk-edit.png"))));
     EXPECT_GE(image.width(), 1280);
     ASSERT_EQ(frame->Lines().size(), 2);
     EXPECT_TRUE(frame->Lines().back()->isVisible()) << "the last added line fills the work area";
     EXPECT_FALSE(frame->Lines().front()->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkEditTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor::test

@@ -183,8 +183,7 @@ TEST_P(PrescriptionDkGraphViewTest, AFacadeFailurePassesOutAndLeavesTheLastDrawi
     EXPECT_EQ(Shapes(*graph).size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkGraphViewTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkGraphViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor::test

@@ -67,8 +67,7 @@ public:
     ArrayOfFassText getFassTextsByDrugId(const QString&) override { return {}; }
     ArrayOfDrug getDrugsGenericBySubstance(const QString&) override { return {}; }
     ArrayOfDrug getDrugsGenericByStrength(const QString&) override { return {}; }
-    ArrayOfDrugInteraction getInteractionsByDrugIdAgainstList(const QString& sDrugId,
-                                                              const ArrayOfString& aDrugId) override
+    ArrayOfDrugInteraction getInteractionsByDrugIdAgainstList(const QString& sDrugId, const ArrayOfString& aDrugId) override
     {
         ++questions;
         againstList.append(aDrugId);
@@ -149,10 +148,9 @@ TEST_F(DkInteractionTest, EveryInteractionShowsItsBadgeDrugAndTextsSortedByDrug)
     m_frame.RunCheck();
 
     EXPECT_EQ(Lines("rvDrug"), (QStringList{"Drug E", "N02BE01  Substance 1", "N02  Analgesics"}));
-    EXPECT_EQ(Lines("rvInter"),
-              (QStringList{" C4   Drug B, tabletter", "Effect", "Effect 3", "Advice", "Advice 3",
-                           " D2   Drug C, tabletter", "Effect", "Effect 2", "Advice", "Advice 2",
-                           " B1   Drug D, tabletter", "Effect", "Effect 1", "Advice", "Advice 1"}));
+    EXPECT_EQ(Lines("rvInter"), (QStringList{" C4   Drug B, tabletter", "Effect", "Effect 3", "Advice", "Advice 3",
+                                             " D2   Drug C, tabletter", "Effect", "Effect 2", "Advice", "Advice 2",
+                                             " B1   Drug D, tabletter", "Effect", "Effect 1", "Advice", "Advice 1"}));
     EXPECT_EQ(m_database->severities, QStringList{"-"});
     EXPECT_TRUE(Button("rb1")->isChecked());
 }

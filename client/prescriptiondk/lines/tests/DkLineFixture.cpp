@@ -21,17 +21,35 @@ std::unique_ptr<DataSet> DkPrescriptionRows()
                   ModuleFields(PrescDkFacade::PrescriptionDkModule()));
 }
 
-std::unique_ptr<DataSet> DkDrugRecords() { return DkRows(PrescDkFacade::DrugRecordFields()); }
+std::unique_ptr<DataSet> DkDrugRecords()
+{
+    return DkRows(PrescDkFacade::DrugRecordFields());
+}
 
-std::unique_ptr<DataSet> DkPackageLines() { return DkRows(PrescDkFacade::PackageLineFields()); }
+std::unique_ptr<DataSet> DkPackageLines()
+{
+    return DkRows(PrescDkFacade::PackageLineFields());
+}
 
 std::unique_ptr<DataSet> DkPrintRows()
 {
-    return DkRows({{"Name"}, {"Form"}, {"FormCode"}, {"Strength"}, {"DosageCode", FieldType::Integer}, {"Dosage"},
-                   {"IndicationCode", FieldType::Integer}, {"Indication"}, {"Iteration", FieldType::Integer},
-                   {"IterationInterval"}, {"Substitute", FieldType::Integer}, {"PrescriptionType", FieldType::Integer},
-                   {"ArticleNo"}, {"AmountTreatment"}, {"Benefit", FieldType::Boolean},
-                   {"StartDate", FieldType::DateTime}, {"EndDate", FieldType::DateTime}});
+    return DkRows({{"Name"},
+                   {"Form"},
+                   {"FormCode"},
+                   {"Strength"},
+                   {"DosageCode", FieldType::Integer},
+                   {"Dosage"},
+                   {"IndicationCode", FieldType::Integer},
+                   {"Indication"},
+                   {"Iteration", FieldType::Integer},
+                   {"IterationInterval"},
+                   {"Substitute", FieldType::Integer},
+                   {"PrescriptionType", FieldType::Integer},
+                   {"ArticleNo"},
+                   {"AmountTreatment"},
+                   {"Benefit", FieldType::Boolean},
+                   {"StartDate", FieldType::DateTime},
+                   {"EndDate", FieldType::DateTime}});
 }
 
 QStringList MessagesOfValidate(TZVPrescriptionDkBase& line, bool& passed)

@@ -58,9 +58,8 @@ protected:
         return name;
     }
 
-    NamedFrameMakers m_makers{
-        TPrescriptionDkFrame::Settings, TPrescriptionDkFrame::OverView, TPrescriptionDkFrame::Edit,
-        TPrescriptionDkFrame::DoseChange, TPrescriptionDkFrame::View, TPrescriptionDkFrame::Graph};
+    NamedFrameMakers m_makers{TPrescriptionDkFrame::Settings,   TPrescriptionDkFrame::OverView, TPrescriptionDkFrame::Edit,
+                              TPrescriptionDkFrame::DoseChange, TPrescriptionDkFrame::View,     TPrescriptionDkFrame::Graph};
     QWidget m_owner;
 };
 
@@ -136,8 +135,7 @@ TEST_P(PrescriptionDkDataTest, TheGraphCommandHasItsOwnCaption)
     EXPECT_EQ(graph.caption, QStringLiteral("Graph"));
     EXPECT_EQ(graph.command->GetCommand(), TModuleCommand::mcCustom1);
     EXPECT_EQ(m_module.GetCommandCaption(graph.command->ToString()), QStringLiteral("Prescription (DK)-Graph"));
-    EXPECT_EQ(m_module.GetCommandCaption(Command(TModuleCommand::mcOverView)),
-              QStringLiteral("Prescription (DK)"));
+    EXPECT_EQ(m_module.GetCommandCaption(Command(TModuleCommand::mcOverView)), QStringLiteral("Prescription (DK)"));
 
     m_module.ModuleActions().FindAction(QStringLiteral("act07ViewGraphPrescriptionDk"))->trigger();
     ASSERT_EQ(m_client.executed.size(), 1);
@@ -178,8 +176,7 @@ TEST_P(PrescriptionDkDataTest, PatientInformationIsLoadedOnceUntilReloaded)
     EXPECT_EQ(m_module.GetPatientInfo()->FieldByName(kInformation).AsString(), QStringLiteral("Note"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor::test

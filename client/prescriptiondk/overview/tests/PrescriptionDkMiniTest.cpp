@@ -82,8 +82,7 @@ TEST_P(PrescriptionDkMiniTest, AtMostOneLineMoreThanFitsAndChangesRefill)
     EXPECT_EQ(Lines(*small).size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkMiniTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkMiniTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor::test

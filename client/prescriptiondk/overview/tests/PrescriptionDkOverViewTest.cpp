@@ -84,8 +84,8 @@ TEST_P(PrescriptionDkOverViewTest, RowsGoUnderTheirKindAndStateAndTheFormsLoadOn
     const int ended = PrescriptionOf(QStringLiteral("Panodil"), 1);
     FacadeProxy::Call(Anna(), dk::CancelPrescription, ended, 1, m_annaUserId, QDateTime(QDate(2026, 2, 1), QTime(8, 0)),
                       QStringLiteral("Bivirkning"));
-    const int form = SaveForm({{QStringLiteral("Metformin"), 1, continuous, {"2x100 stk.", "1x50 stk."}},
-                               {QStringLiteral("Ibuprofen"), 2, temporary}});
+    const int form = SaveForm(
+        {{QStringLiteral("Metformin"), 1, continuous, {"2x100 stk.", "1x50 stk."}}, {QStringLiteral("Ibuprofen"), 2, temporary}});
     auto overview = Open();
     ASSERT_TRUE(Row(*overview, continuous) && Row(*overview, temporary) && Row(*overview, ended));
     EXPECT_EQ(GroupPath(Row(*overview, continuous)), QStringLiteral("Continuous"));
@@ -97,8 +97,7 @@ TEST_P(PrescriptionDkOverViewTest, RowsGoUnderTheirKindAndStateAndTheFormsLoadOn
     EXPECT_TRUE(Text(Row(*overview, ended), Overview::colComment).endsWith(QStringLiteral("/ Bivirkning")));
     EXPECT_EQ(Text(Row(*overview, continuous), Overview::colConsumed),
               QLocale().toString(QDate(2026, 1, 20), QLocale::ShortFormat));
-    EXPECT_EQ(Text(Row(*overview, continuous), Overview::colFrom),
-              QLocale().toString(QDate(2026, 1, 10), QLocale::ShortFormat))
+    EXPECT_EQ(Text(Row(*overview, continuous), Overview::colFrom), QLocale().toString(QDate(2026, 1, 10), QLocale::ShortFormat))
         << "the start date reads as the other dates, without the time of day";
     EXPECT_EQ(Row(*overview, form), nullptr) << "forms load when their group opens";
 
@@ -233,8 +232,7 @@ TEST_P(PrescriptionDkOverViewTest, NewFormCopyHandsTheCheckedRowsToTheEditor)
     EXPECT_TRUE(m_client.executed.last().contains(QStringLiteral("NewFormCopy"))) << m_client.executed.last().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkOverViewTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor::test

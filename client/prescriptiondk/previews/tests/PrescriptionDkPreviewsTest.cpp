@@ -34,8 +34,8 @@ protected:
         const QTextTable& table = *preview.LayoutTable();
         Rows rows;
         for (int row = 0; row < table.rows(); ++row)
-            rows.append({CellText(table, row, TfrmPreViewRich::CaptionColumn),
-                         CellText(table, row, TfrmPreViewRich::ValueColumn)});
+            rows.append(
+                {CellText(table, row, TfrmPreViewRich::CaptionColumn), CellText(table, row, TfrmPreViewRich::ValueColumn)});
         return rows;
     }
 
@@ -63,8 +63,7 @@ TEST_P(PrescriptionDkPreviewsTest, APrescriptionShowsItsSummaryPeriodAndMarks)
                                      {"Strength", ""},
                                      {"ATC code", ""},
                                      {"Comment", "med mad"}}));
-    FacadeProxy::Call(Anna(), dk::CancelPrescription, id, 1, m_annaUserId, QDateTime(QDate(2026, 3, 2), QTime(8, 0)),
-                      QString());
+    FacadeProxy::Call(Anna(), dk::CancelPrescription, id, 1, m_annaUserId, QDateTime(QDate(2026, 3, 2), QTime(8, 0)), QString());
     const Rows rows = PreviewRows(id);
     ASSERT_GE(rows.size(), 2);
     EXPECT_EQ(rows[1], (QPair<QString, QString>{"Discontinued", Date(QDate(2026, 3, 2)) + " by Anna Berg"}));
@@ -120,8 +119,7 @@ TEST_P(PrescriptionDkPreviewsTest, JournalLinesOfAFormListEveryDrug)
                                                {"", 1, "Dispenses: 1, Not interchangeable"}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkPreviewsTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkPreviewsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor::test

@@ -36,8 +36,7 @@ TEST_P(PrescriptionDkPrintTest, RowsSortByWhetherTheyRunAndHaveAnEnd)
     for (const Case& test : cases) {
         const int id = SavePrescription({QString::fromLatin1(test.name), test.end});
         if (test.discontinued)
-            FacadeProxy::Call(Anna(), dk::CancelPrescription, id, 1, m_annaUserId, QDateTime(m_today, QTime(8, 0)),
-                              QString());
+            FacadeProxy::Call(Anna(), dk::CancelPrescription, id, 1, m_annaUserId, QDateTime(m_today, QTime(8, 0)), QString());
     }
     FacadeDataSet rows = Prescriptions();
     for (rows->First(); !rows->Eof(); rows->Next()) {
@@ -76,33 +75,32 @@ TEST_P(PrescriptionDkPrintTest, TheCurrentListAsksForTheCommentAndLeavesOutEnded
     FacadeDataSet prescriptions = Prescriptions();
 
     int asked = 0;
-    const TPrescriptionDkPrintout cancelled =
-        PrescriptionDkListPrintout(kCurrentPrescriptionsDkReport, *prescriptions, m_today, [&] {
-            ++asked;
-            return std::optional<QString>();
-        });
+    const TPrescriptionDkPrintout cancelled = PrescriptionDkListPrintout(kCurrentPrescriptionsDkReport, *prescriptions, m_today,
+                                                                         [&] {
+                                                                             ++asked;
+                                                                             return std::optional<QString>();
+                                                                         });
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(cancelled.rows) << "cancel prints nothing";
 
-    const TPrescriptionDkPrintout current = PrescriptionDkListPrintout(
-        kCurrentPrescriptionsDkReport, *prescriptions, m_today, [] { return std::optional<QString>(QStringLiteral("Til apoteket")); });
+    const TPrescriptionDkPrintout current =
+        PrescriptionDkListPrintout(kCurrentPrescriptionsDkReport, *prescriptions, m_today,
+                                   [] { return std::optional<QString>(QStringLiteral("Til apoteket")); });
     ASSERT_TRUE(current.rows && current.comment);
     EXPECT_EQ(Column(*current.rows, kName), QStringList{"Running"});
     current.comment->First();
     EXPECT_EQ(current.comment->FieldByName(kComment).AsString(), QStringLiteral("Til apoteket"));
 
-    const TPrescriptionDkPrintout all =
-        PrescriptionDkListPrintout(kAllPrescriptionsDkReport, *prescriptions, m_today, [&] {
-            ++asked;
-            return std::optional<QString>();
-        });
+    const TPrescriptionDkPrintout all = PrescriptionDkListPrintout(kAllPrescriptionsDkReport, *prescriptions, m_today, [&] {
+        ++asked;
+        return std::optional<QString>();
+    });
     EXPECT_EQ(asked, 1) << "only the current list asks";
     EXPECT_FALSE(all.comment);
     EXPECT_EQ(Column(*all.rows, kName), (QStringList{"Running", "Ended"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkPrintTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkPrintTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor::test

@@ -113,8 +113,7 @@ TEST_P(PatientInfoDialogTest, TheModuleReloadsTheRecordAndNotifiesAfterOKOnly)
     EXPECT_EQ(notified.size(), 1) << "cancel notifies nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PatientInfoDialogTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PatientInfoDialogTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor::test

@@ -52,8 +52,9 @@ protected:
         PrescriptionDkServerCasebookTest::SetUp();
         if (IsSkipped())
             return;
-        for (const auto& field : {FieldDef{kName, FieldType::String, 150}, FieldDef{QStringLiteral("PrintStatus"), FieldType::String, 1},
-                                  FieldDef{QStringLiteral("PrescriptionType"), FieldType::Integer}})
+        for (const auto& field :
+             {FieldDef{kName, FieldType::String, 150}, FieldDef{QStringLiteral("PrintStatus"), FieldType::String, 1},
+              FieldDef{QStringLiteral("PrescriptionType"), FieldType::Integer}})
             m_rows.AddFieldDef(field);
         m_head.AddFieldDef({kPrescribersComment, FieldType::Memo});
         m_head.Append();
@@ -76,8 +77,7 @@ protected:
 
     void RememberPrinter(const QString& name)
     {
-        TZVPrescriptionDkSettings(PrescriptionDkSettingsRoot(m_tree, PrescriptionDkIniSettingsFolder()))
-            .SetDrugDkPrinter(name);
+        TZVPrescriptionDkSettings(PrescriptionDkSettingsRoot(m_tree, PrescriptionDkIniSettingsFolder())).SetDrugDkPrinter(name);
     }
 
     bool Print(const PrinterCatalog& printers, bool failFirst = false)
@@ -159,8 +159,7 @@ TEST_P(PrintDialogTest, WithoutARememberedPrinterTheDialogAsksAndSavesTheChoice)
     EXPECT_TRUE(Print(ListedPrinters({QStringLiteral("Laser"), QStringLiteral("Recept")})));
     ASSERT_EQ(m_runs.size(), 1);
     EXPECT_EQ(m_runs[0].printer, QStringLiteral("Recept"));
-    EXPECT_EQ(TZVPrescriptionDkSettings(PrescriptionDkSettingsRoot(m_tree, PrescriptionDkIniSettingsFolder()))
-                  .GetDrugDkPrinter(),
+    EXPECT_EQ(TZVPrescriptionDkSettings(PrescriptionDkSettingsRoot(m_tree, PrescriptionDkIniSettingsFolder())).GetDrugDkPrinter(),
               QStringLiteral("Recept"));
 }
 

@@ -83,8 +83,7 @@ TEST_P(PrescriptionDkSendingTest, ThePrescriberCheckNamesWhatIsMissing)
     SetPrescriberType(QStringLiteral("LAEGE"));
     EXPECT_EQ(CheckPrescriberDk(m_client.session, m_annaDataId, m_norrby),
               QStringLiteral("AuthorizationId missing.\r\nWorkplace code missing.\r\n"));
-    SqlQuery(Db(), QStringLiteral("UPDATE prescdk_prescribers SET authorization_id = 'C4T21', workplace_code = '0815'"))
-        .Exec();
+    SqlQuery(Db(), QStringLiteral("UPDATE prescdk_prescribers SET authorization_id = 'C4T21', workplace_code = '0815'")).Exec();
     EXPECT_EQ(CheckPrescriberDk(m_client.session, m_annaDataId, m_norrby), QString());
 }
 
@@ -157,8 +156,7 @@ TEST_P(PrescriptionDkSendingTest, TheModuleShowsWhatKeepsAStoredFormFromBeingSen
     EXPECT_TRUE(FacadeProxy::Call(Anna(), dk::GetRowMessages, form)->IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkSendingTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkSendingTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor::test

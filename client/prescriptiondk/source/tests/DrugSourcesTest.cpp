@@ -14,7 +14,10 @@ namespace {
 const QString kNoSettings = QStringLiteral("VEX server-settings not found.");
 const QString kConnectionFailed = QStringLiteral("VEX server connection failed.");
 
-QString Workbook() { return QDir(QStringLiteral(QOR_VEX_FIXTURES)).filePath(QStringLiteral("VEX.xls")); }
+QString Workbook()
+{
+    return QDir(QStringLiteral(QOR_VEX_FIXTURES)).filePath(QStringLiteral("VEX.xls"));
+}
 
 QStringList Texts(const test::ScriptedDialogs& dialogs)
 {
@@ -31,12 +34,21 @@ DrugSourceDefaults Defaults(const QString& webEndpoint = {})
 
 TZVDrugSources SourcesOf(const QString& urlList, bool randomize = false, int draw = 0, const QString& webEndpoint = {})
 {
-    return TZVDrugSources([=] { return DrugServerSettings{urlList, randomize}; }, [draw](int) { return draw; },
-                          Defaults(webEndpoint));
+    return TZVDrugSources(
+        [=] {
+            return DrugServerSettings{urlList, randomize};
+        },
+        [draw](int) { return draw; }, Defaults(webEndpoint));
 }
 
-bool IsSpreadsheet(const DrugDatabase& source) { return dynamic_cast<VEXDummy*>(source.get()) != nullptr; }
-bool IsWebClient(const DrugDatabase& source) { return dynamic_cast<VEXObj*>(source.get()) != nullptr; }
+bool IsSpreadsheet(const DrugDatabase& source)
+{
+    return dynamic_cast<VEXDummy*>(source.get()) != nullptr;
+}
+bool IsWebClient(const DrugDatabase& source)
+{
+    return dynamic_cast<VEXObj*>(source.get()) != nullptr;
+}
 
 TEST(DrugSourceAddressTest, TheSpreadsheetIsNamedByItsFileName)
 {
@@ -80,8 +92,11 @@ TEST(DrugSourceListTest, RandomizeRotatesTheListByTheDraw)
     ordered.GetDrugDatabase();
     EXPECT_EQ(ordered.DrugSourceList(), expected[0]);
 
-    TZVDrugSources single([] { return DrugServerSettings{QStringLiteral("VEX.xls\r\n"), true}; },
-                          [](int) -> int { throw std::logic_error("no draw for a single address"); }, Defaults());
+    TZVDrugSources single(
+        [] {
+            return DrugServerSettings{QStringLiteral("VEX.xls\r\n"), true};
+        },
+        [](int) -> int { throw std::logic_error("no draw for a single address"); }, Defaults());
     EXPECT_NO_THROW(single.GetDrugDatabase());
     EXPECT_EQ(single.DrugSourceList(), QStringList{"VEX.xls"});
     EXPECT_TRUE(dialogs.Calls().empty());
@@ -134,7 +149,12 @@ TEST(DrugSourceListTest, WithoutAddressesTheUserIsToldAndThereIsNoSource)
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
     int asked = 0;
-    TZVDrugSources sources([&] { ++asked; return DrugServerSettings{}; }, {}, Defaults());
+    TZVDrugSources sources(
+        [&] {
+            ++asked;
+            return DrugServerSettings{};
+        },
+        {}, Defaults());
 
     EXPECT_EQ(sources.GetDrugDatabase(), nullptr);
     EXPECT_EQ(Texts(dialogs), (QStringList{kNoSettings, kConnectionFailed}));

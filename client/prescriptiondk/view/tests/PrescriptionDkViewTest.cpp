@@ -73,8 +73,8 @@ protected:
         const QTextTable& table = *view.Preview().LayoutTable();
         Rows rows;
         for (int row = 0; row < table.rows(); ++row)
-            rows.append({CellText(table, row, TfrmPreViewRich::CaptionColumn),
-                         CellText(table, row, TfrmPreViewRich::ValueColumn)});
+            rows.append(
+                {CellText(table, row, TfrmPreViewRich::CaptionColumn), CellText(table, row, TfrmPreViewRich::ValueColumn)});
         return rows;
     }
 
@@ -122,8 +122,7 @@ TEST_P(PrescriptionDkViewTest, AFormShowsEachDrugWithTheViewsWords)
     EXPECT_EQ(RowText(rows, QStringLiteral("Interchangeable")), QStringLiteral("No"));
 
     const Rows prescription = PreviewRows(*Open(metformin));
-    EXPECT_EQ(RowText(prescription, QStringLiteral("Prescription forms")),
-              ByAnnaToday() + QStringLiteral("\nDispenses: 1\n"));
+    EXPECT_EQ(RowText(prescription, QStringLiteral("Prescription forms")), ByAnnaToday() + QStringLiteral("\nDispenses: 1\n"));
 }
 
 TEST_P(PrescriptionDkViewTest, OnlyAViewStateOfViewLoadsAndEditReplacesTheView)
@@ -151,8 +150,7 @@ TEST_P(PrescriptionDkViewTest, OnlyAViewStateOfViewLoadsAndEditReplacesTheView)
               m_annaDataId);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkViewTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor::test

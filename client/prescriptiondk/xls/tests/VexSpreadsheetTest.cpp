@@ -12,7 +12,10 @@ namespace {
 
 const QString kFixtures = QStringLiteral(QOR_VEX_FIXTURES);
 
-QString Fixture(const QString& name) { return QDir(kFixtures).filePath(name); }
+QString Fixture(const QString& name)
+{
+    return QDir(kFixtures).filePath(name);
+}
 
 QStringList IdsOf(const ArrayOfDrug& drugs)
 {
@@ -64,9 +67,9 @@ TEST_F(VexSpreadsheetTest, NamesAndAtcCodesMatchAsTheWildcardSays)
         QStringList ids;
     };
     const Case byName[] = {
-        {"ca%", {"28100002", "281"}},      // any letter case, only at the start
+        {"ca%", {"28100002", "281"}}, // any letter case, only at the start
         {"card%", {"28100002", "281"}},
-        {"cardiol", {"28100002"}},        // without the wildcard the whole name
+        {"cardiol", {"28100002"}}, // without the wildcard the whole name
         {"ardiol%", {}},
         {"%", {"28100001", "28100002", "281", "28100004", "28100005"}},
     };
@@ -89,8 +92,8 @@ TEST_F(VexSpreadsheetTest, ADrugIdFindsOnlyThatDrug)
     EXPECT_FALSE(source.getDrugByDrugId(QStringLiteral("2810000%")));
     EXPECT_EQ(source.getDosagePattern(QStringLiteral("2810000")).size(), 1);
 
-    const QList<std::optional<Drug>> list =
-        source.getDrugsByDrugIdList({QStringLiteral("28100004"), QStringLiteral("unknown"), QStringLiteral("281")});
+    const QList<std::optional<Drug>> list = source.getDrugsByDrugIdList(
+        {QStringLiteral("28100004"), QStringLiteral("unknown"), QStringLiteral("281")});
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list.at(0)->TradeName, QStringLiteral("Somnol"));
     EXPECT_EQ(list.at(1)->VEXDrugId, QStringLiteral("281"));
@@ -179,17 +182,16 @@ TEST_P(RefusedWorkbookTest, IsNamedAndNothingOfItIsTaken)
     EXPECT_EQ(refused.getVEXVersion()->VersionLMS, QStringLiteral("LMS016"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Workbooks, RefusedWorkbookTest,
-                         ::testing::Values(Refused{"VEXBadNumber.xls", "Sheet Drugs, row 3, column 5: \"fifty\" is not a number."},
-                                           Refused{"VEXNoArticles.xls", "Could not find worksheet Articles"},
-                                           Refused{"", "is no readable workbook"}));
+INSTANTIATE_TEST_SUITE_P(
+    Workbooks, RefusedWorkbookTest,
+    ::testing::Values(Refused{"VEXBadNumber.xls", "Sheet Drugs, row 3, column 5: \"fifty\" is not a number."},
+                      Refused{"VEXNoArticles.xls", "Could not find worksheet Articles"}, Refused{"", "is no readable workbook"}));
 
 TEST(VexSpreadsheetPlaceTest, WithoutAPathTheWorkbookBesideTheProgramServes)
 {
     test::ScriptedDialogs dialogs;
     QTemporaryDir programFolder;
-    EXPECT_EQ(VEXDummy(QString(), programFolder.path()).getVEXVersion(),
-              (VEXVersion{"0.1", "0.2", "LMS016", "0.3", "0.4"}));
+    EXPECT_EQ(VEXDummy(QString(), programFolder.path()).getVEXVersion(), (VEXVersion{"0.1", "0.2", "LMS016", "0.3", "0.4"}));
     EXPECT_TRUE(dialogs.Calls().empty());
 
     const QString beside = QDir(programFolder.path()).filePath(QStringLiteral("VEX.xls"));

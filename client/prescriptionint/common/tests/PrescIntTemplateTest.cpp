@@ -65,8 +65,8 @@ TEST(PrescIntTemplateTest, AnItemTravelsFromARecordAndBackIntoAnother)
     copy.Append();
     WritePrescTemplateToRecord(*item, copy);
     copy.Post();
-    for (const QString& field : {kName, kDrugName, kStrength, kForm, kShortForm, kWhenNecessary, kIteration,
-                                 kTreatmentPeriod, kPrescRegID})
+    for (const QString& field :
+         {kName, kDrugName, kStrength, kForm, kShortForm, kWhenNecessary, kIteration, kTreatmentPeriod, kPrescRegID})
         EXPECT_EQ(copy.FieldByName(field).AsString(), record.FieldByName(field).AsString()) << field.toStdString();
     EXPECT_TRUE(copy.FieldByName(kItemID).IsNull()) << "where the template lies is the caller's";
 

@@ -31,8 +31,8 @@ TEST_P(PrescUtilsServerTest, TheRegisterChoiceListsTheServersRegistersAfterTheNo
 
 TEST_P(PrescUtilsServerTest, ARegisterItemIsFoundByExactStrengthAndPackage)
 {
-    const int found = FindRegisterItemID(Anna(), QStringLiteral("Paramol"), QStringLiteral("1 g"),
-                                         QStringLiteral("100 tablets"), m_register);
+    const int found = FindRegisterItemID(Anna(), QStringLiteral("Paramol"), QStringLiteral("1 g"), QStringLiteral("100 tablets"),
+                                         m_register);
     EXPECT_GT(found, 0);
     EXPECT_EQ(FindRegisterItemID(Anna(), QStringLiteral("paramol"), QStringLiteral("1 g"), QStringLiteral("100 tablets"),
                                  m_register),

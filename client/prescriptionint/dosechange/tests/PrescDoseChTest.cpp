@@ -108,8 +108,7 @@ TEST_P(PrescDoseChTest, OpensOnTheLineWithItsPeriodInDays)
     EXPECT_EQ(test::Control<QLineEdit>(*frame, "edtDosage")->text(), "1x1");
     EXPECT_EQ(test::Control<QPlainTextEdit>(*frame, "memDosage")->toPlainText(), "1 tablet daily");
     EXPECT_EQ(test::Control<TOptionalDateEdit>(*frame, "CalendarFrom")->Date(), QDate(2026, 1, 31));
-    EXPECT_EQ(test::Control<QSpinBox>(*frame, "SpinEditPeriod")->value(), 10)
-        << "31 January to 9 February, both counted";
+    EXPECT_EQ(test::Control<QSpinBox>(*frame, "SpinEditPeriod")->value(), 10) << "31 January to 9 February, both counted";
     EXPECT_EQ(test::Control<QComboBox>(*frame, "cmbPeriod")->currentText(), "Days");
     EXPECT_FALSE(frame->IsModified());
     EXPECT_FALSE(test::Control<QToolButton>(*frame, "btnSave")->isEnabled());
@@ -193,8 +192,7 @@ TEST_P(PrescDoseChTest, SigningSavesTheSuccessorWithTheNewDosageAndPeriod)
     EXPECT_EQ(successor->FieldByName(kShortDosage).AsString(), "1x2");
     EXPECT_EQ(successor->FieldByName(kDosage).AsString(), "1 tablet twice daily");
     EXPECT_EQ(successor->FieldByName(kComment).AsString(), "less pain");
-    EXPECT_EQ(successor->FieldByName(kEndDate).AsDateTime().date(), QDate(2026, 2, 28))
-        << "a calendar month from 31 January";
+    EXPECT_EQ(successor->FieldByName(kEndDate).AsDateTime().date(), QDate(2026, 2, 28)) << "a calendar month from 31 January";
     EXPECT_EQ(successor->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
 }
 

@@ -29,15 +29,15 @@ class PrescEditRulesTest : public PrescIntWorld {
 protected:
     void AddDiagnosis(int kind, const char* code, const char* name, const char* furtherCode = nullptr)
     {
-        test::SaveNewDiagnose(Anna(), {.patientId = m_marta,
-                                       .journalTypeId = m_primary,
-                                       .code = QString::fromLatin1(code),
-                                       .name = QString::fromLatin1(name),
-                                       .chronic = kind == PrescFacade::kChronicDiagnoses,
-                                       .complements = furtherCode ? QStringList{QStringLiteral("further")} : QStringList(),
-                                       .dataDate = QDate(2026, 3, 1).startOfDay(),
-                                       .complementCodes = furtherCode ? QStringList{QString::fromLatin1(furtherCode)}
-                                                                      : QStringList()});
+        test::SaveNewDiagnose(Anna(),
+                              {.patientId = m_marta,
+                               .journalTypeId = m_primary,
+                               .code = QString::fromLatin1(code),
+                               .name = QString::fromLatin1(name),
+                               .chronic = kind == PrescFacade::kChronicDiagnoses,
+                               .complements = furtherCode ? QStringList{QStringLiteral("further")} : QStringList(),
+                               .dataDate = QDate(2026, 3, 1).startOfDay(),
+                               .complementCodes = furtherCode ? QStringList{QString::fromLatin1(furtherCode)} : QStringList()});
     }
 
     void AddAttention(const char* atc, const char* category)
@@ -88,9 +88,8 @@ TEST_P(PrescEditRulesTest, AtcCodesAreCheckedAgainstTheSignalsInForce)
         bool warning;
         bool attention;
     } cases[] = {
-        {"N02BE01", true, false},      {"J01CA04", false, false}, {"M01AE01", false, true},
-        {"G03AA07", false, false},     {"C09AA02, N02BE01", true, false}, {"  ", false, false},
-        {"M01AE01,N02", true, true},
+        {"N02BE01", true, false},          {"J01CA04", false, false}, {"M01AE01", false, true},    {"G03AA07", false, false},
+        {"C09AA02, N02BE01", true, false}, {"  ", false, false},      {"M01AE01,N02", true, true},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(AtcSignalsMatch(*warnings, QString::fromLatin1(test.atc), false), test.warning) << test.atc;
@@ -112,8 +111,8 @@ TEST_P(PrescEditRulesTest, ReceiversNeedAnEidAndSendingAReceiverAndALineThatIsNo
             .Bind(QStringLiteral("t"), QString(PrescFacade::kPrescriptionMessageType))
             .Exec();
     }
-    FacadeDataSet receivers =
-        FacadeProxy::Call(Anna(), PrescFacade::GetReceivers, QString(PrescFacade::kPrescriptionMessageType));
+    FacadeDataSet receivers = FacadeProxy::Call(Anna(), PrescFacade::GetReceivers,
+                                                QString(PrescFacade::kPrescriptionMessageType));
     const QList<TPrescReceiver> entries = ReceiverEntries(*receivers);
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(entries[0].name, QStringLiteral("[None]"));

@@ -154,8 +154,7 @@ TEST_P(PrescEditTest, ANewPrescriptionStartsAtTheSearchAndSavesNothingWithoutLin
     AddFreeLine(*editor, QStringLiteral("Paramol"));
     EXPECT_FALSE(editor->SearchShown());
     EXPECT_TRUE(test::Control<QPushButton>(*editor, "btnDelete")->isEnabled());
-    EXPECT_EQ(test::Control<QTreeWidget>(*editor, "TreeListDrugArt")->topLevelItem(0)->text(0),
-              QStringLiteral("Paramol "));
+    EXPECT_EQ(test::Control<QTreeWidget>(*editor, "TreeListDrugArt")->topLevelItem(0)->text(0), QStringLiteral("Paramol "));
     editor->DeleteFocusedLine();
     EXPECT_EQ(editor->LineCount(), 0);
     EXPECT_TRUE(editor->SearchShown()) << "deleting the only line shows the search page";
@@ -235,11 +234,11 @@ TEST_P(PrescEditTest, SavingThreeLinesStoresThreeRowsAndSendsThoseNotExternalInL
     test::Control<QCheckBox>(*editor, "cbSend")->setChecked(true);
     QString posted;
     TZVBusDispatcher& bus = ApplicationBus();
-    const QMetaObject::Connection listening =
-        QObject::connect(&bus, &TZVBusDispatcher::WindowMessage, [&](uint msg, quintptr, qintptr lParam) {
-            if (msg == WM_NEW_WITH_DATA)
-                posted = bus.Messages().Text(int(lParam));
-        });
+    const QMetaObject::Connection listening = QObject::connect(&bus, &TZVBusDispatcher::WindowMessage,
+                                                               [&](uint msg, quintptr, qintptr lParam) {
+                                                                   if (msg == WM_NEW_WITH_DATA)
+                                                                       posted = bus.Messages().Text(int(lParam));
+                                                               });
     ASSERT_TRUE(editor->Save());
     QCoreApplication::sendPostedEvents(&bus);
     QObject::disconnect(listening);
@@ -338,9 +337,7 @@ TEST_P(PrescEditTest, TheSearchSummarySlidesKeepTheirStateInTheLocalSettings)
 {
     std::unique_ptr<TfrmPrescEdit> first = OpenNew();
     ASSERT_NE(first, nullptr);
-    const auto slide = [](const TfrmPrescEdit& editor, const char* name) {
-        return test::Control<TZVPreViewSlide>(editor, name);
-    };
+    const auto slide = [](const TfrmPrescEdit& editor, const char* name) { return test::Control<TZVPreViewSlide>(editor, name); };
     EXPECT_TRUE(slide(*first, "PreViewSlide")->IsMiniMized());
     TRegItem local(QStringLiteral("local"));
     first->SaveLocalSettings(local);

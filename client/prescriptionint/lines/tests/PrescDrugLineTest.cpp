@@ -114,8 +114,8 @@ protected:
     }
 
     std::unique_ptr<DataSet> m_forms = Rows(PrescFacade::FormFields());
-    std::unique_ptr<DataSet> m_patterns = Rows({{QStringLiteral("ShortDosage"), FieldType::String, 10},
-                                                {QStringLiteral("MaskText"), FieldType::String, 200}});
+    std::unique_ptr<DataSet> m_patterns = Rows(
+        {{QStringLiteral("ShortDosage"), FieldType::String, 10}, {QStringLiteral("MaskText"), FieldType::String, 200}});
     std::unique_ptr<DataSet> m_item = Rows(PrescFacade::RegisterItemFields());
     TZVPrescDrug m_line{0};
     int m_modified = 0;
@@ -291,8 +291,7 @@ TEST_F(PrescDrugLineTest, AStoredRowLoadsItsPeriodAndARenewalItsRegistersPackage
     EXPECT_FALSE(renewal.findChild<QLabel*>(QStringLiteral("lblDiffPackage"))->isHidden());
     EXPECT_EQ(renewal.findChild<QSpinBox*>(QStringLiteral("SpinEditPackageNum"))->value(), 1);
     EXPECT_EQ(renewal.findChild<QLineEdit*>(QStringLiteral("edtPackage"))->text(), QStringLiteral("50 tablets"));
-    EXPECT_EQ(renewal.findChild<TZVCustomDropDownMonthCalendar*>(QStringLiteral("CalendarFrom"))->GetDate(),
-              QDate(2026, 5, 1));
+    EXPECT_EQ(renewal.findChild<TZVCustomDropDownMonthCalendar*>(QStringLiteral("CalendarFrom"))->GetDate(), QDate(2026, 5, 1));
     EXPECT_TRUE(renewal.findChild<QPlainTextEdit*>(QStringLiteral("memComment"))->toPlainText().isEmpty())
         << "a renewal starts without comment";
 }

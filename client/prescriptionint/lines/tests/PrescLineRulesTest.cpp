@@ -65,8 +65,7 @@ TEST(PrescLineRulesTest, TextsOfTheLineAreKeptAsStored)
     EXPECT_EQ(DosageWhenNecessary(QStringLiteral("1 tablet When Necessary, when necessary"), false,
                                   QStringLiteral(" when necessary"), TWordsRemoved::First),
               QStringLiteral("1 tablet, when necessary"));
-    EXPECT_EQ(DosageWhenNecessary(QStringLiteral("1 tablet"), false, QStringLiteral(" when necessary"),
-                                  TWordsRemoved::First),
+    EXPECT_EQ(DosageWhenNecessary(QStringLiteral("1 tablet"), false, QStringLiteral(" when necessary"), TWordsRemoved::First),
               QStringLiteral("1 tablet"));
     EXPECT_EQ(LineCost(4.5, 0), 4.5);
     EXPECT_EQ(LineCost(4.5, 3), 13.5);

@@ -131,13 +131,15 @@ TEST_P(PrescDataTest, FramesAreMadeByCommandKindAndParameters)
 
 TEST_P(PrescDataTest, ThePreviewTellsTheRowAndOnlyTheViewMarksAnExternalOne)
 {
-    const int id = Save({.diagnoseCode = QStringLiteral(" E11 "), .diagnose = QStringLiteral("Diabetes"),
-                         .external = true, .comment = QStringLiteral("  ")});
+    const int id = Save({.diagnoseCode = QStringLiteral(" E11 "),
+                         .diagnose = QStringLiteral("Diabetes"),
+                         .external = true,
+                         .comment = QStringLiteral("  ")});
     FacadeDataSet row = Stored(id);
     const QList<TPrescTextRow> preview = PrescPreviewRows(*row, TPrescPreviewMode::Preview);
-    EXPECT_EQ(Captions(preview),
-              (QStringList{"Prescription", "Preparation form", "Strength", "ATC code", "Diagnose"}));
-    EXPECT_TRUE(preview[0].text.startsWith(QStringLiteral("Paramol, 1 tablet daily\nContinuous from "))) << preview[0].text.toStdString();
+    EXPECT_EQ(Captions(preview), (QStringList{"Prescription", "Preparation form", "Strength", "ATC code", "Diagnose"}));
+    EXPECT_TRUE(preview[0].text.startsWith(QStringLiteral("Paramol, 1 tablet daily\nContinuous from ")))
+        << preview[0].text.toStdString();
     EXPECT_FALSE(preview[0].text.contains(QStringLiteral("External prescription")));
     EXPECT_EQ(preview[4].text, QStringLiteral("E11 Diabetes"));
     EXPECT_TRUE(PrescPreviewRows(*row, TPrescPreviewMode::View)[0].text.endsWith(QStringLiteral(" External prescription\n")));
@@ -149,8 +151,8 @@ TEST_P(PrescDataTest, ThePreviewTellsTheRowAndOnlyTheViewMarksAnExternalOne)
     row->FieldByName(kReimbursment).SetAsInteger(50);
     row->Post();
     EXPECT_EQ(Captions(PrescPreviewRows(*row, TPrescPreviewMode::Preview)),
-              (QStringList{"Prescription", "Discontinued", "Preparation form", "Strength", "ATC code", "Diagnose",
-                           "Reimbursment", "Comment"}));
+              (QStringList{"Prescription", "Discontinued", "Preparation form", "Strength", "ATC code", "Diagnose", "Reimbursment",
+                           "Comment"}));
     const QList<TPrescJournalLine> lines = PrescJournalLines(*row);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].text.startsWith(QStringLiteral("Paramol, 500 mg, Tablet\n1 tablet daily\nContinuous from ")));
@@ -165,8 +167,8 @@ TEST_P(PrescDataTest, TheMessageBodyWritesWhatTheRowHolds)
                                                        "VALUES ('Harbour', '5790000000029', TRUE) RETURNING address_id"))
                              .ExecScalar()
                              .toInt();
-    const int id = Save({.strength = QString(), .diagnose = QStringLiteral("Pain"), .addressId = pharmacy,
-                         .withPackages = false});
+    const int id = Save(
+        {.strength = QString(), .diagnose = QStringLiteral("Pain"), .addressId = pharmacy, .withPackages = false});
     QorMessage::TXMLQorMessage envelope = QorMessage::NewQorMessage();
     QorMessage::FillQorPrescriptionInt(envelope.Body().QorPrescriptionInt(), PrescMessageOf(*Stored(id)));
     const QString xml = envelope.XML();
@@ -203,8 +205,8 @@ TEST_P(PrescDataTest, PrintoutsSortEndedRowsAfterTheCurrentAndTheCurrentListKeep
     EXPECT_EQ(all.comment, nullptr);
     EXPECT_THROW(all.rows->FieldByName(kIteration), Exception) << "only the card prints iterations";
 
-    TPrescriptionPrintout current =
-        PrescPrintout(kPrescCurrentReport, *rows, today, [] { return std::optional<QString>(QStringLiteral("Bring list")); });
+    TPrescriptionPrintout current = PrescPrintout(kPrescCurrentReport, *rows, today,
+                                                  [] { return std::optional<QString>(QStringLiteral("Bring list")); });
     EXPECT_EQ(current.rows->RecordCount(), 1);
     ASSERT_NE(current.comment, nullptr);
     EXPECT_EQ(current.comment->FieldByName(kComment).AsString(), QStringLiteral("Bring list"));

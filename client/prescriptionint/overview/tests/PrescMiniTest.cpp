@@ -32,8 +32,7 @@ TEST_P(PrescMiniTest, OnlyCurrentPrescriptionsShowWithTheirDosage)
     Save(QStringLiteral("ends today"), today);
     Save(QStringLiteral("ends tomorrow"), today.addDays(1));
     const int canceled = Save(QStringLiteral("discontinued"));
-    FacadeProxy::Call(Anna(), PrescFacade::CancelPrescription, canceled, 1, m_annaUserId, QDateTime(today, QTime()),
-                      QString());
+    FacadeProxy::Call(Anna(), PrescFacade::CancelPrescription, canceled, 1, m_annaUserId, QDateTime(today, QTime()), QString());
 
     FacadeDataSet rows = FacadeProxy::Call(Anna(), PrescFacade::GetPrescriptions, m_marta, m_primary);
     QStringList shown;

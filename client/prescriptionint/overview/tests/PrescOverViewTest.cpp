@@ -106,8 +106,7 @@ protected:
         QStringList groups;
         if (index < 0)
             return groups;
-        for (const TZVTreeListRow* parent = overview.List()->GetRow(index)->GetParent(); parent;
-             parent = parent->GetParent())
+        for (const TZVTreeListRow* parent = overview.List()->GetRow(index)->GetParent(); parent; parent = parent->GetParent())
             groups.prepend(parent->GetCell(Column::colDate)->GetText());
         return groups;
     }
@@ -129,8 +128,8 @@ TEST_P(PrescOverViewTest, RowsGoToTheirGroupsByStateAndKind)
     const int whenNecessary = Save(QStringLiteral("When needed"), today.addDays(5), true);
     const int ended = Save(QStringLiteral("Ended"), today.addDays(-1));
     const int discontinued = Save(QStringLiteral("Stopped"));
-    FacadeProxy::Call(Anna(), PrescFacade::CancelPrescription, discontinued, 1, m_annaUserId,
-                      QDateTime(today, QTime()), QStringLiteral("Rash"));
+    FacadeProxy::Call(Anna(), PrescFacade::CancelPrescription, discontinued, 1, m_annaUserId, QDateTime(today, QTime()),
+                      QStringLiteral("Rash"));
 
     std::unique_ptr<TfrmPrescOverView> overview = Open();
     ASSERT_NE(overview, nullptr);

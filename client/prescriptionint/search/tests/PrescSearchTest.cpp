@@ -134,7 +134,8 @@ TEST_P(PrescSearchTest, ARegisterIsSearchedByNameOrAtcAndTheChosenItemGoesToTheE
     EXPECT_TRUE(timer->isActive()) << "opening the slide starts the summary";
     timer->start(0);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(search.findChild<QTextBrowser*>(QStringLiteral("RichViewSearch"))->toPlainText().contains(QStringLiteral("N02BE01")));
+    EXPECT_TRUE(
+        search.findChild<QTextBrowser*>(QStringLiteral("RichViewSearch"))->toPlainText().contains(QStringLiteral("N02BE01")));
 }
 
 TEST_P(PrescSearchTest, TheEditorsButtonsFollowThePanelAndItsFocusedRow)
@@ -225,7 +226,9 @@ TEST_P(PrescSearchTest, TheSettingsChooseTheRegisterAndTheTemplatePage)
         int last;
         int preferred;
         int chosenId;
-    } cases[] = {{true, m_register, 0, m_register}, {true, m_register + 50, 0, -1}, {false, m_register + 50, m_register, m_register},
+    } cases[] = {{true, m_register, 0, m_register},
+                 {true, m_register + 50, 0, -1},
+                 {false, m_register + 50, m_register, m_register},
                  {false, 0, 0, 0}};
     for (const auto& test : cases) {
         settings.SetRememberRegister(test.remember);

@@ -36,8 +36,7 @@ TEST(FrameManageTemplateIntTest, UpdateIsOfferedForTemplatesTheUserMayChange)
     for (const auto& test : cases) {
         TZVFrameManageTemplateInt frame(test.adminLevel);
         frame.SetTemplate(Template(test.itemId, test.common));
-        EXPECT_EQ(frame.findChild<QWidget*>(QStringLiteral("lblUpdateDrugTemplate"))->isEnabled(), test.updatable)
-            << test.what;
+        EXPECT_EQ(frame.findChild<QWidget*>(QStringLiteral("lblUpdateDrugTemplate"))->isEnabled(), test.updatable) << test.what;
         EXPECT_TRUE(frame.findChild<QWidget*>(QStringLiteral("lblAddDrugTemplate"))->isEnabled()) << test.what;
     }
     TZVFrameManageTemplateInt withoutTemplate(2);

@@ -71,8 +71,8 @@ TEST(RadiologyOrderChecksTest, EachExaminationIsCheckedForWhatItRequires)
 
 TEST(RadiologyOrderChecksTest, LocationsTurnUnknownCodesAndCaptionsIntoNone)
 {
-    EXPECT_EQ(LocationCaptions(), (QStringList{QStringLiteral("None"), QStringLiteral("Left"), QStringLiteral("Right"),
-                                               QStringLiteral("Both")}));
+    EXPECT_EQ(LocationCaptions(),
+              (QStringList{QStringLiteral("None"), QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Both")}));
     for (const char* code : {"N", "L", "R", "B"})
         EXPECT_EQ(LocationCode(LocationCaption(QString::fromLatin1(code))), QString::fromLatin1(code));
     EXPECT_EQ(LocationCaption(QStringLiteral("X")), QStringLiteral("None"));

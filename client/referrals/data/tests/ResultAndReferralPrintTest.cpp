@@ -19,11 +19,16 @@ TEST(ResultPrintTest, EveryFindingGetsARowRepeatingItsMethodAndExamination)
 {
     ResultPrintValues values;
     values.status = QStringLiteral("Final");
-    ResultPrintValues::Examination knee{QStringLiteral("Knee"), QStringLiteral("NGC"), QStringLiteral("Left"),
-                                        QDateTime(QDate(2026, 3, 4), QTime(10, 30)), QStringLiteral("c"), QStringLiteral("ref"),
+    ResultPrintValues::Examination knee{QStringLiteral("Knee"),
+                                        QStringLiteral("NGC"),
+                                        QStringLiteral("Left"),
+                                        QDateTime(QDate(2026, 3, 4), QTime(10, 30)),
+                                        QStringLiteral("c"),
+                                        QStringLiteral("ref"),
                                         {}};
     knee.methods = {{QStringLiteral("X-ray"), QString(), {}},
-                    {QStringLiteral("CT"), QStringLiteral("C1"),
+                    {QStringLiteral("CT"),
+                     QStringLiteral("C1"),
                      {{QStringLiteral("A"), QStringLiteral("a")}, {QStringLiteral("B"), QString()}}}};
     ResultPrintValues::Examination chest{QStringLiteral("Chest"), QString(), QString(), {}, QString(), QString(), {}};
     values.examinations = {knee, chest};
@@ -32,7 +37,8 @@ TEST(ResultPrintTest, EveryFindingGetsARowRepeatingItsMethodAndExamination)
     DataSet& findings = *sets.findings;
     EXPECT_EQ(Column(findings, "Examination"),
               (QStringList{QStringLiteral("Knee"), QStringLiteral("Knee"), QStringLiteral("Knee"), QStringLiteral("Chest")}));
-    EXPECT_EQ(Column(findings, "Method"), (QStringList{QStringLiteral("X-ray"), QStringLiteral("CT"), QStringLiteral("CT"), QString()}));
+    EXPECT_EQ(Column(findings, "Method"),
+              (QStringList{QStringLiteral("X-ray"), QStringLiteral("CT"), QStringLiteral("CT"), QString()}));
     EXPECT_EQ(Column(findings, "finding"), (QStringList{QString(), QStringLiteral("A"), QStringLiteral("B"), QString()}))
         << "fields are found in any letter case";
     EXPECT_EQ(Column(findings, "FindingCOde"), (QStringList{QString(), QStringLiteral("a"), QString(), QString()}));

@@ -56,11 +56,10 @@ protected:
     {
         m_source.messageTypes[kRadiology] = {{QStringLiteral("QorDocument"), true}, {QStringLiteral("QorRadiologyOrder"), true}};
         m_source.catalogues[kRadiology] = {{kSkeleton, QStringLiteral("Skeleton"), true},
-                                            {kUltrasound, QStringLiteral("Ultrasound"), false}};
-        m_source.items[kSkeleton] = {Item(1, 0, false, "Thorax", "GAC", 450.0),
-                                      Item(2, 0, true, "Legs", ""),
-                                      Item(3, 2, false, "Knee", "NGC", 650.0, true),
-                                      Item(4, 0, false, "CT abdomen", "CTB", 2400.0, false, true, true)};
+                                           {kUltrasound, QStringLiteral("Ultrasound"), false}};
+        m_source.items[kSkeleton] = {Item(1, 0, false, "Thorax", "GAC", 450.0), Item(2, 0, true, "Legs", ""),
+                                     Item(3, 2, false, "Knee", "NGC", 650.0, true),
+                                     Item(4, 0, false, "CT abdomen", "CTB", 2400.0, false, true, true)};
         m_source.items[kUltrasound] = {Item(5, 0, false, "Abdomen", "UB")};
         m_source.receivers = {{kRadiology}, {9}};
         m_host.addressId = kRadiology;
@@ -264,8 +263,7 @@ TEST_F(RadiologyOrderTest, MissingRequirementsAskBeforeSavingAndNoLeadsToTheFirs
     EXPECT_FALSE(part->ConfirmSave(message, show));
     ASSERT_EQ(dialogs.Calls().size(), 1u);
     EXPECT_EQ(dialogs.Calls()[0].caption, QStringLiteral("Mandatory fields missing"));
-    EXPECT_EQ(dialogs.Calls()[0].text,
-              QStringLiteral("Creatinin required\nLength and Weight required\n\nContinue anyway?"));
+    EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("Creatinin required\nLength and Weight required\n\nContinue anyway?"));
     EXPECT_EQ(Control<QTabWidget>(*part, "PageRadiologyOrder")->currentIndex(), 1) << "the patient's values";
     EXPECT_TRUE(part->ConfirmSave(message, show)) << "Yes saves anyway";
     EXPECT_TRUE(part->CanSend()) << "sending checks silently";

@@ -25,9 +25,8 @@ TEST(RadiologyOrderViewTest, SectionsAreShownInOrderAndOnlyWhenTheirElementHolds
                                   "</RequestedExamination><Diagnosis><Name>Gonarthrosis</Name><Code>M17</Code></Diagnosis>"
                                   "<ReferralComment>Soon</ReferralComment>"
                                   "<RequestedExaminationDate></RequestedExaminationDate>"));
-    EXPECT_EQ(Captions(view), (QStringList{QStringLiteral("Examinations:"), QStringLiteral("Check"),
-                                           QStringLiteral("Anamnesis:"), QStringLiteral("Diagnosis:"),
-                                           QStringLiteral("Referral comment")}));
+    EXPECT_EQ(Captions(view), (QStringList{QStringLiteral("Examinations:"), QStringLiteral("Check"), QStringLiteral("Anamnesis:"),
+                                           QStringLiteral("Diagnosis:"), QStringLiteral("Referral comment")}));
     EXPECT_TRUE(ValueOf(view, QStringLiteral("Examinations:")).contains(QStringLiteral("Knee\nNGC\nNone")))
         << ValueOf(view, QStringLiteral("Examinations:")).toStdString();
     EXPECT_TRUE(ValueOf(view, QStringLiteral("Check")).contains(QStringLiteral("☑ Urgent")));
@@ -77,8 +76,8 @@ TEST(RadiologyOrderViewTest, ContentThatIsNoOrderLeavesTheViewHidden)
 
 TEST(RadiologyOrderViewTest, LocationsShowTheirCaptionAndAnyOtherCodeNone)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"N", "None"}, {"", "None"}, {"L", "Left"}, {"R", "Right"}, {"B", "Both"}, {"X", "None"}};
+    const std::pair<const char*, const char*> cases[] = {{"N", "None"},  {"", "None"},  {"L", "Left"},
+                                                         {"R", "Right"}, {"B", "Both"}, {"X", "None"}};
     for (const auto& [code, caption] : cases)
         EXPECT_EQ(TFrameRadOrderView::LocationText(QString::fromLatin1(code)), QString::fromLatin1(caption)) << code;
 }

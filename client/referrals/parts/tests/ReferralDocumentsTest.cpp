@@ -186,10 +186,11 @@ TEST_P(ReferralDocumentsTest, TheDocumentViewShowsEachStoredElectronicDocumentIn
     result.medicalOpinion = QStringLiteral("Normal");
     GeneralReferral referral;
     referral.questionAtIssue = QStringLiteral("Why?");
-    const int dataRowId = AddElectronicDocument({{QStringLiteral("~R1"), WriteRadiologyOrder(order)},
-                                                 {QStringLiteral("~R2"), WriteRadiologyResult(result)},
-                                                 {QStringLiteral("~G1"), WriteGeneralReferral(referral)},
-                                                 {QStringLiteral("~G2"), WriteGeneralReferralAnswer({{}, {}, QStringLiteral("Yes")})}});
+    const int dataRowId = AddElectronicDocument(
+        {{QStringLiteral("~R1"), WriteRadiologyOrder(order)},
+         {QStringLiteral("~R2"), WriteRadiologyResult(result)},
+         {QStringLiteral("~G1"), WriteGeneralReferral(referral)},
+         {QStringLiteral("~G2"), WriteGeneralReferralAnswer({{}, {}, QStringLiteral("Yes")})}});
     TZVModuleParamCommand params;
     params.SetViewState(TViewState::vsView);
     params.SetDataRowID(dataRowId);
@@ -236,8 +237,9 @@ TEST_P(ReferralDocumentsTest, TheDocumentEditorEditsAStoredOrderAndSavesItThroug
     RadiologyOrder order;
     order.examinations = {{QStringLiteral("Knee"), QStringLiteral("NGC"), QStringLiteral("L")}};
     const int dataRowId = AddElectronicDocument({{QStringLiteral("~R1"), WriteRadiologyOrder(order)}});
-    const int heading =
-        SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES ('Radiology') RETURNING term_id")).ExecScalar().toInt();
+    const int heading = SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES ('Radiology') RETURNING term_id"))
+                            .ExecScalar()
+                            .toInt();
     SqlQuery(Db(), QStringLiteral("INSERT INTO document_headings (term_id) VALUES (:term)"))
         .Bind(QStringLiteral("term"), heading)
         .Exec();
@@ -266,8 +268,8 @@ TEST_P(ReferralDocumentsTest, TheDocumentEditorEditsAStoredOrderAndSavesItThroug
     EXPECT_TRUE(part.IsModified());
     test::ScriptedDialogs dialogs; // a complete order saves without a question
     ASSERT_TRUE(editor->Save());
-    auto [document, attachments, address, person, watch] =
-        FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit, dataRowId);
+    auto [document, attachments, address, person, watch] = FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit,
+                                                                             dataRowId);
     ASSERT_EQ(attachments->RecordCount(), 1);
     EXPECT_EQ(attachments->FieldByName(DocumentFacade::Fields::kAttachmentType).AsString(), QStringLiteral("E"));
     EXPECT_EQ(attachments->FieldByName(DocumentFacade::Fields::kExtension).AsString(), QStringLiteral("~R1"));
@@ -302,8 +304,8 @@ TEST_P(ReferralDocumentsTest, UpdateTakesTheLatestRegisteredMeasuresOfTheCaseboo
         MeasurementFacade::MeasurementSet set = test::NewTestMeasurement(Session(), kPatientId, m_journalType, name, items);
         test::SaveTestMeasurement(Session(), set);
     };
-    measure(QStringLiteral("Before"), {{length, kLengthTerm, QStringLiteral("150"), {}, old},
-                                       {weight, kWeightTerm, QStringLiteral("60"), {}, old}});
+    measure(QStringLiteral("Before"),
+            {{length, kLengthTerm, QStringLiteral("150"), {}, old}, {weight, kWeightTerm, QStringLiteral("60"), {}, old}});
     measure(QStringLiteral("Now"), {{length, kLengthTerm, QStringLiteral("178"), {}, recent},
                                     {weight, kWeightTerm, QStringLiteral("81.8"), {}, recent},
                                     {creatinine, kCreatinineTerm, QStringLiteral("84"), {}, sampled}});
@@ -336,8 +338,8 @@ TEST_P(ReferralDocumentsTest, FindPicksOneOfThePatientsDiagnosesInTheOrderAndThe
                                       .name = QStringLiteral("Diabetes"),
                                       .chronic = true});
     InstalledClinicalValues values;
-    const QStringList lines{"[Choose from patient´s diagnoses]", "Chronic diagnoses", "Diabetes", "Contact diagnoses",
-                            "Common cold", "Fever"};
+    const QStringList lines{
+        "[Choose from patient´s diagnoses]", "Chronic diagnoses", "Diabetes", "Contact diagnoses", "Common cold", "Fever"};
     test::FakeEditorHost editor;
     std::unique_ptr<QWidget> order(NewEditorPart<TZVRadiologyOrder1>(editor, QStringLiteral("~R1")));
     std::unique_ptr<QWidget> referral(NewEditorPart<TZVGenRefOrder>(editor, QStringLiteral("~G1")));

@@ -69,39 +69,31 @@ INSTANTIATE_TEST_SUITE_P(
     Properties, ComponentPropertyTest,
     ::testing::Values(PropertyCase{ComponentKind::Label, "name", QStringLiteral("Title")},
                       PropertyCase{ComponentKind::Label, "userName", QStringLiteral("Heading")},
-                      PropertyCase{ComponentKind::Label, "tag", 7},
-                      PropertyCase{ComponentKind::Label, "left", 40},
-                      PropertyCase{ComponentKind::Label, "top", 12},
-                      PropertyCase{ComponentKind::Label, "width", 150},
-                      PropertyCase{ComponentKind::Label, "height", 33},
-                      PropertyCase{ComponentKind::Label, "visible", false},
+                      PropertyCase{ComponentKind::Label, "tag", 7}, PropertyCase{ComponentKind::Label, "left", 40},
+                      PropertyCase{ComponentKind::Label, "top", 12}, PropertyCase{ComponentKind::Label, "width", 150},
+                      PropertyCase{ComponentKind::Label, "height", 33}, PropertyCase{ComponentKind::Label, "visible", false},
                       PropertyCase{ComponentKind::Label, "visibleWhen", QStringLiteral("DocumentInfo.Printing")},
                       PropertyCase{ComponentKind::Label, "font", QStringLiteral("DejaVu Serif,14,bold")},
                       PropertyCase{ComponentKind::Label, "color", QColor(Qt::red)},
                       PropertyCase{ComponentKind::Label, "transparent", false},
-                      PropertyCase{ComponentKind::Label, "wordWrap", true},
-                      PropertyCase{ComponentKind::Label, "align", 2},
+                      PropertyCase{ComponentKind::Label, "wordWrap", true}, PropertyCase{ComponentKind::Label, "align", 2},
                       PropertyCase{ComponentKind::Label, "autoSize", true},
                       PropertyCase{ComponentKind::Label, "text", QStringLiteral("Warnings")},
                       PropertyCase{ComponentKind::DbText, "pipeline", QStringLiteral("Warning")},
                       PropertyCase{ComponentKind::DbText, "field", QStringLiteral("Text")},
                       PropertyCase{ComponentKind::DbMemo, "stretch", true},
                       PropertyCase{ComponentKind::Variable, "expr", QStringLiteral("Page")},
-                      PropertyCase{ComponentKind::Shape, "shape", 1},
-                      PropertyCase{ComponentKind::Line, "position", 3},
-                      PropertyCase{ComponentKind::Line, "style", 1},
-                      PropertyCase{ComponentKind::Line, "weight", 2.5},
+                      PropertyCase{ComponentKind::Shape, "shape", 1}, PropertyCase{ComponentKind::Line, "position", 3},
+                      PropertyCase{ComponentKind::Line, "style", 1}, PropertyCase{ComponentKind::Line, "weight", 2.5},
                       PropertyCase{ComponentKind::RichText, "html", QStringLiteral("<p><b>Note</b></p>")},
                       PropertyCase{ComponentKind::RichText, "stretch", true},
                       PropertyCase{ComponentKind::DbRichText, "pipeline", QStringLiteral("Journal")},
                       PropertyCase{ComponentKind::DbRichText, "field", QStringLiteral("Html")},
-                      PropertyCase{ComponentKind::DbRichText, "stretch", true},
-                      PropertyCase{ComponentKind::SubReport, "mode", 1},
+                      PropertyCase{ComponentKind::DbRichText, "stretch", true}, PropertyCase{ComponentKind::SubReport, "mode", 1},
                       PropertyCase{ComponentKind::Input, "kind", 4},
                       PropertyCase{ComponentKind::Input, "mask", QStringLiteral("\\d+")},
                       PropertyCase{ComponentKind::Input, "showCode", true},
-                      PropertyCase{ComponentKind::CheckBox, "checked", false},
-                      PropertyCase{ComponentKind::CheckBox, "style", 3},
+                      PropertyCase{ComponentKind::CheckBox, "checked", false}, PropertyCase{ComponentKind::CheckBox, "style", 3},
                       PropertyCase{ComponentKind::CheckBox, "booleanTrue", QStringLiteral("J")}));
 
 TEST(ComponentPropertiesTest, KindsListTheCommonPropertiesFirstAndOnlyTheirOwnAfter)
@@ -253,9 +245,8 @@ bool HasRed(const QImage& image, const QRect& area)
 TEST(DesignerPaintingTest, RichTextIsDrawnAsItPrintsAndCutAtItsFrame)
 {
     Component component = NewComponent(ComponentKind::RichText, QStringLiteral("RichText1"));
-    std::get<RichText>(component).html =
-        QStringLiteral("<p style=\"color:#ff0000\">one</p><p style=\"color:#ff0000\">two</p>"
-                       "<p style=\"color:#ff0000\">three</p>");
+    std::get<RichText>(component).html = QStringLiteral("<p style=\"color:#ff0000\">one</p><p style=\"color:#ff0000\">two</p>"
+                                                        "<p style=\"color:#ff0000\">three</p>");
     QImage image(200, 120, QImage::Format_ARGB32);
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);

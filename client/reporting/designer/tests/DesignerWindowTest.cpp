@@ -54,7 +54,8 @@ Layout SampleLayout()
 std::vector<DesignerPipeline> SamplePipelines()
 {
     return {{QStringLiteral("MainDataSet"), QStringLiteral("Warning"), {{QStringLiteral("Text"), {}}}},
-            {QStringLiteral("PatientCodes"), QStringLiteral("PatientCodes"),
+            {QStringLiteral("PatientCodes"),
+             QStringLiteral("PatientCodes"),
              {{QStringLiteral("F12"), QStringLiteral("BloodGroup")}}}};
 }
 
@@ -87,8 +88,7 @@ protected:
 
     void Open(const Layout& layout, DesignerPalette palette = DesignerPalette::Report)
     {
-        window = std::make_unique<ReportDesignerWindow>(layout, SamplePipelines(), QStringLiteral("Design"), nullptr,
-                                                        palette);
+        window = std::make_unique<ReportDesignerWindow>(layout, SamplePipelines(), QStringLiteral("Design"), nullptr, palette);
         window->show();
         QCoreApplication::sendPostedEvents();
     }
@@ -154,21 +154,20 @@ TEST_P(PropertyTableEditTest, AnEditChangesTheLayoutAndUndoRestoresIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Editors, PropertyTableEditTest,
-    ::testing::Values(
-        TableEditCase{"text", [](QWidget* e) { Type(e, QStringLiteral("Hints")); },
-                      [](const Label& l) { return l.text == "Hints"; }},
-        TableEditCase{"userName", [](QWidget* e) { Type(e, QStringLiteral("Title")); },
-                      [](const Label& l) { return l.userName == "Title"; }},
-        TableEditCase{"font", [](QWidget* e) { Type(e, QStringLiteral("DejaVu Serif,12,bold")); },
-                      [](const Label& l) { return l.font.family == "DejaVu Serif" && l.font.bold; }},
-        TableEditCase{"color", [](QWidget* e) { Type(e, QStringLiteral("#ff0000")); },
-                      [](const Label& l) { return l.color == QColor(Qt::red); }},
-        TableEditCase{"left", [](QWidget* e) { qobject_cast<QSpinBox*>(e)->setValue(48); },
-                      [](const Label& l) { return l.geometry.left == 48; }},
-        TableEditCase{"wordWrap", [](QWidget* e) { qobject_cast<QCheckBox*>(e)->click(); },
-                      [](const Label& l) { return l.wordWrap; }},
-        TableEditCase{"align", [](QWidget* e) { qobject_cast<QComboBox*>(e)->setCurrentIndex(2); },
-                      [](const Label& l) { return l.align == TextAlign::Right; }}));
+    ::testing::Values(TableEditCase{"text", [](QWidget* e) { Type(e, QStringLiteral("Hints")); },
+                                    [](const Label& l) { return l.text == "Hints"; }},
+                      TableEditCase{"userName", [](QWidget* e) { Type(e, QStringLiteral("Title")); },
+                                    [](const Label& l) { return l.userName == "Title"; }},
+                      TableEditCase{"font", [](QWidget* e) { Type(e, QStringLiteral("DejaVu Serif,12,bold")); },
+                                    [](const Label& l) { return l.font.family == "DejaVu Serif" && l.font.bold; }},
+                      TableEditCase{"color", [](QWidget* e) { Type(e, QStringLiteral("#ff0000")); },
+                                    [](const Label& l) { return l.color == QColor(Qt::red); }},
+                      TableEditCase{"left", [](QWidget* e) { qobject_cast<QSpinBox*>(e)->setValue(48); },
+                                    [](const Label& l) { return l.geometry.left == 48; }},
+                      TableEditCase{"wordWrap", [](QWidget* e) { qobject_cast<QCheckBox*>(e)->click(); },
+                                    [](const Label& l) { return l.wordWrap; }},
+                      TableEditCase{"align", [](QWidget* e) { qobject_cast<QComboBox*>(e)->setCurrentIndex(2); },
+                                    [](const Label& l) { return l.align == TextAlign::Right; }}));
 
 TEST_F(DesignerWindowTest, TheTableFollowsTheSelectionAndShowsDataSources)
 {
@@ -260,12 +259,12 @@ TEST_F(DesignerWindowTest, FillInFieldsAreOfferedOnlyForForms)
         return entries.mid(0, entries.indexOf(QStringLiteral("title"))); // the components, before the bands
     };
     Open(Layout{});
-    EXPECT_EQ(palette(), (QStringList{"label", "memo", "dbText", "dbMemo", "richText", "dbRichText", "variable", "line",
-                                      "shape", "image", "subReport", "checkBox"}));
+    EXPECT_EQ(palette(), (QStringList{"label", "memo", "dbText", "dbMemo", "richText", "dbRichText", "variable", "line", "shape",
+                                      "image", "subReport", "checkBox"}));
     Open(Layout{}, DesignerPalette::Form);
-    EXPECT_EQ(palette(), (QStringList{"label", "input_memo", "dbText", "dbMemo", "richText", "dbRichText", "variable",
-                                      "line", "shape", "image", "subReport", "input_edit", "input_date",
-                                      "input_fixMemo", "input_diagnosis", "checkBox"}));
+    EXPECT_EQ(palette(),
+              (QStringList{"label", "input_memo", "dbText", "dbMemo", "richText", "dbRichText", "variable", "line", "shape",
+                           "image", "subReport", "input_edit", "input_date", "input_fixMemo", "input_diagnosis", "checkBox"}));
 }
 
 TEST_F(DesignerWindowTest, ComponentsNeedABandFirst)
@@ -296,8 +295,8 @@ TEST_F(DesignerWindowTest, ResizingByTheHandleSnapsTheLowerRightCorner)
 
     const Geometry& geometry = CommonOf(Edited(), kLabel).geometry;
     EXPECT_EQ(geometry.left, 16);
-    EXPECT_EQ(geometry.width, 120);  // right edge 116 + 22 to 136
-    EXPECT_EQ(geometry.height, 32);  // bottom 28 + 9 to 40
+    EXPECT_EQ(geometry.width, 120); // right edge 116 + 22 to 136
+    EXPECT_EQ(geometry.height, 32); // bottom 28 + 9 to 40
 }
 
 TEST_F(DesignerWindowTest, WithoutSnappingTheMouseMovesByThePixel)
@@ -361,8 +360,8 @@ TEST_F(DesignerWindowTest, CtrlAndTheWheelZoomInStepsAndTheZoomBoxFollows)
     const QSize atHundred = Page()->sizeHint();
     const auto wheel = [this](int delta, Qt::KeyboardModifiers modifiers) {
         const QPointF at = Page()->rect().center();
-        QWheelEvent event(at, Page()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent event(at, Page()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                          false);
         QCoreApplication::sendEvent(Page(), &event);
     };
     auto* box = Child<QComboBox>("cbxZoom");
@@ -705,8 +704,7 @@ TEST_F(DesignerWindowTest, GridSettingsAreKeptUnderTheDesignersSettings)
 // DesignLayout runs modally; the script acts on the open window from the event loop.
 class DesignLayoutTest : public ::testing::Test {
 protected:
-    bool Design(Layout& layout, const std::function<void(ReportDesignerWindow&)>& script,
-                QDialogButtonBox::StandardButton button)
+    bool Design(Layout& layout, const std::function<void(ReportDesignerWindow&)>& script, QDialogButtonBox::StandardButton button)
     {
         Script(script, button);
         return DesignLayout(layout, SamplePipelines(), QStringLiteral("Warning_Card1"), nullptr);

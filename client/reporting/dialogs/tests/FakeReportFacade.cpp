@@ -47,9 +47,7 @@ void FakeReportFacade::Serve()
         saves << QStringLiteral("definitions");
         Apply(
             *delta, definitionId, [this](const QVariant& id) -> DataSet& { return DefinitionsHolding(id); },
-            [this](DataSet& row) -> DataSet& {
-                return Definitions(row.FieldByName(QStringLiteral("ReportName")).AsString());
-            });
+            [this](DataSet& row) -> DataSet& { return Definitions(row.FieldByName(QStringLiteral("ReportName")).AsString()); });
         for (auto& [name, rows] : m_definitions)
             Store(*rows, QStringLiteral("ReportDefId"), m_nextDefinitionId);
         return 1;
@@ -77,8 +75,7 @@ DataSet& FakeReportFacade::DefinitionsHolding(const QVariant& reportDefId)
     return m_newDefinitions; // holds none: the save is refused
 }
 
-void FakeReportFacade::Apply(DataSet& delta, const QString& idField,
-                             const std::function<DataSet&(const QVariant& id)>& tableOf,
+void FakeReportFacade::Apply(DataSet& delta, const QString& idField, const std::function<DataSet&(const QVariant& id)>& tableOf,
                              const std::function<DataSet&(DataSet& newRow)>& tableOfNew)
 {
     const qsizetype idIndex = std::find_if(delta.FieldDefs().begin(), delta.FieldDefs().end(),
@@ -113,7 +110,8 @@ void FakeReportFacade::Apply(DataSet& delta, const QString& idField,
 void FakeReportFacade::AddDefinitionFields(DataSet& rows)
 {
     AddFields(rows, QStringLiteral("ReportDefId"),
-              {{QStringLiteral("ReportName"), FieldType::String, 50}, {QStringLiteral("Name"), FieldType::String, 50},
+              {{QStringLiteral("ReportName"), FieldType::String, 50},
+               {QStringLiteral("Name"), FieldType::String, 50},
                {QStringLiteral("Template"), FieldType::Blob}});
 }
 
@@ -127,8 +125,7 @@ DataSet& FakeReportFacade::Definitions(const QString& reportName)
     return *rows;
 }
 
-void FakeReportFacade::AddDefinition(const QString& reportName, const QString& name, bool active,
-                                     const QByteArray& layout)
+void FakeReportFacade::AddDefinition(const QString& reportName, const QString& name, bool active, const QByteArray& layout)
 {
     m_newDefinitions.Append();
     m_newDefinitions.FieldByName(QStringLiteral("ReportName")).SetAsString(reportName);

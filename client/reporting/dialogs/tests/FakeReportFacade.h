@@ -34,8 +34,7 @@ private:
     static std::unique_ptr<DataSet> RowsWhere(const DataSet& rows, const QString& field, const QVariant& value);
     static void Store(DataSet& stored, const QString& idField, int& nextId);
     // The delta's rows applied to the stored rows of their table, matched by id.
-    static void Apply(DataSet& delta, const QString& idField,
-                      const std::function<DataSet&(const QVariant& id)>& tableOf,
+    static void Apply(DataSet& delta, const QString& idField, const std::function<DataSet&(const QVariant& id)>& tableOf,
                       const std::function<DataSet&(DataSet& newRow)>& tableOfNew);
 
     static void AddDefinitionFields(DataSet& rows);

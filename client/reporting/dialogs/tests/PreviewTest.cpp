@@ -82,10 +82,14 @@ struct KeyCase {
 TEST_F(PreviewTest, KeysPageAndZoom)
 {
     const KeyCase cases[] = {
-        {Qt::Key_Return, Qt::NoModifier, 2, 100},  {Qt::Key_Enter, Qt::KeypadModifier, 3, 100},
-        {Qt::Key_Backspace, Qt::NoModifier, 2, 100}, {Qt::Key_Return, Qt::ControlModifier, 3, 100},
-        {Qt::Key_Backspace, Qt::ControlModifier, 1, 100}, {Qt::Key_Plus, Qt::KeypadModifier, 1, 110},
-        {Qt::Key_Minus, Qt::KeypadModifier, 1, 100}, {Qt::Key_Minus, Qt::KeypadModifier, 1, 90},
+        {Qt::Key_Return, Qt::NoModifier, 2, 100},
+        {Qt::Key_Enter, Qt::KeypadModifier, 3, 100},
+        {Qt::Key_Backspace, Qt::NoModifier, 2, 100},
+        {Qt::Key_Return, Qt::ControlModifier, 3, 100},
+        {Qt::Key_Backspace, Qt::ControlModifier, 1, 100},
+        {Qt::Key_Plus, Qt::KeypadModifier, 1, 110},
+        {Qt::Key_Minus, Qt::KeypadModifier, 1, 100},
+        {Qt::Key_Minus, Qt::KeypadModifier, 1, 90},
         {Qt::Key_S, Qt::NoModifier, 1, 100},
     };
     for (const KeyCase& c : cases) {

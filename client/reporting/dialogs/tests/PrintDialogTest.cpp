@@ -122,10 +122,8 @@ TEST_P(PrinterPreselection, TakesTheRememberedPrinterElseTheJobsElseTheFirst)
 
 INSTANTIATE_TEST_SUITE_P(Table, PrinterPreselection,
                          testing::Values(PreselectCase{"Archive", "Reception", "Archive"},
-                                         PreselectCase{"", "Archive", "Archive"},
-                                         PreselectCase{"", "Default", "Reception"},
-                                         PreselectCase{"", "", "Reception"},
-                                         PreselectCase{"Gone", "Reception", "Archive"}));
+                                         PreselectCase{"", "Archive", "Archive"}, PreselectCase{"", "Default", "Reception"},
+                                         PreselectCase{"", "", "Reception"}, PreselectCase{"Gone", "Reception", "Archive"}));
 
 TEST_F(PrintDialogTest, WithoutPrintersSaysSoAndStaysOpen)
 {
@@ -293,8 +291,9 @@ TEST_F(PrintDialogTest, PrintToFileNeedsAFileName)
 
 TEST_F(PrintDialogTest, PrintToFileCompletesTheExtensionAndChoosesTheDevice)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"/tmp/out", "/tmp/out.pdf"}, {"/tmp/out.", "/tmp/out.pdf"}, {"/tmp/out.txt", "/tmp/out.txt"}};
+    const std::pair<const char*, const char*> cases[] = {{"/tmp/out", "/tmp/out.pdf"},
+                                                         {"/tmp/out.", "/tmp/out.pdf"},
+                                                         {"/tmp/out.txt", "/tmp/out.txt"}};
     job.allowPrintToFile = true;
     printers.printers.clear();
     for (const auto& [typed, stored] : cases) {

@@ -140,7 +140,8 @@ protected:
 
     QByteArray StoredLayout(const QString& name)
     {
-        EXPECT_TRUE(facade.Definitions(QStringLiteral("Warning_Card1")).Locate(QStringLiteral("Name"), name)) << name.toStdString();
+        EXPECT_TRUE(facade.Definitions(QStringLiteral("Warning_Card1")).Locate(QStringLiteral("Name"), name))
+            << name.toStdString();
         return facade.Definitions(QStringLiteral("Warning_Card1")).FieldByName(QStringLiteral("Template")).AsBytes();
     }
 

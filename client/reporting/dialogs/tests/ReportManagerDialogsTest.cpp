@@ -248,8 +248,7 @@ TEST_F(ReportManagerDialogsTest, DesignInTheListOpensTheAdministrationWhichStore
     auto stored = FacadeProxy::Call(m_frameData.Facade(), ReportFacade::GetReportDefinition,
                                     DefinitionId("Warning_List1", "Warning list, compact"));
     stored->First();
-    EXPECT_EQ(LoadLayout(stored->FieldByName(QStringLiteral("Template")).AsBytes()).page.marginLeft,
-              MarginDesigner::kMargin);
+    EXPECT_EQ(LoadLayout(stored->FieldByName(QStringLiteral("Template")).AsBytes()).page.marginLeft, MarginDesigner::kMargin);
     EXPECT_EQ(m_printDialog.shown, 0);
 }
 

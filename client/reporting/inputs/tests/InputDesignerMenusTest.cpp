@@ -47,9 +47,12 @@ Layout Form()
     Layout layout;
     Band band;
     band.height = 200;
-    band.components = {FormField("Edit1", InputKind::Edit, 2), FormField("Date1", InputKind::Date, 1),
-                       FormField("Memo1", InputKind::Memo, 3),  FormField("Diagnosis1", InputKind::Diagnosis, 4),
-                       Box("Box1", false),                     Box("DbBox1", true),
+    band.components = {FormField("Edit1", InputKind::Edit, 2),
+                       FormField("Date1", InputKind::Date, 1),
+                       FormField("Memo1", InputKind::Memo, 3),
+                       FormField("Diagnosis1", InputKind::Diagnosis, 4),
+                       Box("Box1", false),
+                       Box("DbBox1", true),
                        Label{}};
     layout.report.bands.push_back(std::move(band));
     return layout;

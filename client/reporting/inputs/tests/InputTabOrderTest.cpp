@@ -36,8 +36,7 @@ Layout FormWithTabs()
     Layout layout;
     layout.report.bands.push_back(BandOf({Named<Input>("Edit1", 3, "Surname"), Named<Label>("Label1", 0),
                                           Named<CheckBox>("Box1", 0), BoundBox("DbBox1"), Named<Input>("Date1", 1)}));
-    layout.report.bands.push_back(
-        BandOf({Named<Memo>("Memo1", 0), Named<Input>("Diagnosis1", 2), Named<DbText>("DbText1", 0)}));
+    layout.report.bands.push_back(BandOf({Named<Memo>("Memo1", 0), Named<Input>("Diagnosis1", 2), Named<DbText>("DbText1", 0)}));
     return layout;
 }
 
@@ -66,7 +65,7 @@ TEST(InputTabOrderTest, TheKindsThatTakeATabPosition)
         Component component;
         bool takes;
     } cases[] = {
-        {Input{}, true},  {Memo{}, true},   {CheckBox{}, true},  {BoundBox("B"), false},
+        {Input{}, true},  {Memo{}, true},    {CheckBox{}, true}, {BoundBox("B"), false},
         {Label{}, false}, {DbMemo{}, false}, {DbText{}, false},
     };
     for (const auto& c : cases)
@@ -75,8 +74,8 @@ TEST(InputTabOrderTest, TheKindsThatTakeATabPosition)
 
 TEST(InputTabOrderTest, ANewOrderIsNumberedFromOneWithoutGaps)
 {
-    const Layout layout =
-        WithTabOrder(FormWithTabs(), {ItemRef(0, 2), ItemRef(1, 1), ItemRef(0, 0), ItemRef(1, 0), ItemRef(0, 4)});
+    const Layout layout = WithTabOrder(FormWithTabs(),
+                                       {ItemRef(0, 2), ItemRef(1, 1), ItemRef(0, 0), ItemRef(1, 0), ItemRef(0, 4)});
     const auto& first = layout.report.bands.at(0).components;
     const auto& second = layout.report.bands.at(1).components;
     EXPECT_EQ(Common(first.at(2)).tag, 1);

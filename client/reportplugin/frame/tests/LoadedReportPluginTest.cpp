@@ -61,8 +61,7 @@ protected:
         command.SetViewState(TViewState::vsEdit);
         command.ParamList().AddParam(QStringLiteral("DllID"), dllId);
         m_frame = std::make_unique<TfrmReportPluginContainerV2>();
-        m_frame->BindToModule(
-            {&m_party, command.ToString(), QString(), TModuleCommand::mcEdit, &m_module, TModuleID::miReport});
+        m_frame->BindToModule({&m_party, command.ToString(), QString(), TModuleCommand::mcEdit, &m_module, TModuleID::miReport});
         m_frame->resize(600, 400);
         m_frame->show();
         m_frame->InitializeFrame();
@@ -110,8 +109,7 @@ TEST_F(LoadedReportPluginTest, AnUnknownPluginClosesTheFrameWithItsMessage)
     m_frame = std::make_unique<TfrmReportPluginContainerV2>();
     TZVModuleParamCommand command;
     command.ParamList().AddParam(QStringLiteral("DllID"), QStringLiteral("{E0000000-0000-0000-0000-000000000005}"));
-    m_frame->BindToModule(
-        {&m_party, command.ToString(), QString(), TModuleCommand::mcEdit, &m_module, TModuleID::miReport});
+    m_frame->BindToModule({&m_party, command.ToString(), QString(), TModuleCommand::mcEdit, &m_module, TModuleID::miReport});
     m_frame->SetOnClose([&closed](TZVFrame&) { ++closed; });
     m_frame->InitializeFrame();
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);

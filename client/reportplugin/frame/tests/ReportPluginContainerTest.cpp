@@ -221,10 +221,7 @@ TEST_F(ReportPluginContainerTest, ButtonsWaitForTheLibraryAndFollowTheButtonStat
         const char* state;
         bool run;
         bool layout;
-    } cases[] = {{"", true, true},
-                 {"runhide", false, true},
-                 {"RunHide,LayoutHide", true, false},
-                 {"hideall", false, false}};
+    } cases[] = {{"", true, true}, {"runhide", false, true}, {"RunHide,LayoutHide", true, false}, {"hideall", false, false}};
     for (const auto& c : cases) {
         m_library = std::make_unique<ScriptedLibrary>();
         Open(Command(kId, {}, c.state));

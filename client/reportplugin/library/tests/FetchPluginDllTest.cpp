@@ -49,7 +49,8 @@ TEST_P(FetchPluginDllTest, TheFetchedDemoPluginLoadsShowsItsFormAndItsParameters
         QCoreApplication::processEvents();
         ASSERT_TRUE(loader.HasWindow());
         const FacadeDataSet patients = FacadeProxy::Call(m_nurse, ReportPluginFacade::RunPluginQuery, kDemoPlugin,
-                                                         QStringLiteral("Patients"), loader.GetParamList(QStringLiteral("Patients")));
+                                                         QStringLiteral("Patients"),
+                                                         loader.GetParamList(QStringLiteral("Patients")));
         QStringList names;
         for (patients->First(); !patients->Eof(); patients->Next())
             names << patients->FieldByName(QStringLiteral("Name")).AsString();

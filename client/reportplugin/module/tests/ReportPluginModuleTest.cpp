@@ -80,12 +80,12 @@ TEST(ReportPluginModuleTest, EachCommandKindGetsTheFrameItsLibraryInstalled)
     TZVReportPluginData module(nullptr);
     for (const auto& c : cases) {
         EXPECT_EQ(Make(module, c.kind), nullptr) << "no maker installed";
-        ReportPluginFrameMakers::Set(c.frame, [name = int(c.frame)](TZVReportPluginData&, QWidget* owner,
-                                                                     const TZVOpenModuleCommand&) -> QWidget* {
-            auto* frame = new QWidget(owner);
-            frame->setProperty("frame", name);
-            return frame;
-        });
+        ReportPluginFrameMakers::Set(
+            c.frame, [name = int(c.frame)](TZVReportPluginData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                auto* frame = new QWidget(owner);
+                frame->setProperty("frame", name);
+                return frame;
+            });
         std::unique_ptr<QWidget> frame(Make(module, c.kind));
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->property("frame").toInt(), int(c.frame));

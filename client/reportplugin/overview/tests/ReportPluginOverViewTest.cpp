@@ -44,8 +44,7 @@ protected:
     TfrmReportPluginOverView& Open()
     {
         m_frame = std::make_unique<TfrmReportPluginOverView>();
-        m_frame->BindToModule({&m_party, QString(), QString(), TModuleCommand::mcOverView, &m_module,
-                               TModuleID::miReport});
+        m_frame->BindToModule({&m_party, QString(), QString(), TModuleCommand::mcOverView, &m_module, TModuleID::miReport});
         m_frame->SetOnClose([this](TZVFrame&) { ++m_closed; });
         m_frame->InitializeFrame();
         return *m_frame;
@@ -90,8 +89,7 @@ TEST_F(ReportPluginOverViewTest, ListsThePluginsAndOpensTheSelectedOne)
     open->click();
     list.SetSelectedIndex(1);
     open->click();
-    EXPECT_EQ(OpenedIds(), QStringList({"{A0000000-0000-0000-0000-000000000001}",
-                                        "{B0000000-0000-0000-0000-000000000002}"}));
+    EXPECT_EQ(OpenedIds(), QStringList({"{A0000000-0000-0000-0000-000000000001}", "{B0000000-0000-0000-0000-000000000002}"}));
     EXPECT_EQ(m_closed, 0);
 }
 
@@ -104,8 +102,7 @@ TEST_F(ReportPluginOverViewTest, TheDescriptionTakesTheFreeWidth)
         frame.show();
         QApplication::processEvents();
         EXPECT_EQ(list.GetColumn(0)->GetWidth(), 200) << width;
-        EXPECT_EQ(list.GetColumn(0)->GetWidth() + list.GetColumn(1)->GetWidth(), list.GetGrid().viewport()->width())
-            << width;
+        EXPECT_EQ(list.GetColumn(0)->GetWidth() + list.GetColumn(1)->GetWidth(), list.GetGrid().viewport()->width()) << width;
     }
 }
 

@@ -18,8 +18,7 @@ TEST_F(ReportPluginSettingsDemoTest, TheDemoServerKeepsATestPatientWithItsCodeNu
     page.ActivatePage();
     TZVTreeList& list = page.PatientList();
     ASSERT_GE(list.GetRowCount(), 1);
-    EXPECT_TRUE(TZVReportPluginSettingsFrame::IsPatientIdText(
-        list.GetCell(TZVReportPluginSettingsFrame::colId, 0)->GetText()));
+    EXPECT_TRUE(TZVReportPluginSettingsFrame::IsPatientIdText(list.GetCell(TZVReportPluginSettingsFrame::colId, 0)->GetText()));
     EXPECT_FALSE(list.GetCell(TZVReportPluginSettingsFrame::colName, 0)->GetText().isEmpty());
     EXPECT_FALSE(list.GetCell(TZVReportPluginSettingsFrame::colPatientID, 0)->GetText().isEmpty());
 }

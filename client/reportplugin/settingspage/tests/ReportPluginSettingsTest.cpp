@@ -98,8 +98,7 @@ TEST_P(ReportPluginSettingsTest, TheTestPatientsAreListedByBirthDateAndName)
                 {1, TZVReportPluginSettingsFrame::kMalePicture, "7"},
                 {2, -1, "9"}};
     for (const auto& r : rows) {
-        EXPECT_EQ(m_page.PatientList().GetCell(TZVReportPluginSettingsFrame::colSex, r.row)->GetImageIndex(),
-                  r.picture);
+        EXPECT_EQ(m_page.PatientList().GetCell(TZVReportPluginSettingsFrame::colSex, r.row)->GetImageIndex(), r.picture);
         EXPECT_EQ(Cell(TZVReportPluginSettingsFrame::colId, r.row), r.id);
     }
     EXPECT_EQ(Cell(TZVReportPluginSettingsFrame::colPatientID, 0), DateToShortStr(false, Born(1950)))

@@ -59,8 +59,7 @@ protected:
     std::unique_ptr<TfrmReportPluginView> Open(const QString& file)
     {
         auto frame = std::make_unique<TfrmReportPluginView>();
-        frame->BindToModule({&m_party, ViewParams(file), QString(), TModuleCommand::mcView, nullptr,
-                             TModuleID::miReport});
+        frame->BindToModule({&m_party, ViewParams(file), QString(), TModuleCommand::mcView, nullptr, TModuleID::miReport});
         frame->InitializeFrame();
         return frame;
     }

@@ -25,8 +25,8 @@ PageList PagesOf(int count)
 {
     PageList pages;
     for (int page = 1; page <= count; ++page)
-        pages.Pages().push_back({QSizeF(794, 1123), {TextRun{QPointF(40, 40), FontSpec{}, Qt::black,
-                                                             QStringLiteral("page %1").arg(page)}}});
+        pages.Pages().push_back(
+            {QSizeF(794, 1123), {TextRun{QPointF(40, 40), FontSpec{}, Qt::black, QStringLiteral("page %1").arg(page)}}});
     return pages;
 }
 
@@ -64,9 +64,9 @@ protected:
 TEST_F(RpPlugInViewTest, TheButtonsShowTheirPictures)
 {
     const ImageList& images = ImageModule2().Common_Images16();
-    const std::pair<const char*, int> buttons[] = {{"tbnZoomOut", 7}, {"tbnZoomIn", 8},    {"tbnPage", 9},
-                                                   {"tbnWidth", 10},  {"tbn100", 11},      {"tbnFirst", 12},
-                                                   {"tbnPrevious", 13}, {"tbnNext", 14}, {"tbnLast", 15}};
+    const std::pair<const char*, int> buttons[] = {{"tbnZoomOut", 7},   {"tbnZoomIn", 8}, {"tbnPage", 9},
+                                                   {"tbnWidth", 10},    {"tbn100", 11},   {"tbnFirst", 12},
+                                                   {"tbnPrevious", 13}, {"tbnNext", 14},  {"tbnLast", 15}};
     for (const auto& [name, image] : buttons) {
         const QIcon icon = Control<QToolButton>(m_view, name)->icon();
         ASSERT_FALSE(icon.isNull()) << name;
@@ -84,8 +84,8 @@ TEST_F(RpPlugInViewTest, TheKeysOfTheViewerPageThroughTheArchive)
         Qt::KeyboardModifiers modifiers;
         int page;
     } steps[] = {
-        {Qt::Key_Return, Qt::NoModifier, 2},        {Qt::Key_Enter, Qt::ControlModifier, 3},
-        {Qt::Key_Return, Qt::NoModifier, 3},        {Qt::Key_Backspace, Qt::NoModifier, 2},
+        {Qt::Key_Return, Qt::NoModifier, 2},         {Qt::Key_Enter, Qt::ControlModifier, 3},
+        {Qt::Key_Return, Qt::NoModifier, 3},         {Qt::Key_Backspace, Qt::NoModifier, 2},
         {Qt::Key_Backspace, Qt::ControlModifier, 1}, {Qt::Key_Backspace, Qt::NoModifier, 1},
     };
     for (const auto& step : steps) {
@@ -136,7 +136,7 @@ TEST_F(RpPlugInViewTest, LetterAndPlusMinusKeysZoom)
         ZoomMode mode;
         int percent; // for Percent
     } cases[] = {
-        {Qt::Key_H, ZoomMode::WholePage, 0}, {Qt::Key_B, ZoomMode::PageWidth, 0}, {Qt::Key_S, ZoomMode::Percent, 100},
+        {Qt::Key_H, ZoomMode::WholePage, 0},    {Qt::Key_B, ZoomMode::PageWidth, 0},     {Qt::Key_S, ZoomMode::Percent, 100},
         {Qt::Key_Plus, ZoomMode::Percent, 110}, {Qt::Key_Minus, ZoomMode::Percent, 100},
     };
     for (const auto& c : cases) {

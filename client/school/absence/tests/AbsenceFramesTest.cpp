@@ -140,8 +140,8 @@ TEST_P(AbsenceFramesTest, EachFrameAndTheControlsInItOpenTheFramesHelpTopic)
 TEST_P(AbsenceFramesTest, TheAllMiniStarsTheCurrentAbsencesAndTheYearMiniTotalsEachYear)
 {
     SaveNew(Anna(), {.said = m_bjornIn3B, .starts = kToday, .cause = m_illness});
-    SaveNew(Anna(), {.said = m_bjornIn3B, .starts = kToday.addDays(-3), .ends = kToday.addDays(-1), .hours = 5,
-                     .cause = m_dentist});
+    SaveNew(Anna(),
+            {.said = m_bjornIn3B, .starts = kToday.addDays(-3), .ends = kToday.addDays(-1), .hours = 5, .cause = m_dentist});
     auto* all = qobject_cast<TfrmAbsenceMini*>(Mini(QStringLiteral("MMAll")));
     ASSERT_NE(all, nullptr);
     all->Grid().resize(300, 200);
@@ -174,7 +174,10 @@ TEST_P(AbsenceFramesTest, AMiniFillsOneRowMoreThanItShows)
 
 TEST_P(AbsenceFramesTest, TheViewShowsTheAbsenceAndItsEditClosesItForTheEditor)
 {
-    const int id = SaveNew(Anna(), {.said = m_bjornIn3B, .starts = {2025, 2, 3}, .ends = {2025, 2, 4}, .cause = m_illness,
+    const int id = SaveNew(Anna(), {.said = m_bjornIn3B,
+                                    .starts = {2025, 2, 3},
+                                    .ends = {2025, 2, 4},
+                                    .cause = m_illness,
                                     .comment = QStringLiteral("Fever")});
     auto* view = OpenCommand<TfrmAbsenceView>(TModuleCommand::mcView, TViewState::vsView, id, Day({2025, 2, 3}));
     ASSERT_NE(view, nullptr);
@@ -183,9 +186,8 @@ TEST_P(AbsenceFramesTest, TheViewShowsTheAbsenceAndItsEditClosesItForTheEditor)
                                 QStringLiteral("2024/25"), QStringLiteral("3B Norrbyskolan"), QStringLiteral("Fever")})
         EXPECT_TRUE(shown.contains(part)) << part.toStdString() << " in " << shown.toStdString();
 
-    EXPECT_TRUE(test::PreviewIsRestyledBy(view->Preview(), [view] {
-        static_cast<TZVBusClient&>(*view).DoStyleChanged(TModuleID::miAbsence);
-    }));
+    EXPECT_TRUE(test::PreviewIsRestyledBy(view->Preview(),
+                                          [view] { static_cast<TZVBusClient&>(*view).DoStyleChanged(TModuleID::miAbsence); }));
 
     view->findChild<QToolButton*>(QStringLiteral("btnEdit"))->click();
     ASSERT_FALSE(m_executed.isEmpty());

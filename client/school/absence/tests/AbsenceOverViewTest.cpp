@@ -72,9 +72,9 @@ protected:
 TEST_P(AbsenceOverViewTest, TheCasebookListsTheSchoolYearsAbsencesAsCurrentFutureAndPrevious)
 {
     SaveNew(Anna(), {.said = m_bjornIn3B, .starts = {2025, 2, 3}, .ends = {2025, 2, 5}, .comment = QStringLiteral("a\r\nb")});
-    SaveNew(Anna(), {.said = m_bjornIn3B, .starts = {2025, 1, 13}});                // open: current
-    SaveNew(Anna(), {.said = m_bjornIn3B, .starts = kToday, .ends = kToday});       // current
-    SaveNew(Anna(), {.said = m_bjornIn3B, .starts = kToday.addDays(3)});            // future
+    SaveNew(Anna(), {.said = m_bjornIn3B, .starts = {2025, 1, 13}});          // open: current
+    SaveNew(Anna(), {.said = m_bjornIn3B, .starts = kToday, .ends = kToday}); // current
+    SaveNew(Anna(), {.said = m_bjornIn3B, .starts = kToday.addDays(3)});      // future
     AddImportedAbsence(m_bjorn, QDate(2024, 4, 2), QStringLiteral("2023/24"));
     Patient* overview = OpenPatientOverview();
     ASSERT_NE(overview, nullptr);
@@ -82,9 +82,8 @@ TEST_P(AbsenceOverViewTest, TheCasebookListsTheSchoolYearsAbsencesAsCurrentFutur
     EXPECT_EQ(overview->SchoolYears().currentText(), "2024/25") << "the first, newest";
     TZVTreeList& list = overview->TreeList();
     const auto day = [](const QDate& date) { return DateToShortStr(false, date.startOfDay()); };
-    EXPECT_EQ(Lines(list, Patient::colFrom),
-              (QStringList{"# Current", day({2025, 1, 13}), day(kToday), "# Future", day(kToday.addDays(3)), "# Previous",
-                           day({2025, 2, 3})}))
+    EXPECT_EQ(Lines(list, Patient::colFrom), (QStringList{"# Current", day({2025, 1, 13}), day(kToday), "# Future",
+                                                          day(kToday.addDays(3)), "# Previous", day({2025, 2, 3})}))
         << "date ascending in every group";
     EXPECT_EQ(list.GetRow(RowOf(list, Patient::colFrom, day({2025, 2, 3})))->GetCell(Patient::colComment)->GetText(), "a b");
 

@@ -79,21 +79,16 @@ int CellNumber(const QTreeWidget& list, int column)
 } // namespace
 
 TfrmClassAdmin::TfrmClassAdmin(QWidget* owner, std::function<QDate()> viewDate, std::function<void()> changed)
-    : QFrame(owner),
-      m_viewDate(std::move(viewDate)),
-      m_changed(std::move(changed)),
-      m_schoolYearLabel(new QLabel(tr("School year:"), this)),
-      m_schoolYears(new QComboBox(this)),
-      m_schools(new QComboBox(this)),
-      m_classes(new QComboBox(this)),
-      m_pages(new QTabWidget(this)),
-      m_pupils(NewList(this, "TreeList", {tr("PatientID"), QStringLiteral(" "), tr("Name"), QStringLiteral(" "),
-                                         QStringLiteral(" "), QStringLiteral(" ")},
+    : QFrame(owner), m_viewDate(std::move(viewDate)), m_changed(std::move(changed)),
+      m_schoolYearLabel(new QLabel(tr("School year:"), this)), m_schoolYears(new QComboBox(this)), m_schools(new QComboBox(this)),
+      m_classes(new QComboBox(this)), m_pages(new QTabWidget(this)),
+      m_pupils(NewList(this, "TreeList",
+                       {tr("PatientID"), QStringLiteral(" "), tr("Name"), QStringLiteral(" "), QStringLiteral(" "),
+                        QStringLiteral(" ")},
                        {100, 25, 215, 25, 50, 50}, {SAIDColumn, PatientIdColumn})),
-      m_contacts(NewList(this, "TreeListContact", {tr("Name"), tr("Title"), QStringLiteral(" ")}, {280, 100, 50},
-                         {PersonIdColumn})),
-      m_previewSlide(new TZVPreViewSlide(this)),
-      m_preview(new TfrmPreViewRich(m_previewSlide))
+      m_contacts(
+          NewList(this, "TreeListContact", {tr("Name"), tr("Title"), QStringLiteral(" ")}, {280, 100, 50}, {PersonIdColumn})),
+      m_previewSlide(new TZVPreViewSlide(this)), m_preview(new TfrmPreViewRich(m_previewSlide))
 {
     m_schoolYearLabel->setObjectName(QStringLiteral("lblSchoolYear"));
     m_schoolYears->setObjectName(QStringLiteral("cboSchoolYear"));
@@ -192,8 +187,7 @@ QPushButton* TfrmClassAdmin::AddButton(const QString& caption, const char* name,
 void TfrmClassAdmin::Reduce()
 {
     for (const char* name : {"btnNewSchoolYear", "btnDeleteSchoolYear", "btnNewSchool", "btnDeleteSchool", "btnNewClass",
-                             "btnEditClass", "btnDeleteClass", "btnNewStudent", "btnDeleteStudent",
-                             "btnEditSchoolAddendance"})
+                             "btnEditClass", "btnDeleteClass", "btnNewStudent", "btnDeleteStudent", "btnEditSchoolAddendance"})
         findChild<QPushButton*>(QString::fromLatin1(name))->hide();
 }
 
@@ -236,8 +230,9 @@ void TfrmClassAdmin::SchoolYearChanged()
         } else {
             m_yearStart = year->FieldByName(kStartDate).AsDateTime().date();
             m_yearEnd = year->FieldByName(kEndDate).AsDateTime().date();
-            m_schoolYearLabel->setText(tr("School year:") + QStringLiteral(" (") + DateToShortStr(false, m_yearStart.startOfDay()) +
-                                       QStringLiteral("  -  ") + DateToShortStr(false, m_yearEnd.startOfDay()) + u')');
+            m_schoolYearLabel->setText(tr("School year:") + QStringLiteral(" (") +
+                                       DateToShortStr(false, m_yearStart.startOfDay()) + QStringLiteral("  -  ") +
+                                       DateToShortStr(false, m_yearEnd.startOfDay()) + u')');
         }
     }
     LoadClasses();
@@ -258,8 +253,8 @@ void TfrmClassAdmin::LoadClasses()
         m_presetYear = m_presetSchool = m_presetClass = 0;
     };
     try {
-        FillCombo(*m_classes, *FacadeProxy::Call(m_module->Session(), GetClasses, ChosenId(*m_schoolYears),
-                                                 ChosenId(*m_schools), false),
+        FillCombo(*m_classes,
+                  *FacadeProxy::Call(m_module->Session(), GetClasses, ChosenId(*m_schoolYears), ChosenId(*m_schools), false),
                   kClassId);
     } catch (...) {
         applyPreset();
@@ -614,8 +609,7 @@ void TfrmClassAdmin::RemoveContacts()
 {
     const QList<QTreeWidgetItem*> selected = m_contacts->selectedItems();
     if (!selected.isEmpty()) {
-        if (ShowMessageDlg(tr("Do you want to delete selected contact persons?"), MsgDlgType::mtConfirmation, mbYesNo) !=
-            mrYes)
+        if (ShowMessageDlg(tr("Do you want to delete selected contact persons?"), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
             return;
         for (const QTreeWidgetItem* item : selected)
             m_module->DeleteClassContact(SelectedClassId(), item->text(PersonIdColumn).toInt());

@@ -44,13 +44,13 @@ int ParameterNumber(const TZVModuleParamCommand& params, int index)
 } // namespace
 
 TfrmClassAdminEdit::TfrmClassAdminEdit(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus),
-      m_workingDate(new TZVDropDownMonthCalendar(this)),
-      m_slidePanel(new TZVSlidePanel(this)),
+    : TZVToolFrame(owner, bus), m_workingDate(new TZVDropDownMonthCalendar(this)), m_slidePanel(new TZVSlidePanel(this)),
       m_moveOne(new QPushButton(QStringLiteral(">"), m_slidePanel->Client())),
       m_moveAll(new QPushButton(QStringLiteral(">>"), m_slidePanel->Client())),
-      m_picker(new TfrmClassAdmin(m_slidePanel->Client(), [this] { return ViewDate(); }, [this] { PostChanged(); })),
-      m_work(new TfrmClassAdmin(this, [this] { return ViewDate(); }, [this] { PostChanged(); }))
+      m_picker(new TfrmClassAdmin(
+          m_slidePanel->Client(), [this] { return ViewDate(); }, [this] { PostChanged(); })),
+      m_work(new TfrmClassAdmin(
+          this, [this] { return ViewDate(); }, [this] { PostChanged(); }))
 {
     SetCaption(tr("Class administration"));
     SetHelpContext(this, kHelpContext);

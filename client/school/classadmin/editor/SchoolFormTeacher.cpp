@@ -41,12 +41,8 @@ QSet<int> MentorMarks(const FacadeSession& session, int personId, int classId)
 } // namespace
 
 TSchoolFormTeacherNew::TSchoolFormTeacherNew(QWidget* owner, const TClassAdminScope& scope)
-    : TZVStoredPosForm(owner, QStringLiteral("SchoolFormTeacherNew")),
-      m_scope(scope),
-      m_persons(new QComboBox(this)),
-      m_pupils(new QTreeWidget(this)),
-      m_description(new QLineEdit(this)),
-      m_comment(new QPlainTextEdit(this))
+    : TZVStoredPosForm(owner, QStringLiteral("SchoolFormTeacherNew")), m_scope(scope), m_persons(new QComboBox(this)),
+      m_pupils(new QTreeWidget(this)), m_description(new QLineEdit(this)), m_comment(new QPlainTextEdit(this))
 {
     setWindowTitle(tr("Add contact/mentor"));
     SetHelpContext(kHelpContext);
@@ -95,8 +91,7 @@ void TSchoolFormTeacherNew::FillPupils()
 {
     if (m_pupils->topLevelItemCount() > 0)
         return;
-    auto pupils = FacadeProxy::Call(m_scope.module->Session(), GetClassPupils, m_scope.classId,
-                                    Today().startOfDay(), false);
+    auto pupils = FacadeProxy::Call(m_scope.module->Session(), GetClassPupils, m_scope.classId, Today().startOfDay(), false);
     for (pupils->First(); !pupils->Eof(); pupils->Next()) {
         auto* item = new QTreeWidgetItem(m_pupils);
         item->setText(0, pupils->FieldByName(kName).AsString());

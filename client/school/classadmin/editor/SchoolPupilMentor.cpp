@@ -53,15 +53,9 @@ void WritePeriod(DataSet& row, int patientId, const TSchoolMentors& period)
 
 TSchoolPupilMentorNew::TSchoolPupilMentorNew(QWidget* owner, TZVClassAdminData& module, const QDate& newStart,
                                              const QDate& newEnd)
-    : TZVStoredPosForm(owner, QStringLiteral("SchoolPupilMentorNew")),
-      m_module(module),
-      m_newStart(newStart),
-      m_newEnd(newEnd),
-      m_mentor(new QComboBox(this)),
-      m_fromDate(new TZVDropDownMonthCalendar(this)),
-      m_toDate(new TZVDropDownMonthCalendar(this)),
-      m_comment(new QPlainTextEdit(this)),
-      m_list(new QTreeWidget(this))
+    : TZVStoredPosForm(owner, QStringLiteral("SchoolPupilMentorNew")), m_module(module), m_newStart(newStart), m_newEnd(newEnd),
+      m_mentor(new QComboBox(this)), m_fromDate(new TZVDropDownMonthCalendar(this)), m_toDate(new TZVDropDownMonthCalendar(this)),
+      m_comment(new QPlainTextEdit(this)), m_list(new QTreeWidget(this))
 {
     setWindowTitle(tr("Add mentor"));
     SetHelpContext(kHelpContext);
@@ -124,8 +118,8 @@ void TSchoolPupilMentorNew::LoadMentors()
         const int person = mentors->FieldByName(kPersonId).AsInteger();
         const QDate starts = mentors->FieldByName(kStartDate).AsDateTime().date();
         m_periods.push_back({mentors->FieldByName(kSchoolPupilMentorId).AsInteger(), person, starts, person, starts,
-                             mentors->FieldByName(kEndDate).AsDateTime().date(),
-                             mentors->FieldByName(kComment).AsString(), false});
+                             mentors->FieldByName(kEndDate).AsDateTime().date(), mentors->FieldByName(kComment).AsString(),
+                             false});
         auto* item = new QTreeWidgetItem(m_list);
         item->setText(0, mentors->FieldByName(kName).AsString());
         ShowItem(int(m_periods.size()) - 1);

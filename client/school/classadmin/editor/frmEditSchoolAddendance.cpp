@@ -49,12 +49,8 @@ QPushButton* NamedButton(QWidget* parent, const QString& text, const char* name)
 } // namespace
 
 TfrmEditAddendance::TfrmEditAddendance(QWidget* owner, const TClassAdminScope& scope)
-    : TZVStoredPosForm(owner, QStringLiteral("frmEditAddendance")),
-      m_scope(scope),
-      m_patientName(new QLabel(this)),
-      m_list(new QTreeWidget(this)),
-      m_fromDate(new TZVDropDownMonthCalendar(this)),
-      m_toDate(new TZVDropDownMonthCalendar(this)),
+    : TZVStoredPosForm(owner, QStringLiteral("frmEditAddendance")), m_scope(scope), m_patientName(new QLabel(this)),
+      m_list(new QTreeWidget(this)), m_fromDate(new TZVDropDownMonthCalendar(this)), m_toDate(new TZVDropDownMonthCalendar(this)),
       m_grade(new QLineEdit(this))
 {
     SetHelpContext(kHelpContext);
@@ -114,8 +110,8 @@ TfrmEditAddendance::TfrmEditAddendance(QWidget* owner, const TClassAdminScope& s
 bool TfrmEditAddendance::Setup(bool moveMode, int patientId, int focusedSAID)
 {
     m_list->setHeaderLabels({tr("School"), tr("Class"), tr("Start"), tr("End"), tr("Grade:")});
-    for (const auto& [column, width] : {std::pair{SchoolColumn, 140}, {ClassColumn, 40}, {StartColumn, 70},
-                                        {EndColumn, 70}, {GradeColumn, 50}})
+    for (const auto& [column, width] :
+         {std::pair{SchoolColumn, 140}, {ClassColumn, 40}, {StartColumn, 70}, {EndColumn, 70}, {GradeColumn, 50}})
         m_list->setColumnWidth(column, width);
     setWindowTitle(tr("School attendance:"));
     m_moveMode = moveMode;
@@ -145,9 +141,8 @@ void TfrmEditAddendance::LoadAttendances()
     auto rows = FacadeProxy::Call(m_scope.module->Session(), GetPupilAttendances, m_patientId, m_scope.schoolYearId);
     for (rows->First(); !rows->Eof(); rows->Next()) {
         m_patientName->setText(rows->FieldByName(kPatientName).AsString());
-        m_periods.push_back({rows->FieldByName(kStartDate).AsDateTime().date(),
-                             rows->FieldByName(kEndDate).AsDateTime().date(), rows->FieldByName(kGrade).AsString(),
-                             m_patientId, 0, rows->FieldByName(kName).AsString(),
+        m_periods.push_back({rows->FieldByName(kStartDate).AsDateTime().date(), rows->FieldByName(kEndDate).AsDateTime().date(),
+                             rows->FieldByName(kGrade).AsString(), m_patientId, 0, rows->FieldByName(kName).AsString(),
                              rows->FieldByName(kAddressName).AsString(), rows->FieldByName(kSAID).AsInteger(), false});
     }
     std::stable_sort(m_periods.begin(), m_periods.end(), [](const TSchoolAddendance& a, const TSchoolAddendance& b) {
@@ -219,8 +214,8 @@ void TfrmEditAddendance::TakeEdits()
 
 void TfrmEditAddendance::AddNewPeriod()
 {
-    m_periods.push_back({m_scope.yearStart, m_scope.yearEnd, QString(), m_patientId, m_scope.classId, m_className,
-                         m_schoolName, 0, true});
+    m_periods.push_back(
+        {m_scope.yearStart, m_scope.yearEnd, QString(), m_patientId, m_scope.classId, m_className, m_schoolName, 0, true});
     AppendItem(m_periods.back());
     SelectPeriod(int(m_periods.size()) - 1);
 }

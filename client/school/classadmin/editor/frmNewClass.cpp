@@ -27,9 +27,7 @@ using namespace ClassAdminFacade::Fields;
 } // namespace
 
 TfrmSchoolClass::TfrmSchoolClass(QWidget* owner, const TClassAdminScope& scope)
-    : TZVStoredPosForm(owner, QStringLiteral("frmSchoolClass")),
-      m_scope(scope),
-      m_name(new QLineEdit(this)),
+    : TZVStoredPosForm(owner, QStringLiteral("frmSchoolClass")), m_scope(scope), m_name(new QLineEdit(this)),
       m_description(new QPlainTextEdit(this))
 {
     setWindowTitle(tr("New class"));

@@ -35,13 +35,9 @@ QLabel* NamedLabel(QWidget* parent, const QString& text, const char* name)
 } // namespace
 
 TfrmSchoolYear::TfrmSchoolYear(QWidget* owner, TZVClassAdminData& module)
-    : TZVStoredPosForm(owner, QStringLiteral("frmSchoolYear")),
-      m_module(module),
-      m_name(new QLineEdit(this)),
-      m_fromDate(new TZVDropDownMonthCalendar(this)),
-      m_toDate(new TZVDropDownMonthCalendar(this)),
-      m_inherit(new QCheckBox(tr("Inherit class structurer"), this)),
-      m_schoolYears(new QComboBox(this))
+    : TZVStoredPosForm(owner, QStringLiteral("frmSchoolYear")), m_module(module), m_name(new QLineEdit(this)),
+      m_fromDate(new TZVDropDownMonthCalendar(this)), m_toDate(new TZVDropDownMonthCalendar(this)),
+      m_inherit(new QCheckBox(tr("Inherit class structurer"), this)), m_schoolYears(new QComboBox(this))
 {
     setWindowTitle(tr("New school year"));
     SetHelpContext(kHelpContext);

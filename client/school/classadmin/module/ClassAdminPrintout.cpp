@@ -35,8 +35,8 @@ std::unique_ptr<DataSet> NewClassListRows()
 
 // One printed row: the pupil's name and code number from the fields named, the period, sex and
 // grade, and the school year, school and class texts.
-void AppendPupil(DataSet& rows, const DataSet& pupil, const QString& nameField, const QString& schoolYear,
-                 const QString& school, const QString& className)
+void AppendPupil(DataSet& rows, const DataSet& pupil, const QString& nameField, const QString& schoolYear, const QString& school,
+                 const QString& className)
 {
     rows.Append();
     rows.FieldByName(kPatientName).SetAsString(pupil.FieldByName(nameField).AsString().left(kPrintedTextSize));

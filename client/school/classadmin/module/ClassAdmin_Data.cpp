@@ -49,10 +49,8 @@ TZVClassAdminData::TZVClassAdminData(QObject* owner, TZVBusDispatcher& bus)
                                       TActionCategory::New,
                                       [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
       m_viewClassAdmin(AddModuleAction(QStringLiteral("act0BViewClassAdmin"), tr("School classes"), kImageIndex,
-                                       TActionCategory::OverView,
-                                       [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
-      m_newClassNote(AddModuleAction(QStringLiteral("act0BNewClassNote"), tr("Class Note"), kNoteImageIndex,
-                                     TActionCategory::New,
+                                       TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
+      m_newClassNote(AddModuleAction(QStringLiteral("act0BNewClassNote"), tr("Class Note"), kNoteImageIndex, TActionCategory::New,
                                      [this] { RunModuleCommand(TModuleCommand::mcCustom1, TViewState::vsNew); })),
       m_viewAttendance(m_attendanceActions.AddAction(QStringLiteral("act0BViewAttendance"), tr("School attendance")))
 {
@@ -97,9 +95,7 @@ void TZVClassAdminData::AddMenus()
 void TZVClassAdminData::AddFrames()
 {
     const auto frame = [this](TClassAdminFrame kind) {
-        return [this, kind](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
-            return Make(kind, owner, command);
-        };
+        return [this, kind](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) { return Make(kind, owner, command); };
     };
     Frames().AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         switch (PartyContainer()) {
@@ -207,8 +203,7 @@ void TZVClassAdminData::DeletePupilAttendance(int said) const
 void TZVClassAdminData::DeleteClassContact(int classId, int personId) const
 {
     const FacadeSession session = Session();
-    DeleteRead(session, FacadeProxy::Call(session, GetClassContact, classId, personId),
-               ClassAdminFacade::DeleteClassContact);
+    DeleteRead(session, FacadeProxy::Call(session, GetClassContact, classId, personId), ClassAdminFacade::DeleteClassContact);
 }
 
 void TZVClassAdminData::DeletePupilMentor(int patientId, int personId, const QDate& startDate) const

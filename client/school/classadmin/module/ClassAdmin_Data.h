@@ -29,8 +29,8 @@ class TZVClassAdminData : public TZVdaModuleOf<TZVClassAdminData> {
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miClassAdmin;
-    static constexpr qor::ModuleContexts kModuleContexts =
-        kContextMiniPanels | kContextPatientSearch | kContextMyWork | kContextCasebook | kContextPatientAdm;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextPatientSearch | kContextMyWork |
+                                                           kContextCasebook | kContextPatientAdm;
     static constexpr int kImageIndex = 14;
     static constexpr int kNoteImageIndex = 70;
 

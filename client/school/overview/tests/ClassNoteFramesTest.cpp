@@ -109,7 +109,8 @@ TEST_P(ClassNoteFramesTest, TheViewShowsAVersionAndEditOpensTheEditorOnIt)
         EXPECT_TRUE(Find<QLabel>(*frame, "lblVersion").text().endsWith(QStringLiteral("Anna Berg")))
             << Find<QLabel>(*frame, "lblVersion").text().toStdString();
     const QList<QPair<QString, QString>> rows = test::PreviewTableRows(view->Preview());
-    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const auto& row) { return row.second == QStringLiteral("Bring the cards."); }));
+    EXPECT_TRUE(
+        std::any_of(rows.begin(), rows.end(), [](const auto& row) { return row.second == QStringLiteral("Bring the cards."); }));
     view->EditNote();
     ASSERT_FALSE(m_executed.isEmpty());
     EXPECT_TRUE(m_executed.last().startsWith(QStringLiteral("miClassAdmin;mcCustom1;")));

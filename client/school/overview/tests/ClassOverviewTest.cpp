@@ -78,10 +78,10 @@ TEST_P(ClassOverviewTest, FirstUseChoosesNoSchoolAndShowsAnEmptyTreeUntilTheUser
     QStringList rows = Rows(frame->TreeList());
     ASSERT_EQ(rows.size(), 10);
     rows[5] = CellText(frame->TreeList().GetRow(5), colName);
-    EXPECT_EQ(rows, (QStringList{QStringLiteral("[3A]"), QStringLiteral("[Contact persons]"), QStringLiteral("Form teacher"),
-                                 QStringLiteral("[Notes]"), QStringLiteral("[Pupils]"), QStringLiteral("Alva"),
-                                 QStringLiteral("[3B]"), QStringLiteral("[Contact persons]"), QStringLiteral("[Notes]"),
-                                 QStringLiteral("[Pupils]")}));
+    EXPECT_EQ(rows,
+              (QStringList{QStringLiteral("[3A]"), QStringLiteral("[Contact persons]"), QStringLiteral("Form teacher"),
+                           QStringLiteral("[Notes]"), QStringLiteral("[Pupils]"), QStringLiteral("Alva"), QStringLiteral("[3B]"),
+                           QStringLiteral("[Contact persons]"), QStringLiteral("[Notes]"), QStringLiteral("[Pupils]")}));
     const TZVTreeListRow* alva = frame->TreeList().GetRow(5);
     EXPECT_EQ(CellText(alva, colName), QStringLiteral("Alva"));
     EXPECT_EQ(CellText(alva, colPatientId), QString::number(m_alva));

@@ -51,11 +51,11 @@ protected:
     bool Launch(const QString& format)
     {
         const QByteArray key = QByteArray::fromHex(FileBytes(QStringLiteral(QOR_DEMO_PUBLIC_KEY)).trimmed());
-        TPupilImportLauncher launcher(m_session, key, [this](const QString& program, const QStringList& arguments,
-                                                             const QProcessEnvironment& environment) {
-            m_started.append({program, arguments, environment});
-            return true;
-        });
+        TPupilImportLauncher launcher(
+            m_session, key, [this](const QString& program, const QStringList& arguments, const QProcessEnvironment& environment) {
+                m_started.append({program, arguments, environment});
+                return true;
+            });
         return launcher.Launch(format, m_held);
     }
 
@@ -102,8 +102,7 @@ TEST_P(PupilImportLauncherTest, AMissingOrUnverifiedProgramIsNotStarted)
     EXPECT_FALSE(QFile::exists(m_held->FileName()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PupilImportLauncherTest, ::testing::Values(test::TestBackend::SQLite),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PupilImportLauncherTest, ::testing::Values(test::TestBackend::SQLite), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -48,8 +48,8 @@ TEST_P(PupilOverviewTest, AttendancesAreGroupedIntoCurrentFutureAndPreviousInThe
     m_rows->AddAttendance(QStringLiteral("Alva"), m_class3B, {2025, 10, 6}, {2025, 12, 1});
 
     auto frame = OpenFrame<TfrmPupilOverview>(TViewState::vsNone);
-    EXPECT_EQ(Groups(frame->TreeList()), (QStringList{QStringLiteral("Current: 3A"), QStringLiteral("Future: 4A"),
-                                                      QStringLiteral("Previous: 2A S1")}));
+    EXPECT_EQ(Groups(frame->TreeList()),
+              (QStringList{QStringLiteral("Current: 3A"), QStringLiteral("Future: 4A"), QStringLiteral("Previous: 2A S1")}));
     // Every group that got attendances is shown open.
     const TZVTreeList& list = frame->TreeList();
     for (int index = 0; index < list.GetRowCount(); ++index) {
@@ -58,8 +58,8 @@ TEST_P(PupilOverviewTest, AttendancesAreGroupedIntoCurrentFutureAndPreviousInThe
         }
     }
     frame->findChild<QRadioButton*>(QStringLiteral("btnDateDesc"))->click();
-    EXPECT_EQ(Groups(frame->TreeList()), (QStringList{QStringLiteral("Current: 3B"), QStringLiteral("Future: 4A"),
-                                                      QStringLiteral("Previous: S1 2A")}));
+    EXPECT_EQ(Groups(frame->TreeList()),
+              (QStringList{QStringLiteral("Current: 3B"), QStringLiteral("Future: 4A"), QStringLiteral("Previous: S1 2A")}));
 }
 
 TEST_P(PupilOverviewTest, AnAttendancesDatesAreShownWholeUnderItsGroup)

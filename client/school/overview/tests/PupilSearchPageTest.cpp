@@ -80,8 +80,7 @@ TEST_P(PupilSearchPageTest, TheChoicesAreKeptForTheNextTimeAndAnotherYearClearsT
     EXPECT_EQ(page->findChild<QComboBox*>(QStringLiteral("cmbSchool"))->currentIndex(), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PupilSearchPageTest, ::testing::Values(test::TestBackend::SQLite),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PupilSearchPageTest, ::testing::Values(test::TestBackend::SQLite), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -142,11 +142,14 @@ protected:
                std::unique_ptr<TSignedProgramFile>& heldFile)
     {
         TExternalCasebookPrintout printout(m_frame, m_session, DemoPublicKey());
-        return printout.Print(kind, [&] {
-            ++m_selections;
-            m_idleWhileSelecting = m_frame.IsIdle();
-            return selection;
-        }, heldFile);
+        return printout.Print(
+            kind,
+            [&] {
+                ++m_selections;
+                m_idleWhileSelecting = m_frame.IsIdle();
+                return selection;
+            },
+            heldFile);
     }
 
     QStringList Recorded() const
@@ -174,9 +177,8 @@ TEST_P(ExternalCasebookPrintoutTest, RunGetsTheEightTextsAndTheLibraryFileStaysW
     std::unique_ptr<TSignedProgramFile> held;
     ASSERT_TRUE(Print(kSchool, kTwoPupils, held));
 
-    EXPECT_EQ(Recorded(), (QStringList{QStringLiteral(",1203,1377,"), m_nurse.ticket, m_nurse.serverName,
-                                       QStringLiteral("3"), QString::number(m_norrby),
-                                       QStringLiteral("Printed casebook"), PrintoutSections()}));
+    EXPECT_EQ(Recorded(), (QStringList{QStringLiteral(",1203,1377,"), m_nurse.ticket, m_nurse.serverName, QStringLiteral("3"),
+                                       QString::number(m_norrby), QStringLiteral("Printed casebook"), PrintoutSections()}));
     // The eighth text is empty, not a null pointer: its line is empty rather than "<null>".
     EXPECT_EQ(QString::fromUtf8(FileBytes(RecordFile())).count(QLatin1Char('\n')), 8);
     EXPECT_TRUE(m_dialogs.Calls().empty());

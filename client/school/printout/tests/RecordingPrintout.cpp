@@ -28,9 +28,9 @@ std::string Utf8(const char16_t* text)
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) std::int32_t QOR_EXPORT_NAME(const char16_t* pupilIds, const char16_t* ticket,
-                                                                   const char16_t* server, const char16_t* casebook,
-                                                                   const char16_t* unit, const char16_t* title,
-                                                                   const char16_t* sections, const char16_t* comment)
+                                                                               const char16_t* server, const char16_t* casebook,
+                                                                               const char16_t* unit, const char16_t* title,
+                                                                               const char16_t* sections, const char16_t* comment)
 {
     const char* fileName = std::getenv("QOR_RECORDED_PRINTOUT");
     if (!fileName)

@@ -31,7 +31,8 @@ protected:
     {
         FrameDataServerTest::SetUp();
         StartSessionAs(QStringLiteral("anna"));
-        StoreOnly({{QStringLiteral("bt"), QStringLiteral("blodtryck")}, {QStringLiteral("mvh"), QStringLiteral("Med vänliga hälsningar")}});
+        StoreOnly({{QStringLiteral("bt"), QStringLiteral("blodtryck")},
+                   {QStringLiteral("mvh"), QStringLiteral("Med vänliga hälsningar")}});
         m_page = std::make_unique<TZVAutoCorrectionSettingsFrame>(Session(), m_frameData.LoginUser().ID());
         m_page->ActivatePage();
     }

@@ -113,14 +113,14 @@ TEST_P(CasebookPresetTest, SelectsTheMarkedPreset)
 
 INSTANTIATE_TEST_SUITE_P(Presets, CasebookPresetTest,
                          ::testing::Values(PresetCase{"PatientAdministration", -100, "[Patient administration]"},
-                                           PresetCase{"UnitCasebook", 0, "Primary care"},
-                                           PresetCase{"NotOfTheUnit", 4711, ""}),
+                                           PresetCase{"UnitCasebook", 0, "Primary care"}, PresetCase{"NotOfTheUnit", 4711, ""}),
                          test::ParamName{});
 
 TEST_F(CasebookChoiceTest, AUnitWithoutCasebooksOffersPatientAdministrationSelected)
 {
     SqlQuery(*m_database, QStringLiteral("UPDATE journal_types SET active = FALSE")).Exec();
-    const auto restore = qScopeGuard([this] { SqlQuery(*m_database, QStringLiteral("UPDATE journal_types SET active = TRUE")).Exec(); });
+    const auto restore = qScopeGuard(
+        [this] { SqlQuery(*m_database, QStringLiteral("UPDATE journal_types SET active = TRUE")).Exec(); });
     m_find.SetJournalTypeID(4711);
     OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         EXPECT_EQ(Items(Combo(dialog, "cmbCaseBook")), QStringList({QStringLiteral("[Patient administration]")}));

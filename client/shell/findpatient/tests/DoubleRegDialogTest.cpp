@@ -15,10 +15,7 @@ const QString kWithoutMaster = QStringLiteral(
 class DoubleRegDialogTest : public ::testing::Test {
 protected:
     QWidget* Panel() const { return m_question.findChild<QWidget*>(QStringLiteral("Panel1")); }
-    QRadioButton* Choice(const char* name) const
-    {
-        return m_question.findChild<QRadioButton*>(QString::fromLatin1(name));
-    }
+    QRadioButton* Choice(const char* name) const { return m_question.findChild<QRadioButton*>(QString::fromLatin1(name)); }
 
     TFormDoubbleRegDia m_question;
 };

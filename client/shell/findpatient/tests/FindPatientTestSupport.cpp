@@ -100,8 +100,7 @@ void FindPatientTest::TearDown()
     FrameDataServerTest::TearDown();
 }
 
-TTestSearchModule& FindPatientTest::AddSearchModule(TModuleID moduleId, const QString& caption,
-                                                    qor::ModuleContexts contexts)
+TTestSearchModule& FindPatientTest::AddSearchModule(TModuleID moduleId, const QString& caption, qor::ModuleContexts contexts)
 {
     m_modules.push_back(std::make_unique<TTestSearchModule>(moduleId, contexts, caption, m_log));
     m_containers.front()->modules.append(m_modules.back().get());
@@ -120,8 +119,8 @@ TUserModFramesetSettings FindPatientTest::Settings() const
 
 TestPatient SearchedPatient(QString name, QString sex)
 {
-    return {.name = std::move(name), .codeNumberType = QStringLiteral("P"), .birthDate = QDate(1970, 1, 2),
-            .sex = std::move(sex)};
+    return {
+        .name = std::move(name), .codeNumberType = QStringLiteral("P"), .birthDate = QDate(1970, 1, 2), .sex = std::move(sex)};
 }
 
 int FindPatientTest::AddPatient(const TestPatient& patient) const
@@ -149,8 +148,7 @@ QByteArray FindPatientTest::JpegOf(const QImage& picture)
 QList<int> FindPatientTest::RecentPatients() const
 {
     DataSet recent;
-    CallInto(recent, m_frameData.Facade(), GetPatientFacade::GetRecentPatientList, kRecentPatientCount,
-             m_frameData.UnitID());
+    CallInto(recent, m_frameData.Facade(), GetPatientFacade::GetRecentPatientList, kRecentPatientCount, m_frameData.UnitID());
     QList<int> ids;
     for (recent.First(); !recent.Eof(); recent.Next())
         ids.append(recent.FieldByName(QStringLiteral("PatientID")).AsInteger());

@@ -59,7 +59,8 @@ protected:
         const QTextTable& table = *m_preview.LayoutTable();
         QList<QPair<QString, QString>> rows;
         for (int row = 0; row < table.rows(); ++row)
-            rows.append({CellText(table, row, TfrmPreViewRich::CaptionColumn), CellText(table, row, TfrmPreViewRich::ValueColumn)});
+            rows.append(
+                {CellText(table, row, TfrmPreViewRich::CaptionColumn), CellText(table, row, TfrmPreViewRich::ValueColumn)});
         return rows;
     }
     QString HeadText(int column) const { return m_preview.Head()->GetColumn(column)->Text(); }
@@ -143,8 +144,7 @@ TEST_P(PreviewAddressTest, JoinsTheAddressPartsThatAreThere)
 INSTANTIATE_TEST_SUITE_P(Parts, PreviewAddressTest,
                          ::testing::Values(AddressCase{"", "", "Solna", "", "Solna"},
                                            AddressCase{"Vägen 1", "", "Solna", "Sverige", "Vägen 1, Solna, Sverige"},
-                                           AddressCase{"", "171 64", "", "", "171 64"},
-                                           AddressCase{"", "", "", "", ""}));
+                                           AddressCase{"", "171 64", "", "", "171 64"}, AddressCase{"", "", "", "", ""}));
 
 TEST_F(PatientPreviewTest, ADeceasedPatientShowsOnlyTheDeceasedRow)
 {
@@ -220,8 +220,7 @@ TEST_P(PreviewPhotoTest, PadsTheLastRowAndPutsThePhotoIntoTheMergedLastColumn)
     EXPECT_EQ(table.format().columnWidthConstraints().last(), QTextLength(QTextLength::FixedLength, 72));
 }
 
-INSTANTIATE_TEST_SUITE_P(RowCounts, PreviewPhotoTest,
-                         ::testing::Values(PaddingCase{1, 4}, PaddingCase{2, 3}, PaddingCase{3, 2}));
+INSTANTIATE_TEST_SUITE_P(RowCounts, PreviewPhotoTest, ::testing::Values(PaddingCase{1, 4}, PaddingCase{2, 3}, PaddingCase{3, 2}));
 
 TEST_F(PatientPreviewTest, APhotoWithoutTextRowsGetsAnEmptyFirstRow)
 {

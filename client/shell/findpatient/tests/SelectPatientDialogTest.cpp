@@ -263,11 +263,10 @@ TEST_P(AutoTabTest, TheStoredPageOpensFirst)
     EXPECT_EQ(Settings().GetDefaultModuleTab(), GetParam().storedAfterwards);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, AutoTabTest,
-    ::testing::Values(AutoTabCase{"On", true, int(TModuleID::miPatAttributes)},
-                      AutoTabCase{"Off", false, int(TModuleID::miInPatient)}),
-    test::ParamName{});
+INSTANTIATE_TEST_SUITE_P(Settings, AutoTabTest,
+                         ::testing::Values(AutoTabCase{"On", true, int(TModuleID::miPatAttributes)},
+                                           AutoTabCase{"Off", false, int(TModuleID::miInPatient)}),
+                         test::ParamName{});
 
 TEST_F(SelectPatientTest, APresetSearchAcceptedWhileShowingConfirmsOnTheTimersTick)
 {
@@ -383,10 +382,8 @@ TEST_P(DoubleRegisteredWithoutMasterTest, AsksWithoutMaster)
     EXPECT_EQ(RecentPatients().value(0) == m_patient, GetParam().confirm);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, DoubleRegisteredWithoutMasterTest,
-    ::testing::Values(QuestionCase{"Confirmed", true}, QuestionCase{"Cancelled", false}),
-    test::ParamName{});
+INSTANTIATE_TEST_SUITE_P(Answers, DoubleRegisteredWithoutMasterTest,
+                         ::testing::Values(QuestionCase{"Confirmed", true}, QuestionCase{"Cancelled", false}), test::ParamName{});
 
 struct MasterCase {
     const char* name;
@@ -425,10 +422,8 @@ TEST_P(DoubleRegisteredWithMasterTest, OffersTheMaster)
     EXPECT_EQ(RecentPatients().value(0), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, DoubleRegisteredWithMasterTest,
-    ::testing::Values(MasterCase{"Master", true}, MasterCase{"Patient", false}),
-    test::ParamName{});
+INSTANTIATE_TEST_SUITE_P(Choices, DoubleRegisteredWithMasterTest,
+                         ::testing::Values(MasterCase{"Master", true}, MasterCase{"Patient", false}), test::ParamName{});
 
 TEST_F(SelectPatientTest, PreviewActionHelpAndFocusGoToTheCurrentPage)
 {

@@ -28,8 +28,8 @@ TEST(FullScreenMenuBarTest, TheTimerHidesTheBarOnlyOutsideTheAreaAndBelowTheTopE
         std::optional<bool> visible;
     };
     const Case cases[] = {
-        {{50, 300}, true, std::nullopt},  {{99, 399}, true, std::nullopt}, {{300, 50}, true, std::nullopt},
-        {{300, 51}, true, false},         {{50, 401}, true, false},         {{300, 51}, false, true},
+        {{50, 300}, true, std::nullopt}, {{99, 399}, true, std::nullopt}, {{300, 50}, true, std::nullopt},
+        {{300, 51}, true, false},        {{50, 401}, true, false},        {{300, 51}, false, true},
     };
     for (const Case& testCase : cases) {
         EXPECT_EQ(MenuBarVisibleAfterTick(area, testCase.cursor, testCase.fullScreen), testCase.visible)

@@ -10,8 +10,8 @@ namespace {
 
 TEST(WebHelpTest, TheAddressContinuesTheStoredBaseWithTheEncodedFields)
 {
-    EXPECT_EQ(WebHelpUrl(QStringLiteral("https://help.example.org/q?"), 12, QStringLiteral("SVE"),
-                         QStringLiteral("Kund 7/Ö"), QStringLiteral("4.2")),
+    EXPECT_EQ(WebHelpUrl(QStringLiteral("https://help.example.org/q?"), 12, QStringLiteral("SVE"), QStringLiteral("Kund 7/Ö"),
+                         QStringLiteral("4.2")),
               "https://help.example.org/q?hc=12&la=SVE&ci=Kund+7%2f%c3%96&ap=QorClient&ve=4.2");
     EXPECT_EQ(WebHelpUrl(QStringLiteral("http://h/?a=1&"), 0, QStringLiteral("ENU"), QStringLiteral("a!$'()*-._@b"),
                          QStringLiteral("0.0")),

@@ -28,8 +28,8 @@ TEST(LoginSettingsTest, AutomaticLoginNeedsBothSilentAndWinLogin)
         QVariant winLogin;
         bool automatic;
     };
-    const FlagCase cases[] = {{1, 1, true},        {1, 0, false},      {0, 1, false},        {QVariant(), 1, false},
-                              {"True", "1", true}, {"yes", 1, false},  {2, -1, true},        {"0", "true", false}};
+    const FlagCase cases[] = {{1, 1, true},        {1, 0, false},     {0, 1, false}, {QVariant(), 1, false},
+                              {"True", "1", true}, {"yes", 1, false}, {2, -1, true}, {"0", "true", false}};
     for (const FlagCase& flags : cases) {
         const auto branch = Branch({{"Silent", flags.silent}, {"WinLogin", flags.winLogin}});
         EXPECT_EQ(ReadLoginSettings(*branch).AutomaticLogin(), flags.automatic)
@@ -39,8 +39,8 @@ TEST(LoginSettingsTest, AutomaticLoginNeedsBothSilentAndWinLogin)
 
 TEST(LoginSettingsTest, TheEmbeddedDefaultIsOfferedFirstAndEveryServerOnce)
 {
-    const LoginSettings settings =
-        ReadLoginSettings(*Branch({{"Servers", "db1:7400; EMBEDDED;;db2:7400;DB1:7400"}, {"LastServer", "db3:7400"}}));
+    const LoginSettings settings = ReadLoginSettings(
+        *Branch({{"Servers", "db1:7400; EMBEDDED;;db2:7400;DB1:7400"}, {"LastServer", "db3:7400"}}));
     EXPECT_EQ(settings.ServerChoices(), (QStringList{"embedded", "db1:7400", "db2:7400", "db3:7400"}));
     EXPECT_EQ(settings.PreferredServer(), "db3:7400");
     EXPECT_EQ(ReadLoginSettings(*Branch({})).ServerChoices(), QStringList{"embedded"});

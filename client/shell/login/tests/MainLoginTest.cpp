@@ -105,7 +105,6 @@ protected:
     static inline QString s_databasePath;
 };
 
-
 // Types into the dialog as a user would; the unit list arrives when the password field is left.
 void TypeCredentials(TfrmLogin& dialog, const QString& userName, const QString& password)
 {
@@ -232,8 +231,7 @@ TEST_F(MainLoginTest, TheUnitBoxShowsTheLongestUnitNameWhole)
         const QFontMetrics metrics(units->font());
         QStyleOptionComboBox option;
         option.initFrom(units);
-        const QRect text =
-            units->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, units);
+        const QRect text = units->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, units);
         for (int i = 0; i < units->count(); ++i)
             EXPECT_LE(metrics.horizontalAdvance(units->itemText(i)), text.width()) << units->itemText(i).toStdString();
         return QDialog::Rejected;
@@ -272,11 +270,10 @@ public:
                               .Bind(QStringLiteral("login"), login)
                               .ExecScalar()
                               .toInt() > 0;
-        SqlQuery(database, m_hadProperties
-                               ? QStringLiteral("UPDATE user_properties SET pw_must_change = TRUE WHERE user_id = "
-                                                "(SELECT user_id FROM users WHERE login_name = :login)")
-                               : QStringLiteral("INSERT INTO user_properties (user_id, pw_must_change) "
-                                                "SELECT user_id, TRUE FROM users WHERE login_name = :login"))
+        SqlQuery(database, m_hadProperties ? QStringLiteral("UPDATE user_properties SET pw_must_change = TRUE WHERE user_id = "
+                                                            "(SELECT user_id FROM users WHERE login_name = :login)")
+                                           : QStringLiteral("INSERT INTO user_properties (user_id, pw_must_change) "
+                                                            "SELECT user_id, TRUE FROM users WHERE login_name = :login"))
             .Bind(QStringLiteral("login"), login)
             .Exec();
     }
@@ -286,11 +283,10 @@ public:
             .Bind(QStringLiteral("hash"), m_hash)
             .Bind(QStringLiteral("login"), m_login)
             .Exec();
-        SqlQuery(m_database, m_hadProperties
-                                 ? QStringLiteral("UPDATE user_properties SET pw_must_change = FALSE WHERE user_id = "
-                                                  "(SELECT user_id FROM users WHERE login_name = :login)")
-                                 : QStringLiteral("DELETE FROM user_properties WHERE user_id = "
-                                                  "(SELECT user_id FROM users WHERE login_name = :login)"))
+        SqlQuery(m_database, m_hadProperties ? QStringLiteral("UPDATE user_properties SET pw_must_change = FALSE WHERE user_id = "
+                                                              "(SELECT user_id FROM users WHERE login_name = :login)")
+                                             : QStringLiteral("DELETE FROM user_properties WHERE user_id = "
+                                                              "(SELECT user_id FROM users WHERE login_name = :login)"))
             .Bind(QStringLiteral("login"), m_login)
             .Exec();
     }
@@ -375,8 +371,8 @@ TEST_F(MainLoginTest, AMessageIsShownInRedAndCancelThenReadsExitQor)
         bool shown;
         const char* cancel;
     };
-    for (const MessageCase& messageCase : {MessageCase{"Ticket has expired. Try logging in again.", true, "Exit Qor"},
-                                           MessageCase{"", false, "Cancel"}}) {
+    for (const MessageCase& messageCase :
+         {MessageCase{"Ticket has expired. Try logging in again.", true, "Exit Qor"}, MessageCase{"", false, "Cancel"}}) {
         Login(
             [&](TfrmLogin& dialog) {
                 dialog.show();
@@ -436,8 +432,8 @@ TEST_F(MainLoginTest, WithoutBothSettingsOrWithNoAutomaticLoginTheDialogIsShown)
         bool winLogin;
         bool noAutomaticLogin;
     };
-    for (const SettingsCase& settings : {SettingsCase{true, false, false}, SettingsCase{false, true, false},
-                                         SettingsCase{true, true, true}}) {
+    for (const SettingsCase& settings :
+         {SettingsCase{true, false, false}, SettingsCase{false, true, false}, SettingsCase{true, true, true}}) {
         WriteLoginSettings(settings.silent, settings.winLogin);
         bool dialogShown = false;
         Login(

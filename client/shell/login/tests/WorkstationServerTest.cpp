@@ -24,10 +24,10 @@ TEST(WorkstationServerTest, TheMachineRegistryNamesTheServerAndCaFileAndTheEnvir
         const char* caFile;
     } cases[] = {
         {"nothing set", nullptr, nullptr, std::nullopt, std::nullopt, "", ""},
-        {"the machine's", " https://qor.clinic:443 ", "/etc/qor/ca.pem", std::nullopt, std::nullopt,
-         "https://qor.clinic:443", "/etc/qor/ca.pem"},
-        {"the environment's over the machine's", "db1:7400", "/etc/qor/ca.pem", QByteArray("db2:7400"),
-         QByteArray("/opt/ca.pem"), "db2:7400", "/opt/ca.pem"},
+        {"the machine's", " https://qor.clinic:443 ", "/etc/qor/ca.pem", std::nullopt, std::nullopt, "https://qor.clinic:443",
+         "/etc/qor/ca.pem"},
+        {"the environment's over the machine's", "db1:7400", "/etc/qor/ca.pem", QByteArray("db2:7400"), QByteArray("/opt/ca.pem"),
+         "db2:7400", "/opt/ca.pem"},
         {"an empty variable leaves the machine's", "db1:7400", nullptr, QByteArray(""), std::nullopt, "db1:7400", ""},
         {"the environment alone", nullptr, nullptr, QByteArray("db2:7400"), std::nullopt, "db2:7400", ""},
     };

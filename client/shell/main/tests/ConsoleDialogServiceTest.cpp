@@ -63,8 +63,7 @@ TEST_F(ConsoleDialogServiceTest, AMessageOfSeveralLinesIsWrittenAsOne)
 
 TEST_F(ConsoleDialogServiceTest, InputAndFileRequestsAreCancelled)
 {
-    EXPECT_EQ(m_service.AskText({QStringLiteral("Caption"), QStringLiteral("Name:"), QStringLiteral("x"), false}),
-              std::nullopt);
+    EXPECT_EQ(m_service.AskText({QStringLiteral("Caption"), QStringLiteral("Name:"), QStringLiteral("x"), false}), std::nullopt);
     FileRequest files;
     files.caption = QStringLiteral("Open file");
     EXPECT_TRUE(m_service.ChooseFiles(files).isEmpty());
@@ -77,8 +76,11 @@ TEST(NonInteractiveRequestedTest, FollowsTheEnvironment)
         std::optional<QByteArray> value;
         bool requested;
     };
-    const EnvCase cases[] = {{std::nullopt, false}, {QByteArray(""), false}, {QByteArray("0"), false},
-                             {QByteArray("1"), true}, {QByteArray("yes"), true}};
+    const EnvCase cases[] = {{std::nullopt, false},
+                             {QByteArray(""), false},
+                             {QByteArray("0"), false},
+                             {QByteArray("1"), true},
+                             {QByteArray("yes"), true}};
     for (const EnvCase& envCase : cases) {
         test::ScopedEnv env("QOR_NONINTERACTIVE", envCase.value);
         EXPECT_EQ(NonInteractiveRequested(), envCase.requested) << envCase.value.value_or("(unset)").constData();

@@ -43,12 +43,12 @@ TEST(ContainerCaptionTest, MyWorkNamesTheUserAndTheCareProviderAndAWorkingDateOt
     const Case cases[] = {
         {anna, kToday, QStringLiteral("Nurse ")},
         {mads, kToday, QStringLiteral("Nurse  (for Mads Holm, Doctor)")},
-        {Person(3, "Ola Dahl", ""), kToday.addDays(-1), QStringLiteral("Nurse  (for Ola Dahl)  [") + Short(kToday.addDays(-1)) + "]"},
+        {Person(3, "Ola Dahl", ""), kToday.addDays(-1),
+         QStringLiteral("Nurse  (for Ola Dahl)  [") + Short(kToday.addDays(-1)) + "]"},
     };
     for (const Case& testCase : cases) {
-        const TContainerCaption caption =
-            ContainerCaptionOf(Party(testCase.careLiable, testCase.date), true, anna, QStringLiteral("Unit A"),
-                               QString(), kToday);
+        const TContainerCaption caption = ContainerCaptionOf(Party(testCase.careLiable, testCase.date), true, anna,
+                                                             QStringLiteral("Unit A"), QString(), kToday);
         EXPECT_EQ(caption.Title, "Qor:Anna Berg");
         EXPECT_EQ(caption.Name, "Anna Berg");
         EXPECT_EQ(caption.Text, testCase.text);

@@ -17,8 +17,7 @@ struct ToolbarSpec {
 };
 
 // Stores desktop "Desktop[index]" as the user's settings hold it.
-inline void StoreDesktop(TRegItem* settingsRoot, int index, const QString& name,
-                         std::initializer_list<ToolbarSpec> toolbars = {})
+inline void StoreDesktop(TRegItem* settingsRoot, int index, const QString& name, std::initializer_list<ToolbarSpec> toolbars = {})
 {
     TZVCustomSettings desktop(settingsRoot, FramesetSettingsPath() + QStringLiteral("\\Settings\\Desktop[%1]").arg(index));
     desktop.WriteString(QStringLiteral("name"), name);
@@ -33,7 +32,8 @@ inline void StoreDesktop(TRegItem* settingsRoot, int index, const QString& name,
 
 inline void StoreShortCut(TRegItem* settingsRoot, int desktopIndex, const QString& actionName, const QString& keys)
 {
-    TZVCustomSettings(settingsRoot, FramesetSettingsPath() + QStringLiteral("\\Settings\\Desktop[%1]\\ShortCuts").arg(desktopIndex))
+    TZVCustomSettings(settingsRoot,
+                      FramesetSettingsPath() + QStringLiteral("\\Settings\\Desktop[%1]\\ShortCuts").arg(desktopIndex))
         .WriteString(actionName, keys);
 }
 

@@ -136,8 +136,8 @@ TEST_F(DesktopSettingsPageTest, TheChosenDesktopsToolBarsTakeNewEntriesAndContex
     m_page.SavePage();
 
     EXPECT_TRUE(m_page.Modified());
-    const QList<TToolbarLayout> expected{{QStringLiteral("tbWard"), TToolbarArea::kAlwaysTag,
-                                          {QStringLiteral("act03Refresh"), QStringLiteral("act00Help")}}};
+    const QList<TToolbarLayout> expected{
+        {QStringLiteral("tbWard"), TToolbarArea::kAlwaysTag, {QStringLiteral("act03Refresh"), QStringLiteral("act00Help")}}};
     EXPECT_TRUE(TDesktopPanel(&m_tree).ToolbarsOf(QStringLiteral("Ward")) == expected);
 }
 
@@ -178,9 +178,8 @@ TEST_F(DesktopSettingsPageTest, ToolBarsAreAddedAndRemovedOnTheChosenDesktop)
     m_page.SavePage();
 
     EXPECT_TRUE(m_page.Modified());
-    const QList<TToolbarLayout> expected{
-        {QStringLiteral("tbLab"), 0, {QStringLiteral("act03Refresh")}},
-        {QStringLiteral("tbCash"), TToolbarArea::kAlwaysTag, {QStringLiteral("act00Help")}}};
+    const QList<TToolbarLayout> expected{{QStringLiteral("tbLab"), 0, {QStringLiteral("act03Refresh")}},
+                                         {QStringLiteral("tbCash"), TToolbarArea::kAlwaysTag, {QStringLiteral("act00Help")}}};
     EXPECT_TRUE(TDesktopPanel(&m_tree).ToolbarsOf(QStringLiteral("Ward")) == expected);
 }
 

@@ -15,8 +15,8 @@ class FrameSetSettingsPageTest : public ::testing::Test {
 protected:
     const TRegItem* Stored(const char* key) const
     {
-        return m_tree.Find(TZVFramesetSettings(const_cast<TRegItem*>(&m_tree)).BasePath() + QLatin1Char('\\')
-                           + QLatin1String(key));
+        return m_tree.Find(TZVFramesetSettings(const_cast<TRegItem*>(&m_tree)).BasePath() + QLatin1Char('\\') +
+                           QLatin1String(key));
     }
 
     TRegItem m_tree;

@@ -60,22 +60,18 @@ TEST_P(ActionCaptionTest, TheActionCarriesItsCaptionAndShortCut)
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, ActionCaptionTest,
-    ::testing::Values(ActionCase{"act03ClosePatient", "Close casebook", {}},
-                      ActionCase{"act03GetPatient", "Open casebook/Find patient...", {}},
-                      ActionCase{"act03NoSplit", "No split", {}}, ActionCase{"act03SplitH", "Split horizontally", {}},
-                      ActionCase{"act03SplitV", "Split vertically", {}},
-                      ActionCase{"act03ToggleSplit", "Toggle split contents", {}},
-                      ActionCase{"act03SplitUp", "Split up", {}},
-                      ActionCase{"act01ToggleFocus", "Toggle split focus", {}},
-                      ActionCase{"act03Refresh", "Refresh", {}}, ActionCase{"act00Refresh", "Refresh", {}},
-                      ActionCase{"act00CtrlPgUp", "act00CtrlPgUp", QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
-                      ActionCase{"act00CtrlPgDn", "act00CtrlPgDn", QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
-                      ActionCase{"act02Print", "Print...", QKeySequence(Qt::CTRL | Qt::Key_P)},
-                      ActionCase{"act00Help", "Help", {}},
-                      ActionCase{"act03ToggleStart_patient", "Toggle My work/Casebook", {}},
-                      ActionCase{"act03PreviusPatient", "Previous casebook", {}},
-                      ActionCase{"act01ChangeUser", "Log out/Change user...", {}}, ActionCase{"act00Close", "Exit", {}},
-                      ActionCase{"Terminate", "Terminate", {}}),
+    ::testing::Values(
+        ActionCase{"act03ClosePatient", "Close casebook", {}}, ActionCase{"act03GetPatient", "Open casebook/Find patient...", {}},
+        ActionCase{"act03NoSplit", "No split", {}}, ActionCase{"act03SplitH", "Split horizontally", {}},
+        ActionCase{"act03SplitV", "Split vertically", {}}, ActionCase{"act03ToggleSplit", "Toggle split contents", {}},
+        ActionCase{"act03SplitUp", "Split up", {}}, ActionCase{"act01ToggleFocus", "Toggle split focus", {}},
+        ActionCase{"act03Refresh", "Refresh", {}}, ActionCase{"act00Refresh", "Refresh", {}},
+        ActionCase{"act00CtrlPgUp", "act00CtrlPgUp", QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        ActionCase{"act00CtrlPgDn", "act00CtrlPgDn", QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+        ActionCase{"act02Print", "Print...", QKeySequence(Qt::CTRL | Qt::Key_P)}, ActionCase{"act00Help", "Help", {}},
+        ActionCase{"act03ToggleStart_patient", "Toggle My work/Casebook", {}},
+        ActionCase{"act03PreviusPatient", "Previous casebook", {}}, ActionCase{"act01ChangeUser", "Log out/Change user...", {}},
+        ActionCase{"act00Close", "Exit", {}}, ActionCase{"Terminate", "Terminate", {}}),
     test::ParamName{});
 
 // The short-cut lists group the main actions by their categories.
@@ -175,24 +171,51 @@ TEST_P(ContainerActionEffectTest, TheActionChangesThePagesAsItSays)
 INSTANTIATE_TEST_SUITE_P(
     Pages, ContainerActionEffectTest,
     ::testing::Values(
-        EffectCase{"SplitHorizontallyPutsTheNextFrameBelow", {Row(1)}, {"act03SplitH"}, Row(2), 1, 0, {Row(1), Row(2)},
-                   false, Row(2)},
-        EffectCase{"SplitVerticallyPutsTheNextFrameBeside", {Row(1)}, {"act03SplitV"}, Row(2), 1, 0, {Row(1), Row(2)},
-                   true, Row(2)},
-        EffectCase{"NoSplitCallsOffTheWaitingSplit", {Row(1)}, {"act03SplitH", "act03NoSplit"}, Row(2), 2, 1, {Row(2)},
-                   false, Row(2)},
-        EffectCase{"ToggleSplitSwapsTheFrames", {Row(1), "SplitH", Row(2)}, {"act03ToggleSplit"}, {}, 1, 0,
-                   {Row(2), Row(1)}, true, Row(2)},
-        EffectCase{"SplitUpMovesTheSecondFrameToAPageAfter", {Row(1), "SplitH", Row(2)}, {"act03SplitUp"}, {}, 2, 0,
-                   {Row(1)}, false, Row(1)},
-        EffectCase{"ToggleFocusGoesToTheOtherFrame", {Row(1), "SplitH", Row(2)}, {"act01ToggleFocus"}, {}, 1, 0,
-                   {Row(1), Row(2)}, true, Row(1)},
-        EffectCase{"NextPageWrapsFromTheLastToTheFirst", {Row(1), Row(2), Row(3)}, {"act00CtrlPgDn"}, {}, 3, 0,
-                   {Row(1)}, false, Row(1)},
-        EffectCase{"PreviousPageWrapsFromTheFirstToTheLast", {Row(1), Row(2), Row(3), "Tab;0"}, {"act00CtrlPgUp"}, {},
-                   3, 2, {Row(3)}, false, Row(3)},
-        EffectCase{"PreviousPageGoesBackOne", {Row(1), Row(2), Row(3)}, {"act00CtrlPgUp"}, {}, 3, 1, {Row(2)}, false,
-                   Row(2)}),
+        EffectCase{
+            "SplitHorizontallyPutsTheNextFrameBelow", {Row(1)}, {"act03SplitH"}, Row(2), 1, 0, {Row(1), Row(2)}, false, Row(2)},
+        EffectCase{
+            "SplitVerticallyPutsTheNextFrameBeside", {Row(1)}, {"act03SplitV"}, Row(2), 1, 0, {Row(1), Row(2)}, true, Row(2)},
+        EffectCase{
+            "NoSplitCallsOffTheWaitingSplit", {Row(1)}, {"act03SplitH", "act03NoSplit"}, Row(2), 2, 1, {Row(2)}, false, Row(2)},
+        EffectCase{"ToggleSplitSwapsTheFrames",
+                   {Row(1), "SplitH", Row(2)},
+                   {"act03ToggleSplit"},
+                   {},
+                   1,
+                   0,
+                   {Row(2), Row(1)},
+                   true,
+                   Row(2)},
+        EffectCase{"SplitUpMovesTheSecondFrameToAPageAfter",
+                   {Row(1), "SplitH", Row(2)},
+                   {"act03SplitUp"},
+                   {},
+                   2,
+                   0,
+                   {Row(1)},
+                   false,
+                   Row(1)},
+        EffectCase{"ToggleFocusGoesToTheOtherFrame",
+                   {Row(1), "SplitH", Row(2)},
+                   {"act01ToggleFocus"},
+                   {},
+                   1,
+                   0,
+                   {Row(1), Row(2)},
+                   true,
+                   Row(1)},
+        EffectCase{
+            "NextPageWrapsFromTheLastToTheFirst", {Row(1), Row(2), Row(3)}, {"act00CtrlPgDn"}, {}, 3, 0, {Row(1)}, false, Row(1)},
+        EffectCase{"PreviousPageWrapsFromTheFirstToTheLast",
+                   {Row(1), Row(2), Row(3), "Tab;0"},
+                   {"act00CtrlPgUp"},
+                   {},
+                   3,
+                   2,
+                   {Row(3)},
+                   false,
+                   Row(3)},
+        EffectCase{"PreviousPageGoesBackOne", {Row(1), Row(2), Row(3)}, {"act00CtrlPgUp"}, {}, 3, 1, {Row(2)}, false, Row(2)}),
     test::ParamName{});
 
 // Frames 1 and 2 share the current page, 1 active; frame 3 is on the next page.
@@ -216,10 +239,9 @@ TEST_P(RefreshPrintTest, TheFramesThatAllowItAreRefreshedOrPrinted)
     ShowAndLogIn(QStringLiteral("anna"));
     TZVFramesetContainer& casebook = OpenCasebookWith({Row(1), "SplitH", Row(2), Row(3), "Tab;0a"});
     ASSERT_EQ(casebook.PageCount(), 2);
-    std::array<TShellEditFrame*, 3> frames = {
-        qobject_cast<TShellEditFrame*>(casebook.PageAt(0)->Frames().value(0)),
-        qobject_cast<TShellEditFrame*>(casebook.PageAt(0)->Frames().value(1)),
-        qobject_cast<TShellEditFrame*>(casebook.PageAt(1)->Frames().value(0))};
+    std::array<TShellEditFrame*, 3> frames = {qobject_cast<TShellEditFrame*>(casebook.PageAt(0)->Frames().value(0)),
+                                              qobject_cast<TShellEditFrame*>(casebook.PageAt(0)->Frames().value(1)),
+                                              qobject_cast<TShellEditFrame*>(casebook.PageAt(1)->Frames().value(0))};
     for (size_t index = 0; index < frames.size(); ++index) {
         ASSERT_NE(frames[index], nullptr);
         frames[index]->SetCanRefresh(GetParam().capable[index]);
@@ -239,17 +261,12 @@ TEST_P(RefreshPrintTest, TheFramesThatAllowItAreRefreshedOrPrinted)
 INSTANTIATE_TEST_SUITE_P(
     Frames, RefreshPrintTest,
     ::testing::Values(
-        RefreshPrintCase{"PageRefreshTakesEveryFrameOfThePage", "act03Refresh", {true, true, true}, {1, 1, 0},
-                         {0, 0, 0}},
-        RefreshPrintCase{"PageRefreshSkipsAFrameThatDoesNotAllowIt", "act03Refresh", {true, false, true}, {1, 0, 0},
-                         {0, 0, 0}},
-        RefreshPrintCase{"FrameRefreshTakesTheActiveFrameOnly", "act00Refresh", {true, true, true}, {1, 0, 0},
-                         {0, 0, 0}},
-        RefreshPrintCase{"FrameRefreshIsOffWhenTheActiveFrameCannot", "act00Refresh", {false, true, true}, {0, 0, 0},
-                         {0, 0, 0}},
+        RefreshPrintCase{"PageRefreshTakesEveryFrameOfThePage", "act03Refresh", {true, true, true}, {1, 1, 0}, {0, 0, 0}},
+        RefreshPrintCase{"PageRefreshSkipsAFrameThatDoesNotAllowIt", "act03Refresh", {true, false, true}, {1, 0, 0}, {0, 0, 0}},
+        RefreshPrintCase{"FrameRefreshTakesTheActiveFrameOnly", "act00Refresh", {true, true, true}, {1, 0, 0}, {0, 0, 0}},
+        RefreshPrintCase{"FrameRefreshIsOffWhenTheActiveFrameCannot", "act00Refresh", {false, true, true}, {0, 0, 0}, {0, 0, 0}},
         RefreshPrintCase{"PrintPrintsTheActiveFrame", "act02Print", {true, true, true}, {0, 0, 0}, {1, 0, 0}},
-        RefreshPrintCase{"PrintIsOffWhenTheActiveFrameCannot", "act02Print", {false, true, true}, {0, 0, 0},
-                         {0, 0, 0}}),
+        RefreshPrintCase{"PrintIsOffWhenTheActiveFrameCannot", "act02Print", {false, true, true}, {0, 0, 0}, {0, 0, 0}}),
     test::ParamName{});
 
 // Which split actions the current page offers.
@@ -290,11 +307,9 @@ INSTANTIATE_TEST_SUITE_P(
     Pages, SplitActionStateTest,
     ::testing::Values(SplitStateCase{"NoPages", {}, false, false, false, false, false},
                       SplitStateCase{"OneFrame", {Row(1)}, false, true, false, false, false},
-                      SplitStateCase{"SplitWaitingForItsSecondFrame", {Row(1), "SplitH"}, true, true, false, false,
-                                     true},
+                      SplitStateCase{"SplitWaitingForItsSecondFrame", {Row(1), "SplitH"}, true, true, false, false, true},
                       SplitStateCase{"FramesSideBySide", {Row(1), "SplitH", Row(2)}, false, true, true, false, true},
-                      SplitStateCase{"FramesAboveEachOther", {Row(1), "SplitV", Row(2)}, false, true, true, true,
-                                     false}),
+                      SplitStateCase{"FramesAboveEachOther", {Row(1), "SplitV", Row(2)}, false, true, true, true, false}),
     test::ParamName{});
 
 // The Workspace menu shows the checks of its actions: the fixed navigator, the split's direction.

@@ -71,8 +71,9 @@ TEST_F(CareSupplyTest, ANewDayGoesToTheCasebookAndIsAnnouncedTheSameDayIsNot)
     EXPECT_EQ(Window().MyWorkContainer()->Party().DataDate().date(), m_today) << "My work keeps its own";
     EXPECT_EQ(Posted(WM_DATA_DATE_CHANGED), 1);
     EXPECT_TRUE(m_dialogs.Calls().empty()) << "three days back needs no question";
-    EXPECT_TRUE(Control<QLabel>(Window(), "lblContainerText")->text().endsWith(
-        QStringLiteral("[") + QLocale().toString(m_today.addDays(-3), QLocale::ShortFormat) + "]"));
+    EXPECT_TRUE(Control<QLabel>(Window(), "lblContainerText")
+                    ->text()
+                    .endsWith(QStringLiteral("[") + QLocale().toString(m_today.addDays(-3), QLocale::ShortFormat) + "]"));
 }
 
 TEST_F(CareSupplyTest, AnOldDayIsAskedForAndARefusalKeepsTheDate)
@@ -173,8 +174,8 @@ TEST_F(CareSupplyTest, TheToolBarDropDownTellsTheShownWorkingDate)
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->text().isEmpty());
     const QDate earlier = m_today.addDays(-3);
-    const QString told = QLocale().toString(earlier, QLocale::ShortFormat) + QStringLiteral("  ")
-                         + Window().ActiveContainer()->Party().CareLiable().Name();
+    const QString told = QLocale().toString(earlier, QLocale::ShortFormat) + QStringLiteral("  ") +
+                         Window().ActiveContainer()->Party().CareLiable().Name();
 
     AnswerWorkingDate({earlier, std::nullopt});
     Trigger("act13SelectCareSupply");

@@ -194,14 +194,19 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, MultiCloseAnswerTest,
     ::testing::Values(
         AnswerCase{"CloseAll", {}, "btnYes", {LinneaPrimaryCare}, LinneaPrimaryCare},
-        AnswerCase{"CloseSelectedClosesTheActiveOne", {}, "btnNo", {MaertaPrimaryCare, LinneaPrimaryCare},
-                   LinneaPrimaryCare},
-        AnswerCase{"CloseSelectedClosesTheOtherOne", {true, false}, "btnNo", {LinneaPrimaryCare, MaertaChildHealth},
+        AnswerCase{"CloseSelectedClosesTheActiveOne", {}, "btnNo", {MaertaPrimaryCare, LinneaPrimaryCare}, LinneaPrimaryCare},
+        AnswerCase{
+            "CloseSelectedClosesTheOtherOne", {true, false}, "btnNo", {LinneaPrimaryCare, MaertaChildHealth}, MaertaChildHealth},
+        AnswerCase{"CancelClosesNothing",
+                   {true, true},
+                   "btnCancel",
+                   {MaertaPrimaryCare, LinneaPrimaryCare, MaertaChildHealth},
                    MaertaChildHealth},
-        AnswerCase{"CancelClosesNothing", {true, true}, "btnCancel",
-                   {MaertaPrimaryCare, LinneaPrimaryCare, MaertaChildHealth}, MaertaChildHealth},
-        AnswerCase{"CloseSelectedWithNothingCheckedClosesNothing", {false, false}, "btnNo",
-                   {MaertaPrimaryCare, LinneaPrimaryCare, MaertaChildHealth}, MaertaChildHealth}),
+        AnswerCase{"CloseSelectedWithNothingCheckedClosesNothing",
+                   {false, false},
+                   "btnNo",
+                   {MaertaPrimaryCare, LinneaPrimaryCare, MaertaChildHealth},
+                   MaertaChildHealth}),
     test::ParamName{});
 
 // Märta's casebooks at 1 to 3, the one at 2 with unsaved changes the user keeps.

@@ -39,8 +39,7 @@ TEST_P(UnsavedFrameCloseTest, TheAnswerAboutTheChangedFrameDecidesWhetherTheWind
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, UnsavedFrameCloseTest,
-                         ::testing::Values(UnsavedCase{"Yes", mrYes, true}, UnsavedCase{"No", mrNo, false}),
-                         test::ParamName{});
+                         ::testing::Values(UnsavedCase{"Yes", mrYes, true}, UnsavedCase{"No", mrNo, false}), test::ParamName{});
 
 TEST_F(ContainerTest, ContainersCloseFromTheLastAndTheFirstRefusalStops)
 {

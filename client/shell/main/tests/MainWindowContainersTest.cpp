@@ -77,10 +77,8 @@ TEST_F(ContainerTest, TheUnitsAccessLevelDecidesWhetherAndHowTheCasebookOpens)
         bool allowNew;
     };
     const AccessCase cases[] = {
-        {"mads", "School health", 0, false, false},
-        {"admin", "School health", 1, false, false},
-        {"anna", "School health", 3, true, true},
-        {"mads", "Child health", 2, true, true},
+        {"mads", "School health", 0, false, false}, {"admin", "School health", 1, false, false},
+        {"anna", "School health", 3, true, true},   {"mads", "Child health", 2, true, true},
         {"anna", "Child health", 3, true, true},
     };
     for (const AccessCase& access : cases) {
@@ -125,8 +123,11 @@ TEST_F(ContainerTest, AnUnknownPatientOpensNothingAndShowsMyWork)
 
 TEST_F(ContainerTest, OneCasebookMoreThanTheLimitShowsTheLimitText)
 {
-    QList<int> patients = {m_maerta, PatientByCode("20150901-4419"), PatientByCode("050372-1961"),
-                           PatientByCode("110890-12757"), EnsurePatient(QStringLiteral("limit-1")),
+    QList<int> patients = {m_maerta,
+                           PatientByCode("20150901-4419"),
+                           PatientByCode("050372-1961"),
+                           PatientByCode("110890-12757"),
+                           EnsurePatient(QStringLiteral("limit-1")),
                            EnsurePatient(QStringLiteral("limit-2"))};
     ShowAndLogIn(QStringLiteral("anna"));
     for (int patient : patients.mid(0, 5)) {

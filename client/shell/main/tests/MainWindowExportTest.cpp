@@ -140,8 +140,14 @@ protected:
     {
         return {PatientByCode(codeNumber), QString::fromLatin1(registration), QString::fromLatin1(admission)};
     }
-    Child Elsa() { return DemoChild("20210412-2383", "{6F1C2A10-5B7E-4C11-9A50-0C8E1D2B3A01}", "{6F1C2A10-5B7E-4C11-9A50-0C8E1D2B3B01}"); }
-    Child Theo() { return DemoChild("20221103-2392", "{6F1C2A10-5B7E-4C11-9A50-0C8E1D2B3A02}", "{6F1C2A10-5B7E-4C11-9A50-0C8E1D2B3B02}"); }
+    Child Elsa()
+    {
+        return DemoChild("20210412-2383", "{6F1C2A10-5B7E-4C11-9A50-0C8E1D2B3A01}", "{6F1C2A10-5B7E-4C11-9A50-0C8E1D2B3B01}");
+    }
+    Child Theo()
+    {
+        return DemoChild("20221103-2392", "{6F1C2A10-5B7E-4C11-9A50-0C8E1D2B3A02}", "{6F1C2A10-5B7E-4C11-9A50-0C8E1D2B3B02}");
+    }
     static TCasebookExportRecord RecordOf(const Child& child)
     {
         return {child.patientId, 0, QUuid::fromString(child.registration)};
@@ -191,8 +197,8 @@ protected:
 
     static QString Value(TZVExport& dialog, const char* row)
     {
-        const QList<QTreeWidgetItem*> found = Control<QTreeWidget>(dialog, "cxTAddr")->findItems(
-            QLatin1String(row), Qt::MatchExactly | Qt::MatchRecursive, 0);
+        const QList<QTreeWidgetItem*> found =
+            Control<QTreeWidget>(dialog, "cxTAddr")->findItems(QLatin1String(row), Qt::MatchExactly | Qt::MatchRecursive, 0);
         return found.isEmpty() ? QStringLiteral("<no row>") : found.first()->text(1);
     }
 
@@ -402,8 +408,8 @@ TEST_F(CasebookExportTest, ASchoolExportStopsAtThePupilWithoutAttendance)
     SetAttendanceEnd(last.said, yearEnd);
     const QString comment = QStringLiteral("Three pupils, one without attendance");
     m_dialogs.AnswerMessage(mrOk);
-    WithOverviewExport(QStringLiteral("S"), {first.Record(), WithoutAttendance(m_maerta), last.Record()},
-                       m_schoolHealth, [&](TZVExport& dialog) {
+    WithOverviewExport(QStringLiteral("S"), {first.Record(), WithoutAttendance(m_maerta), last.Record()}, m_schoolHealth,
+                       [&](TZVExport& dialog) {
                            ReadyToSend(dialog, comment);
                            QTest::mouseClick(Control<QPushButton>(dialog, "btnSend"), Qt::LeftButton);
                            EXPECT_TRUE(dialog.isVisible());
@@ -517,16 +523,10 @@ protected:
     static void InstallRecording(int typeOfPrintout) { Install(typeOfPrintout, QStringLiteral(QOR_RECORDING_PRINTOUT)); }
 
     // Each "Run" call overwrites the record.
-    QStringList Recorded() const
-    {
-        return QString::fromUtf8(FileBytes(RecordFile())).split(QLatin1Char('\n'));
-    }
+    QStringList Recorded() const { return QString::fromUtf8(FileBytes(RecordFile())).split(QLatin1Char('\n')); }
     QString RecordFile() const { return m_home.filePath(QStringLiteral("run.txt")); }
 
-    void Print(TZVExport& dialog)
-    {
-        QTest::mouseClick(Control<QPushButton>(dialog, "btnPrintJournal"), Qt::LeftButton);
-    }
+    void Print(TZVExport& dialog) { QTest::mouseClick(Control<QPushButton>(dialog, "btnPrintJournal"), Qt::LeftButton); }
 
     ScopedEnv m_machine{"XDG_CONFIG_DIRS", QFile::encodeName(m_home.filePath(QStringLiteral("etc")))};
     ScopedEnv m_record{"QOR_RECORDED_PRINTOUT", QFile::encodeName(RecordFile())};
@@ -580,9 +580,8 @@ TEST_F(CasebookPrintoutTest, ASchoolPrintoutEndsTheAttendancesAndAFailedOneGives
         if (fails)
             m_dialogs.AnswerMessage(mrOk);
         bool closed = false;
-        WithOverviewExport(QStringLiteral("S"),
-                           {ended.Record(), WithoutAttendance(m_maerta), pupil.Record()},
-                           m_schoolHealth, [&](TZVExport& dialog) {
+        WithOverviewExport(QStringLiteral("S"), {ended.Record(), WithoutAttendance(m_maerta), pupil.Record()}, m_schoolHealth,
+                           [&](TZVExport& dialog) {
                                ReadyToSend(dialog);
                                Print(dialog);
                                closed = Closed(dialog);
@@ -627,8 +626,7 @@ TEST_F(CasebookPrintoutTest, AFailedChildCarePrintoutGivesTheRegistrationsAndAdm
         EXPECT_TRUE(Registration(child)->FieldByName(ChildCareFacade::Fields::kEndDate).IsNull()) << index;
         const FacadeDataSet admission = Admission(child);
         EXPECT_TRUE(admission->FieldByName(ChildCareFacade::Fields::kEndDate).IsNull()) << index;
-        EXPECT_EQ(admission->FieldByName(ChildCareFacade::Fields::kSchoolAddressID).AsInteger(), schoolsBefore[index])
-            << index;
+        EXPECT_EQ(admission->FieldByName(ChildCareFacade::Fields::kSchoolAddressID).AsInteger(), schoolsBefore[index]) << index;
     }
 }
 

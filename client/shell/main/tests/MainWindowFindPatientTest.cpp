@@ -65,7 +65,10 @@ protected:
     void WhenShown(std::function<void(FindPatientUser&)> act)
     {
         OnNextModal<TfrmSelectPatient>([this, act = std::move(act)](TfrmSelectPatient& dialog) {
-            m_finder = {true, dialog.PatientListVisible(), dialog.JournalSelectVisible(), dialog.PresetJournalTypeID(),
+            m_finder = {true,
+                        dialog.PatientListVisible(),
+                        dialog.JournalSelectVisible(),
+                        dialog.PresetJournalTypeID(),
                         dialog.PresetSelection(),
                         dialog.CurrentPage() ? dialog.CurrentPage()->PresetSearchText() : QString()};
             FindPatientUser user(dialog);

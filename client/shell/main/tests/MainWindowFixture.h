@@ -52,7 +52,6 @@ inline constexpr auto kPassword = "main-pw";
 inline const QString kServer = QStringLiteral("embedded");
 inline const QString kProbePath = QStringLiteral("ShellTest\\Value");
 
-
 // What the login dialog looked like when it came.
 struct SeenDialog {
     QString message;
@@ -127,8 +126,8 @@ protected:
     {
         RegisterShellTestModules();
         s_folder.emplace();
-        std::shared_ptr<FacadeEndpoint> endpoint =
-            test::OpenEmbeddedDemoCopy(s_folder->filePath(QStringLiteral("main.db")), QString::fromLatin1(kPassword));
+        std::shared_ptr<FacadeEndpoint> endpoint = test::OpenEmbeddedDemoCopy(s_folder->filePath(QStringLiteral("main.db")),
+                                                                              QString::fromLatin1(kPassword));
         OfferTheTestModuleInEveryCasebookType();
         SetEmbeddedEndpointFactory([endpoint](const QString&) { return endpoint; });
     }
@@ -173,10 +172,8 @@ protected:
 
     int AnswerLogin(TfrmLogin& dialog)
     {
-        m_seen.push_back({Control<QLabel>(dialog, "lblMessage")->text(),
-                          Control<QLineEdit>(dialog, "edtUserName")->isEnabled(),
-                          Control<QComboBox>(dialog, "cbUnit")->isEnabled(),
-                          Control<QPushButton>(dialog, "btnCancel")->text()});
+        m_seen.push_back({Control<QLabel>(dialog, "lblMessage")->text(), Control<QLineEdit>(dialog, "edtUserName")->isEnabled(),
+                          Control<QComboBox>(dialog, "cbUnit")->isEnabled(), Control<QPushButton>(dialog, "btnCancel")->text()});
         if (m_steps.empty()) {
             ADD_FAILURE() << "an unexpected login dialog";
             return QDialog::Rejected;
@@ -214,8 +211,7 @@ protected:
     {
         FacadeProxy::Call({kServer, Window().UserRec().ticket}, SessionFacade::Logout);
         try {
-            FacadeProxy::Call({kServer, Window().UserRec().ticket}, FrameSetFacade::GetAccessLevel,
-                              Window().UserRec().unitId, 1);
+            FacadeProxy::Call({kServer, Window().UserRec().ticket}, FrameSetFacade::GetAccessLevel, Window().UserRec().unitId, 1);
             ADD_FAILURE() << "the ended session still answers";
         } catch (const std::exception& error) {
             EXPECT_TRUE(HandleFacadeException(error));
@@ -381,7 +377,8 @@ protected:
     void SetUp() override
     {
         ContainerTest::SetUp();
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         QCoreApplication::exec();
     }
 };

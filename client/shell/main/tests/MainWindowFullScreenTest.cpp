@@ -18,8 +18,8 @@ protected:
     void MoveOverTopStrip()
     {
         QWidget* strip = Named("pnlTop");
-        QMouseEvent move(QEvent::MouseMove, QPointF(3, 2), strip->mapToGlobal(QPointF(3, 2)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 2), strip->mapToGlobal(QPointF(3, 2)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(strip, &move);
     }
 };

@@ -62,8 +62,7 @@ protected:
         ModalDialogTest::SetUp();
         QDBusConnection standIn = QDBusConnection::connectToBus(s_address, QLatin1String(kStandInConnection));
         ASSERT_TRUE(standIn.registerService(QLatin1String(intbus::kIntSrvService)));
-        ASSERT_TRUE(standIn.registerObject(QLatin1String(intbus::kMainServerPath), &m_recorder,
-                                           QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(standIn.registerObject(QLatin1String(intbus::kMainServerPath), &m_recorder, QDBusConnection::ExportAllSlots));
     }
     void TearDown() override
     {

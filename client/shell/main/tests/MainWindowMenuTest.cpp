@@ -34,10 +34,9 @@ TEST_F(FileMenuTest, TheFileMenuComesFirstWithTheEntriesOfTheWindowsActions)
 
     EXPECT_EQ(Window().menuBar()->actions().value(0), FileMenu().menuAction());
     EXPECT_EQ(FileMenu().title(), "&File");
-    EXPECT_EQ(texts, (QStringList{"&Open casebook/Find patient...", "&Close casebook", "R&efresh", "-", "&Settings...", "&Macro...", "-",
-                                  "Selec&t date/care provider...",
-                                  "&Log out/Change user...", "-", "P&rint...\tCtrl+P", "Se&nd / Print casebook...", "-", "Sa&ve work and exit",
-                                  "E&xit"}));
+    EXPECT_EQ(texts, (QStringList{"&Open casebook/Find patient...", "&Close casebook", "R&efresh", "-", "&Settings...",
+                                  "&Macro...", "-", "Selec&t date/care provider...", "&Log out/Change user...", "-",
+                                  "P&rint...\tCtrl+P", "Se&nd / Print casebook...", "-", "Sa&ve work and exit", "E&xit"}));
 }
 
 TEST_F(FileMenuTest, TheDebugMenuIsHiddenAndHoldsTheSupportAidsAndTheDeliberateFailure)
@@ -65,8 +64,8 @@ TEST_F(DebugSettingsTest, TheSettingsEntryShowsTheSessionsSettingsTree)
     QString value;
     OnNextModal<TfrmDebugSettingsView>([&path, &value](TfrmDebugSettingsView& view) {
         auto* tree = Control<QTreeWidget>(view, "tvSettings");
-        const QList<QTreeWidgetItem*> found =
-            tree->findItems(QStringLiteral("SlideWidth"), Qt::MatchExactly | Qt::MatchRecursive);
+        const QList<QTreeWidgetItem*> found = tree->findItems(QStringLiteral("SlideWidth"),
+                                                              Qt::MatchExactly | Qt::MatchRecursive);
         if (found.size() == 1) {
             value = found[0]->text(1);
             for (const QTreeWidgetItem* row = found[0]; row; row = row->parent())
@@ -94,9 +93,8 @@ TEST_F(FileMenuTest, TheContainerReportListsTheShownPartyWithoutTheTicket)
     ASSERT_FALSE(Messages().isEmpty());
     const QStringList lines = Messages().last().split(QLatin1Char('\n'));
     for (const QString& expected :
-         {QStringLiteral("PartyIndex:1"), QStringLiteral("JournalTypeID:%1").arg(m_primaryCare),
-          QStringLiteral("AllowNew:True"), QStringLiteral("Patient.ID:%1").arg(m_maerta),
-          QStringLiteral("LoginUser.ID:%1").arg(FrameData()->LoginUser().ID()),
+         {QStringLiteral("PartyIndex:1"), QStringLiteral("JournalTypeID:%1").arg(m_primaryCare), QStringLiteral("AllowNew:True"),
+          QStringLiteral("Patient.ID:%1").arg(m_maerta), QStringLiteral("LoginUser.ID:%1").arg(FrameData()->LoginUser().ID()),
           QStringLiteral("Enhet:") + FrameData()->UnitName(), QStringLiteral("SessionPrivate:False")})
         EXPECT_TRUE(lines.contains(expected)) << expected.toStdString();
     EXPECT_EQ(lines.value(lines.indexOf(QStringLiteral("Enhet:") + FrameData()->UnitName()) + 1), QString());
@@ -208,8 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EnabledCase{"MyWork", Stage::MyWork, true, false, false, true, false},
                       EnabledCase{"Casebook", Stage::Casebook, true, true, false, true, false},
                       EnabledCase{"CasebookWithAFrame", Stage::CasebookWithFrame, true, true, true, true, true},
-                      EnabledCase{"MyWorkBesideACasebook", Stage::MyWorkBesideACasebook, true, false, false, true,
-                                  false},
+                      EnabledCase{"MyWorkBesideACasebook", Stage::MyWorkBesideACasebook, true, false, false, true, false},
                       EnabledCase{"SessionEnded", Stage::SessionEnded, false, false, false, false, false}),
     test::ParamName{});
 

@@ -121,7 +121,8 @@ TEST_F(ModuleMenusTest, AModulesCategoryItemStandsInNewsCategorySubmenu)
     ModuleCategorySubmenu(module.MenuCreate(), kMenuCategoryPatientAdministration)->addAction(&labOrder);
     module.NotifyMenuChanged();
 
-    EXPECT_EQ(Entries(Menu("mnuNew")).filter(QStringLiteral("Lab")), QStringList{QStringLiteral("Patientadministration/Lab order")});
+    EXPECT_EQ(Entries(Menu("mnuNew")).filter(QStringLiteral("Lab")),
+              QStringList{QStringLiteral("Patientadministration/Lab order")});
     ASSERT_TRUE(labOrder.isEnabled());
 
     Window().ExecuteCommand(OpenCommand(m_schoolHealth, m_maerta));
@@ -131,7 +132,8 @@ TEST_F(ModuleMenusTest, AModulesCategoryItemStandsInNewsCategorySubmenu)
     QAction schoolOrder(QStringLiteral("Lab order"));
     ModuleCategorySubmenu(readOnly.MenuCreate(), kMenuCategoryPatientAdministration)->addAction(&schoolOrder);
     readOnly.NotifyMenuChanged();
-    EXPECT_EQ(Entries(Menu("mnuNew")).filter(QStringLiteral("Lab")), QStringList{QStringLiteral("Patientadministration/Lab order")});
+    EXPECT_EQ(Entries(Menu("mnuNew")).filter(QStringLiteral("Lab")),
+              QStringList{QStringLiteral("Patientadministration/Lab order")});
     EXPECT_FALSE(schoolOrder.isEnabled()) << "a journal module's new item in a casebook without new entries";
 }
 

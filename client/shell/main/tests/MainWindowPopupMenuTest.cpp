@@ -189,10 +189,27 @@ TEST_F(MainPopupMenuTest, TheWindowsEntriesComeFirstAndTheFramesModuleMenuJoinsT
 {
     m_frame->moduleMenu = &m_moduleMenu;
 
-    EXPECT_EQ(Open(), (QStringList{"-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "Select &All\tCtrl+A", "-",
-                                   "Cop&y Link", "P&aste Link", "Send to", "-", "Split horizontally",
-                                   "Split vertically", "No split", "Shift contents", "Split up", "-", "Refresh", "-",
-                                   "New lab result", "-", "Print labels"}))
+    EXPECT_EQ(Open(), (QStringList{"-",
+                                   "Cu&t\tCtrl+X",
+                                   "&Copy\tCtrl+C",
+                                   "&Paste\tCtrl+V",
+                                   "Select &All\tCtrl+A",
+                                   "-",
+                                   "Cop&y Link",
+                                   "P&aste Link",
+                                   "Send to",
+                                   "-",
+                                   "Split horizontally",
+                                   "Split vertically",
+                                   "No split",
+                                   "Shift contents",
+                                   "Split up",
+                                   "-",
+                                   "Refresh",
+                                   "-",
+                                   "New lab result",
+                                   "-",
+                                   "Print labels"}))
         << "\"New\" stays hidden without an overview panel";
     const QList<QAction*> merged = Merged();
     ASSERT_EQ(merged.size(), 3);

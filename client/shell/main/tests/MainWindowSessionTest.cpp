@@ -94,8 +94,7 @@ TEST_F(MainWindowTest, SaveOnExitDecidesWhetherTheUserBranchIsWritten)
         bool saveOnExit;
         const char* probe;
     };
-    const SaveCase cases[] = {{false, "written with SaveOnExit off"},
-                              {true, "written with SaveOnExit on"}};
+    const SaveCase cases[] = {{false, "written with SaveOnExit off"}, {true, "written with SaveOnExit on"}};
     for (const SaveCase& saveCase : cases) {
         m_window.reset();
         ShowAndLogIn(QStringLiteral("mads"));
@@ -176,8 +175,7 @@ TEST_F(MainWindowTest, TheStatusBarPanelsShowOnlyWithASession)
     std::vector<bool> panelsAtLogin;
     const auto panelsShown = [this] {
         for (int index = 0; index <= 4; ++index) {
-            if (Control<QWidget>(Window(), qPrintable(QStringLiteral("StatusBarPanel%1").arg(index)))
-                    ->isVisibleTo(&Window()))
+            if (Control<QWidget>(Window(), qPrintable(QStringLiteral("StatusBarPanel%1").arg(index)))->isVisibleTo(&Window()))
                 return true;
         }
         return false;

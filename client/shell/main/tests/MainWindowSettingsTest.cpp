@@ -46,8 +46,8 @@ protected:
     // The captions of the dialog's entries under a group ("General" or "Module specific").
     static QStringList Entries(TfrmSettings& dialog, const char* group)
     {
-        const QList<QTreeWidgetItem*> groups =
-            dialog.findChild<QTreeWidget*>()->findItems(QString::fromLatin1(group), Qt::MatchExactly);
+        const QList<QTreeWidgetItem*> groups = dialog.findChild<QTreeWidget*>()->findItems(QString::fromLatin1(group),
+                                                                                           Qt::MatchExactly);
         QStringList captions;
         if (groups.isEmpty())
             return captions;
@@ -270,8 +270,10 @@ TEST_F(ProgramSettingsTest, AnUnknownColourSchemaLeavesThePresentOne)
 TEST_F(ProgramSettingsTest, TheToolBarAreasBevelFollowsTheSchema)
 {
     const TToolbarArea& area = *Control<TToolbarArea>(Window(), "ControlBar_Top");
-    const std::pair<TColorSchema, bool> cases[] = {{TColorSchema::csWindow, true},  {TColorSchema::csQor, false},
-                                                   {TColorSchema::csXPTheme, true}, {TColorSchema::csCustom, false},
+    const std::pair<TColorSchema, bool> cases[] = {{TColorSchema::csWindow, true},
+                                                   {TColorSchema::csQor, false},
+                                                   {TColorSchema::csXPTheme, true},
+                                                   {TColorSchema::csCustom, false},
                                                    {TColorSchema::csQor_Flat, false}};
     for (const auto& [schema, raised] : cases) {
         ChangeSettings([schema](TfrmSettings& dialog) { ChooseSchema(dialog, schema); });

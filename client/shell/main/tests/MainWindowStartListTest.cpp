@@ -88,8 +88,8 @@ TEST_F(StartListWindowTest, AnotherUserReplaysNothingAndLeavesTheFile)
 TEST_F(StartListWindowTest, TheDebugListShowsTheDebugMenuSkipsDashLinesAndStopsAtAStrangeLine)
 {
     WriteLines(DebugPath(), {QStringLiteral("login;anna"), QStringLiteral("-") + OpenCommand(m_childHealth, m_maerta),
-                             QStringLiteral("debugmenuon"), OpenCommand(m_primaryCare, m_maerta),
-                             QStringLiteral("Strange"), OpenCommand(m_schoolHealth, m_maerta)});
+                             QStringLiteral("debugmenuon"), OpenCommand(m_primaryCare, m_maerta), QStringLiteral("Strange"),
+                             OpenCommand(m_schoolHealth, m_maerta)});
 
     ShowAndLogIn(QStringLiteral("anna"));
     RunReplay();

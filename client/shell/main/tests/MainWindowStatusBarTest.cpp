@@ -78,8 +78,8 @@ TEST_F(StatusBarMenuTest, ThePanelsOpenNothingWhileThePartyActionsAreOff)
     Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
     Trigger("act01HideWorkSpace");
     ASSERT_FALSE(Action("act03GetPatient").isEnabled());
-    for (const auto& [panel, menu] : {std::pair{"StatusBarPanel2", "OpenCaseBooksMenu"},
-                                       std::pair{"StatusBarPanel3", "CaseBookTypesMenu"}})
+    for (const auto& [panel, menu] :
+         {std::pair{"StatusBarPanel2", "OpenCaseBooksMenu"}, std::pair{"StatusBarPanel3", "CaseBookTypesMenu"}})
         EXPECT_FALSE(ClickPanel(panel, menu).isVisible()) << panel;
 
     Trigger("act01HideWorkSpace");
@@ -149,9 +149,9 @@ protected:
     QString MacroPanel() { return Control<QLabel>(Window(), "StatusBarPanel0")->text(); }
     void StartHaltedMacro()
     {
-        Window().ActiveContainer()->StartMacro(
-            {QStringLiteral("MacroName=Morning"), QStringLiteral("MacroID=M7"), QStringLiteral("Halt"), ShellEditCommand(1),
-             QStringLiteral("Halt"), ShellEditCommand(1)});
+        Window().ActiveContainer()->StartMacro({QStringLiteral("MacroName=Morning"), QStringLiteral("MacroID=M7"),
+                                                QStringLiteral("Halt"), ShellEditCommand(1), QStringLiteral("Halt"),
+                                                ShellEditCommand(1)});
     }
 };
 

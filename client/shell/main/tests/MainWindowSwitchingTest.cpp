@@ -153,13 +153,12 @@ TEST_P(TabClickTest, TheOtherTabShowsItsContainerWhenTheSwitchIsAllowed)
     EXPECT_EQ(Tabs().TabIndex(), click.selectedTab);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabs, TabClickTest,
-    ::testing::Values(TabClickCase{"CasebookTabShowsTheLastCasebook", true, false, 1, 2, 1},
-                      TabClickCase{"MyWorkTabShowsMyWork", false, false, 0, 0, 0},
-                      TabClickCase{"TheSelectedTabDoesNothing", false, false, 1, 2, 1},
-                      TabClickCase{"ARefusedSwitchKeepsTheTab", false, true, 0, 2, 1}),
-    test::ParamName{});
+INSTANTIATE_TEST_SUITE_P(Tabs, TabClickTest,
+                         ::testing::Values(TabClickCase{"CasebookTabShowsTheLastCasebook", true, false, 1, 2, 1},
+                                           TabClickCase{"MyWorkTabShowsMyWork", false, false, 0, 0, 0},
+                                           TabClickCase{"TheSelectedTabDoesNothing", false, false, 1, 2, 1},
+                                           TabClickCase{"ARefusedSwitchKeepsTheTab", false, true, 0, 2, 1}),
+                         test::ParamName{});
 
 TEST_F(SwitchingTest, TheCasebookTabShowsWhileCasebooksAreOpenAndNamesPatientAdministration)
 {

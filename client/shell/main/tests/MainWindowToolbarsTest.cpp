@@ -221,8 +221,8 @@ TEST_F(ToolbarsTest, AToolBarIsAsWideAsItsVisibleButtons)
     const QMargins margins = m_casebook->layout()->contentsMargins();
     const int host = m_chartHost->sizeHint().width();
     EXPECT_GT(host, 0);
-    EXPECT_EQ(m_casebook->width(), m_labOrder->sizeHint().width() + m_withoutFlags->sizeHint().width() + host +
-                                       margins.left() + margins.right());
+    EXPECT_EQ(m_casebook->width(),
+              m_labOrder->sizeHint().width() + m_withoutFlags->sizeHint().width() + host + margins.left() + margins.right());
     m_withoutFlags->hide();
     TToolbarArea::SizeToolbar(*m_casebook);
     EXPECT_EQ(m_casebook->width(), m_labOrder->sizeHint().width() + host + margins.left() + margins.right());

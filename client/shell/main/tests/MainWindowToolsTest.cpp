@@ -33,7 +33,8 @@ protected:
 
 TEST_F(ToolsMenuTest, TheMenuFollowsTheToolListAndIsShownOnlyWithItsSetting)
 {
-    WriteTools({{QStringLiteral("Editor"), QStringLiteral("sh -c exit")}, {QStringLiteral("Help"), QStringLiteral("https://example.org/")}});
+    WriteTools({{QStringLiteral("Editor"), QStringLiteral("sh -c exit")},
+                {QStringLiteral("Help"), QStringLiteral("https://example.org/")}});
     ShowAndLogIn(QStringLiteral("anna"));
 
     EXPECT_EQ(Entries(), (QStringList{"&Configure Tools...", "Editor", "Help"}));

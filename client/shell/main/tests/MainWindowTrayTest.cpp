@@ -75,8 +75,7 @@ TEST_P(TrayActivationTest, OtherActivationsKeepTheCommand)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tray, TrayActivationTest,
-                         ::testing::Values(QSystemTrayIcon::Trigger, QSystemTrayIcon::Context,
-                                           QSystemTrayIcon::MiddleClick));
+                         ::testing::Values(QSystemTrayIcon::Trigger, QSystemTrayIcon::Context, QSystemTrayIcon::MiddleClick));
 
 } // namespace
 } // namespace qor::test

@@ -48,9 +48,7 @@ TEST_F(UnitFilterTest, EachButtonShowsItsOwnPicture)
 {
     ShowAndLogIn(QStringLiteral("anna"));
     const ImageList& pictures = ImageModule2().UnitPrivate_24x24();
-    const auto drawn = [this](const char* button) {
-        return Control<QToolButton>(Window(), button)->icon().pixmap(24).toImage();
-    };
+    const auto drawn = [this](const char* button) { return Control<QToolButton>(Window(), button)->icon().pixmap(24).toImage(); };
     ASSERT_NE(pictures.GetIcon(0).pixmap(24).toImage(), pictures.GetIcon(1).pixmap(24).toImage());
     EXPECT_EQ(drawn("NotPrivateUnit"), pictures.GetIcon(1).pixmap(24).toImage());
     EXPECT_EQ(drawn("PrivateUnit"), pictures.GetIcon(0).pixmap(24).toImage());

@@ -81,9 +81,9 @@ protected:
 
 struct OpenCase {
     const char* name;
-    const char* user;  // nullptr: the work-for names no user
-    QDate date;        // kNoDate: the work-for names no date
-    ModalResult answer;  // mrNone: no question
+    const char* user;   // nullptr: the work-for names no user
+    QDate date;         // kNoDate: the work-for names no date
+    ModalResult answer; // mrNone: no question
     bool opens;
 };
 
@@ -100,8 +100,7 @@ TEST_P(SilentOpenTest, ASilentWorkForIsConfirmedBeforeTheCasebookOpens)
     if (GetParam().answer != mrNone)
         m_dialogs.AnswerMessage(GetParam().answer);
 
-    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta) + SilentWorkFor(user, GetParam().date) +
-                            ShellEditCommand(1));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta) + SilentWorkFor(user, GetParam().date) + ShellEditCommand(1));
 
     if (GetParam().answer == mrNone)
         EXPECT_TRUE(m_dialogs.Calls().empty());
@@ -121,13 +120,12 @@ TEST_P(SilentOpenTest, ASilentWorkForIsConfirmedBeforeTheCasebookOpens)
     EXPECT_EQ(casebook.PageCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, SilentOpenTest,
-    ::testing::Values(OpenCase{"Confirmed", "admin", kWorkDate, mrOk, true},
-                      OpenCase{"Cancelled", "admin", kWorkDate, mrCancel, false},
-                      OpenCase{"MissingUserAndDateFromMyWork", nullptr, kNoDate, mrOk, true},
-                      OpenCase{"UserNotOfTheUnitRefusedSilently", "mads", kWorkDate, mrNone, false}),
-    test::ParamName{});
+INSTANTIATE_TEST_SUITE_P(Answers, SilentOpenTest,
+                         ::testing::Values(OpenCase{"Confirmed", "admin", kWorkDate, mrOk, true},
+                                           OpenCase{"Cancelled", "admin", kWorkDate, mrCancel, false},
+                                           OpenCase{"MissingUserAndDateFromMyWork", nullptr, kNoDate, mrOk, true},
+                                           OpenCase{"UserNotOfTheUnitRefusedSilently", "mads", kWorkDate, mrNone, false}),
+                         test::ParamName{});
 
 // A shown work-for asks in the dialog, preset with its date and user, with its question and
 // without the choice panel: on opening for the new casebook, on switching for the shown one.
@@ -200,7 +198,7 @@ struct DefaultInNewCase {
     const char* name;
     bool defaultInNew;
     bool withWorkFor;
-    QDate date;  // invalid: the day the casebook opens
+    QDate date; // invalid: the day the casebook opens
     const char* careProvider;
 };
 
@@ -240,12 +238,11 @@ TEST_P(DefaultInNewTest, ANewCasebookTakesMyWorksDefaultsUnlessItBringsItsOwn)
     EXPECT_EQ(casebook.CareLiable().ID(), FrameData()->GetUserByDataID(UserDataId(test.careProvider)).ID());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkFor, DefaultInNewTest,
-    ::testing::Values(DefaultInNewCase{"OffKeepsTheDateOfToday", false, false, QDate(), "admin"},
-                      DefaultInNewCase{"OnTakesMyWorksDate", true, false, kMyWorkDate, "admin"},
-                      DefaultInNewCase{"AWorkForKeepsItsOwn", true, true, kOwnWorkForDate, "anna"}),
-    test::ParamName{});
+INSTANTIATE_TEST_SUITE_P(WorkFor, DefaultInNewTest,
+                         ::testing::Values(DefaultInNewCase{"OffKeepsTheDateOfToday", false, false, QDate(), "admin"},
+                                           DefaultInNewCase{"OnTakesMyWorksDate", true, false, kMyWorkDate, "admin"},
+                                           DefaultInNewCase{"AWorkForKeepsItsOwn", true, true, kOwnWorkForDate, "anna"}),
+                         test::ParamName{});
 
 } // namespace
 } // namespace qor::test

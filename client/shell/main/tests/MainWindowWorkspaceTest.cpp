@@ -33,10 +33,10 @@ TEST_F(WorkspaceTest, AHiddenWorkspaceShowsOnlyTheNeutralPictureAndTheGeneralAct
     for (const char* hidden : {"pnlFrameset", "pnlNavigator", "pnlContainerInfo", "TabPanel"})
         EXPECT_FALSE(Named(hidden)->isVisible()) << hidden;
     EXPECT_TRUE(Action("act01HideWorkSpace").isEnabled());
-    for (const char* off : {"act03GetPatient", "act03ClosePatient", "act03Refresh", "act02Print", "act03SplitH",
-                            "act13SelectCareSupply", "act03TogleFullScreen", "act01ChangeUser", "act01Macro",
-                            "act01SaveJob", "act00ModulSettings", "act01PreView", "act01Slide",
-                            "act03NavigatorOnOff", "act03NavigatorRefresh", "act00SendTo"})
+    for (const char* off :
+         {"act03GetPatient", "act03ClosePatient", "act03Refresh", "act02Print", "act03SplitH", "act13SelectCareSupply",
+          "act03TogleFullScreen", "act01ChangeUser", "act01Macro", "act01SaveJob", "act00ModulSettings", "act01PreView",
+          "act01Slide", "act03NavigatorOnOff", "act03NavigatorRefresh", "act00SendTo"})
         EXPECT_FALSE(Action(off).isEnabled()) << off;
     EXPECT_FALSE(Control<QMenu>(Window(), "mnuToolpanel")->menuAction()->isEnabled());
     for (const char* general : {"act00Close", "act00About", "act00Help"})
@@ -123,8 +123,7 @@ TEST_F(WorkspaceTest, ThePinButtonSwitchesTheNavigatorAndTheMenuEntryFollows)
     Control<QToolButton>(Window(), "btnPin")->click();
     EXPECT_TRUE(Action("act03NavigatorOnOff").isChecked());
     EXPECT_TRUE(Named("pnlNavigator")->isVisible());
-    EXPECT_EQ(static_cast<QFrame*>(Named("SlidNavigator"))->frameShape(), QFrame::NoFrame)
-        << "pinned while open: flat again";
+    EXPECT_EQ(static_cast<QFrame*>(Named("SlidNavigator"))->frameShape(), QFrame::NoFrame) << "pinned while open: flat again";
 }
 
 } // namespace

@@ -156,13 +156,12 @@ TEST_P(PollingFailureTest, OnlyAnEndedSessionReachesTheSessionHandling)
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, PollingFailureTest,
-    ::testing::Values(
-        FailureCase{"TicketExpired", [] { RaiseFacadeError(kSessionExpiredCode); }, true},
-        FailureCase{"SessionNotFound", [] { RaiseFacadeError(kSessionNotFoundCode); }, true},
-        FailureCase{"OtherServerError", [] { RaiseFacadeError(kSessionNotFoundCode + 1); }, false},
-        FailureCase{"CallFailed",
-                    [] { throw EOleException(kCallFailed, QStringLiteral("connection lost")); }, false},
-        FailureCase{"NotAFacadeError", [] { throw Exception(QStringLiteral("module failed")); }, false}),
+    ::testing::Values(FailureCase{"TicketExpired", [] { RaiseFacadeError(kSessionExpiredCode); }, true},
+                      FailureCase{"SessionNotFound", [] { RaiseFacadeError(kSessionNotFoundCode); }, true},
+                      FailureCase{"OtherServerError", [] { RaiseFacadeError(kSessionNotFoundCode + 1); }, false},
+                      FailureCase{"CallFailed", [] { throw EOleException(kCallFailed, QStringLiteral("connection lost")); },
+                                  false},
+                      FailureCase{"NotAFacadeError", [] { throw Exception(QStringLiteral("module failed")); }, false}),
     test::ParamName{});
 
 } // namespace

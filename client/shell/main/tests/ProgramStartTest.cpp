@@ -220,9 +220,8 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
-        EXPECT_TRUE(m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) == 0
-                    && ::listen(m_socket, 4) == 0
-                    && ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0);
+        EXPECT_TRUE(m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                    ::listen(m_socket, 4) == 0 && ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0);
         m_port = ntohs(address.sin_port);
     }
     ~SilentPort() { ::close(m_socket); }

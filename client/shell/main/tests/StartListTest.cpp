@@ -27,12 +27,12 @@ protected:
 
 TEST_F(StartListTest, SavedWorkPutsTheHeaderFirstAndTheActiveContainerLast)
 {
-    const QList<TSavedContainer> containers = {
-        {0, 0, QStringLiteral("miLab;mcEdit;vsEdit:1:")}, {3, 17, QStringLiteral("miLab;mcView")}, {4, 18, QString()}};
+    const QList<TSavedContainer> containers = {{0, 0, QStringLiteral("miLab;mcEdit;vsEdit:1:")},
+                                               {3, 17, QStringLiteral("miLab;mcView")},
+                                               {4, 18, QString()}};
 
-    EXPECT_EQ(AutoRunLines(7, 2, containers, 1),
-              (QStringList{"AutoRun:7:2", "Journal:0:0#NoPopUp#miLab;mcEdit;vsEdit:1:", "Journal:4:18#NoPopUp#",
-                           "Journal:3:17#NoPopUp#miLab;mcView"}));
+    EXPECT_EQ(AutoRunLines(7, 2, containers, 1), (QStringList{"AutoRun:7:2", "Journal:0:0#NoPopUp#miLab;mcEdit;vsEdit:1:",
+                                                              "Journal:4:18#NoPopUp#", "Journal:3:17#NoPopUp#miLab;mcView"}));
     EXPECT_EQ(AutoRunLines(7, 2, {containers[0]}, 0), (QStringList{"AutoRun:7:2", "Journal:0:0#NoPopUp#miLab;mcEdit;vsEdit:1:"}));
     EXPECT_TRUE(AutoRunLines(7, 2, {}, -1).isEmpty());
 }
@@ -42,7 +42,8 @@ TEST_F(StartListTest, TheFileIsUtf8WithByteOrderMarkAndCrLfAndReadsBack)
     const QStringList lines = {QStringLiteral("AutoRun:1:2"), QStringLiteral("Journal:0:0#NoPopUp#Mærta")};
     WriteStartListFile(Folder() + QLatin1String(kAutoRunFileName), lines);
 
-    EXPECT_EQ(ReadRaw(kAutoRunFileName), QByteArray("\xEF\xBB\xBF" "AutoRun:1:2\r\nJournal:0:0#NoPopUp#M\xC3\xA6rta\r\n"));
+    EXPECT_EQ(ReadRaw(kAutoRunFileName), QByteArray("\xEF\xBB\xBF"
+                                                    "AutoRun:1:2\r\nJournal:0:0#NoPopUp#M\xC3\xA6rta\r\n"));
     EXPECT_EQ(ReadStartListFile(Folder() + QLatin1String(kAutoRunFileName)), lines);
 }
 
@@ -117,16 +118,15 @@ TEST_P(StartListStepTest, TheFirstFieldDecidesTheStep)
     EXPECT_EQ(QFile::exists(list.AutoRunPath()), step.fileStays);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, StartListStepTest,
-    ::testing::Values(StepCase{"journal:3:17#NoPopUp#", TStartStep::Run, false, true},
-                      StepCase{"-Journal:3:17#", TStartStep::Skip, false, true},
-                      StepCase{"AutoRun:7:2", TStartStep::HeaderAccepted, false, false},
-                      StepCase{"autorun:7:2", TStartStep::HeaderAccepted, false, false},
-                      StepCase{"AutoRun:8:2", TStartStep::HeaderRefused, false, true},
-                      StepCase{"AutoRun:7:3", TStartStep::HeaderRefused, false, true},
-                      StepCase{"AutoRun:7", TStartStep::HeaderRefused, false, true},
-                      StepCase{"Macro:1", TStartStep::Stop, true, true}));
+INSTANTIATE_TEST_SUITE_P(Lines, StartListStepTest,
+                         ::testing::Values(StepCase{"journal:3:17#NoPopUp#", TStartStep::Run, false, true},
+                                           StepCase{"-Journal:3:17#", TStartStep::Skip, false, true},
+                                           StepCase{"AutoRun:7:2", TStartStep::HeaderAccepted, false, false},
+                                           StepCase{"autorun:7:2", TStartStep::HeaderAccepted, false, false},
+                                           StepCase{"AutoRun:8:2", TStartStep::HeaderRefused, false, true},
+                                           StepCase{"AutoRun:7:3", TStartStep::HeaderRefused, false, true},
+                                           StepCase{"AutoRun:7", TStartStep::HeaderRefused, false, true},
+                                           StepCase{"Macro:1", TStartStep::Stop, true, true}));
 
 TEST_F(StartListTest, ARefusedHeaderEmptiesTheList)
 {

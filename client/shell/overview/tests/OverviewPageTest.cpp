@@ -85,9 +85,10 @@ protected:
         m_registry.Add(MiniModuleClass<TModuleID::miDiagnose, kWithMinis>([](QObject* owner) -> TZVdaModule* {
             return new TMiniModule(owner, TModuleID::miDiagnose, kWithMinis, {"0;Diagnoses"}, {ContainerType::ctUser});
         }));
-        m_registry.Add(MiniModuleClass<TModuleID::miTimeSerie, kContextMyWork | kContextCasebook>([](QObject* owner) -> TZVdaModule* {
-            return new TMiniModule(owner, TModuleID::miTimeSerie, kContextMyWork | kContextCasebook, {"0;Series"});
-        }));
+        m_registry.Add(
+            MiniModuleClass<TModuleID::miTimeSerie, kContextMyWork | kContextCasebook>([](QObject* owner) -> TZVdaModule* {
+                return new TMiniModule(owner, TModuleID::miTimeSerie, kContextMyWork | kContextCasebook, {"0;Series"});
+            }));
     }
 
     // A container of the kind on a party of the journal type, its page given and the container

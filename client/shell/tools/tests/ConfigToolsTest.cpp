@@ -121,9 +121,7 @@ TEST_F(ConfigToolsTest, AListThatCannotBeWrittenIsReportedAndTheDialogStaysOpen)
     for (const QString& path : {twoLevelsMissing, folderInPlaceOfTheFile}) {
         SCOPED_TRACE(path.toStdString());
         ScriptedDialogs dialogs;
-        dialogs.AnswerFiles({QStringLiteral("/opt/tools/viewer")})
-            .AnswerText(QStringLiteral("Viewer"))
-            .AnswerMessage(mrOk);
+        dialogs.AnswerFiles({QStringLiteral("/opt/tools/viewer")}).AnswerText(QStringLiteral("Viewer")).AnswerMessage(mrOk);
         TfrmConfigTools dialog(path);
         dialog.show();
         QTest::mouseClick(Control<QPushButton>(dialog, "btnAdd"), Qt::LeftButton);

@@ -35,7 +35,8 @@ TEST_F(ExternalToolsTest, EachLineIsAnEntrySplitAtItsFirstSeparatorOnly)
 {
     QFile file(PathOf(QLatin1String(kToolsFileName)));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\xEF\xBB\xBF" "Editor;notepad.exe\r\nCalculator;calc\r\n\r\nA;cmd;x\r\nno separator\r\n;empty caption\r\n");
+    file.write("\xEF\xBB\xBF"
+               "Editor;notepad.exe\r\nCalculator;calc\r\n\r\nA;cmd;x\r\nno separator\r\n;empty caption\r\n");
     file.close();
 
     const QList<TExternalTool> tools = ReadToolsFile(file.fileName());
@@ -49,12 +50,14 @@ TEST_F(ExternalToolsTest, EachLineIsAnEntrySplitAtItsFirstSeparatorOnly)
 
 TEST_F(ExternalToolsTest, WritingKeepsTheWholeCommandAndReadsBack)
 {
-    const QList<TExternalTool> tools = {{QStringLiteral("A"), QStringLiteral("cmd;x")}, {QStringLiteral("Ø"), QStringLiteral("b")}};
+    const QList<TExternalTool> tools = {{QStringLiteral("A"), QStringLiteral("cmd;x")},
+                                        {QStringLiteral("Ø"), QStringLiteral("b")}};
     ASSERT_TRUE(WriteToolsFile(PathOf(QLatin1String(kToolsFileName)), tools));
 
     QFile file(PathOf(QLatin1String(kToolsFileName)));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("\xEF\xBB\xBF" "A;cmd;x\r\n\xC3\x98;b\r\n"));
+    EXPECT_EQ(file.readAll(), QByteArray("\xEF\xBB\xBF"
+                                         "A;cmd;x\r\n\xC3\x98;b\r\n"));
     const QList<TExternalTool> back = ReadToolsFile(file.fileName());
     ASSERT_EQ(back.size(), 2);
     EXPECT_EQ(back[0].Command, "cmd;x");

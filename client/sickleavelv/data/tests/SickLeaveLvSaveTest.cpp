@@ -75,8 +75,7 @@ TEST_P(SickLeaveLvSaveTest, OtherFailuresReachTheCallerWithoutAQuestion)
     EXPECT_EQ(StoredCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvSaveTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvSaveTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

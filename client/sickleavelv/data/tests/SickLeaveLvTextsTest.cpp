@@ -16,8 +16,8 @@ TEST(SickLeaveLvTextsTest, NamesByValueAndNothingOutsideTheRange)
     for (const auto& [value, name] : statuses)
         EXPECT_EQ(WorkStatusName(value), name) << value;
 
-    const std::pair<int, QString> causes[] = {{0, ""},         {1, "Tuberculosis"}, {7, "Professional disability"},
-                                              {8, "Other"},    {9, "Outpatient childcare"}, {12, "Delivery"},
+    const std::pair<int, QString> causes[] = {{0, ""},      {1, "Tuberculosis"},         {7, "Professional disability"},
+                                              {8, "Other"}, {9, "Outpatient childcare"}, {12, "Delivery"},
                                               {13, ""}};
     for (const auto& [value, name] : causes)
         EXPECT_EQ(SickLeaveCauseName(value), name) << value;

@@ -94,8 +94,8 @@ TEST_F(CertificateDiagnosisFrameTest, ListsChronicThenContactDiagnosesWithTheirO
     QStringList texts;
     for (int i = 0; i < frame.ComboDiagnosis()->count(); ++i)
         texts << frame.ComboDiagnosis()->itemText(i);
-    EXPECT_EQ(texts, QStringList({"[Choose from patient´s diagnoses]", "Chronic diagnoses", "Hypertension",
-                                  "Contact diagnoses", "Common cold", "Unspecified", "Fever"}));
+    EXPECT_EQ(texts, QStringList({"[Choose from patient´s diagnoses]", "Chronic diagnoses", "Hypertension", "Contact diagnoses",
+                                  "Common cold", "Unspecified", "Fever"}));
     const QList<TPatDiaRec>& lines = frame.ComboDiagnosis()->Lines();
     EXPECT_FALSE(lines.at(4).DateText.isEmpty());
     EXPECT_TRUE(lines.at(5).DateText.isEmpty());
@@ -111,8 +111,7 @@ TEST_F(CertificateDiagnosisFrameTest, ChoosingALineShowsItsCodeAndNameAndCaption
     };
     // Each choice follows the one before, so a caption line empties what a diagnosis showed.
     const Case cases[] = {
-        {2, "I10", "Hypertension"}, {1, "", ""},           {5, "J06.9", "Unspecified"},
-        {0, "", ""},                {4, "J06", "Common cold"}, {3, "", ""},
+        {2, "I10", "Hypertension"}, {1, "", ""}, {5, "J06.9", "Unspecified"}, {0, "", ""}, {4, "J06", "Common cold"}, {3, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);

@@ -40,15 +40,29 @@ TEST(CertificateRulesTest, ThePeriodChecksGiveTheirFirstWarning)
         {"nine days on form A", [](TCertificatePeriod&) {}, std::nullopt},
         {"ten days on form A", [](TCertificatePeriod& p) { p.end = p.end.addDays(1); },
          "Warning: Length of sickleave period exceeds 9 days"},
-        {"ten days on form B", [](TCertificatePeriod& p) { p.formA = false; p.end = p.end.addDays(1); }, std::nullopt},
+        {"ten days on form B",
+         [](TCertificatePeriod& p) {
+             p.formA = false;
+             p.end = p.end.addDays(1);
+         },
+         std::nullopt},
         {"an end before the start", [](TCertificatePeriod& p) { p.start = p.end.addDays(1); }, "Warning: Wrong date period."},
         {"an end before the first day", [](TCertificatePeriod& p) { p.firstDay = p.end.addDays(1); },
          "Warning: Wrong date period."},
-        {"an open delivery on form B", [](TCertificatePeriod& p) { p.formA = false; p.cause = 12; p.end = QDate(); },
+        {"an open delivery on form B",
+         [](TCertificatePeriod& p) {
+             p.formA = false;
+             p.cause = 12;
+             p.end = QDate();
+         },
          std::nullopt},
         {"outpatient childcare on form A", [](TCertificatePeriod& p) { p.cause = 9; },
          "Wrong reason of disability for Lapa A - Outpatient childcare"},
-        {"a continuation without its form", [](TCertificatePeriod& p) { p.continuation = true; p.continuedSequence = "7"; },
+        {"a continuation without its form",
+         [](TCertificatePeriod& p) {
+             p.continuation = true;
+             p.continuedSequence = "7";
+         },
          "Continuation requires SequenceID and Lapa."},
         {"a continuation with both",
          [](TCertificatePeriod& p) {

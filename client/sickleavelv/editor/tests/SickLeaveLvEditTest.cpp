@@ -55,8 +55,8 @@ protected:
         command.SetParamsText(params);
         auto frame = std::make_unique<TfrmSickLeaveLvEdit>();
         frame->BindToModule({&m_party, command.ToString(), QString(),
-                             viewState == TViewState::vsEdit ? TModuleCommand::mcEdit : TModuleCommand::mcNew,
-                             m_module.get(), TModuleID::miSickLeaveLv});
+                             viewState == TViewState::vsEdit ? TModuleCommand::mcEdit : TModuleCommand::mcNew, m_module.get(),
+                             TModuleID::miSickLeaveLv});
         frame->InitializeFrame();
         return frame;
     }
@@ -451,8 +451,7 @@ TEST_P(SickLeaveLvEditTest, SigningAChangedCertificateSignsTheStoredVersionOnThe
     EXPECT_EQ(row->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId) << "signed as the session's user";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvEditTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -47,7 +47,6 @@ protected:
         return lines;
     }
 
-
     // The one row the module hands the report for the certificate.
     test::TRecordedReport RecordedPrint(int dataRowId, bool isExtension)
     {
@@ -83,9 +82,8 @@ TEST_P(SickLeaveLvDataTest, ThePreviewLeavesOutEmptyValuesButKeepsTheDates)
         row.FieldByName(kExtensionSeqID).SetAsString("7");
     });
 
-    EXPECT_EQ(PreviewLines(first),
-              (QStringList{"Lapa: A, 12", "Startdate: " + Day(kMay4), "Enddate: " + Day(kMay4.addDays(6)),
-                           "Workstatus: Cannot decide", "Cause: Other"}));
+    EXPECT_EQ(PreviewLines(first), (QStringList{"Lapa: A, 12", "Startdate: " + Day(kMay4), "Enddate: " + Day(kMay4.addDays(6)),
+                                                "Workstatus: Cannot decide", "Cause: Other"}));
     EXPECT_EQ(PreviewLines(delivery),
               (QStringList{"Lapa: B, 13, Extension, Continuation, A 7", "Startdate: " + Day(kMay4.addDays(7)),
                            "Enddate: ", "Employer: Rīgas osta", "Cause: Delivery", "Diagnose2: O80 "}));
@@ -111,9 +109,8 @@ TEST_P(SickLeaveLvDataTest, TheJournalShowsTheChainsEarlierPeriodsLatestFirst)
                                            {"Period", 1, period(14)},
                                            {"Previous", 1, period(7)},
                                            {"Previous", 1, period(0)}}));
-    EXPECT_EQ(linesOf(first), (QList<Line>{{"SickLeave (LV)", 0, "Lapa: A 12, Cannot decide"},
-                                           {"Period", 1, period(0)},
-                                           {"Comment", 1, "Flu"}}));
+    EXPECT_EQ(linesOf(first),
+              (QList<Line>{{"SickLeave (LV)", 0, "Lapa: A 12, Cannot decide"}, {"Period", 1, period(0)}, {"Comment", 1, "Flu"}}));
     EXPECT_TRUE(linesOf(third + 100).isEmpty());
 }
 
@@ -121,7 +118,8 @@ TEST_P(SickLeaveLvDataTest, ACertificateIsPrintedOnItsOwnForm)
 {
     const int formA = Save(Certificate(kPatient, kMay4));
     m_nextSequence = 0;
-    const int formB = Save(Certificate(kPatient, kMay4.addDays(7)), [](DataSet& row) { row.FieldByName(kFormType).SetAsString("B"); });
+    const int formB = Save(Certificate(kPatient, kMay4.addDays(7)),
+                           [](DataSet& row) { row.FieldByName(kFormType).SetAsString("B"); });
     QList<test::TRecordedReport> printed;
     bool answer = false;
     m_module->SetReportRunner([&](TZVReportManager& report, bool directPrint) {
@@ -165,11 +163,14 @@ TEST_P(SickLeaveLvDataTest, BothFormsPrintOnTheirDemoLayoutsWithTheChainsPeriods
         QStringList texts;
     };
     const Case cases[] = {
-        {first, false, {"Darbnespējaslapa", "Rīgasosta", "Other", "Cannotdecide", "2026g.desmitajammaijam",
-                        "2026g.vienpadsmitamaija"}},
+        {first,
+         false,
+         {"Darbnespējaslapa", "Rīgasosta", "Other", "Cannotdecide", "2026g.desmitajammaijam", "2026g.vienpadsmitamaija"}},
         // The chain's first period comes first, the extension's own second; the go-to-work date is its own.
-        {second, true, {"Darbnespējaslapa", "B", "JānisBērziņš", "Neirologs", "2026g.desmitajammaijam",
-                        "2026g.septinpadsmitajammaijam", "2026g.astonpadsmitamaija"}},
+        {second,
+         true,
+         {"Darbnespējaslapa", "B", "JānisBērziņš", "Neirologs", "2026g.desmitajammaijam", "2026g.septinpadsmitajammaijam",
+          "2026g.astonpadsmitamaija"}},
     };
     for (const Case& c : cases) {
         printing.printer.printed.clear();
@@ -184,9 +185,8 @@ TEST_P(SickLeaveLvDataTest, BothFormsPrintOnTheirDemoLayoutsWithTheChainsPeriods
 
 TEST_P(SickLeaveLvDataTest, ThePrintRowTakesTheChainOnlyWhenItIsReadAndTheReferralOnlyWithItsAddressee)
 {
-    const int first = Save(Certificate(kPatient, kMay4), [](DataSet& row) {
-        row.FieldByName(kForwardDate).SetAsDateTime(QDate(2026, 5, 6).startOfDay());
-    });
+    const int first = Save(Certificate(kPatient, kMay4),
+                           [](DataSet& row) { row.FieldByName(kForwardDate).SetAsDateTime(QDate(2026, 5, 6).startOfDay()); });
     m_nextSequence = 0;
     const int second = Save(Certificate(kPatient, kMay4.addDays(7), first), [](DataSet& row) {
         row.FieldByName(kFormType).SetAsString("C");
@@ -314,15 +314,13 @@ QStringList ActionNames(TZVSickLeaveLvData& module, ContainerType kind)
 TEST_P(SickLeaveLvDataTest, MyWorkHasOnlyTheOverviewInItsMenuActionsAndCommandsAndNoMiniPanel)
 {
     EXPECT_EQ(test::ModuleMenuPlaces<TZVSickLeaveLvData>({"muNewSickLeaveLv", "muViewSickLeaveLv", "muViewSickLeaveLvUser"}),
-              (QStringList{"My work: muNewSickLeaveLv -", "My work: muViewSickLeaveLv -",
-                           "My work: muViewSickLeaveLvUser mnuVisaUser", "casebook: muNewSickLeaveLv mnuCreate",
-                           "casebook: muViewSickLeaveLv mnuVisa", "casebook: muViewSickLeaveLvUser -",
-                           "patient administration: muNewSickLeaveLv no menu",
-                           "patient administration: muViewSickLeaveLv no menu",
-                           "patient administration: muViewSickLeaveLvUser no menu"}));
+              (QStringList{
+                  "My work: muNewSickLeaveLv -", "My work: muViewSickLeaveLv -", "My work: muViewSickLeaveLvUser mnuVisaUser",
+                  "casebook: muNewSickLeaveLv mnuCreate", "casebook: muViewSickLeaveLv mnuVisa",
+                  "casebook: muViewSickLeaveLvUser -", "patient administration: muNewSickLeaveLv no menu",
+                  "patient administration: muViewSickLeaveLv no menu", "patient administration: muViewSickLeaveLvUser no menu"}));
 
-    EXPECT_EQ(ActionNames(*m_module, ContainerType::ctCasebook),
-              (QStringList{"act07NewSickLeaveLv", "act07ViewSickLeaveLv"}));
+    EXPECT_EQ(ActionNames(*m_module, ContainerType::ctCasebook), (QStringList{"act07NewSickLeaveLv", "act07ViewSickLeaveLv"}));
     EXPECT_EQ(ActionNames(*m_module, ContainerType::ctUser), QStringList{"act0BViewSickLeaveLv"});
     EXPECT_EQ(ActionNames(*m_module, ContainerType::ctPatientAdm), QStringList{"none"});
     m_module->GetActionManager(ContainerType::ctUser)->Actions().first()->trigger();
@@ -349,8 +347,7 @@ TEST_P(SickLeaveLvDataTest, MyWorkHasOnlyTheOverviewInItsMenuActionsAndCommandsA
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

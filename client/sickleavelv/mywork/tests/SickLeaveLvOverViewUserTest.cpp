@@ -40,8 +40,8 @@ protected:
     std::unique_ptr<TfrmSickLeaveLvOverViewUser> Open()
     {
         auto frame = std::make_unique<TfrmSickLeaveLvOverViewUser>();
-        frame->BindToModule({&m_party, TZVModuleParamCommand().ToString(), QString(), TModuleCommand::mcOverView,
-                             m_module.get(), TModuleID::miSickLeaveLv});
+        frame->BindToModule({&m_party, TZVModuleParamCommand().ToString(), QString(), TModuleCommand::mcOverView, m_module.get(),
+                             TModuleID::miSickLeaveLv});
         frame->InitializeFrame();
         return frame;
     }
@@ -130,7 +130,8 @@ TEST_P(SickLeaveLvOverViewUserTest, ADeletedCertificateIsStruckOut)
     FacadeProxy::Call(Anna(), SaveSickLeave, *row, 0);
     auto frame = Open();
 
-    const TZVTreeListRow* struck = frame->TreeList().GetRow(frame->TreeList().FindRow(Col::colDataRowID, QString::number(deleted)));
+    const TZVTreeListRow* struck = frame->TreeList().GetRow(
+        frame->TreeList().FindRow(Col::colDataRowID, QString::number(deleted)));
     ASSERT_NE(struck, nullptr);
     EXPECT_TRUE(struck->GetCell(Col::colDate)->GetFont().strikeOut());
     EXPECT_TRUE(struck->GetCell(Col::colRecno)->GetFont().strikeOut());
@@ -200,8 +201,7 @@ TEST_P(SickLeaveLvOverViewUserTest, TheOverviewCommandGivesThisListOnlyInMyWork)
     EXPECT_EQ(qobject_cast<TfrmSickLeaveLvOverViewUser*>(casebookFrame), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvOverViewUserTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvOverViewUserTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -34,8 +34,8 @@ class SickLeaveLvDemoOverViewTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + SickLeaveLvEngine().TableMigrations() + SickLeaveLvMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               SickLeaveLvEngine().TableMigrations() + SickLeaveLvMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -90,8 +90,8 @@ TEST_P(SickLeaveLvDemoOverViewTest, TheDemoChainIsListedWithItsNumbersAndClosedB
         const TZVTreeListRow* row = frame.TreeList().GetRow(index);
         lines << CellText(row, Col::colRecno) + " " + CellText(row, Col::colCount) + " " + CellText(row, Col::colWorkstatus);
     }
-    ASSERT_EQ(lines, (QStringList{"4 5 Cannot decide", "3 5 Go to work", "2 7 Disability continues",
-                                  "1 7 Disability continues"}));
+    ASSERT_EQ(lines,
+              (QStringList{"4 5 Cannot decide", "3 5 Go to work", "2 7 Disability continues", "1 7 Disability continues"}));
     const QString origin = CellText(frame.TreeList().GetRow(3), Col::colDataRowID);
     for (int index = 1; index < 4; ++index)
         EXPECT_EQ(CellText(frame.TreeList().GetRow(index), Col::colOriginDataRowID), origin) << "one chain";
@@ -103,8 +103,7 @@ TEST_P(SickLeaveLvDemoOverViewTest, TheDemoChainIsListedWithItsNumbersAndClosedB
     EXPECT_FALSE(frame.CanExtendSelected()) << "the chain is full and closed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvDemoOverViewTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvDemoOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -46,8 +46,8 @@ protected:
         TZVModuleParamCommand command;
         command.SetViewState(TViewState::vsNone);
         auto frame = std::make_unique<TfrmSickLeaveLvOverView>();
-        frame->BindToModule({&m_party, command.ToString(), QString(), TModuleCommand::mcOverView, m_module.get(),
-                             TModuleID::miSickLeaveLv});
+        frame->BindToModule(
+            {&m_party, command.ToString(), QString(), TModuleCommand::mcOverView, m_module.get(), TModuleID::miSickLeaveLv});
         frame->InitializeFrame();
         return frame;
     }
@@ -252,8 +252,7 @@ TEST_P(SickLeaveLvOverViewTest, TheOverviewAsTheDoctorSeesIt)
     EXPECT_GE(image.width(), 1100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvOverViewTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -17,11 +17,10 @@ TEST(SickLeaveLvSettingsTest, EachSettingDefaultsToTrueAndIsStoredAsOneOrZeroUnd
         TGetter get;
         TSetter set;
     };
-    for (const Case& c : {Case{"SavePrint", &TZVSickLeaveLvSettings::GetSavePrint, &TZVSickLeaveLvSettings::SetSavePrint},
-                          Case{"WarnNoDiagnosis", &TZVSickLeaveLvSettings::GetWarnNoDiagnosis,
-                               &TZVSickLeaveLvSettings::SetWarnNoDiagnosis},
-                          Case{"WarnNoEmployer", &TZVSickLeaveLvSettings::GetWarnNoEmployer,
-                               &TZVSickLeaveLvSettings::SetWarnNoEmployer}}) {
+    for (const Case& c :
+         {Case{"SavePrint", &TZVSickLeaveLvSettings::GetSavePrint, &TZVSickLeaveLvSettings::SetSavePrint},
+          Case{"WarnNoDiagnosis", &TZVSickLeaveLvSettings::GetWarnNoDiagnosis, &TZVSickLeaveLvSettings::SetWarnNoDiagnosis},
+          Case{"WarnNoEmployer", &TZVSickLeaveLvSettings::GetWarnNoEmployer, &TZVSickLeaveLvSettings::SetWarnNoEmployer}}) {
         SCOPED_TRACE(c.key);
         TRegItem root(QStringLiteral("settings"));
         TZVSickLeaveLvSettings settings(&root);

@@ -164,8 +164,7 @@ TEST_P(SickLeaveLvViewsTest, TheSettingsPageReadsDefaultsAndWritesOnlyWhatChange
     EXPECT_TRUE(Control<QCheckBox>(again, "chkSaveOnPrint")->isChecked());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvViewsTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvViewsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -58,9 +58,8 @@ TEST(SickListCertificateWrite, AnEmptyCertificateHasEveryChoiceAtZeroAndNoOption
     const XmlDocument document = Parsed(text);
     const XmlNode root = document.Root();
     EXPECT_EQ(root.LocalName(), "sicklist_2007");
-    EXPECT_EQ(ChildNames(root), QStringList({"xslversion", "sml", "diagnos", "status", "foreskrift", "rehab",
-                                             "companyhealthcare", "medbed", "workcapacity", "prognos", "resor",
-                                             "kontakt", "ovrigt"}));
+    EXPECT_EQ(ChildNames(root), QStringList({"xslversion", "sml", "diagnos", "status", "foreskrift", "rehab", "companyhealthcare",
+                                             "medbed", "workcapacity", "prognos", "resor", "kontakt", "ovrigt"}));
     EXPECT_EQ(root.FirstChildElement("xslversion").Text(), "QorSickListXSL2007_1");
     for (const char* choice : {"sml", "rehab", "companyhealthcare", "prognos", "resor", "kontakt"})
         EXPECT_EQ(root.FirstChildElement(choice).Text(), "0") << choice;
@@ -175,8 +174,8 @@ TEST(SickListCertificateForm, TellsTheDocumentsApartByRootAndMarker)
 TEST(SickListCertificateRead, RefusesTextsThatAreNoCertificate)
 {
     const QString texts[] = {
-        "<sicklist_2007><xslversion>QorSickListXSL2007_1</xslversion>",           // not well-formed
-        "<note>text</note>",                                                       // no certificate
+        "<sicklist_2007><xslversion>QorSickListXSL2007_1</xslversion>",                         // not well-formed
+        "<note>text</note>",                                                                    // no certificate
         "<sicklist_2007><xslversion>QorSickListXSL2007_1</xslversion><rehab/></sicklist_2007>", // empty int8
         "<sicklist><status><uppgifterbaseras><annat>1.2.06</annat></uppgifterbaseras></status></sicklist>",
         "<sicklist_2007><xslversion>QorSickListXSL2007_1</xslversion></sicklist_2007>", // sml missing
@@ -192,8 +191,7 @@ TEST(SickListDocumentBinding, GettersAddAbsentElementsAtTheEndInFirstAccessOrder
     root.Medbed().Formaga().Nedsatt75().SetDatefrom("2026-05-01");
     root.SetSml(1);
     EXPECT_EQ(ChildNames(root.Node()), QStringList({"xslversion", "medbed", "sml"}));
-    EXPECT_EQ(LoadSickListDocument2007(SickListDocumentText(root)).Medbed().Formaga().Nedsatt75().Datefrom(),
-              "2026-05-01");
+    EXPECT_EQ(LoadSickListDocument2007(SickListDocumentText(root)).Medbed().Formaga().Nedsatt75().Datefrom(), "2026-05-01");
     EXPECT_THROW(LoadSickListDocument(SickListDocumentText(root)), XmlError);
 }
 

@@ -62,24 +62,28 @@ TEST(SickListCertificateCheckTest, EachMissingFieldIsNamedAndFocused)
          QStringLiteral("2.  Diagnos/-er eller symptom."), QStringLiteral("memDiagnos")},
         {"diagnosis when sending", [](auto& f) { f.diagnosis.clear(); }, NoFlags(), true,
          QStringLiteral("2.  Diagnos/-er eller symptom."), QStringLiteral("memDiagnos")},
-        {"code when sending", [](auto& f) { f.diagnosisCode.clear(); }, NoFlags(), true,
-         QStringLiteral("2.  Diagnoskod."), QStringLiteral("edDiagnos")},
+        {"code when sending", [](auto& f) { f.diagnosisCode.clear(); }, NoFlags(), true, QStringLiteral("2.  Diagnoskod."),
+         QStringLiteral("edDiagnos")},
         {"anamnes", [](auto& f) { f.anamnes.clear(); }, flagOnly(mfAnamnes), false,
          QStringLiteral("3.  Anamnes (aktuell sjukdom)."), QStringLiteral("memAnamnes")},
         {"status", [](auto& f) { f.status.clear(); }, flagOnly(mfStatus), false,
          QStringLiteral("4.  Status, objektiva undersökningsfynd."), QStringLiteral("memStatus")},
         {"basis without date, whatever the flags", [](auto& f) { f.statusDates[0].clear(); }, NoFlags(), false,
          QStringLiteral("4.  Datum för valt alternativ i \"Uppgifterna baseras på\"."), QStringLiteral("chkStatus1")},
-        {"no basis", [](auto& f) { f.statusChecked = {}; f.statusDates = {}; }, flagOnly(mfStatusBasis), false,
-         QStringLiteral("4.  Alternativ för \"Uppgifterna baseras på\"."), QStringLiteral("chkStatus1")},
+        {"no basis",
+         [](auto& f) {
+             f.statusChecked = {};
+             f.statusDates = {};
+         },
+         flagOnly(mfStatusBasis), false, QStringLiteral("4.  Alternativ för \"Uppgifterna baseras på\"."),
+         QStringLiteral("chkStatus1")},
         {"begransning", [](auto& f) { f.begransning.clear(); }, flagOnly(mfBegransning), false,
          QStringLiteral("5.  Begränsning av patientens förmåga/aktivitet."), QStringLiteral("memBegransning")},
         {"rehab", [](auto& f) { f.rehab = 0; }, flagOnly(mfRehab), false,
          QStringLiteral("7.  Alternativ för \"Är arbetslivsinriktad rehabilitering aktuell\"."),
          QStringLiteral("rbtnRehabDummy")},
         {"work status", [](auto& f) { f.workStatus = 0; }, flagOnly(mfWorkStatus), false,
-         QStringLiteral("8.  Ange om patienten arbetar, är arbetslös eller vårdar barn."),
-         QStringLiteral("rbtnMedbedWorking")},
+         QStringLiteral("8.  Ange om patienten arbetar, är arbetslös eller vårdar barn."), QStringLiteral("rbtnMedbedWorking")},
         {"work tasks", [](auto& f) { f.workingWith.clear(); }, flagOnly(mfWorkStatus), false,
          QStringLiteral("8.  Ange arbetsuppgifternas art."), QStringLiteral("memWorkingWith")},
         {"no degree with its flag", [](auto& f) { f.periods = {}; }, flagOnly(mfReducedCapacity), false,
@@ -115,9 +119,10 @@ TEST(SickListCertificateCheckTest, MissingFieldsAreListedInPointOrderAndTheFirst
     fields.rehab = 0;
     const auto refusal = CheckCertificate(fields, AllFlags(), false, true);
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->message, kListHead + QStringLiteral("3.  Anamnes (aktuell sjukdom).\n"
-                                                           "7.  Alternativ för \"Är arbetslivsinriktad rehabilitering aktuell\".\n"
-                                                           "13. Alternativ för \"Övrigt\"."));
+    EXPECT_EQ(refusal->message,
+              kListHead + QStringLiteral("3.  Anamnes (aktuell sjukdom).\n"
+                                         "7.  Alternativ för \"Är arbetslivsinriktad rehabilitering aktuell\".\n"
+                                         "13. Alternativ för \"Övrigt\"."));
     EXPECT_EQ(refusal->control, QStringLiteral("memAnamnes"));
 }
 
@@ -195,16 +200,24 @@ TEST(SickListPeriodCheckTest, PeriodsNeitherRunBackwardsNorOverlap)
         {"same day", {TSickListPeriod{true, Day(2026, 3, 5), Day(2026, 3, 5)}}, 0, TPeriodEnd::To, std::nullopt},
         {"a day earlier", {TSickListPeriod{true, Day(2026, 3, 5), Day(2026, 3, 4)}}, 0, TPeriodEnd::To, backwards},
         {"backwards but unchecked", {TSickListPeriod{false, Day(2026, 3, 5), Day(2026, 3, 4)}}, 0, TPeriodEnd::To, std::nullopt},
-        {"after", {TSickListPeriod{}, half, TSickListPeriod{}, TSickListPeriod{true, Day(2026, 3, 11), {}}}, 3,
-         TPeriodEnd::From, std::nullopt},
-        {"touching on the last day", {TSickListPeriod{}, half, TSickListPeriod{}, TSickListPeriod{true, Day(2026, 3, 10), {}}},
-         3, TPeriodEnd::From, overlap},
+        {"after",
+         {TSickListPeriod{}, half, TSickListPeriod{}, TSickListPeriod{true, Day(2026, 3, 11), {}}},
+         3,
+         TPeriodEnd::From,
+         std::nullopt},
+        {"touching on the last day",
+         {TSickListPeriod{}, half, TSickListPeriod{}, TSickListPeriod{true, Day(2026, 3, 10), {}}},
+         3,
+         TPeriodEnd::From,
+         overlap},
         {"touching on the first day", {TSickListPeriod{true, {}, Day(2026, 3, 1)}, half}, 0, TPeriodEnd::To, overlap},
         {"enclosing", {TSickListPeriod{true, Day(2026, 2, 20), Day(2026, 3, 20)}, half}, 0, TPeriodEnd::To, overlap},
         {"overlapping an unchecked degree",
          {TSickListPeriod{}, TSickListPeriod{false, Day(2026, 3, 1), Day(2026, 3, 10)}, TSickListPeriod{},
           TSickListPeriod{true, Day(2026, 3, 5), {}}},
-         3, TPeriodEnd::From, std::nullopt},
+         3,
+         TPeriodEnd::From,
+         std::nullopt},
     };
     for (const PeriodCase& c : cases)
         EXPECT_EQ(CheckPeriodChange(c.periods, c.changed, c.end), c.error) << c.name;
@@ -217,7 +230,7 @@ TEST(SickListPeriodCheckTest, AnExtensionContinuesTheDegreeThatEndedLast)
     periods[3] = {true, Day(2026, 3, 11), Day(2026, 3, 20)};
     ContinuePeriods(periods);
     EXPECT_EQ(periods, (std::array<TSickListPeriod, 4>{TSickListPeriod{}, TSickListPeriod{}, TSickListPeriod{},
-                                                        TSickListPeriod{true, Day(2026, 3, 21), {}}}));
+                                                       TSickListPeriod{true, Day(2026, 3, 21), {}}}));
 
     std::array<TSickListPeriod, 4> equal{};
     equal[0] = {true, Day(2026, 3, 1), Day(2026, 3, 10)};

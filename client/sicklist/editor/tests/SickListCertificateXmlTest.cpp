@@ -90,7 +90,7 @@ TEST(SickListCertificateXmlTest, AnExtensionContinuesTheLastPeriodAndCopiesOnlyT
 
     const TSickListCertificateFields all = ReadBack(xml, CopyAllBut({}));
     EXPECT_EQ(all.periods, (std::array<TSickListPeriod, 4>{TSickListPeriod{}, TSickListPeriod{}, TSickListPeriod{},
-                                                            TSickListPeriod{true, Day(2026, 3, 21), {}}}));
+                                                           TSickListPeriod{true, Day(2026, 3, 21), {}}}));
     EXPECT_EQ(all.diagnosis, earlier.diagnosis);
 
     const TSickListCertificateFields noMedbed = ReadBack(xml, CopyAllBut({cfMedbed}));

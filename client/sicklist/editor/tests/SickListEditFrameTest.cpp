@@ -101,8 +101,8 @@ TEST_P(SickListEditFrameTest, TheModuleOpensTheEditorForNewAndEditedCertificates
 {
     ASSERT_TRUE(RegisterSickListEditFrames());
     const int id = StoreCertificate({{QStringLiteral("XMLData"), BuildCertificateXml(test::Complete())}});
-    for (const auto& [kind, viewState, row] : {std::tuple{TModuleCommand::mcNew, TViewState::vsNew, -1},
-                                               std::tuple{TModuleCommand::mcEdit, TViewState::vsEdit, id}}) {
+    for (const auto& [kind, viewState, row] :
+         {std::tuple{TModuleCommand::mcNew, TViewState::vsNew, -1}, std::tuple{TModuleCommand::mcEdit, TViewState::vsEdit, id}}) {
         TZVOpenModuleCommand command;
         command.SetModuleID(ModuleIDToInt(TModuleID::miSickList));
         command.SetCommand(kind);
@@ -214,8 +214,8 @@ TEST_P(SickListEditFrameTest, AnExtensionBecomesANewRowContinuingTheLastPeriod)
     TSickListCertificateFields earlier = test::Complete();
     earlier.periods[1] = {true, Day(2026, 3, 1), Day(2026, 3, 10)};
     earlier.periods[3] = {true, Day(2026, 3, 11), Day(2026, 3, 20)};
-    const int id = StoreCertificate({{QStringLiteral("XMLData"), BuildCertificateXml(earlier)},
-                                     {QStringLiteral("Comment"), QStringLiteral("Första")}});
+    const int id = StoreCertificate(
+        {{QStringLiteral("XMLData"), BuildCertificateXml(earlier)}, {QStringLiteral("Comment"), QStringLiteral("Första")}});
     AnswerExtendDialog(true, PointFlagsOfText(QStringLiteral("1111111111011")));
     auto frame = Open(TViewState::vsNew, id, QStringLiteral("Extend"));
     EXPECT_EQ(m_extendAsked, 1);
@@ -506,7 +506,8 @@ TEST_P(SickListEditFrameTest, TheFormAsTheDoctorSeesIt)
         frame->show();
         QCoreApplication::processEvents();
         const QImage image = frame->grab().toImage();
-        ASSERT_TRUE(image.save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("sicklist-edit-%1.png").arg(page + 1))));
+        ASSERT_TRUE(
+            image.save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("sicklist-edit-%1.png").arg(page + 1))));
         EXPECT_GE(image.width(), 1100);
     }
     EXPECT_TRUE(Control<QWidget>(*frame, "chkRehabCompHC")->isVisible());

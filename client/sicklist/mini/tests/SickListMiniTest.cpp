@@ -63,13 +63,15 @@ TEST_P(SickListMiniTest, ShowsEachCertificateNewestFirstWithARowPerCompleteDegre
 {
     AddDated(Day(10, 1), "J11", {{100, Day(10, 1), Day(10, 7)}});
     AddDated(Day(12, 1), "F43.2",
-             {{25, Day(12, 1), Day(12, 7)}, {50, Day(12, 8), Day(12, 14)}, {75, Day(12, 15), QDateTime()},
+             {{25, Day(12, 1), Day(12, 7)},
+              {50, Day(12, 8), Day(12, 14)},
+              {75, Day(12, 15), QDateTime()},
               {100, Day(12, 16), Day(12, 31)}});
     auto mini = Open(8);
     const QString december = QLocale().toString(QDate(2026, 12, 1), QLocale::ShortFormat);
-    EXPECT_EQ(Column(mini->Grid(), 0), QStringList({december, "    nedsatt:", "    nedsatt:", "    nedsatt:",
-                                                    QLocale().toString(QDate(2026, 10, 1), QLocale::ShortFormat),
-                                                    "    nedsatt:"}));
+    EXPECT_EQ(Column(mini->Grid(), 0),
+              QStringList({december, "    nedsatt:", "    nedsatt:", "    nedsatt:",
+                           QLocale().toString(QDate(2026, 10, 1), QLocale::ShortFormat), "    nedsatt:"}));
     EXPECT_EQ(Column(mini->Grid(), 1), QStringList({"F43.2", "25%", "50%", "100%", "J11", "100%"}))
         << "a degree without its last day has no row";
     EXPECT_EQ(mini->Grid().Cells(2, 0), "Diagnos F43.2");

@@ -82,8 +82,8 @@ TEST(SickLeaveMessage, LeavesOutChoicesWithoutAWord)
         {"prognosis cannot be judged", uncertain, {"Prognosis"}},
     };
     for (const Case& c : cases) {
-        QorMessage::TXMLQorMessage message =
-            QorMessage::LoadQorMessage(SickLeaveMessageXml(SickLeaveBodyOf(WriteSickListCertificate(c.certificate), 1, 1)));
+        QorMessage::TXMLQorMessage message = QorMessage::LoadQorMessage(
+            SickLeaveMessageXml(SickLeaveBodyOf(WriteSickListCertificate(c.certificate), 1, 1)));
         QorMessage::TXMLMedicalEstimation estimation = EstimationOf(message);
         for (const QString& element : c.absent)
             EXPECT_FALSE(estimation.HasChild(element)) << c.name << ": " << element.toStdString();

@@ -116,16 +116,15 @@ protected:
     // last day) and a comment over two lines.
     int CertificateWithComment()
     {
-        return SaveCertificate(Certificate2007(),
-                               {{sick::StartDateField(50), QVariant()},
-                                {sick::EndDateField(50), QVariant()},
-                                {sick::StartDateField(75), QDateTime(QDate(2026, 12, 1), QTime())},
-                                {sick::EndDateField(75), QDateTime(QDate(2026, 12, 20), QTime())},
-                                {sick::StartDateField(25), QDateTime(QDate(1899, 12, 30), QTime())},
-                                {sick::EndDateField(25), QDateTime(QDate(2026, 11, 30), QTime())},
-                                {sick::StartDateField(100), QDateTime(QDate(2026, 12, 21), QTime())},
-                                {kDiagnosis, QStringLiteral("Anpassningsstörning")},
-                                {kComment, QStringLiteral("Ring\r\nefter jul")}});
+        return SaveCertificate(Certificate2007(), {{sick::StartDateField(50), QVariant()},
+                                                   {sick::EndDateField(50), QVariant()},
+                                                   {sick::StartDateField(75), QDateTime(QDate(2026, 12, 1), QTime())},
+                                                   {sick::EndDateField(75), QDateTime(QDate(2026, 12, 20), QTime())},
+                                                   {sick::StartDateField(25), QDateTime(QDate(1899, 12, 30), QTime())},
+                                                   {sick::EndDateField(25), QDateTime(QDate(2026, 11, 30), QTime())},
+                                                   {sick::StartDateField(100), QDateTime(QDate(2026, 12, 21), QTime())},
+                                                   {kDiagnosis, QStringLiteral("Anpassningsstörning")},
+                                                   {kComment, QStringLiteral("Ring\r\nefter jul")}});
     }
 
     QString SentBody()
@@ -200,8 +199,8 @@ TEST_P(SickListDataTest, PreviewsShowTheDiagnosisTheCompleteDegreesAndTheComment
 
     TfrmDataRowPreViewRich preview;
     m_module->FillPreview(preview, id, -1);
-    EXPECT_EQ(PreviewRows(preview), QStringList({"Diagnos|F43.2A1234 Anpassningsstörning", "Nedsatt 75%|" + period,
-                                                 "Comment|Ring efter jul"}))
+    EXPECT_EQ(PreviewRows(preview),
+              QStringList({"Diagnos|F43.2A1234 Anpassningsstörning", "Nedsatt 75%|" + period, "Comment|Ring efter jul"}))
         << "the rows close up, the comment on one line";
 
     TRecordedLines missing(id + 100);

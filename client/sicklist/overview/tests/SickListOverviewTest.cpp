@@ -53,9 +53,9 @@ protected:
     int Certificate(const QString& code, int dataDateDays, std::optional<int> endDays)
     {
         QVariantHash values{{QStringLiteral("DiagnosisCode"), code},
-                                       {QStringLiteral("Diagnosis"), QStringLiteral("Rad ett\r\nrad två")},
-                                       {QStringLiteral("CertificateVersion"), QStringLiteral("2007_1")},
-                                       {QStringLiteral("DataDate"), DaysFromToday(dataDateDays)}};
+                            {QStringLiteral("Diagnosis"), QStringLiteral("Rad ett\r\nrad två")},
+                            {QStringLiteral("CertificateVersion"), QStringLiteral("2007_1")},
+                            {QStringLiteral("DataDate"), DaysFromToday(dataDateDays)}};
         if (endDays) {
             values.insert(QStringLiteral("StartDate100"), DaysFromToday(*endDays - 7));
             values.insert(QStringLiteral("EndDate100"), DaysFromToday(*endDays));
@@ -70,9 +70,11 @@ protected:
         const TZVTreeList& list = frame.List();
         for (int i = 0; i < list.GetRowCount(); ++i) {
             const TZVTreeListRow* row = list.GetRow(i);
-            rows << (row->GetIsGroup() ? row->GetCell(0)->GetText()
-                                       : QStringLiteral("%1|%2|%3").arg(row->GetLevel()).arg(row->GetCell(Overview::colNr)->GetText(),
-                                                                                          row->GetCell(Overview::colDataRowID)->GetText()));
+            rows << (row->GetIsGroup()
+                         ? row->GetCell(0)->GetText()
+                         : QStringLiteral("%1|%2|%3")
+                               .arg(row->GetLevel())
+                               .arg(row->GetCell(Overview::colNr)->GetText(), row->GetCell(Overview::colDataRowID)->GetText()));
         }
         return rows;
     }
@@ -117,10 +119,10 @@ TEST_P(SickListOverviewTest, CertificatesWithAPeriodEndingTodayOrLaterAreCurrent
     const int today = Certificate(QStringLiteral("B"), -9, 0);
     const int none = Certificate(QStringLiteral("C"), -8, std::nullopt);
     auto frame = Open();
-    EXPECT_EQ(Rows(*frame), (QStringList{QStringLiteral("Aktuella"), QStringLiteral("1|B|%1").arg(today),
-                                         QStringLiteral("2|100%|%1").arg(today), QStringLiteral("Tidigare"),
-                                         QStringLiteral("1|C|%1").arg(none), QStringLiteral("1|A|%1").arg(yesterday),
-                                         QStringLiteral("2|100%|%1").arg(yesterday)}));
+    EXPECT_EQ(Rows(*frame),
+              (QStringList{QStringLiteral("Aktuella"), QStringLiteral("1|B|%1").arg(today),
+                           QStringLiteral("2|100%|%1").arg(today), QStringLiteral("Tidigare"), QStringLiteral("1|C|%1").arg(none),
+                           QStringLiteral("1|A|%1").arg(yesterday), QStringLiteral("2|100%|%1").arg(yesterday)}));
     const TZVTreeListRow* current = frame->List().GetRow(1);
     EXPECT_EQ(current->GetCell(Overview::colDiagnosis)->GetText(), QStringLiteral("Rad ett rad två"));
     EXPECT_EQ(frame->List().GetRow(2)->GetCell(Overview::colDiagnosis)->GetText(),

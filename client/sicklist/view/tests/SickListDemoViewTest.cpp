@@ -40,8 +40,7 @@ TEST_P(SickListDemoViewTest, EveryDemoCertificateIsReadAndShown)
         EXPECT_TRUE(std::any_of(certificate.degrees.begin(), certificate.degrees.end(),
                                 [](const SickListDocument::CertificatePeriod& period) { return period.IsComplete(); }));
         QTextDocument page;
-        page.setHtml(CertificateHtml({xml, rows.Value(1).toString(), QString(), false, false, Qt::white, Qt::black,
-                                      Qt::gray}));
+        page.setHtml(CertificateHtml({xml, rows.Value(1).toString(), QString(), false, false, Qt::white, Qt::black, Qt::gray}));
         EXPECT_TRUE(page.toPlainText().contains(certificate.diagnosisText)) << page.toPlainText().toStdString();
         ++shown;
     }

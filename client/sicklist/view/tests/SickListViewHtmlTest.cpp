@@ -48,8 +48,8 @@ TEST(SickListViewHtml, TheStyleSheetsAreOursAndAnUnknownVersionFallsBackToThe200
 TEST(SickListViewHtml, ShowsEveryPointOrOnlyTheFilledOnesWhenCompressed)
 {
     const QString full = PlainText(CertificateHtml(Page(Certificate())));
-    for (const char* shown : {"2. Diagnos", "Anpassningsstörning", "F43.2", "3. Anamnes för aktuell sjukdom", "7. Är",
-                              "Nej", "helt nedsatt", "2026-12-14", "9. Jag bedömer att", "13. Övriga upplysningar"})
+    for (const char* shown : {"2. Diagnos", "Anpassningsstörning", "F43.2", "3. Anamnes för aktuell sjukdom", "7. Är", "Nej",
+                              "helt nedsatt", "2026-12-14", "9. Jag bedömer att", "13. Övriga upplysningar"})
         EXPECT_TRUE(full.contains(QString::fromUtf8(shown))) << shown << " in " << full.toStdString();
 
     const QString compressed = PlainText(CertificateHtml(Page(Certificate(), "2007_1", true)));

@@ -65,9 +65,9 @@ protected:
         return command.ToString();
     }
 
-    const QList<test::StatusItemValue> m_values = {
-        {QStringLiteral("Breath sounds"), QStringLiteral("Absent"), QStringLiteral("left\r\nbase"), true},
-        {QStringLiteral("Respiratory rate"), QStringLiteral("18")}};
+    const QList<test::StatusItemValue> m_values = {{QStringLiteral("Breath sounds"), QStringLiteral("Absent"),
+                                                    QStringLiteral("left\r\nbase"), true},
+                                                   {QStringLiteral("Respiratory rate"), QStringLiteral("18")}};
 };
 
 TEST_P(StatusDataTest, CommandCaptionsNameTheTemplateTheCasebookTypeOffers)
@@ -99,11 +99,16 @@ TEST_P(StatusDataTest, ModuleCommandsOfferANewCheckPerTemplateOfTheCasebookType)
     for (int i = 0; i < list.Count(); ++i)
         captions << list.GetItem(i).caption + QLatin1Char('=') + list.GetItem(i).command->ToString();
     const QString primary = QString::number(m_primary);
-    EXPECT_EQ(captions, (QStringList{QStringLiteral("Overview=miStatus;mcOverView;-1:"),
-                                     QStringLiteral("New=miStatus;mcNew;vsNew:-1:"),
-                                     QStringLiteral("Table=miStatus;mcCustom1;vsCustom1:-1:"),
-                                     QString::fromUtf8("Lung status=miStatus;mcNew;vsNew:-1:TermName|Lung¤20status:Templateid|%1:JTypeid|%2").arg(m_lung).arg(primary),
-                                     QString::fromUtf8("Heart status=miStatus;mcNew;vsNew:-1:TermName|Heart¤20status:Templateid|%1:JTypeid|%2").arg(m_heart).arg(primary)}));
+    EXPECT_EQ(
+        captions,
+        (QStringList{QStringLiteral("Overview=miStatus;mcOverView;-1:"), QStringLiteral("New=miStatus;mcNew;vsNew:-1:"),
+                     QStringLiteral("Table=miStatus;mcCustom1;vsCustom1:-1:"),
+                     QString::fromUtf8("Lung status=miStatus;mcNew;vsNew:-1:TermName|Lung¤20status:Templateid|%1:JTypeid|%2")
+                         .arg(m_lung)
+                         .arg(primary),
+                     QString::fromUtf8("Heart status=miStatus;mcNew;vsNew:-1:TermName|Heart¤20status:Templateid|%1:JTypeid|%2")
+                         .arg(m_heart)
+                         .arg(primary)}));
 
     m_party.SetJournalTypeID(0);
     TZVOpenModuleCommandList withoutCasebook(20);

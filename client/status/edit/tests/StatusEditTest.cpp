@@ -110,8 +110,10 @@ TEST_P(StatusEditTest, ANewCheckIsSavedWithTheTemplatesItemsAndPostsItsArrival)
     QStringList stored;
     for (items->First(); !items->Eof(); items->Next())
         stored << QStringLiteral("%1 %2=%3 (%4)%5")
-                      .arg(items->FieldByName(ItemFields::kItemID).AsInteger() == test::StatusTermId(Db(), items->FieldByName(ItemFields::kItemName).AsString()))
-                      .arg(items->FieldByName(ItemFields::kItemName).AsString(), items->FieldByName(ItemFields::kItemValue).AsString(),
+                      .arg(items->FieldByName(ItemFields::kItemID).AsInteger() ==
+                           test::StatusTermId(Db(), items->FieldByName(ItemFields::kItemName).AsString()))
+                      .arg(items->FieldByName(ItemFields::kItemName).AsString(),
+                           items->FieldByName(ItemFields::kItemValue).AsString(),
                            items->FieldByName(ItemFields::kComment).AsString(),
                            items->FieldByName(ItemFields::kRemark).AsBoolean() ? QStringLiteral(" *") : QString());
     EXPECT_EQ(stored, (QStringList{"1 Breath sounds=Absent () *", "1 Respiratory rate=16 (at rest)"}));
@@ -163,8 +165,8 @@ TEST_P(StatusEditTest, TheValueCellIsEditedByTheLinkOfItsTermsInputKind)
 
 TEST_P(StatusEditTest, AnEditKeepsTheTemplateAndStoresANewUnsignedVersion)
 {
-    const int check = AddLungCheck({{"Breath sounds", "Absent", "", true}, {"Respiratory rate", "18"}},
-                                   QStringLiteral("cough"), true);
+    const int check = AddLungCheck({{"Breath sounds", "Absent", "", true}, {"Respiratory rate", "18"}}, QStringLiteral("cough"),
+                                   true);
     auto edit = Open(TViewState::vsEdit, check);
     auto* list = test::Control<QComboBox>(*edit, "cmbTemplateList");
     EXPECT_FALSE(list->isEnabled());

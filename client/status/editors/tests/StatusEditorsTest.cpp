@@ -38,11 +38,10 @@ TEST(StatusTermEditorTest, TheLowSevenBitsOfTheInputKindChooseTheLink)
         int kind;
         const std::type_info* link;
     } cases[] = {
-        {3, &typeid(TZVTermMultiSelLink)},   {131, &typeid(TZVTermMultiSelLink)},
-        {4, &typeid(TZVTermSingleSelLink)},  {132, &typeid(TZVTermSingleSelLink)},
-        {6, &typeid(TZVTermDateEditLink)},   {134, &typeid(TZVTermDateEditLink)},
-        {0, &typeid(TZVTermMaskEditLink)},   {1, &typeid(TZVTermMaskEditLink)},
-        {5, &typeid(TZVTermMaskEditLink)},   {7, &typeid(TZVTermMaskEditLink)},
+        {3, &typeid(TZVTermMultiSelLink)},    {131, &typeid(TZVTermMultiSelLink)}, {4, &typeid(TZVTermSingleSelLink)},
+        {132, &typeid(TZVTermSingleSelLink)}, {6, &typeid(TZVTermDateEditLink)},   {134, &typeid(TZVTermDateEditLink)},
+        {0, &typeid(TZVTermMaskEditLink)},    {1, &typeid(TZVTermMaskEditLink)},   {5, &typeid(TZVTermMaskEditLink)},
+        {7, &typeid(TZVTermMaskEditLink)},
     };
     TZVTermEditor editor;
     for (const auto& [kind, expected] : cases) {

@@ -112,8 +112,7 @@ TEST_P(StatusSettingsPageTest, AUnitWithoutTemplatesListsNothingAndStoresTheMont
     EXPECT_EQ(Stored().GetGridStartFrom(), 240);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, StatusSettingsPageTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, StatusSettingsPageTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

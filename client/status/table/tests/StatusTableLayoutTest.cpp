@@ -23,8 +23,8 @@ std::vector<TTSGroupRowRecord> LungRows()
 
 TTSItemRec Value(int dataRowId, const QDate& date, int itemId, const char* value)
 {
-    return {.ItemValue = QString::fromLatin1(value), .TemplateID = kLung, .ItemID = itemId, .DataDate = date,
-            .DataRowID = dataRowId};
+    return {
+        .ItemValue = QString::fromLatin1(value), .TemplateID = kLung, .ItemID = itemId, .DataDate = date, .DataRowID = dataRowId};
 }
 
 // The value shown in each cell of a row, empty for none, column 1 on.
@@ -55,8 +55,11 @@ TEST(StatusTableLayoutTest, ColumnsFollowTheViewAndEachItemFindsItsRow)
     };
     const Case cases[] = {
         {"one per date", TStatusTableView::OnePerDate, {kMay1, kMay9}, {"Normal", "Crackles"}, {"", "18"}},
-        {"all registrations", TStatusTableView::AllRegistrations, {kMay9, kMay9, kMay1},
-         {"Wheezing", "Crackles", "Normal"}, {"18", "", ""}},
+        {"all registrations",
+         TStatusTableView::AllRegistrations,
+         {kMay9, kMay9, kMay1},
+         {"Wheezing", "Crackles", "Normal"},
+         {"18", "", ""}},
     };
     for (const Case& c : cases) {
         const TStatusTableLayout layout(LungRows(), items, c.view);

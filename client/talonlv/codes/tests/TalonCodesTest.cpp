@@ -60,16 +60,16 @@ TEST_F(TalonCodeTablesTest, DisplayTextsAreLatvianText)
 {
     const QString latvian = QStringLiteral("āčēģīķļņšūžĀČĒĢĪĶĻŅŠŪŽ");
     QStringList texts;
-    for (const INameValuePtr& list : {TalonPayers, TalonInsurers, TalonPatientGroups, TalonUnitTypes,
-                                      TalonAssistanceTypes, TalonEpisodeTypes, TalonSpecialities, TalonTerritories})
+    for (const INameValuePtr& list : {TalonPayers, TalonInsurers, TalonPatientGroups, TalonUnitTypes, TalonAssistanceTypes,
+                                      TalonEpisodeTypes, TalonSpecialities, TalonTerritories})
         texts << Names(*list);
     for (const QString& form : Names(*TalonEForms))
         texts << TalonEForms->GetValue(form);
     for (const QString& text : texts) {
         EXPECT_FALSE(text.contains(u'?')) << text.toStdString();
-        EXPECT_TRUE(std::all_of(text.cbegin(), text.cend(),
-                                [&](QChar letter) { return letter.unicode() < 0x80 || latvian.contains(letter); }))
-            << text.toStdString();
+        EXPECT_TRUE(std::all_of(text.cbegin(), text.cend(), [&](QChar letter) {
+            return letter.unicode() < 0x80 || latvian.contains(letter);
+        })) << text.toStdString();
     }
 }
 

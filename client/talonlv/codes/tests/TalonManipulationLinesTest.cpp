@@ -34,7 +34,8 @@ TEST(TalonManipulationTextTest, BothUtf16ByteOrdersGiveTheSameLines)
 TEST(TalonManipulationTextTest, EightBitTextKeepsItsFirstCharacters)
 {
     EXPECT_EQ(DecodeTalonManipulationText(QByteArray("01016\tA\n02\tB")), (QStringList{"01016\tA", "02\tB"}));
-    EXPECT_EQ(DecodeTalonManipulationText(QByteArray("\xEF\xBB\xBF" "01\t\xC4\x81")),
+    EXPECT_EQ(DecodeTalonManipulationText(QByteArray("\xEF\xBB\xBF"
+                                                     "01\t\xC4\x81")),
               (QStringList{QStringLiteral("01\tā")}));
     EXPECT_TRUE(DecodeTalonManipulationText(QByteArray()).isEmpty());
 }

@@ -31,7 +31,8 @@ protected:
         if (IsSkipped())
             return;
         SaveMartaInfo(QStringLiteral("0"), QString(), QStringLiteral("12"), QStringLiteral("02, 04, "));
-        m_casebook.Start({QString::fromLatin1(kEmbeddedServerName), m_anna, m_annaUserId, m_annaDataId, m_norrby, m_marta, m_primary});
+        m_casebook.Start(
+            {QString::fromLatin1(kEmbeddedServerName), m_anna, m_annaUserId, m_annaDataId, m_norrby, m_marta, m_primary});
         m_module = std::make_unique<TZVTalonData>(nullptr, m_bus);
         m_module->SetParty(&m_casebook.party);
         m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });

@@ -59,10 +59,9 @@ class TalonEditorTest : public test::TalonCasebookTest {
 protected:
     TfrmTalonEdit* OpenNewEditor(const QString& contactType, const QString& emergency)
     {
-        TfrmTalonEdit* editor =
-            test::OpenModuleFrame<TfrmTalonEdit>(*m_module, m_owner, TModuleCommand::mcNew, TViewState::vsNew, -1,
-                                                 {{QStringLiteral("ContactType"), contactType},
-                                                  {QStringLiteral("Emergency"), emergency}});
+        TfrmTalonEdit* editor = test::OpenModuleFrame<TfrmTalonEdit>(
+            *m_module, m_owner, TModuleCommand::mcNew, TViewState::vsNew, -1,
+            {{QStringLiteral("ContactType"), contactType}, {QStringLiteral("Emergency"), emergency}});
         if (editor)
             editor->InitializeFrame();
         return editor;
@@ -136,11 +135,13 @@ TEST_P(TalonEditorTest, ContinuingATalonOnAnotherDayLoadsItAndCountsTheContact)
     } cases[] = {{QStringLiteral("2026-03-01"), 2}, {m_casebook.party.GetDataDate().date().toString(Qt::ISODate), 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.startDate.toStdString());
-        TfrmTalonEdit* editor = test::OpenModuleFrame<TfrmTalonEdit>(
-            *m_module, m_owner, TModuleCommand::mcEdit, TViewState::vsEdit, -1,
-            {{QStringLiteral("TALONGUID"), talonId}, {QStringLiteral("Continue"), QStringLiteral("Continue")},
-             {QStringLiteral("StartDate"), c.startDate}, {QStringLiteral("ContactType"), QStringLiteral("0")},
-             {QStringLiteral("Emergency"), QStringLiteral("0")}});
+        TfrmTalonEdit* editor = test::OpenModuleFrame<TfrmTalonEdit>(*m_module, m_owner, TModuleCommand::mcEdit,
+                                                                     TViewState::vsEdit, -1,
+                                                                     {{QStringLiteral("TALONGUID"), talonId},
+                                                                      {QStringLiteral("Continue"), QStringLiteral("Continue")},
+                                                                      {QStringLiteral("StartDate"), c.startDate},
+                                                                      {QStringLiteral("ContactType"), QStringLiteral("0")},
+                                                                      {QStringLiteral("Emergency"), QStringLiteral("0")}});
         ASSERT_NE(editor, nullptr);
         editor->InitializeFrame();
         EXPECT_EQ(Child<QSpinBox>(*editor, "cxSpinContactType0").value(), c.total);
@@ -156,10 +157,11 @@ TEST_P(TalonEditorTest, ContinuingATalonOnAnotherDayLoadsItAndCountsTheContact)
 TEST_P(TalonEditorTest, AStoredTalonShowsItsSeriesNumberAndVersionAndItsSaveAnnouncesTheCommandsRow)
 {
     const QString talonId = AddMartaTalon(QDate(2026, 3, 1));
-    TfrmTalonEdit* editor = test::OpenModuleFrame<TfrmTalonEdit>(
-        *m_module, m_owner, TModuleCommand::mcEdit, TViewState::vsEdit, 77,
-        {{QStringLiteral("TALONGUID"), talonId}, {QStringLiteral("ContactType"), QStringLiteral("0")},
-         {QStringLiteral("Emergency"), QStringLiteral("0")}});
+    TfrmTalonEdit* editor = test::OpenModuleFrame<TfrmTalonEdit>(*m_module, m_owner, TModuleCommand::mcEdit, TViewState::vsEdit,
+                                                                 77,
+                                                                 {{QStringLiteral("TALONGUID"), talonId},
+                                                                  {QStringLiteral("ContactType"), QStringLiteral("0")},
+                                                                  {QStringLiteral("Emergency"), QStringLiteral("0")}});
     ASSERT_NE(editor, nullptr);
     editor->InitializeFrame();
     EXPECT_FALSE(editor->SerieLabel().isHidden());
@@ -189,10 +191,11 @@ TEST_P(TalonEditorTest, AStoredTalonShowsItsSeriesNumberAndVersionAndItsSaveAnno
 TEST_P(TalonEditorTest, TheCheckBoxColumnsOfTheDiagnosesOpenNoTextEditorThatWouldMarkTheTalonChanged)
 {
     const QString talonId = AddMartaTalon(QDate(2026, 3, 1));
-    TfrmTalonEdit* editor = test::OpenModuleFrame<TfrmTalonEdit>(
-        *m_module, m_owner, TModuleCommand::mcEdit, TViewState::vsEdit, -1,
-        {{QStringLiteral("TALONGUID"), talonId}, {QStringLiteral("ContactType"), QStringLiteral("0")},
-         {QStringLiteral("Emergency"), QStringLiteral("0")}});
+    TfrmTalonEdit* editor = test::OpenModuleFrame<TfrmTalonEdit>(*m_module, m_owner, TModuleCommand::mcEdit, TViewState::vsEdit,
+                                                                 -1,
+                                                                 {{QStringLiteral("TALONGUID"), talonId},
+                                                                  {QStringLiteral("ContactType"), QStringLiteral("0")},
+                                                                  {QStringLiteral("Emergency"), QStringLiteral("0")}});
     ASSERT_NE(editor, nullptr);
     editor->InitializeFrame();
     m_owner.show();
@@ -252,8 +255,8 @@ TEST_P(TalonEditorTest, SaveStoresTheCodesAndStartsTheSeriesWithTheNumberGiven)
     const FacadeDataSet listed = FacadeProxy::Call(Anna(), TalonLvFacade::GetPatientTalons, m_norrby, m_marta);
     ASSERT_EQ(listed->RecordCount(), 1);
     listed->First();
-    auto [talon, manipulations, groups, diagnoses] =
-        FacadeProxy::Call(Anna(), TalonLvFacade::GetTalon, listed->FieldByName(kTalonID).AsString(), m_norrby);
+    auto [talon, manipulations, groups, diagnoses] = FacadeProxy::Call(Anna(), TalonLvFacade::GetTalon,
+                                                                       listed->FieldByName(kTalonID).AsString(), m_norrby);
     talon->First();
     EXPECT_EQ(talon->FieldByName(kNumber).AsInteger(), 1001);
     EXPECT_EQ(talon->FieldByName(kPayerCode).AsString(), QStringLiteral("0"));
@@ -280,8 +283,7 @@ TEST_P(TalonEditorTest, ARefusedSaveWarnsShowsItsTabAndKeepsTheInput)
         {"two main diagnoses",
          [](TfrmTalonEdit& editor) { editor.AddDiagnosis(QStringLiteral("R05"), QStringLiteral("Cough"), true, false); },
          "Only one Main Diagnois allowed", TfrmTalonEdit::kGeneralTab},
-        {"no main diagnosis",
-         [](TfrmTalonEdit& editor) { editor.Diagnoses().topLevelItem(0)->setCheckState(0, Qt::Unchecked); },
+        {"no main diagnosis", [](TfrmTalonEdit& editor) { editor.Diagnoses().topLevelItem(0)->setCheckState(0, Qt::Unchecked); },
          "Main Diagnois is missing", TfrmTalonEdit::kGeneralTab},
         {"no territory", [](TfrmTalonEdit& editor) { Child<QComboBox>(editor, "ComboTerritory").setCurrentIndex(0); },
          "Mandatory field Territory code is missing", TfrmTalonEdit::kAdditionalTab},
@@ -291,8 +293,7 @@ TEST_P(TalonEditorTest, ARefusedSaveWarnsShowsItsTabAndKeepsTheInput)
              Child<QLineEdit>(editor, "EditCodeSender").setText(QStringLiteral("1234567890"));
          },
          "Senders person code not valid. Must be 11 characters.", TfrmTalonEdit::kAdditionalTab},
-        {"more contacts than days",
-         [](TfrmTalonEdit& editor) { Child<QSpinBox>(editor, "cxSpinContactType2").setValue(1); },
+        {"more contacts than days", [](TfrmTalonEdit& editor) { Child<QSpinBox>(editor, "cxSpinContactType2").setValue(1); },
          "Too many contacts. Only one per day allowed", TfrmTalonEdit::kGeneralTab},
     };
     for (const auto& c : cases) {
@@ -321,8 +322,8 @@ TEST_P(TalonEditorTest, ARefusedSaveWarnsShowsItsTabAndKeepsTheInput)
 TEST_P(TalonEditorTest, ThePickerFiltersByLeadingDigitsAndAPickedManipulationAgainCountsTwice)
 {
     EnsureTalonManipulations();
-    TalonManipulations->AssignFrom({QStringLiteral("Apskate=01016"), QStringLiteral("Vizīte=03070"),
-                                    QStringLiteral("Konsultācija=03085")});
+    TalonManipulations->AssignFrom(
+        {QStringLiteral("Apskate=01016"), QStringLiteral("Vizīte=03070"), QStringLiteral("Konsultācija=03085")});
     TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
     ASSERT_NE(editor, nullptr);
     QStringList shownCodes;
@@ -370,7 +371,7 @@ TEST_P(TalonEditorTest, TheDiagnosisModulesNoticeAddsItsNewDiagnosesButNoChronic
         bool chronic;
         bool contact;
     } sent[] = {{"I10", "M", false, false},   {"J06.9", "S", false, false}, {"E11", "S", true, true},
-                {"j06.9", "S", false, false}, {"E78", "S", true, false},   {"Z00", "S", false, true}};
+                {"j06.9", "S", false, false}, {"E78", "S", true, false},    {"Z00", "S", false, true}};
     for (const auto& d : sent) {
         ModuleMessage::TXMLDiagnose diagnosis = message.Module().Diagnose().Add();
         diagnosis.SetName(QStringLiteral("name of ") + QLatin1String(d.code));
@@ -481,10 +482,10 @@ TEST_P(TalonEditorTest, AReferralPresetFillsTheReferringPhysiciansCodes)
 {
     bool created = true;
     TRegItem* talonItem = m_casebook.session.Settings()->FindOrAdd(TalonSettingsPath(), created);
-    WriteTalonReferrals(*talonItem, {{QStringLiteral("Dr Ozols"), QStringLiteral("12345678901"), QStringLiteral("P02"),
-                                      QStringLiteral("123456789")},
-                                     {QStringLiteral("Dr Liepa"), QStringLiteral("23456789012"), QStringLiteral("A157"),
-                                      QStringLiteral("234567890")}});
+    WriteTalonReferrals(
+        *talonItem,
+        {{QStringLiteral("Dr Ozols"), QStringLiteral("12345678901"), QStringLiteral("P02"), QStringLiteral("123456789")},
+         {QStringLiteral("Dr Liepa"), QStringLiteral("23456789012"), QStringLiteral("A157"), QStringLiteral("234567890")}});
     TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
     ASSERT_NE(editor, nullptr);
     auto& presets = Child<QComboBox>(*editor, "ComboSender");

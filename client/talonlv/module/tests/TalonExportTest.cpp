@@ -50,27 +50,41 @@ FieldDef Number(const char* name)
 QList<FieldDef> TalonFieldList()
 {
     QList<FieldDef> fields;
-    for (const char* name : {"TalonID", "Serie", "PayerCode", "InsurerCode", "EpisodeType", "AssistanceType",
-                             "ForwardType", "SubstituteCode", "SubstituteSpecialityCode", "SubstituteUnitCode",
-                             "SpecialityCode", "UnitType", "TerritoryCode", "DiagnoseCode"})
+    for (const char* name :
+         {"TalonID", "Serie", "PayerCode", "InsurerCode", "EpisodeType", "AssistanceType", "ForwardType", "SubstituteCode",
+          "SubstituteSpecialityCode", "SubstituteUnitCode", "SpecialityCode", "UnitType", "TerritoryCode", "DiagnoseCode"})
         fields << Text(name);
-    for (const char* name : {"Number", "VisitAll", "VisitPrimary", "VisitPatientAll", "VisitPatientPrimary",
-                             "VisitDoctorAll", "VisitDoctorPrimary", "PatientID"})
+    for (const char* name : {"Number", "VisitAll", "VisitPrimary", "VisitPatientAll", "VisitPatientPrimary", "VisitDoctorAll",
+                             "VisitDoctorPrimary", "PatientID"})
         fields << Number(name);
-    fields << FieldDef{QStringLiteral("StartDate"), FieldType::DateTime} << FieldDef{QStringLiteral("EndDate"), FieldType::DateTime}
+    fields << FieldDef{QStringLiteral("StartDate"), FieldType::DateTime}
+           << FieldDef{QStringLiteral("EndDate"), FieldType::DateTime}
            << FieldDef{QStringLiteral("Complication"), FieldType::Boolean};
     return fields;
 }
 
 Row Talon(const QString& id, int patientId, const QString& forward, const QVariant& insurer, const QVariant& substitute)
 {
-    return {{"TalonID", id},           {"Serie", "01"},           {"Number", 1001},
-            {"StartDate", QDateTime(QDate(2026, 3, 1), QTime())}, {"EndDate", QDateTime(QDate(2026, 3, 3), QTime())},
-            {"PayerCode", "0"},        {"InsurerCode", insurer},  {"EpisodeType", "1"},
-            {"AssistanceType", "2"},   {"ForwardType", forward},  {"VisitAll", 2},
-            {"VisitPrimary", 1},       {"SubstituteCode", substitute}, {"SubstituteSpecialityCode", "P02"},
-            {"SubstituteUnitCode", "123456789"}, {"SpecialityCode", "P02"}, {"UnitType", "0"},
-            {"PatientID", patientId},  {"TerritoryCode", "12"},   {"Complication", true},
+    return {{"TalonID", id},
+            {"Serie", "01"},
+            {"Number", 1001},
+            {"StartDate", QDateTime(QDate(2026, 3, 1), QTime())},
+            {"EndDate", QDateTime(QDate(2026, 3, 3), QTime())},
+            {"PayerCode", "0"},
+            {"InsurerCode", insurer},
+            {"EpisodeType", "1"},
+            {"AssistanceType", "2"},
+            {"ForwardType", forward},
+            {"VisitAll", 2},
+            {"VisitPrimary", 1},
+            {"SubstituteCode", substitute},
+            {"SubstituteSpecialityCode", "P02"},
+            {"SubstituteUnitCode", "123456789"},
+            {"SpecialityCode", "P02"},
+            {"UnitType", "0"},
+            {"PatientID", patientId},
+            {"TerritoryCode", "12"},
+            {"Complication", true},
             {"DiagnoseCode", "J06.9"}};
 }
 
@@ -121,17 +135,17 @@ TEST(TalonExportTest, EachTalonBecomesADocumentInTheAgencysOrderAndIsValid)
               QStringList({"talon_series", "talon_number", "start_date", "end_date", "payer_code", "insurerer_code",
                            "episode_type", "assistance_type", "forward_type", "visits", "sender_data", "provider_data",
                            "patient_data", "diagnosis", "manipulations_list"}));
-    EXPECT_EQ(ChildNames(talons[1]),
-              QStringList({"talon_series", "talon_number", "start_date", "end_date", "payer_code", "episode_type",
-                           "assistance_type", "forward_type", "visits", "provider_data", "substitute_person_code",
-                           "patient_data", "diagnosis"}));
+    EXPECT_EQ(ChildNames(talons[1]), QStringList({"talon_series", "talon_number", "start_date", "end_date", "payer_code",
+                                                  "episode_type", "assistance_type", "forward_type", "visits", "provider_data",
+                                                  "substitute_person_code", "patient_data", "diagnosis"}));
     const XmlNode& first = talons[0];
     EXPECT_EQ(first.FirstChildElement(QStringLiteral("start_date"), kNamespace).Text(),
               QLocale().toString(QDate(2026, 3, 1), QLocale::ShortFormat));
     EXPECT_EQ(first.FirstChildElement(QStringLiteral("sender_data"), kNamespace)
                   .FirstChildElement(QStringLiteral("sender_doctor_person_code"), kNamespace)
                   .Text(),
-              QString()) << "a null substitute code leaves the sender's code empty";
+              QString())
+        << "a null substitute code leaves the sender's code empty";
     const XmlNode patient = first.FirstChildElement(QStringLiteral("patient_data"), kNamespace);
     EXPECT_EQ(ChildNames(patient), QStringList({"patient_name", "patient_surname", "patient_person_code", "patient_sex_code",
                                                 "patient_atvk_code", "patient_groups"}));
@@ -145,8 +159,8 @@ TEST(TalonExportTest, EachTalonBecomesADocumentInTheAgencysOrderAndIsValid)
     EXPECT_EQ(diagnoses[0].Attribute(QStringLiteral("complication")), QStringLiteral("true"));
     EXPECT_EQ(diagnoses[1].Text(), QStringLiteral("R05"));
     EXPECT_EQ(diagnoses[1].Attribute(QStringLiteral("complication")), QStringLiteral("false"));
-    const XmlNode manipulation =
-        first.FirstChildElement(QStringLiteral("manipulations_list"), kNamespace).FirstChildElement(QStringLiteral("manipulation_code"), kNamespace);
+    const XmlNode manipulation = first.FirstChildElement(QStringLiteral("manipulations_list"), kNamespace)
+                                     .FirstChildElement(QStringLiteral("manipulation_code"), kNamespace);
     EXPECT_EQ(manipulation.Text(), QStringLiteral("01016"));
     EXPECT_EQ(manipulation.Attribute(QStringLiteral("count")), QStringLiteral("2"));
     const XmlNode second = talons[1].FirstChildElement(QStringLiteral("patient_data"), kNamespace);

@@ -172,8 +172,7 @@ TEST_P(TalonFramesTest, EditAndViewOpenTheSelectedTalonWithoutCountingAContact)
     const struct {
         TModuleCommand kind;
         QStringList params;
-    } expected[] = {{TModuleCommand::mcEdit, {"TALONGUID", "ContactType", "Emergency"}},
-                    {TModuleCommand::mcView, {"TALONGUID"}}};
+    } expected[] = {{TModuleCommand::mcEdit, {"TALONGUID", "ContactType", "Emergency"}}, {TModuleCommand::mcView, {"TALONGUID"}}};
     for (int index = 0; index < 2; ++index) {
         TZVOpenModuleCommand command;
         command.Parse(m_executed[index]);
@@ -296,7 +295,9 @@ TEST_P(TalonFramesTest, TheCasebookMiniListsUnreportedTalonsAndTheUserMiniCounts
     ASSERT_NE(mini, nullptr);
     mini->Grid().resize(320, 5 * TZVCustomMiniColorGrid::kMiniRowHeight);
     mini->LoadData();
-    const auto day = [](int month, int dayOfMonth) { return QLocale().toString(QDate(2026, month, dayOfMonth), QLocale::ShortFormat); };
+    const auto day = [](int month, int dayOfMonth) {
+        return QLocale().toString(QDate(2026, month, dayOfMonth), QLocale::ShortFormat);
+    };
     EXPECT_EQ(GridRows(mini->Grid(), 3),
               QStringList({day(3, 1) + "||J06.9", day(2, 1) + u'|' + day(2, 3) + "|J06.9", day(1, 10) + "||J06.9"}));
     EXPECT_TRUE(mini->OffersNew());
@@ -392,13 +393,11 @@ TEST_P(TalonFramesTest, AnEditorForAPatientWithoutAttributesOffersToEnterThem)
                   QStringLiteral("Patientinfo missing. Do you want to enter patient information now?"));
         EXPECT_EQ(m_dialogs.Calls().back().defaultButton, unsigned(mbYes));
         ASSERT_EQ(m_executed.size(), answer == mrYes ? 1 : 0);
-        if (answer == mrYes)
-        {
+        if (answer == mrYes) {
             TZVOpenModuleCommand command;
             command.Parse(m_executed.first());
             EXPECT_EQ(command.GetModuleID(), ModuleIDToInt(TModuleID::miPatAttribContainer));
-            EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("ModuleID")),
-                      ModuleIDToStr(TModuleID::miTalon));
+            EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("ModuleID")), ModuleIDToStr(TModuleID::miTalon));
         }
     }
 }
@@ -459,8 +458,8 @@ TEST_P(TalonSettingsPageTest, ThePageShowsTheStoredSettingsAndWritesThemBackWith
     m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
     page->SavePage();
     EXPECT_EQ(m_dialogs.Texts().mid(m_dialogs.Texts().size() - 2),
-              QStringList({"Usercode is missing. Contact your administrator.",
-                           "Unitcode is missing. Contact your administrator."}));
+              QStringList(
+                  {"Usercode is missing. Contact your administrator.", "Unitcode is missing. Contact your administrator."}));
     const TZVTalonSettings saved(&TalonItem());
     EXPECT_EQ(saved.UserSerie(), QStringLiteral("09"));
     EXPECT_FALSE(saved.SendByOrvex());
@@ -560,7 +559,7 @@ TEST_P(TalonFramesTest, TheExportOfListedTalonsFromTheServerIsValid)
     BuildAccountingDocuments(documents, data, QStringLiteral("12345678901"), QStringLiteral("987654321"));
     ASSERT_EQ(documents.Root().ChildElements().size(), 1);
     const XmlNode patient = documents.Root().ChildElements().first().FirstChildElement(QStringLiteral("patient_data"),
-                                                                                     QStringLiteral("urn:test:apans_import"));
+                                                                                       QStringLiteral("urn:test:apans_import"));
     EXPECT_EQ(patient.FirstChildElement(QStringLiteral("patient_surname"), QStringLiteral("urn:test:apans_import")).Text(),
               QStringLiteral("Öberg"));
     EXPECT_EQ(ValidateAccountingExport(documents), QStringList());

@@ -121,8 +121,7 @@ TEST_P(TalonModuleTest, TheCasebooksMenuOffersANewTalonThatOpensTheEditor)
 
 TEST_P(TalonModuleTest, ContinuingATalonCarriesItsIdStartDateContactTypeAndEmergency)
 {
-    m_module->OpenTalonEditor(TZVTalonData::kContinueTalonKind, 2, QStringLiteral("2026-03-01"),
-                              QStringLiteral("{A1}"), true);
+    m_module->OpenTalonEditor(TZVTalonData::kContinueTalonKind, 2, QStringLiteral("2026-03-01"), QStringLiteral("{A1}"), true);
     ASSERT_EQ(m_executed.size(), 1);
     TZVOpenModuleCommand command;
     command.Parse(m_executed.first());

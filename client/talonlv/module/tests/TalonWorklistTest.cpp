@@ -59,7 +59,9 @@ protected:
         const int unitSystem = AddTerm("Unit code");
         const int userSystem = AddTerm("Care provider code");
         Exec(QStringLiteral("INSERT INTO talon_report_code_systems (report_unit_code_sys, report_user_code_sys) VALUES "
-                            "(%1, %2)").arg(unitSystem).arg(userSystem));
+                            "(%1, %2)")
+                 .arg(unitSystem)
+                 .arg(userSystem));
         SetCode("unit", m_norrby, unitSystem, "123456789");
         SetCode("person", m_annaUserId, userSystem, "12345678901");
         m_unitSystem = unitSystem;
@@ -136,7 +138,10 @@ protected:
         }
         return rows;
     }
-    static void Focus(View& view, const QString& talonId) { view.List().SetSelectedIndex(view.List().FindRow(View::colTalonID, talonId)); }
+    static void Focus(View& view, const QString& talonId)
+    {
+        view.List().SetSelectedIndex(view.List().FindRow(View::colTalonID, talonId));
+    }
     // Checks the row as the user does; whether the list took the mark.
     static bool UserMarks(View& view, const QString& talonId)
     {
@@ -168,7 +173,8 @@ TEST_P(TalonWorklistTest, TheCurrentTalonsAreGroupedAndClosedOnTheirCloseDate)
     }
     EXPECT_EQ(m_dialogs.Texts(), QStringList({QStringLiteral("Do you want to close selected registration?"),
                                               QStringLiteral("Do you want to close selected registration?")}));
-    EXPECT_EQ(Rows(*view).mid(0, 3), QStringList({QStringLiteral("Open"), QStringLiteral("Passed 30 days"), QStringLiteral("Closed")}));
+    EXPECT_EQ(Rows(*view).mid(0, 3),
+              QStringList({QStringLiteral("Open"), QStringLiteral("Passed 30 days"), QStringLiteral("Closed")}));
     EXPECT_EQ(EndDate(*view, passed), Day(3, 4)) << "30 days after the start";
     EXPECT_EQ(EndDate(*view, today), Day(3, 5));
 }
@@ -320,7 +326,8 @@ TEST_P(TalonWorklistTest, ReportCodesOfTheWrongLengthStopTheSendBeforeAnythingIs
     SetCode("unit", m_norrby, m_unitSystem, "12345678");
     m_dialogs.AnswerMessage(mrOk);
     view->Button("btnSend").click();
-    EXPECT_EQ(m_dialogs.Texts(), QStringList{QStringLiteral("Care provider unitcode: \"12345678\" is not valid. 9 digits required.")});
+    EXPECT_EQ(m_dialogs.Texts(),
+              QStringList{QStringLiteral("Care provider unitcode: \"12345678\" is not valid. 9 digits required.")});
     EXPECT_NE(Column(talon, "status"), QStringLiteral("R"));
 }
 
@@ -339,7 +346,8 @@ TEST_P(TalonWorklistTest, DeleteAsksForTheMarkedTalonsAndCancelKeepsThem)
     view->DeleteTalons();
     EXPECT_EQ(m_dialogs.Texts(), QStringList({QStringLiteral("Do you want to delete 2 registrations?"),
                                               QStringLiteral("Do you want to delete 2 registrations?")}));
-    EXPECT_EQ(Rows(*view), QStringList({QStringLiteral("Open"), QStringLiteral("Passed 30 days"), QStringLiteral("Closed"), kept}));
+    EXPECT_EQ(Rows(*view),
+              QStringList({QStringLiteral("Open"), QStringLiteral("Passed 30 days"), QStringLiteral("Closed"), kept}));
     EXPECT_NE(Column(second, "deleted"), Column(kept, "deleted"));
 }
 

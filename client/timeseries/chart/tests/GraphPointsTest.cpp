@@ -36,9 +36,8 @@ TEST(GraphPointsTest, ARowOfOneValueAbove1800GetsAFloorPointAtZero)
         bool floor;
     } cases[] = {{2000, true}, {1800, false}};
     for (const auto& c : cases) {
-        const TTimeSerieGraphPoints graph =
-            GraphPointsOf(Document({{Day(30), c.value}, {Day(20), c.value}, {Day(10), c.value}}), kToday.addYears(-100),
-                          kToday.addYears(10), kToday);
+        const TTimeSerieGraphPoints graph = GraphPointsOf(Document({{Day(30), c.value}, {Day(20), c.value}, {Day(10), c.value}}),
+                                                          kToday.addYears(-100), kToday.addYears(10), kToday);
         EXPECT_EQ(graph.title, QStringLiteral("Hb"));
         ASSERT_EQ(graph.points.size(), c.floor ? 4 : 3) << c.value;
         EXPECT_EQ(graph.inWindow, 3);

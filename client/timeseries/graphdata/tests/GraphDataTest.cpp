@@ -46,8 +46,9 @@ TEST(GraphDataTest, SeriesStandDirectlyUnderTheRootInTheirOrderAndTakeInsertions
 
 TEST(GraphDataTest, TextThatIsNoGraphDataDocumentRaisesTheXmlError)
 {
-    for (const char* text : {"<GraphData><Serie>", "<Other/>", "", "<GraphData><Serie><GraphItem><XAxis>x</XAxis>"
-                                                                    "</GraphItem></Serie></GraphData>"})
+    for (const char* text : {"<GraphData><Serie>", "<Other/>", "",
+                             "<GraphData><Serie><GraphItem><XAxis>x</XAxis>"
+                             "</GraphItem></Serie></GraphData>"})
         EXPECT_THROW(
             {
                 IXMLGraphData document = LoadGraphData(QString::fromLatin1(text));

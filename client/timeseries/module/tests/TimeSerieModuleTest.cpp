@@ -195,8 +195,8 @@ TEST_P(TimeSerieModuleTest, TheGridShowsTheStoredTemplatesRowsWithValuesByDay)
     QStringList rows;
     for (int row = 1; row < grid.RowCount(); ++row)
         rows << (grid.RecordOf(row)->IsHeader ? QStringLiteral("# ") : QString()) + grid.RecordOf(row)->RowName;
-    EXPECT_EQ(rows, QStringList({"# All Analyses", "B-HbA1c", "B-Hemoglobin", "P-Glukos", "# Vital signs",
-                                 "Blood pressure", "Body weight"}));
+    EXPECT_EQ(rows, QStringList({"# All Analyses", "B-HbA1c", "B-Hemoglobin", "P-Glukos", "# Vital signs", "Blood pressure",
+                                 "Body weight"}));
     const int pressure = GridRow(*overview, QStringLiteral("Blood pressure"));
     const int weight = GridRow(*overview, QStringLiteral("Body weight"));
     const int before = DateColumn(grid, Today().addDays(-42));
@@ -443,7 +443,8 @@ TEST_P(TimeSerieModuleTest, AChartOfOneValueCentresItInAPaddedRangeNamedByDatesT
     EXPECT_GT(chart->DateChart().BottomAxis().min().msecsTo(point), 0);
     EXPECT_FALSE(chart->DateChart().BottomAxis().format().contains(u'h', Qt::CaseInsensitive));
     const QFontMetricsF metrics(chart->DateChart().BottomAxis().labelsFont());
-    const double labelWidth = metrics.horizontalAdvance(chart->DateChart().BottomAxis().max().toString(chart->DateChart().BottomAxis().format()));
+    const double labelWidth = metrics.horizontalAdvance(
+        chart->DateChart().BottomAxis().max().toString(chart->DateChart().BottomAxis().format()));
     EXPECT_LE(chart->DateChart().BottomAxis().tickCount(), 3);
     EXPECT_LE(chart->DateChart().BottomAxis().tickCount() * labelWidth, chart->DateChart().Chart().plotArea().width());
 }

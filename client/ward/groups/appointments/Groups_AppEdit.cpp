@@ -88,9 +88,7 @@ QString FieldFor(TfrmGroupsAppEdit::MemberColumn idColumn)
 } // namespace
 
 TfrmGroupsAppEdit::TfrmGroupsAppEdit(QWidget* owner)
-    : TZVToolFrame(owner),
-      m_btnSave(nullptr),
-      m_btnRepeat(nullptr),
+    : TZVToolFrame(owner), m_btnSave(nullptr), m_btnRepeat(nullptr),
       m_gbAppointment(Named(new QGroupBox, QStringLiteral("gbAppointment"))),
       m_edtAppDescr(Named(new QLineEdit, QStringLiteral("edtAppDescr"))),
       m_dpStartDate(Named(new TZVDropDownMonthCalendar, QStringLiteral("dpStartDate"))),
@@ -395,9 +393,7 @@ QTreeWidgetItem* TfrmGroupsAppEdit::AddMember(MemberColumn idColumn, int id, con
         m_cxMembers->insertTopLevelItem(0, row);
     else
         m_cxMembers->addTopLevelItem(row);
-    SetPicture(*row, idColumn == MemberUserId       ? kUserPicture
-                     : idColumn == MemberResourceId ? kResourcePicture
-                                                    : kPatientPicture);
+    SetPicture(*row, idColumn == MemberUserId ? kUserPicture : idColumn == MemberResourceId ? kResourcePicture : kPatientPicture);
     UpdateButtons();
     return row;
 }
@@ -418,8 +414,7 @@ int TfrmGroupsAppEdit::PictureOf(const QTreeWidgetItem& row) const
 
 QString TfrmGroupsAppEdit::ResourceName(int resourceId) const
 {
-    return m_resources && m_resources->Locate(kTMResourceId, resourceId) ? m_resources->FieldByName(kName).AsString()
-                                                                         : QString();
+    return m_resources && m_resources->Locate(kTMResourceId, resourceId) ? m_resources->FieldByName(kName).AsString() : QString();
 }
 
 bool TfrmGroupsAppEdit::LocateBooking(MemberColumn idColumn, int id)
@@ -458,7 +453,8 @@ void TfrmGroupsAppEdit::RefreshCollisions()
                         m_busy->FieldByName(kAppStop).AsDateTime());
     };
     const auto otherAppointment = [this] {
-        return m_busy->FieldByName(kGrAppointmentId).IsNull() || m_busy->FieldByName(kGrAppointmentId).AsInteger() != m_appointmentId;
+        return m_busy->FieldByName(kGrAppointmentId).IsNull() ||
+               m_busy->FieldByName(kGrAppointmentId).AsInteger() != m_appointmentId;
     };
     for (int o = 0; o < m_cxRepeats->topLevelItemCount(); ++o) {
         QTreeWidgetItem* row = m_cxRepeats->topLevelItem(o);
@@ -492,9 +488,7 @@ void TfrmGroupsAppEdit::AddPatient()
     const int patientId = chosen->first();
     if (!FindMember(MemberPatientId, patientId)) {
         const TZVPatient patient = SessionFrameData().GetPatient(patientId);
-        AddMember(MemberPatientId, patientId,
-                  PatientRowName(patient),
-                  false);
+        AddMember(MemberPatientId, patientId, PatientRowName(patient), false);
     }
     RefreshCollisions();
     MarkModified();
@@ -513,8 +507,9 @@ void TfrmGroupsAppEdit::ChooseUsersAndResources()
     picker.SetOnLoadUsers([this, resourcePicture](TframeSelectUsers& users) {
         for (m_resources->First(); !m_resources->Eof(); m_resources->Next())
             if (m_resources->FieldByName(kActive).AsBoolean())
-                users.AddCustomItem(m_resources->FieldByName(kName).AsString(),
-                                    m_resources->FieldByName(kTMResourceId).AsInteger())
+                users
+                    .AddCustomItem(m_resources->FieldByName(kName).AsString(),
+                                   m_resources->FieldByName(kTMResourceId).AsInteger())
                     .ImageIndex = resourcePicture;
     });
     QList<std::pair<QString, int>> users;
@@ -581,9 +576,7 @@ void TfrmGroupsAppEdit::AddGroup()
             for (const int patientId : group->patients)
                 if (!FindMember(MemberPatientId, patientId)) {
                     const TZVPatient patient = SessionFrameData().GetPatient(patientId);
-                    AddMember(MemberPatientId, patientId,
-                              PatientRowName(patient),
-                              false);
+                    AddMember(MemberPatientId, patientId, PatientRowName(patient), false);
                 }
             RefreshCollisions();
             MarkModified();
@@ -720,8 +713,8 @@ bool TfrmGroupsAppEdit::Save()
             }
             m_bookings->FieldByName(kDescription).SetAsString(occasion.Description);
             m_bookings->FieldByName(kTodo).SetAsString(occasion.Todo);
-            m_bookings->FieldByName(kAppStart)
-                .SetAsDateTime(isNew && column == MemberUserId ? occasion.Start().addMSecs(1) : occasion.Start());
+            m_bookings->FieldByName(kAppStart).SetAsDateTime(isNew && column == MemberUserId ? occasion.Start().addMSecs(1)
+                                                                                             : occasion.Start());
             m_bookings->FieldByName(kAppStop).SetAsDateTime(occasion.Stop());
             m_bookings->Post();
         }

@@ -36,9 +36,7 @@ QIcon Picture(int index)
 } // namespace
 
 TAddGroup::TAddGroup(const FacadeSession& session, int leftOutGroupId, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("AddGroup")),
-      m_session(session),
-      m_leftOutGroupId(leftOutGroupId),
+    : TZVStoredPosForm(owner, QStringLiteral("AddGroup")), m_session(session), m_leftOutGroupId(leftOutGroupId),
       m_groups(Named(new QTreeWidget(this), QStringLiteral("cxTLGroups"))),
       m_btnOK(Named(new QPushButton(tr("OK"), this), QStringLiteral("btnOK")))
 {

@@ -21,8 +21,7 @@ constexpr int kHelpContext = 133006;
 } // namespace
 
 TAppRepeats::TAppRepeats(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("AppRepeats")),
-      m_cbType(Named(new QComboBox(this), QStringLiteral("cbType"))),
+    : TZVStoredPosForm(owner, QStringLiteral("AppRepeats")), m_cbType(Named(new QComboBox(this), QStringLiteral("cbType"))),
       m_spRepeats(Named(new QSpinBox(this), QStringLiteral("spRepeats"))),
       m_dpStartDate(Named(new TZVDropDownMonthCalendar(this), QStringLiteral("dpStartDate"))),
       m_lbDates(Named(new QListWidget(this), QStringLiteral("lbDates"))),

@@ -36,9 +36,9 @@ TEST(GrAppointmentsDocumentTest, WritesOneElementPerParticipantAndOccasionInTheO
     }
     ASSERT_FALSE(reader.hasError());
     ASSERT_EQ(written.size(), 21);
-    EXPECT_EQ(written.mid(0, 3), (QStringList{"GrAppointments/User/ID=7",
-                                              "GrAppointments/User/Occasion/AppStart=2009-03-02T10:30:00.000",
-                                              "GrAppointments/User/Occasion/Duration=45"}));
+    EXPECT_EQ(written.mid(0, 3),
+              (QStringList{"GrAppointments/User/ID=7", "GrAppointments/User/Occasion/AppStart=2009-03-02T10:30:00.000",
+                           "GrAppointments/User/Occasion/Duration=45"}));
     EXPECT_EQ(written[4], QStringLiteral("GrAppointments/User/Occasion/AppStart=2009-03-02T12:00:00.000"));
     EXPECT_EQ(written[9], QStringLiteral("GrAppointments/User/ID=9"));
     EXPECT_EQ(written[18], QStringLiteral("GrAppointments/Resource/ID=3"));
@@ -55,12 +55,9 @@ TEST(GroupAppointmentPlanTest, AnOccasionCollidesWithEveryBookingItShares)
     };
     // The occasion runs from 10:00 to 10:30.
     const Case cases[] = {
-        {"EndsWhenItStarts", At(9, 0), At(10, 0), true},
-        {"StartsWhenItEnds", At(10, 30), At(11, 0), true},
-        {"Inside", At(10, 5), At(10, 10), true},
-        {"SpansTheWholeOccasion", At(8, 0), At(12, 0), true},
-        {"Before", At(8, 0), At(9, 59), false},
-        {"After", At(10, 31), At(11, 0), false},
+        {"EndsWhenItStarts", At(9, 0), At(10, 0), true}, {"StartsWhenItEnds", At(10, 30), At(11, 0), true},
+        {"Inside", At(10, 5), At(10, 10), true},         {"SpansTheWholeOccasion", At(8, 0), At(12, 0), true},
+        {"Before", At(8, 0), At(9, 59), false},          {"After", At(10, 31), At(11, 0), false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Collides(At(10, 0), At(10, 30), c.busyStart, c.busyStop), c.collides) << c.name;

@@ -43,8 +43,8 @@ QDateTime At(int hour, int minute = 0, const QDate& day = kDay)
 // The member row's text of the world's first patient.
 QString MartaRow()
 {
-    return FormatCodeNumber(QStringLiteral("196001010001"), QStringLiteral("P"), QDate(1960, 1, 1).startOfDay())
-           + QString::fromUtf8(", Öberg, Märta");
+    return FormatCodeNumber(QStringLiteral("196001010001"), QStringLiteral("P"), QDate(1960, 1, 1).startOfDay()) +
+           QString::fromUtf8(", Öberg, Märta");
 }
 
 class GroupsAppEditTest : public test::GroupsClientTest {
@@ -58,7 +58,10 @@ protected:
         m_group = AddGroup(QStringLiteral("Back school"), {m_patients[0]}, {m_annaUserId});
     }
 
-    std::unique_ptr<Edit> OpenNew() { return OpenCommand<Edit>(TModuleCommand::mcNew, TViewState::vsNew, m_group, kAppointsParam); }
+    std::unique_ptr<Edit> OpenNew()
+    {
+        return OpenCommand<Edit>(TModuleCommand::mcNew, TViewState::vsNew, m_group, kAppointsParam);
+    }
     std::unique_ptr<Edit> OpenStored(int appointmentId)
     {
         return OpenCommand<Edit>(TModuleCommand::mcEdit, TViewState::vsEdit, appointmentId, kAppointsParam);
@@ -158,7 +161,8 @@ TEST_P(GroupsAppEditTest, RepeatsAddTheDatesNotPlannedYetAndEachOccasionIsSavedO
     });
     Find<QPushButton>(*edit, "btnUsers").click();
     QTreeWidget& members = Find<QTreeWidget>(*edit, "cxMembers");
-    EXPECT_EQ(Column(members, Edit::MemberName), (QStringList{QStringLiteral("Anna Berg"), QStringLiteral("Bo Ek"), QStringLiteral("Gym"), MartaRow()}));
+    EXPECT_EQ(Column(members, Edit::MemberName),
+              (QStringList{QStringLiteral("Anna Berg"), QStringLiteral("Bo Ek"), QStringLiteral("Gym"), MartaRow()}));
     EXPECT_EQ(Pictures(*edit, "cxMembers"),
               (QList<int>{Edit::kUserPicture, Edit::kUserPicture, Edit::kResourcePicture, Edit::kPatientPicture}));
     ASSERT_TRUE(Find<QToolButton>(*edit, "btnSave").isEnabled());

@@ -149,7 +149,8 @@ TEST_P(GroupsMeasurePickerTest, ExpandingAFolderBringsItsChildrenIntoViewBelowIt
     AddItem(list, {}, QStringLiteral("A01"), QStringLiteral("A first item"));
     const int folder = AddItem(list, {}, {}, QStringLiteral("B folder"), true);
     for (int i = 0; i < 12; ++i)
-        AddItem(list, folder, QStringLiteral("B%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("B item %1").arg(i, 2, 10, QLatin1Char('0')));
+        AddItem(list, folder, QStringLiteral("B%1").arg(i, 2, 10, QLatin1Char('0')),
+                QStringLiteral("B item %1").arg(i, 2, 10, QLatin1Char('0')));
     const std::unique_ptr<TfrMeasure> picker = Picker();
     Choose(*picker, list);
     m_timers.Advance(TfrMeasure::kListDelayMs);
@@ -233,8 +234,7 @@ TEST_P(GroupsMeasurePickerTest, NamesTakeTheWidthTheCodesLeave)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, GroupsMeasurePickerTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, GroupsMeasurePickerTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

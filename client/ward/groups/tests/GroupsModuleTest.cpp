@@ -61,8 +61,7 @@ TEST_P(GroupsModuleTest, TheCommandsParameterChoosesTheFrame)
     EXPECT_NE(OpenCommand<TfrmGroupsEdit>(TModuleCommand::mcNew, TViewState::vsNew, -1, kGroupsParam), nullptr);
     EXPECT_NE(OpenCommand<TfrmGroupsEdit>(TModuleCommand::mcEdit, TViewState::vsEdit, group, kGroupsParam), nullptr);
     EXPECT_NE(OpenCommand<TfrmGroupsAppEdit>(TModuleCommand::mcNew, TViewState::vsNew, group, kAppointsParam), nullptr);
-    EXPECT_NE(OpenCommand<TfrmGroupsAppEdit>(TModuleCommand::mcEdit, TViewState::vsEdit, appointment, kAppointsParam),
-              nullptr);
+    EXPECT_NE(OpenCommand<TfrmGroupsAppEdit>(TModuleCommand::mcEdit, TViewState::vsEdit, appointment, kAppointsParam), nullptr);
     for (const TModuleCommand kind : {TModuleCommand::mcNew, TModuleCommand::mcEdit})
         EXPECT_EQ(Made(kind, TViewState::vsNew, group, {}), nullptr) << int(kind);
 }
@@ -92,8 +91,9 @@ TEST_P(GroupsModuleTest, AnAppointmentPreviewNamesItsCreatorAndTheGroupsSharingI
     const int sharing = AddGroup(QStringLiteral("Back school"));
     const int appointment = AddAppointment(creator, At(10, 30), 45, {m_annaUserId}, {m_resource}, {m_patients[2]}, {sharing});
     const QString when = DateToShortStr(false, At(10, 30)) + u' ' + TimeToShortStr(At(10, 30)) + QStringLiteral(" - 45 min");
-    EXPECT_EQ(AppointmentPreview(appointment, false),
-              (Rows{{"Appointment:", when}, {"Group:", "Aqua"}, {"Description:", "Exercises"}, {"Additional groups:", "Back school"}}));
+    EXPECT_EQ(
+        AppointmentPreview(appointment, false),
+        (Rows{{"Appointment:", when}, {"Group:", "Aqua"}, {"Description:", "Exercises"}, {"Additional groups:", "Back school"}}));
     const Rows full = AppointmentPreview(appointment, true);
     ASSERT_EQ(full.size(), 7);
     EXPECT_EQ(full.mid(4), (Rows{{"Users:", "Anna Berg"}, {"Resources:", "Gym"}, {"Patients:", "Ozola, Līga"}}));
@@ -175,20 +175,20 @@ TEST_P(GroupsModuleTest, TheViewShowsTheFullPreviewAndEditsWhatItShows)
 {
     const int group = AddGroup(QStringLiteral("Back school"), {m_patients[1]}, {m_annaUserId});
     const int appointment = AddAppointment(group, At(13), 30, {m_annaUserId}, {m_resource}, {m_patients[1]});
-    const std::unique_ptr<TfrmGroupsView> ofGroup =
-        OpenCommand<TfrmGroupsView>(TModuleCommand::mcView, TViewState::vsView, group, kGroupsParam);
+    const std::unique_ptr<TfrmGroupsView> ofGroup = OpenCommand<TfrmGroupsView>(TModuleCommand::mcView, TViewState::vsView, group,
+                                                                                kGroupsParam);
     ASSERT_NE(ofGroup, nullptr);
     EXPECT_EQ(ofGroup->Caption(), QStringLiteral("View group"));
     EXPECT_EQ(test::PreviewTableRows(*ofGroup->Preview()).last(), (QPair<QString, QString>{"Patients:", "Kjaergaard, Søren"}));
     EXPECT_TRUE(ofGroup->CanPrint());
     EXPECT_GE(ofGroup->BackPanel()->minimumHeight(), TfrmGroupsView::kGroupBackHeight) << "a group's preview takes more room";
-    const std::unique_ptr<TfrmGroupsView> ofAppointment =
-        OpenCommand<TfrmGroupsView>(TModuleCommand::mcView, TViewState::vsView, appointment, kAppointsParam);
+    const std::unique_ptr<TfrmGroupsView> ofAppointment = OpenCommand<TfrmGroupsView>(TModuleCommand::mcView, TViewState::vsView,
+                                                                                      appointment, kAppointsParam);
     EXPECT_EQ(ofAppointment->Caption(), QStringLiteral("View group appointment"));
     EXPECT_EQ(test::PreviewTableRows(*ofAppointment->Preview()).size(), 6);
     EXPECT_EQ(ofAppointment->BackPanel()->minimumHeight(), TfrmGroupsView::kBackHeight);
-    const std::unique_ptr<TfrmGroupsView> otherState =
-        OpenCommand<TfrmGroupsView>(TModuleCommand::mcView, TViewState::vsEdit, group, kGroupsParam);
+    const std::unique_ptr<TfrmGroupsView> otherState = OpenCommand<TfrmGroupsView>(TModuleCommand::mcView, TViewState::vsEdit,
+                                                                                   group, kGroupsParam);
     const TfrmPreViewRich untouched;
     EXPECT_EQ(test::PreviewTableRows(*otherState->Preview()), test::PreviewTableRows(untouched))
         << "only a view state of viewing shows it";
@@ -212,8 +212,8 @@ TEST_P(GroupsModuleTest, TheViewPrintsItsPreviewRows)
     } cases[] = {{group, kGroupsParam, QStringLiteral("View group")},
                  {appointment, kAppointsParam, QStringLiteral("View group appointment")}};
     for (const auto& c : cases) {
-        const std::unique_ptr<TfrmGroupsView> view =
-            OpenCommand<TfrmGroupsView>(TModuleCommand::mcView, TViewState::vsView, c.id, c.param);
+        const std::unique_ptr<TfrmGroupsView> view = OpenCommand<TfrmGroupsView>(TModuleCommand::mcView, TViewState::vsView, c.id,
+                                                                                 c.param);
         ASSERT_NE(view, nullptr);
         m_printed.clear();
         view->Print();
@@ -228,8 +228,8 @@ TEST_P(GroupsModuleTest, TheViewPrintsItsPreviewRows)
         }
         EXPECT_EQ(printed, test::PreviewTableRows(*view->Preview())) << c.title.toStdString();
     }
-    const std::unique_ptr<TfrmGroupsView> empty =
-        OpenCommand<TfrmGroupsView>(TModuleCommand::mcView, TViewState::vsEdit, group, kGroupsParam);
+    const std::unique_ptr<TfrmGroupsView> empty = OpenCommand<TfrmGroupsView>(TModuleCommand::mcView, TViewState::vsEdit, group,
+                                                                              kGroupsParam);
     m_printed.clear();
     empty->Print();
     EXPECT_TRUE(m_printed.isEmpty()) << "nothing shown, nothing printed";

@@ -180,7 +180,8 @@ TEST_P(GroupsOverViewTest, AnAppointmentUnfoldsIntoItsParticipantsAndIsDeletedFo
         SCOPED_TRACE(index);
         const TZVTreeListRow& row = *meeting.GetChild(index);
         EXPECT_EQ(row.GetCell(Overview::colText)->GetImageIndex(), participants[index].picture);
-        EXPECT_EQ(row.GetCell(Overview::colAttended)->GetImageIndex(), participants[index].attended ? Overview::kAttendedPicture : -1);
+        EXPECT_EQ(row.GetCell(Overview::colAttended)->GetImageIndex(),
+                  participants[index].attended ? Overview::kAttendedPicture : -1);
         EXPECT_EQ(Cell(row, Overview::colAppointmentId), QString::number(appointment));
     }
     EXPECT_TRUE(Cell(*meeting.GetChild(1), Overview::colName).isEmpty()) << "a resource no longer the unit's";
@@ -192,8 +193,8 @@ TEST_P(GroupsOverViewTest, AnAppointmentUnfoldsIntoItsParticipantsAndIsDeletedFo
     overview->DeleteSelected();
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("This appointment was created by:\r\n\"Aqua\".\r\n"
-                                                         "The appointment will be deleted for all group/groups.\r\n"
-                                                         "Do you wish to continue ?"));
+                                                        "The appointment will be deleted for all group/groups.\r\n"
+                                                        "Do you wish to continue ?"));
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetGroupAppointments, creator)->RecordCount(), 0);
 }
 
@@ -321,7 +322,8 @@ TEST_P(GroupsOverViewTest, InACasebookThePatientsGroupsStandByState)
     AddGroup(QStringLiteral("Not a member"), {m_patients[1]});
     const std::unique_ptr<Overview> plain = Open();
     EXPECT_EQ(TextsAt(plain->List(), 0), QStringList{"Back school"}) << "neither heading without such groups";
-    for (const char* hidden : {"btnNewGroup", "btnNewApp", "btnEdit", "btnPresence", "btnDelete", "btnOpenCaseBook", "btnSettings"})
+    for (const char* hidden :
+         {"btnNewGroup", "btnNewApp", "btnEdit", "btnPresence", "btnDelete", "btnOpenCaseBook", "btnSettings"})
         EXPECT_FALSE(plain->findChild<QToolButton*>(QString::fromLatin1(hidden))->isVisibleTo(plain.get())) << hidden;
     for (const char* shown : {"btnView", "btnAppCards"})
         EXPECT_TRUE(plain->findChild<QToolButton*>(QString::fromLatin1(shown))->isVisibleTo(plain.get())) << shown;

@@ -149,8 +149,8 @@ TEST_P(GroupsPresenceTest, AWrittenRowIsPreviewedByItsModuleWhileThePaneIsOpen)
     TZVPreViewSlide& pane = edit->DataRowPreview();
     ASSERT_TRUE(pane.IsMiniMized()) << "minimised at start";
     QTreeWidget& members = *edit->findChild<QTreeWidget*>(QStringLiteral("cxMembers"));
-    const QList<QTreeWidgetItem*> found =
-        members.findItems(QString::number(m_patients[0]), Qt::MatchExactly, Edit::MemberPatientId);
+    const QList<QTreeWidgetItem*> found = members.findItems(QString::number(m_patients[0]), Qt::MatchExactly,
+                                                            Edit::MemberPatientId);
     ASSERT_EQ(found.size(), 1);
     QTreeWidgetItem* patient = found.first();
     ASSERT_EQ(patient->childCount(), 1);

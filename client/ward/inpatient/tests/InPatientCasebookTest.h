@@ -52,8 +52,9 @@ protected:
             m_printed << RecordReport(report, directPrint);
             return true;
         });
-        QObject::connect(&m_bus, &TZVBusDispatcher::WindowMessage, &m_bus,
-                         [this](uint msg, quintptr, qintptr lParam) { m_posted << QStringLiteral("%1:%2").arg(msg).arg(lParam); });
+        QObject::connect(&m_bus, &TZVBusDispatcher::WindowMessage, &m_bus, [this](uint msg, quintptr, qintptr lParam) {
+            m_posted << QStringLiteral("%1:%2").arg(msg).arg(lParam);
+        });
     }
 
     void TearDown() override

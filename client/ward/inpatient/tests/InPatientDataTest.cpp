@@ -94,13 +94,17 @@ TEST_P(InPatientDataTest, ThePreviewShowsOnlyTheRowsAStayHas)
 {
     const QString placed = AddStay(Anna(), {.start = QDateTime(QDate(2026, 3, 2), QTime(10, 15)),
                                             .end = QDateTime(QDate(2026, 3, 3), QTime(12, 0)),
-                                            .locatedAtUnit = m_soderby, .wardId = m_wardS, .roomId = m_roomS1,
-                                            .bedId = m_bedS1A, .outPatient = true, .careProviderDataIds = {m_annaDataId, m_boDataId}});
+                                            .locatedAtUnit = m_soderby,
+                                            .wardId = m_wardS,
+                                            .roomId = m_roomS1,
+                                            .bedId = m_bedS1A,
+                                            .outPatient = true,
+                                            .careProviderDataIds = {m_annaDataId, m_boDataId}});
     const QString plain = AddStay(Anna(), {.patientId = m_karl});
 
     const QString full = PreviewText(placed, TZVInPatientData::kWithPatient);
-    for (const char* shown : {"Admitted", "Discharged", "Located at", "Söderby", "Outpatient", "Ward S", "S1, S1A",
-                              "Anna Berg, Bo Ek", "Pneumonia"})
+    for (const char* shown :
+         {"Admitted", "Discharged", "Located at", "Söderby", "Outpatient", "Ward S", "S1, S1A", "Anna Berg, Bo Ek", "Pneumonia"})
         EXPECT_TRUE(full.contains(QString::fromUtf8(shown))) << shown;
     EXPECT_FALSE(full.contains(QStringLiteral("Patient"))) << "the patient row is shown in My work only";
 
@@ -156,7 +160,8 @@ TEST(InPatientMenuTest, InACasebookTheItemsGoUnderPatientAdministration)
     EXPECT_EQ(test::ModuleMenuPlaces<TZVInPatientData>({"muNewInPatient", "muViewInPatient"}),
               (QStringList{"My work: muNewInPatient mnuCreate", "My work: muViewInPatient mnuVisa",
                            "casebook: muNewInPatient NewPatAdm", "casebook: muViewInPatient OvPatAdm",
-                           "patient administration: muNewInPatient mnuCreate", "patient administration: muViewInPatient mnuVisa"}));
+                           "patient administration: muNewInPatient mnuCreate",
+                           "patient administration: muViewInPatient mnuVisa"}));
 }
 
 TEST(InPatientTexts, EveryKindOfLineBreakBecomesOneBlankAndTheLastCareProviderCommaGoes)

@@ -144,8 +144,11 @@ TEST_P(InPatientEditTest, WithoutAPatientNothingIsSavedAndTheEditorStaysOpen)
 
 TEST_P(InPatientEditTest, AStayPlacedAtAnotherUnitOpensOnThatUnitAndASavedEditWritesTheEditorsUnit)
 {
-    const QString stay = AddStay(Anna(), {.locatedAtUnit = m_soderby, .wardId = m_wardS, .roomId = m_roomS1,
-                                          .bedId = m_bedS1A, .careProviderDataIds = {m_annaDataId}});
+    const QString stay = AddStay(Anna(), {.locatedAtUnit = m_soderby,
+                                          .wardId = m_wardS,
+                                          .roomId = m_roomS1,
+                                          .bedId = m_bedS1A,
+                                          .careProviderDataIds = {m_annaDataId}});
     auto frame = OpenEdit(stay);
     EXPECT_EQ(frame->Caption(), QStringLiteral("Edit care episode"));
     EXPECT_TRUE(frame->PlacedAtUnit().isChecked());
@@ -278,7 +281,7 @@ TEST_P(InPatientEditTest, BothTimesTakeTheHoursOfTheDayAndItsMinutesWhateverTheL
     const struct {
         const char* text;
         bool acceptable;
-    } cases[] = {{"0:00", true}, {"07:05", true}, {"13:30", true}, {"23:59", true},
+    } cases[] = {{"0:00", true},   {"07:05", true}, {"13:30", true},   {"23:59", true},
                  {"24:00", false}, {"7:60", false}, {"7:30 PM", false}};
     for (TZVTimePicker* picker : {&frame->AdmittedTime(), &frame->DischargedTime()}) {
         SCOPED_TRACE(picker->objectName().toStdString());

@@ -68,7 +68,8 @@ TEST_P(InPatientMiniViewTest, TheCasebookMinisShowTheCurrentStaysAndMarkThemAmon
     auto empty = OpenMini<TfrmInPatientMiniCurrent>();
     EXPECT_TRUE(Rows(empty->Grid(), 1).isEmpty()) << "no current stay";
 
-    AddStay(Anna(), {.start = QDateTime(QDate(2026, 3, 2), QTime(10, 0)), .outPatient = true,
+    AddStay(Anna(), {.start = QDateTime(QDate(2026, 3, 2), QTime(10, 0)),
+                     .outPatient = true,
                      .careProviderDataIds = {m_annaDataId, m_boDataId}});
     auto current = OpenMini<TfrmInPatientMiniCurrent>();
     const QStringList lines = Rows(current->Grid(), 1);

@@ -60,11 +60,14 @@ protected:
     {
         AddStay(Anna(), {.wardId = m_wardA, .roomId = m_room1, .bedId = m_bed1A, .careProviderDataIds = {m_annaDataId}});
         AddStay(Anna(), {.patientId = m_karl, .outPatient = true});
-        AddStay(Bo(), {.patientId = m_cleo, .locatedAtUnit = m_norrby, .wardId = m_wardA, .roomId = m_room2,
-                       .bedId = m_bed2A});
-        AddStay(Anna(), {.start = QDateTime(QDate(2026, 3, 1), QTime(10, 0)), .locatedAtUnit = m_soderby,
-                         .wardId = m_wardS, .roomId = m_roomS1, .bedId = m_bedS1A});
-        AddStay(Anna(), {.patientId = m_karl, .start = QDateTime(QDate(2026, 2, 1), QTime(8, 0)),
+        AddStay(Bo(), {.patientId = m_cleo, .locatedAtUnit = m_norrby, .wardId = m_wardA, .roomId = m_room2, .bedId = m_bed2A});
+        AddStay(Anna(), {.start = QDateTime(QDate(2026, 3, 1), QTime(10, 0)),
+                         .locatedAtUnit = m_soderby,
+                         .wardId = m_wardS,
+                         .roomId = m_roomS1,
+                         .bedId = m_bedS1A});
+        AddStay(Anna(), {.patientId = m_karl,
+                         .start = QDateTime(QDate(2026, 2, 1), QTime(8, 0)),
                          .end = QDateTime(QDate(2026, 2, 3), QTime(8, 0))});
     }
 
@@ -104,7 +107,6 @@ TEST_P(InPatientOverViewTest, TheWardBoardGroupsTheUnitsStaysByPlacementOutpatie
     emit board->CareProviders().activated(board->CareProviders().currentIndex());
     EXPECT_EQ(Tree(board->TreeList(), Board::colPatient).filter(QStringLiteral("Märta")).size(), 1)
         << "the care provider's stays only";
-
 }
 
 TEST_P(InPatientOverViewTest, AReloadThatFailsLeavesTheListUnlockedAndTheNextOneFillsIt)
@@ -185,8 +187,7 @@ TEST_P(InPatientOverViewTest, ThePatientsStaysStandUnderCurrentAndPreviousWithTh
     EXPECT_EQ(frame->TreeList().GetRow(placed)->GetCell(Col::colPlaced)->GetImageIndex(), 3);
 
     frame->DateAscending().click();
-    EXPECT_EQ(Tree(frame->TreeList(), Col::colAdmittedAt).mid(0, 3),
-              QStringList({"[Current]", "Norrby (Söderby)", "Norrby"}));
+    EXPECT_EQ(Tree(frame->TreeList(), Col::colAdmittedAt).mid(0, 3), QStringList({"[Current]", "Norrby (Söderby)", "Norrby"}));
 
     SqlQuery(Db(), QStringLiteral("UPDATE ip_stays SET end_date = start_date")).Exec();
     frame->RefreshData();

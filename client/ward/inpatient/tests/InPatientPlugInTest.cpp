@@ -38,8 +38,8 @@ protected:
         m_roomB = AddPlace(QStringLiteral("ip_rooms"), QStringLiteral("ward_id"), m_wardB, QStringLiteral("B1"));
         AddStay(Anna(), {.wardId = m_wardA, .roomId = m_room1, .careProviderDataIds = {m_annaDataId}});
         AddStay(Anna(), {.patientId = m_karl, .wardId = m_wardA, .roomId = m_room2, .outPatient = true});
-        AddStay(Anna(), {.patientId = m_karl, .start = QDateTime(QDate(2026, 3, 3), QTime(8, 0)), .wardId = m_wardB,
-                         .roomId = m_roomB});
+        AddStay(Anna(),
+                {.patientId = m_karl, .start = QDateTime(QDate(2026, 3, 3), QTime(8, 0)), .wardId = m_wardB, .roomId = m_roomB});
     }
 
     std::unique_ptr<TfrmInPatientPlugIn> OpenPage()
@@ -83,8 +83,7 @@ TEST_P(InPatientPlugInTest, TheSelectedRowShowsTheInactiveCaptionColoursAndThePa
     TZVCustomcxTreeList& grid = page->TreeList().GetGrid();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         EXPECT_EQ(grid.palette().color(group, QPalette::Highlight), TfrmInPatientPlugIn::kInactiveCaption) << group;
-        EXPECT_EQ(grid.palette().color(group, QPalette::HighlightedText), TfrmInPatientPlugIn::kInactiveCaptionText)
-            << group;
+        EXPECT_EQ(grid.palette().color(group, QPalette::HighlightedText), TfrmInPatientPlugIn::kInactiveCaptionText) << group;
     }
 
     QHeaderView& header = *grid.header();

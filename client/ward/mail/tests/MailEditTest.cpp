@@ -246,8 +246,11 @@ TEST_P(MailEditTest, AClickOnThePageBackgroundTakesBackThePasteLinkOffer)
 TEST_P(MailEditTest, TheEditorAsAUserSeesIt)
 {
     m_container.kind = ContainerType::ctUser;
-    Send(Anna(), {.subject = QStringLiteral("Lab results for Märta"), .importance = QStringLiteral("H"),
-                  .receivers = {m_annaUserId, m_boUserId}, .patientId = m_marta, .links = {{m_primary, 0}}});
+    Send(Anna(), {.subject = QStringLiteral("Lab results for Märta"),
+                  .importance = QStringLiteral("H"),
+                  .receivers = {m_annaUserId, m_boUserId},
+                  .patientId = m_marta,
+                  .links = {{m_primary, 0}}});
     const int received = InboxCopy(m_annaUserId, QStringLiteral("Lab results for Märta"));
     auto frame = Open(TViewState::vsView, received);
     frame->resize(760, 640);

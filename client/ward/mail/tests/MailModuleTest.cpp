@@ -47,8 +47,8 @@ TEST_P(MailModuleTest, TheModuleButtonShowsUnreadMailAboutThePatientInACasebookA
     m_module->DoDataRowAdded(TModuleID::miMail, 0);
     EXPECT_FALSE(strip.IsModuleButtonVisible(TModuleID::miMail)) << "an added row is no unread mail";
     DrainBus();
-    EXPECT_EQ(m_recorder.messages, QStringList({QStringLiteral("changed:%1").arg(martas),
-                                                QStringLiteral("changed:%1").arg(general)}));
+    EXPECT_EQ(m_recorder.messages,
+              QStringList({QStringLiteral("changed:%1").arg(martas), QStringLiteral("changed:%1").arg(general)}));
 }
 
 TEST_P(MailModuleTest, MarkingReadPassesTheReceiptBuiltFromTheMessage)

@@ -192,7 +192,8 @@ TEST_P(MailOverviewTest, TheMiniCountsEveryUnreadMessageOfItsPatientOrAll)
         const char* name;
         ContainerType container;
         const char* count;
-    } cases[] = {{"casebook", ContainerType::ctCasebook, "Unread messages:12"}, {"my work", ContainerType::ctUser, "Unread messages:13"}};
+    } cases[] = {{"casebook", ContainerType::ctCasebook, "Unread messages:12"},
+                 {"my work", ContainerType::ctUser, "Unread messages:13"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_container.kind = c.container;
@@ -210,7 +211,9 @@ TEST_P(MailOverviewTest, TheMiniCountsEveryUnreadMessageOfItsPatientOrAll)
 TEST_P(MailOverviewTest, ACopiedMessageNamesItsReceiversAndRowsAndItsPasteOpensANewMessageLinkingThem)
 {
     const int row = AddDataRow(m_primary, m_norrby);
-    Send(Anna(), {.subject = QStringLiteral("about Märta"), .receivers = {m_annaUserId}, .patientId = m_marta,
+    Send(Anna(), {.subject = QStringLiteral("about Märta"),
+                  .receivers = {m_annaUserId},
+                  .patientId = m_marta,
                   .links = {{m_primary, row}, {m_primary, 0}}});
     const int linked = InboxCopy(m_annaUserId, QStringLiteral("about Märta"));
     auto frame = Open();

@@ -59,14 +59,15 @@ TEST_P(TestBenchActionsTest, TheContainerListingShowsThePermittedActionsWithThei
     InstallSessionUserRights(m_rights.get());
     page.ListContainerActions({m_module.get()}, ContainerType::ctUser);
     const QTreeWidget& list = page.List();
-    EXPECT_EQ(Column(list, Column::colName), (QStringList{QStringLiteral("act0FViewMSGTest"), QStringLiteral("act4CSendTo_MsgTest")}));
+    EXPECT_EQ(Column(list, Column::colName),
+              (QStringList{QStringLiteral("act0FViewMSGTest"), QStringLiteral("act4CSendTo_MsgTest")}));
     EXPECT_EQ(Column(list, Column::colCategory), (QStringList{QStringLiteral("catOverView"), QStringLiteral("catSendTo")}));
     EXPECT_EQ(Column(list, Column::colContext), (QStringList{QStringLiteral("acUser"), QStringLiteral("acUser")}));
     EXPECT_EQ(Column(list, Column::colEnabled), (QStringList{QStringLiteral("True"), QStringLiteral("True")}));
     EXPECT_EQ(list.topLevelItem(0)->text(Column::colModuleID), QStringLiteral("miTest"));
-    EXPECT_EQ(list.topLevelItem(0)->text(Column::colModuleType),
-              QStringLiteral("User, Casebook, PatientAdm, Mini, Settings, "));
-    EXPECT_EQ(list.topLevelItem(0)->foreground(Column::colName).color(), list.topLevelItem(0)->foreground(Column::colCaption).color())
+    EXPECT_EQ(list.topLevelItem(0)->text(Column::colModuleType), QStringLiteral("User, Casebook, PatientAdm, Mini, Settings, "));
+    EXPECT_EQ(list.topLevelItem(0)->foreground(Column::colName).color(),
+              list.topLevelItem(0)->foreground(Column::colCaption).color())
         << "a name whose flags hold the context is not marked";
 
     page.ShowContexts(*list.topLevelItem(1));
@@ -103,8 +104,8 @@ TEST_P(TestBenchActionsTest, ThePopupExecutesTheRowsActionAndTurnsItOff)
     TMSGTestActionsPage page;
     page.ListDoubleParty({m_module.get()});
     QTreeWidget& list = page.List();
-    ASSERT_EQ(Column(list, Column::colContext),
-              (QStringList{QStringLiteral("acUser"), QStringLiteral("acUser"), QStringLiteral("acPatient"), QStringLiteral("acPatient")}));
+    ASSERT_EQ(Column(list, Column::colContext), (QStringList{QStringLiteral("acUser"), QStringLiteral("acUser"),
+                                                             QStringLiteral("acPatient"), QStringLiteral("acPatient")}));
     list.setCurrentItem(list.topLevelItem(0));
     page.ExecuteCurrent();
     EXPECT_EQ(m_executed, QStringList{QStringLiteral("miTest;mcOverView;-1:")});
@@ -139,9 +140,11 @@ TEST_P(TestBenchActionsTest, TheMainWindowsActionsAndToolBarsAreListed)
     EXPECT_EQ(list.topLevelItem(0)->foreground(Column::colCategory).color(), QColor(Qt::red)) << "a category without act";
 
     frame->findChild<QPushButton*>(QStringLiteral("btnToolbar"))->click();
-    EXPECT_EQ(Column(list, Column::colCaption), (QStringList{QStringLiteral("0:0   tbMain   Main:"), QStringLiteral("0:1   tbMain   Main:"),
-                                                             QStringLiteral("0:2   tbMain   Main:")}));
-    EXPECT_EQ(Column(list, Column::colCategory), (QStringList{QStringLiteral("Btn"), QStringLiteral("separator"), QStringLiteral("Check")}));
+    EXPECT_EQ(Column(list, Column::colCaption),
+              (QStringList{QStringLiteral("0:0   tbMain   Main:"), QStringLiteral("0:1   tbMain   Main:"),
+                           QStringLiteral("0:2   tbMain   Main:")}));
+    EXPECT_EQ(Column(list, Column::colCategory),
+              (QStringList{QStringLiteral("Btn"), QStringLiteral("separator"), QStringLiteral("Check")}));
     EXPECT_EQ(list.topLevelItem(0)->text(Column::colShortCut), QStringLiteral("Print"));
 }
 
@@ -209,10 +212,11 @@ TEST_P(TestBenchActionsTest, TheShortCutListsMarkNamesOutsideTheirContext)
     IMainShortCuts* previous = InstallMainShortCuts(&shortCuts);
     bench->findChild<QPushButton*>(QStringLiteral("btnModuleShortCut"))->click();
     const QTreeWidget& list = bench->ActionsPage().List();
-    ASSERT_EQ(Column(list, Column::colName),
-              (QStringList{QStringLiteral("act04Patient"), QStringLiteral("act08Work"), QStringLiteral("meHelp"), QStringLiteral("plain")}));
+    ASSERT_EQ(Column(list, Column::colName), (QStringList{QStringLiteral("act04Patient"), QStringLiteral("act08Work"),
+                                                          QStringLiteral("meHelp"), QStringLiteral("plain")}));
     EXPECT_EQ(Column(list, Column::colContext).first(), QStringLiteral("acPatient")) << "the bench is in a casebook";
-    EXPECT_EQ(list.topLevelItem(0)->text(Column::colShortCut), QKeySequence(QStringLiteral("Ctrl+K")).toString(QKeySequence::NativeText));
+    EXPECT_EQ(list.topLevelItem(0)->text(Column::colShortCut),
+              QKeySequence(QStringLiteral("Ctrl+K")).toString(QKeySequence::NativeText));
     EXPECT_NE(list.topLevelItem(0)->foreground(Column::colName).color(), QColor(Qt::red));
     EXPECT_EQ(list.topLevelItem(1)->foreground(Column::colName).color(), QColor(Qt::red)) << "a user action in a casebook";
     EXPECT_EQ(list.topLevelItem(2)->background(Column::colName).color(), QColor(Qt::cyan));
@@ -222,7 +226,8 @@ TEST_P(TestBenchActionsTest, TheShortCutListsMarkNamesOutsideTheirContext)
     InstallMainShortCuts(previous);
     ASSERT_EQ(Column(list, Column::colContext), (QStringList{QStringLiteral("acFrameSet"), QStringLiteral("acFrameSet")}));
     EXPECT_NE(list.topLevelItem(0)->foreground(Column::colName).color(), QColor(Qt::red));
-    EXPECT_EQ(list.topLevelItem(1)->foreground(Column::colName).color(), QColor(Qt::red)) << "a patient action is not the frameset's";
+    EXPECT_EQ(list.topLevelItem(1)->foreground(Column::colName).color(), QColor(Qt::red))
+        << "a patient action is not the frameset's";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TestBenchActionsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

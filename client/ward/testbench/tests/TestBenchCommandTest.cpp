@@ -186,10 +186,10 @@ TEST_P(TestBenchCommandTest, AMacroIsBuiltFromItsStepsAndReadBack)
     EXPECT_EQ(macro.toStdString(), "Journal:5:1#NoMacro#miTest;mcOverView;-1:#Halt#miMail;mcNew;-1:#");
 
     Click("btnExtractMacro");
-    EXPECT_EQ(MacroLines(), (QStringList{QStringLiteral("*PopUp=True"), QStringLiteral("*Sequence=True"),
-                                         QStringLiteral("*PatID=1"), QStringLiteral("*JournalTypeID=5"),
-                                         QStringLiteral("miTest;mcOverView;-1:"), QStringLiteral("miMail;mcNew;-1:"),
-                                         QStringLiteral("*End*")}));
+    EXPECT_EQ(MacroLines(),
+              (QStringList{QStringLiteral("*PopUp=True"), QStringLiteral("*Sequence=True"), QStringLiteral("*PatID=1"),
+                           QStringLiteral("*JournalTypeID=5"), QStringLiteral("miTest;mcOverView;-1:"),
+                           QStringLiteral("miMail;mcNew;-1:"), QStringLiteral("*End*")}));
     Click("btnCreateMacroStr");
     EXPECT_EQ(CommandText(), macro) << "the listed settings are no steps";
 
@@ -271,8 +271,7 @@ TEST_P(TestBenchCommandTest, FieldsThatDoNotConvertAreReportedAndLeaveTheCommand
 TEST_P(TestBenchCommandTest, TheReceivePageListsTheParametersTheBenchWasOpenedWith)
 {
     m_bench = OpenBench(QStringLiteral("vsNew:-1:aa|123:bb|x¤20y"));
-    EXPECT_EQ(m_bench->ReceivedMemo().toPlainText(),
-              QStringLiteral("aa---123\nByName:123\nbb---x¤20y\nByName:x y"));
+    EXPECT_EQ(m_bench->ReceivedMemo().toPlainText(), QStringLiteral("aa---123\nByName:123\nbb---x¤20y\nByName:x y"));
 }
 
 TEST_P(TestBenchCommandTest, TheRunListWithoutAnActiveContainerIsReported)
@@ -312,7 +311,8 @@ TEST_P(TestBenchCommandTest, InAContainerTheBenchOpensBenchesAndListsThemAsARunL
 
     first->findChild<QPushButton*>(QStringLiteral("btnMkRunList"))->click();
     const QStringList lines = first->RunListMemo().toPlainText().split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.filter(QStringLiteral("miTest;mcOverView;-1:aa|123")).size(), 2) << first->RunListMemo().toPlainText().toStdString();
+    EXPECT_EQ(lines.filter(QStringLiteral("miTest;mcOverView;-1:aa|123")).size(), 2)
+        << first->RunListMemo().toPlainText().toStdString();
     for (const QString& line : lines.mid(0, lines.size() - 1))
         EXPECT_TRUE(line.endsWith(u'#')) << line.toStdString();
     m_casebook.session.SetOnGetContainers({});

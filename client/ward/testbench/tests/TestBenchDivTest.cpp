@@ -112,7 +112,8 @@ TEST_P(TestBenchTest, TheFocusLabelsNameTheFocusedControlOfTheBench)
         QString name;
     } cases[] = {
         {bench->findChild<QLineEdit*>(QStringLiteral("edtDataRow")), QStringLiteral("QLineEdit"), QStringLiteral("edtDataRow")},
-        {bench->findChild<QPushButton*>(QStringLiteral("btnSendUpdate")), QStringLiteral("QPushButton"), QStringLiteral("btnSendUpdate")},
+        {bench->findChild<QPushButton*>(QStringLiteral("btnSendUpdate")), QStringLiteral("QPushButton"),
+         QStringLiteral("btnSendUpdate")},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name.toStdString());
@@ -124,7 +125,8 @@ TEST_P(TestBenchTest, TheFocusLabelsNameTheFocusedControlOfTheBench)
     outside.show();
     QApplication::setActiveWindow(&outside);
     outside.setFocus();
-    EXPECT_EQ(bench->FocusNameLabel().text(), QStringLiteral("ComponentName.: btnSendUpdate")) << "other windows are not the bench's";
+    EXPECT_EQ(bench->FocusNameLabel().text(), QStringLiteral("ComponentName.: btnSendUpdate"))
+        << "other windows are not the bench's";
 }
 
 } // namespace

@@ -82,7 +82,8 @@ TEST_P(TestBenchTest, ExportedPicturesGoIntoAFolderPerListAndAnExistingFolderSto
     bench->findChild<QPushButton*>(QStringLiteral("btnExportImages"))->click();
     ASSERT_EQ(m_dialogs.Calls().size(), 3u);
     EXPECT_EQ(m_dialogs.Calls()[2].type, MsgDlgType::mtError);
-    EXPECT_TRUE(m_dialogs.Calls()[2].text.startsWith(QStringLiteral("I/O error: the folder "))) << m_dialogs.Calls()[2].text.toStdString();
+    EXPECT_TRUE(m_dialogs.Calls()[2].text.startsWith(QStringLiteral("I/O error: the folder ")))
+        << m_dialogs.Calls()[2].text.toStdString();
 }
 
 } // namespace

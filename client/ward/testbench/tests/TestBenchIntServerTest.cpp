@@ -29,8 +29,8 @@ protected:
     void SetUp() override
     {
         ASSERT_STREQ(intbus::kMainServerInterface, "org.kavlen.Qor.IQorMainServer");
-        m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                       QStringLiteral("--print-address=1")});
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
         ASSERT_TRUE(m_daemon.waitForStarted(5000) && m_daemon.waitForReadyRead(5000)) << "dbus-daemon does not start";
         const QString address = QString::fromUtf8(m_daemon.readLine()).trimmed();
         m_server = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, QStringLiteral("bench-server")));

@@ -136,7 +136,8 @@ TEST_P(TestBenchTest, APayloadWaitsInTheQueueUntilItsReadersAreDone)
     TMSGTestQueuePage& queue = listener->QueuePage();
     queue.Load();
     ASSERT_EQ(queue.List().count(), 1);
-    const QRegularExpression line(QStringLiteral("^miTest  Str:  (\\d+)  \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}  Hej  Count:1$"));
+    const QRegularExpression line(
+        QStringLiteral("^miTest  Str:  (\\d+)  \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}  Hej  Count:1$"));
     const QRegularExpressionMatch match = line.match(queue.List().item(0)->text());
     ASSERT_TRUE(match.hasMatch()) << queue.List().item(0)->text().toStdString();
     EXPECT_EQ(queue.List().item(0)->data(Qt::UserRole).toInt(), match.captured(1).toInt());
@@ -208,8 +209,8 @@ TEST_P(TestBenchTest, WithTheQueueShownAPrivateMessageReloadsItInsteadOfBeingLog
     sender->SendPrivate();
     sender->SendPrivateToAllParty();
     DrainBus();
-    EXPECT_EQ(listener->LogLines(), (QStringList{QStringLiteral("miNone|5|PrivateUpDate"),
-                                                 QStringLiteral("miNone|5|PrivateUpDate From All Party")}));
+    EXPECT_EQ(listener->LogLines(),
+              (QStringList{QStringLiteral("miNone|5|PrivateUpDate"), QStringLiteral("miNone|5|PrivateUpDate From All Party")}));
 }
 
 TEST_P(TestBenchTest, TheShellMessagesOfTheSendPageReachTheOtherBenches)
@@ -243,8 +244,8 @@ TEST_P(TestBenchTest, TheXmlButtonSendsThePartysMessageDocumentAsNewData)
     const QString line = listener->LogLines()[0];
     const QString prefix = QStringLiteral("miTest|-100|New+Data: ");
     ASSERT_TRUE(line.startsWith(prefix)) << line.toStdString();
-    ModuleMessage::TXMLQorModuleMessage document =
-        ModuleMessage::GetQorModuleMessage(XmlDocument::ParseText(line.mid(prefix.size())));
+    ModuleMessage::TXMLQorModuleMessage document = ModuleMessage::GetQorModuleMessage(
+        XmlDocument::ParseText(line.mid(prefix.size())));
     EXPECT_EQ(document.Header().Patient().ID(), m_marta);
 }
 

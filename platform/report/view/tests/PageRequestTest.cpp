@@ -19,14 +19,13 @@ TEST_P(PageListParsing, GivesTheSpansOrNoneAtAll)
     EXPECT_EQ(ParsePageList(QString::fromUtf8(GetParam().text)), GetParam().spans) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PageListParsing,
-    testing::Values(ParseCase{"1", {{1, 1}}}, ParseCase{"1,3,5-12", {{1, 1}, {3, 3}, {5, 12}}},
-                    ParseCase{" 2 , 4 - 6 ", {{2, 2}, {4, 6}}}, ParseCase{"7-7", {{7, 7}}},
-                    ParseCase{"9,2", {{9, 9}, {2, 2}}}, ParseCase{"", {}}, ParseCase{"   ", {}},
-                    ParseCase{"0", {}}, ParseCase{"3-1", {}}, ParseCase{"a", {}}, ParseCase{"1,,2", {}},
-                    ParseCase{"1,x", {}}, ParseCase{"1-2-3", {}}, ParseCase{"-3", {}}, ParseCase{"5-", {}},
-                    ParseCase{"1.5", {}}, ParseCase{"2;3", {}}));
+INSTANTIATE_TEST_SUITE_P(Table, PageListParsing,
+                         testing::Values(ParseCase{"1", {{1, 1}}}, ParseCase{"1,3,5-12", {{1, 1}, {3, 3}, {5, 12}}},
+                                         ParseCase{" 2 , 4 - 6 ", {{2, 2}, {4, 6}}}, ParseCase{"7-7", {{7, 7}}},
+                                         ParseCase{"9,2", {{9, 9}, {2, 2}}}, ParseCase{"", {}}, ParseCase{"   ", {}},
+                                         ParseCase{"0", {}}, ParseCase{"3-1", {}}, ParseCase{"a", {}}, ParseCase{"1,,2", {}},
+                                         ParseCase{"1,x", {}}, ParseCase{"1-2-3", {}}, ParseCase{"-3", {}}, ParseCase{"5-", {}},
+                                         ParseCase{"1.5", {}}, ParseCase{"2;3", {}}));
 
 TEST(PageListText, WritesSinglePagesAndIntervalsBackAsEntered)
 {
@@ -50,13 +49,13 @@ TEST_P(PageSelection, ListsTheZeroBasedPagesInPrintOrder)
 
 using Kind = PageRequest::Kind;
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PageSelection,
-    testing::Values(SelectionCase{{Kind::All, 1, {}}, 3, {0, 1, 2}}, SelectionCase{{Kind::All, 1, {}}, 0, {}},
-                    SelectionCase{{Kind::Current, 2, {}}, 3, {1}}, SelectionCase{{Kind::Current, 4, {}}, 3, {}},
-                    SelectionCase{{Kind::List, 1, {{2, 3}, {1, 1}}}, 4, {1, 2, 0}},
-                    SelectionCase{{Kind::List, 1, {{3, 9}}}, 4, {2, 3}},
-                    SelectionCase{{Kind::List, 1, {{5, 6}}}, 4, {}}));
+INSTANTIATE_TEST_SUITE_P(Table, PageSelection,
+                         testing::Values(SelectionCase{{Kind::All, 1, {}}, 3, {0, 1, 2}},
+                                         SelectionCase{{Kind::All, 1, {}}, 0, {}}, SelectionCase{{Kind::Current, 2, {}}, 3, {1}},
+                                         SelectionCase{{Kind::Current, 4, {}}, 3, {}},
+                                         SelectionCase{{Kind::List, 1, {{2, 3}, {1, 1}}}, 4, {1, 2, 0}},
+                                         SelectionCase{{Kind::List, 1, {{3, 9}}}, 4, {2, 3}},
+                                         SelectionCase{{Kind::List, 1, {{5, 6}}}, 4, {}}));
 
 } // namespace
 } // namespace qor

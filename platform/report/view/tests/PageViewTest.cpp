@@ -26,8 +26,7 @@ protected:
 
     void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
     {
-        QMouseEvent event(type, QPointF(at), view.viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons,
-                          Qt::NoModifier);
+        QMouseEvent event(type, QPointF(at), view.viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(view.viewport(), &event);
     }
 
@@ -171,8 +170,8 @@ TEST_F(PageViewTest, WheelScrollsByTheDeltaOverTheDivisor)
     for (const WheelCase& c : cases) {
         view.SetWheelDivisor(c.divisor, c.rounding);
         view.ScrollTo(QPoint(0, 100));
-        QWheelEvent event(QPointF(100, 100), view.viewport()->mapToGlobal(QPointF(100, 100)), QPoint(),
-                          QPoint(0, c.delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(QPointF(100, 100), view.viewport()->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, c.delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(view.viewport(), &event);
         EXPECT_EQ(view.ScrollPosition().y(), 100 + c.scrolled) << c.divisor << " " << c.delta;
     }

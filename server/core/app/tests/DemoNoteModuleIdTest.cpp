@@ -71,8 +71,7 @@ TEST_P(DemoNoteModuleIdTest, LinksToDemoNotesAndEveryCasebookTypeTakeTheDemoNote
     EXPECT_EQ(RunMigrations(Db(), ServerMigrations()), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, DemoNoteModuleIdTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, DemoNoteModuleIdTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

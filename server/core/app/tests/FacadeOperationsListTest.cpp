@@ -78,8 +78,7 @@ TEST(FacadeOperationsListTest, EveryDescriptorIsRegisteredAsItDescribesAndNothin
             continue;
         }
         EXPECT_EQ(registered->access, descriptor.access) << Named(key).toStdString();
-        EXPECT_EQ(registered->ticket == TicketCheck::None, descriptor.ticket == FacadeTicket::None)
-            << Named(key).toStdString();
+        EXPECT_EQ(registered->ticket == TicketCheck::None, descriptor.ticket == FacadeTicket::None) << Named(key).toStdString();
     }
     for (const OperationKey& key : dispatcher.Operations())
         EXPECT_TRUE(described.contains(key)) << Named(key).toStdString() << " is registered without a descriptor";

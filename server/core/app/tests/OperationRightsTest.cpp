@@ -124,19 +124,19 @@ protected:
     QString LogIn(const Persona& persona)
     {
         GiveUnitAdmin(persona);
-        const QByteArray reply = m_endpoint->Handle(EncodeRequest(
-            SessionFacade::Login.CoClass(), SessionFacade::Login.Name(),
-            SessionFacade::Login.EncodeArguments({}, QString::fromUtf8(persona.login), QString::fromLatin1(kPassword),
-                                                 QStringLiteral("QorClient"), ServerVersion().section('.', 0, 1),
-                                                 UnitId(persona.unit))));
+        const QByteArray reply = m_endpoint->Handle(
+            EncodeRequest(SessionFacade::Login.CoClass(), SessionFacade::Login.Name(),
+                          SessionFacade::Login.EncodeArguments({}, QString::fromUtf8(persona.login),
+                                                               QString::fromLatin1(kPassword), QStringLiteral("QorClient"),
+                                                               ServerVersion().section('.', 0, 1), UnitId(persona.unit))));
         return FacadeResults<LoginResult>::Decode(DecodeResponse(reply)).Ticket;
     }
 
     // A call that ends the caller's session (Logout) or moves it leaves the next one a new session.
     bool SessionEnded(const QString& ticket)
     {
-        const QByteArray reply = m_endpoint->Handle(EncodeRequest(
-            SessionFacade::OpenLinkSession.CoClass(), SessionFacade::OpenLinkSession.Name(), {ticket}));
+        const QByteArray reply = m_endpoint->Handle(
+            EncodeRequest(SessionFacade::OpenLinkSession.CoClass(), SessionFacade::OpenLinkSession.Name(), {ticket}));
         return OutcomeOf(reply) != Outcome::Answered;
     }
 
@@ -167,8 +167,8 @@ TEST_P(OperationRightsTest, EveryOperationRefusesWhomItsCallerKindExcludes)
             if (operation->ticket == TicketCheck::None)
                 continue;
             const std::string call = (coClass + u'.' + name).toStdString();
-            const Outcome outcome =
-                OutcomeOf(m_endpoint->Handle(EncodeRequest(coClass, name, operation->sampleArguments(ticket, kSampleRow))));
+            const Outcome outcome = OutcomeOf(
+                m_endpoint->Handle(EncodeRequest(coClass, name, operation->sampleArguments(ticket, kSampleRow))));
             ++called;
             ++outcomes[outcome];
             if (persona.refusedBeforeHandler(operation->caller)) {
@@ -181,15 +181,13 @@ TEST_P(OperationRightsTest, EveryOperationRefusesWhomItsCallerKindExcludes)
                 ticket = LogIn(persona);
         }
         std::cout << persona.name << ": " << called << " operations called, " << expected
-                  << " refusals before the handler expected, " << refused << " seen; answered "
-                  << outcomes[Outcome::Answered] << ", refused outside his unit " << outcomes[Outcome::OutsideUnitRefused]
-                  << ", refused otherwise " << outcomes[Outcome::OtherRefusal] << ", bad sample arguments "
-                  << outcomes[Outcome::ProtocolError] << '\n';
+                  << " refusals before the handler expected, " << refused << " seen; answered " << outcomes[Outcome::Answered]
+                  << ", refused outside his unit " << outcomes[Outcome::OutsideUnitRefused] << ", refused otherwise "
+                  << outcomes[Outcome::OtherRefusal] << ", bad sample arguments " << outcomes[Outcome::ProtocolError] << '\n';
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, OperationRightsTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, OperationRightsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

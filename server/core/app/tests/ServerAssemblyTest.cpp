@@ -61,7 +61,9 @@ TEST_F(EmbeddedServerTest, OpeningAgainKeepsUsersAndTheirChangedPasswords)
 
 TEST_F(EmbeddedServerTest, EveryCasebookTypeOfTheDemoOffersContactTypes)
 {
-    { InProcessFacadeChannel channel(OpenEmbeddedServer(m_path, "local-pw")); }
+    {
+        InProcessFacadeChannel channel(OpenEmbeddedServer(m_path, "local-pw"));
+    }
     Database database(QStringLiteral("sqlite:") + m_path);
     SqlQuery types(database, "SELECT j.name, COUNT(c.term_id) FROM journal_types j "
                              "LEFT JOIN contact_types c ON c.journal_type_id = j.journal_type_id "
@@ -78,7 +80,9 @@ TEST_F(EmbeddedServerTest, EveryCasebookTypeOfTheDemoOffersContactTypes)
 // Each console list of the organisation that only an administrator fills has demo rows to show.
 TEST_F(EmbeddedServerTest, TheConsoleOrganisationListsOfTheDemoHaveRows)
 {
-    { InProcessFacadeChannel channel(OpenEmbeddedServer(m_path, "local-pw")); }
+    {
+        InProcessFacadeChannel channel(OpenEmbeddedServer(m_path, "local-pw"));
+    }
     Database database(QStringLiteral("sqlite:") + m_path);
     const struct {
         const char* list;
@@ -104,12 +108,18 @@ TEST_F(EmbeddedServerTest, TheConsoleOrganisationListsOfTheDemoHaveRows)
 
 TEST_F(EmbeddedServerTest, ADemoRunAddsNoDuplicateConsoleRows)
 {
-    { InProcessFacadeChannel channel(OpenEmbeddedServer(m_path, "local-pw")); }
+    {
+        InProcessFacadeChannel channel(OpenEmbeddedServer(m_path, "local-pw"));
+    }
     Database database(QStringLiteral("sqlite:") + m_path);
-    const char* const counts[] = {"SELECT COUNT(*) FROM shares", "SELECT COUNT(*) FROM share_journal_types",
-                                  "SELECT COUNT(*) FROM sign_delegations", "SELECT COUNT(*) FROM tm_access_units",
-                                  "SELECT COUNT(*) FROM tm_wait_list_access_levels", "SELECT COUNT(*) FROM tm_wait_list_units",
-                                  "SELECT COUNT(*) FROM access_level_plugin_reports", "SELECT COUNT(*) FROM user_properties"};
+    const char* const counts[] = {"SELECT COUNT(*) FROM shares",
+                                  "SELECT COUNT(*) FROM share_journal_types",
+                                  "SELECT COUNT(*) FROM sign_delegations",
+                                  "SELECT COUNT(*) FROM tm_access_units",
+                                  "SELECT COUNT(*) FROM tm_wait_list_access_levels",
+                                  "SELECT COUNT(*) FROM tm_wait_list_units",
+                                  "SELECT COUNT(*) FROM access_level_plugin_reports",
+                                  "SELECT COUNT(*) FROM user_properties"};
     QList<int> before;
     for (const char* count : counts)
         before << SqlQuery(database, count).ExecScalar().toInt();
@@ -131,7 +141,8 @@ TEST_F(EmbeddedServerTest, ServesTheEmbeddedServerNamesOfTheClientChannels)
     EXPECT_EQ(QDir::cleanPath(DefaultEmbeddedDatabasePath()), defaultPath);
     SetEmbeddedEndpointFactory([](const QString& path) { return OpenEmbeddedServer(path, "local-pw"); });
 
-    EXPECT_EQ(CreateFacadeChannel("embedded:" + m_path)->Call("SessionFacade", "Login", LoginArgs("mads", "local-pw")).at(5), "mads");
+    EXPECT_EQ(CreateFacadeChannel("embedded:" + m_path)->Call("SessionFacade", "Login", LoginArgs("mads", "local-pw")).at(5),
+              "mads");
     EXPECT_EQ(CreateFacadeChannel("embedded")->Call("SessionFacade", "Login", LoginArgs("admin", "local-pw")).at(6), 2);
     EXPECT_TRUE(QFile::exists(defaultPath));
 }

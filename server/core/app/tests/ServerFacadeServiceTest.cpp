@@ -74,9 +74,7 @@ TEST_P(ServerFacadeServiceTest, LoginsReadsAndWritesRunOnWorkersOfTheirOwn)
     dispatcher.Register("Probe", "HeldWrite", heldWrite.Handler());
     dispatcher.Register("Probe", "HeldRead", heldRead.Handler(), TicketCheck::Required, FacadeAccess::Read);
     dispatcher.Register("Probe", "HeldLogin", heldLogin.Handler(), TicketCheck::None);
-    const auto answer = [](const char* text) {
-        return [text](CallContext&, const QCborArray&) { return QCborArray{text}; };
-    };
+    const auto answer = [](const char* text) { return [text](CallContext&, const QCborArray&) { return QCborArray{text}; }; };
     dispatcher.Register("Probe", "Write", answer("write"));
     dispatcher.Register("Probe", "Read", answer("read"), TicketCheck::Required, FacadeAccess::Read);
     dispatcher.Register("Probe", "Login", answer("login"), TicketCheck::None);
@@ -91,9 +89,9 @@ TEST_P(ServerFacadeServiceTest, LoginsReadsAndWritesRunOnWorkersOfTheirOwn)
     for (const HoldCase& hold : holds) {
         std::future<QCborArray> held = Submit(service, hold.held, hold.args);
         hold.call.arrived.get_future().wait();
-        for (const auto& [operation, args, expected] : {std::tuple{"Write", QCborArray{ticket}, "write"},
-                                                         std::tuple{"Read", QCborArray{ticket}, "read"},
-                                                         std::tuple{"Login", QCborArray{}, "login"}}) {
+        for (const auto& [operation, args, expected] :
+             {std::tuple{"Write", QCborArray{ticket}, "write"}, std::tuple{"Read", QCborArray{ticket}, "read"},
+              std::tuple{"Login", QCborArray{}, "login"}}) {
             if (QString(hold.held).endsWith(operation))
                 continue;
             EXPECT_EQ(Submit(service, operation, args).get(), QCborArray{expected}) << operation << " beside " << hold.held;
@@ -111,14 +109,17 @@ TEST_P(ServerFacadeServiceTest, AReplyWaitingForAnOutsideServiceHoldsNoDatabaseW
     const QString ticket = AnnasTicket(*database.Get());
     HeldCall outside;
     Dispatcher dispatcher;
-    dispatcher.Register("Probe", "AskOutside", [&outside](CallContext& context, const QCborArray&) {
-        context.SetReplyAfterCommit([&outside] { return outside.Hold(); });
-        return QCborArray{};
-    }, TicketCheck::Required, FacadeAccess::Read);
-    dispatcher.Register("Probe", "Read", [](CallContext&, const QCborArray&) { return QCborArray{"read"}; },
-                        TicketCheck::Required, FacadeAccess::Read);
-    ServerFacadeService service(std::make_shared<ServerEndpoint>(database.Get(), dispatcher),
-                                ServerWorkerOptions{1, 1, 1, 1});
+    dispatcher.Register(
+        "Probe", "AskOutside",
+        [&outside](CallContext& context, const QCborArray&) {
+            context.SetReplyAfterCommit([&outside] { return outside.Hold(); });
+            return QCborArray{};
+        },
+        TicketCheck::Required, FacadeAccess::Read);
+    dispatcher.Register(
+        "Probe", "Read", [](CallContext&, const QCborArray&) { return QCborArray{"read"}; }, TicketCheck::Required,
+        FacadeAccess::Read);
+    ServerFacadeService service(std::make_shared<ServerEndpoint>(database.Get(), dispatcher), ServerWorkerOptions{1, 1, 1, 1});
 
     std::future<QCborArray> asked = Submit(service, "AskOutside", {ticket});
     outside.arrived.get_future().wait();
@@ -139,12 +140,16 @@ TEST_P(ServerFacadeServiceTest, AReadsRecordWaitsForTheWriterOnAWritingWorker)
         SqlQuery(context.Db(), "INSERT INTO units (name) VALUES ('Held')").Exec();
         return heldWrite.Hold();
     });
-    dispatcher.Register("Probe", "ReadAndRecord", [](CallContext& context, const QCborArray&) {
-        context.SetWriteAfterRead([](Database& db) { SqlQuery(db, "INSERT INTO units (name) VALUES ('Recorded')").Exec(); });
-        return QCborArray{"read and recorded"};
-    }, TicketCheck::Required, FacadeAccess::Read);
-    dispatcher.Register("Probe", "Read", [](CallContext&, const QCborArray&) { return QCborArray{"read"}; },
-                        TicketCheck::Required, FacadeAccess::Read);
+    dispatcher.Register(
+        "Probe", "ReadAndRecord",
+        [](CallContext& context, const QCborArray&) {
+            context.SetWriteAfterRead([](Database& db) { SqlQuery(db, "INSERT INTO units (name) VALUES ('Recorded')").Exec(); });
+            return QCborArray{"read and recorded"};
+        },
+        TicketCheck::Required, FacadeAccess::Read);
+    dispatcher.Register(
+        "Probe", "Read", [](CallContext&, const QCborArray&) { return QCborArray{"read"}; }, TicketCheck::Required,
+        FacadeAccess::Read);
     ServerFacadeService service(std::make_shared<ServerEndpoint>(database.Get(), dispatcher), ServerWorkerOptions{1, 1, 1});
 
     std::future<QCborArray> held = Submit(service, "HeldWrite", {ticket});
@@ -178,12 +183,14 @@ TEST_P(ServerFacadeServiceTest, QueuedWritesAreAnsweredOnceCommittedAndAFailingO
     });
     ServerFacadeService service(std::make_shared<ServerEndpoint>(database.Get(), dispatcher), ServerWorkerOptions{1, 1, 1});
     const auto unitsNamed = [&database](const QString& name) {
-        return std::async(std::launch::async, [&database, name] {
-                   return SqlQuery(*database.Get(), "SELECT COUNT(*) FROM units WHERE name = :name")
-                       .Bind("name", name)
-                       .ExecScalar()
-                       .toInt();
-               }).get();
+        return std::async(std::launch::async,
+                          [&database, name] {
+                              return SqlQuery(*database.Get(), "SELECT COUNT(*) FROM units WHERE name = :name")
+                                  .Bind("name", name)
+                                  .ExecScalar()
+                                  .toInt();
+                          })
+            .get();
     };
     struct Answer {
         QByteArray reply;
@@ -251,9 +258,8 @@ TEST_P(ServerFacadeServiceTest, AWritesPreparationHoldsNoWriter)
         refusedHandlerRan = true;
         return QCborArray{};
     });
-    dispatcher.SetPreparation("Probe", "Refused", [](CallContext&, const QCborArray&) -> std::any {
-        throw FacadeError(273, "too large");
-    });
+    dispatcher.SetPreparation("Probe", "Refused",
+                              [](CallContext&, const QCborArray&) -> std::any { throw FacadeError(273, "too large"); });
     dispatcher.Register("Probe", "Write", [](CallContext& context, const QCborArray&) {
         SqlQuery(context.Db(), "INSERT INTO units (name) VALUES ('Meanwhile')").Exec();
         return QCborArray{"written"};
@@ -326,7 +332,8 @@ TEST_P(ServerFacadeServiceTest, ASessionIsCheckedFromARequestsHead)
     const QString ticket = AnnasTicket(*database.Get());
     Dispatcher dispatcher;
     dispatcher.Register("Probe", "Store", [](CallContext&, const QCborArray&) { return QCborArray{}; });
-    dispatcher.Register("Probe", "Login", [](CallContext&, const QCborArray&) { return QCborArray{}; }, TicketCheck::None);
+    dispatcher.Register(
+        "Probe", "Login", [](CallContext&, const QCborArray&) { return QCborArray{}; }, TicketCheck::None);
     ServerFacadeService service(std::make_shared<ServerEndpoint>(database.Get(), dispatcher), ServerWorkerOptions{1, 1, 1});
     const auto head = [](const char* operation, const QString& first) {
         return EncodeRequest("Probe", QLatin1String(operation), {first, QString(5000, 'x')}).left(300);

@@ -67,8 +67,12 @@ protected:
 
 TEST_P(AbsenceFacadeTest, ASavedAbsenceKeepsItsValuesWithThePupilOfItsAttendanceAndTheNamesOfItsClass)
 {
-    const int id = SaveNew(Anna(), {.said = m_bjornIn3B, .starts = {2025, 2, 3}, .ends = {2025, 2, 5}, .hours = 14,
-                                    .cause = m_illness, .comment = QStringLiteral("  Fever \n")});
+    const int id = SaveNew(Anna(), {.said = m_bjornIn3B,
+                                    .starts = {2025, 2, 3},
+                                    .ends = {2025, 2, 5},
+                                    .hours = 14,
+                                    .cause = m_illness,
+                                    .comment = QStringLiteral("  Fever \n")});
     ASSERT_GT(id, 0);
     const auto row = Absence(id);
     ASSERT_EQ(row->RecordCount(), 1);
@@ -102,19 +106,21 @@ TEST_P(AbsenceFacadeTest, ARefusedAbsenceStoresNothing)
         {"no attendance", {.said = 0, .starts = {2025, 2, 3}}, kAbsenceAttendanceMissingCode},
         {"an attendance that does not exist", {.said = 9999, .starts = {2025, 2, 3}}, kAbsenceAttendanceMissingCode},
         {"another unit's attendance", {.said = otherUnitsAttendance, .starts = {2025, 2, 3}}, kNotUnitMemberCode},
-        {"ends before it starts", {.said = m_bjornIn3B, .starts = {2025, 2, 3}, .ends = {2025, 2, 2}},
-         kAbsenceDatesReversedCode},
-        {"starts before the attendance", {.said = m_bjornIn3B, .starts = kYearStarts.addDays(-1)},
+        {"ends before it starts", {.said = m_bjornIn3B, .starts = {2025, 2, 3}, .ends = {2025, 2, 2}}, kAbsenceDatesReversedCode},
+        {"starts before the attendance",
+         {.said = m_bjornIn3B, .starts = kYearStarts.addDays(-1)},
          kAbsenceStartOutsideAttendanceCode},
-        {"starts after the attendance", {.said = m_bjornIn3B, .starts = kYearEnds.addDays(1)},
+        {"starts after the attendance",
+         {.said = m_bjornIn3B, .starts = kYearEnds.addDays(1)},
          kAbsenceStartOutsideAttendanceCode},
-        {"ends after the attendance", {.said = m_bjornIn3B, .starts = {2025, 6, 12}, .ends = kYearEnds.addDays(1)},
+        {"ends after the attendance",
+         {.said = m_bjornIn3B, .starts = {2025, 6, 12}, .ends = kYearEnds.addDays(1)},
          kAbsenceEndOutsideAttendanceCode},
-        {"the same start day again", {.said = m_bjornIn3B, .starts = {2025, 1, 20}, .ends = {2025, 1, 22}},
+        {"the same start day again",
+         {.said = m_bjornIn3B, .starts = {2025, 1, 20}, .ends = {2025, 1, 22}},
          kAbsenceDuplicateStartCode},
         {"too many hours", {.said = m_bjornIn3B, .starts = {2025, 2, 3}, .hours = 1000}, kAbsenceHoursRangeCode},
-        {"a reporter as cause", {.said = m_bjornIn3B, .starts = {2025, 2, 3}, .cause = m_parent},
-         kAbsenceTermNotListedCode},
+        {"a reporter as cause", {.said = m_bjornIn3B, .starts = {2025, 2, 3}, .cause = m_parent}, kAbsenceTermNotListedCode},
     };
     for (const Case& refused : cases) {
         EXPECT_EQ(ErrorCodeOf([&] { SaveNew(Anna(), refused.values); }), refused.code) << refused.what;
@@ -128,9 +134,7 @@ TEST_P(AbsenceFacadeTest, TheAttendancesFirstAndLastDayBoundAnAbsenceAndAnOpenOn
     EXPECT_GT(SaveNew(Anna(), {.said = m_bjornIn3B, .starts = kYearEnds.addDays(-2), .ends = kYearEnds}), 0);
     EXPECT_GT(SaveNew(Anna(), {.said = m_bjornIn3B, .starts = kYearEnds}), 0);
     const FacadeDataSet rows = FacadeProxy::Call(Anna(), GetPatientAbsences, m_bjorn);
-    EXPECT_EQ(Spans(*rows), (QStringList{"2025-06-13..", "2025-06-11..2025-06-13", "2024-08-15..2024-08-15"}))
-        << "newest first";
-
+    EXPECT_EQ(Spans(*rows), (QStringList{"2025-06-13..", "2025-06-11..2025-06-13", "2024-08-15..2024-08-15"})) << "newest first";
 }
 
 TEST_P(AbsenceFacadeTest, AChangedAbsenceMayKeepItsStartDayButNotTakeAnothersOne)
@@ -161,7 +165,8 @@ TEST_P(AbsenceFacadeTest, AnotherUnitNeitherSeesNorWritesTheUnitsAbsences)
     EXPECT_EQ(ErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetClassAbsences, m_class3B, kToday); }), kNotUnitMemberCode);
     EXPECT_EQ(ErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetAbsencesByStartDate, m_bjornIn3B, QDate(2025, 2, 3)); }),
               kNotUnitMemberCode);
-    EXPECT_EQ(ErrorCodeOf([&] { SaveChanged(Bo(), imported, [](DataSet& row) { row.FieldByName(kHours).SetAsInteger(1); }); }), kAbsenceImportedCode);
+    EXPECT_EQ(ErrorCodeOf([&] { SaveChanged(Bo(), imported, [](DataSet& row) { row.FieldByName(kHours).SetAsInteger(1); }); }),
+              kAbsenceImportedCode);
     EXPECT_EQ(ErrorCodeOf([&] { Delete(Bo(), bjorns); }), kNotUnitMemberCode);
     EXPECT_EQ(StoredCount(), 2);
 }
@@ -197,8 +202,7 @@ TEST_P(AbsenceFacadeTest, AClassListsTheAbsencesOfTheAttendancesRunningOnTheDayB
                       rows->FieldByName(kStartDate).AsDateTime().date().toString(Qt::ISODate) + u' ' +
                       rows->FieldByName(kClassName).AsString() + u' ' + rows->FieldByName(kSchoolName).AsString() + u' ' +
                       rows->FieldByName(kSchoolYearName).AsString();
-    EXPECT_EQ(listed, (QStringList{"Alva Berg 2024-09-01 3B Norrbyskolan 2024/25",
-                                   "Alva Berg 2025-03-01 3B Norrbyskolan 2024/25",
+    EXPECT_EQ(listed, (QStringList{"Alva Berg 2024-09-01 3B Norrbyskolan 2024/25", "Alva Berg 2025-03-01 3B Norrbyskolan 2024/25",
                                    "Björn Lindqvist 2025-02-03 3B Norrbyskolan 2024/25"}));
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetClassAbsences, m_class3B, kYearEnds.addDays(1))->RecordCount(), 0)
         << "a day after the attendances";
@@ -228,8 +232,8 @@ TEST_P(AbsenceFacadeTest, AnAbsenceIsFoundByItsAttendanceAndStartDay)
 TEST_P(AbsenceFacadeTest, SchoolYearTotalsCountTheDaysAndHoursOfEachYear)
 {
     SaveNew(Anna(), {.said = m_bjornIn3B, .starts = {2025, 2, 3}, .ends = {2025, 2, 5}, .hours = 14});
-    SaveNew(Anna(), {.said = m_bjornIn3B, .starts = kToday.addDays(-1), .hours = 3});  // open: until today
-    SaveNew(Anna(), {.said = m_bjornIn3B, .starts = kToday.addDays(7)});               // not begun: its first day
+    SaveNew(Anna(), {.said = m_bjornIn3B, .starts = kToday.addDays(-1), .hours = 3}); // open: until today
+    SaveNew(Anna(), {.said = m_bjornIn3B, .starts = kToday.addDays(7)});              // not begun: its first day
     AddImportedAbsence(m_bjorn, QDate(2024, 5, 2), QStringLiteral("2023/24"));
     const FacadeDataSet totals = FacadeProxy::Call(Anna(), GetSchoolYearTotals, m_bjorn);
     QStringList lines;

@@ -143,7 +143,8 @@ int AbsenceWorld::SaveNew(const FacadeSession& session, const AbsenceValues& val
         row->FieldByName(kHours).SetAsInteger(values.hours);
     if (values.cause > 0) {
         row->FieldByName(kCause).SetAsInteger(values.cause);
-        row->FieldByName(kCauseText).SetAsString(values.cause == m_illness ? QStringLiteral("Illness") : QStringLiteral("Dentist"));
+        row->FieldByName(kCauseText)
+            .SetAsString(values.cause == m_illness ? QStringLiteral("Illness") : QStringLiteral("Dentist"));
     }
     row->FieldByName(QStringLiteral("comment")).SetAsString(values.comment);
     row->Post();

@@ -66,9 +66,9 @@ protected:
     int m_bjornIn3B = 0;
     int m_alvaIn3B = 0;
     int m_claraIn5C = 0;
-    int m_illness = 0;  // a cause
-    int m_dentist = 0;  // a cause
-    int m_parent = 0;   // a reporter
+    int m_illness = 0; // a cause
+    int m_dentist = 0; // a cause
+    int m_parent = 0;  // a reporter
 
 private:
     int Insert(const QString& statement, const QVariantHash& bindings);

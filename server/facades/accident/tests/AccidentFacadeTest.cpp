@@ -18,10 +18,7 @@ const QDateTime kMay9(QDate(2026, 5, 9), QTime(8, 30));
 
 class AccidentFacadeTest : public test::AccidentWorld {
 protected:
-    QStringList PartsOf(const FacadeDataSet& parts)
-    {
-        return test::ColumnTexts(*parts, BodyPartFields::kBodyPartText);
-    }
+    QStringList PartsOf(const FacadeDataSet& parts) { return test::ColumnTexts(*parts, BodyPartFields::kBodyPartText); }
 };
 
 TEST_P(AccidentFacadeTest, AnAccidentKeepsTheBodyPartsOfEachVersion)
@@ -66,8 +63,7 @@ TEST_P(AccidentFacadeTest, ATermOutsideItsListOrASecondRowIsRefused)
     FillAccident(*rows, *parts, {kMay1, "Fall"});
     rows->Append();
     FillAccident(*rows, *parts, {kMay9, "Cut"});
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveAccident, *rows, *parts); }),
-              kOneAccidentPerSaveCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveAccident, *rows, *parts); }), kOneAccidentPerSaveCode);
     EXPECT_TRUE(FacadeProxy::Call(Anna(), GetAccidents, kPatient, m_primary)->IsEmpty());
 }
 
@@ -84,8 +80,7 @@ TEST_P(AccidentFacadeTest, ADeletedAccidentLeavesTheListsAndKeepsItsBodyParts)
     const FacadeDataSet all = FacadeProxy::Call(Anna(), GetAccidents, kPatient, m_primary);
     EXPECT_EQ(test::ColumnTexts(*all, QStringLiteral("DataRowID")), QStringList{QString::number(kept)});
     EXPECT_EQ(test::ColumnTexts(*all, kBodyPartText), QStringList{"Left arm;Right leg;"});
-    EXPECT_EQ(test::ColumnTexts(*FacadeProxy::Call(Bo(), GetAccidents, kPatient, m_primary), kEventText),
-              QStringList{"Cut"})
+    EXPECT_EQ(test::ColumnTexts(*FacadeProxy::Call(Bo(), GetAccidents, kPatient, m_primary), kEventText), QStringList{"Cut"})
         << "a unit that reads the casebook";
 }
 

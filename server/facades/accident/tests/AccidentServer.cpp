@@ -39,7 +39,8 @@ void AccidentWorld::SetUp()
     };
     for (const auto& [list, names] : lists)
         for (int i = 0; i < names.size(); ++i)
-            SqlQuery(Db(), QStringLiteral("INSERT INTO accident_terms (list_kind, term_id, sort_order) VALUES (:list, :term, :sort)"))
+            SqlQuery(Db(),
+                     QStringLiteral("INSERT INTO accident_terms (list_kind, term_id, sort_order) VALUES (:list, :term, :sort)"))
                 .Bind(QStringLiteral("list"), QString(QChar::fromLatin1(char(list))))
                 .Bind(QStringLiteral("term"), writer.EnsureTerm(names[i]))
                 .Bind(QStringLiteral("sort"), i)

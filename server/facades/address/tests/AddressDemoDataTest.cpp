@@ -34,9 +34,9 @@ TEST_P(AddressDemoDataTest, ANewUserMeetsARegisterWithLabsMessageTypesAndGroupsO
 
     auto systemGroups = Call(m_user, GetSystemGroups);
     ASSERT_EQ(systemGroups->RecordCount(), 1);
-    EXPECT_EQ(Call(m_user, GetGroupAddresses, systemGroups->FieldByName(QStringLiteral("AddrGrpID")).AsInteger(), true)
-                  ->RecordCount(),
-              2);
+    EXPECT_EQ(
+        Call(m_user, GetGroupAddresses, systemGroups->FieldByName(QStringLiteral("AddrGrpID")).AsInteger(), true)->RecordCount(),
+        2);
     EXPECT_EQ(Call(m_user, GetUnitGroups, m_unitId)->RecordCount(), 2);
 }
 

@@ -37,10 +37,10 @@ protected:
     int m_otherUnitId = 0;
     int m_userId = 0;
     int m_otherUserId = 0;
-    QString m_user;       // no admin level
-    QString m_unitAdmin;  // administrator of the unit
+    QString m_user;      // no admin level
+    QString m_unitAdmin; // administrator of the unit
     QString m_systemAdmin;
-    QString m_otherUser;  // a plain user of the same unit
+    QString m_otherUser; // a plain user of the same unit
 };
 
 } // namespace qor::test

@@ -29,8 +29,11 @@ QStringList Names(DataSet& rows)
 
 TEST_P(AddressRecordsTest, ASavedAddressWithPersonsIsReadBackAndListedWithItsActivePersonCount)
 {
-    const auto address = NewRow(GetNewAddress, {{"Name", "Vårdcentralen Söderby"}, {"Address1", "Storgatan 12"},
-                                                {"ZipCode", "21119"}, {"City", "Malmö"}, {"Active", true}});
+    const auto address = NewRow(GetNewAddress, {{"Name", "Vårdcentralen Söderby"},
+                                                {"Address1", "Storgatan 12"},
+                                                {"ZipCode", "21119"},
+                                                {"City", "Malmö"},
+                                                {"Active", true}});
     const int addressId = Call(m_user, SaveAddress, FacadeDelta(*address));
     ASSERT_GT(addressId, 0);
 
@@ -172,8 +175,7 @@ TEST_P(AddressDetailsTest, MessageTypesAndUsagesAreChangedByAdministratorsOnly)
         << "an inactive type is not offered";
 
     EXPECT_EQ(ErrorCodeOf([&] { Call(m_user, AddAddressUsage, m_addressId, 0, true); }), kAdminRightsRequiredCode);
-    EXPECT_EQ(ErrorCodeOf([&] { Call(m_unitAdmin, AddAddressUsage, m_addressId, kAddressUsageCount, true); }),
-              kNoReadAccessCode);
+    EXPECT_EQ(ErrorCodeOf([&] { Call(m_unitAdmin, AddAddressUsage, m_addressId, kAddressUsageCount, true); }), kNoReadAccessCode);
     Call(m_unitAdmin, AddAddressUsage, m_addressId, 0, true);
     Call(m_unitAdmin, AddAddressUsage, m_addressId, 5, true);
     Call(m_unitAdmin, AddAddressUsage, m_addressId, 5, true);
@@ -185,7 +187,8 @@ TEST_P(AddressDetailsTest, MessageTypesAndUsagesAreChangedByAdministratorsOnly)
 
 TEST_P(AddressDetailsTest, ADeletedAddressTakesItsPersonsCodesTypesUsagesAndMembershipsAlong)
 {
-    Call(m_user, AddressFacade::SavePersons, FacadeDelta(*NewRow(GetNewPerson, {{"Name", "Anders"}, {"AddressID", m_addressId}})));
+    Call(m_user, AddressFacade::SavePersons,
+         FacadeDelta(*NewRow(GetNewPerson, {{"Name", "Anders"}, {"AddressID", m_addressId}})));
     SaveCode(QStringLiteral("232100-0040"));
     Call(m_unitAdmin, AddAddressUsage, m_addressId, 0, true);
     auto group = NewRow(GetNewGroup, {{"GroupName", "Labs"}});
@@ -243,31 +246,36 @@ TEST_P(AddressDetailsTest, AnImportWritesEveryAddressWithTheTypesItAddsOrNothing
         int code;
     } refused[] = {
         {"by a plain user", m_user, {renamed, added}, types, kAdminRightsRequiredCode},
-        {"with an inactive type last", m_unitAdmin, {renamed, added},
-         {document.first(), QCborArray{QStringLiteral("QorWebPlanner")}}, kNoReadAccessCode},
-        {"with another address's EID last", m_unitAdmin, {renamed, test::Changed(added, "EID", "7350000000039")}, types,
+        {"with an inactive type last",
+         m_unitAdmin,
+         {renamed, added},
+         {document.first(), QCborArray{QStringLiteral("QorWebPlanner")}},
+         kNoReadAccessCode},
+        {"with another address's EID last",
+         m_unitAdmin,
+         {renamed, test::Changed(added, "EID", "7350000000039")},
+         types,
          kEidExistsCode},
         {"with no name last", m_unitAdmin, {renamed, test::Changed(added, "Name", " ")}, types, kAddressNameMissingCode},
-        {"for an address that is not stored", m_unitAdmin, {renamed, test::Changed(added, "AddressID", 99999)}, types,
+        {"for an address that is not stored",
+         m_unitAdmin,
+         {renamed, test::Changed(added, "AddressID", 99999)},
+         types,
          kNoReadAccessCode},
     };
     for (const auto& import : refused) {
         SCOPED_TRACE(import.what);
-        EXPECT_EQ(ErrorCodeOf([&] {
-                      Call(import.session, ImportAddresses, FacadeRows(*entries(import.rows)), import.types);
-                  }),
+        EXPECT_EQ(ErrorCodeOf([&] { Call(import.session, ImportAddresses, FacadeRows(*entries(import.rows)), import.types); }),
                   import.code);
         EXPECT_EQ(stored(), before);
     }
 
-    EXPECT_EQ(ErrorCodeOf([&] { Call(m_unitAdmin, ImportAddresses, FacadeRows(*entries({renamed, added})), types); }),
-              kNoError);
+    EXPECT_EQ(ErrorCodeOf([&] { Call(m_unitAdmin, ImportAddresses, FacadeRows(*entries({renamed, added})), types); }), kNoError);
     EXPECT_EQ(stored(), (QStringList{"Klinisk kemi Lund|Lund|7350000000015|Kept|QorDocument|receipt",
                                      "Nytt labb||7350000000400||QorDocument|", "Röntgen||7350000000039|||"}))
         << "the stored address keeps its other fields and its receipt, the new one takes each known type once";
     const QStringList imported = stored();
-    EXPECT_EQ(ErrorCodeOf([&] { Call(m_unitAdmin, ImportAddresses, FacadeRows(*entries({renamed})), document); }),
-              kNoError);
+    EXPECT_EQ(ErrorCodeOf([&] { Call(m_unitAdmin, ImportAddresses, FacadeRows(*entries({renamed})), document); }), kNoError);
     EXPECT_EQ(stored(), imported) << "an address imported again as it is stays";
 }
 

@@ -28,8 +28,8 @@ protected:
 
     int SqlGroupId(const QString& name)
     {
-        for (const auto& groups : {Call(m_user, GetSystemGroups), Call(m_user, GetUnitGroups, m_unitId),
-                                   Call(m_user, GetUserGroups, m_userId)})
+        for (const auto& groups :
+             {Call(m_user, GetSystemGroups), Call(m_user, GetUnitGroups, m_unitId), Call(m_user, GetUserGroups, m_userId)})
             if (groups->Locate(QStringLiteral("GroupName"), name))
                 return groups->FieldByName(QStringLiteral("AddrGrpID")).AsInteger();
         return -1;

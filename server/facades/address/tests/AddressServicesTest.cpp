@@ -62,12 +62,9 @@ TEST_P(AddressServicesTest, TheDownloadServiceIsOffUntilAnHttpsAddressIsConfigur
         const char* plainHttp;
         bool offered;
     } cases[] = {
-        {"https://addresses.example.org/download", "", true},
-        {"http://addresses.example.org/download", "", false},
-        {"http://127.0.0.1:8080/download", "True", true},
-        {"https://user@addresses.example.org/download", "", false},
-        {"ftp://addresses.example.org/", "True", false},
-        {"not a url", "", false},
+        {"https://addresses.example.org/download", "", true}, {"http://addresses.example.org/download", "", false},
+        {"http://127.0.0.1:8080/download", "True", true},     {"https://user@addresses.example.org/download", "", false},
+        {"ftp://addresses.example.org/", "True", false},      {"not a url", "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
@@ -116,7 +113,8 @@ TEST_P(AddressServicesTest, ASystemAdministratorSetsChangesAndRemovesTheServices
 
     EXPECT_EQ(save(m_systemAdmin, add("EANDownload", "https://addresses.example.org/")), kNoError);
     EXPECT_EQ(save(m_systemAdmin, add("EServicePortal", "https://portal.example.org/")), kNoError);
-    EXPECT_EQ(services(), (QStringList{"EServicePortal=https://portal.example.org/", "EANDownload=https://addresses.example.org/"}));
+    EXPECT_EQ(services(),
+              (QStringList{"EServicePortal=https://portal.example.org/", "EANDownload=https://addresses.example.org/"}));
 
     const auto changeFirst = [](const char* field, const char* value) {
         return [=](DataSet& rows) {
@@ -128,10 +126,11 @@ TEST_P(AddressServicesTest, ASystemAdministratorSetsChangesAndRemovesTheServices
     };
     EXPECT_EQ(save(m_systemAdmin, changeFirst("GantuService", "EANDownload")), AdminGantuFacade::kUnknownServiceCode);
     EXPECT_EQ(save(m_systemAdmin, changeFirst("URL", "https://portal2.example.org/")), kNoError);
-    EXPECT_EQ(save(m_systemAdmin, [](DataSet& rows) {
-                  rows.Last();
-                  rows.Delete();
-              }),
+    EXPECT_EQ(save(m_systemAdmin,
+                   [](DataSet& rows) {
+                       rows.Last();
+                       rows.Delete();
+                   }),
               kNoError);
     EXPECT_EQ(services(), QStringList{"EServicePortal=https://portal2.example.org/"});
     EXPECT_TRUE(ServerSetting(Db(), QString(kAddressDownloadUrlSetting)).isEmpty());
@@ -160,8 +159,7 @@ TEST_P(AddressServicesTest, TheDownloadServicesTrustedSenderIsStoredWithItsAddre
 
     save(set("EANDownload", "https://addresses.example.org/", " 7350000000200 "));
     EXPECT_EQ(storedSender(), "7350000000200");
-    EXPECT_EQ(Call(m_user, AdminGantuFacade::GetServices)->FieldByName(QStringLiteral("SenderEID")).AsString(),
-              "7350000000200");
+    EXPECT_EQ(Call(m_user, AdminGantuFacade::GetServices)->FieldByName(QStringLiteral("SenderEID")).AsString(), "7350000000200");
 
     save(set("EServicePortal", "https://portal.example.org/", "7350000000999"));
     EXPECT_EQ(storedSender(), "7350000000200") << "the portal has no trusted sender";

@@ -134,14 +134,13 @@ TEST_P(MessageClientsTest, AUnitIsConnectedToOneClientAtATimeAndDisconnected)
     EXPECT_EQ(Call(m_systemAdmin, facade::GetUnit, 9999)->RecordCount(), 0);
 
     EXPECT_EQ(Connect(m_unitId, QStringLiteral("7350000000101")), kNoError);
-    EXPECT_EQ(Clients(), (QStringList{QStringLiteral("7350000000101=Vårdcentralen Norrby/%1").arg(m_unitId),
-                                      "7350000000202=/null"}));
+    EXPECT_EQ(Clients(),
+              (QStringList{QStringLiteral("7350000000101=Vårdcentralen Norrby/%1").arg(m_unitId), "7350000000202=/null"}));
     EXPECT_EQ(Connect(m_otherUnitId, QStringLiteral("7350000000101")), facade::kClientConnectedElsewhereCode);
     EXPECT_EQ(Connect(m_otherUnitId, QStringLiteral("7350000000202")), kNoError);
 
     EXPECT_EQ(Connect(m_unitId, QVariant()), kNoError);
-    EXPECT_EQ(Clients(), (QStringList{"7350000000101=/null",
-                                      QStringLiteral("7350000000202=Elsewhere/%1").arg(m_otherUnitId)}));
+    EXPECT_EQ(Clients(), (QStringList{"7350000000101=/null", QStringLiteral("7350000000202=Elsewhere/%1").arg(m_otherUnitId)}));
     EXPECT_TRUE(Call(m_systemAdmin, facade::GetUnit, m_unitId)->FieldByName("EID").IsNull());
 
     // A unit row is only ever changed here.
@@ -253,10 +252,8 @@ TEST_P(MessageClientsTest, ASystemAdministratorAddsAClientWithKeysThatNoOperatio
         QVariant value;
         int code;
     } refused[] = {
-        {"EAN", "7350000000303", facade::kMessageClientExistsCode},
-        {"EAN", "  ", facade::kMessageClientIncompleteCode},
-        {"PubKey", QVariant(), facade::kMessageClientIncompleteCode},
-        {"PrivKey", "", facade::kMessageClientIncompleteCode},
+        {"EAN", "7350000000303", facade::kMessageClientExistsCode},   {"EAN", "  ", facade::kMessageClientIncompleteCode},
+        {"PubKey", QVariant(), facade::kMessageClientIncompleteCode}, {"PrivKey", "", facade::kMessageClientIncompleteCode},
         {"PubKeyStatus", "X", facade::kMessageClientIncompleteCode},
     };
     for (const auto& row : refused) {

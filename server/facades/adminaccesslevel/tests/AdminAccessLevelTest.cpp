@@ -56,12 +56,10 @@ TEST_P(AdminAccessLevelTest, ALevelGrantsAccessTypesToCasebookTypes)
     FacadeProxy::Call(Admin(), AdminJournalTypeFacade::AddAccessLevelJournalType, nurses, m_primary, 3);
     FacadeProxy::Call(Admin(), AddJournalTypeAccessLevel, doctors, m_primary, 3);
     FacadeProxy::Call(Admin(), AddJournalTypeAccessLevel, nurses, m_school, 2);
-    EXPECT_EQ(Rows(FacadeProxy::Call(Admin(), GetJournalTypeAccessLevels, m_primary)),
-              (QStringList{"Doctors:3", "Nurses:3"}));
+    EXPECT_EQ(Rows(FacadeProxy::Call(Admin(), GetJournalTypeAccessLevels, m_primary)), (QStringList{"Doctors:3", "Nurses:3"}));
 
     // The dialog "Access type": the two names and the type, then a new type saved.
-    EXPECT_EQ(FacadeProxy::Call(Admin(), AdminAccessTypeFacade::GetAccessLevel, nurses)->FieldByName(kName).AsString(),
-              "Nurses");
+    EXPECT_EQ(FacadeProxy::Call(Admin(), AdminAccessTypeFacade::GetAccessLevel, nurses)->FieldByName(kName).AsString(), "Nurses");
     EXPECT_EQ(FacadeProxy::Call(Admin(), AdminAccessTypeFacade::GetJournalType, m_school)->FieldByName(kName).AsString(),
               "School health");
     EXPECT_EQ(AccessTypeOf(nurses, m_school), "2");
@@ -74,9 +72,9 @@ TEST_P(AdminAccessLevelTest, ALevelGrantsAccessTypesToCasebookTypes)
     FacadeProxy::Call(Admin(), AdminJournalTypeFacade::RemoveAccessLevelJournalType, nurses, m_school);
     FacadeProxy::Call(Admin(), RemoveJournalTypeAccessLevel, nurses, m_school);
     EXPECT_EQ(AccessTypeOf(nurses, m_school), "none");
-    EXPECT_EQ(Events(), (QStringList{"JAcc I Primary care/Nurses/3", "JAcc I Primary care/Doctors/3",
-                                     "JAcc I School health/Nurses/2", "JAcc M Primary care/Nurses/1",
-                                     "JAcc D School health/Nurses/0"}));
+    EXPECT_EQ(Events(),
+              (QStringList{"JAcc I Primary care/Nurses/3", "JAcc I Primary care/Doctors/3", "JAcc I School health/Nurses/2",
+                           "JAcc M Primary care/Nurses/1", "JAcc D School health/Nurses/0"}));
 }
 
 TEST_P(AdminAccessLevelTest, LevelsAreRenamedListedAndLinkedToUsers)
@@ -173,10 +171,9 @@ TEST_P(AdminAccessLevelTest, BadValuesAndCallersAreRefused)
         {"no administrator: delete", [&] { FacadeProxy::Call(Bo(), DeleteAccessLevel, levelId); }, 197},
         {"no administrator: user", [&] { FacadeProxy::Call(Bo(), AddAccessLevelUser, levelId, m_boUserId); }, 197},
         {"no administrator: link", [&] { FacadeProxy::Call(Bo(), AddJournalTypeAccessLevel, levelId, m_primary, 3); }, 197},
-        {"no administrator: unlink", [&] { FacadeProxy::Call(Bo(), RemoveJournalTypeAccessLevel, levelId, m_primary); },
-         197},
-        {"no administrator: access type read", [&] { FacadeProxy::Call(Bo(), AdminAccessTypeFacade::GetAccessType, levelId, m_primary); },
-         197},
+        {"no administrator: unlink", [&] { FacadeProxy::Call(Bo(), RemoveJournalTypeAccessLevel, levelId, m_primary); }, 197},
+        {"no administrator: access type read",
+         [&] { FacadeProxy::Call(Bo(), AdminAccessTypeFacade::GetAccessType, levelId, m_primary); }, 197},
         {"no administrator: access type",
          [&] { FacadeProxy::Call(Bo(), AdminAccessTypeFacade::SaveAccessType, levelId, m_primary, 3); }, 197},
     };
@@ -205,8 +202,8 @@ TEST_P(AdminAccessLevelTest, AUnitAdministratorGrantsNoAccessAndLinksOnlyHisUnit
         std::function<void()> call;
         int code;
     } refused[] = {
-        {"access type changed", [&] { FacadeProxy::Call(soderbyAdmin, AdminAccessTypeFacade::SaveAccessType, nurses, m_primary, 3); },
-         197},
+        {"access type changed",
+         [&] { FacadeProxy::Call(soderbyAdmin, AdminAccessTypeFacade::SaveAccessType, nurses, m_primary, 3); }, 197},
         {"type linked", [&] { FacadeProxy::Call(soderbyAdmin, AddJournalTypeAccessLevel, nurses, m_school, 3); }, 197},
         {"type linked from the type's side",
          [&] { FacadeProxy::Call(soderbyAdmin, AdminJournalTypeFacade::AddAccessLevelJournalType, nurses, m_school, 3); }, 197},
@@ -234,8 +231,7 @@ TEST_P(AdminAccessLevelTest, AUnitAdministratorGrantsNoAccessAndLinksOnlyHisUnit
     EXPECT_EQ(FacadeProxy::Call(Admin(), GetUserAccessLevels, m_boUserId)->RecordCount(), 1) << "his own unit's user";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminAccessLevelTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminAccessLevelTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

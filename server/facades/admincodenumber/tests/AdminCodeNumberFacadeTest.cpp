@@ -62,7 +62,6 @@ protected:
         type->Post();
         FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::SaveCodeNumberTypes, FacadeDelta(*type));
     }
-
 };
 
 TEST_P(AdminCodeNumberFacadeTest, NewTypesAreActiveAndAChangeKeepsTheDefinition)
@@ -85,12 +84,14 @@ TEST_P(AdminCodeNumberFacadeTest, TypesAreNeitherAddedNorRemovedAndAVanishedType
     added->FieldByName("Active").SetAsBoolean(true);
     added->FieldByName("SearchOnly").SetAsBoolean(false);
     added->Post();
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::SaveCodeNumberTypes, FacadeDelta(*added)); }),
+    EXPECT_EQ(FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::SaveCodeNumberTypes, FacadeDelta(*added)); }),
               kCodeNumberTypeRowsFixedCode);
 
     FacadeDataSet removed = FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::GetCodeNumberType, "RES");
     removed->Delete();
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::SaveCodeNumberTypes, FacadeDelta(*removed)); }),
+    EXPECT_EQ(FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::SaveCodeNumberTypes, FacadeDelta(*removed)); }),
               kCodeNumberTypeRowsFixedCode);
 
     FacadeDataSet vanished = FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::GetCodeNumberType, "RES");
@@ -98,7 +99,8 @@ TEST_P(AdminCodeNumberFacadeTest, TypesAreNeitherAddedNorRemovedAndAVanishedType
     vanished->Edit();
     vanished->FieldByName("SortOrder").SetAsInteger(5);
     vanished->Post();
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::SaveCodeNumberTypes, FacadeDelta(*vanished)); }),
+    EXPECT_EQ(FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::SaveCodeNumberTypes, FacadeDelta(*vanished)); }),
               kCodeNumberTypeNotFoundCode);
     EXPECT_EQ(Listed(), (QStringList{"PNR 0 1 0", "SAM 0 1 0"}));
 }
@@ -106,12 +108,14 @@ TEST_P(AdminCodeNumberFacadeTest, TypesAreNeitherAddedNorRemovedAndAVanishedType
 TEST_P(AdminCodeNumberFacadeTest, AnImportAddsATypeOrReplacesTheDefinitionOfTheTypeOfThatName)
 {
     Change("RES", 4, false, true);
-    const QString definition = QStringLiteral("<CodeNumber><Name>RES</Name><RegCodeNumber>^R[0-9]+$</RegCodeNumber></CodeNumber>");
+    const QString definition = QStringLiteral(
+        "<CodeNumber><Name>RES</Name><RegCodeNumber>^R[0-9]+$</RegCodeNumber></CodeNumber>");
     FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::ImportCodeNumberType, QStringLiteral("RES"), definition);
     FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::ImportCodeNumberType, QStringLiteral("NEW"),
                       QStringLiteral("<CodeNumber><Name>NEW</Name></CodeNumber>"));
     EXPECT_EQ(Listed(), (QStringList{"PNR 0 1 0", "SAM 0 1 0", "RES 4 0 1", "NEW 5 1 0"}));
-    EXPECT_EQ(FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::GetCodeNumberTypeDefinition, QStringLiteral("RES")), definition);
+    EXPECT_EQ(FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::GetCodeNumberTypeDefinition, QStringLiteral("RES")),
+              definition);
     EXPECT_EQ(FacadeErrorCodeOf([&] {
                   FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::GetCodeNumberTypeDefinition, QStringLiteral("XYZ"));
               }),

@@ -38,7 +38,8 @@ protected:
     QList<Migration> Migrations() const override
     {
         QList<Migration> first = CoreMigrations() + DiagnoseRegisters::Migrations();
-        first.removeIf([](const Migration& step) { return step.area == QLatin1String("diagnose_registers") && step.version > 1; });
+        first.removeIf(
+            [](const Migration& step) { return step.area == QLatin1String("diagnose_registers") && step.version > 1; });
         return first;
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAdminDiaListFacade(dispatcher); }
@@ -127,10 +128,7 @@ protected:
         return Call(facade::UpdateDiaLists, FacadeDelta(*list));
     }
 
-    QStringList ItemLinks(int itemId) const
-    {
-        return Rows(Call(facade::GetDiaItemLinks, itemId), {"LinkDiaItemID", "Name"});
-    }
+    QStringList ItemLinks(int itemId) const { return Rows(Call(facade::GetDiaItemLinks, itemId), {"LinkDiaItemID", "Name"}); }
 
     int m_journalType = 0;
     int m_list = 0;
@@ -224,8 +222,8 @@ TEST_P(AdminDiaListFacadeTest, ARefusedSaveWritesNothing)
     const Case cases[] = {
         {"a register that holds folders", deleteRow(facade::GetDiaList, facade::UpdateDiaLists, m_list),
          facade::kDiaListNotEmptyCode},
-        {"a folder that holds diagnoses and a folder",
-         deleteRow(facade::GetDiaFolder, facade::UpdateDiaFolders, m_folder), facade::kDiaFolderNotEmptyCode},
+        {"a folder that holds diagnoses and a folder", deleteRow(facade::GetDiaFolder, facade::UpdateDiaFolders, m_folder),
+         facade::kDiaFolderNotEmptyCode},
         {"a folder that holds only a folder", deleteRow(facade::GetDiaFolder, facade::UpdateDiaFolders, onlyFolders),
          facade::kDiaFolderNotEmptyCode},
         {"a folder without a name", [&] { AddFolder(m_list, 0, "Z", "  "); }, facade::kDiaNameMissingCode},
@@ -237,9 +235,9 @@ TEST_P(AdminDiaListFacadeTest, ARefusedSaveWritesNothing)
         {"an unknown complement rule", changeItem("ForceLink", "Q"), facade::kDiaItemRuleInvalidCode},
     };
     const auto tree = [this, other] {
-        return Rows(Call(facade::GetDiaFolderItems, m_folder), {"Code", "Sex", "ForceLink"})
-               + Rows(Call(facade::GetDiaListFolders, m_list), {"Code"}) + Rows(Call(facade::GetDiaLists), {"Name"})
-               + Rows(Call(facade::GetDiaListFolders, other), {"Code"});
+        return Rows(Call(facade::GetDiaFolderItems, m_folder), {"Code", "Sex", "ForceLink"}) +
+               Rows(Call(facade::GetDiaListFolders, m_list), {"Code"}) + Rows(Call(facade::GetDiaLists), {"Name"}) +
+               Rows(Call(facade::GetDiaListFolders, other), {"Code"});
     };
     const QStringList before = tree();
     for (const Case& refused : cases) {
@@ -280,8 +278,7 @@ TEST_P(AdminDiaListFacadeTest, LinksAreAddedOnceRemovedAndGoWithTheirDiagnosis)
     outside->FieldByName("DiaItemID").SetAsInteger(stranger);
     outside->FieldByName("DiaFolderID").SetAsInteger(m_folder);
     outside->Post();
-    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(facade::UpdateDiaFolderLinks, FacadeDelta(*outside)); }),
-              facade::kDiaOutsideListCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(facade::UpdateDiaFolderLinks, FacadeDelta(*outside)); }), facade::kDiaOutsideListCode);
 
     FacadeDataSet item = Call(facade::GetDiaItem, r00);
     item->First();
@@ -330,11 +327,9 @@ TEST_P(AdminDiaListFacadeTest, RulesTravelByNameAndCodeAndAClearedRegisterTakesT
         freshFolders->Post();
     }
     EXPECT_EQ(Call(facade::SaveDiaListFolderLinks, m_list, FacadeDelta(*freshFolders)), 1);
-    EXPECT_EQ(Rows(Call(facade::GetDiaListLinks, m_list),
-                   {"DiaItemName", "DiaItemCode", "LinkDiaItemName", "LinkDiaItemCode"}),
+    EXPECT_EQ(Rows(Call(facade::GetDiaListLinks, m_list), {"DiaItemName", "DiaItemCode", "LinkDiaItemName", "LinkDiaItemCode"}),
               itemRules);
-    EXPECT_EQ(Rows(Call(facade::GetDiaListFolderLinks, m_list),
-                   {"DiaItemName", "DiaItemCode", "DiaFolderName", "DiaFolderCode"}),
+    EXPECT_EQ(Rows(Call(facade::GetDiaListFolderLinks, m_list), {"DiaItemName", "DiaItemCode", "DiaFolderName", "DiaFolderCode"}),
               folderRules);
     EXPECT_EQ(Call(facade::FindDiaList, QStringLiteral("PRIMARY")), m_list);
     EXPECT_EQ(Call(facade::FindDiaList, QStringLiteral("Secondary")), -1);
@@ -349,8 +344,7 @@ TEST_P(AdminDiaListFacadeTest, ReadingNeedsAnAdministratorChangingASystemAdminis
     list->Post();
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_anna, facade::UpdateDiaLists, FacadeDelta(*list)); }),
               kAdminRightsRequiredCode);
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_anna, facade::ClearDiaList, m_list); }),
-              kAdminRightsRequiredCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_anna, facade::ClearDiaList, m_list); }), kAdminRightsRequiredCode);
     EXPECT_EQ(Call(facade::GetDiaListFolders, m_list)->RecordCount(), 1);
     EXPECT_EQ(FacadeProxy::Call(m_dora, facade::GetDiaLists)->RecordCount(), 1);
     // A register is no unit's: a unit administrator changes none.
@@ -367,8 +361,8 @@ TEST_P(AdminDiaListFacadeTest, ReadingNeedsAnAdministratorChangingASystemAdminis
     FacadeProxy::Call(m_eva, facade::UpdateDiaLists, FacadeDelta(*list));
     AddFolder(m_list, 0, "R", "Symptoms");
     QStringList events;
-    for (const AdminEvent& event : AdminEventsBetween(Db(), QDateTime::currentDateTime().addDays(-1),
-                                                      QDateTime::currentDateTime().addDays(1)))
+    for (const AdminEvent& event :
+         AdminEventsBetween(Db(), QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime().addDays(1)))
         events << QStringList{event.createdByName, event.eventCode, event.eventAction, event.name1, event.name2}.join('|');
     EXPECT_EQ(events, (QStringList{"Eva|DiaL|I|Dental|", "Eva|DiaF|I|Symptoms|Primary"}));
 }
@@ -377,16 +371,19 @@ TEST_P(AdminDiaListFacadeTest, AnImportedFileReplacesTheRegisterWholeOrNamesTheR
 {
     // The whole register as text: folders by their path, diagnoses, rules with their names.
     const auto stored = [this] {
-        return test::QueryRows(Db(), QStringLiteral(
-            "SELECT 'F ' || COALESCE(p.code || '/', '') || f.code || ' ' || f.name FROM diagnose_folders f "
-            "LEFT JOIN diagnose_folders p ON p.dia_folder_id = f.parent_folder_id WHERE f.dia_list_id = :list UNION ALL "
-            "SELECT 'I ' || f.code || '/' || i.code || ' ' || i.sex || i.force_link FROM diagnose_items i "
-            "JOIN diagnose_folders f ON f.dia_folder_id = i.dia_folder_id WHERE i.dia_list_id = :list UNION ALL "
-            "SELECT 'L ' || i.code || '>' || COALESCE(t.code, 'F:' || tf.code) || ' ' || COALESCE(l.link_name, '-') "
-            "FROM diagnose_item_links l JOIN diagnose_items i ON i.dia_item_id = l.dia_item_id "
-            "LEFT JOIN diagnose_items t ON t.dia_item_id = l.link_dia_item_id "
-            "LEFT JOIN diagnose_folders tf ON tf.dia_folder_id = l.link_dia_folder_id WHERE i.dia_list_id = :list "
-            "ORDER BY 1").replace(QStringLiteral(":list"), QString::number(m_list)));
+        return test::QueryRows(
+            Db(),
+            QStringLiteral(
+                "SELECT 'F ' || COALESCE(p.code || '/', '') || f.code || ' ' || f.name FROM diagnose_folders f "
+                "LEFT JOIN diagnose_folders p ON p.dia_folder_id = f.parent_folder_id WHERE f.dia_list_id = :list UNION ALL "
+                "SELECT 'I ' || f.code || '/' || i.code || ' ' || i.sex || i.force_link FROM diagnose_items i "
+                "JOIN diagnose_folders f ON f.dia_folder_id = i.dia_folder_id WHERE i.dia_list_id = :list UNION ALL "
+                "SELECT 'L ' || i.code || '>' || COALESCE(t.code, 'F:' || tf.code) || ' ' || COALESCE(l.link_name, '-') "
+                "FROM diagnose_item_links l JOIN diagnose_items i ON i.dia_item_id = l.dia_item_id "
+                "LEFT JOIN diagnose_items t ON t.dia_item_id = l.link_dia_item_id "
+                "LEFT JOIN diagnose_folders tf ON tf.dia_folder_id = l.link_dia_folder_id WHERE i.dia_list_id = :list "
+                "ORDER BY 1")
+                .replace(QStringLiteral(":list"), QString::number(m_list)));
     };
     const QStringList before = stored();
     ASSERT_EQ(before.size(), 6) << before.join('\n').toStdString();
@@ -407,9 +404,11 @@ TEST_P(AdminDiaListFacadeTest, AnImportedFileReplacesTheRegisterWholeOrNamesTheR
     const QVariantHash laterParent = Changed(top, "ParentFolderID", 2);
     const QVariantHash unnamed = Changed(inner, "Name", " ");
     const File refused[] = {
-        {"the last diagnosis's sex", {top, inner}, {i20, badSex}, facade::kDiaItemRuleInvalidCode,
-         "Row 2 \"Hypertension\": "},
-        {"a diagnosis in no folder of the file", {top, inner}, {i20, noFolder}, kImportedRowPlaceCode,
+        {"the last diagnosis's sex", {top, inner}, {i20, badSex}, facade::kDiaItemRuleInvalidCode, "Row 2 \"Hypertension\": "},
+        {"a diagnosis in no folder of the file",
+         {top, inner},
+         {i20, noFolder},
+         kImportedRowPlaceCode,
          "Row 2 \"Hypertension\": "},
         {"a folder under a later one", {laterParent, inner}, {}, kImportedRowPlaceCode, "Row 1 \"Circulation\": "},
         {"a folder without a name", {top, unnamed}, {i20}, facade::kDiaNameMissingCode, "Row 2 \" \": "},
@@ -418,20 +417,24 @@ TEST_P(AdminDiaListFacadeTest, AnImportedFileReplacesTheRegisterWholeOrNamesTheR
                                const QList<QVariantHash>& items) {
         const auto rules = [&](const QList<QVariantHash>& rows, bool toFolders) {
             return WithRows(FacadeProxy::Call(session, toFolders ? facade::GetDiaListFolderLinks : facade::GetDiaListLinks, 0),
-                          rows);
+                            rows);
         };
-        return FacadeProxy::Call(
-            session, facade::ImportDiaList,
-            FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewDiaList), {{{"Name", "PRIMARY"}, {"Active", false}}})),
-            FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewDiaFolder), folders)),
-            FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewDiaItem), items)),
-            FacadeDelta(*rules({{{"DiaItemName", "Angina pectoris"}, {"DiaItemCode", "I20"},
-                                 {"DiaFolderName", "Circulation"}, {"DiaFolderCode", "K"}}},
-                               true)),
-            FacadeDelta(*rules({{{"DiaItemName", "Angina pectoris"}, {"DiaItemCode", "I20"},
-                                 {"LinkDiaItemName", "Hypertension"}, {"LinkDiaItemCode", "I10"},
-                                 {"LinkName", "Raised pressure"}}},
-                               false)));
+        return FacadeProxy::Call(session, facade::ImportDiaList,
+                                 FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewDiaList),
+                                                       {{{"Name", "PRIMARY"}, {"Active", false}}})),
+                                 FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewDiaFolder), folders)),
+                                 FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewDiaItem), items)),
+                                 FacadeDelta(*rules({{{"DiaItemName", "Angina pectoris"},
+                                                      {"DiaItemCode", "I20"},
+                                                      {"DiaFolderName", "Circulation"},
+                                                      {"DiaFolderCode", "K"}}},
+                                                    true)),
+                                 FacadeDelta(*rules({{{"DiaItemName", "Angina pectoris"},
+                                                      {"DiaItemCode", "I20"},
+                                                      {"LinkDiaItemName", "Hypertension"},
+                                                      {"LinkDiaItemCode", "I10"},
+                                                      {"LinkName", "Raised pressure"}}},
+                                                    false)));
     };
     for (const File& file : refused) {
         SCOPED_TRACE(file.what);
@@ -449,8 +452,8 @@ TEST_P(AdminDiaListFacadeTest, AnImportedFileReplacesTheRegisterWholeOrNamesTheR
     EXPECT_EQ(stored(), before) << "a unit administrator replaces no register";
 
     EXPECT_EQ(import(m_eva, {top, inner}, {i20, i10}), m_list) << "found by name, case ignored";
-    EXPECT_EQ(stored(), (QStringList{"F K Circulation", "F K/K2 Angina", "I K/I10 L", "I K2/I20 MN",
-                                     "L I20>F:K -", "L I20>I10 Raised pressure"}));
+    EXPECT_EQ(stored(), (QStringList{"F K Circulation", "F K/K2 Angina", "I K/I10 L", "I K2/I20 MN", "L I20>F:K -",
+                                     "L I20>I10 Raised pressure"}));
     EXPECT_EQ(Rows(Call(facade::GetDiaListLinks, m_list), {"DiaItemCode", "LinkDiaItemCode", "LinkName"}),
               QStringList{"I20|I10|Raised pressure"});
     EXPECT_EQ(Rows(Call(facade::GetDiaList, m_list), {"Name", "Active"}), QStringList{"Primary|True"})
@@ -486,13 +489,14 @@ TEST_P(AdminDiaListFacadeTest, AnImportedFileKeepsTheIdsOfTheFoldersAndDiagnoses
         {{"DiaFolderID", 2}, {"Code", "I48"}, {"Name", "Atrial fibrillation"}, {"Sex", "M"}, {"ForceLink", "A"}},
         {{"DiaFolderID", 2}, {"Name", "Palpitations"}},
         {{"DiaFolderID", 1}, {"Code", "I20"}, {"Name", "Angina pectoris"}}};
-    const FacadeDataSet rules = WithRows(Call(facade::GetDiaListLinks, 0),
-                                         {{{"DiaItemName", "Atrial fibrillation"}, {"DiaItemCode", "I48"},
-                                           {"LinkDiaItemName", "Essential hypertension"}, {"LinkDiaItemCode", "I10"}}});
+    const FacadeDataSet rules = WithRows(Call(facade::GetDiaListLinks, 0), {{{"DiaItemName", "Atrial fibrillation"},
+                                                                             {"DiaItemCode", "I48"},
+                                                                             {"LinkDiaItemName", "Essential hypertension"},
+                                                                             {"LinkDiaItemCode", "I10"}}});
     EXPECT_EQ(Call(facade::ImportDiaList, FacadeDelta(*WithRows(Call(facade::NewDiaList), {{{"Name", "Primary"}}})),
                    FacadeDelta(*WithRows(Call(facade::NewDiaFolder), folders)),
-                   FacadeDelta(*WithRows(Call(facade::NewDiaItem), items)),
-                   FacadeDelta(*Call(facade::GetDiaListFolderLinks, 0)), FacadeDelta(*rules)),
+                   FacadeDelta(*WithRows(Call(facade::NewDiaItem), items)), FacadeDelta(*Call(facade::GetDiaListFolderLinks, 0)),
+                   FacadeDelta(*rules)),
               m_list);
 
     const auto ids = [this](const char* statement) {
@@ -510,13 +514,13 @@ TEST_P(AdminDiaListFacadeTest, AnImportedFileKeepsTheIdsOfTheFoldersAndDiagnoses
                                              id(uncoded) + " Palpitations Felt by the patient"}));
     EXPECT_TRUE(stored[3].endsWith(" Angina pectoris -")) << "a new diagnosis is added";
     EXPECT_EQ(test::QueryRows(Db(), QStringLiteral("SELECT COUNT(*) FROM diagnose_items WHERE dia_item_id = %1").arg(stray)),
-              QStringList{"0"}) << "what the file does not have goes";
+              QStringList{"0"})
+        << "what the file does not have goes";
     EXPECT_EQ(Rows(Call(facade::GetDiaListLinks, m_list), {"DiaItemCode", "LinkDiaItemCode"}), QStringList{"I48|I10"})
         << "the file's rules take the place of the register's";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminDiaListFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminDiaListFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

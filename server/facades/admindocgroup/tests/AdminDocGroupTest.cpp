@@ -177,7 +177,8 @@ TEST_P(AdminDocGroupTest, ATemplateStandsInGroupsOfSeveralCasebookTypes)
 // A template of no casebook type joins groups of any type and stays of none.
 TEST_P(AdminDocGroupTest, ATemplateOfNoTypeJoinsGroupsAndKeepsNoType)
 {
-    const int lab = SqlQuery(Db(), QStringLiteral("INSERT INTO document_types (name) VALUES ('Lab answer') RETURNING doc_type_id"))
+    const int lab = SqlQuery(Db(),
+                             QStringLiteral("INSERT INTO document_types (name) VALUES ('Lab answer') RETURNING doc_type_id"))
                         .ExecScalar()
                         .toInt();
     const int school = NewGroup(m_school, "Answers");

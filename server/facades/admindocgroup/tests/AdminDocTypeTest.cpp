@@ -220,8 +220,7 @@ TEST_P(AdminDocTypeOfNoTypeTest, ATemplateNeedsNoCasebookTypeAndAFormerOneKeepsI
         << "the rebuilt table still checks its casebook type";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminDocTypeOfNoTypeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminDocTypeOfNoTypeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -48,9 +48,9 @@ protected:
     {
         QStringList listed;
         for (rows->First(); !rows->Eof(); rows->Next())
-            listed << QStringLiteral("%1|%2|%3").arg(rows->FieldByName("Name").AsString(),
-                                                     rows->FieldByName("Active").AsBoolean() ? "on" : "off",
-                                                     rows->FieldByName("Description").AsString());
+            listed << QStringLiteral("%1|%2|%3")
+                          .arg(rows->FieldByName("Name").AsString(), rows->FieldByName("Active").AsBoolean() ? "on" : "off",
+                               rows->FieldByName("Description").AsString());
         return listed;
     }
     QStringList Backgrounds() const { return Listed(FacadeProxy::Call(m_eva, facade::GetDrawImages)); }
@@ -220,8 +220,7 @@ TEST_P(AdminDrawFacadeTest, PicturesAreStoredUpToTheirLimit)
 TEST_P(AdminDrawFacadeTest, ReadingNeedsAnAdministratorAndSavingASystemAdministrator)
 {
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), facade::GetDrawImages); }), kAdminRightsRequiredCode);
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), facade::GetDrawSymbol, m_arrow); }),
-              kAdminRightsRequiredCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), facade::GetDrawSymbol, m_arrow); }), kAdminRightsRequiredCode);
     FacadeDataSet rows = FacadeProxy::Call(m_dora, facade::GetDrawSymbol, m_arrow);
     rows->First();
     rows->Delete();
@@ -284,8 +283,7 @@ TEST_P(AdminDrawFacadeTest, AdministratorsReadTheBindingsAndSystemAdministrators
               (QStringList{"Back", "Front"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminDrawFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminDrawFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

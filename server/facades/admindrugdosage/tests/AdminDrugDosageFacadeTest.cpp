@@ -149,8 +149,7 @@ TEST_P(AdminDrugDosageFacadeTest, EveryOperationNeedsAnAdministrator)
     EXPECT_EQ(test::CoreRows(Db()).Count("presc_dosage_codes"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminDrugDosageFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminDrugDosageFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

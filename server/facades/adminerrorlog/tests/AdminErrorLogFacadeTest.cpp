@@ -23,10 +23,7 @@ const QDateTime kDayEnd(QDate(2024, 5, 2), QTime(8, 45, 44));
 
 class AdminErrorLogFacadeTest : public test::EmbeddedFacadeTest {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return CoreMigrations() + IncidentMigrations() + AdminErrorLogMigrations();
-    }
+    QList<Migration> Migrations() const override { return CoreMigrations() + IncidentMigrations() + AdminErrorLogMigrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         RegisterIncidentFacade(dispatcher);
@@ -47,8 +44,8 @@ protected:
     int Report(const QDateTime& at, const QString& computer, const QString& client, const QString& version,
                const QString& report = QStringLiteral("report"))
     {
-        return FacadeProxy::Call(m_admin, IncidentFacade::AddIncident, at, computer, QStringLiteral("lan"), client,
-                                 version, QStringLiteral("embedded"), report);
+        return FacadeProxy::Call(m_admin, IncidentFacade::AddIncident, at, computer, QStringLiteral("lan"), client, version,
+                                 QStringLiteral("embedded"), report);
     }
 
     static QList<int> Ids(DataSet& rows)
@@ -61,8 +58,8 @@ protected:
 
     FacadeDataSet Find(const QString& computer, const QString& client, const QString& version, int firstRow = 0)
     {
-        return FacadeProxy::Call(m_admin, errorlog::FindIncidents, computer, QString(), client, version, QString(),
-                                 kDayStart, kDayEnd, firstRow);
+        return FacadeProxy::Call(m_admin, errorlog::FindIncidents, computer, QString(), client, version, QString(), kDayStart,
+                                 kDayEnd, firstRow);
     }
 
     FacadeSession m_admin;
@@ -144,16 +141,13 @@ TEST_P(AdminErrorLogFacadeTest, RefusesAnyoneButASystemAdministrator)
         [&] { FacadeProxy::Call(m_unitAdmin, errorlog::GetIncident, 1); },
         [&] { FacadeProxy::Call(m_unitAdmin, errorlog::GetComputerNames); },
         [&] { FacadeProxy::Call(m_unitAdmin, errorlog::GetSoftwareVersions, "Qor"); },
-        [&] {
-            FacadeProxy::Call(m_unitAdmin, errorlog::FindIncidents, "", "", "", "", "", kDayStart, kDayEnd, 0);
-        },
+        [&] { FacadeProxy::Call(m_unitAdmin, errorlog::FindIncidents, "", "", "", "", "", kDayStart, kDayEnd, 0); },
     };
     for (const auto& call : calls)
         EXPECT_EQ(test::FacadeErrorCodeOf(call), kAdminRightsRequiredCode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminErrorLogFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminErrorLogFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

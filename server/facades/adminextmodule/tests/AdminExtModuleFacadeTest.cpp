@@ -36,8 +36,8 @@ class AdminExtModuleFacadeTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + IntSrvMigrations() + WebBrowserMigrations()
-               + AdminExtModuleMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + IntSrvMigrations() + WebBrowserMigrations() +
+               AdminExtModuleMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAdminExtModuleFacade(dispatcher); }
 
@@ -178,8 +178,7 @@ TEST_P(AdminExtModuleFacadeTest, TheRegisterIsTheSystemAdministratorsAndAUnitsMo
     EXPECT_EQ(CoreRows(Db()).Count("ext_module_units"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminExtModuleFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminExtModuleFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -27,12 +27,24 @@ struct LevelOps {
     QString key;
     QString parent;
 };
-const LevelOps kWards{AdminInPatientFacade::GetNewWards, AdminInPatientFacade::GetWard, AdminInPatientFacade::GetWards,
-                      AdminInPatientFacade::SaveWards, "WardID", "UnitID"};
-const LevelOps kRooms{AdminInPatientFacade::GetNewRooms, AdminInPatientFacade::GetRoom, AdminInPatientFacade::GetRooms,
-                      AdminInPatientFacade::SaveRooms, "RoomID", "WardID"};
-const LevelOps kBeds{AdminInPatientFacade::GetNewBeds, AdminInPatientFacade::GetBed, AdminInPatientFacade::GetBeds,
-                     AdminInPatientFacade::SaveBeds, "BedID", "RoomID"};
+const LevelOps kWards{AdminInPatientFacade::GetNewWards,
+                      AdminInPatientFacade::GetWard,
+                      AdminInPatientFacade::GetWards,
+                      AdminInPatientFacade::SaveWards,
+                      "WardID",
+                      "UnitID"};
+const LevelOps kRooms{AdminInPatientFacade::GetNewRooms,
+                      AdminInPatientFacade::GetRoom,
+                      AdminInPatientFacade::GetRooms,
+                      AdminInPatientFacade::SaveRooms,
+                      "RoomID",
+                      "WardID"};
+const LevelOps kBeds{AdminInPatientFacade::GetNewBeds,
+                     AdminInPatientFacade::GetBed,
+                     AdminInPatientFacade::GetBeds,
+                     AdminInPatientFacade::SaveBeds,
+                     "BedID",
+                     "RoomID"};
 
 // The unit Norrby, where each test builds its wards, rooms and bedplaces.
 class AdminInPatientFacadeTest : public test::AdminFacadeTest {
@@ -121,7 +133,8 @@ TEST_P(AdminInPatientFacadeTest, AMemberInUseIsNotDeletedButCanBeInactivated)
         int id;
     } used[] = {{kWards, ward}, {kRooms, room}};
     for (const auto& member : used) {
-        EXPECT_EQ(FacadeErrorCodeOf([&] { Delete(member.level, member.id); }), kInPatientPlaceInUseCode) << member.level.key.toStdString();
+        EXPECT_EQ(FacadeErrorCodeOf([&] { Delete(member.level, member.id); }), kInPatientPlaceInUseCode)
+            << member.level.key.toStdString();
         Inactivate(member.level, member.id);
     }
     EXPECT_EQ(Names(kWards, m_unit, false), QStringList{"West:"});

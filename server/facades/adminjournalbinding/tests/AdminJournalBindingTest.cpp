@@ -62,8 +62,7 @@ protected:
                DataRowHeadMigrations() + ContactEngine().TableMigrations() + ContactMigrations() +
                MeasureEngine().TableMigrations() + MeasureMigrations() + AdminTermMigrations() +
                HealthIssueEngine().TableMigrations() + HealthIssueMigrations() + DiagnoseRegisters::Migrations() +
-               AdminDiaListMigrations() +
-               SymbolMigrations();
+               AdminDiaListMigrations() + SymbolMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAdminJournalBindingFacades(dispatcher); }
 
@@ -168,9 +167,9 @@ TEST_P(AdminJournalBindingTest, AContactTypeJoinsTheEndOfATypeAndItsFavouriteFla
     // The primary care type keeps its own pair of the removed contact type.
     EXPECT_EQ(Rows(FacadeProxy::Call(m_eva, contact::GetJournalTypeContactTypes, m_primary), "TermName", "Favorite"),
               (QStringList{"Visit:True", "Telephone:False"}));
-    EXPECT_EQ(Events(), (QStringList{"JCon|I|School health|Telephone|-1", "JCon|I|School health|Visit|-1",
-                                     "JCon|M|School health|Visit|1", "JCon|M|School health|Visit|0",
-                                     "JCon|D|School health|Telephone|-1"}));
+    EXPECT_EQ(Events(),
+              (QStringList{"JCon|I|School health|Telephone|-1", "JCon|I|School health|Visit|-1", "JCon|M|School health|Visit|1",
+                           "JCon|M|School health|Visit|0", "JCon|D|School health|Telephone|-1"}));
 }
 
 // An inactivated contact type is offered no more, but a type that offers it may still drop it and
@@ -266,10 +265,10 @@ TEST_P(AdminJournalBindingTest, EveryOperationNeedsAnAdministrator)
 // keeps the entry in its catalogue.
 struct TCatalogueBinding {
     const char* what;
-    const char* table;      // of the entries
+    const char* table; // of the entries
     const char* pairTable;
     const char* eventCode;
-    const char* insert;     // an entry named ?, active ?
+    const char* insert; // an entry named ?, active ?
     std::function<FacadeDataSet(const FacadeSession&, int type)> bound;
     std::function<void(const FacadeSession&, int type, int id)> add;
     std::function<void(const FacadeSession&, int type, int id)> remove;
@@ -282,7 +281,9 @@ const TCatalogueBinding kCatalogues[] = {
     {"health-issue registers", "health_issue_registers", "health_issue_register_journal_types", "JHIs",
      "INSERT INTO health_issue_registers (sort_order, name, active) VALUES (0, ?, ?) RETURNING health_issues_list_id",
      [](const FacadeSession& s, int type) { return FacadeProxy::Call(s, healthissues::GetJournalTypeHealthIssuesLists, type); },
-     [](const FacadeSession& s, int type, int id) { FacadeProxy::Call(s, healthissues::AddJournalTypeHealthIssuesList, id, type); },
+     [](const FacadeSession& s, int type, int id) {
+         FacadeProxy::Call(s, healthissues::AddJournalTypeHealthIssuesList, id, type);
+     },
      [](const FacadeSession& s, int type, int id) {
          FacadeProxy::Call(s, healthissues::RemoveJournalTypeHealthIssuesList, id, type);
      },
@@ -316,7 +317,11 @@ TEST_P(AdminJournalBindingTest, RegistersAndSymbolsAreOfferedByPairsThatLeaveThe
     for (const TCatalogueBinding& catalogue : kCatalogues) {
         SCOPED_TRACE(catalogue.what);
         const auto insert = [&](const char* name, bool active) {
-            return SqlQuery(Db(), QLatin1String(catalogue.insert)).Bind(0, QLatin1String(name)).Bind(1, active).ExecScalar().toInt();
+            return SqlQuery(Db(), QLatin1String(catalogue.insert))
+                .Bind(0, QLatin1String(name))
+                .Bind(1, active)
+                .ExecScalar()
+                .toInt();
         };
         const int zeta = insert("Zeta", true);
         const int alpha = insert("Alpha", false);
@@ -391,7 +396,8 @@ TEST_P(AdminJournalBindingTest, AUnitAdministratorChangesOnlyTheTypesHisUnitAlon
          [&](const FacadeSession& s, int type) { FacadeProxy::Call(s, measure::RemoveJournalTypeMeasureList, m_wounds, type); }},
     };
     for (const TCatalogueBinding& catalogue : kCatalogues) {
-        const int entry = SqlQuery(Db(), QLatin1String(catalogue.insert)).Bind(0, QStringLiteral("Entry")).Bind(1, true).ExecScalar().toInt();
+        const int entry =
+            SqlQuery(Db(), QLatin1String(catalogue.insert)).Bind(0, QStringLiteral("Entry")).Bind(1, true).ExecScalar().toInt();
         steps.append({std::string("add ") + catalogue.what,
                       [&catalogue, entry](const FacadeSession& s, int type) { catalogue.add(s, type, entry); }});
         steps.append({std::string("remove ") + catalogue.what,
@@ -422,8 +428,7 @@ TEST_P(AdminJournalBindingTest, AUnitAdministratorChangesOnlyTheTypesHisUnitAlon
     EXPECT_EQ(Events().size(), 2 * steps.size()) << "each accepted change is an event, a refused one none";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminJournalBindingTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminJournalBindingTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

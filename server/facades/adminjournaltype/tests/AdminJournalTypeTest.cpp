@@ -210,8 +210,7 @@ TEST_P(AdminJournalTypeTest, BadRecordsAndCallersAreRefused)
         {"no administrator: modules", saveModule(Bo(), typeId, 1), 197},
         {"no administrator: unit link", [&] { FacadeProxy::Call(Bo(), AddUnitJournalType, typeId, m_soderby); }, 197},
         {"no administrator: unlink", [&] { FacadeProxy::Call(Bo(), RemoveUnitJournalType, m_primary, m_soderby); }, 197},
-        {"no administrator: level link",
-         [&] { FacadeProxy::Call(Bo(), AddAccessLevelJournalType, 1, typeId, 3); }, 197},
+        {"no administrator: level link", [&] { FacadeProxy::Call(Bo(), AddAccessLevelJournalType, 1, typeId, 3); }, 197},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FacadeErrorCodeOf(c.call), c.code) << c.what;
@@ -237,11 +236,13 @@ TEST_P(AdminJournalTypeTest, AUnitAdministratorChangesOnlyHisOwnUnitsLinksAndTyp
         {"the same through the units",
          [&] { FacadeProxy::Call(soderbyAdmin, AdminUnitFacade::AddJournalTypeUnit, m_school, m_soderby); }},
         {"another unit to a type", [&] { FacadeProxy::Call(soderbyAdmin, AddUnitJournalType, ownType, m_norrby); }},
-        {"another unit's link removed",
-         [&] { FacadeProxy::Call(soderbyAdmin, RemoveUnitJournalType, m_primary, m_norrby); }},
+        {"another unit's link removed", [&] { FacadeProxy::Call(soderbyAdmin, RemoveUnitJournalType, m_primary, m_norrby); }},
         {"another unit's type renamed", [&] { FacadeProxy::Call(soderbyAdmin, SaveJournalType, *renamed); }},
         {"another unit's type's modules",
-         [&] { FacadeProxy::Call(soderbyAdmin, SaveJournalTypeModules, *FacadeProxy::Call(Admin(), GetJournalTypeModules, m_school)); }},
+         [&] {
+             FacadeProxy::Call(soderbyAdmin, SaveJournalTypeModules,
+                               *FacadeProxy::Call(Admin(), GetJournalTypeModules, m_school));
+         }},
         {"a shared type deleted", [&] { FacadeProxy::Call(soderbyAdmin, DeleteJournalType, m_primary); }},
     };
     for (const auto& c : refused)
@@ -325,11 +326,9 @@ TEST_P(AdminShareJournalTypeTest, ShareLinksRefuseUnknownRecordsAndNonAdministra
         std::function<void()> call;
         int code;
     } cases[] = {
-        {"unknown share", [&] { FacadeProxy::Call(Admin(), AddShareJournalType, share + 100, m_primary); },
-         kShareNotFoundCode},
+        {"unknown share", [&] { FacadeProxy::Call(Admin(), AddShareJournalType, share + 100, m_primary); }, kShareNotFoundCode},
         {"unknown type", [&] { FacadeProxy::Call(Admin(), AddShareJournalType, share, 9999); }, kJournalTypeUnknownCode},
-        {"removal from an unknown share",
-         [&] { FacadeProxy::Call(Admin(), RemoveShareJournalType, share + 100, m_primary); },
+        {"removal from an unknown share", [&] { FacadeProxy::Call(Admin(), RemoveShareJournalType, share + 100, m_primary); },
          kShareNotFoundCode},
         {"no administrator: list", [&] { FacadeProxy::Call(Bo(), GetShareJournalTypes, share); }, 197},
         {"no administrator: link", [&] { FacadeProxy::Call(Bo(), AddShareJournalType, share, m_primary); }, 197},
@@ -352,8 +351,7 @@ TEST_P(AdminShareJournalTypeTest, OnlyTheSystemAdministratorLinksTypesToAShare)
     FacadeProxy::Call(soderbyAdmin, AddUnitJournalType, ownType, m_soderby);
     FacadeProxy::Call(Admin(), AddShareJournalType, share, m_primary);
 
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(soderbyAdmin, AddShareJournalType, share, ownType); }),
-              197);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(soderbyAdmin, AddShareJournalType, share, ownType); }), 197);
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(soderbyAdmin, RemoveShareJournalType, share, m_primary); }), 197);
     EXPECT_EQ(FacadeProxy::Call(soderbyAdmin, GetShareJournalTypes, share)->RecordCount(), 1);
 
@@ -362,11 +360,9 @@ TEST_P(AdminShareJournalTypeTest, OnlyTheSystemAdministratorLinksTypesToAShare)
     EXPECT_EQ(ShareTypeNames(share), QStringList{"Physiotherapy"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminShareJournalTypeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminShareJournalTypeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminJournalTypeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminJournalTypeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -145,8 +145,7 @@ TEST_P(AdminLabFacadeTest, ReadsNeedAdministrationRightsAndWritesASystemAdminist
     const int denied = FacadeErrorCodeOf([&] { FacadeProxy::Call(m_dora, facade::DeleteLabCatalog, m_kemi); });
     EXPECT_NE(denied, 0);
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_dora, facade::SetLaboratory, m_klinlab, false); }), denied);
-    EXPECT_EQ(Column(FacadeProxy::Call(m_eva, facade::GetLabAnalyses, m_kemi), "Analysis"),
-              (QStringList{"B-Hb", "P-Glukos"}));
+    EXPECT_EQ(Column(FacadeProxy::Call(m_eva, facade::GetLabAnalyses, m_kemi), "Analysis"), (QStringList{"B-Hb", "P-Glukos"}));
 }
 
 TEST_P(AdminLabFacadeTest, TheLabModuleReadsWhatTheConsoleWrites)
@@ -192,9 +191,8 @@ TEST_P(AdminLabFacadeTest, DeletingASpecimenOrLocationLeavesTheAnalysesThatNamed
     EXPECT_EQ(Column(FacadeProxy::Call(m_eva, facade::GetLabAnalyses, m_kemi), "Specimen"), (QStringList{"", ""}))
         << "by the delete and by the update";
     EXPECT_TRUE(Column(FacadeProxy::Call(m_eva, facade::GetLabSpecimens, m_kemi), "Name").isEmpty());
-    EXPECT_TRUE(Column(FacadeProxy::Call(m_eva, facade::GetAnalysisLocations, m_kemi, QStringLiteral("P-Glukos")),
-                       "Location")
-                    .isEmpty());
+    EXPECT_TRUE(
+        Column(FacadeProxy::Call(m_eva, facade::GetAnalysisLocations, m_kemi, QStringLiteral("P-Glukos")), "Location").isEmpty());
 }
 
 TEST_P(AdminLabFacadeTest, AnAnalysisIsWrittenByNameAndItsDeleteTakesItsLinksAndMemberships)
@@ -246,18 +244,14 @@ TEST_P(AdminLabFacadeTest, RowsThatNameNothingOfTheRegisterAreRefused)
         {"member of no analysis", [&] { AddMember(group, QStringLiteral("U-Albumin"), 1); }, facade::kAnalysisUnknownCode},
         {"member of no group", [&] { AddMember(group + 1, QStringLiteral("B-Hb"), 1); }, facade::kGroupUnknownCode},
         {"type of another register", [&] { link(QStringLiteral("B-Hb"), otherType); }, facade::kLinkTargetUnknownCode},
-        {"type letter", [&] { AddInfoType(m_kemi, QStringLiteral("Längd"), QStringLiteral("X")); },
-         facade::kInfoTypeInvalidCode},
+        {"type letter", [&] { AddInfoType(m_kemi, QStringLiteral("Längd"), QStringLiteral("X")); }, facade::kInfoTypeInvalidCode},
         {"type without name", [&] { AddInfoType(m_kemi, QString(), QStringLiteral("K")); }, facade::kNameMissingCode},
-        {"analysis without name", [&] { AddAnalysis(m_kemi, QStringLiteral(" "), QString()); },
-         facade::kAnalysisNameMissingCode},
+        {"analysis without name", [&] { AddAnalysis(m_kemi, QStringLiteral(" "), QString()); }, facade::kAnalysisNameMissingCode},
         {"register without name", [&] { NewCatalog(QString()); }, facade::kCatalogNameMissingCode},
-        {"unit", [&] { FacadeProxy::Call(m_eva, facade::AddUnitLaboratory, m_unit + 100, m_klinlab); },
-         facade::kUnitUnknownCode},
+        {"unit", [&] { FacadeProxy::Call(m_eva, facade::AddUnitLaboratory, m_unit + 100, m_klinlab); }, facade::kUnitUnknownCode},
         {"laboratory", [&] { FacadeProxy::Call(m_eva, facade::AddLaboratoryCatalog, m_klinlab + 100, m_kemi); },
          facade::kLaboratoryUnknownCode},
-        {"address", [&] { FacadeProxy::Call(m_eva, facade::SetLaboratory, m_klinlab + 100, true); },
-         facade::kAddressUnknownCode},
+        {"address", [&] { FacadeProxy::Call(m_eva, facade::SetLaboratory, m_klinlab + 100, true); }, facade::kAddressUnknownCode},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FacadeErrorCodeOf(c.write), c.code) << c.what;
@@ -305,15 +299,13 @@ TEST_P(AdminLabFacadeTest, ClearingARegisterKeepsItAndItsLaboratoriesDeletingItT
     FacadeProxy::Call(m_eva, facade::DeleteLabCatalog, m_kemi);
     EXPECT_TRUE(Column(FacadeProxy::Call(m_eva, facade::GetLabCatalogs), "Name").isEmpty());
     EXPECT_TRUE(Column(FacadeProxy::Call(m_eva, facade::GetLaboratoryCatalogs, m_klinlab), "Name").isEmpty());
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_eva, facade::ClearLabCatalog, m_kemi); }),
-              facade::kCatalogUnknownCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_eva, facade::ClearLabCatalog, m_kemi); }), facade::kCatalogUnknownCode);
 }
 
 TEST_P(AdminLabFacadeTest, CategoriesAreTermsOfTheirUsageAndALinkTakesTheTermsName)
 {
-    const int term = SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES ('Kemi') RETURNING term_id"))
-                         .ExecScalar()
-                         .toInt();
+    const int term =
+        SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES ('Kemi') RETURNING term_id")).ExecScalar().toInt();
     SqlQuery(Db(), QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) "
                                   "SELECT list_id, ?, 1 FROM term_usage_lists WHERE usage_id = 18"))
         .Bind(0, term)
@@ -374,8 +366,8 @@ TEST_P(AdminLabFacadeTest, AnImportReplacesTheRegistersContentsInOneCall)
         const auto types = ImportRows(layout::InfoTypes(), {{QStringLiteral("Fastande"), QVariant(), infoType}});
         const auto analyses = ImportRows(layout::Analyses(), {{QStringLiteral("S-Krea"), QVariant(), QVariant(), QVariant(),
                                                                QVariant(), QStringLiteral("Serum"), true}});
-        const auto links = ImportRows(layout::AnalysisLinks(), {{QStringLiteral("S-Krea"), QStringLiteral("I"),
-                                                                 QStringLiteral("FASTANDE")}});
+        const auto links = ImportRows(layout::AnalysisLinks(),
+                                      {{QStringLiteral("S-Krea"), QStringLiteral("I"), QStringLiteral("FASTANDE")}});
         const auto groups = ImportRows(layout::Groups(), {{QStringLiteral("Njure")}});
         const auto members = ImportRows(layout::Members(), {{1, QStringLiteral("S-Krea")}});
         return FacadeProxy::Call(m_eva, facade::ImportLabCatalog, QStringLiteral("Kemi"), QString(), FacadeRows(*specimens),

@@ -111,14 +111,16 @@ protected:
 
 TEST_P(LabCatalogMigrationTest, LaboratoriesOfferTheirCataloguesToTheUnitsTheyServed)
 {
-    EXPECT_EQ(Rows(QStringLiteral("SELECT address_id, CASE WHEN active THEN 'on' END FROM lab_laboratories ORDER BY address_id"), 2),
+    EXPECT_EQ(Rows(QStringLiteral("SELECT address_id, CASE WHEN active THEN 'on' END FROM lab_laboratories ORDER BY address_id"),
+                   2),
               (QStringList{QStringLiteral("%1|on").arg(m_klinlab), QStringLiteral("%1|on").arg(m_mikrolab)}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT unit_id, address_id FROM lab_unit_laboratories ORDER BY address_id, unit_id"), 2),
               (QStringList{QStringLiteral("%1|%2").arg(m_norrby).arg(m_klinlab),
                            QStringLiteral("%1|%2").arg(m_soderby).arg(m_klinlab),
                            QStringLiteral("%1|%2").arg(m_soderby).arg(m_mikrolab)}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT c.cat_id, c.name, CASE WHEN c.active THEN 'on' END, l.address_id FROM lab_catalogs c "
-                                  "JOIN lab_catalog_laboratories l ON l.cat_id = c.cat_id ORDER BY c.cat_id"), 4),
+                                  "JOIN lab_catalog_laboratories l ON l.cat_id = c.cat_id ORDER BY c.cat_id"),
+                   4),
               (QStringList{QStringLiteral("%1|Kemi|on|%2").arg(m_kemi).arg(m_klinlab),
                            QStringLiteral("%1|Mikro|on|%2").arg(m_mikro).arg(m_mikrolab)}));
 }
@@ -131,23 +133,29 @@ TEST_P(LabCatalogMigrationTest, SpecimensAndLocationsBecomeTheCataloguesAndCosts
               QStringList{QStringLiteral("%1|Hembesök|HEM").arg(m_kemi)});
     EXPECT_EQ(Rows(QStringLiteral("SELECT analysis, location FROM lab_locations ORDER BY analysis"), 2),
               (QStringList{"P-CRP|Hembesök", "P-Glukos|Hembesök"}));
-    EXPECT_EQ(Rows(QStringLiteral("SELECT cat_id, analysis, sort_no, specimen, COALESCE(CAST(cost AS VARCHAR(20)), '-') FROM lab_analyses ORDER BY cat_id, sort_no"), 5),
-              (QStringList{QStringLiteral("%1|P-Glukos|1|Plasma|305000").arg(m_kemi),
-                           QStringLiteral("%1|P-CRP|2|Plasma|-").arg(m_kemi),
-                           QStringLiteral("%1|Urinodling|1||1200000").arg(m_mikro)}))
+    EXPECT_EQ(
+        Rows(
+            QStringLiteral(
+                "SELECT cat_id, analysis, sort_no, specimen, COALESCE(CAST(cost AS VARCHAR(20)), '-') FROM lab_analyses ORDER BY cat_id, sort_no"),
+            5),
+        (QStringList{QStringLiteral("%1|P-Glukos|1|Plasma|305000").arg(m_kemi), QStringLiteral("%1|P-CRP|2|Plasma|-").arg(m_kemi),
+                     QStringLiteral("%1|Urinodling|1||1200000").arg(m_mikro)}))
         << "a name kept twice keeps its first row";
 }
 
 TEST_P(LabCatalogMigrationTest, GroupsAndInformationTypesAreNumberedAcrossCataloguesAndNewOnesFollow)
 {
     EXPECT_EQ(Rows(QStringLiteral("SELECT g.name, m.analysis FROM lab_groups g JOIN lab_group_members m "
-                                  "ON m.group_id = g.group_id ORDER BY g.group_id"), 2),
+                                  "ON m.group_id = g.group_id ORDER BY g.group_id"),
+                   2),
               (QStringList{QStringLiteral("Grupp %1|A%1").arg(m_kemi), QStringLiteral("Grupp %1|A%1").arg(m_mikro)}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(DISTINCT group_id), COUNT(DISTINCT info_type_id) FROM lab_groups "
-                                  "CROSS JOIN lab_addinfo_types"), 2),
+                                  "CROSS JOIN lab_addinfo_types"),
+                   2),
               QStringList{"2|4"});
     EXPECT_EQ(Rows(QStringLiteral("SELECT t.name FROM lab_addinfo_analyses a JOIN lab_addinfo_types t "
-                                  "ON t.info_type_id = a.info_type_id AND t.cat_id = a.cat_id ORDER BY t.name"), 1),
+                                  "ON t.info_type_id = a.info_type_id AND t.cat_id = a.cat_id ORDER BY t.name"),
+                   1),
               (QStringList{QStringLiteral("Vikt %1").arg(m_kemi), QStringLiteral("Vikt %1").arg(m_mikro)}));
 
     FacadeDataSet group = FacadeProxy::Call(m_eva, facade::NewLabGroup);
@@ -163,8 +171,7 @@ TEST_P(LabCatalogMigrationTest, GroupsAndInformationTypesAreNumberedAcrossCatalo
     EXPECT_GT(FacadeProxy::Call(m_eva, facade::UpdateLabCatalogs, FacadeDelta(*catalog)), m_mikro);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, LabCatalogMigrationTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, LabCatalogMigrationTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -40,19 +40,22 @@ protected:
     {
         SqlQuery(Db(), "INSERT INTO admin_events (created, created_by, event_code, event_action, name1, name2, extra1) "
                        "VALUES (:at, :by, :code, 'M', 'one', 'two', :extra)")
-            .Bind("at", WallClockMs(at)).Bind("by", m_adminId).Bind("code", code).Bind("extra", extra1).Exec();
+            .Bind("at", WallClockMs(at))
+            .Bind("by", m_adminId)
+            .Bind("code", code)
+            .Bind("extra", extra1)
+            .Exec();
     }
 
     // "code|creator|extra" of each event served, extra "-" when null.
     QStringList Find(int firstRow = 0)
     {
-        const FacadeDataSet rows = FacadeProxy::Call(m_admin, AdminEventFacade::FindEvents,
-                                                     QDateTime(kDay, QTime(9, 23, 28)), QDateTime(kDay, QTime(9, 23, 28)),
-                                                     firstRow);
+        const FacadeDataSet rows = FacadeProxy::Call(m_admin, AdminEventFacade::FindEvents, QDateTime(kDay, QTime(9, 23, 28)),
+                                                     QDateTime(kDay, QTime(9, 23, 28)), firstRow);
         QStringList texts;
         for (rows->First(); !rows->Eof(); rows->Next())
-            texts << rows->FieldByName("EventCode").AsString() + '|' + rows->FieldByName("CreatedByName").AsString() +
-                         '|' + (rows->FieldByName("Extra1").IsNull() ? "-" : rows->FieldByName("Extra1").AsString());
+            texts << rows->FieldByName("EventCode").AsString() + '|' + rows->FieldByName("CreatedByName").AsString() + '|' +
+                         (rows->FieldByName("Extra1").IsNull() ? "-" : rows->FieldByName("Extra1").AsString());
         return texts;
     }
 
@@ -82,8 +85,7 @@ TEST_P(AdminEventFacadeTest, PagesThroughTheEventsAndRefusesAnyoneButASystemAdmi
               kAdminRightsRequiredCode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminEventFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminEventFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

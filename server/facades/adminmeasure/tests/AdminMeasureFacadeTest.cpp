@@ -184,18 +184,15 @@ TEST_P(AdminMeasureFacadeTest, AnEntryTakesItsPlaceOnceUnderAFolderOfItsOwnRegis
 
 TEST_P(AdminMeasureFacadeTest, AFolderOrRegisterThatHoldsEntriesOrIsOfferedStays)
 {
-    EXPECT_EQ(FacadeErrorCodeOf([&] {
-                  DeleteRow(FacadeProxy::Call(m_eva, facade::GetMeasureItem, m_folder), facade::UpdateMeasureItems);
-              }),
+    EXPECT_EQ(FacadeErrorCodeOf(
+                  [&] { DeleteRow(FacadeProxy::Call(m_eva, facade::GetMeasureItem, m_folder), facade::UpdateMeasureItems); }),
               facade::kItemHasSubItemsCode);
-    EXPECT_EQ(FacadeErrorCodeOf([&] {
-                  DeleteRow(FacadeProxy::Call(m_eva, facade::GetMeasureList, m_wounds), facade::UpdateMeasureLists);
-              }),
+    EXPECT_EQ(FacadeErrorCodeOf(
+                  [&] { DeleteRow(FacadeProxy::Call(m_eva, facade::GetMeasureList, m_wounds), facade::UpdateMeasureLists); }),
               facade::kListNotEmptyCode);
     FacadeProxy::Call(m_eva, facade::AddJournalTypeMeasureList, m_old, m_journalType);
-    EXPECT_EQ(FacadeErrorCodeOf([&] {
-                  DeleteRow(FacadeProxy::Call(m_eva, facade::GetMeasureList, m_old), facade::UpdateMeasureLists);
-              }),
+    EXPECT_EQ(FacadeErrorCodeOf(
+                  [&] { DeleteRow(FacadeProxy::Call(m_eva, facade::GetMeasureList, m_old), facade::UpdateMeasureLists); }),
               facade::kListInUseCode);
     EXPECT_EQ(test::CoreRows(Db()).Count("measure_lists"), 2);
 
@@ -241,19 +238,20 @@ TEST_P(AdminMeasureFacadeTest, EveryOperationNeedsAnAdministrator)
 TEST_P(AdminMeasureFacadeTest, AnImportedRegisterIsReplacedWholeOrNotAtAll)
 {
     const auto stored = [this] {
-        return test::QueryRows(Db(), QStringLiteral(
-            "SELECT COALESCE(p.name, '-') || '/' || i.name || '|' || CASE WHEN i.folder THEN 'F' ELSE i.code END "
-            "FROM measure_items i LEFT JOIN measure_items p ON p.measure_item_id = i.parent_item_id "
-            "WHERE i.measure_list_id = %1 ORDER BY 1").arg(m_wounds));
+        return test::QueryRows(
+            Db(),
+            QStringLiteral("SELECT COALESCE(p.name, '-') || '/' || i.name || '|' || CASE WHEN i.folder THEN 'F' ELSE i.code END "
+                           "FROM measure_items i LEFT JOIN measure_items p ON p.measure_item_id = i.parent_item_id "
+                           "WHERE i.measure_list_id = %1 ORDER BY 1")
+                .arg(m_wounds));
     };
     const QStringList before = stored();
     ASSERT_EQ(before.size(), 3);
     const auto import = [](const FacadeSession& session, const QList<QVariantHash>& items) {
-        return FacadeProxy::Call(
-            session, facade::ImportMeasureList,
-            FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewMeasureList),
-                                  {{{"Name", "wound REGISTER"}, {"Active", true}}})),
-            FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewMeasureItem), items)));
+        return FacadeProxy::Call(session, facade::ImportMeasureList,
+                                 FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewMeasureList),
+                                                       {{{"Name", "wound REGISTER"}, {"Active", true}}})),
+                                 FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewMeasureItem), items)));
     };
     const QVariantHash skin = {{"MeasureItemID", 1}, {"Folder", true}, {"Name", "Skin"}};
     const QVariantHash cuts = {{"MeasureItemID", 2}, {"ParentMeasureItemID", 1}, {"Folder", true}, {"Name", "Cuts"}};
@@ -267,8 +265,7 @@ TEST_P(AdminMeasureFacadeTest, AnImportedRegisterIsReplacedWholeOrNotAtAll)
 
     EXPECT_EQ(import(m_eva, {skin, cuts, stitch}), m_wounds);
     EXPECT_EQ(stored(), (QStringList{"-/Skin|F", "Cuts/Stitch|QB002", "Skin/Cuts|F"}));
-    EXPECT_EQ(Rows(FacadeProxy::Call(m_eva, facade::GetMeasureLists), {"Name"}),
-              (QStringList{"Old register", "Wound register"}));
+    EXPECT_EQ(Rows(FacadeProxy::Call(m_eva, facade::GetMeasureLists), {"Name"}), (QStringList{"Old register", "Wound register"}));
 }
 
 // The file just exported, imported again with a renamed procedure: the entries keep their ids,
@@ -286,15 +283,15 @@ TEST_P(AdminMeasureFacadeTest, AnImportedRegisterKeepsTheIdsOfTheEntriesItHas)
               m_wounds);
     const QStringList stored = test::QueryRows(
         Db(), QStringLiteral("SELECT measure_item_id || ' ' || name FROM measure_items WHERE measure_list_id = %1 "
-                             "ORDER BY measure_item_id").arg(m_wounds));
+                             "ORDER BY measure_item_id")
+                  .arg(m_wounds));
     ASSERT_EQ(stored.size(), 3) << stored.join('\n').toStdString();
-    EXPECT_EQ(stored.mid(0, 2), (QStringList{QStringLiteral("%1 Wounds").arg(m_folder),
-                                             QStringLiteral("%1 Suture of a wound").arg(m_suture)}));
+    EXPECT_EQ(stored.mid(0, 2),
+              (QStringList{QStringLiteral("%1 Wounds").arg(m_folder), QStringLiteral("%1 Suture of a wound").arg(m_suture)}));
     EXPECT_TRUE(stored[2].endsWith(" Dressing")) << "the new entry is added, the empty folder Burns is gone";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminMeasureFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminMeasureFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

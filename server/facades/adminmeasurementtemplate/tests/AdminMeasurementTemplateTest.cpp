@@ -167,8 +167,8 @@ TEST_P(AdminMeasurementTemplateTest, AChangedTemplateReportsItsIdAndADeletedOneL
     for (const AdminEvent& event :
          AdminEventsBetween(Db(), QDateTime::fromMSecsSinceEpoch(0), QDateTime::currentDateTimeUtc().addDays(1)))
         events << QStringList{event.eventCode, event.eventAction, event.name1, event.name2}.join(QLatin1Char('|'));
-    EXPECT_EQ(events, (QStringList{"MTpl|I|Vitals|Primary care", "MTpl|M|Vital signs|Primary care",
-                                   "MTpl|D|Vital signs|Primary care"}));
+    EXPECT_EQ(events,
+              (QStringList{"MTpl|I|Vitals|Primary care", "MTpl|M|Vital signs|Primary care", "MTpl|D|Vital signs|Primary care"}));
 }
 
 TEST_P(AdminMeasurementTemplateTest, UnsoundTermsAndUnknownOwnersAreRefused)
@@ -180,7 +180,11 @@ TEST_P(AdminMeasurementTemplateTest, UnsoundTermsAndUnknownOwnersAreRefused)
         int code;
     } cases[] = {
         {"a term that is no measurement", [&] { SetTerms(vitals, {m_letter}); }, facade::kTermUnknownCode},
-        {"a term twice", [&] { SetTerms(vitals, {m_terms["Pulse"], m_terms["Pulse"]}); }, facade::kTermRepeatedCode},
+        {"a term twice",
+         [&] {
+             SetTerms(vitals, {m_terms["Pulse"], m_terms["Pulse"]});
+         },
+         facade::kTermRepeatedCode},
         {"an unknown template", [&] { SetTerms(vitals + 100, {m_terms["Pulse"]}); }, facade::kTemplateUnknownCode},
         {"an unknown casebook type", [&] { SaveTemplate(m_school + 100, "Stray"); }, 1035},
     };

@@ -33,7 +33,8 @@ struct TEditionCase {
 };
 
 const TEditionCase kEditions[] = {
-    {"Swedish", facade::kSVOps,
+    {"Swedish",
+     facade::kSVOps,
      {fields::kWorkPlaceCodeSys, fields::kPrescriberCodeCodeSys, fields::kPlusGiroCodeSys, fields::kBankGiroCodeSys}},
     {"Danish", facade::kDKOps, {fields::kWorkplaceCodeSys, fields::kAuthorizationIDSys}},
 };
@@ -44,8 +45,8 @@ class AdminPrescFacadeTest : public test::AdminFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations()
-             + ReportMigrations() + AddressMigrations() + AdminPrescMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations() +
+               ReportMigrations() + AddressMigrations() + AdminPrescMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAdminPrescFacades(dispatcher); }
     void SetUp() override
@@ -86,8 +87,7 @@ protected:
             settings->Edit();
         settings->FieldByName(field).SetValue(value);
         settings->Post();
-        return FacadeErrorCodeOf(
-            [&] { FacadeProxy::Call(Admin(), edition.ops.updateSettings, FacadeDelta(*settings)); });
+        return FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), edition.ops.updateSettings, FacadeDelta(*settings)); });
     }
 
     QString m_unitAdmin;
@@ -186,12 +186,13 @@ TEST_P(AdminPrescFacadeTest, AdministratorsReadAndSystemAdministratorsChange)
             EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(plain, read); }), kAdminRightsRequiredCode);
         }
         for (const FacadeSession& session : {unitAdmin, plain})
-            EXPECT_EQ(FacadeErrorCodeOf(
-                          [&] { FacadeProxy::Call(session, edition.ops.updateSettings, FacadeDelta(*settings)); }),
+            EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(session, edition.ops.updateSettings, FacadeDelta(*settings)); }),
                       kAdminRightsRequiredCode);
         EXPECT_TRUE(Settings(edition)->IsEmpty());
     }
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call({kEmbeddedServerName, m_plain}, facade::GetPharmacy, 1); }),
+    EXPECT_EQ(FacadeErrorCodeOf([&] {
+                  FacadeProxy::Call({kEmbeddedServerName, m_plain}, facade::GetPharmacy, 1);
+              }),
               kAdminRightsRequiredCode);
 }
 

@@ -46,8 +46,8 @@ class AdminReportPluginFacadeTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + ReportMigrations() + ReportPluginMigrations()
-               + AdminReportPluginMigrations() + AdminAccessLevelMigrations() + AdminReportPluginAccessMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + ReportMigrations() + ReportPluginMigrations() +
+               AdminReportPluginMigrations() + AdminAccessLevelMigrations() + AdminReportPluginAccessMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAdminReportPluginFacade(dispatcher); }
 
@@ -184,8 +184,7 @@ TEST_P(AdminReportPluginFacadeTest, ANewReportAnUnnamedOneAndAnIdThatIsNoGuidAre
               kFacadeProtocolViolation);
     EXPECT_EQ(Count("report_plugins"), 2);
 
-    for (const QString& id : {QStringLiteral("6A1E1B6C-0D7B-4C43-9E31-0B5D1C1F0A02"), QStringLiteral("' OR 1=1 --"),
-                              QString()})
+    for (const QString& id : {QStringLiteral("6A1E1B6C-0D7B-4C43-9E31-0B5D1C1F0A02"), QStringLiteral("' OR 1=1 --"), QString()})
         EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), facade::GetPluginReport, id); }),
                   facade::kNotAPluginReportIdCode)
             << id.toStdString();
@@ -198,9 +197,9 @@ TEST_P(AdminReportPluginFacadeTest, ReadingNeedsAnAdministratorAndSavingTheSyste
         report->Delete();
         FacadeProxy::Call(session, facade::SavePluginReports, FacadeDelta(*report));
     };
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Session(m_anna), facade::GetPluginReports); }),
-              kAdminRightsRequiredCode);
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Session(m_anna), facade::GetPluginReport, QString::fromLatin1(kVisitsId)); }),
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Session(m_anna), facade::GetPluginReports); }), kAdminRightsRequiredCode);
+    EXPECT_EQ(FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Session(m_anna), facade::GetPluginReport, QString::fromLatin1(kVisitsId)); }),
               kAdminRightsRequiredCode);
     EXPECT_EQ(FacadeProxy::Call(Session(m_dora), facade::GetPluginReports)->RecordCount(), 2);
     EXPECT_EQ(FacadeErrorCodeOf([&] { deleteVisits(Session(m_dora)); }), kAdminRightsRequiredCode);
@@ -218,9 +217,9 @@ struct ImportedReport {
 ImportedReport Imported(const QString& id, const QString& name, const QString& queries, const QList<QByteArray>& layouts)
 {
     ImportedReport imported{std::make_unique<DataSet>(), std::make_unique<DataSet>()};
-    for (const FieldDef& def : {TextField("PluginReportID", 38), TextField("Name", 200), MemoField("Description"),
-                                MemoField("Settings"), IntegerField("RunParam"), BlobField("DLL"), BlobField("Signature"),
-                                MemoField("ExecSQL")})
+    for (const FieldDef& def :
+         {TextField("PluginReportID", 38), TextField("Name", 200), MemoField("Description"), MemoField("Settings"),
+          IntegerField("RunParam"), BlobField("DLL"), BlobField("Signature"), MemoField("ExecSQL")})
         imported.report->AddFieldDef(def);
     imported.report->Append();
     imported.report->FieldByName("PluginReportID").SetAsString(id);
@@ -253,7 +252,8 @@ TEST_P(AdminReportPluginFacadeTest, AnImportedReportComesBackWithItsLibraryQueri
     import("Heights", "Born=PatientsByBirthYear\nAll = PatientsByBirthYear\n", {"Default:1", "Wide:1"});
     import("Heights 2", "\nBorn=PatientsByBirthYear\n", {"Default:2"});
 
-    EXPECT_EQ(Column(FacadeProxy::Call(Admin(), facade::GetPluginReports), "Name"), (QStringList{"Growth", "Heights 2", "Visits"}));
+    EXPECT_EQ(Column(FacadeProxy::Call(Admin(), facade::GetPluginReports), "Name"),
+              (QStringList{"Growth", "Heights 2", "Visits"}));
     const FacadeDataSet library = FacadeProxy::Call(Session(m_dora), facade::GetPluginReportLibrary, id);
     ASSERT_EQ(library->RecordCount(), 1);
     EXPECT_EQ(library->FieldByName("PluginReportID").AsString(), id);
@@ -265,9 +265,8 @@ TEST_P(AdminReportPluginFacadeTest, AnImportedReportComesBackWithItsLibraryQueri
     EXPECT_EQ(Column(layouts, "TemplateName"), QStringList{"Default"}) << "the earlier layouts replaced";
     EXPECT_EQ(layouts->FieldByName("Template").AsBytes(), "Default:2");
     EXPECT_EQ(Column(FacadeProxy::Call(Admin(), facade::GetPluginReport, id), "Description"), QStringList{"Imported"});
-    EXPECT_TRUE(FacadeProxy::Call(Admin(), facade::GetPluginReportLibrary, QString::fromLatin1(kVisitsId))
-                    ->FieldByName("DLL")
-                    .IsNull());
+    EXPECT_TRUE(
+        FacadeProxy::Call(Admin(), facade::GetPluginReportLibrary, QString::fromLatin1(kVisitsId))->FieldByName("DLL").IsNull());
 }
 
 // A file that leaves out the library, the queries, the description and the settings of a stored
@@ -354,9 +353,11 @@ TEST_P(AdminReportPluginFacadeTest, AnImportThatIsNotWholeOrNotTheSystemAdminist
     }
     EXPECT_EQ(Count("report_plugins"), 2);
     EXPECT_EQ(Count("report_templates"), 0);
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Session(m_anna), facade::GetPluginReportLibrary, QString::fromLatin1(kGrowthId)); }),
+    EXPECT_EQ(FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Session(m_anna), facade::GetPluginReportLibrary, QString::fromLatin1(kGrowthId)); }),
               kAdminRightsRequiredCode);
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Session(m_anna), facade::GetPluginReportTemplates, QString::fromLatin1(kGrowthId)); }),
+    EXPECT_EQ(FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Session(m_anna), facade::GetPluginReportTemplates, QString::fromLatin1(kGrowthId)); }),
               kAdminRightsRequiredCode);
 }
 
@@ -385,17 +386,15 @@ TEST_P(AdminReportPluginFacadeTest, DescriptionsAndSettingsAreStoredUpToTheirLim
             .ExecScalar()
             .toString();
     };
-    test::ExpectStoredUpToLimit(
-        kReportDefinitionLimit,
-        {{"SavePluginReports, Description", [&](qsizetype size) { edited("Description", size); }},
-         {"SavePluginReports, Settings", [&](qsizetype size) { edited("Settings", size); }},
-         {"ImportPluginReport, Description", [&](qsizetype size) { imported("Description", size); }},
-         {"ImportPluginReport, Settings", [&](qsizetype size) { imported("Settings", size); }}},
-        stored);
+    test::ExpectStoredUpToLimit(kReportDefinitionLimit,
+                                {{"SavePluginReports, Description", [&](qsizetype size) { edited("Description", size); }},
+                                 {"SavePluginReports, Settings", [&](qsizetype size) { edited("Settings", size); }},
+                                 {"ImportPluginReport, Description", [&](qsizetype size) { imported("Description", size); }},
+                                 {"ImportPluginReport, Settings", [&](qsizetype size) { imported("Settings", size); }}},
+                                stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminReportPluginFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminReportPluginFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

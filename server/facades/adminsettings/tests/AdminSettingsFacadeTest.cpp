@@ -42,7 +42,10 @@ const SettingFacade kSettingFacades[] = {
 // Norrby with the plain user anna, its administrator dora and the system administrator eva.
 class AdminSettingsFacadeTest : public test::EmbeddedFacadeTest {
 protected:
-    QList<Migration> Migrations() const override { return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations(); }
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations();
+    }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAdminSettingsFacades(dispatcher); }
 
     void SetUp() override
@@ -60,8 +63,7 @@ protected:
     FacadeSession Admin() const { return {kEmbeddedServerName, m_eva}; }
 
     // The record of the setting as the console edits it: the one read, or a new one appended.
-    static void Save(const FacadeSession& session, const SettingFacade& facade, const QString& name,
-                     const QByteArray& setting)
+    static void Save(const FacadeSession& session, const SettingFacade& facade, const QString& name, const QByteArray& setting)
     {
         FacadeDataSet records = FacadeProxy::Call(session, facade.get, facade.ownName);
         if (records->IsEmpty()) {
@@ -113,8 +115,7 @@ TEST_P(AdminSettingsFacadeTest, SettingsAreStoredUpToTheFileLimit)
 TEST_P(AdminSettingsFacadeTest, AFacadeRefusesTheOtherSettingsName)
 {
     for (const SettingFacade& facade : kSettingFacades) {
-        EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), facade.get, facade.otherName); }),
-                  kSettingNotOfFacadeCode);
+        EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), facade.get, facade.otherName); }), kSettingNotOfFacadeCode);
         EXPECT_EQ(FacadeErrorCodeOf([&] { Save(Admin(), facade, facade.otherName, "bytes"); }), kSettingNotOfFacadeCode);
     }
     EXPECT_EQ(CoreRows(Db()).Count("system_settings"), 0);
@@ -137,7 +138,9 @@ TEST_P(AdminSettingsFacadeTest, EveryOperationNeedsASystemAdministrator)
     for (const QString& ticket : {m_anna, m_dora}) {
         for (const auto& call : calls)
             EXPECT_EQ(FacadeErrorCodeOf([&] { call({kEmbeddedServerName, ticket}); }), kAdminRightsRequiredCode);
-        EXPECT_EQ(FacadeErrorCodeOf([&] { Save({kEmbeddedServerName, ticket}, kSettingFacades[0], "Document", "x"); }),
+        EXPECT_EQ(FacadeErrorCodeOf([&] {
+                      Save({kEmbeddedServerName, ticket}, kSettingFacades[0], "Document", "x");
+                  }),
                   kAdminRightsRequiredCode);
     }
     for (const auto& call : calls)
@@ -182,12 +185,13 @@ TEST_P(AdminSettingsFacadeTest, TheModuleListIsTheSettingsModuleIdsForAnyAdminis
         EXPECT_EQ(FacadeProxy::Call(Admin(), AdminModulesFacade::GetModuleList), c.list) << c.setting.toStdString();
         EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_dora}, AdminModulesFacade::GetModuleList), c.list);
     }
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call({kEmbeddedServerName, m_anna}, AdminModulesFacade::GetModuleList); }),
+    EXPECT_EQ(FacadeErrorCodeOf([&] {
+                  FacadeProxy::Call({kEmbeddedServerName, m_anna}, AdminModulesFacade::GetModuleList);
+              }),
               kAdminRightsRequiredCode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminSettingsFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminSettingsFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

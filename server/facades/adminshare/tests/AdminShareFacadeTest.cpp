@@ -49,11 +49,11 @@ protected:
         query.Exec();
         QStringList events;
         while (query.Next())
-            events << QStringLiteral("%1 %2 %3 %4").arg(query.Value(0).toString(), query.Value(1).toString(),
-                                                       query.Value(2).toString(), query.Value(3).toString());
+            events << QStringLiteral("%1 %2 %3 %4")
+                          .arg(query.Value(0).toString(), query.Value(1).toString(), query.Value(2).toString(),
+                               query.Value(3).toString());
         return events;
     }
-
 };
 
 TEST_P(AdminShareFacadeTest, ANewShareIsListedAndAChangeIsStoredWithItsEvents)
@@ -73,7 +73,8 @@ TEST_P(AdminShareFacadeTest, ANewShareIsListedAndAChangeIsStoredWithItsEvents)
     FacadeDataSet shares = FacadeProxy::Call(Admin(), AdminShareFacade::GetShares);
     QStringList listed;
     for (shares->First(); !shares->Eof(); shares->Next())
-        listed << QStringLiteral("%1 %2 %3").arg(shares->FieldByName("ShareID").AsInteger())
+        listed << QStringLiteral("%1 %2 %3")
+                      .arg(shares->FieldByName("ShareID").AsInteger())
                       .arg(shares->FieldByName("ShareName").AsString())
                       .arg(shares->FieldByName("ModuleID").AsInteger());
     EXPECT_EQ(listed, QStringList({QStringLiteral("%1 Imaging 4").arg(xray), QStringLiteral("%1 Lab 7").arg(lab)}));
@@ -89,11 +90,8 @@ TEST_P(AdminShareFacadeTest, ASaveRefusesAMissingNameAndAModuleOutsideTheModules
         int code;
     };
     const Case cases[] = {
-        {"", 3, kShareNameInvalidCode},
-        {"   ", 3, kShareNameInvalidCode},
-        {"Lab", QVariant(), kShareModuleInvalidCode},
-        {"Lab", 0, kShareModuleInvalidCode},
-        {"Lab", 32, kShareModuleInvalidCode},
+        {"", 3, kShareNameInvalidCode},      {"   ", 3, kShareNameInvalidCode},    {"Lab", QVariant(), kShareModuleInvalidCode},
+        {"Lab", 0, kShareModuleInvalidCode}, {"Lab", 32, kShareModuleInvalidCode},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FacadeErrorCodeOf([&] { AddShare(c.name, c.moduleId); }), c.code) << c.name.toStdString();

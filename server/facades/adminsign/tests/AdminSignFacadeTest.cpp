@@ -40,11 +40,11 @@ protected:
     }
 
     // Saves the pair as the dialog does: its row edited when the server has one, else inserted.
-    void Save(int userId, int signForId, const QVariant& from, const QVariant& to, const QString& type,
-              int readUserId = -1, int readSignForId = -1)
+    void Save(int userId, int signForId, const QVariant& from, const QVariant& to, const QString& type, int readUserId = -1,
+              int readSignForId = -1)
     {
-        FacadeDataSet setting = FacadeProxy::Call(Admin(), AdminSignFacade::GetSignSetting,
-                                                  readUserId < 0 ? userId : readUserId, readSignForId < 0 ? signForId : readSignForId);
+        FacadeDataSet setting = FacadeProxy::Call(Admin(), AdminSignFacade::GetSignSetting, readUserId < 0 ? userId : readUserId,
+                                                  readSignForId < 0 ? signForId : readSignForId);
         if (setting->IsEmpty())
             setting->Insert();
         else
@@ -68,9 +68,9 @@ protected:
                 const Field& value = rows->FieldByName(field);
                 return value.IsNull() ? QStringLiteral("-") : value.AsDateTime().toString(Qt::ISODate);
             };
-            listed << QStringLiteral("%1 %2 %3 %4").arg(rows->FieldByName("Name").AsString(),
-                                                        rows->FieldByName("DelegateType").AsString(), date("FromDate"),
-                                                        date("ToDate"));
+            listed << QStringLiteral("%1 %2 %3 %4")
+                          .arg(rows->FieldByName("Name").AsString(), rows->FieldByName("DelegateType").AsString(),
+                               date("FromDate"), date("ToDate"));
         }
         return listed;
     }
@@ -138,7 +138,8 @@ TEST_P(AdminSignFacadeTest, ASaveRefusesAnUnknownTypeOrUser)
         {0, 1000, "D", kSignUserNotFoundCode},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FacadeErrorCodeOf([&] { Save(m_alm + c.userOffset, m_berg + c.signForOffset, QVariant(), QVariant(), c.type); }),
+        EXPECT_EQ(FacadeErrorCodeOf(
+                      [&] { Save(m_alm + c.userOffset, m_berg + c.signForOffset, QVariant(), QVariant(), c.type); }),
                   c.code)
             << c.type.toStdString();
     EXPECT_TRUE(FacadeProxy::Call(Admin(), AdminSignFacade::GetSignUsers)->IsEmpty());

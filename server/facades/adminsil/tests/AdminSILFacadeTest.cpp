@@ -79,8 +79,8 @@ TEST_P(AdminSILFacadeTest, EachTypeKeepsItsOwnListWhichASystemAdministratorChang
     EXPECT_EQ(Save(m_admin, facade::kSILType, "https://sil2.example.org/\r\nhttps://sil1.example.org/"), -1);
     EXPECT_EQ(Stored(facade::kSILType), "https://sil2.example.org/\r\nhttps://sil1.example.org/");
     EXPECT_EQ(Stored(facade::kVEXType), "https://vex.example.org/");
-    const FacadeDataSet atcRefresh =
-        FacadeProxy::Call({kEmbeddedServerName, m_admin}, AdminATCCodeFacade::GetSILSettings, facade::kSILType);
+    const FacadeDataSet atcRefresh = FacadeProxy::Call({kEmbeddedServerName, m_admin}, AdminATCCodeFacade::GetSILSettings,
+                                                       facade::kSILType);
     EXPECT_EQ(atcRefresh->FieldByName("URLList").AsString(), "https://sil2.example.org/\r\nhttps://sil1.example.org/")
         << "the ATC code register reads the same list";
     EXPECT_THROW(FacadeProxy::Call({kEmbeddedServerName, m_anna}, AdminATCCodeFacade::GetSILSettings, facade::kSILType),

@@ -168,8 +168,7 @@ TEST_P(AdminStatusCheckTest, ACasebookTypeIsGivenActiveTemplatesOnce)
               (QStringList{"Heart", "Lung"}));
     FacadeProxy::Call(m_eva, facade::RemoveJournalTypeTemplate, m_primary, m_heart);
     FacadeProxy::Call(m_eva, facade::RemoveJournalTypeTemplate, m_primary, m_heart);
-    EXPECT_EQ(Column(FacadeProxy::Call(m_eva, facade::GetJournalTypeTemplates, m_primary), "TermName"),
-              QStringList{"Lung"});
+    EXPECT_EQ(Column(FacadeProxy::Call(m_eva, facade::GetJournalTypeTemplates, m_primary), "TermName"), QStringList{"Lung"});
     EXPECT_EQ(Column(FacadeProxy::Call(m_eva, facade::GetStatusCheckTemplates), "TermName"), (QStringList{"Heart", "Lung"}));
 
     QStringList events;
@@ -190,14 +189,13 @@ TEST_P(AdminStatusCheckTest, TermsOfOtherUsagesInactiveItemsAndRepeatsAreRefused
     } cases[] = {
         {"a plain term as item", [&] { FacadeProxy::Call(m_eva, facade::AddTemplateItem, m_lung, m_letter); },
          facade::kItemUnknownCode},
-        {"an inactive item", [&] { FacadeProxy::Call(m_eva, facade::AddTemplateItem, m_lung, m_old); },
-         facade::kItemUnknownCode},
+        {"an inactive item", [&] { FacadeProxy::Call(m_eva, facade::AddTemplateItem, m_lung, m_old); }, facade::kItemUnknownCode},
         {"an item twice", [&] { FacadeProxy::Call(m_eva, facade::AddTemplateItem, m_lung, m_wheezing); },
          facade::kAlreadyThereCode},
         {"an item as template", [&] { FacadeProxy::Call(m_eva, facade::AddTemplateItem, m_rate, m_wheezing); },
          facade::kTemplateUnknownCode},
-        {"an inactive template for a type",
-         [&] { FacadeProxy::Call(m_eva, facade::AddJournalTypeTemplate, m_primary, m_heart); }, facade::kTemplateUnknownCode},
+        {"an inactive template for a type", [&] { FacadeProxy::Call(m_eva, facade::AddJournalTypeTemplate, m_primary, m_heart); },
+         facade::kTemplateUnknownCode},
         {"a template twice",
          [&] {
              FacadeProxy::Call(m_eva, facade::AddJournalTypeTemplate, m_primary, m_lung);
@@ -239,7 +237,8 @@ TEST_P(AdminStatusCheckTest, EveryOperationNeedsAnAdministrator)
     for (const auto& call : calls)
         EXPECT_EQ(FacadeErrorCodeOf(call), kAdminRightsRequiredCode);
     EXPECT_EQ(LungItems(), QStringList{"Wheezing"});
-    EXPECT_TRUE(FacadeProxy::Call(m_eva, facade::GetTemplateItemSetting, m_lung, m_wheezing)->FieldByName("DefaultValue").IsNull());
+    EXPECT_TRUE(
+        FacadeProxy::Call(m_eva, facade::GetTemplateItemSetting, m_lung, m_wheezing)->FieldByName("DefaultValue").IsNull());
     EXPECT_EQ(CoreRows(Db()).Count("status_templates"), 0);
 }
 

@@ -25,9 +25,9 @@ QStringList Symbols(const FacadeDataSet& rows)
 {
     QStringList symbols;
     for (rows->First(); !rows->Eof(); rows->Next())
-        symbols << QStringLiteral("%1|%2|%3").arg(rows->FieldByName("Name").AsString(),
-                                                  rows->FieldByName("Description").AsString(),
-                                                  QString::fromLatin1(rows->FieldByName("Image").AsBytes()));
+        symbols << QStringLiteral("%1|%2|%3")
+                       .arg(rows->FieldByName("Name").AsString(), rows->FieldByName("Description").AsString(),
+                            QString::fromLatin1(rows->FieldByName("Image").AsBytes()));
     return symbols;
 }
 
@@ -35,10 +35,7 @@ QStringList Symbols(const FacadeDataSet& rows)
 // and "Child health" the symbol Glasses; eva administers the system, dora a unit, anna nothing.
 class AdminSymbolListFacadeTest : public test::EmbeddedFacadeTest {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return CoreMigrations() + SymbolMigrations().mid(0, 1);
-    }
+    QList<Migration> Migrations() const override { return CoreMigrations() + SymbolMigrations().mid(0, 1); }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         RegisterSymbolFacade(dispatcher);
@@ -197,8 +194,7 @@ TEST_P(AdminSymbolListFacadeTest, ReadingNeedsAnAdministratorAndUpdatingASystemA
     EXPECT_EQ(All()->RecordCount(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminSymbolListFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminSymbolListFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

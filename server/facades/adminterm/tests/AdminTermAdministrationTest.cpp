@@ -223,8 +223,7 @@ TEST_P(AdminTermAdministrationTest, EveryTerminologyOperationNeedsAnAdministrato
     EXPECT_EQ(Names(FacadeProxy::Call(Admin(), facade::GetTerms, kHeredityUsage)), QStringList{"Stroke"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminTermAdministrationTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminTermAdministrationTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -178,7 +178,9 @@ TEST_P(AdminTimeSerieTest, RowsMoveWithinTheirTemplateAndLeaveItWithoutBeingDele
     Call(facade::MoveGroupRow, groupId, RowOf("CRP"), 1);
     EXPECT_EQ(names(), QStringList({"Hb", "Glucose", "CRP"})) << "nothing beyond either end";
 
-    SqlQuery(Db(), QStringLiteral("UPDATE ts_group_rows SET sort_order = 4 WHERE group_id = :group")).Bind(QStringLiteral("group"), groupId).Exec();
+    SqlQuery(Db(), QStringLiteral("UPDATE ts_group_rows SET sort_order = 4 WHERE group_id = :group"))
+        .Bind(QStringLiteral("group"), groupId)
+        .Exec();
     Call(facade::MoveGroupRow, groupId, RowOf("CRP"), -1);
     EXPECT_EQ(Column(Call(facade::GetGroupRows, groupId), QStringLiteral("SortOrder")), QStringList({"0", "1", "2"}))
         << "tied places are numbered anew";
@@ -224,11 +226,32 @@ TEST_P(AdminTimeSerieTest, BadRowsItemsAndCallersAreRefused)
         int code;
     } cases[] = {
         {"no kind", [&] { AddItem(rowId, {}); }, facade::kItemKindCode},
-        {"two kinds", [&] { AddItem(rowId, {{QStringLiteral("Growth"), QStringLiteral("W")}, {QStringLiteral("Analysis"), QStringLiteral("Hb")}}); }, facade::kItemKindCode},
-        {"growth letter", [&] { AddItem(rowId, {{QStringLiteral("Growth"), QStringLiteral("X")}}); }, facade::kGrowthUnknownCode},
-        {"measurement term", [&] { AddItem(rowId, {{QStringLiteral("MeasurementItem"), 999999}}); }, facade::kMeasurementTermUnknownCode},
-        {"keyword term", [&] { AddItem(rowId, {{QStringLiteral("KeyWord"), 999999}}); }, facade::kKeywordTermUnknownCode},
-        {"item of no row", [&] { AddItem(999999, {{QStringLiteral("Growth"), QStringLiteral("W")}}); }, facade::kRowUnknownCode},
+        {"two kinds",
+         [&] {
+             AddItem(rowId,
+                     {{QStringLiteral("Growth"), QStringLiteral("W")}, {QStringLiteral("Analysis"), QStringLiteral("Hb")}});
+         },
+         facade::kItemKindCode},
+        {"growth letter",
+         [&] {
+             AddItem(rowId, {{QStringLiteral("Growth"), QStringLiteral("X")}});
+         },
+         facade::kGrowthUnknownCode},
+        {"measurement term",
+         [&] {
+             AddItem(rowId, {{QStringLiteral("MeasurementItem"), 999999}});
+         },
+         facade::kMeasurementTermUnknownCode},
+        {"keyword term",
+         [&] {
+             AddItem(rowId, {{QStringLiteral("KeyWord"), 999999}});
+         },
+         facade::kKeywordTermUnknownCode},
+        {"item of no row",
+         [&] {
+             AddItem(999999, {{QStringLiteral("Growth"), QStringLiteral("W")}});
+         },
+         facade::kRowUnknownCode},
         {"row type", [&] { SaveRow(QStringLiteral("Odd"), 4); }, facade::kRowTypeUnknownCode},
         {"row name", [&] { SaveRow(QStringLiteral(" ")); }, facade::kNameEmptyCode},
         {"template name", [&] { SaveGroup(QString(), true); }, facade::kNameEmptyCode},

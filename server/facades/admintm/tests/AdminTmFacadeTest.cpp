@@ -183,8 +183,7 @@ TEST_P(AdminTmFacadeTest, ANewPlannerCodeKeepsItsValuesAndACodeInUseStays)
                        "VALUES (:period, :code, 1, 480, 20, 3)"),
         {{QStringLiteral("period"), NewestId("tm_periods", "tm_period_id")}, {QStringLiteral("code"), codeId}});
     stored->Delete();
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), codes::SaveTmCodes, FacadeDelta(*stored)); }),
-              kTmCodeInUseCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), codes::SaveTmCodes, FacadeDelta(*stored)); }), kTmCodeInUseCode);
     EXPECT_EQ(CoreRows(Db()).Count("tm_codes"), 1);
 }
 
@@ -268,8 +267,7 @@ TEST_P(AdminTmFacadeTest, AWaitingListsCategoriesAreReplacedOrKept)
     list->FieldByName("Description").SetAsString("Knee operations");
     list->Post();
     FacadeProxy::Call(Admin(), lists::SaveWaitList, FacadeDelta(*list), std::nullopt);
-    EXPECT_EQ(FacadeProxy::Call(Admin(), lists::GetWaitList, listId)->FieldByName("Description").AsString(),
-              "Knee operations");
+    EXPECT_EQ(FacadeProxy::Call(Admin(), lists::GetWaitList, listId)->FieldByName("Description").AsString(), "Knee operations");
     EXPECT_EQ(CategoriesOf(listId), QStringList({"Routine", "Urgent"}));
 
     // Every category removed in the dialog: none stays.
@@ -345,8 +343,7 @@ TEST_P(AdminTmFacadeTest, AWaitingListServesTheAccessLevelsAddedToIt)
     FacadeProxy::Call(Admin(), lists::AddAccessLevel, hips, nurses);
     EXPECT_EQ(Column(FacadeProxy::Call(Admin(), lists::GetWaitListAccessLevels, knees), "Name"),
               QStringList({"Doctors", "Nurses"}));
-    EXPECT_EQ(Column(FacadeProxy::Call(Admin(), lists::GetAccessLevelWaitLists, nurses), "Name"),
-              QStringList({"Hips", "Knees"}));
+    EXPECT_EQ(Column(FacadeProxy::Call(Admin(), lists::GetAccessLevelWaitLists, nurses), "Name"), QStringList({"Hips", "Knees"}));
 
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), lists::AddAccessLevel, knees, 9999); }),
               kTmAccessLevelNotFoundCode);
@@ -396,8 +393,7 @@ TEST_P(AdminTmFacadeTest, AWaitingListServesItsOwnerAndTheUnitsAddedToIt)
 
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), lists::RemoveUnit, knees, m_norrby); }),
               kTmOwnUnitOfWaitListCode);
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), lists::AddUnit, 9999, m_solby); }),
-              kTmWaitListNotFoundCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), lists::AddUnit, 9999, m_solby); }), kTmWaitListNotFoundCode);
     FacadeProxy::Call(Admin(), lists::RemoveUnit, knees, m_solby);
     EXPECT_TRUE(FacadeProxy::Call(Admin(), lists::GetUnitWaitLists, m_solby)->IsEmpty());
     EXPECT_EQ(Column(FacadeProxy::Call(Admin(), lists::GetUnitWaitLists, m_norrby), "Name"), QStringList({"Knees"}));

@@ -82,10 +82,17 @@ TEST_P(AdminUnitTest, AUnitsLogoIsStoredUpToTheLimitOfStoredFiles)
 
 TEST_P(AdminUnitTest, AUnitIsCreatedAndEditedWithItsContactsLogosAndCodes)
 {
-    const int unitId = SaveNewUnit({{kName, "Vårdcentral Ost"}, {kAddress1, "Storgatan 1"}, {kAddress2, "Box 2"},
-                                    {kZipCode, "11122"}, {kCity, "Ostby"}, {kPhoneNumber, "08-123"},
-                                    {kFaxNumber, "08-124"}, {kEmail, "ost@example.org"}, {kHomePage, "ost.example.org"},
-                                    {kEID, "SE123"}, {LogoField(3), kLogo}});
+    const int unitId = SaveNewUnit({{kName, "Vårdcentral Ost"},
+                                    {kAddress1, "Storgatan 1"},
+                                    {kAddress2, "Box 2"},
+                                    {kZipCode, "11122"},
+                                    {kCity, "Ostby"},
+                                    {kPhoneNumber, "08-123"},
+                                    {kFaxNumber, "08-124"},
+                                    {kEmail, "ost@example.org"},
+                                    {kHomePage, "ost.example.org"},
+                                    {kEID, "SE123"},
+                                    {LogoField(3), kLogo}});
     ASSERT_GT(unitId, 0);
     FacadeDataSet unit = Unit(unitId);
     ASSERT_EQ(unit->RecordCount(), 1);
@@ -191,8 +198,7 @@ TEST_P(AdminUnitTest, BadRecordsCodesAndLinksAreRefused)
         {"code of an unknown unit", saveCode(other + 100, unitCodeTerm, "X"), kUnitUnknownCode},
         {"long code", saveCode(other, unitCodeTerm, QString(51, u'x')), kTextTooLongCode},
         {"unknown user", [&] { FacadeProxy::Call(Admin(), AddUserUnit, 9999, other); }, kUserUnknownCode},
-        {"user to an unknown unit", [&] { FacadeProxy::Call(Admin(), AddUserUnit, m_boUserId, other + 100); },
-         kUnitUnknownCode},
+        {"user to an unknown unit", [&] { FacadeProxy::Call(Admin(), AddUserUnit, m_boUserId, other + 100); }, kUnitUnknownCode},
         {"unknown casebook type", [&] { FacadeProxy::Call(Admin(), AddJournalTypeUnit, 9999, other); },
          AdminJournalTypeFacade::kJournalTypeUnknownCode},
     };
@@ -286,10 +292,11 @@ TEST_P(AdminUnitTest, LinksOfUnitsToCasebookTypesAndUsersAreRecordedOnce)
     FacadeProxy::Call(Admin(), AddUserUnit, m_boUserId, unitId);
     FacadeProxy::Call(Admin(), AddUserUnit, m_boUserId, unitId);
     EXPECT_EQ(UnitNames(FacadeProxy::Call(Admin(), GetJournalTypeUnits, m_school)), (QStringList{"Norrby", "Ost"}));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT access_level FROM journal_type_access WHERE unit_id = :unit AND journal_type_id = :type"),
-                     {{QStringLiteral("unit"), unitId}, {QStringLiteral("type"), m_school}})
-                  .toInt(),
-              3)
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT access_level FROM journal_type_access WHERE unit_id = :unit AND journal_type_id = :type"),
+               {{QStringLiteral("unit"), unitId}, {QStringLiteral("type"), m_school}})
+            .toInt(),
+        3)
         << "a linked unit reads, writes and signs in the casebook type";
     const FacadeDataSet userUnits = FacadeProxy::Call(Admin(), GetUserUnits, m_boUserId);
     QList<int> ids;

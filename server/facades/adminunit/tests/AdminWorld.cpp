@@ -83,8 +83,8 @@ std::unique_ptr<DataSet> AdminWorld::Unbounded(const QList<FieldDef>& fields, co
 QStringList AdminWorld::Events()
 {
     QStringList events;
-    for (const AdminEvent& event : AdminEventsBetween(Db(), QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
-                                                     QDateTime(QDate(2200, 1, 1), QTime(0, 0))))
+    for (const AdminEvent& event :
+         AdminEventsBetween(Db(), QDateTime(QDate(2000, 1, 1), QTime(0, 0)), QDateTime(QDate(2200, 1, 1), QTime(0, 0))))
         events << QStringLiteral("%1 %2 %3/%4/%5")
                       .arg(event.eventCode, event.eventAction, event.name1, event.name2,
                            event.extra1 ? QString::number(*event.extra1) : QString());

@@ -51,7 +51,8 @@ TEST_P(AdminTmAccessTest, RefusalsFollowTheAdministratorsReach)
         int code;
     } cases[] = {
         {"a plain user", [&] { FacadeProxy::Call(Anna(), GetAccessUsers, m_annaUserId); }, kAdminRightsRequiredCode},
-        {"the owner himself", [&] { FacadeProxy::Call(Sys(), AddAccessUser, m_annaUserId, m_annaUserId); }, kOwnPlannerAccessCode},
+        {"the owner himself", [&] { FacadeProxy::Call(Sys(), AddAccessUser, m_annaUserId, m_annaUserId); },
+         kOwnPlannerAccessCode},
         {"an unknown user", [&] { FacadeProxy::Call(Sys(), AddAccessUser, m_annaUserId, 99999); },
          AdminUserFacade::kUserNotFoundCode},
         {"an unknown owner", [&] { FacadeProxy::Call(Sys(), GetAccessUsers, 99999); }, AdminUserFacade::kUserNotFoundCode},
@@ -59,7 +60,8 @@ TEST_P(AdminTmAccessTest, RefusalsFollowTheAdministratorsReach)
          AdminUserFacade::kUserOutsideAdminUnitsCode},
         {"a system administrator", [&] { FacadeProxy::Call(Nina(), RemoveAccessUser, m_sysUserId, m_annaUserId); },
          AdminUserFacade::kSystemAdminOnlyCode},
-        {"his own unit's user", [&] { FacadeProxy::Call(Nina(), AddAccessUser, m_annaUserId, m_boUserId); }, test::kNoFacadeError},
+        {"his own unit's user", [&] { FacadeProxy::Call(Nina(), AddAccessUser, m_annaUserId, m_boUserId); },
+         test::kNoFacadeError},
     };
     for (const auto& c : cases)
         EXPECT_EQ(test::FacadeErrorCodeOf(c.call), c.code) << c.name;

@@ -105,16 +105,20 @@ TEST_P(AdminUserFacadeTest, ANewUserIsStoredWithEveryFieldAndNoPasswordUntilOneI
     const struct {
         const QString& field;
         QString expected;
-    } texts[] = {{kName, QStringLiteral("Karin Lund")},       {kUserName, QStringLiteral("karin")},
-                 {kTitle, QStringLiteral("Nurse")},           {kInitial, QStringLiteral("KL")},
-                 {kPhoneNumber, QStringLiteral("090-12 34 56")}, {kMobilePhone, QStringLiteral("070-123 45 67")},
-                 {kEmail, QStringLiteral("karin@example.org")}, {kPager, QStringLiteral("555")}};
+    } texts[] = {{kName, QStringLiteral("Karin Lund")},
+                 {kUserName, QStringLiteral("karin")},
+                 {kTitle, QStringLiteral("Nurse")},
+                 {kInitial, QStringLiteral("KL")},
+                 {kPhoneNumber, QStringLiteral("090-12 34 56")},
+                 {kMobilePhone, QStringLiteral("070-123 45 67")},
+                 {kEmail, QStringLiteral("karin@example.org")},
+                 {kPager, QStringLiteral("555")}};
     for (const auto& text : texts)
         EXPECT_EQ(stored->FieldByName(text.field).AsString(), text.expected) << text.field.toStdString();
     const struct {
         const QString& field;
         bool expected;
-    } flags[] = {{kActive, true},  {kSystemAdmin, false}, {kWinUser, true},
+    } flags[] = {{kActive, true},          {kSystemAdmin, false}, {kWinUser, true},
                  {kPwNeverExpires, false}, {kPwMustChange, true}, {kSSO, true}};
     for (const auto& flag : flags)
         EXPECT_EQ(stored->FieldByName(flag.field).AsBoolean(), flag.expected) << flag.field.toStdString();
@@ -165,7 +169,8 @@ TEST_P(AdminUserFacadeTest, EveryOperationRefusesASessionWithoutAdminLevel)
 {
     const int karin = SaveNewUser(Sys());
     const FacadeDataSet row = NewUserRow(Sys(), {.userName = QStringLiteral("other")});
-    const FacadeDataSet policy = FacadeProxy::Call(Sys(), AdminPasswordPolicyFacade::GetSetting, QStringLiteral("PasswordPolicy"));
+    const FacadeDataSet policy = FacadeProxy::Call(Sys(), AdminPasswordPolicyFacade::GetSetting,
+                                                   QStringLiteral("PasswordPolicy"));
     const std::function<void()> calls[] = {
         [&] { FacadeProxy::Call(Anna(), GetUsers); },
         [&] { FacadeProxy::Call(Anna(), GetUnitUsers, m_norrby); },
@@ -196,7 +201,8 @@ TEST_P(AdminUserFacadeTest, AUnitAdministratorKeepsOnlyHisUnitAndItsUsers)
     const int karin = SaveNewUser(Nina());
     FacadeDataSet sys = User(m_sysUserId);
     FacadeDataSet bo = User(m_boUserId);
-    const FacadeDataSet policy = FacadeProxy::Call(Sys(), AdminPasswordPolicyFacade::GetSetting, QStringLiteral("PasswordPolicy"));
+    const FacadeDataSet policy = FacadeProxy::Call(Sys(), AdminPasswordPolicyFacade::GetSetting,
+                                                   QStringLiteral("PasswordPolicy"));
     const struct {
         const char* name;
         std::function<void()> call;
@@ -208,10 +214,9 @@ TEST_P(AdminUserFacadeTest, AUnitAdministratorKeepsOnlyHisUnitAndItsUsers)
         {"a system administrator", [&] { FacadeProxy::Call(Nina(), SaveUser, *sys); }, kSystemAdminOnlyCode},
         {"a system administrator's password",
          [&] { FacadeProxy::Call(Nina(), SetPassword, m_sysUserId, QStringLiteral("Kvist7Lind")); }, kSystemAdminOnlyCode},
-        {"the system administrator mark",
-         [&] { SaveNewUser(Nina(), {.userName = QStringLiteral("boss"), .systemAdmin = true}); }, kSystemAdminOnlyCode},
-        {"another unit's members", [&] { FacadeProxy::Call(Nina(), AddUnitUser, karin, m_soderby); },
-         kUserOutsideAdminUnitsCode},
+        {"the system administrator mark", [&] { SaveNewUser(Nina(), {.userName = QStringLiteral("boss"), .systemAdmin = true}); },
+         kSystemAdminOnlyCode},
+        {"another unit's members", [&] { FacadeProxy::Call(Nina(), AddUnitUser, karin, m_soderby); }, kUserOutsideAdminUnitsCode},
         {"another unit's administrators", [&] { FacadeProxy::Call(Nina(), RemoveUnitAdmin, m_boUserId, m_soderby); },
          kUserOutsideAdminUnitsCode},
         {"a system administrator's membership", [&] { FacadeProxy::Call(Nina(), RemoveUnitUser, m_sysUserId, m_norrby); },
@@ -298,13 +303,12 @@ TEST_P(AdminUserFacadeTest, UsersJoinAndLeaveAUnitAndItsAdministrators)
     const auto admins = [&] { return Names(*FacadeProxy::Call(Nina(), GetUnitAdmins, m_norrby)); };
     ASSERT_EQ(members(), (QStringList{QStringLiteral("Anna Berg"), QStringLiteral("Nina Norrby"), QStringLiteral("Sys Admin")}));
 
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Nina(), AddUnitAdmin, karin, m_norrby); }),
-              kUserNotUnitMemberCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Nina(), AddUnitAdmin, karin, m_norrby); }), kUserNotUnitMemberCode);
     FacadeProxy::Call(Nina(), AddUnitUser, karin, m_norrby);
     FacadeProxy::Call(Nina(), AddUnitUser, karin, m_norrby);
     FacadeProxy::Call(Nina(), AddUnitAdmin, karin, m_norrby);
-    EXPECT_EQ(members(), (QStringList{QStringLiteral("Anna Berg"), QStringLiteral("Karin Lund"),
-                                      QStringLiteral("Nina Norrby"), QStringLiteral("Sys Admin")}));
+    EXPECT_EQ(members(), (QStringList{QStringLiteral("Anna Berg"), QStringLiteral("Karin Lund"), QStringLiteral("Nina Norrby"),
+                                      QStringLiteral("Sys Admin")}));
     EXPECT_EQ(admins(), (QStringList{QStringLiteral("Karin Lund"), QStringLiteral("Nina Norrby")}));
 
     FacadeProxy::Call(Nina(), RemoveUnitAdmin, karin, m_norrby);
@@ -313,17 +317,17 @@ TEST_P(AdminUserFacadeTest, UsersJoinAndLeaveAUnitAndItsAdministrators)
     EXPECT_FALSE(members().contains(QStringLiteral("Karin Lund")));
 
     QStringList events;
-    for (const AdminEvent& event : AdminEventsBetween(Db(), QDateTime::fromMSecsSinceEpoch(0), QDateTime::currentDateTimeUtc().addDays(1)))
-        events << QStringList{event.createdByName, event.eventCode, event.eventAction, event.name1, event.name2,
-                              QString::number(event.extra1.value_or(-1))}.join(QLatin1Char('|'));
+    for (const AdminEvent& event :
+         AdminEventsBetween(Db(), QDateTime::fromMSecsSinceEpoch(0), QDateTime::currentDateTimeUtc().addDays(1)))
+        events << QStringList{event.createdByName, event.eventCode, event.eventAction,
+                              event.name1,         event.name2,     QString::number(event.extra1.value_or(-1))}
+                      .join(QLatin1Char('|'));
     EXPECT_EQ(events, (QStringList{QStringLiteral("Nina Norrby|UUni|I|Norrby|Karin Lund|0"),
                                    QStringLiteral("Nina Norrby|UUni|I|Norrby|Karin Lund|1"),
                                    QStringLiteral("Nina Norrby|UUni|D|Norrby|Karin Lund|1"),
                                    QStringLiteral("Nina Norrby|UUni|D|Norrby|Karin Lund|0")}));
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Sys(), AddUnitUser, karin, m_soderby + 100); }),
-              kUnitNotFoundCode);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Sys(), AddUnitUser, karin + 100, m_soderby); }),
-              kUserNotFoundCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Sys(), AddUnitUser, karin, m_soderby + 100); }), kUnitNotFoundCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Sys(), AddUnitUser, karin + 100, m_soderby); }), kUserNotFoundCode);
 }
 
 TEST_P(AdminUserFacadeTest, ThePasswordPolicySettingTravelsCompressedAndOnlyThatSettingIsOffered)
@@ -331,9 +335,9 @@ TEST_P(AdminUserFacadeTest, ThePasswordPolicySettingTravelsCompressedAndOnlyThat
     EXPECT_TRUE(FacadeProxy::Call(Sys(), GetSetting, QStringLiteral("PasswordPolicy"))->IsEmpty());
     SavePolicy(QStringLiteral("MinPasswordLength=6\r\nCustom=kept\r\n"));
 
-    for (const FacadeDataSet& read : {FacadeProxy::Call(Nina(), GetSetting, QStringLiteral("passwordpolicy")),
-                                      FacadeProxy::Call(Nina(), AdminPasswordPolicyFacade::GetSetting,
-                                                        QStringLiteral("PasswordPolicy"))}) {
+    for (const FacadeDataSet& read :
+         {FacadeProxy::Call(Nina(), GetSetting, QStringLiteral("passwordpolicy")),
+          FacadeProxy::Call(Nina(), AdminPasswordPolicyFacade::GetSetting, QStringLiteral("PasswordPolicy"))}) {
         ASSERT_EQ(read->RecordCount(), 1);
         read->First();
         EXPECT_EQ(read->FieldByName(kSettingName).AsString(), QStringLiteral("PasswordPolicy"));

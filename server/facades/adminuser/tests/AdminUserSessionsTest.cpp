@@ -46,16 +46,13 @@ TEST_P(AdminUserSessionsTest, AnUnknownProgramAndAnyoneButASystemAdministratorAr
 {
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Sys(), users::LogoutUserSession, m_annaUserId, "Word"); }),
               users::kUnknownClientProgramCode);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Nina(), users::GetLoggedInUsers); }),
-              kAdminRightsRequiredCode);
-    EXPECT_EQ(test::FacadeErrorCodeOf(
-                  [&] { FacadeProxy::Call(Nina(), users::LogoutUserSession, m_annaUserId, "QorClient"); }),
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Nina(), users::GetLoggedInUsers); }), kAdminRightsRequiredCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Nina(), users::LogoutUserSession, m_annaUserId, "QorClient"); }),
               kAdminRightsRequiredCode);
     EXPECT_TRUE(LoggedIn().contains("anna|QorClient"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminUserSessionsTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminUserSessionsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

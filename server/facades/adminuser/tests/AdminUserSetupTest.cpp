@@ -36,7 +36,8 @@ protected:
         m_karin = test::CoreRows(Db()).AddUser({.loginName = QStringLiteral("karin"), .password = QStringLiteral("x")});
         test::CoreRows(Db()).AddUserData(m_karin, QStringLiteral("Karin Lund"));
         AddBranch(m_karin, QStringLiteral("dbuserdesktop"), ZlibCompress("karin's old toolbar"));
-        SqlQuery(Db(), QStringLiteral("INSERT INTO auto_corrections (UserID, KeySequence, Substitute) VALUES (:user, 'pt', 'old')"))
+        SqlQuery(Db(),
+                 QStringLiteral("INSERT INTO auto_corrections (UserID, KeySequence, Substitute) VALUES (:user, 'pt', 'old')"))
             .Bind(QStringLiteral("user"), m_karin)
             .Exec();
     }
@@ -74,7 +75,9 @@ protected:
         collect(QStringLiteral("SELECT access_level_id FROM access_level_users WHERE user_id = :user"),
                 [](SqlQuery& q) { return QStringLiteral("level:%1").arg(q.Value(0).toInt()); });
         collect(QStringLiteral("SELECT branch, data FROM settings_blobs WHERE scope = 'User' AND owner_id = :user"),
-                [](SqlQuery& q) { return q.Value(0).toString() + QLatin1Char('=') + QString::fromUtf8(ZlibDecompress(q.Value(1).toByteArray())); });
+                [](SqlQuery& q) {
+                    return q.Value(0).toString() + QLatin1Char('=') + QString::fromUtf8(ZlibDecompress(q.Value(1).toByteArray()));
+                });
         collect(QStringLiteral("SELECT KeySequence, Substitute FROM auto_corrections WHERE UserID = :user"),
                 [](SqlQuery& q) { return q.Value(0).toString() + QStringLiteral("->") + q.Value(1).toString(); });
         rows.sort();
@@ -119,8 +122,8 @@ TEST_P(AdminUserSetupTest, TheNewUserGetsTheUnitsLevelsBranchesAndAutoCorrection
                       Corrections({{QStringLiteral("pt"), QStringLiteral("patient")},
                                    {QStringLiteral("bp"), QStringLiteral("blood\r\npressure")}}));
 
-    QStringList expected{QStringLiteral("unit:%1").arg(m_norrby), QStringLiteral("unit:%1").arg(m_soderby),
-                         QStringLiteral("level:%1").arg(m_nurses), QStringLiteral("dbuser=anna's tree"),
+    QStringList expected{QStringLiteral("unit:%1").arg(m_norrby),        QStringLiteral("unit:%1").arg(m_soderby),
+                         QStringLiteral("level:%1").arg(m_nurses),       QStringLiteral("dbuser=anna's tree"),
                          QStringLiteral("dbuserdesktop=anna's toolbar"), QStringLiteral("pt->patient"),
                          QStringLiteral("bp->blood\r\npressure")};
     expected.sort();
@@ -154,18 +157,43 @@ TEST_P(AdminUserSetupTest, ARefusedOrFailedSetUpStoresNothing)
         int code;
     } cases[] = {
         {"no admin level", Anna(), {m_norrby}, {m_nurses}, QStringLiteral("pt"), {}, kAdminRightsRequiredCode},
-        {"unknown level after good links", Sys(), {m_norrby}, {m_nurses, 9999}, QStringLiteral("pt"), {},
+        {"unknown level after good links",
+         Sys(),
+         {m_norrby},
+         {m_nurses, 9999},
+         QStringLiteral("pt"),
+         {},
          kSetupAccessLevelNotFoundCode},
         {"unknown unit after a good one", Sys(), {m_norrby, 9999}, {}, QStringLiteral("pt"), {}, kUnitNotFoundCode},
-        {"unit administrator, other unit", Nina(), {m_norrby, m_soderby}, {}, QStringLiteral("pt"), {},
+        {"unit administrator, other unit",
+         Nina(),
+         {m_norrby, m_soderby},
+         {},
+         QStringLiteral("pt"),
+         {},
          kUserOutsideAdminUnitsCode},
         {"empty auto-correction key", Sys(), {m_norrby}, {m_nurses}, QString(), {}, kSetupAutoCorrectionInvalidCode},
-        {"auto-correction key too long", Sys(), {m_norrby}, {m_nurses}, QString(101, QLatin1Char('k')), {},
+        {"auto-correction key too long",
+         Sys(),
+         {m_norrby},
+         {m_nurses},
+         QString(101, QLatin1Char('k')),
+         {},
          kSetupAutoCorrectionInvalidCode},
-        {"branch outside the user's", Sys(), {m_norrby}, {m_nurses}, QStringLiteral("pt"),
-         Branches({{QStringLiteral("dbCommon"), "x"}}), kSetupSettingsBranchInvalidCode},
-        {"branch data not compressed", Sys(), {m_norrby}, {m_nurses}, QStringLiteral("pt"),
-         QCborArray{QCborArray{QStringLiteral("dbUserDesktop"), QByteArray("plain")}}, kSetupSettingsBranchInvalidCode},
+        {"branch outside the user's",
+         Sys(),
+         {m_norrby},
+         {m_nurses},
+         QStringLiteral("pt"),
+         Branches({{QStringLiteral("dbCommon"), "x"}}),
+         kSetupSettingsBranchInvalidCode},
+        {"branch data not compressed",
+         Sys(),
+         {m_norrby},
+         {m_nurses},
+         QStringLiteral("pt"),
+         QCborArray{QCborArray{QStringLiteral("dbUserDesktop"), QByteArray("plain")}},
+         kSetupSettingsBranchInvalidCode},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(test::FacadeErrorCodeOf([&] {

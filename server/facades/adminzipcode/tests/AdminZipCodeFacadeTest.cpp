@@ -155,8 +155,7 @@ TEST_P(AdminZipCodeFacadeTest, ReadingNeedsAnAdministratorAndSavingASystemAdmini
     EXPECT_EQ(Register()->RecordCount(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminZipCodeFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminZipCodeFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -143,28 +143,23 @@ TEST_P(AdminAidProvRegFacadeTest, OnlyTheSystemAdministratorChangesTheRegisters)
     article->Post();
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_unitAdmin, facade::UpdateAidProvRegs, FacadeDelta(*food)); }),
               kAdminRightsRequired);
-    EXPECT_EQ(FacadeErrorCodeOf(
-                  [&] { FacadeProxy::Call(m_unitAdmin, facade::UpdateAidProvRegItems, FacadeDelta(*article)); }),
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_unitAdmin, facade::UpdateAidProvRegItems, FacadeDelta(*article)); }),
               kAdminRightsRequired);
-    EXPECT_EQ(Values(FacadeProxy::Call(m_eva, facade::GetAidProvRegs), "Name"),
-              (QStringList{"Aids Norrby", "Food Norrby"}));
+    EXPECT_EQ(Values(FacadeProxy::Call(m_eva, facade::GetAidProvRegs), "Name"), (QStringList{"Aids Norrby", "Food Norrby"}));
 
     DataSet nameOnly;
     nameOnly.AddFieldDef({QStringLiteral("Name"), FieldType::String, 100});
     nameOnly.Append();
     nameOnly.FieldByName("Name").SetAsString("Keyless");
     nameOnly.Post();
-    EXPECT_EQ(test::CallError([&] {
-                  FacadeProxy::Call(m_eva, facade::UpdateAidProvRegs, FacadeDelta(nameOnly));
-              }).ErrorCode(),
+    EXPECT_EQ(test::CallError([&] { FacadeProxy::Call(m_eva, facade::UpdateAidProvRegs, FacadeDelta(nameOnly)); }).ErrorCode(),
               kFacadeProtocolViolation);
     FacadeProxy::Call(m_eva, facade::UpdateAidProvRegs, FacadeDelta(*food));
     EXPECT_EQ(Values(FacadeProxy::Call(m_eva, facade::GetAidProvRegs), "Name"),
               (QStringList{"Aids Norrby", "Food of all units"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminAidProvRegFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminAidProvRegFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

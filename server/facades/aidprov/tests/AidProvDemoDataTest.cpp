@@ -42,9 +42,9 @@ class AidProvDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + OutboxMigrations() + ReportMigrations() + AddressMigrations() +
-               SettingsMigrations() + PrescriptionMigrations() + test::WarningTables() + AidProvMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               OutboxMigrations() + ReportMigrations() + AddressMigrations() + SettingsMigrations() + PrescriptionMigrations() +
+               test::WarningTables() + AidProvMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -97,8 +97,7 @@ TEST_P(AidProvDemoDataTest, MartaHasAnAidAndAProvisionFromTheRegisters)
     EXPECT_EQ(AddAidProvDemoData(Db()), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AidProvDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AidProvDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -103,7 +103,9 @@ protected:
     {
         QStringList names;
         for (items.First(); !items.Eof(); items.Next())
-            names << QStringLiteral("%1 %2").arg(items.FieldByName(kSortOrder).AsInteger()).arg(items.FieldByName(kName).AsString());
+            names << QStringLiteral("%1 %2")
+                         .arg(items.FieldByName(kSortOrder).AsInteger())
+                         .arg(items.FieldByName(kName).AsString());
         return names;
     }
 
@@ -131,8 +133,9 @@ protected:
 
 TEST_P(AidProvFacadeTest, EachVersionKeepsItsArticleRows)
 {
-    const int id = SaveNew({.articles = {{QStringLiteral("Test strips"), 1, QStringLiteral("0906"), QStringLiteral("Before meals")},
-                                         {QStringLiteral("Lancets"), 2}}});
+    const int id = SaveNew(
+        {.articles = {{QStringLiteral("Test strips"), 1, QStringLiteral("0906"), QStringLiteral("Before meals")},
+                      {QStringLiteral("Lancets"), 2}}});
     SaveArticles(id, {{QStringLiteral("Lancets"), 1}});
 
     auto [header, items] = FacadeProxy::Call(Anna(), GetAidProv, id);
@@ -212,20 +215,21 @@ TEST_P(AidProvFacadeTest, ListAndLatestGiveOneLinePerArticleNewestSetFirst)
 {
     const QDateTime older(QDate(2026, 1, 5), QTime(9, 0));
     const QDateTime newer(QDate(2026, 2, 5), QTime(9, 0));
-    const int first = SaveNew({.articles = {{QStringLiteral("Test strips"), 1}, {QStringLiteral("Lancets"), 2}},
-                               .dataDate = older});
+    const int first = SaveNew(
+        {.articles = {{QStringLiteral("Test strips"), 1}, {QStringLiteral("Lancets"), 2}}, .dataDate = older});
     const int second = SaveNew({.articles = {{QStringLiteral("Drink"), 1, QStringLiteral("2401")}},
-                                .regType = kProvisionRegType, .registerId = 0, .dataDate = newer});
+                                .regType = kProvisionRegType,
+                                .registerId = 0,
+                                .dataDate = newer});
 
     const FacadeDataSet list = FacadeProxy::Call(Anna(), GetAidProvList, m_marta, m_primary);
-    EXPECT_EQ(Column(*list, kName), (QStringList{QStringLiteral("Drink"), QStringLiteral("Test strips"), QStringLiteral("Lancets")}));
-    EXPECT_EQ(Column(*list, kDataRowID),
-              (QStringList{QString::number(second), QString::number(first), QString::number(first)}));
+    EXPECT_EQ(Column(*list, kName),
+              (QStringList{QStringLiteral("Drink"), QStringLiteral("Test strips"), QStringLiteral("Lancets")}));
+    EXPECT_EQ(Column(*list, kDataRowID), (QStringList{QString::number(second), QString::number(first), QString::number(first)}));
     EXPECT_EQ(Column(*list, kRegType), (QStringList{QStringLiteral("P"), QStringLiteral("A"), QStringLiteral("A")}));
     EXPECT_EQ(Column(*list, kSortOrder), (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(Column(*list, kGroupCode), (QStringList{QStringLiteral("2401"), QString(), QString()}));
-    EXPECT_EQ(Column(*list, kAidProvRegID),
-              (QStringList{QStringLiteral("0"), QString::number(m_aids), QString::number(m_aids)}));
+    EXPECT_EQ(Column(*list, kAidProvRegID), (QStringList{QStringLiteral("0"), QString::number(m_aids), QString::number(m_aids)}));
 
     const FacadeDataSet latest = FacadeProxy::Call(Anna(), GetAidProvLatest, m_marta, m_primary, 2);
     EXPECT_EQ(Column(*latest, kName), (QStringList{QStringLiteral("Drink"), QStringLiteral("Test strips")}));
@@ -296,14 +300,11 @@ TEST_P(AidProvFacadeTest, PatientInfoAndCentralPharmaciesComeFromThePrescription
     EXPECT_EQ(Value(*info, kInformation).toString(), QStringLiteral("Ring first"));
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetPatientPrescriptionInfo, m_karl)->RecordCount(), 0);
 
-    EXPECT_EQ(Value(*FacadeProxy::Call(Anna(), GetCentralPharmacyList, m_annaUserId, m_norrby), kCentralPharmacyList)
-                  .toString(),
+    EXPECT_EQ(Value(*FacadeProxy::Call(Anna(), GetCentralPharmacyList, m_annaUserId, m_norrby), kCentralPharmacyList).toString(),
               QString::number(pharmacy));
-    EXPECT_EQ(Value(*FacadeProxy::Call(Anna(), GetCentralPharmacyList, m_boUserId, m_norrby), kCentralPharmacyList)
-                  .toString(),
+    EXPECT_EQ(Value(*FacadeProxy::Call(Anna(), GetCentralPharmacyList, m_boUserId, m_norrby), kCentralPharmacyList).toString(),
               QString());
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetCentralPharmacyList, m_annaUserId, m_soderby); }),
-              244);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetCentralPharmacyList, m_annaUserId, m_soderby); }), 244);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AidProvFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -84,8 +84,8 @@ TEST_P(AdminAtcCodeFacadeTest, SavesNewChangedRenamedAndDeletedCodes)
     AppendCode(*rows, " N02 ", "Analgesics");
     AppendCode(*rows, "A", "Alimentary tract and metabolism");
     Save(m_eva, *rows);
-    EXPECT_EQ(Codes(Register()), (QStringList{"A|Alimentary tract and metabolism", "N02|Analgesics",
-                                              "N02BE51|" + QString(300, 'p')}));
+    EXPECT_EQ(Codes(Register()),
+              (QStringList{"A|Alimentary tract and metabolism", "N02|Analgesics", "N02BE51|" + QString(300, 'p')}));
 }
 
 TEST_P(AdminAtcCodeFacadeTest, ARefusedSaveWritesNothing)
@@ -128,8 +128,7 @@ TEST_P(AdminAtcCodeFacadeTest, ReadingNeedsAnAdministratorAndSavingASystemAdmini
     EXPECT_EQ(Register()->RecordCount(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminAtcCodeFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminAtcCodeFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -29,7 +29,6 @@ protected:
             codes.append(rows->FieldByName(Fields::kAtcCode).AsString());
         return codes;
     }
-
 };
 
 TEST_P(AtcCodeFacadeTest, TheDemoRegisterIsReadWholeOrByLevel)
@@ -89,9 +88,7 @@ TEST_P(AtcCodeFacadeTest, AnotherLevelAndAUserOutsideTheUnitAreRefused)
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { CodesOf(-1); }), 500);
     EXPECT_TRUE(CodesOf(0).isEmpty());
 
-    SqlQuery(Db(), QStringLiteral("DELETE FROM user_units WHERE user_id = :user"))
-        .Bind(QStringLiteral("user"), m_userId)
-        .Exec();
+    SqlQuery(Db(), QStringLiteral("DELETE FROM user_units WHERE user_id = :user")).Bind(QStringLiteral("user"), m_userId).Exec();
     EXPECT_NE(test::FacadeErrorCodeOf([&] { CodesOf(0); }), test::kNoFacadeError);
     EXPECT_NE(test::FacadeErrorCodeOf([&] { ChildrenOf(QString()); }), test::kNoFacadeError);
 }

@@ -28,8 +28,8 @@ class AttentionDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + AttentionEngine().TableMigrations() + AttentionMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               AttentionEngine().TableMigrations() + AttentionMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -96,8 +96,7 @@ TEST_P(AttentionDemoDataTest, TheDanishAndTheLatvianPatientHaveAnAllergyInTheirO
               QStringList{"Overfølsomhed over for penicilliner"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AttentionDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AttentionDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -63,8 +63,7 @@ TEST_P(AttentionFacadeTest, DiscontinuingIsRefusedForStaleDiscontinuedUnknownOrF
     EXPECT_EQ(FacadeErrorCodeOf([&] { Discontinue(signal, 1, m_boUserId); }), kCareProviderNotInUnitCode);
     EXPECT_EQ(FacadeErrorCodeOf([&] { Discontinue(signal + 100, 1, m_annaUserId); }), 250);
     EXPECT_EQ(FacadeErrorCodeOf([&] {
-                  FacadeProxy::Call(Bo(), AttentionFacade::DiscontinueAttention, signal, 1, m_boUserId, m_date,
-                                    QString());
+                  FacadeProxy::Call(Bo(), AttentionFacade::DiscontinueAttention, signal, 1, m_boUserId, m_date, QString());
               }),
               242)
         << "Söderby only reads the casebook";
@@ -73,8 +72,7 @@ TEST_P(AttentionFacadeTest, DiscontinuingIsRefusedForStaleDiscontinuedUnknownOrF
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM attention_discontinuations")).ExecScalar().toInt(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AttentionFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AttentionFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

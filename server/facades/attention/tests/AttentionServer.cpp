@@ -56,8 +56,8 @@ void SaveDiscontinuedAttention(const FacadeSession& session, int careProviderUse
 {
     const std::unique_ptr<DataSet> saved = SaveNewAttention(session, attention);
     FacadeProxy::Call(session, DiscontinueAttention, saved->FieldByName(QStringLiteral("DataRowID")).AsInteger(),
-                      saved->FieldByName(QStringLiteral("Version")).AsInteger(), careProviderUserId,
-                      QDateTime::currentDateTime(), QString());
+                      saved->FieldByName(QStringLiteral("Version")).AsInteger(), careProviderUserId, QDateTime::currentDateTime(),
+                      QString());
 }
 
 std::unique_ptr<DataSet> AttentionWorld::AddAttention(const Attention& attention)

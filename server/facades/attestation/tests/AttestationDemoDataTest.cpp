@@ -72,8 +72,7 @@ TEST_P(AttestationDemoDataTest, AnnaFindsEntriesOfSeveralModulesInEveryListAndHe
     EXPECT_EQ(FacadeProxy::Call(m_session, DraftFacade::GetDrafts, m_norrby)->RecordCount(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AttestationDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AttestationDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

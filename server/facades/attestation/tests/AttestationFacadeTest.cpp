@@ -81,9 +81,9 @@ TEST_P(AttestationFacadeTest, CountsFollowTheLists)
     std::map<QString, std::pair<int, int>> perType;
     for (own->First(); !own->Eof(); own->Next())
         perType[own->FieldByName(kJournalTypeName).AsString()] = {own->FieldByName(kSignCount).AsInteger(),
-                                                                   own->FieldByName(kCreatedByOther).AsInteger()};
+                                                                  own->FieldByName(kCreatedByOther).AsInteger()};
     EXPECT_EQ(perType, (std::map<QString, std::pair<int, int>>{{QStringLiteral("Primary care"), {3, 1}},
-                                                              {QStringLiteral("Child health"), {1, 0}}}));
+                                                               {QStringLiteral("Child health"), {1, 0}}}));
 
     AddEntry({.createdBy = m_boDataId, .dataDate = QDateTime(QDate(2026, 3, 9), QTime(9, 0))});
     for (const auto& [counts, user] : {std::pair{GetContrasignCounts, m_boUserId}, std::pair{GetSignForCounts, m_boUserId}}) {
@@ -152,8 +152,7 @@ TEST_P(AttestationFacadeTest, TheAccessListIsThatOfAUnitOfTheCaller)
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetJournalTypeAccess, m_soderby); }), kNotUnitMemberCode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AttestationFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AttestationFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

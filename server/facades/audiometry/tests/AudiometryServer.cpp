@@ -27,8 +27,7 @@ int AudiometryWorld::AddAudiogram(const Audiogram& audiogram)
     const std::unique_ptr<DataSet> rs = FacadeProxy::Call(Anna(), kRows.NewRecordset);
     rs->Append();
     rs->FieldByName(QStringLiteral("PatientID")).SetAsInteger(kPatient);
-    rs->FieldByName(QStringLiteral("JournalTypeID"))
-        .SetAsInteger(audiogram.journalTypeId ? audiogram.journalTypeId : m_primary);
+    rs->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(audiogram.journalTypeId ? audiogram.journalTypeId : m_primary);
     if (audiogram.dataDate.isValid())
         rs->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(audiogram.dataDate);
     for (auto it = audiogram.right.begin(); it != audiogram.right.end(); ++it)

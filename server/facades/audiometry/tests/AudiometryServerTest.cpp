@@ -28,8 +28,8 @@ TEST_P(AudiometryRowsTest, AllThirteenThresholdsOfBothEarsAreKeptAndUnmeasuredOn
     QMap<int, int> right;
     for (int frequency : kFrequencies)
         right.insert(frequency, frequency / 125);
-    const int id = AddAudiogram({.right = right, .left = {{750, 35}, {16000, 90}}, .noRemarkLeft = true,
-                                 .comment = QStringLiteral("Both ears")});
+    const int id = AddAudiogram(
+        {.right = right, .left = {{750, 35}, {16000, 90}}, .noRemarkLeft = true, .comment = QStringLiteral("Both ears")});
     const FacadeDataSet row = FacadeProxy::Call(Anna(), kRows.GetDataRow, id);
     ASSERT_EQ(row->RecordCount(), 1);
     row->First();
@@ -50,8 +50,8 @@ class AudiometryDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + AudiometryEngine().TableMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               AudiometryEngine().TableMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { AudiometryEngine().Register(dispatcher); }
 
@@ -97,8 +97,7 @@ TEST_P(AudiometryDemoDataTest, TheDanishPatientsNoiseNotchAndTheLatvianPatientsN
               QStringList{"Dzirde abās ausīs normas robežās."});
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AudiometryDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AudiometryDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -46,7 +46,8 @@ protected:
         m_otherUnitId = rows.AddUnit(QStringLiteral("Elsewhere"));
         m_user = OpenSession(rows.AddUser({"nurse", "pw"}), m_unitId, kNoAdminLevel, kUserDataId);
         m_stranger = OpenSession(rows.AddUser({"stranger", "pw"}), m_otherUnitId);
-        m_patientId = test::AddTestPatient(Db(), {.name = QStringLiteral("Kjærgaard, Søren"), .codeNumber = QStringLiteral("0503721961")});
+        m_patientId = test::AddTestPatient(Db(), {.name = QStringLiteral("Kjærgaard, Søren"),
+                                                  .codeNumber = QStringLiteral("0503721961")});
     }
 
     template <typename Signature, typename... Args>
@@ -91,7 +92,8 @@ protected:
 TEST_P(CardReadFacadeTest, AStoredReadIsListedOnItsDayWithThePatientsCodeNumberAndName)
 {
     EXPECT_EQ(Call(m_user, CardReaderLoggDkFacade::SaveCardReads, FacadeDelta(*NewRead({{"PatientID", m_patientId}}))), 1);
-    EXPECT_EQ(Call(m_user, CardReaderLoggDkFacade::SaveCardReads, FacadeDelta(*NewRead({{"PatientName", "1102851234 Holm, Ida"}}))), 1);
+    EXPECT_EQ(
+        Call(m_user, CardReaderLoggDkFacade::SaveCardReads, FacadeDelta(*NewRead({{"PatientName", "1102851234 Holm, Ida"}}))), 1);
     auto day = Call(m_user, GetCardReads, m_unitId, QDate(2026, 12, 27));
     ASSERT_EQ(day->RecordCount(), 2);
     ASSERT_TRUE(day->Locate(QStringLiteral("PatientID"), m_patientId));
@@ -119,7 +121,9 @@ TEST_P(CardReadFacadeTest, ReadsThatBreakTheRulesAreRefusedAndNothingIsWritten)
         {"a document type",
          {{"XmlData", "<!DOCTYPE CardReaderDk [<!ENTITY x \"y\">]><CardReaderDk><Name>&x;</Name></CardReaderDk>"}},
          kCardReadDocumentCode},
-        {"too large", {{"XmlData", "<CardReaderDk>" + QString(kCardReadMaxXml, u'x') + "</CardReaderDk>"}}, kCardReadDocumentCode},
+        {"too large",
+         {{"XmlData", "<CardReaderDk>" + QString(kCardReadMaxXml, u'x') + "</CardReaderDk>"}},
+         kCardReadDocumentCode},
         {"no time", {{"Created", QVariant()}}, kCardReadCreatedCode},
         {"an unknown patient", {{"PatientID", 9999}}, kCardReadPatientCode},
         {"handled by someone else", {{"HandledBy", kUserDataId + 1}}, kCardReadHandlerCode},
@@ -127,7 +131,8 @@ TEST_P(CardReadFacadeTest, ReadsThatBreakTheRulesAreRefusedAndNothingIsWritten)
     };
     for (const Case& c : cases) {
         auto read = NewRead(c.values);
-        EXPECT_EQ(ErrorCodeOf([&] { Call(m_user, CardReaderLoggDkFacade::SaveCardReads, FacadeDelta(*read)); }), c.code) << c.what;
+        EXPECT_EQ(ErrorCodeOf([&] { Call(m_user, CardReaderLoggDkFacade::SaveCardReads, FacadeDelta(*read)); }), c.code)
+            << c.what;
     }
     EXPECT_EQ(Count(), 0);
 }
@@ -146,7 +151,8 @@ TEST_P(CardReadFacadeTest, HandlingMarksTheCallerAndArrivedStaysTheServers)
     EXPECT_FALSE(stored->FieldByName(QStringLiteral("Arrived")).AsBoolean());
 
     stored->Delete();
-    EXPECT_EQ(ErrorCodeOf([&] { Call(m_stranger, CardReaderLoggDkFacade::SaveCardReads, FacadeDelta(*stored)); }), kNoReadAccessCode);
+    EXPECT_EQ(ErrorCodeOf([&] { Call(m_stranger, CardReaderLoggDkFacade::SaveCardReads, FacadeDelta(*stored)); }),
+              kNoReadAccessCode);
     Call(m_user, CardReaderLoggDkFacade::SaveCardReads, FacadeDelta(*stored));
     EXPECT_EQ(Count(), 0);
 }

@@ -27,8 +27,8 @@ class CaseBookMemoDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + CaseBookMemoMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               CaseBookMemoMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterCaseBookMemoFacade(dispatcher); }
 
@@ -40,9 +40,8 @@ protected:
         InitDemo(Db(), DemoOptions{"pw"});
         AddFoundationDemoData(Db());
         m_added = AddCaseBookMemoDemoData(Db());
-        m_session = {kEmbeddedServerName,
-                     OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"),
-                                 IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"))};
+        m_session = {kEmbeddedServerName, OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"),
+                                                      IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"))};
         m_primaryCare = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'");
     }
 
@@ -73,8 +72,8 @@ TEST_P(CaseBookMemoDemoDataTest, ADemoPatientsCasebookHoldsSignedNotesWithKeywor
     EXPECT_EQ(signedNotes, 2);
 
     notes->First();
-    const auto [note, keywords, keyValues] =
-        FacadeProxy::Call(m_session, facade::GetNote, notes->FieldByName("DataRowID").AsInteger());
+    const auto [note, keywords, keyValues] = FacadeProxy::Call(m_session, facade::GetNote,
+                                                               notes->FieldByName("DataRowID").AsInteger());
     ASSERT_TRUE(keywords->Locate(kTermName, QStringLiteral("Allergy")));
     const int allergy = keywords->FieldByName(kCBMKeyID).AsInteger();
     EXPECT_FALSE(keywords->FieldByName(kTermID).IsNull());
@@ -92,8 +91,8 @@ TEST_P(CaseBookMemoDemoDataTest, TemplatesAndCataloguesAreThereForEachJournalTyp
     const std::unique_ptr<DataSet> templates = FacadeProxy::Call(m_session, facade::GetTemplates, m_primaryCare);
     ASSERT_EQ(templates->RecordCount(), 2);
     ASSERT_TRUE(templates->Locate(kTemplateName, QStringLiteral("Standard visit")));
-    const std::unique_ptr<DataSet> rows =
-        FacadeProxy::Call(m_session, facade::GetTemplateTerms, templates->FieldByName(kTemplateID).AsInteger());
+    const std::unique_ptr<DataSet> rows = FacadeProxy::Call(m_session, facade::GetTemplateTerms,
+                                                            templates->FieldByName(kTemplateID).AsInteger());
     EXPECT_EQ(rows->RecordCount(), 7);
     EXPECT_EQ(FacadeProxy::Call(m_session, facade::GetAvailableKeywords)->RecordCount(), 10);
     EXPECT_EQ(FacadeProxy::Call(m_session, facade::GetJournalTypeKeywords, m_primaryCare)->RecordCount(), 10);
@@ -106,9 +105,9 @@ TEST_P(CaseBookMemoDemoDataTest, EveryDemoPatientHasNotesAndASecondRunAddsNothin
 {
     EXPECT_GT(m_added, 0);
     EXPECT_EQ(IdOf("SELECT COUNT(DISTINCT patient_id) FROM casebook_note_rows"), 4);
-    const char* tables[] = {"casebook_note_rows", "casebook_note_keywords", "casebook_note_key_values",
-                            "casebook_templates", "casebook_template_terms", "casebook_keywords",
-                            "casebook_journal_type_keywords", "data_rows"};
+    const char* tables[] = {
+        "casebook_note_rows",      "casebook_note_keywords", "casebook_note_key_values",       "casebook_templates",
+        "casebook_template_terms", "casebook_keywords",      "casebook_journal_type_keywords", "data_rows"};
     QList<int> before;
     for (const char* table : tables)
         before << Count(table);
@@ -117,8 +116,7 @@ TEST_P(CaseBookMemoDemoDataTest, EveryDemoPatientHasNotesAndASecondRunAddsNothin
         EXPECT_EQ(Count(tables[index]), before[index]) << tables[index];
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, CaseBookMemoDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, CaseBookMemoDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -53,10 +53,10 @@ protected:
         m_reason = AddTerm("Reason for visit");
         m_plan = AddTerm("Plan");
         m_smoking = AddTerm("Smoking");
-        Exec("INSERT INTO casebook_journal_type_keywords (journal_type_id, term_id, sort_order) VALUES (:a, :b, 1)",
-             m_school, m_reason);
-        Exec("INSERT INTO casebook_journal_type_keywords (journal_type_id, term_id, sort_order) VALUES (:a, :b, 2)",
-             m_school, m_plan);
+        Exec("INSERT INTO casebook_journal_type_keywords (journal_type_id, term_id, sort_order) VALUES (:a, :b, 1)", m_school,
+             m_reason);
+        Exec("INSERT INTO casebook_journal_type_keywords (journal_type_id, term_id, sort_order) VALUES (:a, :b, 2)", m_school,
+             m_plan);
         Exec("INSERT INTO casebook_keyword_rules (journal_type_id, only_predefined) VALUES (:a, :b)", m_school, true);
     }
 
@@ -158,13 +158,13 @@ protected:
         for (keywords->First(); !keywords->Eof(); keywords->Next()) {
             const Field& parent = keywords->FieldByName(kParentCBMKeyID);
             read.keywords << QStringLiteral("%1=%2|%3%4")
-                                 .arg(keywords->FieldByName(kTermName).AsString(),
-                                      keywords->FieldByName(kTermValue).AsString(),
+                                 .arg(keywords->FieldByName(kTermName).AsString(), keywords->FieldByName(kTermValue).AsString(),
                                       keywords->FieldByName(kText).AsString(),
                                       parent.IsNull() ? QString() : QStringLiteral(" in %1").arg(parent.AsInteger()));
         }
         for (keyValues->First(); !keyValues->Eof(); keyValues->Next())
-            read.keyValues << QStringLiteral("%1:%2").arg(keyValues->FieldByName(kCBMKeyID).AsInteger())
+            read.keyValues << QStringLiteral("%1:%2")
+                                  .arg(keyValues->FieldByName(kCBMKeyID).AsInteger())
                                   .arg(keyValues->FieldByName(kTermName).AsString());
         return read;
     }
@@ -194,8 +194,8 @@ TEST_P(CaseBookMemoFacadeTest, ANewNoteIsAJournalRowWithItsKeywordsAndKeyValuesI
     const int id = AddNote(m_anna, m_primary, kVisit);
 
     const ReadNote read = ReadNewest(id);
-    EXPECT_EQ(read.keywords, (QStringList{"Reason for visit=Cough|Two weeks.", "Smoking=Smoker,Former smoker| in 0",
-                                          "=|A plain paragraph."}));
+    EXPECT_EQ(read.keywords,
+              (QStringList{"Reason for visit=Cough|Two weeks.", "Smoking=Smoker,Former smoker| in 0", "=|A plain paragraph."}));
     EXPECT_EQ(read.keyValues, (QStringList{"1:Smoker", "1:Former smoker"}));
     const auto [note, keywords, keyValues] = FacadeProxy::Call(As(m_anna), facade::GetNote, id);
     EXPECT_EQ(note->FieldByName("Version").AsInteger(), 1);
@@ -397,8 +397,8 @@ TEST_P(CaseBookMemoFacadeTest, AMalformedSaveIsAProtocolErrorAndStoresNothing)
         auto [note, keywords, keyValues] = FacadeProxy::Call(As(m_anna), facade::GetNote, id);
         editFirst(*note, kTitle, QStringLiteral("changed"));
         c.spoil(*note, *keywords, *keyValues);
-        const EOleException error =
-            CallError([&] { FacadeProxy::Call(As(m_anna), facade::SaveNote, *note, *keywords, *keyValues); });
+        const EOleException error = CallError(
+            [&] { FacadeProxy::Call(As(m_anna), facade::SaveNote, *note, *keywords, *keyValues); });
         EXPECT_EQ(error.ErrorCode(), kFacadeProtocolViolation) << error.Message().toStdString();
         EXPECT_EQ(std::get<0>(FacadeProxy::Call(As(m_anna), facade::GetNote, id))->FieldByName("Version").AsInteger(), 1);
     }
@@ -414,12 +414,11 @@ TEST_P(CaseBookMemoFacadeTest, ParagraphTextsAreStoredUpToTheirLimit)
     const auto versions = [this] {
         return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM casebook_note_rows")).ExecScalar().toString();
     };
-    test::ExpectStoredUpToLimit(
-        kMemoTextLimit,
-        {{"a new note's text", [&](qsizetype size) { AddNote(m_anna, m_primary, text(size)); }},
-         {"a new note's value", [&](qsizetype size) { AddNote(m_anna, m_primary, value(size)); }},
-         {"a rewritten note's text", [&](qsizetype size) { RewriteNote(m_anna, stored, text(size)); }}},
-        versions);
+    test::ExpectStoredUpToLimit(kMemoTextLimit,
+                                {{"a new note's text", [&](qsizetype size) { AddNote(m_anna, m_primary, text(size)); }},
+                                 {"a new note's value", [&](qsizetype size) { AddNote(m_anna, m_primary, value(size)); }},
+                                 {"a rewritten note's text", [&](qsizetype size) { RewriteNote(m_anna, stored, text(size)); }}},
+                                versions);
 }
 
 TEST_P(CaseBookMemoFacadeTest, APrivateNoteOfAnotherUnitIsNeitherListedNorRead)
@@ -444,7 +443,7 @@ TEST_P(CaseBookMemoFacadeTest, ABatchReadsEachNoteAsGetNoteAndLeavesOutRowsThatA
     RewriteNote(m_anna, plan, {{"Plan", m_plan, {}, "", "Follow-up in two weeks."}});
     const int bare = AddNote(m_anna, m_primary, {});
     const auto [notes, keywords, keyValues] = FacadeProxy::Call(As(m_anna), facade::GetNoteBatch,
-                                                               QList<int>{bare, visit + 1000, plan, visit});
+                                                                QList<int>{bare, visit + 1000, plan, visit});
     ASSERT_EQ(notes->RecordCount(), 3);
     QList<int> order;
     for (notes->First(); !notes->Eof(); notes->Next())
@@ -474,7 +473,9 @@ TEST_P(CaseBookMemoFacadeTest, ABatchWithANoteTheCallerMayNotReadIsRefusedWhole)
     const int open = AddNote(m_anna, m_primary, kVisit);
     const int hidden = AddNote(m_anna, m_primary, kVisit, false, true);
     EXPECT_EQ(std::get<0>(FacadeProxy::Call(As(m_bo), facade::GetNoteBatch, QList<int>{open}))->RecordCount(), 1);
-    EXPECT_EQ(CallError([&] { FacadeProxy::Call(As(m_bo), facade::GetNoteBatch, QList<int>{open, hidden}); }).ErrorCode(),
+    EXPECT_EQ(CallError([&] {
+                  FacadeProxy::Call(As(m_bo), facade::GetNoteBatch, QList<int>{open, hidden});
+              }).ErrorCode(),
               kFacadeErrorBase + kNoReadAccessCode);
 }
 
@@ -482,7 +483,8 @@ TEST_P(CaseBookMemoFacadeTest, TemplatesAndCataloguesAreReadByJournalType)
 {
     Exec("INSERT INTO casebook_templates (journal_type_id, template_name) VALUES (:a, :b)", m_school, "Health talk");
     Exec("INSERT INTO casebook_templates (journal_type_id, template_name) VALUES (:a, :b)", m_child, "Growth check");
-    const int talk = SqlQuery(Db(), QStringLiteral("SELECT template_id FROM casebook_templates WHERE template_name = 'Health talk'"))
+    const int talk = SqlQuery(Db(),
+                              QStringLiteral("SELECT template_id FROM casebook_templates WHERE template_name = 'Health talk'"))
                          .ExecScalar()
                          .toInt();
     const int growth = talk + 1;
@@ -508,8 +510,7 @@ TEST_P(CaseBookMemoFacadeTest, TemplatesAndCataloguesAreReadByJournalType)
                     .arg(terms->FieldByName(kTTermID).AsString(), terms->FieldByName(kParentTTermID).AsString(),
                          terms->FieldByName(kTermID).AsString(), terms->FieldByName(kTermValue).AsString(),
                          terms->FieldByName(kText).AsString());
-    EXPECT_EQ(rows, (QStringList{QStringLiteral("1<:%1=Talk|").arg(m_reason),
-                                 QStringLiteral("2<1:%1=|Next term").arg(m_plan)}));
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("1<:%1=Talk|").arg(m_reason), QStringLiteral("2<1:%1=|Next term").arg(m_plan)}));
     EXPECT_EQ(CallError([&] { FacadeProxy::Call(As(m_anna), facade::GetTemplates, m_child); }).ErrorCode(),
               kFacadeErrorBase + kNoReadAccessCode);
     EXPECT_EQ(CallError([&] { FacadeProxy::Call(As(m_anna), facade::GetTemplateTerms, growth); }).ErrorCode(),
@@ -527,8 +528,7 @@ TEST_P(CaseBookMemoFacadeTest, TemplatesAndCataloguesAreReadByJournalType)
     EXPECT_TRUE(FacadeProxy::Call(As(m_anna), facade::GetJournalTypeKeywords, m_primary)->IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, CaseBookMemoFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, CaseBookMemoFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

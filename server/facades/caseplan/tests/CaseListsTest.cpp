@@ -21,8 +21,7 @@ protected:
             return;
         AddCase(Anna(), {.name = QStringLiteral("Knee"), .type = m_followUpType});
         AddCase(Anna(), {.name = QStringLiteral("Asthma"), .careProviderDataIds = {m_annaDataId, m_boDataId}});
-        AddCase(Anna(), {.name = QStringLiteral("Untyped"), .patientId = m_karl, .type = 0,
-                         .status = csEnded});
+        AddCase(Anna(), {.name = QStringLiteral("Untyped"), .patientId = m_karl, .type = 0, .status = csEnded});
     }
 };
 
@@ -126,8 +125,8 @@ TEST_P(OccasionTemplateStoreTest, TemplatesAreWrittenByAdministratorsAndReadWith
         int code;
     } cases[] = {
         {"delete as no administrator", [&] { FacadeProxy::Call(Anna(), templates::DeleteTemplate, id); }, 197},
-        {"delete an occasion as no administrator",
-         [&] { FacadeProxy::Call(Anna(), templates::DeleteTemplateOccasion, id, 0); }, 197},
+        {"delete an occasion as no administrator", [&] { FacadeProxy::Call(Anna(), templates::DeleteTemplateOccasion, id, 0); },
+         197},
         {"read without casebook access", [&] { FacadeProxy::Call(Bo(), templates::GetTemplate, id); }, 15},
         {"list without casebook access", [&] { FacadeProxy::Call(Bo(), templates::GetTemplates, m_primary); }, 15},
     };
@@ -138,8 +137,7 @@ TEST_P(OccasionTemplateStoreTest, TemplatesAreWrittenByAdministratorsAndReadWith
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CaseListsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
-INSTANTIATE_TEST_SUITE_P(Backends, OccasionTemplateStoreTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, OccasionTemplateStoreTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -29,9 +29,9 @@ class CasePlanDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() +
-               DataRowTable(HealthIssueFacade::HealthIssueModule()).TableMigrations() + OccasionTemplateMigrations() + CasePlanMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               DataRowTable(HealthIssueFacade::HealthIssueModule()).TableMigrations() + OccasionTemplateMigrations() +
+               CasePlanMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -78,8 +78,8 @@ protected:
 
 TEST_P(CasePlanDemoDataTest, BjornHasACarePlanOfOccasionsAndActivitiesAndTheCasebookTwoTemplates)
 {
-    auto [cases, occasions, activities, careProviders, links] =
-        FacadeProxy::Call(m_session, GetPatientCases, m_bjorn, m_childHealth);
+    auto [cases, occasions, activities, careProviders, links] = FacadeProxy::Call(m_session, GetPatientCases, m_bjorn,
+                                                                                  m_childHealth);
     EXPECT_EQ(Column(*cases, kName), QStringList({"Asthma care plan", "Hearing follow-up"}));
     EXPECT_EQ(occasions->RecordCount(), 4);
     EXPECT_EQ(activities->RecordCount(), 6);
@@ -89,16 +89,15 @@ TEST_P(CasePlanDemoDataTest, BjornHasACarePlanOfOccasionsAndActivitiesAndTheCase
               QStringList({"Care plan", "Follow-up", "Rehabilitation"}));
 
     const FacadeDataSet templates = FacadeProxy::Call(m_session, OccasionTemplateFacade::GetTemplates, m_childHealth);
-    EXPECT_EQ(Column(*templates, OccasionTemplateFacade::Fields::kName),
-              QStringList({"Asthma follow-up", "Hearing follow-up"}));
+    EXPECT_EQ(Column(*templates, OccasionTemplateFacade::Fields::kName), QStringList({"Asthma follow-up", "Hearing follow-up"}));
 }
 
 TEST_P(CasePlanDemoDataTest, ASecondRunAddsNothing)
 {
     const auto counts = [this] {
         QStringList rows;
-        for (const char* table : {"case_plans", "case_occasions", "case_activities", "case_care_providers",
-                                  "occasion_templates", "occasion_template_activities", "term_list_entries"})
+        for (const char* table : {"case_plans", "case_occasions", "case_activities", "case_care_providers", "occasion_templates",
+                                  "occasion_template_activities", "term_list_entries"})
             rows << QString::number(test::CoreRows(Db()).Count(QString::fromLatin1(table)));
         return rows;
     };

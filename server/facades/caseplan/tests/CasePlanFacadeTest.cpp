@@ -73,8 +73,7 @@ TEST_P(CasePlanFacadeTest, ACaseIsStoredWholeAsItsNextVersionAndOlderVersionsSta
     EXPECT_EQ(Column(*newestProviders, kUserDataID), QStringList({QString::number(m_annaDataId)}));
     EXPECT_EQ(Column(*newestLinks, kJournalTypeID), QStringList({QString::number(m_school)}));
 
-    auto [first, firstOccasions, firstActivities, firstProviders, firstLinks] =
-        FacadeProxy::Call(Anna(), GetCaseVersion, id, 1);
+    auto [first, firstOccasions, firstActivities, firstProviders, firstLinks] = FacadeProxy::Call(Anna(), GetCaseVersion, id, 1);
     first->First();
     EXPECT_EQ(first->FieldByName(kStatus).AsInteger(), int(csActive));
     EXPECT_EQ(firstActivities->RecordCount(), 3);
@@ -157,9 +156,10 @@ TEST_P(CasePlanFacadeTest, CasesAreReadAndWrittenWithTheRightsOfTheirCasebookAnd
 TEST_P(CasePlanFacadeTest, CommentsAreStoredUpToTheLimit)
 {
     const auto stored = [this] {
-        return SqlQuery(Db(), QStringLiteral("SELECT (SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(comment)), 0) FROM case_plans) "
-                                             "|| ' ' || (SELECT COALESCE(SUM(LENGTH(comment)), 0) FROM case_occasions) || ' ' || "
-                                             "(SELECT COALESCE(SUM(LENGTH(comment)), 0) FROM case_activities)"))
+        return SqlQuery(Db(),
+                        QStringLiteral("SELECT (SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(comment)), 0) FROM case_plans) "
+                                       "|| ' ' || (SELECT COALESCE(SUM(LENGTH(comment)), 0) FROM case_occasions) || ' ' || "
+                                       "(SELECT COALESCE(SUM(LENGTH(comment)), 0) FROM case_activities)"))
             .ExecScalar()
             .toString();
     };
@@ -190,7 +190,9 @@ TEST_P(CasePlanFacadeTest, ACaseWithInvalidContentIsRefusedWhole)
         int code;
     } cases[] = {
         {"status 3", {.status = 3}, {}, kCaseStatusCode},
-        {"activity status 5", {.occasions = {{QStringLiteral("Visit"), csActive, {{QStringLiteral("Talk"), 5}}}}}, {},
+        {"activity status 5",
+         {.occasions = {{QStringLiteral("Visit"), csActive, {{QStringLiteral("Talk"), 5}}}}},
+         {},
          kCaseStatusCode},
         {"type not of the list", {.type = 999999}, {}, kCaseTypeNotListedCode},
         {"unknown patient", {.patientId = 999999}, {}, kCasePatientNotFoundCode},

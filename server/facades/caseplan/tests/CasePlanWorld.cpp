@@ -40,7 +40,8 @@ int AddCaseType(Database& database, const QString& name, int position)
                            .Bind(QStringLiteral("name"), name)
                            .ExecScalar()
                            .toInt();
-    SqlQuery(database, QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (:list, :term, :sort)"))
+    SqlQuery(database,
+             QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (:list, :term, :sort)"))
         .Bind(QStringLiteral("list"), kCaseTypeTermList)
         .Bind(QStringLiteral("term"), termId)
         .Bind(QStringLiteral("sort"), position)

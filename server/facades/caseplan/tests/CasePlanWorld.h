@@ -40,9 +40,9 @@ protected:
     };
     struct PlanCase {
         QString name = QStringLiteral("Asthma plan");
-        int patientId = 0; // Märta
+        int patientId = 0;     // Märta
         int journalTypeId = 0; // "Primary care"
-        QVariant type = {}; // "Care plan"; 0 for none
+        QVariant type = {};    // "Care plan"; 0 for none
         int status = CasePlanFacade::csActive;
         QList<PlanOccasion> occasions = {};
         QList<int> careProviderDataIds = {}; // anna's

@@ -63,8 +63,7 @@ TEST_P(ChildCareDemoDataTest, TheUnitsCentreHasChildrenTodayAndBjornHisYearsBefo
     EXPECT_EQ(FacadeProxy::Call(m_session, GetCarePlaces)->RecordCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ChildCareDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, ChildCareDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -329,8 +329,7 @@ TEST_P(ChildCareFacadeTest, AnotherUnitsCallsAreRefusedAndTheOwnersStillWork)
 {
     const int soderbyCentre = AddAddress(QStringLiteral("BVC Söderby"));
     AddCentre(soderbyCentre, m_soderby);
-    const QString registration =
-        AddRegistration(m_childPatient, m_centre, Day(2021, 5, 1), Day(2021, 5, 20), m_annaUserId);
+    const QString registration = AddRegistration(m_childPatient, m_centre, Day(2021, 5, 1), Day(2021, 5, 20), m_annaUserId);
     const auto saveNew = [this](const FacadeSession& session, const auto& newRows, const auto& save, int centre) {
         FacadeDataSet row = FacadeProxy::Call(Anna(), newRows);
         row->Append();
@@ -445,14 +444,16 @@ TEST_P(ChildCareFacadeTest, TheChildHealthTypesAccessGuardsReadsAndWrites)
         std::function<void(const FacadeSession&)> call;
     };
     const Case cases[] = {
-        {"GetCentreRegistration", false, [&](const FacadeSession& s) { FacadeProxy::Call(s, GetCentreRegistration, registration); }},
+        {"GetCentreRegistration", false,
+         [&](const FacadeSession& s) { FacadeProxy::Call(s, GetCentreRegistration, registration); }},
         {"GetCentreRegistrationVersion", false,
          [&](const FacadeSession& s) { FacadeProxy::Call(s, GetCentreRegistrationVersion, registration, 1); }},
         {"GetCentreRegistrationVersions", false,
          [&](const FacadeSession& s) { FacadeProxy::Call(s, GetCentreRegistrationVersions, registration); }},
         {"GetPatientCentreRegistrations", false,
          [&](const FacadeSession& s) { FacadeProxy::Call(s, GetPatientCentreRegistrations, m_childPatient); }},
-        {"GetPatientAdmissions", false, [&](const FacadeSession& s) { FacadeProxy::Call(s, GetPatientAdmissions, m_childPatient); }},
+        {"GetPatientAdmissions", false,
+         [&](const FacadeSession& s) { FacadeProxy::Call(s, GetPatientAdmissions, m_childPatient); }},
         {"GetPatientCares", false, [&](const FacadeSession& s) { FacadeProxy::Call(s, GetPatientCares, m_childPatient); }},
         {"GetPatientDetails", false, [&](const FacadeSession& s) { FacadeProxy::Call(s, GetPatientDetails, m_childPatient); }},
         {"GetCentreChildren", false, [&](const FacadeSession& s) { FacadeProxy::Call(s, GetCentreChildren, m_centre, day); }},

@@ -69,16 +69,15 @@ TEST_P(ChildCareUnitCentresTest, TheConsoleLinksACentreToAUnitOnceAndRemovesTheL
         EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(c.session, AddUnitChildCareCentre, c.unitId, c.addressId); }),
                   c.code)
             << c.what;
-        EXPECT_EQ(
-            test::FacadeErrorCodeOf([&] { FacadeProxy::Call(c.session, RemoveUnitChildCareCentre, c.unitId, c.addressId); }),
-            c.code)
+        EXPECT_EQ(test::FacadeErrorCodeOf(
+                      [&] { FacadeProxy::Call(c.session, RemoveUnitChildCareCentre, c.unitId, c.addressId); }),
+                  c.code)
             << c.what;
     }
     EXPECT_TRUE(UnitCentres(m_soderby).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ChildCareUnitCentresTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, ChildCareUnitCentresTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

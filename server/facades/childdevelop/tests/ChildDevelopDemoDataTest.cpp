@@ -28,8 +28,8 @@ class ChildDevelopDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + ChildDevelopmentMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               ChildDevelopmentMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterChildDevelopmentFacade(dispatcher); }
 
@@ -67,8 +67,7 @@ TEST_P(ChildDevelopDemoDataTest, BjornHasEveryCheckUpOfHisChildhoodWithAWholeDoc
         EXPECT_GT(date, previous) << type;
         previous = date;
         EXPECT_NE(rows->FieldByName(QStringLiteral("SignedBy")).AsInteger(), 0) << type;
-        const TXMLChildDevelopmentXSD document =
-            GetChildDevelopmentXSD(rows->FieldByName(kDevelopment).AsString().toUtf8());
+        const TXMLChildDevelopmentXSD document = GetChildDevelopmentXSD(rows->FieldByName(kDevelopment).AsString().toUtf8());
         EXPECT_EQ(document.ItemCount(), ChildDevelop::ExamItemCount(type)) << type;
     }
     EXPECT_EQ(types, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
@@ -90,8 +89,7 @@ TEST_P(ChildDevelopDemoDataTest, TheDemoHoldsARemarkedDeviationAndIsAddedOnce)
     EXPECT_EQ(FacadeProxy::Call(m_session, GetExaminations, m_bjorn, m_childHealth)->RecordCount(), 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ChildDevelopDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, ChildDevelopDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -171,8 +171,7 @@ TEST_P(ChildDevelopFacadeTest, TheDataRowOperationsKeepTheExaminationRules)
     EXPECT_EQ(FacadeProxy::Call(Anna(), kRows.GetMiniDataRows, kPatient, m_primary, 5)->RecordCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ChildDevelopFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, ChildDevelopFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -33,9 +33,8 @@ std::unique_ptr<DataSet> ChildDevelopWorld::NewExamination(const Examination& ex
     if (examination.dataDate.isValid())
         rs->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(examination.dataDate);
     rs->FieldByName(Fields::kExamType).SetAsInteger(examination.examType);
-    const QByteArray development = examination.development.isEmpty()
-                                       ? NewExaminationDocument(examination.examType).ToBytes()
-                                       : examination.development;
+    const QByteArray development = examination.development.isEmpty() ? NewExaminationDocument(examination.examType).ToBytes()
+                                                                     : examination.development;
     rs->FieldByName(Fields::kDevelopment).SetAsString(QString::fromUtf8(development));
     rs->FieldByName(Fields::kComment).SetAsString(examination.comment);
     rs->Post();

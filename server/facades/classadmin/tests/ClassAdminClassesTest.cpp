@@ -57,7 +57,10 @@ TEST_P(ClassAdminClassesTest, SchoolsAndSchoolYearsAreKeptOnlyWithAnAdminLevel)
     const int office = Id(QStringLiteral("Kommunkontoret"));
     const std::pair<const char*, std::function<void(const FacadeSession&)>> calls[] = {
         {"SetSchoolActive", [&](const FacadeSession& s) { FacadeProxy::Call(s, SetSchoolActive, office, true); }},
-        {"SaveSchoolYear", [&](const FacadeSession& s) { SaveYear(s, QStringLiteral("2026/27"), {2026, 8, 15}, {2027, 6, 11}); }},
+        {"SaveSchoolYear",
+         [&](const FacadeSession& s) {
+             SaveYear(s, QStringLiteral("2026/27"), {2026, 8, 15}, {2027, 6, 11});
+         }},
         {"CopyClassStructure",
          [&](const FacadeSession& s) {
              FacadeProxy::Call(s, CopyClassStructure, Id(QStringLiteral("2024/25")), Id(QStringLiteral("2025/26")), 0);
@@ -202,7 +205,7 @@ TEST_P(ClassAdminClassesTest, CopyingAClassStructureBringsTheCallersClassesIntoT
     described->Post();
     FacadeProxy::Call(Nurse(), SaveClass, *described);
     AddClass(Nurse(), QStringLiteral("1B"), from);
-    AddClass(Nurse(), QStringLiteral("1B"), to); // there already
+    AddClass(Nurse(), QStringLiteral("1B"), to);      // there already
     AddClass(Stranger(), QStringLiteral("9X"), from); // another unit's
 
     EXPECT_EQ(FacadeProxy::Call(Admin(), CopyClassStructure, Id(from), Id(to), 0), 1);
@@ -234,8 +237,7 @@ TEST_P(ClassAdminClassesTest, AdministratorsLinkSchoolsToAUnit)
     const int office = Id(QStringLiteral("Kommunkontoret"));
     const int school = Id(QStringLiteral("Ekskolan"));
     FacadeProxy::Call(Admin(), SetSchoolActive, office, true);
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Nurse(), AddUnitSchool, norrby, office); }),
-              kAdminRightsRequiredCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Nurse(), AddUnitSchool, norrby, office); }), kAdminRightsRequiredCode);
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), AddUnitSchool, 999999, office); }), kNoSuchUnitCode);
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), AddUnitSchool, norrby, 999999); }), kNoSuchSchoolCode);
 
@@ -247,14 +249,12 @@ TEST_P(ClassAdminClassesTest, AdministratorsLinkSchoolsToAUnit)
     EXPECT_EQ(Texts(*FacadeProxy::Call(Admin(), GetUnitSchools, Unit(QStringLiteral("Elsewhere"))), kName), QStringList{})
         << "an administrator reads any unit's schools";
 
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), RemoveUnitSchool, norrby, school); }),
-              kUnitKeepsClassesCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), RemoveUnitSchool, norrby, school); }), kUnitKeepsClassesCode);
     FacadeProxy::Call(Admin(), RemoveUnitSchool, norrby, office);
     EXPECT_EQ(Texts(*FacadeProxy::Call(Nurse(), GetUnitSchools, norrby), kName), QStringList{"Ekskolan"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ClassAdminClassesTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, ClassAdminClassesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -35,8 +35,8 @@ protected:
 
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + ReportMigrations()
-            + ClassAdminMigrations() + DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations() + SchoolMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + ReportMigrations() +
+               ClassAdminMigrations() + DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations() + SchoolMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -93,7 +93,8 @@ TEST_P(ClassAdminDemoDataTest, ThePupilAttendsLastYearsClassAndTodaysWithItsCont
         EXPECT_EQ(attendance->FieldByName(QStringLiteral("ClassName")).AsString(), row.className);
         EXPECT_EQ(attendance->FieldByName(QStringLiteral("StartDate")).AsDateTime().date(), row.starts);
         EXPECT_EQ(attendance->FieldByName(QStringLiteral("EndDate")).AsDateTime().date(), row.ends);
-        auto contacts = FacadeProxy::Call({kEmbeddedServerName, m_ticket}, ClassAdminFacade::GetClassContacts, attendance->FieldByName(QStringLiteral("ClassId")).AsInteger());
+        auto contacts = FacadeProxy::Call({kEmbeddedServerName, m_ticket}, ClassAdminFacade::GetClassContacts,
+                                          attendance->FieldByName(QStringLiteral("ClassId")).AsInteger());
         ASSERT_EQ(contacts->RecordCount(), row.contact ? 1 : 0);
         if (row.contact) {
             EXPECT_EQ(contacts->FieldByName(QStringLiteral("Name")).AsString() + u'|' +
@@ -133,9 +134,9 @@ TEST_P(ClassAdminDemoDataTest, ASecondRunAddsNothing)
 {
     EXPECT_EQ(m_added, 4);
     EXPECT_GT(m_schoolAdded, 0);
-    const char* tables[] = {"school_classes",       "class_contacts", "school_attendance", "schools",
-                            "school_years",         "patients",       "school_pupil_mentors", "class_notes",
-                            "school_activities",    "school_notes",   "address_persons"};
+    const char* tables[] = {"school_classes",    "class_contacts", "school_attendance",    "schools",
+                            "school_years",      "patients",       "school_pupil_mentors", "class_notes",
+                            "school_activities", "school_notes",   "address_persons"};
     QList<int> before;
     for (const char* table : tables)
         before << Count(table);
@@ -148,8 +149,8 @@ TEST_P(ClassAdminDemoDataTest, ASecondRunAddsNothing)
 TEST_P(ClassAdminDemoDataTest, WithoutTheDemoUnitNothingIsAdded)
 {
     SqlQuery(Db(), QStringLiteral("UPDATE units SET name = 'Renamed' WHERE name = 'Vårdcentralen Norrby'")).Exec();
-    for (const char* table : {"class_contacts", "class_notes", "school_attendance", "school_notes", "school_activities",
-                              "school_classes"})
+    for (const char* table :
+         {"class_contacts", "class_notes", "school_attendance", "school_notes", "school_activities", "school_classes"})
         SqlQuery(Db(), QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))).Exec();
     EXPECT_EQ(AddClassAdminDemoData(Db()), 0);
     EXPECT_EQ(AddSchoolDemoData(Db()), 0);
@@ -181,15 +182,15 @@ TEST_P(ClassAdminDemoDataTest, TheSchoolShowsEveryKindOfRecord)
     EXPECT_EQ(texts(*pupils, kName), (QStringList{"Holm, Oskar", "Lindqvist, Björn", "Nyberg, Elsa"}));
     EXPECT_EQ(texts(*FacadeProxy::Call(anna, GetPupilMentors, m_pupilId), kName), QStringList{"Karin Holm"});
     EXPECT_EQ(texts(*FacadeProxy::Call(anna, GetClassNotes, thirdB), kTitle), QStringList{"Parents' meeting"});
-    auto summary = FacadeProxy::Call(anna, GetActivitySummary, IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"));
+    auto summary = FacadeProxy::Call(anna, GetActivitySummary,
+                                     IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"));
     ASSERT_EQ(summary->RecordCount(), 1);
     EXPECT_EQ(summary->FieldByName(QStringLiteral("NrOfHoursByMe")).AsInteger(), 1);
     EXPECT_EQ(summary->FieldByName(QStringLiteral("NrOfMinutesByMe")).AsInteger(), 30);
     EXPECT_EQ(FacadeProxy::Call(anna, GetActivityTypes)->RecordCount(), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ClassAdminDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, ClassAdminDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

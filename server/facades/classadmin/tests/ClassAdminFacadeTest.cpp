@@ -141,8 +141,10 @@ TEST_P(ClassAdminFacadeTest, GetClassContactsAnswersTheClassesContactPersonsByNa
         int errorCode;
     };
     const Case cases[] = {
-        {"TwoContactsWithTheNewestNames", "3B",
-         {QString::fromUtf8("Eva Åström|Lärare|Mentor|"), "Olof Berg||Form teacher|Mondays only"}, kNoError},
+        {"TwoContactsWithTheNewestNames",
+         "3B",
+         {QString::fromUtf8("Eva Åström|Lärare|Mentor|"), "Olof Berg||Form teacher|Mondays only"},
+         kNoError},
         {"NoContacts", "4C", {}, kNoError},
         {"UnknownClass", "9Z", {}, kNoError},
         {"ClassOfAnotherUnit", "1A", {}, kNotUnitMemberCode},
@@ -150,7 +152,10 @@ TEST_P(ClassAdminFacadeTest, GetClassContactsAnswersTheClassesContactPersonsByNa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<DataSet> rows;
-        EXPECT_EQ(ErrorCodeOf([&] { rows = FacadeProxy::Call({kEmbeddedServerName, m_ticket}, ClassAdminFacade::GetClassContacts, ClassId(c.className)); }),
+        EXPECT_EQ(ErrorCodeOf([&] {
+                      rows = FacadeProxy::Call({kEmbeddedServerName, m_ticket}, ClassAdminFacade::GetClassContacts,
+                                               ClassId(c.className));
+                  }),
                   c.errorCode);
         if (c.errorCode != kNoError)
             continue;
@@ -171,8 +176,14 @@ TEST_P(ClassAdminFacadeTest, EveryOperationRefusesATicketWithoutSession)
 {
     const QString ticket = QStringLiteral("00000000000000000000000000000000");
     const std::pair<const char*, std::function<void()>> calls[] = {
-        {"NewClassContact", [&] { FacadeProxy::Call({kEmbeddedServerName, ticket}, ClassAdminFacade::NewClassContact); }},
-        {"GetClassContacts", [&] { FacadeProxy::Call({kEmbeddedServerName, ticket}, ClassAdminFacade::GetClassContacts, ClassId("3B")); }},
+        {"NewClassContact",
+         [&] {
+             FacadeProxy::Call({kEmbeddedServerName, ticket}, ClassAdminFacade::NewClassContact);
+         }},
+        {"GetClassContacts",
+         [&] {
+             FacadeProxy::Call({kEmbeddedServerName, ticket}, ClassAdminFacade::GetClassContacts, ClassId("3B"));
+         }},
     };
     for (const auto& [name, call] : calls) {
         SCOPED_TRACE(name);
@@ -180,8 +191,7 @@ TEST_P(ClassAdminFacadeTest, EveryOperationRefusesATicketWithoutSession)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ClassAdminFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, ClassAdminFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -73,14 +73,12 @@ TEST_P(ClassAdminImportProgramsTest, AProgramWithoutItsSignatureOrFromAnotherTha
         {"no signature", Admin(), "Extens", "program", QByteArray(), kProgramSignatureInvalidCode},
         {"a signature of another length", Admin(), "Extens", "program", QByteArray(63, 's'), kProgramSignatureInvalidCode},
         {"no program", Admin(), "Extens", QByteArray(), kSignature, kProgramMissingCode},
-        {"a program too large", Admin(), "Extens", QByteArray(kMaxImportProgramBytes + 1, 'p'), kSignature,
-         kProgramTooLargeCode},
+        {"a program too large", Admin(), "Extens", QByteArray(kMaxImportProgramBytes + 1, 'p'), kSignature, kProgramTooLargeCode},
         {"a blank description", Admin(), "  ", "program", kSignature, kProgramDescriptionMissingCode},
         {"a user without admin level", Nurse(), "Extens", "program", kSignature, kAdminRightsRequiredCode},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FacadeErrorCodeOf([&] { AddProgram(c.session, c.description, c.program, c.signature); }), c.code)
-            << c.what;
+        EXPECT_EQ(FacadeErrorCodeOf([&] { AddProgram(c.session, c.description, c.program, c.signature); }), c.code) << c.what;
     EXPECT_TRUE(Fetched().isEmpty());
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Nurse(), GetImportPlugins); }), kAdminRightsRequiredCode);
 

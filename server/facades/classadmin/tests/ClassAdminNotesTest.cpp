@@ -118,8 +118,8 @@ TEST_P(ClassAdminNotesTest, TheActivitySummaryCountsTheOpenActivitiesTimeAndTheC
 
     auto summary = FacadeProxy::Call(Nurse(), GetActivitySummary, Unit(QStringLiteral("Norrby")));
     ASSERT_EQ(summary->RecordCount(), 1);
-    const std::pair<const char*, int> expected[] = {{"NrOfNotes", 2},     {"NrOfHours", 2},     {"NrOfMinutes", 15},
-                                                    {"Red", 1},           {"NrOfHoursByMe", 1}, {"NrOfMinutesByMe", 45}};
+    const std::pair<const char*, int> expected[] = {{"NrOfNotes", 2}, {"NrOfHours", 2},     {"NrOfMinutes", 15},
+                                                    {"Red", 1},       {"NrOfHoursByMe", 1}, {"NrOfMinutesByMe", 45}};
     for (const auto& [field, value] : expected)
         EXPECT_EQ(summary->FieldByName(QString::fromLatin1(field)).AsInteger(), value) << field;
     EXPECT_EQ(summary->FieldByName(kSchool).AsString(), "Ekskolan");
@@ -163,8 +163,7 @@ TEST_P(ClassAdminNotesTest, SchoolNotesTakeHoursAndMinutesWithinAnHour)
     EXPECT_EQ(Texts(*FacadeProxy::Call(Nurse(), GetActivityTypes), kTermName), QStringList{"Health talk"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ClassAdminNotesTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, ClassAdminNotesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -81,16 +81,16 @@ TEST_P(ClassAdminPupilsTest, AnAttendanceCarriesItsPupilClassSchoolAndYear)
     auto row = Attendance(said);
     ASSERT_EQ(row->RecordCount(), 1);
     const std::pair<QString, QString> expected[] = {
-        {kPatientName, "Alva"}, {kName, "3A"}, {kClassName, "3A"}, {kSchoolName, "Ekskolan"},
-        {kAddressName, "Ekskolan"}, {kSchoolYearName, "2025/26"}, {kSex, "F"},
+        {kPatientName, "Alva"},       {kName, "3A"}, {kClassName, "3A"}, {kSchoolName, "Ekskolan"}, {kAddressName, "Ekskolan"},
+        {kSchoolYearName, "2025/26"}, {kSex, "F"},
     };
     for (const auto& [field, text] : expected)
         EXPECT_EQ(row->FieldByName(field).AsString(), text) << field.toStdString();
     EXPECT_EQ(row->FieldByName(kStartDate).AsDateTime().date(), kYearStart);
     auto ofThePupil = FacadeProxy::Call(Nurse(), GetPupilAttendances, Id(QStringLiteral("Alva")), 0);
     EXPECT_EQ(Texts(*ofThePupil, kSAID), QStringList{QString::number(said)});
-    EXPECT_TRUE(FacadeProxy::Call(Nurse(), GetPupilAttendances, Id(QStringLiteral("Alva")), Id(QStringLiteral("2024/25")))
-                    ->IsEmpty());
+    EXPECT_TRUE(
+        FacadeProxy::Call(Nurse(), GetPupilAttendances, Id(QStringLiteral("Alva")), Id(QStringLiteral("2024/25")))->IsEmpty());
 }
 
 TEST_P(ClassAdminPupilsTest, TheClassesPupilsAreThoseAttendingOnTheDay)
@@ -150,9 +150,8 @@ TEST_P(ClassAdminPupilsTest, AttendancesAreKeptInTheCallersClassesOnly)
          kNotUnitMemberCode},
         {"ByAnotherUnit", [&](DataSet& row) { row.FieldByName(kGrade).SetAsString(QStringLiteral("4")); }, Stranger(),
          kNotUnitMemberCode},
-        {"EndBeforeStart",
-         [&](DataSet& row) { row.FieldByName(kEndDate).SetAsDateTime(kYearStart.addDays(-1).startOfDay()); }, Nurse(),
-         kPeriodEndsBeforeStartCode},
+        {"EndBeforeStart", [&](DataSet& row) { row.FieldByName(kEndDate).SetAsDateTime(kYearStart.addDays(-1).startOfDay()); },
+         Nurse(), kPeriodEndsBeforeStartCode},
         {"OneDay", [&](DataSet& row) { row.FieldByName(kEndDate).SetAsDateTime(kYearStart.startOfDay()); }, Nurse(),
          kNoFacadeError},
     };
@@ -168,8 +167,7 @@ TEST_P(ClassAdminPupilsTest, AttendancesAreKeptInTheCallersClassesOnly)
     EXPECT_TRUE(FacadeProxy::Call(Stranger(), GetPupilAttendances, Id(QStringLiteral("Alva")), 0)->IsEmpty());
     auto deleted = Attendance(said);
     deleted->Delete();
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Stranger(), DeletePupilAttendance, *deleted); }),
-              kNotUnitMemberCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Stranger(), DeletePupilAttendance, *deleted); }), kNotUnitMemberCode);
     FacadeProxy::Call(Nurse(), DeletePupilAttendance, *deleted);
     EXPECT_TRUE(Attendance(said)->IsEmpty());
 }
@@ -217,9 +215,8 @@ TEST_P(ClassAdminPupilsTest, MentorPeriodsAreUniqueByPupilMentorAndStartDay)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FacadeErrorCodeOf([&] {
-                      SaveMentor(QString::fromLatin1(c.pupil), QString::fromLatin1(c.person), c.starts, c.ends);
-                  }),
+        EXPECT_EQ(FacadeErrorCodeOf(
+                      [&] { SaveMentor(QString::fromLatin1(c.pupil), QString::fromLatin1(c.person), c.starts, c.ends); }),
                   c.errorCode);
     }
     auto mentors = FacadeProxy::Call(Nurse(), GetPupilMentors, Id(QStringLiteral("Alva")));
@@ -273,13 +270,12 @@ TEST_P(ClassAdminPupilsTest, AContactsPupilsAreHisMenteesOfTheClassInItsYear)
     AddAttendance(QStringLiteral("Cid"), m_3b, kYearStart, kYearEnd);
     SaveMentor(QStringLiteral("Alva"), QStringLiteral("Lena Lind"), kYearStart, kYearEnd);
     SaveMentor(QStringLiteral("Bo"), QStringLiteral("Lena Lind"), {2023, 8, 15}, {2024, 6, 14}); // an earlier year
-    SaveMentor(QStringLiteral("Cid"), QStringLiteral("Lena Lind"), kYearStart, kYearEnd);       // another class
+    SaveMentor(QStringLiteral("Cid"), QStringLiteral("Lena Lind"), kYearStart, kYearEnd);        // another class
     auto pupils = FacadeProxy::Call(Nurse(), GetContactPupils, Id(QStringLiteral("Lena Lind")), m_3a);
     EXPECT_EQ(Texts(*pupils, kPatientID), QStringList{QString::number(Id(QStringLiteral("Alva")))});
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ClassAdminPupilsTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, ClassAdminPupilsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -21,8 +21,7 @@ namespace qor::test {
 QList<Migration> ClassAdminServer::Migrations() const
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + ReportMigrations() +
-           ClassAdminMigrations() + DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations() +
-           SchoolMigrations();
+           ClassAdminMigrations() + DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations() + SchoolMigrations();
 }
 
 void ClassAdminServer::RegisterFacades(Dispatcher& dispatcher) const
@@ -69,12 +68,13 @@ int SchoolRows::AddSchoolYear(const QString& name, const QDate& starts, const QD
 
 int SchoolRows::AddPatient(const QString& name, const QString& sex)
 {
-    const int id = AddTestPatient(m_database, {.name = name,
-                                               .codeNumber = QStringLiteral("2016031%1").arg(m_ids.size(), 5, 10, QLatin1Char('0')),
-                                               .codeNumberType = QStringLiteral("C"),
-                                               .birthDate = QDate(2016, 3, 1),
-                                               .sex = sex,
-                                               .created = QDate(2025, 1, 1).startOfDay()});
+    const int id = AddTestPatient(m_database,
+                                  {.name = name,
+                                   .codeNumber = QStringLiteral("2016031%1").arg(m_ids.size(), 5, 10, QLatin1Char('0')),
+                                   .codeNumberType = QStringLiteral("C"),
+                                   .birthDate = QDate(2016, 3, 1),
+                                   .sex = sex,
+                                   .created = QDate(2025, 1, 1).startOfDay()});
     m_ids.insert(name, id);
     return id;
 }

@@ -88,8 +88,9 @@ TEST_P(InMessageReceiverTest, AnUnreadableDocumentIsStoredWholeUnprocessedWithTh
         {"OtherRoot", QByteArrayLiteral("<Message><Envelope/><Body><QorDocument/></Body></Message>"), "", false},
         {"TwoBodyDocuments", QByteArrayLiteral("<QorMessage><Envelope/><Body><QorDocument/><QorReceipt/></Body></QorMessage>"),
          "QorDocument", false},
-        {"TypeIsNotTheBody", QByteArrayLiteral("<QorMessage><Envelope><Message Type=\"QorReceipt\"/></Envelope>"
-                                               "<Body><QorDocument/></Body></QorMessage>"),
+        {"TypeIsNotTheBody",
+         QByteArrayLiteral("<QorMessage><Envelope><Message Type=\"QorReceipt\"/></Envelope>"
+                           "<Body><QorDocument/></Body></QorMessage>"),
          "QorReceipt", false},
     };
     for (const Case& c : cases) {
@@ -139,16 +140,14 @@ TEST_P(InMessageReceiverTest, AMessageForNoKnownUnitOrTooLargeIsRefusedToTheTran
 TEST_P(InMessageReceiverTest, AMessageGoesToTheInboxOfTheUnitWithTheReceiversEid)
 {
     const int id = Receive(Message(QStringLiteral("QorDocument")), QString::fromLatin1(kOtherUnitEid));
-    EXPECT_EQ(Call(m_otherUnitUser, GetInbox, m_otherUnitId, QDate(2000, 1, 1), QDate(2100, 1, 1),
-                   QStringLiteral("U"))->RecordCount(),
-              1);
-    EXPECT_EQ(Call(m_user, GetInbox, m_unitId, QDate(2000, 1, 1), QDate(2100, 1, 1), QStringLiteral("UPR"))->RecordCount(),
-              0);
+    EXPECT_EQ(
+        Call(m_otherUnitUser, GetInbox, m_otherUnitId, QDate(2000, 1, 1), QDate(2100, 1, 1), QStringLiteral("U"))->RecordCount(),
+        1);
+    EXPECT_EQ(Call(m_user, GetInbox, m_unitId, QDate(2000, 1, 1), QDate(2100, 1, 1), QStringLiteral("UPR"))->RecordCount(), 0);
     EXPECT_EQ(ErrorCodeOf([&] { Call(m_user, GetInMessageInfo, id); }), 244);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, InMessageReceiverTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, InMessageReceiverTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -43,8 +43,8 @@ protected:
         auto [message, log, text] = Call(m_user, GetInMessageInfo, msgInId);
         QStringList entries;
         for (log->First(); !log->Eof(); log->Next())
-            entries << log->FieldByName(QStringLiteral("Code")).AsString() + u'|'
-                           + log->FieldByName(QStringLiteral("Comment")).AsString();
+            entries << log->FieldByName(QStringLiteral("Code")).AsString() + u'|' +
+                           log->FieldByName(QStringLiteral("Comment")).AsString();
         return entries;
     }
 };
@@ -79,8 +79,7 @@ TEST_P(InboxOperationsTest, StatusChangesAreLoggedWithOldAndNewValueAndOnlyUPRRe
                                     QStringLiteral("Stat|Old value: P\r\nNew value: R")}));
     for (const char* refused : {"X", "", "UP", "u"}) {
         SCOPED_TRACE(refused);
-        EXPECT_EQ(ErrorCodeOf([&] { Call(m_user, SetInStatus, id, QString::fromLatin1(refused)); }),
-                  kInvalidInStatusCode);
+        EXPECT_EQ(ErrorCodeOf([&] { Call(m_user, SetInStatus, id, QString::fromLatin1(refused)); }), kInvalidInStatusCode);
     }
     auto [message, log, text] = Call(m_user, GetInMessageInfo, id);
     EXPECT_EQ(message->FieldByName(QStringLiteral("Status")).AsString(), QStringLiteral("R"));
@@ -179,9 +178,9 @@ TEST_P(InboxOperationsTest, TheDemoInboxHoldsEveryKindFromRegisterSendersOnce)
     QStringList kinds;
     for (inbox->First(); !inbox->Eof(); inbox->Next())
         kinds << inbox->FieldByName(QStringLiteral("MsgType")).AsString();
-    for (const char* kind : {"QorLabResult", "QorDocument", "QorRadiologyResult", "QorGeneralReferral",
-                             "QorGeneralReferralAnswer", "QorAddress", "QorCasebook", "QorReceipt", "QorWebPlanner",
-                             "QorAuthentTicket", "QorSickLeaveSv"})
+    for (const char* kind :
+         {"QorLabResult", "QorDocument", "QorRadiologyResult", "QorGeneralReferral", "QorGeneralReferralAnswer", "QorAddress",
+          "QorCasebook", "QorReceipt", "QorWebPlanner", "QorAuthentTicket", "QorSickLeaveSv"})
         EXPECT_EQ(kinds.count(QString::fromLatin1(kind)), QLatin1String(kind) == QLatin1String("QorDocument") ? 2 : 1)
             << kind << ": a document cut short besides the readable one";
     EXPECT_EQ(kinds.count(QString()), 0);
@@ -197,7 +196,8 @@ TEST_P(InboxOperationsTest, TheDemoAddressListComesFromTheConfiguredAddressServi
     AddCommunicationDemoData(Db());
     auto [messages, logs] = Call(m_user, GetInMessages, InboxIds(QStringLiteral("U")));
     ASSERT_TRUE(messages->Locate(QStringLiteral("MsgType"), QStringLiteral("QorAddress")));
-    EXPECT_EQ(messages->FieldByName(QStringLiteral("FromEID")).AsString(), ServerSetting(Db(), QString(kAddressServiceEidSetting)))
+    EXPECT_EQ(messages->FieldByName(QStringLiteral("FromEID")).AsString(),
+              ServerSetting(Db(), QString(kAddressServiceEidSetting)))
         << "only the address service's lists may change the register";
     QStringList ids;
     QXmlStreamReader reader(messages->FieldByName(QStringLiteral("Msg")).Value().toByteArray());

@@ -18,8 +18,8 @@ protected:
         auto casebooks = Call(m_user, GetUserCasebooks, m_unitId, m_userDataId);
         QStringList seen;
         for (casebooks->First(); !casebooks->Eof(); casebooks->Next())
-            seen << casebooks->FieldByName(QStringLiteral("Name")).AsString() + u'|'
-                        + casebooks->FieldByName(QStringLiteral("AccessType")).AsString();
+            seen << casebooks->FieldByName(QStringLiteral("Name")).AsString() + u'|' +
+                        casebooks->FieldByName(QStringLiteral("AccessType")).AsString();
         return seen;
     }
 };

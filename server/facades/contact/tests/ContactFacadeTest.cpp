@@ -72,7 +72,10 @@ TEST_P(ContactFacadeTest, TheLatestContactsAreTheNewestTheCallerMayRead)
               QStringList({"Visit 4", "Visit 3", "Visit 2"}));
     EXPECT_EQ(FacadeProxy::Call(Bo(), GetLatestContacts, kPatient, m_primary, 10)->RecordCount(), 4) << "Söderby reads";
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetLatestContacts, kPatient, m_school, 10); }), 15);
-    EXPECT_EQ(FacadeErrorCodeOf([&] { AddContact(Bo(), {visit, QStringLiteral("Visit"), m_day}); }), 242)
+    EXPECT_EQ(FacadeErrorCodeOf([&] {
+                  AddContact(Bo(), {visit, QStringLiteral("Visit"), m_day});
+              }),
+              242)
         << "Söderby may not write";
 }
 

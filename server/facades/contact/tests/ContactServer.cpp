@@ -15,8 +15,8 @@ using namespace ContactFacade;
 
 QList<Migration> ContactServer::Migrations() const
 {
-    return CoreMigrations() + TermMigrations() + DataRowHeadMigrations() + ContactEngine().TableMigrations()
-           + ContactMigrations();
+    return CoreMigrations() + TermMigrations() + DataRowHeadMigrations() + ContactEngine().TableMigrations() +
+           ContactMigrations();
 }
 
 void ContactServer::RegisterFacades(Dispatcher& dispatcher) const

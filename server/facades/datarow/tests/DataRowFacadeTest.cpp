@@ -73,10 +73,7 @@ protected:
         return notes;
     }
 
-    QStringList ListedNotes(const QString& ticket)
-    {
-        return NotesOf(*m_facade->GetDataRows(ticket, kPatient, m_primary));
-    }
+    QStringList ListedNotes(const QString& ticket) { return NotesOf(*m_facade->GetDataRows(ticket, kPatient, m_primary)); }
 
     static constexpr int kPatient = 4711;
 
@@ -89,9 +86,9 @@ TEST_P(DataRowFacadeTest, NewRecordsetHasTheCommonFieldsAndThenTheModules)
     QStringList names;
     for (const FieldDef& def : rs->FieldDefs())
         names << def.name;
-    EXPECT_EQ(names, (QStringList{"DataRowID", "Version", "PatientID", "JournalTypeID", "UnitID", "OwnedBy",
-                                  "DataDate", "UseTime", "Private", "Draft", "Deleted", "Created", "CreatedBy",
-                                  "SignedBy", "SignedDate", "FirstSignedVersion", "Note", "Value"}));
+    EXPECT_EQ(names, (QStringList{"DataRowID", "Version", "PatientID", "JournalTypeID", "UnitID", "OwnedBy", "DataDate",
+                                  "UseTime", "Private", "Draft", "Deleted", "Created", "CreatedBy", "SignedBy", "SignedDate",
+                                  "FirstSignedVersion", "Note", "Value"}));
     EXPECT_EQ(rs->FieldByName("Note").DataType(), FieldType::String);
     EXPECT_EQ(rs->FieldByName("Note").Size(), 2000);
     EXPECT_EQ(rs->FieldByName("DataDate").DataType(), FieldType::DateTime);
@@ -290,9 +287,7 @@ TEST_P(DataRowFacadeTest, MiniDataRowsAreTheNewestByDataDateUpToTheLimit)
 TEST_P(DataRowFacadeTest, EveryReadWithoutReadAccessGetsCode15)
 {
     const int id = AddNoteId("note");
-    SqlQuery(Db(), "UPDATE journal_type_access SET access_level = 0 WHERE unit_id = :unit")
-        .Bind("unit", m_norrby)
-        .Exec();
+    SqlQuery(Db(), "UPDATE journal_type_access SET access_level = 0 WHERE unit_id = :unit").Bind("unit", m_norrby).Exec();
     const std::function<void()> reads[] = {
         [&] { m_facade->GetDataRows(m_anna, kPatient, m_primary); },
         [&] { m_facade->GetDataRow(m_anna, id); },

@@ -84,8 +84,7 @@ TEST_P(DataRowMigrationTest, AColumnAddedLaterIsTheModulesNextMigration)
     EXPECT_EQ(second->at(kDataRowColumnCount + 2).toString(), QStringLiteral("slept well"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, DataRowMigrationTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, DataRowMigrationTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

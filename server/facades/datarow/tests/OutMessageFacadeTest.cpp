@@ -32,9 +32,9 @@ using test::CoreRows;
 using test::HResultOf;
 using test::ServerCode;
 
-const QString kDocumentMessage =
-    QStringLiteral("<QorMessage><Body><QorDocument><OurRef>1</OurRef><Text>Ref &amp; reply</Text></QorDocument>"
-                   "</Body></QorMessage>");
+const QString kDocumentMessage = QStringLiteral(
+    "<QorMessage><Body><QorDocument><OurRef>1</OurRef><Text>Ref &amp; reply</Text></QorDocument>"
+    "</Body></QorMessage>");
 
 // Norrby (with an EID) and Söderby (without) on one journal type; Anna at Norrby writes the
 // notes, Bo works at Norrby too, Cai at Söderby. The messages go to the laboratory Klinlab and
@@ -43,8 +43,8 @@ class OutMessageFacadeTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations() + m_engine.TableMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               OutboxMigrations() + AddressMigrations() + m_engine.TableMigrations();
     }
 
     void RegisterFacades(Dispatcher& dispatcher) const override { m_engine.Register(dispatcher); }
@@ -158,15 +158,17 @@ TEST_P(OutMessageFacadeTest, TheOwnersSendLeavesTheMessageInTheOutboxWithTheServ
 // A receiving person the client names at another address than the receiver's is not written.
 TEST_P(OutMessageFacadeTest, TheHeaderNamesOnlyAPersonOfTheReceivingAddress)
 {
-    const int otherAddress = SqlQuery(Db(), "INSERT INTO addresses (name) VALUES ('Elsewhere') RETURNING address_id")
-                                 .ExecScalar()
-                                 .toInt();
+    const int otherAddress =
+        SqlQuery(Db(), "INSERT INTO addresses (name) VALUES ('Elsewhere') RETURNING address_id").ExecScalar().toInt();
     const int row = AddNote(m_anna);
-    const int messageId = m_msgOut->CreateOutMessage(m_anna, kDocumentMessage, otherAddress, m_norrby, m_patient,
-                                                     m_annaId, m_labDoctor);
+    const int messageId = m_msgOut->CreateOutMessage(m_anna, kDocumentMessage, otherAddress, m_norrby, m_patient, m_annaId,
+                                                     m_labDoctor);
     m_msgOut->SendOutMessage(m_anna, row, 1, messageId);
     const XmlDocument message = XmlDocument::ParseText(
-        SqlQuery(Db(), "SELECT message_xml FROM out_messages WHERE message_id = :id").Bind("id", messageId).ExecScalar().toString());
+        SqlQuery(Db(), "SELECT message_xml FROM out_messages WHERE message_id = :id")
+            .Bind("id", messageId)
+            .ExecScalar()
+            .toString());
     EXPECT_EQ(message.Root().EvaluateString("string(Envelope/ToSystem/Name)"), "Elsewhere");
     EXPECT_EQ(message.Root().EvaluateString("string(Envelope/ToSystem/@ID)"), "") << "an address without EID";
     EXPECT_EQ(message.Root().EvaluateString("count(Header/Receiver/*)"), "0");
@@ -360,8 +362,7 @@ TEST_P(OutMessageFacadeTest, OnlyASuccessfulSendTakesTheRowOffTheToSendList)
     EXPECT_EQ(listed(), QList<int>{other});
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, OutMessageFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, OutMessageFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -28,8 +28,8 @@ class DiagnoseDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + DiagnoseEngine().TableMigrations() + DiagnoseMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               DiagnoseEngine().TableMigrations() + DiagnoseMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -60,8 +60,8 @@ TEST_P(DiagnoseDemoDataTest, EachJournalTypeHasRegistersAndTheFirstCasebookHasDi
     EXPECT_EQ(IdOf("SELECT COUNT(*) FROM diagnose_lists"), 4) << "a second run adds nothing";
 
     const int patient = IdOf("SELECT MIN(patient_id) FROM patients WHERE deceased = FALSE");
-    const auto [rows, complements] = FacadeProxy::Call(session, GetPatientDiagnoses, patient,
-                                                       IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"));
+    const auto [rows, complements] = FacadeProxy::Call(
+        session, GetPatientDiagnoses, patient, IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"));
     EXPECT_EQ(rows->RecordCount(), 5);
     EXPECT_EQ(complements->RecordCount(), 2);
     ASSERT_TRUE(rows->Locate(Fields::kCode, QStringLiteral("I48")));

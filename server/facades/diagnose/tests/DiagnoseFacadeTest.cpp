@@ -56,12 +56,17 @@ protected:
 
 TEST_P(DiagnoseFacadeTest, EachVersionKeepsItsOwnComplements)
 {
-    const int id = Save({.patientId = kPatient, .journalTypeId = m_primary, .code = QStringLiteral("E11"),
-                         .name = QStringLiteral("Type 2 diabetes"), .diaItemId = ItemId(QStringLiteral("E11")),
-                         .chronic = true, .chronicYear = QStringLiteral("2019"),
+    const int id = Save({.patientId = kPatient,
+                         .journalTypeId = m_primary,
+                         .code = QStringLiteral("E11"),
+                         .name = QStringLiteral("Type 2 diabetes"),
+                         .diaItemId = ItemId(QStringLiteral("E11")),
+                         .chronic = true,
+                         .chronicYear = QStringLiteral("2019"),
                          .complements = {QStringLiteral("Diabetic eye disease")}});
 
-    Edit(id, QStringLiteral("Type 2 diabetes, insulin"), {QStringLiteral("Diabetic neuropathy"), QStringLiteral("Diabetic kidney disease")});
+    Edit(id, QStringLiteral("Type 2 diabetes, insulin"),
+         {QStringLiteral("Diabetic neuropathy"), QStringLiteral("Diabetic kidney disease")});
 
     const auto [newest, complements] = Read(id);
     EXPECT_EQ(newest->FieldByName(QStringLiteral("Version")).AsInteger(), 2);
@@ -82,17 +87,23 @@ TEST_P(DiagnoseFacadeTest, SavingRefusesWhatNoDiagnosisMayHold)
         int code;
     } cases[] = {
         {"blank name", {.code = QStringLiteral("J06"), .name = QStringLiteral("  ")}, kDiagnoseNameEmptyCode},
-        {"three digits", {.name = QStringLiteral("x"), .chronic = true, .chronicYear = QStringLiteral("985")},
+        {"three digits",
+         {.name = QStringLiteral("x"), .chronic = true, .chronicYear = QStringLiteral("985")},
          kChronicYearInvalidCode},
-        {"before 1800", {.name = QStringLiteral("x"), .chronic = true, .chronicYear = QStringLiteral("1799")},
+        {"before 1800",
+         {.name = QStringLiteral("x"), .chronic = true, .chronicYear = QStringLiteral("1799")},
          kChronicYearInvalidCode},
-        {"next year", {.name = QStringLiteral("x"), .chronic = true, .chronicYear = QString::number(thisYear + 1)},
+        {"next year",
+         {.name = QStringLiteral("x"), .chronic = true, .chronicYear = QString::number(thisYear + 1)},
          kChronicYearInvalidCode},
-        {"not a number", {.name = QStringLiteral("x"), .chronic = true, .chronicYear = QStringLiteral("19a0")},
+        {"not a number",
+         {.name = QStringLiteral("x"), .chronic = true, .chronicYear = QStringLiteral("19a0")},
          kChronicYearInvalidCode},
-        {"rule A without complement", {.name = QStringLiteral("Atrial fibrillation"), .diaItemId = ItemId(QStringLiteral("I48"))},
+        {"rule A without complement",
+         {.name = QStringLiteral("Atrial fibrillation"), .diaItemId = ItemId(QStringLiteral("I48"))},
          kComplementMissingCode},
-        {"rule L without complement", {.name = QStringLiteral("Heart failure"), .diaItemId = ItemId(QStringLiteral("I50"))},
+        {"rule L without complement",
+         {.name = QStringLiteral("Heart failure"), .diaItemId = ItemId(QStringLiteral("I50"))},
          kComplementMissingCode},
         {"unknown item", {.name = QStringLiteral("x"), .diaItemId = 99999}, kRegisterItemUnknownCode},
     };
@@ -104,10 +115,18 @@ TEST_P(DiagnoseFacadeTest, SavingRefusesWhatNoDiagnosisMayHold)
     EXPECT_TRUE(FacadeProxy::Call(Anna(), kRows.GetDataRows, kPatient, m_primary)->IsEmpty()) << "nothing was stored";
 
     for (const QString& year : {QStringLiteral("1800"), QString::number(thisYear), QString()})
-        EXPECT_GT(Save({.patientId = kPatient, .journalTypeId = m_primary, .name = QStringLiteral("Hypertension"),
-                        .chronic = true, .chronicYear = year}), 0) << year.toStdString();
-    EXPECT_GT(Save({.patientId = kPatient, .journalTypeId = m_primary, .name = QStringLiteral("Hypertension"),
-                    .diaItemId = ItemId(QStringLiteral("I10"))}), 0)
+        EXPECT_GT(Save({.patientId = kPatient,
+                        .journalTypeId = m_primary,
+                        .name = QStringLiteral("Hypertension"),
+                        .chronic = true,
+                        .chronicYear = year}),
+                  0)
+            << year.toStdString();
+    EXPECT_GT(Save({.patientId = kPatient,
+                    .journalTypeId = m_primary,
+                    .name = QStringLiteral("Hypertension"),
+                    .diaItemId = ItemId(QStringLiteral("I10"))}),
+              0)
         << "rule N may go without complements";
 }
 
@@ -131,8 +150,11 @@ TEST_P(DiagnoseFacadeTest, ASignedSaveIsSignedByTheSessionUser)
 
 TEST_P(DiagnoseFacadeTest, DiscontinuingKeepsTheComplementsAndIsRefusedTwice)
 {
-    const int id = Save({.patientId = kPatient, .journalTypeId = m_primary, .name = QStringLiteral("Atrial fibrillation"),
-                         .diaItemId = ItemId(QStringLiteral("I48")), .chronic = true,
+    const int id = Save({.patientId = kPatient,
+                         .journalTypeId = m_primary,
+                         .name = QStringLiteral("Atrial fibrillation"),
+                         .diaItemId = ItemId(QStringLiteral("I48")),
+                         .chronic = true,
                          .complements = {QStringLiteral("Palpitations")}});
     EXPECT_EQ(FacadeErrorCodeOf([&] { Cancel(id, 1, m_boUserId); }), kCareProviderNotInUnitCode);
     EXPECT_EQ(CallError([&] { Cancel(id, 2, m_annaUserId); }).ErrorCode(), kConcurrencyViolation);
@@ -152,8 +174,11 @@ TEST_P(DiagnoseFacadeTest, DiscontinuingKeepsTheComplementsAndIsRefusedTwice)
 TEST_P(DiagnoseFacadeTest, TheLatestAreTheNewestCurrentOfTheirKind)
 {
     const auto save = [this](const char* name, bool chronic, int daysAgo) {
-        return Save({.patientId = kPatient, .journalTypeId = m_primary, .name = QString::fromUtf8(name),
-                     .chronic = chronic, .dataDate = QDateTime(QDate(2024, 1, 1).addDays(-daysAgo), QTime(8, 0))});
+        return Save({.patientId = kPatient,
+                     .journalTypeId = m_primary,
+                     .name = QString::fromUtf8(name),
+                     .chronic = chronic,
+                     .dataDate = QDateTime(QDate(2024, 1, 1).addDays(-daysAgo), QTime(8, 0))});
     };
     save("old contact", false, 30);
     const int newContact = save("new contact", false, 1);
@@ -189,10 +214,15 @@ TEST_P(DiagnoseFacadeTest, DeletingRemovesAnUnsignedRowAndMarksASignedOne)
         row->Delete();
         return FacadeProxy::Call(Anna(), SaveDiagnose, *row, *complements);
     };
-    const int draft = Save({.patientId = kPatient, .journalTypeId = m_primary, .name = QStringLiteral("Draft"),
+    const int draft = Save({.patientId = kPatient,
+                            .journalTypeId = m_primary,
+                            .name = QStringLiteral("Draft"),
                             .complements = {QStringLiteral("Oedema")}});
-    const int signedId = Save({.patientId = kPatient, .journalTypeId = m_primary, .name = QStringLiteral("Signed"),
-                               .complements = {QStringLiteral("Oedema")}, .sign = true});
+    const int signedId = Save({.patientId = kPatient,
+                               .journalTypeId = m_primary,
+                               .name = QStringLiteral("Signed"),
+                               .complements = {QStringLiteral("Oedema")},
+                               .sign = true});
 
     EXPECT_TRUE(remove(draft)->IsEmpty());
     EXPECT_EQ(remove(signedId)->FieldByName(QStringLiteral("Version")).AsInteger(), 2);
@@ -214,7 +244,7 @@ TEST(DiagnoseChronicYear, IsEmptyOrFourDigitsUpToThisYear)
     const struct {
         const char* year;
         bool valid;
-    } cases[] = {{"", true}, {"1800", true}, {"2024", true}, {"2025", false}, {"1799", false},
+    } cases[] = {{"", true},     {"1800", true},  {"2024", true},  {"2025", false}, {"1799", false},
                  {"985", false}, {"0985", false}, {"20a4", false}, {"+202", false}};
     for (const auto& [year, valid] : cases)
         EXPECT_EQ(Diagnoses::IsValidChronicYear(QString::fromLatin1(year), 2024), valid) << year;

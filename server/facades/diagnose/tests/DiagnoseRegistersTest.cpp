@@ -93,8 +93,7 @@ TEST_P(DiagnoseRegistersTest, SearchMatchesCodePrefixesAndNamesLiterally)
     };
     for (const auto& [code, name, fullText, found] : cases)
         EXPECT_EQ(Search(QString::fromUtf8(code), QString::fromUtf8(name), fullText), found) << code << "|" << name;
-    EXPECT_TRUE(Codes(FacadeProxy::Call(Anna(), SearchDiagnoseItems, PrimaryListId() + 1, QStringLiteral("X"), QString(),
-                                        false))
+    EXPECT_TRUE(Codes(FacadeProxy::Call(Anna(), SearchDiagnoseItems, PrimaryListId() + 1, QStringLiteral("X"), QString(), false))
                     .contains(QStringLiteral("X01")))
         << "each register is searched by itself";
 }

@@ -58,7 +58,8 @@ protected:
             return;
         m_annaSession = {kEmbeddedServerName, m_anna};
         m_boSession = {kEmbeddedServerName, m_bo};
-        m_patient = test::AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta"), .codeNumber = QStringLiteral("194803122383")});
+        m_patient = test::AddTestPatient(Db(),
+                                         {.name = QStringLiteral("Öberg, Märta"), .codeNumber = QStringLiteral("194803122383")});
     }
 
     struct Dictation {
@@ -130,7 +131,9 @@ TEST_P(DictateFacadeTest, ARecordingIsStoredAsItIsAndEachNewOneBecomesTheRowsRec
 
     const int withoutAudio = Save({});
     EXPECT_TRUE(FacadeProxy::Call(m_annaSession, kRows.GetDataRow, withoutAudio)->FieldByName(kRecordingID).IsNull());
-    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_annaSession, dictate::GetDictationAudio, withoutAudio, recording); }).ErrorCode(),
+    EXPECT_EQ(CallError([&] {
+                  FacadeProxy::Call(m_annaSession, dictate::GetDictationAudio, withoutAudio, recording);
+              }).ErrorCode(),
               kFacadeErrorBase + dictate::kRecordingNotFoundCode)
         << "another dictation's recording";
 }
@@ -225,9 +228,8 @@ TEST_P(DictateFacadeTest, UnitListsAndCountsFollowTheCallersAccessAtTheSessionsU
         return names;
     };
 
-    EXPECT_EQ(listed(m_boSession, m_soderby),
-              QStringList({"School health", "Primary care", "Primary care=1", "School health=1", "[Primary care]",
-                           "[School health]"}))
+    EXPECT_EQ(listed(m_boSession, m_soderby), QStringList({"School health", "Primary care", "Primary care=1", "School health=1",
+                                                           "[Primary care]", "[School health]"}))
         << "read access shows the type";
     EXPECT_EQ(FacadeProxy::Call(m_boSession, dictate::CountDictations, m_patient, m_school), 1);
     EXPECT_EQ(listed(m_annaSession, m_norrby), QStringList({"[Primary care]"}))
@@ -262,7 +264,9 @@ TEST_P(DictateFacadeTest, TemplatesAndTheirTermsNeedReadAccessToTheirCasebookTyp
     auto terms = FacadeProxy::Call(m_annaSession, dictate::GetDictationTemplateTerms, visit);
     QStringList tree;
     for (terms->First(); !terms->Eof(); terms->Next())
-        tree << QStringLiteral("%1<%2").arg(terms->FieldByName(kTTermID).AsInteger()).arg(terms->FieldByName(kParentTtermID).AsInteger());
+        tree << QStringLiteral("%1<%2")
+                    .arg(terms->FieldByName(kTTermID).AsInteger())
+                    .arg(terms->FieldByName(kParentTtermID).AsInteger());
     EXPECT_EQ(tree, QStringList({QStringLiteral("%1<0").arg(top), QStringLiteral("%1<%2").arg(top + 1).arg(top)}));
     for (const auto& call : std::initializer_list<std::function<void()>>{
              [&] { FacadeProxy::Call(m_annaSession, dictate::GetDictationTemplates, m_school); },

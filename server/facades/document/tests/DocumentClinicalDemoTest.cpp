@@ -21,8 +21,8 @@ TEST_P(DocumentClinicalDemoTest, TheFirstPatientHasDiagnosesOfBothModesAndRecent
     }
     const QDateTime from = Now().addDays(-30);
     for (const Measure measure : {Measure::Length, Measure::Weight, Measure::Creatinine}) {
-        const FacadeDataSet latest =
-            FacadeProxy::Call(Session(), GetLatestPatientValue, m_patient, m_primaryCare, from, int(measure));
+        const FacadeDataSet latest = FacadeProxy::Call(Session(), GetLatestPatientValue, m_patient, m_primaryCare, from,
+                                                       int(measure));
         ASSERT_EQ(latest->RecordCount(), 1) << "measure " << int(measure);
         latest->First();
         EXPECT_GT(latest->FieldByName(Fields::kValue).AsString().toDouble(), 0) << "measure " << int(measure);
@@ -30,8 +30,7 @@ TEST_P(DocumentClinicalDemoTest, TheFirstPatientHasDiagnosesOfBothModesAndRecent
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, DocumentClinicalDemoTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentClinicalDemoTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -24,8 +24,7 @@ protected:
     FacadeSession Anna() const { return {kEmbeddedServerName, m_anna, m_norrby}; }
     FacadeSession Bo() const { return {kEmbeddedServerName, m_bo, m_soderby}; }
 
-    void SaveDiagnosis(int patientId, const QString& code, bool chronic, const QDate& date,
-                       const QStringList& complements = {})
+    void SaveDiagnosis(int patientId, const QString& code, bool chronic, const QDate& date, const QStringList& complements = {})
     {
         test::SaveNewDiagnose(Anna(), {.patientId = patientId,
                                        .journalTypeId = m_primary,
@@ -46,8 +45,8 @@ protected:
 
     void AddMeasurement(int patientId, const QList<TestItem>& items)
     {
-        MeasurementFacade::MeasurementSet set =
-            test::NewTestMeasurement(Anna(), patientId, m_primary, QStringLiteral("Check-up"), items);
+        MeasurementFacade::MeasurementSet set = test::NewTestMeasurement(Anna(), patientId, m_primary, QStringLiteral("Check-up"),
+                                                                         items);
         test::SaveTestMeasurement(Anna(), set);
     }
 
@@ -99,9 +98,9 @@ TEST_P(DocumentClinicalValuesTest, TheLatestValueIsTheNewestOfItsMeasureSinceThe
     const QDateTime from(QDate(2024, 3, 1), QTime(0, 0));
     const auto on = [](int day) { return QDateTime(QDate(2024, 3, day), QTime(8, 30)); };
     AddMeasurement(kPatient, {{length, kLengthTerm, QStringLiteral("170"), {}, from.addDays(-3)},
-                       {weight, kWeightTerm, QStringLiteral("71.5"), {}, on(2)}});
+                              {weight, kWeightTerm, QStringLiteral("71.5"), {}, on(2)}});
     AddMeasurement(kPatient, {{length, kLengthTerm, QStringLiteral("172"), {}, on(5)},
-                       {creatinine, kCreatinineTerm, QStringLiteral("84"), {}, on(4)}});
+                              {creatinine, kCreatinineTerm, QStringLiteral("84"), {}, on(4)}});
     AddMeasurement(kPatient, {{weight, kWeightTerm, QStringLiteral("70"), {}, on(9)}});
     AddMeasurement(kOtherPatient, {{length, kLengthTerm, QStringLiteral("190"), {}, on(20)}});
 
@@ -113,17 +112,14 @@ TEST_P(DocumentClinicalValuesTest, TheLatestValueIsTheNewestOfItsMeasureSinceThe
         QDateTime itemDate;
     };
     const Case cases[] = {
-        {kPatient, Measure::Length, from, {"172"}, on(5)},
-        {kPatient, Measure::Length, from.addDays(-10), {"172"}, on(5)},
-        {kPatient, Measure::Weight, from, {"70"}, on(9)},
-        {kPatient, Measure::Weight, on(10), {}, {}},
-        {kPatient, Measure::Creatinine, from, {"84"}, on(4)},
-        {kOtherPatient, Measure::Length, from, {"190"}, on(20)},
+        {kPatient, Measure::Length, from, {"172"}, on(5)},    {kPatient, Measure::Length, from.addDays(-10), {"172"}, on(5)},
+        {kPatient, Measure::Weight, from, {"70"}, on(9)},     {kPatient, Measure::Weight, on(10), {}, {}},
+        {kPatient, Measure::Creatinine, from, {"84"}, on(4)}, {kOtherPatient, Measure::Length, from, {"190"}, on(20)},
         {kOtherPatient, Measure::Creatinine, from, {}, {}},
     };
     for (const Case& test : cases) {
-        const FacadeDataSet latest =
-            FacadeProxy::Call(Anna(), GetLatestPatientValue, test.patient, m_primary, test.from, int(test.measure));
+        const FacadeDataSet latest = FacadeProxy::Call(Anna(), GetLatestPatientValue, test.patient, m_primary, test.from,
+                                                       int(test.measure));
         const QString label = QStringLiteral("patient %1, measure %2, from %3")
                                   .arg(test.patient)
                                   .arg(int(test.measure))
@@ -154,13 +150,11 @@ TEST_P(DocumentClinicalValuesTest, ReadsOutsideTheCallersRightsAndUnknownArgumen
     };
     const Case cases[] = {
         {"diagnoses of a type the unit may not read",
-         [&] { FacadeProxy::Call(Bo(), GetPatientDiagnoses, kPatient, m_school, 100, kContactDiagnoses); },
-         kNoReadAccessCode},
+         [&] { FacadeProxy::Call(Bo(), GetPatientDiagnoses, kPatient, m_school, 100, kContactDiagnoses); }, kNoReadAccessCode},
         {"a value of a type the unit may not read",
          [&] { FacadeProxy::Call(Bo(), GetLatestPatientValue, kPatient, m_school, from, int(Measure::Weight)); },
          kNoReadAccessCode},
-        {"another diagnosis mode",
-         [&] { FacadeProxy::Call(Anna(), GetPatientDiagnoses, kPatient, m_primary, 100, 1); },
+        {"another diagnosis mode", [&] { FacadeProxy::Call(Anna(), GetPatientDiagnoses, kPatient, m_primary, 100, 1); },
          kDiagnosisModeRefusedCode},
         {"a negative row count",
          [&] { FacadeProxy::Call(Anna(), GetPatientDiagnoses, kPatient, m_primary, -1, kContactDiagnoses); },
@@ -174,8 +168,7 @@ TEST_P(DocumentClinicalValuesTest, ReadsOutsideTheCallersRightsAndUnknownArgumen
     EXPECT_EQ(ColumnTexts(*readable, Fields::kCode), QStringList{"J06"}) << "the unit reads the type it has access to";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, DocumentClinicalValuesTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentClinicalValuesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

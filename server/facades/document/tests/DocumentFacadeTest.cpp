@@ -62,8 +62,7 @@ QStringList AttachmentsOf(DataSet& rows)
     for (rows.First(); !rows.Eof(); rows.Next())
         read << QStringLiteral("%1:%2:%3:%4")
                     .arg(rows.FieldByName(kAttachmentName).AsString(), rows.FieldByName(kAttachmentType).AsString(),
-                         rows.FieldByName(kExtension).AsString(),
-                         QString::fromLatin1(rows.FieldByName(kAttachment).AsBytes()));
+                         rows.FieldByName(kExtension).AsString(), QString::fromLatin1(rows.FieldByName(kAttachment).AsBytes()));
     return read;
 }
 
@@ -93,17 +92,16 @@ protected:
                                          "'Physician') RETURNING person_id")
                               .arg(m_clinic));
         const int other = Insert("INSERT INTO addresses (name) VALUES ('Other') RETURNING address_id");
-        m_strangerPerson =
-            Insert(QStringLiteral("INSERT INTO address_persons (address_id, name) VALUES (%1, 'Stranger') "
-                                  "RETURNING person_id")
-                       .arg(other));
+        m_strangerPerson = Insert(QStringLiteral("INSERT INTO address_persons (address_id, name) VALUES (%1, 'Stranger') "
+                                                 "RETURNING person_id")
+                                      .arg(other));
     }
 
     int Insert(const QString& statement) { return SqlQuery(Db(), statement).ExecScalar().toInt(); }
 
     // A new document of the patient with the attachments and the receiver; its DataRowID.
-    int SaveNew(int patientId, const QList<Attachment>& attachments, int addressId = 0, int personId = 0,
-                int parent = 0, const FacadeSession* session = nullptr)
+    int SaveNew(int patientId, const QList<Attachment>& attachments, int addressId = 0, int personId = 0, int parent = 0,
+                const FacadeSession* session = nullptr)
     {
         auto [document, atts, address, person] = FacadeProxy::Call(m_anna, facade::GetNewDocument);
         document->Append();
@@ -176,8 +174,7 @@ TEST_P(DocumentFacadeTest, ASavedDocumentReadsBackWithItsAttachmentsInOrderAndIt
     auto [document, attachments, address, person, watch] = FacadeProxy::Call(m_anna, facade::GetDocumentForEdit, id);
     ASSERT_EQ(document->RecordCount(), 1);
     EXPECT_EQ(document->FieldByName(kAddressId).AsInteger(), m_clinic);
-    EXPECT_EQ(AttachmentsOf(*attachments),
-              QStringList({"Letter:T:txt:Dear colleague", "Scan:O:pdf:%PDF-1.4 body"}));
+    EXPECT_EQ(AttachmentsOf(*attachments), QStringList({"Letter:T:txt:Dear colleague", "Scan:O:pdf:%PDF-1.4 body"}));
     ASSERT_EQ(address->RecordCount(), 1);
     EXPECT_EQ(address->FieldByName(kEID).AsString(), QStringLiteral("7350000000022"));
     ASSERT_EQ(person->RecordCount(), 1);
@@ -209,8 +206,7 @@ TEST_P(DocumentFacadeTest, TheNextVersionKeepsUnchangedAttachmentsAsStoredAndTak
 
     auto [document, attachments, address, person, watch] = FacadeProxy::Call(m_anna, facade::GetDocumentForEdit, id);
     EXPECT_EQ(document->FieldByName(QStringLiteral("Version")).AsInteger(), 2);
-    EXPECT_EQ(AttachmentsOf(*attachments),
-              QStringList({"One:T:txt:first", "Two:T:txt:second, corrected", "Four:T:txt:fourth"}));
+    EXPECT_EQ(AttachmentsOf(*attachments), QStringList({"One:T:txt:first", "Two:T:txt:second, corrected", "Four:T:txt:fourth"}));
     QList<int> ids;
     for (attachments->First(); !attachments->Eof(); attachments->Next())
         ids << attachments->FieldByName(kDocAttachmentId).AsInteger();
@@ -297,8 +293,8 @@ TEST_P(DocumentFacadeTest, LinksStayOneLevelDeepWithinOnePatient)
         {"a parent under another document", parent, loose},
     };
     for (const Case& test : refused) {
-        const EOleException error =
-            CallError([&] { FacadeProxy::Call(m_anna, facade::SetParentDocument, test.document, test.parent); });
+        const EOleException error = CallError(
+            [&] { FacadeProxy::Call(m_anna, facade::SetParentDocument, test.document, test.parent); });
         EXPECT_EQ(error.ErrorCode(), kFacadeErrorBase + facade::kDocumentLinkRefusedCode) << test.what;
     }
     FacadeProxy::Call(m_anna, facade::SetParentDocument, loose, parent);
@@ -311,9 +307,7 @@ TEST_P(DocumentFacadeTest, ADocumentWithLinkedDocumentsIsNotDeletedAndOneNeverSi
 {
     const int parent = SaveNew(1, {{"Letter", "T", "text"}});
     const int child = SaveNew(1, {}, 0, 0, parent);
-    const auto deleteDocument = [this](int id) {
-        SaveEdited(id, [](DataSet& document, DataSet&) { document.Delete(); });
-    };
+    const auto deleteDocument = [this](int id) { SaveEdited(id, [](DataSet& document, DataSet&) { document.Delete(); }); };
     EXPECT_EQ(CallError([&] { deleteDocument(parent); }).ErrorCode(), kFacadeErrorBase + facade::kLinkedDocumentsExistCode);
 
     deleteDocument(child);
@@ -336,9 +330,12 @@ TEST_P(DocumentFacadeTest, ASignedDocumentDeletedKeepsItsAttachmentsInTheDeleted
 TEST_P(DocumentFacadeTest, AUnitWithoutReadAccessNeitherReadsNorChangesDocuments)
 {
     const int id = SaveNew(1, {{"Letter", "T", "text"}});
-    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_bo, facade::GetDocumentForEdit, id); }).ErrorCode(), kFacadeErrorBase + kNoReadAccessCode);
-    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_bo, facade::GetDocWatch, id); }).ErrorCode(), kFacadeErrorBase + kNoReadAccessCode);
-    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_bo, facade::SetHeading, id, 5); }).ErrorCode(), kFacadeErrorBase + kNoWriteAccessCode);
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_bo, facade::GetDocumentForEdit, id); }).ErrorCode(),
+              kFacadeErrorBase + kNoReadAccessCode);
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_bo, facade::GetDocWatch, id); }).ErrorCode(),
+              kFacadeErrorBase + kNoReadAccessCode);
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_bo, facade::SetHeading, id, 5); }).ErrorCode(),
+              kFacadeErrorBase + kNoWriteAccessCode);
     EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_bo, facade::GetAttachmentList, 1, m_primary); }).ErrorCode(),
               kFacadeErrorBase + kNoReadAccessCode);
     EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_anna, facade::GetDocWatch, id + 100); }).ErrorCode(),
@@ -551,8 +548,7 @@ TEST_P(DocumentFacadeTest, ATemplateInGroupsOfTwoCasebookTypesIsOfferedInBothAnd
         << "out of child health's group";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, DocumentFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 // The forms of the report administration, as templates and copies ask for them.
 class DocumentFormStateTest : public DocumentFacadeTest {
@@ -586,17 +582,15 @@ TEST_P(DocumentFormStateTest, AFormAnswersItsNameAndWhetherItIsActiveWithoutItsL
     EXPECT_TRUE(FacadeProxy::Call(m_anna, facade::GetForm, retired + 1)->IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, DocumentFormStateTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentFormStateTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 // The demo installation as a new user meets it: "anna" at Norrby opens Märta Öberg's casebook.
 class DocumentDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + OutboxMigrations() + ReportMigrations() + AddressMigrations() +
-               DocumentMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               OutboxMigrations() + ReportMigrations() + AddressMigrations() + DocumentMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterDocumentFacade(dispatcher); }
 
@@ -609,10 +603,9 @@ protected:
         AddFoundationDemoData(Db());
         AddAddressDemoData(Db());
         AddDocumentDemoData(Db());
-        return {kEmbeddedServerName,
-                OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"),
-                            IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"), kNoAdminLevel,
-                            AnnasUserDataId())};
+        return {kEmbeddedServerName, OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"),
+                                                 IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"),
+                                                 kNoAdminLevel, AnnasUserDataId())};
     }
 
     int AnnasUserDataId()
@@ -671,8 +664,8 @@ TEST_P(DocumentDemoDataTest, DemoPatientsHaveDocumentsWithTextPdfAndPictureAttac
     QSet<QString> kinds;
     QSet<QString> electronic;
     for (documents->First(); !documents->Eof(); documents->Next()) {
-        auto [row, rowAttachments, a, p, w] = FacadeProxy::Call(
-            anna, facade::GetDocumentForEdit, documents->FieldByName(QStringLiteral("DataRowID")).AsInteger());
+        auto [row, rowAttachments, a, p, w] = FacadeProxy::Call(anna, facade::GetDocumentForEdit,
+                                                                documents->FieldByName(QStringLiteral("DataRowID")).AsInteger());
         for (rowAttachments->First(); !rowAttachments->Eof(); rowAttachments->Next()) {
             const QString kind = rowAttachments->FieldByName(kAttachmentType).AsString();
             kinds << kind;
@@ -736,14 +729,15 @@ TEST_P(DocumentDemoDataTest, DemoFollowUpsFillTheTrackingListOneBegunAndOverdueO
         const QDate from = list->FieldByName(W::kWatchFrom).AsDateTime().date();
         const QDate due = list->FieldByName(W::kDoneBefore).AsDateTime().date();
         rows << QStringLiteral("%1|%2|%3|%4|%5")
-                    .arg(list->FieldByName(W::kDocName).AsString(), from <= today ? QStringLiteral("begun") : QStringLiteral("future"),
+                    .arg(list->FieldByName(W::kDocName).AsString(),
+                         from <= today ? QStringLiteral("begun") : QStringLiteral("future"),
                          due < today ? QStringLiteral("overdue") : QStringLiteral("due later"),
                          list->FieldByName(W::kUserId).IsNull()
                              ? QStringLiteral("no tracker")
                              : (list->FieldByName(W::kUserId).AsInteger() == annaDataId ? QStringLiteral("anna")
-                                                                                      : QStringLiteral("other")),
+                                                                                        : QStringLiteral("other")),
                          list->FieldByName(W::kComment).AsString().isEmpty() ? QStringLiteral("no comment")
-                                                                          : QStringLiteral("comment"));
+                                                                             : QStringLiteral("comment"));
     }
     EXPECT_EQ(rows, (QStringList{"Referral to cardiology|begun|overdue|anna|comment",
                                  "Referral to physiotherapy|future|due later|no tracker|comment"}));
@@ -785,14 +779,13 @@ TEST_P(DocumentDemoDataTest, AReceivedReferralHasAFinalAnswerTemplateToBeAnswere
     const FacadeSession anna = AnnaInTheDemo();
     const int primaryCare = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'");
     auto documents = FacadeProxy::Call(anna, facade::GetDocumentList,
-                                       IdOf("SELECT patient_id FROM patients WHERE code_number = '194803122383'"),
-                                       primaryCare);
+                                       IdOf("SELECT patient_id FROM patients WHERE code_number = '194803122383'"), primaryCare);
     QStringList receivedReferrals;
     for (documents->First(); !documents->Eof(); documents->Next()) {
         if (documents->FieldByName(kDirection).AsString() != QLatin1String("I"))
             continue;
-        auto [row, attachments, a, p, w] = FacadeProxy::Call(
-            anna, facade::GetDocumentForEdit, documents->FieldByName(QStringLiteral("DataRowID")).AsInteger());
+        auto [row, attachments, a, p, w] = FacadeProxy::Call(anna, facade::GetDocumentForEdit,
+                                                             documents->FieldByName(QStringLiteral("DataRowID")).AsInteger());
         for (attachments->First(); !attachments->Eof(); attachments->Next())
             if (attachments->FieldByName(kExtension).AsString() == QLatin1String("~G1"))
                 receivedReferrals << documents->FieldByName(kDocName).AsString();
@@ -815,8 +808,8 @@ TEST_P(DocumentDemoDataTest, TheFilledInFormIsOfAnActiveFormAndHoldsItsFieldsVal
                                        IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"));
     int forms = 0;
     for (documents->First(); !documents->Eof(); documents->Next()) {
-        auto [row, attachments, a, p, w] = FacadeProxy::Call(
-            anna, facade::GetDocumentForEdit, documents->FieldByName(QStringLiteral("DataRowID")).AsInteger());
+        auto [row, attachments, a, p, w] = FacadeProxy::Call(anna, facade::GetDocumentForEdit,
+                                                             documents->FieldByName(QStringLiteral("DataRowID")).AsInteger());
         for (attachments->First(); !attachments->Eof(); attachments->Next()) {
             if (attachments->FieldByName(kAttachmentType).AsString() != QLatin1String("F"))
                 continue;
@@ -895,8 +888,7 @@ TEST(DemoFilesTest, TheEcgPictureIsA24BitBitmapOfItsStatedSize)
     EXPECT_EQ(le32(18) * 3 * le32(22), quint32(bmp.size() - 54)) << "rows of whole 4-byte groups";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, DocumentDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

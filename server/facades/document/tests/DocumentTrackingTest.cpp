@@ -102,7 +102,8 @@ protected:
         m_anna = {kEmbeddedServerName, OpenSession(anna, m_norrby, kNoAdminLevel, m_annaDataId)};
         m_bo = {kEmbeddedServerName, OpenSession(bo, m_norrby, kNoAdminLevel, m_boDataId)};
         m_cai = {kEmbeddedServerName, OpenSession(cai, m_soderby, kNoAdminLevel, m_caiDataId)};
-        m_patient = test::AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta"), .codeNumber = QStringLiteral("194803122383")});
+        m_patient = test::AddTestPatient(Db(),
+                                         {.name = QStringLiteral("Öberg, Märta"), .codeNumber = QStringLiteral("194803122383")});
     }
 
     int Save(const Doc& doc, const FacadeSession* session = nullptr)
@@ -194,12 +195,12 @@ TEST_P(DocumentTrackingTest, ListsShowOnlyWhatTheCallersUnitMayReadAndRefuseOthe
               QStringList({"Shared", "Locked", "Hidden"}));
     EXPECT_EQ(NamesOf(*FacadeProxy::Call(m_cai, watch::GetUnitWatchList, m_norrby, 300)), QStringList({"Shared"}))
         << "from Söderby: neither the journal type it cannot read nor Norrby's private document";
-    for (const auto& call : std::initializer_list<std::function<void()>>{
-             [&] { FacadeProxy::Call(m_anna, watch::GetUnitWatchList, m_soderby, 300); },
-             [&] { FacadeProxy::Call(m_anna, watch::GetStatusList, m_soderby, 0, 0); },
-             [&] { FacadeProxy::Call(m_anna, watch::GetWatchCounts, m_soderby); },
-             [&] { FacadeProxy::Call(m_anna, watch::GetStatusCounts, m_soderby); },
-             [&] { FacadeProxy::Call(m_anna, watch::GetTrackers, m_soderby); }})
+    for (const auto& call :
+         std::initializer_list<std::function<void()>>{[&] { FacadeProxy::Call(m_anna, watch::GetUnitWatchList, m_soderby, 300); },
+                                                      [&] { FacadeProxy::Call(m_anna, watch::GetStatusList, m_soderby, 0, 0); },
+                                                      [&] { FacadeProxy::Call(m_anna, watch::GetWatchCounts, m_soderby); },
+                                                      [&] { FacadeProxy::Call(m_anna, watch::GetStatusCounts, m_soderby); },
+                                                      [&] { FacadeProxy::Call(m_anna, watch::GetTrackers, m_soderby); }})
         EXPECT_EQ(CallError(call).ErrorCode(), kFacadeErrorBase + kNotUnitMemberCode);
     EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_anna, watch::GetUnitWatchList, m_norrby, -1); }).ErrorCode(),
               kFacadeProtocolViolation);
@@ -300,9 +301,11 @@ TEST_P(DocumentTrackingTest, TrackersAreTheUnitsUsersByTheirCurrentName)
     auto trackers = FacadeProxy::Call(m_anna, watch::GetTrackers, m_norrby);
     QStringList read;
     for (trackers->First(); !trackers->Eof(); trackers->Next())
-        read << QStringLiteral("%1:%2").arg(trackers->FieldByName(kUserId).AsInteger()).arg(trackers->FieldByName(kName).AsString());
+        read << QStringLiteral("%1:%2")
+                    .arg(trackers->FieldByName(kUserId).AsInteger())
+                    .arg(trackers->FieldByName(kName).AsString());
     EXPECT_EQ(read, QStringList({QStringLiteral("%1:Anna Berg-Ek").arg(renamed), QStringLiteral("%1:Bo Ek").arg(m_boDataId),
-                                QStringLiteral("%1:Cai Lind").arg(m_caiDataId)}));
+                                 QStringLiteral("%1:Cai Lind").arg(m_caiDataId)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentTrackingTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

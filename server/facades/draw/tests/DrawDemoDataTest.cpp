@@ -32,8 +32,8 @@ class DrawDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + test::DrawTables();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               test::DrawTables();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { test::RegisterDraws(dispatcher); }
 

@@ -62,11 +62,11 @@ protected:
 
     int AddShoulderDrawing()
     {
-        DrawingSet set = test::NewTestDrawing(
-            Anna(), kPatient, m_primary, QStringLiteral("Shoulder"), {m_front, m_back},
-            {{m_front, kPenXml},
-             {m_front, kAreaXml, QStringLiteral("Area#DRAW#VAS1: 3, VAS2: 7, Aching"), QStringLiteral("lifting")},
-             {m_back, kAreaXml, QStringLiteral("Area#DRAW#VAS1: 2, VAS2: 4, Burning")}});
+        DrawingSet set = test::NewTestDrawing(Anna(), kPatient, m_primary, QStringLiteral("Shoulder"), {m_front, m_back},
+                                              {{m_front, kPenXml},
+                                               {m_front, kAreaXml, QStringLiteral("Area#DRAW#VAS1: 3, VAS2: 7, Aching"),
+                                                QStringLiteral("lifting")},
+                                               {m_back, kAreaXml, QStringLiteral("Area#DRAW#VAS1: 2, VAS2: 4, Burning")}});
         return test::SaveTestDrawing(Anna(), set);
     }
 
@@ -137,27 +137,33 @@ TEST_P(DrawFacadeTest, SavesThatBreakTheRulesAreRefusedAndStoreNothing)
         std::function<void(DrawingSet&)> spoil;
         int code;
     } cases[] = {
-        {"no name", [](DrawingSet& set) {
+        {"no name",
+         [](DrawingSet& set) {
              std::get<0>(set)->Edit();
              std::get<0>(set)->FieldByName(kName).SetAsString(QStringLiteral(" "));
              std::get<0>(set)->Post();
-         }, kNameMissingCode},
-        {"two rows", [](DrawingSet& set) {
+         },
+         kNameMissingCode},
+        {"two rows",
+         [](DrawingSet& set) {
              std::get<0>(set)->Append();
              std::get<0>(set)->FieldByName(kName).SetAsString(QStringLiteral("Second"));
              std::get<0>(set)->Post();
-         }, kDrawingRowsCode},
+         },
+         kDrawingRowsCode},
         {"image not in the catalogue", [&](DrawingSet& set) { setImage(*std::get<1>(set), true, unknownImage); },
          kUnknownImageCode},
         {"image twice", [&](DrawingSet& set) { setImage(*std::get<1>(set), true, m_front); }, kUnknownImageCode},
         {"item on an image of no drawing image", [&](DrawingSet& set) { setImage(*std::get<2>(set), true, m_school); },
          kItemRefusedCode},
-        {"item without a document", [](DrawingSet& set) {
+        {"item without a document",
+         [](DrawingSet& set) {
              std::get<2>(set)->First();
              std::get<2>(set)->Edit();
              std::get<2>(set)->FieldByName(kItemXML).SetAsString(QString());
              std::get<2>(set)->Post();
-         }, kItemRefusedCode},
+         },
+         kItemRefusedCode},
     };
     for (const auto& c : cases) {
         DrawingSet set = test::NewTestDrawing(Anna(), kPatient, m_primary, QStringLiteral("Spoilt"), {m_front, m_back},
@@ -189,8 +195,8 @@ TEST_P(DrawFacadeTest, ThePreviewHasOneRowPerImageWithTheDrawingsHeaderAndSignin
 
 TEST_P(DrawFacadeTest, TheCatalogueGivesTheCasebookTypesImagesAndEverySymbol)
 {
-    const int acupuncture = test::AddTestImage(Db(), QStringLiteral("Acupuncture"), "acu", m_primary,
-                                               kAcupunctureImageType, QStringLiteral("<ImageData/>"));
+    const int acupuncture = test::AddTestImage(Db(), QStringLiteral("Acupuncture"), "acu", m_primary, kAcupunctureImageType,
+                                               QStringLiteral("<ImageData/>"));
     EXPECT_EQ(DrawColumn(*FacadeProxy::Call(Anna(), GetImageList, m_primary), kName),
               QStringList({"Acupuncture", "Back", "Front"}));
     EXPECT_EQ(DrawColumn(*FacadeProxy::Call(Anna(), GetImageList, DrawWorld::m_school), kName),

@@ -83,7 +83,8 @@ protected:
 TEST_P(DrawTemplateThumbnailsMigrationTest, AnEarlierTemplateKeepsItsImagesWithoutAThumbnail)
 {
     const int back = test::AddTestImage(Db(), QStringLiteral("Back"));
-    const int templateId = SqlQuery(Db(), QStringLiteral("INSERT INTO draw_templates (name) VALUES ('Old') RETURNING template_id"))
+    const int templateId = SqlQuery(Db(),
+                                    QStringLiteral("INSERT INTO draw_templates (name) VALUES ('Old') RETURNING template_id"))
                                .ExecScalar()
                                .toInt();
     SqlQuery(Db(), QStringLiteral("INSERT INTO draw_template_images (template_id, line_no, image_id) VALUES (:t, 1, :i)"))

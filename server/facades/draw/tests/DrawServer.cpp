@@ -55,8 +55,8 @@ int LastId(Database& database, const char* column, const char* table)
 
 } // namespace
 
-int AddTestImage(Database& database, const QString& name, const QByteArray& picture, const QVariant& journalTypeId,
-                 int imageType, const QString& imageData)
+int AddTestImage(Database& database, const QString& name, const QByteArray& picture, const QVariant& journalTypeId, int imageType,
+                 const QString& imageData)
 {
     SqlQuery(database, QStringLiteral("INSERT INTO draw_body_images (journal_type_id, name, image, image_type, image_data) "
                                       "VALUES (:type, :name, :image, :imageType, :data)"))

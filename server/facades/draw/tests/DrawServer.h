@@ -38,9 +38,8 @@ struct TestDrawItem {
 
 // The sets of a new drawing of the casebook with those images (thumbnail = the image's name) and
 // items, SortOrder counting per image from 0.
-DrawFacade::DrawingSet NewTestDrawing(const FacadeSession& session, int patientId, int journalTypeId,
-                                      const QString& name, const QList<int>& imageIds,
-                                      const QList<TestDrawItem>& items);
+DrawFacade::DrawingSet NewTestDrawing(const FacadeSession& session, int patientId, int journalTypeId, const QString& name,
+                                      const QList<int>& imageIds, const QList<TestDrawItem>& items);
 int SaveTestDrawing(const FacadeSession& session, DrawFacade::DrawingSet& set);
 
 // Norrby signs in "Primary care" and reads "School health"; Söderby only reads "Primary care".

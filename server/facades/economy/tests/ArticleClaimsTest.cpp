@@ -20,8 +20,7 @@ protected:
         if (IsSkipped())
             return;
         const int session = AddCashSession(m_desk1, At(2));
-        m_line = AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, At(2, 9), m_annaDataId, 1, {{11, 0, 1'0000}}})
-                     .first();
+        m_line = AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, At(2, 9), m_annaDataId, 1, {{11, 0, 1'0000}}}).first();
         const int contract = AddAgreement(m_clinic, QStringLiteral("Region"));
         m_claim = SqlQuery(Db(), QStringLiteral("INSERT INTO tr_article_claims (tr_article_id, ec_contract_id, "
                                                 "reimbursement_level, preliminary, ackumulate, net_compensation) VALUES "
@@ -72,13 +71,11 @@ TEST_P(ArticleClaimsTest, TheDiagnosisCodeIsAlwaysSetAndItsNameOnlyWhenGiven)
         EXPECT_EQ(line->FieldByName(kDiagnoseCode).AsString(), QString::fromUtf8(c.storedCode));
         EXPECT_EQ(line->FieldByName(kDiagnoseName).AsString(), QString::fromUtf8(c.storedName));
     }
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] {
-                  FacadeProxy::Call(Bo(), SaveTrArticleDiagnosis, m_line, QStringLiteral("X"), QStringLiteral("Y"));
-              }),
+    EXPECT_EQ(test::FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Bo(), SaveTrArticleDiagnosis, m_line, QStringLiteral("X"), QStringLiteral("Y")); }),
               kNotUnitMember);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] {
-                  FacadeProxy::Call(Anna(), SaveTrArticleDiagnosis, m_line + 99, QStringLiteral("X"), QString());
-              }),
+    EXPECT_EQ(test::FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Anna(), SaveTrArticleDiagnosis, m_line + 99, QStringLiteral("X"), QString()); }),
               kArticleLineNotFoundCode);
 }
 

@@ -66,8 +66,8 @@ TEST_P(CashAccountingTest, ASessionIsClosedOnceAndOnlyByAUserOfItsCashRegister)
         int code;
     } cases[] = {
         {"a member of another unit", [&] { FacadeProxy::Call(Bo(), CloseCashSession, m_session); }, kNotUnitMember},
-        {"no user of the cash register",
-         [&] { FacadeProxy::Call(Anna(), CloseCashSession, sessionWithoutUsers); }, kNotCashRegisterUser},
+        {"no user of the cash register", [&] { FacadeProxy::Call(Anna(), CloseCashSession, sessionWithoutUsers); },
+         kNotCashRegisterUser},
         {"an unknown session", [&] { FacadeProxy::Call(Anna(), CloseCashSession, 9999); }, kCashSessionNotFoundCode},
     };
     for (const Case& c : cases) {
@@ -101,8 +101,7 @@ TEST_P(CashAccountingTest, TheTransactionRangeIsTheSessionsFirstAndLastReceipt)
     EXPECT_EQ(range->FieldByName(kMaxNumber).AsInteger() - range->FieldByName(kMinNumber).AsInteger(), 2);
     EXPECT_EQ(range->FieldByName(kMinTrDate).AsDateTime(), At(2, 9));
     EXPECT_EQ(range->FieldByName(kMaxTrDate).AsDateTime(), At(4, 11));
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetSessionTransactionRange, m_session); }),
-              kNotUnitMember);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetSessionTransactionRange, m_session); }), kNotUnitMember);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CashAccountingTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -32,14 +32,16 @@ protected:
     void SetClinicSettings(const QString& elements)
     {
         SqlQuery(Db(), QStringLiteral("UPDATE ec_modules SET settings = :settings WHERE ec_module_id = :module"))
-            .Bind(QStringLiteral("settings"),
-                  QStringLiteral("<EcModuleCommonSettings>%1</EcModuleCommonSettings>").arg(elements))
+            .Bind(QStringLiteral("settings"), QStringLiteral("<EcModuleCommonSettings>%1</EcModuleCommonSettings>").arg(elements))
             .Bind(QStringLiteral("module"), m_clinic)
             .Exec();
     }
 
     // Anna logged in at Norrby with that administrator level.
-    FacadeSession AnnaAs(int adminLevel) { return {kEmbeddedServerName, OpenSession(m_annaUserId, m_norrby, adminLevel), m_norrby}; }
+    FacadeSession AnnaAs(int adminLevel)
+    {
+        return {kEmbeddedServerName, OpenSession(m_annaUserId, m_norrby, adminLevel), m_norrby};
+    }
 
     // Saves a new article of the clinic with the items; its id.
     static int Save(const FacadeSession& caller, int ecModuleId, const QString& name, const QString& code,
@@ -189,8 +191,7 @@ TEST_P(CashRegisterArticlesTest, AnArticleGoesIntoAnArticleListOfItsModuleOnce)
                   kArticleListOfAnotherModuleCode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, CashRegisterArticlesTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, CashRegisterArticlesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -94,9 +94,8 @@ TEST_P(CashSessionsTest, TheLastSessionIsTheNewestClosedOne)
 TEST_P(CashSessionsTest, EventsAreAddedWithTheCallerAsUserAndExactAmounts)
 {
     const int session = OpenSession(Anna(), m_desk1);
-    const FacadeDataSet events = NewEvents({{session, m_desk1, 1},
-                                            {session, m_desk1, 2, 12'345'678, m_boUserId},
-                                            {session, m_desk1, 101, -5'000}});
+    const FacadeDataSet events = NewEvents(
+        {{session, m_desk1, 1}, {session, m_desk1, 2, 12'345'678, m_boUserId}, {session, m_desk1, 101, -5'000}});
     FacadeProxy::Call(Anna(), SaveSessionEvents, *events);
 
     const FacadeDataSet stored = FacadeProxy::Call(Anna(), GetSessionEvents, session);

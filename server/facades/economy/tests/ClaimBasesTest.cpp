@@ -53,8 +53,15 @@ protected:
     // A paid line of Märta by anna with its claim; the claim's id.
     int AddClaim(const ClaimLine& claim)
     {
-        const int line = AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, claim.paid, m_annaDataId, 1,
-                                           {{11, claim.status, claim.fee, claim.comp, 0, {{AddItem(m_clinic, QStringLiteral("Besök")), 0}}}}})
+        const int line = AddStoredReceipt(
+                             {m_session,
+                              m_desk1,
+                              m_clinic,
+                              m_norrby,
+                              claim.paid,
+                              m_annaDataId,
+                              1,
+                              {{11, claim.status, claim.fee, claim.comp, 0, {{AddItem(m_clinic, QStringLiteral("Besök")), 0}}}}})
                              .first();
         SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET patient_id = :patient, owned_by = :owner, "
                                       "article_name = 'Läkarbesök', ec_article_code = 'L1' WHERE tr_article_id = :line"))
@@ -173,8 +180,7 @@ TEST_P(ClaimBasesTest, ABasisGathersTheNewClaimsOnceAndIsListedInTheModulesLog)
         .Bind(QStringLiteral("basis"), basis)
         .Exec();
     const FacadeDataSet log = FacadeProxy::Call(Anna(), GetClaimBases, m_clinic, At(10, 23));
-    EXPECT_EQ(Column(*log, QStringLiteral("TrClaimBasisID")),
-              QStringList({QString::number(second), QString::number(basis)}));
+    EXPECT_EQ(Column(*log, QStringLiteral("TrClaimBasisID")), QStringList({QString::number(second), QString::number(basis)}));
     log->First();
     EXPECT_EQ(log->FieldByName(QStringLiteral("Name")).AsString(), QStringLiteral("Region"));
     const FacadeDataSet recent = FacadeProxy::Call(Anna(), GetClaimBases, m_clinic, At(11));
@@ -208,10 +214,10 @@ TEST_P(ClaimBasesTest, ConfirmationsAreTheCallersAndOnlyOfClaimsInNoBasis)
     pending->Edit();
     pending->FieldByName(QStringLiteral("ConfirmedBy")).SetAsInteger(m_annaDataId);
     pending->Post();
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveClaims, *pending); }),
-              kClaimOfAnotherBasisCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveClaims, *pending); }), kClaimOfAnotherBasisCode);
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM tr_article_claims WHERE tr_article_claim_id = %1 AND "
-                                  "confirmed_by IS NULL").arg(late)),
+                                  "confirmed_by IS NULL")
+                       .arg(late)),
               QStringList{QStringLiteral("1")});
 
     pending->Append();
@@ -238,10 +244,8 @@ TEST_P(ClaimBasesTest, OnlyUsersOfTheAgreementsModuleReachItsClaimsAndBases)
         {"basis of another module", [&] { FacadeProxy::Call(Anna(), CreateClaimBasis, foreign, At(5), 0); }, kNotModuleUser},
         {"log of another module", [&] { FacadeProxy::Call(Anna(), GetClaimBases, dental, At(1)); }, kNotModuleUser},
         {"plug-ins of another module", [&] { FacadeProxy::Call(Anna(), GetPluginReports, dental); }, kNotModuleUser},
-        {"units of another module's agreement", [&] { FacadeProxy::Call(Anna(), GetEcContractUnits, foreign); },
-         kNotModuleUser},
-        {"units of no agreement", [&] { FacadeProxy::Call(Anna(), GetEcContractUnits, foreign + 99); },
-         kAgreementNotFoundCode},
+        {"units of another module's agreement", [&] { FacadeProxy::Call(Anna(), GetEcContractUnits, foreign); }, kNotModuleUser},
+        {"units of no agreement", [&] { FacadeProxy::Call(Anna(), GetEcContractUnits, foreign + 99); }, kAgreementNotFoundCode},
         {"no such agreement", [&] { FacadeProxy::Call(Anna(), GetEcContract, foreign + 99); }, kAgreementNotFoundCode},
         {"no such basis", [&] { FacadeProxy::Call(Anna(), GetClaimBasisClaims, basis + 99); }, kClaimBasisNotFoundCode},
         {"no such claim", [&] { FacadeProxy::Call(Anna(), GetClaim, claim + 99); }, EcClientFacade::kClaimNotFoundCode},

@@ -22,9 +22,15 @@ protected:
         if (IsSkipped())
             return;
         const int session = AddCashSession(m_desk1, At(2));
-        const QList<int> lines = AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, At(2, 9), m_annaDataId, 1,
-                                                   {{11, 0, 1'0000}, {12, 0, 2'0000}, {13, 0, 3'0000}, {14, 4, 4'0000},
-                                                    {15, 0, 5'0000}}});
+        const QList<int> lines = AddStoredReceipt(
+            {session,
+             m_desk1,
+             m_clinic,
+             m_norrby,
+             At(2, 9),
+             m_annaDataId,
+             1,
+             {{11, 0, 1'0000}, {12, 0, 2'0000}, {13, 0, 3'0000}, {14, 4, 4'0000}, {15, 0, 5'0000}}});
         m_contract = AddAgreement(m_clinic, QStringLiteral("Region"));
         const int owners[] = {m_annaDataId, m_boDataId, m_annaDataId, m_annaDataId, m_annaDataId};
         for (int i = 0; i < lines.size(); ++i) {
@@ -104,16 +110,14 @@ TEST_P(ClaimDiagnosesTest, TheCareProviderSetsTheDiagnosisAndConfirmsAnUnconfirm
     FacadeProxy::Call(Anna(), SaveClaimDiagnosis, m_claims[0], QStringLiteral("M54.5"), QStringLiteral("Lumbago"), false);
     EXPECT_EQ(Stored(m_claims[0]), QStringList({QStringLiteral("M54.5|Lumbago|0|0")})) << "not confirmed";
 
-    FacadeProxy::Call(Anna(), SaveClaimDiagnosis, m_claims[0], QStringLiteral("J06.9"), QString(QChar(u'ö')).repeated(150),
-                      true);
+    FacadeProxy::Call(Anna(), SaveClaimDiagnosis, m_claims[0], QStringLiteral("J06.9"), QString(QChar(u'ö')).repeated(150), true);
     const FacadeDataSet listed = FacadeProxy::Call(Anna(), GetClaimsForDiagnosis, m_marta);
     listed->First();
     EXPECT_EQ(listed->FieldByName(QStringLiteral("DiagnoseCode")).AsString(), QStringLiteral("J06.9"));
     EXPECT_EQ(listed->FieldByName(QStringLiteral("DiagnoseName")).AsString(), QString(QChar(u'ö')).repeated(100))
         << "the name cut to the line's size";
     EXPECT_EQ(listed->FieldByName(QStringLiteral("Confirmed")).AsDateTime(), At(20, 14));
-    EXPECT_EQ(Rows(QStringLiteral("SELECT confirmed_by FROM tr_article_claims WHERE tr_article_claim_id = %1")
-                       .arg(m_claims[0])),
+    EXPECT_EQ(Rows(QStringLiteral("SELECT confirmed_by FROM tr_article_claims WHERE tr_article_claim_id = %1").arg(m_claims[0])),
               QStringList({QString::number(m_annaDataId)}));
 
     m_clock.AdvanceMSecs(60 * 1000);

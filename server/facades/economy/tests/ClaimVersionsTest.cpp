@@ -28,7 +28,13 @@ protected:
         m_item = AddItem(m_clinic, QStringLiteral("Visit"));
         m_article = AddArticle(m_clinic, QStringLiteral("100"), QStringLiteral("Doctor's visit"), {m_item});
         const int session = AddCashSession(m_desk1, At(2));
-        m_line = AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, At(2, 9), m_annaDataId, 1,
+        m_line = AddStoredReceipt({session,
+                                   m_desk1,
+                                   m_clinic,
+                                   m_norrby,
+                                   At(2, 9),
+                                   m_annaDataId,
+                                   1,
                                    {{m_article, 0, 100'0000, 500'0000, 0, {{m_item, 100'0000}}}}})
                      .first();
         m_contract = AddAgreement(m_clinic, QStringLiteral("Region"));
@@ -51,8 +57,7 @@ protected:
         Version version;
         FacadeDataSet main;
         std::tie(main, version.articles, version.items) = FacadeProxy::Call(Anna(), NewTransactionRecordsets);
-        std::tie(version.itemCodes, version.itemFuncs, version.claims) =
-            FacadeProxy::Call(Anna(), NewArticleDetailRecordsets);
+        std::tie(version.itemCodes, version.itemFuncs, version.claims) = FacadeProxy::Call(Anna(), NewArticleDetailRecordsets);
         AddLine(version, 1, ecModuleId, fee, comp);
         DataSet& claim = *version.claims;
         claim.Append();
@@ -182,10 +187,10 @@ TEST_P(ClaimVersionsTest, ARefusedVersionStoresNothing)
          m_contract, m_claim + 99, kClaimNotFoundCode},
         {"not a user of the payment's cash register", [&] { return NewVersion(m_clinic, 100'0000, 700'0000, m_contract); },
          [&] { return Bo(); }, m_contract, m_claim, kNotUnitMember},
-        {"another agreement", [&] { return NewVersion(m_clinic, 100'0000, 700'0000, otherContract); },
-         [&] { return Anna(); }, otherContract, m_claim, EcClaimFacade::kClaimVersionOtherAgreementCode},
-        {"another fee", [&] { return NewVersion(m_clinic, 150'0000, 700'0000, m_contract); }, [&] { return Anna(); },
-         m_contract, m_claim, EcClaimFacade::kClaimVersionOtherFeeCode},
+        {"another agreement", [&] { return NewVersion(m_clinic, 100'0000, 700'0000, otherContract); }, [&] { return Anna(); },
+         otherContract, m_claim, EcClaimFacade::kClaimVersionOtherAgreementCode},
+        {"another fee", [&] { return NewVersion(m_clinic, 150'0000, 700'0000, m_contract); }, [&] { return Anna(); }, m_contract,
+         m_claim, EcClaimFacade::kClaimVersionOtherFeeCode},
         {"two lines", twoLines, [&] { return Anna(); }, m_contract, m_claim, EcClaimFacade::kClaimVersionOneLineCode},
         {"a line of another module", [&] { return NewVersion(otherModule, 100'0000, 700'0000, m_contract); },
          [&] { return Anna(); }, m_contract, m_claim, EcClaimFacade::kClaimVersionOtherModuleCode},

@@ -40,14 +40,15 @@ protected:
     int AddCompanyReceipt(int ecCashRegId, int unitId, int addressId, const QDateTime& at)
     {
         const int session = AddCashSession(ecCashRegId, at, at.addSecs(3600));
-        const QList<int> lines =
-            AddStoredReceipt({session, ecCashRegId, m_clinic, unitId, at, m_annaDataId, 2, {{11, 0, 40'0000}}});
-        const int trMainId = Rows(QStringLiteral("SELECT tr_main_id FROM tr_articles WHERE tr_article_id = %1")
-                                      .arg(lines.first()))
+        const QList<int> lines = AddStoredReceipt(
+            {session, ecCashRegId, m_clinic, unitId, at, m_annaDataId, 2, {{11, 0, 40'0000}}});
+        const int trMainId = Rows(
+                                 QStringLiteral("SELECT tr_main_id FROM tr_articles WHERE tr_article_id = %1").arg(lines.first()))
                                  .first()
                                  .toInt();
-        SqlQuery(Db(), QStringLiteral("UPDATE tr_mains SET address_id = :address, sub_fee = 400000, sub_comp = 0, sub_tax = 80000 "
-                                      "WHERE tr_main_id = :main"))
+        SqlQuery(Db(),
+                 QStringLiteral("UPDATE tr_mains SET address_id = :address, sub_fee = 400000, sub_comp = 0, sub_tax = 80000 "
+                                "WHERE tr_main_id = :main"))
             .Bind(QStringLiteral("address"), addressId)
             .Bind(QStringLiteral("main"), trMainId)
             .Exec();
@@ -118,9 +119,8 @@ TEST_P(CompanyInvoicesTest, RemovalIsRefusedForOtherLinesTwiceAndWithoutTheModul
                                .ExecScalar()
                                .toInt();
     const int receipt = AddCompanyReceipt(m_desk1, m_norrby, kCompany, At(4));
-    const int paid = Rows(QStringLiteral("SELECT tr_article_id FROM tr_articles WHERE tr_main_id = %1").arg(receipt))
-                         .first()
-                         .toInt();
+    const int paid =
+        Rows(QStringLiteral("SELECT tr_article_id FROM tr_articles WHERE tr_main_id = %1").arg(receipt)).first().toInt();
 
     struct Case {
         const char* what;
@@ -186,8 +186,7 @@ TEST_P(CompanyInvoicesTest, InvoicesAreTheCompanysReceiptsWithinTheDaysAtTheCall
     EXPECT_GT(invoices->FieldByName(QStringLiteral("Number")).AsInteger(), 0);
     EXPECT_EQ(invoices->FieldByName(QStringLiteral("CreatedBy")).AsInteger(), m_annaDataId);
 
-    EXPECT_EQ(test::FacadeErrorCodeOf(
-                  [&] { FacadeProxy::Call(Bo(), GetCompanyInvoices, dental, kCompany, At(1), At(30)); }),
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetCompanyInvoices, dental, kCompany, At(1), At(30)); }),
               kNotEcModuleUserCode);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetPendingInvoiceArticles, dental, kCompany); }),
               kNotEcModuleUserCode);

@@ -51,8 +51,8 @@ protected:
         const QVariant lines = bound(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM tr_articles a JOIN tr_mains m ON "
                                                                    "m.tr_main_id = a.tr_main_id WHERE") +
                                                         ofThePeriod));
-        const QVariant fees =
-            bound(SqlQuery(Db(), QStringLiteral("SELECT COALESCE(SUM(m.sub_fee), 0) FROM tr_mains m WHERE") + ofThePeriod));
+        const QVariant fees = bound(
+            SqlQuery(Db(), QStringLiteral("SELECT COALESCE(SUM(m.sub_fee), 0) FROM tr_mains m WHERE") + ofThePeriod));
         return {lines.toDouble(), fees.toLongLong() / 10000.0};
     }
 };
@@ -91,8 +91,8 @@ TEST_P(EcReportDemoRunTest, TheDemoModulesStoredReportShowsTheDaysPaymentsByType
     definitions->First();
     ASSERT_EQ(definitions->FieldByName(EcReportFacade::Fields::kType).AsInteger(), EcReportFacade::kReportKind);
     TEcReport report;
-    report.Setup(XmlDocument::ParseText(definitions->FieldByName(EcReportFacade::Fields::kReportDef).AsString()),
-                 m_session, ecModuleId, 0, {});
+    report.Setup(XmlDocument::ParseText(definitions->FieldByName(EcReportFacade::Fields::kReportDef).AsString()), m_session,
+                 ecModuleId, 0, {});
     const QDate today = QDate::currentDate();
     const QDateTime from(today, QTime(0, 0));
     const QDateTime to(today, QTime(23, 59, 59));
@@ -112,8 +112,7 @@ TEST_P(EcReportDemoRunTest, TheDemoModulesStoredReportShowsTheDaysPaymentsByType
     EXPECT_GT(fees, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EcReportDemoRunTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EcReportDemoRunTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

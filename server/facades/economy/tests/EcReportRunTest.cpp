@@ -31,7 +31,8 @@ protected:
         QList<StoredItem> stored;
         for (const int item : items)
             stored << StoredItem{item, 10'0000};
-        AddStoredReceipt({trSessionId, ecCashRegId, m_clinic, m_norrby, At(5, 9), createdBy, 1, {{11, status, fee, 0, 0, stored}}});
+        AddStoredReceipt(
+            {trSessionId, ecCashRegId, m_clinic, m_norrby, At(5, 9), createdBy, 1, {{11, status, fee, 0, 0, stored}}});
     }
 
     // A column admitting the refund and cancellation classes named, showing outputType (of the
@@ -60,7 +61,7 @@ protected:
             const int id = int(c) + 2;
             conditions += condition("ColCond", id, columns.at(c).admitted);
             const QString item = columns.at(c).itemId ? QStringLiteral("<ItemID>%1</ItemID>").arg(columns.at(c).itemId)
-                                                       : QString();
+                                                      : QString();
             cells += QStringLiteral("<OutputCell><Row>1</Row><Col>%1</Col><OutputType>%2</OutputType>%3</OutputCell>")
                          .arg(id)
                          .arg(columns.at(c).outputType)
@@ -70,10 +71,7 @@ protected:
     }
 
     // Count, Fee and the item count of Visit over every class.
-    QString Definition() const
-    {
-        return Definition({{kEveryClass, 1}, {kEveryClass, 2}, {kEveryClass, 4, m_visitItem}});
-    }
+    QString Definition() const { return Definition({{kEveryClass, 1}, {kEveryClass, 2}, {kEveryClass, 4, m_visitItem}}); }
 
     inline static const QStringList kEveryClass = {QStringLiteral("AllNoRefundCancel"), QStringLiteral("Refunded"),
                                                    QStringLiteral("Refunds"), QStringLiteral("Canceled"),
@@ -124,9 +122,15 @@ TEST_P(EcReportRunTest, ARefusedRunEndsWithTheServersErrorCode)
 
 TEST_P(EcReportRunTest, ARefundSplitsTheReceiptIntoTheRefundClassesAndCancelsItsLineOut)
 {
-    const QList<int> lines = AddStoredReceipt({m_session1, m_desk1, m_clinic, m_norrby, At(5, 10), m_annaDataId, 1,
-                                               {{11, 0, 300'0000, 0, 60'0000, {{m_visitItem, 300'0000}}},
-                                                {12, 0, 50'0000, 0, 10'0000}}});
+    const QList<int> lines = AddStoredReceipt(
+        {m_session1,
+         m_desk1,
+         m_clinic,
+         m_norrby,
+         At(5, 10),
+         m_annaDataId,
+         1,
+         {{11, 0, 300'0000, 0, 60'0000, {{m_visitItem, 300'0000}}}, {12, 0, 50'0000, 0, 10'0000}}});
     const int trMainId = SqlQuery(Db(), QStringLiteral("SELECT tr_main_id FROM tr_articles WHERE tr_article_id = :line"))
                              .Bind(QStringLiteral("line"), lines.first())
                              .ExecScalar()
@@ -139,8 +143,13 @@ TEST_P(EcReportRunTest, ARefundSplitsTheReceiptIntoTheRefundClassesAndCancelsIts
     const QStringList refunded = {QStringLiteral("Refunded")};
     const QStringList refunds = {QStringLiteral("Refunds")};
     TEcReport report;
-    report.Setup(XmlDocument::ParseText(Definition({{other, 2}, {refunded, 2}, {refunds, 2}, {refunds, 1},
-                                                    {refunds, 5, m_visitItem}, {kEveryClass, 7}, {kEveryClass, 8}})),
+    report.Setup(XmlDocument::ParseText(Definition({{other, 2},
+                                                    {refunded, 2},
+                                                    {refunds, 2},
+                                                    {refunds, 1},
+                                                    {refunds, 5, m_visitItem},
+                                                    {kEveryClass, 7},
+                                                    {kEveryClass, 8}})),
                  Anna(), m_clinic, 0, {});
     // The session's five lines: 125.50 and the new receipt's 50.00 unrefunded, its 300.00 refunded,
     // the refunds -50.00 (item Visit 10.00) and the stored copy -300.00 (tax -60.00, Visit -300.00).

@@ -68,8 +68,7 @@ TEST_P(EconomyAdminTest, ANewModuleIsSavedWithItsSettingsAndItsItemTypesMustBeIt
     stored->FieldByName(kMainEcItemTypeID).SetAsInteger(dentalType);
     stored->FieldByName(kStatusEcItemTypeID).SetAsInteger(clinicType);
     stored->Post();
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SaveEcModule, FacadeDelta(*stored)); }),
-              kOtherModuleCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SaveEcModule, FacadeDelta(*stored)); }), kOtherModuleCode);
     stored->Edit();
     stored->FieldByName(kStatusEcItemTypeID).SetAsInteger(dentalType);
     stored->Post();
@@ -79,8 +78,7 @@ TEST_P(EconomyAdminTest, ANewModuleIsSavedWithItsSettingsAndItsItemTypesMustBeIt
     EXPECT_EQ(Column(*modules, kName), QStringList({"Clinic", "Dental"}));
     EXPECT_EQ(Column(*modules, kMainEcItemTypeID), QStringList({"", QString::number(dentalType)}));
     // The administrator reads the item types of a module whose cash registers he does not use.
-    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetEcItemTypes, dental), EcAdminFacade::Fields::kName),
-              QStringList({"Chair"}));
+    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetEcItemTypes, dental), EcAdminFacade::Fields::kName), QStringList({"Chair"}));
 }
 
 TEST_P(EconomyAdminTest, ANewCashRegisterGetsTheCallersUnitAndKeepsItsSeriesAndNumbers)
@@ -173,8 +171,7 @@ TEST_P(EconomyAdminTest, AnEcUnitKeepsItsChoicesAndIsDeletedOnlyWhenNoCashRegist
     row->FieldByName(kEcPriceLevelID).SetAsInteger(price);
     row->FieldByName(kEcCategoryID).SetAsInteger(dentalList);
     row->Post();
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SaveEcUnit, FacadeDelta(*row)); }),
-              kOtherModuleCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SaveEcUnit, FacadeDelta(*row)); }), kOtherModuleCode);
     row->Edit();
     row->FieldByName(kEcCategoryID).Clear();
     row->Post();
@@ -189,8 +186,7 @@ TEST_P(EconomyAdminTest, AnEcUnitKeepsItsChoicesAndIsDeletedOnlyWhenNoCashRegist
     FacadeProxy::Call(Admin(), AddEcUnitToCashRegister, m_desk1, lab);
     FacadeProxy::Call(Admin(), AddEcUnitOwner, lab, m_boUserId);
     stored->Delete();
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SaveEcUnit, FacadeDelta(*stored)); }),
-              kEcUnitInUseCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SaveEcUnit, FacadeDelta(*stored)); }), kEcUnitInUseCode);
     FacadeProxy::Call(Admin(), RemoveEcUnitFromCashRegister, m_desk1, lab);
     EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetEcUnitOwners, lab), kName), QStringList({"Bo Ek"}))
         << "unlinking from the cash register keeps the owners";
@@ -313,8 +309,9 @@ TEST_P(EconomyAdminTest, ASystemAdministratorStoresReportDefinitionsOfAModuleWit
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { save(Anna()); }), EcClientFacade::kNotEcModuleUserCode)
         << "anna uses no cash register of the module";
     DataSet fieldless;
-    EXPECT_EQ(test::CallError([&] { FacadeProxy::Call(Admin(), EcReportFacade::SaveEcReports, FacadeDelta(fieldless)); })
-                  .ErrorCode(),
+    EXPECT_EQ(test::CallError([&] {
+                  FacadeProxy::Call(Admin(), EcReportFacade::SaveEcReports, FacadeDelta(fieldless));
+              }).ErrorCode(),
               kFacadeProtocolViolation)
         << "rows without their fields";
     SqlQuery stored(Db(), QStringLiteral("SELECT COUNT(*) FROM ec_reports WHERE ec_module_id = :module"));

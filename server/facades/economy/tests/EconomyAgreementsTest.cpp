@@ -91,8 +91,7 @@ TEST_P(EconomyAgreementsTest, SaveRefusesValuesOutsideTheirRangeAndUnknownModule
     const QList<Case> cases = {
         {"month 0", [](DataSet& row) { row.FieldByName(kStartMonth).SetAsInteger(0); }, m_clinic, kAgreementValueCode},
         {"month 13", [](DataSet& row) { row.FieldByName(kStartMonth).SetAsInteger(13); }, m_clinic, kAgreementValueCode},
-        {"level 4", [](DataSet& row) { row.FieldByName(kCurrentReimbLevel).SetAsInteger(4); }, m_clinic,
-         kAgreementValueCode},
+        {"level 4", [](DataSet& row) { row.FieldByName(kCurrentReimbLevel).SetAsInteger(4); }, m_clinic, kAgreementValueCode},
         {"no module", {}, 99999, EcAdminFacade::kOtherModuleCode},
     };
     for (const Case& c : cases) {
@@ -130,8 +129,7 @@ TEST_P(EconomyAgreementsTest, UnitsMoveBetweenAgreementsOfTheirModuleOnly)
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), GetEcUnitContract, 99999); }),
               EcAdminFacade::kEcRecordNotFoundCode);
     EXPECT_TRUE(Column(*FacadeProxy::Call(Admin(), GetEcContractUnits, region), kName).isEmpty());
-    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetEcContractUnits, county), kEcUnitID),
-              QStringList{QString::number(surgery)});
+    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetEcContractUnits, county), kEcUnitID), QStringList{QString::number(surgery)});
 
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SetEcUnitContract, surgery, foreign); }),
               EcAdminFacade::kOtherModuleCode);

@@ -72,10 +72,7 @@ protected:
         row->Delete();
         return test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), save, FacadeDelta(*row)); });
     }
-    QVariant Scalar(const QString& sql, int id)
-    {
-        return SqlQuery(Db(), sql).Bind(QStringLiteral("id"), id).ExecScalar();
-    }
+    QVariant Scalar(const QString& sql, int id) { return SqlQuery(Db(), sql).Bind(QStringLiteral("id"), id).ExecScalar(); }
 
     QString m_adminTicket;
     int m_visits = 0;
@@ -116,7 +113,9 @@ TEST_P(EconomyCatalogueTest, AnArticlesItemsAreReplacedInOrderAndKeptItemsKeepTh
     const int xray = SaveItem(QStringLiteral("X-ray"), 400'0000);
     const int article = SaveArticle(QStringLiteral("Visit"));
     FacadeProxy::Call(Admin(), SaveEcArticleItems, article, QList<int>{doctor, lab});
-    SqlQuery(Db(), QStringLiteral("UPDATE ec_items SET fee = 1 WHERE ec_item_id = :id")).Bind(QStringLiteral("id"), doctor).Exec();
+    SqlQuery(Db(), QStringLiteral("UPDATE ec_items SET fee = 1 WHERE ec_item_id = :id"))
+        .Bind(QStringLiteral("id"), doctor)
+        .Exec();
     FacadeProxy::Call(Admin(), SaveEcArticleItems, article, QList<int>{xray, doctor, xray});
     const FacadeDataSet items = FacadeProxy::Call(Admin(), GetEcArticleItems, article);
     EXPECT_EQ(Column(*items, kName), QStringList({"X-ray", "Doctor"})) << "the list's order, the double left out";
@@ -124,8 +123,9 @@ TEST_P(EconomyCatalogueTest, AnArticlesItemsAreReplacedInOrderAndKeptItemsKeepTh
 
     const int otherModule = AddEcModule(QStringLiteral("Dental"));
     const int foreign = AddItem(otherModule, QStringLiteral("Chair"));
-    EXPECT_EQ(test::FacadeErrorCodeOf(
-                  [&] { FacadeProxy::Call(Admin(), SaveEcArticleItems, article, QList<int>{doctor, foreign}); }),
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] {
+                  FacadeProxy::Call(Admin(), SaveEcArticleItems, article, QList<int>{doctor, foreign});
+              }),
               kOtherModuleCode);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SaveEcArticleItems, 99999, QList<int>{doctor}); }),
               kEcRecordNotFoundCode);
@@ -145,12 +145,13 @@ TEST_P(EconomyCatalogueTest, ArticleNumbersAreUniqueAndAnEmptyOneBecomesTheId)
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { SaveArticle(QStringLiteral("Copy"), QStringLiteral(" 100 ")); }),
               kArticleCodeUsedCode);
     // Another module may use the number.
-    EXPECT_GT(SaveNew(GetNewEcArticle, SaveEcArticle,
-                      [](DataSet& row) {
-                          row.FieldByName(kName).SetAsString(QStringLiteral("Dental doctor"));
-                          row.FieldByName(kEcArticleCode).SetAsString(QStringLiteral("100"));
-                      },
-                      AddEcModule(QStringLiteral("Dental"))),
+    EXPECT_GT(SaveNew(
+                  GetNewEcArticle, SaveEcArticle,
+                  [](DataSet& row) {
+                      row.FieldByName(kName).SetAsString(QStringLiteral("Dental doctor"));
+                      row.FieldByName(kEcArticleCode).SetAsString(QStringLiteral("100"));
+                  },
+                  AddEcModule(QStringLiteral("Dental"))),
               0);
 }
 
@@ -220,9 +221,9 @@ TEST_P(EconomyCatalogueTest, MembersOfListsAndCombinedArticlesFollowTheGivenOrde
     EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetEcCategoryArticles, list), kEcArticleCode), QStringList({"3", "2"}));
     EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetEcCategoryStructureArticles, list), kName), QStringList({"Package"}));
 
-    const int foreignList = SaveNew(GetNewEcCategory, SaveEcCategory,
-                                    [](DataSet& row) { row.FieldByName(kName).SetAsString(QStringLiteral("Dental")); },
-                                    AddEcModule(QStringLiteral("Dental")));
+    const int foreignList = SaveNew(
+        GetNewEcCategory, SaveEcCategory, [](DataSet& row) { row.FieldByName(kName).SetAsString(QStringLiteral("Dental")); },
+        AddEcModule(QStringLiteral("Dental")));
     EXPECT_EQ(test::FacadeErrorCodeOf(
                   [&] { FacadeProxy::Call(Admin(), SaveEcCategoryMembers, foreignList, QList<int>{a}, QList<int>{}); }),
               kOtherModuleCode);

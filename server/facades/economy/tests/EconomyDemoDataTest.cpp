@@ -69,12 +69,12 @@ TEST_P(EconomyDemoDataTest, AnnaFindsHerCashRegisterOpenWithItsSettings)
     EXPECT_GT(session, 0);
     const FacadeDataSet events = FacadeProxy::Call(m_session, GetSessionEvents, session);
     EXPECT_EQ(events->RecordCount(), 2);
-    const FacadeDataSet module =
-        FacadeProxy::Call(m_session, GetEcModuleCommonSettings, registers->FieldByName(kEcModuleID).AsInteger());
+    const FacadeDataSet module = FacadeProxy::Call(m_session, GetEcModuleCommonSettings,
+                                                   registers->FieldByName(kEcModuleID).AsInteger());
     module->First();
     EXPECT_TRUE(module->FieldByName(kSettings).AsString().contains(QStringLiteral("<ApplicationType>STANDARD")));
-    const FacadeDataSet types =
-        FacadeProxy::Call(m_session, EcAdminFacade::GetEcItemTypes, module->FieldByName(kEcModuleID).AsInteger());
+    const FacadeDataSet types = FacadeProxy::Call(m_session, EcAdminFacade::GetEcItemTypes,
+                                                  module->FieldByName(kEcModuleID).AsInteger());
     EXPECT_EQ(types->RecordCount(), 1);
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM ec_items WHERE ec_module_id = :module"))
                   .Bind(QStringLiteral("module"), module->FieldByName(kEcModuleID).AsInteger())
@@ -210,11 +210,10 @@ TEST_P(EconomyDemoDataTest, APatientHasAPendingLine)
 // and anna as the responsible care provider.
 TEST_P(EconomyDemoDataTest, EveryDemoClaimIsOfAPrivateCareModuleAndClaimsAReimbursement)
 {
-    const int annaData =
-        SqlQuery(Db(), QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"))
-            .Bind(QStringLiteral("user"), m_anna)
-            .ExecScalar()
-            .toInt();
+    const int annaData = SqlQuery(Db(), QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"))
+                             .Bind(QStringLiteral("user"), m_anna)
+                             .ExecScalar()
+                             .toInt();
     SqlQuery agreements(Db(), QStringLiteral("SELECT DISTINCT k.ec_contract_id, k.ec_module_id, m.settings FROM "
                                              "tr_article_claims c JOIN ec_contracts k ON k.ec_contract_id = "
                                              "c.ec_contract_id JOIN ec_modules m ON m.ec_module_id = k.ec_module_id "
@@ -230,8 +229,8 @@ TEST_P(EconomyDemoDataTest, EveryDemoClaimIsOfAPrivateCareModuleAndClaimsAReimbu
         const QString unitName = units->FieldByName(kEcUnitName).AsString();
         const QString unitId = QString::number(units->FieldByName(kEcUnitID).AsInteger());
 
-        const FacadeDataSet claims =
-            FacadeProxy::Call(m_session, EcClaimFacade::GetNewClaims, agreement, QDateTime::currentDateTime().addDays(1));
+        const FacadeDataSet claims = FacadeProxy::Call(m_session, EcClaimFacade::GetNewClaims, agreement,
+                                                       QDateTime::currentDateTime().addDays(1));
         const int count = claims->RecordCount();
         listed += count;
         EXPECT_EQ(Column(*claims, QStringLiteral("EcUnitName")), QStringList(count, unitName));
@@ -256,8 +255,7 @@ TEST_P(EconomyDemoDataTest, EveryDemoItemLineCarriesItsItemsName)
     const FacadeDataSet lines = FirstReceiptLines();
     QStringList items;
     for (lines->First(); !lines->Eof(); lines->Next())
-        items += Column(*FacadeProxy::Call(m_session, GetTrArticleItems, lines->FieldByName(kTrArticleID).AsInteger()),
-                        kName);
+        items += Column(*FacadeProxy::Call(m_session, GetTrArticleItems, lines->FieldByName(kTrArticleID).AsInteger()), kName);
     EXPECT_EQ(items, QStringList({"Läkarbesök", "Provtagning"}));
 
     EXPECT_GT(test::CoreRows(Db()).Count(QStringLiteral("tr_article_items")), 0);
@@ -344,8 +342,8 @@ TEST_P(EconomyDemoDataTest, AWeekOldSummationTookItsSessionAndLeavesYesterdaysFo
     ASSERT_EQ(types->RecordCount(), 1);
     types->First();
     const int type = types->FieldByName(QStringLiteral("EcSummationTypeID")).AsInteger();
-    const FacadeDataSet summations =
-        FacadeProxy::Call(m_session, EcSummationFacade::GetPeriodSummations, module, QDateTime(QDate(2000, 1, 1), QTime()), type);
+    const FacadeDataSet summations = FacadeProxy::Call(m_session, EcSummationFacade::GetPeriodSummations, module,
+                                                       QDateTime(QDate(2000, 1, 1), QTime()), type);
     ASSERT_EQ(summations->RecordCount(), 1);
     summations->First();
     const int summation = summations->FieldByName(QStringLiteral("TrSummationID")).AsInteger();
@@ -353,14 +351,14 @@ TEST_P(EconomyDemoDataTest, AWeekOldSummationTookItsSessionAndLeavesYesterdaysFo
     ASSERT_EQ(sessions->RecordCount(), 1);
     sessions->First();
     const int cashRegister = sessions->FieldByName(QStringLiteral("EcCashRegID")).AsInteger();
-    const FacadeDataSet opening =
-        FacadeProxy::Call(m_session, EcSummationFacade::GetSummationOpeningSession, cashRegister, summation, type);
+    const FacadeDataSet opening = FacadeProxy::Call(m_session, EcSummationFacade::GetSummationOpeningSession, cashRegister,
+                                                    summation, type);
     ASSERT_EQ(opening->RecordCount(), 1);
     opening->First();
     EXPECT_EQ(opening->FieldByName(QStringLiteral("TrSessionID")).AsInteger(),
               sessions->FieldByName(QStringLiteral("TrSessionID")).AsInteger());
-    EXPECT_EQ(FacadeProxy::Call(m_session, EcSummationFacade::GetNewSummationSessions, module, type,
-                                QDateTime::currentDateTime(), 0)
+    EXPECT_EQ(FacadeProxy::Call(m_session, EcSummationFacade::GetNewSummationSessions, module, type, QDateTime::currentDateTime(),
+                                0)
                   ->RecordCount(),
               1)
         << "yesterday's session";
@@ -425,12 +423,30 @@ TEST_P(EconomyDemoDataTest, ASecondRunAddsNothing)
 {
     const auto counts = [this] {
         QStringList rows;
-        for (const char* table : {"ec_modules", "ec_cash_registers", "ec_cash_register_users", "ec_cash_sessions",
-                                  "ec_session_events", "ec_item_types", "ec_items", "tr_mains", "tr_articles",
-                                  "tr_article_items", "ec_articles", "ec_article_items", "ec_units",
-                                  "ec_cash_register_units", "ec_unit_owners", "ec_unit_units", "ec_categories",
-                                  "ec_category_articles", "ec_cash_register_categories", "ec_payment_types",
-                                  "tr_summations", "tr_summation_sessions", "tr_main_codes", "tr_article_codes"})
+        for (const char* table : {"ec_modules",
+                                  "ec_cash_registers",
+                                  "ec_cash_register_users",
+                                  "ec_cash_sessions",
+                                  "ec_session_events",
+                                  "ec_item_types",
+                                  "ec_items",
+                                  "tr_mains",
+                                  "tr_articles",
+                                  "tr_article_items",
+                                  "ec_articles",
+                                  "ec_article_items",
+                                  "ec_units",
+                                  "ec_cash_register_units",
+                                  "ec_unit_owners",
+                                  "ec_unit_units",
+                                  "ec_categories",
+                                  "ec_category_articles",
+                                  "ec_cash_register_categories",
+                                  "ec_payment_types",
+                                  "tr_summations",
+                                  "tr_summation_sessions",
+                                  "tr_main_codes",
+                                  "tr_article_codes"})
             rows << QString::number(test::CoreRows(Db()).Count(QString::fromLatin1(table)));
         return rows;
     };
@@ -440,10 +456,8 @@ TEST_P(EconomyDemoDataTest, ASecondRunAddsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EconomyDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
-INSTANTIATE_TEST_SUITE_P(Backends, EconomyDemoCodeSystemTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
-INSTANTIATE_TEST_SUITE_P(Backends, EconomyDemoPatientCodeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EconomyDemoCodeSystemTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EconomyDemoPatientCodeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

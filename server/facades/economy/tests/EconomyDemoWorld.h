@@ -30,7 +30,8 @@ protected:
         InitDemo(Db(), DemoOptions{"pw"});
         AddFoundationDemoData(Db());
         AddEconomyDemoData(Db());
-        m_norrby = SqlQuery(Db(), QStringLiteral("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'")).ExecScalar().toInt();
+        m_norrby =
+            SqlQuery(Db(), QStringLiteral("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'")).ExecScalar().toInt();
         m_anna = SqlQuery(Db(), QStringLiteral("SELECT user_id FROM users WHERE login_name = 'anna'")).ExecScalar().toInt();
         m_session = {kEmbeddedServerName, OpenSession(m_anna, m_norrby), m_norrby};
     }

@@ -104,8 +104,7 @@ TEST_P(EconomyFileExportsTest, PluginReportMustBeKeptAndStaysWithTheExport)
     stored->Post();
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SaveEcFileExport, FacadeDelta(*stored)); }),
               kUnknownPluginReportCode);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT plugin_report_id FROM ec_file_exports")),
-              QStringList{QStringLiteral("{B1}")});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT plugin_report_id FROM ec_file_exports")), QStringList{QStringLiteral("{B1}")});
 
     // A stored export is deleted.
     const FacadeDataSet again = FacadeProxy::Call(Admin(), GetEcFileExport, id);
@@ -123,8 +122,7 @@ TEST_P(EconomyFileExportsTest, ReportsAreListedWithTheirType)
             .Bind(QStringLiteral("t"), type)
             .Exec();
     const FacadeDataSet rows = FacadeProxy::Call(UnitAdmin(), GetEcReports, m_clinic);
-    EXPECT_EQ(Column(rows, kName),
-              (QStringList{QStringLiteral("Lines"), QStringLiteral("Odd"), QStringLiteral("Visits")}));
+    EXPECT_EQ(Column(rows, kName), (QStringList{QStringLiteral("Lines"), QStringLiteral("Odd"), QStringLiteral("Visits")}));
     EXPECT_EQ(Column(rows, kType), (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1")}));
 }
 
@@ -185,8 +183,7 @@ TEST_P(EconomyFileExportsTest, ASystemAdministratorReadsTheReportDefinitionsTheC
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EconomyFileExportsTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EconomyFileExportsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -77,7 +77,8 @@ TEST_P(EconomyMainItemsTest, AnEmptyFilterValueListsTheMainItemTypesItemsOfEvery
     EXPECT_EQ(Column(*all, admin::Fields::kName), QStringList({"Doctor", "Nurse"}));
     EXPECT_EQ(Column(*all, admin::Fields::kExtFilterValue), QStringList({"G1", "G2"}));
     FacadeDataSet group = MainItems(QStringLiteral("G1"));
-    EXPECT_EQ(Column(*group, admin::Fields::kName), QStringList({"Extra", "Doctor"})) << "a value lists every type, no code first";
+    EXPECT_EQ(Column(*group, admin::Fields::kName), QStringList({"Extra", "Doctor"}))
+        << "a value lists every type, no code first";
 }
 
 TEST_P(EconomyMainItemsTest, TheOverviewsRowsStoreTheirMainItemFieldsAndDeleteUnusedItems)
@@ -134,8 +135,7 @@ TEST_P(EconomyMainItemsTest, ACashRegisterMovesToTheUnitItIsAddedToAndStaysAtIts
     FacadeDataSet atNorrby = FacadeProxy::Call(m_admin, GetUnitCashRegisters, m_norrby);
     EXPECT_EQ(Column(*atNorrby, Fields::kName), QStringList({"Desk 1", "Desk 2"})) << "an administrator reads them";
     EXPECT_EQ(Column(*atNorrby, Fields::kModuleName), QStringList({"Clinic", "Clinic"}));
-    EXPECT_EQ(Column(*FacadeProxy::Call(m_unitAdmin, GetUnitCashRegisters, m_soderby), Fields::kName),
-              QStringList({"Desk S"}))
+    EXPECT_EQ(Column(*FacadeProxy::Call(m_unitAdmin, GetUnitCashRegisters, m_soderby), Fields::kName), QStringList({"Desk S"}))
         << "a unit administrator those of his unit";
 
     const auto unitsOfDeskS = [&] {
@@ -151,11 +151,9 @@ TEST_P(EconomyMainItemsTest, ACashRegisterMovesToTheUnitItIsAddedToAndStaysAtIts
 
     const QList<std::pair<const char*, std::pair<std::function<void()>, int>>> refused = {
         {"stays at its unit",
-         {[&] { FacadeProxy::Call(m_admin, RemoveCashRegisterFromUnit, m_deskS, m_norrby); },
-          kCashRegisterKeepsUnitCode}},
+         {[&] { FacadeProxy::Call(m_admin, RemoveCashRegisterFromUnit, m_deskS, m_norrby); }, kCashRegisterKeepsUnitCode}},
         {"not at the unit",
-         {[&] { FacadeProxy::Call(m_admin, RemoveCashRegisterFromUnit, m_deskS, m_soderby); },
-          admin::kEcRecordNotFoundCode}},
+         {[&] { FacadeProxy::Call(m_admin, RemoveCashRegisterFromUnit, m_deskS, m_soderby); }, admin::kEcRecordNotFoundCode}},
         {"no such unit",
          {[&] { FacadeProxy::Call(m_admin, AddCashRegisterToUnit, m_deskS, 99999); }, admin::kEcRecordNotFoundCode}},
         {"no such register",
@@ -176,8 +174,7 @@ TEST_P(EconomyMainItemsTest, ACashRegisterMovesToTheUnitItIsAddedToAndStaysAtIts
               QStringList({QString::number(m_norrby)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EconomyMainItemsTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EconomyMainItemsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -31,8 +31,7 @@ TEST_P(EconomyModulesTest, AUnitListsTheActiveCashRegistersTheCallerUsesThereByN
               QStringList({QString::number(dental), QString::number(m_clinic), QString::number(m_clinic)}));
 
     EXPECT_EQ(FacadeProxy::Call(Bo(), GetUnitCashRegisters, m_soderby)->RecordCount(), 1);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetUnitCashRegisters, m_norrby); }),
-              kNotUnitMember);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetUnitCashRegisters, m_norrby); }), kNotUnitMember);
 }
 
 // Anna belongs to both units and uses a register at each; her session at Norrby lists Norrby's
@@ -73,8 +72,7 @@ TEST_P(EconomyModulesTest, AModuleIsReadByTheUsersOfItsCashRegistersOnly)
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetEcModuleCommonSettings, m_clinic), kSettings), QStringList({""}));
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetEcModuleCommonSettings, dental); }),
               kNotEcModuleUserCode);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetEcModuleCodeRules, dental); }),
-              kNotEcModuleUserCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetEcModuleCodeRules, dental); }), kNotEcModuleUserCode);
 }
 
 // bo, at Söderby, is made a user of "Bo's desk" at Norrby: first as a member of Norrby too, then not.
@@ -96,8 +94,7 @@ TEST_P(EconomyModulesTest, AReportsRegistersAreTheSessionUnitsAndAModuleIsOnlyOf
     EXPECT_EQ(FacadeProxy::Call(Bo(), GetEcModuleCommonSettings, dental)->RecordCount(), 1);
 
     joinNorrby("DELETE FROM user_units WHERE user_id = :user AND unit_id = :unit");
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetEcModuleCommonSettings, dental); }),
-              kNotEcModuleUserCode)
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetEcModuleCommonSettings, dental); }), kNotEcModuleUserCode)
         << "a register at a unit he is no member of gives no right to its module";
 }
 

@@ -208,9 +208,10 @@ TEST_P(EconomyPatientsTest, RebateCardsAreIssuedAtACashRegisterAndChangedInTheir
     items->FieldByName(kNew).SetAsBoolean(false);
     items->Post();
     FacadeProxy::Call(Anna(), SavePatientEcItems, *items);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT data, CASE WHEN issued_here THEN 1 ELSE 0 END, CASE WHEN valid_from IS NULL THEN 0 ELSE 1 "
-                                  "END FROM "
-                                  "ec_patient_rebates")),
+    EXPECT_EQ(Rows(QStringLiteral(
+                  "SELECT data, CASE WHEN issued_here THEN 1 ELSE 0 END, CASE WHEN valid_from IS NULL THEN 0 ELSE 1 "
+                  "END FROM "
+                  "ec_patient_rebates")),
               QStringList({"FK-3|0|1"}));
 }
 
@@ -238,8 +239,7 @@ TEST_P(EconomyPatientsTest, RebateCardsOutsideTheCallersCashRegistersOrModulesAr
     stored->AcceptChanges();
     stored->First();
     stored->Delete();
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SavePatientEcItems, *stored); }),
-              kRebateNotDeletedCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SavePatientEcItems, *stored); }), kRebateNotDeletedCode);
     const FacadeDataSet gone = FacadeProxy::Call(Anna(), GetPatientRebates, m_clinic, m_marta);
     gone->AcceptChanges();
     gone->First();
@@ -342,12 +342,10 @@ TEST_P(EconomyPatientsTest, TheModulesCodesAreThePatientCardsCodesInItsLinkedCod
         alerts << codes->FieldByName(kAlert).AsBoolean();
     EXPECT_EQ(alerts, QList<bool>({true, false}));
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPatientModuleCodes, dental, m_marta), kCode), QStringList({"38"}));
-    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPatientModuleCodes, m_clinic, m_karl), kCode),
-              QStringList({"A RhD+"}));
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPatientModuleCodes, m_clinic, m_karl), kCode), QStringList({"A RhD+"}));
     const int empty = AddEcModule(QStringLiteral("Empty"));
     AddCashRegister(empty, m_norrby, QStringLiteral("Desk"), {m_annaUserId});
-    EXPECT_EQ(FacadeProxy::Call(Anna(), GetPatientModuleCodes, empty, m_marta)->RecordCount(), 0)
-        << "no code system linked";
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetPatientModuleCodes, empty, m_marta)->RecordCount(), 0) << "no code system linked";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EconomyPatientsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

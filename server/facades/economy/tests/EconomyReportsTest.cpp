@@ -35,15 +35,33 @@ protected:
         m_sessionS = AddCashSession(m_deskS, At(7, 8));
         m_sessionDental = AddCashSession(m_chair, At(5, 8));
         AddReceipt({"A", "B"},
-                   {m_session1, m_desk1, m_clinic, m_norrby, At(5, 9), m_annaDataId, 3,
+                   {m_session1,
+                    m_desk1,
+                    m_clinic,
+                    m_norrby,
+                    At(5, 9),
+                    m_annaDataId,
+                    3,
                     {{11, 0, 125'5000, 100'0000, 25'1000, {{m_visit, 60'0000}, {m_visit, 40'0000}, {m_sample, 25'5000}}},
                      {12, kRefundedPayment, 50'0000, 0, 10'0000, {{m_sample, 50'0000}}}}});
         // Bo refunds at Desk 1.
-        AddReceipt({"C"}, {m_session1, m_desk1, m_clinic, m_norrby, At(5, 11), m_boDataId, 1,
+        AddReceipt({"C"}, {m_session1,
+                           m_desk1,
+                           m_clinic,
+                           m_norrby,
+                           At(5, 11),
+                           m_boDataId,
+                           1,
                            {{12, kRefundingTransaction, -50'0000, 0, -10'0000, {{m_sample, -50'0000}}}}});
-        AddReceipt({"D"}, {m_session2, m_desk2, m_clinic, m_norrby, At(6, 10), m_annaDataId, 1,
-                           {{13, kCancelledPayment, 30'0000}}});
-        AddReceipt({"E"}, {m_sessionS, m_deskS, m_clinic, m_soderby, At(7, 10), m_boDataId, 1,
+        AddReceipt({"D"},
+                   {m_session2, m_desk2, m_clinic, m_norrby, At(6, 10), m_annaDataId, 1, {{13, kCancelledPayment, 30'0000}}});
+        AddReceipt({"E"}, {m_sessionS,
+                           m_deskS,
+                           m_clinic,
+                           m_soderby,
+                           At(7, 10),
+                           m_boDataId,
+                           1,
                            {{11, kCancellingTransaction, 10'0000, 0, 0, {{m_visit, 10'0000}}}}});
         AddReceipt({"F"}, {m_sessionDental, m_chair, m_dental, m_norrby, At(5, 10), m_annaDataId, 3, {{21, 0, 99'0000}}});
     }
@@ -55,20 +73,17 @@ protected:
             m_labels.insert(trArticleIds.at(i), labels.at(i));
     }
 
-    ReportData Session(const FacadeSession& caller, const QList<int>& sessionIds,
-                       const EconomyReports::Selection& s = {}) const
+    ReportData Session(const FacadeSession& caller, const QList<int>& sessionIds, const EconomyReports::Selection& s = {}) const
     {
         return FacadeProxy::Call(caller, GetSessionReportData, IdSelection{sessionIds}, s.cashRegisterIDs, s.ecUnitIDs,
-                                 s.cashierIDs, s.careProviderIDs, s.includeStates, s.excludeStates, s.companyIDs,
-                                 s.qorUnitIDs);
+                                 s.cashierIDs, s.careProviderIDs, s.includeStates, s.excludeStates, s.companyIDs, s.qorUnitIDs);
     }
 
     ReportData Period(const FacadeSession& caller, int ecModuleId, const QDateTime& from, const QDateTime& to,
                       const EconomyReports::Selection& s = {}) const
     {
-        return FacadeProxy::Call(caller, GetPeriodReportData, ecModuleId, from, to, s.cashRegisterIDs, s.ecUnitIDs,
-                                 s.cashierIDs, s.careProviderIDs, s.includeStates, s.excludeStates, s.companyIDs,
-                                 s.qorUnitIDs);
+        return FacadeProxy::Call(caller, GetPeriodReportData, ecModuleId, from, to, s.cashRegisterIDs, s.ecUnitIDs, s.cashierIDs,
+                                 s.careProviderIDs, s.includeStates, s.excludeStates, s.companyIDs, s.qorUnitIDs);
     }
 
     QString LabelOf(DataSet& rows) const { return m_labels.value(rows.FieldByName(kTrArticleID).AsInteger(), "?"); }
@@ -132,11 +147,11 @@ protected:
 TEST_P(EconomyReportsTest, ASessionRunAnswersTheSessionsLinesAndItemsInTheOrderStored)
 {
     const auto [articles, items] = Session(Anna(), {m_session1});
-    EXPECT_EQ(ArticleRows(*articles), QStringList({"A|11|3|0|1255000|1000000|251000", "B|12|3|1|500000|0|100000",
-                                                   "C|12|1|2|-500000|0|-100000"}));
-    EXPECT_EQ(ItemRows(*items), QStringList({"A|Visit|600000|300000|120000", "A|Visit|400000|200000|80000",
-                                             "A|Sample|255000|127500|51000", "B|Sample|500000|250000|100000",
-                                             "C|Sample|-500000|-250000|-100000"}));
+    EXPECT_EQ(ArticleRows(*articles),
+              QStringList({"A|11|3|0|1255000|1000000|251000", "B|12|3|1|500000|0|100000", "C|12|1|2|-500000|0|-100000"}));
+    EXPECT_EQ(ItemRows(*items),
+              QStringList({"A|Visit|600000|300000|120000", "A|Visit|400000|200000|80000", "A|Sample|255000|127500|51000",
+                           "B|Sample|500000|250000|100000", "C|Sample|-500000|-250000|-100000"}));
     EXPECT_EQ(Labels(Session(Anna(), {m_session2, m_session1})), QStringLiteral("A B C D | A A A B C"));
     EXPECT_EQ(Labels(Session(Anna(), {m_sessionDental})), QStringLiteral("F | "));
 }
@@ -182,8 +197,7 @@ TEST_P(EconomyReportsTest, EachSelectionListRestrictsBothRuns)
         {"anna as cashier", cashiers({m_annaUserId}), "A B D | A A A B", "A B D | A A A B"},
         {"Söderby", units({m_soderby}), "E | E", " | "},
         {"Norrby", units({m_norrby}), "A B C D | A A A B C", "A B C D | A A A B C"},
-        {"Desk 1 by anna", {.cashRegisterIDs = {{m_desk1}}, .cashierIDs = {{m_annaUserId}}}, "A B | A A A B",
-         "A B | A A A B"},
+        {"Desk 1 by anna", {.cashRegisterIDs = {{m_desk1}}, .cashierIDs = {{m_annaUserId}}}, "A B | A A A B", "A B | A A A B"},
         {"a cash register of no receipt", cashRegisters({m_chair}), " | ", " | "},
     };
     for (const Case& c : cases) {
@@ -259,8 +273,7 @@ TEST_P(EconomyReportsTest, TheCashRegisterUnitsOfAModuleAreReadByItsUsersOnly)
         if (units->FieldByName(EcClientFacade::Fields::kEcUnitID).AsInteger() == unit)
             names << units->FieldByName(EcClientFacade::Fields::kEcUnitName).AsString();
     EXPECT_EQ(names, QStringList({QStringLiteral("Lab")}));
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetCashRegisterUnits, m_dental); }),
-              kNotEcModuleUserCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetCashRegisterUnits, m_dental); }), kNotEcModuleUserCode);
 }
 
 TEST_P(EconomyReportsTest, ARunIsRefusedUnlessTheCallerUsesTheCashRegistersAsked)
@@ -273,10 +286,17 @@ TEST_P(EconomyReportsTest, ARunIsRefusedUnlessTheCallerUsesTheCashRegistersAsked
         int code;
     } cases[] = {
         {"a session of another unit's cash register", [&] { Session(Bo(), {m_session1}); }, 244},
-        {"one session of another unit among others", [&] { Session(Anna(), {m_session1, m_sessionS}); }, 244},
-        {"a session of a cash register the caller does not use", [&] { Session(Anna(), {session3}); },
-         kNotCashRegisterUserCode},
-        {"an unknown session", [&] { Session(Anna(), {m_session1, 9999}); }, kCashSessionNotFoundCode},
+        {"one session of another unit among others",
+         [&] {
+             Session(Anna(), {m_session1, m_sessionS});
+         },
+         244},
+        {"a session of a cash register the caller does not use", [&] { Session(Anna(), {session3}); }, kNotCashRegisterUserCode},
+        {"an unknown session",
+         [&] {
+             Session(Anna(), {m_session1, 9999});
+         },
+         kCashSessionNotFoundCode},
         {"no session", [&] { Session(Anna(), {}); }, EconomyReports::kNoSessionCode},
         {"a module of which the caller uses no cash register", [&] { Period(Bo(), m_dental, At(1, 0), At(30, 0)); },
          kNotEcModuleUserCode},

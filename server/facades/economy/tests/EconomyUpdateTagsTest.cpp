@@ -80,8 +80,7 @@ TEST_P(EconomyUpdateTagsTest, AFeeCalculationKeepsItsIndicatorAndActivity)
     EXPECT_FALSE(stored->FieldByName(QStringLiteral("Active")).AsBoolean());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EconomyUpdateTagsTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EconomyUpdateTagsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -33,11 +33,15 @@ void EconomyWorld::SetUp()
     m_desk1 = AddCashRegister(m_clinic, m_norrby, QStringLiteral("Desk 1"), {m_annaUserId});
     m_desk2 = AddCashRegister(m_clinic, m_norrby, QStringLiteral("Desk 2"), {m_annaUserId});
     m_deskS = AddCashRegister(m_clinic, m_soderby, QStringLiteral("Desk S"), {m_boUserId});
-    m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta"), .codeNumber = QStringLiteral("194803122383"),
-                                    .codeNumberType = QStringLiteral("C"), .birthDate = QDate(1948, 3, 12),
+    m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta"),
+                                    .codeNumber = QStringLiteral("194803122383"),
+                                    .codeNumberType = QStringLiteral("C"),
+                                    .birthDate = QDate(1948, 3, 12),
                                     .homePhone = QStringLiteral("08-123 45")});
-    m_karl = AddTestPatient(Db(), {.name = QStringLiteral("Ek, Karl"), .codeNumber = QStringLiteral("X-17"),
-                                   .codeNumberType = QStringLiteral("R"), .birthDate = QDate(2008, 10, 2)});
+    m_karl = AddTestPatient(Db(), {.name = QStringLiteral("Ek, Karl"),
+                                   .codeNumber = QStringLiteral("X-17"),
+                                   .codeNumberType = QStringLiteral("R"),
+                                   .birthDate = QDate(2008, 10, 2)});
 }
 
 QString EconomyWorld::OpenSystemAdminSession()
@@ -235,35 +239,35 @@ void EconomyWorld::AddCashEvent(int trSessionId, int eventType, qint64 amount, c
 
 QList<int> EconomyWorld::AddStoredReceipt(const StoredReceipt& receipt)
 {
-    const int trMainId =
-        SqlQuery(Db(), QStringLiteral("INSERT INTO tr_mains (ec_module_id, number, ec_cash_reg_id, tr_session_id, unit_id, "
-                                      "tr_date, created_by, ec_payment_type, sub_fee, sub_comp, sub_tax) VALUES (:module, "
-                                      ":number, :register, :session, :unit, :date, :user, :type, 0, 0, 0) "
-                                      "RETURNING tr_main_id"))
-            .Bind(QStringLiteral("module"), receipt.ecModuleId)
-            .Bind(QStringLiteral("number"), ++m_receiptNumber)
-            .Bind(QStringLiteral("register"), receipt.ecCashRegId)
-            .Bind(QStringLiteral("session"), receipt.trSessionId)
-            .Bind(QStringLiteral("unit"), receipt.unitId)
-            .Bind(QStringLiteral("date"), receipt.at)
-            .Bind(QStringLiteral("user"), receipt.createdBy)
-            .Bind(QStringLiteral("type"), receipt.paymentType)
-            .ExecScalar()
-            .toInt();
+    const int trMainId = SqlQuery(Db(), QStringLiteral(
+                                            "INSERT INTO tr_mains (ec_module_id, number, ec_cash_reg_id, tr_session_id, unit_id, "
+                                            "tr_date, created_by, ec_payment_type, sub_fee, sub_comp, sub_tax) VALUES (:module, "
+                                            ":number, :register, :session, :unit, :date, :user, :type, 0, 0, 0) "
+                                            "RETURNING tr_main_id"))
+                             .Bind(QStringLiteral("module"), receipt.ecModuleId)
+                             .Bind(QStringLiteral("number"), ++m_receiptNumber)
+                             .Bind(QStringLiteral("register"), receipt.ecCashRegId)
+                             .Bind(QStringLiteral("session"), receipt.trSessionId)
+                             .Bind(QStringLiteral("unit"), receipt.unitId)
+                             .Bind(QStringLiteral("date"), receipt.at)
+                             .Bind(QStringLiteral("user"), receipt.createdBy)
+                             .Bind(QStringLiteral("type"), receipt.paymentType)
+                             .ExecScalar()
+                             .toInt();
     QList<int> trArticleIds;
     for (const StoredLine& line : receipt.lines) {
-        const int trArticleId =
-            SqlQuery(Db(), QStringLiteral("INSERT INTO tr_articles (tr_main_id, ec_article_id, cancel_refund_status, "
-                                          "sub_fee, sub_comp, sub_tax) VALUES (:main, :article, :status, :fee, :comp, "
-                                          ":tax) RETURNING tr_article_id"))
-                .Bind(QStringLiteral("main"), trMainId)
-                .Bind(QStringLiteral("article"), line.ecArticleId)
-                .Bind(QStringLiteral("status"), line.cancelRefundStatus)
-                .Bind(QStringLiteral("fee"), line.fee)
-                .Bind(QStringLiteral("comp"), line.comp)
-                .Bind(QStringLiteral("tax"), line.tax)
-                .ExecScalar()
-                .toInt();
+        const int trArticleId = SqlQuery(Db(), QStringLiteral(
+                                                   "INSERT INTO tr_articles (tr_main_id, ec_article_id, cancel_refund_status, "
+                                                   "sub_fee, sub_comp, sub_tax) VALUES (:main, :article, :status, :fee, :comp, "
+                                                   ":tax) RETURNING tr_article_id"))
+                                    .Bind(QStringLiteral("main"), trMainId)
+                                    .Bind(QStringLiteral("article"), line.ecArticleId)
+                                    .Bind(QStringLiteral("status"), line.cancelRefundStatus)
+                                    .Bind(QStringLiteral("fee"), line.fee)
+                                    .Bind(QStringLiteral("comp"), line.comp)
+                                    .Bind(QStringLiteral("tax"), line.tax)
+                                    .ExecScalar()
+                                    .toInt();
         trArticleIds << trArticleId;
         for (const StoredItem& item : line.items)
             SqlQuery(Db(), QStringLiteral("INSERT INTO tr_article_items (tr_article_id, ec_item_id, sub_fee, sub_comp, "

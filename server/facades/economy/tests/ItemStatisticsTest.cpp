@@ -32,7 +32,13 @@ protected:
         m_vaccine = AddArticle(m_clinic, QStringLiteral("30"), QStringLiteral("Vaccine"), {});
         m_session = AddCashSession(m_desk1, At(2));
         m_later = AddCashSession(m_desk2, At(9));
-        AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(2, 9), m_annaDataId, 1,
+        AddStoredReceipt({m_session,
+                          m_desk1,
+                          m_clinic,
+                          m_norrby,
+                          At(2, 9),
+                          m_annaDataId,
+                          1,
                           {{m_xray, 0, 1000}, {m_blood, 0, 2000}, {m_xray, 0, 1000}}});
         AddStoredReceipt({m_later, m_desk2, m_clinic, m_norrby, At(9, 9), m_annaDataId, 1, {{m_vaccine, 0, 500}}});
     }

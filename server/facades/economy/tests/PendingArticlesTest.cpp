@@ -43,8 +43,8 @@ TEST_P(PendingArticlesTest, ThePatientsWithPendingLinesAreCountedByName)
     AddPendingLine(m_clinic, m_karl, 20'0000, 4);
     AddPendingLine(dental, m_karl, 20'0000);
     const int session = AddCashSession(m_desk1, kMorning);
-    const QList<int> paid =
-        AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, kMorning, m_annaDataId, 1, {{11, 0, 10'0000}}});
+    const QList<int> paid = AddStoredReceipt(
+        {session, m_desk1, m_clinic, m_norrby, kMorning, m_annaDataId, 1, {{11, 0, 10'0000}}});
     SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET ec_module_id = :module, patient_id = :patient WHERE "
                                   "tr_article_id = :line"))
         .Bind(QStringLiteral("module"), m_clinic)
@@ -57,8 +57,7 @@ TEST_P(PendingArticlesTest, ThePatientsWithPendingLinesAreCountedByName)
     EXPECT_EQ(Column(*patients, kCodeNumber), QStringList({"X-17", "194803122383"}));
     EXPECT_EQ(Column(*patients, kArticleCount), QStringList({"1", "2"}));
     EXPECT_EQ(Column(*patients, kPendingPatientID), QStringList({QString::number(m_karl), QString::number(m_marta)}));
-    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPatientsWithPendingArticles, dental), kName),
-              QStringList({"Ek, Karl"}));
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPatientsWithPendingArticles, dental), kName), QStringList({"Ek, Karl"}));
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetPatientsWithPendingArticles, dental); }),
               kNotEcModuleUserCode);
 }
@@ -141,8 +140,8 @@ protected:
             claims->FieldByName(kReimbursementLevel).SetValue(2);
             claims->Post();
         }
-        auto [answered, trMainId] = FacadeProxy::Call(Anna(), SaveTransactionWithPendingArticles, *main, *articles,
-                                                      *items, *itemCodes, *itemFuncs, *claims, pending);
+        auto [answered, trMainId] = FacadeProxy::Call(Anna(), SaveTransactionWithPendingArticles, *main, *articles, *items,
+                                                      *itemCodes, *itemFuncs, *claims, pending);
         if (levels)
             *levels = std::move(answered);
         return trMainId;
@@ -172,18 +171,18 @@ TEST_P(SavedPendingArticlesTest, LinesSavedWithoutPaymentWaitForTheirPayerWithIt
                                   "a.ec_module_id, i.ec_item_id, f.func_value FROM tr_articles a JOIN tr_article_items i "
                                   "ON i.tr_article_id = a.tr_article_id JOIN tr_article_item_funcs f ON f.tr_article_id "
                                   "= a.tr_article_id WHERE a.tr_main_id IS NULL ORDER BY a.tr_article_id")),
-              QStringList({QStringLiteral("%1|0|1000000|%2|%3|%4|free text").arg(m_marta).arg(m_annaDataId).arg(m_clinic).arg(m_visit),
-                           QStringLiteral("%1|%5|400000|%2|%3|%4|free text")
-                               .arg(m_karl)
-                               .arg(m_annaDataId)
-                               .arg(m_clinic)
-                               .arg(m_visit)
-                               .arg(kSchool)}))
+              QStringList(
+                  {QStringLiteral("%1|0|1000000|%2|%3|%4|free text").arg(m_marta).arg(m_annaDataId).arg(m_clinic).arg(m_visit),
+                   QStringLiteral("%1|%5|400000|%2|%3|%4|free text")
+                       .arg(m_karl)
+                       .arg(m_annaDataId)
+                       .arg(m_clinic)
+                       .arg(m_visit)
+                       .arg(kSchool)}))
         << "the caller made them";
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPatientsWithPendingArticles, m_clinic), kName),
               QStringList({"Ek, Karl", "Öberg, Märta"}));
-    const FacadeDataSet school =
-        FacadeProxy::Call(Anna(), EcCompanyFacade::GetPendingInvoiceArticles, m_clinic, kSchool);
+    const FacadeDataSet school = FacadeProxy::Call(Anna(), EcCompanyFacade::GetPendingInvoiceArticles, m_clinic, kSchool);
     EXPECT_EQ(Column(*school, kSubFee), QStringList({"40"}));
     const int schoolLine = PendingLineIds().last();
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetTrArticleItems, schoolLine), kEcItemID),
@@ -207,10 +206,16 @@ TEST_P(SavedPendingArticlesTest, PendingLinesAreSavedWholeOrNotAtAll)
         int code;
     };
     const Case cases[] = {
-        {"a line nobody pays", [&] { SavePending(Anna(), m_clinic, {{m_marta, 0, 1'0000}, {0, 0, 1'0000}}); },
+        {"a line nobody pays",
+         [&] {
+             SavePending(Anna(), m_clinic, {{m_marta, 0, 1'0000}, {0, 0, 1'0000}});
+         },
          kPendingArticleWithoutPayerCode},
         {"no lines", [&] { SavePending(Anna(), m_clinic, {}); }, kNoPendingArticlesCode},
-        {"a module the caller does not use", [&] { SavePending(Bo(), dental, {{m_marta, 0, 1'0000}}); },
+        {"a module the caller does not use",
+         [&] {
+             SavePending(Bo(), dental, {{m_marta, 0, 1'0000}});
+         },
          kNotEcModuleUserCode},
     };
     for (const Case& c : cases) {
@@ -236,7 +241,8 @@ TEST_P(SavedPendingArticlesTest, AnInvoiceTakesOverTheCompanysPendingLinesWithTh
     EXPECT_EQ(Rows(QStringLiteral("SELECT amount FROM tr_invoice_events WHERE tr_main_id = %1").arg(invoice)),
               QStringList({"1400000"}));
     const FacadeDataSet invoices = FacadeProxy::Call(Anna(), EcCompanyFacade::GetCompanyInvoices, m_clinic, kSchool,
-                                                     QDateTime(QDate(1980, 1, 1), QTime()), QDateTime(QDate(2100, 1, 1), QTime()));
+                                                     QDateTime(QDate(1980, 1, 1), QTime()),
+                                                     QDateTime(QDate(2100, 1, 1), QTime()));
     EXPECT_EQ(Column(*invoices, kTrMainID), QStringList({QString::number(invoice)}));
 }
 
@@ -286,8 +292,7 @@ TEST_P(SavedPendingArticlesTest, AReceiptTakesOnlyOpenPendingLinesOfItsModuleAnd
     };
     const int receipts = test::CoreRows(Db()).Count(QStringLiteral("tr_mains"));
     for (const Case& c : cases)
-        EXPECT_EQ(test::FacadeErrorCodeOf([&] { TakeOver(c.patientId, c.addressId, c.pending); }),
-                  kNotPendingArticleOfPayerCode)
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { TakeOver(c.patientId, c.addressId, c.pending); }), kNotPendingArticleOfPayerCode)
             << c.name;
     EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("tr_mains")), receipts) << "nothing stored";
     EXPECT_EQ(PendingLineIds(), QList<int>({lines.at(1), lines.at(2), lines.at(3)}));
@@ -325,9 +330,13 @@ TEST_P(SavedPendingArticlesTest, AReceiptClaimsThePendingLinesItTakesNamedByThei
     SavePending(Anna(), m_clinic, {{m_marta, 0, 100'0000}, {m_marta, 0, 20'0000}});
     const QList<int> lines = PendingLineIds();
     // A claim of a line the receipt does not take names no line of it.
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { TakeOver(m_marta, 0, {lines.at(0)}, 0, {{-lines.at(1), region}}); }),
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] {
+                  TakeOver(m_marta, 0, {lines.at(0)}, 0, {{-lines.at(1), region}});
+              }),
               kDetailOfNoLineCode);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { TakeOver(m_marta, 0, {lines.at(0)}, 0, {{lines.at(0), region}}); }),
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] {
+                  TakeOver(m_marta, 0, {lines.at(0)}, 0, {{lines.at(0), region}});
+              }),
               kDetailOfNoLineCode)
         << "a pending line is named by its id negated";
     EXPECT_EQ(PendingLineIds(), lines) << "nothing stored";
@@ -338,11 +347,11 @@ TEST_P(SavedPendingArticlesTest, AReceiptClaimsThePendingLinesItTakesNamedByThei
         .Exec();
     FacadeDataSet levels;
     const int receipt = TakeOver(m_marta, 0, lines, 25'0000, {{-lines.at(1), region}, {1, region}}, &levels);
-    EXPECT_EQ(test::RowTexts(*levels, {kEcContractID, kCurrentReimbLevel}),
-              QStringList({QStringLiteral("%1|3").arg(region)}));
-    EXPECT_EQ(Rows(QStringLiteral("SELECT CASE WHEN a.tr_article_id = %1 THEN 1 ELSE 0 END, c.ec_contract_id, c.reimbursement_level FROM "
-                                  "tr_article_claims c JOIN tr_articles a ON a.tr_article_id = c.tr_article_id WHERE "
-                                  "a.tr_main_id = %2 ORDER BY c.tr_article_claim_id")
+    EXPECT_EQ(test::RowTexts(*levels, {kEcContractID, kCurrentReimbLevel}), QStringList({QStringLiteral("%1|3").arg(region)}));
+    EXPECT_EQ(Rows(QStringLiteral(
+                       "SELECT CASE WHEN a.tr_article_id = %1 THEN 1 ELSE 0 END, c.ec_contract_id, c.reimbursement_level FROM "
+                       "tr_article_claims c JOIN tr_articles a ON a.tr_article_id = c.tr_article_id WHERE "
+                       "a.tr_main_id = %2 ORDER BY c.tr_article_claim_id")
                        .arg(lines.at(1))
                        .arg(receipt)),
               QStringList({QStringLiteral("1|%1|2").arg(region), QStringLiteral("0|%1|2").arg(region)}))
@@ -351,7 +360,8 @@ TEST_P(SavedPendingArticlesTest, AReceiptClaimsThePendingLinesItTakesNamedByThei
 
 TEST_P(SavedPendingArticlesTest, ThePatientsOwnPendingLinesAreListedAndRemovedAtTheCashRegister)
 {
-    SavePending(Anna(), m_clinic, {{m_marta, 0, 100'0000}, {m_marta, kSchool, 40'0000}, {m_karl, 0, 5'0000}, {m_marta, 0, 7'0000}});
+    SavePending(Anna(), m_clinic,
+                {{m_marta, 0, 100'0000}, {m_marta, kSchool, 40'0000}, {m_karl, 0, 5'0000}, {m_marta, 0, 7'0000}});
     const QList<int> lines = PendingLineIds();
     SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET owned_by = :owner, article_date = :date, ec_unit_name = "
                                   "'Reception' WHERE tr_article_id = :line"))
@@ -422,7 +432,13 @@ TEST_P(PendingLinesMigrationTest, StoredLinesKeepTheirItemsAndReferencesAfterwar
     EXPECT_ANY_THROW(AddPendingLine(m_clinic, m_marta, 1'0000)) << "a line needs its receipt before";
     const int visit = AddItem(m_clinic, QStringLiteral("Visit"));
     const int session = AddCashSession(m_desk1, kMorning);
-    const QList<int> lines = AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, kMorning, m_annaDataId, 1,
+    const QList<int> lines = AddStoredReceipt({session,
+                                               m_desk1,
+                                               m_clinic,
+                                               m_norrby,
+                                               kMorning,
+                                               m_annaDataId,
+                                               1,
                                                {{11, 0, 300'0000, 0, 0, {{visit, 300'0000}}}, {12, 1, 50'0000}}});
     const QStringList before = Rows(QStringLiteral("SELECT a.tr_article_id, a.tr_main_id, a.cancel_refund_status, "
                                                    "a.sub_fee, i.ec_item_id FROM tr_articles a LEFT JOIN tr_article_items "
@@ -447,15 +463,12 @@ TEST_P(PendingLinesMigrationTest, StoredLinesKeepTheirItemsAndReferencesAfterwar
                          .Bind(QStringLiteral("line"), lines.first())
                          .Exec())
         << "a line with items is not deleted";
-    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPatientsWithPendingArticles, m_clinic), kName),
-              QStringList({"Öberg, Märta"}));
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPatientsWithPendingArticles, m_clinic), kName), QStringList({"Öberg, Märta"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PendingArticlesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
-INSTANTIATE_TEST_SUITE_P(Backends, SavedPendingArticlesTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
-INSTANTIATE_TEST_SUITE_P(Backends, PendingLinesMigrationTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, SavedPendingArticlesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PendingLinesMigrationTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -35,9 +35,15 @@ protected:
     // Märta's cash receipt of two lines: 300.00 with tax 60.00 and 50.00 with tax 10.00.
     Paid AddPaidReceipt(int trSessionId, int ecCashRegId)
     {
-        const QList<int> lines = AddStoredReceipt({trSessionId, ecCashRegId, m_clinic, m_norrby, At(5, 9), m_annaDataId, 1,
-                                                   {{11, 0, 300'0000, 150'0000, 60'0000, {{m_visit, 300'0000}}},
-                                                    {12, 0, 50'0000, 0, 10'0000}}});
+        const QList<int> lines = AddStoredReceipt(
+            {trSessionId,
+             ecCashRegId,
+             m_clinic,
+             m_norrby,
+             At(5, 9),
+             m_annaDataId,
+             1,
+             {{11, 0, 300'0000, 150'0000, 60'0000, {{m_visit, 300'0000}}}, {12, 0, 50'0000, 0, 10'0000}}});
         const int trMainId = SqlQuery(Db(), QStringLiteral("SELECT tr_main_id FROM tr_articles WHERE tr_article_id = :line"))
                                  .Bind(QStringLiteral("line"), lines.first())
                                  .ExecScalar()
@@ -58,8 +64,8 @@ protected:
 
     FacadeDataSet MainRow(const FacadeSession& caller, const Undo& undo) const
     {
-        return UndoingRow(caller, undo.trSessionId ? undo.trSessionId : m_session,
-                          undo.ecCashRegId ? undo.ecCashRegId : m_desk1, undo.paymentType);
+        return UndoingRow(caller, undo.trSessionId ? undo.trSessionId : m_session, undo.ecCashRegId ? undo.ecCashRegId : m_desk1,
+                          undo.paymentType);
     }
 
     struct RefundRequest {
@@ -73,8 +79,7 @@ protected:
     {
         return FacadeProxy::Call(caller, SaveTrRefund, *MainRow(caller, request.undo),
                                  request.orgTrMainId ? request.orgTrMainId : m_paid.trMainId,
-                                 request.typeId ? request.typeId : m_cashRefund, request.lines,
-                                 QStringLiteral("Paid twice"));
+                                 request.typeId ? request.typeId : m_cashRefund, request.lines, QStringLiteral("Paid twice"));
     }
     int Refund(const RefundRequest& request) { return RefundAs(Anna(), request); }
 
@@ -184,15 +189,38 @@ TEST_P(RefundsTest, ARefusedRefundOrCancellationStoresNothing)
         {"a line of another receipt", [&] { Refund({{other.lines.first()}}); }, kLineOfAnotherReceiptCode},
         {"no line", [&] { Refund({}); }, kReceiptWithoutLinesCode},
         {"a line listed twice", [&] { Refund({rest + rest}); }, kLineRefundedCode},
-        {"an invoice", [&] { Refund({rest, {.paymentType = 2}}); }, kRefundPaymentTypeCode},
-        {"an unknown refund type", [&] { Refund({rest, {}, m_cancelled}); }, kUnknownRefundTypeCode},
-        {"a refund of a refund", [&] { Refund({rest, {}, 0, refund}); }, kUndoOfUndoCode},
-        {"a closed session", [&] { Refund({rest, {closed, m_desk2}}); }, kCashSessionClosedCode},
-        {"an unknown receipt", [&] { Refund({rest, {}, 0, 9999}); }, kTransactionNotFoundCode},
+        {"an invoice",
+         [&] {
+             Refund({rest, {.paymentType = 2}});
+         },
+         kRefundPaymentTypeCode},
+        {"an unknown refund type",
+         [&] {
+             Refund({rest, {}, m_cancelled});
+         },
+         kUnknownRefundTypeCode},
+        {"a refund of a refund",
+         [&] {
+             Refund({rest, {}, 0, refund});
+         },
+         kUndoOfUndoCode},
+        {"a closed session",
+         [&] {
+             Refund({rest, {closed, m_desk2}});
+         },
+         kCashSessionClosedCode},
+        {"an unknown receipt",
+         [&] {
+             Refund({rest, {}, 0, 9999});
+         },
+         kTransactionNotFoundCode},
         {"a caller of another unit", [&] { RefundAs(Bo(), {rest}); }, 244},
         {"a cancellation with refunded lines", [&] { Cancel(m_paid.trMainId); }, kReceiptRefundedCode},
         {"a cancellation of a refund", [&] { Cancel(refund); }, kUndoOfUndoCode},
-        {"a cancellation in another cash register", [&] { Cancel(other.trMainId, {openDesk2, m_desk2}); },
+        {"a cancellation in another cash register",
+         [&] {
+             Cancel(other.trMainId, {openDesk2, m_desk2});
+         },
          kCancellationInAnotherCashRegisterCode},
         {"an unknown cancellation type", [&] { Cancel(other.trMainId, {}, m_cashRefund); }, kUnknownCancellationTypeCode},
     };
@@ -257,12 +285,11 @@ TEST_P(RefundsTest, TheSessionTotalsCountCancellationsByTheirSessionsAndSumTheRe
 
 TEST_P(RefundsTest, ALineMarkedCancelledIsNotRefunded)
 {
-    const QList<int> lines =
-        AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(5, 9), m_annaDataId, 1, {{11, 4, 10'0000}, {12, 0, 5'0000}}});
+    const QList<int> lines = AddStoredReceipt(
+        {m_session, m_desk1, m_clinic, m_norrby, At(5, 9), m_annaDataId, 1, {{11, 4, 10'0000}, {12, 0, 5'0000}}});
     const int trMainId = FacadeProxy::Call(Anna(), GetTrArticle, lines.first())->FieldByName(kTrMainID).AsInteger();
     const QStringList before = Stored();
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Refund({{lines.at(1), lines.at(0)}, {}, 0, trMainId}); }),
-              kReceiptCancelledCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Refund({{lines.at(1), lines.at(0)}, {}, 0, trMainId}); }), kReceiptCancelledCode);
     EXPECT_EQ(Stored(), before) << "the copy of the line before it is not kept";
 }
 
@@ -323,10 +350,10 @@ TEST_P(RefundsTest, TheSessionListHoldsItsTransactionsWithNamesLinksAndLines)
 TEST_P(RefundsTest, ThePeriodListHoldsTheModulesTransactionsOfTheCallersCashRegistersWithinTheDates)
 {
     const int otherSession = AddCashSession(m_desk2, At(5, 8));
-    const QList<int> desk2 =
-        AddStoredReceipt({otherSession, m_desk2, m_clinic, m_norrby, At(5, 11), m_annaDataId, 1, {{13, 0, 1'0000}}});
-    AddStoredReceipt({AddCashSession(m_deskS, At(5, 8)), m_deskS, m_clinic, m_soderby, At(5, 9), m_annaDataId, 1,
-                      {{13, 0, 2'0000}}});
+    const QList<int> desk2 = AddStoredReceipt(
+        {otherSession, m_desk2, m_clinic, m_norrby, At(5, 11), m_annaDataId, 1, {{13, 0, 1'0000}}});
+    AddStoredReceipt(
+        {AddCashSession(m_deskS, At(5, 8)), m_deskS, m_clinic, m_soderby, At(5, 9), m_annaDataId, 1, {{13, 0, 2'0000}}});
     const QString desk2Main = Column(*FacadeProxy::Call(Anna(), GetTrArticle, desk2.first()), kTrMainID).first();
     const QString paid = QString::number(m_paid.trMainId);
 
@@ -342,8 +369,8 @@ TEST_P(RefundsTest, ThePeriodListHoldsTheModulesTransactionsOfTheCallersCashRegi
     };
     for (const auto& c : cases) {
         const auto [rows, lines] = FacadeProxy::Call(Anna(), GetTransactionList, m_clinic, c.from, c.to, 0);
-        EXPECT_EQ(Column(*rows, kTrMainID), c.expected) << c.from.toString().toStdString() << " - "
-                                                        << c.to.toString().toStdString() << ": Desk S is not Anna's";
+        EXPECT_EQ(Column(*rows, kTrMainID), c.expected)
+            << c.from.toString().toStdString() << " - " << c.to.toString().toStdString() << ": Desk S is not Anna's";
         QStringList lineMains = Column(*lines, kTrMainID);
         lineMains.removeDuplicates();
         EXPECT_EQ(lineMains, c.expected) << "the lines follow their transactions";
@@ -366,8 +393,8 @@ TEST_P(RefundsTest, TheTransactionsOfArticleLinesHoldOnlyThoseLinesAtTheCallersC
     EXPECT_EQ(Column(*lines, kSubFee), QStringList({"50"}));
     EXPECT_GT(refund, 0);
 
-    const auto [none, noLines] =
-        FacadeProxy::Call(Anna(), EcReportFacade::GetTransactionsByArticles, EcReportFacade::IdSelection{});
+    const auto [none, noLines] = FacadeProxy::Call(Anna(), EcReportFacade::GetTransactionsByArticles,
+                                                   EcReportFacade::IdSelection{});
     EXPECT_TRUE(none->IsEmpty());
     EXPECT_TRUE(noLines->IsEmpty());
     EXPECT_NE(noLines->FindField(kTrArticleID), nullptr);
@@ -390,13 +417,13 @@ TEST_P(RefundsTest, TheTransactionListIsRefusedOutsideTheCallersSessionsAndModul
     } cases[] = {
         {"no such session", false, m_clinic, 999999, kCashSessionNotFoundCode},
         {"a session of another module", false, m_clinic, otherSession, kSessionOfAnotherModuleCode},
-        {"a session of a cash register at a unit Bo is not a member of", true, m_clinic, m_session,
-         kNotUnitMemberCode},
+        {"a session of a cash register at a unit Bo is not a member of", true, m_clinic, m_session, kNotUnitMemberCode},
         {"a module Bo uses no cash register of", true, other, 0, kNotEcModuleUserCode},
     };
     for (const auto& c : cases) {
-        const int code = test::FacadeErrorCodeOf(
-            [&] { FacadeProxy::Call(c.asBo ? Bo() : Anna(), GetTransactionList, c.ecModuleId, At(5, 0), At(5, 23), c.trSessionId); });
+        const int code = test::FacadeErrorCodeOf([&] {
+            FacadeProxy::Call(c.asBo ? Bo() : Anna(), GetTransactionList, c.ecModuleId, At(5, 0), At(5, 23), c.trSessionId);
+        });
         EXPECT_EQ(code, c.code) << c.what;
     }
 }
@@ -404,8 +431,7 @@ TEST_P(RefundsTest, TheTransactionListIsRefusedOutsideTheCallersSessionsAndModul
 TEST_P(RefundsTest, TheTypesAreTheTermListsByName)
 {
     AddUndoType(kRefundTypeTermList, QStringLiteral("Complaint"));
-    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetRefundTypes), kTermName),
-              QStringList({"Complaint", "Wrong article"}));
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetRefundTypes), kTermName), QStringList({"Complaint", "Wrong article"}));
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetCancellationTypes), kTermName), QStringList({"Registered twice"}));
 }
 

@@ -89,10 +89,8 @@ TEST_P(RegistrationReadsTest, OnlyTheUsersOfTheModuleReadItsFeeCalculationsAndCo
         std::function<void()> read;
         int code;
     } cases[] = {
-        {"the list of another module", [&] { FacadeProxy::Call(Anna(), GetEcFeeCalculations, m_dental); },
-         kNotEcModuleUserCode},
-        {"one of another module", [&] { FacadeProxy::Call(Anna(), GetEcFeeCalculation, dentalFee); },
-         kNotEcModuleUserCode},
+        {"the list of another module", [&] { FacadeProxy::Call(Anna(), GetEcFeeCalculations, m_dental); }, kNotEcModuleUserCode},
+        {"one of another module", [&] { FacadeProxy::Call(Anna(), GetEcFeeCalculation, dentalFee); }, kNotEcModuleUserCode},
         {"one that does not exist", [&] { FacadeProxy::Call(Anna(), GetEcFeeCalculation, dentalFee + 100); },
          kFeeCalculationNotFoundCode},
         {"combined articles of another module", [&] { FacadeProxy::Call(Anna(), GetEcStructureArticleParts, m_dental); },
@@ -119,7 +117,8 @@ TEST_P(RegistrationReadsTest, TheCombinedArticlesPartsComeInTheirOrderOfActiveCo
 
     const FacadeDataSet parts = FacadeProxy::Call(Anna(), GetEcStructureArticleParts, m_clinic);
     EXPECT_EQ(test::RowTexts(*parts, {kEcStructureArticleID, kEcArticleID, kPayingPart, kSortOrder}),
-              QStringList({QStringLiteral("%1|%2|1|1").arg(package).arg(lab), QStringLiteral("%1|%2|0|2").arg(package).arg(visit)}));
+              QStringList(
+                  {QStringLiteral("%1|%2|1|1").arg(package).arg(lab), QStringLiteral("%1|%2|0|2").arg(package).arg(visit)}));
 }
 
 TEST_P(RegistrationReadsTest, ActiveCombinedArticlesAreListedByNameAndByTheirArticleLists)
@@ -179,17 +178,16 @@ TEST_P(RegistrationReadsTest, TheArticlesItemsCarryTheirUnitFilterValuesAndTheMo
     namespace Columns = EcClientFacade::Fields;
     const FacadeDataSet prices = FacadeProxy::Call(Anna(), Client::GetEcArticleItemPrices, m_clinic);
     EXPECT_EQ(test::RowTexts(*prices, {Columns::kEcArticleID, Columns::kExtFilterValue, Columns::kCompLevel, Columns::kAckumulate,
-                             Columns::kNetCompensation}),
+                                       Columns::kNetCompensation}),
               QStringList({QStringLiteral("%1|O'Brien|2|False|True").arg(article)}));
     EXPECT_EQ(test::RowTexts(*FacadeProxy::Call(Anna(), Client::GetEcModuleCommonSettings, m_clinic), {Columns::kEcItemTypeID}),
               QStringList({QString::number(visitType)}));
     EXPECT_EQ(test::RowTexts(*FacadeProxy::Call(Anna(), Client::GetActiveEcContracts, m_clinic),
-                   {Columns::kName, Columns::kCurrentReimbLevel}),
+                             {Columns::kName, Columns::kCurrentReimbLevel}),
               QStringList({"Region|3"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, RegistrationReadsTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, RegistrationReadsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -51,8 +51,7 @@ TEST_P(SessionHistoryTest, ARegistersEventsSinceTheDayAreReadByItsUsersOnly)
     events->First();
     EXPECT_EQ(events->FieldByName(QStringLiteral("EventType")).AsInteger(), 3);
     EXPECT_EQ(events->FieldByName(QStringLiteral("Amount")).AsCurrencyRaw(), 200 * kCrown);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetCashRegisterEvents, m_desk1, At(1)); }),
-              kNotUnitMember);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetCashRegisterEvents, m_desk1, At(1)); }), kNotUnitMember);
     const FacadeDataSet bosRegisters = FacadeProxy::Call(Bo(), GetCashRegisters, m_clinic);
     EXPECT_EQ(Column(*bosRegisters, QStringLiteral("Name")), QStringList{QStringLiteral("Desk S")});
 }

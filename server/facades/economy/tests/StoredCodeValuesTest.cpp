@@ -98,8 +98,8 @@ protected:
         main->FieldByName(kPatientID).SetValue(m_marta);
         main->Post();
         if (!pending.isEmpty()) {
-            FacadeProxy::Call(Anna(), SaveTransactionWithPendingArticles, *main, *articles, *items, *itemCodes,
-                              *itemFuncs, *claims, pending);
+            FacadeProxy::Call(Anna(), SaveTransactionWithPendingArticles, *main, *articles, *items, *itemCodes, *itemFuncs,
+                              *claims, pending);
             return pending.first();
         }
         AppendLine(*articles, -1);
@@ -113,8 +113,8 @@ protected:
         itemCodes->FieldByName(kCodeSysID).SetValue(m_kombika);
         itemCodes->FieldByName(kCodeValue).SetAsString(QStringLiteral("BESOK"));
         itemCodes->Post();
-        const int trMainId =
-            FacadeProxy::Call(Anna(), SaveTransaction, *main, *articles, *items, *itemCodes, *itemFuncs, *claims);
+        const int trMainId = FacadeProxy::Call(Anna(), SaveTransaction, *main, *articles, *items, *itemCodes, *itemFuncs,
+                                               *claims);
         return Insert(QStringLiteral("SELECT tr_article_id FROM tr_articles WHERE tr_main_id = %1").arg(trMainId));
     }
 
@@ -124,9 +124,10 @@ protected:
         const FacadeDataSet codes = FacadeProxy::Call(Anna(), GetTrArticleCodeValues, trArticleId);
         QStringList rows;
         for (codes->First(); !codes->Eof(); codes->Next())
-            rows << QStringLiteral("%1|%2|%3").arg(codes->FieldByName(QStringLiteral("InformationLevel")).AsString(),
-                                                  codes->FieldByName(QStringLiteral("CodeSysName")).AsString(),
-                                                  codes->FieldByName(QStringLiteral("CodeValue")).AsString());
+            rows << QStringLiteral("%1|%2|%3")
+                        .arg(codes->FieldByName(QStringLiteral("InformationLevel")).AsString(),
+                             codes->FieldByName(QStringLiteral("CodeSysName")).AsString(),
+                             codes->FieldByName(QStringLiteral("CodeValue")).AsString());
         return rows;
     }
 
@@ -148,8 +149,7 @@ TEST_P(StoredCodeValuesTest, AReceiptAndItsLineCarryTheCodeValuesTheCodeRulesAsk
     } cases[] = {
         {"mandatory everywhere",
          {"M", "M", "M", "M", "M", "M"},
-         {"1|Kombika|KASSA1", "2|Kombika|KORT", "3|Kombika|ANNA", "4|Kombika|ALLM", "5|Kombika|L1-K",
-          "6|Kombika|NORRBY"}},
+         {"1|Kombika|KASSA1", "2|Kombika|KORT", "3|Kombika|ANNA", "4|Kombika|ALLM", "5|Kombika|L1-K", "6|Kombika|NORRBY"}},
         {"optional for the cash register and the article, none for the others",
          {"O", "N", "N", "N", "O", "N"},
          {"1|Kombika|KASSA1", "5|Kombika|L1-K"}},
@@ -178,8 +178,7 @@ TEST_P(StoredCodeValuesTest, TheRuleTextsOfTheCodeRulesTableAskWhenTheyArePartOf
             .Bind(QStringLiteral("module"), m_clinic)
             .Bind(QStringLiteral("rule"), QString::fromLatin1(c.rule))
             .Exec();
-        EXPECT_EQ(CodesOf(SaveReceipt()),
-                  c.asks ? QStringList({"1|Kombika|KASSA1", "5|Kombika|L1-K"}) : QStringList());
+        EXPECT_EQ(CodesOf(SaveReceipt()), c.asks ? QStringList({"1|Kombika|KASSA1", "5|Kombika|L1-K"}) : QStringList());
     }
 }
 
@@ -233,8 +232,7 @@ TEST_P(StoredCodeValuesTest, OnlyTheUsersOfTheReceiptsCashRegisterReadItsCodes)
 {
     SetLetters({"M", "N", "N", "N", "N", "N"});
     const int line = SaveReceipt();
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetTrArticleCodeValues, line); }),
-              kNotUnitMember);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetTrArticleCodeValues, line); }), kNotUnitMember);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetTrArticleItemCodeValues, line, m_visit); }),
               kNotUnitMember);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetTrArticleCodeValues, line + 1000); }),
@@ -255,8 +253,7 @@ TEST_P(StoredCodeValuesTest, TheModulesItemCodeValuesAreListedTogetherByItemForI
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetEcItemCodes, dental); }), kNotEcModuleUserCode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, StoredCodeValuesTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, StoredCodeValuesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -68,8 +68,7 @@ TEST_P(SummationsTest, TheNewSessionsAreTheClosedOnesUpToTheDayOfEveryRegisterOr
 {
     // Desk 2's session stopped late on the 3rd counts for the 3rd; the open one never.
     EXPECT_EQ(NewSessions(m_daily, At(3, 0), kAllRegisters), QStringList({Id(m_first), Id(m_second), Id(m_theirs)}));
-    EXPECT_EQ(NewSessions(m_daily, At(30), kAllRegisters),
-              QStringList({Id(m_first), Id(m_third), Id(m_second), Id(m_theirs)}));
+    EXPECT_EQ(NewSessions(m_daily, At(30), kAllRegisters), QStringList({Id(m_first), Id(m_third), Id(m_second), Id(m_theirs)}));
     EXPECT_EQ(NewSessions(m_perDesk, At(30), m_desk1), QStringList({Id(m_first), Id(m_third)}));
     EXPECT_TRUE(NewSessions(m_daily, At(1), kAllRegisters).isEmpty());
     const int otherModule = AddEcModule(QStringLiteral("Other"));
@@ -99,11 +98,11 @@ TEST_P(SummationsTest, ACashRegisterSummationTakesThatRegistersSessionsForItsUse
     EXPECT_GT(summation, 0);
     EXPECT_EQ(Rows(QStringLiteral("SELECT tr_session_id, ec_summation_type_id FROM tr_summation_sessions ORDER BY "
                                   "tr_session_id")),
-              QStringList({Id(m_first) + QStringLiteral("|") + Id(m_perDesk),
-                           Id(m_third) + QStringLiteral("|") + Id(m_perDesk)}));
+              QStringList(
+                  {Id(m_first) + QStringLiteral("|") + Id(m_perDesk), Id(m_third) + QStringLiteral("|") + Id(m_perDesk)}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT ec_cash_reg_id FROM tr_summations")), QStringList{Id(m_desk1)});
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), CreateCashRegisterSummation, m_deskS, At(30), 0,
-                                                              m_perDesk); }),
+    EXPECT_EQ(test::FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Anna(), CreateCashRegisterSummation, m_deskS, At(30), 0, m_perDesk); }),
               kNotUnitMember);
 }
 
@@ -125,8 +124,7 @@ TEST_P(SummationsTest, AnInactiveOrForeignTypeMakesNoSummation)
     const int foreign = AddSummationType(otherModule, QStringLiteral("Foreign"), 0);
     for (const int type : {archived, foreign, 0}) {
         SCOPED_TRACE(type);
-        EXPECT_EQ(test::FacadeErrorCodeOf(
-                      [&] { FacadeProxy::Call(Anna(), CreateModuleSummation, m_clinic, At(30), 0, type); }),
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), CreateModuleSummation, m_clinic, At(30), 0, type); }),
                   kSummationTypeNotFoundCode);
         EXPECT_EQ(test::FacadeErrorCodeOf(
                       [&] { FacadeProxy::Call(Anna(), CreateCashRegisterSummation, m_desk1, At(30), 0, type); }),
@@ -148,10 +146,11 @@ TEST_P(SummationsTest, ALoggedExportFileIsReadByTheUsersOfItsSummationsModule)
     EXPECT_EQ(row->FieldByName(QStringLiteral("CreatedBy")).AsInteger(), m_annaDataId);
     EXPECT_EQ(row->FieldByName(QStringLiteral("ExportFile")).AsString(), QStringLiteral("line 1\nline 2"));
 
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetFileExportLog, log + 1); }),
-              kFileExportLogNotFoundCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetFileExportLog, log + 1); }), kFileExportLogNotFoundCode);
     const int dental = AddEcModule(QStringLiteral("Dental"));
-    SqlQuery(Db(), QStringLiteral("UPDATE tr_summations SET ec_module_id = :module")).Bind(QStringLiteral("module"), dental).Exec();
+    SqlQuery(Db(), QStringLiteral("UPDATE tr_summations SET ec_module_id = :module"))
+        .Bind(QStringLiteral("module"), dental)
+        .Exec();
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetFileExportLog, log); }), kNotEcModuleUser);
 }
 
@@ -218,8 +217,8 @@ TEST_P(SummationsTest, AnExportFileOfTheModulesFileExportIsLoggedForTheSummation
     for (const Case& c : refused) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(test::FacadeErrorCodeOf([&] {
-                      FacadeProxy::Call(Anna(), SaveSummationExportFile, c.ecFileExportId, c.trSummationId,
-                                        QStringLiteral("x"), QStringLiteral("y"));
+                      FacadeProxy::Call(Anna(), SaveSummationExportFile, c.ecFileExportId, c.trSummationId, QStringLiteral("x"),
+                                        QStringLiteral("y"));
                   }),
                   c.code);
     }
@@ -289,15 +288,17 @@ TEST_P(SummationsTest, TheSummationsOfATypeSinceADayNewestFirstAndOneByItsId)
         EXPECT_EQ(test::FacadeErrorCodeOf([&] { call(newer + 100); }), kSummationNotFoundCode);
         EXPECT_EQ(test::FacadeErrorCodeOf([&] { call(older); }), test::kNoFacadeError);
     }
-    SqlQuery(Db(), QStringLiteral("UPDATE tr_summations SET ec_module_id = :module")).Bind(QStringLiteral("module"), dental).Exec();
+    SqlQuery(Db(), QStringLiteral("UPDATE tr_summations SET ec_module_id = :module"))
+        .Bind(QStringLiteral("module"), dental)
+        .Exec();
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetPeriodSummation, older); }), kNotEcModuleUser);
 }
 
 TEST_P(SummationsTest, TheTotalsOfASummationsSessionsOnly)
 {
     const auto receipt = [&](int session, int desk, int paymentType, qint64 fee, qint64 tax) {
-        return AddStoredReceipt({session, desk, m_clinic, m_norrby, At(2, 9), m_annaDataId, paymentType,
-                                 {{1, 0, fee, 0, tax}, {2, 0, fee, 0, 0}}});
+        return AddStoredReceipt(
+            {session, desk, m_clinic, m_norrby, At(2, 9), m_annaDataId, paymentType, {{1, 0, fee, 0, tax}, {2, 0, fee, 0, 0}}});
     };
     receipt(m_first, m_desk1, 1, 100000, 20000);
     receipt(m_second, m_desk2, 1, 50000, 0);
@@ -307,11 +308,11 @@ TEST_P(SummationsTest, TheTotalsOfASummationsSessionsOnly)
     // A refund of 12.50 with 2.5025 VAT, and one cancellation, in the first session.
     const int refundType = AddUndoType(EcClientFacade::kRefundTypeTermList, QStringLiteral("Wrong article"));
     const int cancelType = AddUndoType(EcClientFacade::kCancellationTypeTermList, QStringLiteral("Twice"));
-    const QList<int> refund = AddStoredReceipt({m_first, m_desk1, m_clinic, m_norrby, At(2, 10), m_annaDataId, 1,
-                                                {{1, 2, -125000, 0, -25025}}});
+    const QList<int> refund = AddStoredReceipt(
+        {m_first, m_desk1, m_clinic, m_norrby, At(2, 10), m_annaDataId, 1, {{1, 2, -125000, 0, -25025}}});
     MarkRefund(refund.first(), refundType);
-    const QList<int> cancelling = AddStoredReceipt({m_second, m_desk2, m_clinic, m_norrby, At(3, 10), m_annaDataId, 1,
-                                                    {{2, 3, -50000, 0, 0}}});
+    const QList<int> cancelling = AddStoredReceipt(
+        {m_second, m_desk2, m_clinic, m_norrby, At(3, 10), m_annaDataId, 1, {{2, 3, -50000, 0, 0}}});
     MarkCancellation(cancelling.first(), cancelType);
     AddCashEvent(m_first, 2, 500000, At(2, 8));
     AddCashEvent(m_second, 3, 20000, At(3, 9));

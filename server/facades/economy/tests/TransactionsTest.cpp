@@ -81,7 +81,9 @@ protected:
 
     Receipt Visit() const
     {
-        return {.trSessionId = m_session, .ecCashRegId = m_desk1, .patientId = m_marta,
+        return {.trSessionId = m_session,
+                .ecCashRegId = m_desk1,
+                .patientId = m_marta,
                 .lines = {{-1, 11, 125'5000, 100'0000, 25'1000}, {-2, 12, 1, 0, 0}},
                 .items = {{-1, m_visit}, {-1, m_sample}, {-2, m_visit}}};
     }
@@ -150,17 +152,31 @@ TEST_P(TransactionsTest, AReceiptThatCannotBeStoredWholeStoresNothing)
     } cases[] = {
         {"an item of no line", with([](Receipt& r) { r.items << std::make_pair(-7, r.items.first().second); }),
          kItemOfNoLineCode},
-        {"no line", with([](Receipt& r) { r.lines.clear(); r.items.clear(); }), kReceiptWithoutLinesCode},
+        {"no line", with([](Receipt& r) {
+             r.lines.clear();
+             r.items.clear();
+         }),
+         kReceiptWithoutLinesCode},
         {"two transaction rows", with([](Receipt& r) { r.mainRows = 2; }), kOneTransactionAtATimeCode},
-        {"a closed session", with([&](Receipt& r) { r.trSessionId = closed; r.ecCashRegId = m_desk2; }),
+        {"a closed session", with([&](Receipt& r) {
+             r.trSessionId = closed;
+             r.ecCashRegId = m_desk2;
+         }),
          kCashSessionClosedCode},
         {"another cash register than the session's", with([&](Receipt& r) { r.ecCashRegId = m_desk2; }),
          kEventOfAnotherCashRegisterCode},
         {"a session that does not exist", with([](Receipt& r) { r.trSessionId = 9999; }), kCashSessionNotFoundCode},
         {"payment type 0", with([](Receipt& r) { r.paymentType = 0; }), kUnknownPaymentTypeCode},
         {"payment type 5", with([](Receipt& r) { r.paymentType = 5; }), kUnknownPaymentTypeCode},
-        {"an invoice without payer", with([](Receipt& r) { r.paymentType = 2; r.patientId = 0; }), kInvoiceWithoutPayerCode},
-        {"an invoice basis without payer", with([](Receipt& r) { r.paymentType = 4; r.patientId = 0; }),
+        {"an invoice without payer", with([](Receipt& r) {
+             r.paymentType = 2;
+             r.patientId = 0;
+         }),
+         kInvoiceWithoutPayerCode},
+        {"an invoice basis without payer", with([](Receipt& r) {
+             r.paymentType = 4;
+             r.patientId = 0;
+         }),
          kInvoiceWithoutPayerCode},
     };
     for (const Case& c : cases) {
@@ -169,7 +185,11 @@ TEST_P(TransactionsTest, AReceiptThatCannotBeStoredWholeStoresNothing)
         EXPECT_EQ(StoredReceipts(), 0);
         EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("tr_articles")), 0);
     }
-    EXPECT_GT(Save(Anna(), with([](Receipt& r) { r.paymentType = 1; r.patientId = 0; })), 0);
+    EXPECT_GT(Save(Anna(), with([](Receipt& r) {
+                       r.paymentType = 1;
+                       r.patientId = 0;
+                   })),
+              0);
 }
 
 TEST_P(TransactionsTest, AnInvoiceIsStoredWithItsFirstInvoiceEvent)
@@ -216,14 +236,10 @@ TEST_P(TransactionsTest, SessionSumsCountTheLinesOfThePaymentTypeUserAndArticles
         QList<int> articles;
         QString expected; // articles:receipts:fee:tax
     } cases[] = {
-        {"everything", 0, 0, {}, "3:2:1755001:351000"},
-        {"card", 3, 0, {}, "2:1:1255001:251000"},
-        {"cash", 1, 0, {}, "1:1:500000:100000"},
-        {"invoice", 2, 0, {}, "0:0:0:0"},
-        {"anna's", 0, 1, {}, "3:2:1755001:351000"},
-        {"bo's", 0, 2, {}, "0:0:0:0"},
-        {"article 11", 0, 0, {11}, "2:2:1755000:351000"},
-        {"articles 12 and 13", 0, 0, {12, 13}, "1:1:1:0"},
+        {"everything", 0, 0, {}, "3:2:1755001:351000"},   {"card", 3, 0, {}, "2:1:1255001:251000"},
+        {"cash", 1, 0, {}, "1:1:500000:100000"},          {"invoice", 2, 0, {}, "0:0:0:0"},
+        {"anna's", 0, 1, {}, "3:2:1755001:351000"},       {"bo's", 0, 2, {}, "0:0:0:0"},
+        {"article 11", 0, 0, {11}, "2:2:1755000:351000"}, {"articles 12 and 13", 0, 0, {12, 13}, "1:1:1:0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

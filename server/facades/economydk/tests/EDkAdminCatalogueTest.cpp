@@ -115,8 +115,7 @@ protected:
         return Scalar(QStringLiteral("SELECT MAX(referraltypeid) FROM edk_referral_types")).toInt();
     }
     // The list (new for 0) named name with those referral types and specialities (type, nr).
-    int SaveList(int listId, const QString& name, const QList<int>& referralTypes,
-                 const QList<QStringList>& specialities) const
+    int SaveList(int listId, const QString& name, const QList<int>& referralTypes, const QList<QStringList>& specialities) const
     {
         const FacadeDataSet list = listId == 0 ? FacadeProxy::Call(Admin(), facade::NewList)
                                                : FacadeProxy::Call(Admin(), facade::GetList, listId);
@@ -204,7 +203,9 @@ TEST_P(EDkAdminCatalogueTest, UnitAdministratorsReadTheCatalogueOnlySystemAdmini
     const FacadeDataSet empty = FacadeProxy::Call(UnitAdmin(), facade::NewAgreement);
     empty->Append();
     empty->Post();
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(UnitAdmin(), facade::SaveAgreement, FacadeDelta(*empty), std::nullopt, std::nullopt); }),
+    EXPECT_EQ(FacadeErrorCodeOf([&] {
+                  FacadeProxy::Call(UnitAdmin(), facade::SaveAgreement, FacadeDelta(*empty), std::nullopt, std::nullopt);
+              }),
               kAdminRightsRequiredCode);
 }
 
@@ -214,7 +215,7 @@ TEST_P(EDkAdminCatalogueTest, AUnitAdministratorReadsTheAgreementsOfHisUnitOnly)
     const int vest = AddAgreement({m_user});
     const int norrby = AddAgreement({m_user});
     Exec(QStringLiteral("UPDATE edk_agreements SET unitid = (SELECT unit_id FROM units WHERE name = 'Norrby') "
-                         "WHERE agreementid = %1")
+                        "WHERE agreementid = %1")
              .arg(norrby));
     const auto listed = [](const FacadeSession& session) {
         const FacadeDataSet rows = FacadeProxy::Call(session, facade::GetAgreements);
@@ -260,8 +261,7 @@ TEST_P(EDkAdminCatalogueTest, AnAgreementIsStoredWithItsUsersAndSpecialityAndThe
     stored->Post();
     const FacadeDataSet users = UserRows({eva, m_user});
     const FacadeDataSet none = FacadeProxy::Call(Admin(), facade::NewAgreementSpeciality);
-    EXPECT_EQ(FacadeProxy::Call(Admin(), facade::SaveAgreement, FacadeDelta(*stored), FacadeDelta(*users),
-                                FacadeDelta(*none)),
+    EXPECT_EQ(FacadeProxy::Call(Admin(), facade::SaveAgreement, FacadeDelta(*stored), FacadeDelta(*users), FacadeDelta(*none)),
               agreementId);
     EXPECT_EQ(AgreementUsers(agreementId), (QList<int>{std::min(eva, m_user), std::max(eva, m_user)}));
     EXPECT_TRUE(SqlQuery(Db(), QStringLiteral("SELECT autocomplete FROM edk_agreement_users WHERE userid = :user"))
@@ -317,10 +317,8 @@ TEST_P(EDkAdminCatalogueTest, AListTakesTheMembersSentAndTakesThemAlongWhenRemov
     EXPECT_EQ(SaveList(listId, QStringLiteral("Almen 2"), {second}, {}), listId);
     EXPECT_EQ(FacadeProxy::Call(Admin(), facade::GetListReferralTypes, listId)->RecordCount(), 1);
     EXPECT_EQ(FacadeProxy::Call(Admin(), facade::GetListSpecialities, listId)->RecordCount(), 0);
-    EXPECT_EQ(FacadeErrorCodeOf([&] { SaveList(listId, QStringLiteral("x"), {second + 100}, {}); }),
-              facade::kListMemberCode);
-    EXPECT_EQ(FacadeErrorCodeOf([&] { SaveList(listId, QStringLiteral("x"), {}, {{"SPC", "99"}}); }),
-              facade::kListMemberCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { SaveList(listId, QStringLiteral("x"), {second + 100}, {}); }), facade::kListMemberCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { SaveList(listId, QStringLiteral("x"), {}, {{"SPC", "99"}}); }), facade::kListMemberCode);
 
     // A referral type of a list stays.
     const FacadeDataSet used = FacadeProxy::Call(Admin(), facade::GetReferralType, second);
@@ -374,8 +372,7 @@ TEST_P(EDkAdminCatalogueTest, TheResetKeepsOnlyLocalArticlesAndTheImportReplaces
               0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EDkAdminCatalogueTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EDkAdminCatalogueTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -128,7 +128,9 @@ TEST_P(EDkAdminTest, ALibraryWithoutContentOrAWholeSignatureIsRefused)
     const struct {
         QByteArray library;
         QByteArray signature;
-    } cases[] = {{QByteArray(), kSignature}, {AnyBytes(), QByteArray()}, {AnyBytes(), QByteArray(63, 'x')},
+    } cases[] = {{QByteArray(), kSignature},
+                 {AnyBytes(), QByteArray()},
+                 {AnyBytes(), QByteArray(63, 'x')},
                  {AnyBytes(), QByteArray(65, 'x')}};
     for (const auto& incomplete : cases) {
         const FacadeDataSet rows = Stored();
@@ -158,8 +160,9 @@ TEST_P(EDkAdminTest, TheAddressCodeSystemSettingsKeepOneRowOfAddressCodeSystems)
     const FacadeDataSet systems = FacadeProxy::Call(Admin(), facade::GetCodeSystems);
     QStringList names;
     for (systems->First(); !systems->Eof(); systems->Next())
-        names << QStringLiteral("%1 %2").arg(systems->FieldByName(fields::kTermID).AsInteger()).arg(
-            systems->FieldByName(fields::kTermName).AsString());
+        names << QStringLiteral("%1 %2")
+                     .arg(systems->FieldByName(fields::kTermID).AsInteger())
+                     .arg(systems->FieldByName(fields::kTermName).AsString());
     EXPECT_EQ(names, (QStringList{QStringLiteral("%1 Organisation number").arg(organisation),
                                   QStringLiteral("%1 Workplace code").arg(workplace)}));
 

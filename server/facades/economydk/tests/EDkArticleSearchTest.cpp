@@ -24,12 +24,10 @@ protected:
         EDkWorld::SetUp();
         if (IsSkipped())
             return;
-        AddArticleCode(101, QStringLiteral("SPC"), QStringLiteral("80"), QStringLiteral("0101"),
-                       QStringLiteral("Consultation"));
+        AddArticleCode(101, QStringLiteral("SPC"), QStringLiteral("80"), QStringLiteral("0101"), QStringLiteral("Consultation"));
         AddArticleCode(101, QStringLiteral("SPC"), QStringLiteral("80"), QStringLiteral("0101T"),
                        QStringLiteral("Telephone consultation"));
-        AddArticleCode(102, QStringLiteral("SPC"), QStringLiteral("80"), QStringLiteral("0102"),
-                       QStringLiteral("Blood sample"));
+        AddArticleCode(102, QStringLiteral("SPC"), QStringLiteral("80"), QStringLiteral("0102"), QStringLiteral("Blood sample"));
         AddArticleCode(101, QStringLiteral("ABC"), QStringLiteral("12"), QStringLiteral("X101"),
                        QStringLiteral("Consultation abroad"));
     }
@@ -53,20 +51,32 @@ TEST_P(EDkArticleSearchTest, SearchesFindTheArticlesOfTheSpecialityWithTheirMatc
         QStringList codes;
     };
     const Case cases[] = {
-        {"nr", QStringLiteral("101"), QStringLiteral("80"), QStringLiteral("101"),
+        {"nr",
+         QStringLiteral("101"),
+         QStringLiteral("80"),
+         QStringLiteral("101"),
          {QStringLiteral("0101"), QStringLiteral("0101T")}},
         {"nr", QStringLiteral("101"), QStringLiteral("ABC-12"), QStringLiteral("101"), {QStringLiteral("X101")}},
         // Nothing for "10" itself: asked again as "10%".
-        {"nr", QStringLiteral("10"), QStringLiteral("80"), QStringLiteral("10%"),
+        {"nr",
+         QStringLiteral("10"),
+         QStringLiteral("80"),
+         QStringLiteral("10%"),
          {QStringLiteral("0101"), QStringLiteral("0101T"), QStringLiteral("0102")}},
         // A text with a wildcard is not tried again.
         {"nr", QStringLiteral("1_"), QStringLiteral("80"), QStringLiteral("1_"), {}},
         {"nr", QStringLiteral("999"), QStringLiteral("80"), QStringLiteral("999"), {}},
         {"code", QStringLiteral("0101t"), QStringLiteral("80"), QStringLiteral("0101t"), {QStringLiteral("0101T")}},
         {"code", QStringLiteral("0101"), QStringLiteral("80"), QStringLiteral("0101"), {QStringLiteral("0101")}},
-        {"code", QStringLiteral("010"), QStringLiteral("80"), QStringLiteral("010%"),
+        {"code",
+         QStringLiteral("010"),
+         QStringLiteral("80"),
+         QStringLiteral("010%"),
          {QStringLiteral("0101"), QStringLiteral("0101T"), QStringLiteral("0102")}},
-        {"text", QStringLiteral("%consult%"), QStringLiteral("80"), QStringLiteral("%consult%"),
+        {"text",
+         QStringLiteral("%consult%"),
+         QStringLiteral("80"),
+         QStringLiteral("%consult%"),
          {QStringLiteral("0101"), QStringLiteral("0101T")}},
         {"text", QStringLiteral("blood"), QStringLiteral("80"), QStringLiteral("blood"), {}},
     };
@@ -198,8 +208,7 @@ TEST_P(EDkArticleSearchTest, ThePriceListIsFoundByNumberOrCodeWithinTheSpecialit
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EDkArticleSearchTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EDkArticleSearchTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -65,14 +65,10 @@ TEST_P(EDkArticlesTest, ANewArticleIsLocalWithALocalNumberAndAFreeKey)
         int code;
     };
     const Case cases[] = {
-        {{4000}, test::kNoFacadeError},
-        {{4999, QStringLiteral("J"), QStringLiteral("A")}, test::kNoFacadeError},
-        {{12000}, test::kNoFacadeError},
-        {{51000}, test::kNoFacadeError},
-        {{5000}, kLocalArticleNrCode},
-        {{50999}, kLocalArticleNrCode},
-        {{3999}, kLocalArticleNrCode},
-        {{4500, QStringLiteral("N")}, kArticleNotLocalCode},
+        {{4000}, test::kNoFacadeError},  {{4999, QStringLiteral("J"), QStringLiteral("A")}, test::kNoFacadeError},
+        {{12000}, test::kNoFacadeError}, {{51000}, test::kNoFacadeError},
+        {{5000}, kLocalArticleNrCode},   {{50999}, kLocalArticleNrCode},
+        {{3999}, kLocalArticleNrCode},   {{4500, QStringLiteral("N")}, kArticleNotLocalCode},
         {{4000}, kArticleKeyTakenCode}, // stored above
     };
     for (const Case& c : cases)
@@ -162,8 +158,7 @@ TEST_P(EDkArticlesTest, OnlyUsersWhoBillMaintainThePriceList)
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().SaveArticleCodes(*codes); }), kPriceListUserCode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EDkArticlesTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EDkArticlesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

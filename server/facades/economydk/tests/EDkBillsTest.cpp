@@ -24,7 +24,7 @@ protected:
 
     // A new bill of the patient under the agreement, its lines appended in order.
     std::pair<std::unique_ptr<TBillSet>, std::unique_ptr<TPatientArticleSet>> NewBill(int agreementId, int patientId,
-                                                                                       const QList<Line>& lines)
+                                                                                      const QList<Line>& lines)
     {
         auto bill = Anna().NewBill();
         bill->Rows().Append();
@@ -189,12 +189,10 @@ TEST_P(EDkBillsTest, AgreementsOfTheUnitAndThePriceList)
         const char* nr;
         int rows;
     };
-    const Case cases[] = {{0, "", "", 3}, {101, "", "", 2}, {101, "ABC", "12", 1}, {0, "SPC", "80", 2},
-                          {0, "SPC'--", "", 0}};
+    const Case cases[] = {{0, "", "", 3}, {101, "", "", 2}, {101, "ABC", "12", 1}, {0, "SPC", "80", 2}, {0, "SPC'--", "", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.articleNr);
-        auto articles = Anna().GetArticles(c.articleNr, QString(), QString::fromLatin1(c.type),
-                                           QString::fromLatin1(c.nr));
+        auto articles = Anna().GetArticles(c.articleNr, QString(), QString::fromLatin1(c.type), QString::fromLatin1(c.nr));
         EXPECT_EQ(articles->Rows().RecordCount(), c.rows);
     }
     auto abc = Anna().GetArticles(101, QStringLiteral("A"), QStringLiteral("ABC"), QStringLiteral("12"));
@@ -264,10 +262,11 @@ TEST_P(EDkBillsTest, TheBillListHoldsTheBillsOfTheStatesAskedForInTheCallersUnit
     EXPECT_EQ(ids(MakeBillStatusFlags(false, false, false, true, true)), QList<int>{});
     EXPECT_EQ(ids(MakeBillStatusFlags(true, true, true, true, true)).size(), 3);
     // The bills are dated 2026-12-01 09:30: the day of To counts, the day after From does not.
-    EXPECT_EQ(ids(MakeBillStatusFlags(true, true, true, true, true), {},
-                  QDateTime(QDate(2026, 11, 30), QTime(23, 0))).size(), 0);
+    EXPECT_EQ(ids(MakeBillStatusFlags(true, true, true, true, true), {}, QDateTime(QDate(2026, 11, 30), QTime(23, 0))).size(), 0);
     EXPECT_EQ(ids(MakeBillStatusFlags(true, true, true, true, true), QDateTime(QDate(2026, 12, 2), QTime(0, 0)),
-                  QDateTime(QDate(2026, 12, 9), QTime(0, 0))).size(), 0);
+                  QDateTime(QDate(2026, 12, 9), QTime(0, 0)))
+                  .size(),
+              0);
 
     auto list = Anna().GetBillList(m_region, 0, {}, QDateTime(QDate(2026, 12, 1), QTime(0, 0)),
                                    MakeBillStatusFlags(true, false, false, false, false));
@@ -279,12 +278,13 @@ TEST_P(EDkBillsTest, TheBillListHoldsTheBillsOfTheStatesAskedForInTheCallersUnit
     EXPECT_FALSE(list->Invoiced());
     EXPECT_EQ(list->Patient().Get(TPatientSet::Name), "Jensen, Marta");
     // Bo sees no bill of Norrby and may not ask for its agreement.
-    EXPECT_TRUE(Bo().GetBillList(0, 0, {}, QDateTime(QDate(2026, 12, 1), QTime(0, 0)),
-                                 MakeBillStatusFlags(true, true, true, true, true))
-                    ->Rows()
-                    .IsEmpty());
+    EXPECT_TRUE(
+        Bo().GetBillList(0, 0, {}, QDateTime(QDate(2026, 12, 1), QTime(0, 0)), MakeBillStatusFlags(true, true, true, true, true))
+            ->Rows()
+            .IsEmpty());
     EXPECT_EQ(test::FacadeErrorCodeOf([&] {
-                  Bo().GetBillList(m_region, 0, {}, QDateTime::currentDateTime(), MakeBillStatusFlags(true, true, true, true, true));
+                  Bo().GetBillList(m_region, 0, {}, QDateTime::currentDateTime(),
+                                   MakeBillStatusFlags(true, true, true, true, true));
               }),
               kNotUnitMember);
 }

@@ -145,13 +145,11 @@ TEST_P(EDkCollectiveBillsTest, CollectiveBillsAreMadeAndReadOnlyByMembersOfTheAg
         std::function<void()> call;
         int code;
     } cases[] = {
-        {"made for another unit", [&] { Bo().CreateCollectiveBill(m_region, m_november, m_endOfNovember); },
-         kNotUnitMember},
+        {"made for another unit", [&] { Bo().CreateCollectiveBill(m_region, m_november, m_endOfNovember); }, kNotUnitMember},
         {"list of another unit", [&] { Bo().GetCollectiveBills(m_region); }, kNotUnitMember},
         {"of another unit", [&] { Bo().GetCollectiveBill(id); }, kNotUnitMember},
         {"data of another unit", [&] { Bo().GetCollectiveBillData(id); }, kNotUnitMember},
-        {"no such collective bill", [&] { Anna().GetCollectiveBill(id + 100); },
-         EDkClientFacade::kCollectiveBillNotFoundCode},
+        {"no such collective bill", [&] { Anna().GetCollectiveBill(id + 100); }, EDkClientFacade::kCollectiveBillNotFoundCode},
         {"no such agreement", [&] { Anna().CreateCollectiveBill(m_south + 100, m_november, m_endOfNovember); },
          EDkClientFacade::kAgreementNotFoundCode},
     };
@@ -160,8 +158,7 @@ TEST_P(EDkCollectiveBillsTest, CollectiveBillsAreMadeAndReadOnlyByMembersOfTheAg
     EXPECT_EQ(RowCount(QStringLiteral("edk_collective_bills")), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EDkCollectiveBillsTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EDkCollectiveBillsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -44,11 +44,9 @@ protected:
         InitDemo(Db(), DemoOptions{"pw"});
         AddFoundationDemoData(Db());
         AddEDkDemoData(Db());
-        m_oesterby = SqlQuery(Db(), QStringLiteral("SELECT unit_id FROM units WHERE name = 'Lægehuset Østerby'"))
-                       .ExecScalar()
-                       .toInt();
-        m_madsUserId =
-            SqlQuery(Db(), QStringLiteral("SELECT user_id FROM users WHERE login_name = 'mads'")).ExecScalar().toInt();
+        m_oesterby =
+            SqlQuery(Db(), QStringLiteral("SELECT unit_id FROM units WHERE name = 'Lægehuset Østerby'")).ExecScalar().toInt();
+        m_madsUserId = SqlQuery(Db(), QStringLiteral("SELECT user_id FROM users WHERE login_name = 'mads'")).ExecScalar().toInt();
         m_session = {kEmbeddedServerName, OpenSession(m_madsUserId, m_oesterby), m_oesterby};
     }
 
@@ -126,9 +124,9 @@ TEST_P(EDkDemoDataTest, ASecondRunAddsNothing)
     const auto total = [this] {
         return Count("edk_agreements") + Count("edk_agreement_users") + Count("edk_articles") + Count("edk_bills") +
                Count("edk_patient_articles") + Count("edk_patient_groups") + Count("edk_health_insurance_groups") +
-               Count("edk_referral_types") + Count("edk_referrals") + Count("edk_payment_types") +
-               Count("edk_payments") + Count("edk_invoices") + Count("edk_invoice_bills") +
-               Count("edk_collective_bills") + Count("edk_collective_bill_bills") + Count("edk_patient_data");
+               Count("edk_referral_types") + Count("edk_referrals") + Count("edk_payment_types") + Count("edk_payments") +
+               Count("edk_invoices") + Count("edk_invoice_bills") + Count("edk_collective_bills") +
+               Count("edk_collective_bill_bills") + Count("edk_patient_data");
     };
     const int rows = total();
     AddEDkDemoData(Db());
@@ -166,13 +164,10 @@ TEST_P(EDkDemoDataTest, TheDemoKeepsOurValidationLibraryAndAReferralOfThePatient
     EXPECT_EQ(library->Rows().FieldByName(QStringLiteral("Signature")).AsBytes(), built.signature);
 
     const int patientId =
-        SqlQuery(Db(), QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '0503721961'"))
-            .ExecScalar()
-            .toInt();
+        SqlQuery(Db(), QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '0503721961'")).ExecScalar().toInt();
     auto agreements = economy.GetAgreements();
     const QDateTime today(Today(), QTime(0, 0));
-    auto referrals = economy.GetReferralList(patientId, agreements->Get(TAgreements::AgreementID),
-                                             today.addMonths(-2), today);
+    auto referrals = economy.GetReferralList(patientId, agreements->Get(TAgreements::AgreementID), today.addMonths(-2), today);
     EXPECT_EQ(referrals->Rows().RecordCount(), 1);
 
     AddEDkDemoData(Db());
@@ -187,8 +182,7 @@ TEST_P(EDkDemoDataTest, TheDemoAgreementsAddressTakesInvoicesAndCollectiveBillsE
     auto agreements = economy.GetAgreements();
     agreements->Rows().First();
     const int addressId = agreements->Get(TAgreements::AddressID);
-    for (const QLatin1StringView type :
-         {EDkClientFacade::kInvoiceMessageType, EDkClientFacade::kCollectiveBillMessageType}) {
+    for (const QLatin1StringView type : {EDkClientFacade::kInvoiceMessageType, EDkClientFacade::kCollectiveBillMessageType}) {
         auto receivers = economy.GetMessageReceivers(QString(type));
         ASSERT_TRUE(receivers->Rows().Locate(QStringLiteral("AddressID"), addressId)) << QString(type).toStdString();
         EXPECT_FALSE(receivers->Get(TAddressSet::EID).isEmpty());
@@ -222,9 +216,8 @@ TEST_P(EDkDemoDataTest, LastMonthsCollectiveBillHoldsAClosedReimbursedBillOfTheP
     // The bill paid and invoiced is an open one.
     const int paid = SqlQuery(Db(), QStringLiteral("SELECT edkbillid FROM edk_payments")).ExecScalar().toInt();
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT edkbillid FROM edk_invoice_bills")).ExecScalar().toInt(), paid);
-    EXPECT_TRUE(SqlQuery(Db(), QStringLiteral("SELECT closed FROM edk_bills WHERE edkbillid = %1").arg(paid))
-                    .ExecScalar()
-                    .isNull());
+    EXPECT_TRUE(
+        SqlQuery(Db(), QStringLiteral("SELECT closed FROM edk_bills WHERE edkbillid = %1").arg(paid)).ExecScalar().isNull());
 }
 
 // The bill list offers completing, a patient invoice and sending an invoice, and batch invoicing of
@@ -245,8 +238,7 @@ TEST_P(EDkDemoDataTest, TheTravelVaccinationFeesAreToBeInvoicedAndBatchInvoicing
         EXPECT_TRUE(toBeInvoiced->Get(TBillList::ToBeInvoiced));
         EXPECT_GE(toBeInvoiced->Get(TBillSet::BillDate).date(), today.addMonths(-2)) << "in the bill list's period";
         bills << toBeInvoiced->Get(TBillSet::EDkBillID);
-        states << std::pair{toBeInvoiced->Get(TBillList::ToBeCompleted),
-                            toBeInvoiced->Get(TBillList::ToBeCollectivelyBilled)};
+        states << std::pair{toBeInvoiced->Get(TBillList::ToBeCompleted), toBeInvoiced->Get(TBillList::ToBeCollectivelyBilled)};
     }
     EXPECT_EQ(states, (QList<std::pair<bool, bool>>{{true, false}, {false, true}})) << "newest first";
     qint64 fees = 0;
@@ -257,10 +249,10 @@ TEST_P(EDkDemoDataTest, TheTravelVaccinationFeesAreToBeInvoicedAndBatchInvoicing
     }
     EXPECT_EQ(fees, 2 * 250'0000);
 
-    const int responsible = SqlQuery(Db(), QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = %1")
-                                               .arg(m_madsUserId))
-                                .ExecScalar()
-                                .toInt();
+    const int responsible =
+        SqlQuery(Db(), QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = %1").arg(m_madsUserId))
+            .ExecScalar()
+            .toInt();
     auto batch = economy.CreateInvoiceBatch(agreementId, responsible, today, today.addMonths(-2), today);
     ASSERT_EQ(batch->Rows().RecordCount(), 1);
     EXPECT_EQ(batch->Patient().Get(TPatientSet::Name), QStringLiteral("Kjærgaard, Søren"));
@@ -276,9 +268,7 @@ TEST_P(EDkDemoDataTest, TheEconomyPageOfThePatientShowsHisGroupsAndAgreement)
 {
     const TEconomyDk economy(m_session);
     const int patientId =
-        SqlQuery(Db(), QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '0503721961'"))
-            .ExecScalar()
-            .toInt();
+        SqlQuery(Db(), QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '0503721961'")).ExecScalar().toInt();
     auto data = economy.GetPatientData(patientId);
     ASSERT_EQ(data->Rows().RecordCount(), 1);
     EXPECT_EQ(data->Get(TPatientData::PatientGroupDescription), "Adult");

@@ -24,8 +24,10 @@ protected:
         EDkWorld::SetUp();
         if (IsSkipped())
             return;
-        m_nils = test::AddTestPatient(Db(), {.name = QStringLiteral("Holm, Nils"), .codeNumber = QStringLiteral("0101501234"),
-                                       .codeNumberType = QStringLiteral("C"), .birthDate = QDate(1950, 1, 1)});
+        m_nils = test::AddTestPatient(Db(), {.name = QStringLiteral("Holm, Nils"),
+                                             .codeNumber = QStringLiteral("0101501234"),
+                                             .codeNumberType = QStringLiteral("C"),
+                                             .birthDate = QDate(1950, 1, 1)});
     }
 
     int SaveBill(int agreementId, int patientId, const QDate& billDate = QDate(2026, 12, 1))
@@ -246,8 +248,7 @@ TEST_P(EDkInvoicesTest, TheListSelectsByStateDebtorGroupAndPeriod)
     const auto period = Anna().GetInvoiceList(m_region, 0, 0, 0, QDateTime(QDate(2026, 12, 2), QTime(12, 0)),
                                               QDateTime(QDate(2026, 12, 3), QTime(7, 0)), {1, 1, 1});
     EXPECT_EQ(InvoiceIds(*period), (QList<int>{sent, printed})) << "the days from the first through the last";
-    auto listed = Anna().GetInvoiceList(m_region, m_marta, 0, 0, QDateTime(), QDateTime(QDate(2046, 1, 1), QTime()),
-                                        {1, 0, 0});
+    auto listed = Anna().GetInvoiceList(m_region, m_marta, 0, 0, QDateTime(), QDateTime(QDate(2046, 1, 1), QTime()), {1, 0, 0});
     listed->Rows().First();
     EXPECT_EQ(listed->Rows().FieldByName(QStringLiteral("Name")).AsString(), "Jensen, Marta");
 }
@@ -262,8 +263,7 @@ TEST_P(EDkInvoicesTest, ABatchInvoicesEachPatientsBillsToBeInvoicedOfThePeriod)
     const int nilsInvoiced = SaveBill(m_region, m_nils, QDate(2026, 12, 3));
     const int earlier = SaveInvoice(Anna(), m_region, m_nils, {nilsInvoiced});
 
-    auto batch = Anna().CreateInvoiceBatch(m_region, m_annaDataId, QDate(2026, 12, 5), QDate(2026, 12, 1),
-                                           QDate(2026, 12, 5));
+    auto batch = Anna().CreateInvoiceBatch(m_region, m_annaDataId, QDate(2026, 12, 5), QDate(2026, 12, 1), QDate(2026, 12, 5));
     const QList<int> made = InvoiceIds(*batch);
     ASSERT_EQ(made.size(), 2);
     const auto invoiceOf = [&](int billId) {
@@ -309,8 +309,7 @@ TEST_P(EDkInvoicesTest, ABatchWantsItsPeriodBeforeTheInvoiceDateAndAMemberOfTheA
                       [&] { Anna().CreateInvoiceBatch(m_region, m_annaDataId, c.invoiceDate, c.from, c.to); }),
                   c.code);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] {
-                  Bo().CreateInvoiceBatch(m_region, m_annaDataId, QDate(2026, 12, 5), QDate(2026, 12, 1),
-                                          QDate(2026, 12, 5));
+                  Bo().CreateInvoiceBatch(m_region, m_annaDataId, QDate(2026, 12, 5), QDate(2026, 12, 1), QDate(2026, 12, 5));
               }),
               kNotUnitMember);
     EXPECT_EQ(RowCount(QStringLiteral("edk_invoices")), 0);
@@ -331,8 +330,7 @@ TEST_P(EDkInvoicesTest, TheInvoiceDataAreTheBillsAndLinesOfEachInvoiceAskedFor)
     auto data = Anna().GetInvoiceData({nilsInvoice, marta});
     QList<QPair<int, int>> bills;
     for (data.bills->Rows().First(); !data.bills->Rows().Eof(); data.bills->Rows().Next())
-        bills << qMakePair(data.bills->Rows().FieldByName(QStringLiteral("EDkInvoiceID")).AsInteger(),
-                           data.bills->BillID());
+        bills << qMakePair(data.bills->Rows().FieldByName(QStringLiteral("EDkInvoiceID")).AsInteger(), data.bills->BillID());
     EXPECT_EQ(bills, (QList<QPair<int, int>>{{marta, second}, {marta, first}, {nilsInvoice, nils}}))
         << "by invoice and bill date";
     data.bills->Rows().First();
@@ -354,8 +352,7 @@ TEST_P(EDkInvoicesTest, InvoiceDataAreReadOnlyOfStoredInvoicesOfTheCallersUnits)
 {
     const int invoiceId = SaveInvoice(Anna(), m_region, m_marta, {SaveBill(m_region, m_marta)});
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().GetInvoiceData({invoiceId}); }), kNotUnitMember);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Anna().GetInvoiceData({invoiceId, invoiceId + 100}); }),
-              kInvoiceNotFoundCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Anna().GetInvoiceData({invoiceId, invoiceId + 100}); }), kInvoiceNotFoundCode);
 }
 
 TEST_P(EDkInvoicesTest, TheInvoiceReceiversAreTheActiveAddressesTakingInvoices)

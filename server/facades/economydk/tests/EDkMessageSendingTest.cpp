@@ -24,18 +24,14 @@ using namespace EDkClientFacade;
 
 constexpr int kNotUnitMember = 244;
 
-const QString kInvoiceBody =
-    QStringLiteral("<QorMessage><Body><QorEconomyDkInvoice><RequisitionNumber>R1</RequisitionNumber>"
-                   "</QorEconomyDkInvoice></Body></QorMessage>");
+const QString kInvoiceBody = QStringLiteral("<QorMessage><Body><QorEconomyDkInvoice><RequisitionNumber>R1</RequisitionNumber>"
+                                            "</QorEconomyDkInvoice></Body></QorMessage>");
 
 // Norrby with its EID; the address register holds the municipality (EID, receiving invoices, with
 // a contact person), the insurer (receiving invoices, no EID) and a lab (EID, lab results only).
 class EDkMessageSendingTest : public test::EDkWorld {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return EDkWorld::Migrations() + ReportMigrations() + FrameSetMigrations();
-    }
+    QList<Migration> Migrations() const override { return EDkWorld::Migrations() + ReportMigrations() + FrameSetMigrations(); }
 
     void SetUp() override
     {
@@ -206,7 +202,8 @@ TEST_P(EDkMessageSendingTest, AnInvoicesDataAreItsBillsWithTheirPatientAndTheirL
     EXPECT_EQ(billIds, (QList<int>{earlier, later}));
     QStringList lineKeys;
     for (lines->First(); !lines->Eof(); lines->Next())
-        lineKeys << QStringLiteral("%1:%2").arg(lines->FieldByName(QStringLiteral("EDkBillID")).AsInteger() == earlier ? "e" : "l")
+        lineKeys << QStringLiteral("%1:%2")
+                        .arg(lines->FieldByName(QStringLiteral("EDkBillID")).AsInteger() == earlier ? "e" : "l")
                         .arg(lines->FieldByName(QStringLiteral("ArticleNr")).AsInteger());
     EXPECT_EQ(lineKeys.size(), 4);
     EXPECT_EQ(lineKeys.first(), QStringLiteral("%1:102").arg(earlier < later ? "e" : "l")) << "by bill, then SortOrder";
@@ -295,8 +292,7 @@ TEST_P(EDkMessageSendingTest, OnlyBillingMessagesGoFromTheCallersUnitToAReceiver
     EXPECT_EQ(Outbox(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EDkMessageSendingTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EDkMessageSendingTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -38,8 +38,7 @@ protected:
         data->Set(TPatientData::AgreementID, values.agreementId);
         data->Set(TPatientData::BillStatisticValue, values.statistic);
         data->Set(TPatientData::PatientGroup, values.patientGroup.isEmpty() ? QChar() : values.patientGroup.front());
-        data->Set(TPatientData::HealthInsuranceGroup,
-                  values.insuranceGroup.isEmpty() ? QChar() : values.insuranceGroup.front());
+        data->Set(TPatientData::HealthInsuranceGroup, values.insuranceGroup.isEmpty() ? QChar() : values.insuranceGroup.front());
         data->Rows().Post();
         return data;
     }

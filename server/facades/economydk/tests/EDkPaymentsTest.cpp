@@ -63,8 +63,13 @@ TEST_P(EDkPaymentsTest, TheListHoldsTheAgreementsPaymentsOfTheKindsAndDaysAskedF
         {"invoices", m_region, true, any, any, false, {m_invoicePayment}},
         {"bills", m_region, false, any, any, true, {m_billPayment}},
         {"neither", m_region, false, any, any, false, {}},
-        {"the last day whole", m_region, true, QDateTime(QDate(2026, 12, 3), QTime(0, 0)),
-         QDateTime(QDate(2026, 12, 9), QTime(8, 0)), true, {m_invoicePayment}},
+        {"the last day whole",
+         m_region,
+         true,
+         QDateTime(QDate(2026, 12, 3), QTime(0, 0)),
+         QDateTime(QDate(2026, 12, 9), QTime(8, 0)),
+         true,
+         {m_invoicePayment}},
         {"another agreement", m_insurer, true, any, any, true, {m_insurerPayment}},
     };
     for (const auto& c : cases)

@@ -112,8 +112,10 @@ TEST_P(EDkReferralsTest, ReferralsAreReadOnlyByMembersOfTheAgreementsUnit)
 
 TEST_P(EDkReferralsTest, WithoutAPatientTheListHoldsEveryPatientsReferrals)
 {
-    const int ole = test::AddTestPatient(Db(), {.name = QStringLiteral("Hansen, Ole"), .codeNumber = QStringLiteral("0101801111"),
-                                          .codeNumberType = QStringLiteral("C"), .birthDate = QDate(1980, 1, 1)});
+    const int ole = test::AddTestPatient(Db(), {.name = QStringLiteral("Hansen, Ole"),
+                                                .codeNumber = QStringLiteral("0101801111"),
+                                                .codeNumberType = QStringLiteral("C"),
+                                                .birthDate = QDate(1980, 1, 1)});
     const int oles = AddReferral({m_region, ole, QDate(2026, 12, 5), m_general, QString(), QString()});
     EXPECT_EQ(Ids(*Anna().GetReferralList(0, m_region, QDate(2026, 1, 1).startOfDay(), QDate(2046, 1, 1).startOfDay())),
               (QList<int>{m_first, oles, m_second}));

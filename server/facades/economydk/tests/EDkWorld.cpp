@@ -38,8 +38,10 @@ void EDkWorld::SetUp()
     AddArticle(101, QStringLiteral("SPC"), QStringLiteral("80"), 125'5000);
     AddArticle(102, QStringLiteral("SPC"), QStringLiteral("80"), 0);
     AddArticle(101, QStringLiteral("ABC"), QStringLiteral("12"), 80'0000);
-    m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Jensen, Marta"), .codeNumber = QStringLiteral("1203481234"),
-                                    .codeNumberType = QStringLiteral("C"), .birthDate = QDate(1948, 3, 12)});
+    m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Jensen, Marta"),
+                                    .codeNumber = QStringLiteral("1203481234"),
+                                    .codeNumberType = QStringLiteral("C"),
+                                    .birthDate = QDate(1948, 3, 12)});
 }
 
 int EDkWorld::AddAgreement(int unitId, const QString& shortName)
@@ -147,8 +149,7 @@ void EDkWorld::AddAgreementUser(int agreementId, int userId, bool autoComplete, 
         .Exec();
 }
 
-void EDkWorld::AddArticle(int articleNr, const QString& specialityType, const QString& specialityNr,
-                          qint64 patientFee)
+void EDkWorld::AddArticle(int articleNr, const QString& specialityType, const QString& specialityNr, qint64 patientFee)
 {
     SqlQuery(Db(), QStringLiteral("INSERT INTO edk_articles (articlenr, inconveniencecode, specialitytype, "
                                   "specialitynr, patientfee, taxpercentage, mainarticle) VALUES (:nr, 'A', :type, "
@@ -160,8 +161,8 @@ void EDkWorld::AddArticle(int articleNr, const QString& specialityType, const QS
         .Exec();
 }
 
-void EDkWorld::AddArticleCode(int articleNr, const QString& specialityType, const QString& specialityNr,
-                              const QString& code, const QString& text)
+void EDkWorld::AddArticleCode(int articleNr, const QString& specialityType, const QString& specialityNr, const QString& code,
+                              const QString& text)
 {
     SqlQuery(Db(), QStringLiteral("INSERT INTO edk_article_codes (articlenr, inconveniencecode, specialitytype, "
                                   "specialitynr, articlecode, articletext) VALUES (:nr, 'A', :type, :snr, :code, :text)"))

@@ -39,10 +39,10 @@ TEST_P(ExternalPrintoutFacadeTest, TheDemoPrintoutIsInstalledOncePerTypeWithItsL
     for (printouts->First(); !printouts->Eof(); printouts->Next()) {
         types << printouts->FieldByName(fields::kTypeOfPrintout).AsInteger();
         const QByteArray library = printouts->FieldByName(fields::kExe).AsBytes();
-        EXPECT_TRUE(library.startsWith("\x7f" "ELF"));
-        EXPECT_TRUE(
-            VerifyDetachedSignature(PluginRole::Printout, library, printouts->FieldByName(fields::kSignature).AsBytes(),
-                                    DemoPublicKey()));
+        EXPECT_TRUE(library.startsWith("\x7f"
+                                       "ELF"));
+        EXPECT_TRUE(VerifyDetachedSignature(PluginRole::Printout, library, printouts->FieldByName(fields::kSignature).AsBytes(),
+                                            DemoPublicKey()));
     }
     EXPECT_EQ(types, (QList<int>{facade::kSchoolCasebook, facade::kChildCareCasebook, facade::kCasebookExport}));
 }
@@ -91,8 +91,7 @@ protected:
         QStringList names;
         const FacadeDataSet printouts = FacadeProxy::Call(m_eva, facade::GetExternalPrintouts);
         for (printouts->First(); !printouts->Eof(); printouts->Next())
-            names << printouts->FieldByName(fields::kName).AsString() + "|"
-                         + printouts->FieldByName(fields::kVer).AsString();
+            names << printouts->FieldByName(fields::kName).AsString() + "|" + printouts->FieldByName(fields::kVer).AsString();
         return names;
     }
 
@@ -116,7 +115,10 @@ TEST_P(ExternalPrintoutUpkeepTest, PrintoutsAreListedByNameAndReadWithTheirLibra
     ASSERT_EQ(one->RecordCount(), 1);
     EXPECT_EQ(one->FieldByName(fields::kTypeOfPrintout).AsInteger(), facade::kSchoolCasebook);
     EXPECT_EQ(one->FieldByName(fields::kGuid).AsString(), "{6C1F0E52-3A41-4C7B-9D8E-2F5B1A0C7E11}");
-    EXPECT_TRUE(one->FieldByName(fields::kAdminExe).AsBytes().startsWith("\x7f" "ELF"));
+    EXPECT_TRUE(one->FieldByName(fields::kAdminExe)
+                    .AsBytes()
+                    .startsWith("\x7f"
+                                "ELF"));
     EXPECT_EQ(FacadeProxy::Call(m_eva, facade::GetExternalPrintout, 999999)->RecordCount(), 0);
 }
 
@@ -167,8 +169,7 @@ TEST_P(ExternalPrintoutUpkeepTest, AUnitAdministratorReadsThePrintoutsButRemoves
     ASSERT_EQ(one->RecordCount(), 1);
     one->First();
     one->Delete();
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_dora, facade::UpdateExternalPrintouts, FacadeDelta(*one)); }),
-              197);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_dora, facade::UpdateExternalPrintouts, FacadeDelta(*one)); }), 197);
     EXPECT_EQ(Listed().size(), 3);
 }
 
@@ -204,7 +205,8 @@ TEST_P(ExternalPrintoutUpkeepTest, ANewPrintoutIsInstalledOnlyWithItsLibraryAndS
         {"a nurse", &m_nurse, fresh("library", signature), 197},
     };
     for (const Refusal& refusal : refusals)
-        EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(*refusal.caller, facade::SaveExternalPrintout, FacadeDelta(*refusal.rows)); }),
+        EXPECT_EQ(FacadeErrorCodeOf(
+                      [&] { FacadeProxy::Call(*refusal.caller, facade::SaveExternalPrintout, FacadeDelta(*refusal.rows)); }),
                   refusal.code)
             << refusal.name;
     FacadeDataSet changed = FacadeProxy::Call(m_eva, facade::GetExternalPrintout, IdOf("School cover sheet"));
@@ -227,11 +229,9 @@ TEST_P(ExternalPrintoutUpkeepTest, ANewPrintoutIsInstalledOnlyWithItsLibraryAndS
     EXPECT_EQ(installed->FieldByName(fields::kSignature).AsBytes(), signature);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ExternalPrintoutUpkeepTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, ExternalPrintoutUpkeepTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
-INSTANTIATE_TEST_SUITE_P(Backends, ExternalPrintoutFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, ExternalPrintoutFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -67,8 +67,8 @@ TEST_P(CasebookUnitsTest, ChoiceIsStoredOncePerUnitAndReplacedBySaving)
     EXPECT_EQ(StoredUnits(m_anna, false), (QList<int>{m_norrby, m_riga}));
     EXPECT_EQ(StoredUnits(m_anna, true), QList<int>());
 
-    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare,
-                      {m_kungsbacka}, {m_riga}, "C", "Samtycke");
+    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare, {m_kungsbacka},
+                      {m_riga}, "C", "Samtycke");
     EXPECT_EQ(StoredUnits(m_anna, false), (QList<int>{m_kungsbacka}));
     EXPECT_EQ(StoredUnits(m_anna, true), (QList<int>{m_riga}));
 }
@@ -76,24 +76,24 @@ TEST_P(CasebookUnitsTest, ChoiceIsStoredOncePerUnitAndReplacedBySaving)
 TEST_P(CasebookUnitsTest, ChoicesOfOtherUsersAreKeptApart)
 {
     const QString madsTicket = OpenSession(m_mads, m_riga);
-    FacadeProxy::Call({ServerName(), madsTicket}, FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare,
-                      {m_norrby}, {}, "", "");
-    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare,
-                      {m_kungsbacka}, {}, "", "");
+    FacadeProxy::Call({ServerName(), madsTicket}, FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare, {m_norrby}, {}, "",
+                      "");
+    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare, {m_kungsbacka}, {},
+                      "", "");
     EXPECT_EQ(StoredUnits(m_mads, false), (QList<int>{m_norrby}));
     EXPECT_EQ(StoredUnits(m_anna, false), (QList<int>{m_kungsbacka}));
 }
 
 TEST_P(CasebookUnitsTest, NewPrivateUnitsAreLoggedAsAnOpeningWithTheReason)
 {
-    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare, {},
+    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare, {}, {m_riga}, "E",
+                      "Akut läge");
+    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare, {m_kungsbacka},
                       {m_riga}, "E", "Akut läge");
-    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare,
-                      {m_kungsbacka}, {m_riga}, "E", "Akut läge");
     FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare, {},
                       {m_riga, m_kungsbacka}, "C", "Samtycke");
-    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare, {}, {},
-                      "C", "Samtycke");
+    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare, {}, {}, "C",
+                      "Samtycke");
 
     SqlQuery query(Db(), "SELECT patient_id, journal_type_id, unit_id, user_id, reason_code, comment "
                          "FROM private_openings ORDER BY opening_id");
@@ -136,8 +136,8 @@ TEST_P(CasebookUnitsTest, RefusalsStoreNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FailureOf([&] {
-                      FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveCasebookUnits, m_patient,
-                                        c.journalTypeId, c.units, c.privateUnits, c.reasonCode, "");
+                      FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveCasebookUnits, m_patient, c.journalTypeId,
+                                        c.units, c.privateUnits, c.reasonCode, "");
                   }),
                   c.failure);
     }
@@ -148,8 +148,8 @@ TEST_P(CasebookUnitsTest, RefusalsStoreNothing)
 TEST_P(CasebookUnitsTest, NeedsASession)
 {
     EXPECT_EQ(FailureOf([&] {
-                  FacadeProxy::Call({ServerName(), "0123456789abcdef0123456789abcdef"},
-                                    FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare, {m_riga}, {}, "", "");
+                  FacadeProxy::Call({ServerName(), "0123456789abcdef0123456789abcdef"}, FrameSetFacade::SaveCasebookUnits,
+                                    m_patient, m_primaryCare, {m_riga}, {}, "", "");
               }),
               ServerCode(kSessionNotFoundCode));
     EXPECT_EQ(Rows().Count("casebook_unit_filters"), 0);

@@ -71,19 +71,13 @@ TEST_P(FrameSetFacadeTest, UnitScopedCallsRefuseNonMembers)
          [](const FacadeSession& s, int u, int) { FacadeProxy::Call(s, FrameSetFacade::GetJournalTypeAccess, u); }},
         {"GetJournalTypeUsers",
          [](const FacadeSession& s, int u, int j) { FacadeProxy::Call(s, FrameSetFacade::GetJournalTypeUsers, u, j); }},
-        {"GetJournalTypes",
-         [](const FacadeSession& s, int u, int) { FacadeProxy::Call(s, FrameSetFacade::GetJournalTypes, u); }},
-        {"GetUnitUsers",
-         [](const FacadeSession& s, int u, int) { FacadeProxy::Call(s, FrameSetFacade::GetUnitUsers, u); }},
-        {"GetUnitCodes",
-         [](const FacadeSession& s, int u, int) { FacadeProxy::Call(s, FrameSetFacade::GetUnitCodes, u); }},
+        {"GetJournalTypes", [](const FacadeSession& s, int u, int) { FacadeProxy::Call(s, FrameSetFacade::GetJournalTypes, u); }},
+        {"GetUnitUsers", [](const FacadeSession& s, int u, int) { FacadeProxy::Call(s, FrameSetFacade::GetUnitUsers, u); }},
+        {"GetUnitCodes", [](const FacadeSession& s, int u, int) { FacadeProxy::Call(s, FrameSetFacade::GetUnitCodes, u); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
-        EXPECT_EQ(FailureOf([&] {
-                      c.call({ServerName(), m_ticket}, m_riga, m_primaryCare);
-                  }),
-                  ServerCode(kNotUnitMemberCode));
+        EXPECT_EQ(FailureOf([&] { c.call({ServerName(), m_ticket}, m_riga, m_primaryCare); }), ServerCode(kNotUnitMemberCode));
         EXPECT_EQ(FailureOf([&] { c.call({ServerName(), m_ticket}, m_norrby, m_primaryCare); }), 0u);
     }
 }
@@ -93,8 +87,7 @@ TEST_P(FrameSetFacadeTest, AccessLevelsAreTheUnitsAndZeroWithoutAnEntry)
     const int unlisted = Rows().AddJournalType("Dental care");
     const std::pair<int, int> cases[] = {{m_primaryCare, 3}, {m_childHealth, 2}, {m_schoolHealth, 0}, {unlisted, 0}};
     for (const auto& [type, level] : cases)
-        EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetAccessLevel, m_norrby, type), level)
-            << type;
+        EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetAccessLevel, m_norrby, type), level) << type;
 }
 
 TEST_P(FrameSetFacadeTest, JournalTypeAccessListsTheActiveTypesWithAccess)
@@ -118,12 +111,12 @@ TEST_P(FrameSetFacadeTest, TheAccessListsGiveTheCallersAccessLevels)
     rows.AddAccessLevel("Other readers", m_childHealth, 1, m_mads);
     const std::pair<int, int> cases[] = {{m_primaryCare, 1}, {m_childHealth, 3}, {m_schoolHealth, 0}};
     for (const auto& [type, level] : cases)
-        EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetAccessLevel, m_norrby, type), level)
-            << type;
+        EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetAccessLevel, m_norrby, type), level) << type;
     const auto access = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypeAccess, m_norrby);
     QStringList listed;
     for (access->First(); !access->Eof(); access->Next())
-        listed << QStringLiteral("%1:%2").arg(access->FieldByName("JournalTypeID").AsInteger())
+        listed << QStringLiteral("%1:%2")
+                      .arg(access->FieldByName("JournalTypeID").AsInteger())
                       .arg(access->FieldByName("AccessType").AsInteger());
     EXPECT_EQ(listed, (QStringList{QStringLiteral("%1:1").arg(m_primaryCare), QStringLiteral("%1:3").arg(m_childHealth)}))
         << "the unit's entry 0 lists nothing, whatever the levels say";
@@ -141,14 +134,12 @@ TEST_P(FrameSetFacadeTest, JournalTypesOfAUnitByName)
 
 TEST_P(FrameSetFacadeTest, JournalTypeUsersNeedReadAccessOfTheUnit)
 {
-    EXPECT_EQ(
-        FailureOf([&] {
-            FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypeUsers, m_norrby, m_schoolHealth);
-        }),
-        ServerCode(kNoReadAccessCode));
+    EXPECT_EQ(FailureOf([&] {
+                  FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypeUsers, m_norrby, m_schoolHealth);
+              }),
+              ServerCode(kNoReadAccessCode));
     Exec("UPDATE users SET active = FALSE WHERE user_id = :id", {{"id", m_mads}});
-    const auto users =
-        FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypeUsers, m_norrby, m_childHealth);
+    const auto users = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypeUsers, m_norrby, m_childHealth);
     EXPECT_EQ(ShapeOf(*users), (FieldShape{{"UserID", FieldType::Integer}, {"UserDataID", FieldType::Integer}}));
     ASSERT_EQ(users->RecordCount(), 1);
     EXPECT_EQ(users->FieldByName("UserID").AsInteger(), m_anna);
@@ -159,8 +150,7 @@ TEST_P(FrameSetFacadeTest, PrivateOpeningIsLoggedWithCallerAndTime)
 {
     const test::ManualClock clock(QDateTime(QDate(2024, 5, 6), QTime(14, 30)));
     const int patient = AddPatient("Öberg, Märta", "19480312-2383");
-    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::LogPrivateOpening, patient, m_primaryCare, "E",
-                      "Akut läge");
+    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::LogPrivateOpening, patient, m_primaryCare, "E", "Akut läge");
 
     SqlQuery query(Db(), "SELECT patient_id, journal_type_id, unit_id, user_id, reason_code, comment, opened_at "
                          "FROM private_openings");
@@ -179,22 +169,21 @@ TEST_P(FrameSetFacadeTest, PrivateOpeningIsLoggedWithCallerAndTime)
 TEST_P(FrameSetFacadeTest, PrivateOpeningRefusalsStoreNothing)
 {
     const int patient = AddPatient("Öberg, Märta", "19480312-2383");
+    EXPECT_EQ(
+        FailureOf([&] {
+            FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::LogPrivateOpening, patient, m_schoolHealth, "C", "");
+        }),
+        ServerCode(kNoReadAccessCode));
     EXPECT_EQ(FailureOf([&] {
-                  FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::LogPrivateOpening, patient,
-                                    m_schoolHealth, "C", "");
-              }),
-              ServerCode(kNoReadAccessCode));
-    EXPECT_EQ(FailureOf([&] {
-                  FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::LogPrivateOpening, patient, m_primaryCare,
-                                    "X", "");
+                  FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::LogPrivateOpening, patient, m_primaryCare, "X", "");
               }),
               kFacadeProtocolViolation);
     const QString tooLong(kMaxPrivateOpeningCommentLength + 1, 'x');
-    EXPECT_EQ(FailureOf([&] {
-                  FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::LogPrivateOpening, patient, m_primaryCare,
-                                    "E", tooLong);
-              }),
-              kFacadeProtocolViolation);
+    EXPECT_EQ(
+        FailureOf([&] {
+            FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::LogPrivateOpening, patient, m_primaryCare, "E", tooLong);
+        }),
+        kFacadeProtocolViolation);
     EXPECT_EQ(Rows().Count("private_openings"), 0);
     FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::LogPrivateOpening, patient, m_primaryCare, "E",
                       tooLong.left(kMaxPrivateOpeningCommentLength));
@@ -212,8 +201,9 @@ TEST_P(FrameSetFacadeTest, JournalTypePropertiesDefaultToOff)
     } cases[] = {{m_childHealth, "Child health", true}, {m_primaryCare, "Primary care", false}};
     for (const auto& c : cases) {
         const auto type = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalType, c.type);
-        EXPECT_EQ(ShapeOf(*type), (FieldShape{{"Name", FieldType::String}, {"UseTime", FieldType::Boolean},
-                                              {"UnitPrivate", FieldType::Boolean}}));
+        EXPECT_EQ(
+            ShapeOf(*type),
+            (FieldShape{{"Name", FieldType::String}, {"UseTime", FieldType::Boolean}, {"UnitPrivate", FieldType::Boolean}}));
         ASSERT_EQ(type->RecordCount(), 1);
         EXPECT_EQ(type->FieldByName("Name").AsString(), c.name);
         EXPECT_EQ(type->FieldByName("UseTime").AsBoolean(), c.flags);
@@ -230,15 +220,30 @@ TEST_P(FrameSetFacadeTest, PatientAndPersonCarryTheirFields)
          {{"birth", QDate(1948, 3, 12).startOfDay()}, {"unit", m_norrby}, {"id", patient}});
 
     const auto record = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetPatient, patient);
-    const FieldShape recordShape = {
-        {"PatientID", FieldType::Integer},   {"CodeNumber", FieldType::String},  {"CodeNumberType", FieldType::String},
-        {"BirthDate", FieldType::DateTime},  {"Name", FieldType::String},        {"NMark", FieldType::String},
-        {"Sex", FieldType::String},          {"Title", FieldType::String},       {"Address1", FieldType::String},
-        {"Address2", FieldType::String},     {"ZipCode", FieldType::String},     {"City", FieldType::String},
-        {"Country", FieldType::String},      {"HomePhone", FieldType::String},   {"MobilePhone", FieldType::String},
-        {"FDUserID", FieldType::Integer},    {"FDUnitID", FieldType::Integer},   {"FDStatus", FieldType::Integer},
-        {"InterpreterNeeded", FieldType::Boolean}, {"Deceased", FieldType::Boolean}, {"DeceasedDate", FieldType::DateTime},
-        {"Private", FieldType::Boolean},     {"DoubleReg", FieldType::Boolean},  {"Created", FieldType::DateTime}};
+    const FieldShape recordShape = {{"PatientID", FieldType::Integer},
+                                    {"CodeNumber", FieldType::String},
+                                    {"CodeNumberType", FieldType::String},
+                                    {"BirthDate", FieldType::DateTime},
+                                    {"Name", FieldType::String},
+                                    {"NMark", FieldType::String},
+                                    {"Sex", FieldType::String},
+                                    {"Title", FieldType::String},
+                                    {"Address1", FieldType::String},
+                                    {"Address2", FieldType::String},
+                                    {"ZipCode", FieldType::String},
+                                    {"City", FieldType::String},
+                                    {"Country", FieldType::String},
+                                    {"HomePhone", FieldType::String},
+                                    {"MobilePhone", FieldType::String},
+                                    {"FDUserID", FieldType::Integer},
+                                    {"FDUnitID", FieldType::Integer},
+                                    {"FDStatus", FieldType::Integer},
+                                    {"InterpreterNeeded", FieldType::Boolean},
+                                    {"Deceased", FieldType::Boolean},
+                                    {"DeceasedDate", FieldType::DateTime},
+                                    {"Private", FieldType::Boolean},
+                                    {"DoubleReg", FieldType::Boolean},
+                                    {"Created", FieldType::DateTime}};
     EXPECT_EQ(ShapeOf(*record), recordShape);
     ASSERT_EQ(record->RecordCount(), 1);
     EXPECT_EQ(record->FieldByName("Name").AsString(), "Öberg, Märta Åsa");
@@ -250,10 +255,14 @@ TEST_P(FrameSetFacadeTest, PatientAndPersonCarryTheirFields)
     EXPECT_TRUE(record->FieldByName("DeceasedDate").IsNull());
 
     const auto person = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetPatientPerson, patient);
-    EXPECT_EQ(ShapeOf(*person), (FieldShape{{"PatientID", FieldType::Integer}, {"Name", FieldType::String},
-                                            {"Title", FieldType::String}, {"CodeNumber", FieldType::String},
-                                            {"CodeNumberType", FieldType::String}, {"BirthDate", FieldType::DateTime},
-                                            {"Sex", FieldType::String}, {"Deceased", FieldType::Boolean},
+    EXPECT_EQ(ShapeOf(*person), (FieldShape{{"PatientID", FieldType::Integer},
+                                            {"Name", FieldType::String},
+                                            {"Title", FieldType::String},
+                                            {"CodeNumber", FieldType::String},
+                                            {"CodeNumberType", FieldType::String},
+                                            {"BirthDate", FieldType::DateTime},
+                                            {"Sex", FieldType::String},
+                                            {"Deceased", FieldType::Boolean},
                                             {"DeceasedDate", FieldType::DateTime}}));
     ASSERT_EQ(person->RecordCount(), 1);
     EXPECT_EQ(person->FieldByName("CodeNumber").AsString(), "19480312-2383");
@@ -267,14 +276,11 @@ TEST_P(FrameSetFacadeTest, LookupsOfMissingRowsAreEmpty)
         std::function<std::unique_ptr<DataSet>(const FacadeSession&)> call;
     } cases[] = {
         {"GetPatient", [](const FacadeSession& s) { return FacadeProxy::Call(s, FrameSetFacade::GetPatient, 4711); }},
-        {"GetPatientPerson",
-         [](const FacadeSession& s) { return FacadeProxy::Call(s, FrameSetFacade::GetPatientPerson, 4711); }},
+        {"GetPatientPerson", [](const FacadeSession& s) { return FacadeProxy::Call(s, FrameSetFacade::GetPatientPerson, 4711); }},
         {"GetPhoto", [](const FacadeSession& s) { return FacadeProxy::Call(s, FrameSetFacade::GetPhoto, 4711); }},
         {"GetUnit", [](const FacadeSession& s) { return FacadeProxy::Call(s, FrameSetFacade::GetUnit, 4711); }},
-        {"GetUserByDataID",
-         [](const FacadeSession& s) { return FacadeProxy::Call(s, FrameSetFacade::GetUserByDataID, 4711); }},
-        {"GetUserByUserID",
-         [](const FacadeSession& s) { return FacadeProxy::Call(s, FrameSetFacade::GetUserByUserID, 4711); }},
+        {"GetUserByDataID", [](const FacadeSession& s) { return FacadeProxy::Call(s, FrameSetFacade::GetUserByDataID, 4711); }},
+        {"GetUserByUserID", [](const FacadeSession& s) { return FacadeProxy::Call(s, FrameSetFacade::GetUserByUserID, 4711); }},
         {"GetSystemSetting",
          [](const FacadeSession& s) { return FacadeProxy::Call(s, FrameSetFacade::GetSystemSetting, "Frameset"); }},
     };
@@ -292,10 +298,15 @@ TEST_P(FrameSetFacadeTest, UnitWithAndWithoutAddress)
          "VALUES (:id, 'Norrbyvägen 2', '172 31', 'Sundbyberg', '08-123', '7350000000017')",
          {{"id", m_norrby}});
     const auto norrby = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetUnit, m_norrby);
-    EXPECT_EQ(ShapeOf(*norrby),
-              (FieldShape{{"UnitID", FieldType::Integer}, {"Name", FieldType::String}, {"Address1", FieldType::String},
-                          {"Address2", FieldType::String}, {"ZipCode", FieldType::String}, {"City", FieldType::String},
-                          {"State", FieldType::String}, {"PhoneNumber", FieldType::String}, {"Eid", FieldType::String}}));
+    EXPECT_EQ(ShapeOf(*norrby), (FieldShape{{"UnitID", FieldType::Integer},
+                                            {"Name", FieldType::String},
+                                            {"Address1", FieldType::String},
+                                            {"Address2", FieldType::String},
+                                            {"ZipCode", FieldType::String},
+                                            {"City", FieldType::String},
+                                            {"State", FieldType::String},
+                                            {"PhoneNumber", FieldType::String},
+                                            {"Eid", FieldType::String}}));
     ASSERT_EQ(norrby->RecordCount(), 1);
     EXPECT_EQ(norrby->FieldByName("Name").AsString(), "Vårdcentralen Norrby");
     EXPECT_EQ(norrby->FieldByName("Address1").AsString(), "Norrbyvägen 2");
@@ -314,13 +325,14 @@ TEST_P(FrameSetFacadeTest, UsersByDataIdAndByUserIdTakeTheirVersion)
         std::unique_ptr<DataSet> rows;
         int dataId;
         const char* name;
-    } cases[] = {{FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetUserByDataID, oldData), oldData,
-                  "Anna Lindkvist"},
-                 {FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetUserByUserID, m_anna), m_annaData,
-                  "Anna Lindqvist"}};
+    } cases[] = {
+        {FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetUserByDataID, oldData), oldData, "Anna Lindkvist"},
+        {FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetUserByUserID, m_anna), m_annaData, "Anna Lindqvist"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(ShapeOf(*c.rows), (FieldShape{{"UserID", FieldType::Integer}, {"DataID", FieldType::Integer},
-                                                {"Name", FieldType::String}, {"Title", FieldType::String},
+        EXPECT_EQ(ShapeOf(*c.rows), (FieldShape{{"UserID", FieldType::Integer},
+                                                {"DataID", FieldType::Integer},
+                                                {"Name", FieldType::String},
+                                                {"Title", FieldType::String},
                                                 {"Initial", FieldType::String}}));
         ASSERT_EQ(c.rows->RecordCount(), 1);
         EXPECT_EQ(c.rows->FieldByName("UserID").AsInteger(), m_anna);
@@ -337,11 +349,13 @@ TEST_P(FrameSetFacadeTest, AdminRightsOfTheCaller)
         int unit;
         bool unitAdmin;
         bool systemAdmin;
-    } cases[] = {{m_anna, m_norrby, true, false}, {m_anna, m_riga, false, false}, {m_mads, m_norrby, false, false},
+    } cases[] = {{m_anna, m_norrby, true, false},
+                 {m_anna, m_riga, false, false},
+                 {m_mads, m_norrby, false, false},
                  {admin, m_riga, true, true}};
     for (const auto& c : cases) {
-        const auto [unitAdmin, systemAdmin] =
-            FacadeProxy::Call({ServerName(), OpenSession(c.user, m_norrby)}, FrameSetFacade::GetAdminRights, c.unit);
+        const auto [unitAdmin, systemAdmin] = FacadeProxy::Call({ServerName(), OpenSession(c.user, m_norrby)},
+                                                                FrameSetFacade::GetAdminRights, c.unit);
         EXPECT_EQ(unitAdmin, c.unitAdmin) << c.user << " at " << c.unit;
         EXPECT_EQ(systemAdmin, c.systemAdmin) << c.user << " at " << c.unit;
     }
@@ -350,8 +364,10 @@ TEST_P(FrameSetFacadeTest, AdminRightsOfTheCaller)
 TEST_P(FrameSetFacadeTest, UnitUsersWithTheirNewestData)
 {
     const auto users = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetUnitUsers, m_norrby);
-    EXPECT_EQ(ShapeOf(*users), (FieldShape{{"Name", FieldType::String}, {"Initial", FieldType::String},
-                                           {"UserDataID", FieldType::Integer}, {"UserID", FieldType::Integer}}));
+    EXPECT_EQ(ShapeOf(*users), (FieldShape{{"Name", FieldType::String},
+                                           {"Initial", FieldType::String},
+                                           {"UserDataID", FieldType::Integer},
+                                           {"UserID", FieldType::Integer}}));
     QList<std::pair<int, int>> ids;
     for (users->First(); !users->Eof(); users->Next())
         ids.append({users->FieldByName("UserID").AsInteger(), users->FieldByName("UserDataID").AsInteger()});
@@ -437,8 +453,8 @@ protected:
 TEST_P(AutoCorrectionsTest, ReadsOnlyTheCallersRows)
 {
     const auto rows = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetAutoCorrections);
-    EXPECT_EQ(ShapeOf(*rows), (FieldShape{{"UserID", FieldType::Integer}, {"KeySequence", FieldType::String},
-                                          {"Substitute", FieldType::Memo}}));
+    EXPECT_EQ(ShapeOf(*rows),
+              (FieldShape{{"UserID", FieldType::Integer}, {"KeySequence", FieldType::String}, {"Substitute", FieldType::Memo}}));
     QStringList keys;
     for (rows->First(); !rows->Eof(); rows->Next()) {
         EXPECT_EQ(rows->FieldByName("UserID").AsInteger(), m_anna);
@@ -496,8 +512,7 @@ TEST_P(AutoCorrectionsTest, RowsOfAnotherUserAreRefusedAndNothingIsStored)
               }),
               ServerCode(kNoWriteAccessCode));
 
-    const auto madsRows =
-        FacadeProxy::Call({ServerName(), OpenSession(m_mads, m_norrby)}, FrameSetFacade::GetAutoCorrections);
+    const auto madsRows = FacadeProxy::Call({ServerName(), OpenSession(m_mads, m_norrby)}, FrameSetFacade::GetAutoCorrections);
     SetSubstitute(*madsRows, "mvh", "Hilsen");
     madsRows->Edit();
     madsRows->FieldByName("UserID").SetAsInteger(m_anna);
@@ -547,20 +562,18 @@ TEST_P(FrameSetFacadeTest, JournalTypeModulesAreThatTypesByModuleId)
     permit(m_childHealth, 25);
     permit(m_primaryCare, 4);
 
-    const auto modules =
-        FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypeModules, m_childHealth);
+    const auto modules = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypeModules, m_childHealth);
     EXPECT_EQ(ShapeOf(*modules), (FieldShape{{"ModuleID", FieldType::Integer}}));
     EXPECT_EQ(ModuleIdsOf(*modules), (QList<int>{2, 18, 25}));
-    EXPECT_TRUE(
-        FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypeModules, m_schoolHealth)->IsEmpty());
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypeModules, m_schoolHealth)->IsEmpty());
     EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypeModules, 9999)->IsEmpty());
 }
 
 TEST_P(FrameSetFacadeTest, JournalTypeModulesNeedASession)
 {
     EXPECT_EQ(FailureOf([&] {
-                  FacadeProxy::Call({ServerName(), "0123456789abcdef0123456789abcdef"},
-                                    FrameSetFacade::GetJournalTypeModules, m_primaryCare);
+                  FacadeProxy::Call({ServerName(), "0123456789abcdef0123456789abcdef"}, FrameSetFacade::GetJournalTypeModules,
+                                    m_primaryCare);
               }),
               ServerCode(kSessionNotFoundCode));
 }
@@ -577,14 +590,12 @@ TEST_P(FrameSetFacadeTest, DemoDataIsAddedOnceAndAnswersLookups)
     const auto person = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetPatientPerson, latvian);
     ASSERT_EQ(person->RecordCount(), 1);
     EXPECT_EQ(person->FieldByName("BirthDate").AsDateTime(), QDate(1990, 8, 11).startOfDay());
-    EXPECT_EQ(
-        FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetUnit, riga)->FieldByName("City").AsString(),
-        "Rīga");
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetUnit, riga)->FieldByName("City").AsString(), "Rīga");
     const auto setting = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetSystemSetting, "Frameset");
     ASSERT_EQ(setting->RecordCount(), 1);
     EXPECT_EQ(ZlibDecompress(setting->FieldByName("Setting").AsBytes()), "ShowPhoto=1\n");
-    const auto childHealthModules =
-        FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypeModules, m_childHealth);
+    const auto childHealthModules = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypeModules,
+                                                      m_childHealth);
     EXPECT_TRUE(ModuleIdsOf(*childHealthModules).contains(25));
     EXPECT_FALSE(ModuleIdsOf(*childHealthModules).contains(1));
 }

@@ -14,7 +14,6 @@
 #include "TermSchema.h"
 #include "TestPatients.h"
 
-
 namespace qor::test {
 
 void LookupFacadeTest::RegisterFacades(Dispatcher& dispatcher) const

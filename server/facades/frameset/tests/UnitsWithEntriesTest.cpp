@@ -44,8 +44,8 @@ class UnitsWithEntriesTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations()
-            + m_notes.TableMigrations() + m_vitals.TableMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               m_notes.TableMigrations() + m_vitals.TableMigrations();
     }
 
     void RegisterFacades(Dispatcher& dispatcher) const override
@@ -77,8 +77,7 @@ protected:
     }
 
     // A new row of the patient saved by the unit at `unitIndex`; the version the server made.
-    std::unique_ptr<DataSet> AddRow(IDRFacade& facade, int unitIndex, int patientId, int journalTypeId,
-                                    bool isPrivate = false)
+    std::unique_ptr<DataSet> AddRow(IDRFacade& facade, int unitIndex, int patientId, int journalTypeId, bool isPrivate = false)
     {
         std::unique_ptr<DataSet> rs = facade.NewRecordset(m_tickets[unitIndex]);
         rs->Append();
@@ -91,14 +90,14 @@ protected:
 
     QList<int> Units(int patientId)
     {
-        return UnitIdsOf(*FacadeProxy::Call({kEmbeddedServerName, m_tickets[0]}, FrameSetFacade::GetUnitsWithEntries,
-                                            patientId, m_journal));
+        return UnitIdsOf(
+            *FacadeProxy::Call({kEmbeddedServerName, m_tickets[0]}, FrameSetFacade::GetUnitsWithEntries, patientId, m_journal));
     }
 
     QList<int> PrivateUnits(int patientId)
     {
-        return UnitIdsOf(*FacadeProxy::Call({kEmbeddedServerName, m_tickets[0]},
-                                            FrameSetFacade::GetUnitsWithPrivateEntries, patientId, m_journal));
+        return UnitIdsOf(*FacadeProxy::Call({kEmbeddedServerName, m_tickets[0]}, FrameSetFacade::GetUnitsWithPrivateEntries,
+                                            patientId, m_journal));
     }
 
     static constexpr int kPatient = 4711;
@@ -183,8 +182,8 @@ TEST_P(UnitsWithEntriesTest, AFailedSaveLeavesTheListsAsTheyWere)
 
     EXPECT_EQ(Units(kPatient), QList{m_units[0]});
     EXPECT_TRUE(Units(kOtherPatient).isEmpty());
-    EXPECT_TRUE(UnitIdsOf(*FacadeProxy::Call({kEmbeddedServerName, m_tickets[0]},
-                                             FrameSetFacade::GetUnitsWithPrivateEntries, kOtherPatient, m_journal))
+    EXPECT_TRUE(UnitIdsOf(*FacadeProxy::Call({kEmbeddedServerName, m_tickets[0]}, FrameSetFacade::GetUnitsWithPrivateEntries,
+                                             kOtherPatient, m_journal))
                     .isEmpty());
 }
 
@@ -198,9 +197,7 @@ TEST_P(UnitsWithEntriesTest, BothNeedReadAccessOfTheCallersUnit)
         {"GetUnitsWithEntries",
          [](const FacadeSession& s, int p, int j) { FacadeProxy::Call(s, FrameSetFacade::GetUnitsWithEntries, p, j); }},
         {"GetUnitsWithPrivateEntries",
-         [](const FacadeSession& s, int p, int j) {
-             FacadeProxy::Call(s, FrameSetFacade::GetUnitsWithPrivateEntries, p, j);
-         }},
+         [](const FacadeSession& s, int p, int j) { FacadeProxy::Call(s, FrameSetFacade::GetUnitsWithPrivateEntries, p, j); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
@@ -222,8 +219,7 @@ class DataRowHeadUpgradeTest : public test::BackendTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + QList{DataRowHeadMigrations().first()} + m_notes.TableMigrations()
-            + m_vitals.TableMigrations();
+        return CoreMigrations() + QList{DataRowHeadMigrations().first()} + m_notes.TableMigrations() + m_vitals.TableMigrations();
     }
 
     void AddStoredRow(const DataRowTable& table, int unitId, const QList<std::pair<bool, bool>>& privateDeleted)
@@ -268,15 +264,13 @@ TEST_P(DataRowHeadUpgradeTest, TheMigrationCopiesTheNewestVersionOfEveryModule)
     AddStoredRow(vitals, 12, {{true, true}, {true, false}});
     AddStoredRow(vitals, 13, {{false, false}, {true, false}, {false, false}});
 
-    RunMigrations(Db(), CoreMigrations() + DataRowHeadMigrations() + m_notes.TableMigrations()
-                            + m_vitals.TableMigrations());
+    RunMigrations(Db(), CoreMigrations() + DataRowHeadMigrations() + m_notes.TableMigrations() + m_vitals.TableMigrations());
 
     EXPECT_EQ(UnitsWithDataRows(Db(), kPatient, kJournal, false), (QList{10, 12, 13}));
     EXPECT_EQ(UnitsWithDataRows(Db(), kPatient, kJournal, true), QList{12});
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, DataRowHeadUpgradeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, DataRowHeadUpgradeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

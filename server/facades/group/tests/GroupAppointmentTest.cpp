@@ -59,7 +59,8 @@ protected:
 
     int PlannerItems(int appointmentId, bool deleted)
     {
-        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM tm_items WHERE gr_appointment_id = :key AND deleted = :deleted"))
+        return SqlQuery(Db(),
+                        QStringLiteral("SELECT COUNT(*) FROM tm_items WHERE gr_appointment_id = :key AND deleted = :deleted"))
             .Bind(QStringLiteral("key"), QString::number(appointmentId))
             .Bind(QStringLiteral("deleted"), deleted)
             .ExecScalar()
@@ -94,8 +95,7 @@ TEST_P(GroupAppointmentTest, AnAppointmentBooksEachParticipantInThePlanner)
     EXPECT_EQ(booked, (QList<int>{m_patients[0], m_patients[2]}));
 
     for (const int group : {m_group, other})
-        EXPECT_EQ(ColumnIds(*FacadeProxy::Call(Anna(), GetGroupAppointments, group), kGrAppointmentId),
-                  QList<int>{appointment});
+        EXPECT_EQ(ColumnIds(*FacadeProxy::Call(Anna(), GetGroupAppointments, group), kGrAppointmentId), QList<int>{appointment});
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetPatientAppointments, m_patients[0], m_norrby)->RecordCount(), 1);
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetPatientAppointments, m_patients[1], m_norrby)->RecordCount(), 0);
     EXPECT_EQ(test::ColumnTexts(*FacadeProxy::Call(Anna(), GetUserAppointments, m_boUserId, m_norrby), kName),
@@ -105,8 +105,8 @@ TEST_P(GroupAppointmentTest, AnAppointmentBooksEachParticipantInThePlanner)
 TEST_P(GroupAppointmentTest, AnEditMovesTheBookingsAndCancelsThoseMarkedDeleted)
 {
     const int other = AddGroup(QStringLiteral("Aqua"));
-    const int appointment = AddAppointment(m_group, At(10), 60, {m_annaUserId, m_boUserId}, {m_resource},
-                                           {m_patients[0]}, {other});
+    const int appointment = AddAppointment(m_group, At(10), 60, {m_annaUserId, m_boUserId}, {m_resource}, {m_patients[0]},
+                                           {other});
     auto [links, bookings, patients] = FacadeProxy::Call(Anna(), GetAppointment, appointment);
     for (bookings->First(); !bookings->Eof(); bookings->Next()) {
         bookings->Edit();
@@ -251,8 +251,8 @@ TEST_P(GroupAppointmentTest, BusyTimesAreTheBookingsThatOverlapAnOccasion)
         FacadeDataSet busy = FacadeProxy::Call(Anna(), GetBusyTimes, Occasions({{c.kind, c.id, c.start, c.minutes}}));
         EXPECT_EQ(ColumnIds(*busy, kGrAppointmentId), c.appointments);
     }
-    FacadeDataSet both = FacadeProxy::Call(
-        Anna(), GetBusyTimes, Occasions({{"User", m_annaUserId, At(9), 60}, {"Resource", m_resource, At(9), 60}}));
+    FacadeDataSet both = FacadeProxy::Call(Anna(), GetBusyTimes,
+                                           Occasions({{"User", m_annaUserId, At(9), 60}, {"Resource", m_resource, At(9), 60}}));
     EXPECT_EQ(ColumnIds(*both, kBusyUserId), (QList<int>{m_annaUserId, 0}));
     EXPECT_EQ(ColumnIds(*both, kBusyResourceId), (QList<int>{0, m_resource}));
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetBusyTimes, QStringLiteral("<GrAppointments/>"))->RecordCount(), 0);
@@ -281,7 +281,9 @@ TEST_P(GroupAppointmentTest, BusyTimesOfAResourceAreReadOnlyInItsUnit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetBusyTimes, Occasions({{c.kind, c.id, At(9), 60}})); }),
+        EXPECT_EQ(FacadeErrorCodeOf([&] {
+                      FacadeProxy::Call(Bo(), GetBusyTimes, Occasions({{c.kind, c.id, At(9), 60}}));
+                  }),
                   c.errorCode);
     }
 }
@@ -295,9 +297,8 @@ TEST_P(GroupAppointmentTest, AttendanceIsReplacedAsAWholeAndOnlyForBookedPatient
         EXPECT_EQ(patients->RecordCount(), 2);
         EXPECT_EQ(ColumnIds(*users, kUserId), QList<int>{m_annaUserId});
     }
-    EXPECT_EQ(FacadeErrorCodeOf([&] {
-                  FacadeProxy::Call(Anna(), SaveAttendance, appointment, QList<int>{m_patients[2]}, QList<int>{});
-              }),
+    EXPECT_EQ(FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Anna(), SaveAttendance, appointment, QList<int>{m_patients[2]}, QList<int>{}); }),
               kPatientNotBookedCode);
     {
         auto [patients, users] = FacadeProxy::Call(Anna(), GetAttendance, appointment);

@@ -84,9 +84,8 @@ TEST_P(GroupDemoDataTest, TheHeartGroupAtOesterbyHasItsMembersAndTheirContactsIn
     EXPECT_EQ(patients->RecordCount(), 2);
     EXPECT_EQ(ColumnIds(*users, kUserId), QList<int>{mads});
 
-    const QList<int> ids =
-        ColumnIds(*FacadeProxy::Call(madss, GetGroupAppointments, active->FieldByName(kGrGroupId).AsInteger()),
-                  kGrAppointmentId);
+    const QList<int> ids = ColumnIds(*FacadeProxy::Call(madss, GetGroupAppointments, active->FieldByName(kGrGroupId).AsInteger()),
+                                     kGrAppointmentId);
     ASSERT_EQ(ids.size(), 2);
     const QList<int> contacts = ColumnIds(*FacadeProxy::Call(madss, GetAppointmentDataRows, ids[0]), kDataRowId);
     ASSERT_EQ(contacts.size(), 2);

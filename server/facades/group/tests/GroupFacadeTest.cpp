@@ -91,16 +91,14 @@ TEST_P(GroupFacadeTest, ASaveIsRefusedForAMissingNameAndMoreThanOneGroup)
     auto [group, patients, users] = FacadeProxy::Call(Anna(), NewGroup);
     group->Append();
     group->Post();
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveGroup, *group, *patients, *users); }),
-              kGroupNameMissingCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveGroup, *group, *patients, *users); }), kGroupNameMissingCode);
     group->Edit();
     group->FieldByName(kName).SetAsString(QStringLiteral("One"));
     group->Post();
     group->Append();
     group->FieldByName(kName).SetAsString(QStringLiteral("Two"));
     group->Post();
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveGroup, *group, *patients, *users); }),
-              kOneGroupRowCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveGroup, *group, *patients, *users); }), kOneGroupRowCode);
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM gr_groups")).ExecScalar().toInt(), 0);
 }
 
@@ -166,7 +164,8 @@ TEST_P(GroupFacadeTest, TheReferenceListsComeFromTheirRegisters)
                              .Bind(QStringLiteral("name"), QString::fromUtf8(name))
                              .ExecScalar()
                              .toInt();
-        SqlQuery(Db(), QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (:list, :term, :order)"))
+        SqlQuery(Db(),
+                 QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (:list, :term, :order)"))
             .Bind(QStringLiteral("list"), kCategoryTermListId)
             .Bind(QStringLiteral("term"), term)
             .Bind(QStringLiteral("order"), order)

@@ -22,9 +22,9 @@ using namespace GroupFacade::Fields;
 
 QList<Migration> GroupServer::Migrations() const
 {
-    return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations()
-           + ContactEngine().TableMigrations() + ContactMigrations() + MeasureEngine().TableMigrations()
-           + MeasureMigrations() + PlannerMigrations() + GroupMigrations();
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+           ContactEngine().TableMigrations() + ContactMigrations() + MeasureEngine().TableMigrations() + MeasureMigrations() +
+           PlannerMigrations() + GroupMigrations();
 }
 
 void GroupServer::RegisterFacades(Dispatcher& dispatcher) const
@@ -83,8 +83,7 @@ int GroupWorld::AddGroup(const QString& name, const QList<int>& patients, const 
 }
 
 int GroupWorld::AddAppointment(int groupId, const QDateTime& start, int minutes, const QList<int>& users,
-                               const QList<int>& resources, const QList<int>& patients,
-                               const QList<int>& additionalGroups)
+                               const QList<int>& resources, const QList<int>& patients, const QList<int>& additionalGroups)
 {
     auto [links, bookings, booked] = FacadeProxy::Call(Anna(), NewAppointment);
     for (const int group : QList<int>{groupId} + additionalGroups) {

@@ -32,8 +32,8 @@ protected:
 
     int AddPatient(const QString& name);
     // A group of Norrby saved through the facade with the members given; its id.
-    int AddGroup(const QString& name, const QList<int>& patients = {}, const QList<int>& users = {},
-                 const QDate& start = {}, const QDate& end = {});
+    int AddGroup(const QString& name, const QList<int>& patients = {}, const QList<int>& users = {}, const QDate& start = {},
+                 const QDate& end = {});
     // One occasion of a new appointment of the group, saved through the facade: a row per user
     // and resource, the patients booked; its id.
     int AddAppointment(int groupId, const QDateTime& start, int minutes, const QList<int>& users,

@@ -60,8 +60,7 @@ TEST_P(DayEntriesTest, TheBookingsAreThePatientsWithTheUserThatDayByStartTime)
     AddBooking({.start = At(9, 0, 1), .description = QStringLiteral("next day")});
     AddBooking({.start = At(23, 59, -1), .description = QStringLiteral("day before")});
 
-    const FacadeDataSet bookings =
-        FacadeProxy::Call(Anna(), GetDayBookings, m_annaUserId, m_norrby, m_patient, At(16, 0));
+    const FacadeDataSet bookings = FacadeProxy::Call(Anna(), GetDayBookings, m_annaUserId, m_norrby, m_patient, At(16, 0));
     EXPECT_EQ(Entries(*bookings), (QStringList{"09:15 Child health visit", "14:30 Vaccination"}));
 }
 
@@ -70,8 +69,8 @@ TEST_P(DayEntriesTest, TheContactsAreThePatientsInTheJournalTypeThatDayByTime)
     AddContact(At(13, 0), QStringLiteral("Phone"), m_child);
     AddContact(At(8, 30), QStringLiteral("Visit"), m_child);
     AddContact(At(8, 0, 1), QStringLiteral("next day"), m_child);
-    const FacadeDataSet contacts =
-        FacadeProxy::Call(Anna(), GetDayContacts, m_annaUserId, m_norrby, m_patient, At(0, 0), m_child);
+    const FacadeDataSet contacts = FacadeProxy::Call(Anna(), GetDayContacts, m_annaUserId, m_norrby, m_patient, At(0, 0),
+                                                     m_child);
     EXPECT_EQ(Entries(*contacts), (QStringList{"08:30 Visit", "13:00 Phone"}));
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetDayContacts, m_annaUserId, m_norrby, m_patient, At(0, 0), m_primary)->RecordCount(),
               0);
@@ -86,11 +85,12 @@ TEST_P(DayEntriesTest, AnotherUserOrUnitThanTheSessionsIsRefused)
         int unitId;
     } cases[] = {{"another user", m_boUserId, m_norrby}, {"another unit", m_annaUserId, m_soderby}};
     for (const auto& c : cases) {
-        EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetDayBookings, c.userId, c.unitId, m_patient, At(9, 0)); }), kOtherUserCode)
+        EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetDayBookings, c.userId, c.unitId, m_patient, At(9, 0)); }),
+                  kOtherUserCode)
             << c.name;
-        EXPECT_EQ(FacadeErrorCodeOf([&] {
-                      FacadeProxy::Call(Anna(), GetDayContacts, c.userId, c.unitId, m_patient, At(9, 0), m_child);
-                  }), kOtherUserCode)
+        EXPECT_EQ(FacadeErrorCodeOf(
+                      [&] { FacadeProxy::Call(Anna(), GetDayContacts, c.userId, c.unitId, m_patient, At(9, 0), m_child); }),
+                  kOtherUserCode)
             << c.name;
     }
 }

@@ -27,8 +27,8 @@ class GrowthDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + GrowthEngine().TableMigrations() + GrowthMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               GrowthEngine().TableMigrations() + GrowthMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {

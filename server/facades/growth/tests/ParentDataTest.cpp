@@ -44,8 +44,8 @@ TEST_P(ParentDataTest, APatientWithoutParentDataHasNoRecordInTheLayout)
     QStringList names;
     for (const FieldDef& def : none->FieldDefs())
         names << def.name;
-    EXPECT_EQ(names, (QStringList{"PatientID", "GAWeeks", "GADays", "FatherHeight", "FatherWeight", "FatherHC",
-                                  "MotherHeight", "MotherWeight", "MotherHC"}));
+    EXPECT_EQ(names, (QStringList{"PatientID", "GAWeeks", "GADays", "FatherHeight", "FatherWeight", "FatherHC", "MotherHeight",
+                                  "MotherWeight", "MotherHC"}));
 }
 
 TEST_P(ParentDataTest, ASavedRecordReadsBackExactlyAndASecondSaveReplacesIt)
@@ -93,8 +93,8 @@ TEST_P(ParentDataTest, ValuesOutOfRangeAreRefusedAndNothingIsStored)
         QString field;
         QVariant value;
     } cases[] = {
-        {"GA days above 6", kGADays, 7},      {"negative GA days", kGADays, -1},
-        {"GA weeks above 45", kGAWeeks, 46},  {"negative height", kMotherHeight, -160.0},
+        {"GA days above 6", kGADays, 7},          {"negative GA days", kGADays, -1},
+        {"GA weeks above 45", kGAWeeks, 46},      {"negative height", kMotherHeight, -160.0},
         {"negative weight", kFatherWeight, -0.5},
     };
     for (const auto& c : cases) {

@@ -44,14 +44,12 @@ TEST_P(AdminHealthIssuesTest, AdministratorsKeepTheRegistersAndTheirIssuesInOrde
     const int first = FacadeProxy::Call(m_admin, SaveRegister, 0, m_primary, QStringLiteral("  Child issues "), true);
     const int second = FacadeProxy::Call(m_admin, SaveRegister, 0, m_primary, QStringLiteral("School issues"), true);
     EXPECT_EQ(FacadeProxy::Call(m_admin, SaveRegister, second, m_primary, QStringLiteral("Old issues"), false), second);
-    EXPECT_EQ(Names(*FacadeProxy::Call(Anna(), GetRegisters, m_primary)),
-              (QStringList{"Child issues", "Old issues (off)"}));
+    EXPECT_EQ(Names(*FacadeProxy::Call(Anna(), GetRegisters, m_primary)), (QStringList{"Child issues", "Old issues (off)"}));
 
     const int asthma = FacadeProxy::Call(m_admin, SaveRegisterItem, 0, first, QStringLiteral("Asthma"), true);
     FacadeProxy::Call(m_admin, SaveRegisterItem, 0, first, QStringLiteral("Eczema"), true);
     FacadeProxy::Call(m_admin, SaveRegisterItem, asthma, first, QStringLiteral("Asthma bronchiale"), false);
-    EXPECT_EQ(Names(*FacadeProxy::Call(Anna(), GetRegisterItems, first)),
-              (QStringList{"Asthma bronchiale (off)", "Eczema"}));
+    EXPECT_EQ(Names(*FacadeProxy::Call(Anna(), GetRegisterItems, first)), (QStringList{"Asthma bronchiale (off)", "Eczema"}));
 }
 
 TEST_P(AdminHealthIssuesTest, TheUpkeepRefusesUnknownRowsBadNamesAndOtherUsers)
@@ -66,16 +64,17 @@ TEST_P(AdminHealthIssuesTest, TheUpkeepRefusesUnknownRowsBadNamesAndOtherUsers)
     } cases[] = {
         {"unknown register", [&] { FacadeProxy::Call(m_admin, SaveRegister, other + 100, m_primary, QStringLiteral("x"), true); },
          kRegisterUnknownCode},
-        {"register of another type", [&] { FacadeProxy::Call(m_admin, SaveRegister, registerId, m_school, QStringLiteral("x"), true); },
+        {"register of another type",
+         [&] { FacadeProxy::Call(m_admin, SaveRegister, registerId, m_school, QStringLiteral("x"), true); },
          kRegisterUnknownCode},
         {"blank name", [&] { FacadeProxy::Call(m_admin, SaveRegister, 0, m_primary, QStringLiteral("   "), true); },
          kNameInvalidCode},
         {"long name", [&] { FacadeProxy::Call(m_admin, SaveRegisterItem, 0, registerId, QString(51, u'x'), true); },
          kNameInvalidCode},
-        {"item of an unknown register", [&] { FacadeProxy::Call(m_admin, SaveRegisterItem, 0, other + 100, QStringLiteral("x"), true); },
-         kRegisterUnknownCode},
-        {"item of another register", [&] { FacadeProxy::Call(m_admin, SaveRegisterItem, item, other, QStringLiteral("x"), true); },
-         kRegisterItemUnknownCode},
+        {"item of an unknown register",
+         [&] { FacadeProxy::Call(m_admin, SaveRegisterItem, 0, other + 100, QStringLiteral("x"), true); }, kRegisterUnknownCode},
+        {"item of another register",
+         [&] { FacadeProxy::Call(m_admin, SaveRegisterItem, item, other, QStringLiteral("x"), true); }, kRegisterItemUnknownCode},
         {"unknown term", [&] { FacadeProxy::Call(m_admin, SetIssueType, 9999, true); }, kTermUnknownCode},
         {"no administrator", [&] { FacadeProxy::Call(Bo(), SaveRegister, 0, m_primary, QStringLiteral("x"), true); }, 197},
         {"no administrator for types", [&] { FacadeProxy::Call(Bo(), SetIssueType, 1, true); }, 197},
@@ -106,8 +105,7 @@ TEST_P(AdminHealthIssuesTest, TermsAreOfferedAndWithdrawnAsIssueTypes)
     EXPECT_EQ(offered, (QStringList{"Chronic|False", "Acute|True"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminHealthIssuesTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminHealthIssuesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -35,9 +35,8 @@ class HealthIssueDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               ClassAdminMigrations() + ReportMigrations() + DataRowHeadMigrations() +
-               HealthIssueEngine().TableMigrations() + HealthIssueMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + ClassAdminMigrations() +
+               ReportMigrations() + DataRowHeadMigrations() + HealthIssueEngine().TableMigrations() + HealthIssueMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -151,8 +150,7 @@ TEST_P(HealthIssueDemoDataTest, EveryGeneralCasebookOffersTheAdultRegisterAndThe
               QStringList{"Migrēna ar auru; sumatriptāns lēkmju laikā."});
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, HealthIssueDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, HealthIssueDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -44,8 +44,8 @@ protected:
 
 TEST_P(HealthIssueFacadeTest, DiscontinuingClosesTheIssueWithItsEndDateCommentAndWhoDidIt)
 {
-    const int issue = AddIssueId({.name = QStringLiteral("Asthma"), .startDate = QStringLiteral("2018-10-15"),
-                                  .comment = QStringLiteral("Inhaler")});
+    const int issue = AddIssueId(
+        {.name = QStringLiteral("Asthma"), .startDate = QStringLiteral("2018-10-15"), .comment = QStringLiteral("Inhaler")});
     Discontinue(issue, QStringLiteral("Symptom free for two years"), QStringLiteral("2024-06-01"));
 
     const FacadeDataSet row = Row(issue);
@@ -68,9 +68,8 @@ TEST_P(HealthIssueFacadeTest, DiscontinuingIsRefusedTwiceForStaleUnknownOrForeig
     EXPECT_EQ(CallError([&] { discontinue(issue, 2, m_annaUserId); }).ErrorCode(), kConcurrencyViolation);
     EXPECT_EQ(FacadeErrorCodeOf([&] { discontinue(issue, 1, m_boUserId); }), kCareProviderNotInUnitCode);
     EXPECT_EQ(FacadeErrorCodeOf([&] { discontinue(issue + 100, 1, m_annaUserId); }), 250);
-    EXPECT_NE(FacadeErrorCodeOf([&] {
-                  FacadeProxy::Call(Bo(), DiscontinueHealthIssue, issue, 1, m_boUserId, Day(1), QString(), QString());
-              }),
+    EXPECT_NE(FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Bo(), DiscontinueHealthIssue, issue, 1, m_boUserId, Day(1), QString(), QString()); }),
               test::kNoFacadeError)
         << "Söderby only reads primary care";
     discontinue(issue, 1, m_annaUserId);
@@ -89,14 +88,21 @@ TEST_P(HealthIssueFacadeTest, TrackingListsTheUnitsCurrentIssuesOnTrackingWithTh
     Attend(child, threeB, QDate(2024, 8, 15));
     const int childIssues = AddRegister(m_primary, QStringLiteral("Child health issues"), {QStringLiteral("Asthma")});
 
-    AddIssueId({.name = QStringLiteral("old"), .patientId = child, .onTracking = true, .dataDate = Day(1),
+    AddIssueId(
+        {.name = QStringLiteral("old"), .patientId = child, .onTracking = true, .dataDate = Day(1), .registerId = childIssues});
+    AddIssueId({.name = QStringLiteral("new"),
+                .patientId = child,
+                .startDate = QStringLiteral("2024-05-03"),
+                .onTracking = true,
+                .dataDate = Day(3),
                 .registerId = childIssues});
-    AddIssueId({.name = QStringLiteral("new"), .patientId = child, .startDate = QStringLiteral("2024-05-03"),
-                .onTracking = true, .dataDate = Day(3), .registerId = childIssues});
     AddIssueId({.name = QStringLiteral("untracked"), .patientId = child, .onTracking = false, .dataDate = Day(4)});
     AddIssueId({.name = QStringLiteral("unmarked"), .patientId = child, .dataDate = Day(4)});
-    AddIssueId({.name = QStringLiteral("ended"), .patientId = child, .endDate = QStringLiteral("2024-05-01"),
-                .onTracking = true, .dataDate = Day(5)});
+    AddIssueId({.name = QStringLiteral("ended"),
+                .patientId = child,
+                .endDate = QStringLiteral("2024-05-01"),
+                .onTracking = true,
+                .dataDate = Day(5)});
     Discontinue(AddIssueId({.name = QStringLiteral("discontinued"), .patientId = child, .onTracking = true}));
     Delete(AddIssueId({.name = QStringLiteral("deleted"), .patientId = child, .onTracking = true}));
     AddIssueId({.name = QStringLiteral("unknown pupil"), .onTracking = true, .dataDate = Day(2)});
@@ -117,8 +123,7 @@ TEST_P(HealthIssueFacadeTest, TrackingListsTheUnitsCurrentIssuesOnTrackingWithTh
 
     const FacadeDataSet mini = FacadeProxy::Call(Anna(), GetUnitMiniRows, m_norrby, 2);
     EXPECT_EQ(Column(*mini, kName), (QStringList{"new", "unknown pupil"}));
-    EXPECT_EQ(CallError([&] { FacadeProxy::Call(Anna(), GetUnitMiniRows, m_norrby, -1); }).ErrorCode(),
-              kFacadeProtocolViolation);
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(Anna(), GetUnitMiniRows, m_norrby, -1); }).ErrorCode(), kFacadeProtocolViolation);
     EXPECT_EQ(FacadeProxy::Call(Bo(), GetTrackingRows, m_soderby)->RecordCount(), 0) << "Norrby's rows are Norrby's";
 }
 
@@ -135,10 +140,10 @@ TEST_P(HealthIssueFacadeTest, TheUnitReadsAreForTheSessionsUnitOnly)
     EXPECT_EQ(Column(*schools, kActive), (QStringList{"False", "True"}));
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetClasses, year, school), kName), (QStringList{"1A", "3B"}));
     EXPECT_EQ(FacadeProxy::Call(Bo(), GetClasses, year, school)->RecordCount(), 0) << "another unit's school";
-    for (const auto& read : std::initializer_list<std::function<void()>>{
-             [&] { FacadeProxy::Call(Bo(), GetSchools, m_norrby); },
-             [&] { FacadeProxy::Call(Bo(), GetTrackingRows, m_norrby); },
-             [&] { FacadeProxy::Call(Bo(), GetUnitMiniRows, m_norrby, 5); }})
+    for (const auto& read :
+         std::initializer_list<std::function<void()>>{[&] { FacadeProxy::Call(Bo(), GetSchools, m_norrby); },
+                                                      [&] { FacadeProxy::Call(Bo(), GetTrackingRows, m_norrby); },
+                                                      [&] { FacadeProxy::Call(Bo(), GetUnitMiniRows, m_norrby, 5); }})
         EXPECT_EQ(FacadeErrorCodeOf(read), kNotSessionUnitCode);
 }
 
@@ -147,8 +152,7 @@ TEST_P(HealthIssueFacadeTest, SchoolYearsComeNewestFirstAndIssueTypesInTheirOrde
     AddSchoolYear(QStringLiteral("2023/24"), QDate(2023, 8, 15));
     AddSchoolYear(QStringLiteral("2025/26"), QDate(2025, 8, 15));
     AddSchoolYear(QStringLiteral("2024/25"), QDate(2024, 8, 15));
-    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetSchoolYears), kName),
-              (QStringList{"2025/26", "2024/25", "2023/24"}));
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetSchoolYears), kName), (QStringList{"2025/26", "2024/25", "2023/24"}));
     const int chronic = AddIssueType(QStringLiteral("Chronic"));
     AddIssueType(QStringLiteral("Acute"), false);
     const FacadeDataSet types = FacadeProxy::Call(Anna(), GetIssueTypes);
@@ -173,7 +177,8 @@ TEST_P(HealthIssueFacadeTest, RegistersAreTheJournalTypesAndNeedReadAccessToIt)
     const FacadeDataSet items = FacadeProxy::Call(Anna(), GetRegisterItems, first);
     EXPECT_EQ(Column(*items, AdminHealthIssuesFacade::Fields::kName), (QStringList{"Asthma", "Eczema"}));
     items->First();
-    EXPECT_EQ(items->FieldByName(AdminHealthIssuesFacade::Fields::kHealthIssuesItemId).AsInteger(), ItemId(first, QStringLiteral("Asthma")));
+    EXPECT_EQ(items->FieldByName(AdminHealthIssuesFacade::Fields::kHealthIssuesItemId).AsInteger(),
+              ItemId(first, QStringLiteral("Asthma")));
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetRegisterItems, school + 100)->RecordCount(), 0);
 
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetRegisters, m_school); }), 15);
@@ -186,8 +191,7 @@ TEST_P(HealthIssueFacadeTest, RegistersAreTheJournalTypesAndNeedReadAccessToIt)
               (QStringList{"Child health issues", "Old register"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, HealthIssueFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, HealthIssueFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -52,7 +52,8 @@ protected:
         HealthIssueWorld::SetUp();
         if (IsSkipped())
             return;
-        m_allergies = AddFirstSchemaRegister(m_primary, QStringLiteral("Allergies"), {QStringLiteral("Pollen"), QStringLiteral("Nuts")});
+        m_allergies = AddFirstSchemaRegister(m_primary, QStringLiteral("Allergies"),
+                                             {QStringLiteral("Pollen"), QStringLiteral("Nuts")});
         RunMigrations(Db(), HealthIssueWorld::Migrations());
         test::CoreRows rows(Db());
         const int eva = rows.AddUser({"eva", "pw"});
@@ -120,8 +121,7 @@ TEST_P(HealthIssueRegisterUpkeepTest, TheConsoleKeepsRegistersOfNoCasebookTypeBe
     ASSERT_EQ(NewIssue(school, QStringLiteral("Eczema"), QString(), false), test::kNoFacadeError);
     ASSERT_EQ(NewIssue(m_allergies, QStringLiteral("Milk"), QString(), true), test::kNoFacadeError);
     EXPECT_EQ(Issues(*Call(GetHealthIssuesItems, school)), (QStringList{"Asthma:Needs an inhaler", "Eczema: (off)"}));
-    EXPECT_EQ(Names(*FacadeProxy::Call(Anna(), GetRegisterItems, m_allergies)),
-              (QStringList{"Pollen", "Nuts", "Milk"}))
+    EXPECT_EQ(Names(*FacadeProxy::Call(Anna(), GetRegisterItems, m_allergies)), (QStringList{"Pollen", "Nuts", "Milk"}))
         << "a new issue goes last where the casebooks read it too";
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetRegisterItems, school)->RecordCount(), 0)
         << "no casebook reads the issues of a register of no casebook type";

@@ -24,8 +24,7 @@ using namespace HealthIssueFacade;
 
 namespace {
 
-int Insert(Database& database, const QString& insert, const QString& table, const QString& idColumn,
-           const QVariantHash& bindings)
+int Insert(Database& database, const QString& insert, const QString& table, const QString& idColumn, const QVariantHash& bindings)
 {
     SqlQuery query(database, insert);
     for (auto binding = bindings.begin(); binding != bindings.end(); ++binding)
@@ -67,8 +66,7 @@ int HealthIssueWorld::AddRegister(int journalTypeId, const QString& name, const 
     return listId;
 }
 
-int HealthIssueWorld::AddFirstSchemaRegister(int journalTypeId, const QString& name, const QStringList& items,
-                                             bool active)
+int HealthIssueWorld::AddFirstSchemaRegister(int journalTypeId, const QString& name, const QStringList& items, bool active)
 {
     const int order = CountOf(Db(), QStringLiteral("health_issue_registers"), QStringLiteral("journal_type_id = :type"),
                               {{QStringLiteral("type"), journalTypeId}});
@@ -104,8 +102,8 @@ int HealthIssueWorld::ItemId(int registerId, const QString& name)
 
 int HealthIssueWorld::AddIssueType(const QString& name, bool active)
 {
-    const int termId = Insert(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES (:name)"),
-                              QStringLiteral("terms"), QStringLiteral("term_id"), {{QStringLiteral("name"), name}});
+    const int termId = Insert(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES (:name)"), QStringLiteral("terms"),
+                              QStringLiteral("term_id"), {{QStringLiteral("name"), name}});
     SqlQuery(Db(), QStringLiteral("INSERT INTO health_issue_types (term_id, sort_order, active) "
                                   "VALUES (:term, :order, :active)"))
         .Bind(QStringLiteral("term"), termId)

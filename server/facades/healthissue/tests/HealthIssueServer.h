@@ -48,7 +48,7 @@ protected:
 
     struct Issue {
         QString name;
-        int patientId = 0; // 0: kPatient
+        int patientId = 0;     // 0: kPatient
         int journalTypeId = 0; // 0: "Primary care"
         QString startDate = {};
         QString endDate = {};

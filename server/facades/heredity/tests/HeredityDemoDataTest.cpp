@@ -28,8 +28,8 @@ class HeredityDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + HeredityEngine().TableMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               HeredityEngine().TableMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -71,8 +71,7 @@ TEST_P(HeredityDemoDataTest, BjornsChildHealthCasebookHoldsHeredityOfTermsOfTheH
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const QString term = rows->FieldByName(kHeredityText).AsString();
         EXPECT_EQ(listed.value(rows->FieldByName(kHeredity).AsInteger()), term) << "the term of the list by its id";
-        EXPECT_GE(rows->FieldByName(QStringLiteral("DataDate")).AsDateTime().date(), QDate(2015, 9, 1))
-            << "not before his birth";
+        EXPECT_GE(rows->FieldByName(QStringLiteral("DataDate")).AsDateTime().date(), QDate(2015, 9, 1)) << "not before his birth";
         const bool relative = rows->FieldByName(kMother).AsBoolean() || rows->FieldByName(kFather).AsBoolean() ||
                               rows->FieldByName(kSibling).AsBoolean() || rows->FieldByName(kOtherRelative).AsBoolean();
         EXPECT_NE(relative, rows->FieldByName(kOtherRisk).AsBoolean()) << term.toStdString() << ": a risk or relatives";
@@ -83,8 +82,7 @@ TEST_P(HeredityDemoDataTest, BjornsChildHealthCasebookHoldsHeredityOfTermsOfTheH
     const int count = RowCount();
     AddHeredityDemoData(Db());
     EXPECT_EQ(RowCount(), count) << "a second run adds nothing";
-    EXPECT_EQ(FacadeProxy::Call(m_session, AdminTermFacade::GetTermList, kHeredityTermList)->RecordCount(),
-              terms->RecordCount());
+    EXPECT_EQ(FacadeProxy::Call(m_session, AdminTermFacade::GetTermList, kHeredityTermList)->RecordCount(), terms->RecordCount());
 }
 
 TEST_P(HeredityDemoDataTest, TheDanishAndTheLatvianPatientHaveHeredityOfTheListInTheirOwnCasebook)
@@ -94,7 +92,8 @@ TEST_P(HeredityDemoDataTest, TheDanishAndTheLatvianPatientHaveHeredityOfTheListI
     EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Danish, kOtherRelativeText), QStringList({"", "Farbror"}));
     EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, kMother), QStringList{"true"});
     for (const QString& term : test::EditionDemoTexts(Db(), table, DemoEdition::Danish, kHeredity))
-        EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM term_list_entries WHERE list_id = :list AND term_id = :term"))
+        EXPECT_EQ(SqlQuery(Db(),
+                           QStringLiteral("SELECT COUNT(*) FROM term_list_entries WHERE list_id = :list AND term_id = :term"))
                       .Bind(QStringLiteral("list"), kHeredityTermList)
                       .Bind(QStringLiteral("term"), term.toInt())
                       .ExecScalar()

@@ -28,8 +28,12 @@ protected:
 
 TEST_P(HeredityFacadeTest, ARowKeepsItsTermRelativesRiskAndComment)
 {
-    const int id = AddHeredity({.term = QStringLiteral("Diabetes"), .termId = 12, .mother = true, .sibling = true,
-                                .otherRelative = QStringLiteral("Aunt"), .comment = QStringLiteral("Type 1")});
+    const int id = AddHeredity({.term = QStringLiteral("Diabetes"),
+                                .termId = 12,
+                                .mother = true,
+                                .sibling = true,
+                                .otherRelative = QStringLiteral("Aunt"),
+                                .comment = QStringLiteral("Type 1")});
     const FacadeDataSet row = FacadeProxy::Call(Anna(), kRows.GetDataRow, id);
     ASSERT_EQ(row->RecordCount(), 1);
     row->First();
@@ -62,10 +66,8 @@ TEST_P(HeredityFacadeTest, RightsAreCheckedOnEveryCall)
 {
     const int id = AddHeredity({.term = QStringLiteral("Asthma")});
     const int child = AddHeredity({.term = QStringLiteral("Asthma"), .journalTypeId = m_child});
-    EXPECT_EQ(FacadeProxy::Call(Bo(), kRows.GetDataRows, kPatient, m_primary)->RecordCount(), 1)
-        << "Söderby reads primary care";
-    EXPECT_NE(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), kRows.GetDataRows, kPatient, m_child); }),
-              test::kNoFacadeError)
+    EXPECT_EQ(FacadeProxy::Call(Bo(), kRows.GetDataRows, kPatient, m_primary)->RecordCount(), 1) << "Söderby reads primary care";
+    EXPECT_NE(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), kRows.GetDataRows, kPatient, m_child); }), test::kNoFacadeError)
         << "Söderby has no access to child health";
     EXPECT_NE(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), kRows.GetDataRow, child); }), test::kNoFacadeError);
     EXPECT_NE(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), kRows.SignDataRow, id, 1); }), test::kNoFacadeError)

@@ -35,9 +35,9 @@ public:
         bool sibling = false;
         QString otherRelative = {}; // empty: no other relative
         bool risk = false;
-        QString comment = {};       // empty: null
+        QString comment = {}; // empty: null
         QDateTime dataDate = {};
-        int journalTypeId = 0;      // 0: "Primary care"
+        int journalTypeId = 0; // 0: "Primary care"
     };
 
 protected:

@@ -34,15 +34,15 @@ protected:
 
     static Incident SampleIncident()
     {
-        return {QDateTime(QDate(2024, 5, 2), QTime(14, 30, 5)), "WS-17", "anna.b", "QorClient", "1.0.3",
-                "embedded", "-Customer info-\nAccess violation in module 7"};
+        return {QDateTime(QDate(2024, 5, 2), QTime(14, 30, 5)), "WS-17", "anna.b", "QorClient", "1.0.3", "embedded",
+                "-Customer info-\nAccess violation in module 7"};
     }
 
     static int AddIncident(const QString& ticket, const Incident& incident)
     {
         return FacadeProxy::Call({kEmbeddedServerName, ticket}, IncidentFacade::AddIncident, incident.IncidentDateTime,
-                                 incident.ComputerName, incident.LANUserName, incident.SoftwareClient,
-                                 incident.SoftwareVersion, incident.FacadeServer, incident.BugReport);
+                                 incident.ComputerName, incident.LANUserName, incident.SoftwareClient, incident.SoftwareVersion,
+                                 incident.FacadeServer, incident.BugReport);
     }
 
     int m_unitId = 0;
@@ -63,7 +63,7 @@ TEST_P(IncidentFacadeTest, AnIncidentIsStoredWithTheSessionsUser)
     query.Bind("id", first).Exec();
     ASSERT_TRUE(query.Next());
     EXPECT_EQ(query.Value(0).toLongLong(), WallClockMs(incident.IncidentDateTime));
-    const QStringList texts = {incident.ComputerName, incident.LANUserName, incident.SoftwareClient,
+    const QStringList texts = {incident.ComputerName,    incident.LANUserName,  incident.SoftwareClient,
                                incident.SoftwareVersion, incident.FacadeServer, incident.BugReport};
     for (int i = 0; i < texts.size(); ++i)
         EXPECT_EQ(query.Value(i + 1).toString(), texts[i]) << "column " << i + 1;

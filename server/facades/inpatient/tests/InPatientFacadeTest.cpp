@@ -31,8 +31,8 @@ protected:
 
 TEST_P(InPatientFacadeTest, AStayIsStoredWholeAsItsNextVersionAndOlderVersionsStayReadable)
 {
-    const QString id = AddStay(Anna(), {.wardId = m_wardA, .roomId = m_room1, .bedId = m_bed1A,
-                                        .careProviderDataIds = {m_annaDataId}});
+    const QString id = AddStay(Anna(),
+                               {.wardId = m_wardA, .roomId = m_room1, .bedId = m_bed1A, .careProviderDataIds = {m_annaDataId}});
     ASSERT_FALSE(id.isEmpty());
 
     StayRecordsets edited = FacadeProxy::Call(Anna(), GetStay, id);
@@ -82,8 +82,11 @@ TEST_P(InPatientFacadeTest, AStayIsStoredWholeAsItsNextVersionAndOlderVersionsSt
 TEST_P(InPatientFacadeTest, AStaysTextsAreStoredUpToTheLimit)
 {
     const auto stored = [this] {
-        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(COALESCE(why_to_do, '')) + LENGTH(COALESCE(comment, ''))), 0) "
-                                             "FROM ip_stays"))
+        return SqlQuery(
+                   Db(),
+                   QStringLiteral(
+                       "SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(COALESCE(why_to_do, '')) + LENGTH(COALESCE(comment, ''))), 0) "
+                       "FROM ip_stays"))
             .ExecScalar()
             .toString();
     };
@@ -97,8 +100,8 @@ TEST_P(InPatientFacadeTest, AStaysTextsAreStoredUpToTheLimit)
             Save(Anna(), sets);
         };
     };
-    test::ExpectStoredUpToLimit(kStoredTextLimit, {{"SaveStay, WhyToDo", saveWith(kWhyToDo)}, {"SaveStay, Comment", saveWith(kComment)}},
-                                stored);
+    test::ExpectStoredUpToLimit(kStoredTextLimit,
+                                {{"SaveStay, WhyToDo", saveWith(kWhyToDo)}, {"SaveStay, Comment", saveWith(kComment)}}, stored);
 }
 
 TEST_P(InPatientFacadeTest, TheServerGivesEachAttachmentTheModuleOfItsRowWhateverTheClientSent)
@@ -149,8 +152,8 @@ TEST_P(InPatientFacadeTest, ASaveOfAStaleVersionIsRefusedWithTheLatestVersionCod
 TEST_P(InPatientFacadeTest, ABedHoldsOneStayAtATime)
 {
     AddStay(Anna(), {.start = At(2), .end = At(6), .wardId = m_wardA, .roomId = m_room1, .bedId = m_bed1A});
-    const QString open = AddStay(Anna(), {.patientId = m_karl, .start = At(10), .wardId = m_wardA, .roomId = m_room1,
-                                          .bedId = m_bed1B});
+    const QString open = AddStay(Anna(),
+                                 {.patientId = m_karl, .start = At(10), .wardId = m_wardA, .roomId = m_room1, .bedId = m_bed1B});
     struct Case {
         const char* what;
         QDateTime start;
@@ -168,8 +171,8 @@ TEST_P(InPatientFacadeTest, ABedHoldsOneStayAtATime)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        StayRecordsets sets = NewStayRecordsets({.start = c.start, .end = c.end, .wardId = m_wardA,
-                                                 .roomId = c.bed == m_bed2A ? m_room2 : m_room1, .bedId = c.bed});
+        StayRecordsets sets = NewStayRecordsets(
+            {.start = c.start, .end = c.end, .wardId = m_wardA, .roomId = c.bed == m_bed2A ? m_room2 : m_room1, .bedId = c.bed});
         const int stored = StoredRows(QStringLiteral("ip_stays"));
         if (c.refused) {
             EXPECT_EQ(test::FacadeErrorCodeOf([&] { Save(Anna(), sets); }), kBedOccupiedCode);
@@ -230,7 +233,8 @@ TEST_P(InPatientFacadeTest, AStayWithInvalidContentIsRefusedWhole)
     std::get<0>(two)->FieldByName(kPatientID).SetValue(m_marta);
     std::get<0>(two)->Post();
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { Save(Anna(), two); }), kOneStayAtATimeCode);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetStay, QStringLiteral("not a guid")); }), kStayNotFoundCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetStay, QStringLiteral("not a guid")); }),
+              kStayNotFoundCode);
 }
 
 TEST_P(InPatientFacadeTest, ANextVersionKeepsThePatientAndTheAdmissionOrderAndCarriesTheServersSaveTime)
@@ -283,14 +287,15 @@ TEST_P(InPatientFacadeTest, ANextVersionKeepsThePatientAndTheAdmissionOrderAndCa
 TEST_P(InPatientFacadeTest, StaysAreReadAndWrittenByTheMembersOfTheirRegisteringOrPlacingUnit)
 {
     const QString own = AddStay(Anna(), {});
-    const QString placed = AddStay(Anna(), {.patientId = m_karl, .locatedAtUnit = m_soderby, .wardId = m_wardS,
-                                            .roomId = m_roomS1, .bedId = m_bedS1A});
+    const QString placed = AddStay(
+        Anna(), {.patientId = m_karl, .locatedAtUnit = m_soderby, .wardId = m_wardS, .roomId = m_roomS1, .bedId = m_bedS1A});
 
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetStay, own); }), kStayOfAnotherUnitCode);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), DeleteStay, own); }), kStayOfAnotherUnitCode);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetUnitStays, m_norrby, At(3)); }), kNotUnitMember);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetPatientStays, m_norrby, m_marta); }), kNotUnitMember);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetWardSummary, m_norrby, m_boUserId, At(3)); }), kNotUnitMember);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetWardSummary, m_norrby, m_boUserId, At(3)); }),
+              kNotUnitMember);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetCareProviders, m_norrby); }), kNotUnitMember);
 
     StayRecordsets atSoderby = FacadeProxy::Call(Bo(), GetStay, placed);
@@ -304,11 +309,14 @@ TEST_P(InPatientFacadeTest, StaysAreReadAndWrittenByTheMembersOfTheirRegistering
 
 TEST_P(InPatientFacadeTest, TheUnitListsHoldTheStaysCurrentAtTheDateWithTheirPlacesAndCareProviders)
 {
-    const QString current = AddStay(Anna(), {.start = At(2), .wardId = m_wardA, .roomId = m_room1, .bedId = m_bed1A,
+    const QString current = AddStay(Anna(), {.start = At(2),
+                                             .wardId = m_wardA,
+                                             .roomId = m_room1,
+                                             .bedId = m_bed1A,
                                              .careProviderDataIds = {m_annaDataId, m_boDataId}});
     const QString ended = AddStay(Anna(), {.patientId = m_karl, .start = At(1), .end = At(4), .outPatient = true});
-    const QString elsewhere = AddStay(Anna(), {.patientId = m_karl, .start = At(5), .locatedAtUnit = m_soderby,
-                                               .careProviderDataIds = {m_boDataId}});
+    const QString elsewhere =
+        AddStay(Anna(), {.patientId = m_karl, .start = At(5), .locatedAtUnit = m_soderby, .careProviderDataIds = {m_boDataId}});
     StayRecordsets linked = FacadeProxy::Call(Anna(), GetStay, current);
     std::get<1>(linked)->Append();
     std::get<1>(linked)->FieldByName(kJournalTypeID).SetValue(m_primary);
@@ -327,14 +335,12 @@ TEST_P(InPatientFacadeTest, TheUnitListsHoldTheStaysCurrentAtTheDateWithTheirPla
     EXPECT_EQ(atThird->FieldByName(kName).AsString(), QStringLiteral("Öberg, Märta"));
     EXPECT_EQ(atThird->FieldByName(kSex).AsString(), QStringLiteral("F"));
 
-    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetUnitStays, m_norrby, At(6)), kIPItemID),
-              QStringList({current, elsewhere}));
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetUnitStays, m_norrby, At(6)), kIPItemID), QStringList({current, elsewhere}));
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetUnitUserStays, m_norrby, m_boUserId, At(6)), kIPItemID),
               QStringList({current, elsewhere}));
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetUnitUserStays, m_norrby, m_annaUserId, At(6)), kIPItemID),
               QStringList({current}));
-    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPatientStays, m_norrby, m_karl), kIPItemID),
-              QStringList({ended, elsewhere}));
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPatientStays, m_norrby, m_karl), kIPItemID), QStringList({ended, elsewhere}));
 
     FacadeDataSet summary = FacadeProxy::Call(Anna(), GetWardSummary, m_norrby, m_annaUserId, At(3));
     EXPECT_EQ(Column(*summary, kWardName), QStringList({"", "Ward A"}));

@@ -75,8 +75,10 @@ void InPatientWorld::SetUp()
     CasebookWorld::SetUp();
     if (IsSkipped())
         return;
-    m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta"), .codeNumber = QStringLiteral("194803122383"),
-                                    .codeNumberType = QStringLiteral("C"), .birthDate = QDate(1948, 3, 12),
+    m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta"),
+                                    .codeNumber = QStringLiteral("194803122383"),
+                                    .codeNumberType = QStringLiteral("C"),
+                                    .birthDate = QDate(1948, 3, 12),
                                     .sex = QStringLiteral("F")});
     m_karl = AddTestPatient(Db(), {.name = QStringLiteral("Ek, Karl"), .sex = QStringLiteral("M")});
     m_wardA = AddPlace(QStringLiteral("ip_wards"), QStringLiteral("unit_id"), m_norrby, QStringLiteral("Ward A"));

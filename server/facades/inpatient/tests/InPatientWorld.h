@@ -35,7 +35,7 @@ protected:
     struct PlannedStay {
         int patientId = 0; // Märta
         QDateTime start = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
-        QDateTime end = {}; // current
+        QDateTime end = {};    // current
         int locatedAtUnit = 0; // the saving unit
         int wardId = 0;
         int roomId = 0;

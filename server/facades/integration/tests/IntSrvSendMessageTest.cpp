@@ -30,8 +30,8 @@ class IntSrvSendMessageTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations()
-            + OutboxMigrations() + AddressMigrations() + IntSrvMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               OutboxMigrations() + AddressMigrations() + IntSrvMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterIntSrvFacade(dispatcher); }
 
@@ -56,10 +56,7 @@ protected:
                         .toInt();
     }
 
-    int SentCount()
-    {
-        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM out_messages")).ExecScalar().toInt();
-    }
+    int SentCount() { return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM out_messages")).ExecScalar().toInt(); }
 
     int m_ward = 0;
     int m_noEid = 0;
@@ -102,16 +99,24 @@ TEST_P(IntSrvSendMessageTest, ARefusedMessageStoresNothing)
         quint32 error;
     };
     const Case cases[] = {
-        {"another unit", {}, [&] { FacadeProxy::Call(m_nurse, facade::SendMessage, kReport, m_address, m_noEid, m_nurseId); },
+        {"another unit",
+         {},
+         [&] { FacadeProxy::Call(m_nurse, facade::SendMessage, kReport, m_address, m_noEid, m_nurseId); },
          kFacadeErrorBase + facade::kNotCallersUnitOrUserCode},
-        {"another user", {}, [&] { FacadeProxy::Call(m_nurse, facade::SendMessage, kReport, m_address, m_ward, m_nurseId + 1); },
+        {"another user",
+         {},
+         [&] { FacadeProxy::Call(m_nurse, facade::SendMessage, kReport, m_address, m_ward, m_nurseId + 1); },
          kFacadeErrorBase + facade::kNotCallersUnitOrUserCode},
-        {"no such address", {}, [&] { FacadeProxy::Call(m_nurse, facade::SendMessage, kReport, m_address + 100, m_ward, m_nurseId); },
+        {"no such address",
+         {},
+         [&] { FacadeProxy::Call(m_nurse, facade::SendMessage, kReport, m_address + 100, m_ward, m_nurseId); },
          kFacadeErrorBase + facade::kUnknownAddressCode},
-        {"a unit without EID", {},
+        {"a unit without EID",
+         {},
          [&] { FacadeProxy::Call(m_nurseElsewhere, facade::SendMessage, kReport, m_address, m_noEid, m_nurseId); },
          kFacadeErrorBase + kUnitEidMissingCode},
-        {"not a message", {},
+        {"not a message",
+         {},
          [&] { FacadeProxy::Call(m_nurse, facade::SendMessage, QStringLiteral("<QorReport/>"), m_address, m_ward, m_nurseId); },
          kFacadeProtocolViolation},
         {"an inactive type", inactive,
@@ -137,14 +142,15 @@ TEST_P(IntSrvSendMessageTest, AMessageBeyondTheBoundsIsRefusedBeforeItIsParsed)
     } cases[] = {
         {"150000 attributes of one element",
          QStringLiteral("<QorMessage><Body><QorReport%1/></Body></QorMessage>").arg(attributes)},
-        {"a million empty elements",
-         QStringLiteral("<QorMessage><Body><QorReport>%1</QorReport></Body></QorMessage>").arg(QStringLiteral("<e/>").repeated(1000000))},
+        {"a million empty elements", QStringLiteral("<QorMessage><Body><QorReport>%1</QorReport></Body></QorMessage>")
+                                         .arg(QStringLiteral("<e/>").repeated(1000000))},
     };
     for (const auto& test : cases) {
         QElapsedTimer timer;
         timer.start();
-        EXPECT_EQ(test::CallError([&] { FacadeProxy::Call(m_nurse, facade::SendMessage, test.body, m_address, m_ward, m_nurseId); })
-                      .ErrorCode(),
+        EXPECT_EQ(test::CallError([&] {
+                      FacadeProxy::Call(m_nurse, facade::SendMessage, test.body, m_address, m_ward, m_nurseId);
+                  }).ErrorCode(),
                   kFacadeErrorBase + kOutMessageTooLargeCode)
             << test.name;
         EXPECT_LT(timer.elapsed(), 2000) << test.name;
@@ -152,8 +158,7 @@ TEST_P(IntSrvSendMessageTest, AMessageBeyondTheBoundsIsRefusedBeforeItIsParsed)
     EXPECT_EQ(SentCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, IntSrvSendMessageTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, IntSrvSendMessageTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

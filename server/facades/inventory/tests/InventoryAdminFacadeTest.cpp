@@ -32,8 +32,8 @@ class InventoryAdminFacadeTest : public test::AdminFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations()
-             + ReportMigrations() + AddressMigrations() + InventoryMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations() +
+               ReportMigrations() + AddressMigrations() + InventoryMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterInventoryAdminFacade(dispatcher); }
 
@@ -50,9 +50,10 @@ protected:
         lager = Insert("INSERT INTO inv_departments (name, code) VALUES ('Lager', 'L1')", "inv_departments", "department_id");
         apotek = Insert("INSERT INTO inv_departments (name, code) VALUES ('Apotek', 'A1')", "inv_departments", "department_id");
         for (const char* name : {"Kyl", "Hylla", "ICD", "ATC", "USD", "EUR"})
-            terms[QString::fromLatin1(name)] = Insert(QStringLiteral("INSERT INTO terms (term_name, description) VALUES ('%1', 'about %1')")
-                                                          .arg(QLatin1StringView(name)),
-                                                      "terms", "term_id");
+            terms[QString::fromLatin1(name)] =
+                Insert(QStringLiteral("INSERT INTO terms (term_name, description) VALUES ('%1', 'about %1')")
+                           .arg(QLatin1StringView(name)),
+                       "terms", "term_id");
         plaster = Insert("INSERT INTO inv_items (brand_name, status) VALUES ('Plåster', 'A')", "inv_items", "inventory_id");
         gauze = Insert("INSERT INTO inv_items (brand_name, status) VALUES ('Gasbinda', 'A')", "inv_items", "inventory_id");
     }
@@ -101,11 +102,13 @@ protected:
 
     void AddUnit(int unitId, const QString& costingMethod = QStringLiteral("F"))
     {
-        AppendAndSave(Read(facade::NewUnitSetting), {{"UnitID", unitId}, {"CostingMethod", costingMethod}}, facade::SaveUnitSetting);
+        AppendAndSave(Read(facade::NewUnitSetting), {{"UnitID", unitId}, {"CostingMethod", costingMethod}},
+                      facade::SaveUnitSetting);
     }
     void AddDepartment(int unitId, int departmentId)
     {
-        AppendAndSave(Read(facade::NewUnitDepartment), {{"UnitID", unitId}, {"DepartmentID", departmentId}}, facade::SaveUnitDepartments);
+        AppendAndSave(Read(facade::NewUnitDepartment), {{"UnitID", unitId}, {"DepartmentID", departmentId}},
+                      facade::SaveUnitDepartments);
     }
     void AddUser(int unitId, int departmentId, int userId)
     {
@@ -166,7 +169,8 @@ TEST_P(InventoryAdminFacadeTest, DepartmentsAndTheirUsersBelongToOneUnit)
     AddDepartment(norrby, apotek);
     AddDepartment(solby, lager);
     EXPECT_EQ(Rows(Read(facade::GetUnitDepartments, norrby), {"DepartmentName", "Code"}), (QStringList{"Apotek A1", "Lager L1"}));
-    EXPECT_EQ(ErrorOfSaving(Read(facade::NewUnitDepartment), {{"UnitID", norrby}, {"DepartmentID", lager}}, facade::SaveUnitDepartments),
+    EXPECT_EQ(ErrorOfSaving(Read(facade::NewUnitDepartment), {{"UnitID", norrby}, {"DepartmentID", lager}},
+                            facade::SaveUnitDepartments),
               facade::kInventoryRowExistsCode);
 
     AddUser(norrby, lager, anna);
@@ -196,10 +200,12 @@ TEST_P(InventoryAdminFacadeTest, LocationsOfADepartmentKeepTheirItems)
     AddDepartment(norrby, lager);
     for (const char* location : {"Kyl", "Hylla"})
         AppendAndSave(Read(facade::NewDepartmentLocation),
-                      {{"UnitID", norrby}, {"DepartmentID", lager}, {"LocationID", terms[location]}}, facade::SaveDepartmentLocations);
+                      {{"UnitID", norrby}, {"DepartmentID", lager}, {"LocationID", terms[location]}},
+                      facade::SaveDepartmentLocations);
     EXPECT_EQ(Rows(Read(facade::GetDepartmentLocations, norrby, lager), {"TermName"}), (QStringList{"Hylla", "Kyl"}));
     EXPECT_EQ(Read(facade::GetDepartmentLocations, norrby, lager)->FieldByName("TermID").AsInteger(), terms["Hylla"]);
-    EXPECT_EQ(ErrorOfSaving(Read(facade::NewDepartmentLocation), {{"UnitID", norrby}, {"DepartmentID", lager}, {"LocationID", terms["Kyl"]}},
+    EXPECT_EQ(ErrorOfSaving(Read(facade::NewDepartmentLocation),
+                            {{"UnitID", norrby}, {"DepartmentID", lager}, {"LocationID", terms["Kyl"]}},
                             facade::SaveDepartmentLocations),
               facade::kInventoryRowExistsCode);
 
@@ -220,7 +226,10 @@ TEST_P(InventoryAdminFacadeTest, DocumentNumbersAreKeptPerUnitAndInventoryDocume
     AddUnit(norrby);
     for (const char* kind : {"PO", "ADJ"})
         AppendAndSave(Read(facade::GetDocumentNumbers, norrby),
-                      {{"UnitID", norrby}, {"DocType", kind}, {"Description", "d"}, {"DocNo", QStringLiteral("%1/000001").arg(kind)},
+                      {{"UnitID", norrby},
+                       {"DocType", kind},
+                       {"Description", "d"},
+                       {"DocNo", QStringLiteral("%1/000001").arg(kind)},
                        {"Running", true}},
                       facade::SaveDocumentNumbers);
     EXPECT_EQ(Rows(Read(facade::GetDocumentNumbers, norrby), {"DocType", "DocNo", "Running"}),
@@ -252,7 +261,10 @@ TEST_P(InventoryAdminFacadeTest, AFooterLineHasANameAndEitherAPercentageOrAnAmou
     int sortOrder = 9;
     for (const Case& line : cases)
         EXPECT_EQ(ErrorOfSaving(Read(facade::NewFooter),
-                                {{"RegType", "GRN"}, {"ItemName", line.name}, {"Procent", line.procent}, {"Amount", line.amount},
+                                {{"RegType", "GRN"},
+                                 {"ItemName", line.name},
+                                 {"Procent", line.procent},
+                                 {"Amount", line.amount},
                                  {"SortOrder", sortOrder--}},
                                 facade::SaveFooters),
                   line.refusal)
@@ -261,7 +273,8 @@ TEST_P(InventoryAdminFacadeTest, AFooterLineHasANameAndEitherAPercentageOrAnAmou
               (QStringList{"7 Tom 0 0", "8 Frakt 0 250", "9 Rabatt 12.5 0"}));
     EXPECT_TRUE(Read(facade::GetFooters, QStringLiteral("PO"))->IsEmpty());
 
-    FacadeDataSet line = Read(facade::GetFooter, Read(facade::GetFooters, QStringLiteral("GRN"))->FieldByName("InventoryFooterRegID").AsInteger());
+    FacadeDataSet line = Read(facade::GetFooter,
+                              Read(facade::GetFooters, QStringLiteral("GRN"))->FieldByName("InventoryFooterRegID").AsInteger());
     line->Edit();
     line->FieldByName("Amount").SetValue(40.0);
     line->Post();
@@ -301,7 +314,8 @@ TEST_P(InventoryAdminFacadeTest, TheRateInEffectIsTheLastStartedOnOrBeforeTheDay
     const QStringList fields = {"CurrencyName", "CurrencyDesc", "Rate"};
     EXPECT_EQ(Rows(Read(facade::GetCurrencyRates, day(2, 28, 23)), fields), (QStringList{"EUR about EUR 10.5"}));
     EXPECT_EQ(Rows(Read(facade::GetCurrencyRates, day(3, 1, 15)), fields), (QStringList{"EUR about EUR 11.5"}));
-    EXPECT_EQ(Rows(Read(facade::GetCurrencyRates, day(4, 1, 8)), fields), (QStringList{"EUR about EUR 11.5", "USD about USD 9.75"}));
+    EXPECT_EQ(Rows(Read(facade::GetCurrencyRates, day(4, 1, 8)), fields),
+              (QStringList{"EUR about EUR 11.5", "USD about USD 9.75"}));
     EXPECT_TRUE(Read(facade::GetCurrencyRates, day(12, 31, 0).addYears(-1))->IsEmpty());
 
     // The rates as read are saved back changed, their names travelling along.

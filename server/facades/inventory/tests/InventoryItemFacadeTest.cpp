@@ -35,8 +35,8 @@ class InventoryItemFacadeTest : public test::AdminFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations()
-             + ReportMigrations() + AddressMigrations() + InventoryMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations() +
+               ReportMigrations() + AddressMigrations() + InventoryMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterInventoryAdminFacade(dispatcher); }
 
@@ -94,11 +94,12 @@ protected:
 
     Values ItemValues(const Values& changes = {}) const
     {
-        Values values = {{"BrandName", "Feberfri"}, {"BrandGUID", kBrand}, {"GenericGUID", kGeneric}, {"Status", "A"},
-                         {"InventoryCode", "FF-1"}, {"Categoryid", category}, {"BaseUOM", piece}, {"SaleUOM", carton},
-                         {"pricingmethod", "S"}, {"PregnancyCategory", "B"}};
+        Values values = {{"BrandName", "Feberfri"}, {"BrandGUID", kBrand},     {"GenericGUID", kGeneric}, {"Status", "A"},
+                         {"InventoryCode", "FF-1"}, {"Categoryid", category},  {"BaseUOM", piece},        {"SaleUOM", carton},
+                         {"pricingmethod", "S"},    {"PregnancyCategory", "B"}};
         for (const auto& change : changes) {
-            const auto same = std::find_if(values.begin(), values.end(), [&](const auto& value) { return value.first == change.first; });
+            const auto same = std::find_if(values.begin(), values.end(),
+                                           [&](const auto& value) { return value.first == change.first; });
             if (same != values.end())
                 same->second = change.second;
             else
@@ -144,13 +145,16 @@ TEST_P(InventoryItemFacadeTest, ASavedItemIsListedWithTheNamesOfItsGenericCatego
     ASSERT_EQ(item->RecordCount(), 1);
     EXPECT_EQ(item->FieldByName("SaleUOM").AsInteger(), carton);
     EXPECT_TRUE(item->FieldByName("ExpiryControl").AsBoolean()) << "a new item controls its expiry date unless told";
-    EXPECT_EQ(Rows(Read(facade::GetItemsOfGenericAndBrand, kGeneric, kBrand), {"InventoryID"}), (QStringList{QString::number(id)}));
-    EXPECT_TRUE(Read(facade::GetItemsOfGenericAndBrand, kGeneric, QStringLiteral("{00000000-0000-0000-0000-000000000001}"))->IsEmpty());
+    EXPECT_EQ(Rows(Read(facade::GetItemsOfGenericAndBrand, kGeneric, kBrand), {"InventoryID"}),
+              (QStringList{QString::number(id)}));
+    EXPECT_TRUE(
+        Read(facade::GetItemsOfGenericAndBrand, kGeneric, QStringLiteral("{00000000-0000-0000-0000-000000000001}"))->IsEmpty());
 
     item->Edit();
     item->FieldByName("Status").SetAsString("I");
     item->Post();
-    EXPECT_EQ(FacadeProxy::Call(Admin(), facade::SaveInventoryItem, FacadeDelta(*item)), id) << "a changed item answers its own id";
+    EXPECT_EQ(FacadeProxy::Call(Admin(), facade::SaveInventoryItem, FacadeDelta(*item)), id)
+        << "a changed item answers its own id";
     EXPECT_TRUE(Read(facade::GetInventoryItems, QStringLiteral("A"))->IsEmpty());
     EXPECT_EQ(Rows(Read(facade::GetInventoryItems, QStringLiteral("D")), {"Status"}), (QStringList{"I"}))
         << "the inactive list holds the discontinued items too";
@@ -171,9 +175,11 @@ TEST_P(InventoryItemFacadeTest, RenamingABrandRenamesItsItems)
 
 TEST_P(InventoryItemFacadeTest, ItemsWithValuesOutOfTheirRangeAreRefused)
 {
-    const QList<Values> refused = {{{"Status", "X"}}, {{"pricingmethod", "Q"}}, {{"PregnancyCategory", "Z"}}, {{"BrandGUID", " "}}};
+    const QList<Values> refused = {
+        {{"Status", "X"}}, {{"pricingmethod", "Q"}}, {{"PregnancyCategory", "Z"}}, {{"BrandGUID", " "}}};
     for (const Values& change : refused)
-        EXPECT_EQ(FacadeErrorCodeOf([&] { SaveNewItem(ItemValues(change)); }), facade::kItemValueInvalidCode) << change.first().first.toStdString();
+        EXPECT_EQ(FacadeErrorCodeOf([&] { SaveNewItem(ItemValues(change)); }), facade::kItemValueInvalidCode)
+            << change.first().first.toStdString();
     EXPECT_TRUE(Read(facade::GetInventoryItems, QStringLiteral("A"))->IsEmpty());
 
     const int id = SaveNewItem(ItemValues());
@@ -246,7 +252,8 @@ TEST_P(InventoryItemFacadeTest, UnitsOfMeasureKeepTheirHierarchySound)
     for (const auto& unit : cases)
         EXPECT_EQ(ErrorOfSaving(facade::NewUnitOfMeasure, unit.values, facade::SaveUnitsOfMeasure), unit.error)
             << unit.values.first().second.toString().toStdString();
-    EXPECT_EQ(Rows(Read(facade::GetUnitsOfMeasure), {"Name", "ParentUOMName"}), (QStringList{"Burk|Kartong", "Kartong|Styck", "Styck|"}));
+    EXPECT_EQ(Rows(Read(facade::GetUnitsOfMeasure), {"Name", "ParentUOMName"}),
+              (QStringList{"Burk|Kartong", "Kartong|Styck", "Styck|"}));
 
     FacadeDataSet base = Read(facade::GetUnitOfMeasure, piece);
     base->Edit();
@@ -265,7 +272,8 @@ TEST_P(InventoryItemFacadeTest, LookupTermsComeFromTheListOfTheirUsage)
     EXPECT_EQ(Rows(Read(facade::GetItemTerms, facade::kItemCategoryUsage), {"TermName", "TermUsageID"}),
               (QStringList{QStringLiteral("Analgetika|%1").arg(facade::kItemCategoryUsage)}));
     EXPECT_TRUE(Read(facade::GetItemTerms, facade::kRouteUsage)->IsEmpty());
-    EXPECT_EQ(FacadeErrorCodeOf([&] { Read(facade::GetItemTerms, facade::kPriceCategoryTermList); }), facade::kItemValueInvalidCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { Read(facade::GetItemTerms, facade::kPriceCategoryTermList); }),
+              facade::kItemValueInvalidCode);
     EXPECT_EQ(ErrorOfSaving(facade::NewBrand, {{"BrandGUID", "not a guid"}, {"BrandName", "X"}}, facade::SaveBrands),
               facade::kInventoryValueMissingCode);
     EXPECT_EQ(ErrorOfSaving(facade::NewBrand, {{"BrandGUID", kBrand}, {"BrandName", "again"}}, facade::SaveBrands),
@@ -281,7 +289,8 @@ TEST_P(InventoryItemFacadeTest, ADepartmentNeedsItsCodeAndOneInUseIsNotDeleted)
     const int lager = SqlQuery(Db(), "SELECT department_id FROM inv_departments WHERE code = 'L1'").ExecScalar().toInt();
     EXPECT_EQ(Rows(Read(facade::GetDepartment, lager), {"Code", "Name"}), (QStringList{"L1|"}));
     const int norrby = SqlQuery(Db(), "SELECT unit_id FROM units WHERE name = 'Norrby'").ExecScalar().toInt();
-    SqlQuery(Db(), QStringLiteral("INSERT INTO inv_unit_departments (unit_id, department_id) VALUES (%1, %2)").arg(norrby).arg(lager))
+    SqlQuery(Db(),
+             QStringLiteral("INSERT INTO inv_unit_departments (unit_id, department_id) VALUES (%1, %2)").arg(norrby).arg(lager))
         .Exec();
     FacadeDataSet department = Read(facade::GetDepartment, lager);
     department->Delete();
@@ -295,13 +304,15 @@ TEST_P(InventoryItemFacadeTest, ReorderLevelsAreKeptForTheItemsOfTheUnitPerDepar
     const int norrby = SqlQuery(Db(), "SELECT unit_id FROM units WHERE name = 'Norrby'").ExecScalar().toInt();
     Save(facade::NewDepartment, {{"Code", "L1"}, {"Name", "Lager"}}, facade::SaveDepartments);
     const int lager = SqlQuery(Db(), "SELECT department_id FROM inv_departments WHERE code = 'L1'").ExecScalar().toInt();
-    const Values level = {{"InventoryID", id}, {"UnitID", norrby}, {"DepartmentID", lager}, {"ReorderQty", 5.0}, {"MaxOrderQty", 50.0}};
+    const Values level = {
+        {"InventoryID", id}, {"UnitID", norrby}, {"DepartmentID", lager}, {"ReorderQty", 5.0}, {"MaxOrderQty", 50.0}};
     EXPECT_EQ(ErrorOfSaving(facade::NewReorderLevel, level, facade::SaveReorderLevels), facade::kItemNotOfUnitCode);
     EXPECT_EQ(Rows(Read(facade::GetItemsForUnit, norrby), {"Selected", "BrandName", "Cost"}), (QStringList{"False|Feberfri|0"}));
     Save(facade::NewUnitItems, {{"UnitID", norrby}, {"InventoryID", id}, {"Cost", 12.5}}, facade::SaveUnitItems);
     EXPECT_EQ(ErrorOfSaving(facade::NewUnitItems, {{"UnitID", norrby}, {"InventoryID", id}}, facade::SaveUnitItems),
               facade::kInventoryRowExistsCode);
-    EXPECT_EQ(Rows(Read(facade::GetUnitItems, norrby), {"InventoryCode", "BrandName", "Cost"}), (QStringList{"FF-1|Feberfri|12.5"}));
+    EXPECT_EQ(Rows(Read(facade::GetUnitItems, norrby), {"InventoryCode", "BrandName", "Cost"}),
+              (QStringList{"FF-1|Feberfri|12.5"}));
     EXPECT_EQ(Rows(Read(facade::GetItemsForUnit, norrby), {"Selected", "Cost"}), (QStringList{"True|12.5"}));
     EXPECT_EQ(Read(facade::GetUnitItem, norrby, id)->RecordCount(), 1);
     EXPECT_EQ(ErrorOfSaving(facade::NewReorderLevel, level, facade::SaveReorderLevels), test::kNoFacadeError);
@@ -354,7 +365,8 @@ TEST_P(InventoryItemFacadeTest, SuppliersAreAddressesWithTheItemsTheySupply)
     const Values item = {{"SupplierID", pharmacy}, {"InventoryID", id}, {"UOMID", piece}, {"UnitCost", 2.5}, {"Qty", 4.0}};
     EXPECT_EQ(ErrorOfSaving(facade::NewSupplierItems, item, facade::SaveSupplierItems), test::kNoFacadeError);
     EXPECT_EQ(ErrorOfSaving(facade::NewSupplierItems, item, facade::SaveSupplierItems), facade::kInventoryRowExistsCode);
-    EXPECT_EQ(Rows(Read(facade::GetAllSupplierItems), {"BrandName", "UOMName", "UnitCost", "Qty"}), QStringList{"Feberfri|Styck|2.5|4"});
+    EXPECT_EQ(Rows(Read(facade::GetAllSupplierItems), {"BrandName", "UOMName", "UnitCost", "Qty"}),
+              QStringList{"Feberfri|Styck|2.5|4"});
     EXPECT_EQ(Read(facade::GetSupplierItem, pharmacy, id)->RecordCount(), 1);
     EXPECT_EQ(Read(facade::GetSupplierItems, pharmacy)->RecordCount(), 1);
 

@@ -181,11 +181,11 @@ TEST_P(JournalFacadeTest, TheJournalIsEveryModulesNewestRowsInTheReadableCaseboo
         << "no school health, no private row of Norrby";
     EXPECT_EQ(ErrorOf([&] { Journal(m_bo, m_child); }), kFacadeErrorBase + 15);
 
-    std::unique_ptr<DataSet> newer = FacadeProxy::Call({kEmbeddedServerName, m_anna}, JournalFacade::GetNewDataRows,
-                                                       kPatient, m_primary, hidden - 1);
+    std::unique_ptr<DataSet> newer = FacadeProxy::Call({kEmbeddedServerName, m_anna}, JournalFacade::GetNewDataRows, kPatient,
+                                                       m_primary, hidden - 1);
     EXPECT_EQ(Ids(*newer), QStringList({Key(hidden, 7), Key(deleted, kDemoNoteModuleID)}));
-    std::unique_ptr<DataSet> dates = FacadeProxy::Call({kEmbeddedServerName, m_bo}, JournalFacade::GetJournalDates,
-                                                       kPatient, m_primary);
+    std::unique_ptr<DataSet> dates = FacadeProxy::Call({kEmbeddedServerName, m_bo}, JournalFacade::GetJournalDates, kPatient,
+                                                       m_primary);
     EXPECT_EQ(dates->RecordCount(), 2) << "the deleted row has no date";
 }
 
@@ -226,8 +226,7 @@ TEST_P(JournalFacadeTest, ACachedRenderingIsTheCallersOwnAndOnlyForTheNewestRead
     SaveCache(m_anna, note, 1, ZlibCompress("stale"));
     EXPECT_EQ(CachedData(m_anna, note), QByteArray()) << "an older version is neither shown nor stored";
     EXPECT_EQ(ErrorOf([&] { SaveCache(m_anna, note, 2, "not zlib"); }), 0x800706C0u);
-    EXPECT_EQ(ErrorOf([&] { SaveCache(m_anna, note, 2, ZlibCompress(QByteArray(kMaxCachedRowSize + 1, 'x'))); }),
-              0x800706C0u);
+    EXPECT_EQ(ErrorOf([&] { SaveCache(m_anna, note, 2, ZlibCompress(QByteArray(kMaxCachedRowSize + 1, 'x'))); }), 0x800706C0u);
 }
 
 TEST_P(JournalFacadeTest, OnlyTheRowsUnitMarksItPrivateAndEveryChangeIsAudited)
@@ -243,26 +242,36 @@ TEST_P(JournalFacadeTest, OnlyTheRowsUnitMarksItPrivateAndEveryChangeIsAudited)
     EXPECT_EQ(row->FieldByName("LastVersion").AsInteger(), 1) << "the flag changes in place";
     EXPECT_EQ(row->FieldByName("SignedBy").AsInteger(), m_annaDataId);
     EXPECT_EQ(row->FieldByName("OwnedByName").AsString(), "Anna Berg");
-    EXPECT_EQ(ErrorOf([&] { FacadeProxy::Call({kEmbeddedServerName, m_bo}, JournalFacade::GetDataRow, note); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  FacadeProxy::Call({kEmbeddedServerName, m_bo}, JournalFacade::GetDataRow, note);
+              }),
               kFacadeErrorBase + 15);
 
     FacadeProxy::Call({kEmbeddedServerName, m_anna}, JournalFacade::SetPrivate, QList<int>{pulse}, false);
     EXPECT_EQ(Ids(*Journal(m_bo, m_primary)), QStringList({Key(pulse, 7)}));
-    EXPECT_EQ(ErrorOf([&] { FacadeProxy::Call({kEmbeddedServerName, m_bo}, JournalFacade::SetPrivate, QList<int>{pulse}, true); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  FacadeProxy::Call({kEmbeddedServerName, m_bo}, JournalFacade::SetPrivate, QList<int>{pulse}, true);
+              }),
               kFacadeErrorBase + 244);
     const int school = AddRow(m_notes.Module(), m_anna, m_school);
-    SqlQuery(Db(), "UPDATE journal_type_access SET access_level = 1 WHERE journal_type_id = :type")
-        .Bind("type", m_school)
-        .Exec();
-    EXPECT_EQ(ErrorOf([&] { FacadeProxy::Call({kEmbeddedServerName, m_anna}, JournalFacade::SetPrivate, QList<int>{school}, true); }),
+    SqlQuery(Db(), "UPDATE journal_type_access SET access_level = 1 WHERE journal_type_id = :type").Bind("type", m_school).Exec();
+    EXPECT_EQ(ErrorOf([&] {
+                  FacadeProxy::Call({kEmbeddedServerName, m_anna}, JournalFacade::SetPrivate, QList<int>{school}, true);
+              }),
               kFacadeErrorBase + 242);
-    EXPECT_EQ(ErrorOf([&] { FacadeProxy::Call({kEmbeddedServerName, m_anna}, JournalFacade::SetPrivate, QList<int>{99999}, true); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  FacadeProxy::Call({kEmbeddedServerName, m_anna}, JournalFacade::SetPrivate, QList<int>{99999}, true);
+              }),
               kFacadeErrorBase + 250);
     SqlQuery audit(Db(), "SELECT data_row_id, is_private, user_id, unit_id FROM journal_privacy_audit ORDER BY audit_id");
     audit.Exec();
     QStringList entries;
     while (audit.Next())
-        entries << QString("%1 %2 %3 %4").arg(audit.Value(0).toInt()).arg(audit.Value(1).toBool()).arg(audit.Value(2).toInt()).arg(audit.Value(3).toInt());
+        entries << QString("%1 %2 %3 %4")
+                       .arg(audit.Value(0).toInt())
+                       .arg(audit.Value(1).toBool())
+                       .arg(audit.Value(2).toInt())
+                       .arg(audit.Value(3).toInt());
     const QString anna = QString(" %1 %2").arg(m_annaUserId).arg(m_norrby);
     EXPECT_EQ(entries, QStringList({QString("%1 1").arg(note) + anna, QString("%1 1").arg(pulse) + anna,
                                     QString("%1 0").arg(pulse) + anna}));
@@ -275,10 +284,13 @@ TEST_P(JournalFacadeTest, TheModuleListHoldsEveryDataRowModuleInItsOrder)
                                                           journalTypeId);
         QStringList entries;
         for (list->First(); !list->Eof(); list->Next())
-            entries << QString("%1/%2").arg(list->FieldByName("ModuleID").AsInteger()).arg(list->FieldByName("Sortorder").AsInteger());
+            entries << QString("%1/%2")
+                           .arg(list->FieldByName("ModuleID").AsInteger())
+                           .arg(list->FieldByName("Sortorder").AsInteger());
         return entries;
     };
-    EXPECT_EQ(modules(m_primary), QStringList({QString::number(kDemoNoteModuleID) + "/1", "7/2"})) << "a client module once, however many tables it has";
+    EXPECT_EQ(modules(m_primary), QStringList({QString::number(kDemoNoteModuleID) + "/1", "7/2"}))
+        << "a client module once, however many tables it has";
     EXPECT_EQ(modules(0), QStringList({QString::number(kDemoNoteModuleID) + "/1", "7/2"}));
     std::unique_ptr<DataSet> none = FacadeProxy::Call({kEmbeddedServerName, m_anna}, JournalFacade::GetDataRow, 12345);
     EXPECT_TRUE(none->IsEmpty());

@@ -28,14 +28,12 @@ const QDate kDay(2026, 3, 2);
 
 class AdminJournalAccessLogFacadeTest : public test::CasebookWorld<test::EmbeddedFacadeTest> {
 protected:
-    AdminJournalAccessLogFacadeTest() : CasebookWorld({.norrby = {.primary = 2, .school = 1}, .soderby = {.primary = 2}})
-    {
-    }
+    AdminJournalAccessLogFacadeTest() : CasebookWorld({.norrby = {.primary = 2, .school = 1}, .soderby = {.primary = 2}}) {}
 
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + JournalMigrations() + AdminJournalAccessLogMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               JournalMigrations() + AdminJournalAccessLogMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAdminJournalAccessLogFacade(dispatcher); }
 
@@ -56,17 +54,22 @@ protected:
         const qint64 opened = WallClockMs(QDateTime(kDay.addDays(dayOffset), at));
         SqlQuery(Db(), "INSERT INTO journal_access_log (patient_id, journal_type_id, user_id, user_data_id, unit_id, "
                        "opened_at, closed_at) VALUES (:patient, :type, :user, :data, :unit, :opened, :closed)")
-            .Bind("patient", patientId).Bind("type", journalTypeId)
-            .Bind("user", byAnna ? m_annaUserId : m_boUserId).Bind("data", byAnna ? m_annaDataId : m_boDataId)
-            .Bind("unit", unitId).Bind("opened", opened).Bind("closed", opened + 300000).Exec();
+            .Bind("patient", patientId)
+            .Bind("type", journalTypeId)
+            .Bind("user", byAnna ? m_annaUserId : m_boUserId)
+            .Bind("data", byAnna ? m_annaDataId : m_boDataId)
+            .Bind("unit", unitId)
+            .Bind("opened", opened)
+            .Bind("closed", opened + 300000)
+            .Exec();
     }
 
     // "Unit|Casebook|Patient|opened hh:mm" of each row, in the order served.
     QStringList Find(int unitId, int journalTypeId, int patientId, int userId, int firstRow = 0)
     {
-        const FacadeDataSet rows =
-            FacadeProxy::Call(m_admin, openings::FindOpenings, unitId, journalTypeId, patientId, userId,
-                              QDateTime(kDay, QTime(10, 11, 48)), QDateTime(kDay, QTime(10, 11, 55)), firstRow);
+        const FacadeDataSet rows = FacadeProxy::Call(m_admin, openings::FindOpenings, unitId, journalTypeId, patientId, userId,
+                                                     QDateTime(kDay, QTime(10, 11, 48)), QDateTime(kDay, QTime(10, 11, 55)),
+                                                     firstRow);
         QStringList texts;
         for (rows->First(); !rows->Eof(); rows->Next())
             texts << QStringList{rows->FieldByName("UnitName").AsString(), rows->FieldByName("JournalTypeName").AsString(),
@@ -130,8 +133,7 @@ TEST_P(AdminJournalAccessLogFacadeTest, FindsPatientsByTheirExactCodeAndListsThe
             found << rows->FieldByName(field).AsInteger();
         return found;
     };
-    EXPECT_EQ(ids(FacadeProxy::Call(m_admin, openings::FindPatientsByCode, "19600101-5678"), "PatientID"),
-              QList<int>{m_olle});
+    EXPECT_EQ(ids(FacadeProxy::Call(m_admin, openings::FindPatientsByCode, "19600101-5678"), "PatientID"), QList<int>{m_olle});
     EXPECT_EQ(ids(FacadeProxy::Call(m_admin, openings::FindPatientsByCode, "19500101-1234"), "PatientID"),
               (QList<int>{m_karin, twin}));
     EXPECT_TRUE(ids(FacadeProxy::Call(m_admin, openings::FindPatientsByCode, " 19600101-5678"), "PatientID").isEmpty());

@@ -46,8 +46,7 @@ protected:
     QList<Migration> Migrations() const override
     {
         return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
-               JournalMigrations() +
-               ReportMigrations() + JournalAccessLogMigrations();
+               JournalMigrations() + ReportMigrations() + JournalAccessLogMigrations();
     }
 
     void RegisterFacades(Dispatcher& dispatcher) const override
@@ -65,22 +64,25 @@ protected:
         m_patient = test::AddTestPatient(Db(), {.name = "Karin Lund"});
     }
 
-    void Print(const QString& ticket, int unitId, const QString& item, int patientId, int journalTypeId,
-               const QDateTime& at)
+    void Print(const QString& ticket, int unitId, const QString& item, int patientId, int journalTypeId, const QDateTime& at)
     {
         m_clock.Set(at);
-        FacadeProxy::Call({kEmbeddedServerName, ticket}, ReportFacade::LogPrintout, unitId, item, item + " layout",
-                          patientId, journalTypeId);
+        FacadeProxy::Call({kEmbeddedServerName, ticket}, ReportFacade::LogPrintout, unitId, item, item + " layout", patientId,
+                          journalTypeId);
     }
 
     // A printout on another day than the sessions' (their tickets would expire on the way).
-    void AddPrintout(int userId, int unitId, const QString& item, int patientId, int journalTypeId,
-                     const QDateTime& at)
+    void AddPrintout(int userId, int unitId, const QString& item, int patientId, int journalTypeId, const QDateTime& at)
     {
         SqlQuery(Db(), "INSERT INTO printout_log (user_id, unit_id, report_item, report_name, patient_id, "
                        "journal_type_id, printed_at) VALUES (:user, :unit, :item, :item, :patient, :type, :at)")
-            .Bind("user", userId).Bind("unit", unitId).Bind("item", item).Bind("patient", patientId)
-            .Bind("type", journalTypeId).Bind("at", WallClockMs(at)).Exec();
+            .Bind("user", userId)
+            .Bind("unit", unitId)
+            .Bind("item", item)
+            .Bind("patient", patientId)
+            .Bind("type", journalTypeId)
+            .Bind("at", WallClockMs(at))
+            .Exec();
     }
 
     static int ErrorCodeOf(const std::function<void()>& call)
@@ -118,8 +120,14 @@ TEST_P(JournalAccessLogFacadeTest, OpeningsAreListedNewestFirstWithUserAndUnitNa
     SqlQuery insert(Db(), "INSERT INTO journal_access_log (patient_id, journal_type_id, user_id, user_data_id, unit_id, "
                           "opened_at, closed_at) VALUES (:patient, :type, :user, :data, :unit, :opened, :closed)");
     const auto open = [&](int journalTypeId, qint64 opened, const QVariant& closed) {
-        insert.Bind("patient", m_patient).Bind("type", journalTypeId).Bind("user", m_annaUserId).Bind("data", m_annaDataId)
-            .Bind("unit", m_norrby).Bind("opened", opened).Bind("closed", closed).Exec();
+        insert.Bind("patient", m_patient)
+            .Bind("type", journalTypeId)
+            .Bind("user", m_annaUserId)
+            .Bind("data", m_annaDataId)
+            .Bind("unit", m_norrby)
+            .Bind("opened", opened)
+            .Bind("closed", closed)
+            .Exec();
     };
     const qint64 morning = WallClockMs(kMorning);
     open(m_primary, morning, morning + 60000);
@@ -176,15 +184,16 @@ TEST_P(JournalAccessLogFacadeTest, TheUnitPrintLogIsTheUnitsOwnWithinWholeDays)
     AddPrintout(m_annaUserId, m_norrby, "Journal_List1", olle, m_school, QDateTime(kMorning.date(), QTime(23, 59)));
     Print(m_bo, m_soderby, "Journal_List1", olle, m_primary, kMorning);
     SqlQuery(Db(), "UPDATE journal_type_access SET access_level = 0 WHERE unit_id = :unit AND journal_type_id = :type")
-        .Bind("unit", m_norrby).Bind("type", m_primary).Exec();
+        .Bind("unit", m_norrby)
+        .Bind("type", m_primary)
+        .Exec();
     Print(m_anna, m_norrby, "Journal_List1", olle, m_primary, kMorning);
 
     const QDateTime from(kMorning.date().addDays(-1), QTime(15, 0));
     auto log = FacadeProxy::Call(Anna(), logs::GetUnitPrintLog, m_norrby, from, kMorning);
     EXPECT_EQ(Records(*log, {"ReportName", "PatientName", "UserName", "UnitName"}),
               (QStringList{"Journal_List1|Olle Ek|Anna Berg|Norrby", "Patient_Card|Olle Ek|Anna Berg|Norrby"}));
-    EXPECT_EQ(ErrorCodeOf([&] { FacadeProxy::Call(Bo(), logs::GetUnitPrintLog, m_norrby, from, kMorning); }),
-              kNotUnitMemberCode);
+    EXPECT_EQ(ErrorCodeOf([&] { FacadeProxy::Call(Bo(), logs::GetUnitPrintLog, m_norrby, from, kMorning); }), kNotUnitMemberCode);
 }
 
 TEST_P(JournalAccessLogFacadeTest, TheConsentLogListsThePrivateOpeningsWithTheirReasons)
@@ -204,10 +213,20 @@ TEST_P(JournalAccessLogFacadeTest, ExportAndImportLogsReadTheirTables)
     const qint64 at = WallClockMs(kMorning);
     SqlQuery(Db(), "INSERT INTO journal_export_log (patient_id, journal_type_id, user_id, unit_id, exported_to, "
                    "comment, exported_at) VALUES (:p, :t, :u, :unit, 'Region hospital', 'Referral', :at)")
-        .Bind("p", m_patient).Bind("t", m_primary).Bind("u", m_annaUserId).Bind("unit", m_norrby).Bind("at", at).Exec();
+        .Bind("p", m_patient)
+        .Bind("t", m_primary)
+        .Bind("u", m_annaUserId)
+        .Bind("unit", m_norrby)
+        .Bind("at", at)
+        .Exec();
     SqlQuery(Db(), "INSERT INTO journal_import_log (patient_id, journal_type_id, user_id, unit_id, imported_from, "
                    "imported_at) VALUES (:p, :t, :u, :unit, 'Söderby health centre', :at)")
-        .Bind("p", m_patient).Bind("t", m_primary).Bind("u", m_annaUserId).Bind("unit", m_norrby).Bind("at", at).Exec();
+        .Bind("p", m_patient)
+        .Bind("t", m_primary)
+        .Bind("u", m_annaUserId)
+        .Bind("unit", m_norrby)
+        .Bind("at", at)
+        .Exec();
     auto exported = FacadeProxy::Call(Anna(), logs::GetExportLog, m_patient, m_primary);
     EXPECT_EQ(Records(*exported, {"Exported", "UnitName", "ExportedByName", "ExportedTo", "Comment"}),
               QStringList{"2026-03-02T09:00:00.000|Norrby|Anna Berg|Region hospital|Referral"});
@@ -221,10 +240,8 @@ TEST_P(JournalAccessLogFacadeTest, ExportAndImportLogsReadTheirTables)
 // same choice again logs nothing.
 TEST_P(JournalAccessLogFacadeTest, TheUnitAccessLogListsEveryChangedChoiceOfUnits)
 {
-    const auto save = [&](const QList<int>& units, const QList<int>& privateUnits, const QString& reason,
-                          const QString& text) {
-        FacadeProxy::Call(Anna(), FrameSetFacade::SaveCasebookUnits, m_patient, m_primary, units, privateUnits, reason,
-                          text);
+    const auto save = [&](const QList<int>& units, const QList<int>& privateUnits, const QString& reason, const QString& text) {
+        FacadeProxy::Call(Anna(), FrameSetFacade::SaveCasebookUnits, m_patient, m_primary, units, privateUnits, reason, text);
     };
     save({m_norrby}, {}, "", "");
     m_clock.Set(kMorning.addSecs(60));
@@ -233,10 +250,9 @@ TEST_P(JournalAccessLogFacadeTest, TheUnitAccessLogListsEveryChangedChoiceOfUnit
 
     auto log = FacadeProxy::Call(Anna(), logs::GetUnitAccessLog, m_patient, m_primary);
     const QStringList fields{"Created", "CreatedByName", "UnitName", "Private", "PrivateAccessType", "Description"};
-    EXPECT_EQ(Records(*log, fields),
-              (QStringList{"2026-03-02T09:01:00.000|Anna Berg|Söderby|True|E|Unconscious",
-                           "2026-03-02T09:01:00.000|Anna Berg|Norrby|False||",
-                           "2026-03-02T09:00:00.000|Anna Berg|Norrby|False||"}));
+    EXPECT_EQ(Records(*log, fields), (QStringList{"2026-03-02T09:01:00.000|Anna Berg|Söderby|True|E|Unconscious",
+                                                  "2026-03-02T09:01:00.000|Anna Berg|Norrby|False||",
+                                                  "2026-03-02T09:00:00.000|Anna Berg|Norrby|False||"}));
     log->First();
     log->Next();
     EXPECT_TRUE(log->FieldByName("PrivateAccessType").IsNull());
@@ -263,8 +279,7 @@ TEST_P(JournalAccessLogFacadeTest, TheDemoDataSendsAndReceivesTheFirstPatientsCa
     EXPECT_EQ(imported->RecordCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, JournalAccessLogFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, JournalAccessLogFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

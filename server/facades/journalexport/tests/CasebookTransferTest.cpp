@@ -60,9 +60,8 @@ protected:
         RegisterFacades(dispatcher);
         std::shared_ptr<FacadeEndpoint> sender = std::make_shared<ServerEndpoint>(m_senderDb->Get(), std::move(dispatcher));
         std::shared_ptr<FacadeEndpoint> receiver = Endpoint();
-        SetEmbeddedEndpointFactory([sender, receiver](const QString& path) {
-            return path == QLatin1String("sender") ? sender : receiver;
-        });
+        SetEmbeddedEndpointFactory(
+            [sender, receiver](const QString& path) { return path == QLatin1String("sender") ? sender : receiver; });
 
         m_norrby = IdOf(Db(), QStringLiteral("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"));
         m_primaryCare = IdOf(Db(), QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"));
@@ -73,9 +72,10 @@ protected:
                             {{QStringLiteral("user"), m_anna}});
         m_receiver = {kEmbeddedServerName, OpenSession(m_anna, m_norrby, kNoAdminLevel, m_annaDataId), m_norrby};
         m_sender = {kSenderServerName, SenderTicket(), m_norrby};
-        m_patient = IdOf(SenderDb(), QStringLiteral("SELECT patient_id FROM data_rows WHERE journal_type_id = :type "
-                                                    "AND deleted = FALSE GROUP BY patient_id "
-                                                    "ORDER BY COUNT(*) DESC, patient_id LIMIT 1"),
+        m_patient = IdOf(SenderDb(),
+                         QStringLiteral("SELECT patient_id FROM data_rows WHERE journal_type_id = :type "
+                                        "AND deleted = FALSE GROUP BY patient_id "
+                                        "ORDER BY COUNT(*) DESC, patient_id LIMIT 1"),
                          {{QStringLiteral("type"), m_primaryCare}});
         CoreRows rows(Db());
         m_received = rows.AddJournalType(QStringLiteral("Received casebooks"));
@@ -127,8 +127,8 @@ protected:
 
     void Send(const FacadeSession& session, int journalTypeId, int patientId, const QString& modules = kEveryModule)
     {
-        ASSERT_EQ(FacadeProxy::Call(session, JournalExportFacade::SendCaseBook, journalTypeId, patientId, modules,
-                                    m_clinic, m_doctor, m_norrby, QStringLiteral("Moving to Lund")),
+        ASSERT_EQ(FacadeProxy::Call(session, JournalExportFacade::SendCaseBook, journalTypeId, patientId, modules, m_clinic,
+                                    m_doctor, m_norrby, QStringLiteral("Moving to Lund")),
                   1);
     }
 
@@ -141,8 +141,8 @@ protected:
 
     void Import(const QString& casebook, int journalTypeId, int unitId = 0, int patientId = -1)
     {
-        FacadeProxy::Call(m_receiver, JournalExportFacade::ImportCasebook, casebook, unitId ? unitId : m_norrby,
-                          journalTypeId, patientId, QString::fromUtf8(kSendingSystem));
+        FacadeProxy::Call(m_receiver, JournalExportFacade::ImportCasebook, casebook, unitId ? unitId : m_norrby, journalTypeId,
+                          patientId, QString::fromUtf8(kSendingSystem));
     }
 
     // Module co-class -> (rows, signed rows) of the patient's newest, not deleted versions in the
@@ -331,13 +331,13 @@ TEST_P(CasebookTransferTest, ARefusedImportFilesNothing)
         {"Malformed", casebook.left(casebook.size() / 2), m_received, 0, -1, kCasebookMalformedCode},
         {"UnknownVersion", QString(casebook).replace(QStringLiteral("version=\"1\""), QStringLiteral("version=\"7\"")),
          m_received, 0, -1, kCasebookVersionUnknownCode},
-        {"UnknownModule", changed([](CasebookDocument& d) { d.rows.last().module = QStringLiteral("Horoscope"); }),
-         m_received, 0, -1, kCasebookModuleUnknownCode},
-        {"UnknownField",
-         changed([](CasebookDocument& d) { d.rows.last().fields.append({QStringLiteral("Mood"), QStringLiteral("1")}); }),
+        {"UnknownModule", changed([](CasebookDocument& d) { d.rows.last().module = QStringLiteral("Horoscope"); }), m_received, 0,
+         -1, kCasebookModuleUnknownCode},
+        {"UnknownField", changed([](CasebookDocument& d) {
+             d.rows.last().fields.append({QStringLiteral("Mood"), QStringLiteral("1")});
+         }),
          m_received, 0, -1, kCasebookFieldInvalidCode},
-        {"ValueOfAnotherType",
-         changed([](CasebookDocument& d) {
+        {"ValueOfAnotherType", changed([](CasebookDocument& d) {
              d.rows.last().fields.removeIf([](const auto& field) { return field.first == QLatin1String("UseTime"); });
              d.rows.last().fields.append({QStringLiteral("UseTime"), QStringLiteral("yes")});
          }),
@@ -364,8 +364,7 @@ TEST_P(CasebookTransferTest, ARefusedImportFilesNothing)
     EXPECT_EQ(Imported(), sent.rows.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, CasebookTransferTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, CasebookTransferTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -49,7 +49,8 @@ protected:
         m_nurse = rows.AddUser({"nurse", "pw"});
         rows.AddMembership(m_nurse, m_unit);
         m_ticket = OpenSession(m_nurse, m_unit, kNoAdminLevel, rows.AddUserData(m_nurse, QStringLiteral("Eva Nord")));
-        m_patient = test::AddTestPatient(Db(), {.name = QStringLiteral("Berg, Märta"), .codeNumber = QStringLiteral("194803122383")});
+        m_patient = test::AddTestPatient(Db(),
+                                         {.name = QStringLiteral("Berg, Märta"), .codeNumber = QStringLiteral("194803122383")});
         m_clinic = AddAddress("Medicinkliniken", "7350000000022", {"QorDocument", "QorCasebook"});
         m_doctor = AddPerson(m_clinic, "Johan Ek");
         m_noEid = AddAddress("Apoteket", nullptr, {"QorCasebook"});
@@ -101,9 +102,9 @@ protected:
     int ErrorOf(const Send& send)
     {
         try {
-            EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_ticket}, JournalExportFacade::SendCaseBook,
-                                        send.journalTypeId, m_patientOverride.value_or(m_patient), send.modules,
-                                        send.addressId, send.personId, send.unitId ? send.unitId : m_unit, send.comment),
+            EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_ticket}, JournalExportFacade::SendCaseBook, send.journalTypeId,
+                                        m_patientOverride.value_or(m_patient), send.modules, send.addressId, send.personId,
+                                        send.unitId ? send.unitId : m_unit, send.comment),
                       1);
         } catch (const EOleException& error) {
             return FacadeErrorCode(error.ErrorCode());
@@ -188,8 +189,7 @@ TEST_P(JournalExportFacadeTest, WhatMayNotBeSentIsRefusedAndNotLogged)
     EXPECT_EQ(OutboxRows(), logged);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, JournalExportFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, JournalExportFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -43,9 +43,8 @@ class LabDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + OutboxMigrations() + ReportMigrations() + AddressMigrations() +
-               PrescriptionMigrations() + LabMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               OutboxMigrations() + ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + LabMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterLabFacade(dispatcher); }
 
@@ -88,8 +87,8 @@ TEST_P(LabDemoDataTest, MartaHasAnsweredCheckUpsOverTwoYearsAndOneOrderWaiting)
         const int answered = orders->FieldByName(kDataRowID).AsInteger();
         const FacadeDataSet results = FacadeProxy::Call(m_session, lab::GetOrderResults, answered);
         ASSERT_EQ(results->RecordCount(), 1);
-        auto [result, groups, lines, address, medication, copyTo] =
-            FacadeProxy::Call(m_session, lab::GetResult, results->FieldByName(kDataRowID).AsInteger());
+        auto [result, groups, lines, address, medication,
+              copyTo] = FacadeProxy::Call(m_session, lab::GetResult, results->FieldByName(kDataRowID).AsInteger());
         EXPECT_EQ(Column(*groups, kSpecimen), QStringList({"Blod", "Plasma"}));
         EXPECT_EQ(Column(*lines, kAnalysis), QStringList({"B-Hemoglobin", "B-HbA1c", "P-Glukos"}));
         EXPECT_EQ(Column(*address, kName), QStringList({"Klinisk kemi Norrby"}));

@@ -36,8 +36,8 @@ TEST_P(LabFacadeTest, AnOrderKeepsItsLinesPerVersionAndTheRegistersLaboratory)
     items->Append();
     items->FieldByName(kAnalysis).SetAsString(QStringLiteral("P-CRP"));
     items->Post();
-    lab::OrderSet edited{std::move(head), std::move(items), std::move(addInfo), std::move(labAddress),
-                         std::move(medication), std::move(copyTo)};
+    lab::OrderSet edited{std::move(head),       std::move(items),      std::move(addInfo),
+                         std::move(labAddress), std::move(medication), std::move(copyTo)};
     EXPECT_EQ(Save(edited, Anna()), id);
     auto [newest, newestItems, a, address, m, c] = FacadeProxy::Call(Anna(), lab::GetOrder, id);
     EXPECT_EQ(newest->FieldByName(kTag).AsString(), tag);
@@ -116,8 +116,10 @@ TEST_P(LabFacadeTest, AResultKeepsASenderTheRegisterDoesNotKnowAsItNamesIt)
         QString storedName;
         QString storedAddressId;
     } kept[] = {
-        {"an unregistered sender", QVariant(), QStringLiteral("Klinisk kemi Lund"), QStringLiteral("Klinisk kemi Lund"), QString()},
-        {"a laboratory of the register", m_klinlab, QStringLiteral("typed"), QStringLiteral("Klinlab"), QString::number(m_klinlab)},
+        {"an unregistered sender", QVariant(), QStringLiteral("Klinisk kemi Lund"), QStringLiteral("Klinisk kemi Lund"),
+         QString()},
+        {"a laboratory of the register", m_klinlab, QStringLiteral("typed"), QStringLiteral("Klinlab"),
+         QString::number(m_klinlab)},
     };
     for (const auto& c : kept) {
         const int id = saveFrom(c.addressId, c.name);
@@ -185,8 +187,7 @@ TEST_P(LabFacadeTest, SignedOrdersAreTrackedUntilAnsweredOrRemoved)
     const int waiting = SaveOrder({.sign = true});
     SaveOrder({});
     SaveResult(answered, {QStringLiteral("P-Glukos=5")});
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), lab::RemoveFromTracking, removed, 2); }),
-              kNotLatestVersionCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), lab::RemoveFromTracking, removed, 2); }), kNotLatestVersionCode);
     FacadeProxy::Call(Anna(), lab::RemoveFromTracking, removed, 1);
     const FacadeDataSet tracked = FacadeProxy::Call(Anna(), lab::GetOrdersToTrack, m_norrby, QStringLiteral(",CO,ACO,X,"));
     EXPECT_EQ(Column(*tracked, kDataRowID), QStringList({QString::number(waiting)}));
@@ -220,8 +221,7 @@ TEST_P(LabFacadeTest, TheUnitsResultsOfAPeriodAndOfADay)
     const FacadeDataSet day = FacadeProxy::Call(Anna(), lab::GetResultsOfDay, m_norrby, today);
     EXPECT_EQ(Column(*day, kUserID), QStringList({QString::number(m_annaUserId)}));
     EXPECT_EQ(Column(*day, QStringLiteral("SignedBy")), QStringList({""}));
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), lab::GetResultsOfDay, m_norrby, today); }),
-              kNotUnitMemberCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), lab::GetResultsOfDay, m_norrby, today); }), kNotUnitMemberCode);
 }
 
 TEST_P(LabFacadeTest, NoMessagesAndNoToSendEntriesForAFreshOrder)

@@ -23,8 +23,7 @@ using namespace LabFacade::Fields;
 QList<Migration> LabServer::Migrations() const
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations() +
-           ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + LabMigrations() +
-           AttentionTables();
+           ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + LabMigrations() + AttentionTables();
 }
 
 void LabServer::RegisterFacades(Dispatcher& dispatcher) const

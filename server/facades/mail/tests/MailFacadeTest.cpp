@@ -32,18 +32,15 @@ protected:
         mail->First();
         return mail;
     }
-    int Count(const QString& select)
-    {
-        return SqlQuery(Db(), select).ExecScalar().toInt();
-    }
+    int Count(const QString& select) { return SqlQuery(Db(), select).ExecScalar().toInt(); }
 
     test::ManualClock m_clock{QDateTime(QDate(2026, 3, 2), QTime(9, 30))};
 };
 
 TEST_P(MailFacadeTest, SendingFilesTheMessageAsSentAndInEveryReceiversInbox)
 {
-    const int sent = Send(Anna(), {.subject = QStringLiteral("Meeting"), .receivers = {m_boUserId, m_annaUserId},
-                                   .patientId = m_marta});
+    const int sent = Send(Anna(),
+                          {.subject = QStringLiteral("Meeting"), .receivers = {m_boUserId, m_annaUserId}, .patientId = m_marta});
 
     const FacadeDataSet mine = FacadeProxy::Call(Anna(), GetSentMail, m_annaUserId);
     ASSERT_EQ(mine->RecordCount(), 1);
@@ -96,22 +93,21 @@ TEST_P(MailFacadeTest, AUserReachesOnlyTheMessagesAndFoldersOfHisOwnMailbox)
     } cases[] = {
         {"another user's sent message", [&] { FacadeProxy::Call(Bo(), GetMail, sent); }, kMailOfOtherUserCode},
         {"another user's received message", [&] { FacadeProxy::Call(Bo(), GetMail, received); }, kMailOfOtherUserCode},
-        {"marking another user's message read",
-         [&] { FacadeProxy::Call(Bo(), MarkRead, received, QString(), QString()); }, kMailOfOtherUserCode},
+        {"marking another user's message read", [&] { FacadeProxy::Call(Bo(), MarkRead, received, QString(), QString()); },
+         kMailOfOtherUserCode},
         {"deleting another user's message", [&] { FacadeProxy::Call(Bo(), DeleteMail, draft); }, kMailOfOtherUserCode},
-        {"updating another user's draft", [&] {
+        {"updating another user's draft",
+         [&] {
              auto [mail, links, receivers] = Rows(Bo(), {.mailId = draft});
              FacadeProxy::Call(Bo(), UpdateDraft, *mail, *links, *receivers);
-         }, kMailOfOtherUserCode},
-        {"sending another user's draft", [&] { Send(Bo(), {.receivers = {m_boUserId}, .mailId = draft}); },
+         },
          kMailOfOtherUserCode},
+        {"sending another user's draft", [&] { Send(Bo(), {.receivers = {m_boUserId}, .mailId = draft}); }, kMailOfOtherUserCode},
         {"filing another user's message", moveAsBo, kMailOfOtherUserCode},
         {"another user's mail list", [&] { FacadeProxy::Call(Bo(), GetMailList, m_annaUserId); }, kOtherUsersMailCode},
         {"another user's sent list", [&] { FacadeProxy::Call(Bo(), GetSentMail, m_annaUserId); }, kOtherUsersMailCode},
-        {"another user's unread count", [&] { FacadeProxy::Call(Bo(), GetUnreadCount, m_annaUserId, -1); },
-         kOtherUsersMailCode},
-        {"another user's unread mail", [&] { FacadeProxy::Call(Bo(), GetUnreadMail, m_annaUserId, 0); },
-         kOtherUsersMailCode},
+        {"another user's unread count", [&] { FacadeProxy::Call(Bo(), GetUnreadCount, m_annaUserId, -1); }, kOtherUsersMailCode},
+        {"another user's unread mail", [&] { FacadeProxy::Call(Bo(), GetUnreadMail, m_annaUserId, 0); }, kOtherUsersMailCode},
         {"another user's folders", [&] { FacadeProxy::Call(Bo(), GetFolders, m_annaUserId); }, kOtherUsersMailCode},
         {"another user's folder", [&] { FacadeProxy::Call(Bo(), GetFolder, folder); }, kMailFolderNotOwnCode},
         {"renaming another user's folder", renameAsBo, kMailFolderNotOwnCode},
@@ -124,14 +120,13 @@ TEST_P(MailFacadeTest, AUserReachesOnlyTheMessagesAndFoldersOfHisOwnMailbox)
     EXPECT_TRUE(Mail(Anna(), received)->FieldByName(kReadDate).IsNull());
     EXPECT_EQ(Mail(Anna(), draft)->FieldByName(kLocation).AsString(), QString(kDraft));
     EXPECT_TRUE(FacadeProxy::Call(Bo(), GetNewMail, 0)->IsEmpty());
-    EXPECT_EQ(FacadeProxy::Call(Anna(), GetFolders, m_annaUserId)->FieldByName(kFolderName).AsString(),
-              QStringLiteral("Anna's"));
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetFolders, m_annaUserId)->FieldByName(kFolderName).AsString(), QStringLiteral("Anna's"));
 }
 
 TEST_P(MailFacadeTest, ReadingMarksTheCopyAndTheSentMessageAndSendsAskedReceiptsOnce)
 {
-    const int sent = Send(Anna(), {.subject = QStringLiteral("Please confirm"), .receivers = {m_boUserId},
-                                   .returnReceipt = true});
+    const int sent = Send(Anna(),
+                          {.subject = QStringLiteral("Please confirm"), .receivers = {m_boUserId}, .returnReceipt = true});
     Send(Anna(), {.subject = QStringLiteral("No receipt"), .receivers = {m_boUserId}});
     const int asked = InboxCopy(m_boUserId, QStringLiteral("Please confirm"));
     const int plain = InboxCopy(m_boUserId, QStringLiteral("No receipt"));
@@ -155,8 +150,10 @@ TEST_P(MailFacadeTest, ReadingMarksTheCopyAndTheSentMessageAndSendsAskedReceipts
 
 TEST_P(MailFacadeTest, NewMailIsAnnouncedOnceAndUnreadMailFollowsThePatient)
 {
-    Send(Anna(), {.subject = QStringLiteral("About Märta"), .importance = QStringLiteral("H"),
-                  .receivers = {m_boUserId}, .patientId = m_marta});
+    Send(Anna(), {.subject = QStringLiteral("About Märta"),
+                  .importance = QStringLiteral("H"),
+                  .receivers = {m_boUserId},
+                  .patientId = m_marta});
     Send(Anna(), {.subject = QStringLiteral("General"), .receivers = {m_boUserId}});
 
     EXPECT_EQ(ColumnOf(*FacadeProxy::Call(Bo(), GetNewMail, 0), kSubject), QStringList({"About Märta", "General"}));
@@ -174,8 +171,8 @@ TEST_P(MailFacadeTest, NewMailIsAnnouncedOnceAndUnreadMailFollowsThePatient)
 TEST_P(MailFacadeTest, DraftsAreUpdatedAndBecomeTheSentMessage)
 {
     const int draft = SaveDraft(Anna(), {.subject = QStringLiteral("first"), .importance = QStringLiteral("L")});
-    auto [mail, links, receivers] = Rows(Anna(), {.subject = QStringLiteral("second"), .receivers = {m_boUserId},
-                                                  .mailId = draft});
+    auto [mail, links, receivers] = Rows(Anna(),
+                                         {.subject = QStringLiteral("second"), .receivers = {m_boUserId}, .mailId = draft});
     FacadeProxy::Call(Anna(), UpdateDraft, *mail, *links, *receivers);
     const FacadeDataSet updated = Mail(Anna(), draft);
     EXPECT_EQ(updated->FieldByName(kSubject).AsString(), QStringLiteral("second"));
@@ -209,9 +206,13 @@ TEST_P(MailFacadeTest, MessagesAreCheckedBeforeAnythingIsStored)
         {"another importance", Anna(), {.importance = QStringLiteral("X"), .receivers = {m_boUserId}}, kMailImportanceCode},
         {"an unknown patient", Anna(), {.receivers = {m_boUserId}, .patientId = m_marta + 100}, kMailPatientNotFoundCode},
         {"a casebook the unit cannot read", Bo(), {.receivers = {m_annaUserId}, .links = {{m_primary, 0}}}, kReadDenied},
-        {"a row named under the wrong casebook", Anna(), {.receivers = {m_boUserId}, .links = {{m_primary, primaryRow + 100}}},
+        {"a row named under the wrong casebook",
+         Anna(),
+         {.receivers = {m_boUserId}, .links = {{m_primary, primaryRow + 100}}},
          kMailLinkOutsideCasebookCode},
-        {"another unit's private row", Anna(), {.receivers = {m_boUserId}, .links = {{m_primary, privateRow}}},
+        {"another unit's private row",
+         Anna(),
+         {.receivers = {m_boUserId}, .links = {{m_primary, privateRow}}},
          kMailLinkOutsideCasebookCode},
     };
     for (const auto& c : cases) {
@@ -220,7 +221,9 @@ TEST_P(MailFacadeTest, MessagesAreCheckedBeforeAnythingIsStored)
     }
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM mail_messages")), 0);
 
-    Send(Anna(), {.subject = QStringLiteral("linked"), .receivers = {m_boUserId}, .patientId = m_marta,
+    Send(Anna(), {.subject = QStringLiteral("linked"),
+                  .receivers = {m_boUserId},
+                  .patientId = m_marta,
                   .links = {{m_primary, 0}, {m_primary, primaryRow}}});
     auto [mail, links, receivers] = FacadeProxy::Call(Bo(), GetMail, InboxCopy(m_boUserId, QStringLiteral("linked")));
     EXPECT_EQ(ColumnOf(*links, kDataRowID), QStringList({"", QString::number(primaryRow)}));

@@ -20,9 +20,8 @@ QList<Migration> MailServer::Migrations() const
 
 void MailServer::RegisterFacades(Dispatcher& dispatcher) const
 {
-    RegisterMailFacade(dispatcher, [](const QString& table) {
-        return table == QLatin1StringView("demo_note_rows") ? kLinkedModuleId : 0;
-    });
+    RegisterMailFacade(dispatcher,
+                       [](const QString& table) { return table == QLatin1StringView("demo_note_rows") ? kLinkedModuleId : 0; });
 }
 
 void MailWorld::SetUp()
@@ -30,8 +29,10 @@ void MailWorld::SetUp()
     CasebookWorld::SetUp();
     if (IsSkipped())
         return;
-    m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta"), .codeNumber = QStringLiteral("194803122383"),
-                                    .codeNumberType = QStringLiteral("P"), .birthDate = QDate(1948, 3, 12)});
+    m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta"),
+                                    .codeNumber = QStringLiteral("194803122383"),
+                                    .codeNumberType = QStringLiteral("P"),
+                                    .birthDate = QDate(1948, 3, 12)});
 }
 
 MailFacade::MailRecordsets MailWorld::Rows(const FacadeSession& session, const Message& message)

@@ -28,8 +28,8 @@ class MeasureDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + MeasureEngine().TableMigrations() + MeasureMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               MeasureEngine().TableMigrations() + MeasureMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {

@@ -47,17 +47,12 @@ TEST_P(MeasureFacadeTest, FindMatchesTheCodeFirstThenTheNameFromItsStartOrAnywhe
         bool fullText;
         QStringList found;
     };
-    for (const Case& c : {Case{"qb", "", false, {"QB001", "QB002"}},
-                          Case{"QB002", "ECG", true, {"QB002"}},
-                          Case{"", "wound", false, {}},
-                          Case{"", "wound", true, {"QB001", "QB002"}},
-                          Case{"", "ecg", false, {"QT020"}},
-                          Case{"", "Wounds", true, {}},
-                          Case{"", "%", true, {}},
-                          Case{"", "", true, {}}}) {
+    for (const Case& c :
+         {Case{"qb", "", false, {"QB001", "QB002"}}, Case{"QB002", "ECG", true, {"QB002"}}, Case{"", "wound", false, {}},
+          Case{"", "wound", true, {"QB001", "QB002"}}, Case{"", "ecg", false, {"QT020"}}, Case{"", "Wounds", true, {}},
+          Case{"", "%", true, {}}, Case{"", "", true, {}}}) {
         const FacadeDataSet found = FacadeProxy::Call(Anna(), FindMeasures, m_wounds, c.code, c.name, c.fullText);
-        EXPECT_EQ(test::ColumnTexts(*found, ItemFields::kCode), c.found) << c.code.toStdString() << "/"
-                                                                          << c.name.toStdString();
+        EXPECT_EQ(test::ColumnTexts(*found, ItemFields::kCode), c.found) << c.code.toStdString() << "/" << c.name.toStdString();
         for (found->First(); !found->Eof(); found->Next())
             EXPECT_EQ(found->FieldByName(ItemFields::kMeasureListId).AsInteger(), m_wounds);
     }

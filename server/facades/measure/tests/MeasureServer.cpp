@@ -43,12 +43,12 @@ void MeasureWorld::SetUp()
 
 int MeasureWorld::AddList(const QString& name, bool active, int journalTypeId)
 {
-    const int id =
-        SqlQuery(Db(), QStringLiteral("INSERT INTO measure_lists (name, active) VALUES (?, ?) RETURNING measure_list_id"))
-            .Bind(0, name)
-            .Bind(1, active)
-            .ExecScalar()
-            .toInt();
+    const int id = SqlQuery(Db(),
+                            QStringLiteral("INSERT INTO measure_lists (name, active) VALUES (?, ?) RETURNING measure_list_id"))
+                       .Bind(0, name)
+                       .Bind(1, active)
+                       .ExecScalar()
+                       .toInt();
     SqlQuery(Db(), QStringLiteral("INSERT INTO measure_list_journal_types (measure_list_id, journal_type_id) VALUES (?, ?)"))
         .Bind(0, id)
         .Bind(1, journalTypeId)

@@ -27,8 +27,8 @@ class MeasurementDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + test::MeasurementTables();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               test::MeasurementTables();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { test::RegisterMeasurements(dispatcher); }
 
@@ -62,15 +62,15 @@ TEST_P(MeasurementDemoDataTest, TheFirstCasebookHasMonthsOfMeasurementsFromTheTe
     const FacadeDataSet templates = FacadeProxy::Call(m_session, GetMeasurementTemplates, m_primaryCare);
     ASSERT_EQ(templates->RecordCount(), 2);
     templates->First();
-    const FacadeDataSet items =
-        FacadeProxy::Call(m_session, GetTemplateItems, templates->FieldByName(kMeasurementTemplateID).AsInteger());
+    const FacadeDataSet items = FacadeProxy::Call(m_session, GetTemplateItems,
+                                                  templates->FieldByName(kMeasurementTemplateID).AsInteger());
     EXPECT_EQ(items->RecordCount(), 3) << templates->FieldByName(kName).AsString().toStdString();
 
     const FacadeDataSet list = FacadeProxy::Call(m_session, GetMeasurementList, m_patient, m_primaryCare);
     EXPECT_EQ(list->RecordCount(), 11);
     const int pulse = IdOf("SELECT term_id FROM terms WHERE term_name = 'Pulse'");
-    const FacadeDataSet series =
-        FacadeProxy::Call(m_session, GetItemSeries, m_patient, m_primaryCare, QDateTime(), QDateTime(), QList<int>{pulse});
+    const FacadeDataSet series = FacadeProxy::Call(m_session, GetItemSeries, m_patient, m_primaryCare, QDateTime(), QDateTime(),
+                                                   QList<int>{pulse});
     ASSERT_EQ(series->RecordCount(), 6) << "a line of six months";
     series->First();
     const QDateTime first = series->FieldByName(kItemDate).AsDateTime();
@@ -78,7 +78,8 @@ TEST_P(MeasurementDemoDataTest, TheFirstCasebookHasMonthsOfMeasurementsFromTheTe
     EXPECT_GT(first.daysTo(series->FieldByName(kItemDate).AsDateTime()), 120);
 
     list->First();
-    auto [measurement, measured, values] = FacadeProxy::Call(m_session, GetMeasurement, list->FieldByName(kDataRowID).AsInteger());
+    auto [measurement, measured, values] = FacadeProxy::Call(m_session, GetMeasurement,
+                                                             list->FieldByName(kDataRowID).AsInteger());
     EXPECT_FALSE(measurement->FieldByName("SignedBy").IsNull());
     EXPECT_GT(measured->RecordCount(), 0);
 }
@@ -86,19 +87,18 @@ TEST_P(MeasurementDemoDataTest, TheFirstCasebookHasMonthsOfMeasurementsFromTheTe
 TEST_P(MeasurementDemoDataTest, MadsSeesSorensBloodPressureLineInTheDanishCasebook)
 {
     const int oesterby = IdOf("SELECT unit_id FROM units WHERE name = 'Lægehuset Østerby'");
-    const FacadeSession madss{kEmbeddedServerName, OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'mads'"), oesterby),
-                              oesterby};
+    const FacadeSession madss{kEmbeddedServerName,
+                              OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'mads'"), oesterby), oesterby};
     const int soren = IdOf("SELECT patient_id FROM patients WHERE code_number = '0503721961'");
     const int danish = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Almen praksis'");
     EXPECT_EQ(FacadeProxy::Call(madss, GetMeasurementList, soren, danish)->RecordCount(), 4);
     const int pressure = IdOf("SELECT term_id FROM terms WHERE term_name = 'Blood pressure'");
-    const FacadeDataSet series =
-        FacadeProxy::Call(madss, GetItemSeries, soren, danish, QDateTime(), QDateTime(), QList<int>{pressure});
+    const FacadeDataSet series = FacadeProxy::Call(madss, GetItemSeries, soren, danish, QDateTime(), QDateTime(),
+                                                   QList<int>{pressure});
     EXPECT_EQ(test::ColumnTexts(*series, kTermValue), QStringList({"148/94", "141/90", "134/84"})) << "oldest first";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, MeasurementDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, MeasurementDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

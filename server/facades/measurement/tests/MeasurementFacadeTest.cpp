@@ -24,8 +24,13 @@ protected:
     int AddPulseAndPosition(const QDateTime& dataDate = {})
     {
         return AddMeasurement(QStringLiteral("Blood pressure"),
-                              {{m_pulse.id, QStringLiteral("Pulse"), QStringLiteral("72"), {},
-                                QDateTime(QDate(2024, 3, 1), QTime(10, 15)), true, QStringLiteral("after rest")},
+                              {{m_pulse.id,
+                                QStringLiteral("Pulse"),
+                                QStringLiteral("72"),
+                                {},
+                                QDateTime(QDate(2024, 3, 1), QTime(10, 15)),
+                                true,
+                                QStringLiteral("after rest")},
                                {m_position.id, QStringLiteral("Body position"), {}, {m_position.Choice("Sitting")}}},
                               dataDate);
     }
@@ -33,11 +38,16 @@ protected:
 
 TEST_P(MeasurementFacadeTest, AMeasurementComesBackWithItsItemsAndChosenValues)
 {
-    const int id = AddMeasurement(QStringLiteral("Check-up"),
-                                  {{m_pulse.id, QStringLiteral("Pulse"), QStringLiteral("72"), {},
-                                    QDateTime(QDate(2024, 3, 1), QTime(10, 15)), true, QStringLiteral("after rest")},
-                                   {m_allergy.id, QStringLiteral("Allergy"), {},
-                                    {m_allergy.Choice("Nuts"), m_allergy.Choice("Pollen")}}});
+    const int id =
+        AddMeasurement(QStringLiteral("Check-up"),
+                       {{m_pulse.id,
+                         QStringLiteral("Pulse"),
+                         QStringLiteral("72"),
+                         {},
+                         QDateTime(QDate(2024, 3, 1), QTime(10, 15)),
+                         true,
+                         QStringLiteral("after rest")},
+                        {m_allergy.id, QStringLiteral("Allergy"), {}, {m_allergy.Choice("Nuts"), m_allergy.Choice("Pollen")}}});
     auto [measurement, items, values] = Read(id);
     ASSERT_EQ(measurement->RecordCount(), 1);
     EXPECT_EQ(measurement->FieldByName(kName).AsString(), QStringLiteral("Check-up"));
@@ -92,46 +102,58 @@ TEST_P(MeasurementFacadeTest, SavesThatBreakTheRulesAreRefusedAndStoreNothing)
         std::function<void(MeasurementSet&)> spoil;
         int code;
     } cases[] = {
-        {"no name", [](MeasurementSet& set) {
+        {"no name",
+         [](MeasurementSet& set) {
              std::get<0>(set)->Edit();
              std::get<0>(set)->FieldByName(kName).SetAsString(QStringLiteral("  "));
              std::get<0>(set)->Post();
-         }, kNameMissingCode},
-        {"two rows", [](MeasurementSet& set) {
+         },
+         kNameMissingCode},
+        {"two rows",
+         [](MeasurementSet& set) {
              std::get<0>(set)->Append();
              std::get<0>(set)->FieldByName(kName).SetAsString(QStringLiteral("Second"));
              std::get<0>(set)->Post();
-         }, kMeasurementRowsCode},
-        {"unknown term", [](MeasurementSet& set) {
+         },
+         kMeasurementRowsCode},
+        {"unknown term",
+         [](MeasurementSet& set) {
              std::get<1>(set)->First();
              std::get<1>(set)->Edit();
              std::get<1>(set)->FieldByName(kTermID).SetAsInteger(unknownTerm);
              std::get<1>(set)->Post();
-         }, kItemRefusedCode},
-        {"repeated item", [](MeasurementSet& set) {
+         },
+         kItemRefusedCode},
+        {"repeated item",
+         [](MeasurementSet& set) {
              std::get<1>(set)->Last();
              std::get<1>(set)->Edit();
              std::get<1>(set)->FieldByName(kItemID).SetAsInteger(1);
              std::get<1>(set)->Post();
-         }, kItemRefusedCode},
-        {"value of no item", [](MeasurementSet& set) {
+         },
+         kItemRefusedCode},
+        {"value of no item",
+         [](MeasurementSet& set) {
              std::get<2>(set)->First();
              std::get<2>(set)->Edit();
              std::get<2>(set)->FieldByName(kItemID).SetAsInteger(7);
              std::get<2>(set)->Post();
-         }, kValueRefusedCode},
-        {"value of another term", [this](MeasurementSet& set) {
+         },
+         kValueRefusedCode},
+        {"value of another term",
+         [this](MeasurementSet& set) {
              std::get<2>(set)->First();
              std::get<2>(set)->Edit();
              std::get<2>(set)->FieldByName(kTermID).SetAsInteger(m_allergy.values["Nuts"]);
              std::get<2>(set)->Post();
-         }, kValueRefusedCode},
+         },
+         kValueRefusedCode},
     };
     for (const auto& c : cases) {
-        MeasurementSet set = test::NewTestMeasurement(
-            Anna(), kPatient, m_primary, QStringLiteral("Blood pressure"),
-            {{m_pulse.id, QStringLiteral("Pulse"), QStringLiteral("72")},
-             {m_position.id, QStringLiteral("Body position"), {}, {m_position.Choice("Lying")}}});
+        MeasurementSet set =
+            test::NewTestMeasurement(Anna(), kPatient, m_primary, QStringLiteral("Blood pressure"),
+                                     {{m_pulse.id, QStringLiteral("Pulse"), QStringLiteral("72")},
+                                      {m_position.id, QStringLiteral("Body position"), {}, {m_position.Choice("Lying")}}});
         c.spoil(set);
         EXPECT_EQ(FacadeErrorCodeOf([&] { test::SaveTestMeasurement(Anna(), set); }), c.code) << c.what;
     }
@@ -161,12 +183,10 @@ TEST_P(MeasurementFacadeTest, SigningGoesByTheNewestVersionOrBySavingWithSignedB
 TEST_P(MeasurementFacadeTest, CasebookListsAreNewestFirstAndTheSeriesTakesTheAskedTermsInTheWindow)
 {
     const QDateTime march(QDate(2024, 3, 1), QTime(9, 0));
-    AddMeasurement(QStringLiteral("Oldest"), {{m_pulse.id, QStringLiteral("Pulse"), QStringLiteral("80"), {}, march}},
-                   march);
+    AddMeasurement(QStringLiteral("Oldest"), {{m_pulse.id, QStringLiteral("Pulse"), QStringLiteral("80"), {}, march}}, march);
     AddMeasurement(QStringLiteral("Newest"),
                    {{m_pulse.id, QStringLiteral("Pulse"), QStringLiteral("70"), {}, march.addMonths(2)},
-                    {m_position.id, QStringLiteral("Body position"), {}, {m_position.Choice("Sitting")},
-                     march.addMonths(2)}},
+                    {m_position.id, QStringLiteral("Body position"), {}, {m_position.Choice("Sitting")}, march.addMonths(2)}},
                    march.addMonths(2));
     AddMeasurement(QStringLiteral("Middle"), {{m_pulse.id, QStringLiteral("Pulse"), QString(), {}, march.addMonths(1)}},
                    march.addMonths(1));

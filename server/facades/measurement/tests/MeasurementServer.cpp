@@ -104,7 +104,7 @@ MeasurementSet NewTestMeasurement(const FacadeSession& session, int patientId, i
         itemRows->FieldByName(kSortOrder).SetAsInteger(itemId);
         itemRows->FieldByName(kDeviation).SetAsBoolean(item.deviation);
         itemRows->FieldByName(kItemDate).SetAsDateTime(item.itemDate.isValid() ? item.itemDate
-                                                                                : QDateTime(QDate(2024, 3, 1), QTime()));
+                                                                               : QDateTime(QDate(2024, 3, 1), QTime()));
         itemRows->FieldByName(kTermValue).SetAsString(item.value);
         itemRows->FieldByName(kUnit).SetAsString(item.unit);
         if (!item.comment.isEmpty())

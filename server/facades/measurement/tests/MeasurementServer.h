@@ -30,7 +30,6 @@ struct TestChoice {
     QString termName;
 };
 
-
 // A term with its value terms, the values by name.
 struct TestTerm {
     int id = 0;
@@ -43,8 +42,7 @@ TestTerm AddTestTerm(Database& database, const QString& name, const QString& inp
                      const QStringList& values = {});
 
 // A template of the casebook type (none: of every type) with the terms in that order; its id.
-int AddTestTemplate(Database& database, const QString& name, const QList<int>& termIds,
-                    const QVariant& journalTypeId = {});
+int AddTestTemplate(Database& database, const QString& name, const QList<int>& termIds, const QVariant& journalTypeId = {});
 // Offers the terms as measurement items.
 void AddTestItemTerms(Database& database, const QList<int>& termIds);
 

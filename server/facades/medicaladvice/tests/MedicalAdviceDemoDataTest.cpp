@@ -35,10 +35,9 @@ class MedicalAdviceDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               ClassAdminMigrations() + ReportMigrations() + DataRowHeadMigrations() +
-               HealthIssueEngine().TableMigrations() + HealthIssueMigrations() + MedicalAdviceEngine().TableMigrations() +
-               MedicalAdviceMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + ClassAdminMigrations() +
+               ReportMigrations() + DataRowHeadMigrations() + HealthIssueEngine().TableMigrations() + HealthIssueMigrations() +
+               MedicalAdviceEngine().TableMigrations() + MedicalAdviceMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -80,8 +79,8 @@ TEST_P(MedicalAdviceDemoDataTest, BjornsAdviceConcernsHisOwnHealthIssuesAndNames
     const FacadeDataSet givenByTerms = FacadeProxy::Call(m_session, GetGivenByTerms);
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const int id = rows->FieldByName(QStringLiteral("DataRowID")).AsInteger();
-        const FacadeDataSet issue =
-            FacadeProxy::Call(m_session, HealthIssueFacade::kRows.GetDataRow, rows->FieldByName(kHealthIssuesDataRowId).AsInteger());
+        const FacadeDataSet issue = FacadeProxy::Call(m_session, HealthIssueFacade::kRows.GetDataRow,
+                                                      rows->FieldByName(kHealthIssuesDataRowId).AsInteger());
         ASSERT_EQ(issue->RecordCount(), 1) << "advice " << id << " concerns a health issue";
         issue->First();
         EXPECT_EQ(issue->FieldByName(QStringLiteral("PatientID")).AsInteger(), m_child);
@@ -115,8 +114,7 @@ TEST_P(MedicalAdviceDemoDataTest, TheDanishAndTheLatvianPatientAreAdvisedAboutTh
               QStringList{"Kostvejledning: færre hurtige kulhydrater, motion 30 minutter dagligt."});
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, MedicalAdviceDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, MedicalAdviceDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -45,7 +45,10 @@ protected:
                          .arg(entries.FieldByName(QStringLiteral("Version")).AsInteger());
         return texts;
     }
-    static QString At(const QString& text, int id, int version) { return QStringLiteral("%1@%2/%3").arg(text).arg(id).arg(version); }
+    static QString At(const QString& text, int id, int version)
+    {
+        return QStringLiteral("%1@%2/%3").arg(text).arg(id).arg(version);
+    }
 
     int m_mother = 0;
     int m_father = 0;
@@ -55,8 +58,8 @@ protected:
 
 TEST_P(MedicalAdviceFacadeTest, EachVersionKeepsItsOwnEntries)
 {
-    const int id = AddAdvice({.healthIssue = 77, .givenTo = {m_mother, m_father}, .givenBy = {m_phone},
-                              .comment = QStringLiteral("Fluids")});
+    const int id = AddAdvice(
+        {.healthIssue = 77, .givenTo = {m_mother, m_father}, .givenBy = {m_phone}, .comment = QStringLiteral("Fluids")});
     {
         auto [row, givenTo, givenBy] = FacadeProxy::Call(Anna(), GetMedicalAdvice, id);
         ASSERT_EQ(row->RecordCount(), 1);
@@ -173,12 +176,10 @@ TEST_P(MedicalAdviceFacadeTest, SavesAreCheckedAndRightsAreReadPerCall)
 
     const int child = AddAdvice({.givenTo = {m_mother}, .journalTypeId = m_child});
     EXPECT_NE(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetMedicalAdvice, child); }), test::kNoFacadeError);
-    EXPECT_NE(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetPatientGivenTo, kPatient, m_child); }),
-              test::kNoFacadeError);
+    EXPECT_NE(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetPatientGivenTo, kPatient, m_child); }), test::kNoFacadeError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, MedicalAdviceFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, MedicalAdviceFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -115,9 +115,7 @@ TEST_P(NoteFacadeTest, EveryCallChecksTheCallersRightsToTheNotesScope)
     const int unitNote = AddNote(Anna(), {.unitId = m_norrby}, QStringLiteral("unit"));
     const int casebookNote = AddNote(Anna(), {.journalTypeId = m_primary}, QStringLiteral("casebook"));
     const auto deleteNote = [this](int noteId) {
-        return [this, noteId] {
-            SaveChanged(Bo(), noteId, [](DataSet& row) { row.Delete(); });
-        };
+        return [this, noteId] { SaveChanged(Bo(), noteId, [](DataSet& row) { row.Delete(); }); };
     };
     const struct {
         const char* name;
@@ -184,8 +182,7 @@ TEST_P(NoteFacadeTest, TextsAreStoredUpToTheirLimit)
     };
     test::ExpectStoredUpToLimit(
         kMemoTextLimit,
-        {{"a new note",
-          [&](qsizetype size) { AddNote(Anna(), {.journalTypeId = m_primary}, QString(size, QLatin1Char('n'))); }},
+        {{"a new note", [&](qsizetype size) { AddNote(Anna(), {.journalTypeId = m_primary}, QString(size, QLatin1Char('n'))); }},
          {"an edited note",
           [&](qsizetype size) {
               SaveChanged(Anna(), note, [size](DataSet& row) {

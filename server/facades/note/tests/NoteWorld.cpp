@@ -42,9 +42,8 @@ int NoteWorld::AddNote(const FacadeSession& session, const Scope& scope, const Q
     notes->FieldByName(kText).SetAsString(text);
     notes->Post();
     FacadeProxy::Call(session, NoteFacade::SaveNotes, *notes);
-    const FacadeDataSet all =
-        FacadeProxy::Call(session, NoteFacade::GetNotes, patientId ? patientId : m_marta, scope.journalTypeId,
-                          session.unitId);
+    const FacadeDataSet all = FacadeProxy::Call(session, NoteFacade::GetNotes, patientId ? patientId : m_marta,
+                                                scope.journalTypeId, session.unitId);
     for (all->First(); !all->Eof(); all->Next())
         if (all->FieldByName(kText).AsString() == text)
             return all->FieldByName(kNoteID).AsInteger();

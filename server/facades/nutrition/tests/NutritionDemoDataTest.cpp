@@ -25,8 +25,8 @@ class NutritionDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + NutritionEngine().TableMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               NutritionEngine().TableMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { NutritionEngine().Register(dispatcher); }
 
@@ -73,8 +73,7 @@ TEST_P(NutritionDemoDataTest, BjornsPeriodsFollowEachOtherFromBirthAndEndBeforeT
     EXPECT_EQ(unsignedRows, 1) << "the newest period waits for signing";
 
     AddNutritionDemoData(Db());
-    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM nutrition_rows")).ExecScalar().toInt(),
-              rows->RecordCount() + 2)
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM nutrition_rows")).ExecScalar().toInt(), rows->RecordCount() + 2)
         << "a second run adds nothing to Björn's and one each of the Danish and the Latvian patient";
 }
 

@@ -46,9 +46,8 @@ TEST_P(NutritionFacadeTest, TheRowsAreReadAndWrittenOnlyWithTheUnitsAccessToTheC
     EXPECT_NE(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), kRows.GetDataRows, kPatient, m_child); }), 0)
         << "Söderby has no access to child health";
     EXPECT_NE(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), kRows.GetDataRow, id); }), 0);
-    EXPECT_NE(FacadeErrorCodeOf([&] {
-                  AddPeriod(Bo(), kPatient, m_primary, {.from = QDate(2020, 1, 15), .to = QDate(2020, 2, 1)});
-              }),
+    EXPECT_NE(FacadeErrorCodeOf(
+                  [&] { AddPeriod(Bo(), kPatient, m_primary, {.from = QDate(2020, 1, 15), .to = QDate(2020, 2, 1)}); }),
               0)
         << "Söderby only reads primary care";
     EXPECT_EQ(FacadeProxy::Call(Anna(), kRows.GetDataRows, kPatient, m_child)->RecordCount(), 1);

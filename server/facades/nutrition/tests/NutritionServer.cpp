@@ -22,8 +22,7 @@ void NutritionServer::RegisterFacades(Dispatcher& dispatcher) const
     NutritionEngine().Register(dispatcher);
 }
 
-int NutritionWorld::AddPeriod(const FacadeSession& session, int patientId, int journalTypeId,
-                              const TestNutritionPeriod& period)
+int NutritionWorld::AddPeriod(const FacadeSession& session, int patientId, int journalTypeId, const TestNutritionPeriod& period)
 {
     const std::unique_ptr<DataSet> rs = FacadeProxy::Call(session, kRows.NewRecordset);
     rs->Append();

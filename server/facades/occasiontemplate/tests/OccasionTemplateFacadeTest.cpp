@@ -37,8 +37,7 @@ TEST_P(OccasionTemplateFacadeTest, TheUserGetsTheActiveCasebookTypesOfTheUnitByN
 
     const FacadeDataSet types = FacadeProxy::Call(Anna(), occasion::GetUserJournalTypes, m_norrby, m_annaUserId);
     EXPECT_EQ(test::ColumnTexts(*types, kName), QStringList({"Primary care", "School health"}));
-    EXPECT_EQ(test::ColumnTexts(*types, kJournalTypeID),
-              QStringList({QString::number(m_primary), QString::number(m_school)}));
+    EXPECT_EQ(test::ColumnTexts(*types, kJournalTypeID), QStringList({QString::number(m_primary), QString::number(m_school)}));
 }
 
 TEST_P(OccasionTemplateFacadeTest, AnotherUserOrAUnitOfWhichTheCallerIsNoMemberIsRefused)
@@ -55,14 +54,12 @@ TEST_P(OccasionTemplateFacadeTest, AnotherUserOrAUnitOfWhichTheCallerIsNoMemberI
         {"another unit", m_soderby, m_annaUserId, 244},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(test::FacadeErrorCodeOf(
-                      [&] { FacadeProxy::Call(Anna(), occasion::GetUserJournalTypes, c.unitId, c.userId); }),
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), occasion::GetUserJournalTypes, c.unitId, c.userId); }),
                   c.code)
             << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, OccasionTemplateFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, OccasionTemplateFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -46,11 +46,9 @@ TEST_P(OftamologyFacadeTest, EachTermListAnswersItsOwnTermsInListOrder)
     const int addition = AddListTerm(kAdditionSphTermList, QStringLiteral("+1.50"));
     EXPECT_EQ(TermNames(*FacadeProxy::Call(Anna(), GetVisualAcuityTerms)),
               (QStringList{QStringLiteral("%1=1.0").arg(good), QStringLiteral("%1=0.1").arg(poor)}));
-    EXPECT_EQ(TermNames(*FacadeProxy::Call(Anna(), GetAdditionSphTerms)),
-              QStringList{QStringLiteral("%1=+1.50").arg(addition)});
+    EXPECT_EQ(TermNames(*FacadeProxy::Call(Anna(), GetAdditionSphTerms)), QStringList{QStringLiteral("%1=+1.50").arg(addition)});
     EXPECT_EQ(test::FacadeErrorCodeOf([] {
-                  FacadeProxy::Call(FacadeSession{kEmbeddedServerName, QStringLiteral("no-ticket"), 1},
-                                    GetVisualAcuityTerms);
+                  FacadeProxy::Call(FacadeSession{kEmbeddedServerName, QStringLiteral("no-ticket"), 1}, GetVisualAcuityTerms);
               }),
               13)
         << "not without a session";
@@ -58,9 +56,12 @@ TEST_P(OftamologyFacadeTest, EachTermListAnswersItsOwnTermsInListOrder)
 
 TEST_P(OftamologyFacadeTest, ARowKeepsBothEyesDiagnosisAndComment)
 {
-    const int id = AddOftamology({.values = {{Right(kSPH), -2.25}, {Left(kCYL), 0.5}, {Right(kIOP), 18},
+    const int id = AddOftamology({.values = {{Right(kSPH), -2.25},
+                                             {Left(kCYL), 0.5},
+                                             {Right(kIOP), 18},
                                              {Left(kVisualWithGlassesText), QStringLiteral("0.8")},
-                                             {kDiagnose, 77}, {kComment, QStringLiteral("line 1\nline 2")}}});
+                                             {kDiagnose, 77},
+                                             {kComment, QStringLiteral("line 1\nline 2")}}});
     const FacadeDataSet row = FacadeProxy::Call(Anna(), kRows.GetDataRow, id);
     ASSERT_EQ(row->RecordCount(), 1);
     row->First();
@@ -73,15 +74,14 @@ TEST_P(OftamologyFacadeTest, ARowKeepsBothEyesDiagnosisAndComment)
     EXPECT_EQ(row->FieldByName(kComment).AsString(), QStringLiteral("line 1\nline 2"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, OftamologyFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, OftamologyFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 class OftamologyDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + test::DiagnoseTables() + OftamologyEngine().TableMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               test::DiagnoseTables() + OftamologyEngine().TableMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -123,15 +123,15 @@ TEST_P(OftamologyDemoDataTest, MartasExaminationNamesListedTermsAndHerDiagnosis)
     const QStringList acuities = TermNames(*FacadeProxy::Call(m_session, GetVisualAcuityTerms));
     const QStringList additions = TermNames(*FacadeProxy::Call(m_session, GetAdditionSphTerms));
     for (const auto side : {&Right, &Left}) {
-        for (const auto& [id, text] : {std::pair{kVisualWithoutGlasses, kVisualWithoutGlassesText},
-                                       std::pair{kVisualWithGlasses, kVisualWithGlassesText}})
+        for (const auto& [id, text] :
+             {std::pair{kVisualWithoutGlasses, kVisualWithoutGlassesText}, std::pair{kVisualWithGlasses, kVisualWithGlassesText}})
             EXPECT_TRUE(acuities.contains(QString::number(rows->FieldByName(side(id)).AsInteger()) + QLatin1Char('=') +
                                           rows->FieldByName(side(text)).AsString()));
-        EXPECT_TRUE(additions.contains(QString::number(rows->FieldByName(side(kAdditionSPH)).AsInteger()) +
-                                       QLatin1Char('=') + rows->FieldByName(side(kAdditionSPHText)).AsString()));
+        EXPECT_TRUE(additions.contains(QString::number(rows->FieldByName(side(kAdditionSPH)).AsInteger()) + QLatin1Char('=') +
+                                       rows->FieldByName(side(kAdditionSPHText)).AsString()));
     }
-    const FacadeDataSet diagnose =
-        std::get<0>(FacadeProxy::Call(m_session, DiagnoseFacade::GetDiagnose, rows->FieldByName(kDiagnose).AsInteger()));
+    const FacadeDataSet diagnose = std::get<0>(
+        FacadeProxy::Call(m_session, DiagnoseFacade::GetDiagnose, rows->FieldByName(kDiagnose).AsInteger()));
     ASSERT_EQ(diagnose->RecordCount(), 1);
     diagnose->First();
     EXPECT_EQ(diagnose->FieldByName(QStringLiteral("Code")).AsString(), QStringLiteral("I10"));
@@ -151,8 +151,7 @@ TEST_P(OftamologyDemoDataTest, TheDanishAndTheLatvianPatientHaveAnExaminationInT
         << "no diagnosis linked";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, OftamologyDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, OftamologyDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -31,8 +31,7 @@ int OptometryWorld::AddOptometry(const Optometry& optometry)
             rs->FieldByName(field).SetValue(*value);
     };
     rs->FieldByName(QStringLiteral("PatientID")).SetAsInteger(kPatient);
-    rs->FieldByName(QStringLiteral("JournalTypeID"))
-        .SetAsInteger(optometry.journalTypeId ? optometry.journalTypeId : m_primary);
+    rs->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(optometry.journalTypeId ? optometry.journalTypeId : m_primary);
     if (optometry.dataDate.isValid())
         rs->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(optometry.dataDate);
     set(kMethod, optometry.method);

@@ -50,8 +50,8 @@ class OptometryDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + OptometryEngine().TableMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               OptometryEngine().TableMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -96,8 +96,7 @@ TEST_P(OptometryDemoDataTest, BjornsExaminationsNameMethodsOfTheMethodList)
     EXPECT_EQ(examinedColour, 1) << "both groups of the overview have a row";
     AddOptometryDemoData(Db());
     EXPECT_EQ(RowCount(), 4) << "a second run adds nothing to Björn's two and one each of the Danish and the Latvian patient";
-    EXPECT_EQ(FacadeProxy::Call(m_session, AdminTermFacade::GetTermList, kMethodTermList)->RecordCount(),
-              methods->RecordCount());
+    EXPECT_EQ(FacadeProxy::Call(m_session, AdminTermFacade::GetTermList, kMethodTermList)->RecordCount(), methods->RecordCount());
 }
 
 TEST_P(OptometryDemoDataTest, TheDanishAndTheLatvianPatientHaveAnExaminationInTheirOwnCasebook)
@@ -111,8 +110,7 @@ TEST_P(OptometryDemoDataTest, TheDanishAndTheLatvianPatientHaveAnExaminationInTh
     EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, Fields::kColorDefect), QStringList{"false"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, OptometryDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, OptometryDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -21,8 +21,8 @@ bool IsUsableRegisterUrl(const QUrl& url, bool plainHttpAllowed)
 {
     const QString scheme = url.scheme();
     const bool schemeAllowed = scheme == QLatin1StringView("https") || (plainHttpAllowed && scheme == QLatin1StringView("http"));
-    return url.isValid() && schemeAllowed && !url.host().isEmpty() && url.userInfo().isEmpty() && !url.hasQuery()
-        && !url.hasFragment();
+    return url.isValid() && schemeAllowed && !url.host().isEmpty() && url.userInfo().isEmpty() && !url.hasQuery() &&
+           !url.hasFragment();
 }
 
 // An answer of the register read as a PatientAttributes document: the document, or what is
@@ -43,8 +43,8 @@ CheckedAnswer CheckAnswer(const QByteArray& body)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartDocument:
-            if (!reader.documentEncoding().isEmpty()
-                && reader.documentEncoding().compare(QLatin1StringView("UTF-8"), Qt::CaseInsensitive) != 0)
+            if (!reader.documentEncoding().isEmpty() &&
+                reader.documentEncoding().compare(QLatin1StringView("UTF-8"), Qt::CaseInsensitive) != 0)
                 return {{}, QStringLiteral("a document declared in another encoding than UTF-8")};
             break;
         case QXmlStreamReader::DTD:
@@ -117,7 +117,8 @@ std::optional<PersonRegisterConfig> ConfiguredPersonRegister(Database& database)
         return std::nullopt;
     PersonRegisterConfig config;
     config.baseUrl = QUrl(urlText, QUrl::StrictMode);
-    const bool plainHttpAllowed = ServerSetting(database, QString(kPersonRegisterPlainHttpSetting)).trimmed() == QLatin1StringView("True");
+    const bool plainHttpAllowed = ServerSetting(database, QString(kPersonRegisterPlainHttpSetting)).trimmed() ==
+                                  QLatin1StringView("True");
     if (!IsUsableRegisterUrl(config.baseUrl, plainHttpAllowed)) {
         qCWarning(lcPersonRegister).noquote()
             << QStringLiteral("The setting %1 is not an https URL (http only with %2 True) with a host and without "
@@ -140,9 +141,7 @@ std::optional<PersonRegisterConfig> ConfiguredPersonRegister(Database& database)
     return config;
 }
 
-PersonRegisterClient::PersonRegisterClient(PersonRegisterConfig config) : m_config(std::move(config))
-{
-}
+PersonRegisterClient::PersonRegisterClient(PersonRegisterConfig config) : m_config(std::move(config)) {}
 
 QString PersonRegisterClient::PatientAttributes(const QString& codeNumber) const
 {

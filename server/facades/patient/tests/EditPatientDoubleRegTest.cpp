@@ -44,9 +44,12 @@ protected:
 TEST_P(DoubleRegistrationTest, TheChildPointsAtItsMaster)
 {
     const auto master = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetDoubleRegMaster, m_child);
-    EXPECT_EQ(ShapeOf(*master), (FieldShape{{"PatientID", FieldType::Integer}, {"Name", FieldType::String},
-                                            {"CodeNumberType", FieldType::String}, {"CodeNumber", FieldType::String},
-                                            {"BirthDate", FieldType::DateTime}, {"DoubleReg", FieldType::Boolean}}));
+    EXPECT_EQ(ShapeOf(*master), (FieldShape{{"PatientID", FieldType::Integer},
+                                            {"Name", FieldType::String},
+                                            {"CodeNumberType", FieldType::String},
+                                            {"CodeNumber", FieldType::String},
+                                            {"BirthDate", FieldType::DateTime},
+                                            {"DoubleReg", FieldType::Boolean}}));
     ASSERT_EQ(master->RecordCount(), 1);
     EXPECT_EQ(master->FieldByName("PatientID").AsInteger(), m_master);
     EXPECT_EQ(master->FieldByName("CodeNumber").AsString(), "050372-1961");
@@ -55,8 +58,10 @@ TEST_P(DoubleRegistrationTest, TheChildPointsAtItsMaster)
     EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetDoubleRegMaster, m_master)->IsEmpty());
 
     const auto children = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetDoubleRegChildren, m_master);
-    EXPECT_EQ(ShapeOf(*children), (FieldShape{{"PatientID", FieldType::Integer}, {"Name", FieldType::String},
-                                              {"CodeNumber", FieldType::String}, {"CodeNumberType", FieldType::String}}));
+    EXPECT_EQ(ShapeOf(*children), (FieldShape{{"PatientID", FieldType::Integer},
+                                              {"Name", FieldType::String},
+                                              {"CodeNumber", FieldType::String},
+                                              {"CodeNumberType", FieldType::String}}));
     EXPECT_EQ(TextsOf(*children, "Name"), QStringList{"Kjaergaard, Soren"});
     EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetDoubleRegChildren, m_child)->IsEmpty());
 }
@@ -79,10 +84,15 @@ TEST_P(DoubleRegistrationTest, RegistrationsThatWouldNotStayOneLevelAreRefused)
     };
     for (const auto& c : cases) {
         const int masterBefore = MasterOf(c.patient);
-        EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SetDoubleReg, c.master, c.patient); }), c.failure) << c.what;
+        EXPECT_EQ(FailureOf([&] {
+                      FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SetDoubleReg, c.master, c.patient);
+                  }),
+                  c.failure)
+            << c.what;
         EXPECT_EQ(MasterOf(c.patient), c.failure ? masterBefore : c.master) << c.what;
     }
-    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetDoubleRegChildren, m_master), "Name"), QStringList{"Bērziņa, Līga"});
+    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetDoubleRegChildren, m_master), "Name"),
+              QStringList{"Bērziņa, Līga"});
 }
 
 TEST_P(DoubleRegistrationTest, ARefusedMasterIsNamedByItsOwnMaster)
@@ -101,7 +111,10 @@ TEST_P(DoubleRegistrationTest, RemovingTheMasterClearsTheMark)
     EXPECT_EQ(MasterOf(m_child), 0);
     EXPECT_FALSE(IsDoubleRegistered(m_child));
     EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetDoubleRegChildren, m_master)->IsEmpty());
-    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::RemoveDoubleReg, m_marta + 1); }), ServerCode(kPatientNotFoundCode));
+    EXPECT_EQ(FailureOf([&] {
+                  FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::RemoveDoubleReg, m_marta + 1);
+              }),
+              ServerCode(kPatientNotFoundCode));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DoubleRegistrationTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

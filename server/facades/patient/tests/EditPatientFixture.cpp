@@ -23,11 +23,15 @@ void EditPatientTest::SetUp()
     m_ticket = OpenSession(m_user, m_unit);
 }
 
-std::unique_ptr<DataSet> EditPatientTest::NewPatient(const QString& name, const QString& codeNumber, const QString& codeNumberType)
+std::unique_ptr<DataSet> EditPatientTest::NewPatient(const QString& name, const QString& codeNumber,
+                                                     const QString& codeNumberType)
 {
     std::unique_ptr<DataSet> row = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientData, 0);
-    AppendRow(*row, {{"Name", name}, {"CodeNumber", codeNumber}, {"CodeNumberType", codeNumberType},
-                     {"BirthDate", QDateTime(QDate(1972, 3, 5), QTime())}, {"Sex", "M"}});
+    AppendRow(*row, {{"Name", name},
+                     {"CodeNumber", codeNumber},
+                     {"CodeNumberType", codeNumberType},
+                     {"BirthDate", QDateTime(QDate(1972, 3, 5), QTime())},
+                     {"Sex", "M"}});
     return row;
 }
 
@@ -44,7 +48,8 @@ std::unique_ptr<DataSet> EditPatientTest::PatientRow(int patientId)
 
 QStringList EditPatientTest::CodeNumberHistory(int patientId)
 {
-    const std::unique_ptr<DataSet> history = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetCodeNumberHistory, patientId);
+    const std::unique_ptr<DataSet> history = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetCodeNumberHistory,
+                                                               patientId);
     return TextsOf(*history, "CodeNumber");
 }
 

@@ -73,12 +73,17 @@ TEST_P(PatientLookupsTest, ZipCodesGiveEveryPlaceTheyHave)
     } cases[] = {{"9999", {}}, {" 8200 ", {"Aarhus N"}}, {"LV-2167", {"Jaunmārupe", "Mārupe"}}};
     for (const auto& c : cases) {
         const auto places = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetZipCodes, c.zipCode);
-        EXPECT_EQ(ShapeOf(*places), (FieldShape{{"ZipCode", FieldType::String}, {"City", FieldType::String},
-                                                {"District", FieldType::String}, {"State", FieldType::String},
-                                                {"CityCode", FieldType::String}, {"DistrictCode", FieldType::String},
+        EXPECT_EQ(ShapeOf(*places), (FieldShape{{"ZipCode", FieldType::String},
+                                                {"City", FieldType::String},
+                                                {"District", FieldType::String},
+                                                {"State", FieldType::String},
+                                                {"CityCode", FieldType::String},
+                                                {"DistrictCode", FieldType::String},
                                                 {"StateCode", FieldType::String}}));
         EXPECT_EQ(TextsOf(*places, "City"), c.cities) << c.zipCode;
-        EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetZipCode, c.zipCode), "City"), c.cities) << c.zipCode;
+        EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetZipCode, c.zipCode), "City"),
+                  c.cities)
+            << c.zipCode;
     }
     const auto aarhus = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetZipCodes, "8200");
     EXPECT_EQ(aarhus->FieldByName("ZipCode").AsString(), "8200");
@@ -105,15 +110,15 @@ TEST_P(PatientLookupsTest, FamilyDoctorsAreFoundByTheirCodeInACodeSystem)
         int user;
         int unit;
     } cases[] = {
-        {"Provider number", "DK-0815-01", m_user, 0},
-        {"Provider number", " DK-0815 ", 0, m_unit},
-        {"Registry", "DK-0815-01", 0, otherUnit},
-        {"Provider number", "DK-0815-02", 0, 0},
+        {"Provider number", "DK-0815-01", m_user, 0}, {"Provider number", " DK-0815 ", 0, m_unit},
+        {"Registry", "DK-0815-01", 0, otherUnit},     {"Provider number", "DK-0815-02", 0, 0},
         {"Unknown system", "DK-0815", 0, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetFamilyDoctorUser, c.system, c.code), c.user) << c.system << " " << c.code;
-        EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetFamilyDoctorUnit, c.system, c.code), c.unit) << c.system << " " << c.code;
+        EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetFamilyDoctorUser, c.system, c.code), c.user)
+            << c.system << " " << c.code;
+        EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetFamilyDoctorUnit, c.system, c.code), c.unit)
+            << c.system << " " << c.code;
     }
 }
 
@@ -132,10 +137,12 @@ TEST_P(PatientLookupsTest, UnitsAndTheirUsersForChoosingTheFamilyDoctor)
     EXPECT_EQ(TextsOf(*units, "Name"), (QStringList{"Lægehuset Østerby", "Rīgas prakse"}));
 
     const auto users = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetUnitUsers, m_unit);
-    EXPECT_EQ(ShapeOf(*users), (FieldShape{{"UserID", FieldType::Integer}, {"Name", FieldType::String}, {"Active", FieldType::Boolean}}));
+    EXPECT_EQ(ShapeOf(*users),
+              (FieldShape{{"UserID", FieldType::Integer}, {"Name", FieldType::String}, {"Active", FieldType::Boolean}}));
     EXPECT_EQ(TextsOf(*users, "Name"), (QStringList{"Ib Retired", "Mads Kjærgaard-Holm"}));
     EXPECT_EQ(TextsOf(*users, "Active"), (QStringList{"False", "True"}));
-    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetUnitUsers, riga)->IsEmpty()) << "not a member there, and still asked";
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetUnitUsers, riga)->IsEmpty())
+        << "not a member there, and still asked";
 
     const auto user = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetUser, m_user);
     EXPECT_EQ(ShapeOf(*user), (FieldShape{{"Name", FieldType::String}, {"Title", FieldType::String}}));
@@ -147,7 +154,8 @@ TEST_P(PatientLookupsTest, TheEmptySearchHasTheSearchRowsColumns)
 {
     const auto empty = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetEmptyPatientList);
     EXPECT_TRUE(empty->IsEmpty());
-    const QStringList expected = {"PatientID", "Name", "CodeNumberType", "CodeNumber", "BirthDate", "DoubleReg", "TotalNumberOfPatients"};
+    const QStringList expected = {"PatientID", "Name",      "CodeNumberType",       "CodeNumber",
+                                  "BirthDate", "DoubleReg", "TotalNumberOfPatients"};
     QStringList names;
     for (const auto& [name, type] : ShapeOf(*empty))
         names.append(name);
@@ -158,8 +166,8 @@ TEST_P(PatientLookupsTest, CodeNumberTypesAsTheSearchGivesThem)
 {
     Exec("INSERT INTO code_number_types (name, search_only, definition) VALUES ('SE', FALSE, '<CodeNumber/>')");
     const auto types = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetCodeNumberTypes);
-    EXPECT_EQ(ShapeOf(*types), (FieldShape{{"Name", FieldType::String}, {"SearchOnly", FieldType::Boolean},
-                                           {"Definition", FieldType::Memo}}));
+    EXPECT_EQ(ShapeOf(*types),
+              (FieldShape{{"Name", FieldType::String}, {"SearchOnly", FieldType::Boolean}, {"Definition", FieldType::Memo}}));
     EXPECT_EQ(TextsOf(*types, "Definition"), QStringList{"<CodeNumber/>"});
 }
 

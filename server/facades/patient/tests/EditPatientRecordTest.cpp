@@ -29,28 +29,43 @@ TEST_P(PatientRecordTest, ANewPatientHasTheFieldsAndNoRow)
 {
     const auto row = PatientRow(0);
     EXPECT_TRUE(row->IsEmpty());
-    EXPECT_EQ(ShapeOf(*row),
-              (FieldShape{{"PatientID", FieldType::Integer},     {"CodeNumberType", FieldType::String},
-                          {"CodeNumber", FieldType::String},     {"BirthDate", FieldType::DateTime},
-                          {"Name", FieldType::String},           {"NMark", FieldType::String},
-                          {"Sex", FieldType::String},            {"Title", FieldType::String},
-                          {"PhoneNumber", FieldType::String},    {"MobilePhone", FieldType::String},
-                          {"Email", FieldType::String},          {"WorkPhone", FieldType::String},
-                          {"BirthPlace", FieldType::String},     {"Deceased", FieldType::Boolean},
-                          {"DeceasedDate", FieldType::DateTime}, {"Private", FieldType::Boolean},
-                          {"DoubleReg", FieldType::Boolean},     {"FDUserID", FieldType::Integer},
-                          {"FDUnitID", FieldType::Integer},      {"FDChanged", FieldType::DateTime},
-                          {"FDStatus", FieldType::Integer},      {"NationalityID", FieldType::Integer},
-                          {"MartialStatusID", FieldType::Integer}, {"LanguageID", FieldType::Integer},
-                          {"InterpreterNeeded", FieldType::Boolean}, {"Comment", FieldType::Memo},
-                          {"Created", FieldType::DateTime}}));
+    EXPECT_EQ(ShapeOf(*row), (FieldShape{{"PatientID", FieldType::Integer},
+                                         {"CodeNumberType", FieldType::String},
+                                         {"CodeNumber", FieldType::String},
+                                         {"BirthDate", FieldType::DateTime},
+                                         {"Name", FieldType::String},
+                                         {"NMark", FieldType::String},
+                                         {"Sex", FieldType::String},
+                                         {"Title", FieldType::String},
+                                         {"PhoneNumber", FieldType::String},
+                                         {"MobilePhone", FieldType::String},
+                                         {"Email", FieldType::String},
+                                         {"WorkPhone", FieldType::String},
+                                         {"BirthPlace", FieldType::String},
+                                         {"Deceased", FieldType::Boolean},
+                                         {"DeceasedDate", FieldType::DateTime},
+                                         {"Private", FieldType::Boolean},
+                                         {"DoubleReg", FieldType::Boolean},
+                                         {"FDUserID", FieldType::Integer},
+                                         {"FDUnitID", FieldType::Integer},
+                                         {"FDChanged", FieldType::DateTime},
+                                         {"FDStatus", FieldType::Integer},
+                                         {"NationalityID", FieldType::Integer},
+                                         {"MartialStatusID", FieldType::Integer},
+                                         {"LanguageID", FieldType::Integer},
+                                         {"InterpreterNeeded", FieldType::Boolean},
+                                         {"Comment", FieldType::Memo},
+                                         {"Created", FieldType::DateTime}}));
 }
 
 TEST_P(PatientRecordTest, AnInsertedPatientGetsItsIdHistoryAndNameKey)
 {
     const auto row = NewPatient("Kjærgaard, Søren Ib", "050372-1961", "C");
-    Change(*row, {{"Email", "soren@example.dk"}, {"Comment", "Ring efter kl. 16"}, {"MartialStatusID", 7},
-                  {"FDChanged", QDateTime(QDate(2024, 2, 1), QTime())}, {"Created", QDateTime(QDate(1999, 1, 1), QTime())}});
+    Change(*row, {{"Email", "soren@example.dk"},
+                  {"Comment", "Ring efter kl. 16"},
+                  {"MartialStatusID", 7},
+                  {"FDChanged", QDateTime(QDate(2024, 2, 1), QTime())},
+                  {"Created", QDateTime(QDate(1999, 1, 1), QTime())}});
     const int patientId = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *row);
     ASSERT_GT(patientId, 0);
 
@@ -105,7 +120,11 @@ TEST_P(PatientRecordTest, InsertsAreRefusedForAnEmptyNameOrATakenPatientId)
         const int patientsBefore = PatientCount();
         const int historyBefore = HistoryCount();
         const auto row = NewPatient(QString::fromUtf8(insert.name), insert.codeNumber, insert.codeNumberType);
-        EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *row); }), insert.failure) << insert.what;
+        EXPECT_EQ(FailureOf([&] {
+                      FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *row);
+                  }),
+                  insert.failure)
+            << insert.what;
         const int added = insert.failure ? 0 : 1;
         EXPECT_EQ(PatientCount(), patientsBefore + added) << insert.what;
         EXPECT_EQ(HistoryCount(), historyBefore + added) << insert.what;
@@ -156,7 +175,10 @@ TEST_P(PatientRecordTest, AChangedRowMayKeepACodeNumberOthersShareButNotTakeOne)
     const int other = SavedPatient("Bērziņa, Līga", "110890-12757", "C");
     row = PatientRow(other);
     Change(*row, {{"CodeNumber", "050372-1961"}});
-    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *row); }), ServerCode(kDuplicateCodeNumberCode));
+    EXPECT_EQ(FailureOf([&] {
+                  FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *row);
+              }),
+              ServerCode(kDuplicateCodeNumberCode));
     EXPECT_EQ(CodeNumberHistory(other), QStringList{"110890-12757"});
 }
 
@@ -169,7 +191,10 @@ TEST_P(PatientRecordTest, ARowChangedSinceItWasReadIsRefusedAndNothingIsStored)
     FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *theirs);
 
     Change(*mine, {{"CodeNumber", "321190-10021"}, {"Title", "Dr."}});
-    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *mine); }), kConcurrencyViolation);
+    EXPECT_EQ(FailureOf([&] {
+                  FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *mine);
+              }),
+              kConcurrencyViolation);
     EXPECT_EQ(StoredName(patientId), "Bērziņa-Ozola, Līga");
     EXPECT_EQ(CodeNumberHistory(patientId), QStringList{"110890-12757"});
     EXPECT_EQ(PatientRow(patientId)->FieldByName("Title").AsString(), "");
@@ -185,7 +210,10 @@ TEST_P(PatientRecordTest, ARowSentUnchangedWithAStaleNameIsRefused)
 
     mine->First();
     mine->MarkModified();
-    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *mine); }), kConcurrencyViolation);
+    EXPECT_EQ(FailureOf([&] {
+                  FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *mine);
+              }),
+              kConcurrencyViolation);
     const auto current = PatientRow(patientId);
     current->First();
     current->MarkModified();
@@ -203,7 +231,9 @@ TEST_P(PatientRecordTest, ClearedFieldsAreStoredAndTheCreationStays)
     row = PatientRow(patientId);
     const QDateTime created = row->FieldByName("Created").AsDateTime();
 
-    Change(*row, {{"Title", QVariant()}, {"DeceasedDate", QVariant()}, {"FDStatus", QVariant()},
+    Change(*row, {{"Title", QVariant()},
+                  {"DeceasedDate", QVariant()},
+                  {"FDStatus", QVariant()},
                   {"Created", QDateTime(QDate(1999, 1, 1), QTime())}});
     EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *row), patientId);
     const auto stored = PatientRow(patientId);
@@ -225,11 +255,17 @@ TEST_P(PatientRecordTest, DeltasTheCardNeverSendsAreRefused)
     const int patientId = SavedPatient("Bērziņa, Līga", "110890-12757", "C");
     const auto deleted = PatientRow(patientId);
     deleted->Delete();
-    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *deleted); }), kFacadeProtocolViolation);
+    EXPECT_EQ(FailureOf([&] {
+                  FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *deleted);
+              }),
+              kFacadeProtocolViolation);
 
     const auto twoPatients = NewPatient("Öberg, Märta", "xxxxxxxxxxxxxxxx", "B");
     test::AppendRow(*twoPatients, {{"Name", "Öberg, Åsa"}});
-    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *twoPatients); }), kFacadeProtocolViolation);
+    EXPECT_EQ(FailureOf([&] {
+                  FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *twoPatients);
+              }),
+              kFacadeProtocolViolation);
     EXPECT_EQ(PatientCount(), 1);
 }
 
@@ -240,7 +276,10 @@ TEST_P(PatientRecordTest, AChangeOfAPatientThatIsGoneIsRefused)
     Exec("DELETE FROM patient_code_numbers");
     Exec("DELETE FROM patients");
     Change(*row, {{"Title", "Dr."}});
-    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *row); }), ServerCode(kPatientNotFoundCode));
+    EXPECT_EQ(FailureOf([&] {
+                  FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *row);
+              }),
+              ServerCode(kPatientNotFoundCode));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PatientRecordTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -37,21 +37,40 @@ protected:
 TEST_P(PatientRelationsTest, AddressesAreSavedByDeltaAndTheDomicileShowsWithThePatient)
 {
     auto addresses = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient);
-    EXPECT_EQ(ShapeOf(*addresses),
-              (FieldShape{{"AddressID", FieldType::Integer}, {"PatientID", FieldType::Integer}, {"AddressType", FieldType::Integer},
-                          {"Active", FieldType::Boolean}, {"Domiciled", FieldType::Boolean}, {"CareOf", FieldType::String},
-                          {"Address1", FieldType::String}, {"Address2", FieldType::String}, {"ZipCode", FieldType::String},
-                          {"City", FieldType::String}, {"District", FieldType::String}, {"State", FieldType::String},
-                          {"Country", FieldType::String}, {"CityCode", FieldType::String}, {"DistrictCode", FieldType::String},
-                          {"StateCode", FieldType::String}, {"PhoneNumber", FieldType::String}}));
+    EXPECT_EQ(ShapeOf(*addresses), (FieldShape{{"AddressID", FieldType::Integer},
+                                               {"PatientID", FieldType::Integer},
+                                               {"AddressType", FieldType::Integer},
+                                               {"Active", FieldType::Boolean},
+                                               {"Domiciled", FieldType::Boolean},
+                                               {"CareOf", FieldType::String},
+                                               {"Address1", FieldType::String},
+                                               {"Address2", FieldType::String},
+                                               {"ZipCode", FieldType::String},
+                                               {"City", FieldType::String},
+                                               {"District", FieldType::String},
+                                               {"State", FieldType::String},
+                                               {"Country", FieldType::String},
+                                               {"CityCode", FieldType::String},
+                                               {"DistrictCode", FieldType::String},
+                                               {"StateCode", FieldType::String},
+                                               {"PhoneNumber", FieldType::String}}));
     AppendRow(*addresses, {{"PatientID", m_patient}, {"AddressType", 2}, {"Address1", "Sommerhusvej 1"}, {"City", "Skagen"}});
-    AppendRow(*addresses, {{"PatientID", m_patient}, {"AddressType", "0"}, {"Active", true}, {"Domiciled", true},
-                           {"Address1", "Østergade 7"}, {"ZipCode", "8000"}, {"City", "Aarhus C"}, {"CareOf", QVariant()}});
+    AppendRow(*addresses, {{"PatientID", m_patient},
+                           {"AddressType", "0"},
+                           {"Active", true},
+                           {"Domiciled", true},
+                           {"Address1", "Østergade 7"},
+                           {"ZipCode", "8000"},
+                           {"City", "Aarhus C"},
+                           {"CareOf", QVariant()}});
     FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *addresses);
 
     addresses = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient);
     EXPECT_EQ(TextsOf(*addresses, "Address1"), (QStringList{"Østergade 7", "Sommerhusvej 1"})) << "the domicile first";
-    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientIdentity, m_patient)->FieldByName("City").AsString(), "Aarhus C");
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientIdentity, m_patient)
+                  ->FieldByName("City")
+                  .AsString(),
+              "Aarhus C");
 
     addresses->First();
     Change(*addresses, {{"City", "Aarhus N"}, {"ZipCode", "8200"}});
@@ -60,11 +79,17 @@ TEST_P(PatientRelationsTest, AddressesAreSavedByDeltaAndTheDomicileShowsWithTheP
     FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *addresses);
     addresses = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient);
     EXPECT_EQ(TextsOf(*addresses, "City"), QStringList{"Aarhus N"});
-    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientIdentity, m_patient)->FieldByName("ZipCode").AsString(), "8200");
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientIdentity, m_patient)
+                  ->FieldByName("ZipCode")
+                  .AsString(),
+              "8200");
 
     addresses->Delete();
     FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *addresses);
-    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientIdentity, m_patient)->FieldByName("City").AsString(), "")
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientIdentity, m_patient)
+                  ->FieldByName("City")
+                  .AsString(),
+              "")
         << "without a domicile the patient shows no address";
 }
 
@@ -97,7 +122,9 @@ TEST_P(PatientRelationsTest, AnAddressSentUnchangedIsCheckedAsAChangedOneIs)
     for (const Case& c : cases) {
         c.rows->First();
         c.rows->MarkModified();
-        EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *c.rows); }),
+        EXPECT_EQ(FailureOf([&] {
+                      FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *c.rows);
+                  }),
                   c.failure)
             << c.what;
     }
@@ -116,8 +143,12 @@ TEST_P(PatientRelationsTest, AnAddressChangedSinceItWasReadIsRefused)
 
     Change(*mine, {{"Active", true}});
     AppendRow(*mine, {{"PatientID", m_patient}, {"AddressType", 3}, {"City", "Odense"}});
-    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *mine); }), kConcurrencyViolation);
-    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient), "City"), QStringList{"Risskov"});
+    EXPECT_EQ(FailureOf([&] {
+                  FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *mine);
+              }),
+              kConcurrencyViolation);
+    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient), "City"),
+              QStringList{"Risskov"});
 }
 
 // Rows of a patient that does not exist, for instance of a new patient the card did not store.
@@ -127,27 +158,32 @@ TEST_P(PatientRelationsTest, RowsOfAnUnknownPatientAreRefused)
         const char* rows;
         std::function<void(int)> save;
     } saves[] = {
-        {"addresses", [&](int patientId) {
+        {"addresses",
+         [&](int patientId) {
              auto rows = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, 0);
              AppendRow(*rows, {{"PatientID", patientId}, {"AddressType", 1}});
              FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *rows);
          }},
-        {"relatives", [&](int patientId) {
+        {"relatives",
+         [&](int patientId) {
              auto rows = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, 0);
              AppendRow(*rows, {{"PatientID", patientId}, {"Name", "Kjærgaard, Mette"}});
              FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveRelatives, *rows);
          }},
-        {"employers", [&](int patientId) {
+        {"employers",
+         [&](int patientId) {
              auto rows = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetEmployers, 0);
              AppendRow(*rows, {{"PatientID", patientId}, {"EmployerID", 4}});
              FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveEmployers, *rows);
          }},
-        {"photo", [&](int patientId) {
+        {"photo",
+         [&](int patientId) {
              auto rows = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientPhoto, 0);
              AppendRow(*rows, {{"PatientID", patientId}, {"Photo", QByteArray("\xff\xd8")}});
              FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientPhoto, *rows);
          }},
-        {"codes", [&](int patientId) {
+        {"codes",
+         [&](int patientId) {
              auto rows = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientCodes, 0);
              AppendRow(*rows, {{"PatientID", patientId}, {"TermID", 1}, {"Code", "x"}});
              FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientCodes, *rows, patientId);
@@ -175,10 +211,7 @@ TEST_P(PatientRelationsTest, RowsWithoutTheirPatientAreBadInput)
         {"relatives", [&](DataSet& rows) { FacadeProxy::Call(session, EditPatientFacade::SaveRelatives, rows); }},
         {"employers", [&](DataSet& rows) { FacadeProxy::Call(session, EditPatientFacade::SaveEmployers, rows); }},
         {"photo", [&](DataSet& rows) { FacadeProxy::Call(session, EditPatientFacade::SavePatientPhoto, rows); }},
-        {"codes",
-         [&](DataSet& rows) {
-             FacadeProxy::Call(session, EditPatientFacade::SavePatientCodes, rows, m_patient);
-         }},
+        {"codes", [&](DataSet& rows) { FacadeProxy::Call(session, EditPatientFacade::SavePatientCodes, rows, m_patient); }},
     };
     for (const auto& save : saves) {
         EXPECT_EQ(FailureOf([&] { save.save(named); }), kFacadeProtocolViolation) << save.rows;
@@ -199,7 +232,9 @@ TEST_P(PatientRelationsTest, APhotoLargerThanTheServerStoresIsRefused)
     for (const auto& photo : photos) {
         auto rows = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientPhoto, m_patient);
         AppendRow(*rows, {{"PatientID", m_patient}, {"Photo", QByteArray(photo.bytes, 'x')}});
-        EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientPhoto, *rows); }),
+        EXPECT_EQ(FailureOf([&] {
+                      FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientPhoto, *rows);
+                  }),
                   photo.failure)
             << photo.what;
     }
@@ -231,18 +266,48 @@ TEST_P(PatientRelationsTest, AStoredRowKeepsItsKeyAndItsPatient)
         std::function<std::unique_ptr<DataSet>()> read;
         std::function<void(DataSet&)> save;
     } saves[] = {
-        {"photo", "PatientID", [&] { return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientPhoto, m_patient); },
-         [&](DataSet& rows) { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientPhoto, rows); }},
-        {"address", "PatientID", [&] { return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient); },
-         [&](DataSet& rows) { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, rows); }},
-        {"address key", "AddressID", [&] { return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient); },
-         [&](DataSet& rows) { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, rows); }},
-        {"relative", "PatientID", [&] { return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, m_patient); },
-         [&](DataSet& rows) { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveRelatives, rows); }},
-        {"employer", "PatientID", [&] { return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetEmployers, m_patient); },
-         [&](DataSet& rows) { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveEmployers, rows); }},
-        {"patient", "PatientID", [&] { return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientData, m_patient); },
-         [&](DataSet& rows) { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, rows); }},
+        {"photo", "PatientID",
+         [&] {
+             return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientPhoto, m_patient);
+         },
+         [&](DataSet& rows) {
+             FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientPhoto, rows);
+         }},
+        {"address", "PatientID",
+         [&] {
+             return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient);
+         },
+         [&](DataSet& rows) {
+             FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, rows);
+         }},
+        {"address key", "AddressID",
+         [&] {
+             return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient);
+         },
+         [&](DataSet& rows) {
+             FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, rows);
+         }},
+        {"relative", "PatientID",
+         [&] {
+             return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, m_patient);
+         },
+         [&](DataSet& rows) {
+             FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveRelatives, rows);
+         }},
+        {"employer", "PatientID",
+         [&] {
+             return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetEmployers, m_patient);
+         },
+         [&](DataSet& rows) {
+             FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveEmployers, rows);
+         }},
+        {"patient", "PatientID",
+         [&] {
+             return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientData, m_patient);
+         },
+         [&](DataSet& rows) {
+             FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, rows);
+         }},
     };
     for (const auto& save : saves) {
         auto rows = save.read();
@@ -256,7 +321,9 @@ TEST_P(PatientRelationsTest, AStoredRowKeepsItsKeyAndItsPatient)
     EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, other)->IsEmpty());
     EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, other)->IsEmpty());
     EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetEmployers, other)->IsEmpty());
-    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientIdentity, other)->FieldByName("City").AsString(), "");
+    EXPECT_EQ(
+        FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientIdentity, other)->FieldByName("City").AsString(),
+        "");
 }
 
 // A value of the wrong kind is refused by its field's name; the value reaches neither the answer
@@ -287,16 +354,17 @@ TEST_P(PatientRelationsTest, AValueOfTheWrongKindIsRefusedByTheFieldsNameNotItsC
 TEST_P(PatientRelationsTest, RelativesAreSavedByDeltaAndAClearedDateIsCleared)
 {
     auto relatives = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, m_patient);
-    EXPECT_EQ(ShapeOf(*relatives),
-              (FieldShape{{"RelativeID", FieldType::Integer}, {"PatientID", FieldType::Integer},
-                          {"RelativeTypeID", FieldType::Integer}, {"Custodian", FieldType::Boolean},
-                          {"CodeNumber", FieldType::String}, {"Name", FieldType::String}, {"BirthDate", FieldType::DateTime},
-                          {"BirthPlace", FieldType::String}, {"CareOf", FieldType::String}, {"Address1", FieldType::String},
-                          {"Address2", FieldType::String}, {"ZipCode", FieldType::String}, {"City", FieldType::String},
-                          {"Country", FieldType::String}, {"State", FieldType::String}, {"PhoneNumber", FieldType::String},
-                          {"MobilePhone", FieldType::String}, {"Email", FieldType::String}, {"WorkPhone", FieldType::String},
-                          {"Profession", FieldType::String}, {"LanguageID", FieldType::Integer}, {"Deceased", FieldType::Boolean},
-                          {"DeceasedDate", FieldType::DateTime}}));
+    EXPECT_EQ(
+        ShapeOf(*relatives),
+        (FieldShape{
+            {"RelativeID", FieldType::Integer}, {"PatientID", FieldType::Integer},    {"RelativeTypeID", FieldType::Integer},
+            {"Custodian", FieldType::Boolean},  {"CodeNumber", FieldType::String},    {"Name", FieldType::String},
+            {"BirthDate", FieldType::DateTime}, {"BirthPlace", FieldType::String},    {"CareOf", FieldType::String},
+            {"Address1", FieldType::String},    {"Address2", FieldType::String},      {"ZipCode", FieldType::String},
+            {"City", FieldType::String},        {"Country", FieldType::String},       {"State", FieldType::String},
+            {"PhoneNumber", FieldType::String}, {"MobilePhone", FieldType::String},   {"Email", FieldType::String},
+            {"WorkPhone", FieldType::String},   {"Profession", FieldType::String},    {"LanguageID", FieldType::Integer},
+            {"Deceased", FieldType::Boolean},   {"DeceasedDate", FieldType::DateTime}}));
     const QDateTime birth(QDate(1974, 11, 8), QTime());
     AppendRow(*relatives, {{"PatientID", m_patient}, {"Name", "Kjærgaard, Mette"}, {"BirthDate", birth}, {"RelativeTypeID", 4}});
     AppendRow(*relatives, {{"PatientID", m_patient}, {"Name", "Kjærgaard, Ib"}, {"Custodian", true}});
@@ -328,27 +396,39 @@ TEST_P(PatientRelationsTest, ARelativeWithoutANameIsRefused)
     for (const QVariant& name : {QVariant(), QVariant(QString("  "))}) {
         const auto changed = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, m_patient);
         Change(*changed, {{"Name", name}});
-        EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveRelatives, *changed); }), ServerCode(kRelativeNameMissingCode));
+        EXPECT_EQ(FailureOf([&] {
+                      FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveRelatives, *changed);
+                  }),
+                  ServerCode(kRelativeNameMissingCode));
         const auto added = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, m_patient);
         AppendRow(*added, {{"PatientID", m_patient}, {"Name", name}});
-        EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveRelatives, *added); }), ServerCode(kRelativeNameMissingCode));
+        EXPECT_EQ(FailureOf([&] {
+                      FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveRelatives, *added);
+                  }),
+                  ServerCode(kRelativeNameMissingCode));
     }
-    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, m_patient), "Name"), QStringList{"Kjærgaard, Mette"});
+    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, m_patient), "Name"),
+              QStringList{"Kjærgaard, Mette"});
 }
 
 TEST_P(PatientRelationsTest, EmployersAreSavedByDeltaAndAClearedDateIsCleared)
 {
     auto employers = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetEmployers, m_patient);
-    EXPECT_EQ(ShapeOf(*employers),
-              (FieldShape{{"EmploymentID", FieldType::Integer}, {"PatientID", FieldType::Integer}, {"EmployerID", FieldType::Integer},
-                          {"MainEmployer", FieldType::Boolean}, {"Profession", FieldType::String}, {"WorkPhone", FieldType::String},
-                          {"HiredNr", FieldType::String}, {"HiredFrom", FieldType::DateTime}, {"HiredTo", FieldType::DateTime},
-                          {"Name", FieldType::String}, {"Address1", FieldType::String}, {"Address2", FieldType::String},
-                          {"ZipCode", FieldType::String}, {"City", FieldType::String}, {"Country", FieldType::String},
-                          {"State", FieldType::String}, {"PhoneNumber", FieldType::String}, {"FaxNumber", FieldType::String},
-                          {"Email", FieldType::String}, {"HomePage", FieldType::String}}));
-    AppendRow(*employers, {{"PatientID", m_patient}, {"EmployerID", 7}, {"MainEmployer", true}, {"Name", "Aarhus Havn"},
-                           {"HiredFrom", QDateTime(QDate(2005, 8, 1), QTime())}, {"HiredTo", QDateTime(QDate(2020, 1, 31), QTime())}});
+    EXPECT_EQ(
+        ShapeOf(*employers),
+        (FieldShape{{"EmploymentID", FieldType::Integer}, {"PatientID", FieldType::Integer},  {"EmployerID", FieldType::Integer},
+                    {"MainEmployer", FieldType::Boolean}, {"Profession", FieldType::String},  {"WorkPhone", FieldType::String},
+                    {"HiredNr", FieldType::String},       {"HiredFrom", FieldType::DateTime}, {"HiredTo", FieldType::DateTime},
+                    {"Name", FieldType::String},          {"Address1", FieldType::String},    {"Address2", FieldType::String},
+                    {"ZipCode", FieldType::String},       {"City", FieldType::String},        {"Country", FieldType::String},
+                    {"State", FieldType::String},         {"PhoneNumber", FieldType::String}, {"FaxNumber", FieldType::String},
+                    {"Email", FieldType::String},         {"HomePage", FieldType::String}}));
+    AppendRow(*employers, {{"PatientID", m_patient},
+                           {"EmployerID", 7},
+                           {"MainEmployer", true},
+                           {"Name", "Aarhus Havn"},
+                           {"HiredFrom", QDateTime(QDate(2005, 8, 1), QTime())},
+                           {"HiredTo", QDateTime(QDate(2020, 1, 31), QTime())}});
     AppendRow(*employers, {{"PatientID", m_patient}, {"Name", "Uden adresse"}});
     FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveEmployers, *employers);
 
@@ -420,8 +500,10 @@ TEST_P(PatientCodesTest, SavingReplacesThePatientsCodesWithTheRowsGiven)
 {
     SaveCodes({{m_insurance, "DK-448812"}, {m_bloodGroup, "A RhD+"}});
     auto codes = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientCodes, m_patient);
-    EXPECT_EQ(ShapeOf(*codes), (FieldShape{{"PatientID", FieldType::Integer}, {"TermID", FieldType::Integer},
-                                           {"TermName", FieldType::String}, {"Code", FieldType::String}}));
+    EXPECT_EQ(ShapeOf(*codes), (FieldShape{{"PatientID", FieldType::Integer},
+                                           {"TermID", FieldType::Integer},
+                                           {"TermName", FieldType::String},
+                                           {"Code", FieldType::String}}));
     EXPECT_EQ(TextsOf(*codes, "TermName"), (QStringList{"Blood group", "Insurance number"}));
     EXPECT_EQ(TextsOf(*codes, "Code"), (QStringList{"A RhD+", "DK-448812"}));
 
@@ -430,7 +512,8 @@ TEST_P(PatientCodesTest, SavingReplacesThePatientsCodesWithTheRowsGiven)
     EXPECT_EQ(TextsOf(*codes, "Code"), QStringList{" DK-448813 "}) << "a blank code is none, others stay as typed";
 
     SaveCodes({});
-    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientCodes, m_patient)->RecordCount(), 0) << "the patient named loses its last code";
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientCodes, m_patient)->RecordCount(), 0)
+        << "the patient named loses its last code";
 }
 
 TEST_P(PatientCodesTest, ThePatientNamedBesideTheRowsLosesTheCodesTheyLack)
@@ -448,7 +531,8 @@ TEST_P(PatientCodesTest, CodesOfOtherTermsOrTheSameTermTwiceAreRefused)
     SaveCodes({{m_insurance, "DK-448812"}});
     EXPECT_EQ(FailureOf([&] { SaveCodes({{m_notACode, "never"}}); }), ServerCode(kUnknownCodeTermCode));
     EXPECT_EQ(FailureOf([&] { SaveCodes({{m_bloodGroup, "A"}, {m_bloodGroup, "B"}}); }), kFacadeProtocolViolation);
-    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientCodes, m_patient), "Code"), QStringList{"DK-448812"});
+    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientCodes, m_patient), "Code"),
+              QStringList{"DK-448812"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PatientRelationsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -48,9 +48,17 @@ protected:
 TEST_P(PatientDemoDataTest, ASecondRunAddsNothing)
 {
     EXPECT_GT(m_added, 0);
-    const QStringList tables = {"terms", "term_list_entries", "patient_term_flags", "report_code_values", "patients",
-                                "patient_addresses", "patient_relatives", "patient_employers", "patient_code_numbers",
-                                "zip_codes", "patient_photos"};
+    const QStringList tables = {"terms",
+                                "term_list_entries",
+                                "patient_term_flags",
+                                "report_code_values",
+                                "patients",
+                                "patient_addresses",
+                                "patient_relatives",
+                                "patient_employers",
+                                "patient_code_numbers",
+                                "zip_codes",
+                                "patient_photos"};
     QList<int> before;
     for (const QString& table : tables)
         before.append(Exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt());
@@ -65,8 +73,13 @@ TEST_P(PatientDemoDataTest, TheDanishPatientHasADoubleRegistration)
     const auto children = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetDoubleRegChildren, soren);
     ASSERT_EQ(TextsOf(*children, "Name"), QStringList{"Kjaergaard, Soren"});
     const int child = children->FieldByName("PatientID").AsInteger();
-    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetDoubleRegMaster, child)->FieldByName("PatientID").AsInteger(), soren);
-    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientData, child)->FieldByName("DoubleReg").AsBoolean());
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetDoubleRegMaster, child)
+                  ->FieldByName("PatientID")
+                  .AsInteger(),
+              soren);
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientData, child)
+                    ->FieldByName("DoubleReg")
+                    .AsBoolean());
 }
 
 // The card pages Other addresses, Relatives, Employer and Code of the Danish and the Latvian patient.
@@ -80,10 +93,12 @@ TEST_P(PatientDemoDataTest, TheDanishAndTheLatvianPatientHaveAddressesRelativesA
         QStringList codes;
     };
     const Case cases[] = {
-        {"050372-1961", {"Østergade 7", "Sommerhusvej 1"}, {"Kjærgaard, Mette"}, {"Aarhus Havn"},
-         {"A RhD+", "DK-SYG-448812"}},
-        {"110890-12757", {"Brīvības iela 21", "Krasta iela 52"}, {"Bērziņa, Inese", "Bērziņa, Elza"},
-         {"SIA Daugavas grāmatvedība"}, {"B RhD+", "LV-VA-7730415"}},
+        {"050372-1961", {"Østergade 7", "Sommerhusvej 1"}, {"Kjærgaard, Mette"}, {"Aarhus Havn"}, {"A RhD+", "DK-SYG-448812"}},
+        {"110890-12757",
+         {"Brīvības iela 21", "Krasta iela 52"},
+         {"Bērziņa, Inese", "Bērziņa, Elza"},
+         {"SIA Daugavas grāmatvedība"},
+         {"B RhD+", "LV-VA-7730415"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.codeNumber);
@@ -92,16 +107,21 @@ TEST_P(PatientDemoDataTest, TheDanishAndTheLatvianPatientHaveAddressesRelativesA
         const auto addresses = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, patient);
         EXPECT_EQ(TextsOf(*addresses, "Address1"), c.addresses);
         for (addresses->First(); !addresses->Eof(); addresses->Next())
-            EXPECT_TRUE(addresses->FieldByName("Active").AsBoolean()) << addresses->FieldByName("Address1").AsString().toStdString();
-        EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, patient), "Name"), c.relatives);
-        EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetEmployers, patient), "Name"), c.employers);
-        EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientCodes, patient), "Code"), c.codes);
+            EXPECT_TRUE(addresses->FieldByName("Active").AsBoolean())
+                << addresses->FieldByName("Address1").AsString().toStdString();
+        EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, patient), "Name"),
+                  c.relatives);
+        EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetEmployers, patient), "Name"),
+                  c.employers);
+        EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientCodes, patient), "Code"),
+                  c.codes);
     }
 }
 
 TEST_P(PatientDemoDataTest, TheSwedishPatientWasOnceKnownByAnotherCodeNumber)
 {
-    const auto history = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetCodeNumberHistory, PatientOf("19480312-2383"));
+    const auto history = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetCodeNumberHistory,
+                                           PatientOf("19480312-2383"));
     EXPECT_EQ(TextsOf(*history, "CodeNumber"), (QStringList{"194803722380", "194803122383"}));
 }
 
@@ -113,10 +133,15 @@ TEST_P(PatientDemoDataTest, TheCardsListsAndLookupsHaveTheirRows)
     const auto statuses = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetMaritalStatuses);
     ASSERT_TRUE(statuses->Locate("TermName", "Separated"));
     EXPECT_FALSE(statuses->FieldByName("Active").AsBoolean());
-    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetNationalities), "TermName"), (QStringList{"Swedish", "Danish", "Latvian"}));
-    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetZipCodes, "LV-2167"), "City"), (QStringList{"Jaunmārupe", "Mārupe"}));
-    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetFamilyDoctorUser, "Provider number", "DK-0815-01"), m_mads);
-    EXPECT_GT(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetFamilyDoctorUnit, "Provider number", "DK-0815"), 0);
+    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetNationalities), "TermName"),
+              (QStringList{"Swedish", "Danish", "Latvian"}));
+    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetZipCodes, "LV-2167"), "City"),
+              (QStringList{"Jaunmārupe", "Mārupe"}));
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetFamilyDoctorUser, "Provider number",
+                                "DK-0815-01"),
+              m_mads);
+    EXPECT_GT(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetFamilyDoctorUnit, "Provider number", "DK-0815"),
+              0);
 }
 
 // The patient mini panels and the card's preview have content for every demo patient.

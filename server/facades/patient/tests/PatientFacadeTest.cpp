@@ -46,7 +46,10 @@ TEST_P(PatientFacadeTest, JournalTypesOfTheCallersUnitsOnly)
     EXPECT_EQ(ShapeOf(*types), (FieldShape{{"JournalTypeID", FieldType::Integer}, {"Name", FieldType::String}}));
     ASSERT_EQ(types->RecordCount(), 1);
     EXPECT_EQ(types->FieldByName("Name").AsString(), "Primary care");
-    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::GetJournalTypes, m_otherUnit); }), ServerCode(kNotUnitMemberCode));
+    EXPECT_EQ(FailureOf([&] {
+                  FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::GetJournalTypes, m_otherUnit);
+              }),
+              ServerCode(kNotUnitMemberCode));
 }
 
 TEST_P(PatientFacadeTest, CodeNumberTypesByName)
@@ -54,8 +57,8 @@ TEST_P(PatientFacadeTest, CodeNumberTypesByName)
     Exec("INSERT INTO code_number_types (name, search_only, definition) VALUES ('P', FALSE, '<Definition/>')");
     Exec("INSERT INTO code_number_types (name, search_only, definition) VALUES ('C', TRUE, '')");
     const auto types = FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::GetCodeNumberTypes);
-    EXPECT_EQ(ShapeOf(*types), (FieldShape{{"Name", FieldType::String}, {"SearchOnly", FieldType::Boolean},
-                                           {"Definition", FieldType::Memo}}));
+    EXPECT_EQ(ShapeOf(*types),
+              (FieldShape{{"Name", FieldType::String}, {"SearchOnly", FieldType::Boolean}, {"Definition", FieldType::Memo}}));
     ASSERT_EQ(types->RecordCount(), 2);
     EXPECT_EQ(types->FieldByName("Name").AsString(), "C");
     EXPECT_TRUE(types->FieldByName("SearchOnly").AsBoolean());
@@ -69,12 +72,19 @@ TEST_P(PatientFacadeTest, IdentityCarriesItsFieldsAndIsEmptyForAnUnknownPatient)
          "fd_status = 2 WHERE patient_id = :id",
          {{"birth", QDate(1972, 3, 5).startOfDay()}, {"id", m_patient}});
     const auto identity = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientIdentity, m_patient);
-    EXPECT_EQ(ShapeOf(*identity),
-              (FieldShape{{"CodeNumberType", FieldType::String}, {"CodeNumber", FieldType::String},
-                          {"BirthDate", FieldType::DateTime}, {"Name", FieldType::String}, {"Sex", FieldType::String},
-                          {"Address1", FieldType::String}, {"ZipCode", FieldType::String}, {"City", FieldType::String},
-                          {"Country", FieldType::String}, {"HomePhone", FieldType::String}, {"FDUserID", FieldType::Integer},
-                          {"FDUnitID", FieldType::Integer}, {"FDStatus", FieldType::Integer}}));
+    EXPECT_EQ(ShapeOf(*identity), (FieldShape{{"CodeNumberType", FieldType::String},
+                                              {"CodeNumber", FieldType::String},
+                                              {"BirthDate", FieldType::DateTime},
+                                              {"Name", FieldType::String},
+                                              {"Sex", FieldType::String},
+                                              {"Address1", FieldType::String},
+                                              {"ZipCode", FieldType::String},
+                                              {"City", FieldType::String},
+                                              {"Country", FieldType::String},
+                                              {"HomePhone", FieldType::String},
+                                              {"FDUserID", FieldType::Integer},
+                                              {"FDUnitID", FieldType::Integer},
+                                              {"FDStatus", FieldType::Integer}}));
     ASSERT_EQ(identity->RecordCount(), 1);
     EXPECT_EQ(identity->FieldByName("Name").AsString(), "Kjærgaard, Søren");
     EXPECT_EQ(identity->FieldByName("BirthDate").AsDateTime(), QDate(1972, 3, 5).startOfDay());
@@ -96,15 +106,23 @@ TEST_P(PatientFacadeTest, ZipCodeGivesItsCity)
 TEST_P(PatientFacadeTest, AddressesWithTheDomicileFirst)
 {
     Exec("INSERT INTO patient_addresses (patient_id, domiciled, address1, city, care_of) "
-         "VALUES (:id, FALSE, 'Sommerhusvej 1', 'Skagen', 'Ib')", {{"id", m_patient}});
+         "VALUES (:id, FALSE, 'Sommerhusvej 1', 'Skagen', 'Ib')",
+         {{"id", m_patient}});
     Exec("INSERT INTO patient_addresses (patient_id, domiciled, address1, city, district_code) "
-         "VALUES (:id, TRUE, 'Østergade 7', 'Aarhus C', '751')", {{"id", m_patient}});
+         "VALUES (:id, TRUE, 'Østergade 7', 'Aarhus C', '751')",
+         {{"id", m_patient}});
     const auto addresses = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientAddresses, m_patient);
-    EXPECT_EQ(ShapeOf(*addresses),
-              (FieldShape{{"domiciled", FieldType::Boolean}, {"Address1", FieldType::String}, {"Address2", FieldType::String},
-                          {"ZipCode", FieldType::String}, {"City", FieldType::String}, {"State", FieldType::String},
-                          {"District", FieldType::String}, {"CityCode", FieldType::String}, {"StateCode", FieldType::String},
-                          {"DistrictCode", FieldType::String}, {"CareOf", FieldType::String}}));
+    EXPECT_EQ(ShapeOf(*addresses), (FieldShape{{"domiciled", FieldType::Boolean},
+                                               {"Address1", FieldType::String},
+                                               {"Address2", FieldType::String},
+                                               {"ZipCode", FieldType::String},
+                                               {"City", FieldType::String},
+                                               {"State", FieldType::String},
+                                               {"District", FieldType::String},
+                                               {"CityCode", FieldType::String},
+                                               {"StateCode", FieldType::String},
+                                               {"DistrictCode", FieldType::String},
+                                               {"CareOf", FieldType::String}}));
     ASSERT_EQ(addresses->RecordCount(), 2);
     EXPECT_TRUE(addresses->FieldByName("domiciled").AsBoolean());
     EXPECT_EQ(addresses->FieldByName("DistrictCode").AsString(), "751");
@@ -127,8 +145,12 @@ protected:
         photo.Post();
     }
 
-    const QByteArray m_first = QByteArray("\xFF\xD8\xFF\xE0" "first", 9);
-    const QByteArray m_second = QByteArray("\xFF\xD8\xFF\xE0" "second", 10);
+    const QByteArray m_first = QByteArray("\xFF\xD8\xFF\xE0"
+                                          "first",
+                                          9);
+    const QByteArray m_second = QByteArray("\xFF\xD8\xFF\xE0"
+                                           "second",
+                                           10);
 };
 
 TEST_P(PatientPhotoTest, AddedChangedAndRemovedThroughTheEditableRow)
@@ -165,9 +187,15 @@ TEST_P(PatientPhotoTest, APhotoChangedSinceItWasReadIsNotOverwritten)
     FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientPhoto, *theirs);
 
     SetPhoto(*mine, QByteArray("\xFF\xD8mine", 6));
-    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientPhoto, *mine); }), kConcurrencyViolation);
+    EXPECT_EQ(FailureOf([&] {
+                  FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientPhoto, *mine);
+              }),
+              kConcurrencyViolation);
     mine->Delete();
-    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientPhoto, *mine); }), kConcurrencyViolation);
+    EXPECT_EQ(FailureOf([&] {
+                  FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientPhoto, *mine);
+              }),
+              kConcurrencyViolation);
     EXPECT_EQ(StoredPhoto(), m_second);
 }
 

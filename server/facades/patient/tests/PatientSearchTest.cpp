@@ -15,9 +15,12 @@ using test::FieldShape;
 using test::PatientIds;
 using test::ShapeOf;
 
-const FieldShape kSearchRowShape{{"PatientID", FieldType::Integer},       {"Name", FieldType::String},
-                                 {"CodeNumberType", FieldType::String},   {"CodeNumber", FieldType::String},
-                                 {"BirthDate", FieldType::DateTime},      {"DoubleReg", FieldType::Boolean},
+const FieldShape kSearchRowShape{{"PatientID", FieldType::Integer},
+                                 {"Name", FieldType::String},
+                                 {"CodeNumberType", FieldType::String},
+                                 {"CodeNumber", FieldType::String},
+                                 {"BirthDate", FieldType::DateTime},
+                                 {"DoubleReg", FieldType::Boolean},
                                  {"TotalNumberOfPatients", FieldType::Integer}};
 
 TEST(PatientNameKeyTest, FoldsFamilyAndGivenNamesApart)
@@ -32,7 +35,7 @@ TEST(PatientNameKeyTest, FoldsFamilyAndGivenNamesApart)
         {"Ørsted", {"ørsted", ""}},
         {"Smith, John, Jr", {"smith", "john, jr"}},
         {", Søren", {"", "søren"}},
-        {"Ｌｉｎｄ, Ｏｌａ", {"lind", "ola"}},     // full-width letters
+        {"Ｌｉｎｄ, Ｏｌａ", {"lind", "ola"}},        // full-width letters
         {"Jo\u0308rgensen, Bo", {"jörgensen", "bo"}}, // o and a combining diaeresis
         {"", {"", ""}},
     };
@@ -71,7 +74,8 @@ protected:
 
     QList<int> Search(const QString& name, const QDate& birthDate = {}, int maxHits = 50)
     {
-        return PatientIds(*FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::SearchPatientList, name, birthDate, maxHits));
+        return PatientIds(
+            *FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::SearchPatientList, name, birthDate, maxHits));
     }
 
     const QDate kMarch5th{1972, 3, 5};
@@ -162,7 +166,8 @@ TEST_P(PatientHitLimitTest, AtMostMaxHitsRowsEachWithTheTotalOfAllMatches)
         int rows;
     } cases[] = {{10, 10}, {0, 50}, {-3, 50}, {kHansens, kHansens}, {500, kHansens}};
     for (const auto& c : cases) {
-        const auto found = FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::SearchPatientList, "hansen,", {}, c.maxHits);
+        const auto found = FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::SearchPatientList, "hansen,", {},
+                                             c.maxHits);
         ASSERT_EQ(found->RecordCount(), c.rows) << c.maxHits;
         QStringList names;
         for (found->First(); !found->Eof(); found->Next()) {
@@ -176,7 +181,8 @@ TEST_P(PatientHitLimitTest, AtMostMaxHitsRowsEachWithTheTotalOfAllMatches)
 
 TEST_P(PatientHitLimitTest, TheTotalCountsTheBirthDateFilterToo)
 {
-    const auto found = FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::SearchPatientList, "hans", QDate(1960, 1, 3), 1);
+    const auto found = FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::SearchPatientList, "hans", QDate(1960, 1, 3),
+                                         1);
     ASSERT_EQ(found->RecordCount(), 1);
     EXPECT_EQ(found->FieldByName("Name").AsString(), "Hansen, Nr 02");
     EXPECT_EQ(found->FieldByName("TotalNumberOfPatients").AsInteger(), 1);
@@ -249,8 +255,7 @@ TEST_P(PatientCodeNumberSearchTest, BirthDateFindsThoseBornThatDayByName)
 
 INSTANTIATE_TEST_SUITE_P(Backends, PatientNameSearchTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 INSTANTIATE_TEST_SUITE_P(Backends, PatientHitLimitTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
-INSTANTIATE_TEST_SUITE_P(Backends, PatientCodeNumberSearchTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PatientCodeNumberSearchTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

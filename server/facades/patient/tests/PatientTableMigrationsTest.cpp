@@ -21,7 +21,11 @@ TEST(PatientTableMigrationsTest, ColumnsTakeTheirTypeNullRuleAndDefault)
          {QStringLiteral("written"), {QStringLiteral("Written"), FieldType::DateTime}},
          {QStringLiteral("kind_id"), {QStringLiteral("KindID"), FieldType::Integer}, {}, true, QStringLiteral("kinds (kind_id)")},
          {QStringLiteral("shown"), {QStringLiteral("Shown"), FieldType::Boolean}, true},
-         {QStringLiteral("topic_id"), {QStringLiteral("TopicID"), FieldType::Integer}, {}, false, QStringLiteral("terms (term_id)")}},
+         {QStringLiteral("topic_id"),
+          {QStringLiteral("TopicID"), FieldType::Integer},
+          {},
+          false,
+          QStringLiteral("terms (term_id)")}},
         QStringLiteral("patient_id"),
         QStringLiteral("patients (patient_id)"),
         {QStringLiteral("UNIQUE (patient_id, title)")}};
@@ -37,16 +41,15 @@ TEST(PatientTableMigrationsTest, ColumnsTakeTheirTypeNullRuleAndDefault)
 // added later, each by its own statement. A column the table does not have is an error.
 TEST(PatientTableMigrationsTest, TheFirstMigrationsColumnsComeInTheirReleasedOrder)
 {
-    const EditableTable table{
-        QStringLiteral("visits"),
-        {{QStringLiteral("visit_id"), {QStringLiteral("VisitID"), FieldType::Integer}},
-         {QStringLiteral("reason"), {QStringLiteral("Reason"), FieldType::String, 40}},
-         {QStringLiteral("seen"), {QStringLiteral("Seen"), FieldType::Boolean}, false}},
-        {},
-        {},
-        {},
-        {{QStringLiteral("old_room"), {QStringLiteral("OldRoom"), FieldType::String, 10}, QString()}},
-        {QStringLiteral("visit_id"), QStringLiteral("old_room"), QStringLiteral("reason")}};
+    const EditableTable table{QStringLiteral("visits"),
+                              {{QStringLiteral("visit_id"), {QStringLiteral("VisitID"), FieldType::Integer}},
+                               {QStringLiteral("reason"), {QStringLiteral("Reason"), FieldType::String, 40}},
+                               {QStringLiteral("seen"), {QStringLiteral("Seen"), FieldType::Boolean}, false}},
+                              {},
+                              {},
+                              {},
+                              {{QStringLiteral("old_room"), {QStringLiteral("OldRoom"), FieldType::String, 10}, QString()}},
+                              {QStringLiteral("visit_id"), QStringLiteral("old_room"), QStringLiteral("reason")}};
     EXPECT_EQ(table.CreateTableStatement().toStdString(),
               "CREATE TABLE visits (visit_id {id}, old_room VARCHAR(10) NOT NULL DEFAULT '', reason VARCHAR(40))");
     EXPECT_EQ(table.AddColumnStatement(QStringLiteral("seen")).toStdString(),

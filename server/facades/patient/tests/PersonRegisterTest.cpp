@@ -26,9 +26,8 @@ public:
                                     bool secure = false)
         : m_secure(secure), m_server(std::move(server))
     {
-        m_server.Http().Post("/register/persons", [this](const httplib::Request& request, httplib::Response& response) {
-            Serve(request, response);
-        });
+        m_server.Http().Post("/register/persons",
+                             [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); });
         m_server.Start();
     }
 
@@ -187,8 +186,8 @@ TEST_P(PersonRegisterTest, AnUnknownPersonOrNoCodeNumberIsEmpty)
 TEST_P(PersonRegisterTest, AnAnswerThatIsNoPatientAttributesDocumentIsLoggedAndEmpty)
 {
     Configure(m_register.BaseUrl());
-    const QByteArray oversized = "<PatientAttributes><Patient><Name>Kjærgaard, Søren</Name></Patient>"
-        + QByteArray(kMostPersonRegisterAnswerSize, ' ') + "</PatientAttributes>";
+    const QByteArray oversized = "<PatientAttributes><Patient><Name>Kjærgaard, Søren</Name></Patient>" +
+                                 QByteArray(kMostPersonRegisterAnswerSize, ' ') + "</PatientAttributes>";
     const struct {
         const char* what;
         int status;
@@ -258,7 +257,8 @@ TEST_P(PersonRegisterTest, UnusableSettingsLeaveTheServerWithoutARegister)
     };
     for (const auto& c : cases) {
         Configure(c.url, c.timeout);
-        EXPECT_FALSE(FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::IsRegisterAvailable)) << c.url.toStdString() << " " << c.timeout.toStdString();
+        EXPECT_FALSE(FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::IsRegisterAvailable))
+            << c.url.toStdString() << " " << c.timeout.toStdString();
         EXPECT_EQ(Ask(), "") << c.url.toStdString();
     }
     EXPECT_TRUE(m_register.Targets().isEmpty());

@@ -35,7 +35,10 @@ protected:
         FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::RegisterRecentPatient, patientId, unitId);
     }
 
-    QList<int> Recent(int count) { return PatientIds(*FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::GetRecentPatientList, count, m_unit)); }
+    QList<int> Recent(int count)
+    {
+        return PatientIds(*FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::GetRecentPatientList, count, m_unit));
+    }
 
     test::ManualClock m_clock{QDateTime(QDate(2026, 12, 21), QTime(9, 30))};
     int m_first = 0, m_second = 0, m_third = 0;
@@ -49,9 +52,12 @@ TEST_P(RecentPatientsTest, NewestFirstWithWhenTheyWereOpened)
     Open(m_third, m_unit);
 
     const auto recent = FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::GetRecentPatientList, 20, m_unit);
-    EXPECT_EQ(ShapeOf(*recent), (FieldShape{{"PatientID", FieldType::Integer}, {"Name", FieldType::String},
-                                            {"CodeNumberType", FieldType::String}, {"CodeNumber", FieldType::String},
-                                            {"BirthDate", FieldType::DateTime}, {"DoubleReg", FieldType::Boolean},
+    EXPECT_EQ(ShapeOf(*recent), (FieldShape{{"PatientID", FieldType::Integer},
+                                            {"Name", FieldType::String},
+                                            {"CodeNumberType", FieldType::String},
+                                            {"CodeNumber", FieldType::String},
+                                            {"BirthDate", FieldType::DateTime},
+                                            {"DoubleReg", FieldType::Boolean},
                                             {"Created", FieldType::DateTime}}));
     EXPECT_EQ(PatientIds(*recent), (QList<int>{m_third, m_second, m_first}));
     recent->Last();
@@ -107,9 +113,18 @@ TEST_P(RecentPatientsTest, OnlyForMembersOfTheUnit)
         const char* operation;
         std::function<void(int unitId)> call;
     } cases[] = {
-        {"GetRecentPatientList", [&](int unitId) { FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::GetRecentPatientList, 20, unitId); }},
-        {"RegisterRecentPatient", [&](int unitId) { FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::RegisterRecentPatient, m_first, unitId); }},
-        {"GetJournalTypes", [&](int unitId) { FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::GetJournalTypes, unitId); }},
+        {"GetRecentPatientList",
+         [&](int unitId) {
+             FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::GetRecentPatientList, 20, unitId);
+         }},
+        {"RegisterRecentPatient",
+         [&](int unitId) {
+             FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::RegisterRecentPatient, m_first, unitId);
+         }},
+        {"GetJournalTypes",
+         [&](int unitId) {
+             FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::GetJournalTypes, unitId);
+         }},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FailureOf([&] { c.call(m_otherUnit); }), ServerCode(kNotUnitMemberCode)) << c.operation;

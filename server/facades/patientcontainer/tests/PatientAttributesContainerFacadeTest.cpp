@@ -30,28 +30,29 @@ protected:
         m_ticket = OpenSession(rows.AddUser({"astrid", "pw"}), unit);
     }
 
-    void ConfigureRegister(const QString& url)
-    {
-        SetServerSetting(Db(), QString(kPersonRegisterUrlSetting), url);
-    }
+    void ConfigureRegister(const QString& url) { SetServerSetting(Db(), QString(kPersonRegisterUrlSetting), url); }
 
     QString m_ticket;
 };
 
 TEST_P(PatientAttributesContainerFacadeTest, UpdatesAreOfferedOnlyWithAConfiguredPersonRegister)
 {
-    EXPECT_FALSE(FacadeProxy::Call({kEmbeddedServerName, m_ticket}, PatientAttributesContainerFacade::IsUpdateOffered)) << "a server without a register";
+    EXPECT_FALSE(FacadeProxy::Call({kEmbeddedServerName, m_ticket}, PatientAttributesContainerFacade::IsUpdateOffered))
+        << "a server without a register";
 
     ConfigureRegister(QStringLiteral("https://register.example.org/api"));
     EXPECT_TRUE(FacadeProxy::Call({kEmbeddedServerName, m_ticket}, PatientAttributesContainerFacade::IsUpdateOffered));
 
     ConfigureRegister(QStringLiteral("ftp://register.example.org/api"));
-    EXPECT_FALSE(FacadeProxy::Call({kEmbeddedServerName, m_ticket}, PatientAttributesContainerFacade::IsUpdateOffered)) << "a register the server cannot ask is none";
+    EXPECT_FALSE(FacadeProxy::Call({kEmbeddedServerName, m_ticket}, PatientAttributesContainerFacade::IsUpdateOffered))
+        << "a register the server cannot ask is none";
 }
 
 TEST_P(PatientAttributesContainerFacadeTest, TheQuestionNeedsAValidTicket)
 {
-    EXPECT_THROW(FacadeProxy::Call({kEmbeddedServerName, QStringLiteral("no-such-ticket")}, PatientAttributesContainerFacade::IsUpdateOffered), EOleException);
+    EXPECT_THROW(FacadeProxy::Call({kEmbeddedServerName, QStringLiteral("no-such-ticket")},
+                                   PatientAttributesContainerFacade::IsUpdateOffered),
+                 EOleException);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PatientAttributesContainerFacadeTest, ::testing::ValuesIn(test::AllBackends()),

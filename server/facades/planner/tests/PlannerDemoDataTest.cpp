@@ -57,8 +57,8 @@ TEST(PlannerDemoDataTest, TheDemoUserMeetsAPlannerWithAWeekOfAppointmentsAndFree
     EXPECT_GE(ofToday, 5);
     EXPECT_EQ(arrived, 2);
     EXPECT_EQ(cancelled, 1);
-    auto free = FacadeProxy::Call(anna, TmClientFacade::GetEmptySlots, login.UnitID, 0, login.UserID,
-                                  monday.startOfDay(), monday.addDays(4).startOfDay());
+    auto free = FacadeProxy::Call(anna, TmClientFacade::GetEmptySlots, login.UnitID, 0, login.UserID, monday.startOfDay(),
+                                  monday.addDays(4).startOfDay());
     EXPECT_GT(free->RecordCount(), 50);
 
     auto lists = FacadeProxy::Call(anna, TmWaitListFacade::GetListSummary);
@@ -75,8 +75,7 @@ TEST(PlannerDemoDataTest, TheDemoUserMeetsAPlannerWithAWeekOfAppointmentsAndFree
     EXPECT_GT(passed, 0);
 
     // At her Latvian unit Anna has a planner of her own with free slots.
-    const QList<LoginUnit> annasUnits =
-        FacadeProxy::Call({server, {}}, SessionFacade::GetLoginUnits, "anna", "demo-pw");
+    const QList<LoginUnit> annasUnits = FacadeProxy::Call({server, {}}, SessionFacade::GetLoginUnits, "anna", "demo-pw");
     const auto latvian = std::find_if(annasUnits.begin(), annasUnits.end(), [](const LoginUnit& unit) {
         return unit.Name == QString::fromUtf8("Rīgas ģimenes ārstu prakse");
     });
@@ -84,8 +83,8 @@ TEST(PlannerDemoDataTest, TheDemoUserMeetsAPlannerWithAWeekOfAppointmentsAndFree
     const LoginResult atRiga = FacadeProxy::Call({server, {}}, SessionFacade::Login, "anna", "demo-pw", "QorClient",
                                                  ServerVersion().section('.', 0, 1), latvian->UnitID);
     const FacadeSession annaAtRiga{server, atRiga.Ticket, atRiga.UnitID};
-    EXPECT_GT(FacadeProxy::Call(annaAtRiga, TmClientFacade::GetEmptySlots, atRiga.UnitID, 0, atRiga.UserID,
-                                monday.startOfDay(), monday.addDays(4).startOfDay())
+    EXPECT_GT(FacadeProxy::Call(annaAtRiga, TmClientFacade::GetEmptySlots, atRiga.UnitID, 0, atRiga.UserID, monday.startOfDay(),
+                                monday.addDays(4).startOfDay())
                   ->RecordCount(),
               0);
     SetEmbeddedEndpointFactory(nullptr);

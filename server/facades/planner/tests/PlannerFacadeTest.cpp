@@ -137,17 +137,17 @@ TEST_P(PlannerFacadeTest, ReadingAnAppointmentIsRefusedAsTheCallerMayNotSeeIt)
     Booking privateBooking = AnnaAt(10);
     privateBooking.isPrivate = true;
     const QString privateId = Save(Anna(), privateBooking);
-    const QString reservation =
-        FacadeProxy::Call(Anna(), tm::ReserveTimeSlot, m_norrby, m_anna, 0, kMorning.addSecs(3600), kMorning.addSecs(7200));
+    const QString reservation = FacadeProxy::Call(Anna(), tm::ReserveTimeSlot, m_norrby, m_anna, 0, kMorning.addSecs(3600),
+                                                  kMorning.addSecs(7200));
     const struct {
         FacadeSession session;
         QString id;
         int code;
     } cases[] = {
-        {Bo(), open, 116},                                            // another unit's appointment
-        {Berit(), privateId, 116},                                    // another user's private one
-        {Anna(), "{00000000-0000-0000-0000-000000000001}", 101},      // unknown
-        {Anna(), reservation, 103},                                   // a reservation is no appointment
+        {Bo(), open, 116},                                       // another unit's appointment
+        {Berit(), privateId, 116},                               // another user's private one
+        {Anna(), "{00000000-0000-0000-0000-000000000001}", 101}, // unknown
+        {Anna(), reservation, 103},                              // a reservation is no appointment
         {Anna(), "not a guid", 346},
     };
     for (const auto& c : cases)
@@ -169,9 +169,17 @@ TEST_P(PlannerFacadeTest, SavingIsRefusedOutsideTheCallersPlannerUnitsAndForBadT
         int code;
     } cases[] = {
         {"a unit without a planner", booking([&](Booking& b) { b.unitId = m_kontor; }), 340},
-        {"a unit the caller is not in", booking([&](Booking& b) { b.unitId = m_soderby; b.userId = m_bo; }), 244},
+        {"a unit the caller is not in", booking([&](Booking& b) {
+             b.unitId = m_soderby;
+             b.userId = m_bo;
+         }),
+         244},
         {"a user of another unit", booking([&](Booking& b) { b.userId = m_bo; }), 341},
-        {"a resource of another unit", booking([&](Booking& b) { b.userId = 0; b.resourceId = m_lab; }), 341},
+        {"a resource of another unit", booking([&](Booking& b) {
+             b.userId = 0;
+             b.resourceId = m_lab;
+         }),
+         341},
         {"a user and a resource", booking([&](Booking& b) { b.resourceId = m_room; }), 341},
         {"an end before the start", booking([&](Booking& b) { b.minutes = -5; }), 342},
         {"a malformed link id", booking([&](Booking& b) { b.linkId = "link"; }), 346},
@@ -187,8 +195,8 @@ TEST_P(PlannerFacadeTest, SavingIsRefusedOutsideTheCallersPlannerUnitsAndForBadT
     EXPECT_EQ(CodeOf([&] { Save(Bo(), overwrite); }), 116) << "Bo may not change Norrby's appointment";
 
     Booking onReservation = AnnaAt(12);
-    onReservation.itemId =
-        FacadeProxy::Call(Anna(), tm::ReserveTimeSlot, m_norrby, m_anna, 0, onReservation.start, onReservation.start);
+    onReservation.itemId = FacadeProxy::Call(Anna(), tm::ReserveTimeSlot, m_norrby, m_anna, 0, onReservation.start,
+                                             onReservation.start);
     EXPECT_EQ(CodeOf([&] { Save(Berit(), onReservation); }), 116) << "another user's reservation";
     EXPECT_EQ(Save(Anna(), onReservation), onReservation.itemId);
     EXPECT_NO_THROW(FacadeProxy::Call(Berit(), tm::GetAppointment, onReservation.itemId)) << "no longer pending";
@@ -248,9 +256,7 @@ TEST_P(PlannerFacadeTest, AReservationHoldsTheTimeUntilItsMakerReleasesIt)
     EXPECT_EQ(CodeOf([&] { FacadeProxy::Call(Anna(), tm::ReleaseReservation, id); }), 343);
     const QString appointment = Save(Anna(), AnnaAt(9));
     EXPECT_EQ(CodeOf([&] { FacadeProxy::Call(Anna(), tm::ReleaseReservation, appointment); }), 343);
-    EXPECT_EQ(CodeOf([&] {
-                  FacadeProxy::Call(Anna(), tm::ReserveTimeSlot, m_norrby, 0, m_lab, kMorning, kMorning.addSecs(60));
-              }),
+    EXPECT_EQ(CodeOf([&] { FacadeProxy::Call(Anna(), tm::ReserveTimeSlot, m_norrby, 0, m_lab, kMorning, kMorning.addSecs(60)); }),
               341);
 }
 
@@ -301,9 +307,8 @@ TEST_P(PlannerFacadeTest, FreeSlotsFollowTheFirstCoveringPeriodOnItsCycleDayAndL
     for (free->First(); !free->Eof(); free->Next())
         starts << free->FieldByName("Start").AsDateTime().toString("ddd HH:mm") + "/" +
                       QString::number(free->FieldByName("TmCodeID").AsInteger() == m_visit);
-    EXPECT_EQ(starts, QStringList({"Mon 08:00/1", "Mon 08:40/1", "Wed 08:00/1", "Wed 08:20/1", "Wed 08:40/1",
-                                   "Fri 08:00/1", "Fri 08:20/1", "Fri 08:40/1", "Sun 08:00/1", "Sun 08:20/1",
-                                   "Sun 08:40/1", "Tue 12:00/0"}));
+    EXPECT_EQ(starts, QStringList({"Mon 08:00/1", "Mon 08:40/1", "Wed 08:00/1", "Wed 08:20/1", "Wed 08:40/1", "Fri 08:00/1",
+                                   "Fri 08:20/1", "Fri 08:40/1", "Sun 08:00/1", "Sun 08:20/1", "Sun 08:40/1", "Tue 12:00/0"}));
     EXPECT_EQ(CodeOf([&] { FacadeProxy::Call(Anna(), tm::GetEmptySlots, m_soderby, m_lab, 0, kMorning, kMorning); }), 244);
 }
 
@@ -342,7 +347,8 @@ TEST_P(PlannerFacadeTest, TemplatePeriodsAreSavedAsDeltasOfTheirOwnerOnly)
     EXPECT_EQ(CodeOf([&] {
                   FacadeProxy::Call(Anna(), templates::SaveUserTemplatePeriods, m_norrby, m_anna, *period, *periodSlots);
               }),
-              345) << "the room's period is not Anna's";
+              345)
+        << "the room's period is not Anna's";
     EXPECT_EQ(CodeOf([&] {
                   FacadeProxy::Call(Bo(), templates::SaveResourceTemplatePeriods, m_norrby, m_room, *period, *periodSlots);
               }),
@@ -380,8 +386,7 @@ TEST_P(PlannerFacadeTest, UserListGivesActiveUnitsOnlyTheCallersOwnAndAnyUnitsUs
     rows.AddMembership(retired, m_soderby);
 
     EXPECT_EQ(ColumnTexts(*FacadeProxy::Call(Bo(), userlist::GetUnits), "Name"), QStringList({"Kontor", "Norrby", "Söderby"}));
-    EXPECT_EQ(ColumnTexts(*FacadeProxy::Call(Anna(), userlist::GetUserUnits, m_anna), "Name"),
-              QStringList({"Kontor", "Norrby"}));
+    EXPECT_EQ(ColumnTexts(*FacadeProxy::Call(Anna(), userlist::GetUserUnits, m_anna), "Name"), QStringList({"Kontor", "Norrby"}));
     EXPECT_EQ(CodeOf([&] { FacadeProxy::Call(Anna(), userlist::GetUserUnits, m_bo); }), 445);
     // Not a member of Söderby: the unit's users are still offered, the inactive one marked so.
     auto users = FacadeProxy::Call(Anna(), userlist::GetUnitUsers, m_soderby);
@@ -402,12 +407,12 @@ TEST_P(PlannerFacadeTest, ReceptionAndPatientListsTakeTheirFilters)
     Save(Anna(), room);
     auto all = FacadeProxy::Call(Anna(), tm::GetReceptionList, kMorning, QList<int>{}, QList<int>{}, QList<int>{}, QList<int>{});
     EXPECT_EQ(ColumnTexts(*all, "PatientName"), QStringList({"Lund, Karin", "Ek, Olle"}));
-    auto annas = FacadeProxy::Call(Anna(), tm::GetReceptionList, kMorning, QList<int>{m_norrby}, QList<int>{m_anna},
-                                   QList<int>{}, QList<int>{});
+    auto annas = FacadeProxy::Call(Anna(), tm::GetReceptionList, kMorning, QList<int>{m_norrby}, QList<int>{m_anna}, QList<int>{},
+                                   QList<int>{});
     EXPECT_EQ(ColumnTexts(*annas, "PatientName"), QStringList({"Lund, Karin"}));
     EXPECT_EQ(CodeOf([&] {
-                  FacadeProxy::Call(Anna(), tm::GetReceptionList, kMorning, QList<int>{m_soderby}, QList<int>{},
-                                    QList<int>{}, QList<int>{});
+                  FacadeProxy::Call(Anna(), tm::GetReceptionList, kMorning, QList<int>{m_soderby}, QList<int>{}, QList<int>{},
+                                    QList<int>{});
               }),
               244);
 
@@ -437,7 +442,8 @@ TEST_P(PlannerFacadeTest, WaitingEntriesAreKeptPerVersionOnTheUnitsLists)
     stored->FieldByName("Booked").SetAsBoolean(true);
     stored->Post();
     FacadeProxy::Call(Anna(), waiting::SaveWaitingEntry, *stored, *storedPatients, *storedLinks);
-    EXPECT_FALSE(std::get<0>(FacadeProxy::Call(Anna(), waiting::GetWaitingEntryVersion, id, 1))->FieldByName("Booked").AsBoolean());
+    EXPECT_FALSE(
+        std::get<0>(FacadeProxy::Call(Anna(), waiting::GetWaitingEntryVersion, id, 1))->FieldByName("Booked").AsBoolean());
     EXPECT_EQ(FacadeProxy::Call(Anna(), waiting::GetPatientWaitingEntries, m_karin, m_norrby, true, false)->RecordCount(), 1);
     EXPECT_EQ(FacadeProxy::Call(Anna(), waiting::GetPatientWaitingEntries, m_karin, m_norrby, false, false)->RecordCount(), 0);
     entry->Edit();
@@ -471,11 +477,13 @@ TEST_P(PlannerFacadeTest, AppointmentAndWaitingTextsAreStoredUpToTheLimit)
         const char* appointmentField;
         const char* entryField;
     };
-    for (const Case& limited : {Case{kStoredTextLimit, "Why", "ToDo"}, Case{kAppointmentDescriptionLimit, "Description", "Description"}}) {
+    for (const Case& limited :
+         {Case{kStoredTextLimit, "Why", "ToDo"}, Case{kAppointmentDescriptionLimit, "Description", "Description"}}) {
         SCOPED_TRACE(limited.appointmentField);
         const auto stored = [&] {
-            return SqlQuery(Db(), QStringLiteral("SELECT (SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(%1)), 0) FROM tm_items) || ' ' || "
-                                                 "(SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(%2)), 0) FROM tm_wait_entries)")
+            return SqlQuery(Db(), QStringLiteral(
+                                      "SELECT (SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(%1)), 0) FROM tm_items) || ' ' || "
+                                      "(SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(%2)), 0) FROM tm_wait_entries)")
                                       .arg(QString::fromLatin1(limited.appointmentField).toLower(),
                                            QString::fromLatin1(limited.entryField).toLower()))
                 .ExecScalar()

@@ -93,8 +93,8 @@ int PlannerServerTest::AddCode(const QString& name, int color, bool active)
     return SqlQuery(Db(), "SELECT MAX(tm_code_id) FROM tm_codes").ExecScalar().toInt();
 }
 
-int PlannerServerTest::AddPeriod(int unitId, int ownerId, bool resource, const QDate& from, const QDate& to,
-                                 int numDays, int sortOrder, const QList<SlotSpec>& slotSpecs)
+int PlannerServerTest::AddPeriod(int unitId, int ownerId, bool resource, const QDate& from, const QDate& to, int numDays,
+                                 int sortOrder, const QList<SlotSpec>& slotSpecs)
 {
     SqlQuery(Db(), "INSERT INTO tm_periods (unit_id, user_id, tm_resource_id, name, from_date, to_date, num_days, "
                    "sort_order) VALUES (:unit, :user, :resource, 'Week', :from, :to, :days, :sort)")

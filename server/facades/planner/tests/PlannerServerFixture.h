@@ -41,8 +41,8 @@ protected:
         int length;
         int count;
     };
-    int AddPeriod(int unitId, int ownerId, bool resource, const QDate& from, const QDate& to, int numDays,
-                  int sortOrder, const QList<SlotSpec>& slotSpecs);
+    int AddPeriod(int unitId, int ownerId, bool resource, const QDate& from, const QDate& to, int numDays, int sortOrder,
+                  const QList<SlotSpec>& slotSpecs);
 
     int m_norrby = 0, m_soderby = 0, m_kontor = 0;
     int m_anna = 0, m_berit = 0, m_bo = 0;

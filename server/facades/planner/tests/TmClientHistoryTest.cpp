@@ -59,12 +59,12 @@ TEST_P(TmClientHistoryTest, EveryStoredVersionIsListedNewestFirstWithWhoSavedIt)
 TEST_P(TmClientHistoryTest, VersionsAreRefusedAsTheAppointmentIs)
 {
     const QString id = SaveVersions({QStringLiteral("Visit")});
-    EXPECT_EQ(FacadeErrorCode(test::CallError([&] { FacadeProxy::Call(Bo(), tm::GetAppointmentVersions, id); }).ErrorCode()),
-              116)
+    EXPECT_EQ(FacadeErrorCode(test::CallError([&] { FacadeProxy::Call(Bo(), tm::GetAppointmentVersions, id); }).ErrorCode()), 116)
         << "another unit's appointment";
     EXPECT_EQ(FacadeErrorCode(test::CallError([&] {
-                  FacadeProxy::Call(Anna(), tm::GetAppointmentVersions, QStringLiteral("{00000000-0000-0000-0000-000000000001}"));
-              }).ErrorCode()),
+                                  FacadeProxy::Call(Anna(), tm::GetAppointmentVersions,
+                                                    QStringLiteral("{00000000-0000-0000-0000-000000000001}"));
+                              }).ErrorCode()),
               101);
 }
 

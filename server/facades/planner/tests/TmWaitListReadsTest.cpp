@@ -26,7 +26,7 @@ protected:
     struct Entry {
         QString description = QStringLiteral("Mole");
         QString priority = QStringLiteral("N");
-        int bookFromDays = 0;   // from today
+        int bookFromDays = 0; // from today
         int bookBeforeDays = 30;
         QList<int> patients;
         bool booked = false;
@@ -47,7 +47,10 @@ protected:
 
     int AddList(int unit, const QString& name)
     {
-        SqlQuery(Db(), "INSERT INTO tm_wait_lists (unit_id, name) VALUES (:unit, :name)").Bind("unit", unit).Bind("name", name).Exec();
+        SqlQuery(Db(), "INSERT INTO tm_wait_lists (unit_id, name) VALUES (:unit, :name)")
+            .Bind("unit", unit)
+            .Bind("name", name)
+            .Exec();
         return SqlQuery(Db(), "SELECT MAX(tm_wait_list_id) FROM tm_wait_lists").ExecScalar().toInt();
     }
 
@@ -56,7 +59,10 @@ protected:
         SqlQuery(Db(), "INSERT INTO terms (term_name) VALUES (:name)").Bind("name", name).Exec();
         const int term = SqlQuery(Db(), "SELECT MAX(term_id) FROM terms").ExecScalar().toInt();
         SqlQuery(Db(), "INSERT INTO tm_wait_list_categories (tm_wait_list_id, term_id, sort_order) VALUES (:list, :term, :order)")
-            .Bind("list", list).Bind("term", term).Bind("order", sortOrder).Exec();
+            .Bind("list", list)
+            .Bind("term", term)
+            .Bind("order", sortOrder)
+            .Exec();
         return term;
     }
 
@@ -138,8 +144,8 @@ TEST_P(TmWaitListReadsTest, SavingKeepsTheCallDateDurationAndRefusesABadPriority
         QString storedPriority;
     };
     const Case cases[] = {
-        {"L", 0, 0, "L"},  // book before on the call/book day itself
-        {"", 5, 0, "N"},   // no priority is normal
+        {"L", 0, 0, "L"}, // book before on the call/book day itself
+        {"", 5, 0, "N"},  // no priority is normal
         {"X", 5, 454, ""},
         {"H", -1, 455, ""},
     };

@@ -109,8 +109,8 @@ TEST_P(MedicationsTest, WhoEndsOrChangesAMedicationIsTheSessionsUserWhateverUser
     const int ended = SaveMedication({.name = QStringLiteral("Enalapril")});
     for (const int named : {m_boUserId, 9999}) {
         const int id = SaveMedication({.name = QStringLiteral("Enalapril")});
-        FacadeProxy::Call(Anna(), presc::DiscontinueMedication, id, Version(id), named,
-                          QDateTime(QDate(2026, 3, 1), QTime(9, 0)), QStringLiteral("x"));
+        FacadeProxy::Call(Anna(), presc::DiscontinueMedication, id, Version(id), named, QDateTime(QDate(2026, 3, 1), QTime(9, 0)),
+                          QStringLiteral("x"));
         EXPECT_EQ(Value(*Medication(id), kCanceledBy).toInt(), m_annaDataId) << named;
     }
     FacadeDataSet changed = NewMedicationRow({.name = QStringLiteral("Enalapril 10")});

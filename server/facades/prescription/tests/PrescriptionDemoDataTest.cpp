@@ -48,9 +48,9 @@ class PrescriptionDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + OutboxMigrations() + ReportMigrations() + AddressMigrations() +
-               SettingsMigrations() + PrescriptionMigrations() + test::WarningTables();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               OutboxMigrations() + ReportMigrations() + AddressMigrations() + SettingsMigrations() + PrescriptionMigrations() +
+               test::WarningTables();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -105,8 +105,7 @@ TEST_P(PrescriptionDemoDataTest, MartasCasebookHasMedicationsAndAFormWaitingToBe
 
 TEST_P(PrescriptionDemoDataTest, PharmaciesSettingsAndCodesAreThere)
 {
-    FacadeDataSet receivers =
-        FacadeProxy::Call(m_session, presc::GetMessageReceivers, QString(presc::kPrescriptionMessageType));
+    FacadeDataSet receivers = FacadeProxy::Call(m_session, presc::GetMessageReceivers, QString(presc::kPrescriptionMessageType));
     EXPECT_EQ(receivers->RecordCount(), 3);
     for (const char* login : {"anna", "admin"}) {
         const int userId = SqlQuery(Db(), QStringLiteral("SELECT user_id FROM users WHERE login_name = :login"))
@@ -122,14 +121,13 @@ TEST_P(PrescriptionDemoDataTest, PharmaciesSettingsAndCodesAreThere)
     const int withWarnings = IdOf("SELECT MIN(patient_id) FROM patients WHERE deceased = FALSE AND patient_id > "
                                   "(SELECT MIN(patient_id) FROM patients WHERE deceased = FALSE)");
     FacadeDataSet warnings = FacadeProxy::Call(m_session, presc::GetPatientWarnings, withWarnings, m_primaryCare);
-    EXPECT_EQ(Column(*warnings, kATCCode), (QStringList{"N05CF", "J01CE02"}))
-        << "the demo warnings in force, newest first";
+    EXPECT_EQ(Column(*warnings, kATCCode), (QStringList{"N05CF", "J01CE02"})) << "the demo warnings in force, newest first";
 }
 
 TEST_P(PrescriptionDemoDataTest, AnnasSettingsNameHerPrescriberType)
 {
-    const std::optional<QByteArray> blob =
-        FacadeProxy::Call(m_session, SettingsFacade::LoadSettings, SettingsScope::User, 0, QStringLiteral("dbUser"));
+    const std::optional<QByteArray> blob = FacadeProxy::Call(m_session, SettingsFacade::LoadSettings, SettingsScope::User, 0,
+                                                             QStringLiteral("dbUser"));
     ASSERT_TRUE(blob.has_value());
     const XmlDocument settings = XmlDocument::Parse(ZlibDecompress(*blob));
     EXPECT_EQ(settings.Root().Attribute(QStringLiteral("version")), QStringLiteral("1"));
@@ -146,8 +144,7 @@ TEST_P(PrescriptionDemoDataTest, ASecondRunAddsNothing)
     EXPECT_EQ(AddPrescriptionDemoData(Db()), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

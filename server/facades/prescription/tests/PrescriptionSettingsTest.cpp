@@ -114,8 +114,7 @@ TEST_P(PrescriptionSettingsTest, PatientSettingsNeedAccessToACasebookOfferingPre
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { SaveSettings(m_marta, QStringLiteral("Ward 4"), 0); }), kNoWriteAccessCode);
 
     SqlQuery(Db(), QStringLiteral("DELETE FROM journal_type_modules")).Exec();
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), presc::GetPatientSettings, m_marta); }),
-              kNoReadAccessCode)
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), presc::GetPatientSettings, m_marta); }), kNoReadAccessCode)
         << "no casebook of Norrby offers them";
 }
 
@@ -132,8 +131,7 @@ TEST_P(PrescriptionSettingsTest, PrescriberSettingsAreReadByMembersOfTheUnit)
     EXPECT_EQ(Value(*settings, kCentralPharmacyList).toString(), QStringLiteral("12\n13"));
     EXPECT_TRUE(Value(*settings, kPasswordRequired).toBool());
     EXPECT_TRUE(FacadeProxy::Call(Anna(), presc::GetPrescriberSettings, m_boUserId, m_norrby)->IsEmpty());
-    EXPECT_EQ(CallError([&] { FacadeProxy::Call(Bo(), presc::GetPrescriberSettings, m_annaUserId, m_norrby); })
-                  .ErrorCode(),
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(Bo(), presc::GetPrescriberSettings, m_annaUserId, m_norrby); }).ErrorCode(),
               kFacadeErrorBase + kNotUnitMemberCode);
 }
 
@@ -156,11 +154,9 @@ TEST_P(PrescriptionSettingsTest, ReceiversAreTheActiveAddressesTakingTheActiveTy
 
 TEST_P(PrescriptionSettingsTest, CurrentWarningsAndAttentionsCarryTheirAtcCodeAndCancellation)
 {
-    test::SaveNewWarning(Anna(), {.patientId = m_marta,
-                                  .journalTypeId = m_primary,
-                                  .text = "Penicillin allergy",
-                                  .atcCode = "J01C",
-                                  .comment = "Rash"});
+    test::SaveNewWarning(
+        Anna(),
+        {.patientId = m_marta, .journalTypeId = m_primary, .text = "Penicillin allergy", .atcCode = "J01C", .comment = "Rash"});
     test::SaveDiscontinuedWarning(Anna(), m_annaUserId,
                                   {.patientId = m_marta, .journalTypeId = m_primary, .text = "Old", .atcCode = "N02"});
     SqlQuery(Db(), QStringLiteral("INSERT INTO patient_attentions (patient_id, journal_type_id, text, category, atc_code, "
@@ -224,8 +220,7 @@ TEST_P(PrescriptionSettingsTest, ThePasswordCheckIsTheSessionUsersOwnAndCountsFa
         {"the name in other case", QStringLiteral("ANNA"), QStringLiteral("pw"), false, 1},
     };
     for (const Case& test : cases) {
-        EXPECT_EQ(FacadeProxy::Call(Anna(), presc::CheckUserPassword, test.userName, test.password), test.answer)
-            << test.what;
+        EXPECT_EQ(FacadeProxy::Call(Anna(), presc::CheckUserPassword, test.userName, test.password), test.answer) << test.what;
         EXPECT_EQ(LoginFailures(), test.failuresAfter) << test.what;
     }
 }
@@ -246,8 +241,7 @@ TEST_P(PrescriptionSettingsTest, RefusedPasswordsThrottleTheCheckLikeLogins)
     EXPECT_TRUE(FacadeProxy::Call(Anna(), presc::CheckUserPassword, QStringLiteral("anna"), QStringLiteral("pw")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionSettingsTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionSettingsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -112,8 +112,7 @@ TEST_P(PrescriptionWatchTest, RightsAndRowKindsOfTheWatchOperations)
     EXPECT_EQ(Waiting(kSignedBy), QStringList{QString::number(m_annaDataId)});
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionWatchTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionWatchTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

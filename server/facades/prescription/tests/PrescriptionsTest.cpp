@@ -64,8 +64,8 @@ TEST_P(PrescriptionsTest, AFormKeepsItsDrugRowsAndArticlesPerVersion)
     const int id = SavePrescription({.lines = {{QStringLiteral("Metformin"), 1, medication, {"1x100 tablets"}},
                                                {QStringLiteral("Paracetamol"), 2, 0, {"2x20 tablets", "1x50 tablets"}}}});
     EXPECT_FALSE(FacadeProxy::Call(Anna(), presc::IsMedication, id));
-    EXPECT_EQ(StoredLines(id), (QStringList{"1 Metformin", "2 Paracetamol", "1 1x100 tablets", "2 2x20 tablets",
-                                            "2 1x50 tablets"}));
+    EXPECT_EQ(StoredLines(id),
+              (QStringList{"1 Metformin", "2 Paracetamol", "1 1x100 tablets", "2 2x20 tablets", "2 1x50 tablets"}));
     const QString tag = Tag(id);
     EXPECT_FALSE(QUuid::fromString(tag).isNull()) << tag.toStdString();
 
@@ -115,12 +115,14 @@ TEST_P(PrescriptionsTest, RefusedFormsLeaveNothingStored)
         prescription->Post();
     };
     appendForm();
-    EXPECT_EQ(CallError([&] { FacadeProxy::Call(Anna(), presc::SavePrescription, *prescription, *drugs, *articles); })
-                  .ErrorCode(),
+    EXPECT_EQ(CallError([&] {
+                  FacadeProxy::Call(Anna(), presc::SavePrescription, *prescription, *drugs, *articles);
+              }).ErrorCode(),
               kFacadeErrorBase + presc::kArticleWithoutDrugRowCode);
     appendForm();
-    EXPECT_EQ(CallError([&] { FacadeProxy::Call(Anna(), presc::SavePrescription, *prescription, *drugs, *articles); })
-                  .ErrorCode(),
+    EXPECT_EQ(CallError([&] {
+                  FacadeProxy::Call(Anna(), presc::SavePrescription, *prescription, *drugs, *articles);
+              }).ErrorCode(),
               kFacadeErrorBase + presc::kPrescriptionRowsCode)
         << "two prescription rows";
     EXPECT_TRUE(LineNames(0).isEmpty());
@@ -138,8 +140,7 @@ TEST_P(PrescriptionsTest, LinesComeNewestPrescriptionFirstInSortOrder)
     auto [lines, articles] = FacadeProxy::Call(Anna(), presc::GetPrescriptionLines, m_marta, m_primary, 0);
     EXPECT_EQ(Column(*articles, kPackage), QStringList{"10 tablets"});
     EXPECT_EQ(Column(*lines, kOwnedBy).first(), QString::number(m_annaDataId));
-    EXPECT_EQ(CallError([&] { FacadeProxy::Call(Anna(), presc::GetPrescriptionLines, m_marta, m_primary, -1); })
-                  .ErrorCode(),
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(Anna(), presc::GetPrescriptionLines, m_marta, m_primary, -1); }).ErrorCode(),
               kFacadeProtocolViolation);
 }
 
@@ -205,10 +206,10 @@ TEST_P(PrescriptionsTest, AnotherUnitsPrivateFormIsNotRead)
     prescription->Post();
     FacadeProxy::Call(Anna(), presc::SavePrescription, *prescription, *drugs, *articles);
 
-    for (const auto& call : std::initializer_list<std::function<void()>>{
-             [&] { FacadeProxy::Call(Bo(), presc::GetPrescription, id); },
-             [&] { FacadeProxy::Call(Bo(), presc::GetSentVersions, id); },
-             [&] { FacadeProxy::Call(Bo(), presc::IsMedication, id); }})
+    for (const auto& call :
+         std::initializer_list<std::function<void()>>{[&] { FacadeProxy::Call(Bo(), presc::GetPrescription, id); },
+                                                      [&] { FacadeProxy::Call(Bo(), presc::GetSentVersions, id); },
+                                                      [&] { FacadeProxy::Call(Bo(), presc::IsMedication, id); }})
         EXPECT_EQ(CallError(call).ErrorCode(), kFacadeErrorBase + kNoReadAccessCode);
     auto [lines, packages] = FacadeProxy::Call(Bo(), presc::GetPrescriptionLines, m_marta, m_primary, 0);
     EXPECT_TRUE(lines->IsEmpty());

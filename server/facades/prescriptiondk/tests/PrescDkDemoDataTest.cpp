@@ -48,9 +48,9 @@ class PrescDkDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + OutboxMigrations() + ReportMigrations() + AddressMigrations() +
-               SettingsMigrations() + PrescriptionMigrations() + PrescriptionDkMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               OutboxMigrations() + ReportMigrations() + AddressMigrations() + SettingsMigrations() + PrescriptionMigrations() +
+               PrescriptionDkMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -117,8 +117,8 @@ TEST_P(PrescDkDemoDataTest, PharmaciesPrescriberAndPatientInformationAreThere)
 
 TEST_P(PrescDkDemoDataTest, MadsSettingsNameHisPrescriberType)
 {
-    const std::optional<QByteArray> blob =
-        FacadeProxy::Call(m_session, SettingsFacade::LoadSettings, SettingsScope::User, 0, QStringLiteral("dbUser"));
+    const std::optional<QByteArray> blob = FacadeProxy::Call(m_session, SettingsFacade::LoadSettings, SettingsScope::User, 0,
+                                                             QStringLiteral("dbUser"));
     ASSERT_TRUE(blob.has_value());
     const XmlDocument settings = XmlDocument::Parse(ZlibDecompress(*blob));
     const XmlNode type = settings.Root().SelectSingleNode(
@@ -146,8 +146,7 @@ TEST_P(PrescDkDemoDataTest, ASecondRunAddsNothing)
     EXPECT_EQ(AddPrescriptionDkDemoData(Db()), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PrescDkDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PrescDkDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

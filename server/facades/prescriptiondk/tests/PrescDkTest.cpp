@@ -22,8 +22,7 @@ TEST_P(PrescDkTest, APrescriptionRowStartsItsChainAndIsDiscontinuedOnce)
     const int id = SavePrescription({QStringLiteral("Metformin")});
     EXPECT_TRUE(FacadeProxy::Call(Anna(), dk::IsPrescription, id));
     EXPECT_EQ(Field(id, kOriginDataRowID).toInt(), id);
-    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), dk::GetCurrentDrugs, m_soren, m_primary), kName),
-              QStringList{"Metformin"});
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), dk::GetCurrentDrugs, m_soren, m_primary), kName), QStringList{"Metformin"});
 
     FacadeProxy::Call(Anna(), dk::CancelPrescription, id, 1, m_annaUserId, QDateTime(QDate(2026, 2, 1), QTime(9, 0)),
                       QStringLiteral("stopped"));
@@ -32,8 +31,7 @@ TEST_P(PrescDkTest, APrescriptionRowStartsItsChainAndIsDiscontinuedOnce)
     EXPECT_EQ(Field(id, kComment).toString(), QStringLiteral("stopped"));
     EXPECT_TRUE(FacadeProxy::Call(Anna(), dk::GetCurrentDrugs, m_soren, m_primary)->IsEmpty());
     EXPECT_EQ(test::FacadeErrorCodeOf([&] {
-                  FacadeProxy::Call(Anna(), dk::CancelPrescription, id, 2, m_annaUserId, QDateTime::currentDateTime(),
-                                    QString());
+                  FacadeProxy::Call(Anna(), dk::CancelPrescription, id, 2, m_annaUserId, QDateTime::currentDateTime(), QString());
               }),
               PrescSVFacade::kMedicationEndedCode);
 }
@@ -121,8 +119,7 @@ TEST_P(PrescDkTest, RefusedFormsLeaveNothingStored)
         {"a prescription that is none", {{"A", 1, 9999}}, 0, dk::kPrescriptionOfOtherPatientCode},
     };
     for (const Case& test : cases)
-        EXPECT_EQ(test::FacadeErrorCodeOf([&] { SaveForm(test.records, test.packageSortOrder); }), test.code)
-            << test.what;
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { SaveForm(test.records, test.packageSortOrder); }), test.code) << test.what;
     auto [lines, packages] = FacadeProxy::Call(Anna(), dk::GetPrescriptionForms, m_soren, m_primary);
     EXPECT_TRUE(lines->IsEmpty());
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM prescdk_drugs")).ExecScalar().toInt(), 0);
@@ -140,8 +137,7 @@ TEST_P(PrescDkTest, RightsAreReadPerCall)
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), dk::SignDataRow, id, 1); }), kNoSignAccessCode);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), dk::GetPrescriptionSettings, -1, m_norrby); }),
               kNotUnitMemberCode);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), dk::IsPrescription, 9999); }),
-              kDataRowNotFoundCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), dk::IsPrescription, 9999); }), kDataRowNotFoundCode);
 }
 
 TEST_P(PrescDkTest, PatientInformationIsOneCheckedRowPerPatient)

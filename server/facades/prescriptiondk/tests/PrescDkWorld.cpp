@@ -25,8 +25,8 @@ using namespace PrescDkFacade::Fields;
 QList<Migration> PrescDkServer::Migrations() const
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
-           OutboxMigrations() + ReportMigrations() + AddressMigrations() + PrescriptionMigrations() +
-           PrescriptionDkMigrations() + WarningTables();
+           OutboxMigrations() + ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + PrescriptionDkMigrations() +
+           WarningTables();
 }
 
 void PrescDkServer::RegisterFacades(Dispatcher& dispatcher) const

@@ -125,9 +125,11 @@ TEST_P(AdminPrescListFacadeTest, FormsRegistersAndDrugsAreListedInTheirOrderWith
 
 TEST_P(AdminPrescListFacadeTest, AFormOrRegisterInUseIsRefusedAndFreedOnesAreDeleted)
 {
-    EXPECT_EQ(FacadeErrorCodeOf([&] { DeleteOne(FacadeProxy::Call(m_eva, facade::GetPrescForm, m_tab), facade::UpdatePrescForms); }),
+    EXPECT_EQ(FacadeErrorCodeOf(
+                  [&] { DeleteOne(FacadeProxy::Call(m_eva, facade::GetPrescForm, m_tab), facade::UpdatePrescForms); }),
               facade::kFormInUseCode);
-    EXPECT_EQ(FacadeErrorCodeOf([&] { DeleteOne(FacadeProxy::Call(m_eva, facade::GetPrescReg, m_pain), facade::UpdatePrescRegs); }),
+    EXPECT_EQ(FacadeErrorCodeOf(
+                  [&] { DeleteOne(FacadeProxy::Call(m_eva, facade::GetPrescReg, m_pain), facade::UpdatePrescRegs); }),
               facade::kRegisterHoldsDrugsCode);
     DeleteOne(FacadeProxy::Call(m_eva, facade::GetPrescItem, m_paramol), facade::UpdatePrescItems);
     DeleteOne(FacadeProxy::Call(m_eva, facade::GetPrescForm, m_tab), facade::UpdatePrescForms);
@@ -162,8 +164,7 @@ TEST_P(AdminPrescListFacadeTest, EveryOperationNeedsAnAdministrator)
     EXPECT_EQ(FacadeProxy::Call(m_eva, facade::GetPrescItems, m_pain)->RecordCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminPrescListFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminPrescListFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

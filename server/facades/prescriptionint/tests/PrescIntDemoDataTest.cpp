@@ -43,9 +43,9 @@ class PrescIntDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + OutboxMigrations() + ReportMigrations() + AddressMigrations() +
-               PrescriptionMigrations() + PrescIntMigrations() + test::DiagnoseTables();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               OutboxMigrations() + ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + PrescIntMigrations() +
+               test::DiagnoseTables();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -97,8 +97,7 @@ TEST_P(PrescIntDemoDataTest, TheRegisterAndTheCommonTemplatesAreThere)
     FacadeDataSet registers = FacadeProxy::Call(m_session, presc::GetRegisters);
     ASSERT_EQ(registers->RecordCount(), 1);
     const int registerId = registers->FieldByName(kRegisterID).AsInteger();
-    EXPECT_EQ(FacadeProxy::Call(m_session, presc::FindRegisterItems, QStringLiteral("par"), registerId,
-                                presc::kNameBeginsWith)
+    EXPECT_EQ(FacadeProxy::Call(m_session, presc::FindRegisterItems, QStringLiteral("par"), registerId, presc::kNameBeginsWith)
                   ->RecordCount(),
               2);
     FacadeDataSet lists = FacadeProxy::Call(m_session, presc::GetTemplateLists, 0);
@@ -118,8 +117,7 @@ TEST_P(PrescIntDemoDataTest, ASecondRunAddsNothing)
     EXPECT_EQ(AddPrescIntDemoData(Db()), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PrescIntDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PrescIntDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

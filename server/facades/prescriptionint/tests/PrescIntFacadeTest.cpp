@@ -68,16 +68,16 @@ TEST_P(PrescIntFacadeTest, AnEndedRowIsNeitherCanceledNorDoseChangedAgain)
     EXPECT_TRUE(Row(newId)->FieldByName(kDoseChangedDate).IsNull());
 
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { Cancel(id); }), presc::kPrescriptionEndedCode);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), presc::SaveDoseChange, *NewRow(QStringLiteral("x")), id); }),
+    EXPECT_EQ(test::FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Anna(), presc::SaveDoseChange, *NewRow(QStringLiteral("x")), id); }),
               presc::kPrescriptionEndedCode);
 }
 
 TEST_P(PrescIntFacadeTest, ADoseChangeStaysInItsCasebookAndIsOneNewRow)
 {
     const int id = Save(QStringLiteral("Glucomet"));
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] {
-                  FacadeProxy::Call(Anna(), presc::SaveDoseChange, *NewRow(QStringLiteral("Glucomet"), m_karl), id);
-              }),
+    EXPECT_EQ(test::FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Anna(), presc::SaveDoseChange, *NewRow(QStringLiteral("Glucomet"), m_karl), id); }),
               presc::kOtherCasebookCode);
     FacadeDataSet stored = Row(id);
     stored->Edit();
@@ -102,8 +102,7 @@ TEST_P(PrescIntFacadeTest, RightsOfTheUnitHold)
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), presc::SavePrescription, *NewRow(QStringLiteral("x"))); }),
               kNoWriteAccessCode);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] {
-                  FacadeProxy::Call(Bo(), presc::CancelPrescription, id, 1, m_boUserId, QDateTime::currentDateTime(),
-                                    QString());
+                  FacadeProxy::Call(Bo(), presc::CancelPrescription, id, 1, m_boUserId, QDateTime::currentDateTime(), QString());
               }),
               kNoWriteAccessCode);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), presc::SignPrescription, id, 1); }), kNoSignAccessCode);
@@ -124,8 +123,7 @@ TEST_P(PrescIntFacadeTest, LatestPrescriptionsAreTheNewestAndNeverANegativeCount
               presc::kNegativeRowCountCode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PrescIntFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PrescIntFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 class DrugRegisterTest : public PrescIntFacadeTest {
 protected:
@@ -151,8 +149,8 @@ TEST_P(DrugRegisterTest, ItemsAreFoundByNameAtcOrExactly)
         {"Ibu", presc::kNameEquals, {}},
     };
     for (const auto& test : cases) {
-        QStringList found = Found(FacadeProxy::Call(Anna(), presc::FindRegisterItems, QString::fromLatin1(test.text),
-                                                    m_register, test.match));
+        QStringList found = Found(
+            FacadeProxy::Call(Anna(), presc::FindRegisterItems, QString::fromLatin1(test.text), m_register, test.match));
         found.sort(Qt::CaseInsensitive);
         QStringList expected = test.found;
         expected.sort(Qt::CaseInsensitive);
@@ -160,11 +158,11 @@ TEST_P(DrugRegisterTest, ItemsAreFoundByNameAtcOrExactly)
     }
     EXPECT_EQ(Found(FacadeProxy::Call(Anna(), presc::FindRegisterItemsByAtc, QStringLiteral("N02BE0"), m_register)),
               (QStringList{"Paramol 1 g", "Paramol 500 mg"}));
-    EXPECT_EQ(Found(FacadeProxy::Call(Anna(), presc::FindTemplateRegisterItem, QStringLiteral("Paramol"),
-                                      QStringLiteral("1 g"), QStringLiteral("TAB"), m_register)),
+    EXPECT_EQ(Found(FacadeProxy::Call(Anna(), presc::FindTemplateRegisterItem, QStringLiteral("Paramol"), QStringLiteral("1 g"),
+                                      QStringLiteral("TAB"), m_register)),
               QStringList{"Paramol 1 g"});
-    EXPECT_TRUE(FacadeProxy::Call(Anna(), presc::FindTemplateRegisterItem, QStringLiteral("Paramol"),
-                                  QStringLiteral("1 g"), QStringLiteral("CAP"), m_register)
+    EXPECT_TRUE(FacadeProxy::Call(Anna(), presc::FindTemplateRegisterItem, QStringLiteral("Paramol"), QStringLiteral("1 g"),
+                                  QStringLiteral("CAP"), m_register)
                     ->IsEmpty());
 }
 
@@ -182,8 +180,7 @@ TEST_P(DrugRegisterTest, AnItemCarriesItsFormsAndAnUnknownRegisterIsRefused)
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), presc::GetForms), kFormSingular), (QStringList{"Capsule", "Tablet"}));
 
     EXPECT_EQ(test::FacadeErrorCodeOf([&] {
-                  FacadeProxy::Call(Anna(), presc::FindRegisterItems, QStringLiteral("x"), m_register + 1,
-                                    presc::kNameEquals);
+                  FacadeProxy::Call(Anna(), presc::FindRegisterItems, QStringLiteral("x"), m_register + 1, presc::kNameEquals);
               }),
               presc::kUnknownRegisterCode);
     EXPECT_EQ(test::CallError([&] {
@@ -241,15 +238,14 @@ TEST_P(PrescIntFacadeTest, DiagnosesComeByKindWithTheirCodes)
     add(false, 2, "J02");
     add(false, 3, "J03");
     const int ended = add(true, 4, "I48", {QStringLiteral("n")});
-    FacadeProxy::Call(Anna(), DiagnoseFacade::CancelDiagnose, ended, 1, m_annaUserId, QDate(2026, 1, 5).startOfDay(),
-                      QString());
+    FacadeProxy::Call(Anna(), DiagnoseFacade::CancelDiagnose, ended, 1, m_annaUserId, QDate(2026, 1, 5).startOfDay(), QString());
 
-    auto [contact, contactCodes] =
-        FacadeProxy::Call(Anna(), presc::GetPatientDiagnoses, m_marta, m_primary, presc::kContactDiagnoses, 1);
+    auto [contact, contactCodes] = FacadeProxy::Call(Anna(), presc::GetPatientDiagnoses, m_marta, m_primary,
+                                                     presc::kContactDiagnoses, 1);
     EXPECT_EQ(Column(*contact, kCode), QStringList{"J03"});
     EXPECT_TRUE(contactCodes->IsEmpty());
-    auto [chronicRows, codes] =
-        FacadeProxy::Call(Anna(), presc::GetPatientDiagnoses, m_marta, m_primary, presc::kChronicDiagnoses, 100);
+    auto [chronicRows, codes] = FacadeProxy::Call(Anna(), presc::GetPatientDiagnoses, m_marta, m_primary,
+                                                  presc::kChronicDiagnoses, 100);
     EXPECT_EQ(Column(*chronicRows, kCode), QStringList{"E11"}) << "a discontinued diagnosis is not current";
     EXPECT_EQ(Column(*codes, kCode), QStringList{"Z79"});
     EXPECT_EQ(test::CallError([&] {

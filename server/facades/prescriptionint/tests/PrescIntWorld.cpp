@@ -26,7 +26,8 @@ using namespace PrescFacade::Fields;
 QList<Migration> PrescIntServer::Migrations() const
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations() +
-           ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + PrescIntMigrations() + WarningTables() + DiagnoseTables();
+           ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + PrescIntMigrations() + WarningTables() +
+           DiagnoseTables();
 }
 
 void PrescIntServer::RegisterFacades(Dispatcher& dispatcher) const
@@ -51,9 +52,10 @@ void PrescIntWorld::SetUp()
            "RETURNING presc_form_id");
     const int tablet = insert("INSERT INTO presc_int_forms (form, form_singular, form_plural) "
                               "VALUES ('TAB', 'Tablet', 'Tablets') RETURNING presc_form_id");
-    for (const auto& [name, strength, atc] :
-         {std::tuple{"Paramol", "500 mg", "N02BE01"}, {"Paramol", "1 g", "N02BE01"}, {"PARAMOL forte", "1 g", "N02BE51"},
-          {"Ibufen", "400 mg", "M01AE01"}})
+    for (const auto& [name, strength, atc] : {std::tuple{"Paramol", "500 mg", "N02BE01"},
+                                              {"Paramol", "1 g", "N02BE01"},
+                                              {"PARAMOL forte", "1 g", "N02BE51"},
+                                              {"Ibufen", "400 mg", "M01AE01"}})
         SqlQuery(Db(), QStringLiteral("INSERT INTO presc_int_register_items (presc_reg_id, name, strength, "
                                       "presc_form_id, atc, package) VALUES (:reg, :name, :strength, :form, :atc, "
                                       "'100 tablets')"))

@@ -74,7 +74,6 @@ protected:
         auto items = Call(ticket, GetTemplateItems, QStringLiteral(",%1,").arg(listId));
         return Names(*items);
     }
-
 };
 
 TEST_P(PrescTemplatesFacadeTest, AUserSeesTheCommonListsAndHisOwnButNotAnothersPrivateLists)
@@ -101,8 +100,7 @@ struct ListRight {
 const ListRight kListRights[] = {
     {"OwnerChangesHerPrivateList", "anna", false, test::kNoFacadeError, test::kNoFacadeError},
     {"AnotherUserNeitherReadsNorChangesIt", "bo", false, kTemplateListReadOnlyCode, kTemplateListNoAccessCode},
-    {"AnAdministratorDoesNotChangeAnothersPrivateList", "admin", false, kTemplateListReadOnlyCode,
-     kTemplateListNoAccessCode},
+    {"AnAdministratorDoesNotChangeAnothersPrivateList", "admin", false, kTemplateListReadOnlyCode, kTemplateListNoAccessCode},
     {"AUserReadsButDoesNotChangeACommonList", "anna", true, kTemplateListReadOnlyCode, test::kNoFacadeError},
     {"AnAdministratorChangesACommonList", "admin", true, test::kNoFacadeError, test::kNoFacadeError},
 };
@@ -116,7 +114,8 @@ TEST_P(PrescTemplatesFacadeTest, ListRightsFollowOwnerAndAdminLevel)
         SCOPED_TRACE(right.name);
         const QString ticket = sessions.value(QString::fromLatin1(right.session));
         const int listId = right.commonList ? commonId : privateId;
-        EXPECT_EQ(test::FacadeErrorCodeOf([&] { Call(ticket, GetTemplateItems, QStringLiteral(",%1,").arg(listId)); }), right.readError);
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { Call(ticket, GetTemplateItems, QStringLiteral(",%1,").arg(listId)); }),
+                  right.readError);
         EXPECT_EQ(test::FacadeErrorCodeOf([&] { NewItem(ticket, listId, 0, QStringLiteral("Group"), true); }), right.writeError);
         auto list = Call(right.commonList ? m_admin : m_anna, GetTemplateList, listId);
         ASSERT_EQ(list->RecordCount(), 1);
@@ -200,13 +199,16 @@ TEST_P(PrescTemplatesFacadeTest, AParentMustBeAGroupOfTheSameListThatDoesNotLieB
     const int templateId = NewItem(m_anna, listId, 0, QStringLiteral("Template"), false);
     const int otherGroupId = NewItem(m_anna, otherListId, 0, QStringLiteral("Elsewhere"), true);
 
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { NewItem(m_anna, listId, otherGroupId, QStringLiteral("x"), false); }), kTemplateGroupInvalidCode);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { NewItem(m_anna, listId, templateId, QStringLiteral("x"), false); }), kTemplateGroupInvalidCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { NewItem(m_anna, listId, otherGroupId, QStringLiteral("x"), false); }),
+              kTemplateGroupInvalidCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { NewItem(m_anna, listId, templateId, QStringLiteral("x"), false); }),
+              kTemplateGroupInvalidCode);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { MoveItem(m_anna, groupId, listId, innerId); }), kTemplateGroupInvalidCode);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { MoveItem(m_anna, groupId, listId, groupId); }), kTemplateGroupInvalidCode);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { MoveItem(m_anna, groupId, otherListId, 0); }), kTemplateGroupInvalidCode)
         << "a group would leave what lies below it behind";
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { NewItem(m_anna, listId + 1000, 0, QStringLiteral("x"), false); }), kTemplateNotFoundCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { NewItem(m_anna, listId + 1000, 0, QStringLiteral("x"), false); }),
+              kTemplateNotFoundCode);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { NewItem(m_anna, listId, 0, QString(), false); }), kTemplateNameMissingCode);
 
     MoveItem(m_anna, templateId, otherListId, otherGroupId);
@@ -258,7 +260,8 @@ TEST_P(PrescTemplatesFacadeTest, TheDemoTemplatesAreAddedOnceIntoACommonList)
     auto lists = Call(m_anna, GetTemplateLists, m_annaId);
     ASSERT_EQ(lists->RecordCount(), 1);
     EXPECT_EQ(lists->FieldByName(QStringLiteral("UserID")).AsInteger(), 0);
-    auto items = Call(m_anna, GetTemplateItems, QStringLiteral(",%1,").arg(lists->FieldByName(QStringLiteral("ListID")).AsInteger()));
+    auto items = Call(m_anna, GetTemplateItems,
+                      QStringLiteral(",%1,").arg(lists->FieldByName(QStringLiteral("ListID")).AsInteger()));
     ASSERT_TRUE(items->Locate(QStringLiteral("DrugName"), QStringLiteral("Ibuprofen")));
     EXPECT_TRUE(items->FieldByName(QStringLiteral("Article")).AsString().contains(QStringLiteral("<NplPackID>")));
     const int parentId = items->FieldByName(QStringLiteral("ParentItemID")).AsInteger();
@@ -266,8 +269,7 @@ TEST_P(PrescTemplatesFacadeTest, TheDemoTemplatesAreAddedOnceIntoACommonList)
     EXPECT_TRUE(items->FieldByName(QStringLiteral("Folder")).AsBoolean());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PrescTemplatesFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PrescTemplatesFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

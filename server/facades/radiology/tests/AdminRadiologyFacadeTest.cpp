@@ -183,7 +183,8 @@ TEST_P(AdminRadiologyFacadeTest, OrdersSeeTheActiveCataloguesOfActiveLaboratorie
 
     Call(facade::SetRadiologyLab, m_south, false);
     EXPECT_EQ(FacadeProxy::Call(m_anna, GetRadiologyCatalogues, m_south)->RecordCount(), 0);
-    EXPECT_EQ(ColumnTexts(*Call(facade::GetRadiologyLabs), "Active"), (QStringList{QStringLiteral("False"), QStringLiteral("True")}))
+    EXPECT_EQ(ColumnTexts(*Call(facade::GetRadiologyLabs), "Active"),
+              (QStringList{QStringLiteral("False"), QStringLiteral("True")}))
         << "an inactive laboratory stays listed";
 
     Call(facade::RemoveRadiologyLabCatalog, m_xray, shared);
@@ -197,13 +198,13 @@ TEST_P(AdminRadiologyFacadeTest, LaboratoriesComeAndGoWhileTheirAddressesStay)
     EXPECT_EQ(FacadeErrorCodeOf([&] { Call(facade::AddRadiologyLabCatalog, m_plain, m_skeleton); }), facade::kLabUnknownCode);
     Call(facade::SetRadiologyLab, m_plain, true);
     Call(facade::SetRadiologyLab, m_plain, true);
-    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(facade::AddRadiologyLabCatalog, m_plain, 99999); }),
-              facade::kCatalogueUnknownCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(facade::AddRadiologyLabCatalog, m_plain, 99999); }), facade::kCatalogueUnknownCode);
     Call(facade::AddRadiologyLabCatalog, m_plain, m_skeleton);
     EXPECT_EQ(Call(facade::GetRadiologyLabs)->RecordCount(), 3) << "a second SetRadiologyLab adds no laboratory";
 
     Call(facade::DeleteRadiologyLab, m_xray);
-    EXPECT_EQ(ColumnTexts(*Call(facade::GetRadiologyLabs), "Name"), (QStringList{QStringLiteral("Apoteket"), QStringLiteral("Labb Syd")}));
+    EXPECT_EQ(ColumnTexts(*Call(facade::GetRadiologyLabs), "Name"),
+              (QStringList{QStringLiteral("Apoteket"), QStringLiteral("Labb Syd")}));
     EXPECT_EQ(Call(facade::GetRadiologyLabCatalogs, m_xray)->RecordCount(), 0);
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM addresses WHERE address_id = :id"))
                   .Bind(QStringLiteral("id"), m_xray)
@@ -238,16 +239,14 @@ TEST_P(AdminRadiologyFacadeTest, ItemsStayInTheirPlaceAndFoldersKeepTheirContent
     knee->Edit();
     knee->FieldByName("ParentItemID").Clear();
     knee->Post();
-    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(facade::UpdateRadiologyItems, FacadeDelta(*knee)); }),
-              facade::kItemPlaceInvalidCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(facade::UpdateRadiologyItems, FacadeDelta(*knee)); }), facade::kItemPlaceInvalidCode);
 
     knee = Call(facade::GetRadiologyItem, m_knee);
     knee->First();
     knee->Edit();
     knee->FieldByName("Location").SetAsString(QStringLiteral("X"));
     knee->Post();
-    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(facade::UpdateRadiologyItems, FacadeDelta(*knee)); }),
-              facade::kItemRulesInvalidCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(facade::UpdateRadiologyItems, FacadeDelta(*knee)); }), facade::kItemRulesInvalidCode);
 
     knee = Call(facade::GetRadiologyItem, m_knee);
     knee->First();
@@ -263,8 +262,7 @@ TEST_P(AdminRadiologyFacadeTest, ItemsStayInTheirPlaceAndFoldersKeepTheirContent
     FacadeDataSet legs = Call(facade::GetRadiologyItem, m_legs);
     legs->First();
     legs->Delete();
-    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(facade::UpdateRadiologyItems, FacadeDelta(*legs)); }),
-              facade::kItemHasSubItemsCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(facade::UpdateRadiologyItems, FacadeDelta(*legs)); }), facade::kItemHasSubItemsCode);
     EXPECT_EQ(ColumnTexts(*Call(facade::GetRadiologyFolderItems, m_legs), "Name"),
               (QStringList{QStringLiteral("Fot"), QStringLiteral("Knä")}));
     EXPECT_EQ(ColumnTexts(*Call(facade::GetRadiologyCatalogItems, m_skeleton), "Name"), QStringList{QStringLiteral("Ben")});
@@ -340,11 +338,12 @@ TEST_P(AdminRadiologyFacadeTest, AdministratorsReadAndOnlyTheSystemAdministrator
 TEST_P(AdminRadiologyFacadeTest, AnImportedCatalogueIsReplacedWholeOrNotAtAll)
 {
     const auto stored = [this](const char* catalogue) {
-        return test::QueryRows(Db(), QStringLiteral(
-            "SELECT COALESCE(p.name, '-') || '/' || i.name || '|' || CASE WHEN i.folder THEN 'F' ELSE i.location END "
-            "FROM radiology_catalogue_items i JOIN radiology_catalogues c ON c.cat_id = i.cat_id "
-            "LEFT JOIN radiology_catalogue_items p ON p.item_id = i.parent_item_id WHERE c.name = '%1' ORDER BY 1")
-                                        .arg(QString::fromUtf8(catalogue)));
+        return test::QueryRows(
+            Db(), QStringLiteral(
+                      "SELECT COALESCE(p.name, '-') || '/' || i.name || '|' || CASE WHEN i.folder THEN 'F' ELSE i.location END "
+                      "FROM radiology_catalogue_items i JOIN radiology_catalogues c ON c.cat_id = i.cat_id "
+                      "LEFT JOIN radiology_catalogue_items p ON p.item_id = i.parent_item_id WHERE c.name = '%1' ORDER BY 1")
+                      .arg(QString::fromUtf8(catalogue)));
     };
     const QStringList before = stored("Skelett");
     ASSERT_EQ(before, (QStringList{"-/Ben|F", "Ben/Knä|N"}));
@@ -401,8 +400,8 @@ TEST_P(AdminRadiologyFacadeTest, AReimportedCatalogueKeepsTheItemsItMatchesByCod
     const QVariantHash elbow = {{"ItemID", 4}, {"ParentItemID", 1}, {"Name", "Armbåge"}, {"Code", "E1"}};
     const QVariantHash foot = {{"ItemID", 5}, {"Name", "Fot"}, {"Code", "F1"}};
     const int catId = Import(m_eva, "Akut", {arm, hand, thumb, elbow, foot});
-    const QHash<QString, int> first = {{"Arm", idOf("Arm")}, {"Hand", idOf("Hand")}, {"Tumme", idOf("Tumme")},
-                                       {"Armbåge", idOf("Armbåge")}};
+    const QHash<QString, int> first = {
+        {"Arm", idOf("Arm")}, {"Hand", idOf("Hand")}, {"Tumme", idOf("Tumme")}, {"Armbåge", idOf("Armbåge")}};
     for (const char* ordered : {"Tumme", "Armbåge"})
         SqlQuery(Db(), QStringLiteral("INSERT INTO ordered_examinations (patient_id, item_id) VALUES (7, :item)"))
             .Bind(QStringLiteral("item"), idOf(ordered))
@@ -428,13 +427,13 @@ TEST_P(AdminRadiologyFacadeTest, AReimportedCatalogueKeepsTheItemsItMatchesByCod
     const QVariantHash kneeInLegs = {{"ItemID", 2}, {"ParentItemID", 1}, {"Name", "Knä"}, {"Code", "K1"}};
     EXPECT_EQ(Import(m_eva, "Skelett", {legs, kneeInLegs}), m_skeleton);
     EXPECT_EQ(test::QueryRows(Db(), QStringLiteral("SELECT item_id FROM radiology_catalogue_items WHERE cat_id = %1 "
-                                                   "ORDER BY item_id").arg(m_skeleton)),
+                                                   "ORDER BY item_id")
+                                        .arg(m_skeleton)),
               (QStringList{QString::number(m_legs), QString::number(m_knee)}))
         << "of two stored items with the same code, each takes the one in its place";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminRadiologyFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminRadiologyFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -88,8 +88,8 @@ TEST_P(RadiologyFacadeTest, ReceiversAreTheAddressesTakingActiveRadiologyOrders)
 {
     const int second = AddRadiologyAddress(QStringLiteral("B radiology"), {QStringLiteral("QorRadiologyOrder")});
     AddRadiologyAddress(QStringLiteral("Lab"), {QStringLiteral("QorDocument")});
-    const int first =
-        AddRadiologyAddress(QStringLiteral("A radiology"), {QStringLiteral("QorDocument"), QStringLiteral("QorRadiologyOrder")});
+    const int first = AddRadiologyAddress(QStringLiteral("A radiology"),
+                                          {QStringLiteral("QorDocument"), QStringLiteral("QorRadiologyOrder")});
 
     auto receivers = Call(m_user, GetRadiologyReceivers);
     EXPECT_EQ(ColumnTexts(*receivers, Fields::kAddressId), (QStringList{QString::number(first), QString::number(second)}));

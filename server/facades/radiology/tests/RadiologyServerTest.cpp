@@ -60,7 +60,8 @@ int RadiologyServerTest::AddItem(int catId, const Item& item)
                                   ":code, :price, :info, :location, :description, :reqLocation, :reqCreatinin, "
                                   ":reqMeasure, :maxAge)"))
         .Bind(QStringLiteral("cat"), catId)
-        .Bind(QStringLiteral("parent"), item.parentItemId > 0 ? QVariant(item.parentItemId) : QVariant(QMetaType::fromType<int>()))
+        .Bind(QStringLiteral("parent"),
+              item.parentItemId > 0 ? QVariant(item.parentItemId) : QVariant(QMetaType::fromType<int>()))
         .Bind(QStringLiteral("folder"), item.folder)
         .Bind(QStringLiteral("name"), item.name)
         .Bind(QStringLiteral("code"), item.code)

@@ -89,12 +89,12 @@ TEST_P(AdminReportFacadeTest, DefinitionsAndFormsAreListedByNameActiveOrNotAndRe
     const FacadeDataSet forms = FacadeProxy::Call(m_eva, facade::GetDocForms);
     EXPECT_EQ(Texts(forms, {"FormName", "Active"}), (QStringList{"Lab answer form|False", "Lab order form|True"}));
 
-    const FacadeDataSet definition =
-        FacadeProxy::Call(m_eva, facade::GetReportDef, IdOf(definitions, "ReportDefID", "Name", "Lab order"));
+    const FacadeDataSet definition = FacadeProxy::Call(m_eva, facade::GetReportDef,
+                                                       IdOf(definitions, "ReportDefID", "Name", "Lab order"));
     ASSERT_EQ(definition->RecordCount(), 1);
     EXPECT_EQ(definition->FieldByName("Template").AsBytes(), QByteArray("layout of Lab order"));
-    const FacadeDataSet form =
-        FacadeProxy::Call(m_eva, facade::GetDocForm, IdOf(forms, "DocFormID", "FormName", "Lab answer form"));
+    const FacadeDataSet form = FacadeProxy::Call(m_eva, facade::GetDocForm,
+                                                 IdOf(forms, "DocFormID", "FormName", "Lab answer form"));
     ASSERT_EQ(form->RecordCount(), 1);
     EXPECT_EQ(form->FieldByName("Form").AsBytes(), QByteArray("form of Lab answer"));
     EXPECT_EQ(FacadeProxy::Call(m_eva, facade::GetDocForm, 999999)->RecordCount(), 0);
@@ -121,8 +121,8 @@ TEST_P(AdminReportFacadeTest, EveryOperationNeedsAnAdministrator)
 
 TEST_P(AdminReportFacadeTest, ADefinitionIsFoundByItemAndNameAndSavedWithItsTemplateOrRefusedForAnUnknownItem)
 {
-    const FacadeDataSet found =
-        FacadeProxy::Call(m_eva, facade::GetReportDefsByName, QStringLiteral("Lab"), QStringLiteral("Lab answer"));
+    const FacadeDataSet found = FacadeProxy::Call(m_eva, facade::GetReportDefsByName, QStringLiteral("Lab"),
+                                                  QStringLiteral("Lab answer"));
     ASSERT_EQ(found->RecordCount(), 1);
     const int answer = found->FieldByName("ReportDefId").AsInteger();
     found->Edit();
@@ -134,8 +134,7 @@ TEST_P(AdminReportFacadeTest, ADefinitionIsFoundByItemAndNameAndSavedWithItsTemp
     EXPECT_EQ(stored->FieldByName("Template").AsBytes(), QByteArray("new layout"));
     EXPECT_TRUE(stored->FieldByName("Active").AsBoolean());
     EXPECT_FALSE(stored->FieldByName("Modified").IsNull());
-    EXPECT_EQ(FacadeProxy::Call(m_eva, facade::GetReportDefsByName, QStringLiteral("Lab"), QStringLiteral("Lab"))
-                  ->RecordCount(),
+    EXPECT_EQ(FacadeProxy::Call(m_eva, facade::GetReportDefsByName, QStringLiteral("Lab"), QStringLiteral("Lab"))->RecordCount(),
               0);
 
     for (const auto& [item, refused] : {std::pair{"Lab", false}, std::pair{"X-ray", true}}) {
@@ -156,17 +155,16 @@ TEST_P(AdminReportFacadeTest, ADefinitionIsFoundByItemAndNameAndSavedWithItsTemp
                       .AsInteger(),
                   id);
     }
-    EXPECT_FALSE(SqlQuery(Db(), QStringLiteral("SELECT 1 FROM report_definitions WHERE ReportName = 'X-ray'"))
-                     .ExecScalar()
-                     .isValid());
+    EXPECT_FALSE(
+        SqlQuery(Db(), QStringLiteral("SELECT 1 FROM report_definitions WHERE ReportName = 'X-ray'")).ExecScalar().isValid());
 }
 
 // The console's definitions keep the layout limit of the report facade's.
 TEST_P(AdminReportFacadeTest, ADefinitionsLayoutIsStoredUpToItsLimit)
 {
     const auto save = [this](qsizetype size) {
-        const FacadeDataSet found =
-            FacadeProxy::Call(m_eva, facade::GetReportDefsByName, QStringLiteral("Lab"), QStringLiteral("Lab order"));
+        const FacadeDataSet found = FacadeProxy::Call(m_eva, facade::GetReportDefsByName, QStringLiteral("Lab"),
+                                                      QStringLiteral("Lab order"));
         found->First();
         found->Edit();
         found->FieldByName("Template").SetAsBytes(QByteArray(size, 'l'));
@@ -184,8 +182,7 @@ TEST_P(AdminReportFacadeTest, ADefinitionsLayoutIsStoredUpToItsLimit)
     EXPECT_EQ(layout(), kReportDefinitionLimit.maxSize);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminReportFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminReportFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -31,8 +31,8 @@ inline PrintedFields WithCasebookPipes(const QString& dataSet, const QSet<QStrin
 
 struct DemoLayoutCase {
     const char* item;
-    bool patientPipe;           // the item asks for the patient's dataset
-    const char* mainPipeline;   // the dataset the detail band runs over
+    bool patientPipe;         // the item asks for the patient's dataset
+    const char* mainPipeline; // the dataset the detail band runs over
     PrintedFields printed;
 };
 

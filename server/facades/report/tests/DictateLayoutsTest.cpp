@@ -15,8 +15,8 @@ TEST_P(DemoLayoutTest, DictateLayoutsBindWhatTheContainerPrints)
 {
     const QSet<QString> common{"Name", "Comment", "Priority", "Duration", "Version", "DataDate", "Status"};
     const QSet<QString> worklist{"PatientName", "CodeNumber", "JournalName"};
-    const QSet<QString> casebook{"Instruction", "TemplateID", "UnitID", "CreatedBy", "OwnedBy", "Created",
-                                 "SignedBy",    "SignedDate"};
+    const QSet<QString> casebook{"Instruction", "TemplateID", "UnitID",   "CreatedBy",
+                                 "OwnedBy",     "Created",    "SignedBy", "SignedDate"};
     const DemoLayoutCase cases[] = {
         {"Dictate_List_Casebook1", true, "Dictate", {{"Dictate", common + casebook}, {"Patient", {"Name"}}}},
         {"Dictate_List_User1", false, "Dictate", {{"Dictate", common + worklist}}},

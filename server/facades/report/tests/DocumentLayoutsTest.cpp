@@ -15,25 +15,31 @@ TEST_P(DemoLayoutTest, DocumentLayoutsBindWhatTheDocumentsPrint)
     const QSet<QString> journalRow{"JournalTypeName", "OwnedByName", "SignedByName", "OwnedByInit", "SignedByInit",
                                    "UnitName",        "DataDate",    "SignedDate",   "OwnedBy",     "SignedBy",
                                    "DataRowId",       "Version",     "Private",      "UseTime",     "DateTimeString"};
-    const QSet<QString> documentInfo =
-        journalRow + QSet<QString>{"DocName",  "DocRub",    "comm",          "Dir",       "DocWatch",      "PName",
-                                   "PTitle",   "AddrName",  "Address1",      "Address2",  "ZipCode",       "City",
-                                   "Printing", "AddressId", "Evaluated",     "EvalPrio",  "EvalComment",   "Confirmed",
-                                   "Answered", "ToBeEvaluated", "ToBeAnswered", "ToBeConfirmed"};
+    const QSet<QString> documentInfo = journalRow + QSet<QString>{"DocName",      "DocRub",       "comm",      "Dir",
+                                                                  "DocWatch",     "PName",        "PTitle",    "AddrName",
+                                                                  "Address1",     "Address2",     "ZipCode",   "City",
+                                                                  "Printing",     "AddressId",    "Evaluated", "EvalPrio",
+                                                                  "EvalComment",  "Confirmed",    "Answered",  "ToBeEvaluated",
+                                                                  "ToBeAnswered", "ToBeConfirmed"};
     const QSet<QString> patient{"Name", "DisplayCodeNumber"};
     const QSet<QString> printRecord{"AttaName", "Attachment"};
     const DemoLayoutCase cases[] = {
-        {"Document_List1", true, "Documents",
-         {{"Documents", journalRow + QSet<QString>{"DocName", "Direction", "Comment", "AddressName", "PersonName",
-                                                   "WatchFrom", "DoneBefore"}},
+        {"Document_List1",
+         true,
+         "Documents",
+         {{"Documents",
+           journalRow + QSet<QString>{"DocName", "Direction", "Comment", "AddressName", "PersonName", "WatchFrom", "DoneBefore"}},
           {"Attachments", {"AttachmentName", "AttachmentType", "AttachmentTypeName", "DataRowId"}},
           {"Patient", patient}}},
-        {"Document_text", true, "Attachment",
+        {"Document_text",
+         true,
+         "Attachment",
          {{"Attachment", printRecord}, {"DocumentInfo", documentInfo}, {"Patient", patient}, {"Unit", {"Name"}}}},
-        {"Document_Image", true, "Attachment",
+        {"Document_Image",
+         true,
+         "Attachment",
          {{"Attachment", printRecord}, {"DocumentInfo", documentInfo}, {"Patient", patient}}},
-        {"Document_Head", true, "DocumentInfo",
-         {{"DocumentInfo", documentInfo}, {"Patient", patient}, {"Unit", {"Name"}}}},
+        {"Document_Head", true, "DocumentInfo", {{"DocumentInfo", documentInfo}, {"Patient", patient}, {"Unit", {"Name"}}}},
     };
     for (const DemoLayoutCase& printout : cases)
         ExpectBindsWhatIsHandedOver(printout);

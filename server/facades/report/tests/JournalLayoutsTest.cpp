@@ -18,10 +18,13 @@ TEST_P(DemoLayoutTest, JournalAndNoteLayoutsBindWhatTheFramesPrint)
                                    "DataRowId",       "Version",     "Private",      "UseTime",     "DateTimeString"};
     const QSet<QString> patient{"Name", "DisplayCodeNumber"};
     const DemoLayoutCase cases[] = {
-        {"Journal_List1", true, "Casebook",
-         {{"Casebook", journalRow + QSet<QString>{"UnitId", "Keyword", "SubKeyword", "Journal"}},
-          {"Patient", patient}}},
-        {"BookMemo_Card1", true, "Casebook",
+        {"Journal_List1",
+         true,
+         "Casebook",
+         {{"Casebook", journalRow + QSet<QString>{"UnitId", "Keyword", "SubKeyword", "Journal"}}, {"Patient", patient}}},
+        {"BookMemo_Card1",
+         true,
+         "Casebook",
          {{"Casebook", journalRow + QSet<QString>{"MemoText", "Title"}}, {"Patient", patient}}},
     };
     for (const DemoLayoutCase& printout : cases)

@@ -22,20 +22,22 @@ TEST_P(DemoLayoutTest, ReferralLayoutsBindWhatTheReferralPartsPrint)
 {
     const DemoLayoutCase cases[] = {
         {"RadiologyOrder_Card1", true, "OrderInfo",
-         WithPatientAndUnit({{"OrderInfo", {"Anamnesis", "PrevExam", "Question", "PrelResult", "Urgent", "ImgWanted",
-                                            "WantedDate", "ReferralComm", "PatLength", "PatWeight", "PatLastMenstr",
-                                            "PatPregnant", "CreatValue", "CreatUnit", "CreatDate"}},
-                             {"Examinations", {"ExamName", "ExamCode", "ExamLoc", "ExamCost"}},
-                             {"Medication", {"MediName", "MediDosage", "MediStartDate", "MediEndDate"}},
-                             {"Diagnoses", {"DiaName", "DiaCode"}}})},
+         WithPatientAndUnit(
+             {{"OrderInfo",
+               {"Anamnesis", "PrevExam", "Question", "PrelResult", "Urgent", "ImgWanted", "WantedDate", "ReferralComm",
+                "PatLength", "PatWeight", "PatLastMenstr", "PatPregnant", "CreatValue", "CreatUnit", "CreatDate"}},
+              {"Examinations", {"ExamName", "ExamCode", "ExamLoc", "ExamCost"}},
+              {"Medication", {"MediName", "MediDosage", "MediStartDate", "MediEndDate"}},
+              {"Diagnoses", {"DiaName", "DiaCode"}}})},
         {"RadiologyResult_Card1", true, "Findings",
-         WithPatientAndUnit({{"Findings", {"Examination", "ExaminationCode", "Method", "MethodCode", "Finding",
-                                           "FindingCOde", "Location", "Date", "Comment", "ExamRef"}},
+         WithPatientAndUnit({{"Findings",
+                              {"Examination", "ExaminationCode", "Method", "MethodCode", "Finding", "FindingCOde", "Location",
+                               "Date", "Comment", "ExamRef"}},
                              {"Result", {"Status", "MedicalOpinion"}}})},
         {"GeneralReferral_Card1", true, "GeneralReferral",
-         WithPatientAndUnit({{"GeneralReferral",
-                              {"QuestionAtIssue", "PreviousExamination", "Anamnesis", "ReferralComment", "Urgent"}},
-                             {"Diagnosis", {"Name", "Code"}}})},
+         WithPatientAndUnit(
+             {{"GeneralReferral", {"QuestionAtIssue", "PreviousExamination", "Anamnesis", "ReferralComment", "Urgent"}},
+              {"Diagnosis", {"Name", "Code"}}})},
         {"GeneralReferralAnswer_Card1", true, "GeneralReferralAnswer",
          WithPatientAndUnit({{"GeneralReferralAnswer", {"QuestionAtIssue", "Answer", "Status"}}})},
     };

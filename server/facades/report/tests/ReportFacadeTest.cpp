@@ -100,8 +100,7 @@ protected:
     QStringList DefinitionNames(const QString& item)
     {
         QStringList names;
-        auto definitions =
-            FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, item);
+        auto definitions = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, item);
         for (definitions->First(); !definitions->Eof(); definitions->Next())
             names.append(definitions->FieldByName("Name").AsString());
         return names;
@@ -272,12 +271,10 @@ TEST_P(ReportFacadeTest, TheDemoItemsListTheirDefinitionsWithLayoutsTheEngineLoa
     EXPECT_TRUE(item->FieldByName("PatientPipe").AsBoolean());
     EXPECT_TRUE(item->FieldByName("UnitPipe").AsBoolean());
     EXPECT_FALSE(item->FieldByName("CareliablePipe").AsBoolean());
-    EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportItem, "No_Such_Item")
-                  ->RecordCount(),
+    EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportItem, "No_Such_Item")->RecordCount(),
               0);
     EXPECT_EQ(DefinitionNames("Patient_Card"), QStringList({"Patient card", "Patient card (retired)"}));
-    auto definitions =
-        FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, "Patient_Card");
+    auto definitions = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, "Patient_Card");
     const int id = definitions->FieldByName("ReportDefId").AsInteger();
     auto one = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinition, id);
     ASSERT_EQ(one->RecordCount(), 1);
@@ -304,8 +301,7 @@ TEST_P(ReportFacadeTest, EveryDemoDefinitionIsStoredWithALayoutTheEngineLoads)
             const QString name = value.toObject().value("name").toString();
             const std::string where = (module + ": " + itemName + " / " + name).toStdString();
             EXPECT_TRUE(items.contains(itemName)) << where;
-            auto stored =
-                FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, itemName);
+            auto stored = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, itemName);
             bool found = false;
             for (stored->First(); !stored->Eof(); stored->Next()) {
                 if (stored->FieldByName("Name").AsString() != name)
@@ -336,8 +332,8 @@ TEST_P(ReportFacadeTest, ModuleLayoutsBindOnlyWhatTheirModulePrints)
                                   "WithGlassLeft", "Binocular",         "Comment",          "ColourVision"};
     QSet<QString> oftamology{"Date", "Diagnose", "Comment"};
     for (const char* side : {"Right", "Left"})
-        for (const char* field : {"VisualWithGlassesText", "VisualWithoutGlassesText", "SPH", "CYL", "AXE",
-                                  "AdditionSPHText", "KeratometryK1", "KeratometryK2", "Pachymetry", "IOP"})
+        for (const char* field : {"VisualWithGlassesText", "VisualWithoutGlassesText", "SPH", "CYL", "AXE", "AdditionSPHText",
+                                  "KeratometryK1", "KeratometryK2", "Pachymetry", "IOP"})
             oftamology << QString::fromLatin1(side) + QString::fromLatin1(field);
     const struct {
         const char* item;
@@ -392,8 +388,8 @@ TEST_P(ReportFacadeTest, ASystemAdministratorSavesDefinitionsAndOthersAreRefused
 
 TEST_P(ReportFacadeTest, ChangedAndDeletedDefinitionsReachTheTable)
 {
-    auto definitions =
-        FacadeProxy::Call({kEmbeddedServerName, m_adminTicket}, ReportFacade::GetReportDefinitions, "Warning_List1");
+    auto definitions = FacadeProxy::Call({kEmbeddedServerName, m_adminTicket}, ReportFacade::GetReportDefinitions,
+                                         "Warning_List1");
     ASSERT_EQ(definitions->RecordCount(), 2);
     definitions->First();
     definitions->Edit();
@@ -402,11 +398,9 @@ TEST_P(ReportFacadeTest, ChangedAndDeletedDefinitionsReachTheTable)
     definitions->Post();
     definitions->Next();
     definitions->Delete();
-    EXPECT_EQ(
-        FacadeProxy::Call({kEmbeddedServerName, m_adminTicket}, ReportFacade::SaveReportDefinitions, *definitions), 2);
+    EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_adminTicket}, ReportFacade::SaveReportDefinitions, *definitions), 2);
 
-    auto stored =
-        FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, "Warning_List1");
+    auto stored = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, "Warning_List1");
     ASSERT_EQ(stored->RecordCount(), 1);
     EXPECT_EQ(stored->FieldByName("Name").AsString(), "Warnings, renamed");
     EXPECT_FALSE(stored->FieldByName("Active").AsBoolean());
@@ -459,8 +453,8 @@ TEST_P(ReportFacadeTest, DocumentFormsAndTemplatesNeedTheAdministratorToChange)
               1);
 
     const QUuid guid = QUuid::fromString(QStringLiteral("{6f1c2a9e-8d1b-4c55-9a51-0d1b2c3d4e5f}"));
-    EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetTemplate,
-                                guid.toString(QUuid::WithBraces), "Label")
+    EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetTemplate, guid.toString(QUuid::WithBraces),
+                                "Label")
                   ->RecordCount(),
               0);
     auto templates = FacadeProxy::Call({kEmbeddedServerName, m_adminTicket}, ReportFacade::NewTemplate);
@@ -478,8 +472,8 @@ TEST_P(ReportFacadeTest, DocumentFormsAndTemplatesNeedTheAdministratorToChange)
                                    guid.toString(QUuid::WithBraces), "Label");
     ASSERT_EQ(found->RecordCount(), 1);
     EXPECT_EQ(found->FieldByName("Template").AsBytes(), QByteArray("layout"));
-    EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetTemplate,
-                                guid.toString(QUuid::WithBraces), "Other")
+    EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetTemplate, guid.toString(QUuid::WithBraces),
+                                "Other")
                   ->RecordCount(),
               0);
 }
@@ -506,8 +500,7 @@ TEST_P(ReportFacadeTest, ReportFilesAreStoredUpToTheirLimit)
                 {{"ReportName", QStringLiteral("Warning_List1")}, {"Name", name(size)}, {"Active", true}}, "Template", size);
     };
     const auto form = [&](qsizetype size) {
-        saveNew(ReportFacade::NewDocForm, ReportFacade::SaveDocForms, {{"FormName", name(size)}, {"Active", true}}, "Form",
-                size);
+        saveNew(ReportFacade::NewDocForm, ReportFacade::SaveDocForms, {{"FormName", name(size)}, {"Active", true}}, "Form", size);
     };
     const auto layoutTemplate = [&](qsizetype size) {
         saveNew(ReportFacade::NewTemplate, ReportFacade::SaveTemplate,
@@ -520,9 +513,9 @@ TEST_P(ReportFacadeTest, ReportFilesAreStoredUpToTheirLimit)
             .ExecScalar()
             .toString();
     };
-    test::ExpectStoredUpToLimit(
-        kReportDefinitionLimit,
-        {{"SaveReportDefinitions", definition}, {"SaveDocForms", form}, {"SaveTemplate", layoutTemplate}}, stored);
+    test::ExpectStoredUpToLimit(kReportDefinitionLimit,
+                                {{"SaveReportDefinitions", definition}, {"SaveDocForms", form}, {"SaveTemplate", layoutTemplate}},
+                                stored);
 }
 
 TEST_P(ReportFacadeTest, UnitCodesComeWithTheirTermNames)
@@ -534,17 +527,15 @@ TEST_P(ReportFacadeTest, UnitCodesComeWithTheirTermNames)
     ASSERT_EQ(codes->RecordCount(), 1);
     EXPECT_EQ(codes->FieldByName("TermId").AsInteger(), terms->FieldByName("TermId").AsInteger());
     EXPECT_EQ(codes->FieldByName("Code").AsString(), "SE-4711-01");
-    EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetPersonCodeTerms)->RecordCount(),
-              0);
-    EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetUnitCodes, m_otherUnitId)
-                  ->RecordCount(),
+    EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetPersonCodeTerms)->RecordCount(), 0);
+    EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetUnitCodes, m_otherUnitId)->RecordCount(),
               0);
 }
 
 TEST_P(ReportFacadeTest, APrintoutIsLoggedWithTheCallerAndNoPatientAsZero)
 {
-    FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::LogPrintout, m_unitId, "Patient_Card",
-                      "Patient card", -1, 7);
+    FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::LogPrintout, m_unitId, "Patient_Card", "Patient card",
+                      -1, 7);
     SqlQuery query(Db(), "SELECT unit_id, report_item, report_name, patient_id, journal_type_id FROM printout_log");
     query.Exec();
     ASSERT_TRUE(query.Next());
@@ -556,8 +547,8 @@ TEST_P(ReportFacadeTest, APrintoutIsLoggedWithTheCallerAndNoPatientAsZero)
     EXPECT_FALSE(query.Next());
 
     EXPECT_EQ(ErrorCodeOf([&] {
-                  FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::LogPrintout, m_otherUnitId,
-                                    "Patient_Card", "x", 1, 1);
+                  FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::LogPrintout, m_otherUnitId, "Patient_Card",
+                                    "x", 1, 1);
               }),
               kNotUnitMember);
 }
@@ -575,15 +566,13 @@ TEST_P(ReportFacadeTest, TextsLongerThanTheServersColumnsAreRefused)
         return false;
     };
     EXPECT_TRUE(refused([&] {
-        FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::LogPrintout, m_unitId, item,
-                          "Patient card", 1, 1);
+        FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::LogPrintout, m_unitId, item, "Patient card", 1, 1);
     }));
     EXPECT_TRUE(refused([&] {
-        FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::LogPrintout, m_unitId, "Patient_Card",
-                          name, 1, 1);
+        FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::LogPrintout, m_unitId, "Patient_Card", name, 1, 1);
     }));
-    FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::LogPrintout, m_unitId,
-                      item.left(kMaxReportItemLength), name.left(kMaxReportNameLength), 1, 1);
+    FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::LogPrintout, m_unitId, item.left(kMaxReportItemLength),
+                      name.left(kMaxReportNameLength), 1, 1);
 
     // The definition's field says no size; the server's column takes 100 characters.
     auto definitions = FacadeProxy::Call({kEmbeddedServerName, m_adminTicket}, ReportFacade::NewReportDefinition);
@@ -632,8 +621,7 @@ TEST_P(ReportFacadeTest, CurrentWarningsAndAttentionsNeedReadAccessToTheJournalT
         return read->RecordCount();
     };
     const auto attentions = [&] {
-        return FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetPatientAttentions, 1, type)
-            ->RecordCount();
+        return FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetPatientAttentions, 1, type)->RecordCount();
     };
     EXPECT_EQ(ErrorCodeOf(warnings), kNoReadAccess);
     EXPECT_EQ(ErrorCodeOf(attentions), kNoReadAccess);

@@ -12,8 +12,8 @@ using test::DemoLayoutCase;
 TEST_P(DemoLayoutTest, StatusLayoutsBindTheChecksItemsAndTheTablesCells)
 {
     const QSet<QString> items{"Date", "Template", "Rowcomment", "ItemName", "ItemValue", "ItemComment", "RemarkItem", "RowID"};
-    const test::PrintedFields checks =
-        test::WithCasebookPipes("StatusCheck", test::JournalRowPrintFields() + items + QSet<QString>{"SortOrder"});
+    const test::PrintedFields checks = test::WithCasebookPipes("StatusCheck", test::JournalRowPrintFields() + items +
+                                                                                  QSet<QString>{"SortOrder"});
     const DemoLayoutCase cases[] = {
         {"Status_Card1", true, "StatusCheck", checks},
         {"Status_List1", true, "StatusCheck", checks},

@@ -12,8 +12,8 @@ using test::DemoLayoutCase;
 // the text.
 TEST_P(DemoLayoutTest, SummaryLayoutsBindTheJournalRowAndTheText)
 {
-    const test::PrintedFields summaries =
-        test::WithCasebookPipes("Casebook_Summary", test::JournalRowPrintFields() + QSet<QString>{"Text"});
+    const test::PrintedFields summaries = test::WithCasebookPipes("Casebook_Summary",
+                                                                  test::JournalRowPrintFields() + QSet<QString>{"Text"});
     const DemoLayoutCase cases[] = {
         {"Summary_Card1", true, "Casebook_Summary", summaries},
         {"Summary_card1", true, "Casebook_Summary", summaries},

@@ -11,8 +11,8 @@ using test::DemoLayoutCase;
 // The symbol printouts bind the journal-row fields and the symbol's name, comment and image.
 TEST_P(DemoLayoutTest, SymbolLayoutsBindTheJournalRowAndTheSymbol)
 {
-    const test::PrintedFields symbols =
-        test::WithCasebookPipes("Symbols", test::JournalRowPrintFields() + QSet<QString>{"Name", "Comment", "Image"});
+    const test::PrintedFields symbols = test::WithCasebookPipes("Symbols", test::JournalRowPrintFields() +
+                                                                               QSet<QString>{"Name", "Comment", "Image"});
     const DemoLayoutCase cases[] = {
         {"Symbol_Card1", true, "Symbols", symbols},
         {"Symbol_List1", true, "Symbols", symbols},

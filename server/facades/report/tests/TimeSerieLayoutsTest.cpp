@@ -27,9 +27,11 @@ TEST_P(DemoLayoutTest, TimeSerieGridLayoutsBindAndPrintEveryColumnOfTheGridsRows
     for (const auto& grid : grids) {
         SCOPED_TRACE(grid.item);
         const QSet<QString> texts = GridTextFields(grid.columns);
-        ExpectBindsWhatIsHandedOver({grid.item, true, "TimeSerie",
-                                     {{"TimeSerie", texts + QSet<QString>{"Page", "GroupId"}},
-                                      {"Patient", {"Name", "DisplayCodeNumber"}}}});
+        ExpectBindsWhatIsHandedOver(
+            {grid.item,
+             true,
+             "TimeSerie",
+             {{"TimeSerie", texts + QSet<QString>{"Page", "GroupId"}}, {"Patient", {"Name", "DisplayCodeNumber"}}}});
         for (const Layout& layout : ActiveLayouts(grid.item)) {
             QSet<QString> bound;
             for (const DataSource* source : test::BoundSources(layout))

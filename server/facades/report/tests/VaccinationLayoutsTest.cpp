@@ -12,10 +12,10 @@ using test::DemoLayoutCase;
 TEST_P(DemoLayoutTest, VaccinationLayoutsBindTheJournalRowAndThePrintTexts)
 {
     const test::PrintedFields vaccinations = test::WithCasebookPipes(
-        "Vaccination", test::JournalRowPrintFields() +
-                           QSet<QString>{"Vaccine", "against", "Quantity", "Dose no", "Administration", "Location",
-                                         "Manufacturer", "Lot number", "Contraindication", "Comment", "NotTaken",
-                                         "Adverse reaction date", "Adverse reaction comment"});
+        "Vaccination",
+        test::JournalRowPrintFields() + QSet<QString>{"Vaccine", "against", "Quantity", "Dose no", "Administration", "Location",
+                                                      "Manufacturer", "Lot number", "Contraindication", "Comment", "NotTaken",
+                                                      "Adverse reaction date", "Adverse reaction comment"});
     const DemoLayoutCase cases[] = {
         {"Vaccination_Card1", true, "Vaccination", vaccinations},
         {"Vaccination_List1", true, "Vaccination", vaccinations},

@@ -25,8 +25,8 @@ protected:
 
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + ReportMigrations()
-            + ReportPluginMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + ReportMigrations() +
+               ReportPluginMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {

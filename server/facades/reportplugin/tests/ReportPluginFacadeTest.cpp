@@ -92,8 +92,8 @@ TEST_P(ReportPluginFacadeTest, TheDemoPluginIsListedWithItsLibrarySignedByTheDem
     EXPECT_EQ(LoadLayout(layout->FieldByName(QStringLiteral("Template")).AsBytes()).report.mainPipeline,
               QStringLiteral("Patients"));
 
-    const FacadeDataSet unknown =
-        FacadeProxy::Call(m_nurse, facade::GetPluginLibrary, QStringLiteral("{00000000-0000-0000-0000-000000000001}"));
+    const FacadeDataSet unknown = FacadeProxy::Call(m_nurse, facade::GetPluginLibrary,
+                                                    QStringLiteral("{00000000-0000-0000-0000-000000000001}"));
     EXPECT_TRUE(unknown->IsEmpty());
 }
 
@@ -133,7 +133,8 @@ TEST_P(ReportPluginFacadeTest, QueriesOutsideTheCatalogOrWithBadParametersAreRef
         {"a year missing", kDemoPlugin, "Patients", "FromYear=1900\r\nSex=A", facade::kParametersRefusedCode},
         {"a year that is no number", kDemoPlugin, "Patients", "FromYear=1900 OR 1=1\r\nToYear=2100\r\nSex=A",
          facade::kParametersRefusedCode},
-        {"an unknown sex", kDemoPlugin, "Patients", "FromYear=1900\r\nToYear=2100\r\nSex=' OR ''='", facade::kParametersRefusedCode},
+        {"an unknown sex", kDemoPlugin, "Patients", "FromYear=1900\r\nToYear=2100\r\nSex=' OR ''='",
+         facade::kParametersRefusedCode},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(FacadeErrorCodeOf([&] {
@@ -148,7 +149,8 @@ TEST_P(ReportPluginFacadeTest, QueriesOutsideTheCatalogOrWithBadParametersAreRef
 TEST_P(ReportPluginFacadeTest, ASessionWhoseUnitMembershipEndedRunsNoQuery)
 {
     SqlQuery(Db(), QStringLiteral("DELETE FROM user_units WHERE user_id = :user")).Bind(QStringLiteral("user"), m_nurseId).Exec();
-    EXPECT_EQ(FacadeErrorCodeOf([&] { Query(QStringLiteral("Patients"), QStringLiteral("FromYear=1900\r\nToYear=2100\r\nSex=A")); }),
+    EXPECT_EQ(FacadeErrorCodeOf(
+                  [&] { Query(QStringLiteral("Patients"), QStringLiteral("FromYear=1900\r\nToYear=2100\r\nSex=A")); }),
               kSessionNotFoundCode);
 }
 
@@ -194,7 +196,8 @@ TEST_P(ReportPluginFacadeTest, EveryOperationRefusesATicketWithoutSession)
     const std::pair<const char*, std::function<void()>> calls[] = {
         {"GetPluginReports", [&] { FacadeProxy::Call(stranger, facade::GetPluginReports); }},
         {"GetPluginLibrary", [&] { FacadeProxy::Call(stranger, facade::GetPluginLibrary, kDemoPlugin); }},
-        {"RunPluginQuery", [&] { FacadeProxy::Call(stranger, facade::RunPluginQuery, kDemoPlugin, QStringLiteral("Patients"), QString()); }},
+        {"RunPluginQuery",
+         [&] { FacadeProxy::Call(stranger, facade::RunPluginQuery, kDemoPlugin, QStringLiteral("Patients"), QString()); }},
         {"GetTestPatients", [&] { FacadeProxy::Call(stranger, facade::GetTestPatients); }},
         {"AddTestPatient", [&] { FacadeProxy::Call(stranger, facade::AddTestPatient, 1); }},
         {"RemoveTestPatient", [&] { FacadeProxy::Call(stranger, facade::RemoveTestPatient, 1); }},
@@ -229,9 +232,8 @@ TEST_P(ReportPluginFacadeTest, ASavedSettingIsTheUsersOwnAndReplacesTheEarlierOn
 TEST_P(ReportPluginFacadeTest, ASettingIsStoredUpToItsLimit)
 {
     const auto save = [this](qsizetype size) {
-        return FacadeErrorCodeOf([&] {
-            FacadeProxy::Call(m_nurse, facade::SaveCustomSetting, kDemoPlugin, QString(size, QLatin1Char('s')));
-        });
+        return FacadeErrorCodeOf(
+            [&] { FacadeProxy::Call(m_nurse, facade::SaveCustomSetting, kDemoPlugin, QString(size, QLatin1Char('s'))); });
     };
     const auto stored = [this] {
         return SqlQuery(Db(), QStringLiteral("SELECT LENGTH(setting) FROM report_plugin_settings WHERE user_id = :user"))
@@ -246,8 +248,7 @@ TEST_P(ReportPluginFacadeTest, ASettingIsStoredUpToItsLimit)
     EXPECT_EQ(stored(), kReportDefinitionLimit.maxSize);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ReportPluginFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, ReportPluginFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

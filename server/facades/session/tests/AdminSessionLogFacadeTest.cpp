@@ -65,8 +65,8 @@ protected:
         m_clock.Set(QDateTime(kDay.addDays(1), QTime(0, 30)));
         const FacadeSession admin{kEmbeddedServerName, OpenSession(m_admin, m_unit, kSystemAdminLevel, m_adminData)};
         const FacadeDataSet rows = FacadeProxy::Call(admin, sessions::FindSessions, application,
-                                                     QDateTime(kDay, QTime(16, 28, 47)),
-                                                     QDateTime(kDay, QTime(16, 28, 55)), userId, firstRow);
+                                                     QDateTime(kDay, QTime(16, 28, 47)), QDateTime(kDay, QTime(16, 28, 55)),
+                                                     userId, firstRow);
         QStringList texts;
         for (rows->First(); !rows->Eof(); rows->Next())
             texts << QStringList{rows->FieldByName("UserName").AsString(), rows->FieldByName("Application").AsString(),
@@ -155,8 +155,7 @@ TEST_P(AdminSessionLogFacadeTest, RefusesAnyoneButASystemAdministrator)
         EXPECT_EQ(test::FacadeErrorCodeOf(call), kAdminRightsRequiredCode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminSessionLogFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminSessionLogFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -185,7 +185,8 @@ TEST_P(SessionFacadeTest, LoginReturnsTheTicketAndEveryFieldOfTheUser)
 {
     const QCborArray login = Login("anna", "pw-anna");
     ASSERT_EQ(login.size(), 7);
-    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(login.at(0).toString()).hasMatch()) << login.at(0).toString().toStdString();
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(login.at(0).toString()).hasMatch())
+        << login.at(0).toString().toStdString();
     EXPECT_EQ(login.at(1), m_anna);
     EXPECT_EQ(login.at(2), m_annaData);
     EXPECT_EQ(login.at(3), m_osterby);
@@ -232,8 +233,8 @@ TEST_P(SessionFacadeTest, TheTicketWorksUntilLogoutAndIsNotFoundAfterwards)
 
 TEST_P(SessionFacadeTest, UnknownUsersWrongAndInactiveAccountsGetTheSameAnswer)
 {
-    const std::pair<const char*, const char*> refused[] = {
-        {"anna", "pw-berit"}, {"anna", ""}, {"nobody", "pw-anna"}, {"Anna", "pw-anna"}, {"dora", "pw-dora"}, {"", ""}};
+    const std::pair<const char*, const char*> refused[] = {{"anna", "pw-berit"}, {"anna", ""},        {"nobody", "pw-anna"},
+                                                           {"Anna", "pw-anna"},  {"dora", "pw-dora"}, {"", ""}};
     for (const auto& [user, password] : refused) {
         const EOleException error = LoginError(user, password);
         EXPECT_EQ(error.ErrorCode(), kWrongUserOrPassword) << user << " / " << password;
@@ -258,8 +259,13 @@ TEST_P(SessionFacadeTest, AClientOfAnotherMajorOrMinorVersionIsToldTheServersVer
     const QString server = ServerVersion();
     const int major = server.section('.', 0, 0).toInt();
     const int minor = server.section('.', 1, 1).toInt();
-    const QString mismatches[] = {QStringLiteral("%1.%2").arg(major + 1).arg(minor), QStringLiteral("%1.%2").arg(major).arg(minor + 1),
-                                  QString::number(major), "", "one.two", QStringLiteral("%1.%2x").arg(major).arg(minor), "%1.%2"};
+    const QString mismatches[] = {QStringLiteral("%1.%2").arg(major + 1).arg(minor),
+                                  QStringLiteral("%1.%2").arg(major).arg(minor + 1),
+                                  QString::number(major),
+                                  "",
+                                  "one.two",
+                                  QStringLiteral("%1.%2x").arg(major).arg(minor),
+                                  "%1.%2"};
     for (const QString& version : mismatches) {
         const EOleException error = LoginError("anna", "pw-anna", "QorClient", version);
         EXPECT_EQ(error.ErrorCode(), kFacadeErrorBase + kClientVersionMismatchCode) << version.toStdString();
@@ -286,10 +292,10 @@ TEST_P(SessionFacadeTest, ALinkSessionReadsTheIntegrationFacadeOnly)
     EXPECT_EQ(ErrorOf(QString(kIntegrationLinkCoClass), "Write", {link}).ErrorCode(), refused);
     EXPECT_EQ(ErrorOf("Probe", "WhoAmI", {link}).ErrorCode(), refused);
     EXPECT_EQ(ErrorOf(kCoClass, "OpenLinkSession", {link}).ErrorCode(), refused) << "no link from a link";
-    for (const auto& [coClass, operation] : {std::pair{QString(kIntegrationLinkCoClass), "SendMessage"},
-                                             std::pair{QStringLiteral("ReportPlugin"), "RunPluginQuery"},
-                                             std::pair{QStringLiteral("ReportPlugin"), "SaveCustomSetting"},
-                                             std::pair{QStringLiteral("WebBrowser"), "GetAllowedPrograms"}})
+    for (const auto& [coClass, operation] :
+         {std::pair{QString(kIntegrationLinkCoClass), "SendMessage"}, std::pair{QStringLiteral("ReportPlugin"), "RunPluginQuery"},
+          std::pair{QStringLiteral("ReportPlugin"), "SaveCustomSetting"},
+          std::pair{QStringLiteral("WebBrowser"), "GetAllowedPrograms"}})
         EXPECT_EQ(Call(coClass, operation, {link}).at(0), m_anna) << operation;
     EXPECT_EQ(ErrorOf("ReportPlugin", "AddTestPatient", {link}).ErrorCode(), refused);
     EXPECT_EQ(ErrorOf("WebBrowser", "GetWebLinks", {link}).ErrorCode(), refused);
@@ -297,8 +303,7 @@ TEST_P(SessionFacadeTest, ALinkSessionReadsTheIntegrationFacadeOnly)
         << "Login does not open link sessions";
 
     EXPECT_EQ(Call(kCoClass, "Logout", {link}), QCborArray{});
-    EXPECT_EQ(ErrorOf(QString(kIntegrationLinkCoClass), "WhoAmI", {link}).ErrorCode(),
-              kFacadeErrorBase + kSessionNotFoundCode);
+    EXPECT_EQ(ErrorOf(QString(kIntegrationLinkCoClass), "WhoAmI", {link}).ErrorCode(), kFacadeErrorBase + kSessionNotFoundCode);
     EXPECT_EQ(Call("Probe", "WhoAmI", {ticket}).at(0), m_anna) << "the client's own session goes on";
 }
 
@@ -347,8 +352,7 @@ TEST_P(SessionFacadeTest, OnlyAClientsOwnSessionChangesItsUnit)
     const QString link = Call(kCoClass, "OpenLinkSession", {anna}).at(0).toString();
     EXPECT_EQ(ErrorOf(kCoClass, "ChangeSessionUnit", {link, m_norrby}).ErrorCode(), kFacadeErrorBase + kNoReadAccessCode);
     EXPECT_EQ(Call(QString(kIntegrationLinkCoClass), "WhoAmI", {link}).at(2), m_osterby);
-    EXPECT_EQ(ErrorOf(kCoClass, "ChangeSessionUnit", {QStringLiteral("0123456789abcdef0123456789abcdef"), m_norrby})
-                  .ErrorCode(),
+    EXPECT_EQ(ErrorOf(kCoClass, "ChangeSessionUnit", {QStringLiteral("0123456789abcdef0123456789abcdef"), m_norrby}).ErrorCode(),
               kFacadeErrorBase + kSessionNotFoundCode);
 }
 
@@ -393,8 +397,8 @@ TEST_P(SessionFacadeTest, TheRequestLogNamesCallsButNoPasswordTicketOrUserName)
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(lines[i].startsWith(expected[i])) << lines[i].toStdString();
     for (const QString& line : log.Lines()) {
-        for (const QString& secret : {ticket, QStringLiteral("pw-anna"), QStringLiteral("guessed-pw"),
-                                      QStringLiteral("fresh-secret")})
+        for (const QString& secret :
+             {ticket, QStringLiteral("pw-anna"), QStringLiteral("guessed-pw"), QStringLiteral("fresh-secret")})
             EXPECT_FALSE(line.contains(secret)) << line.toStdString();
     }
     for (const QString& line : lines)
@@ -524,7 +528,8 @@ TEST_P(SessionFacadeTest, ANewPasswordMustBeNonEmptyAndMeetThePasswordPolicy)
         return 0;
     };
     EXPECT_EQ(change(""), kPasswordRefusedCode);
-    SetServerSetting(*m_database->Get(), QString(kPasswordPolicySetting), "MinPasswordAge=1\r\nminpasswordlength=8\r\nComplexPassword=True\r\n");
+    SetServerSetting(*m_database->Get(), QString(kPasswordPolicySetting),
+                     "MinPasswordAge=1\r\nminpasswordlength=8\r\nComplexPassword=True\r\n");
     EXPECT_EQ(change("Short1"), kPasswordRefusedCode);
     EXPECT_EQ(change("longbutplain"), kPasswordRefusedCode);
     EXPECT_EQ(change("LongButNoDigit"), kPasswordRefusedCode);
@@ -564,9 +569,12 @@ TEST_P(SessionFacadeTest, LoginTakesTheUnitAskedForOnlyWhenTheUserIsAnActiveMemb
         int unitId; // 0: refused with 244
         int adminLevel;
     };
-    const UnitCase cases[] = {{"anna", 0, m_osterby, kNoAdminLevel},  {"anna", m_norrby, m_norrby, kNoAdminLevel},
-                              {"berit", m_norrby, m_norrby, kUnitAdminLevel}, {"berit", m_osterby, 0, 0},
-                              {"carl", m_closed, 0, 0},                     {"anna", 9999, 0, 0},
+    const UnitCase cases[] = {{"anna", 0, m_osterby, kNoAdminLevel},
+                              {"anna", m_norrby, m_norrby, kNoAdminLevel},
+                              {"berit", m_norrby, m_norrby, kUnitAdminLevel},
+                              {"berit", m_osterby, 0, 0},
+                              {"carl", m_closed, 0, 0},
+                              {"anna", 9999, 0, 0},
                               {"anna", -1, 0, 0}};
     for (const UnitCase& unitCase : cases) {
         const QCborArray args{unitCase.user, QStringLiteral("pw-") + unitCase.user, "QorClient", MatchingVersion(),

@@ -84,8 +84,10 @@ quint32 ErrorCodeOf(const std::function<void()>& call)
 
 TEST_P(SettingsFacadeTest, EachScopeKeepsItsBranchesAndAMissingBranchIsNull)
 {
-    for (const auto& [scope, branch] : {std::pair{SettingsScope::User, "dbUser"}, {SettingsScope::User, "dbUserCommandList"},
-                                        {SettingsScope::Common, "dbCommon"}, {SettingsScope::Common, "dbCommonPatAttrib"}}) {
+    for (const auto& [scope, branch] : {std::pair{SettingsScope::User, "dbUser"},
+                                        {SettingsScope::User, "dbUserCommandList"},
+                                        {SettingsScope::Common, "dbCommon"},
+                                        {SettingsScope::Common, "dbCommonPatAttrib"}}) {
         SCOPED_TRACE(branch);
         EXPECT_EQ(Load("anna", scope, 0, branch), std::nullopt);
         Save("anna", scope, 0, branch, SettingsBlob("170"));
@@ -122,12 +124,11 @@ TEST_P(SettingsFacadeTest, AnotherOwnersBranchIsOpenToItsAdministratorsOnly)
         bool allowed;
     };
     const Case cases[] = {
-        {"bo", SettingsScope::User, "anna", false},     // a colleague
-        {"dora", SettingsScope::User, "anna", true},    // the administrator of anna's unit
-        {"dora", SettingsScope::User, "carl", false},   // not of carl's
-        {"eva", SettingsScope::User, "carl", true},     // the system administrator
-        {"anna", SettingsScope::Common, "Söderby", false},
-        {"dora", SettingsScope::Common, "Söderby", false},
+        {"bo", SettingsScope::User, "anna", false},   // a colleague
+        {"dora", SettingsScope::User, "anna", true},  // the administrator of anna's unit
+        {"dora", SettingsScope::User, "carl", false}, // not of carl's
+        {"eva", SettingsScope::User, "carl", true},   // the system administrator
+        {"anna", SettingsScope::Common, "Söderby", false}, {"dora", SettingsScope::Common, "Söderby", false},
         {"eva", SettingsScope::Common, "Söderby", true},
     };
     for (const Case& c : cases) {
@@ -182,12 +183,9 @@ TEST_P(SettingsFacadeTest, AnUnknownScopeOrABranchOutsideTheScopeIsRefused)
 {
     const FacadeProxy raw("SettingsFacade", kEmbeddedServerName);
     const QCborArray requests[] = {
-        {m_tickets["anna"], "Machine", 0, "dbUser"},
-        {m_tickets["anna"], "user", 0, "dbUser"},
-        {m_tickets["anna"], "User", 0, "dbCommon"},
-        {m_tickets["anna"], "Common", 0, "dbUserCommandList"},
-        {m_tickets["anna"], "User", 0, "IniUser"},
-        {m_tickets["anna"], "User", 0, "dbUser\\Module\\miPatAttributes"},
+        {m_tickets["anna"], "Machine", 0, "dbUser"}, {m_tickets["anna"], "user", 0, "dbUser"},
+        {m_tickets["anna"], "User", 0, "dbCommon"},  {m_tickets["anna"], "Common", 0, "dbUserCommandList"},
+        {m_tickets["anna"], "User", 0, "IniUser"},   {m_tickets["anna"], "User", 0, "dbUser\\Module\\miPatAttributes"},
         {m_tickets["anna"], "User", 0, ""},
     };
     for (const QCborArray& request : requests) {

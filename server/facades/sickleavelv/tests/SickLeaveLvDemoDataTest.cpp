@@ -27,8 +27,8 @@ class SickLeaveLvDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + SickLeaveLvEngine().TableMigrations() + SickLeaveLvMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               SickLeaveLvEngine().TableMigrations() + SickLeaveLvMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -46,10 +46,10 @@ protected:
         for (int run = 0; run < 2; ++run)
             AddSickLeaveLvDemoData(Db());
         const int riga = IdOf("SELECT unit_id FROM units WHERE name = 'Rīgas ģimenes ārstu prakse'");
-        m_session = {kEmbeddedServerName, OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"), riga,
-                                                      kNoAdminLevel,
-                                                      IdOf("SELECT MAX(user_data_id) FROM user_data d JOIN users u "
-                                                           "ON u.user_id = d.user_id WHERE u.login_name = 'anna'"))};
+        m_session = {kEmbeddedServerName,
+                     OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"), riga, kNoAdminLevel,
+                                 IdOf("SELECT MAX(user_data_id) FROM user_data d JOIN users u "
+                                      "ON u.user_id = d.user_id WHERE u.login_name = 'anna'"))};
         m_primary = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Ģimenes ārsta prakse'");
         m_patient = IdOf("SELECT patient_id FROM patients WHERE code_number = '11089012757'");
     }
@@ -163,8 +163,7 @@ TEST_P(SickLeaveLvDemoDataTest, TheRelativesComeWithTheirCodeNumbers)
     EXPECT_TRUE(rows->FieldByName(kRelativeTypeID).IsNull());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -74,8 +74,7 @@ TEST_P(SickLeaveLvDiagnosesTest, TheCertificateOffersTheCasebooksContactAndChron
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetDiagnoses, kPatient, m_primary, 100, 0); }), 15);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvDiagnosesTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvDiagnosesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

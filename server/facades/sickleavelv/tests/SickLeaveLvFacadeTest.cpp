@@ -38,11 +38,9 @@ TEST_P(SickLeaveLvFacadeTest, AChainIsNumberedFromTheSequenceAndHoldsAtMostThree
     EXPECT_EQ(test::ColumnTexts(*chain, kOriginDataRowID), QStringList(3, QString::number(first)));
     EXPECT_EQ(test::ColumnTexts(*chain, kExtension), (QStringList{"False", "True", "True"}));
 
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Save(Certificate(kPatient, kMay4.addDays(21), first)); }),
-              kChainFullCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Save(Certificate(kPatient, kMay4.addDays(21), first)); }), kChainFullCode);
     // An extension names the chain, not the certificate it follows.
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Save(Certificate(kPatient, kMay4.addDays(21), second)); }),
-              kOriginNotInCasebookCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Save(Certificate(kPatient, kMay4.addDays(21), second)); }), kOriginNotInCasebookCode);
     EXPECT_EQ(StoredCount(), 3);
     // The refused extension took no number.
     EXPECT_EQ(test::ColumnTexts(*Stored(Save(Certificate(kPatient, kMay4.addDays(30)))), kSequence), QStringList{"15"});
@@ -70,8 +68,7 @@ TEST_P(SickLeaveLvFacadeTest, ARefusedSaveStoresNothingAndTakesNoNumber)
          kOriginMissingCode},
         {"an extension of another patient's certificate", [&] { Save(Certificate(kPatient, kMay4, other)); },
          kOriginNotInCasebookCode},
-        {"an extension of no certificate", [&] { Save(Certificate(kPatient, kMay4, other + 100)); },
-         kOriginNotInCasebookCode},
+        {"an extension of no certificate", [&] { Save(Certificate(kPatient, kMay4, other + 100)); }, kOriginNotInCasebookCode},
         {"two certificates at once",
          [&] {
              FacadeDataSet rows = Certificate(kPatient, kMay4);
@@ -117,8 +114,7 @@ TEST_P(SickLeaveLvFacadeTest, WithoutASequenceTheSaveAsksForOneAndAnEditKeepsNum
     EXPECT_EQ(test::ColumnTexts(*edited, kSequenceYear), QStringList{QString::number(CurrentClock().Now().date().year())});
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -98,8 +98,8 @@ TEST_P(SickLeaveLvWorklistTest, OnlyTheCallersOwnUnitAndUserAreListed)
     Write(Anna(), kMay4);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { Listed(Anna(), m_boUserId, false); }), kWorklistNotOwnCode);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] {
-                  FacadeProxy::Call(Anna(), GetUserSickLeaves, m_soderby, m_annaUserId, kMay4.startOfDay(),
-                                    kMay4.startOfDay(), true);
+                  FacadeProxy::Call(Anna(), GetUserSickLeaves, m_soderby, m_annaUserId, kMay4.startOfDay(), kMay4.startOfDay(),
+                                    true);
               }),
               kWorklistNotOwnCode);
     EXPECT_TRUE(FacadeProxy::Call(Bo(), GetUserSickLeaves, m_soderby, m_boUserId, kMay4.startOfDay(),
@@ -108,8 +108,7 @@ TEST_P(SickLeaveLvWorklistTest, OnlyTheCallersOwnUnitAndUserAreListed)
         << "Söderby wrote none";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvWorklistTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvWorklistTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -28,8 +28,8 @@ class SickListDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + OutboxMigrations() + SickListEngine().TableMigrations() + AddressMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               OutboxMigrations() + SickListEngine().TableMigrations() + AddressMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -61,8 +61,8 @@ protected:
 
 TEST_P(SickListDemoDataTest, ThePatientHasAnOlderCertificateAndASignedExtensionInItsPeriods)
 {
-    const FacadeDataSet rows = FacadeProxy::Call(m_session, sick::kDataRowOperations.GetMiniDataRows, m_patient,
-                                                 m_primaryCare, 5);
+    const FacadeDataSet rows = FacadeProxy::Call(m_session, sick::kDataRowOperations.GetMiniDataRows, m_patient, m_primaryCare,
+                                                 5);
     ASSERT_EQ(rows->RecordCount(), 2);
     rows->First();
     EXPECT_EQ(rows->FieldByName(kCertificateVersion).AsString(), QString(sick::kCertificateVersion2007));
@@ -82,8 +82,8 @@ TEST_P(SickListDemoDataTest, ThePatientHasAnOlderCertificateAndASignedExtensionI
 
 TEST_P(SickListDemoDataTest, OffersTheAgencysOfficesAndASecondRunAddsNothing)
 {
-    const FacadeDataSet receivers =
-        FacadeProxy::Call(m_session, sick::GetReceiverAddresses, QString(sick::kSickLeaveMessageType));
+    const FacadeDataSet receivers = FacadeProxy::Call(m_session, sick::GetReceiverAddresses,
+                                                      QString(sick::kSickLeaveMessageType));
     int withEid = 0;
     for (receivers->First(); !receivers->Eof(); receivers->Next())
         withEid += receivers->FieldByName(kEID).IsNull() ? 0 : 1;

@@ -85,8 +85,9 @@ TEST_P(SickListFacadeTest, ListsTheMessagesSentForTheCertificate)
     EXPECT_TRUE(FacadeProxy::Call(Anna(), sick::GetSentMessages, id)->IsEmpty());
     const auto msgOut = CreateDRMsgOut(sick::SickListModule(), kEmbeddedServerName);
     const int messageId = msgOut->CreateOutMessage(
-        m_anna, QStringLiteral("<QorMessage><Body><QorSickLeaveSv><OurRef>%1</OurRef></QorSickLeaveSv></Body></QorMessage>").arg(id),
-        0, m_norrby, m_marta, m_annaUserId, 0);
+        m_anna,
+        QStringLiteral("<QorMessage><Body><QorSickLeaveSv><OurRef>%1</OurRef></QorSickLeaveSv></Body></QorMessage>").arg(id), 0,
+        m_norrby, m_marta, m_annaUserId, 0);
     msgOut->SendOutMessage(m_anna, id, 1, messageId);
     auto sent = FacadeProxy::Call(Anna(), sick::GetSentMessages, id);
     ASSERT_EQ(sent->RecordCount(), 1);

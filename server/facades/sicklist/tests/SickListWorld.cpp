@@ -35,8 +35,7 @@ void SickListWorld::SetUp()
     if (IsSkipped())
         return;
     m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta")});
-    Exec(QStringLiteral("INSERT INTO unit_addresses (unit_id, city, eid) VALUES (%1, 'Norrby', '7350000000017')")
-             .arg(m_norrby));
+    Exec(QStringLiteral("INSERT INTO unit_addresses (unit_id, city, eid) VALUES (%1, 'Norrby', '7350000000017')").arg(m_norrby));
 }
 
 void SickListWorld::Exec(const QString& statement)

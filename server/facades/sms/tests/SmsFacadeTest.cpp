@@ -41,8 +41,8 @@ public:
     {
         m_server.Http().Post("/sms/messages", [this](const httplib::Request& request, httplib::Response& response) {
             const QMutexLocker lock(&m_mutex);
-            m_received.append({QString::fromStdString(request.get_param_value("To")),
-                               QString::fromStdString(request.get_param_value("Text"))});
+            m_received.append(
+                {QString::fromStdString(request.get_param_value("To")), QString::fromStdString(request.get_param_value("Text"))});
             response.status = m_status;
         });
         m_server.Start();
@@ -70,8 +70,8 @@ protected:
 
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations()
-             + ReportMigrations() + AddressMigrations() + SmsMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations() +
+               ReportMigrations() + AddressMigrations() + SmsMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterSmsFacade(dispatcher); }
 
@@ -170,9 +170,14 @@ protected:
 
 TEST_P(SmsFacadeTest, ASavedRecordGetsItsIdAndCreatedAndIsReadWithItsPatient)
 {
-    SaveRecord({{"PhoneNumber", "070-555 01 23"}, {"SMS", "See you at nine."}, {"PatientID", m_patientId},
-                {"ReceiverType", 1}, {"Description", "Mother, Lindqvist, Anna-Karin"}, {"Comment", "asked by phone"},
-                {"ID", "{00000000-0000-0000-0000-000000000001}"}, {"Sent", true}});
+    SaveRecord({{"PhoneNumber", "070-555 01 23"},
+                {"SMS", "See you at nine."},
+                {"PatientID", m_patientId},
+                {"ReceiverType", 1},
+                {"Description", "Mother, Lindqvist, Anna-Karin"},
+                {"Comment", "asked by phone"},
+                {"ID", "{00000000-0000-0000-0000-000000000001}"},
+                {"Sent", true}});
     auto list = Call(m_user, GetSMSList);
     ASSERT_EQ(list->RecordCount(), 1);
     const QString id = list->FieldByName(QStringLiteral("ID")).AsString();
@@ -245,8 +250,7 @@ TEST_P(SmsFacadeTest, RecordsThatBreakTheRulesAreRefusedAndNothingIsWritten)
         auto record = NewRecord(c.values);
         EXPECT_EQ(ErrorCodeOf([&] { Call(m_user, SaveSMS, FacadeDelta(*record), c.send); }), c.code) << c.what;
     }
-    EXPECT_EQ(ErrorCodeOf([&] { Call(m_user, SaveSMS, FacadeDelta(*WideRecord(QString(211, u'x'))), false); }),
-              kSmsTooLongCode);
+    EXPECT_EQ(ErrorCodeOf([&] { Call(m_user, SaveSMS, FacadeDelta(*WideRecord(QString(211, u'x'))), false); }), kSmsTooLongCode);
     EXPECT_EQ(Count(), 0);
     SaveRecord({{"SMS", QString(210, u'x')}, {"PhoneNumber", "+46 (70) 555-01 23"}});
     EXPECT_EQ(Count(), 1) << "210 characters and a formatted number pass";

@@ -27,8 +27,8 @@ class StatusCheckDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + StatusCheckEngine().TableMigrations() + StatusCheckMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               StatusCheckEngine().TableMigrations() + StatusCheckMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -63,8 +63,8 @@ TEST_P(StatusCheckDemoDataTest, PrimaryCareOffersTemplatesOfEveryInputKindAndThe
     QSet<QChar> inputKinds;
     bool someDefault = false;
     for (templates->First(); !templates->Eof(); templates->Next()) {
-        const FacadeDataSet items =
-            FacadeProxy::Call(m_session, GetTemplateItems, templates->FieldByName(TemplateFields::kTermID).AsInteger());
+        const FacadeDataSet items = FacadeProxy::Call(m_session, GetTemplateItems,
+                                                      templates->FieldByName(TemplateFields::kTermID).AsInteger());
         EXPECT_FALSE(items->IsEmpty()) << templates->FieldByName(TemplateFields::kTermName).AsString().toStdString();
         for (items->First(); !items->Eof(); items->Next()) {
             someDefault = someDefault || !items->FieldByName(TemplateFields::kDefaultValue).IsNull();
@@ -83,7 +83,8 @@ TEST_P(StatusCheckDemoDataTest, PrimaryCareOffersTemplatesOfEveryInputKindAndThe
     ASSERT_EQ(checks->RecordCount(), 3);
     checks->First();
     EXPECT_FALSE(checks->FieldByName(QStringLiteral("SignedBy")).IsNull());
-    auto [row, items] = FacadeProxy::Call(m_session, GetStatusCheck, checks->FieldByName(QStringLiteral("DataRowID")).AsInteger());
+    auto [row, items] = FacadeProxy::Call(m_session, GetStatusCheck,
+                                          checks->FieldByName(QStringLiteral("DataRowID")).AsInteger());
     EXPECT_EQ(items->RecordCount(), 4);
     EXPECT_TRUE(items->Locate(ItemFields::kRemark, true)) << "a remarked finding";
 
@@ -111,8 +112,7 @@ TEST_P(StatusCheckDemoDataTest, TheDanishAndTheLatvianCasebookOfferTheTemplatesA
               QStringList{"Klepus un iesnas četras dienas, temperatūra 37,6."});
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, StatusCheckDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, StatusCheckDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -41,9 +41,9 @@ protected:
         FacadeProxy::Call(Anna(), SaveStatusCheck, *row, *newItems, sign);
     }
 
-    const QList<test::StatusItemValue> m_values = {
-        {QStringLiteral("Breath sounds"), QStringLiteral("Absent"), QStringLiteral("left\r\nbase"), true},
-        {QStringLiteral("Respiratory rate"), QStringLiteral("18")}};
+    const QList<test::StatusItemValue> m_values = {{QStringLiteral("Breath sounds"), QStringLiteral("Absent"),
+                                                    QStringLiteral("left\r\nbase"), true},
+                                                   {QStringLiteral("Respiratory rate"), QStringLiteral("18")}};
 };
 
 TEST_P(StatusCheckFacadeTest, TemplatesListTheirItemsWithDefaultAndRemarkValues)
@@ -199,8 +199,7 @@ TEST_P(StatusCheckFacadeTest, RefusedCalls)
         {"Söderby signs", [&] { FacadeProxy::Call(Bo(), SignStatusCheck, check, 1); }, 243},
         {"another unit's casebook types", [&] { FacadeProxy::Call(Anna(), GetStatusJournalTypes, m_soderby); },
          kNotSessionUnitCode},
-        {"templates of a casebook type Söderby cannot read",
-         [&] { FacadeProxy::Call(Bo(), GetTemplates, m_school); }, 15},
+        {"templates of a casebook type Söderby cannot read", [&] { FacadeProxy::Call(Bo(), GetTemplates, m_school); }, 15},
         {"checks of a casebook type Söderby cannot read",
          [&] { FacadeProxy::Call(Bo(), GetPatientStatusChecks, kPatient, m_school); }, 15},
         {"checks with the deleted of a casebook type Söderby cannot read",
@@ -225,8 +224,8 @@ TEST_P(StatusCheckFacadeTest, RefusedCalls)
         unbounded.FieldByName(ItemFields::kItemName).SetAsString(name);
         unbounded.FieldByName(ItemFields::kItemValue).SetAsString(value);
         unbounded.Post();
-        const EOleException refused =
-            test::CallError([&] { FacadeProxy::Call(Anna(), SaveStatusCheck, *row, unbounded, false); });
+        const EOleException refused = test::CallError(
+            [&] { FacadeProxy::Call(Anna(), SaveStatusCheck, *row, unbounded, false); });
         EXPECT_EQ(refused.ErrorCode(), kFacadeProtocolViolation);
         EXPECT_TRUE(QString::fromUtf8(refused.what()).contains(QStringLiteral("characters")))
             << "an item text longer than its column: " << refused.what();

@@ -59,7 +59,8 @@ int AddStatusTemplate(Database& database, int journalTypeId, const QString& name
             .Bind(QStringLiteral("term"), termId)
             .Exec();
         for (int v = 0; v < item.values.size(); ++v)
-            writer.Ensure(QStringLiteral("SELECT value_term_id FROM term_values WHERE term_id = :term AND value_term_id = :value"),
+            writer.Ensure(QStringLiteral(
+                              "SELECT value_term_id FROM term_values WHERE term_id = :term AND value_term_id = :value"),
                           QStringLiteral("INSERT INTO term_values (term_id, value_term_id, sort_order) "
                                          "VALUES (:term, :value, :position)"),
                           {{QStringLiteral("term"), termId},
@@ -107,8 +108,10 @@ void StatusCheckWorld::SetUp()
     if (IsSkipped())
         return;
     m_lung = AddStatusTemplate(Db(), m_primary, QStringLiteral("Lung status"),
-                               {{QStringLiteral("Breath sounds"), QStringLiteral("S"),
-                                 {QStringLiteral("Normal"), QStringLiteral("Absent")}, QStringLiteral("Normal"),
+                               {{QStringLiteral("Breath sounds"),
+                                 QStringLiteral("S"),
+                                 {QStringLiteral("Normal"), QStringLiteral("Absent")},
+                                 QStringLiteral("Normal"),
                                  QStringLiteral("Absent")},
                                 {QStringLiteral("Respiratory rate"), QStringLiteral("N")}});
     const QList<StatusTemplateItem> heart = {

@@ -32,8 +32,7 @@ struct StatusTemplateItem {
 
 // Adds the template's term, its items' terms and values and offers it to the casebook type;
 // the template's term id. Terms of one name are one term.
-int AddStatusTemplate(Database& database, int journalTypeId, const QString& name,
-                      const QList<StatusTemplateItem>& items);
+int AddStatusTemplate(Database& database, int journalTypeId, const QString& name, const QList<StatusTemplateItem>& items);
 // The id of the term of that name; 0 for none.
 int StatusTermId(Database& database, const QString& name);
 

@@ -25,8 +25,8 @@ class SummaryDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + SummaryEngine().TableMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               SummaryEngine().TableMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { SummaryEngine().Register(dispatcher); }
 

@@ -23,8 +23,7 @@ void SummaryServer::RegisterFacades(Dispatcher& dispatcher) const
     RegisterSummaryFacade(dispatcher);
 }
 
-int SummaryWorld::AddSummary(const FacadeSession& session, int journalTypeId, const QString& text,
-                             const QDateTime& dataDate)
+int SummaryWorld::AddSummary(const FacadeSession& session, int journalTypeId, const QString& text, const QDateTime& dataDate)
 {
     const std::unique_ptr<DataSet> rs = FacadeProxy::Call(session, kRows.NewRecordset);
     rs->Append();

@@ -29,8 +29,8 @@ class SymbolDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + SymbolEngine().TableMigrations() + SymbolMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               SymbolEngine().TableMigrations() + SymbolMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {

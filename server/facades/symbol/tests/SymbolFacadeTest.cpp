@@ -66,8 +66,7 @@ TEST_P(SymbolFacadeTest, TheLatestSymbolsAreTheNewestOfTheCasebookUpToMaxRows)
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetLatestSymbols, kPatient, m_primary, 0)->RecordCount(), 0);
     EXPECT_EQ(CallError([&] { FacadeProxy::Call(Anna(), GetLatestSymbols, kPatient, m_primary, -1); }).ErrorCode(),
               kFacadeProtocolViolation);
-    EXPECT_NE(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetLatestSymbols, kPatient, m_school, 5); }),
-              test::kNoFacadeError)
+    EXPECT_NE(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetLatestSymbols, kPatient, m_school, 5); }), test::kNoFacadeError)
         << "Söderby has no access to school health";
 }
 
@@ -101,8 +100,8 @@ TEST_P(SymbolFacadeTest, TheCatalogueIsTheJournalTypesOwnInItsOrder)
 TEST_P(SymbolFacadeTest, ASymbolRowKeepsItsPictureNameAndCommentThroughVersions)
 {
     const QByteArray picture("BM\x01\x02", 4);
-    const std::unique_ptr<DataSet> saved =
-        AddSymbol({.name = QStringLiteral("Allergy"), .image = picture, .comment = QStringLiteral("Penicillin")});
+    const std::unique_ptr<DataSet> saved = AddSymbol(
+        {.name = QStringLiteral("Allergy"), .image = picture, .comment = QStringLiteral("Penicillin")});
     const int id = saved->FieldByName(QStringLiteral("DataRowID")).AsInteger();
     const FacadeDataSet row = FacadeProxy::Call(Anna(), kRows.GetDataRow, id);
     row->First();
@@ -140,8 +139,9 @@ TEST_P(SymbolFacadeTest, ASymbolRowsPictureAndCommentAreStoredUpToTheirOwnLimits
         const auto added = [&](qsizetype size) { SaveField(std::nullopt, limited.field, limited.value(size)); };
         const auto changed = [&](qsizetype size) { SaveField(stored, limited.field, limited.value(size)); };
         test::ExpectStoredUpToLimit(limited.limit, {{"a new symbol", added}, {"a new version", changed}}, [&] {
-            return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) || '/' || COALESCE(SUM(%1), 0) FROM symbol_rows")
-                                      .arg(limited.storedSize))
+            return SqlQuery(
+                       Db(),
+                       QStringLiteral("SELECT COUNT(*) || '/' || COALESCE(SUM(%1), 0) FROM symbol_rows").arg(limited.storedSize))
                 .ExecScalar()
                 .toString();
         });

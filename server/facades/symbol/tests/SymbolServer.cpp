@@ -23,8 +23,7 @@ void SymbolServer::RegisterFacades(Dispatcher& dispatcher) const
     RegisterSymbolFacade(dispatcher);
 }
 
-int SymbolWorld::AddCatalogueSymbol(int journalTypeId, const QString& name, const QByteArray& image,
-                                    const QString& description)
+int SymbolWorld::AddCatalogueSymbol(int journalTypeId, const QString& name, const QByteArray& image, const QString& description)
 {
     const int symbolId = qor::AddCatalogueSymbol(Db(), name, image, description);
     AddJournalTypeSymbol(Db(), journalTypeId, symbolId);

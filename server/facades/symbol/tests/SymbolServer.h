@@ -26,8 +26,7 @@ protected:
     FacadeSession Bo() const { return {kEmbeddedServerName, m_bo, m_soderby}; }
 
     // A catalogue entry of the journal type after the ones added before; its SymbolId.
-    int AddCatalogueSymbol(int journalTypeId, const QString& name, const QByteArray& image,
-                           const QString& description = {});
+    int AddCatalogueSymbol(int journalTypeId, const QString& name, const QByteArray& image, const QString& description = {});
 
     struct Symbol {
         QString name;

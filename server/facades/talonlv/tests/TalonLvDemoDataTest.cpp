@@ -45,8 +45,8 @@ TEST_P(TalonLvDemoDataTest, TheLatvianPatientHasOneOpenTalonAtTheLatvianUnitWith
     EXPECT_EQ(AddTalonLvDemoData(Db()), 0);
 
     const int riga = IdOf("SELECT unit_id FROM units WHERE name = 'Rīgas ģimenes ārstu prakse'");
-    const FacadeSession anna{kEmbeddedServerName,
-                             OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"), riga), riga};
+    const FacadeSession anna{kEmbeddedServerName, OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"), riga),
+                             riga};
     const int patient = IdOf("SELECT patient_id FROM talons");
     EXPECT_EQ(patient, IdOf("SELECT patient_id FROM patients WHERE code_number = '11089012757'"));
     EXPECT_EQ(IdOf("SELECT unit_id FROM talons"), riga);
@@ -54,8 +54,8 @@ TEST_P(TalonLvDemoDataTest, TheLatvianPatientHasOneOpenTalonAtTheLatvianUnitWith
     const FacadeDataSet listed = FacadeProxy::Call(anna, GetPatientTalons, riga, patient);
     ASSERT_EQ(listed->RecordCount(), 1);
     listed->First();
-    auto [talon, manipulations, groups, diagnoses] =
-        FacadeProxy::Call(anna, GetTalon, listed->FieldByName(kTalonID).AsString(), riga);
+    auto [talon, manipulations, groups, diagnoses] = FacadeProxy::Call(anna, GetTalon, listed->FieldByName(kTalonID).AsString(),
+                                                                       riga);
     talon->First();
     EXPECT_EQ(talon->FieldByName(kDiagnoseCode).AsString(), QStringLiteral("J06.9"));
     EXPECT_EQ(manipulations->RecordCount(), 1);

@@ -176,8 +176,7 @@ TEST_P(TalonLvFacadeTest, EverySaveKeepsItsVersionWhichReadsBackAsItWasSaved)
     const QString unknown = QStringLiteral("{00000000-0000-0000-0000-000000000001}");
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetTalonVersions, unknown); }), kTalonNotFoundCode);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetTalonVersions, talonId); }), kNotUnitMember);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetTalonVersion, talonId, 1, m_soderby); }),
-              kNotUnitMember);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetTalonVersion, talonId, 1, m_soderby); }), kNotUnitMember);
 }
 
 // A talon stored before its versions were kept lists the version it stands at.
@@ -239,8 +238,8 @@ TEST_P(TalonLvFacadeTest, RightsAreCheckedOnTheServerForEveryCall)
         {"another unit's talon", [&] { FacadeProxy::Call(Bo(), GetTalon, talonId, m_soderby); }, kNotUnitMember},
         {"another unit's list", [&] { FacadeProxy::Call(Bo(), GetPatientTalons, m_norrby, m_marta); }, kNotUnitMember},
         {"another unit's count", [&] { FacadeProxy::Call(Bo(), GetOpenTalonCount, m_marta, m_norrby); }, kNotUnitMember},
-        {"a save at another unit",
-         [&] { FacadeProxy::Call(Bo(), SaveTalon, *row, *manipulations, *groups, *diagnoses, 5); }, kNotUnitMember},
+        {"a save at another unit", [&] { FacadeProxy::Call(Bo(), SaveTalon, *row, *manipulations, *groups, *diagnoses, 5); },
+         kNotUnitMember},
         {"a delete by another unit", [&] { FacadeProxy::Call(Bo(), DeleteTalon, talonId); }, kNotUnitMember},
     };
     for (const Case& c : cases)
@@ -282,8 +281,7 @@ TEST_P(TalonLvFacadeTest, OnlyTheOwnerDeletesATalonAndDeletedOrClosedTalonsAreNo
     std::get<0>(forBo)->FieldByName(kOwnedBy).SetAsInteger(m_boDataId);
     std::get<0>(forBo)->Post();
     const QString bosTalon = Save(forBo, 1);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), DeleteTalon, bosTalon); }),
-              kDeleteByOwnerOnlyCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), DeleteTalon, bosTalon); }), kDeleteByOwnerOnlyCode);
     EXPECT_EQ(test::CallError([&] { FacadeProxy::Call(Anna(), DeleteTalon, bosTalon); }).Message(),
               QStringLiteral("Talon can only be deleted by owner."));
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetOpenTalonCount, m_marta, m_norrby), 2);
@@ -322,9 +320,8 @@ TEST_P(TalonLvFacadeTest, ContactDiagnosesAreThoseOfTheDayAndTheDialogGetsBothMo
     auto [chronicRows, chronicCodes] = FacadeProxy::Call(Anna(), GetPatientDiagnoses, m_marta, m_primary, 100, -1);
     EXPECT_EQ(Codes(*chronicRows), QStringList{"E11"});
 
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] {
-                  FacadeProxy::Call(Anna(), GetContactDiagnoses, m_marta, m_school, QDateTime(day, QTime(12, 0)));
-              }),
+    EXPECT_EQ(test::FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Anna(), GetContactDiagnoses, m_marta, m_school, QDateTime(day, QTime(12, 0))); }),
               kReadDenied);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetPatientDiagnoses, m_marta, m_school, 100, 0); }),
               kReadDenied);
@@ -519,13 +516,17 @@ TEST_P(TalonLvFacadeTest, ClosingAndReportingChangeEveryListedTalonOrNone)
               }),
               kTalonListRefusedCode);
     EXPECT_FALSE(endDate(first).isValid()) << "a refused list changes none of its talons";
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), CloseTalons, list({{first, "2026-03-05", "C"}})); }),
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] {
+                  FacadeProxy::Call(Bo(), CloseTalons, list({{first, "2026-03-05", "C"}}));
+              }),
               kNotUnitMember);
 
     FacadeProxy::Call(Anna(), CloseTalons, list({{first, "2026-03-05", "C"}, {second, "2026-03-06", "C"}}));
     EXPECT_EQ(endDate(first), QDate(2026, 3, 5));
     EXPECT_EQ(endDate(second), QDate(2026, 3, 6));
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SetTalonsReported, list({{first, "", "C"}})); }),
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] {
+                  FacadeProxy::Call(Anna(), SetTalonsReported, list({{first, "", "C"}}));
+              }),
               kTalonListRefusedCode);
     FacadeProxy::Call(Anna(), SetTalonsReported, list({{first, "", "R"}}));
     FacadeDataSet talons = FacadeProxy::Call(Anna(), GetPatientTalons, m_norrby, m_marta);
@@ -542,9 +543,9 @@ TEST_P(TalonLvFacadeTest, TheWorklistListsTheUnitsCurrentTalonsAndTheSentOnesOfA
     const QString closed = AddMartaTalon(QDate(2026, 2, 1));
     const QString sent = AddMartaTalon(QDate(2026, 1, 10));
     const QString sentEarlier = AddMartaTalon(QDate(2025, 12, 1));
-    for (const auto& [id, end, status] : {std::tuple{closed, QDate(2026, 2, 3), QString()},
-                                          std::tuple{sent, QDate(2026, 1, 12), QStringLiteral("R")},
-                                          std::tuple{sentEarlier, QDate(2025, 12, 2), QStringLiteral("R")}})
+    for (const auto& [id, end, status] :
+         {std::tuple{closed, QDate(2026, 2, 3), QString()}, std::tuple{sent, QDate(2026, 1, 12), QStringLiteral("R")},
+          std::tuple{sentEarlier, QDate(2025, 12, 2), QStringLiteral("R")}})
         SqlQuery(Db(), QStringLiteral("UPDATE talons SET end_date = :end, status = :status WHERE talon_id = :id"))
             .Bind(QStringLiteral("end"), end.startOfDay())
             .Bind(QStringLiteral("status"), status.isEmpty() ? QVariant() : QVariant(status))
@@ -674,14 +675,11 @@ TEST_P(TalonReportSendingTest, TheReportIsPostedAfterTheCommitAndASlowAgencyIsCu
     EXPECT_EQ(seen.saveFailure, QString()) << "another save is not held up by the post";
     EXPECT_EQ(seen.outboxRows, 1) << "the report is committed before it is posted";
     EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("out_messages")), 0) << "the refused report left the outbox";
-    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM addresses WHERE name = 'Saved meanwhile'"))
-                  .ExecScalar()
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM addresses WHERE name = 'Saved meanwhile'")).ExecScalar().toInt(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, TalonReportSendingTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, TalonReportSendingTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

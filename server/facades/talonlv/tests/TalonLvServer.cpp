@@ -67,8 +67,7 @@ QString TalonLvWorld::Save(Talon& talon, int startNumber)
     return FacadeProxy::Call(Anna(), SaveTalon, *row, *manipulations, *groups, *diagnoses, startNumber);
 }
 
-void TalonLvWorld::SaveMartaInfo(const QString& payer, const QString& insurer, const QString& territory,
-                                 const QString& groups)
+void TalonLvWorld::SaveMartaInfo(const QString& payer, const QString& insurer, const QString& territory, const QString& groups)
 {
     FacadeDataSet info = FacadeProxy::Call(Anna(), GetPatientTalonInfo, m_marta);
     if (info->IsEmpty())

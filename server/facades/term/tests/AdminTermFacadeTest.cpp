@@ -12,12 +12,12 @@ namespace {
 using test::FieldShape;
 using test::ShapeOf;
 
-const FieldShape kTermShape = {{"TermID", FieldType::Integer}, {"TermName", FieldType::String},
-                               {"Description", FieldType::Memo}, {"RegExp", FieldType::Memo},
-                               {"Unit", FieldType::String},      {"InputType", FieldType::String},
+const FieldShape kTermShape = {{"TermID", FieldType::Integer}, {"TermName", FieldType::String}, {"Description", FieldType::Memo},
+                               {"RegExp", FieldType::Memo},    {"Unit", FieldType::String},     {"InputType", FieldType::String},
                                {"Active", FieldType::Boolean}};
 const FieldShape kTermNameShape = {{"TermID", FieldType::Integer}, {"TermName", FieldType::String}};
-const FieldShape kTermActiveShape = {{"TermID", FieldType::Integer}, {"TermName", FieldType::String},
+const FieldShape kTermActiveShape = {{"TermID", FieldType::Integer},
+                                     {"TermName", FieldType::String},
                                      {"Active", FieldType::Boolean}};
 
 // "Smoking" with the values "Smoker", "Never" (in that order); list 36 and group 4 hold
@@ -92,10 +92,22 @@ TEST_P(AdminTermFacadeTest, MembersComeInTheirOrder)
         FieldShape shape;
         QList<int> ids;
     } cases[] = {
-        {"GetTermValues", FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermValues, m_smoking), kTermNameShape, {m_smoker, m_never}},
-        {"GetTermList", FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermList, 36), kTermNameShape, {m_weight, m_smoking}},
-        {"GetTermListWithActive", FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermListWithActive, 36), kTermActiveShape, {m_weight, m_smoking}},
-        {"GetTermGroup", FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermGroup, 4), kTermShape, {m_weight, m_smoking}},
+        {"GetTermValues",
+         FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermValues, m_smoking),
+         kTermNameShape,
+         {m_smoker, m_never}},
+        {"GetTermList",
+         FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermList, 36),
+         kTermNameShape,
+         {m_weight, m_smoking}},
+        {"GetTermListWithActive",
+         FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermListWithActive, 36),
+         kTermActiveShape,
+         {m_weight, m_smoking}},
+        {"GetTermGroup",
+         FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermGroup, 4),
+         kTermShape,
+         {m_weight, m_smoking}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
@@ -117,9 +129,12 @@ TEST_P(AdminTermFacadeTest, ListWithActiveMarksEachTerm)
 
 TEST_P(AdminTermFacadeTest, UnknownIdsGiveNoRows)
 {
-    const std::unique_ptr<DataSet> cases[] = {FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTerm, 9999), FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermValues, m_weight),
-                                              FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermList, 37), FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermListWithActive, 37),
-                                              FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermGroup, 5)};
+    const std::unique_ptr<DataSet> cases[] = {
+        FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTerm, 9999),
+        FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermValues, m_weight),
+        FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermList, 37),
+        FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermListWithActive, 37),
+        FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermGroup, 5)};
     for (const auto& rows : cases) {
         EXPECT_GT(rows->FieldCount(), 0);
         EXPECT_TRUE(rows->IsEmpty());

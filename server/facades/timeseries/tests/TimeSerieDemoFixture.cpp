@@ -31,9 +31,9 @@ namespace qor::test {
 QList<Migration> TimeSerieDemoTest::Migrations() const
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
-           CaseBookMemoMigrations() + OutboxMigrations() + ReportMigrations() + AddressMigrations() +
-           PrescriptionMigrations() + LabMigrations() + MeasurementEngine().TableMigrations() + MeasurementMigrations() +
-           GrowthEngine().TableMigrations() + GrowthMigrations() + TimeSerieMigrations();
+           CaseBookMemoMigrations() + OutboxMigrations() + ReportMigrations() + AddressMigrations() + PrescriptionMigrations() +
+           LabMigrations() + MeasurementEngine().TableMigrations() + MeasurementMigrations() + GrowthEngine().TableMigrations() +
+           GrowthMigrations() + TimeSerieMigrations();
 }
 
 void TimeSerieDemoTest::RegisterFacades(Dispatcher& dispatcher) const

@@ -51,7 +51,8 @@ protected:
 
 TEST_P(TimeSerieFacadeTest, TheUnitsCasebookTypesHoldTemplatesWhoseRowsNameTheirSources)
 {
-    EXPECT_EQ(Column(*Call(facade::GetCaseBooks, m_unitId), kName), QStringList({"Child health", "Primary care", "School health"}));
+    EXPECT_EQ(Column(*Call(facade::GetCaseBooks, m_unitId), kName),
+              QStringList({"Child health", "Primary care", "School health"}));
     EXPECT_EQ(Column(*Call(facade::GetTemplates, m_primaryCare), kName), QStringList({"Blood values", "Vital signs"}));
     const FacadeDataSet rows = Call(facade::GetTemplateRows, m_vitalSigns);
     EXPECT_EQ(Column(*rows, kRowName), QStringList({"Blood pressure", "Body weight", "Temperature"}));
@@ -89,9 +90,9 @@ TEST_P(TimeSerieFacadeTest, KeywordValuesOfTheCheckedTemplatesComeWithTheirRowsI
 TEST_P(TimeSerieFacadeTest, LabResultLinesComeWithTheirTemplateRowsAndMarks)
 {
     const int bloodValues = IdOf("SELECT group_id FROM ts_groups WHERE name = 'Blood values'");
-    auto [lab, measurements, growth, keywords] =
-        Call(facade::GetSeriesValues, m_patientId, m_primaryCare, QStringLiteral(",%1,%2,").arg(bloodValues).arg(m_vitalSigns),
-             LatestCheckUpWindow(), Now().date());
+    auto [lab, measurements, growth, keywords] = Call(facade::GetSeriesValues, m_patientId, m_primaryCare,
+                                                      QStringLiteral(",%1,%2,").arg(bloodValues).arg(m_vitalSigns),
+                                                      LatestCheckUpWindow(), Now().date());
     EXPECT_EQ(Column(*lab, kItem), QStringList({"B-Hemoglobin", "B-HbA1c", "P-Glukos"}));
     EXPECT_EQ(Column(*lab, kValue), QStringList({"138", "58", "7.9"}));
     EXPECT_EQ(Column(*lab, kPathological), QStringList({"False", "True", "True"}));
@@ -124,9 +125,8 @@ TEST_P(TimeSerieFacadeTest, GrowthValuesAreTheMeasuresTheTemplateRowsTake)
     EXPECT_EQ(Column(*birth, kJournalTypeId), QStringList(2, QString::number(childHealth)));
 
     const FacadeDataSet all = growthOf(QStringLiteral(",%1,").arg(growthTemplate), QDate(), Now().date());
-    EXPECT_EQ(all->RecordCount(),
-              2 * IdOf("SELECT COUNT(*) FROM growth_rows WHERE m_height IS NOT NULL AND patient_id = "
-                       "(SELECT patient_id FROM patients WHERE code_number = '201509014419')"))
+    EXPECT_EQ(all->RecordCount(), 2 * IdOf("SELECT COUNT(*) FROM growth_rows WHERE m_height IS NOT NULL AND patient_id = "
+                                           "(SELECT patient_id FROM patients WHERE code_number = '201509014419')"))
         << "Björn's, not the adults' of the other casebook types";
     EXPECT_EQ(growthOf(QStringLiteral(",%1,").arg(m_vitalSigns), {2015, 9, 1}, {2015, 9, 1})->RecordCount(), 1)
         << "the weight row of another casebook type's template";
@@ -177,9 +177,13 @@ TEST_P(TimeSerieFacadeTest, MalformedListsAndMissingRightsAreRefused)
         std::function<void()> call;
         int code;
     } cases[] = {
-        {"template list", [&] { Call(facade::GetSeriesValues, m_patientId, m_primaryCare, QStringLiteral("12"), QDate(), today); }, 550},
-        {"analyses", [&] { Call(facade::GetLabValues, m_patientId, m_primaryCare, QDate(), today, QStringLiteral("<b>Hb</b>")); }, 551},
-        {"terms", [&] { Call(facade::GetMeasurementValues, m_patientId, m_primaryCare, QDate(), today, QStringLiteral("<i>x</i>")); }, 551},
+        {"template list",
+         [&] { Call(facade::GetSeriesValues, m_patientId, m_primaryCare, QStringLiteral("12"), QDate(), today); }, 550},
+        {"analyses", [&] { Call(facade::GetLabValues, m_patientId, m_primaryCare, QDate(), today, QStringLiteral("<b>Hb</b>")); },
+         551},
+        {"terms",
+         [&] { Call(facade::GetMeasurementValues, m_patientId, m_primaryCare, QDate(), today, QStringLiteral("<i>x</i>")); },
+         551},
         {"another unit", [&] { Call(facade::GetCaseBooks, test::CoreRows(Db()).AddUnit(QStringLiteral("Elsewhere"))); }, 244},
         {"unknown casebook type", [&] { Call(facade::GetTemplates, 9999); }, 15},
     };
@@ -189,7 +193,8 @@ TEST_P(TimeSerieFacadeTest, MalformedListsAndMissingRightsAreRefused)
 
 TEST_P(TimeSerieFacadeTest, ACasebookTypeTheUnitMayNotReadHidesItsTemplatesAndValues)
 {
-    SqlQuery(Db(), QStringLiteral("UPDATE journal_type_access SET access_level = 0 WHERE unit_id = :unit AND journal_type_id = :type"))
+    SqlQuery(Db(),
+             QStringLiteral("UPDATE journal_type_access SET access_level = 0 WHERE unit_id = :unit AND journal_type_id = :type"))
         .Bind(QStringLiteral("unit"), m_unitId)
         .Bind(QStringLiteral("type"), m_primaryCare)
         .Exec();

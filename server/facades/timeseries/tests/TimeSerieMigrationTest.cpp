@@ -46,13 +46,13 @@ protected:
         }
         return rows;
     }
-
 };
 
 TEST_P(TimeSerieSharedRowsMigrationTest, TemplatesBecomeBindingsAndTemplateRowsBecomeMembers)
 {
     const QVariant type = test::CoreRows(Db()).AddJournalType(QStringLiteral("Care"));
-    const QVariant term = Insert(QStringLiteral("INSERT INTO terms (term_name, active) VALUES ('Weight', TRUE) RETURNING term_id"), {});
+    const QVariant term =
+        Insert(QStringLiteral("INSERT INTO terms (term_name, active) VALUES ('Weight', TRUE) RETURNING term_id"), {});
     const QVariant group = Insert(QStringLiteral("INSERT INTO ts_templates (journal_type_id, name) VALUES (?, 'Old') "
                                                  "RETURNING group_id"),
                                   {type});
@@ -63,7 +63,8 @@ TEST_P(TimeSerieSharedRowsMigrationTest, TemplatesBecomeBindingsAndTemplateRowsB
                                                   "VALUES (?, 1, 'Hb') RETURNING row_id"),
                                    {group});
     for (const auto& [row, analysis, measurement, keyword, growth] :
-         {std::tuple{first, QVariant(), QVariant(), term, QVariant()}, std::tuple{first, QVariant(), QVariant(), QVariant(), QVariant("W")},
+         {std::tuple{first, QVariant(), QVariant(), term, QVariant()},
+          std::tuple{first, QVariant(), QVariant(), QVariant(), QVariant("W")},
           std::tuple{first, QVariant(), QVariant("Weight"), QVariant(), QVariant()},
           std::tuple{second, QVariant("B-Hb"), QVariant(), QVariant(), QVariant()},
           std::tuple{second, QVariant(), QVariant("Gone"), QVariant(), QVariant()}})
@@ -78,10 +79,13 @@ TEST_P(TimeSerieSharedRowsMigrationTest, TemplatesBecomeBindingsAndTemplateRowsB
     EXPECT_EQ(Rows(QStringLiteral("SELECT journal_type_id, group_id FROM ts_journal_type_groups"), 2),
               QStringList({QStringLiteral("%1|%2").arg(type.toInt()).arg(group.toInt())}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT m.row_id, r.name, r.description, m.sort_order FROM ts_group_rows m "
-                                  "JOIN ts_rows r ON r.row_id = m.row_id ORDER BY m.sort_order"), 4),
+                                  "JOIN ts_rows r ON r.row_id = m.row_id ORDER BY m.sort_order"),
+                   4),
               QStringList({QStringLiteral("%1|Hb||1").arg(second.toInt()), QStringLiteral("%1|Weight|kg|3").arg(first.toInt())}));
-    EXPECT_EQ(Rows(QStringLiteral("SELECT row_id, COALESCE(analysis, '-'), COALESCE(growth, '-'), "
-                                  "COALESCE(measurement_item, 0), COALESCE(keyword_term_id, 0) FROM ts_row_items ORDER BY item_id"), 5),
+    EXPECT_EQ(Rows(QStringLiteral(
+                       "SELECT row_id, COALESCE(analysis, '-'), COALESCE(growth, '-'), "
+                       "COALESCE(measurement_item, 0), COALESCE(keyword_term_id, 0) FROM ts_row_items ORDER BY item_id"),
+                   5),
               QStringList({QStringLiteral("%1|-|-|0|%2").arg(first.toInt()).arg(term.toInt()),
                            QStringLiteral("%1|-|W|0|0").arg(first.toInt()),
                            QStringLiteral("%1|-|-|%2|0").arg(first.toInt()).arg(term.toInt()),
@@ -90,7 +94,8 @@ TEST_P(TimeSerieSharedRowsMigrationTest, TemplatesBecomeBindingsAndTemplateRowsB
 
     const QVariant added = Insert(QStringLiteral("INSERT INTO ts_rows (name) VALUES ('New') RETURNING row_id"), {});
     EXPECT_GT(added.toInt(), std::max(first.toInt(), second.toInt())) << "numbering goes on after the copied keys";
-    EXPECT_GT(Insert(QStringLiteral("INSERT INTO ts_groups (name) VALUES ('New') RETURNING group_id"), {}).toInt(), group.toInt());
+    EXPECT_GT(Insert(QStringLiteral("INSERT INTO ts_groups (name) VALUES ('New') RETURNING group_id"), {}).toInt(),
+              group.toInt());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TimeSerieSharedRowsMigrationTest, ::testing::ValuesIn(test::AllBackends()),

@@ -83,12 +83,15 @@ TEST_P(ToDoFacadeTest, ItemsAreReadAndWrittenByTheirOwnerOnly)
              item.Edit();
              item.FieldByName(kSubject).SetAsString(QStringLiteral("mine now"));
              item.Post();
-         }), kToDoOfOtherUserCode},
-        {"deleting another user's item", [&] {
+         }),
+         kToDoOfOtherUserCode},
+        {"deleting another user's item",
+         [&] {
              FacadeDataSet item = Item(Anna(), annas);
              item->Delete();
              FacadeProxy::Call(Bo(), DeleteToDo, *item);
-         }, kToDoOfOtherUserCode},
+         },
+         kToDoOfOtherUserCode},
         {"another user's category", [&] { AddItem(Bo(), {.categoryId = category}); }, kCategoryNotOwnCode},
     };
     for (const auto& c : cases) {
@@ -104,8 +107,7 @@ TEST_P(ToDoFacadeTest, TheCountAndOpenItemsFollowThePatient)
 {
     AddItem(Anna(), {.subject = QStringLiteral("low"), .priority = QStringLiteral("L"), .patientId = m_marta});
     AddItem(Anna(), {.subject = QStringLiteral("high"), .priority = QStringLiteral("H"), .patientId = m_marta});
-    AddItem(Anna(), {.subject = QStringLiteral("done"), .patientId = m_marta,
-                     .done = QDateTime(QDate(2026, 3, 1), QTime(0, 0))});
+    AddItem(Anna(), {.subject = QStringLiteral("done"), .patientId = m_marta, .done = QDateTime(QDate(2026, 3, 1), QTime(0, 0))});
     AddItem(Anna(), {.subject = QStringLiteral("Karl"), .patientId = m_karl});
     AddItem(Anna(), {.subject = QStringLiteral("nobody")});
 
@@ -220,7 +222,8 @@ TEST_P(ToDoDemoDataTest, EachClinicianHasItemsWithCategoriesOnce)
     };
     for (const auto& c : cases) {
         const int user = IdOf(QStringLiteral("SELECT user_id FROM users WHERE login_name = '%1'").arg(c.user).toUtf8());
-        const int unit = IdOf(QStringLiteral("SELECT unit_id FROM units WHERE name = '%1'").arg(QString::fromUtf8(c.unit)).toUtf8());
+        const int unit = IdOf(
+            QStringLiteral("SELECT unit_id FROM units WHERE name = '%1'").arg(QString::fromUtf8(c.unit)).toUtf8());
         const FacadeSession session{kEmbeddedServerName, OpenSession(user, unit), unit};
         EXPECT_EQ(FacadeProxy::Call(session, GetToDos, user)->RecordCount(), c.items) << c.user;
         EXPECT_EQ(FacadeProxy::Call(session, GetCategories)->RecordCount(), c.categories) << c.user;

@@ -20,9 +20,8 @@ QList<Migration> ToDoServer::Migrations() const
 
 void ToDoServer::RegisterFacades(Dispatcher& dispatcher) const
 {
-    RegisterToDoFacade(dispatcher, [](const QString& table) {
-        return table == QLatin1StringView("demo_note_rows") ? kLinkedModuleId : 0;
-    });
+    RegisterToDoFacade(dispatcher,
+                       [](const QString& table) { return table == QLatin1StringView("demo_note_rows") ? kLinkedModuleId : 0; });
 }
 
 void ToDoWorld::SetUp()

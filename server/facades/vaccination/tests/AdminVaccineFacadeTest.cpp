@@ -65,8 +65,7 @@ TEST_P(AdminVaccineFacadeTest, ANewVaccineGoesLastAndInactiveOnesAreListedToo)
 {
     const int measles = Add("Measles", false);
     Add("Polio", true);
-    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, facade::GetVaccines)),
-              (QStringList{"Tetanus", "Measles (inactive)", "Polio"}));
+    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, facade::GetVaccines)), (QStringList{"Tetanus", "Measles (inactive)", "Polio"}));
     EXPECT_EQ(Names(FacadeProxy::Call(m_eva, facade::GetVaccine, measles)), QStringList{"Measles (inactive)"});
     EXPECT_EQ(FacadeErrorCodeOf([&] { Add("Tetanus", true); }), facade::kNameTakenCode);
 
@@ -98,8 +97,7 @@ TEST_P(AdminVaccineFacadeTest, EveryOperationNeedsAnAdministrator)
     EXPECT_EQ(FacadeProxy::Call(m_eva, facade::GetVaccines)->RecordCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminVaccineFacadeTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminVaccineFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -35,8 +35,8 @@ const DataRowOperations kRows(vacc::kCoClass);
 QList<Migration> VaccinationStore()
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
-           OutboxMigrations() + ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + VaccinationEngine().TableMigrations() +
-           VaccinationMigrations() + test::WarningTables();
+           OutboxMigrations() + ReportMigrations() + AddressMigrations() + PrescriptionMigrations() +
+           VaccinationEngine().TableMigrations() + VaccinationMigrations() + test::WarningTables();
 }
 
 void RegisterVaccination(Dispatcher& dispatcher)
@@ -86,8 +86,10 @@ TEST_P(VaccinationDemoDataTest, TheRegisterTermsAndVaccinationsAreThereOnce)
     const FacadeDataSet sites = FacadeProxy::Call(m_session, vacc::GetLocationTerms);
     EXPECT_EQ(test::ColumnTexts(*sites, kTermName).first(), QStringLiteral("Left upper arm"));
     // The register's default route of the first vaccine is a listed route.
-    EXPECT_TRUE(test::ColumnTexts(*routes, kTermID).contains(QString::number(
-        [&] { vaccines->First(); return vaccines->FieldByName(kAdministrationID).AsInteger(); }())));
+    EXPECT_TRUE(test::ColumnTexts(*routes, kTermID).contains(QString::number([&] {
+        vaccines->First();
+        return vaccines->FieldByName(kAdministrationID).AsInteger();
+    }())));
 
     const int patient = IdOf("SELECT MIN(patient_id) FROM patients");
     const int primary = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'");
@@ -162,8 +164,8 @@ TEST_P(VaccinationSignalsTest, CurrentWarningsAndAttentionsOfTheCategoryComeWith
 {
     const FacadeSession anna{kEmbeddedServerName, m_anna, m_norrby};
     test::SaveNewWarning(anna, {.patientId = m_patient, .journalTypeId = m_primary, .text = "Egg", .atcCode = "J07"});
-    test::SaveDiscontinuedWarning(
-        anna, m_annaUserId, {.patientId = m_patient, .journalTypeId = m_primary, .text = "Gelatin", .atcCode = "J07BB"});
+    test::SaveDiscontinuedWarning(anna, m_annaUserId,
+                                  {.patientId = m_patient, .journalTypeId = m_primary, .text = "Gelatin", .atcCode = "J07BB"});
     AddAttention("J07BD", "A");
     AddAttention("J07BC", "B");
 
@@ -171,8 +173,8 @@ TEST_P(VaccinationSignalsTest, CurrentWarningsAndAttentionsOfTheCategoryComeWith
     EXPECT_EQ(test::ColumnTexts(*warnings, kATCCode), QStringList({"J07"})) << "the discontinued one is left out";
     EXPECT_EQ(test::ColumnTexts(*warnings, kCancelDataRowID), QStringList({"0"}));
     EXPECT_EQ(test::ColumnTexts(*warnings, kCategory), QStringList({""}));
-    const FacadeDataSet attentions =
-        FacadeProxy::Call(anna, vacc::GetVaccinationAttentions, m_patient, m_primary, QStringLiteral("A"));
+    const FacadeDataSet attentions = FacadeProxy::Call(anna, vacc::GetVaccinationAttentions, m_patient, m_primary,
+                                                       QStringLiteral("A"));
     EXPECT_EQ(test::ColumnTexts(*attentions, kATCCode), QStringList({"J07BD"}));
     EXPECT_EQ(test::ColumnTexts(*attentions, kCategory), QStringList({"A"}));
 }
@@ -192,11 +194,9 @@ TEST_P(VaccinationSignalsTest, ABadCategoryAndACasebookTheUnitCannotReadAreRefus
                   }),
                   bad.code)
             << bad.category;
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(bo, vacc::GetVaccinationWarnings, m_patient, m_primary); }),
-              15);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] {
-                  FacadeProxy::Call(bo, vacc::GetVaccinationAttentions, m_patient, m_primary, QStringLiteral("A"));
-              }),
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(bo, vacc::GetVaccinationWarnings, m_patient, m_primary); }), 15);
+    EXPECT_EQ(test::FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(bo, vacc::GetVaccinationAttentions, m_patient, m_primary, QStringLiteral("A")); }),
               15);
 }
 

@@ -28,8 +28,8 @@ class WarningDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + WarningEngine().TableMigrations() + WarningMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               WarningEngine().TableMigrations() + WarningMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {

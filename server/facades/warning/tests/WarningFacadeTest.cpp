@@ -82,9 +82,7 @@ TEST_P(WarningFacadeTest, DiscontinuingIsRefusedForStaleDiscontinuedUnknownOrFor
     EXPECT_EQ(CallError([&] { Discontinue(warning, 2, m_annaUserId, {}); }).ErrorCode(), kConcurrencyViolation);
     EXPECT_EQ(FacadeErrorCodeOf([&] { Discontinue(warning, 1, m_boUserId, {}); }), kCareProviderNotInUnitCode);
     EXPECT_EQ(FacadeErrorCodeOf([&] { Discontinue(warning + 100, 1, m_annaUserId, {}); }), 250);
-    EXPECT_EQ(FacadeErrorCodeOf([&] {
-                  FacadeProxy::Call(Bo(), DiscontinueWarning, warning, 1, m_boUserId, m_date, QString());
-              }),
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), DiscontinueWarning, warning, 1, m_boUserId, m_date, QString()); }),
               242)
         << "Söderby only reads the casebook";
     Discontinue(warning, 1, m_annaUserId, {});

@@ -53,8 +53,8 @@ std::unique_ptr<DataSet> SaveNewWarning(const FacadeSession& session, const NewW
 void DiscontinueSavedWarning(const FacadeSession& session, int careProviderUserId, const DataSet& saved)
 {
     FacadeProxy::Call(session, DiscontinueWarning, saved.FieldByName(QStringLiteral("DataRowID")).AsInteger(),
-                      saved.FieldByName(QStringLiteral("Version")).AsInteger(), careProviderUserId,
-                      QDateTime::currentDateTime(), QStringLiteral("Discontinued"));
+                      saved.FieldByName(QStringLiteral("Version")).AsInteger(), careProviderUserId, QDateTime::currentDateTime(),
+                      QStringLiteral("Discontinued"));
 }
 
 void SaveDiscontinuedWarning(const FacadeSession& session, int careProviderUserId, const NewWarning& warning)

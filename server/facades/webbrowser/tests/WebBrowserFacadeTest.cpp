@@ -84,7 +84,8 @@ TEST_P(WebBrowserFacadeTest, ALinksDescriptionIsStoredUpToTheLimitOfStoredTexts)
         {{"a new link", [&](qsizetype size) { describe(true, size); }},
          {"a changed link", [&](qsizetype size) { describe(false, size); }}},
         [this] {
-            return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(description)), 0) FROM web_links"))
+            return SqlQuery(Db(),
+                            QStringLiteral("SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(description)), 0) FROM web_links"))
                 .ExecScalar()
                 .toString();
         });
@@ -137,12 +138,15 @@ TEST_P(WebBrowserFacadeTest, OnlyASystemAdministratorListsTheProgramsEveryUserRe
 {
     const FacadeSession admin{kEmbeddedServerName, OpenSession(m_boUserId, m_soderby, kSystemAdminLevel, m_boDataId)};
     EXPECT_EQ(FacadeProxy::Call(Anna(), web::GetAllowedPrograms), QString()) << "none until listed";
-    FacadeProxy::Call(admin, web::SaveAllowedPrograms, QStringLiteral("/usr/bin/xterm\n\n  /opt/viewer/bin/viewer \n/usr/bin/xterm"));
+    FacadeProxy::Call(admin, web::SaveAllowedPrograms,
+                      QStringLiteral("/usr/bin/xterm\n\n  /opt/viewer/bin/viewer \n/usr/bin/xterm"));
     EXPECT_EQ(FacadeProxy::Call(Anna(), web::GetAllowedPrograms), QStringLiteral("/opt/viewer/bin/viewer\n/usr/bin/xterm"));
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), web::SaveAllowedPrograms, QStringLiteral("/bin/sh")); }), 197);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), web::SaveAllowedPrograms, QStringLiteral("/bin/sh")); }),
+              197);
     for (const char* refused : {"xterm", "/usr/bin/../../bin/sh", "/usr/bin/x\tterm", "~/bin/tool"})
         EXPECT_EQ(test::FacadeErrorCodeOf([&] {
-                      FacadeProxy::Call(admin, web::SaveAllowedPrograms, QStringLiteral("/usr/bin/ok\n") + QString::fromLatin1(refused));
+                      FacadeProxy::Call(admin, web::SaveAllowedPrograms,
+                                        QStringLiteral("/usr/bin/ok\n") + QString::fromLatin1(refused));
                   }),
                   web::kProgramNotAbsoluteCode)
             << refused;

@@ -194,9 +194,8 @@ TEST_F(FrameDrawImageTest, TheSelectionToolsCursorShowsWhatAPressWouldDo)
     const struct {
         QPointF at;
         Qt::CursorShape shape;
-    } handles[] = {{{100, 200}, Qt::SizeFDiagCursor}, {{130, 200}, Qt::SizeVerCursor},
-                   {{160, 200}, Qt::SizeBDiagCursor}, {{160, 230}, Qt::SizeHorCursor},
-                   {{160, 260}, Qt::SizeFDiagCursor}, {{100, 230}, Qt::SizeHorCursor}};
+    } handles[] = {{{100, 200}, Qt::SizeFDiagCursor}, {{130, 200}, Qt::SizeVerCursor},   {{160, 200}, Qt::SizeBDiagCursor},
+                   {{160, 230}, Qt::SizeHorCursor},   {{160, 260}, Qt::SizeFDiagCursor}, {{100, 230}, Qt::SizeHorCursor}};
     for (const auto& handle : handles)
         EXPECT_EQ(cursorAt(*m_canvas, handle.at), handle.shape) << handle.at.x() << "," << handle.at.y();
     EXPECT_EQ(cursorAt(*m_canvas, {125, 225}), DrawCursor(kCursorHand).shape()) << "inside the tracker";
@@ -323,8 +322,8 @@ TEST_F(FrameDrawImageTest, TheEditorCanvasDrawsWithTheMouseAndShowsEveryKind)
     const QPoint origin = m_canvas->mapFromScene(QPointF(0, 0));
     QTest::mousePress(viewport, Qt::LeftButton, {}, origin + QPoint(96, 112));
     for (const QPoint& step : {QPoint(104, 108), QPoint(114, 106), QPoint(124, 106), QPoint(134, 110)}) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(origin + step), viewport->mapToGlobal(QPointF(origin + step)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(origin + step), viewport->mapToGlobal(QPointF(origin + step)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &move);
     }
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, origin + QPoint(134, 110));

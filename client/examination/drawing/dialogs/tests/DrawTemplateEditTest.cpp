@@ -74,8 +74,8 @@ TEST_P(DrawTemplateEditTest, WithoutTemplatesOnlyAddAndCloseAreUsableAndAddHands
     });
     dialog.LoadTemplates(m_party);
     EXPECT_EQ(dialog.Templates().topLevelItemCount(), 0);
-    for (const auto& [name, usable] : {std::pair{"btnAdd", true}, std::pair{"btnClose", true},
-                                       std::pair{"btnDelete", false}, std::pair{"btnRename", false}})
+    for (const auto& [name, usable] :
+         {std::pair{"btnAdd", true}, std::pair{"btnClose", true}, std::pair{"btnDelete", false}, std::pair{"btnRename", false}})
         EXPECT_EQ(Button(dialog, name).isEnabled(), usable) << name;
 
     dialog.btnAddClick();
@@ -151,8 +151,7 @@ TEST_P(DrawTemplateEditTest, DeletingFocusesTheTemplateBeforeTheDeletedOne)
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetTemplateList, m_primary)->RecordCount(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, DrawTemplateEditTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, DrawTemplateEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

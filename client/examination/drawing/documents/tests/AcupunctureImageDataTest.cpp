@@ -22,8 +22,7 @@ QString Needle(int x, int y, const QString& meridian, int point)
 
 TEST(AcupunctureImageDataTest, PointsAreFoundByIdentityInDocumentOrder)
 {
-    IXMLImageData map = LoadImageDataDocument(
-        Map(Needle(10, 10, "LI", 4) + Needle(20, 20, "li", 4) + Needle(30, 30, "LI", 4)));
+    IXMLImageData map = LoadImageDataDocument(Map(Needle(10, 10, "LI", 4) + Needle(20, 20, "li", 4) + Needle(30, 30, "LI", 4)));
     TXMLAcupuncture points = map.Root().Acupuncture();
     ASSERT_EQ(points.Count(), 3);
     EXPECT_EQ(points.Find(QStringLiteral("LI"), 4)->X(), 10);
@@ -33,8 +32,7 @@ TEST(AcupunctureImageDataTest, PointsAreFoundByIdentityInDocumentOrder)
 
 TEST(AcupunctureImageDataTest, TheNearestPointIsCloserThanAThousandPixelsAndTheEarlierOneOnATie)
 {
-    IXMLImageData map = LoadImageDataDocument(Map(Needle(100, 0, "A", 1) + Needle(0, 100, "B", 2) +
-                                                  Needle(2000, 0, "D", 4)));
+    IXMLImageData map = LoadImageDataDocument(Map(Needle(100, 0, "A", 1) + Needle(0, 100, "B", 2) + Needle(2000, 0, "D", 4)));
     TXMLAcupuncture points = map.Root().Acupuncture();
     EXPECT_EQ(points.Nearest({0, 0})->Meridian(), QStringLiteral("A")) << "A and B tie";
     EXPECT_EQ(points.Nearest({10, 90})->Meridian(), QStringLiteral("B"));

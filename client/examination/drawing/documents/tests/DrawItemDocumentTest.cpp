@@ -16,8 +16,8 @@ TEST(DrawItemDocumentTest, ColourTextsCarryAlphaFirstAndIgnoreTheirFirstCharacte
     const struct {
         const char* text;
         TArgb color;
-    } cases[] = {{"$80FF0000", 0x80FF0000}, {"#80FF0000", 0x80FF0000}, {"$ff00ff00", 0xFF00FF00},
-                 {"$80FF00", 0}, {"$80FFXX00", 0}};
+    } cases[] = {
+        {"$80FF0000", 0x80FF0000}, {"#80FF0000", 0x80FF0000}, {"$ff00ff00", 0xFF00FF00}, {"$80FF00", 0}, {"$80FFXX00", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(TextToArgb(QString::fromLatin1(c.text)), c.color) << c.text;
 }
@@ -76,9 +76,9 @@ TEST(DrawItemDocumentTest, AnItemIsWrittenAndReadBackWithItsKindsElement)
 
 TEST(DrawItemDocumentTest, ReadersFallBackOnTheOlderPointsAndOnDefaultsForMissingValues)
 {
-    IXMLDrawItem item = LoadDrawItem(QStringLiteral(
-        "<DrawItem ItemType=\"6\"><Graphic Points=\"00A01F0FF001\" PointsB64=\"\"><Area Cun=\"x\" PainKind=\"2\"/>"
-        "</Graphic></DrawItem>"));
+    IXMLDrawItem item = LoadDrawItem(
+        QStringLiteral("<DrawItem ItemType=\"6\"><Graphic Points=\"00A01F0FF001\" PointsB64=\"\"><Area Cun=\"x\" PainKind=\"2\"/>"
+                       "</Graphic></DrawItem>"));
     TXMLGraphic graphic = item.Root().Graphic();
     EXPECT_EQ(graphic.ReadPoints().size(), 2);
     EXPECT_EQ(graphic.Area().Pattern(), -1);

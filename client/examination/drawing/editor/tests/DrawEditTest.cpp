@@ -86,8 +86,7 @@ QList<TShownObject> ObjectsOf(TFrameDrawImage& canvas)
     for (int i = 0; i < canvas.ItemCount(); ++i) {
         TDrawGraphic& object = canvas.Item(i);
         object.BuildItem();
-        objects.append({object.ItemType(), object.StartPoint().toPoint(), object.EndPoint().toPoint(),
-                        object.DisplayText()});
+        objects.append({object.ItemType(), object.StartPoint().toPoint(), object.EndPoint().toPoint(), object.DisplayText()});
     }
     return objects;
 }
@@ -102,8 +101,7 @@ protected:
         TDrawSymbolCache::Instance().Clear();
         RegisterDrawEditor();
         m_front = test::AddTestImage(Db(), QStringLiteral("Front"), BodyPng());
-        m_acupuncture = test::AddTestImage(Db(), QStringLiteral("Meridians"), BodyPng(), {}, kAcupunctureImageType,
-                                           PointMap());
+        m_acupuncture = test::AddTestImage(Db(), QStringLiteral("Meridians"), BodyPng(), {}, kAcupunctureImageType, PointMap());
         m_broken = test::AddTestImage(Db(), QStringLiteral("Broken"), "no picture");
     }
 
@@ -147,8 +145,8 @@ protected:
 
 TEST_P(DrawEditTest, TheModuleMakesTheEditorForNewAndEditCommands)
 {
-    for (const auto& [command, state] : {std::pair{TModuleCommand::mcNew, TViewState::vsNew},
-                                         std::pair{TModuleCommand::mcEdit, TViewState::vsEdit}})
+    for (const auto& [command, state] :
+         {std::pair{TModuleCommand::mcNew, TViewState::vsNew}, std::pair{TModuleCommand::mcEdit, TViewState::vsEdit}})
         EXPECT_NE(Open<TfrmDrawEdit>(command, state), nullptr) << int(command);
 }
 
@@ -296,7 +294,8 @@ TEST_P(DrawEditTest, AddingStopsAtARefusedPictureAndSkipsImagesAlreadyOpen)
     editor->AddImages({m_front, m_broken, m_acupuncture}, -1);
     EXPECT_EQ(editor->ImageCount(), 1);
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
-    EXPECT_TRUE(m_dialogs.Calls().front().text.startsWith(QStringLiteral("ERROR: "))) << m_dialogs.Calls().front().text.toStdString();
+    EXPECT_TRUE(m_dialogs.Calls().front().text.startsWith(QStringLiteral("ERROR: ")))
+        << m_dialogs.Calls().front().text.toStdString();
     EXPECT_EQ(editor->Pages().count(), 2);
 }
 
@@ -433,8 +432,7 @@ TEST_P(DrawEditTest, ThePenAndAreaButtonsShowTheImageOfTheirSubTool)
     QToolButton& pen = Child<QToolButton>(*editor, "btnPen");
     QToolButton& area = Child<QToolButton>(*editor, "btnArea");
     const auto shows = [](const QToolButton& button, int imageIndex) {
-        return button.icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32) ==
-               DrawToolImage(imageIndex);
+        return button.icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32) == DrawToolImage(imageIndex);
     };
     EXPECT_TRUE(shows(pen, 1));
     EXPECT_TRUE(shows(area, 6));
@@ -444,8 +442,7 @@ TEST_P(DrawEditTest, ThePenAndAreaButtonsShowTheImageOfTheirSubTool)
     const std::tuple<QToolButton*, int, int> cases[] = {{&pen, 1, 2}, {&pen, 4, 5}, {&area, 2, 8}, {&pen, 0, 1}};
     for (const auto& [button, item, imageIndex] : cases) {
         QAction* subTool = button->menu()->actions().at(item);
-        EXPECT_TRUE(subTool->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32) ==
-                    DrawToolImage(imageIndex));
+        EXPECT_TRUE(subTool->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32) == DrawToolImage(imageIndex));
         subTool->trigger();
         EXPECT_EQ(editor->Tools().Tool, imageIndex - 1);
         EXPECT_TRUE(button->isChecked());
@@ -590,8 +587,8 @@ TEST_P(DrawEditTest, PrintingAndSaveAsTakeTheCurrentImageWithItsObjects)
     const struct {
         const char* fileName;
         int format;
-    } types[] = {{"front.jpg", iffJpeg}, {"front.bmp", iffBmp}, {"front.gif", iffGif}, {"front.png", iffPng},
-                 {"front.tiff", iffTiff}};
+    } types[] = {
+        {"front.jpg", iffJpeg}, {"front.bmp", iffBmp}, {"front.gif", iffGif}, {"front.png", iffPng}, {"front.tiff", iffTiff}};
     for (const auto& type : types) {
         const QString fileName = folder.filePath(QString::fromLatin1(type.fileName));
         ASSERT_TRUE(editor->SaveImageAs(fileName)) << type.fileName;
@@ -624,8 +621,11 @@ TEST(DrawSaveDialogTest, TheFileNameTakesTheExtensionOfTheChosenType)
     const struct {
         const char* filter;
         const char* suffix;
-    } cases[] = {{"PNG (*.png)", "png"},   {"Bitmap (*.bmp)", "bmp"}, {"GIF (*.gif)", "gif"},
-                 {"JPEG (*.jpg *.jpeg)", "jpg"}, {"TIFF (*.tiff)", "tiff"}};
+    } cases[] = {{"PNG (*.png)", "png"},
+                 {"Bitmap (*.bmp)", "bmp"},
+                 {"GIF (*.gif)", "gif"},
+                 {"JPEG (*.jpg *.jpeg)", "jpg"},
+                 {"TIFF (*.tiff)", "tiff"}};
     for (const auto& entry : cases) {
         emit dialog.filterSelected(QString::fromLatin1(entry.filter));
         EXPECT_EQ(fileName(), QStringLiteral("Front.") + QLatin1String(entry.suffix)) << entry.filter;
@@ -676,8 +676,8 @@ TEST_P(DrawEditTest, TheObjectMenuOrdersUndoesAndDeletesTheSelectedObject)
     QStringList texts;
     for (QAction* action : menu.actions())
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(texts, (QStringList{"Send to back", "Move back", "Move forward", "Send to front", "-", "Undo",
-                                  "Delete", "-", "Properties"}));
+    EXPECT_EQ(texts, (QStringList{"Send to back", "Move back", "Move forward", "Send to front", "-", "Undo", "Delete", "-",
+                                  "Properties"}));
     const auto action = [&menu](const char* text) {
         for (QAction* entry : menu.actions())
             if (entry->text() == QLatin1String(text))
@@ -734,7 +734,8 @@ TEST_P(DrawEditTest, PropertiesChangeAnAreasPainUndoablyAndCancelChangesNothing)
     EXPECT_NE(painKind, 0);
     EXPECT_TRUE(editor->IsModified());
     area.BuildItem();
-    EXPECT_TRUE(area.DisplayText().startsWith(QStringLiteral("Area#DRAW#VAS1: 3, VAS2: 8, "))) << area.DisplayText().toStdString();
+    EXPECT_TRUE(area.DisplayText().startsWith(QStringLiteral("Area#DRAW#VAS1: 3, VAS2: 8, ")))
+        << area.DisplayText().toStdString();
 
     canvas.UndoStack().undo();
     EXPECT_EQ(std::tuple(area.PainMin(), area.PainMax(), area.PainKind(), area.Comment()), std::tuple(-1, -1, 0, QString()));
@@ -804,8 +805,7 @@ TEST_P(DrawEditTest, TreatmentPropertiesShowTheObjectsValuesAndTakeTheChangedOne
          },
          QStringLiteral("Tens#DRAW#80 Hz, 150 µs, 20 mA, ")},
         {GraphicType::Ultra, QStringLiteral("Properties of Ultra"),
-         [](QFrame& frame) { dynamic_cast<TFrameDrawPropertiesUltra&>(frame).Minutes().setValue(9); },
-         QStringLiteral(", 9 min")},
+         [](QFrame& frame) { dynamic_cast<TFrameDrawPropertiesUltra&>(frame).Minutes().setValue(9); }, QStringLiteral(", 9 min")},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.caption.toStdString());

@@ -23,10 +23,9 @@ QList<std::pair<QString, int>> Items(const QComboBox& list)
 
 TEST(DrawUtilitiesTest, EveryToolHasItsCursor)
 {
-    const std::pair<int, int> cases[] = {{0, kCursorPen},     {4, kCursorPen},    {5, kCursorArea},  {7, kCursorArea},
-                                         {8, kCursorIBeam},   {9, kCursorDefault}, {10, kCursorSymbol},
-                                         {20, kCursorNeedle}, {30, kCursorTens},  {31, kCursorUltra},
-                                         {255, kCursorDefault}};
+    const std::pair<int, int> cases[] = {{0, kCursorPen},   {4, kCursorPen},     {5, kCursorArea},     {7, kCursorArea},
+                                         {8, kCursorIBeam}, {9, kCursorDefault}, {10, kCursorSymbol},  {20, kCursorNeedle},
+                                         {30, kCursorTens}, {31, kCursorUltra},  {255, kCursorDefault}};
     for (const auto& [tool, cursor] : cases)
         EXPECT_EQ(GetToolCursor(tool), cursor) << "tool " << tool;
 }
@@ -69,8 +68,10 @@ TEST(DrawUtilitiesTest, ShownSymbolsTakeTheToolColourAndLoseTheirCorner)
         bool blackAndWhite;
         QRgb corner;
         QRgb dot;
-    } cases[] = {{false, false, 0xFFFFFFFF, 0xFF000000}, {true, false, 0x00000000, 0xFF000000},
-                 {false, true, 0xFFFFFFFF, 0xFF00FF00}, {true, true, 0x00000000, 0xFF00FF00}};
+    } cases[] = {{false, false, 0xFFFFFFFF, 0xFF000000},
+                 {true, false, 0x00000000, 0xFF000000},
+                 {false, true, 0xFFFFFFFF, 0xFF00FF00},
+                 {true, true, 0x00000000, 0xFF00FF00}};
     for (const auto& c : cases) {
         const QImage shown = CopyToBitmap(picture, c.transparent, 0xFF00FF00, c.blackAndWhite);
         EXPECT_EQ(shown.pixel(0, 0), c.corner) << c.transparent << c.blackAndWhite;
@@ -135,8 +136,7 @@ TEST(DrawUtilitiesTest, SymbolListsSkipInactiveSymbols)
 
 TEST(DrawUtilitiesTest, PickerPlacesThumbnailsInRowsAndFitsThePreview)
 {
-    EXPECT_EQ(TFrameDrawSelectImage::ThumbnailPositions(4, 282),
-              (QList<QPoint>{{8, 8}, {106, 8}, {204, 8}, {8, 106}}));
+    EXPECT_EQ(TFrameDrawSelectImage::ThumbnailPositions(4, 282), (QList<QPoint>{{8, 8}, {106, 8}, {204, 8}, {8, 106}}));
     EXPECT_EQ(TFrameDrawSelectImage::ThumbnailPositions(2, 100), (QList<QPoint>{{8, 8}, {8, 106}}));
     EXPECT_EQ(TFrameDrawSelectImage::PreviewSize({300, 100}, {282, 274}), QSize(250, 83));
     EXPECT_EQ(TFrameDrawSelectImage::PreviewSize({100, 300}, {282, 274}), QSize(81, 242));

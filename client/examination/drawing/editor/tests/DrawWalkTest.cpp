@@ -102,8 +102,8 @@ TEST_P(DrawWalkTest, ANewUserDrawsAPenAPainAreaAndANeedleSavesSeesItInTheRecordA
     ASSERT_NE(view, nullptr);
     view->InitializeFrame();
     const QString record = view->Preview().findChild<QTextBrowser*>()->toPlainText();
-    for (const QString& shown : {QStringLiteral("Left shoulder"), QStringLiteral("Body front"), QStringLiteral("Area"),
-                                 QStringLiteral("LI 4")})
+    for (const QString& shown :
+         {QStringLiteral("Left shoulder"), QStringLiteral("Body front"), QStringLiteral("Area"), QStringLiteral("LI 4")})
         EXPECT_TRUE(record.contains(shown)) << shown.toStdString() << " in " << record.toStdString();
 
     view->Print();

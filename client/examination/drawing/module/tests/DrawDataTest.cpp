@@ -53,10 +53,9 @@ RenderedThumbnails ThumbnailsOf(const QTextDocumentFragment& fragment)
                 rendered.names << table->cellAt(0, column).firstCursorPosition().block().text();
                 for (auto it = table->cellAt(1, column).begin(); !it.atEnd(); ++it)
                     for (auto fragmentIt = it.currentBlock().begin(); !fragmentIt.atEnd(); ++fragmentIt)
-                        if (const QTextImageFormat image = fragmentIt.fragment().charFormat().toImageFormat();
-                            image.isValid())
-                            rendered.pictures << QImage::fromData(
-                                QByteArray::fromBase64(image.name().section(u',', 1).toLatin1()));
+                        if (const QTextImageFormat image = fragmentIt.fragment().charFormat().toImageFormat(); image.isValid())
+                            rendered.pictures
+                                << QImage::fromData(QByteArray::fromBase64(image.name().section(u',', 1).toLatin1()));
             }
             break;
         }

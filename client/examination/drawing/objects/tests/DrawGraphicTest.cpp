@@ -79,8 +79,7 @@ TEST_F(DrawGraphicTest, EveryKindIsWrittenAndRebuiltFromItsItemAsItWas)
     }
     EXPECT_TRUE(m_world.warnings.isEmpty());
     EXPECT_FALSE(CreateDrawGraphicAt(kSelectionTool, {0, 0}, Context()));
-    EXPECT_FALSE(CreateDrawGraphicFromItem(QStringLiteral("<DrawItem ItemType=\"9\"><Graphic/></DrawItem>"), {}, 0,
-                                           Context()));
+    EXPECT_FALSE(CreateDrawGraphicFromItem(QStringLiteral("<DrawItem ItemType=\"9\"><Graphic/></DrawItem>"), {}, 0, Context()));
 }
 
 TEST_F(DrawGraphicTest, StoredVersionsPatternsAndCommentsAreReadByTheRules)
@@ -240,8 +239,8 @@ TEST_F(DrawGraphicTest, ANewTextHoldsOneBlankWithTheCaretBehindAndKeysEditIt)
         const char* text;
         int caret;
     } keys[] = {
-        {8, "", "", 0},     {65, "A", "A", 1},  {66, "b", "Ab", 2}, {36, "", "Ab", 0}, {67, "c", "cAb", 1},
-        {46, "", "cb", 1},  {35, "", "cb", 2},  {37, "", "cb", 1},  {8, "", "b", 0},   {39, "", "b", 1},
+        {8, "", "", 0},    {65, "A", "A", 1}, {66, "b", "Ab", 2}, {36, "", "Ab", 0}, {67, "c", "cAb", 1},
+        {46, "", "cb", 1}, {35, "", "cb", 2}, {37, "", "cb", 1},  {8, "", "b", 0},   {39, "", "b", 1},
     };
     for (const auto& k : keys) {
         text.EditKey(k.key, QString::fromUtf8(k.typed));

@@ -142,8 +142,7 @@ TEST_F(DrawNeedleTest, TheStimuliChooseTheColourAndThePlacementItsSymbol)
     const QPointF centre = needle.Path().boundingRect().center();
     EXPECT_EQ(qRed(canvas.pixel(centre.toPoint() + QPoint(3, 0))), 255);
     EXPECT_EQ(qGreen(canvas.pixel(centre.toPoint() + QPoint(3, 0))), 0);
-    for (const auto& [placement, symbol] :
-         {std::pair{0, ""}, std::pair{1, "<"}, std::pair{2, ">"}, std::pair{3, "<>"}}) {
+    for (const auto& [placement, symbol] : {std::pair{0, ""}, std::pair{1, "<"}, std::pair{2, ">"}, std::pair{3, "<>"}}) {
         needle.SetPlacement(placement);
         EXPECT_EQ(needle.PlacementSymbol(), QString::fromLatin1(symbol));
     }

@@ -66,7 +66,8 @@ TEST_F(DrawTrackerTest, HandlesAreNumberedClockwiseAndChooseTheDragMode)
         QPointF at;
         int hit;
         TDrawTracker::DragMode mode;
-    } cases[] = {{{100, 60}, 4, TDrawTracker::DragMode::Resize}, {{21, 41}, 7, TDrawTracker::DragMode::Resize},
+    } cases[] = {{{100, 60}, 4, TDrawTracker::DragMode::Resize},
+                 {{21, 41}, 7, TDrawTracker::DragMode::Resize},
                  {{60, 40}, TDrawTracker::kInside, TDrawTracker::DragMode::Move},
                  {{50, 30}, TDrawTracker::kInside, TDrawTracker::DragMode::Move},
                  {{150, 150}, TDrawTracker::kNoHit, TDrawTracker::DragMode::None}};
@@ -134,7 +135,8 @@ TEST_F(DrawTrackerTest, ALineHandleMovesTheNearerEndToThePointer)
         QPointF to;
         QPointF start;
         QPointF end;
-    } cases[] = {{{100, 20}, {140, 80}, {20, 60}, {140, 80}}, {{20, 60}, {120, 0}, {120, 0}, {100, 20}},
+    } cases[] = {{{100, 20}, {140, 80}, {20, 60}, {140, 80}},
+                 {{20, 60}, {120, 0}, {120, 0}, {100, 20}},
                  {{60, 20}, {90, 10}, {20, 60}, {90, 10}}};
     for (const auto& c : cases) {
         TDrawTracker tracker;
@@ -256,8 +258,8 @@ TEST_F(DrawTrackerTest, CtrlWithAnArrowScalesAndANudgeOutOfThePictureIsTakenBack
         int key;
         QRectF after;
     } cases[] = {
-        {box.get(), 37, QRectF(20, 20, 77, 40)},   {box.get(), 39, QRectF(20, 20, 83, 40)},
-        {box.get(), 38, QRectF(20, 20, 80, 37)},   {box.get(), 40, QRectF(20, 20, 80, 43)},
+        {box.get(), 37, QRectF(20, 20, 77, 40)},     {box.get(), 39, QRectF(20, 20, 83, 40)},
+        {box.get(), 38, QRectF(20, 20, 80, 37)},     {box.get(), 40, QRectF(20, 20, 80, 43)},
         {narrow.get(), 37, QRectF(20, 20, 7.8, 40)}, {narrow.get(), 39, QRectF(20, 20, 7.8, 40)},
     };
     for (const auto& c : cases) {

@@ -63,14 +63,13 @@ protected:
     }
 
     // A drawing of that day: an area on the front, a pen (no display line) on the back.
-    int AddDrawing(const QString& name, int day, const QList<int>& images = {},
-                   const QList<test::TestDrawItem>& items = {})
+    int AddDrawing(const QString& name, int day, const QList<int>& images = {}, const QList<test::TestDrawItem>& items = {})
     {
         DrawingSet set = test::NewTestDrawing(
             Anna(), kPatient, m_primary, name, images.isEmpty() ? QList<int>{m_front, m_back} : images,
             items.isEmpty() ? QList<test::TestDrawItem>{{m_front, QStringLiteral("<DrawItem/>"),
-                                                        QStringLiteral("Area#DRAW#VAS1: 3"), QStringLiteral("at\r\nnight")},
-                                                       {m_back, QStringLiteral("<DrawItem/>"), QStringLiteral("Pen#DRAW#")}}
+                                                         QStringLiteral("Area#DRAW#VAS1: 3"), QStringLiteral("at\r\nnight")},
+                                                        {m_back, QStringLiteral("<DrawItem/>"), QStringLiteral("Pen#DRAW#")}}
                             : items);
         DataSet& drawing = *std::get<0>(set);
         drawing.Edit();
@@ -101,10 +100,7 @@ protected:
         return lines;
     }
 
-    static void Expand(TZVTreeList& list, TZVTreeListRow& row)
-    {
-        list.GetGrid().expand(list.GetModel().IndexOf(row));
-    }
+    static void Expand(TZVTreeList& list, TZVTreeListRow& row) { list.GetGrid().expand(list.GetModel().IndexOf(row)); }
 
     QString DateOf(int id) const
     {
@@ -145,8 +141,7 @@ TEST_P(DrawOverViewTest, TheNewestDrawingsComeExpandedAsTheSettingsSay)
         EXPECT_EQ(lines.first(), QStringLiteral("0|%1|Drawing 5|").arg(DateOf(ids[4]))) << "newest first";
         if (nodes == 2) {
             EXPECT_EQ(lines.mid(1, 4), QStringList({QStringLiteral("1|Front||"), QStringLiteral("2||Area|VAS1: 3"),
-                                                    QStringLiteral("1|Back||"),
-                                                    QStringLiteral("0|%1|Drawing 4|").arg(day4)}));
+                                                    QStringLiteral("1|Back||"), QStringLiteral("0|%1|Drawing 4|").arg(day4)}));
             EXPECT_EQ(CellText(list.GetRow(2), Col::colComment), QStringLiteral("at night"));
             EXPECT_EQ(CellText(list.GetRow(2), Col::colDataRowID), QString::number(ids[4])) << "the drawing's id";
             EXPECT_TRUE(list.GetRow(1)->GetIsGroup());
@@ -217,9 +212,8 @@ TEST_P(DrawOverViewTest, AnEmptyCasebookOffersOnlyNewAndNoLink)
     TfrmDrawOverView* overview = OpenOverview(2);
     ASSERT_NE(overview, nullptr);
     EXPECT_EQ(overview->TreeList().GetRowCount(), 0);
-    for (const auto& [name, enabled] : {std::pair{"btnNew", true}, std::pair{"btnEdit", false},
-                                        std::pair{"btnView", false}, std::pair{"btnSign", false},
-                                        std::pair{"btnDelete", false}})
+    for (const auto& [name, enabled] : {std::pair{"btnNew", true}, std::pair{"btnEdit", false}, std::pair{"btnView", false},
+                                        std::pair{"btnSign", false}, std::pair{"btnDelete", false}})
         EXPECT_EQ(overview->findChild<QToolButton*>(QString::fromLatin1(name))->isEnabled(), enabled) << name;
     TZVDataRowLinkList links;
     overview->GetDataRowLinks(links, 0);
@@ -235,8 +229,8 @@ TEST_P(DrawOverViewTest, CommandsActOnTheSelectedRowsDrawing)
     TZVTreeList& list = overview->TreeList();
     list.SetSelectedIndex(2);
     ASSERT_EQ(list.GetRow(2)->GetLevel(), 2) << "an object row";
-    for (const auto& [button, command] : {std::pair{"btnView", "mcView;vsView"}, std::pair{"btnEdit", "mcEdit;vsEdit"},
-                                          std::pair{"btnNew", "mcNew;vsNew:-1"}}) {
+    for (const auto& [button, command] :
+         {std::pair{"btnView", "mcView;vsView"}, std::pair{"btnEdit", "mcEdit;vsEdit"}, std::pair{"btnNew", "mcNew;vsNew:-1"}}) {
         m_executed.clear();
         overview->findChild<QToolButton*>(QString::fromLatin1(button))->click();
         ASSERT_EQ(m_executed.size(), 1) << button;
@@ -272,8 +266,7 @@ TEST_P(DrawOverViewTest, PrintingTakesTheCheckedDrawingsOnceEachIntoOneFileOrEls
         QStringList left;
     };
     const Case cases[] = {
-        {"checked rows, with image and object rows of a checked drawing", {shoulder, ankle},
-         {"Shoulder", "Ankle"}, {"Knee"}},
+        {"checked rows, with image and object rows of a checked drawing", {shoulder, ankle}, {"Shoulder", "Ankle"}, {"Knee"}},
         {"nothing checked", {}, {"Shoulder", "Knee", "Ankle"}, {}},
     };
     for (const Case& c : cases) {
@@ -308,8 +301,8 @@ TEST_P(DrawOverViewTest, DeletingAsksFirstAndDeletesEachCheckedDrawingOnce)
     m_dialogs.AnswerMessage(mrCancel);
     overview->btnDeleteClick();
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
-    EXPECT_EQ(m_dialogs.Calls().front().text, QStringLiteral("Do you want to delete %1 registrations?")
-                                                   .arg(CheckedDataRows(list, Col::colDataRowID).size()));
+    EXPECT_EQ(m_dialogs.Calls().front().text,
+              QStringLiteral("Do you want to delete %1 registrations?").arg(CheckedDataRows(list, Col::colDataRowID).size()));
     EXPECT_TRUE(Posted(WM_DATAROW_DELETED).isEmpty());
 
     m_dialogs.AnswerMessage(mrOk);

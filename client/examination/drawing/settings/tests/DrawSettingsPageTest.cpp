@@ -197,7 +197,8 @@ TEST_P(DrawSettingsPageTest, TheOpacityLabelFollowsTheTrackAndTheSubPagesShowOne
     const struct {
         QString caption;
         int helpContext;
-    } pages[] = {{QStringLiteral("General"), 17006}, {QStringLiteral("Treatments"), 17007},
+    } pages[] = {{QStringLiteral("General"), 17006},
+                 {QStringLiteral("Treatments"), 17007},
                  {QStringLiteral("Acupuncture"), 17007}};
     for (int index = 0; index < 3; ++index) {
         EXPECT_EQ(page->GetPageCaption(index), pages[index].caption);
@@ -209,8 +210,7 @@ TEST_P(DrawSettingsPageTest, TheOpacityLabelFollowsTheTrackAndTheSubPagesShowOne
     EXPECT_EQ(page->GetPageCaption(3), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, DrawSettingsPageTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, DrawSettingsPageTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -59,8 +59,7 @@ protected:
             return;
         RegisterDrawViewFrame();
         m_front = test::AddTestImage(Db(), QStringLiteral("Front"), Png(QColor(0xF6, 0xE3, 0xD4)));
-        m_back = test::AddTestImage(Db(), QStringLiteral("Back"), Png(QColor(0xE0, 0xE8, 0xF0)), {},
-                                    kAcupunctureImageType);
+        m_back = test::AddTestImage(Db(), QStringLiteral("Back"), Png(QColor(0xE0, 0xE8, 0xF0)), {}, kAcupunctureImageType);
         m_broken = test::AddTestImage(Db(), QStringLiteral("Broken"));
     }
 
@@ -108,7 +107,8 @@ TEST_P(DrawViewTest, TheTreeHoldsTheDrawingAndItsImagesAndEachNodeShowsItsPart)
     TfrmDrawView* view = OpenView(id);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Caption(), QStringLiteral("View Draw"));
-    EXPECT_EQ(NodeNames(view->Tree()), QStringList({QStringLiteral("Shoulder"), QStringLiteral("Front"), QStringLiteral("Back")}));
+    EXPECT_EQ(NodeNames(view->Tree()),
+              QStringList({QStringLiteral("Shoulder"), QStringLiteral("Front"), QStringLiteral("Back")}));
     EXPECT_EQ(view->ShownPart(), &view->Preview()) << "the root node shows the preview";
     ASSERT_NE(view->ImageFrame(1), nullptr);
     EXPECT_EQ(view->ImageFrame(0)->ItemCount(), 2);
@@ -304,8 +304,7 @@ TEST_P(DrawViewTest, PrintingGivesEachImageItsOwnLinesByKind)
     EXPECT_EQ(front.value(QStringLiteral("DrawItem")), QStringLiteral("Area: VAS1: 2, VAS2: 8, Stabbing"));
     EXPECT_EQ(front.value(QStringLiteral("Painareas")), QStringLiteral("VAS1: 2, VAS2: 8, Stabbing"));
     EXPECT_EQ(front.value(QStringLiteral("Needles")), QString());
-    EXPECT_EQ(back.value(QStringLiteral("DrawItem")),
-              QStringLiteral("Needle: Free, 1.5 cun\nNeedle: LI 4, 1.5 cun"));
+    EXPECT_EQ(back.value(QStringLiteral("DrawItem")), QStringLiteral("Needle: Free, 1.5 cun\nNeedle: LI 4, 1.5 cun"));
     EXPECT_EQ(back.value(QStringLiteral("Needles")), QStringLiteral("LI 4, 1.5 cun\nFree, 1.5 cun")) << "in item order";
     EXPECT_EQ(back.value(QStringLiteral("Painareas")), QString());
     EXPECT_FALSE(back.value(QStringLiteral("Image")).isEmpty()) << "the composed picture";

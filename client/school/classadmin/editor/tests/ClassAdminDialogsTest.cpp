@@ -42,7 +42,10 @@ protected:
             texts << rows.FieldByName(field).AsString();
         return texts;
     }
-    QStringList ClassNames() { return Texts(*FacadeProxy::Call(Anna(), GetClasses, Id(QStringLiteral("2025/26")), 0, false), kName); }
+    QStringList ClassNames()
+    {
+        return Texts(*FacadeProxy::Call(Anna(), GetClasses, Id(QStringLiteral("2025/26")), 0, false), kName);
+    }
     QStringList Messages() const
     {
         QStringList texts;
@@ -197,8 +200,7 @@ TEST_P(ClassAdminDialogsTest, MovingAPupilEndsHisPeriodTheDayBeforeTheViewDate)
 {
     TfrmEditAddendance dialog(nullptr, Scope(m_class3B, {2025, 10, 6}));
     EXPECT_TRUE(dialog.Setup(true, m_alva));
-    EXPECT_EQ(Periods(QStringLiteral("Alva")),
-              (QStringList{"3A 2025-08-15-2025-10-05", "3B 2025-10-06-2026-06-12"}));
+    EXPECT_EQ(Periods(QStringLiteral("Alva")), (QStringList{"3A 2025-08-15-2025-10-05", "3B 2025-10-06-2026-06-12"}));
 }
 
 TEST_P(ClassAdminDialogsTest, AMoveThatCannotBePlacedOpensTheDialogAndStoresNothing)
@@ -402,8 +404,7 @@ TEST_P(ClassAdminDialogsTest, AMentorPeriodEndingBeforeItStartsIsRefused)
     EXPECT_EQ(Mentors(m_alva), QStringList{"Lena Lind 2025-08-15"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ClassAdminDialogsTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, ClassAdminDialogsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -151,8 +151,7 @@ TEST_P(ClassAdminEditTest, AnAddedPupilStartsOnTheViewDateInsideTheSchoolYear)
     EXPECT_EQ(rows->FieldByName(kName).AsString(), "3B");
     EXPECT_EQ(rows->FieldByName(kStartDate).AsDateTime().date(), QDate(2025, 10, 6));
     EXPECT_EQ(rows->FieldByName(kEndDate).AsDateTime().date(), kYearEnd);
-    EXPECT_EQ(Column(*editor->WorkArea()->findChild<QTreeWidget*>(QStringLiteral("TreeList")), 2),
-              (QStringList{"Bo", "Cid"}));
+    EXPECT_EQ(Column(*editor->WorkArea()->findChild<QTreeWidget*>(QStringLiteral("TreeList")), 2), (QStringList{"Bo", "Cid"}));
     EXPECT_EQ(Posted(WM_DATAROW_CHANGED), QList<qintptr>{0});
 }
 
@@ -195,8 +194,7 @@ TEST_P(ClassAdminEditTest, ThePickersPupilsMoveIntoTheWorkAreasClass)
     Choose(*editor->WorkArea()->Schools(), QStringLiteral("Ekskolan"));
     Choose(*editor->WorkArea()->Classes(), QStringLiteral("3B"));
     editor->MovePupils(true);
-    EXPECT_EQ(Column(*editor->WorkArea()->findChild<QTreeWidget*>(QStringLiteral("TreeList")), 2),
-              (QStringList{"Alva", "Bo"}));
+    EXPECT_EQ(Column(*editor->WorkArea()->findChild<QTreeWidget*>(QStringLiteral("TreeList")), 2), (QStringList{"Alva", "Bo"}));
 }
 
 TEST_P(ClassAdminEditTest, RemovingPupilsAsksFirst)
@@ -228,8 +226,7 @@ TEST_P(ClassAdminEditTest, AClassWithPupilsOrContactsIsKept)
     EXPECT_EQ(editor->WorkArea()->Classes()->count(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ClassAdminEditTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, ClassAdminEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -45,8 +45,8 @@ protected:
     // What the editor would hand its dialogs: the school year 2025/26 at Ekskolan, the class.
     TClassAdminScope Scope(int classId, const QDate& viewDate = QDate(2025, 10, 6)) const
     {
-        return {m_module.get(), Id(QStringLiteral("2025/26")), Id(QStringLiteral("Ekskolan")), classId, kYearStart,
-                kYearEnd, viewDate};
+        return {m_module.get(), Id(QStringLiteral("2025/26")), Id(QStringLiteral("Ekskolan")), classId, kYearStart, kYearEnd,
+                viewDate};
     }
 
     ManualClock m_clock{QDateTime(QDate(2025, 10, 6), QTime(10, 0))};

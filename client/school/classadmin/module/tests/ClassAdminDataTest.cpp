@@ -60,8 +60,7 @@ protected:
 TEST_P(ClassAdminDataTest, TheFramesFollowTheCommandAndTheContainer)
 {
     const NamedFrames frames({Frame::Edit, Frame::OverView, Frame::PupilOverView, Frame::View, Frame::NoteEdit,
-                              Frame::PatientSearch, Frame::MiniActivity, Frame::MiniCurrentAttendance,
-                              Frame::MiniAttendances});
+                              Frame::PatientSearch, Frame::MiniActivity, Frame::MiniCurrentAttendance, Frame::MiniAttendances});
     const auto name = [](Frame frame) { return NamedFrames::Name(frame); };
     const auto user = ContainerType::ctUser;
     const auto casebook = ContainerType::ctCasebook;
@@ -112,12 +111,27 @@ TEST_P(ClassAdminDataTest, EachContainerKindHasItsActionsMiniVariantsAndCommands
         QStringList miniItems;
         int commands;
     } cases[] = {
-        {ContainerType::ctUser, "ActionManager1", {"act0BNewClassAdmin", "act0BViewClassAdmin", "act0BNewClassNote"},
-         {"catNew", "catOverView", "catNew"}, "Class Admin: School activities", {"MMActivity"}, 2},
-        {ContainerType::ctCasebook, "ActionManager2", {"act0BViewAttendance"}, {"catOverView"}, "Class Admin: School attendance",
-         {"MMCurrent;Current attendance", "MMAll;All attendances"}, 1},
-        {ContainerType::ctPatientAdm, "ActionManager2", {"act0BViewAttendance"}, {"catOverView"}, "Class Admin: School attendance",
-         {"MMCurrent;Current attendance", "MMAll;All attendances"}, 1},
+        {ContainerType::ctUser,
+         "ActionManager1",
+         {"act0BNewClassAdmin", "act0BViewClassAdmin", "act0BNewClassNote"},
+         {"catNew", "catOverView", "catNew"},
+         "Class Admin: School activities",
+         {"MMActivity"},
+         2},
+        {ContainerType::ctCasebook,
+         "ActionManager2",
+         {"act0BViewAttendance"},
+         {"catOverView"},
+         "Class Admin: School attendance",
+         {"MMCurrent;Current attendance", "MMAll;All attendances"},
+         1},
+        {ContainerType::ctPatientAdm,
+         "ActionManager2",
+         {"act0BViewAttendance"},
+         {"catOverView"},
+         "Class Admin: School attendance",
+         {"MMCurrent;Current attendance", "MMAll;All attendances"},
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.container));
@@ -180,7 +194,8 @@ TEST_P(ClassAdminDataTest, APreviewThatCannotBeReadIsNotMade)
 TEST_P(ClassAdminDataTest, TheAttendancePreviewListsContactsAndTheMentorsOverlappingIt)
 {
     m_rows->AddMentor(QStringLiteral("Alva"), QStringLiteral("Olle Ek"), {2024, 8, 1}, {2026, 8, 1}); // spans it
-    m_rows->AddMentor(QStringLiteral("Alva"), QStringLiteral("Olle Ek"), {2024, 8, 2}, kYearStart.addDays(-1)); // ends the day before
+    m_rows->AddMentor(QStringLiteral("Alva"), QStringLiteral("Olle Ek"), {2024, 8, 2},
+                      kYearStart.addDays(-1)); // ends the day before
     TfrmPreViewRich preview;
     m_module->RenderAttendancePreview(preview, SaidOf(QStringLiteral("Alva")));
     // Without a district or an address of the pupil, the contacts follow the class.
@@ -262,8 +277,7 @@ TEST_P(ClassAdminDataTest, DeletingByKeyRemovesThatRecordOnly)
     EXPECT_TRUE(FacadeProxy::Call(Anna(), GetClass, m_class3B)->IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ClassAdminDataTest, ::testing::ValuesIn(test::AllBackends()),
-                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, ClassAdminDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -71,8 +71,7 @@ protected:
     void SetUp() override
     {
         ModuleWorkflowTest::SetUp();
-        SetServerSetting(DemoDatabase(), QString(PrescriptionSettings::kDrugDatabaseURLsSetting),
-                         m_drugDatabase.EndpointUrl());
+        SetServerSetting(DemoDatabase(), QString(PrescriptionSettings::kDrugDatabaseURLsSetting), m_drugDatabase.EndpointUrl());
     }
 
     // The patient's rows of the module stored in that table.
@@ -151,8 +150,8 @@ protected:
         keywords.Bind(QStringLiteral("note"), note).Exec();
         QStringList stored;
         while (keywords.Next())
-            stored << QStringLiteral("%1=%2 (%3)").arg(keywords.Value(0).toString(), keywords.Value(1).toString(),
-                                                      keywords.Value(2).toString());
+            stored << QStringLiteral("%1=%2 (%3)")
+                          .arg(keywords.Value(0).toString(), keywords.Value(1).toString(), keywords.Value(2).toString());
         EXPECT_EQ(stored, (QStringList{QStringLiteral("Blood pressure=138/86 (Blood pressure)"),
                                        QStringLiteral("Body weight=81 (Body weight)")}))
             << "each keyword with its catalogue term";
@@ -289,8 +288,8 @@ protected:
         Control<QAction>(Window(), "act03ToggleStart_patient")->trigger();
         ASSERT_EQ(Window().ActiveIndex(), 0) << "My work is shown";
         TZVCustomTreeNavigator& navigator = Window().ActiveContainer()->Navigator();
-        const QList<QTreeWidgetItem*> planner =
-            navigator.findItems(QStringLiteral("My planner"), Qt::MatchExactly | Qt::MatchRecursive);
+        const QList<QTreeWidgetItem*> planner = navigator.findItems(QStringLiteral("My planner"),
+                                                                    Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(planner.size(), 1) << "My work's navigator offers her planner";
         navigator.setCurrentItem(planner.first());
         QTest::keyClick(&navigator, Qt::Key_Return);
@@ -366,7 +365,8 @@ TEST_F(ClinicalDayWorkflowTest, AnnasDayWithANewPatientIsStoredShownAndPrinted)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     const QList<ErrorLogEntry> entries = ErrorLogFile::ForCurrentUser().Entries();
     for (qsizetype index = logged; index < entries.size(); ++index)
-        EXPECT_FALSE(entries.at(index).Text.contains(QLatin1String("Unhandled exception"))) << entries.at(index).Text.toStdString();
+        EXPECT_FALSE(entries.at(index).Text.contains(QLatin1String("Unhandled exception")))
+            << entries.at(index).Text.toStdString();
 }
 
 // The medical advice editor previews the chosen health issue through the health issue module of

@@ -280,9 +280,8 @@ protected:
         TEcPatientPanel& patient = view.PatientPanel();
         patient.setCurrentIndex(TEcPatientPanel::pgPreviousRegistrations);
         const QList<TPreviousRegistration>& rows = patient.Registrations();
-        const auto paid = std::find_if(rows.begin(), rows.end(), [receipt](const TPreviousRegistration& row) {
-            return row.TrMainID == receipt;
-        });
+        const auto paid = std::find_if(rows.begin(), rows.end(),
+                                       [receipt](const TPreviousRegistration& row) { return row.TrMainID == receipt; });
         ASSERT_NE(paid, rows.end()) << "the receipt is among the previous registrations";
         QTreeWidget& grid = patient.RegistrationGrid();
         QTreeWidgetItem* row = grid.topLevelItem(int(paid - rows.begin()));
@@ -297,7 +296,8 @@ protected:
             WhenShown<TFormRefundType>([](TFormRefundType& way) {
                 WhenShown<TFormCancelAndRefundType>([](TFormCancelAndRefundType& reason) {
                     auto* types = Control<QTreeWidget>(reason, "cxGridCancelAndRefundType");
-                    const QList<QTreeWidgetItem*> wrong = types->findItems(QStringLiteral("Felaktig debitering"), Qt::MatchExactly, 0);
+                    const QList<QTreeWidgetItem*> wrong = types->findItems(QStringLiteral("Felaktig debitering"),
+                                                                           Qt::MatchExactly, 0);
                     if (wrong.size() != 1)
                         throw Exception(QStringLiteral("the demo's refund reason is not offered"));
                     types->setCurrentItem(wrong.first());
@@ -332,7 +332,8 @@ protected:
         CloseTheSession(ShowCashCounting(cashRegister));
 
         WhenShown<TFormSelectEcModule>([](TFormSelectEcModule& modules) {
-            const QList<QTreeWidgetItem*> standard = modules.Grid().findItems(QStringLiteral("Ekonomi Norrby"), Qt::MatchExactly, 1);
+            const QList<QTreeWidgetItem*> standard = modules.Grid().findItems(QStringLiteral("Ekonomi Norrby"), Qt::MatchExactly,
+                                                                              1);
             if (standard.size() != 1)
                 throw Exception(QStringLiteral("the standard application is not offered"));
             modules.Grid().setCurrentItem(standard.first());
@@ -358,8 +359,7 @@ protected:
         ClickTool(summation, "btnConfirmSummation");
         EXPECT_TRUE(m_dialogs.AllAnswersUsed());
 
-        made = Scalar(QStringLiteral("SELECT tr_summation_id FROM tr_summation_sessions WHERE tr_session_id = :value"),
-                      session)
+        made = Scalar(QStringLiteral("SELECT tr_summation_id FROM tr_summation_sessions WHERE tr_session_id = :value"), session)
                    .toInt();
         ASSERT_GT(made, 0);
     }
@@ -392,8 +392,8 @@ TEST_F(EditionWorkflowTest, AClaimBasisOfTheSwedishPaymentsIsCreatedAndExportedV
     // Anna uses the fee calculation application's cash register as well: the claims are the
     // private care application's.
     WhenShown<TFormSelectEcModule>([&agreement](TFormSelectEcModule& modules) {
-        const QList<QTreeWidgetItem*> privateCare =
-            modules.Grid().findItems(QString::fromUtf8("Privatvård Norrby"), Qt::MatchExactly, 1);
+        const QList<QTreeWidgetItem*> privateCare = modules.Grid().findItems(QString::fromUtf8("Privatvård Norrby"),
+                                                                             Qt::MatchExactly, 1);
         if (privateCare.size() != 1)
             throw Exception(QStringLiteral("the private care application is not offered"));
         modules.Grid().setCurrentItem(privateCare.first());
@@ -418,7 +418,8 @@ TEST_F(EditionWorkflowTest, AClaimBasisOfTheSwedishPaymentsIsCreatedAndExportedV
         EXPECT_EQ(CellText(view.Grid().GetRow(row), TfrmEcClaimBasisView::colCareProvider), "Anna Lindqvist");
     }
     const QString header = view.Header().toPlainText();
-    EXPECT_GT(header.indexOf(QStringLiteral("Privatmottagning Norrby"), header.indexOf(QStringLiteral("Occuring specialties:"))), 0);
+    EXPECT_GT(header.indexOf(QStringLiteral("Privatmottagning Norrby"), header.indexOf(QStringLiteral("Occuring specialties:"))),
+              0);
     EXPECT_GT(header.indexOf(QStringLiteral("Anna Lindqvist"), header.indexOf(QStringLiteral("Occuring care providers:"))), 0);
 
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
@@ -457,8 +458,7 @@ TEST_F(EditionWorkflowTest, ADanishBillWithItsReferralIsValidatedStoredAndPrinte
 {
     TrustTheDemoValidationKey();
     const int soeren = PatientByCode(kSoeren);
-    const int referral =
-        Scalar(QStringLiteral("SELECT referralid FROM edk_referrals WHERE patientid = :value"), soeren).toInt();
+    const int referral = Scalar(QStringLiteral("SELECT referralid FROM edk_referrals WHERE patientid = :value"), soeren).toInt();
     ASSERT_GT(referral, 0) << "the demo referral of Søren";
     const int billsBefore = Scalar(QStringLiteral("SELECT COUNT(*) FROM edk_bills WHERE patientid = :value"), soeren).toInt();
     LogIn("mads", kOesterby);
@@ -485,11 +485,9 @@ TEST_F(EditionWorkflowTest, ADanishBillWithItsReferralIsValidatedStoredAndPrinte
     ClickTool(editor, "btnSave");
 
     const int bill = Scalar(QStringLiteral("SELECT MAX(edkbillid) FROM edk_bills WHERE patientid = :value"), soeren).toInt();
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM edk_bills WHERE patientid = :value"), soeren).toInt(),
-              billsBefore + 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM edk_bills WHERE patientid = :value"), soeren).toInt(), billsBefore + 1);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT referralid FROM edk_bills WHERE edkbillid = :value"), bill).toInt(), referral);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT articlenr FROM edk_patient_articles WHERE edkbillid = :value"), bill).toInt(),
-              101);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT articlenr FROM edk_patient_articles WHERE edkbillid = :value"), bill).toInt(), 101);
 
     Choose("mnuOverviews", "act07ViewEconomyDkPatientBills");
     auto& bills = Shown<economydk::TfrmEconomyDkPatientBills>();
@@ -638,7 +636,8 @@ TEST_F(EditionWorkflowTest, TheSessionIsCountedClosedAndReported)
     SaveScreen("edition-cash-counting.png");
     CloseTheSession(accounting);
 
-    EXPECT_FALSE(Scalar(QStringLiteral("SELECT closed_time FROM ec_cash_sessions WHERE tr_session_id = :value"), session).isNull());
+    EXPECT_FALSE(
+        Scalar(QStringLiteral("SELECT closed_time FROM ec_cash_sessions WHERE tr_session_id = :value"), session).isNull());
     EXPECT_TRUE(view.Caption().endsWith(QStringLiteral("Kassa 1 Closed"))) << view.Caption().toStdString();
     const auto* tabs = Control<QTabWidget>(*Window().ActiveContainer(), "tabFrames");
     EXPECT_EQ(tabs->tabText(tabs->currentIndex()), view.Caption()) << "the frame's tab follows";
@@ -698,15 +697,16 @@ TEST_F(EditionWorkflowTest, ThePeriodSummationsExportFileIsLoggedViewedAndSaved)
     int made = 0;
     ASSERT_NO_FATAL_FAILURE(SumTheDay(made));
     auto& view = Shown<TfrmEcPeriodSummationView>();
-    EXPECT_EQ(FigureAfter(view.Header().toPlainText(), QStringLiteral("Created export files:")), QStringLiteral("No files created"));
+    EXPECT_EQ(FigureAfter(view.Header().toPlainText(), QStringLiteral("Created export files:")),
+              QStringLiteral("No files created"));
     // The export of the bank file as the administrator defines it for the module.
     const int bank = SqlQuery(DemoDatabase(), QStringLiteral("INSERT INTO ec_file_exports (ec_module_id, plugin_report_id, "
                                                              "description, active) SELECT ec_module_id, "
                                                              "'{6E1B2C3D-4F50-4A6B-8C7D-9E0F1A2B3C4D}', 'Bankfil', TRUE "
                                                              "FROM ec_modules WHERE name = 'Ekonomi Norrby' RETURNING "
                                                              "ec_file_export_id"))
-                          .ExecScalar()
-                          .toInt();
+                         .ExecScalar()
+                         .toInt();
     ASSERT_GT(bank, 0);
     Window().findChild<QAction*>(QStringLiteral("act03Refresh"))->trigger();
     EXPECT_TRUE(view.CreateFilesButton().isVisible()) << "the module has an export definition";
@@ -782,16 +782,30 @@ TEST_P(EditionCasebookTest, TheCasebookOffersTheUnitsEditionsModules)
 INSTANTIATE_TEST_SUITE_P(
     Units, EditionCasebookTest,
     ::testing::Values(
-        EditionCase{"Swedish", "anna", kNorrby, kMaerta, "Primary care", true,
+        EditionCase{"Swedish",
+                    "anna",
+                    kNorrby,
+                    kMaerta,
+                    "Primary care",
+                    true,
                     {TModuleID::miPrescription, TModuleID::miSickList, TModuleID::miAidProvisions, TModuleID::miDiagnose},
                     {TModuleID::miPrescriptionDk, TModuleID::miSickLeaveLv}},
-        EditionCase{"Danish", "mads", kOesterby, kSoeren, "Almen praksis", false,
+        EditionCase{"Danish",
+                    "mads",
+                    kOesterby,
+                    kSoeren,
+                    "Almen praksis",
+                    false,
                     {TModuleID::miPrescriptionDk, TModuleID::miDiagnose},
                     {TModuleID::miPrescription, TModuleID::miSickList, TModuleID::miAidProvisions, TModuleID::miSickLeaveLv}},
-        EditionCase{"Latvian", "anna", kRiga, kLiga, "Ģimenes ārsta prakse", false,
+        EditionCase{"Latvian",
+                    "anna",
+                    kRiga,
+                    kLiga,
+                    "Ģimenes ārsta prakse",
+                    false,
                     {TModuleID::miSickLeaveLv, TModuleID::miDiagnose},
-                    {TModuleID::miPrescription, TModuleID::miSickList, TModuleID::miAidProvisions,
-                     TModuleID::miPrescriptionDk}}),
+                    {TModuleID::miPrescription, TModuleID::miSickList, TModuleID::miAidProvisions, TModuleID::miPrescriptionDk}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

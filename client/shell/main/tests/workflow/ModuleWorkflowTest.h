@@ -77,9 +77,8 @@ protected:
     // beforeShow runs on the window made, before it shows the login.
     void LogIn(const char* user, const char* unit, const std::function<void(TfrmMain&)>& beforeShow = {})
     {
-        m_window = std::make_unique<TfrmMain>([user, unit](TfrmLogin& dialog) {
-            return LogInAt(dialog, QString::fromLatin1(user), QString::fromUtf8(unit));
-        });
+        m_window = std::make_unique<TfrmMain>(
+            [user, unit](TfrmLogin& dialog) { return LogInAt(dialog, QString::fromLatin1(user), QString::fromUtf8(unit)); });
         if (beforeShow)
             beforeShow(*m_window);
         m_window->show();
@@ -100,7 +99,8 @@ protected:
             user.ChooseCasebook(type);
             user.PressOk();
             if (yellowNotes)
-                WhenShown<TfrmYellowNotePopUp>([](TfrmYellowNotePopUp& notes) { Click(*Control<QPushButton>(notes, "Button1")); });
+                WhenShown<TfrmYellowNotePopUp>(
+                    [](TfrmYellowNotePopUp& notes) { Click(*Control<QPushButton>(notes, "Button1")); });
         });
         FileMenuEntry(kOpenFindPatientEntry).trigger();
         QCoreApplication::sendPostedEvents();
@@ -131,8 +131,8 @@ protected:
     {
         auto* frame = qobject_cast<Frame*>(Window().ActiveContainer()->GetActiveFrame());
         if (!frame)
-            throw Exception(QStringLiteral("the shown frame is no %1")
-                                .arg(QString::fromLatin1(Frame::staticMetaObject.className())));
+            throw Exception(
+                QStringLiteral("the shown frame is no %1").arg(QString::fromLatin1(Frame::staticMetaObject.className())));
         return *frame;
     }
 
@@ -145,8 +145,7 @@ protected:
     }
     static int JournalType(const char* name)
     {
-        return Scalar(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :value"),
-                      QString::fromUtf8(name))
+        return Scalar(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :value"), QString::fromUtf8(name))
             .toInt();
     }
     static int PatientByCode(const char* codeNumber)
@@ -162,8 +161,8 @@ protected:
     {
         Window().resize(1200, 850);
         QCoreApplication::processEvents();
-        EXPECT_TRUE(Window().grab().save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QString::fromLatin1(fileName)),
-                                         "PNG"));
+        EXPECT_TRUE(
+            Window().grab().save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QString::fromLatin1(fileName)), "PNG"));
     }
 
     // The PDF pages the printer wrote; 0 without a file.

@@ -161,7 +161,8 @@ public:
 private:
     static void Record(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
-        if (WidgetFaultWarnings* recorder = s_recorder; recorder && type == QtWarningMsg &&
+        if (WidgetFaultWarnings* recorder = s_recorder;
+            recorder && type == QtWarningMsg &&
             std::any_of(kWidgetFaultWarnings.begin(), kWidgetFaultWarnings.end(),
                         [&](const QString& fault) { return message.startsWith(fault); })) {
             const std::lock_guard lock(recorder->m_mutex);
@@ -191,10 +192,9 @@ bool IsExpectedError(const QString& step, const QString& text)
 {
     return std::any_of(kExpectedErrors.begin(), kExpectedErrors.end(),
                        [&](const QString& expected) { return text.startsWith(expected); }) ||
-           std::any_of(std::begin(kExpectedEntryErrors), std::end(kExpectedEntryErrors),
-                       [&](const ExpectedEntryError& expected) {
-                           return step.endsWith(expected.entry) && text == expected.message;
-                       });
+           std::any_of(std::begin(kExpectedEntryErrors), std::end(kExpectedEntryErrors), [&](const ExpectedEntryError& expected) {
+               return step.endsWith(expected.entry) && text == expected.message;
+           });
 }
 
 bool TellsOfAnException(const QString& text)
@@ -261,7 +261,10 @@ struct DemoWalker {
     const char* name = user;
 };
 
-void PrintTo(const DemoWalker& walker, std::ostream* out) { *out << walker.name; }
+void PrintTo(const DemoWalker& walker, std::ostream* out)
+{
+    *out << walker.name;
+}
 
 // The leaf entries of the menu and its submenus, filled as for showing.
 void CollectEntries(QMenu& menu, QList<QAction*>& entries)
@@ -433,8 +436,7 @@ protected:
 
     // Runs act as the step of that name, cancels every frame it opened and checks what came;
     // shown, when given, checks what the step showed before its frames are cancelled.
-    void Step(const QString& name, const std::function<void()>& act,
-              const std::function<void(const Shown& before)>& shown = {})
+    void Step(const QString& name, const std::function<void()>& act, const std::function<void(const Shown& before)>& shown = {})
     {
         m_step = name;
         m_dialogs.SetStep(name);
@@ -489,8 +491,7 @@ protected:
 
     // A step of the walk through the shown container: an entry that shows another container is
     // noted, and the walk goes back to the container it walks.
-    void StepIn(const QString& name, const std::function<void()>& act,
-                const std::function<void(const Shown& before)>& shown = {})
+    void StepIn(const QString& name, const std::function<void()>& act, const std::function<void(const Shown& before)>& shown = {})
     {
         const int walked = Window().ActiveIndex();
         Step(name, act, shown);
@@ -524,9 +525,8 @@ protected:
             const auto showsSomething = [this, moduleId](const Shown& before) {
                 const Shown after = ShownNow();
                 const TZVFrame* active = Window().ActiveContainer()->GetActiveFrame();
-                EXPECT_TRUE(after.frames > before.frames || after.modals > before.modals ||
-                            after.messages > before.messages || after.container != before.container ||
-                            (active && ModuleIDToInt(active->ModuleId()) == moduleId))
+                EXPECT_TRUE(after.frames > before.frames || after.modals > before.modals || after.messages > before.messages ||
+                            after.container != before.container || (active && ModuleIDToInt(active->ModuleId()) == moduleId))
                     << m_step.toStdString() << ": nothing is shown";
             };
             StepIn(StepName(container, QStringLiteral("navigator: ") + caption), act,
@@ -579,22 +579,23 @@ protected:
                 names.append(entry->objectName().isEmpty() ? entry->text() : entry->objectName());
         }
         for (const QString& entryName : names) {
-            StepIn(StepName(container, QString::fromLatin1(menuName) + QStringLiteral(": ") + entryName), [this, menuName, entryName] {
-                QList<QAction*> current;
-                CollectEntries(*Control<QMenu>(Window(), menuName), current);
-                const auto found = std::find_if(current.begin(), current.end(), [&](const QAction* entry) {
-                    return entry->objectName() == entryName || entry->text() == entryName;
-                });
-                // An entry that follows the shown frame may be gone once the step before closed it.
-                if (found == current.end() || !(*found)->isEnabled()) {
-                    m_notOffered.append(m_step);
-                    return;
-                }
-                const QList<QPointer<TZVFrame>> before = OpenFrames();
-                (*found)->trigger();
-                if (const SavedEditor* saved = SavedEditorOf(entryName))
-                    SaveOpenedEditor(*saved, before);
-            });
+            StepIn(StepName(container, QString::fromLatin1(menuName) + QStringLiteral(": ") + entryName),
+                   [this, menuName, entryName] {
+                       QList<QAction*> current;
+                       CollectEntries(*Control<QMenu>(Window(), menuName), current);
+                       const auto found = std::find_if(current.begin(), current.end(), [&](const QAction* entry) {
+                           return entry->objectName() == entryName || entry->text() == entryName;
+                       });
+                       // An entry that follows the shown frame may be gone once the step before closed it.
+                       if (found == current.end() || !(*found)->isEnabled()) {
+                           m_notOffered.append(m_step);
+                           return;
+                       }
+                       const QList<QPointer<TZVFrame>> before = OpenFrames();
+                       (*found)->trigger();
+                       if (const SavedEditor* saved = SavedEditorOf(entryName))
+                           SaveOpenedEditor(*saved, before);
+                   });
         }
     }
 
@@ -678,33 +679,31 @@ TEST_P(WalkWorkflowTest, EveryEntryOfEveryContainerOpensAndCancels)
     journalTypes.append(kPatientAdmJournalTypeId);
     for (int journalType : journalTypes) {
         const QString container = journalType == kPatientAdmJournalTypeId ? QStringLiteral("patient administration")
-                                                                           : QStringLiteral("casebook %1").arg(journalType);
-        Step(StepName(container, QStringLiteral("open")), [&] {
-            Window().ExecuteCommand(QStringLiteral("Journal:%1:%2#NoPopUp#NoMacro#").arg(journalType).arg(patient));
-        });
+                                                                          : QStringLiteral("casebook %1").arg(journalType);
+        Step(StepName(container, QStringLiteral("open")),
+             [&] { Window().ExecuteCommand(QStringLiteral("Journal:%1:%2#NoPopUp#NoMacro#").arg(journalType).arg(patient)); });
         ASSERT_TRUE(m_alive);
         const int index = Window().FindContainer(patient, journalType);
         ASSERT_GT(index, 0) << container.toStdString() << " did not open";
         ASSERT_EQ(Window().ActiveIndex(), index) << container.toStdString();
         WalkContainer(container);
-        Step(StepName(container, QStringLiteral("close")), [this] { Control<QAction>(Window(), "act03ClosePatient")->trigger(); });
+        Step(StepName(container, QStringLiteral("close")),
+             [this] { Control<QAction>(Window(), "act03ClosePatient")->trigger(); });
         ASSERT_TRUE(m_alive);
         EXPECT_EQ(Window().FindContainer(patient, journalType), -1) << container.toStdString() << " stays open";
         EXPECT_EQ(Window().ActiveIndex(), 0) << container.toStdString() << ": My work is not shown again";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoUsers, WalkWorkflowTest,
-                         ::testing::Combine(::testing::ValuesIn(AllBackends()),
-                                            ::testing::Values(DemoWalker{"anna", "194803122383"},
-                                                              DemoWalker{"mads", "0503721961"},
-                                                              DemoWalker{"admin", "194803122383"},
-                                                              DemoWalker{"anna", "11089012757",
-                                                                         "Rīgas ģimenes ārstu prakse", "anna_riga"})),
-                         [](const ::testing::TestParamInfo<WalkParam>& info) {
-                             return BackendName(std::get<TestBackend>(info.param)) + "_" +
-                                    std::get<DemoWalker>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    DemoUsers, WalkWorkflowTest,
+    ::testing::Combine(::testing::ValuesIn(AllBackends()),
+                       ::testing::Values(DemoWalker{"anna", "194803122383"}, DemoWalker{"mads", "0503721961"},
+                                         DemoWalker{"admin", "194803122383"},
+                                         DemoWalker{"anna", "11089012757", "Rīgas ģimenes ārstu prakse", "anna_riga"})),
+    [](const ::testing::TestParamInfo<WalkParam>& info) {
+        return BackendName(std::get<TestBackend>(info.param)) + "_" + std::get<DemoWalker>(info.param).name;
+    });
 
 } // namespace
 } // namespace qor::test
