@@ -381,6 +381,8 @@ void TfrmTalonEdit::InitializeFrame()
     TZVToolFrame::InitializeFrame();
     m_module = &TalonModuleOf(*this);
     m_module->SetEditorOpen(true);
+    // The diagnosis module's notices arrive while its editor stands in front of this one.
+    SetMessageFlags(TZVTalonData::kBusFlags);
     Events().SetOnNewWithData([this](TModuleID sender, const QString& text) { ReceiveNewWithData(sender, text); });
     InitFromCommand();
     m_pages->setCurrentIndex(kGeneralTab);

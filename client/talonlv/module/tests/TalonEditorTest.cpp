@@ -408,7 +408,7 @@ TEST_P(TalonEditorTest, TheDiagnosisModulesNoticeAddsItsNewDiagnosesButNoChronic
     editor->ReceiveNewWithData(TModuleID::miDiagnose, QStringLiteral("<QorModuleMessage><Module>"));
     EXPECT_EQ(rows(), before) << "text that does not parse";
 
-    m_owner.show(); // a hidden frame holds its notices until it shows
+    m_owner.show();
     DiagnosisPoster poster(ApplicationBus());
     poster.events.PostNewWithData(text);
     QCoreApplication::sendPostedEvents(&ApplicationBus());
@@ -416,6 +416,28 @@ TEST_P(TalonEditorTest, TheDiagnosisModulesNoticeAddsItsNewDiagnosesButNoChronic
                                    QStringLiteral(" E78 name of E78"), QStringLiteral(" Z00 name of Z00")}))
         << "codes compare with their case; only a chronic contact diagnosis is left out";
     EXPECT_TRUE(editor->IsModified());
+}
+
+TEST_P(TalonEditorTest, TheDiagnosisModulesNoticeReachesTheEditorWhileItsEditorStandsInFront)
+{
+    TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
+    ASSERT_NE(editor, nullptr);
+    ModuleMessage::TXMLQorModuleMessage message = ModuleMessage::NewQorModuleMessage();
+    ModuleMessage::TXMLDiagnose diagnosis = message.Module().Diagnose().Add();
+    diagnosis.SetCode(QStringLiteral("I10"));
+    diagnosis.SetName(QStringLiteral("Essential hypertension"));
+    diagnosis.SetDiagnoseType(QStringLiteral("M"));
+    const int before = editor->Diagnoses().topLevelItemCount();
+
+    // The talon editor is hidden behind the diagnosis editor and cannot take the focus.
+    ASSERT_FALSE(m_owner.isVisible());
+    DiagnosisPoster poster(ApplicationBus());
+    poster.events.PostNewWithData(message.OwnerDocument().ToString());
+    QCoreApplication::sendPostedEvents(&ApplicationBus());
+
+    ASSERT_EQ(editor->Diagnoses().topLevelItemCount(), before + 1);
+    EXPECT_EQ(editor->Diagnoses().topLevelItem(before)->text(2), QStringLiteral("I10"));
+    EXPECT_EQ(editor->Diagnoses().topLevelItem(before)->checkState(0), Qt::Checked);
 }
 
 TEST_P(TalonEditorTest, AScreenshotShowsTheGeneralPage)
