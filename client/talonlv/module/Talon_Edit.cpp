@@ -228,7 +228,11 @@ QWidget* TfrmTalonEdit::BuildGeneralPage()
         command.ParamCommand().SetViewState(TViewState::vsNew);
         ExecuteCommand(this, command.ToString());
     });
-    connect(addDiagnosis, &QToolButton::clicked, this, [this] { AddDiagnosis(QString(), QString(), false, false); });
+    // The user types the new row's code and name.
+    connect(addDiagnosis, &QToolButton::clicked, this, [this] {
+        AddDiagnosis(QString(), QString(), false, false);
+        m_diagnoses->setFocus();
+    });
     connect(removeDiagnosis, &QToolButton::clicked, this, [this] {
         delete m_diagnoses->currentItem();
         SomethingChanged();

@@ -500,6 +500,29 @@ TEST_P(TalonEditorTest, FindAppendsTheDiagnosisChosenFromThePatientsDiagnoses)
     EXPECT_TRUE(editor->IsModified());
 }
 
+TEST_P(TalonEditorTest, AddAppendsAnEmptyDiagnosisAndPutsTheCursorOnIt)
+{
+    TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
+    ASSERT_NE(editor, nullptr);
+    editor->AddDiagnosis(QStringLiteral("J06.9"), QStringLiteral("Acute upper respiratory infection"), true, false);
+    m_owner.show();
+    m_owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_owner));
+    Child<QToolButton>(*editor, "ButtonFindDiagnose").setFocus();
+
+    Child<QToolButton>(*editor, "ButtonAddDiagnose").click();
+
+    QTreeWidget& list = editor->Diagnoses();
+    ASSERT_EQ(list.topLevelItemCount(), 2);
+    const QTreeWidgetItem& added = *list.topLevelItem(1);
+    EXPECT_TRUE(added.text(2).isEmpty());
+    EXPECT_TRUE(added.text(3).isEmpty());
+    EXPECT_EQ(added.checkState(0), Qt::Unchecked);
+    EXPECT_EQ(added.checkState(1), Qt::Unchecked);
+    EXPECT_EQ(list.currentItem(), &added);
+    EXPECT_TRUE(list.hasFocus());
+}
+
 TEST_P(TalonEditorTest, AReferralPresetFillsTheReferringPhysiciansCodes)
 {
     bool created = true;
