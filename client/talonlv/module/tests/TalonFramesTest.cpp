@@ -15,6 +15,8 @@
 #include "Talon_Settings.h"
 #include "TalonAccountingExport.h"
 #include "RegItem.h"
+#include "ReportFacadeOperations.h"
+#include "ReportSchema.h"
 #include "TalonReferrals.h"
 #include "TalonSettings.h"
 #include "Talon_View.h"
@@ -404,6 +406,13 @@ TEST_P(TalonFramesTest, AnEditorForAPatientWithoutAttributesOffersToEnterThem)
 
 class TalonSettingsPageTest : public TalonFramesTest {
 protected:
+    QList<Migration> Migrations() const override { return TalonFramesTest::Migrations() + ReportMigrations(); }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        TalonFramesTest::RegisterFacades(dispatcher);
+        RegisterReportFacade(dispatcher);
+    }
+
     TRegItem& TalonItem()
     {
         bool created = true;
@@ -465,6 +474,46 @@ TEST_P(TalonSettingsPageTest, ThePageShowsTheStoredSettingsAndWritesThemBackWith
     EXPECT_FALSE(saved.SendByOrvex());
     EXPECT_EQ(saved.CareType(), 2);
     EXPECT_FALSE(page->IsModified());
+}
+
+TEST_P(TalonSettingsPageTest, TheCodeSystemsOfferedAreThoseInWhichTheConsoleGaveTheUnitAndTheUserACode)
+{
+    const auto addTerm = [this](const char* name) {
+        return SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES (:name) RETURNING term_id"))
+            .Bind(QStringLiteral("name"), QString::fromLatin1(name))
+            .ExecScalar()
+            .toInt();
+    };
+    const auto setCode = [this](const char* scope, int owner, int term, const char* code) {
+        SqlQuery(Db(), QStringLiteral("INSERT INTO report_code_values (scope, owner_id, term_id, code) VALUES (:scope, "
+                                      ":owner, :term, :code)"))
+            .Bind(QStringLiteral("scope"), QString::fromLatin1(scope))
+            .Bind(QStringLiteral("owner"), owner)
+            .Bind(QStringLiteral("term"), term)
+            .Bind(QStringLiteral("code"), QString::fromLatin1(code))
+            .Exec();
+    };
+    const int unitSystem = addTerm("Unit code");
+    const int userSystem = addTerm("Care provider code");
+    const int otherSystem = addTerm("Other code");
+    setCode("unit", m_norrby, unitSystem, "123456789");
+    setCode("person", m_annaUserId, userSystem, "12345678901");
+    setCode("person", m_annaUserId, otherSystem, "X");
+    SqlQuery(Db(), QStringLiteral("INSERT INTO talon_report_code_systems (report_unit_code_sys, report_user_code_sys) "
+                                  "VALUES (:unit, :user)"))
+        .Bind(QStringLiteral("unit"), unitSystem)
+        .Bind(QStringLiteral("user"), userSystem)
+        .Exec();
+
+    const std::unique_ptr<TZVTalonSettingsFrame> page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    const auto& unitCodes = Child<QComboBox>(*page, "ComboUnitCode");
+    const auto& userCodes = Child<QComboBox>(*page, "ComboUserCode");
+    ASSERT_EQ(unitCodes.count(), 1);
+    EXPECT_EQ(unitCodes.itemData(0).toInt(), unitSystem);
+    EXPECT_EQ(unitCodes.currentIndex(), 0);
+    ASSERT_EQ(userCodes.count(), 2);
+    EXPECT_EQ(userCodes.currentData().toInt(), userSystem);
 }
 
 TEST_P(TalonSettingsPageTest, TheReportTabKeepsTheAgencyNamespaceAndSchemaLocationTheExportNeeds)
