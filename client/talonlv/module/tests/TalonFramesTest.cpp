@@ -478,27 +478,12 @@ TEST_P(TalonSettingsPageTest, ThePageShowsTheStoredSettingsAndWritesThemBackWith
 
 TEST_P(TalonSettingsPageTest, TheCodeSystemsOfferedAreThoseInWhichTheConsoleGaveTheUnitAndTheUserACode)
 {
-    const auto addTerm = [this](const char* name) {
-        return SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES (:name) RETURNING term_id"))
-            .Bind(QStringLiteral("name"), QString::fromLatin1(name))
-            .ExecScalar()
-            .toInt();
-    };
-    const auto setCode = [this](const char* scope, int owner, int term, const char* code) {
-        SqlQuery(Db(), QStringLiteral("INSERT INTO report_code_values (scope, owner_id, term_id, code) VALUES (:scope, "
-                                      ":owner, :term, :code)"))
-            .Bind(QStringLiteral("scope"), QString::fromLatin1(scope))
-            .Bind(QStringLiteral("owner"), owner)
-            .Bind(QStringLiteral("term"), term)
-            .Bind(QStringLiteral("code"), QString::fromLatin1(code))
-            .Exec();
-    };
-    const int unitSystem = addTerm("Unit code");
-    const int userSystem = addTerm("Care provider code");
-    const int otherSystem = addTerm("Other code");
-    setCode("unit", m_norrby, unitSystem, "123456789");
-    setCode("person", m_annaUserId, userSystem, "12345678901");
-    setCode("person", m_annaUserId, otherSystem, "X");
+    const int unitSystem = AddTerm("Unit code");
+    const int userSystem = AddTerm("Care provider code");
+    const int otherSystem = AddTerm("Other code");
+    AddCode("unit", m_norrby, unitSystem, "123456789");
+    AddCode("person", m_annaUserId, userSystem, "12345678901");
+    AddCode("person", m_annaUserId, otherSystem, "X");
     SqlQuery(Db(), QStringLiteral("INSERT INTO talon_report_code_systems (report_unit_code_sys, report_user_code_sys) "
                                   "VALUES (:unit, :user)"))
         .Bind(QStringLiteral("unit"), unitSystem)
