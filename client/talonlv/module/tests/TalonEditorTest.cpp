@@ -523,6 +523,28 @@ TEST_P(TalonEditorTest, AddAppendsAnEmptyDiagnosisAndPutsTheCursorOnIt)
     EXPECT_TRUE(list.hasFocus());
 }
 
+TEST_P(TalonEditorTest, AManipulationsCountIsEditedAsAWholeNumber)
+{
+    TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
+    ASSERT_NE(editor, nullptr);
+    editor->AddManipulation(QStringLiteral("01016"), QStringLiteral("Profilaktiska apskate"));
+    m_owner.show();
+    QTreeWidget& list = editor->Manipulations();
+    QTreeWidgetItem& row = *list.topLevelItem(0);
+
+    list.editItem(&row, 0);
+    auto* count = list.viewport()->findChild<QSpinBox*>();
+    ASSERT_NE(count, nullptr) << "the count is edited in a spin edit";
+    EXPECT_EQ(count->value(), 1);
+    QTest::keyClicks(count, QStringLiteral("x"));
+    EXPECT_EQ(count->value(), 1) << "letters cannot be typed";
+    count->setValue(4);
+    emit list.itemDelegateForColumn(0)->commitData(count);
+
+    EXPECT_EQ(row.text(0), QStringLiteral("4"));
+    EXPECT_TRUE(editor->IsModified());
+}
+
 TEST_P(TalonEditorTest, AReferralPresetFillsTheReferringPhysiciansCodes)
 {
     bool created = true;
