@@ -50,7 +50,7 @@ QStringList DecodeTalonManipulationText(const QByteArray& bytes)
     else if (bytes.startsWith(kUtf8Mark))
         text = QString::fromUtf8(bytes.mid(3));
     else
-        text = QString::fromLatin1(bytes);
+        text = QString::fromLocal8Bit(bytes);
     if (text.isEmpty())
         return {};
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));

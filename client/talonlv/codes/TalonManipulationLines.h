@@ -10,7 +10,7 @@ namespace qor {
 inline const QString kTalonManipulationResource = QStringLiteral(":/talon/QorTalonManipulations");
 
 // The text's lines (CR LF, LF or CR): UTF-16 with its byte-order mark in either byte order,
-// otherwise 8-bit text (UTF-8 when it starts with its mark, else Latin-1).
+// otherwise 8-bit text in the system's encoding (UTF-8 when it starts with its mark).
 QStringList DecodeTalonManipulationText(const QByteArray& bytes);
 
 // Appends the lines of the resource at path to target; false when it could not be read. Throws

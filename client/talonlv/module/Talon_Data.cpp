@@ -76,8 +76,7 @@ TZVTalonData::TZVTalonData(QObject* owner, TZVBusDispatcher& bus)
     ImageModule2().ApplyModuleOverlay(*m_new, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);
     SetCaption(tr("Talon"));
-    // Rows other journal modules add, also while the casebook is not in front.
-    SetMessageFlags(kBusAcceptOtherAdded | kBusIgnoreNonJournalSenders | kBusNoQueueWithoutFocus);
+    SetMessageFlags(kBusFlags);
     Frames().AddFrame<TfrmTalonEdit>(TModuleCommand::mcNew);
     Frames().AddFrame(TModuleCommand::mcEdit, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) -> QWidget* {
         if (Party())

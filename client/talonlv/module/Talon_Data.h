@@ -28,6 +28,9 @@ public:
     // OpenTalonEditor's kinds: the modal results of New and Continue.
     static constexpr int kNewTalonKind = 1;
     static constexpr int kContinueTalonKind = 6;
+    // The module and its editor hear rows that other journal modules add, also while the
+    // casebook is not in front.
+    static constexpr TBusFlags kBusFlags = kBusAcceptOtherAdded | kBusIgnoreNonJournalSenders | kBusNoQueueWithoutFocus;
 
     explicit TZVTalonData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 

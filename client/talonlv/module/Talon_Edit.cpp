@@ -60,6 +60,8 @@ constexpr int kSaveButtonTag = 7;
 // The patient's diagnoses the diagnoses dialog offers, per mode.
 constexpr int kPatientDiagnosisRows = 100;
 constexpr int kCounterWidth = 80;
+// The most a contact or manipulation counter holds.
+constexpr int kMaxCount = 999;
 constexpr int kPatientGroupsHeight = 90;
 // The date an empty end date edit holds.
 const QDate kNoDate(1900, 1, 1);
@@ -101,6 +103,26 @@ public:
     QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
 };
 
+// A manipulation's count is edited in a spin edit, so it stays a whole number.
+class CountColumnDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* count = new QSpinBox(parent);
+        count->setRange(0, kMaxCount);
+        return count;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        static_cast<QSpinBox*>(editor)->setValue(index.data().toString().toInt());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, QString::number(static_cast<QSpinBox*>(editor)->value()));
+    }
+};
+
 QTreeWidget* NewList(QWidget* owner, const QString& name, const QStringList& headers)
 {
     auto* list = Named(new QTreeWidget(owner), name);
@@ -113,7 +135,7 @@ QTreeWidget* NewList(QWidget* owner, const QString& name, const QStringList& hea
 QSpinBox* NewCounter(QWidget* owner, const QString& name)
 {
     auto* counter = Named(new QSpinBox(owner), name);
-    counter->setRange(0, 999);
+    counter->setRange(0, kMaxCount);
     counter->setSpecialValueText(QStringLiteral("0"));
     counter->setMaximumWidth(kCounterWidth);
     return counter;
@@ -228,7 +250,11 @@ QWidget* TfrmTalonEdit::BuildGeneralPage()
         command.ParamCommand().SetViewState(TViewState::vsNew);
         ExecuteCommand(this, command.ToString());
     });
-    connect(addDiagnosis, &QToolButton::clicked, this, [this] { AddDiagnosis(QString(), QString(), false, false); });
+    // The user types the new row's code and name.
+    connect(addDiagnosis, &QToolButton::clicked, this, [this] {
+        AddDiagnosis(QString(), QString(), false, false);
+        m_diagnoses->setFocus();
+    });
     connect(removeDiagnosis, &QToolButton::clicked, this, [this] {
         delete m_diagnoses->currentItem();
         SomethingChanged();
@@ -239,6 +265,7 @@ QWidget* TfrmTalonEdit::BuildGeneralPage()
 
     auto* manipulationGroup = Named(new QGroupBox(tr("Manipulations"), page), QStringLiteral("GroupManipulations"));
     m_manipulations = NewList(manipulationGroup, QStringLiteral("cxTLMani"), {tr("Count"), tr("Code"), tr("Name")});
+    m_manipulations->setItemDelegateForColumn(colCount, new CountColumnDelegate(m_manipulations));
     connect(m_manipulations, &QTreeWidget::itemChanged, this, [this] { SomethingChanged(); });
     auto* manipulationBar = new QToolBar(manipulationGroup);
     auto* addManipulations = AddTextToolButton(*manipulationBar, QStringLiteral("ButtonAddManiList"), tr("Add"));
@@ -381,6 +408,8 @@ void TfrmTalonEdit::InitializeFrame()
     TZVToolFrame::InitializeFrame();
     m_module = &TalonModuleOf(*this);
     m_module->SetEditorOpen(true);
+    // The diagnosis module's notices arrive while its editor stands in front of this one.
+    SetMessageFlags(TZVTalonData::kBusFlags);
     Events().SetOnNewWithData([this](TModuleID sender, const QString& text) { ReceiveNewWithData(sender, text); });
     InitFromCommand();
     m_pages->setCurrentIndex(kGeneralTab);

@@ -5,8 +5,8 @@
 #include "DataSetField.h"
 #include "DialogService.h"
 #include "FacadeProxy.h"
-#include "FrameSetFacade.h"
 #include "RegItem.h"
+#include "ReportFacade.h"
 #include "TalonCodes.h"
 #include "TalonLvFacade.h"
 #include "TalonSettings.h"
@@ -228,19 +228,20 @@ TRegItem& TZVTalonSettingsFrame::TalonItem() const
 
 void TZVTalonSettingsFrame::LoadCodeSystems()
 {
-    using namespace FrameSetFacade;
     TZVFrameData& frameData = SessionFrameData();
     const FacadeSession session = frameData.Facade();
     const auto fill = [&frameData](QComboBox& combo, const FacadeDataSet& rows) {
         combo.clear();
         for (rows->First(); !rows->Eof(); rows->Next()) {
-            const int termId = rows->FieldByName(QStringLiteral("TermID")).AsInteger();
+            const int termId = rows->FieldByName(QStringLiteral("TermId")).AsInteger();
             const TzvTerm* term = frameData.GetTerm(termId);
             combo.addItem(term ? term->termName : QString::number(termId), termId);
         }
     };
-    fill(*m_comboUnitCode, FacadeProxy::Call(session, GetUnitCodes, frameData.UnitID()));
-    fill(*m_comboUserCode, FacadeProxy::Call(session, GetUserCodes, frameData.LoginUser().ID()));
+    // The code systems in which the console gave the unit and the user a code, which the
+    // worklist reads when it reports.
+    fill(*m_comboUnitCode, FacadeProxy::Call(session, ReportFacade::GetUnitCodes, frameData.UnitID()));
+    fill(*m_comboUserCode, FacadeProxy::Call(session, ReportFacade::GetPersonCodes, frameData.LoginUser().ID()));
     m_codeSystems = FacadeProxy::Call(session, TalonLvFacade::GetReportCodeSystems);
     m_codeSystems->First();
     const auto choose = [this](QComboBox& combo, const QString& field) {

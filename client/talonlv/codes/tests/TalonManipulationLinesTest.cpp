@@ -37,6 +37,9 @@ TEST(TalonManipulationTextTest, EightBitTextKeepsItsFirstCharacters)
     EXPECT_EQ(DecodeTalonManipulationText(QByteArray("\xEF\xBB\xBF"
                                                      "01\t\xC4\x81")),
               (QStringList{QStringLiteral("01\tā")}));
+    // Without a mark the text is in the system's 8-bit encoding, which keeps Latvian letters.
+    EXPECT_EQ(DecodeTalonManipulationText(QString(QStringLiteral("03070\tMājas vizīte")).toLocal8Bit()),
+              (QStringList{QStringLiteral("03070\tMājas vizīte")}));
     EXPECT_TRUE(DecodeTalonManipulationText(QByteArray()).isEmpty());
 }
 

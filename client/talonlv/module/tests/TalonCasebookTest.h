@@ -5,6 +5,7 @@
 #include "FrameSetFacadeOperations.h"
 #include "ManualClock.h"
 #include "ScriptedDialogs.h"
+#include "SqlQuery.h"
 #include "TalonCodes.h"
 #include "TalonLvServer.h"
 #include "Talon_Data.h"
@@ -44,6 +45,34 @@ protected:
         m_casebook.End();
         TalonLvWorld::TearDown();
         ReleaseTalonCodeTables();
+    }
+
+    // A code system the console can give units and users codes in.
+    int AddTerm(const char* name)
+    {
+        return SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES (:name) RETURNING term_id"))
+            .Bind(QStringLiteral("name"), QString::fromLatin1(name))
+            .ExecScalar()
+            .toInt();
+    }
+    // The owner's only code of its scope ("unit" or "person"), as the console stores it.
+    void SetCode(const char* scope, int owner, int term, const char* code)
+    {
+        SqlQuery(Db(), QStringLiteral("DELETE FROM report_code_values WHERE scope = :scope AND owner_id = :owner"))
+            .Bind(QStringLiteral("scope"), QString::fromLatin1(scope))
+            .Bind(QStringLiteral("owner"), owner)
+            .Exec();
+        AddCode(scope, owner, term, code);
+    }
+    void AddCode(const char* scope, int owner, int term, const char* code)
+    {
+        SqlQuery(Db(), QStringLiteral("INSERT INTO report_code_values (scope, owner_id, term_id, code) VALUES (:scope, "
+                                      ":owner, :term, :code)"))
+            .Bind(QStringLiteral("scope"), QString::fromLatin1(scope))
+            .Bind(QStringLiteral("owner"), owner)
+            .Bind(QStringLiteral("term"), term)
+            .Bind(QStringLiteral("code"), QString::fromLatin1(code))
+            .Exec();
     }
 
     void AddOpenTalons(int count)

@@ -408,7 +408,7 @@ TEST_P(TalonEditorTest, TheDiagnosisModulesNoticeAddsItsNewDiagnosesButNoChronic
     editor->ReceiveNewWithData(TModuleID::miDiagnose, QStringLiteral("<QorModuleMessage><Module>"));
     EXPECT_EQ(rows(), before) << "text that does not parse";
 
-    m_owner.show(); // a hidden frame holds its notices until it shows
+    m_owner.show();
     DiagnosisPoster poster(ApplicationBus());
     poster.events.PostNewWithData(text);
     QCoreApplication::sendPostedEvents(&ApplicationBus());
@@ -416,6 +416,28 @@ TEST_P(TalonEditorTest, TheDiagnosisModulesNoticeAddsItsNewDiagnosesButNoChronic
                                    QStringLiteral(" E78 name of E78"), QStringLiteral(" Z00 name of Z00")}))
         << "codes compare with their case; only a chronic contact diagnosis is left out";
     EXPECT_TRUE(editor->IsModified());
+}
+
+TEST_P(TalonEditorTest, TheDiagnosisModulesNoticeReachesTheEditorWhileItsEditorStandsInFront)
+{
+    TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
+    ASSERT_NE(editor, nullptr);
+    ModuleMessage::TXMLQorModuleMessage message = ModuleMessage::NewQorModuleMessage();
+    ModuleMessage::TXMLDiagnose diagnosis = message.Module().Diagnose().Add();
+    diagnosis.SetCode(QStringLiteral("I10"));
+    diagnosis.SetName(QStringLiteral("Essential hypertension"));
+    diagnosis.SetDiagnoseType(QStringLiteral("M"));
+    const int before = editor->Diagnoses().topLevelItemCount();
+
+    // The talon editor is hidden behind the diagnosis editor and cannot take the focus.
+    ASSERT_FALSE(m_owner.isVisible());
+    DiagnosisPoster poster(ApplicationBus());
+    poster.events.PostNewWithData(message.OwnerDocument().ToString());
+    QCoreApplication::sendPostedEvents(&ApplicationBus());
+
+    ASSERT_EQ(editor->Diagnoses().topLevelItemCount(), before + 1);
+    EXPECT_EQ(editor->Diagnoses().topLevelItem(before)->text(2), QStringLiteral("I10"));
+    EXPECT_EQ(editor->Diagnoses().topLevelItem(before)->checkState(0), Qt::Checked);
 }
 
 TEST_P(TalonEditorTest, AScreenshotShowsTheGeneralPage)
@@ -475,6 +497,51 @@ TEST_P(TalonEditorTest, FindAppendsTheDiagnosisChosenFromThePatientsDiagnoses)
     EXPECT_EQ(row.text(3), QStringLiteral("R05 name"));
     EXPECT_EQ(row.checkState(0), Qt::Unchecked);
     EXPECT_EQ(editor->Diagnoses().currentItem(), &row);
+    EXPECT_TRUE(editor->IsModified());
+}
+
+TEST_P(TalonEditorTest, AddAppendsAnEmptyDiagnosisAndPutsTheCursorOnIt)
+{
+    TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
+    ASSERT_NE(editor, nullptr);
+    editor->AddDiagnosis(QStringLiteral("J06.9"), QStringLiteral("Acute upper respiratory infection"), true, false);
+    m_owner.show();
+    m_owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_owner));
+    Child<QToolButton>(*editor, "ButtonFindDiagnose").setFocus();
+
+    Child<QToolButton>(*editor, "ButtonAddDiagnose").click();
+
+    QTreeWidget& list = editor->Diagnoses();
+    ASSERT_EQ(list.topLevelItemCount(), 2);
+    const QTreeWidgetItem& added = *list.topLevelItem(1);
+    EXPECT_TRUE(added.text(2).isEmpty());
+    EXPECT_TRUE(added.text(3).isEmpty());
+    EXPECT_EQ(added.checkState(0), Qt::Unchecked);
+    EXPECT_EQ(added.checkState(1), Qt::Unchecked);
+    EXPECT_EQ(list.currentItem(), &added);
+    EXPECT_TRUE(list.hasFocus());
+}
+
+TEST_P(TalonEditorTest, AManipulationsCountIsEditedAsAWholeNumber)
+{
+    TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
+    ASSERT_NE(editor, nullptr);
+    editor->AddManipulation(QStringLiteral("01016"), QStringLiteral("Profilaktiska apskate"));
+    m_owner.show();
+    QTreeWidget& list = editor->Manipulations();
+    QTreeWidgetItem& row = *list.topLevelItem(0);
+
+    list.editItem(&row, 0);
+    auto* count = list.viewport()->findChild<QSpinBox*>();
+    ASSERT_NE(count, nullptr) << "the count is edited in a spin edit";
+    EXPECT_EQ(count->value(), 1);
+    QTest::keyClicks(count, QStringLiteral("x"));
+    EXPECT_EQ(count->value(), 1) << "letters cannot be typed";
+    count->setValue(4);
+    emit list.itemDelegateForColumn(0)->commitData(count);
+
+    EXPECT_EQ(row.text(0), QStringLiteral("4"));
     EXPECT_TRUE(editor->IsModified());
 }
 

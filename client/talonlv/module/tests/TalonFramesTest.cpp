@@ -15,6 +15,8 @@
 #include "Talon_Settings.h"
 #include "TalonAccountingExport.h"
 #include "RegItem.h"
+#include "ReportFacadeOperations.h"
+#include "ReportSchema.h"
 #include "TalonReferrals.h"
 #include "TalonSettings.h"
 #include "Talon_View.h"
@@ -404,6 +406,13 @@ TEST_P(TalonFramesTest, AnEditorForAPatientWithoutAttributesOffersToEnterThem)
 
 class TalonSettingsPageTest : public TalonFramesTest {
 protected:
+    QList<Migration> Migrations() const override { return TalonFramesTest::Migrations() + ReportMigrations(); }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        TalonFramesTest::RegisterFacades(dispatcher);
+        RegisterReportFacade(dispatcher);
+    }
+
     TRegItem& TalonItem()
     {
         bool created = true;
@@ -465,6 +474,31 @@ TEST_P(TalonSettingsPageTest, ThePageShowsTheStoredSettingsAndWritesThemBackWith
     EXPECT_FALSE(saved.SendByOrvex());
     EXPECT_EQ(saved.CareType(), 2);
     EXPECT_FALSE(page->IsModified());
+}
+
+TEST_P(TalonSettingsPageTest, TheCodeSystemsOfferedAreThoseInWhichTheConsoleGaveTheUnitAndTheUserACode)
+{
+    const int unitSystem = AddTerm("Unit code");
+    const int userSystem = AddTerm("Care provider code");
+    const int otherSystem = AddTerm("Other code");
+    AddCode("unit", m_norrby, unitSystem, "123456789");
+    AddCode("person", m_annaUserId, userSystem, "12345678901");
+    AddCode("person", m_annaUserId, otherSystem, "X");
+    SqlQuery(Db(), QStringLiteral("INSERT INTO talon_report_code_systems (report_unit_code_sys, report_user_code_sys) "
+                                  "VALUES (:unit, :user)"))
+        .Bind(QStringLiteral("unit"), unitSystem)
+        .Bind(QStringLiteral("user"), userSystem)
+        .Exec();
+
+    const std::unique_ptr<TZVTalonSettingsFrame> page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    const auto& unitCodes = Child<QComboBox>(*page, "ComboUnitCode");
+    const auto& userCodes = Child<QComboBox>(*page, "ComboUserCode");
+    ASSERT_EQ(unitCodes.count(), 1);
+    EXPECT_EQ(unitCodes.itemData(0).toInt(), unitSystem);
+    EXPECT_EQ(unitCodes.currentIndex(), 0);
+    ASSERT_EQ(userCodes.count(), 2);
+    EXPECT_EQ(userCodes.currentData().toInt(), userSystem);
 }
 
 TEST_P(TalonSettingsPageTest, TheReportTabKeepsTheAgencyNamespaceAndSchemaLocationTheExportNeeds)

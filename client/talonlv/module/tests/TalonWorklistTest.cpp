@@ -67,27 +67,6 @@ protected:
         m_unitSystem = unitSystem;
     }
 
-    int AddTerm(const char* name)
-    {
-        return SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES (:name) RETURNING term_id"))
-            .Bind(QStringLiteral("name"), QString::fromLatin1(name))
-            .ExecScalar()
-            .toInt();
-    }
-    void SetCode(const char* scope, int owner, int term, const char* code)
-    {
-        SqlQuery(Db(), QStringLiteral("DELETE FROM report_code_values WHERE scope = :scope AND owner_id = :owner"))
-            .Bind(QStringLiteral("scope"), QString::fromLatin1(scope))
-            .Bind(QStringLiteral("owner"), owner)
-            .Exec();
-        SqlQuery(Db(), QStringLiteral("INSERT INTO report_code_values (scope, owner_id, term_id, code) VALUES (:scope, "
-                                      ":owner, :term, :code)"))
-            .Bind(QStringLiteral("scope"), QString::fromLatin1(scope))
-            .Bind(QStringLiteral("owner"), owner)
-            .Bind(QStringLiteral("term"), term)
-            .Bind(QStringLiteral("code"), QString::fromLatin1(code))
-            .Exec();
-    }
     void Exec(const QString& statement) { SqlQuery(Db(), statement).Exec(); }
 
     // A talon of Märta from start, closed two days later when asked.
