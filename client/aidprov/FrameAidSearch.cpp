@@ -42,8 +42,6 @@ constexpr int kSilProvisions = -2;
 constexpr int kGroupCodeLength = 7;
 constexpr int kMinimumText = 3;
 constexpr int kPriceRole = Qt::UserRole;
-constexpr int kPreviewMinPercent = 35;
-constexpr int kPreviewMaxPercent = 80;
 
 // Whether the first count characters (from the given position) form a whole number.
 bool IsNumberAt(const QString& text, int from, int count)
@@ -95,15 +93,7 @@ TZVAidSearch::TZVAidSearch(QWidget* owner) : QFrame(owner)
     cxTreeList->sortByColumn(ColName, Qt::AscendingOrder);
     cxTreeList->header()->setStretchLastSection(false);
     cxTreeList->header()->setSectionResizeMode(ColName, QHeaderView::Stretch);
-    PreViewSlide = Named(new TZVPreViewSlide(client), QStringLiteral("PreViewSlide"));
-    PreViewSlide->SetAutoConstraints(kPreviewMinPercent);
-    PreViewSlide->SetMaxAutoConstraints(kPreviewMaxPercent);
-    auto* info = Named(new QFrame, QStringLiteral("pnlInfo"));
-    RichView1 = Named(new QTextBrowser(info), QStringLiteral("RichView1"));
-    auto* infoLayout = new QVBoxLayout(info);
-    infoLayout->setContentsMargins(0, 0, 0, 0);
-    infoLayout->addWidget(RichView1);
-    PreViewSlide->SetContent(info);
+    PreViewSlide = MakeInfoSlide(client, {"PreViewSlide", "pnlInfo", "RichView1"}, RichView1, false);
     auto* clientLayout = new QVBoxLayout(client);
     clientLayout->setContentsMargins(0, 0, 0, 0);
     clientLayout->setSpacing(0);

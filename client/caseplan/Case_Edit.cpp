@@ -9,6 +9,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
+#include "DropDownWidth.h"
 #include "FacadeProxy.h"
 #include "FieldLabel.h"
 #include "HelpService.h"
@@ -32,7 +33,6 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,7 +41,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QListView>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -770,18 +769,14 @@ void TfrmCaseEdit::FillDiagnoses(QList<TDiagnosisEntry> entries)
 {
     m_diagnosisEntries = std::move(entries);
     m_cmbDiagnoses->clear();
-    int widest = 0;
-    const QFontMetrics metrics(m_cmbDiagnoses->font());
     for (const TDiagnosisEntry& entry : m_diagnosisEntries) {
         m_cmbDiagnoses->addItem(entry.text);
         const int last = m_cmbDiagnoses->count() - 1;
         m_cmbDiagnoses->setItemData(last, int(entry.kind), kKindRole);
         m_cmbDiagnoses->setItemData(last, entry.dataRowId, kDataRowRole);
-        widest = std::max(widest, metrics.horizontalAdvance(entry.text));
     }
     m_cmbDiagnoses->setMaxVisibleItems(kMaxDropDownRows);
-    if (widest + 14 > m_cmbDiagnoses->width())
-        m_cmbDiagnoses->view()->setMinimumWidth(widest + 14);
+    FitDropDownToEntries(*m_cmbDiagnoses);
     m_cmbDiagnoses->setCurrentIndex(0);
 }
 

@@ -81,10 +81,7 @@ TZVResponsible::TZVResponsible(TZVChildCareData& module, int responsibleId, int 
         if (!m_filling)
             LoadList();
     });
-    // Asked before a row's check mark flips, by mouse or key: OK follows the count after the flip.
-    m_treeList->SetOnCanCheck([this](const TZVTreeListRow& row, bool&) {
-        m_btnOK->setEnabled(m_treeList->GetCheckedCount() + (row.GetChecked() ? -1 : 1) > 0);
-    });
+    m_treeList->SetOnChecked([this](TZVTreeListRow&) { m_btnOK->setEnabled(m_treeList->GetCheckedCount() > 0); });
     AfterConstruction();
 }
 

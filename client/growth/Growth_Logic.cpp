@@ -19,7 +19,6 @@ namespace {
 using namespace GrowthFacade::Fields;
 
 constexpr double kDaysPerYear = 365.25;
-constexpr double kDaysPerMonth = 30.4375;
 constexpr int kFirstHalfYearMonth = 4;
 constexpr int kLastHalfYearMonth = 9;
 
@@ -54,7 +53,7 @@ int WholeYears(const QDateTime& birthDate, const QDateTime& atDate)
 
 int WholeMonths(const QDateTime& birthDate, const QDateTime& atDate)
 {
-    return int(DaysBetween(birthDate, atDate) / kDaysPerMonth);
+    return WholeMeanMonths(DaysBetween(birthDate, atDate));
 }
 
 QString LeftTrimmed(const QString& text)

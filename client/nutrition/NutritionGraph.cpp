@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>
@@ -17,7 +18,6 @@ using namespace NutritionGraphLayout;
 namespace {
 
 constexpr double kDaysPerYear = 365.25;
-constexpr double kDaysPerMonth = 30.4375;
 constexpr int kRowLabelTop = 30;
 constexpr int kRowStep = 20;
 constexpr int kBarOffset = 3; // bar top below the row label's top
@@ -68,7 +68,7 @@ TAgeParts AgeParts(const QDate& date, const QDate& birthDate)
     const qint64 span = earlier.daysTo(later);
     TAgeParts age;
     age.years = int(double(span) / kDaysPerYear);
-    age.months = int(double(span) / kDaysPerMonth);
+    age.months = WholeMeanMonths(double(span));
     if (age.months > 11)
         age.months -= 12 * age.years;
     age.days = int(std::abs(Anniversary(earlier, age.years, age.months).daysTo(later)));

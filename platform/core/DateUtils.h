@@ -73,4 +73,10 @@ QString DateTimeToStr(const QDateTime& value);
 // or invalid, when toDate is invalid, and when toDate is before fromDate.
 QString FormatAge(const QDateTime& fromDate, const QDateTime& toDate);
 
+// A span of days in months of the mean length of the calendar's months (a year of 365.25 days over
+// twelve), with the fraction; a negative span gives negative months.
+double MeanMonths(double days);
+// The whole mean-length months in a span of days, counted towards zero: 30 days are none, 31 one.
+int WholeMeanMonths(double days);
+
 } // namespace qor

@@ -3,6 +3,7 @@
 #include "ChildCare_OverView_User.h"
 #include "OverviewRows.h"
 #include "ServerTestData.h"
+#include "TreeListChecks.h"
 #include "TreeListModel.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
@@ -207,6 +208,12 @@ TEST_P(ChildCareMyWorkTest, TheResponsibleDialogOffersOkWhileARowIsChecked)
         setCheck(step.row, step.state);
         EXPECT_EQ(dialog.OKButton().isEnabled(), step.offered) << "row " << step.row << " to " << int(step.state);
     }
+    dialog.show();
+    test::MouseClickCheckBox(dialog.TreeList(), *dialog.TreeList().GetRow(1));
+    ASSERT_FALSE(dialog.TreeList().GetRow(1)->GetChecked()) << "the click reached the box";
+    EXPECT_FALSE(dialog.OKButton().isEnabled()) << "a click that clears the last mark takes OK away";
+    test::MouseClickCheckBox(dialog.TreeList(), *dialog.TreeList().GetRow(1));
+    EXPECT_TRUE(dialog.OKButton().isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ChildCareMyWorkTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

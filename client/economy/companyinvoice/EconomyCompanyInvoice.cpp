@@ -18,7 +18,6 @@
 #include "OverviewRows.h"
 #include "Receipt.h"
 #include "ShowTransaction.h"
-#include "TreeListModel.h"
 #include "UndoPayment.h"
 #include "ZVAddressFormList.h"
 #include "ZVFrameData.h"
@@ -131,11 +130,7 @@ TfrmEconomyCompanyInvoice::TfrmEconomyCompanyInvoice(IFrameDataServices& frameDa
     m_list->SetOnSelectRow([this](int) { UpdateInvoiceButtons(); });
     m_list->SetOnCanCheck([this](TZVTreeListRow& row, bool& allow) { allow = FocusedRow() && IsOpenPendingRow(&row); });
     m_list->SetOnClick([this] { UpdateInvoiceButtons(); });
-    // A click is seen before the check mark flips; the mark changes the row's data after it.
-    connect(&m_list->GetModel(), &QAbstractItemModel::dataChanged, this, [this] {
-        if (!m_list->IsUpdating())
-            UpdateInvoiceButtons();
-    });
+    m_list->SetOnChecked([this](TZVTreeListRow&) { UpdateInvoiceButtons(); });
     m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateInvoiceButtons(); });
     m_list->SetOnDblClick([this] { ReportingFailures([this] { ViewPayment(); }); });
     ChooseCompany = [this]() -> std::optional<std::pair<int, QString>> {

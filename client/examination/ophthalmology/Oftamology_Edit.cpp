@@ -4,13 +4,13 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
+#include "DropDownWidth.h"
 #include "OftamologyFacade.h"
 #include "Oftamology_Data.h"
 #include "StrUtils.h"
 #include "ZVAutoCorrection.h"
 #include "ZVShadowPanel.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QGridLayout>
@@ -34,7 +34,6 @@ using namespace OftamologyFacade::Fields;
 
 constexpr int kKindRole = Qt::UserRole + 1;
 constexpr int kMostDropDownLines = 16;
-constexpr int kDropDownMargin = 14;
 
 std::optional<double> NumberOf(const QLineEdit& input)
 {
@@ -275,12 +274,7 @@ void TfrmOftamologyEdit::LoadLists()
     AddDiagnoses(tr("Chronic diagnoses"), true);
     AddDiagnoses(tr("Contact diagnoses"), false);
     m_cboDiagnose->setCurrentIndex(0);
-    // The drop-down is as wide as its widest entry.
-    const QFontMetrics metrics(m_cboDiagnose->font());
-    int widest = 0;
-    for (int i = 0; i < m_cboDiagnose->count(); ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(m_cboDiagnose->itemText(i)));
-    m_cboDiagnose->view()->setMinimumWidth(widest + kDropDownMargin);
+    FitDropDownToEntries(*m_cboDiagnose);
 }
 
 void TfrmOftamologyEdit::AddDiagnoses(const QString& heading, bool chronic)

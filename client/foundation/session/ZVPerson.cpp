@@ -4,8 +4,6 @@
 #include "CodeNumberHandler.h"
 #include "DateUtils.h"
 
-#include <cmath>
-
 namespace qor {
 
 namespace {
@@ -22,8 +20,6 @@ QDateTime DateOrEmpty(const QDateTime& value)
 {
     return value.isValid() ? value : EmptyDate();
 }
-
-constexpr double kDaysPerMonth = 30.4375;
 
 } // namespace
 
@@ -76,7 +72,7 @@ QString TZVPerson::GetAgeText() const
     const qint64 days = m_birthDate.toLocalTime().date().daysTo(Today());
     if (days < 0)
         return QString();
-    const auto allMonths = static_cast<qint64>(std::trunc(static_cast<double>(days) / kDaysPerMonth));
+    const qint64 allMonths = WholeMeanMonths(double(days));
     const qint64 years = allMonths / 12;
     const qint64 months = allMonths % 12;
     const QString yearText = years == 1 ? QStringLiteral(" %1 year ") : QStringLiteral(" %1 years ");

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -111,6 +112,25 @@ void TZVPreViewSlide::OnButtonToggled(bool miniMized)
 void PlaceBelowSlideTop(QWidget& preview)
 {
     preview.setContentsMargins(0, TZVPreViewSlide::kPreviewTop, 0, 0);
+}
+
+TZVPreViewSlide* MakeInfoSlide(QWidget* page, const TInfoSlideNames& names, QTextBrowser*& view, bool miniMized)
+{
+    auto* slide = new TZVPreViewSlide(page);
+    slide->setObjectName(QLatin1String(names.slide));
+    auto* panel = new QWidget;
+    panel->setObjectName(QLatin1String(names.panel));
+    view = new QTextBrowser(panel);
+    view->setObjectName(QLatin1String(names.view));
+    view->setOpenLinks(false);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    slide->SetContent(panel);
+    slide->SetAutoConstraints(35);
+    slide->SetMaxAutoConstraints(80);
+    slide->Button()->SetMiniMized(miniMized);
+    return slide;
 }
 
 } // namespace qor

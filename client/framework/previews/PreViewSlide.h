@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QToolButton>
 
+class QTextBrowser;
+
 namespace qor {
 
 // The minimise button of a preview slide: checked while minimised.
@@ -68,5 +70,16 @@ private:
 
 // Gives a row's preview its place in a slide: kPreviewTop below the bar, the full width.
 void PlaceBelowSlideTop(QWidget& preview);
+
+// The object names of a search's information slide, its panel and the text view on it.
+struct TInfoSlideNames {
+    const char* slide;
+    const char* panel;
+    const char* view;
+};
+
+// A search's information slide on `page`: a text view that follows no links, 35 to 80 percent of the
+// page high, minimised or open. `view` is set to the text view.
+TZVPreViewSlide* MakeInfoSlide(QWidget* page, const TInfoSlideNames& names, QTextBrowser*& view, bool miniMized);
 
 } // namespace qor

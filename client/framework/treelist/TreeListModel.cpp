@@ -270,6 +270,8 @@ bool TreeListModel::setData(const QModelIndex& index, const QVariant& value, int
     if (!allow)
         return false;
     row->SetChecked(value.toInt() == Qt::Checked);
+    if (m_onChecked)
+        m_onChecked(*row);
     return true;
 }
 

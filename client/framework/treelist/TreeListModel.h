@@ -24,6 +24,7 @@ class TreeListModel final : public QAbstractItemModel {
 
 public:
     using CanCheckHandler = std::function<void(TZVTreeListRow& row, bool& allow)>;
+    using CheckedHandler = std::function<void(TZVTreeListRow& row)>;
 
     explicit TreeListModel(QObject* parent = nullptr);
     ~TreeListModel() override;
@@ -65,6 +66,8 @@ public:
     void SetColors(const TZVTreeListColors& colors);
     // Asked before the user checks or unchecks a row.
     void SetOnCanCheck(CanCheckHandler handler) { m_onCanCheck = std::move(handler); }
+    // After the user checked or unchecked a row.
+    void SetOnChecked(CheckedHandler handler) { m_onChecked = std::move(handler); }
 
     // Called by rows, cells and columns after a change.
     void RowChanged(const TZVTreeListRow& row);
@@ -112,6 +115,7 @@ private:
     QFont m_disabledFont;
     TZVTreeListColors m_colors;
     CanCheckHandler m_onCanCheck;
+    CheckedHandler m_onChecked;
 };
 
 } // namespace qor

@@ -336,6 +336,11 @@ void TZVCustomTreeList::SetOnCanCheck(RowQuery handler)
     m_model->SetOnCanCheck(std::move(handler));
 }
 
+void TZVCustomTreeList::SetOnChecked(RowHandler handler)
+{
+    m_model->SetOnChecked(std::move(handler));
+}
+
 void TZVCustomTreeList::SetOnSelectRow(SelectRowHandler handler)
 {
     m_grid->SetOnSelectRow(std::move(handler));

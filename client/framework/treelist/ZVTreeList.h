@@ -130,6 +130,8 @@ public:
     void SetOnKeyUp(KeyHandler handler) { m_onKeyUp = std::move(handler); }
     // Asked before the user checks or unchecks a row.
     void SetOnCanCheck(RowQuery handler);
+    // After the user checked or unchecked a row, by mouse or key.
+    void SetOnChecked(RowHandler handler);
     void SetOnSelectRow(SelectRowHandler handler);
 
 protected:

@@ -1,5 +1,6 @@
 #include "GrowthChart.h"
 
+#include "DateUtils.h"
 #include "GrowthChartPanel.h"
 #include "PageList.h"
 #include "PrintDialogFactory.h"
@@ -17,7 +18,6 @@
 namespace qor {
 namespace {
 
-constexpr double kDaysPerMonth = 30.4375;
 constexpr int kPanelColumns = 2;
 // A4 landscape in 1/96 inch, with a margin of half an inch.
 const QSizeF kPageSize(1123, 794);
@@ -42,7 +42,7 @@ bool PanelPlace(const TGrowthChartPanel& panel, const TGrowthNamedValues& visit,
         const QDate date = visit.Value(QStringLiteral("DateVisit")).toDate();
         if (!birthDate.isValid() || !date.isValid())
             return false;
-        x = birthDate.daysTo(date) / kDaysPerMonth;
+        x = MeanMonths(double(birthDate.daysTo(date)));
     }
     if (value <= 0 || x < spec.from || x > spec.to)
         return false;

@@ -14,7 +14,6 @@
 #include "PreViewSlide.h"
 #include "RegItem.h"
 #include "SignState.h"
-#include "TreeListModel.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
@@ -86,11 +85,7 @@ void TfrmDataRowPrivacyOverView::BuildControls()
         UpdateToolBar();
         UpdatePrivacyButtons();
     });
-    // A check mark set or cleared changes the row's data.
-    connect(&m_treeList->GetModel(), &QAbstractItemModel::dataChanged, this, [this] {
-        if (!m_treeList->IsUpdating())
-            UpdatePrivacyButtons();
-    });
+    m_treeList->SetOnChecked([this](TZVTreeListRow&) { UpdatePrivacyButtons(); });
     m_treeList->SetOnSelectRow([this](int) { ShowPreview(); });
     connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
         if (!miniMized)

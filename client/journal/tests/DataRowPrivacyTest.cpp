@@ -7,6 +7,7 @@
 #include "RegItem.h"
 #include "ScriptedDialogs.h"
 #include "TestDataModule.h"
+#include "TreeListChecks.h"
 #include "FacadeProxy.h"
 #include "JournalFacade.h"
 #include "ZVTreeList.h"
@@ -70,11 +71,12 @@ protected:
             texts << CellText(view, line, column);
         return texts;
     }
+    // Checks the row's box as the user's click does.
     static void Check(View& view, int dataRowId)
     {
         const int line = view.TreeList().FindRow(View::colDataRowID, QString::number(dataRowId));
         ASSERT_GE(line, 0);
-        view.TreeList().GetRow(line)->SetChecked(true);
+        ASSERT_TRUE(test::ClickCheckBox(view.TreeList(), *view.TreeList().GetRow(line)));
     }
     bool PrivateAtServer(int dataRowId)
     {

@@ -900,11 +900,8 @@ void TfrmLabOrderEdit::FillOrderSet(lab::OrderSet& set)
     } else {
         order->First();
         order->Edit();
-        if (m_strip->IsChanged()) {
-            order->FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(m_strip->GetCareLiableID());
-            order->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(m_strip->GetDataDate());
-            order->FieldByName(QStringLiteral("UseTime")).SetAsBoolean(m_strip->UseTime());
-        }
+        if (const std::optional<TStripChange> change = StripChangeOf(*m_strip))
+            WriteStripChange(*order, *change);
     }
     const QVariant dataRowId = isNew ? QVariant() : QVariant(m_dataRowId);
     const QVariant version = isNew ? QVariant() : QVariant(m_version);

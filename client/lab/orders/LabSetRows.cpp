@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "LabFacade.h"
 #include "ZVParty.h"
+#include "frmNotatInfo.h"
 
 namespace qor {
 
@@ -26,6 +27,20 @@ void AppendNewRow(DataSet& head, const TZVParty& party, int unitId)
     head.FieldByName(QStringLiteral("DataDate")).SetAsDateTime(party.GetDataDate());
     head.FieldByName(QStringLiteral("UseTime")).SetAsBoolean(party.UseTime());
     head.FieldByName(QStringLiteral("Private")).SetAsBoolean(party.NewRowsPrivate());
+}
+
+std::optional<TStripChange> StripChangeOf(const TfrmNotatInfo& strip)
+{
+    if (!strip.IsChanged())
+        return std::nullopt;
+    return TStripChange{strip.GetCareLiableID(), strip.GetDataDate(), strip.UseTime()};
+}
+
+void WriteStripChange(DataSet& head, const TStripChange& change)
+{
+    head.FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(change.ownedBy);
+    head.FieldByName(QStringLiteral("DataDate")).SetAsDateTime(change.dataDate);
+    head.FieldByName(QStringLiteral("UseTime")).SetAsBoolean(change.useTime);
 }
 
 void CopyLabAddress(DataSet& labs, int addressId, DataSet& labAddress)

@@ -1,13 +1,27 @@
 #pragma once
 
-class QString;
+#include <QDateTime>
+
+#include <optional>
 
 namespace qor {
 
 class DataSet;
+class TfrmNotatInfo;
 class TZVParty;
 
 // What the order and result editors write alike into their sets.
+
+// The owner, date and use of time the user gave a stored row in its note strip.
+struct TStripChange {
+    int ownedBy = 0;
+    QDateTime dataDate;
+    bool useTime = false;
+};
+// The strip's owner, date and use of time when the user changed them, else none.
+std::optional<TStripChange> StripChangeOf(const TfrmNotatInfo& strip);
+// Enters the change into the head row being edited.
+void WriteStripChange(DataSet& head, const TStripChange& change);
 
 // Deletes the records from the last one until the dataset is empty.
 void EmptyRows(DataSet& rows);

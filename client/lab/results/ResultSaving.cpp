@@ -6,7 +6,6 @@
 #include "FacadeProxy.h"
 #include "LabSetRows.h"
 #include "ZVParty.h"
-#include "frmNotatInfo.h"
 
 namespace qor {
 
@@ -40,13 +39,6 @@ TResultHeadEntry HeadEntryOf(const QString& comment, const QString& statusText, 
     return entry;
 }
 
-std::optional<TResultHeadEntry::TStripChange> StripChangeOf(const TfrmNotatInfo& strip)
-{
-    if (!strip.IsChanged())
-        return std::nullopt;
-    return TResultHeadEntry::TStripChange{strip.GetCareLiableID(), strip.GetDataDate(), strip.UseTime()};
-}
-
 void WriteResultHead(DataSet& result, const TResultSaveTarget& target, const TZVParty& party, int unitId,
                      const TResultHeadEntry& entry, bool sign)
 {
@@ -64,11 +56,8 @@ void WriteResultHead(DataSet& result, const TResultSaveTarget& target, const TZV
         result.FieldByName(QStringLiteral("SignedBy")).Clear();
     if (entry.referredBy)
         result.FieldByName(kReferredBy).SetAsInteger(*entry.referredBy);
-    if (entry.stripChange) {
-        result.FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(entry.stripChange->ownedBy);
-        result.FieldByName(QStringLiteral("DataDate")).SetAsDateTime(entry.stripChange->dataDate);
-        result.FieldByName(QStringLiteral("UseTime")).SetAsBoolean(entry.stripChange->useTime);
-    }
+    if (entry.stripChange)
+        WriteStripChange(result, *entry.stripChange);
     SetGiven(result, kAnamnesis, entry.anamnesis);
     SetGiven(result, kObserversComment, entry.observersComment);
     result.FieldByName(kComment).SetAsString(entry.comment);

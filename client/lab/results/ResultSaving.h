@@ -2,13 +2,13 @@
 
 #include "FacadeSession.h"
 #include "LabFacade.h"
+#include "LabSetRows.h"
 #include "ResultGroups.h"
 
 #include <optional>
 
 namespace qor {
 
-class TfrmNotatInfo;
 class TZVParty;
 
 // What a result editor enters into the result row; an empty code or LID is stored as none, an
@@ -21,17 +21,8 @@ struct TResultHeadEntry {
     std::optional<int> referredBy; // a user data id
     std::optional<QString> anamnesis;
     std::optional<QString> observersComment;
-    // The owner, date and use of time the user gave a stored row in its note strip.
-    struct TStripChange {
-        int ownedBy = 0;
-        QDateTime dataDate;
-        bool useTime = false;
-    };
     std::optional<TStripChange> stripChange;
 };
-
-// The strip's owner, date and use of time when the user changed them, else none.
-std::optional<TResultHeadEntry::TStripChange> StripChangeOf(const TfrmNotatInfo& strip);
 
 // The entry of the texts an editor shows: the codes of the status and priority texts.
 TResultHeadEntry HeadEntryOf(const QString& comment, const QString& statusText, const QString& priorityText, const QString& lid);

@@ -100,19 +100,16 @@ void TfrmplannerPatientOverview::BuildToolBar()
     const auto add = [&](const char* name, const QString& caption, int tag, void (TfrmplannerPatientOverview::*handler)()) {
         QToolButton* button = AddTextToolButton(toolBar, QString::fromLatin1(name), caption);
         button->setProperty("Tag", tag);
-        if (handler)
-            connect(button, &QToolButton::clicked, this, [this, handler] { ReportingFailures([&] { (this->*handler)(); }); });
+        connect(button, &QToolButton::clicked, this, [this, handler] { ReportingFailures([&] { (this->*handler)(); }); });
         return button;
     };
-    QToolButton* close = add("btnAvbryt", tr("Close"), tagNone, nullptr);
+    AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
     m_btnView = add("btnView", tr("&View"), tagView, &TfrmplannerPatientOverview::ShowSelected);
     add("btnEdit", tr("&Edit"), tagEdit, &TfrmplannerPatientOverview::EditSelected);
     m_btnCancel = add("btnCancel", tr("Cancel appointment..."), tagCancel, &TfrmplannerPatientOverview::CancelOrUncancel);
     m_btnCard = add("btnAppointmentCard", tr("Appointment card"), tagNone, &TfrmplannerPatientOverview::PrintCard);
     add("btnDelete", tr("&Delete"), tagDelete, &TfrmplannerPatientOverview::DeleteSelected);
-    QToolButton* settings = add("btnSettings", tr("Se&ttings..."), tagNone, nullptr);
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
-    connect(settings, &QToolButton::clicked, this, [this] { ShowSettings(); });
+    AddSettingsButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
 }
 
 void TfrmplannerPatientOverview::BuildSlidePanel()

@@ -159,7 +159,7 @@ void TfrmplannerReception::BuildToolBar()
         button->setProperty("Tag", tag);
         return button;
     };
-    QToolButton* close = add("btnAvbryt", tr("Close"), tagNone);
+    AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
     m_btnEdit = add("btnEdit", tr("&Edit"), tagEdit);
     m_btnView = add("btnView", tr("View"), tagView);
     m_btnArrived = add("btnArrived", tr("&Arrived"), tagEdit);
@@ -168,11 +168,10 @@ void TfrmplannerReception::BuildToolBar()
     m_btnOpenCaseBook->setEnabled(false);
     m_btnMacro = add("btnMacro", tr("Macro"), tagNone);
     m_btnDelete = add("btnDelete", tr("&Delete"), tagDelete);
-    QToolButton* settings = add("btnSettings", tr("Se&ttings..."), tagNone);
+    AddSettingsButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
     const auto bind = [this](QToolButton* button, void (TfrmplannerReception::*handler)()) {
         connect(button, &QToolButton::clicked, this, [this, handler] { ReportingFailures([&] { (this->*handler)(); }); });
     };
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] {
         if (IsAppointmentRow(SelectedRow()))
             ReportingFailures([this] { m_host.AppointmentActions().EditAppointment(*this, GetSelectedAppointmentID()); });
@@ -186,7 +185,6 @@ void TfrmplannerReception::BuildToolBar()
     bind(m_btnOpenCaseBook, &TfrmplannerReception::OpenCasebook);
     bind(m_btnMacro, &TfrmplannerReception::SendToModule);
     bind(m_btnDelete, &TfrmplannerReception::DeleteSelection);
-    connect(settings, &QToolButton::clicked, this, [this] { ShowSettings(); });
 }
 
 void TfrmplannerReception::BuildSlidePanel()

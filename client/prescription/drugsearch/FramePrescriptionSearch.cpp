@@ -104,24 +104,6 @@ Widget* Named(Widget* widget, const char* name)
     return widget;
 }
 
-// A preview slide at the bottom of a page with an information strip in it; starts minimized.
-TZVPreViewSlide* MakeInfoSlide(QWidget* page, const char* slideName, const char* panelName, const char* viewName,
-                               QTextBrowser*& view)
-{
-    auto* slide = Named(new TZVPreViewSlide(page), slideName);
-    auto* panel = Named(new QWidget, panelName);
-    view = Named(new QTextBrowser(panel), viewName);
-    view->setOpenLinks(false);
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view);
-    slide->SetContent(panel);
-    slide->SetAutoConstraints(35);
-    slide->SetMaxAutoConstraints(80);
-    slide->Button()->SetMiniMized(true);
-    return slide;
-}
-
 } // namespace
 
 TZVPrescriptionSearch::TZVPrescriptionSearch(QWidget* parent)
@@ -142,7 +124,7 @@ TZVPrescriptionSearch::TZVPrescriptionSearch(QWidget* parent)
     m_tree->sortByColumn(ColName, Qt::AscendingOrder);
     m_tree->header()->setSectionResizeMode(QHeaderView::Stretch);
 
-    m_preview = MakeInfoSlide(tsSearch, "PreViewSlideSearch", "pnlInfo", "RichViewSearch", m_info);
+    m_preview = MakeInfoSlide(tsSearch, {"PreViewSlideSearch", "pnlInfo", "RichViewSearch"}, m_info, true);
 
     auto* tsTemplate = Named(new QWidget, "tsTemplate");
     m_pages->addTab(tsTemplate, tr("Drug templates"));
@@ -220,7 +202,8 @@ void TZVPrescriptionSearch::BuildTemplatePage(QWidget* page)
     auto* top = new QHBoxLayout;
     top->addWidget(m_showTemplateTree);
     top->addWidget(m_templateLists, 1);
-    m_templatePreview = MakeInfoSlide(page, "PreViewSlideTemplate", "pnlInfoTemplate", "RichViewTemplate", m_templateInfo);
+    m_templatePreview = MakeInfoSlide(page, {"PreViewSlideTemplate", "pnlInfoTemplate", "RichViewTemplate"}, m_templateInfo,
+                                      true);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
     layout->addWidget(m_templateTree, 1);

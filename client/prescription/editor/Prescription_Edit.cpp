@@ -117,7 +117,7 @@ void TfrmPrescriptionEdit::BuildToolBar()
     const auto add = [&toolBar](const char* name, const QString& text) {
         return AddTextToolButton(toolBar, QString::fromLatin1(name), text);
     };
-    m_btnCancel = add("btnAvbryt", tr("Cancel"));
+    AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = add("btnSave", tr("&Save"));
     m_btnSign = add("btnSign", tr("Si&gn"));
     m_btnSearch = add("btnSearch", tr("See&k"));
@@ -146,7 +146,6 @@ void TfrmPrescriptionEdit::BuildToolBar()
     m_btnFree->setMenu(freeMenu);
     m_btnFree->setPopupMode(QToolButton::InstantPopup);
 
-    connect(m_btnCancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SaveAndClose(); }); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Sign(); }); });
     connect(m_btnSearch, &QToolButton::clicked, this, [this] { ShowPage(epSearch); });

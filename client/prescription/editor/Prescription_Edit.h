@@ -198,7 +198,6 @@ private:
     bool m_patientPregnant = false;
     bool m_patientBreastfeeding = false;
 
-    QToolButton* m_btnCancel;
     QToolButton* m_btnSave;
     QToolButton* m_btnSign;
     QToolButton* m_btnSearch;

@@ -1,6 +1,7 @@
 #include "MedicationGraph.h"
 
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "PrescSVFacade.h"
 
 #include <QCoreApplication>
@@ -36,8 +37,6 @@ QDate StartOf(const DataSet& row)
     const QDate start = DateOf(row, kStartDate);
     return start.isValid() ? start : DateOf(row, kDataDate);
 }
-
-constexpr double kDaysPerMonth = 30.4375;
 
 bool IsExpired(TGraphBarKind kind)
 {
@@ -127,7 +126,7 @@ void TMedicationGraph::BuildAxis(const QDate& first, const QDate& openEnd)
     m_axisStart = QDate(first.year(), first.month(), 1);
     m_axisEnd = m_rules.wholeMonths ? QDate(openEnd.year(), openEnd.month(), openEnd.daysInMonth()) : openEnd;
     const int count = m_rules.wholeMonths ? (openEnd.year() - first.year()) * 12 + openEnd.month() - first.month() + 1
-                                          : int(std::ceil(double(m_axisStart.daysTo(openEnd)) / kDaysPerMonth));
+                                          : int(std::ceil(MeanMonths(double(m_axisStart.daysTo(openEnd)))));
     int x = 4;
     for (int index = 0; index < count; ++index) {
         const QDate month = m_axisStart.addMonths(index);

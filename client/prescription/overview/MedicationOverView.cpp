@@ -367,10 +367,8 @@ void TfrmMedicationFormsOverView::DeleteRows()
     if (ids.empty())
         return;
     const FacadeSession session = MedicationModule().Session();
-    for (const int id : ids) {
-        if (DeleteDataRow(session, id))
-            PostDataRowDeleted(id);
-    }
+    DeleteRowByRow(
+        ids, [&](int id) { return DeleteDataRow(session, id); }, [this](int id) { PostDataRowDeleted(id); });
     Refill();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "PrescDkFacade.h"
 #include "PrescriptionSvCommon.h"
@@ -16,7 +17,6 @@ namespace {
 
 using namespace PrescDkFacade::Fields;
 
-constexpr double kDaysPerMonth = 30.4375;
 constexpr int kFirstFertileYear = 11;
 constexpr int kLastFertileYear = 50;
 
@@ -28,8 +28,7 @@ QString Tr(const char* text)
 // Whole years counted from average-length months, as the fertile-age rule counts them.
 int WholeYearsOfAverageMonths(const QDate& birthDate, const QDate& today)
 {
-    const auto months = static_cast<qint64>(birthDate.daysTo(today) / kDaysPerMonth);
-    return static_cast<int>(months / 12);
+    return WholeMeanMonths(double(birthDate.daysTo(today))) / 12;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
+#include "DropDownWidth.h"
 #include "FrameManageTemplateInt.h"
 #include "MessageDialogs.h"
 #include "ModuleMessage.h"
@@ -16,7 +17,6 @@
 #include "ZVDropDownMonthCalendar.h"
 
 #include <QCheckBox>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -49,8 +49,6 @@ Widget* Named(Widget* widget, const char* name)
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
-
-constexpr int kDropDownMargin = 14;
 
 // The image of the open data module with that id, from the first frameset container's modules;
 // nothing when none is open.
@@ -337,10 +335,7 @@ void TZVPrescDrug::FillDiagnoses(const QList<TPrescDiagnosisEntry>& entries, con
     for (const TPrescDiagnosisEntry& entry : entries)
         m_comboDiagnosis->addItem(entry.text, entry.kind);
     m_comboDiagnosis->setCurrentIndex(entries.isEmpty() ? -1 : 0);
-    int widest = 0;
-    for (const TPrescDiagnosisEntry& entry : entries)
-        widest = std::max(widest, m_comboDiagnosis->fontMetrics().horizontalAdvance(entry.text));
-    m_comboDiagnosis->view()->setMinimumWidth(std::max(m_comboDiagnosis->width(), widest + kDropDownMargin));
+    FitDropDownToEntries(*m_comboDiagnosis);
     if (!m_selTodayDiagnose)
         return;
     QList<const TPrescDiagnosisEntry*> today;

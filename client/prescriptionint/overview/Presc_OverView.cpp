@@ -295,11 +295,13 @@ void TfrmPrescOverView::DeleteRows()
 {
     const std::set<int> ids = ConfirmedRowsToDelete(*m_list, colDataRowID);
     const FacadeSession session = Module().Session();
-    for (const int id : ids) {
-        std::unique_ptr<DataSet> row = FacadeProxy::Call(session, PrescFacade::GetPrescription, id);
-        if (DeleteLoadedRow(*row, [&] { FacadeProxy::Call(session, PrescFacade::SavePrescription, *row); }))
-            PostDataRowDeleted(id);
-    }
+    DeleteRowByRow(
+        ids,
+        [&](int id) {
+            std::unique_ptr<DataSet> row = FacadeProxy::Call(session, PrescFacade::GetPrescription, id);
+            return DeleteLoadedRow(*row, [&] { FacadeProxy::Call(session, PrescFacade::SavePrescription, *row); });
+        },
+        [this](int id) { PostDataRowDeleted(id); });
     if (!ids.empty())
         Refill();
 }

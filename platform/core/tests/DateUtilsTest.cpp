@@ -541,5 +541,22 @@ TEST(FormatAge, SwitchesUnitsAtThreeMonthsAndAtOneYearSevenMonths)
     }
 }
 
+TEST(MeanMonths, SpansOfDaysInMonthsOfTheMeanLengthAndWholeOnesTowardsZero)
+{
+    const struct {
+        double days;
+        double months;
+        int whole;
+    } cases[] = {
+        {0, 0, 0},        {30, 30 / 30.4375, 0},    {30.4375, 1, 1}, {31, 31 / 30.4375, 1},    {365, 365 / 30.4375, 11},
+        {365.25, 12, 12}, {366, 366 / 30.4375, 12}, {1461, 48, 48},  {-31, -31 / 30.4375, -1}, {-30, -30 / 30.4375, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.days);
+        EXPECT_DOUBLE_EQ(MeanMonths(c.days), c.months);
+        EXPECT_EQ(WholeMeanMonths(c.days), c.whole);
+    }
+}
+
 } // namespace
 } // namespace qor

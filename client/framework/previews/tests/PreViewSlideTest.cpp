@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -117,6 +118,29 @@ TEST_F(PreViewSlideTest, ARowsPreviewStartsItsPlaceBelowTheBar)
     EXPECT_EQ(text->mapTo(m_slide, QPoint(0, 0)), QPoint(0, TZVPreViewSlide::kBarHeight + TZVPreViewSlide::kPreviewTop));
     EXPECT_EQ(text->width(), m_slide->width()) << "no gap at the sides";
     EXPECT_EQ(text->mapTo(m_slide, QPoint(0, text->height())).y(), m_slide->height()) << "none at the bottom";
+}
+
+TEST(InfoSlideTest, HoldsANamedTextViewThatFollowsNoLinksAndStartsAsAsked)
+{
+    for (const bool miniMized : {true, false}) {
+        SCOPED_TRACE(miniMized ? "minimised" : "open");
+        QWidget page;
+        page.resize(300, 400);
+        QTextBrowser* view = nullptr;
+        TZVPreViewSlide* slide = MakeInfoSlide(&page, {"slideInfo", "pnlInfo", "viewInfo"}, view, miniMized);
+        page.show();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(page.findChild<TZVPreViewSlide*>("slideInfo"), slide);
+        EXPECT_EQ(slide->Content(), page.findChild<QWidget*>("pnlInfo"));
+        EXPECT_EQ(view->objectName(), QStringLiteral("viewInfo"));
+        EXPECT_EQ(view->parentWidget(), slide->Content());
+        EXPECT_FALSE(view->openLinks()) << "a link in the information leaves the view where it is";
+        EXPECT_EQ(slide->IsMiniMized(), miniMized);
+        EXPECT_EQ(view->isVisible(), !miniMized);
+        slide->Button()->SetMiniMized(false);
+        EXPECT_EQ(slide->minimumHeight(), 140) << "35 percent of the page";
+        EXPECT_EQ(slide->maximumHeight(), 320) << "80 percent of the page";
+    }
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
+
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
 
 namespace qor::test {
 
@@ -13,6 +18,20 @@ inline bool ClickCheckBox(TZVCustomTreeList& list, const TZVTreeListRow& row, bo
 {
     TreeListModel& model = list.GetModel();
     return model.setData(model.IndexOf(row, model.FirstShownColumn()), checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+
+// Clicks the row's box with the mouse where the style draws it; the list must be shown.
+inline void MouseClickCheckBox(TZVCustomTreeList& list, const TZVTreeListRow& row)
+{
+    TZVCustomcxTreeList& grid = list.GetGrid();
+    const QModelIndex cell = list.GetModel().IndexOf(row, list.GetModel().FirstShownColumn());
+    QStyleOptionViewItem option;
+    option.initFrom(&grid);
+    option.rect = grid.visualRect(cell);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = cell.data().toString();
+    const QRect box = grid.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &grid);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, box.center());
 }
 
 } // namespace qor::test

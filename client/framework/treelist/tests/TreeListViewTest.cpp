@@ -1,4 +1,5 @@
 #include "QtPrinters.h"
+#include "TreeListChecks.h"
 #include "TreeListModel.h"
 #include "TreeListTestSupport.h"
 #include "ZVCustomcxTreeList.h"
@@ -216,6 +217,22 @@ TEST_F(TreeListViewTest, CheckMarksTakeTheCheckMarkColour)
     EXPECT_GT(shownRed(), 4);
     tree.GetRow(2)->SetChecked(false);
     EXPECT_EQ(shownRed(), 0) << "an unchecked box has no mark";
+}
+
+TEST_F(TreeListViewTest, AClickOnACheckBoxReportsTheRowAfterItsMarkFlipped)
+{
+    tree.SetOptions(tgoChecked);
+    tree.SetOnCanCheck([](TZVTreeListRow& row, bool& allow) { allow = row.GetAbsoluteIndex() != 0; });
+    QList<std::pair<int, int>> reports;
+    tree.SetOnChecked([&](TZVTreeListRow& row) { reports.append({row.GetAbsoluteIndex(), tree.GetCheckedCount()}); });
+    test::MouseClickCheckBox(tree, *tree.GetRow(2));
+    ASSERT_TRUE(tree.GetRow(2)->GetChecked()) << "the click reached the box";
+    test::MouseClickCheckBox(tree, *tree.GetRow(0));
+    EXPECT_FALSE(tree.GetRow(0)->GetChecked());
+    tree.GetRow(0)->SetChecked(true);
+    test::MouseClickCheckBox(tree, *tree.GetRow(2));
+    EXPECT_EQ(reports, (QList<std::pair<int, int>>{{2, 1}, {2, 1}}))
+        << "a refused click and a mark set by code are not reported; the count is the one after the flip";
 }
 
 TEST_F(TreeListViewTest, CopyAndPasteKeysRunTheHandlers)

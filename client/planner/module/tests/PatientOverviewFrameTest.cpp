@@ -243,10 +243,7 @@ TEST_F(PatientOverviewFrameTest, CancellingTakesTheReasonAndUncancellingAsksWith
     Open(patientId);
     Select("apointment");
     const QString id = SelectedId();
-    const auto cancelled = [&] {
-        auto triple = FacadeProxy::Call(m_module.Session(), TmClientFacade::GetAppointment, id);
-        return !std::get<0>(triple)->FieldByName("CancelType").IsNull();
-    };
+    const auto cancelled = [&] { return !Stored(id, "CancelType").isNull(); };
     ASSERT_FALSE(cancelled());
     m_module.reason = 1;
     Button("btnCancel")->click();

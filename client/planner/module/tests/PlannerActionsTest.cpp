@@ -1,7 +1,6 @@
 #include "Clock.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
-#include "Database.h"
 #include "DateUtils.h"
 #include "ExchangeCarriers.h"
 #include "MacroCommand.h"
@@ -27,7 +26,6 @@
 #include "SPPlanItem.h"
 #include "ScriptedDialogs.h"
 #include "SheetWheelTurns.h"
-#include "SqlQuery.h"
 #include "ZVFrame.h"
 #include "ZVPlanners.h"
 #include "ZVShadowPanel.h"
@@ -148,18 +146,6 @@ protected:
         });
     }
 
-    QVariant Scalar(const QString& select)
-    {
-        Database database(QStringLiteral("sqlite:") + ServerName().mid(QStringLiteral("embedded:").size()));
-        return SqlQuery(database, select).ExecScalar();
-    }
-
-    void Exec(const QString& statement)
-    {
-        Database database(QStringLiteral("sqlite:") + ServerName().mid(QStringLiteral("embedded:").size()));
-        SqlQuery(database, statement).Exec();
-    }
-
     static QStringList Column(DataSet& rows, const char* field)
     {
         QStringList values;
@@ -241,15 +227,6 @@ protected:
 
     TZVPlannerSource& Source() { return m_module.Source(); }
     TPlannerAppointmentActions& Actions() { return m_module.Actions(); }
-
-    // The stored Items row of the appointment.
-    QVariant Stored(const QString& itemId, const char* field)
-    {
-        PlannerTriple triple;
-        EXPECT_TRUE(GetAppointment(m_module.Session(), itemId, triple));
-        triple.Items().First();
-        return triple.Items().FieldByName(QString::fromLatin1(field)).Value();
-    }
 
     TXMLQorModuleDataExchange ExchangeOf(const QString& commandText, TZVOpenModuleCommand& command)
     {

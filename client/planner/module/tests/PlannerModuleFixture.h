@@ -1,14 +1,20 @@
 #pragma once
 
+#include "DataSet.h"
+#include "Database.h"
 #include "FrameDataServerFixture.h"
 #include "OpenModuleCommand.h"
 #include "Planner_Data.h"
+#include "Planner_ResourcesAndFunctions.h"
 #include "RegItem.h"
+#include "SqlQuery.h"
 #include "TestPartyContainer.h"
 #include "ZVParty.h"
 
 #include <QStringList>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -57,11 +63,38 @@ protected:
         return 0;
     }
 
+    // Statements on the demo database, which the whole suite shares.
+    static QVariant Scalar(const QString& select)
+    {
+        Database database = DemoDatabase();
+        return SqlQuery(database, select).ExecScalar();
+    }
+    static void Exec(const QString& statement)
+    {
+        Database database = DemoDatabase();
+        SqlQuery(database, statement).Exec();
+    }
+
+    // A field of the appointment's stored Items row.
+    QVariant Stored(const QString& itemId, const char* field)
+    {
+        PlannerTriple triple;
+        EXPECT_TRUE(GetAppointment(m_module.Session(), itemId, triple, UnavailableAppointment::Quietly)) << itemId.toStdString();
+        triple.Items().First();
+        return triple.Items().FieldByName(QString::fromLatin1(field)).Value();
+    }
+
     TestPartyContainer m_myWork{ContainerType::ctUser};
     TestPartyContainer m_casebook{ContainerType::ctCasebook};
     TZVParty m_party;
     Module m_module{nullptr};
     QStringList executed;
+
+private:
+    static Database DemoDatabase()
+    {
+        return Database(QStringLiteral("sqlite:") + ServerName().mid(QStringLiteral("embedded:").size()));
+    }
 };
 
 // The planner module of anna's "My work" on the demo server.

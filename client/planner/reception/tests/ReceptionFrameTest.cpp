@@ -1,5 +1,4 @@
 #include "DataRowLinks.h"
-#include "Database.h"
 #include "DataSet.h"
 #include "ColorMath.h"
 #include "DateUtils.h"
@@ -16,7 +15,6 @@
 #include "RegItem.h"
 #include "ScopedDefaultLocale.h"
 #include "ScriptedDialogs.h"
-#include "SqlQuery.h"
 #include "TmClientFacade.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVParty.h"
@@ -105,32 +103,8 @@ protected:
         m_frame->List()->SetSelectedIndex(row);
         m_frame->UpdateButtons();
     }
-    bool StoredArrived(const QString& itemId) const
-    {
-        auto triple = FacadeProxy::Call(m_module.Session(), TmClientFacade::GetAppointment, itemId);
-        return std::get<0>(triple)->FieldByName("Arrived").AsBoolean();
-    }
-    bool StoredCancelled(const QString& itemId) const
-    {
-        auto triple = FacadeProxy::Call(m_module.Session(), TmClientFacade::GetAppointment, itemId);
-        return !std::get<0>(triple)->FieldByName("CancelType").IsNull();
-    }
-
-    // Statements on the demo database, which the whole suite shares.
-    static Database DemoDatabase()
-    {
-        return Database(QStringLiteral("sqlite:") + ServerName().mid(QStringLiteral("embedded:").size()));
-    }
-    void Exec(const QString& statement)
-    {
-        Database database = DemoDatabase();
-        SqlQuery(database, statement).Exec();
-    }
-    QVariant Scalar(const QString& select)
-    {
-        Database database = DemoDatabase();
-        return SqlQuery(database, select).ExecScalar();
-    }
+    bool StoredArrived(const QString& itemId) { return Stored(itemId, "Arrived").toBool(); }
+    bool StoredCancelled(const QString& itemId) { return !Stored(itemId, "CancelType").isNull(); }
 
     std::unique_ptr<Reception> m_frame;
 };

@@ -1,0 +1,11 @@
+#pragma once
+
+class QComboBox;
+
+namespace qor {
+
+// Widens the list a drop-down opens to its widest entry, never narrower than the box itself. Call it
+// after each fill: a narrower fill narrows the list again.
+void FitDropDownToEntries(QComboBox& box);
+
+} // namespace qor
