@@ -69,6 +69,14 @@ TZVTreeListRow* TreeListModel::AppendRow(TZVTreeListRow* parent, const QString& 
     return added;
 }
 
+TZVTreeListRow* TreeListModel::AppendDetailRow(TZVTreeListRow& master)
+{
+    TZVTreeListRow* detail = AppendRow(&master, QString());
+    detail->m_isDetail = true;
+    RowChanged(*detail);
+    return detail;
+}
+
 TZVTreeListRow* TreeListModel::AppendRowAtLevel(int level, const QString& text)
 {
     TZVTreeListRow* parent = nullptr;
