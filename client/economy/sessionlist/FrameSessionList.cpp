@@ -132,14 +132,16 @@ void SetCells(TZVTreeListRow& row, const QStringList& texts)
         row.GetCell(index)->SetText(texts.at(index));
 }
 
+// Listed rows under the text of their group.
+using TListedGroups = QList<QPair<QString, QList<const TListedRow*>>>;
+
 // The rows to list, each once under a group per text of the group column (-1: no groups) in the
 // order the groups first occur, and only those whose filter column's text holds the filter text
 // (-1 or empty: all).
-QList<QPair<QString, QList<const TListedRow*>>> GroupedRows(const QList<TListedRow>& rows, int groupColumn, int filterColumn,
-                                                            const QString& filterText)
+TListedGroups GroupedRows(const QList<TListedRow>& rows, int groupColumn, int filterColumn, const QString& filterText)
 {
     const bool filtered = filterColumn >= 0 && !filterText.isEmpty();
-    QList<QPair<QString, QList<const TListedRow*>>> groups;
+    TListedGroups groups;
     for (const TListedRow& row : rows) {
         if (filtered && !row.cells.value(filterColumn).contains(filterText, Qt::CaseInsensitive))
             continue;
@@ -558,8 +560,9 @@ TListTable TFrameSessionList::ShownTable() const
             continue;
         }
         const TZVTreeList& lines = *grid.GetDetail(*row.GetParent());
+        const QList<int> lineColumns = VisibleColumns(lines);
         for (int line = 0; line < lines.GetRowCount(); ++line)
-            table.rows << QStringList(QList<QString>(columns.size())) + CellTexts(*lines.GetRow(line), VisibleColumns(lines));
+            table.rows << QStringList(QList<QString>(columns.size())) + CellTexts(*lines.GetRow(line), lineColumns);
     }
     return table;
 }

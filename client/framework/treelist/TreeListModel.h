@@ -91,6 +91,8 @@ signals:
 
 private:
     TZVTreeListRow& RowOrRoot(const QModelIndex& index) const;
+    // Rows carry their check box in the first column shown; group and detail rows never.
+    bool HasCheckBox(const TZVTreeListRow& row, int column) const;
     const std::vector<TZVTreeListRow*>& Flat() const;
     void AllRowsChanged();
     QVariant CellData(const TZVTreeListRow& row, int column, int role) const;

@@ -11,10 +11,11 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -160,6 +161,7 @@ TZVTreeList& TZVCustomTreeList::AddDetail(TZVTreeListRow& master)
     connect(&detail->GetGrid(), &QTreeView::expanded, detail, resized);
     connect(&detail->GetGrid(), &QTreeView::collapsed, detail, resized);
     m_grid->setIndexWidget(m_model->IndexOf(holder), detail);
+    detail->installEventFilter(this);
     return *detail;
 }
 
@@ -410,6 +412,12 @@ void TZVCustomTreeList::SetOnSelectRow(SelectRowHandler handler)
 
 bool TZVCustomTreeList::eventFilter(QObject* watched, QEvent* event)
 {
+    // A detail's height follows its width: its columns may or may not need a scroll bar.
+    if (event->type() == QEvent::Resize && watched->parent() == m_grid->viewport()) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width())
+            m_grid->RowHeightsChanged();
+    }
     // A mouse's menu event that the rows leave goes on to the grid; it counts at the rows only.
     if (event->type() == QEvent::ContextMenu && m_onContextPopup &&
         (watched == m_grid->viewport() ||

@@ -17,8 +17,8 @@ class TreeListModel;
 class TZVCustomcxTreeList;
 class TZVTreeListCell;
 class TZVTreeListColumn;
-class TZVTreeListRow;
 class TZVTreeList;
+class TZVTreeListRow;
 
 // Options of a tree list.
 enum TZVTreeListOption : unsigned {
@@ -83,9 +83,9 @@ public:
     TZVTreeListRow* AddRowGetNode(int level, bool expanded, const QString& text, QModelIndex& node);
     TZVTreeListRow* AddRowAtLevel(int level, const QString& text);
     // Gives the row a detail level: a list of its own, with its own columns and captions, in a row
-    // of its own under it, shown while the row is expanded, as wide as the
-    // visible list and as high as the detail's header and rows. A row with a detail keeps it; the
-    // detail goes with the row. Rows of a list with details are each as high as they need.
+    // of its own under it, shown while the row is expanded, as wide as the visible list and as high
+    // as the detail's header and rows. A row with a detail keeps it; the detail goes with the row.
+    // Rows of a list with details are each as high as they need.
     TZVTreeList& AddDetail(TZVTreeListRow& master);
     // The row's detail list, null without one.
     TZVTreeList* GetDetail(const TZVTreeListRow& master) const;

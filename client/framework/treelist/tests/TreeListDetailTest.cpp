@@ -1,4 +1,5 @@
 #include "QtPrinters.h"
+#include "TreeListChecks.h"
 #include "TreeListSpans.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
@@ -87,7 +88,8 @@ TEST_F(TreeListDetailTest, AnExpandedRowShowsItsDetailUnderItsOwnCaptionsInTheVi
     }
     const QRect masterRow = list.GetGrid().visualRect(list.GetModel().IndexOf(*master));
     EXPECT_GE(ShownAt(0, 0).top(), masterRow.bottom()) << "under its row";
-    EXPECT_GE(Lines().height(), Lines().GetGrid().RowsHeight()) << "every line without scrolling";
+    const TZVCustomcxTreeList& lineGrid = Lines().GetGrid();
+    EXPECT_EQ(Lines().height(), lineGrid.RowsHeight() + 2 * lineGrid.frameWidth()) << "every line, nothing more";
     EXPECT_EQ(Lines().geometry().right(), Viewport().width() - 1) << "as wide as the visible list";
 
     list.GetGrid().horizontalScrollBar()->setValue(list.GetGrid().horizontalScrollBar()->maximum());
@@ -104,6 +106,9 @@ TEST_F(TreeListDetailTest, TheDetailRowRunsAcrossAndGrowsWithItsLines)
     const TZVTreeListRow& holder = *master->GetChild(0);
     EXPECT_TRUE(holder.GetIsDetail());
     EXPECT_TRUE(test::RunsAcross(list, holder));
+    list.SetOptions(tgoChecked);
+    EXPECT_FALSE(test::ClickCheckBox(list, holder)) << "the row of a detail has no check box";
+    EXPECT_TRUE(test::ClickCheckBox(list, *master));
     EXPECT_EQ(&list.AddDetail(*master), &Lines()) << "a row keeps its detail";
     EXPECT_EQ(list.GetDetail(*list.GetRow(list.FindRow(0, QStringLiteral("R2")))), nullptr);
     Expand();
@@ -112,6 +117,18 @@ TEST_F(TreeListDetailTest, TheDetailRowRunsAcrossAndGrowsWithItsLines)
     Settle();
     EXPECT_GT(Lines().height(), twoLines);
     EXPECT_TRUE(Viewport().rect().contains(ShownAt(2, 0))) << Text(ShownAt(2, 0));
+}
+
+TEST_F(TreeListDetailTest, TheDetailMakesRoomForItsScrollBarOnlyWhileItsColumnsDoNotFit)
+{
+    Lines().GetColumn(1)->SetWidth(500);
+    Expand();
+    const TZVCustomcxTreeList& lineGrid = Lines().GetGrid();
+    const int rows = lineGrid.RowsHeight() + 2 * lineGrid.frameWidth();
+    EXPECT_GT(Lines().height(), rows) << "the columns are wider than the list";
+    list.resize(900, 300);
+    Settle();
+    EXPECT_EQ(Lines().height(), rows) << "widened, the list shows every column";
 }
 
 TEST_F(TreeListDetailTest, TheDetailGoesWithItsRow)
