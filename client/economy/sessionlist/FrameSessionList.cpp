@@ -32,6 +32,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qor {
 
 using namespace EcClientFacade::Fields;
@@ -80,16 +82,43 @@ QHash<int, QList<QStringList>> LineCellsByTransaction(DataSet& lines)
     return cells;
 }
 
+QStringList Captions(const QList<TSessionListColumn>& columns, const QString& unitCaption)
+{
+    QStringList captions;
+    for (const TSessionListColumn& column : columns)
+        captions << (column.caption == kUnitCaption ? unitCaption : column.caption);
+    return captions;
+}
+
 void SetColumnCaptions(TZVTreeList& grid, const QList<TSessionListColumn>& columns, const QString& unitCaption)
 {
-    grid.SetColCount(int(columns.size()));
-    for (int index = 0; index < columns.size(); ++index)
-        grid.GetColumn(index)->SetCaption(columns.at(index).caption == kUnitCaption ? unitCaption : columns.at(index).caption);
+    const QStringList captions = Captions(columns, unitCaption);
+    grid.SetColCount(int(captions.size()));
+    for (int index = 0; index < captions.size(); ++index)
+        grid.GetColumn(index)->SetCaption(captions.at(index));
+}
+
+QList<int> VisibleColumns(const TZVTreeList& grid)
+{
+    QList<int> visible;
+    for (int index = 0; index < grid.GetColCount(); ++index) {
+        if (grid.GetColumn(index)->GetVisible())
+            visible << index;
+    }
+    return visible;
+}
+
+QStringList CellTexts(const TZVTreeListRow& row, const QList<int>& columns)
+{
+    QStringList texts;
+    for (const int column : columns)
+        texts << row.GetCell(column)->GetText();
+    return texts;
 }
 
 QList<TSessionListColumn> TransactionGridColumns()
 {
-    return ManagedPaymentColumns() + AlwaysShownPaymentColumns() + TransactionLineColumns();
+    return ManagedPaymentColumns() + AlwaysShownPaymentColumns();
 }
 
 QList<TSessionListColumn> ArticleGridColumns()
@@ -103,47 +132,26 @@ void SetCells(TZVTreeListRow& row, const QStringList& texts)
         row.GetCell(index)->SetText(texts.at(index));
 }
 
-// Puts the rows into the grid, under a group row per text of the group column (-1: no groups)
-// and only those whose filter column's text holds the filter text (-1 or empty: all); the last
-// listed row gets the focus.
-void PutRows(TZVTreeList& grid, const QList<TListedRow>& rows, int groupColumn, int filterColumn, const QString& filterText)
+// Listed rows under the text of their group.
+using TListedGroups = QList<QPair<QString, QList<const TListedRow*>>>;
+
+// The rows to list, each once under a group per text of the group column (-1: no groups) in the
+// order the groups first occur, and only those whose filter column's text holds the filter text
+// (-1 or empty: all).
+TListedGroups GroupedRows(const QList<TListedRow>& rows, int groupColumn, int filterColumn, const QString& filterText)
 {
-    grid.BeginUpdate();
-    const auto endUpdate = qScopeGuard([&grid] { grid.EndUpdate(); });
-    grid.Clear();
     const bool filtered = filterColumn >= 0 && !filterText.isEmpty();
-    QList<QString> groups;
-    QHash<QString, QList<const TListedRow*>> grouped;
+    TListedGroups groups;
     for (const TListedRow& row : rows) {
         if (filtered && !row.cells.value(filterColumn).contains(filterText, Qt::CaseInsensitive))
             continue;
         const QString group = groupColumn >= 0 ? row.cells.value(groupColumn) : QString();
-        if (!grouped.contains(group))
-            groups << group;
-        grouped[group] << &row;
+        auto found = std::find_if(groups.begin(), groups.end(), [&group](const auto& listed) { return listed.first == group; });
+        if (found == groups.end())
+            found = groups.insert(groups.end(), {group, {}});
+        found->second << &row;
     }
-    const int level = groupColumn >= 0 ? 1 : 0;
-    TZVTreeListRow* last = nullptr;
-    for (const QString& group : groups) {
-        if (groupColumn >= 0) {
-            TZVTreeListRow& head = *grid.AddRow(0, true, group);
-            head.SetIsGroup(true);
-        }
-        for (const TListedRow* row : grouped.value(group)) {
-            last = grid.AddRow(level, true, QString());
-            last->SetTag(row->trMainId);
-            SetCells(*last, row->cells);
-            for (const QStringList& line : row->lines) {
-                TZVTreeListRow& child = *grid.AddRow(level + 1, false, QString());
-                child.SetTag(row->trMainId);
-                SetCells(child, line);
-            }
-        }
-    }
-    if (groupColumn >= 0)
-        grid.ExpandMarkedRows();
-    if (last)
-        grid.SetSelectedIndex(last->GetAbsoluteIndex());
+    return groups;
 }
 
 } // namespace
@@ -353,14 +361,12 @@ void TFrameSessionList::ApplyListOptions()
 void TFrameSessionList::FillColumnChoices()
 {
     const TZVTreeList& grid = m_showsArticles ? *m_articleGrid : *m_transactionGrid;
-    const int managed = int(m_showsArticles ? ArticleGridColumns().size()
-                                            : ManagedPaymentColumns().size() + AlwaysShownPaymentColumns().size());
     for (QComboBox* choice : {m_groupColumn, m_filterColumn}) {
         const QSignalBlocker quiet(choice);
         const QString chosen = choice->currentText();
         choice->clear();
         choice->addItem(QString(), -1);
-        for (int index = 0; index < managed; ++index) {
+        for (int index = 0; index < grid.GetColCount(); ++index) {
             if (grid.GetColumn(index)->GetVisible())
                 choice->addItem(grid.GetColumn(index)->GetCaption(), index);
         }
@@ -427,7 +433,7 @@ void TFrameSessionList::ShowTransactionView()
 void TFrameSessionList::FillTransactionGrid()
 {
     const QHash<int, QList<QStringList>> lineCells = LineCellsByTransaction(m_data.TrArticleList());
-    const QList<TSessionListColumn> shown = ManagedPaymentColumns() + AlwaysShownPaymentColumns();
+    const QList<TSessionListColumn> shown = TransactionGridColumns();
     QList<TListedRow> rows;
     DataSet& transactions = m_data.TrMainList();
     for (transactions.First(); !transactions.Eof(); transactions.Next()) {
@@ -435,8 +441,7 @@ void TFrameSessionList::FillTransactionGrid()
         row.trMainId = transactions.FieldByName(kTrMainID).AsInteger();
         for (const TSessionListColumn& column : shown)
             row.cells << CellText(transactions, column.field);
-        for (const QStringList& line : lineCells.value(row.trMainId))
-            row.lines << QStringList(QList<QString>(shown.size())) + line;
+        row.lines = lineCells.value(row.trMainId);
         rows << row;
     }
     m_transactionRows = rows;
@@ -463,16 +468,56 @@ void TFrameSessionList::PutListedRows()
 {
     const auto columnOf = [](const QComboBox& choice) { return choice.currentIndex() > 0 ? choice.currentData().toInt() : -1; };
     TZVTreeList& grid = m_showsArticles ? *m_articleGrid : *m_transactionGrid;
-    PutRows(grid, m_showsArticles ? m_articleRows : m_transactionRows, m_grouping ? columnOf(*m_groupColumn) : -1,
-            m_filtering ? columnOf(*m_filterColumn) : -1, m_filterText->text());
+    const int groupColumn = m_grouping ? columnOf(*m_groupColumn) : -1;
+    grid.BeginUpdate();
+    const auto endUpdate = qScopeGuard([&grid] { grid.EndUpdate(); });
+    grid.Clear();
+    const int level = groupColumn >= 0 ? 1 : 0;
+    TZVTreeListRow* last = nullptr;
+    for (const auto& [group, rows] : GroupedRows(m_showsArticles ? m_articleRows : m_transactionRows, groupColumn,
+                                                 m_filtering ? columnOf(*m_filterColumn) : -1, m_filterText->text())) {
+        if (groupColumn >= 0)
+            grid.AddRow(0, true, group)->SetIsGroup(true);
+        for (const TListedRow* row : rows) {
+            last = grid.AddRow(level, true, QString());
+            last->SetTag(row->trMainId);
+            SetCells(*last, row->cells);
+            if (!row->lines.isEmpty())
+                PutLines(grid.AddDetail(*last), row->trMainId, row->lines);
+        }
+    }
+    if (groupColumn >= 0)
+        grid.ExpandMarkedRows();
+    if (last)
+        grid.SetSelectedIndex(last->GetAbsoluteIndex());
+}
+
+void TFrameSessionList::PutLines(TZVTreeList& detail, int trMainId, const QList<QStringList>& lines)
+{
+    detail.setObjectName(QStringLiteral("cxGrid1DBTableView2"));
+    SetColumnCaptions(detail, TransactionLineColumns(), UnitCaption());
+    for (const QStringList& line : lines)
+        SetCells(*detail.AddRow(0, false, QString()), line);
+    for (int column = 0; column < detail.GetColCount(); ++column)
+        detail.WidenColumnsToContent({column});
+    detail.SetOnRowDblClick([this, trMainId](TZVTreeListRow&) { OpenTransaction(trMainId); });
+    detail.SetOnKeyDown([this, trMainId](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            key = 0;
+            OpenTransaction(trMainId);
+        }
+    });
 }
 
 void TFrameSessionList::OpenCurrentTransaction()
 {
     TZVTreeList& grid = m_showsArticles ? *m_articleGrid : *m_transactionGrid;
-    const int selected = grid.GetSelectedIndex();
-    if (selected >= 0)
-        OpenTransaction(grid.GetRow(selected)->GetTag());
+    const TZVTreeListRow* row = grid.GetRow(grid.GetSelectedIndex());
+    // The row of a transaction's lines opens that transaction.
+    if (row && row->GetIsDetail())
+        row = row->GetParent();
+    if (row)
+        OpenTransaction(row->GetTag());
 }
 
 void TFrameSessionList::OpenTransaction(int trMainId)
@@ -501,19 +546,23 @@ void TFrameSessionList::OpenTransaction(int trMainId)
 TListTable TFrameSessionList::ShownTable() const
 {
     const TZVTreeList& grid = m_showsArticles ? *m_articleGrid : *m_transactionGrid;
+    const QList<int> columns = VisibleColumns(grid);
+    // The article lines of a transaction follow it, in their columns right of the transaction's.
+    const QStringList lineCaptions = m_showsArticles ? QStringList() : Captions(TransactionLineColumns(), UnitCaption());
     TListTable table;
-    QList<int> visible;
-    for (int index = 0; index < grid.GetColCount(); ++index) {
-        if (grid.GetColumn(index)->GetVisible()) {
-            visible << index;
-            table.captions << grid.GetColumn(index)->GetCaption();
+    for (const int column : columns)
+        table.captions << grid.GetColumn(column)->GetCaption();
+    table.captions << lineCaptions;
+    for (int index = 0; index < grid.GetRowCount(); ++index) {
+        const TZVTreeListRow& row = *grid.GetRow(index);
+        if (!row.GetIsDetail()) {
+            table.rows << CellTexts(row, columns) + QStringList(QList<QString>(lineCaptions.size()));
+            continue;
         }
-    }
-    for (int row = 0; row < grid.GetRowCount(); ++row) {
-        QStringList texts;
-        for (const int column : visible)
-            texts << grid.GetCell(column, row)->GetText();
-        table.rows << texts;
+        const TZVTreeList& lines = *grid.GetDetail(*row.GetParent());
+        const QList<int> lineColumns = VisibleColumns(lines);
+        for (int line = 0; line < lines.GetRowCount(); ++line)
+            table.rows << QStringList(QList<QString>(columns.size())) + CellTexts(*lines.GetRow(line), lineColumns);
     }
     return table;
 }

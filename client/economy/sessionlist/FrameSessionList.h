@@ -30,7 +30,7 @@ class TZVTreeList;
 struct TListTable;
 
 // A transaction or article row of the list as shown: its cells, its transaction and, in the
-// transaction view, its article lines' cells.
+// transaction view, its article lines' cells (the detail level under it).
 struct TListedRow {
     int trMainId = 0;
     QStringList cells;
@@ -124,7 +124,10 @@ private:
     QWidget* BuildListOptionBars();
     // The shown grid's visible columns offered for grouping and filtering.
     void FillColumnChoices();
+    // The listed rows into the shown grid, grouped and filtered as chosen; the last row focused.
     void PutListedRows();
+    // A transaction's lines into its detail list, which opens the transaction as its row does.
+    void PutLines(TZVTreeList& detail, int trMainId, const QList<QStringList>& lines);
     void ApplyColumns(TZVTreeList& grid, const QList<TSessionListColumn>& managed,
                       QList<TSessionListColumn> TSessionListBox::*columns);
     void EnableArticleBoxes(bool articleView);

@@ -2,6 +2,7 @@
 
 #include "TreeListModel.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 
@@ -37,8 +38,17 @@ void TreeListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 
 QSize TreeListCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget)) {
+        if (const QWidget* held = view->indexWidget(index))
+            return held->sizeHint();
+    }
     const QSize own = QStyledItemDelegate::sizeHint(option, index);
     return {own.width(), std::max(own.height(), TallestDecorationHeight(option, index))};
+}
+
+void TreeListCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    editor->setGeometry(option.rect);
 }
 
 int TreeListCellDelegate::TallestDecorationHeight(const QStyleOptionViewItem& option, const QModelIndex& index) const

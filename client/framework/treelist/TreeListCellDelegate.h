@@ -8,7 +8,8 @@ namespace qor {
 // Paints cells as usual, redraws a cell's check indicator with its mark in the check-mark colour,
 // then draws the cell's bottom and right edges in the grid-line colour. An invalid colour leaves
 // that part as the style draws it. Every cell is at least as high as one showing the list's largest
-// picture and, where the list has them, a check box, so uniform row heights fit every row.
+// picture and, where the list has them, a check box, so uniform row heights fit every row. A cell
+// that holds a widget is as high as the widget wants and the widget fills it.
 class TreeListCellDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -18,6 +19,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     int TallestDecorationHeight(const QStyleOptionViewItem& option, const QModelIndex& index) const;

@@ -22,6 +22,11 @@ void CollectPreOrder(const TZVTreeListRow& parent, std::vector<TZVTreeListRow*>&
 
 } // namespace
 
+bool TreeListModel::HasCheckBox(const TZVTreeListRow& row, int column) const
+{
+    return m_checksShown && !row.GetIsGroup() && !row.GetIsDetail() && column == FirstShownColumn();
+}
+
 TreeListModel::TreeListModel(QObject* parent)
     : QAbstractItemModel(parent), m_root(std::make_unique<TZVTreeListRow>(*this, nullptr))
 {
@@ -67,6 +72,14 @@ TZVTreeListRow* TreeListModel::AppendRow(TZVTreeListRow* parent, const QString& 
     endInsertRows();
     added->GetCell(0)->SetText(text);
     return added;
+}
+
+TZVTreeListRow* TreeListModel::AppendDetailRow(TZVTreeListRow& master)
+{
+    TZVTreeListRow* detail = AppendRow(&master, QString());
+    detail->m_isDetail = true;
+    RowChanged(*detail);
+    return detail;
 }
 
 TZVTreeListRow* TreeListModel::AppendRowAtLevel(int level, const QString& text)
@@ -281,7 +294,7 @@ Qt::ItemFlags TreeListModel::flags(const QModelIndex& index) const
     if (!row)
         return Qt::NoItemFlags;
     Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
-    if (m_checksShown && !row->GetIsGroup() && index.column() == FirstShownColumn())
+    if (HasCheckBox(*row, index.column()))
         result |= Qt::ItemIsUserCheckable;
     return result;
 }
@@ -338,7 +351,7 @@ QVariant TreeListModel::CellData(const TZVTreeListRow& row, int column, int role
     case Qt::TextAlignmentRole:
         return int(GetColumn(column)->GetQtAlignment());
     case Qt::CheckStateRole:
-        if (m_checksShown && !row.GetIsGroup() && column == FirstShownColumn())
+        if (HasCheckBox(row, column))
             return row.GetChecked() ? Qt::Checked : Qt::Unchecked;
         return {};
     default:

@@ -36,6 +36,8 @@ public:
 
     // parent null appends a top-level row; the text goes into the first cell.
     TZVTreeListRow* AppendRow(TZVTreeListRow* parent, const QString& text);
+    // Appends the row that holds the master's detail list.
+    TZVTreeListRow* AppendDetailRow(TZVTreeListRow& master);
     // Level 0 appends a top-level row, level n a child of the last row of level n-1; throws
     // qor::Exception when that row does not exist.
     TZVTreeListRow* AppendRowAtLevel(int level, const QString& text);
@@ -92,6 +94,8 @@ signals:
 
 private:
     TZVTreeListRow& RowOrRoot(const QModelIndex& index) const;
+    // Rows carry their check box in the first column shown; group and detail rows never.
+    bool HasCheckBox(const TZVTreeListRow& row, int column) const;
     const std::vector<TZVTreeListRow*>& Flat() const;
     void AllRowsChanged();
     QVariant CellData(const TZVTreeListRow& row, int column, int role) const;

@@ -5,6 +5,7 @@
 #include "ZVTreeListRow.h"
 
 #include <QDrag>
+#include <QHeaderView>
 #include <QMimeData>
 
 #include <algorithm>
@@ -64,6 +65,33 @@ int TZVCustomcxTreeList::ContentWidth(int column, const QModelIndex& parent, int
         widest = std::max(widest, ContentWidth(column, first, depth + 1));
     }
     return widest;
+}
+
+int TZVCustomcxTreeList::RowsHeight() const
+{
+    int height = header()->isHidden() ? 0 : header()->sizeHint().height();
+    for (QModelIndex row = m_model.index(0, 0); row.isValid(); row = indexBelow(row))
+        height += indexRowSizeHint(row);
+    return height;
+}
+
+QRect TZVCustomcxTreeList::visualRect(const QModelIndex& index) const
+{
+    QRect rect = QTreeView::visualRect(index);
+    const TZVTreeListRow* row = m_model.RowOf(index);
+    if (!row || !row->GetIsDetail() || !rect.isValid())
+        return rect;
+    const int indent = indentation() * (row->GetLevel() + (rootIsDecorated() ? 1 : 0));
+    rect.setLeft(indent);
+    rect.setRight(std::max(indent, viewport()->width() - 1));
+    return rect;
+}
+
+void TZVCustomcxTreeList::scrollContentsBy(int dx, int dy)
+{
+    QTreeView::scrollContentsBy(dx, dy);
+    if (dx != 0)
+        updateEditorGeometries();
 }
 
 void TZVCustomcxTreeList::startDrag(Qt::DropActions supportedActions)

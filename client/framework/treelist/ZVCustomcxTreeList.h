@@ -52,6 +52,14 @@ public:
     // tree indentation in the first column; rows spanning all columns do not count.
     int ContentWidth(int column) const;
 
+    // The height the header and every shown row need.
+    int RowsHeight() const;
+    // Lays the rows out again once the events run, after a row's height changed.
+    void RowHeightsChanged() { scheduleDelayedItemsLayout(); }
+    // A detail row's cell runs from its indentation to the right edge of the visible list, however
+    // far the list is scrolled sideways.
+    QRect visualRect(const QModelIndex& index) const override;
+
     // While paused no selection is reported; resuming reports a changed selection (after the
     // delay when the timer is on).
     void PauseSelectionReports();
@@ -62,6 +70,8 @@ public:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void startDrag(Qt::DropActions supportedActions) override;
+    // Widgets in cells stay where visualRect puts them when the list scrolls sideways.
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     struct Selection {

@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,6 +53,11 @@ TZVCustomTreeList::TZVCustomTreeList(QWidget* parent)
         const int firstShown = m_model->FirstShownColumn();
         if (first.column() <= firstShown && last.column() >= firstShown)
             FirstColumnContentChanged();
+    });
+    // The view keeps the detail lists of rows below the removed ones until it lays out again.
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex& parent, int first, int last) {
+        for (int position = first; position <= last; ++position)
+            DropDetails(m_model->index(position, 0, parent));
     });
     connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
         SpanHeadings(parent, first, last, true);
@@ -132,6 +139,68 @@ TZVTreeListRow* TZVCustomTreeList::AddRowAtLevel(int level, const QString& text)
     return m_model->AppendRowAtLevel(level, text);
 }
 
+TZVTreeList& TZVCustomTreeList::AddDetail(TZVTreeListRow& master)
+{
+    if (TZVTreeList* existing = GetDetail(master))
+        return *existing;
+    m_grid->setUniformRowHeights(false);
+    const TZVTreeListRow& holder = *m_model->AppendDetailRow(master);
+    auto* detail = new TZVTreeList;
+    detail->setObjectName(QStringLiteral("Detail"));
+    detail->SetHeightFitsRows(true);
+    detail->SetColors(GetColors());
+    // The row follows the detail's height.
+    const auto resized = [this, detail] {
+        detail->updateGeometry();
+        m_grid->RowHeightsChanged();
+    };
+    TreeListModel& rows = detail->GetModel();
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(&rows, signal, detail, resized);
+    connect(&rows, &QAbstractItemModel::modelReset, detail, resized);
+    connect(&detail->GetGrid(), &QTreeView::expanded, detail, resized);
+    connect(&detail->GetGrid(), &QTreeView::collapsed, detail, resized);
+    m_grid->setIndexWidget(m_model->IndexOf(holder), detail);
+    detail->installEventFilter(this);
+    return *detail;
+}
+
+TZVTreeList* TZVCustomTreeList::GetDetail(const TZVTreeListRow& master) const
+{
+    for (int index = 0; index < master.GetChildCount(); ++index) {
+        if (const TZVTreeListRow* child = master.GetChild(index); child->GetIsDetail())
+            return qobject_cast<TZVTreeList*>(m_grid->indexWidget(m_model->IndexOf(*child)));
+    }
+    return nullptr;
+}
+
+void TZVCustomTreeList::DropDetails(const QModelIndex& node)
+{
+    const TZVTreeListRow* row = m_model->RowOf(node);
+    if (row && row->GetIsDetail())
+        m_grid->setIndexWidget(node, nullptr);
+    for (int child = 0; child < m_model->rowCount(node); ++child)
+        DropDetails(m_model->index(child, 0, node));
+}
+
+void TZVCustomTreeList::SetHeightFitsRows(bool fits)
+{
+    m_heightFitsRows = fits;
+    m_grid->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    updateGeometry();
+}
+
+QSize TZVCustomTreeList::sizeHint() const
+{
+    const QSize own = QFrame::sizeHint();
+    if (!m_heightFitsRows)
+        return own;
+    int height = m_grid->RowsHeight() + 2 * m_grid->frameWidth();
+    if (m_grid->header()->length() > m_grid->viewport()->width())
+        height += m_grid->horizontalScrollBar()->sizeHint().height();
+    return {own.width(), height};
+}
+
 void TZVCustomTreeList::DeleteRow(int index)
 {
     if (TZVTreeListRow* row = m_model->GetRow(index))
@@ -179,9 +248,9 @@ void TZVCustomTreeList::SpanHeadings(const QModelIndex& parent, int first, int l
         if (!row)
             continue;
         // Only a change is passed on: setting a span lays the view out.
-        const bool heading = IsHeading(*row, *m_model);
-        if (m_grid->isFirstColumnSpanned(position, parent) != heading)
-            m_grid->setFirstColumnSpanned(position, parent, heading);
+        const bool across = row->GetIsDetail() || IsHeading(*row, *m_model);
+        if (m_grid->isFirstColumnSpanned(position, parent) != across)
+            m_grid->setFirstColumnSpanned(position, parent, across);
         if (withChildren)
             SpanHeadings(node, 0, m_model->rowCount(node) - 1, true);
     }
@@ -348,6 +417,12 @@ void TZVCustomTreeList::SetOnSelectRow(SelectRowHandler handler)
 
 bool TZVCustomTreeList::eventFilter(QObject* watched, QEvent* event)
 {
+    // A detail's height follows its width: its columns may or may not need a scroll bar.
+    if (event->type() == QEvent::Resize && watched->parent() == m_grid->viewport()) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width())
+            m_grid->RowHeightsChanged();
+    }
     // A mouse's menu event that the rows leave goes on to the grid; it counts at the rows only.
     if (event->type() == QEvent::ContextMenu && m_onContextPopup &&
         (watched == m_grid->viewport() ||

@@ -17,6 +17,7 @@ class TreeListModel;
 class TZVCustomcxTreeList;
 class TZVTreeListCell;
 class TZVTreeListColumn;
+class TZVTreeList;
 class TZVTreeListRow;
 
 // Options of a tree list.
@@ -81,6 +82,17 @@ public:
     TZVTreeListRow* AddRow(int level, bool expanded, const QString& text);
     TZVTreeListRow* AddRowGetNode(int level, bool expanded, const QString& text, QModelIndex& node);
     TZVTreeListRow* AddRowAtLevel(int level, const QString& text);
+    // Gives the row a detail level: a list of its own, with its own columns and captions, in a row
+    // of its own under it, shown while the row is expanded, as wide as the visible list and as high
+    // as the detail's header and rows. A row with a detail keeps it; the detail goes with the row.
+    // Rows of a list with details are each as high as they need.
+    TZVTreeList& AddDetail(TZVTreeListRow& master);
+    // The row's detail list, null without one.
+    TZVTreeList* GetDetail(const TZVTreeListRow& master) const;
+    // The list is as high as its header and shown rows and never scrolls up or down.
+    void SetHeightFitsRows(bool fits);
+    QSize sizeHint() const override;
+
     // Removes the row and its children; nothing outside the rows.
     void DeleteRow(int index);
     void Clear();
@@ -146,9 +158,12 @@ private:
     bool HandleKey(QEvent* event);
     bool HandleMouse(QEvent* event);
     void RowExpanded(const QModelIndex& index);
-    // Spans the headings among the rows first .. last under parent, with their children when asked.
+    // Spans the headings and detail rows among the rows first .. last under parent, with their
+    // children when asked.
     void SpanHeadings(const QModelIndex& parent, int first, int last, bool withChildren);
     void SpanAllHeadings();
+    // Deletes the detail lists of the row and the rows below it.
+    void DropDetails(const QModelIndex& node);
     bool HasAutoWidthColumn() const;
     void FirstColumnContentChanged();
     void WidenFirstColumn();
@@ -159,6 +174,7 @@ private:
     unsigned m_options = 0;
     int m_updateCount = 0;
     bool m_firstColumnToWiden = false;
+    bool m_heightFitsRows = false;
     Handler m_onCopy;
     Handler m_onPaste;
     Handler m_onClick;

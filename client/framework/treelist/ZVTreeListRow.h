@@ -50,6 +50,9 @@ public:
     bool GetIsGroup() const { return m_isGroup; }
     void SetIsGroup(bool isGroup);
 
+    // The row under a master row that holds the master's detail list (TZVCustomTreeList::AddDetail).
+    bool GetIsDetail() const { return m_isDetail; }
+
     // Background of the whole row; an invalid colour (-1) inherits.
     const QColor& GetColor() const { return m_color; }
     void SetColor(const QColor& color);
@@ -89,6 +92,7 @@ private:
     bool m_hasChildren = false;
     bool m_checked = false;
     bool m_isGroup = false;
+    bool m_isDetail = false;
     bool m_enabled = true;
     bool m_expanded = false;
     QColor m_color;

@@ -4172,7 +4172,10 @@ TEST_P(CashRegisterPaymentTest, ThePaymentListShowsTheSessionsPaymentsWithItsOpt
 
     view->Pages().setCurrentIndex(TfrmeconomyOverView::pgPaymentList);
     ASSERT_NE(view->SessionList(), nullptr);
-    EXPECT_EQ(view->SessionList()->TransactionGrid().GetRowCount(), 3) << "the receipt and its two lines";
+    const TZVTreeList& payments = view->SessionList()->TransactionGrid();
+    ASSERT_EQ(payments.GetRowCount(), 2) << "the receipt and the row of its lines";
+    ASSERT_NE(payments.GetDetail(*payments.GetRow(0)), nullptr);
+    EXPECT_EQ(payments.GetDetail(*payments.GetRow(0))->GetRowCount(), 2) << "its two lines";
     QWidget* options = view->SessionList()->PanelListSetting();
     EXPECT_TRUE(view->ListSettingPanel().isAncestorOf(options));
     EXPECT_TRUE(view->SlidePanel()->isAncestorOf(options));

@@ -5,6 +5,7 @@
 #include "ScriptedDialogs.h"
 #include "SelectListPrintOut.h"
 #include "SessionListWorld.h"
+#include "TreeListModel.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QFile>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,16 +102,26 @@ protected:
         }
         return captions;
     }
-    // The texts of a column by caption, one per row at the level.
-    static QStringList ColumnTexts(const TZVTreeList& grid, const QString& caption, int level = 0)
+    // The texts of a column by caption, one per row that is not a row of lines.
+    static QStringList ColumnTexts(const TZVTreeList& grid, const QString& caption)
     {
         int column = 0;
         while (column < grid.GetColCount() && grid.GetColumn(column)->GetCaption() != caption)
             ++column;
         QStringList texts;
         for (int row = 0; row < grid.GetRowCount(); ++row) {
-            if (grid.GetRow(row)->GetLevel() == level)
+            if (!grid.GetRow(row)->GetIsDetail())
                 texts << grid.GetCell(column, row)->GetText();
+        }
+        return texts;
+    }
+    // The texts of a column of the transactions' lines by caption, over every transaction's lines.
+    static QStringList LineTexts(const TZVTreeList& grid, const QString& caption)
+    {
+        QStringList texts;
+        for (int row = 0; row < grid.GetRowCount(); ++row) {
+            if (const TZVTreeList* lines = grid.GetDetail(*grid.GetRow(row)))
+                texts << ColumnTexts(*lines, caption);
         }
         return texts;
     }
@@ -141,17 +153,51 @@ TEST_P(FrameSessionListTest, ASessionListsItsTransactionsWithTheirLinesBelowInTh
     EXPECT_EQ(list.ListTypeText(), QStringLiteral(" - payments"));
     EXPECT_TRUE(list.ArticleGrid().isHidden());
     const TZVTreeList& grid = list.TransactionGrid();
-    EXPECT_EQ(VisibleCaptions(grid).mid(0, 9),
+    EXPECT_EQ(VisibleCaptions(grid),
               QStringList({"Date", "#", "InitialX", "Code number", "Patient", "Payment type", "Fee", "Cashier", "Status"}));
-    EXPECT_EQ(VisibleCaptions(grid).mid(9, 7),
-              QStringList({"Art no", "Article", "Visit date", "Fee", "Reimb", "Pat status", "Cash register unit"}));
     EXPECT_EQ(ColumnTexts(grid, QStringLiteral("Payment type")), QStringList({"Card", "Cash"}));
     EXPECT_EQ(ColumnTexts(grid, QStringLiteral("Cashier")), QStringList({"Anna Berg", "Anna Berg"}));
-    EXPECT_EQ(grid.GetRowCount(), 5) << "two transactions, three lines";
-    EXPECT_EQ(grid.GetRow(1)->GetLevel(), 1);
-    EXPECT_EQ(grid.GetRow(grid.GetSelectedIndex())->GetTag(), grid.GetRow(3)->GetTag()) << "the last transaction";
+    ASSERT_EQ(grid.GetRowCount(), 4) << "two transactions, each with a row of its lines";
+    EXPECT_TRUE(grid.GetRow(1)->GetIsDetail());
+    const TZVTreeList* cardLines = grid.GetDetail(*grid.GetRow(0));
+    ASSERT_TRUE(cardLines);
+    EXPECT_EQ(VisibleCaptions(*cardLines),
+              QStringList({"Art no", "Article", "Visit date", "Fee", "Reimb", "Pat status", "Cash register unit", "Unit",
+                           "Owned by", "AccountX", "Created by", "Created"}));
+    EXPECT_EQ(ColumnTexts(*cardLines, QStringLiteral("Fee")), QStringList({"300.00", "50.00"}));
+    EXPECT_EQ(LineTexts(grid, QStringLiteral("Fee")), QStringList({"300.00", "50.00", "10.00"}));
+    EXPECT_EQ(grid.GetRow(grid.GetSelectedIndex())->GetTag(), grid.GetRow(2)->GetTag()) << "the last transaction";
     EXPECT_EQ(list.Period().fromDate, At(5, 9));
     EXPECT_EQ(list.Period().toDate, At(5, 10));
+}
+
+TEST_P(FrameSessionListTest, AnExpandedTransactionShowsItsLinesUnderTheirOwnCaptionsInTheVisibleWidth)
+{
+    for (const auto& [line, name] : {std::pair{0, "Läkarbesök"}, {1, "Provtagning"}})
+        SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET article_name = :name WHERE tr_article_id = :line"))
+            .Bind(QStringLiteral("name"), QString::fromUtf8(name))
+            .Bind(QStringLiteral("line"), m_cardLines.at(line))
+            .Exec();
+    TFrameSessionList& list = LoadedSession();
+    m_page.resize(700, 400);
+    m_page.show();
+    TZVTreeList& grid = list.TransactionGrid();
+    grid.GetGrid().expand(grid.GetModel().IndexOf(*grid.GetRow(0)));
+    QCoreApplication::processEvents();
+
+    const TZVTreeList& lines = *grid.GetDetail(*grid.GetRow(0));
+    ASSERT_TRUE(lines.isVisible());
+    const TZVCustomcxTreeList& shown = lines.GetGrid();
+    const QHeaderView& header = *shown.header();
+    EXPECT_EQ(header.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Article"));
+    const QWidget& viewport = *grid.GetGrid().viewport();
+    for (int row = 0; row < 2; ++row) {
+        const QRect cell = shown.visualRect(lines.GetModel().index(row, 1));
+        const QRect onScreen(shown.viewport()->mapTo(&viewport, cell.topLeft()), cell.size());
+        EXPECT_TRUE(viewport.rect().contains(onScreen)) << "line " << row << " at " << onScreen.x() << "," << onScreen.y();
+    }
+    EXPECT_EQ(ColumnTexts(lines, QStringLiteral("Article")), QStringList({"Läkarbesök", "Provtagning"}));
+    EXPECT_FALSE(grid.GetDetail(*grid.GetRow(2))->isVisible()) << "the collapsed transaction";
 }
 
 TEST_P(FrameSessionListTest, ASavedListOfOnlyTheViewChoiceShowsTheArticlesInTheAlwaysShownColumns)
@@ -222,16 +268,18 @@ TEST_P(FrameSessionListTest, TheListOptionsGroupAndFilterTheRowsUntilTheyAreSwit
     EXPECT_FALSE(list.findChild<QWidget*>(QStringLiteral("FilterBox"))->isHidden());
 
     choose(list.GroupColumn(), QStringLiteral("Payment type"));
-    ASSERT_EQ(grid.GetRowCount(), 7) << "two groups, two transactions, three lines";
+    ASSERT_EQ(grid.GetRowCount(), 6) << "two groups, two transactions and their lines";
     EXPECT_TRUE(grid.GetRow(0)->GetIsGroup());
     EXPECT_EQ(grid.GetRow(0)->GetCell(0)->GetText(), QStringLiteral("Card"));
-    EXPECT_TRUE(grid.GetRow(4)->GetIsGroup());
-    EXPECT_EQ(grid.GetRow(4)->GetCell(0)->GetText(), QStringLiteral("Cash"));
-    EXPECT_EQ(grid.GetRow(5)->GetLevel(), 1);
+    EXPECT_TRUE(grid.GetRow(3)->GetIsGroup());
+    EXPECT_EQ(grid.GetRow(3)->GetCell(0)->GetText(), QStringLiteral("Cash"));
+    EXPECT_EQ(grid.GetRow(4)->GetLevel(), 1);
+    EXPECT_EQ(LineTexts(grid, QStringLiteral("Fee")), QStringList({"300.00", "50.00", "10.00"}));
 
     choose(list.FilterColumn(), QStringLiteral("Payment type"));
     list.FilterText().setText(QStringLiteral("cas"));
-    ASSERT_EQ(grid.GetRowCount(), 3) << "the cash group, its transaction and line";
+    ASSERT_EQ(grid.GetRowCount(), 3) << "the cash group, its transaction and its lines";
+    EXPECT_EQ(LineTexts(grid, QStringLiteral("Fee")), QStringList({"10.00"}));
     EXPECT_EQ(grid.GetRow(0)->GetCell(0)->GetText(), QStringLiteral("Cash"));
     list.TransactionGrid().SetSelectedIndex(0);
     list.OpenCurrentTransaction();
@@ -240,7 +288,7 @@ TEST_P(FrameSessionListTest, TheListOptionsGroupAndFilterTheRowsUntilTheyAreSwit
     Tick(QStringLiteral("ShowEnableGrouping"), false);
     Tick(QStringLiteral("ShowEnableFilter"), false);
     ClickUpdate();
-    EXPECT_EQ(grid.GetRowCount(), 5);
+    EXPECT_EQ(grid.GetRowCount(), 4);
     EXPECT_TRUE(list.FilterText().text().isEmpty());
     EXPECT_EQ(list.GroupColumn().currentIndex(), 0);
 }
@@ -254,7 +302,7 @@ TEST_P(FrameSessionListTest, TheArticleFilterShowsTheTransactionsHoldingTheArtic
     list.LoadTransactions(request);
     const TZVTreeList& grid = list.TransactionGrid();
     EXPECT_EQ(ColumnTexts(grid, QStringLiteral("Payment type")), QStringList({"Card"}));
-    EXPECT_EQ(ColumnTexts(grid, QStringLiteral("Article"), 1).size(), 2) << "both lines of the receipt";
+    EXPECT_EQ(LineTexts(grid, QStringLiteral("Fee")), QStringList({"300.00", "50.00"})) << "both lines of the receipt";
 
     list.Box(QStringLiteral("ShowViewAsArticle"))->setChecked(true);
     list.Box(QStringLiteral("ShowEcArticleID"))->setChecked(true);
@@ -267,18 +315,23 @@ TEST_P(FrameSessionListTest, OpeningATransactionHandsOverOnlyTheAssignedHooksInB
     TFrameSessionList& list = LoadedSession();
     list.OnCancel = [](const TTrMain&) { return true; };
     TZVTreeList& grid = list.TransactionGrid();
-    grid.SetSelectedIndex(2);
+    grid.SetSelectedIndex(1);
     const int card = grid.GetRow(0)->GetTag();
+    const int cash = grid.GetRow(2)->GetTag();
     QTest::keyClick(&grid.GetGrid(), Qt::Key_Return);
+    TZVTreeList& cashLines = *grid.GetDetail(*grid.GetRow(2));
+    cashLines.SetSelectedIndex(0);
+    QTest::keyClick(&cashLines.GetGrid(), Qt::Key_Enter);
     list.Box(QStringLiteral("ShowViewAsArticle"))->setChecked(true);
     list.Update();
     list.ArticleGrid().SetSelectedIndex(2);
     list.OpenCurrentTransaction();
 
-    ASSERT_EQ(m_opened.size(), 2);
-    EXPECT_EQ(m_opened.at(0).trMainId, card) << "a line opens its transaction";
+    ASSERT_EQ(m_opened.size(), 3);
+    EXPECT_EQ(m_opened.at(0).trMainId, card) << "the row of the lines opens their transaction";
     EXPECT_EQ(m_opened.at(0).cashRegName, QStringLiteral("Desk 1"));
-    EXPECT_NE(m_opened.at(1).trMainId, card) << "the third line is the cash receipt's";
+    EXPECT_EQ(m_opened.at(1).trMainId, cash) << "a line opens its transaction";
+    EXPECT_NE(m_opened.at(2).trMainId, card) << "the third line is the cash receipt's";
     for (const Opened& opened : m_opened) {
         EXPECT_TRUE(opened.cancel);
         EXPECT_FALSE(opened.refund);
@@ -396,7 +449,7 @@ TEST_P(FrameSessionListTest, ACompanyInvoiceListsItsLinesTransactionsAndPrintsTh
     list.LoadTransactions(request);
     const TZVTreeList& grid = list.TransactionGrid();
     EXPECT_EQ(ColumnTexts(grid, QStringLiteral("Payment type")), QStringList({"Card"}));
-    EXPECT_EQ(ColumnTexts(grid, QStringLiteral("Article"), 1).size(), 1) << "only the invoice's line";
+    EXPECT_EQ(LineTexts(grid, QStringLiteral("Fee")), QStringList({"50.00"})) << "only the invoice's line";
 
     test::OnNextModal<TFormSelectPrintOutOption>([](TFormSelectPrintOutOption& dialog) { dialog.accept(); });
     list.PrintTransactionList();
