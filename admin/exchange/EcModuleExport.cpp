@@ -73,6 +73,12 @@ void WhenText(Element& element, void (Element::*set)(const QString&), const Data
         (element.*set)(FieldText(row, field));
 }
 
+// A record's tag; a record without one is written with an empty Tag.
+QString TagOf(const DataSet& row)
+{
+    return HasValue(row, "Tag") ? FieldText(row, "Tag") : QString();
+}
+
 class TEcModuleWriter {
 public:
     TEcModuleWriter(TFormRegExport& form, int ecModuleId, TXMLRegEcModule element)
@@ -131,7 +137,7 @@ private:
         if (m_module->IsEmpty())
             throw Exception(QStringLiteral("EcModuleID not found %1").arg(m_ecModuleId));
         m_module->First();
-        WhenText(m_element, &TXMLRegEcModule::SetTag, *m_module, "Tag");
+        m_element.SetTag(TagOf(*m_module));
         m_element.SetName(FieldText(*m_module, "Name"));
         if (const QByteArray settings = FieldBytes(*m_module, "Settings"); !settings.isEmpty())
             m_element.SetSettings(settings);
@@ -150,7 +156,7 @@ private:
             ShowRow("EcItemType", rows);
             TXMLEcItemType itemType = m_element.EcItemType().Add();
             const int itemTypeId = Integer(*rows, "ecitemtypeid");
-            WhenText(itemType, &TXMLEcItemType::SetTag, *rows, "Tag");
+            itemType.SetTag(TagOf(*rows));
             itemType.SetEcItemTypeID(itemTypeId);
             itemType.SetName(FieldText(*rows, "Name"));
             WhenSet(itemType, &TXMLEcItemType::SetType, *rows, "type");
@@ -181,7 +187,7 @@ private:
     {
         TXMLEcItem item = m_element.EcItem().Add();
         const int itemId = Integer(row, "EcItemID");
-        WhenText(item, &TXMLEcItem::SetTag, row, "Tag");
+        item.SetTag(TagOf(row));
         item.SetEcItemID(itemId);
         item.SetName(FieldText(row, "Name"));
         item.SetFee(Money(row, "Fee"));
@@ -223,7 +229,7 @@ private:
             ShowRow("EcArticle", rows);
             TXMLEcArticle article = m_element.EcArticle().Add();
             const int articleId = Integer(*rows, "EcArticleID");
-            WhenText(article, &TXMLEcArticle::SetTag, *rows, "Tag");
+            article.SetTag(TagOf(*rows));
             article.SetEcArticleID(articleId);
             article.SetName(FieldText(*rows, "Name"));
             WhenSet(article, &TXMLEcArticle::SetAccount, *rows, "Account");
@@ -246,7 +252,7 @@ private:
             ShowRow("EcStructureArticle", rows);
             TXMLEcStructureArticle structure = m_element.EcStructureArticle().Add();
             const int structureId = Integer(*rows, "EcStructureArticleID");
-            WhenText(structure, &TXMLEcStructureArticle::SetTag, *rows, "Tag");
+            structure.SetTag(TagOf(*rows));
             structure.SetEcStructureArticleID(structureId);
             structure.SetName(FieldText(*rows, "Name"));
             const FacadeDataSet parts = Call(admin::GetStructureArticleArticles, structureId);
@@ -267,7 +273,7 @@ private:
                 continue;
             TXMLEcCategory category = m_element.EcCategory().Add();
             const int categoryId = Integer(*rows, "EcCategoryID");
-            WhenText(category, &TXMLEcCategory::SetTag, *rows, "Tag");
+            category.SetTag(TagOf(*rows));
             category.SetEcCategoryID(categoryId);
             category.SetName(FieldText(*rows, "Name"));
             const FacadeDataSet articles = Call(admin::GetEcCategoryArticles, categoryId);
@@ -312,7 +318,7 @@ private:
         for (rows->First(); !rows->Eof(); rows->Next()) {
             ShowRow("EcPaymentType", rows);
             TXMLEcPaymentType paymentType = m_element.EcPaymentType().Add();
-            WhenText(paymentType, &TXMLEcPaymentType::SetTag, *rows, "Tag");
+            paymentType.SetTag(TagOf(*rows));
             paymentType.SetName(FieldText(*rows, "Name"));
             paymentType.SetType(Integer(*rows, "Type"));
             if (HasValue(*rows, "ReportDefID"))
@@ -330,7 +336,7 @@ private:
             if (!Flag(*rows, "Active"))
                 continue;
             regexchange::TXMLEcReport report = m_element.EcReport().Add();
-            WhenText(report, &regexchange::TXMLEcReport::SetTag, *rows, "Tag");
+            report.SetTag(TagOf(*rows));
             report.SetName(FieldText(*rows, "Name"));
             WhenSet(report, &regexchange::TXMLEcReport::SetType, *rows, "Type");
             report.SetReportDef(FieldText(*rows, "ReportDef").toUtf8());
@@ -409,7 +415,7 @@ private:
             if (!Flag(*rows, "Active"))
                 continue;
             TXMLEcFeeCalculate fee = m_element.EcFeeCalculate().Add();
-            WhenText(fee, &TXMLEcFeeCalculate::SetTag, *rows, "Tag");
+            fee.SetTag(TagOf(*rows));
             fee.SetEcFeeCalculateID(Integer(*rows, "EcFeeCalculateID"));
             fee.SetName(FieldText(*rows, "Name"));
             fee.SetExpr(FieldText(*rows, "Expr"));
@@ -430,7 +436,7 @@ private:
             const FacadeDataSet priceLevel = Call(EcProfileFacade::GetEcPriceLevel, Integer(*rows, "EcPriceLevelID"));
             priceLevel->First();
             TXMLEcPriceLevel element = m_element.EcPriceLevel().Add();
-            WhenText(element, &TXMLEcPriceLevel::SetTag, *priceLevel, "Tag");
+            element.SetTag(TagOf(*priceLevel));
             element.SetEcPriceLevelID(Integer(*priceLevel, "EcPriceLevelID"));
             element.SetName(FieldText(*priceLevel, "Name"));
             element.SetCompUnitPrice(Money(*priceLevel, "CompUnitPrice"));
@@ -446,7 +452,7 @@ private:
             if (!Flag(*rows, "Active"))
                 continue;
             TXMLEcSummationType summation = m_element.EcSummationType().Add();
-            WhenText(summation, &TXMLEcSummationType::SetTag, *rows, "Tag");
+            summation.SetTag(TagOf(*rows));
             summation.SetEcSummationTypeID(Integer(*rows, "EcSummationTypeID"));
             summation.SetName(FieldText(*rows, "Name"));
             WhenSet(summation, &TXMLEcSummationType::SetDescription, *rows, "Description");

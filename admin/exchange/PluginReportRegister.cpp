@@ -43,12 +43,18 @@ void WritePluginReport(const TFormRegExport& form, TXMLRegPluginReport element, 
         return;
     element.SetPluginReportID(FieldText(*report, "PluginReportID"));
     element.SetName(FieldText(*report, "Name"));
-    element.SetDescription(FieldText(*report, "Description"));
-    element.SetSettings(FieldText(*report, "Settings"));
+    // An empty value is left out, so that an import keeps what the target server holds.
+    if (const QByteArray queries = FieldText(*library, "ExecSQL").toUtf8(); !queries.isEmpty())
+        element.SetExecSQL(queries);
+    if (const QByteArray dll = FieldBytes(*library, "DLL"); !dll.isEmpty()) {
+        element.SetDLL(dll);
+        element.SetSignature(FieldBytes(*library, "Signature"));
+    }
     element.SetRunParam(library->FieldByName(QStringLiteral("RunParam")).AsInteger());
-    element.SetDLL(FieldBytes(*library, "DLL"));
-    element.SetSignature(FieldBytes(*library, "Signature"));
-    element.SetExecSQL(FieldText(*library, "ExecSQL").toUtf8());
+    if (const QString description = FieldText(*report, "Description"); !description.isEmpty())
+        element.SetDescription(description);
+    if (const QString settings = FieldText(*report, "Settings"); !settings.isEmpty())
+        element.SetSettings(settings);
     for (layouts->First(); !layouts->Eof(); layouts->Next()) {
         TXMLPluginReportTemplate layout = element.PluginReportTemplate().Add();
         layout.SetTemplateName(FieldText(*layouts, "TemplateName"));

@@ -218,6 +218,28 @@ void XmlNode::SetText(const QString& text)
     xmlNodeAddContentLen(element, XmlChars(utf8), int(utf8.size()));
 }
 
+void XmlNode::SetCDataText(const QString& text)
+{
+    if (text.contains(QLatin1StringView("]]>"))) {
+        SetText(text);
+        return;
+    }
+    xmlNodePtr element = RequireElement();
+    const QByteArray utf8 = CheckedText(text);
+    xmlNodeSetContent(element, nullptr);
+    xmlNodePtr section = xmlNewCDataBlock(element->doc, XmlChars(utf8), int(utf8.size()));
+    if (section == nullptr || xmlAddChild(element, section) == nullptr) {
+        xmlFreeNode(section);
+        throw XmlError(QStringLiteral("The CDATA section cannot be added"));
+    }
+}
+
+bool XmlNode::HoldsCData() const
+{
+    return IsElement() && m_node->children != nullptr && m_node->children == m_node->last &&
+           m_node->children->type == XML_CDATA_SECTION_NODE;
+}
+
 QString XmlNode::Attribute(const QString& name) const
 {
     if (!IsElement())

@@ -38,6 +38,10 @@ public:
     // All text inside the node. SetText replaces the element's content by one text node.
     QString Text() const;
     void SetText(const QString& text);
+    // Replaces the element's content by one CDATA section; a text holding "]]>", which no CDATA
+    // section can hold, becomes one text node instead. HoldsCData: the content is one CDATA section.
+    void SetCDataText(const QString& text);
+    bool HoldsCData() const;
 
     // Attributes by name: "id" has no namespace, "p:id" is in the namespace the prefix p is
     // bound to where this element stands. Names are listed as written.

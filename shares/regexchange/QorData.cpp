@@ -27,7 +27,8 @@ void WriteBytes(const QString& fileName, const QByteArray& bytes)
 
 } // namespace
 
-// Elements, their attributes and their text; the document holds no mixed content.
+// Elements, their attributes and their text, a CDATA section kept as one; the document holds
+// no mixed content.
 void AppendXmlCopy(XmlNode parent, const XmlNode& source)
 {
     XmlNode copy = parent.AppendElement(source.Name());
@@ -36,7 +37,9 @@ void AppendXmlCopy(XmlNode parent, const XmlNode& source)
     const QList<XmlNode> children = source.ChildElements();
     if (children.isEmpty()) {
         const QString text = source.Text();
-        if (!text.isEmpty())
+        if (source.HoldsCData())
+            copy.SetCDataText(text);
+        else if (!text.isEmpty())
             copy.SetText(text);
         return;
     }

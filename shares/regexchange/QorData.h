@@ -167,7 +167,9 @@ public:
     using TXMLNode::TXMLNode;
     QOR_XML_TEXT(Name, ClassID)
     QOR_XML_BOOLEAN(Casebook, Mywork, Minimodule)
-    QOR_XML_TEXT(Template)
+    // The template is written as one CDATA section.
+    QString Template() { return ChildText(QStringLiteral("Template")); }
+    void SetTemplate(const QString& text) { SetChildCData(QStringLiteral("Template"), text); }
     QOR_XML_BOOLEAN(SendTo)
 };
 using TXMLRegExtModuleList = TXMLList<TXMLRegExtModule>;
@@ -1110,7 +1112,8 @@ TXMLQorData NewQorData();
 // Writes the document to fileName (replacing the file), declaring the encoding "UTF-8".
 // Throws qor::Exception when the file cannot be written.
 void WriteQorDataToFile(TXMLQorData document, const QString& fileName);
-// Appends a deep copy of source (attributes, child elements, text) as parent's last child.
+// Appends a deep copy of source (attributes, child elements, text, a CDATA section as one) as
+// parent's last child.
 void AppendXmlCopy(XmlNode parent, const XmlNode& source);
 // Appends a deep copy of every child of document's "Data" to the "Data" of the register file
 // fileName, in order, and writes that file back; nothing is merged. Throws XmlError when the

@@ -71,6 +71,10 @@ void TXMLNode::SetChildText(const QString& name, const QString& text)
 {
     FieldElement(name).SetText(text);
 }
+void TXMLNode::SetChildCData(const QString& name, const QString& text)
+{
+    FieldElement(name).SetCDataText(text);
+}
 
 int TXMLNode::ChildInteger(const QString& name)
 {

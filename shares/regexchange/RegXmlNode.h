@@ -62,6 +62,8 @@ public:
 protected:
     QString ChildText(const QString& name);
     void SetChildText(const QString& name, const QString& text);
+    // The text as one CDATA section (plain text where it holds "]]>").
+    void SetChildCData(const QString& name, const QString& text);
     int ChildInteger(const QString& name);
     void SetChildInteger(const QString& name, int value);
     // A whole number outside the 16-bit range throws XmlError.

@@ -336,6 +336,31 @@ TEST_F(EcModuleExchangeTest, AnExportedApplicationIsMadeAgainOnAFreshServerWithE
         << "the printout definition of the same report item and name is updated in place";
 }
 
+TEST_F(EcModuleExchangeTest, ARecordWithoutATagIsWrittenWithAnEmptyTag)
+{
+    CompleteDemoModule();
+    for (const char* table : {"ec_modules", "ec_item_types", "ec_items", "ec_articles", "ec_structure_articles", "ec_categories",
+                              "ec_payment_types", "ec_reports", "ec_fee_calculates", "ec_price_levels", "ec_summation_types"})
+        Exec(QStringLiteral("UPDATE %1 SET tag = ''").arg(QLatin1String(table)));
+    const QString file = m_folder.filePath(QStringLiteral("untagged.xml"));
+    ExportDemoModule(file);
+
+    TXMLRegEcModuleList modules = LoadQorData(file).Data().RegEcModule();
+    ASSERT_EQ(modules.Count(), 1);
+    const XmlNode module = modules.Items(0).Node();
+    EXPECT_TRUE(module.FirstChildElement(QStringLiteral("Tag")).IsElement()) << "the module's own";
+    for (const char* kind : {"EcItemType", "EcItem", "EcArticle", "EcStructureArticle", "EcCategory", "EcPaymentType", "EcReport",
+                             "EcFeeCalculate", "EcPriceLevel", "EcSummationType"}) {
+        const QList<XmlNode> records = module.ChildElements(QLatin1String(kind));
+        EXPECT_FALSE(records.isEmpty()) << kind;
+        for (const XmlNode& record : records) {
+            const XmlNode tag = record.FirstChildElement(QStringLiteral("Tag"));
+            EXPECT_TRUE(tag.IsElement()) << kind;
+            EXPECT_EQ(tag.Text(), QString()) << kind;
+        }
+    }
+}
+
 TEST_F(EcModuleExchangeTest, CancelLetsTheExportRunToItsEndAndAsksForNoFile)
 {
     const int summations = SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM ec_summation_types WHERE ec_module_id = "

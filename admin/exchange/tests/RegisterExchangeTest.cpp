@@ -232,6 +232,27 @@ TEST_F(RegisterExchangeTest, AnExistingFileIsAppendedToOrOverwrittenAsTheSaveDia
     }
 }
 
+TEST_F(RegisterExchangeTest, TheTemplateTravelsAsOneCDataSectionAlsoWhenAppended)
+{
+    TStoredModule marked = kChart;
+    marked.templateText = QStringLiteral("<b>first</b> & second");
+    const int chart = AddModule(QStringLiteral("Dental chart"), marked);
+    const QString file = FilePath("cdata.xml");
+    Export(chart, file);
+    const QByteArray section = "<Template><![CDATA[<b>first</b> & second]]></Template>";
+    EXPECT_EQ(FileBytes(file).count(section), 1) << FileBytes(file).toStdString();
+
+    test::OnNextModal<TFormRegSave>(
+        [](TFormRegSave& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("ButtonAppend"))->click(); });
+    Export(chart, file);
+    const QByteArray appended = FileBytes(file);
+    EXPECT_TRUE(appended.mid(appended.lastIndexOf("<RegExtModule>")).contains(section)) << appended.toStdString();
+    TXMLRegExtModuleList modules = LoadQorData(file).Data().RegExtModule();
+    ASSERT_EQ(modules.Count(), 2);
+    for (int i = 0; i < modules.Count(); ++i)
+        EXPECT_EQ(modules.Items(i).Template(), marked.templateText) << i;
+}
+
 TEST_F(RegisterExchangeTest, CancelDuringTheExportAsksForNoFileAndLeavesTheFileAsItWas)
 {
     const QString file = FilePath("kept.xml");

@@ -64,6 +64,12 @@ protected:
             .ExecScalar();
     }
 
+    // Runs a statement whose one parameter :id is Growth's id.
+    void ExecForGrowth(const QString& statement)
+    {
+        SqlQuery(m_world.Db(), statement).Bind(QStringLiteral("id"), QString::fromLatin1(kGrowthId)).Exec();
+    }
+
     // Runs the command of the menu with the tag the console gives it.
     static void Trigger(QMenu& menu, const char* action, const TMenuTag& tag)
     {
@@ -103,10 +109,8 @@ TEST_F(PluginReportNodesTest, ARowExportedWithItsLibraryComesBackWholeThroughThe
         .Bind(QStringLiteral("signature"), QByteArray("detached signature"))
         .Bind(QStringLiteral("id"), QString::fromLatin1(kGrowthId))
         .Exec();
-    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO report_plugin_queries (plugin_report_id, query_name, catalog_query) "
-                                          "VALUES (:id, 'Born', 'PatientsByBirthYear')"))
-        .Bind(QStringLiteral("id"), QString::fromLatin1(kGrowthId))
-        .Exec();
+    ExecForGrowth(QStringLiteral("INSERT INTO report_plugin_queries (plugin_report_id, query_name, catalog_query) "
+                                 "VALUES (:id, 'Born', 'PatientsByBirthYear')"));
     SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO report_templates (TemplateGuid, TemplateName, Modified, Template) "
                                           "VALUES (:guid, 'Default', :at, 'layout bytes')"))
         .Bind(QStringLiteral("guid"), QString::fromLatin1(kGrowthId).toLower())
@@ -148,6 +152,38 @@ TEST_F(PluginReportNodesTest, ARowExportedWithItsLibraryComesBackWholeThroughThe
     EXPECT_EQ(Stored("description").toString(), "Heights\r\nand weights");
     EXPECT_EQ(Stored("settings").toString(), "Scale=1");
     EXPECT_EQ(StoredExchange(), before);
+}
+
+TEST_F(PluginReportNodesTest, WhatAReportLacksStaysOutOfTheFileAndTheImportKeepsWhatTheServerHolds)
+{
+    SqlQuery(m_world.Db(), QStringLiteral("UPDATE report_plugins SET library = :library, description = '', settings = NULL "
+                                          "WHERE plugin_report_id = :id"))
+        .Bind(QStringLiteral("library"), QByteArray("\x7f"
+                                                    "ELF library bytes"))
+        .Bind(QStringLiteral("id"), QString::fromLatin1(kGrowthId))
+        .Exec();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("growth.xml"));
+    m_dialogs.AnswerFiles({file});
+    Trigger(*Reports().ResultItemsContextMenu, "ExportPluginReport", {&Reports(), {Row("Growth")}});
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray xml = written.readAll();
+    EXPECT_TRUE(xml.contains("<DLL>")) << xml.toStdString();
+    for (const char* absent : {"<ExecSQL", "<Description", "<Settings", "<CustomSettings"})
+        EXPECT_FALSE(xml.contains(absent)) << absent << " in " << xml.toStdString();
+
+    ExecForGrowth(QStringLiteral("INSERT INTO report_plugin_queries (plugin_report_id, query_name, catalog_query) "
+                                 "VALUES (:id, 'Born', 'PatientsByBirthYear')"));
+    ExecForGrowth(QStringLiteral("UPDATE report_plugins SET description = 'Kept', settings = 'Scale=2' "
+                                 "WHERE plugin_report_id = :id"));
+    ASSERT_TRUE(ImportRegisterFile(m_world.LoggedInServer().GetSessionTicket(), m_world.LoggedInServer().GetServerName(), 0,
+                                   imHidden, file));
+    EXPECT_EQ(StoredExchange(), QStringList{"Born=PatientsByBirthYear"}) << "a file without query lines keeps the stored ones";
+    EXPECT_EQ(Stored("description").toString(), "Kept");
+    EXPECT_EQ(Stored("settings").toString(), "Scale=2");
+    EXPECT_EQ(Stored("library").toByteArray(), QByteArray("\x7f"
+                                                          "ELF library bytes"));
 }
 
 TEST_F(PluginReportNodesTest, ARowShowsItsDescriptionOnOneLineAndAnEditStoresTheDialogsTexts)

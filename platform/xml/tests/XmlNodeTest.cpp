@@ -209,6 +209,25 @@ TEST(TextContent, ReadsAllTextAndSetTextReplacesTheContent)
     EXPECT_EQ(Written(doc), QByteArray("<r>a &lt; b &amp; c!<tail/></r>\n"));
 }
 
+TEST(TextContent, ACDataSectionReplacesTheContentAndReadsBackAsText)
+{
+    XmlDocument doc = XmlDocument::Parse("<r>old<b/></r>");
+    XmlNode root = doc.Root();
+    EXPECT_FALSE(root.HoldsCData());
+    root.SetCDataText("<p>a & b</p>");
+    EXPECT_TRUE(root.HoldsCData());
+    EXPECT_EQ(root.Text(), QStringLiteral("<p>a & b</p>"));
+    EXPECT_EQ(Written(doc), QByteArray("<r><![CDATA[<p>a & b</p>]]></r>\n"));
+    EXPECT_EQ(XmlDocument::Parse(Written(doc)).Root().Text(), QStringLiteral("<p>a & b</p>"));
+    root.AppendText("!");
+    EXPECT_FALSE(root.HoldsCData()) << "a section and a text node";
+
+    root.SetCDataText("x]]>y");
+    EXPECT_FALSE(root.HoldsCData()) << "no CDATA section can hold its end marker";
+    EXPECT_EQ(Written(doc), QByteArray("<r>x]]&gt;y</r>\n"));
+    EXPECT_EQ(XmlDocument::Parse(Written(doc)).Root().Text(), QStringLiteral("x]]>y"));
+}
+
 TEST(Removal, RemovesOnlyItsOwnChildren)
 {
     XmlDocument doc = XmlDocument::Parse("<r><a><x/></a><b/></r>");
