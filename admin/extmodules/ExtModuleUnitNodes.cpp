@@ -37,16 +37,10 @@ const TAdminLinkKind& ModulesOfUnit()
         .select =
             [](const TZVScopeItem& node, int unitId, TNamedIds& chosen) {
                 const TRemoteFacade modules = CoAdminExtModule::CreateRemote(node.GetServerName());
-                TZVAddItemList picker(node.Snapin().MainWindow());
-                picker.SetCaption(Tr("Integrated software"));
-                picker.SetLabel(Tr("Integrated software"));
-                picker.SetFields(QStringLiteral("Name"), QStringLiteral("ExtModuleID"));
-                picker.SetEntries(modules.Call(node.GetSessionTicket(), facade::GetExtModules),
-                                  modules.Call(node.GetSessionTicket(), facade::GetUnitExtModules, unitId));
-                if (picker.exec() != QDialog::Accepted)
-                    return false;
-                chosen = picker.Result();
-                return true;
+                return PickAddItems(node.Snapin().MainWindow(), Tr("Integrated software"), Tr("Integrated software"),
+                                    QStringLiteral("Name"), QStringLiteral("ExtModuleID"),
+                                    modules.Call(node.GetSessionTicket(), facade::GetExtModules),
+                                    modules.Call(node.GetSessionTicket(), facade::GetUnitExtModules, unitId), chosen);
             },
         .add =
             [](const TZVScopeItem& node, int unitId, int moduleId) {

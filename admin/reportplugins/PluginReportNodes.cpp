@@ -3,10 +3,10 @@
 #include "AdminFacades.h"
 #include "AdminImages.h"
 #include "AdminReportPluginFacade.h"
+#include "ButtonRow.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
-#include "HelpService.h"
 #include "MessageDialogs.h"
 #include "NodeExchange.h"
 #include "RegExport.h"
@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -101,25 +100,12 @@ TFormAddPluginReport::TFormAddPluginReport(QWidget* owner) : TZVResizeForm(owner
     lbPluginReport->setSelectionMode(QAbstractItemView::ExtendedSelection);
     auto* label = new QLabel(tr("Plugin report:"), this);
     label->setBuddy(lbPluginReport);
-    ButtonOK = new QPushButton(tr("OK"), this);
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonOK->setDefault(true);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("ButtonCancel"));
-    auto* help = new QPushButton(tr("Help"), this);
-    help->setObjectName(QStringLiteral("ButtonHelp"));
-    connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { Help().ShowHelpTopic(HelpContextOf(this)); });
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    const TButtonRow buttons = AddOkCancelHelpRow(*this);
+    ButtonOK = buttons.ok;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(lbPluginReport, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     resize(300, 320);
 }
 
