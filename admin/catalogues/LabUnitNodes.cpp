@@ -40,16 +40,10 @@ const TAdminLinkKind& LaboratoriesOfUnit()
         .select =
             [](const TZVScopeItem& node, int unitId, TNamedIds& chosen) {
                 const TRemoteFacade remote = Remote(node);
-                TZVAddItemList dialog(node.Snapin().MainWindow());
-                dialog.SetCaption(Translated("Laboratories"));
-                dialog.SetLabel(Translated("Laboratories"));
-                dialog.SetFields(QStringLiteral("Name"), QStringLiteral("AddressID"));
-                dialog.SetEntries(remote.Call(node.GetSessionTicket(), facade::GetLaboratories),
-                                  remote.Call(node.GetSessionTicket(), facade::GetUnitLaboratories, unitId));
-                if (dialog.exec() != QDialog::Accepted)
-                    return false;
-                chosen = dialog.Result();
-                return true;
+                return PickAddItems(node.Snapin().MainWindow(), Translated("Laboratories"), Translated("Laboratories"),
+                                    QStringLiteral("Name"), QStringLiteral("AddressID"),
+                                    remote.Call(node.GetSessionTicket(), facade::GetLaboratories),
+                                    remote.Call(node.GetSessionTicket(), facade::GetUnitLaboratories, unitId), chosen);
             },
         .add = [](const TZVScopeItem& node, int unitId,
                   int addressId) { Remote(node).Call(node.GetSessionTicket(), facade::AddUnitLaboratory, unitId, addressId); },

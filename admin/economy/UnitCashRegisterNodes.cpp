@@ -1,16 +1,15 @@
 #include "UnitCashRegisterNodes.h"
 
+#include "ButtonRow.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
 #include "EcMainItemFacade.h"
-#include "HelpService.h"
 #include "MessageDialogs.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -83,27 +82,14 @@ TFormAddCashRegisterToUnit::TFormAddCashRegisterToUnit(QWidget* owner) : TZVResi
     ComboBoxEcModuleList->setObjectName(QStringLiteral("ComboBoxEcModuleList"));
     GridCashRegisters = new QListWidget(this);
     GridCashRegisters->setObjectName(QStringLiteral("GridCashRegisters"));
-    ButtonOK = new QPushButton(tr("OK"), this);
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonOK->setDefault(true);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("ButtonCancel"));
-    auto* help = new QPushButton(tr("Help"), this);
-    help->setObjectName(QStringLiteral("ButtonHelp"));
-    connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { Help().ShowHelpTopic(HelpContextOf(this)); });
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    const TButtonRow buttons = AddOkCancelHelpRow(*this);
+    ButtonOK = buttons.ok;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Select economy application:"), this));
     layout->addWidget(ComboBoxEcModuleList);
     layout->addWidget(new QLabel(tr("Select cash register:"), this));
     layout->addWidget(GridCashRegisters, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 }
 
 bool TFormAddCashRegisterToUnit::Initialize(const QString& serverName, const QString& ticket, int unitId)

@@ -4,7 +4,7 @@
 #include "AdminFacades.h"
 #include "AdminImages.h"
 #include "DataSetField.h"
-#include "FacadeSession.h"
+#include "SnapinData.h"
 
 #include <QCoreApplication>
 
@@ -26,6 +26,7 @@ const TAdminLinkKind& ModulesOfUnit()
         .columns = {{Tr("Name"), 250}},
         .image = kImageFolder,
         .addCommand = Tr("&New integrated software"),
+        .addName = QStringLiteral("ActionAddExtModule"),
         .removeQuestion = Tr("Do you want to remove external module %1 from this unit ?"),
         .keyField = QStringLiteral("ExtModuleID"),
         .linked =
@@ -34,14 +35,12 @@ const TAdminLinkKind& ModulesOfUnit()
                     .Call(node.GetSessionTicket(), facade::GetUnitExtModules, unitId);
             },
         .select =
-            [](const TZVScopeItem& node, int, TNamedIds& chosen) {
-                const TPickerKind picker{QStringLiteral("ZVAddExtModules"), Tr("Integrated software"), Tr("Integrated software"),
-                                         [](const FacadeSession& session) {
-                                             const FacadeDataSet modules = CoAdminExtModule::CreateRemote(session.serverName)
-                                                                               .Call(session.ticket, facade::GetExtModules);
-                                             return NamedIdsOf(*modules, QStringLiteral("Name"), QStringLiteral("ExtModuleID"));
-                                         }};
-                return SelectItems(picker, {node.GetServerName(), node.GetSessionTicket()}, chosen);
+            [](const TZVScopeItem& node, int unitId, TNamedIds& chosen) {
+                const TRemoteFacade modules = CoAdminExtModule::CreateRemote(node.GetServerName());
+                return PickAddItems(node.Snapin().MainWindow(), Tr("Integrated software"), Tr("Integrated software"),
+                                    QStringLiteral("Name"), QStringLiteral("ExtModuleID"),
+                                    modules.Call(node.GetSessionTicket(), facade::GetExtModules),
+                                    modules.Call(node.GetSessionTicket(), facade::GetUnitExtModules, unitId), chosen);
             },
         .add =
             [](const TZVScopeItem& node, int unitId, int moduleId) {

@@ -7,9 +7,7 @@
 #include "SelectUsers.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
-#include <QUrl>
 
 namespace qor {
 
@@ -36,11 +34,15 @@ TZVSnapinMain::TZVSnapinMain()
     m_snapin.OnExpand = SnapinMainScopeExpand;
     m_snapin.OnHelp = ShowAdminHelp;
     m_root = &m_snapin.Roots().Add<TZVComputerRootItem>();
+    m_previousHelp = InstallHelpService(&AdminHelp());
 }
 
 TZVSnapinMain::~TZVSnapinMain()
 {
     m_root->DeleteChildren();
+    // A help installed after this one stays.
+    if (&Help() == &AdminHelp())
+        InstallHelpService(m_previousHelp);
 }
 
 void SnapinMainScopeExpand(TScopeItem& item)
@@ -59,16 +61,16 @@ void SnapinMainScopeExpand(TScopeItem& item)
     }
 }
 
-QString AdminHelpPage(int helpContext)
+DesktopHelpService& AdminHelp()
 {
-    const QDir folder(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("QorAdminHelp")));
-    return folder.filePath(helpContext > 0 ? QStringLiteral("%1.html").arg(helpContext) : QStringLiteral("index.html"));
+    static DesktopHelpService help(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("QorAdminHelp")));
+    return help;
 }
 
 void ShowAdminHelp(TScopeItem* item)
 {
     const auto* node = dynamic_cast<const TZVScopeItem*>(item);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(AdminHelpPage(node ? node->HelpContext() : 0)));
+    AdminHelp().ShowHelpTopic(node ? node->HelpContext() : 0);
 }
 
 } // namespace qor

@@ -3,22 +3,23 @@
 #include "AdminFacades.h"
 #include "AdminImages.h"
 #include "AdminReportPluginFacade.h"
+#include "ButtonRow.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
-#include "FacadeSession.h"
 #include "MessageDialogs.h"
 #include "NodeExchange.h"
 #include "RegExport.h"
 #include "SnapinData.h"
-#include "ZVAddItems.h"
 
 #include <QAction>
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -88,6 +89,40 @@ TZVEditReportPlugin::TZVEditReportPlugin(QWidget* owner) : TZVStoredPosForm(owne
     layout->addWidget(buttons.box);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(420, 320);
+}
+
+TFormAddPluginReport::TFormAddPluginReport(QWidget* owner) : TZVResizeForm(owner)
+{
+    setObjectName(QStringLiteral("FormAddPluginReport"));
+    setWindowTitle(tr("Add plugin report"));
+    lbPluginReport = new QListWidget(this);
+    lbPluginReport->setObjectName(QStringLiteral("lbPluginReport"));
+    lbPluginReport->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto* label = new QLabel(tr("Plugin report:"), this);
+    label->setBuddy(lbPluginReport);
+    const TButtonRow buttons = AddOkCancelHelpRow(*this);
+    ButtonOK = buttons.ok;
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(lbPluginReport, 1);
+    layout->addLayout(buttons.layout);
+    resize(300, 320);
+}
+
+void TFormAddPluginReport::AddItem(const QString& name, int number)
+{
+    auto* item = new QListWidgetItem(name, lbPluginReport);
+    item->setData(Qt::UserRole, number);
+}
+
+QList<int> TFormAddPluginReport::SelectedNumbers() const
+{
+    QList<int> numbers;
+    for (int row = 0; row < lbPluginReport->count(); ++row) {
+        if (const QListWidgetItem* item = lbPluginReport->item(row); item->isSelected())
+            numbers.append(item->data(Qt::UserRole).toInt());
+    }
+    return numbers;
 }
 
 TPluginReportItem::TPluginReportItem(TResultItems& collection, const QString& pluginReportId, const QString& name,
@@ -197,24 +232,19 @@ void TPluginReportRootItem::AddToAccessLevel()
         QStringList levelIds;
         for (ofLevel->First(); !ofLevel->Eof(); ofLevel->Next())
             levelIds << RegistryGuid(ofLevel->FieldByName(QStringLiteral("PluginReportID")).AsString());
-        // The picker keeps each report by its row position.
+        // Each offered item keeps the position of its report among all.
         QStringList ids;
-        TNamedIds offered;
-        TNamedIds chosen;
+        TFormAddPluginReport dialog(Snapin().MainWindow());
         for (all->First(); !all->Eof(); all->Next()) {
             const QString id = RegistryGuid(all->FieldByName(QStringLiteral("PluginReportID")).AsString());
-            const TNamedId report{all->FieldByName(QStringLiteral("Name")).AsString(), int(ids.size())};
+            if (!levelIds.contains(id))
+                dialog.AddItem(all->FieldByName(QStringLiteral("Name")).AsString(), int(ids.size()));
             ids << id;
-            offered << report;
-            if (levelIds.contains(id))
-                chosen << report;
         }
-        const TPickerKind picker{QStringLiteral("FormAddPluginReport"), Translated("Add plugin report"),
-                                 Translated("Plugin report:"), [offered](const FacadeSession&) { return offered; }};
-        if (!SelectItems(picker, {server, ticket}, chosen))
+        if (dialog.exec() != QDialog::Accepted)
             return;
-        for (const TNamedId& report : chosen)
-            CoAdminReportPlugin::CreateRemote(server).Call(ticket, facade::AddAccessLevelPluginReport, ids.at(report.id),
+        for (const int position : dialog.SelectedNumbers())
+            CoAdminReportPlugin::CreateRemote(server).Call(ticket, facade::AddAccessLevelPluginReport, ids.at(position),
                                                            m_accessLevelId);
         Refresh();
     } catch (const std::exception& failure) {

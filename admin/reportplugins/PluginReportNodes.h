@@ -1,14 +1,17 @@
 #pragma once
 
 #include "QorAdminUtils.h"
+#include "ZVDialogForms.h"
 #include "ZVStoredPosForm.h"
 
 #include <memory>
 
 class QAction;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 
 namespace qor {
@@ -25,6 +28,22 @@ public:
     QLineEdit* EditName = nullptr;
     QPlainTextEdit* MemoDescription = nullptr;
     QPlainTextEdit* MemoSettings = nullptr;
+};
+
+// "Add plugin report": names offered in the order given, several to choose; each item keeps the
+// number it was offered under.
+class TFormAddPluginReport : public TZVResizeForm {
+    Q_OBJECT
+
+public:
+    explicit TFormAddPluginReport(QWidget* owner = nullptr);
+
+    void AddItem(const QString& name, int number);
+    // The numbers of the selected items, from the top.
+    QList<int> SelectedNumbers() const;
+
+    QListWidget* lbPluginReport = nullptr;
+    QPushButton* ButtonOK = nullptr;
 };
 
 // A plug-in report of the list: its name, its description on one line, its id.

@@ -129,4 +129,18 @@ void TZVAddItemList::accept()
         TZVAddItems::accept();
 }
 
+bool PickAddItems(QWidget* owner, const QString& caption, const QString& label, const QString& displayField,
+                  const QString& keyField, FacadeDataSet all, FacadeDataSet linked, TNamedIds& chosen)
+{
+    TZVAddItemList dialog(owner);
+    dialog.SetCaption(caption);
+    dialog.SetLabel(label);
+    dialog.SetFields(displayField, keyField);
+    dialog.SetEntries(std::move(all), std::move(linked));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    chosen = dialog.Result();
+    return true;
+}
+
 } // namespace qor

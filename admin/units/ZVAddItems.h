@@ -78,6 +78,11 @@ private:
     TNamedIds m_result;
 };
 
+// The add-items list of the caption and label over the entries of all whose key linked lacks.
+// On OK with a selection chosen becomes the picked entries and the result is true.
+bool PickAddItems(QWidget* owner, const QString& caption, const QString& label, const QString& displayField,
+                  const QString& keyField, FacadeDataSet all, FacadeDataSet linked, TNamedIds& chosen);
+
 // What a picker shows: its dialog's name, caption and label, and how it reads every item.
 struct TPickerKind {
     QString name;

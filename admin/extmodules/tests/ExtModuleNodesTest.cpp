@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -181,13 +182,23 @@ TEST_F(ExtModuleNodesTest, AUnitOffersTheModulesAddedToItAndTheRegisterKeepsThos
     EXPECT_FALSE(modules->OnResultProperties) << "a unit's module is edited in the register";
     EXPECT_EQ(modules->Module().ActionAdd->text(), "&New integrated software");
 
-    test::OnNextModal<TZVAddItems>([](TZVAddItems& picker) {
+    QStringList offered;
+    test::OnNextModal<TZVAddItemList>([&offered](TZVAddItemList& picker) {
         EXPECT_EQ(picker.windowTitle(), "Integrated software");
-        for (int i = 0; i < picker.SrcList().count(); ++i)
+        const auto* label = picker.findChild<QLabel*>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), "Integrated software");
+        for (int i = 0; i < picker.SrcList().count(); ++i) {
+            offered << picker.SrcList().item(i)->text();
             picker.SrcList().item(i)->setSelected(picker.SrcList().item(i)->text() != "Lab viewer");
+        }
         picker.accept();
     });
     modules->Module().ActionAdd->trigger();
+    EXPECT_EQ(modules->Module().ActionAdd->objectName(), "ActionAddExtModule");
+    EXPECT_TRUE(offered.contains("Lab viewer"));
+    for (const QString& row : before)
+        EXPECT_FALSE(offered.contains(row)) << "the unit has " << row.toStdString() << " already";
     ASSERT_TRUE(rows().contains("Dental chart"));
     EXPECT_FALSE(rows().contains("Lab viewer"));
     const auto unitRow = [modules](const QString& name) -> TResultItem& {

@@ -6,10 +6,12 @@
 #include "ScriptedDialogs.h"
 #include "SnapinConsole.h"
 #include "SnapinMainModule.h"
+#include "ZVComputer.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QImage>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -77,7 +79,26 @@ TEST(SnapinMainTest, HelpShowsTheContentsPageBesideTheProgram)
     main.SnapinMain().OnHelp(nullptr);
     const QUrl contents = QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath("QorAdminHelp/index.html"));
     EXPECT_EQ(opened.urls, (QList<QUrl>{contents, contents}));
-    EXPECT_EQ(AdminHelpPage(12), QDir(QCoreApplication::applicationDirPath()).filePath("QorAdminHelp/12.html"));
+    EXPECT_EQ(AdminHelp().PagePath(12), QDir(QCoreApplication::applicationDirPath()).filePath("QorAdminHelp/12.html"));
+}
+
+// The "Help" of a console dialog is the console's help, not the client's, and only while the
+// console's snap-in lives.
+TEST(SnapinMainTest, ADialogsHelpButtonShowsTheConsolesHelp)
+{
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const TSnapinImages images;
+    const auto helpOfADialog = [&images] {
+        OpenedUrls opened;
+        TZVComputer dialog(images);
+        dialog.findChild<QPushButton*>(QStringLiteral("btnHelp"))->click();
+        return opened.urls;
+    };
+    {
+        TZVSnapinMain main;
+        EXPECT_EQ(helpOfADialog(), QList<QUrl>{QUrl::fromLocalFile(programFolder.filePath("QorAdminHelp/index.html"))});
+    }
+    EXPECT_NE(&Help(), static_cast<HelpService*>(&AdminHelp())) << "the client's help is back";
 }
 
 // The console after login with the tree expanded, saved as console-after-login.png.

@@ -6,7 +6,6 @@
 #include "RegImport.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
-#include "ZVAddItems.h"
 
 #include <QAction>
 #include <QFile>
@@ -274,13 +273,16 @@ TEST_F(PluginReportNodesTest, AnAccessLevelsReportsArePickedAndRemovedBelowIt)
     EXPECT_EQ(reports->ActionAdd()->text(), "Add plugin report");
 
     const auto pick = [](const QString& name, QStringList* offered) {
-        test::OnNextModal<TZVAddItems>([name, offered](TZVAddItems& picker) {
+        test::OnNextModal<TFormAddPluginReport>([name, offered](TFormAddPluginReport& picker) {
             EXPECT_EQ(picker.windowTitle(), "Add plugin report");
-            for (int i = 0; i < picker.SrcList().count(); ++i) {
-                *offered << picker.SrcList().item(i)->text();
-                picker.SrcList().item(i)->setSelected(picker.SrcList().item(i)->text() == name);
+            EXPECT_EQ(picker.lbPluginReport->selectionMode(), QAbstractItemView::ExtendedSelection);
+            for (const char* button : {"ButtonOK", "ButtonCancel", "ButtonHelp"})
+                EXPECT_NE(picker.findChild<QPushButton*>(QLatin1String(button)), nullptr) << button;
+            for (int i = 0; i < picker.lbPluginReport->count(); ++i) {
+                *offered << picker.lbPluginReport->item(i)->text();
+                picker.lbPluginReport->item(i)->setSelected(name == "*" || picker.lbPluginReport->item(i)->text() == name);
             }
-            picker.accept();
+            picker.ButtonOK->click();
         });
     };
     QStringList offered;
@@ -301,6 +303,19 @@ TEST_F(PluginReportNodesTest, AnAccessLevelsReportsArePickedAndRemovedBelowIt)
     EXPECT_EQ(reports->ResultItems().At(0).Text(), "Visits");
     EXPECT_TRUE(Stored("name").isValid()) << "removing from the level keeps the report";
     EXPECT_EQ(m_dialogs.Texts(), QStringList{"Do you want to remove plugin report Growth?"});
+
+    // "*" takes every report offered; then the level has them all and nothing is offered.
+    offered.clear();
+    pick("*", &offered);
+    reports->ActionAdd()->trigger();
+    const qsizetype all = reports->ResultItems().Count();
+    EXPECT_EQ(all, 1 + offered.size());
+    EXPECT_TRUE(offered.contains("Growth"));
+    offered.clear();
+    pick("*", &offered);
+    reports->ActionAdd()->trigger();
+    EXPECT_TRUE(offered.isEmpty()) << "the level has every report";
+    EXPECT_EQ(reports->ResultItems().Count(), all);
 }
 
 } // namespace
