@@ -138,7 +138,6 @@ TZVUserList::TZVUserList(QWidget* parent)
     m_tree->header()->setStretchLastSection(true);
     m_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tree->setTextElideMode(Qt::ElideRight);
-    m_tree->setExpandsOnDoubleClick(false);
     m_tree->setSortingEnabled(true);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_tree->installEventFilter(this);
@@ -352,7 +351,7 @@ QList<QAction*> TZVUserList::MenuOf(int kind) const
     case nkPlannerAccess:
         return {m_addUser};
     default:
-        return {m_itemProperties, m_remove};
+        return {m_remove, m_itemProperties};
     }
 }
 

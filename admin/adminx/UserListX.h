@@ -62,7 +62,7 @@ public:
     void DeleteUser();
     void ShowProperties();
 
-    // The actions of the node kind's menu, the default one first when it has one.
+    // The actions of the node kind's menu, in menu order.
     QList<QAction*> MenuOf(int kind) const;
     // The popup menu refilled for the focused node.
     QMenu& PrepareMenu();

@@ -129,6 +129,9 @@ TEST_F(SymbolListXTest, UpdateStoresTheNameAsTypedAndTheListShowsItTrimmed)
     EXPECT_TRUE(Shown().contains(QStringLiteral("Diabetes type 2")));
     EXPECT_FALSE(Button("btnUpdate").isEnabled());
     EXPECT_EQ(m_view.BusyCount(), 0);
+    EXPECT_EQ(m_view.SelectedSymbolID(), -1) << "the reload leaves nothing selected";
+    EXPECT_TRUE(Name().text().isEmpty());
+    EXPECT_FALSE(Button("btnDelete").isEnabled());
     Select("Diabetes type 2");
     EXPECT_EQ(Description().toPlainText(), QStringLiteral("Line one\nLine two")) << "line breaks are kept";
 }

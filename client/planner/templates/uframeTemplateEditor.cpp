@@ -334,12 +334,19 @@ void TframeTemplateEditor::AttachGrids()
         m_dayGrid->SetSource(m_source.get());
         m_monthGrid->update();
         m_dayGrid->update();
+        if (m_monthGrid->isEnabled())
+            m_monthGrid->setFocus();
         return;
     }
+    ClearPreviewResources();
+    m_weekGrid->update();
+}
+
+void TframeTemplateEditor::ClearPreviewResources()
+{
     m_monthGrid->SetResources({});
     m_dayGrid->SetResources({});
     m_monthGrid->SetActive(false);
-    m_weekGrid->update();
 }
 
 void TframeTemplateEditor::BuildScaleMenu()
@@ -412,9 +419,10 @@ void TframeTemplateEditor::SetTimeScale(int index)
     (m_pages->currentIndex() == 0 ? m_weekGrid : m_dayGrid)->SetTimeScale(TSPTimeScale(m_timeScale));
 }
 
+// The week grid's own: a scale chosen while the preview was shown went to the one-day grid.
 int TframeTemplateEditor::ScaleMinutes() const
 {
-    return MinutesPerRow(TSPTimeScale(m_timeScale));
+    return MinutesPerRow(m_weekGrid->TimeScale());
 }
 
 void TframeTemplateEditor::SetPanelEnabled(QWidget* panel, bool enabled)
@@ -455,6 +463,7 @@ void TframeTemplateEditor::UnitChosen()
             m_picker->AddAvailable(unit->GetResource(i), false);
     m_cycleGroup->setTitle(QString());
     m_cycleList->clear();
+    ClearPreviewResources();
     m_weekGrid->SetResources({});
     m_cycleGroup->setEnabled(false);
     SetPanelEnabled(m_gridPanel, false);
@@ -744,7 +753,7 @@ void TframeTemplateEditor::NewSlot()
     slot->SetStartTime(start);
     slot->SetSlotMinutes(quint16(ScaleMinutes()));
     slot->SetSlotCount(rows);
-    slot->ItemID = QStringLiteral("Template") + QLocale().toString(QTime::currentTime(), QLocale::LongFormat);
+    slot->ItemID = QStringLiteral("Template") + QLocale().toString(Now().time(), QLocale::LongFormat);
     if (const TzvSlotCode* type = m_source->FindCode(m_typeBox->currentData().toInt())) {
         slot->CodeID = type->TmCodeID;
         slot->GroupAppointmentID = type->TmCodeID;

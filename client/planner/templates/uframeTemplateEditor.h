@@ -122,11 +122,14 @@ private:
     QWidget* BuildPreviewPage();
     void PageChanged();
     void AttachGrids();
+    // The month and one-day grids without a resource, the month grid inactive.
+    void ClearPreviewResources();
     void ShowPreviewMonth(TDateTime firstDay);
     void SetPanelEnabled(QWidget* panel, bool enabled);
     void MarkChanged();
     std::vector<TzvTemplatePeriod*> ListedCycles() const;
     TSPPlannerResource GridResource() const;
+    // Minutes per row of the week grid.
     int ScaleMinutes() const;
 
     std::unique_ptr<TZVPlannerSource> m_source;

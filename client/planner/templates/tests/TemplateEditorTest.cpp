@@ -1,4 +1,5 @@
 #include "DateUtils.h"
+#include "ManualClock.h"
 #include "PlannerServerFixture.h"
 #include "SPDay.h"
 #include "SPMonth.h"
@@ -187,6 +188,29 @@ TEST_P(TemplateEditorTest, ANewSlotTakesTheSelectedRowsInIntervalsOfTheTimeTypes
         EXPECT_EQ(slot->CodeID, m_visit);
         EXPECT_FALSE(editor.NewSlotAction()->isEnabled());
     }
+}
+
+// A scale chosen on the preview goes to the one-day grid; the week grid's rows keep theirs.
+TEST_P(TemplateEditorTest, ANewSlotCoversTheSelectedRowsOfTheWeekGridAndIsKeyedByTheClock)
+{
+    const test::ManualClock clock(QDateTime(QDate::currentDate(), QTime(7, 8, 9)));
+    TframeTemplateEditor& editor = OpenNewCycleOfAnna(0);
+    editor.Pages()->setCurrentIndex(1);
+    editor.SetTimeScale(0);
+    editor.Pages()->setCurrentIndex(0);
+    ASSERT_EQ(editor.WeekGrid()->TimeScale(), TSPTimeScale(kScale15));
+
+    SelectCells(2, 10, 2, 13);
+    editor.NewSlot();
+    const TSPPlanItem* slot = editor.ChosenSlot();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->SlotMinutes(), 15);
+    EXPECT_EQ(slot->SlotCount(), 4);
+    EXPECT_EQ(OleDateToDateTime(slot->EndTime()).time(), QTime(3, 30)) << "the end of the selected rows";
+    EXPECT_EQ(slot->ItemID, QStringLiteral("Template") + QLocale().toString(QTime(7, 8, 9), QLocale::LongFormat));
+
+    editor.SetSlotStart(3 * 60);
+    EXPECT_EQ(OleDateToDateTime(slot->StartTime()).time(), QTime(2, 45)) << "one step of the week grid";
 }
 
 TEST_P(TemplateEditorTest, TheTypeListOffersTheActiveTimeTypesByNameAndChoosesTheFirst)
@@ -475,6 +499,15 @@ TEST_P(TemplateEditorTest, TheMonthPreviewShowsTheChosenResourceMonthByMonth)
     editor.Pages()->setCurrentIndex(0);
     EXPECT_TRUE(editor.CycleList()->parentWidget()->isEnabled());
     EXPECT_FALSE(editor.MonthGrid()->Active());
+    EXPECT_EQ(editor.MonthGrid()->ResourceCount(), 0);
+
+    editor.Pages()->setCurrentIndex(1);
+    EXPECT_EQ(editor.focusWidget(), editor.MonthGrid()) << "the month grid takes the focus";
+    ASSERT_EQ(editor.MonthGrid()->ResourceCount(), 1);
+    auto* units = editor.ResourcePicker()->findChild<QComboBox*>(QStringLiteral("cmbUnits"));
+    ASSERT_NE(units, nullptr);
+    emit units->activated(units->currentIndex());
+    EXPECT_FALSE(editor.MonthGrid()->Active()) << "a unit chosen on the preview leaves no resource shown";
     EXPECT_EQ(editor.MonthGrid()->ResourceCount(), 0);
 }
 
