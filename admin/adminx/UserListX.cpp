@@ -122,7 +122,8 @@ QIcon Picture(int picture)
 
 TZVUserList::TZVUserList(QWidget* parent)
     : TZVAdminFormX(parent), m_tree(new QTreeWidget(this)), m_hideInactive(new QCheckBox(tr("Hide inactive users"), this)),
-      m_name(new QLineEdit(this)), m_separator(new QFrame(this)), m_panel(new QWidget(this)), m_menu(new QMenu(this))
+      m_name(new QLineEdit(this)), m_panel(new QWidget(this)), m_separator(new TZVPanelSeparator(*m_panel)),
+      m_menu(new QMenu(this))
 {
     setObjectName(QStringLiteral("ZVUserList"));
     m_tree->setObjectName(QStringLiteral("tlUsers"));
@@ -166,8 +167,6 @@ TZVUserList::TZVUserList(QWidget* parent)
     connect(update, &QPushButton::clicked, this, [this] { RunCommand([this] { ApplyFilter(); }); });
     m_hideInactive->setObjectName(QStringLiteral("chkHideInactive"));
     m_name->setObjectName(QStringLiteral("edtName"));
-    m_separator->setFrameShape(QFrame::HLine);
-    m_separator->setFrameShadow(QFrame::Sunken);
     auto* nameLabel = new QLabel(tr("Name:"), m_panel);
     nameLabel->setBuddy(m_name);
     panel->addWidget(update, 0, 0);
@@ -187,23 +186,6 @@ QAction* TZVUserList::NewAction(const QString& caption, const char* name, void (
     action->setObjectName(QLatin1String(name));
     connect(action, &QAction::triggered, this, [this, command] { RunCommand([this, command] { (this->*command)(); }); });
     return action;
-}
-
-void TZVUserList::InitForm(const QString& ticket, const QString& facadeServer)
-{
-    TZVAdminFormX::InitForm(ticket, facadeServer);
-    FitSeparator();
-}
-
-void TZVUserList::resizeEvent(QResizeEvent* event)
-{
-    TZVAdminFormX::resizeEvent(event);
-    FitSeparator();
-}
-
-void TZVUserList::FitSeparator()
-{
-    m_separator->setFixedWidth(std::max(0, m_panel->width() - 32));
 }
 
 void TZVUserList::StartOnServer()

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFrame>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
@@ -222,6 +223,19 @@ TEST_F(SymbolListXTest, NewSymbolsAreAddedAllOrNone)
     EXPECT_EQ(stored.size(), QSize(32, 32));
     EXPECT_EQ(stored.pixel(0, 0), qRgb(200, 30, 30));
     EXPECT_TRUE(wound->FieldByName("Description").AsString().isEmpty());
+}
+
+// The console starts the view before it sizes its pane.
+TEST_F(SymbolListXTest, TheSeparatorSpansThePanelLessThirtyTwoPixelsHoweverThePaneIsSized)
+{
+    Start();
+    auto* separator = Control<QFrame>(m_view, "bvSeparator");
+    m_view.show();
+    for (const int width : {900, 500, 700}) {
+        m_view.resize(width, 400);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(separator->width(), separator->parentWidget()->width() - 32) << width;
+    }
 }
 
 TEST_F(SymbolListXTest, InitFormWithTheSameServerKeepsTheListAndRefreshReloadsIt)
