@@ -144,6 +144,7 @@ void TframeTemplateEditor::BuildControls()
     m_moveDown->setObjectName(QStringLiteral("btnMoveDown"));
     m_newCycle = new QPushButton(tr("New"), m_cycleGroup);
     m_deleteCycle = new QPushButton(tr("Delete"), m_cycleGroup);
+    m_deleteCycle->setObjectName(QStringLiteral("btnDeleteCycle"));
     for (QPushButton* button : {m_moveUp, m_moveDown, m_newCycle, m_deleteCycle})
         buttons->addWidget(button);
     cycleLayout->addLayout(buttons);
@@ -493,6 +494,7 @@ void TframeTemplateEditor::ResourceChosen(const TzvPlannerResource* chosen)
     m_weekGrid->SetResources({column});
     m_source->EnsureTemplatePeriods(column, false);
     FillCycleList();
+    EnableCycleButtons(false);
     m_cycleGroup->setEnabled(m_pages->currentIndex() == 0);
     AttachGrids();
 }
@@ -555,9 +557,7 @@ void TframeTemplateEditor::CycleSelected()
     SetPanelEnabled(m_cyclePanel, cycle != nullptr);
     SetPanelEnabled(m_gridPanel, cycle != nullptr);
     SetPanelEnabled(m_slotPanel, false);
-    m_deleteCycle->setEnabled(cycle != nullptr);
-    m_moveUp->setEnabled(cycle != nullptr);
-    m_moveDown->setEnabled(cycle != nullptr);
+    EnableCycleButtons(cycle != nullptr);
     if (m_cycle && m_cycle != cycle)
         m_cycle->SetVisible(false);
     m_cycle = cycle;
@@ -569,6 +569,12 @@ void TframeTemplateEditor::CycleSelected()
     m_endEdit->SetDate(DateOf(cycle->ToDate()));
     m_lengthEdit->setValue(cycle->NumDays());
     ShowCycle();
+}
+
+void TframeTemplateEditor::EnableCycleButtons(bool cycleSelected)
+{
+    for (QPushButton* button : {m_deleteCycle, m_moveUp, m_moveDown})
+        button->setEnabled(cycleSelected);
 }
 
 void TframeTemplateEditor::ShowCycle()

@@ -115,6 +115,8 @@ private:
     void SaveResource(const TSPPlannerResource& resource);
     void FillCycleList();
     void CycleSelected();
+    // "Delete" and the move buttons act on a selected cycle only.
+    void EnableCycleButtons(bool cycleSelected);
     void CycleRenamed(QListWidgetItem* item);
     void SelectCycleRow(int row);
     void ShowCycle();

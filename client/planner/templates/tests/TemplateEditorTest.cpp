@@ -295,6 +295,26 @@ TEST_P(TemplateEditorTest, TheCycleListIsNumberedInOrderAndMovesSwapTheOrder)
     EXPECT_EQ(StoredPeriodsOfAnna().size(), 2);
 }
 
+TEST_P(TemplateEditorTest, DeleteAndTheMoveButtonsFollowTheCycleSelection)
+{
+    AddPeriod(m_norrby, m_anna, false, QDate(2026, 3, 1), QDate(2026, 6, 1), 7, 1, {});
+    TframeTemplateEditor& editor = Open();
+    const auto enabled = [&editor] {
+        QList<bool> states;
+        for (const char* name : {"btnDeleteCycle", "btnMoveUp", "btnMoveDown"})
+            states << editor.findChild<QPushButton*>(QLatin1String(name))->isEnabled();
+        return states;
+    };
+    EXPECT_EQ(enabled(), (QList<bool>{false, false, false})) << "before a resource";
+    Choose(QStringLiteral("Anna Berg"));
+    ASSERT_EQ(editor.CycleList()->count(), 1);
+    EXPECT_EQ(enabled(), (QList<bool>{false, false, false})) << "a listed cycle that is not selected";
+    editor.CycleList()->setCurrentRow(0);
+    EXPECT_EQ(enabled(), (QList<bool>{true, true, true}));
+    Choose(QStringLiteral("Berit Holm"));
+    EXPECT_EQ(enabled(), (QList<bool>{false, false, false})) << "another resource starts without a selection";
+}
+
 TEST_P(TemplateEditorTest, CycleDatesAndLengthKeepTheCycleWholeAndMoveItsSlots)
 {
     TzvTemplatePeriod* cycle = ChooseAnnasFiveDayCycle();
