@@ -45,6 +45,8 @@ constexpr int kMoveUpImage = 55;
 constexpr int kMoveDownImage = 54;
 // Minutes Page Up and Page Down move the slot duration.
 constexpr int kDurationLargeStep = 30;
+// The week column at the left of the month preview.
+constexpr int kMonthHeaderWidth = 50;
 
 TDateTime TodayNumber()
 {
@@ -271,7 +273,8 @@ QWidget* TframeTemplateEditor::BuildPreviewPage()
     m_dayGrid->SetSelectionFlow(TSPSelectionFlow::sfHorizontal);
     m_dayGrid->SetBackgroundColor(Qt::lightGray);
     m_monthGrid = new TSPMonthPlanner(page);
-    m_monthGrid->SetSideChars(0);
+    m_monthGrid->SetShowMode(TSPMonthPlanner::kShowTemplates);
+    m_monthGrid->SetWeekNumberWidth(kMonthHeaderWidth);
     m_monthGrid->SetActive(false);
     grids->addWidget(m_dayGrid, 1);
     grids->addWidget(m_monthGrid, 3);

@@ -503,6 +503,12 @@ TEST_P(TemplateEditorTest, TheMonthPreviewShowsTheChosenResourceMonthByMonth)
     ASSERT_EQ(editor.MonthGrid()->ResourceCount(), 1);
     EXPECT_EQ(editor.MonthGrid()->Resource(0).ResourceID, m_anna);
     EXPECT_GT(editor.Source().TemplateItemCount(), 0) << "the cycles expanded into the month";
+    int blocks = 0;
+    for (int week = 0; week < 6; ++week)
+        for (int i = 0; i < editor.MonthGrid()->WeekList(week).Count(); ++i, ++blocks)
+            EXPECT_EQ(editor.MonthGrid()->WeekList(week).Items(i).Item->Kind(), TSPPlanItem::kKindTemplateSlot);
+    EXPECT_GT(blocks, 0) << "the month shows the expanded cycles, not appointments";
+    EXPECT_EQ(editor.MonthGrid()->WeekNumberWidth(), 50);
 
     const QDate shown = DateOf(editor.PreviewMonth());
     EXPECT_EQ(shown.day(), 1);
