@@ -5,11 +5,14 @@
 #include "QorAdminUtils.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qor {
 
@@ -45,6 +48,38 @@ void TZVAdminFormX::InitForm(const QString& ticket, const QString& facadeServer)
     m_started = true;
     m_facadeServer = facadeServer;
     StartOnServer();
+}
+
+TZVPanelSeparator::TZVPanelSeparator(QWidget& panel) : QFrame(&panel)
+{
+    setFrameShape(QFrame::HLine);
+    setFrameShadow(QFrame::Sunken);
+    panel.installEventFilter(this);
+    Fit(panel.width());
+}
+
+QSize TZVPanelSeparator::sizeHint() const
+{
+    return {m_width, QFrame::sizeHint().height()};
+}
+
+QSize TZVPanelSeparator::minimumSizeHint() const
+{
+    return {0, QFrame::minimumSizeHint().height()};
+}
+
+bool TZVPanelSeparator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        Fit(static_cast<const QWidget*>(watched)->width());
+    return QFrame::eventFilter(watched, event);
+}
+
+void TZVPanelSeparator::Fit(int panelWidth)
+{
+    m_width = std::max(0, panelWidth - 32);
+    setMaximumWidth(m_width);
+    updateGeometry();
 }
 
 void TZVArgumentFormX::InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments)

@@ -59,6 +59,24 @@ private:
     int m_borderStyle = 0;
 };
 
+// The separator line above a view's fields: as wide as their panel less 32 pixels however the
+// panel is sized, and never what holds the panel wide.
+class TZVPanelSeparator : public QFrame {
+public:
+    explicit TZVPanelSeparator(QWidget& panel);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Fit(int panelWidth);
+
+    int m_width = 0;
+};
+
 // A view started with its node's arguments that reloads on every InitForm and whose node runs its
 // one Add command by name.
 class TZVArgumentFormX : public TZVAdminFormX, public IAdminViewCommands {

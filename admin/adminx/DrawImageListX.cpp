@@ -47,6 +47,7 @@ const TDrawRegisterOps kBackgrounds{facade::GetNewImage, facade::GetDrawImage, f
 const TDrawRegisterOps kSymbols{facade::GetNewSymbol, facade::GetDrawSymbol, facade::GetDrawSymbols, facade::SaveSymbol};
 
 constexpr int kIDRole = Qt::UserRole;
+constexpr int kListWidth = 153;
 constexpr int kItemHeight = 13;
 constexpr int kMarkerSize = 16;
 constexpr int kNameIndent = 18;
@@ -159,7 +160,6 @@ TZVDrawImageListX::TZVDrawImageListX(QWidget* parent)
 {
     setObjectName(QStringLiteral("ZVDrawImageListX"));
     m_list->setObjectName(QStringLiteral("lbImages"));
-    m_list->setFixedWidth(153);
     m_list->setUniformItemSizes(true);
     m_list->setItemDelegate(new TEntryDelegate(*this, m_list));
     connect(m_list, &QListWidget::currentRowChanged, this, [this] { RunCommand([this] { ShowSelected(); }); });
@@ -169,9 +169,12 @@ TZVDrawImageListX::TZVDrawImageListX(QWidget* parent)
     m_previewPanel->setObjectName(QStringLiteral("pnPreview"));
     m_previewArea->setWidget(m_previewPanel);
     auto* splitter = new QSplitter(this);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
     splitter->addWidget(m_list);
     splitter->addWidget(m_previewArea);
     splitter->setStretchFactor(1, 1);
+    // The list starts at its width and the splitter moves it; the preview takes the rest.
+    splitter->setSizes({kListWidth, QWIDGETSIZE_MAX});
 
     m_name->setObjectName(QStringLiteral("edName"));
     m_active->setObjectName(QStringLiteral("cbActive"));

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -23,6 +24,14 @@ namespace {
 namespace codes = AdminTmCodeFacade;
 
 constexpr int kCodeIdRole = Qt::UserRole;
+
+// A line break: carriage return and line feed, or either alone (the memo of "Time code" writes a
+// lone line feed).
+const QRegularExpression& LineBreak()
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    return lineBreak;
+}
 
 // A cell whose text is a colour number shows a swatch of it, inset by 2 pixels but at the bottom.
 class TColorSwatchDelegate : public QStyledItemDelegate {
@@ -145,7 +154,7 @@ void TPlannerCodeList::AppendRow(const DataSet& code)
     const QString description = code.FieldByName(QStringLiteral("Description")).AsString();
     const QStringList cells = {code.FieldByName(QStringLiteral("Color")).AsString(),
                                code.FieldByName(QStringLiteral("Name")).AsString(),
-                               QString(description).replace(QLatin1String("\r\n"), QLatin1String(" "))};
+                               QString(description).replace(LineBreak(), QStringLiteral(" "))};
     for (int column = 0; column < cells.size(); ++column) {
         auto* cell = new QTableWidgetItem(cells[column]);
         cell->setData(kCodeIdRole, code.FieldByName(QStringLiteral("TmCodeID")).AsInteger());

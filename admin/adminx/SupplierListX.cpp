@@ -457,7 +457,8 @@ TZVSupplierListX::TZVSupplierListX(QWidget* parent) : TZVArgumentFormX(parent), 
     setObjectName(QStringLiteral("ZVSupplierListX"));
     m_tree->setObjectName(QStringLiteral("SupplierItemGrid"));
     m_tree->setColumnCount(5);
-    m_tree->setHeaderLabels({tr("Supplier"), tr("Credit term"), tr("Currency"), tr("Unit cost"), tr("Qty")});
+    // The header is the suppliers'; their items carry their own captions.
+    m_tree->setHeaderLabels({tr("Supplier"), tr("Credit term"), tr("Currency"), QString(), QString()});
     m_tree->setColumnWidth(colName, 300);
     m_tree->setColumnWidth(colDetail, 220);
     m_tree->setColumnWidth(colUnit, 100);

@@ -65,8 +65,8 @@ QByteArray BitmapFile(const QImage& picture)
 } // namespace
 
 TZVSymbolListX::TZVSymbolListX(QWidget* parent)
-    : TZVAdminFormX(parent), m_list(new QListWidget(this)), m_separator(new QFrame(this)), m_panel(new QWidget(this)),
-      m_name(new QLineEdit(m_panel)), m_description(new QPlainTextEdit(m_panel))
+    : TZVAdminFormX(parent), m_list(new QListWidget(this)), m_panel(new QWidget(this)),
+      m_separator(new TZVPanelSeparator(*m_panel)), m_name(new QLineEdit(m_panel)), m_description(new QPlainTextEdit(m_panel))
 {
     setObjectName(QStringLiteral("ZVSymbolListX"));
     setMinimumSize(362, 257);
@@ -80,8 +80,6 @@ TZVSymbolListX::TZVSymbolListX(QWidget* parent)
     connect(m_list, &QListWidget::itemSelectionChanged, this, [this] { ShowSelection(); });
 
     m_separator->setObjectName(QStringLiteral("bvSeparator"));
-    m_separator->setFrameShape(QFrame::HLine);
-    m_separator->setFrameShadow(QFrame::Sunken);
     m_name->setObjectName(QStringLiteral("edName"));
     m_description->setObjectName(QStringLiteral("edDescription"));
     m_description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -104,12 +102,6 @@ TZVSymbolListX::TZVSymbolListX(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list, 1);
     layout->addWidget(m_panel);
-}
-
-void TZVSymbolListX::InitForm(const QString& ticket, const QString& facadeServer)
-{
-    TZVAdminFormX::InitForm(ticket, facadeServer);
-    m_separator->setFixedWidth(std::max(0, m_panel->width() - 32));
 }
 
 bool TZVSymbolListX::eventFilter(QObject* watched, QEvent* event)

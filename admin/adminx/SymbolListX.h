@@ -2,7 +2,6 @@
 
 #include "AdminFormX.h"
 
-class QFrame;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -18,8 +17,6 @@ class TZVSymbolListX : public TZVAdminFormX {
 public:
     explicit TZVSymbolListX(QWidget* parent);
 
-    // The base's InitForm; the separator above the fields then spans the panel less 32 pixels.
-    void InitForm(const QString& ticket, const QString& facadeServer) override;
     void DoRefresh() override { LoadList(); }
 
     // -1 without a selection.
@@ -56,8 +53,8 @@ private:
     void FieldEdited();
 
     QListWidget* m_list;
-    QFrame* m_separator;
     QWidget* m_panel;
+    TZVPanelSeparator* m_separator;
     QPushButton* m_new = nullptr;
     QPushButton* m_delete = nullptr;
     QPushButton* m_update = nullptr;

@@ -122,7 +122,8 @@ QIcon Picture(int picture)
 
 TZVUserList::TZVUserList(QWidget* parent)
     : TZVAdminFormX(parent), m_tree(new QTreeWidget(this)), m_hideInactive(new QCheckBox(tr("Hide inactive users"), this)),
-      m_name(new QLineEdit(this)), m_separator(new QFrame(this)), m_panel(new QWidget(this)), m_menu(new QMenu(this))
+      m_name(new QLineEdit(this)), m_panel(new QWidget(this)), m_separator(new TZVPanelSeparator(*m_panel)),
+      m_menu(new QMenu(this))
 {
     setObjectName(QStringLiteral("ZVUserList"));
     m_tree->setObjectName(QStringLiteral("tlUsers"));
@@ -138,7 +139,6 @@ TZVUserList::TZVUserList(QWidget* parent)
     m_tree->header()->setStretchLastSection(true);
     m_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tree->setTextElideMode(Qt::ElideRight);
-    m_tree->setExpandsOnDoubleClick(false);
     m_tree->setSortingEnabled(true);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_tree->installEventFilter(this);
@@ -167,8 +167,6 @@ TZVUserList::TZVUserList(QWidget* parent)
     connect(update, &QPushButton::clicked, this, [this] { RunCommand([this] { ApplyFilter(); }); });
     m_hideInactive->setObjectName(QStringLiteral("chkHideInactive"));
     m_name->setObjectName(QStringLiteral("edtName"));
-    m_separator->setFrameShape(QFrame::HLine);
-    m_separator->setFrameShadow(QFrame::Sunken);
     auto* nameLabel = new QLabel(tr("Name:"), m_panel);
     nameLabel->setBuddy(m_name);
     panel->addWidget(update, 0, 0);
@@ -188,23 +186,6 @@ QAction* TZVUserList::NewAction(const QString& caption, const char* name, void (
     action->setObjectName(QLatin1String(name));
     connect(action, &QAction::triggered, this, [this, command] { RunCommand([this, command] { (this->*command)(); }); });
     return action;
-}
-
-void TZVUserList::InitForm(const QString& ticket, const QString& facadeServer)
-{
-    TZVAdminFormX::InitForm(ticket, facadeServer);
-    FitSeparator();
-}
-
-void TZVUserList::resizeEvent(QResizeEvent* event)
-{
-    TZVAdminFormX::resizeEvent(event);
-    FitSeparator();
-}
-
-void TZVUserList::FitSeparator()
-{
-    m_separator->setFixedWidth(std::max(0, m_panel->width() - 32));
 }
 
 void TZVUserList::StartOnServer()
@@ -352,7 +333,7 @@ QList<QAction*> TZVUserList::MenuOf(int kind) const
     case nkPlannerAccess:
         return {m_addUser};
     default:
-        return {m_itemProperties, m_remove};
+        return {m_remove, m_itemProperties};
     }
 }
 

@@ -8,7 +8,6 @@
 
 class QAction;
 class QCheckBox;
-class QFrame;
 class QLineEdit;
 class QMenu;
 class QTreeWidget;
@@ -43,8 +42,6 @@ public:
 
     explicit TZVUserList(QWidget* parent);
 
-    // The base's InitForm, then the separator above the name field is fitted to the panel.
-    void InitForm(const QString& ticket, const QString& facadeServer) override;
     // The users are read once per server: nothing to do.
     void DoRefresh() override {}
     // The user read again joins the cache and the tree, whatever the filter; nothing for no row.
@@ -62,7 +59,7 @@ public:
     void DeleteUser();
     void ShowProperties();
 
-    // The actions of the node kind's menu, the default one first when it has one.
+    // The actions of the node kind's menu, in menu order.
     QList<QAction*> MenuOf(int kind) const;
     // The popup menu refilled for the focused node.
     QMenu& PrepareMenu();
@@ -75,11 +72,8 @@ public:
 protected:
     void StartOnServer() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The separator above the name field as wide as the panel less 32 pixels.
-    void FitSeparator();
     QAction* NewAction(const QString& caption, const char* name, void (TZVUserList::*command)());
     QTreeWidgetItem* AddUserNode(const TZVUserRec& user);
     void FillUserNode(QTreeWidgetItem& node, const TZVUserRec& user) const;
@@ -100,8 +94,8 @@ private:
     QTreeWidget* m_tree;
     QCheckBox* m_hideInactive;
     QLineEdit* m_name;
-    QFrame* m_separator;
     QWidget* m_panel;
+    TZVPanelSeparator* m_separator;
     QMenu* m_menu;
     QAction* m_properties;
     QAction* m_delete;

@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -19,6 +20,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -109,6 +112,20 @@ TEST_F(DrawImageListXTest, TheRegisterFollowsEditImagesAtTheNextInitFormOnly)
     EXPECT_FALSE(Check("cbTransparent").isVisibleTo(&m_view));
     EXPECT_EQ(Name().text(), kDemoBackgrounds.first());
     EXPECT_FALSE(Button("btnUpdate").isEnabled());
+}
+
+TEST_F(DrawImageListXTest, TheListStartsAtItsWidthBesideThePreviewAndTheSplitterMovesIt)
+{
+    Start(true);
+    m_view.resize(1000, 600);
+    m_view.show();
+    QCoreApplication::processEvents();
+    auto* splitter = Control<QSplitter>(m_view, "Splitter1");
+    auto* preview = Control<QScrollArea>(m_view, "sbPreview");
+    EXPECT_EQ(List().width(), 153);
+    EXPECT_EQ(preview->x(), List().width() + splitter->handleWidth()) << "no gap between the list and the preview";
+    splitter->setSizes({260, 600});
+    EXPECT_EQ(List().width(), 260);
 }
 
 TEST_F(DrawImageListXTest, AReloadKeepsThePositionOrFallsBackToTheFirstEntry)

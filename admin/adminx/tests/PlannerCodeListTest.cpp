@@ -75,8 +75,10 @@ TEST_F(PlannerCodeListTest, TheActiveAndTheInactiveListShowTheirCodesOnOneLineEa
 {
     NewCode("Resting", "Lie down\r\nfor an hour", false);
     NewCode("Walk-in", "Open hours", true);
+    NewCode("Drop-in", "Ask at\nthe desk\rfirst", true);
     m_view.InitForm(m_ticket, "embedded", false);
     EXPECT_TRUE(Rows().contains("Walk-in|Open hours"));
+    EXPECT_TRUE(Rows().contains("Drop-in|Ask at the desk first")) << "a line feed or a carriage return alone is a line break too";
     EXPECT_FALSE(Rows().contains("Resting|Lie down for an hour"));
     const QList<QTableWidgetItem*> walkIn = m_view.Grid().findItems("Walk-in", Qt::MatchExactly);
     ASSERT_EQ(walkIn.size(), 1);

@@ -267,7 +267,11 @@ TEST_F(SupplierListXTest, SuppliersAndTheirItemsAreSortedAndTheItemsCarryTheirOw
         texts << captions->text(column);
     EXPECT_EQ(texts, (QStringList{"Inventory code", "Brand", "UOM", "Unit cost", "Qty"}));
     EXPECT_FALSE(captions->flags() & (Qt::ItemIsSelectable | Qt::ItemIsEnabled)) << "the caption row is never focused";
-    EXPECT_EQ(tree.headerItem()->text(1), "Credit term") << "the header keeps the suppliers' captions";
+    QStringList header;
+    for (int column = 0; column < tree.columnCount(); ++column)
+        header << tree.headerItem()->text(column);
+    EXPECT_EQ(header, (QStringList{"Supplier", "Credit term", "Currency", "", ""}))
+        << "the header holds the suppliers' captions only";
 }
 
 TEST_F(SupplierListXTest, ARowWithAnEmptyValueCannotBeOpened)

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFrame>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
@@ -129,6 +130,9 @@ TEST_F(SymbolListXTest, UpdateStoresTheNameAsTypedAndTheListShowsItTrimmed)
     EXPECT_TRUE(Shown().contains(QStringLiteral("Diabetes type 2")));
     EXPECT_FALSE(Button("btnUpdate").isEnabled());
     EXPECT_EQ(m_view.BusyCount(), 0);
+    EXPECT_EQ(m_view.SelectedSymbolID(), -1) << "the reload leaves nothing selected";
+    EXPECT_TRUE(Name().text().isEmpty());
+    EXPECT_FALSE(Button("btnDelete").isEnabled());
     Select("Diabetes type 2");
     EXPECT_EQ(Description().toPlainText(), QStringLiteral("Line one\nLine two")) << "line breaks are kept";
 }
@@ -219,6 +223,19 @@ TEST_F(SymbolListXTest, NewSymbolsAreAddedAllOrNone)
     EXPECT_EQ(stored.size(), QSize(32, 32));
     EXPECT_EQ(stored.pixel(0, 0), qRgb(200, 30, 30));
     EXPECT_TRUE(wound->FieldByName("Description").AsString().isEmpty());
+}
+
+// The console starts the view before it sizes its pane.
+TEST_F(SymbolListXTest, TheSeparatorSpansThePanelLessThirtyTwoPixelsHoweverThePaneIsSized)
+{
+    Start();
+    auto* separator = Control<QFrame>(m_view, "bvSeparator");
+    m_view.show();
+    for (const int width : {900, 500, 700}) {
+        m_view.resize(width, 400);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(separator->width(), separator->parentWidget()->width() - 32) << width;
+    }
 }
 
 TEST_F(SymbolListXTest, InitFormWithTheSameServerKeepsTheListAndRefreshReloadsIt)

@@ -377,7 +377,7 @@ TEST_F(UserListXTest, OnlyItemNodesHaveADefaultCommandThatADoubleClickRuns)
     };
     for (const Case& test : QList<Case>{{Root("Jan Lind"), {"miProperties", "miDelete"}, false},
                                         {&units, {"miAddUnit"}, false},
-                                        {units.child(0), {"miItemProperties", "miRemove"}, true}}) {
+                                        {units.child(0), {"miRemove", "miItemProperties"}, true}}) {
         Tree().setCurrentItem(test.node);
         QMenu& menu = m_view.PrepareMenu();
         QStringList names;
@@ -394,6 +394,18 @@ TEST_F(UserListXTest, OnlyItemNodesHaveADefaultCommandThatADoubleClickRuns)
     });
     emit Tree().itemDoubleClicked(units.child(0), 0);
     EXPECT_TRUE(opened) << "a double click on a unit opens its properties";
+
+    // A user has no default command: a double click only opens him as the tree itself does.
+    m_view.resize(800, 600);
+    m_view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_view));
+    QTreeWidgetItem& anna = *Root("Anna Lindqvist");
+    ASSERT_FALSE(anna.isExpanded());
+    const QPoint onAnna = Tree().visualItemRect(&anna).center();
+    QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, onAnna);
+    QTest::mouseDClick(Tree().viewport(), Qt::LeftButton, {}, onAnna);
+    EXPECT_TRUE(anna.isExpanded());
+    EXPECT_EQ(Children(anna), (QStringList{"Accesslevels", "Planner private access", "Units"}));
 }
 
 } // namespace

@@ -131,11 +131,12 @@ void TSPMonthPlanner::WeekStartChanged()
     TSPBasePlanner::WeekStartChanged();
 }
 
+// What is asked first: a template source makes its slots anew and frees those shown before.
 void TSPMonthPlanner::SourceChanged()
 {
     TSPBasePlanner::SourceChanged();
-    RebuildDisplay();
     RequestShown(m_gridStart, m_rangeEnd);
+    RebuildDisplay();
 }
 
 void TSPMonthPlanner::AddItem(TSPPlanItem* item, int unitID, int resourceID, TDateTime offset)

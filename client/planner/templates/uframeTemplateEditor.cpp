@@ -45,6 +45,8 @@ constexpr int kMoveUpImage = 55;
 constexpr int kMoveDownImage = 54;
 // Minutes Page Up and Page Down move the slot duration.
 constexpr int kDurationLargeStep = 30;
+// The week column at the left of the month preview.
+constexpr int kMonthHeaderWidth = 50;
 
 TDateTime TodayNumber()
 {
@@ -144,6 +146,7 @@ void TframeTemplateEditor::BuildControls()
     m_moveDown->setObjectName(QStringLiteral("btnMoveDown"));
     m_newCycle = new QPushButton(tr("New"), m_cycleGroup);
     m_deleteCycle = new QPushButton(tr("Delete"), m_cycleGroup);
+    m_deleteCycle->setObjectName(QStringLiteral("btnDeleteCycle"));
     for (QPushButton* button : {m_moveUp, m_moveDown, m_newCycle, m_deleteCycle})
         buttons->addWidget(button);
     cycleLayout->addLayout(buttons);
@@ -270,7 +273,8 @@ QWidget* TframeTemplateEditor::BuildPreviewPage()
     m_dayGrid->SetSelectionFlow(TSPSelectionFlow::sfHorizontal);
     m_dayGrid->SetBackgroundColor(Qt::lightGray);
     m_monthGrid = new TSPMonthPlanner(page);
-    m_monthGrid->SetSideChars(0);
+    m_monthGrid->SetShowMode(TSPMonthPlanner::kShowTemplates);
+    m_monthGrid->SetWeekNumberWidth(kMonthHeaderWidth);
     m_monthGrid->SetActive(false);
     grids->addWidget(m_dayGrid, 1);
     grids->addWidget(m_monthGrid, 3);
@@ -334,12 +338,19 @@ void TframeTemplateEditor::AttachGrids()
         m_dayGrid->SetSource(m_source.get());
         m_monthGrid->update();
         m_dayGrid->update();
+        if (m_monthGrid->isEnabled())
+            m_monthGrid->setFocus();
         return;
     }
+    ClearPreviewResources();
+    m_weekGrid->update();
+}
+
+void TframeTemplateEditor::ClearPreviewResources()
+{
     m_monthGrid->SetResources({});
     m_dayGrid->SetResources({});
     m_monthGrid->SetActive(false);
-    m_weekGrid->update();
 }
 
 void TframeTemplateEditor::BuildScaleMenu()
@@ -412,9 +423,10 @@ void TframeTemplateEditor::SetTimeScale(int index)
     (m_pages->currentIndex() == 0 ? m_weekGrid : m_dayGrid)->SetTimeScale(TSPTimeScale(m_timeScale));
 }
 
+// The week grid's own: a scale chosen while the preview was shown went to the one-day grid.
 int TframeTemplateEditor::ScaleMinutes() const
 {
-    return MinutesPerRow(TSPTimeScale(m_timeScale));
+    return MinutesPerRow(m_weekGrid->TimeScale());
 }
 
 void TframeTemplateEditor::SetPanelEnabled(QWidget* panel, bool enabled)
@@ -455,6 +467,7 @@ void TframeTemplateEditor::UnitChosen()
             m_picker->AddAvailable(unit->GetResource(i), false);
     m_cycleGroup->setTitle(QString());
     m_cycleList->clear();
+    ClearPreviewResources();
     m_weekGrid->SetResources({});
     m_cycleGroup->setEnabled(false);
     SetPanelEnabled(m_gridPanel, false);
@@ -484,6 +497,7 @@ void TframeTemplateEditor::ResourceChosen(const TzvPlannerResource* chosen)
     m_weekGrid->SetResources({column});
     m_source->EnsureTemplatePeriods(column, false);
     FillCycleList();
+    EnableCycleButtons(false);
     m_cycleGroup->setEnabled(m_pages->currentIndex() == 0);
     AttachGrids();
 }
@@ -546,9 +560,7 @@ void TframeTemplateEditor::CycleSelected()
     SetPanelEnabled(m_cyclePanel, cycle != nullptr);
     SetPanelEnabled(m_gridPanel, cycle != nullptr);
     SetPanelEnabled(m_slotPanel, false);
-    m_deleteCycle->setEnabled(cycle != nullptr);
-    m_moveUp->setEnabled(cycle != nullptr);
-    m_moveDown->setEnabled(cycle != nullptr);
+    EnableCycleButtons(cycle != nullptr);
     if (m_cycle && m_cycle != cycle)
         m_cycle->SetVisible(false);
     m_cycle = cycle;
@@ -560,6 +572,12 @@ void TframeTemplateEditor::CycleSelected()
     m_endEdit->SetDate(DateOf(cycle->ToDate()));
     m_lengthEdit->setValue(cycle->NumDays());
     ShowCycle();
+}
+
+void TframeTemplateEditor::EnableCycleButtons(bool cycleSelected)
+{
+    for (QPushButton* button : {m_deleteCycle, m_moveUp, m_moveDown})
+        button->setEnabled(cycleSelected);
 }
 
 void TframeTemplateEditor::ShowCycle()
@@ -744,7 +762,7 @@ void TframeTemplateEditor::NewSlot()
     slot->SetStartTime(start);
     slot->SetSlotMinutes(quint16(ScaleMinutes()));
     slot->SetSlotCount(rows);
-    slot->ItemID = QStringLiteral("Template") + QLocale().toString(QTime::currentTime(), QLocale::LongFormat);
+    slot->ItemID = QStringLiteral("Template") + QLocale().toString(Now().time(), QLocale::LongFormat);
     if (const TzvSlotCode* type = m_source->FindCode(m_typeBox->currentData().toInt())) {
         slot->CodeID = type->TmCodeID;
         slot->GroupAppointmentID = type->TmCodeID;

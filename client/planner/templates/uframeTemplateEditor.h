@@ -115,6 +115,8 @@ private:
     void SaveResource(const TSPPlannerResource& resource);
     void FillCycleList();
     void CycleSelected();
+    // "Delete" and the move buttons act on a selected cycle only.
+    void EnableCycleButtons(bool cycleSelected);
     void CycleRenamed(QListWidgetItem* item);
     void SelectCycleRow(int row);
     void ShowCycle();
@@ -122,11 +124,14 @@ private:
     QWidget* BuildPreviewPage();
     void PageChanged();
     void AttachGrids();
+    // The month and one-day grids without a resource, the month grid inactive.
+    void ClearPreviewResources();
     void ShowPreviewMonth(TDateTime firstDay);
     void SetPanelEnabled(QWidget* panel, bool enabled);
     void MarkChanged();
     std::vector<TzvTemplatePeriod*> ListedCycles() const;
     TSPPlannerResource GridResource() const;
+    // Minutes per row of the week grid.
     int ScaleMinutes() const;
 
     std::unique_ptr<TZVPlannerSource> m_source;

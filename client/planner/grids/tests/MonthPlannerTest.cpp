@@ -139,6 +139,40 @@ TEST_F(MonthFixture, ShowingAMonthAsksForItsSixWeeks)
     EXPECT_TRUE(source.requests.empty()) << "the same month";
 }
 
+// Makes its slots anew when asked with force, as the planner's data source does; the slots made
+// before stay alive here, so a grid that still shows one is caught.
+struct RegeneratingTemplateSource : TestTemplateSource {
+    std::vector<std::unique_ptr<TSPPlanItem>> replaced;
+
+    void RequestTemplateRange(const TSPPlannerResource& resource, bool force, TDateTime from, TDateTime to) override
+    {
+        TestTemplateSource::RequestTemplateRange(resource, force, from, to);
+        if (!force)
+            return;
+        for (auto& slot : templateItems)
+            replaced.push_back(std::move(slot));
+        templateItems.clear();
+        AddSlot(At(Day(2025, 6, 4), 9), At(Day(2025, 6, 4), 10), kAnna, 20);
+    }
+};
+
+TEST(MonthTemplateModeTest, AttachingShowsTheSlotsTheSourceMadeLast)
+{
+    RegeneratingTemplateSource source;
+    source.AddSlot(At(Day(2025, 6, 3), 9), At(Day(2025, 6, 3), 10), kAnna, 20);
+    TSPMonthPlanner planner;
+    planner.SetShowMode(TSPMonthPlanner::kShowTemplates);
+    planner.SetResources({kAnna});
+    planner.SetDate(Day(2025, 6, 1));
+    planner.SetSource(&source);
+    ASSERT_EQ(source.TemplateItemCount(), 1);
+    QList<const TSPPlanItem*> shown;
+    for (int week = 0; week < 6; ++week)
+        for (int i = 0; i < planner.WeekList(week).Count(); ++i)
+            shown << planner.WeekList(week).Items(i).Item;
+    EXPECT_EQ(shown, QList<const TSPPlanItem*>{source.GetTemplateItem(0)});
+}
+
 TEST_F(MonthFixture, ItemsLieOverTheirDaysAndContinueInTheNextWeek)
 {
     planner.SetResources({kAnna});

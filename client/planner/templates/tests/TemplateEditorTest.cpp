@@ -1,4 +1,5 @@
 #include "DateUtils.h"
+#include "ManualClock.h"
 #include "PlannerServerFixture.h"
 #include "SPDay.h"
 #include "SPMonth.h"
@@ -189,6 +190,29 @@ TEST_P(TemplateEditorTest, ANewSlotTakesTheSelectedRowsInIntervalsOfTheTimeTypes
     }
 }
 
+// A scale chosen on the preview goes to the one-day grid; the week grid's rows keep theirs.
+TEST_P(TemplateEditorTest, ANewSlotCoversTheSelectedRowsOfTheWeekGridAndIsKeyedByTheClock)
+{
+    const test::ManualClock clock(QDateTime(QDate::currentDate(), QTime(7, 8, 9)));
+    TframeTemplateEditor& editor = OpenNewCycleOfAnna(0);
+    editor.Pages()->setCurrentIndex(1);
+    editor.SetTimeScale(0);
+    editor.Pages()->setCurrentIndex(0);
+    ASSERT_EQ(editor.WeekGrid()->TimeScale(), TSPTimeScale(kScale15));
+
+    SelectCells(2, 10, 2, 13);
+    editor.NewSlot();
+    const TSPPlanItem* slot = editor.ChosenSlot();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->SlotMinutes(), 15);
+    EXPECT_EQ(slot->SlotCount(), 4);
+    EXPECT_EQ(OleDateToDateTime(slot->EndTime()).time(), QTime(3, 30)) << "the end of the selected rows";
+    EXPECT_EQ(slot->ItemID, QStringLiteral("Template") + QLocale().toString(QTime(7, 8, 9), QLocale::LongFormat));
+
+    editor.SetSlotStart(3 * 60);
+    EXPECT_EQ(OleDateToDateTime(slot->StartTime()).time(), QTime(2, 45)) << "one step of the week grid";
+}
+
 TEST_P(TemplateEditorTest, TheTypeListOffersTheActiveTimeTypesByNameAndChoosesTheFirst)
 {
     AddCode(QStringLiteral("Closed"), 0x0000FF, false);
@@ -269,6 +293,26 @@ TEST_P(TemplateEditorTest, TheCycleListIsNumberedInOrderAndMovesSwapTheOrder)
     EXPECT_TRUE(cycles[0]->Deleted);
     editor.SaveCurrent();
     EXPECT_EQ(StoredPeriodsOfAnna().size(), 2);
+}
+
+TEST_P(TemplateEditorTest, DeleteAndTheMoveButtonsFollowTheCycleSelection)
+{
+    AddPeriod(m_norrby, m_anna, false, QDate(2026, 3, 1), QDate(2026, 6, 1), 7, 1, {});
+    TframeTemplateEditor& editor = Open();
+    const auto enabled = [&editor] {
+        QList<bool> states;
+        for (const char* name : {"btnDeleteCycle", "btnMoveUp", "btnMoveDown"})
+            states << editor.findChild<QPushButton*>(QLatin1String(name))->isEnabled();
+        return states;
+    };
+    EXPECT_EQ(enabled(), (QList<bool>{false, false, false})) << "before a resource";
+    Choose(QStringLiteral("Anna Berg"));
+    ASSERT_EQ(editor.CycleList()->count(), 1);
+    EXPECT_EQ(enabled(), (QList<bool>{false, false, false})) << "a listed cycle that is not selected";
+    editor.CycleList()->setCurrentRow(0);
+    EXPECT_EQ(enabled(), (QList<bool>{true, true, true}));
+    Choose(QStringLiteral("Berit Holm"));
+    EXPECT_EQ(enabled(), (QList<bool>{false, false, false})) << "another resource starts without a selection";
 }
 
 TEST_P(TemplateEditorTest, CycleDatesAndLengthKeepTheCycleWholeAndMoveItsSlots)
@@ -459,6 +503,12 @@ TEST_P(TemplateEditorTest, TheMonthPreviewShowsTheChosenResourceMonthByMonth)
     ASSERT_EQ(editor.MonthGrid()->ResourceCount(), 1);
     EXPECT_EQ(editor.MonthGrid()->Resource(0).ResourceID, m_anna);
     EXPECT_GT(editor.Source().TemplateItemCount(), 0) << "the cycles expanded into the month";
+    int blocks = 0;
+    for (int week = 0; week < 6; ++week)
+        for (int i = 0; i < editor.MonthGrid()->WeekList(week).Count(); ++i, ++blocks)
+            EXPECT_EQ(editor.MonthGrid()->WeekList(week).Items(i).Item->Kind(), TSPPlanItem::kKindTemplateSlot);
+    EXPECT_GT(blocks, 0) << "the month shows the expanded cycles, not appointments";
+    EXPECT_EQ(editor.MonthGrid()->WeekNumberWidth(), 50);
 
     const QDate shown = DateOf(editor.PreviewMonth());
     EXPECT_EQ(shown.day(), 1);
@@ -475,6 +525,15 @@ TEST_P(TemplateEditorTest, TheMonthPreviewShowsTheChosenResourceMonthByMonth)
     editor.Pages()->setCurrentIndex(0);
     EXPECT_TRUE(editor.CycleList()->parentWidget()->isEnabled());
     EXPECT_FALSE(editor.MonthGrid()->Active());
+    EXPECT_EQ(editor.MonthGrid()->ResourceCount(), 0);
+
+    editor.Pages()->setCurrentIndex(1);
+    EXPECT_EQ(editor.focusWidget(), editor.MonthGrid()) << "the month grid takes the focus";
+    ASSERT_EQ(editor.MonthGrid()->ResourceCount(), 1);
+    auto* units = editor.ResourcePicker()->findChild<QComboBox*>(QStringLiteral("cmbUnits"));
+    ASSERT_NE(units, nullptr);
+    emit units->activated(units->currentIndex());
+    EXPECT_FALSE(editor.MonthGrid()->Active()) << "a unit chosen on the preview leaves no resource shown";
     EXPECT_EQ(editor.MonthGrid()->ResourceCount(), 0);
 }
 
