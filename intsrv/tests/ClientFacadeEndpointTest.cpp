@@ -10,11 +10,11 @@
 #include "IntSrvOperations.h"
 #include "IntegrationBus.h"
 #include "LinkSession.h"
+#include "LinkTestSupport.h"
 #include "MainForm.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -30,15 +30,6 @@ constexpr auto kIntSrvConnection = "client-facade-intsrv";
 constexpr auto kClientConnection = "client-facade-client";
 constexpr auto kOtherConnection = "client-facade-other";
 
-class NoHost final : public ILinkHost {
-public:
-    int ExecuteLinkCommand(const QString&) override { return 0; }
-    int TryJournal(const QString&) override { return 0; }
-    int BusyState() override { return 0; }
-    void FirstClient() override {}
-    TExternalCommandLookups Lookups() override { return {}; }
-};
-
 // Answers every request with a reply one byte over what the bus carries.
 class OversizedReplyEndpoint final : public FacadeEndpoint {
 public:
@@ -53,22 +44,16 @@ protected:
     {
         FrameDataServerTest::SetUpTestSuite();
         s_bus.emplace();
-        s_bus->start(QStringLiteral("dbus-daemon"),
-                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        if (s_bus->waitForStarted() && s_bus->waitForReadyRead())
-            s_address = QString::fromUtf8(s_bus->readLine()).trimmed();
     }
     static void TearDownTestSuite()
     {
-        s_bus->terminate();
-        s_bus->waitForFinished();
         s_bus.reset();
         FrameDataServerTest::TearDownTestSuite();
     }
     void SetUp() override
     {
         FrameDataServerTest::SetUp();
-        if (s_address.isEmpty())
+        if (s_bus->Address().isEmpty())
             GTEST_SKIP() << "dbus-daemon could not be started";
         QDBusConnection intSrvBus = Bus(kIntSrvConnection);
         m_form.emplace(intSrvBus);
@@ -84,7 +69,7 @@ protected:
             QDBusConnection::disconnectFromBus(QLatin1String(name));
     }
 
-    static QDBusConnection Bus(const char* name) { return QDBusConnection::connectToBus(s_address, QLatin1String(name)); }
+    static QDBusConnection Bus(const char* name) { return QDBusConnection::connectToBus(s_bus->Address(), QLatin1String(name)); }
 
     // The client linked to the integration server, with or without a session.
     void LinkClient()
@@ -131,10 +116,20 @@ protected:
     }
 
     QByteArray Forward(const QByteArray& request) { return m_endpoint->Handle(request); }
+    // The forwarded request fails with the HRESULT and a text that tells the problem.
+    void ExpectForwardFails(const QByteArray& request, quint32 hresult, const char* problem)
+    {
+        try {
+            DecodeResponse(Forward(request));
+            ADD_FAILURE() << "the request was answered";
+        } catch (const EOleException& error) {
+            EXPECT_EQ(error.ErrorCode(), hresult);
+            EXPECT_TRUE(error.Message().contains(QLatin1String(problem))) << error.what();
+        }
+    }
 
-    static inline std::optional<QProcess> s_bus;
-    static inline QString s_address;
-    NoHost m_host;
+    static inline std::optional<test::PrivateSessionBus> s_bus;
+    test::IdleLinkHost m_host;
     std::optional<TMainForm> m_form;
     std::optional<TClientFacadeEndpoint> m_endpoint;
     std::optional<TZVINSConnect> m_link;
@@ -233,13 +228,7 @@ TEST_F(ClientFacadeEndpointTest, WithoutAClientThatCanAnswerTheRequestFailsAsSer
     for (const auto& item : cases) {
         SCOPED_TRACE(item.name);
         item.arrange();
-        try {
-            DecodeResponse(Forward(request));
-            ADD_FAILURE() << "the request was answered";
-        } catch (const EOleException& error) {
-            EXPECT_EQ(error.ErrorCode(), kServerUnavailable);
-            EXPECT_TRUE(error.Message().contains(QLatin1String(item.problem))) << error.what();
-        }
+        ExpectForwardFails(request, kServerUnavailable, item.problem);
     }
 }
 
@@ -247,8 +236,7 @@ TEST_F(ClientFacadeEndpointTest, WithoutAClientThatCanAnswerTheRequestFailsAsSer
 TEST_F(ClientFacadeEndpointTest, ARequestOverTheLimitIsNotSent)
 {
     LinkClientWithSession();
-    const QByteArray request = UnitRequestOfSize(intbus::kMaxFacadeRequestSize + 1);
-    EXPECT_EQ(HResultOf([&] { DecodeResponse(Forward(request)); }), kCallFailed);
+    ExpectForwardFails(UnitRequestOfSize(intbus::kMaxFacadeRequestSize + 1), kCallFailed, "larger than");
     EXPECT_EQ(Calls().CallCount(), 0);
 }
 
@@ -260,13 +248,7 @@ TEST_F(ClientFacadeEndpointTest, AReplyOverTheLimitFailsAndTheClientGoesOn)
     const std::shared_ptr<FacadeEndpoint> suiteServer(std::shared_ptr<void>(), &Calls());
     SetEmbeddedEndpointFactory([](const QString&) { return std::make_shared<OversizedReplyEndpoint>(); });
     const QByteArray request = UnitRequest();
-    try {
-        DecodeResponse(Forward(request));
-        ADD_FAILURE() << "the oversized reply was passed on";
-    } catch (const EOleException& error) {
-        EXPECT_EQ(error.ErrorCode(), kServerUnavailable);
-        EXPECT_TRUE(error.Message().contains(QLatin1String("larger than"))) << error.what();
-    }
+    ExpectForwardFails(request, kServerUnavailable, "reply is larger than");
     SetEmbeddedEndpointFactory([suiteServer](const QString&) { return suiteServer; });
     EXPECT_NO_THROW(DecodeResponse(Forward(request)));
     EXPECT_EQ(Calls().CallsOf(QStringLiteral("GetUnit")), 1);
