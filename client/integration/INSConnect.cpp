@@ -2,6 +2,7 @@
 
 #include "BusMessages.h"
 #include "DialogService.h"
+#include "FacadeConnections.h"
 #include "IntegrationBus.h"
 #include "JournalCommand.h"
 #include "XMLParty.h"
@@ -54,17 +55,18 @@ TZVINSConnect::TZVINSConnect(QDBusConnection bus, ILinkHost& host, QObject* pare
 TZVINSConnect::~TZVINSConnect()
 {
     if (m_connected)
-        m_bus.call(QDBusMessage::createMethodCall(QLatin1String(intbus::kIntSrvService), QLatin1String(intbus::kMainServerPath),
+        m_bus.call(QDBusMessage::createMethodCall(m_intSrvName, QLatin1String(intbus::kMainServerPath),
                                                   QLatin1String(intbus::kMainServerInterface), QStringLiteral("UnSubscribe")),
                    QDBus::NoBlock);
     if (m_objectRegistered)
         m_bus.unregisterObject(QLatin1String(intbus::kMainClientPath));
 }
 
+// Once subscribed, every call goes to the integration server that took the subscription.
 QDBusMessage TZVINSConnect::CallServer(const QString& member, const QVariantList& arguments)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(intbus::kIntSrvService),
-                                                       QLatin1String(intbus::kMainServerPath),
+    const QString service = m_intSrvName.isEmpty() ? QLatin1String(intbus::kIntSrvService) : m_intSrvName;
+    QDBusMessage call = QDBusMessage::createMethodCall(service, QLatin1String(intbus::kMainServerPath),
                                                        QLatin1String(intbus::kMainServerInterface), member);
     call.setArguments(arguments);
     // The server may call back (for the state) while it works on the call.
@@ -78,6 +80,7 @@ void TZVINSConnect::Start()
 {
     if (!m_bus.isConnected())
         return;
+    Drop();
     if (m_bus.interface()->isServiceRegistered(QLatin1String(intbus::kIntSrvService)).value()) {
         try {
             CallServer(QStringLiteral("ShutDown"));
@@ -110,6 +113,11 @@ bool TZVINSConnect::Connect()
                                                   QDBusConnection::ExportAllSlots);
     if (!m_objectRegistered)
         throw ELinkError("The client's callback object could not be put on the bus.");
+    // The server's unique name is fixed before the subscription, so the subscription reaches
+    // that server and the callback object answers it alone from the first call on.
+    m_intSrvName = m_bus.interface()->serviceOwner(QLatin1String(intbus::kIntSrvService)).value();
+    if (m_intSrvName.isEmpty())
+        throw ELinkError("The integration server left the bus.");
     CallServer(QStringLiteral("Subscribe"));
     m_connected = true;
     qCInfo(lcLink) << "Linked to the integration server";
@@ -119,6 +127,7 @@ bool TZVINSConnect::Connect()
 void TZVINSConnect::Drop()
 {
     m_connected = false;
+    m_intSrvName.clear();
 }
 
 bool TZVINSConnect::ClientConnected()
@@ -253,12 +262,20 @@ bool TZVINSConnect::HandleBusyState()
     return m_host.BusyState() != 0;
 }
 
+QByteArray TZVINSConnect::HandleFacadeCall(const QByteArray& request)
+{
+    const TZVFrameData* frameData = FrameData();
+    const std::shared_ptr<FacadeEndpoint> server = frameData ? EmbeddedFacadeEndpoint(frameData->ServerName()) : nullptr;
+    if (!server)
+        throw ELinkError("The client does not run on an embedded server.");
+    return server->Handle(request);
+}
+
 // --- the callback object ---
 
 bool TQorRemoteClient::CallerIsIntSrv()
 {
-    const QString owner = connection().interface()->serviceOwner(QLatin1String(intbus::kIntSrvService)).value();
-    if (!owner.isEmpty() && message().service() == owner)
+    if (!m_link.IntSrvName().isEmpty() && message().service() == m_link.IntSrvName())
         return true;
     sendErrorReply(QLatin1String(intbus::kErrorRefused), QStringLiteral("Only the integration server drives the client."));
     return false;
@@ -294,6 +311,28 @@ void TQorRemoteClient::ClientCount(int aCount)
 bool TQorRemoteClient::BusyState()
 {
     return CallerIsIntSrv() && m_link.HandleBusyState();
+}
+
+QByteArray TQorRemoteClient::FacadeCall(const QByteArray& Request)
+{
+    if (!CallerIsIntSrv())
+        return {};
+    if (Request.size() > intbus::kMaxFacadeRequestSize) {
+        sendErrorReply(QLatin1String(intbus::kErrorRefused),
+                       QStringLiteral("The facade request is larger than %1 bytes.").arg(intbus::kMaxFacadeRequestSize));
+        return {};
+    }
+    try {
+        QByteArray reply = m_link.HandleFacadeCall(Request);
+        if (reply.size() <= intbus::kMaxFacadeReplySize)
+            return reply;
+        sendErrorReply(QLatin1String(intbus::kErrorFailed),
+                       QStringLiteral("The facade reply is larger than %1 bytes, more than the session bus carries.")
+                           .arg(intbus::kMaxFacadeReplySize));
+    } catch (const std::exception& error) {
+        sendErrorReply(QLatin1String(intbus::kErrorFailed), QString::fromUtf8(error.what()));
+    }
+    return {};
 }
 
 } // namespace qor

@@ -71,10 +71,16 @@ public:
     // The bus messages 1038, 1042, 1043 (module id, row id) and 1058 (module id, text).
     void ForwardDataMessage(uint msg, int moduleId, const QString& data, int dataId);
 
+    // The unique bus name of the integration server the client subscribed to; empty while unlinked.
+    const QString& IntSrvName() const { return m_intSrvName; }
+
     // The callback object's calls.
     int HandleExecute(const QString& command);
     void HandleClientCount(int count);
     bool HandleBusyState();
+    // The reply of the embedded server the client's session runs on to a request the integration
+    // server passes on; throws when the client runs on no embedded server.
+    QByteArray HandleFacadeCall(const QByteArray& request);
 
 private:
     bool Connect();
@@ -85,6 +91,7 @@ private:
     QDBusConnection m_bus;
     ILinkHost& m_host;
     QString m_serverProgram;
+    QString m_intSrvName;
     const TZVParty* m_party = nullptr;
     TZVLinkSession m_linkSession;
     bool m_connected = false;
@@ -92,7 +99,7 @@ private:
     int m_lastClientCount = 0;
 };
 
-// The client's callback object on the bus; it answers only the integration server.
+// The client's callback object on the bus; it answers only the integration server it subscribed to.
 class TQorRemoteClient final : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kavlen.Qor.IQorMainClient")
@@ -104,6 +111,9 @@ public slots:
     int Execute(const QString& Command);
     void ClientCount(int aCount);
     bool BusyState();
+    // A facade request for the client's embedded server; at most intbus::kMaxFacadeRequestSize
+    // bytes, the reply at most intbus::kMaxFacadeReplySize.
+    QByteArray FacadeCall(const QByteArray& Request);
 
 private:
     bool CallerIsIntSrv();

@@ -12,12 +12,18 @@ namespace {
 
 constexpr auto kEmbedded = QLatin1StringView("embedded");
 
+// An embedded server's endpoint and the channel every caller of its name shares.
+struct EmbeddedServer {
+    std::shared_ptr<FacadeEndpoint> endpoint;
+    std::shared_ptr<FacadeChannel> channel;
+};
+
 struct Connections {
     std::mutex mutex;
     EmbeddedEndpointFactory factory;
     HttpChannelOptions httpOptions;
-    std::map<QString, std::shared_ptr<FacadeChannel>> embedded; // by path
-    std::map<QString, std::shared_ptr<FacadeChannel>> http;     // by canonical name
+    std::map<QString, EmbeddedServer> embedded;             // by path
+    std::map<QString, std::shared_ptr<FacadeChannel>> http; // by canonical name
 };
 
 Connections& TheConnections()
@@ -63,13 +69,13 @@ std::shared_ptr<FacadeEndpoint> MakeEndpoint(const EmbeddedEndpointFactory& fact
     return endpoint;
 }
 
-std::shared_ptr<FacadeChannel> EmbeddedChannel(Connections& connections, const QString& path)
+const EmbeddedServer& Embedded(Connections& connections, const QString& path)
 {
     if (const auto found = connections.embedded.find(path); found != connections.embedded.end())
         return found->second;
-    auto channel = std::make_shared<InProcessFacadeChannel>(MakeEndpoint(connections.factory, path));
-    connections.embedded.emplace(path, channel);
-    return channel;
+    std::shared_ptr<FacadeEndpoint> endpoint = MakeEndpoint(connections.factory, path);
+    auto channel = std::make_shared<InProcessFacadeChannel>(endpoint);
+    return connections.embedded.emplace(path, EmbeddedServer{std::move(endpoint), std::move(channel)}).first->second;
 }
 
 std::shared_ptr<FacadeChannel> HttpChannel(Connections& connections, const HttpServerAddress& address)
@@ -106,13 +112,23 @@ std::shared_ptr<FacadeChannel> CreateFacadeChannel(const QString& serverName)
     Connections& connections = TheConnections();
     const std::lock_guard lock(connections.mutex);
     if (const std::optional<QString> path = EmbeddedPath(name))
-        return EmbeddedChannel(connections, *path);
+        return Embedded(connections, *path).channel;
     if (const std::optional<HttpServerAddress> address = ParseHttpServerName(name))
         return HttpChannel(connections, *address);
     throw EOleException(kServerUnavailable,
                         QStringLiteral("Unknown server name \"%1\": expected embedded, embedded:PATH, host:port "
                                        "or https://host:port.")
                             .arg(serverName));
+}
+
+std::shared_ptr<FacadeEndpoint> EmbeddedFacadeEndpoint(const QString& serverName)
+{
+    const std::optional<QString> path = EmbeddedPath(serverName.trimmed());
+    if (!path)
+        return nullptr;
+    Connections& connections = TheConnections();
+    const std::lock_guard lock(connections.mutex);
+    return Embedded(connections, *path).endpoint;
 }
 
 } // namespace qor

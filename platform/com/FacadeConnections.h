@@ -26,4 +26,9 @@ void SetHttpChannelOptions(HttpChannelOptions options);
 // missing factory or a factory that fails throws EOleException kServerUnavailable.
 std::shared_ptr<FacadeChannel> CreateFacadeChannel(const QString& serverName);
 
+// The endpoint behind the channel of an embedded server name, for a program that passes on
+// requests it received as bytes; nullptr for a name that is not embedded. Throws as
+// CreateFacadeChannel does when the server cannot be made.
+std::shared_ptr<FacadeEndpoint> EmbeddedFacadeEndpoint(const QString& serverName);
+
 } // namespace qor

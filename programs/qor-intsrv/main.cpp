@@ -1,36 +1,21 @@
 // qor-intsrv: the integration server on the user's session bus.
 
+#include "ClientFacadeEndpoint.h"
 #include "FacadeConnections.h"
 #include "IntSrvObjects.h"
 #include "IntegrationBus.h"
 #include "LoggingDialogService.h"
 #include "MainForm.h"
-#include "ServerAssembly.h"
 
 #include "GuardedApplication.h"
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QFileInfo>
 #include <QLoggingCategory>
-#include <QRandomGenerator>
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcProgram, "qor.intsrv.program")
-
-// The client's embedded server is reached on its own database file; this program never makes
-// one. The demo password is never used, since the file holds its users already.
-void RegisterEmbeddedServerOfClient()
-{
-    qor::SetEmbeddedEndpointFactory([](const QString& path) {
-        const QString file = path.isEmpty() ? qor::DefaultEmbeddedDatabasePath() : path;
-        if (!QFileInfo::exists(file))
-            throw std::runtime_error("The client's embedded database does not exist.");
-        const QString unused = QString::number(QRandomGenerator::system()->generate64(), 36);
-        return qor::OpenEmbeddedServer(file, unused);
-    });
-}
 
 } // namespace
 
@@ -41,7 +26,6 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     qor::IntegrationDialogs dialogs;
-    RegisterEmbeddedServerOfClient();
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
@@ -53,6 +37,10 @@ int main(int argc, char** argv)
         qCCritical(lcProgram) << "The integration server runs already.";
         return 1;
     }
+    // An embedded server of the client's state is the client's own, reached through the client
+    // whatever path the state names: the client answers for the server its session runs on only.
+    auto clientServer = std::make_shared<qor::TClientFacadeEndpoint>(bus, form);
+    qor::SetEmbeddedEndpointFactory([clientServer](const QString&) { return clientServer; });
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 2 && arguments[1] == QLatin1String("-s"))
         form.ShowWindow();

@@ -54,6 +54,15 @@ inline constexpr auto kErrorCannotConnect = "org.kavlen.Qor.Error.CannotConnect"
 // The longest text any integration call takes (templates, states, commands, data).
 inline constexpr qsizetype kMaxTextLength = 1024 * 1024;
 
+// The client's embedded server as the integration server reaches it: the client's callback
+// object answers FacadeCall (a facade request's bytes in, the reply's bytes out). A request holds
+// at most 4 MiB: room for a text of kMaxTextLength characters in UTF-8 (at most 3 bytes each)
+// and the call's other arguments. A reply holds at most 64 MiB, the most one D-Bus byte array
+// carries.
+inline constexpr auto kFacadeCallMember = "FacadeCall";
+inline constexpr qsizetype kMaxFacadeRequestSize = 4 * 1024 * 1024;
+inline constexpr qsizetype kMaxFacadeReplySize = 64 * 1024 * 1024;
+
 // How long a call into another integration program may take; the runner's modules ask the
 // user, so it is long.
 inline constexpr int kCallTimeoutMSecs = 10 * 60 * 1000;

@@ -1,11 +1,11 @@
 #include "INSConnect.h"
 
+#include "LinkTestSupport.h"
 #include "ScriptedDialogs.h"
 
 #include <QDBusConnection>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,36 +17,18 @@ namespace {
 
 constexpr auto kLinkConnection = "ins-connect-test";
 
-class NoHost final : public ILinkHost {
-public:
-    int ExecuteLinkCommand(const QString&) override { return 0; }
-    int TryJournal(const QString&) override { return 0; }
-    int BusyState() override { return 0; }
-    void FirstClient() override {}
-    TExternalCommandLookups Lookups() override { return {}; }
-};
-
 // The link on a session bus of the suite's own, where no integration server runs.
 class INSConnectTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_bus.emplace();
-        s_bus->start(QStringLiteral("dbus-daemon"),
-                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        if (s_bus->waitForStarted() && s_bus->waitForReadyRead())
-            s_address = QString::fromUtf8(s_bus->readLine()).trimmed();
-    }
+    static void SetUpTestSuite() { s_bus.emplace(); }
     static void TearDownTestSuite()
     {
         QDBusConnection::disconnectFromBus(QLatin1String(kLinkConnection));
-        s_bus->terminate();
-        s_bus->waitForFinished();
         s_bus.reset();
     }
     void SetUp() override
     {
-        if (s_address.isEmpty())
+        if (s_bus->Address().isEmpty())
             GTEST_SKIP() << "dbus-daemon could not be started";
         ASSERT_TRUE(m_folder.isValid());
     }
@@ -54,7 +36,8 @@ protected:
     // Starts a link whose integration server program is the given path.
     bool StartLink(const QString& program)
     {
-        TZVINSConnect link(QDBusConnection::connectToBus(s_address, QLatin1String(kLinkConnection)), m_host, nullptr, program);
+        TZVINSConnect link(QDBusConnection::connectToBus(s_bus->Address(), QLatin1String(kLinkConnection)), m_host, nullptr,
+                           program);
         link.Start();
         return link.IsConnected();
     }
@@ -73,10 +56,9 @@ protected:
         return program;
     }
 
-    static inline std::optional<QProcess> s_bus;
-    static inline QString s_address;
+    static inline std::optional<PrivateSessionBus> s_bus;
     QTemporaryDir m_folder;
-    NoHost m_host;
+    IdleLinkHost m_host;
     ScriptedDialogs m_dialogs;
 };
 

@@ -117,6 +117,22 @@ TEST_F(FacadeConnectionsTest, ANewFactoryMakesNewEndpoints)
     EXPECT_EQ(*replacement.m_paths, std::vector<QString>{"/srv/a"});
 }
 
+// The endpoint handed out for an embedded name is the one its channel calls, made once.
+TEST_F(FacadeConnectionsTest, TheEndpointOfAnEmbeddedNameIsTheOneItsChannelCalls)
+{
+    const std::shared_ptr<FacadeEndpoint> endpoint = EmbeddedFacadeEndpoint(" Embedded:/srv/a ");
+    ASSERT_NE(endpoint, nullptr);
+    EXPECT_EQ(EmbeddedFacadeEndpoint("embedded:/srv/a"), endpoint);
+    EXPECT_EQ(PathOf("embedded:/srv/a"), "/srv/a");
+    EXPECT_EQ(DecodeResponse(endpoint->Handle(EncodeRequest("Probe", "Where", {}))), QCborArray{"/srv/a"});
+    EXPECT_EQ(*m_factory.m_paths, std::vector<QString>{"/srv/a"});
+
+    for (const char* name : {"db01:8080", "https://db01:443", "server01", ""})
+        EXPECT_EQ(EmbeddedFacadeEndpoint(name), nullptr) << name;
+    SetEmbeddedEndpointFactory(nullptr);
+    EXPECT_THROW(EmbeddedFacadeEndpoint("embedded"), EOleException);
+}
+
 struct ServerNameFailure {
     const char* name;
     std::function<void()> arrange;
