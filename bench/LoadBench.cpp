@@ -140,8 +140,8 @@ struct Samples {
     std::array<int, kOperations> errors{};
     std::vector<double> loginMilliseconds;
     int refusedLogins = 0;
-    // From the start of the run to the end of its last client's last turn: longer than the run
-    // asked for when the calls queue, as every turn is made, late or not.
+    // From the start of the run to its end, or to the end of its last client's last turn when
+    // that is later: the calls queued, and every turn is made, late or not.
     double runSeconds = 0;
 
     void Add(const Samples& other)
@@ -458,7 +458,8 @@ Samples RunClients(const LoadOptions& options, int clients, int firstClient, con
     Samples all;
     for (const Samples& client : samples)
         all.Add(client);
-    all.runSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const Clock::time_point end = std::max(Clock::now(), start + std::chrono::seconds(options.seconds));
+    all.runSeconds = std::chrono::duration<double>(end - start).count();
     return all;
 }
 
