@@ -140,6 +140,9 @@ struct Samples {
     std::array<int, kOperations> errors{};
     std::vector<double> loginMilliseconds;
     int refusedLogins = 0;
+    // From the start of the run to its end, or to the end of its last client's last turn when
+    // that is later: the calls queued, and every turn is made, late or not.
+    double runSeconds = 0;
 
     void Add(const Samples& other)
     {
@@ -374,7 +377,9 @@ void PrintReport(const LoadOptions& options, int clients, const ServerWorkerOpti
                    .arg(bench::Percentile(times, 0.95), 8, 'f', 2)
                    .arg(bench::Percentile(times, 0.99), 8, 'f', 2);
     }
-    out << "calls per second: " << QString::number(double(calls) / options.seconds, 'f', 0) << '\n';
+    out << "calls per second: " << QString::number(double(calls) / options.seconds, 'f', 0) << " asked, "
+        << QString::number(double(calls) / samples.runSeconds, 'f', 0) << " made (the turns took "
+        << QString::number(samples.runSeconds, 'f', 1) << " s)\n";
     out << "logins: " << samples.loginMilliseconds.size() << " in p50/p99/max "
         << QString::number(bench::Percentile(samples.loginMilliseconds, 0.5), 'f', 0) << '/'
         << QString::number(bench::Percentile(samples.loginMilliseconds, 0.99), 'f', 0) << '/'
@@ -453,6 +458,8 @@ Samples RunClients(const LoadOptions& options, int clients, int firstClient, con
     Samples all;
     for (const Samples& client : samples)
         all.Add(client);
+    const Clock::time_point end = std::max(Clock::now(), start + std::chrono::seconds(options.seconds));
+    all.runSeconds = std::chrono::duration<double>(end - start).count();
     return all;
 }
 

@@ -5,6 +5,8 @@
 #include "SessionStore.h"
 #include "Transaction.h"
 
+#include <utility>
+
 namespace qor {
 
 CallContext::CallContext(Database& database, const SessionStore& sessions, FacadeRequestInfo request)
@@ -43,6 +45,22 @@ int CallContext::ScopeUnitId() const
 void CallContext::ResumeSession(const QString& ticket)
 {
     m_session = m_sessions.Resolve(m_database, ticket);
+}
+
+bool CallContext::ResumeRememberedSession(const QString& ticket)
+{
+    std::optional<SessionStore::Remembered> remembered = m_sessions.RememberedSession(m_database, ticket);
+    if (!remembered)
+        return false;
+    m_session = std::move(remembered->session);
+    m_sessionCheck = std::move(remembered->check);
+    m_sessionConfirmed = std::move(remembered->confirmed);
+    return true;
+}
+
+std::optional<TransactionCheck> CallContext::TakeSessionCheck()
+{
+    return std::exchange(m_sessionCheck, std::nullopt);
 }
 
 const Session& CallContext::OpenSession(Session session)

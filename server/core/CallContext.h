@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Database.h"
 #include "FacadeChannel.h"
 #include "Session.h"
 
@@ -7,11 +8,11 @@
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace qor {
 
-class Database;
 class SessionStore;
 
 // What a handler works with: the database, inside the call's transaction (none for operations
@@ -31,6 +32,12 @@ public:
 
     // The session of the ticket becomes the call's; FacadeError 12 or 13 as SessionStore says.
     void ResumeSession(const QString& ticket);
+    // The session this thread remembers for the ticket becomes the call's, unconfirmed until the
+    // check TakeSessionCheck hands over is made in the call's transaction; false without one.
+    bool ResumeRememberedSession(const QString& ticket);
+    std::optional<TransactionCheck> TakeSessionCheck();
+    // False while the call's session is a remembered one its check has not confirmed.
+    bool SessionConfirmed() const { return !m_sessionConfirmed || *m_sessionConfirmed; }
     // Stores a new session, which becomes the call's, and returns it with its ticket.
     const Session& OpenSession(Session session);
     // Ends the call's session.
@@ -70,6 +77,8 @@ private:
     Database& m_database;
     const SessionStore& m_sessions;
     std::optional<Session> m_session;
+    std::optional<TransactionCheck> m_sessionCheck;
+    std::shared_ptr<bool> m_sessionConfirmed; // a remembered session's
     FacadeRequestInfo m_request;
     std::any m_prepared;
     mutable bool m_rightsChecked = false;

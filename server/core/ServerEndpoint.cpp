@@ -265,16 +265,53 @@ QByteArray ServerEndpoint::Respond(const QByteArray& request, const FacadeReques
     const std::optional<FacadeCallName> name = PeekRequestName(request);
     const FacadeOperation* peeked = PeekOperation(m_dispatcher, name);
     RefuseLargeSessionlessRequest(peeked, request);
+    const std::optional<QString> ticket = peeked && peeked->ticket == TicketCheck::Required ? PeekRequestTicket(request)
+                                                                                            : std::nullopt;
+    if (ticket) {
+        record.coClass = name->coClass;
+        record.operation = name->operation;
+        // A read may start on the session as this thread last read it (its own transaction
+        // checks it); a write, whose work may not be undone at will, never does.
+        if (peeked->access == FacadeAccess::Read && !peeked->prepare) {
+            if (std::optional<QByteArray> reply = RespondOnRememberedSession(request, info, record, later, prepared, *peeked,
+                                                                             *ticket))
+                return *std::move(reply);
+        }
+    }
     CallContext context(*m_database, m_sessions, info);
     // The session is checked before the arguments are decoded: a caller without one gets no
     // further than the message's head.
-    if (peeked && peeked->ticket == TicketCheck::Required) {
-        if (const std::optional<QString> ticket = PeekRequestTicket(request)) {
-            record.coClass = name->coClass;
-            record.operation = name->operation;
-            ResumeSession(*peeked, *ticket, context, record);
-        }
+    if (ticket)
+        ResumeSession(*peeked, *ticket, context, record);
+    try {
+        return RespondIn(context, request, record, later, prepared);
+    } catch (...) {
+        context.RunWorkAfterRollback();
+        throw;
     }
+}
+
+std::optional<QByteArray> ServerEndpoint::RespondOnRememberedSession(const QByteArray& request, const FacadeRequestInfo& info,
+                                                                     CallRecord& record, LaterWork& later, PreparedCall& prepared,
+                                                                     const FacadeOperation& operation, const QString& ticket)
+{
+    CallContext context(*m_database, m_sessions, info);
+    if (!context.ResumeRememberedSession(ticket))
+        return std::nullopt;
+    try {
+        AdmitCaller(operation, context, record);
+        return RespondIn(context, request, record, later, prepared);
+    } catch (...) {
+        if (!context.SessionConfirmed())
+            return std::nullopt;
+        context.RunWorkAfterRollback();
+        throw;
+    }
+}
+
+QByteArray ServerEndpoint::RespondIn(CallContext& context, const QByteArray& request, CallRecord& record, LaterWork& later,
+                                     PreparedCall& prepared)
+{
     const FacadeRequest call = DecodeRequest(request);
     record.coClass = call.coClass;
     record.operation = call.operation;
@@ -282,14 +319,9 @@ QByteArray ServerEndpoint::Respond(const QByteArray& request, const FacadeReques
     if (!operation)
         throw EOleException(kUnknownOperation,
                             QStringLiteral("Unknown facade operation %1.%2").arg(call.coClass, call.operation));
-    try {
-        QByteArray reply = Run(*operation, call.args, context, record, prepared);
-        later = {context.WriteAfterRead(), context.ReplyAfterCommit()};
-        return reply;
-    } catch (...) {
-        context.RunWorkAfterRollback();
-        throw;
-    }
+    QByteArray reply = Run(*operation, call.args, context, record, prepared);
+    later = {context.WriteAfterRead(), context.ReplyAfterCommit()};
+    return reply;
 }
 
 void ServerEndpoint::ResumeSession(const FacadeOperation& operation, const QString& ticket, CallContext& context,
@@ -298,6 +330,11 @@ void ServerEndpoint::ResumeSession(const FacadeOperation& operation, const QStri
     // Before the call's transaction: one read, and now and then the session's own short
     // write, so that neither holds up the call nor turns a read into a write.
     context.ResumeSession(ticket);
+    AdmitCaller(operation, context, record);
+}
+
+void ServerEndpoint::AdmitCaller(const FacadeOperation& operation, CallContext& context, CallRecord& record)
+{
     record.userId = context.CurrentSession().userId;
     RequireSessionScope(context.CurrentSession(), record, operation.access);
     RequireCaller(context, operation.caller);
@@ -326,6 +363,8 @@ QByteArray ServerEndpoint::Run(const FacadeOperation& operation, const QCborArra
 QByteArray ServerEndpoint::RunInTransaction(const FacadeOperation& operation, CallContext& context, const QCborArray& args)
 {
     Transaction transaction(*m_database, operation.access == FacadeAccess::Read ? TransactionMode::Read : TransactionMode::Write);
+    if (std::optional<TransactionCheck> check = context.TakeSessionCheck())
+        m_database->CheckInTransaction(std::move(*check));
     QByteArray reply = EncodeResult(operation.handler(context, args));
     if (ChecksRows(operation.caller) && !context.RightsChecked())
         throw Exception(QStringLiteral("The operation served rows without a check of the caller's right to them"));

@@ -108,7 +108,18 @@ private:
 
     QByteArray Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record, LaterWork& later,
                        PreparedCall& prepared);
+    // A read on the session this thread remembers for the ticket, confirmed in the read's own
+    // transaction; nullopt when there is none or it is not confirmed: the call is then made
+    // afresh, nothing of this attempt kept.
+    std::optional<QByteArray> RespondOnRememberedSession(const QByteArray& request, const FacadeRequestInfo& info,
+                                                         CallRecord& record, LaterWork& later, PreparedCall& prepared,
+                                                         const FacadeOperation& operation, const QString& ticket);
+    // The call the request makes, in the context of its session.
+    QByteArray RespondIn(CallContext& context, const QByteArray& request, CallRecord& record, LaterWork& later,
+                         PreparedCall& prepared);
     void ResumeSession(const FacadeOperation& operation, const QString& ticket, CallContext& context, CallRecord& record);
+    // The session's caller may make the call (RequireCaller, the integration link's scope).
+    void AdmitCaller(const FacadeOperation& operation, CallContext& context, CallRecord& record);
     QByteArray Run(const FacadeOperation& operation, const QCborArray& args, CallContext& context, CallRecord& record,
                    PreparedCall& prepared);
     QByteArray RunInTransaction(const FacadeOperation& operation, CallContext& context, const QCborArray& args);

@@ -9,6 +9,7 @@
 #include "Tickets.h"
 
 #include <QList>
+#include <unordered_map>
 #include <utility>
 
 namespace qor {
@@ -49,6 +50,46 @@ void CloseSessionLog(Database& database, const QString& ticketHash, qint64 sessi
         .Bind(QStringLiteral("at"), LogTimeOf(sessionMs))
         .Bind(QStringLiteral("hash"), ticketHash)
         .Exec();
+}
+
+// The session's row with what its check needs of the user, the membership, the unit and the
+// lifetime setting, by the ticket's hash.
+const QString kSessionRowStatement = QStringLiteral("SELECT s.user_id, s.user_data_id, s.unit_id, s.client_type, s.created_at, "
+                                                    "s.last_used_at, s.ended_at, u.active, u.system_admin, m.unit_admin, "
+                                                    "m.user_id, n.active, lifetime.value "
+                                                    "FROM sessions s JOIN users u ON u.user_id = s.user_id "
+                                                    "LEFT JOIN user_units m ON m.user_id = s.user_id AND m.unit_id = s.unit_id "
+                                                    "LEFT JOIN units n ON n.unit_id = s.unit_id "
+                                                    "LEFT JOIN server_settings lifetime ON lifetime.name = :lifetime "
+                                                    "WHERE s.ticket_hash = :hash");
+constexpr int kLastUsedColumn = 5;
+
+// The rows this thread resolved, by ticket hash, each of the database it was read from; a
+// remembered row is only ever a guess, checked against the row as it is before it counts.
+struct RememberedRow {
+    const Database* database = nullptr;
+    QVariantList row;
+};
+constexpr size_t kMostRememberedRows = 10'000;
+thread_local std::unordered_map<QString, RememberedRow> t_rememberedRows;
+
+void Remember(Database& database, const QString& hash, QVariantList row)
+{
+    if (t_rememberedRows.size() >= kMostRememberedRows && !t_rememberedRows.contains(hash))
+        t_rememberedRows.clear();
+    t_rememberedRows[hash] = {&database, std::move(row)};
+}
+
+// Whether the rows give the same session: all but the time of its last use are equal.
+bool SameSessionRow(const QVariantList& row, const QVariantList& other)
+{
+    if (row.size() != other.size())
+        return false;
+    for (qsizetype column = 0; column < row.size(); ++column) {
+        if (column != kLastUsedColumn && row[column] != other[column])
+            return false;
+    }
+    return true;
 }
 
 void RemoveStaleSessions(Database& database, qint64 cutoffMs)
@@ -109,20 +150,65 @@ Session SessionStore::Resolve(Database& database, const QString& ticket) const
     // locked") whenever another connection has committed since.
     QVariantList row;
     {
-        SqlQuery query(database, QStringLiteral("SELECT s.user_id, s.user_data_id, s.unit_id, s.client_type, s.created_at, "
-                                                "s.last_used_at, s.ended_at, u.active, u.system_admin, m.unit_admin, "
-                                                "m.user_id, n.active, lifetime.value "
-                                                "FROM sessions s JOIN users u ON u.user_id = s.user_id "
-                                                "LEFT JOIN user_units m ON m.user_id = s.user_id AND m.unit_id = s.unit_id "
-                                                "LEFT JOIN units n ON n.unit_id = s.unit_id "
-                                                "LEFT JOIN server_settings lifetime ON lifetime.name = :lifetime "
-                                                "WHERE s.ticket_hash = :hash"));
+        SqlQuery query(database, kSessionRowStatement);
         query.Bind(QStringLiteral("lifetime"), QString(kSessionLifetimeSetting)).Bind(QStringLiteral("hash"), hash).Exec();
         if (!query.Next())
             throw FacadeError(kSessionNotFoundCode);
         for (int column = 0; column < query.Record().count(); ++column)
             row << query.Value(column);
     }
+    const qint64 now = NowMs();
+    Session session = SessionOfRow(row, ticket, now);
+    if (now - row[kLastUsedColumn].toLongLong() >= kLastUsedRefreshMs) {
+        SqlQuery(database, QStringLiteral("UPDATE sessions SET last_used_at = :now WHERE ticket_hash = :hash"))
+            .Bind(QStringLiteral("now"), now)
+            .Bind(QStringLiteral("hash"), hash)
+            .Exec();
+        row[kLastUsedColumn] = now;
+    }
+    Remember(database, hash, std::move(row));
+    return session;
+}
+
+std::optional<SessionStore::Remembered> SessionStore::RememberedSession(Database& database, const QString& ticket) const
+{
+    if (!IsTicketForm(ticket))
+        return std::nullopt;
+    const QString hash = TicketHash(ticket);
+    const auto found = t_rememberedRows.find(hash);
+    if (found == t_rememberedRows.end() || found->second.database != &database)
+        return std::nullopt;
+    const QVariantList remembered = found->second.row;
+    const qint64 now = NowMs();
+    if (now - remembered[kLastUsedColumn].toLongLong() >= kLastUsedRefreshMs)
+        return std::nullopt;
+    Remembered result;
+    try {
+        result.session = SessionOfRow(remembered, ticket, now);
+    } catch (const FacadeError&) {
+        return std::nullopt;
+    }
+    result.confirmed = std::make_shared<bool>(false);
+    result.check.statement = kSessionRowStatement;
+    result.check.values = {{QStringLiteral("lifetime"), QString(kSessionLifetimeSetting)}, {QStringLiteral("hash"), hash}};
+    result.check.accept = [this, &database, remembered, ticket, hash, now,
+                           confirmed = result.confirmed](const std::optional<QVariantList>& row) {
+        if (!row || !SameSessionRow(*row, remembered) || now - (*row)[kLastUsedColumn].toLongLong() >= kLastUsedRefreshMs)
+            return false;
+        try {
+            SessionOfRow(*row, ticket, now);
+        } catch (const FacadeError&) {
+            return false;
+        }
+        Remember(database, hash, *row);
+        *confirmed = true;
+        return true;
+    };
+    return result;
+}
+
+Session SessionStore::SessionOfRow(const QVariantList& row, const QString& ticket, qint64 now) const
+{
     if (!row[6].isNull() || !row[7].toBool())
         throw FacadeError(kSessionNotFoundCode);
     const int unitId = row[2].toInt();
@@ -130,8 +216,7 @@ Session SessionStore::Resolve(Database& database, const QString& ticket) const
     const bool unitStillHeld = unitId == 0 || (!row[10].isNull() && row[11].toBool());
     if (!unitStillHeld)
         throw FacadeError(kSessionNotFoundCode);
-    const qint64 now = NowMs();
-    const qint64 lastUsed = row[5].toLongLong();
+    const qint64 lastUsed = row[kLastUsedColumn].toLongLong();
     const qint64 lifetimeMs = std::chrono::milliseconds(SessionLifetime(row[12].toString())).count();
     if (now - lastUsed > std::chrono::milliseconds(m_idleTimeout).count() || now - row[4].toLongLong() > lifetimeMs)
         throw FacadeError(kSessionExpiredCode);
@@ -143,12 +228,6 @@ Session SessionStore::Resolve(Database& database, const QString& ticket) const
     session.unitId = unitId;
     session.adminLevel = AdminLevelFrom(row[8].toBool(), row[9].toBool());
     session.clientType = ClientTypeFromName(row[3].toString()).value_or(ClientType::QorClient);
-    if (now - lastUsed >= kLastUsedRefreshMs) {
-        SqlQuery(database, QStringLiteral("UPDATE sessions SET last_used_at = :now WHERE ticket_hash = :hash"))
-            .Bind(QStringLiteral("now"), now)
-            .Bind(QStringLiteral("hash"), hash)
-            .Exec();
-    }
     return session;
 }
 

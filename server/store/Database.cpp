@@ -238,6 +238,29 @@ void Database::SetPendingBegin(QString begin)
     State().pendingBegin = std::move(begin);
 }
 
+void Database::CheckInTransaction(TransactionCheck check)
+{
+    ThreadState* state = FindState();
+    if (!state || !state->inTransaction || state->pendingCheck)
+        throw StoreError(StoreErrorKind::Other, QStringLiteral("A check needs a transaction of this thread without one"));
+    if (state->pendingBegin.isEmpty())
+        SqlQuery::RunCheck(*this, check);
+    else
+        state->pendingCheck = std::move(check);
+}
+
+const std::optional<TransactionCheck>& Database::PendingCheck() const
+{
+    static const std::optional<TransactionCheck> none;
+    const ThreadState* state = FindState();
+    return state ? state->pendingCheck : none;
+}
+
+void Database::ClearPendingCheck()
+{
+    State().pendingCheck.reset();
+}
+
 bool Database::OutsideTransaction() const
 {
     const ThreadState* state = FindState();

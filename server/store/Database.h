@@ -8,7 +8,9 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -24,6 +26,16 @@ struct PreparedStatement {
     QSqlQuery query;
     QString serverName;     // PostgreSQL
     QStringList parameters; // PostgreSQL: what $1, $2, ... stand for (PgStatement.h)
+};
+
+// A read that a transaction's work depends on, made in the transaction's snapshot: on PostgreSQL
+// it goes with the transaction's first statement, in the same round trip after its BEGIN (or
+// alone at its commit when the transaction sent none); on SQLite at once. `accept` gets its first
+// row (nullopt without one); when it refuses it, the transaction fails.
+struct TransactionCheck {
+    QString statement; // values bound by name (":name") only
+    QList<std::pair<QString, QVariant>> values;
+    std::function<bool(const std::optional<QVariantList>& row)> accept;
 };
 
 // One database, reached through one connection per thread (a Qt SQL connection belongs to the
@@ -71,6 +83,11 @@ public:
     // Sends this thread's deferred COMMIT, if one is due; a failure only drops the connection.
     void EndDeferredCommit();
 
+    // Makes the check in this thread's open transaction (TransactionCheck), before or with its
+    // first statement; StoreError outside a transaction, after its first statement, and when the
+    // check fails or refuses its row (the transaction can then only roll back).
+    void CheckInTransaction(TransactionCheck check);
+
     // Whether this thread has a Transaction open on this database.
     bool InTransaction() const;
     // The kind of the first failure in this thread's open transaction, if one failed.
@@ -98,6 +115,9 @@ private:
     // sent yet; it goes to the server with the first one. Empty otherwise.
     QString PendingBegin() const;
     void SetPendingBegin(QString begin);
+    // PostgreSQL: the check of the open transaction while it has not been sent yet.
+    const std::optional<TransactionCheck>& PendingCheck() const;
+    void ClearPendingCheck();
     // Whether this thread's reading transactions leave their COMMIT to DeferCommit.
     bool DefersReadCommits() const;
     // The reading transaction just committed ends with the thread's next statement.
@@ -111,7 +131,8 @@ private:
     struct ThreadState {
         QString connectionName;
         bool inTransaction = false;
-        QString pendingBegin; // PostgreSQL: sent with the transaction's first statement
+        QString pendingBegin;                         // PostgreSQL: sent with the transaction's first statement
+        std::optional<TransactionCheck> pendingCheck; // PostgreSQL: sent after the BEGIN
         bool defersReadCommits = false;
         bool commitDeferred = false;           // PostgreSQL: a reading transaction is still to be ended
         std::optional<StoreErrorKind> failure; // the first failure inside the open transaction

@@ -20,7 +20,30 @@ QString Shown(const QString& statement)
     return text.size() > kShownStatementLength ? text.left(kShownStatementLength) + QStringLiteral("...") : text;
 }
 
+QVariantList CurrentRow(const QSqlQuery& query)
+{
+    QVariantList row;
+    const int columns = query.record().count();
+    row.reserve(columns);
+    for (int column = 0; column < columns; ++column)
+        row << query.value(column);
+    return row;
+}
+
+// The first row of the query's current result, if it has one.
+std::optional<QVariantList> FirstRow(QSqlQuery& query)
+{
+    return query.next() ? std::optional(CurrentRow(query)) : std::nullopt;
+}
+
 } // namespace
+
+struct SqlQuery::SentCheck {
+    TransactionCheck check;
+    PgCommands commands;
+    qsizetype executeIndex = -1; // of its EXECUTE among the round trip's commands
+    std::optional<QVariantList> row;
+};
 
 SqlQuery::SqlQuery(Database& database, QString statement) : m_database(database), m_statement(std::move(statement)) {}
 
@@ -74,14 +97,8 @@ QSqlQuery& SqlQuery::Query()
             m_prepared = true;
         }
     }
-    if (!m_query) {
-        m_query.emplace(m_database.Connection());
-        m_query->setNumericalPrecisionPolicy(QSql::HighPrecision);
-        // Rows are only ever walked forward: SQLite then keeps the current row alone instead of
-        // a copy of every row read. (PostgreSQL would then stream the result and block other
-        // statements on the connection until it is read.)
-        m_query->setForwardOnly(m_database.Kind() == DatabaseKind::SQLite);
-    }
+    if (!m_query)
+        m_query.emplace(NewQuery(m_database));
     return *m_query;
 }
 
@@ -140,32 +157,49 @@ std::optional<QString> SqlQuery::TryExec()
 // store's, so that the transaction's BEGIN can go with the first of them.
 std::optional<QString> SqlQuery::TryExecOnPostgres(QSqlQuery& query)
 {
-    // A statement new to the connection is prepared in the same round trip as its execution.
-    QStringList commands;
-    PgStatement statement;
-    const QString name = m_prepared ? m_serverName : m_database.NewStatementName();
-    if (!m_prepared) {
-        statement = ToPgStatement(m_statement);
-        commands.append(QStringLiteral("PREPARE %1 AS %2").arg(name, statement.text));
-    }
-    const QStringList& parameters = m_prepared ? m_parameters : statement.parameters;
-    QList<QVariant> values(parameters.size());
-    for (const Binding& binding : std::as_const(m_bindings)) {
-        for (qsizetype i = 0; i < parameters.size(); ++i) {
-            if (binding.position >= 0 ? i == binding.position : parameters[i] == binding.name)
-                values[i] = binding.value;
-        }
-    }
-    commands.append(PgExecuteCommand(name, values, *query.driver()));
-    const qsizetype succeeded = Send(query, commands);
-    if (!m_prepared && succeeded > 0) {
-        m_serverName = name;
-        m_parameters = std::move(statement.parameters);
+    PgCommands own = PgCommandsFor(
+        m_database, m_statement, m_prepared ? m_serverName : QString(), m_parameters,
+        [this](qsizetype index, const QString& parameter) {
+            QVariant value;
+            for (const Binding& binding : std::as_const(m_bindings)) {
+                if (binding.position >= 0 ? index == binding.position : parameter == binding.name)
+                    value = binding.value;
+            }
+            return value;
+        },
+        *query.driver());
+    const qsizetype succeeded = Send(query, own.commands);
+    if (own.prepares && succeeded > 0) {
+        m_serverName = std::move(own.name);
+        m_parameters = std::move(own.parameters);
         m_prepared = true;
     }
-    if (succeeded < commands.size())
+    if (succeeded < own.commands.size())
         return m_prepared ? QStringLiteral("Cannot execute") : QStringLiteral("Cannot prepare");
     return std::nullopt;
+}
+
+SqlQuery::PgCommands SqlQuery::PgCommandsFor(Database& database, const QString& statement, const QString& preparedName,
+                                             const QStringList& preparedParameters,
+                                             const std::function<QVariant(qsizetype, const QString&)>& valueOf,
+                                             const QSqlDriver& driver)
+{
+    PgCommands result;
+    result.prepares = preparedName.isEmpty();
+    if (result.prepares) {
+        PgStatement converted = ToPgStatement(statement);
+        result.name = database.NewStatementName();
+        result.parameters = std::move(converted.parameters);
+        result.commands.append(QStringLiteral("PREPARE %1 AS %2").arg(result.name, converted.text));
+    } else {
+        result.name = preparedName;
+        result.parameters = preparedParameters;
+    }
+    QList<QVariant> values(result.parameters.size());
+    for (qsizetype i = 0; i < result.parameters.size(); ++i)
+        values[i] = valueOf(i, result.parameters[i]);
+    result.commands.append(PgExecuteCommand(result.name, values, driver));
+    return result;
 }
 
 qsizetype SqlQuery::Send(QSqlQuery& query, const QStringList& own)
@@ -175,19 +209,106 @@ qsizetype SqlQuery::Send(QSqlQuery& query, const QStringList& own)
         if (!ahead.isEmpty())
             commands.append(ahead);
     }
+    std::optional<SentCheck> check = PendingCheckCommands(*query.driver());
+    if (check) {
+        commands.append(check->commands.commands);
+        check->executeIndex = commands.size() - 1;
+    }
     const qsizetype ahead = commands.size();
     commands.append(own);
     // The driver reads all the results at once and shows the first until asked for the next;
     // the server stops at the first command that fails.
     qsizetype succeeded = query.exec(commands.join(QStringLiteral("; "))) ? 1 : 0;
-    while (succeeded > 0 && succeeded < commands.size() && query.nextResult())
+    for (;;) {
+        if (check && succeeded == check->executeIndex + 1)
+            check->row = FirstRow(query);
+        if (succeeded == 0 || succeeded >= commands.size() || !query.nextResult())
+            break;
         ++succeeded;
+    }
     // Unless the server had ended the session, what went ahead ran, whatever became of the rest.
     if (ahead > 0 && (succeeded > 0 || !EndedSessionError(m_database.Kind(), query.lastError()))) {
         m_database.ClearDeferredCommit();
         m_database.SetPendingBegin({});
+        if (check)
+            FinishCheck(*check, succeeded, query);
     }
     return std::max<qsizetype>(0, succeeded - ahead);
+}
+
+std::optional<SqlQuery::SentCheck> SqlQuery::PendingCheckCommands(const QSqlDriver& driver)
+{
+    const std::optional<TransactionCheck>& pending = m_database.PendingCheck();
+    if (!pending)
+        return std::nullopt;
+    SentCheck sent;
+    sent.check = *pending;
+    std::optional<PreparedStatement> kept = m_database.TakePreparedStatement(pending->statement);
+    sent.commands = PgCommandsFor(
+        m_database, pending->statement, kept ? kept->serverName : QString(), kept ? kept->parameters : QStringList(),
+        [&pending](qsizetype, const QString& parameter) {
+            for (const auto& [name, value] : pending->values) {
+                if (parameter == QLatin1Char(':') + name)
+                    return SqlParameter(value);
+            }
+            return QVariant();
+        },
+        driver);
+    return sent;
+}
+
+// The check's verdict on its row; the connection keeps its statement prepared.
+void SqlQuery::FinishCheck(const SentCheck& sent, qsizetype succeeded, const QSqlQuery& query)
+{
+    m_database.ClearPendingCheck();
+    const bool executed = succeeded > sent.executeIndex;
+    // A statement prepared before stays so through a failed execution.
+    if (!sent.commands.prepares || succeeded >= sent.executeIndex)
+        m_database.KeepPreparedStatement(sent.check.statement,
+                                         {NewQuery(m_database), sent.commands.name, sent.commands.parameters});
+    if (!executed) {
+        m_database.NoteFailure(StoreErrorKind::Other);
+        throw SqlStoreError(m_database.Kind(), query.lastError(),
+                            QStringLiteral("Cannot execute \"%1\"").arg(Shown(sent.check.statement)));
+    }
+    RefuseUnlessAccepted(m_database, sent.check, sent.row);
+}
+
+void SqlQuery::RunCheck(Database& database, const TransactionCheck& check)
+{
+    SqlQuery query(database, check.statement);
+    for (const auto& [name, value] : check.values)
+        query.Bind(name, value);
+    query.Exec();
+    RefuseUnlessAccepted(database, check, query.Next() ? std::optional(CurrentRow(*query.m_query)) : std::nullopt);
+}
+
+void SqlQuery::SendPendingCheck(Database& database)
+{
+    if (!database.PendingCheck())
+        return;
+    SqlQuery carrier(database, QString());
+    QSqlQuery query = NewQuery(database);
+    carrier.Send(query, {});
+}
+
+void SqlQuery::RefuseUnlessAccepted(Database& database, const TransactionCheck& check, const std::optional<QVariantList>& row)
+{
+    if (check.accept(row))
+        return;
+    database.NoteFailure(StoreErrorKind::Other);
+    throw StoreError(StoreErrorKind::Other, QStringLiteral("The transaction's check refused \"%1\"").arg(Shown(check.statement)));
+}
+
+QSqlQuery SqlQuery::NewQuery(Database& database)
+{
+    QSqlQuery query(database.Connection());
+    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    // Rows are only ever walked forward: SQLite then keeps the current row alone instead of
+    // a copy of every row read. (PostgreSQL would then stream the result and block other
+    // statements on the connection until it is read.)
+    query.setForwardOnly(database.Kind() == DatabaseKind::SQLite);
+    return query;
 }
 
 QVariant SqlQuery::ExecScalar()

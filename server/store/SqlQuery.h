@@ -6,11 +6,15 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
+
+class QSqlDriver;
 
 namespace qor {
 
 class Database;
+struct TransactionCheck;
 
 // A statement on this thread's connection. The text is a constant of the code: values only
 // ever go in as bound parameters, named (":name") or by position ("?" or the named ones in
@@ -45,6 +49,12 @@ public:
 
     const QString& Statement() const { return m_statement; }
 
+    // Makes the check now (Database::CheckInTransaction).
+    static void RunCheck(Database& database, const TransactionCheck& check);
+    // Sends the open transaction's check if it is still to be sent, with the BEGIN and the last
+    // read's deferred COMMIT.
+    static void SendPendingCheck(Database& database);
+
 private:
     struct Binding {
         QString name; // empty when bound by position
@@ -56,10 +66,32 @@ private:
     // Prepares when need be and executes; on failure the action that failed.
     std::optional<QString> TryExec();
     std::optional<QString> TryExecOnPostgres(QSqlQuery& query);
-    // Runs the commands in one round trip, after the last reading transaction's deferred COMMIT
-    // and the open transaction's BEGIN if those are still to be sent; how many of them succeeded
-    // (the server stops at the first that fails, whose error the query then holds).
+    // Runs the commands in one round trip, after the last reading transaction's deferred COMMIT,
+    // the open transaction's BEGIN and its check if those are still to be sent; how many of them
+    // succeeded (the server stops at the first that fails, whose error the query then holds).
+    // StoreError when the check fails or refuses its row.
     qsizetype Send(QSqlQuery& query, const QStringList& own);
+    // The commands that execute a statement on PostgreSQL: prepared before under `preparedName`
+    // (with `preparedParameters`), or, when that is empty, prepared first in the same round trip
+    // under a new name; `valueOf` gives the value of a parameter (its index and name).
+    struct PgCommands {
+        QStringList commands;
+        QString name;
+        QStringList parameters;
+        bool prepares = false;
+    };
+    static PgCommands PgCommandsFor(Database& database, const QString& statement, const QString& preparedName,
+                                    const QStringList& preparedParameters,
+                                    const std::function<QVariant(qsizetype, const QString&)>& valueOf, const QSqlDriver& driver);
+    // The open transaction's check as it goes with a round trip.
+    struct SentCheck;
+    std::optional<SentCheck> PendingCheckCommands(const QSqlDriver& driver);
+    // After the round trip that carried the check, of whose commands `succeeded` ran: its
+    // statement stays prepared, and its verdict is applied.
+    void FinishCheck(const SentCheck& sent, qsizetype succeeded, const QSqlQuery& query);
+    static void RefuseUnlessAccepted(Database& database, const TransactionCheck& check, const std::optional<QVariantList>& row);
+    // A query on this thread's connection as the store runs them.
+    static QSqlQuery NewQuery(Database& database);
     [[noreturn]] void Fail(const QString& action, const QSqlQuery& query);
     QSqlQuery& Query();
     // Whether the statement is prepared (and kept for reuse): one with bound values, and on

@@ -52,6 +52,7 @@ Transaction::Transaction(Database& database, TransactionMode mode) : m_database(
     Database::ThreadState& state = m_database.State();
     state.inTransaction = true;
     state.pendingBegin = postgres ? BeginStatement(m_database.Kind(), mode) : QString();
+    state.pendingCheck.reset();
     state.failure.reset();
 }
 
@@ -106,6 +107,7 @@ void Transaction::Commit()
         throw StoreError(StoreErrorKind::Other, QStringLiteral("The transaction was committed already"));
     if (const auto failure = m_database.TransactionFailure())
         throw StoreError(*failure, QStringLiteral("The transaction cannot commit: an operation in it failed"));
+    SqlQuery::SendPendingCheck(m_database); // a refused check is rolled back as a failed statement is
     try {
         const bool begun = m_database.PendingBegin().isEmpty(); // one that sent nothing has nothing to end
         if (begun && m_mode == TransactionMode::Read && !m_savepoint && m_database.DefersReadCommits())
@@ -127,6 +129,7 @@ void Transaction::End() noexcept
     if (Database::ThreadState* state = m_database.FindState()) {
         state->inTransaction = false;
         state->pendingBegin.clear();
+        state->pendingCheck.reset();
         state->failure.reset();
     }
 }

@@ -221,6 +221,87 @@ TEST_P(ServerEndpointTest, WhoMayCallAnOperationIsCheckedAroundItsHandler)
         }
     }
 }
+// A read may start on the session the thread resolved before; whatever changed in the database
+// since (by another server on it, by hand) counts at once, whether the read's handler runs a
+// statement or none, and whether the session as remembered would have let it in or not.
+TEST_P(ServerEndpointTest, AReadOnARememberedSessionSeesEveryChangeOfItsRowsAtOnce)
+{
+    m_dispatcher.Register(
+        kProbe, "ReadWho", FacadeCaller::AnyUser,
+        [](CallContext& context, const QCborArray& args) {
+            if (ArgBool(args, 0))
+                SqlQuery(context.Db(), "SELECT COUNT(*) FROM units").ExecScalar();
+            const Session& session = context.CurrentSession();
+            return QCborArray{session.userId, session.unitId, session.adminLevel};
+        },
+        TicketCheck::Required, FacadeAccess::Read);
+    m_dispatcher.Register(
+        kProbe, "ReadForAdministrators", FacadeCaller::Administrator,
+        [](CallContext& context, const QCborArray&) { return QCborArray{context.CurrentSession().adminLevel}; },
+        TicketCheck::Required, FacadeAccess::Read);
+    const int otherUnit = CoreRows(Db()).AddUnit("Söderby");
+    const quint32 notFound = kFacadeErrorBase + kSessionNotFoundCode;
+    const quint32 expired = kFacadeErrorBase + kSessionExpiredCode;
+    const quint32 adminRefusal = FacadeError(kAdminRightsRequiredCode).HResult();
+    struct ChangeCase {
+        const char* name;
+        const char* operation;
+        bool unitAdmin;     // at the first call
+        const char* change; // run with :user bound to the session's user; null: none
+        quint32 refusal;    // of the second call; 0: answered
+        int unitId;         // answered: the unit the second call sees; 0: the first one
+        int adminLevel;     // answered: the admin level it sees
+    };
+    const ChangeCase cases[] = {
+        {"nothing changed", "ReadWho", true, nullptr, 0, 0, kUnitAdminLevel},
+        {"session ended", "ReadWho", true, "UPDATE sessions SET ended_at = 1 WHERE user_id = :user", notFound, 0, 0},
+        {"user deactivated", "ReadWho", true, "UPDATE users SET active = FALSE WHERE user_id = :user", notFound, 0, 0},
+        {"unit left", "ReadWho", true, "DELETE FROM user_units WHERE user_id = :user", notFound, 0, 0},
+        {"unit administration taken", "ReadWho", true, "UPDATE user_units SET unit_admin = FALSE WHERE user_id = :user", 0, 0,
+         kNoAdminLevel},
+        {"unit administration given", "ReadForAdministrators", false,
+         "UPDATE user_units SET unit_admin = TRUE WHERE user_id = :user", 0, 0, kUnitAdminLevel},
+        {"moved to another unit", "ReadWho", true, "UPDATE sessions SET unit_id = :other WHERE user_id = :user", 0, otherUnit,
+         kNoAdminLevel},
+        {"lifetime passed", "ReadWho", true, "UPDATE sessions SET created_at = created_at - 100000000 WHERE user_id = :user",
+         expired, 0, 0},
+    };
+    int userNumber = 0;
+    for (const ChangeCase& changeCase : cases) {
+        for (const bool reads : {true, false}) {
+            SCOPED_TRACE(std::string(changeCase.name) + (reads ? ", a statement" : ", no statement"));
+            CoreRows rows(Db());
+            const int userId = rows.AddUser({QStringLiteral("user%1").arg(++userNumber), "pw"});
+            rows.AddMembership(userId, m_unitId, changeCase.unitAdmin);
+            rows.AddMembership(userId, otherUnit);
+            const QString ticket = OpenTicket(userId);
+            const QCborArray args{ticket, reads};
+            if (changeCase.unitAdmin) {
+                EXPECT_EQ(Call(kProbe, changeCase.operation, args).at(1), m_unitId);
+            } else {
+                EXPECT_EQ(ErrorOf(kProbe, changeCase.operation, args).ErrorCode(), adminRefusal);
+            }
+            if (changeCase.change) {
+                SqlQuery change(Db(), changeCase.change);
+                change.Bind("user", userId);
+                if (QString::fromLatin1(changeCase.change).contains(":other"))
+                    change.Bind("other", otherUnit);
+                change.Exec();
+            }
+            if (changeCase.refusal != 0) {
+                EXPECT_EQ(ErrorOf(kProbe, changeCase.operation, args).ErrorCode(), changeCase.refusal);
+                continue;
+            }
+            const QCborArray seen = Call(kProbe, changeCase.operation, args);
+            if (QLatin1String(changeCase.operation) == QLatin1String("ReadWho")) {
+                EXPECT_EQ(seen, (QCborArray{userId, changeCase.unitId ? changeCase.unitId : m_unitId, changeCase.adminLevel}));
+            } else {
+                EXPECT_EQ(seen, (QCborArray{changeCase.adminLevel}));
+            }
+        }
+    }
+}
+
 struct MalformedCase {
     const char* name;
     QByteArray request;

@@ -4,6 +4,7 @@
 #include "Transaction.h"
 
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -283,6 +284,65 @@ TEST_P(TransactionTest, ADeferredReadCommitEndsBeforeTheNextStatement)
         Db().EndDeferredCommit();
         EXPECT_EQ(backendState(), "idle");
     }
+}
+
+// A transaction's check reads in the transaction, with its first statement or at its commit when
+// it has none; a refused check spoils the transaction, which then keeps nothing, and leaves
+// the connection ready for the next one. The statement a check is prepared as serves a query of
+// the same text afterwards.
+TEST_P(TransactionTest, ATransactionsCheckGoesWithItsFirstStatementAndItsRefusalKeepsNothing)
+{
+    struct CheckCase {
+        const char* name;
+        int checkedId;
+        bool accept;
+        bool writes;
+    };
+    const CheckCase cases[] = {
+        {"accepted, with a statement", 1, true, true}, {"accepted, at the commit", 1, true, false},
+        {"refused, with a statement", 1, false, true}, {"refused, at the commit", 1, false, false},
+        {"without a row, accepted", 99, true, true},   {"accepted again, with a statement", 1, true, true},
+    };
+    AddNote(1);
+    const QString checkStatement = QStringLiteral("SELECT id, body FROM notes WHERE id = :id");
+    int nextId = 2;
+    for (const CheckCase& checkCase : cases) {
+        SCOPED_TRACE(checkCase.name);
+        std::optional<std::optional<QVariantList>> seen;
+        const qint64 notesBefore = Count("FROM notes");
+        const bool committed = [&] {
+            Transaction transaction(Db());
+            try {
+                // On SQLite the check is made at once.
+                Db().CheckInTransaction(
+                    {checkStatement, {{QStringLiteral("id"), checkCase.checkedId}}, [&](const std::optional<QVariantList>& row) {
+                         seen = row;
+                         return checkCase.accept;
+                     }});
+                if (checkCase.writes)
+                    AddNote(nextId++);
+                transaction.Commit();
+                return true;
+            } catch (const StoreError&) {
+                EXPECT_THROW(AddNote(nextId++), StoreError);
+                return false;
+            }
+        }();
+        EXPECT_EQ(committed, checkCase.accept);
+        ASSERT_TRUE(seen.has_value());
+        if (checkCase.checkedId == 1) {
+            EXPECT_EQ(*seen, (QVariantList{1, QStringLiteral("text")}));
+        } else {
+            EXPECT_FALSE(seen->has_value());
+        }
+        EXPECT_FALSE(Db().InTransaction());
+        EXPECT_EQ(NotesSeenByAnotherThread(), notesBefore + (committed && checkCase.writes ? 1 : 0));
+    }
+    SqlQuery same(Db(), checkStatement);
+    EXPECT_EQ(same.Bind("id", 1).ExecScalar().toInt(), 1);
+    AddNote(nextId);
+    EXPECT_EQ(NotesSeenByAnotherThread(), Count("FROM notes"));
+    EXPECT_THROW(Db().CheckInTransaction({checkStatement, {}, [](const auto&) { return true; }}), StoreError);
 }
 
 TEST_P(TransactionTest, AnExclusiveTransactionCommitsLikeAnother)
