@@ -504,8 +504,11 @@ void TfrmMain::RemoveContainer(int index)
     UpdateCasebookTab();
 }
 
+// The questions about unsaved frames need the workspace on the screen.
 bool TfrmMain::CloseAllContainers()
 {
+    if (m_workspaceHidden)
+        act01HideWorkSpaceExecute();
     for (int index = ContainerCount() - 1; index >= 0; --index) {
         if (!CloseContainer(index))
             return false;
