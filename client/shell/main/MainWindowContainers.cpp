@@ -257,10 +257,11 @@ void TfrmMain::ShowContainer(int index)
             other->hide();
     }
     ShowOpenPatientCount();
+    // The modules' pop-ups at the opening already see whose casebook it is.
+    UpdateContainerCaption();
     if (!container.IsFramesetBuilt())
         BuildFrameset(container);
     container.show();
-    UpdateContainerCaption();
     if (switched)
         PostContainerChanged();
     RefreshActions();
