@@ -257,10 +257,11 @@ void TfrmMain::ShowContainer(int index)
             other->hide();
     }
     ShowOpenPatientCount();
+    // The modules' pop-ups at the opening already see whose casebook it is.
+    UpdateContainerCaption();
     if (!container.IsFramesetBuilt())
         BuildFrameset(container);
     container.show();
-    UpdateContainerCaption();
     if (switched)
         PostContainerChanged();
     RefreshActions();
@@ -504,8 +505,11 @@ void TfrmMain::RemoveContainer(int index)
     UpdateCasebookTab();
 }
 
+// The questions about unsaved frames need the workspace on the screen.
 bool TfrmMain::CloseAllContainers()
 {
+    if (m_workspaceHidden)
+        act01HideWorkSpaceExecute();
     for (int index = ContainerCount() - 1; index >= 0; --index) {
         if (!CloseContainer(index))
             return false;

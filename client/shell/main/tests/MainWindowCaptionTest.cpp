@@ -34,6 +34,18 @@ TEST_F(CaptionTest, TheCaptionFollowsTheShownContainer)
     EXPECT_EQ(Label("lblWrap"), FrameData()->UnitName());
 }
 
+TEST_F(CaptionTest, TheModulesOfACasebookBeingOpenedSeeItsCaption)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+
+    const TZVFramesetContainer& casebook = *Window().ActiveContainer();
+    TShellTestModule* module = ShellTestModuleOf(casebook.Modules());
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->captionAtOpening, "Qor:" + FrameData()->LoginUser().Name() + "  " + casebook.Party().Patient().Name());
+}
+
 TEST_F(CaptionTest, TheMacroPanelNamesTheRunningMacro)
 {
     ShowAndLogIn(QStringLiteral("anna"));

@@ -60,6 +60,22 @@ TEST_F(ContainerTest, ContainersCloseFromTheLastAndTheFirstRefusalStops)
     EXPECT_TRUE(Window().IsLoggedIn());
 }
 
+TEST_F(ContainerTest, AHiddenWorkspaceIsShownForTheQuestionsOfTheClose)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    OpenModifiedFrame(m_primaryCare, m_maerta);
+    Trigger("act01HideWorkSpace");
+    ASSERT_TRUE(Window().WorkspaceHidden());
+    m_dialogs.AnswerMessage(mrNo);
+
+    EXPECT_FALSE(Window().close());
+
+    EXPECT_EQ(Messages(), QList<QString>{kUnsavedQuestion});
+    EXPECT_FALSE(Window().WorkspaceHidden());
+    EXPECT_TRUE(Window().findChild<QWidget*>(QStringLiteral("pnlFrameset"))->isVisible());
+    EXPECT_TRUE(Window().ActiveContainer()->isVisible()) << "the casebook that asked";
+}
+
 TEST_F(ContainerTest, AQueuedMacroIsStoppedAndKeepsTheWindowOpenUntilTheGuardTimerFired)
 {
     ShowAndLogIn(QStringLiteral("anna"));

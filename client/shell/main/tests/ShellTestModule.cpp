@@ -4,8 +4,10 @@
 #include "ModuleRegistry.h"
 #include "OpenModuleCommand.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
 
 namespace qor::test {
 
@@ -55,6 +57,15 @@ TShellTestModule::TShellTestModule(QObject* owner)
     AddModuleAction(QStringLiteral("act24LabNoBar"), QStringLiteral("Lab without a bar"), -1, [] {});
     QObject::connect(&overviewAction, &QAction::triggered, [this] { overviewTags.append(overviewAction.data().toInt()); });
     QObject::connect(&newItemAction, &QAction::triggered, [this] { newItemTags.append(newItemAction.data().toInt()); });
+}
+
+void TShellTestModule::FramesetOpened(bool showPopUps)
+{
+    TTestDataModule::FramesetOpened(showPopUps);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(window))
+            captionAtOpening = window->windowTitle();
+    }
 }
 
 TZVNavigatorItem* TShellTestModule::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)

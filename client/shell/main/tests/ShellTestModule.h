@@ -70,6 +70,8 @@ public:
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
     void NotifyTimer() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
+    // Keeps the main window's caption as the module's pop-ups at the opening would see it.
+    void FramesetOpened(bool showPopUps) override;
     bool CanChangeParty() override { return allowPartyChange; }
     // Its one picture, for the command "LabMini".
     TModuleImage GetModuleImage(const QString& commandName) const override
@@ -97,6 +99,7 @@ public:
     bool acceptsSendTo = true;
     QStringList offeredActions;
     std::function<void()> onTick;
+    QString captionAtOpening;
     bool allowPartyChange = true;
     QList<QIcon> pictures;
 };
