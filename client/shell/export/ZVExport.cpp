@@ -35,6 +35,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -51,7 +52,7 @@ const QStringList kAddressRows = {QStringLiteral("Name"), QStringLiteral("Addres
 constexpr auto kCasebookMessageType = "QorCaseBook";
 constexpr auto kStatement =
     "I have performed an evaluation of permits and regulations regarding the copying of these medical records "
-    "and have found that performing this procedure is in accordance to these.\r"
+    "and have found that performing this procedure is in accordance to these.\n"
     "This statement will be logged with the comment below.";
 constexpr auto kNoPrintoutMessage = "No printout is installed.";
 constexpr auto kNotSentMessage = "The casebook could not be sent.";
@@ -105,6 +106,25 @@ bool PickFromAddressList(QWidget* owner, int& addressId, int& personId)
     personId = list.SelectedPersonID();
     return true;
 }
+
+// The labels stay as they are; a value is typed in only where its row may be changed.
+class TAddressValueDelegate final : public QStyledItemDelegate {
+public:
+    TAddressValueDelegate(std::function<bool(const QString& label)> editable, QObject* parent)
+        : QStyledItemDelegate(parent), m_editable(std::move(editable))
+    {
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (index.column() != kValueColumn || !m_editable(index.siblingAtColumn(0).data().toString()))
+            return nullptr;
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+private:
+    std::function<bool(const QString& label)> m_editable;
+};
 
 QString FieldText(DataSet& rows, const char* name)
 {
@@ -164,6 +184,9 @@ void TZVExport::BuildControls()
     m_cxTAddr->setColumnCount(2);
     m_cxTAddr->setHeaderHidden(true);
     m_cxTAddr->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    m_cxTAddr->setItemDelegate(
+        new TAddressValueDelegate([this](const QString& label) { return ValueEditable(label); }, m_cxTAddr));
+    m_cxTAddr->installEventFilter(this);
     grid->addWidget(Label("lblAddress", "To address:", this), 2, 0, Qt::AlignTop);
     grid->addWidget(m_cxTAddr, 2, 1);
     auto* addressButtons = new QVBoxLayout;
@@ -225,9 +248,13 @@ void TZVExport::showEvent(QShowEvent* event)
     FormShow();
 }
 
-// Clicking the statement ticks or clears it.
+// Clicking the statement ticks or clears it; entering the address tree goes to its values.
 bool TZVExport::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_cxTAddr && event->type() == QEvent::FocusIn) {
+        QTreeWidgetItem* current = m_cxTAddr->currentItem();
+        m_cxTAddr->setCurrentItem(current ? current : m_cxTAddr->topLevelItem(0), kValueColumn);
+    }
     if (watched == m_staticTextAgreement && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         m_cbAgreement->toggle();
@@ -329,6 +356,7 @@ void TZVExport::FillAddrTree()
     for (qsizetype index = 1; index < kAddressRows.size(); ++index)
         row(name, kAddressRows[index]);
     m_cxTAddr->expandAll();
+    m_cxTAddr->resizeColumnToContents(0);
     m_filling = false;
 }
 
@@ -391,18 +419,18 @@ void TZVExport::btnRemAddr1Click()
 }
 
 // A picked address keeps its own rows, and its person too when one was picked.
-bool TZVExport::ValueEditable(const QTreeWidgetItem* item) const
+bool TZVExport::ValueEditable(const QString& label) const
 {
     if (m_addressId <= 0)
         return true;
-    return m_personId <= 0 && !kAddressRows.contains(item->text(0));
+    return m_personId <= 0 && !kAddressRows.contains(label);
 }
 
 void TZVExport::cxTAddrItemChanged(QTreeWidgetItem* item)
 {
     if (m_filling || !item)
         return;
-    if (!ValueEditable(item)) {
+    if (!ValueEditable(item->text(0))) {
         m_filling = true;
         SetAddress(m_addressId, m_personId);
         m_filling = false;

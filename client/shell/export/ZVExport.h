@@ -82,7 +82,8 @@ private:
     void SetAddress(int addressId, int personId);
     void btnRemAddr1Click();
     void cxTAddrItemChanged(QTreeWidgetItem* item);
-    bool ValueEditable(const QTreeWidgetItem* item) const;
+    // Whether the value of the row with that label may be typed in.
+    bool ValueEditable(const QString& label) const;
     void ButtonCheck();
     void btnSendClick();
     bool SendRows(WaitCursor& wait);

@@ -13,6 +13,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
@@ -365,6 +367,90 @@ TEST_F(CasebookExportTest, APickedAddressKeepsItsRows)
         tree->findItems(QStringLiteral("City"), Qt::MatchExactly | Qt::MatchRecursive, 0).value(0)->setText(1, "Malmö");
         EXPECT_EQ(Value(dialog, "City"), QStringLiteral("Lund"));
         EXPECT_EQ(dialog.ReceiverName(), QStringLiteral("Medicinkliniken, Centralsjukhuset"));
+    });
+}
+
+// Whether the user gets an editor in that cell of the address tree; the editor is closed again.
+bool OpensEditor(QTreeWidget& tree, const char* label, int column)
+{
+    QTreeWidgetItem* row = tree.findItems(QLatin1String(label), Qt::MatchExactly | Qt::MatchRecursive, 0).value(0);
+    if (!row)
+        return false;
+    tree.editItem(row, column);
+    QLineEdit* editor = tree.viewport()->findChild<QLineEdit*>();
+    if (!editor)
+        return false;
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
+}
+
+// The labels are never typed over (the receiver's name is read from the "Name" row); a picked
+// address keeps its rows, and its person too when one was picked.
+TEST_F(CasebookExportTest, OnlyTheValuesOfTheAddressTreeThatMayChangeOpenAnEditor)
+{
+    struct Cell {
+        const char* label;
+        int column;
+        bool editable;
+    };
+    struct Case {
+        const char* receiver;
+        const char* person;
+        QList<Cell> cells;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, {{"Name", 0, false}, {"Person", 0, false}, {"Name", 1, true}, {"City", 1, true}, {"Title", 1, true}}},
+        {"Medicinkliniken, Centralsjukhuset", "Johan Ek", {{"Person", 1, false}, {"Name", 1, false}, {"City", 1, false}}},
+        {"Medicinkliniken, Centralsjukhuset",
+         nullptr,
+         {{"Person", 1, true}, {"Title", 1, true}, {"Zipcode", 1, false}, {"Name", 0, false}}},
+    };
+    for (const Case& test : cases) {
+        WithExportDialog([&](TZVExport& dialog) {
+            if (test.receiver)
+                PickReceiver(dialog, AddressId(test.receiver), test.person ? PersonId(test.person) : -1);
+            auto* tree = Control<QTreeWidget>(dialog, "cxTAddr");
+            for (const Cell& cell : test.cells)
+                EXPECT_EQ(OpensEditor(*tree, cell.label, cell.column), cell.editable)
+                    << (test.receiver ? test.receiver : "no address") << ", person " << (test.person ? test.person : "none")
+                    << ": " << cell.label << " column " << cell.column;
+            EXPECT_EQ(Value(dialog, "Name"), test.receiver ? QString::fromUtf8(test.receiver) : QString())
+                << "the labels are all there";
+        });
+    }
+}
+
+TEST_F(CasebookExportTest, EnteringTheAddressTreeGoesToItsValues)
+{
+    WithExportDialog([](TZVExport& dialog) {
+        auto* tree = Control<QTreeWidget>(dialog, "cxTAddr");
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(tree, &focusIn);
+        ASSERT_NE(tree->currentItem(), nullptr);
+        EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Person"));
+        EXPECT_EQ(tree->currentColumn(), 1);
+    });
+}
+
+// The address labels are not cut off, also in a large font (the tree is filled again when the
+// address is deleted), and the statement's last sentence stands on a line of its own.
+TEST_F(CasebookExportTest, TheAddressLabelsAndTheStatementShowWhole)
+{
+    WithExportDialog([](TZVExport& dialog) {
+        auto* tree = Control<QTreeWidget>(dialog, "cxTAddr");
+        QFont large = tree->font();
+        large.setPointSize(large.pointSize() * 3);
+        tree->setFont(large);
+        QTest::mouseClick(Control<QPushButton>(dialog, "btnRemAddr1"), Qt::LeftButton);
+        for (QTreeWidgetItem* row : tree->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive, 0)) {
+            const int depth = row->parent() ? 2 : 1;
+            EXPECT_GE(tree->columnWidth(0), tree->indentation() * depth + tree->fontMetrics().horizontalAdvance(row->text(0)))
+                << row->text(0).toStdString();
+        }
+        const QStringList lines = Control<QLabel>(dialog, "StaticTextAgreement")->text().split(u'\n');
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines.last(), QStringLiteral("This statement will be logged with the comment below."));
     });
 }
 
