@@ -12,7 +12,6 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-class QTreeWidget;
 class QWidget;
 
 namespace qor {
@@ -151,19 +150,6 @@ protected:
 private:
     TFrmZvResourceSelect* m_frame;
     QPushButton* m_ok;
-};
-
-// Name and value pairs ("name=value" lines) in two columns, for the properties of a user.
-class TfrmProperty : public TZVStoredPosForm {
-    Q_OBJECT
-public:
-    explicit TfrmProperty(QWidget* owner = nullptr);
-
-    void LoadProperties(const QStringList& lines);
-    QTreeWidget* List() const { return m_list; }
-
-private:
-    QTreeWidget* m_list;
 };
 
 } // namespace qor

@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -231,17 +230,6 @@ TEST_F(ResourceSelectTest, InCheckModeTheCheckBoxesChooseAndADoubleClickOnThemDo
     Highlight(0);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(60, rect.center().y()));
     EXPECT_TRUE(m_frame.IsChosen(m_anna));
-}
-
-TEST(PropertyDialogTest, LinesAreSplitAtTheFirstEqualsSign)
-{
-    TfrmProperty dialog;
-    dialog.LoadProperties({"Name=Anna Berg", "Phone=+46 8 1=2", "Empty="});
-    QTreeWidget* list = dialog.List();
-    ASSERT_EQ(list->topLevelItemCount(), 3);
-    EXPECT_EQ(list->topLevelItem(1)->text(0), "Phone");
-    EXPECT_EQ(list->topLevelItem(1)->text(1), "+46 8 1=2");
-    EXPECT_EQ(list->topLevelItem(2)->text(1), "");
 }
 
 TEST(SelectResourcesDialogTest, TheWidthFollowsTheModeAndTheFrameLoadsOnShow)

@@ -5,7 +5,7 @@
 #include "HelpService.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
-#include "UFrmZvResourceSelect.h"
+#include "UfrmProperty.h"
 #include "UserListFacade.h"
 #include "ZVFrameData.h"
 

@@ -1,8 +1,8 @@
 #include "FrameDataServerFixture.h"
 #include "ListWidgetCaptions.h"
 #include "ScriptedDialogs.h"
-#include "UFrmZvResourceSelect.h"
 #include "UframeSelectUsers.h"
+#include "UfrmProperty.h"
 
 #include <QApplication>
 #include <QComboBox>
