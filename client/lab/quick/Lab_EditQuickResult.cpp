@@ -331,10 +331,7 @@ void TfrmQuickResultEdit::LoadResult(int dataRowId)
     m_version = result->FieldByName(kVersion).AsInteger();
     ShowStrip(*result);
     ShowLaboratory(*labAddress);
-    m_edtLID->setText(TextOf(*result, kLID));
-    m_cmbPriority->setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(*result, kPriority).trimmed()));
-    m_cmbStatus->setCurrentText(CoExamCodes::GetReplyStatusCodes()->FindName(TextOf(*result, kStatus).trimmed()));
-    m_memComment->setPlainText(TextOf(*result, kComment));
+    Head().ShowResult(*result);
     ShowGroups(GroupsFromResult(*groups, *lines));
 }
 
@@ -349,8 +346,7 @@ void TfrmQuickResultEdit::LoadFromOrder(int orderId)
         }
         order->First();
         ShowLaboratory(*labAddress);
-        m_cmbPriority->setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(*order, kPriority).trimmed()));
-        m_memComment->setPlainText(TextOf(*order, kComment));
+        Head().ShowOrder(*order);
         m_referredBy = order->FieldByName(kReferredBy).AsInteger();
         ShowGroups(
             GroupsFromOrder(*items, Party()->GetDataDate(), [this](const QString& analysis) { return LookupUnit(analysis); }));
@@ -704,8 +700,7 @@ bool TfrmQuickResultEdit::Save()
     TLabEditFrame::Save();
     const bool isNew = ViewState() == TViewState::vsNew;
     const TResultSaveTarget target{isNew, m_dataRowId, m_version, m_orderId};
-    TResultHeadEntry entry = HeadEntryOf(m_memComment->toPlainText(), m_cmbStatus->currentText(), m_cmbPriority->currentText(),
-                                         m_edtLID->text());
+    TResultHeadEntry entry = Head().Entry();
     if (isNew)
         entry.referredBy = m_referredBy >= 0 ? m_referredBy : Party()->CareLiable().DataID();
     entry.stripChange = StripChangeOf(*m_strip);
@@ -719,6 +714,11 @@ bool TfrmQuickResultEdit::Save()
         PostDataRowChanged(m_dataRowId);
     ClearModified();
     return true;
+}
+
+TResultHeadEditors TfrmQuickResultEdit::Head() const
+{
+    return {*m_edtLID, *m_memComment, *m_cmbStatus, *m_cmbPriority};
 }
 
 void TfrmQuickResultEdit::CloseAfterSave()

@@ -3,6 +3,7 @@
 #include "LabEditFrame.h"
 #include "QlabEditLinks.h"
 #include "ResultGroups.h"
+#include "ResultSaving.h"
 
 #include <variant>
 #include <vector>
@@ -106,6 +107,7 @@ private:
     bool HasAnalyses() const;
     void SignResult();
     void CloseAfterSave();
+    TResultHeadEditors Head() const;
 
     QLineEdit* m_edtLID;
     QPlainTextEdit* m_memComment;

@@ -2,6 +2,7 @@
 
 #include "LabEditFrame.h"
 #include "ResultGroups.h"
+#include "ResultSaving.h"
 
 class QBoxLayout;
 class QComboBox;
@@ -95,6 +96,7 @@ private:
     void ShowNode();
     void StoreEditor();
     void Sign();
+    TResultHeadEditors Head() const;
     TSampleOrderRec* FocusedGroup();
     TAnaOrderRec* FocusedLine();
 
