@@ -331,7 +331,10 @@ void TfrmQuickResultEdit::LoadResult(int dataRowId)
     m_version = result->FieldByName(kVersion).AsInteger();
     ShowStrip(*result);
     ShowLaboratory(*labAddress);
-    Head().ShowResult(*result);
+    m_edtLID->setText(TextOf(*result, kLID));
+    m_cmbPriority->setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(*result, kPriority).trimmed()));
+    m_cmbStatus->setCurrentText(CoExamCodes::GetReplyStatusCodes()->FindName(TextOf(*result, kStatus).trimmed()));
+    m_memComment->setPlainText(TextOf(*result, kComment));
     ShowGroups(GroupsFromResult(*groups, *lines));
 }
 
@@ -346,7 +349,8 @@ void TfrmQuickResultEdit::LoadFromOrder(int orderId)
         }
         order->First();
         ShowLaboratory(*labAddress);
-        Head().ShowOrder(*order);
+        m_cmbPriority->setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(*order, kPriority).trimmed()));
+        m_memComment->setPlainText(TextOf(*order, kComment));
         m_referredBy = order->FieldByName(kReferredBy).AsInteger();
         ShowGroups(
             GroupsFromOrder(*items, Party()->GetDataDate(), [this](const QString& analysis) { return LookupUnit(analysis); }));
@@ -700,7 +704,8 @@ bool TfrmQuickResultEdit::Save()
     TLabEditFrame::Save();
     const bool isNew = ViewState() == TViewState::vsNew;
     const TResultSaveTarget target{isNew, m_dataRowId, m_version, m_orderId};
-    TResultHeadEntry entry = Head().Entry();
+    TResultHeadEntry entry = HeadEntryOf(m_memComment->toPlainText(), m_cmbStatus->currentText(), m_cmbPriority->currentText(),
+                                         m_edtLID->text());
     if (isNew)
         entry.referredBy = m_referredBy >= 0 ? m_referredBy : Party()->CareLiable().DataID();
     entry.stripChange = StripChangeOf(*m_strip);
@@ -714,11 +719,6 @@ bool TfrmQuickResultEdit::Save()
         PostDataRowChanged(m_dataRowId);
     ClearModified();
     return true;
-}
-
-TResultHeadEditors TfrmQuickResultEdit::Head() const
-{
-    return {*m_edtLID, *m_memComment, *m_cmbStatus, *m_cmbPriority};
 }
 
 void TfrmQuickResultEdit::CloseAfterSave()

@@ -3,7 +3,6 @@
 #include "LabEditFrame.h"
 #include "QlabEditLinks.h"
 #include "ResultGroups.h"
-#include "ResultSaving.h"
 
 #include <variant>
 #include <vector>
@@ -107,7 +106,6 @@ private:
     bool HasAnalyses() const;
     void SignResult();
     void CloseAfterSave();
-    TResultHeadEditors Head() const;
 
     QLineEdit* m_edtLID;
     QPlainTextEdit* m_memComment;

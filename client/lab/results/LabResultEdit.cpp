@@ -431,7 +431,10 @@ void TfrmLabResultEdit::LoadResult()
     m_version = result->FieldByName(kVersion).AsInteger();
     ShowStrip(*result);
     ShowLaboratory(*labAddress);
-    Head().ShowResult(*result);
+    m_edtLID->setText(TextOf(*result, kLID));
+    m_cmbPriority->setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(*result, kPriority).trimmed()));
+    m_cmbStatus->setCurrentText(CoExamCodes::GetReplyStatusCodes()->FindName(TextOf(*result, kStatus).trimmed()));
+    m_memComment->setPlainText(TextOf(*result, kComment));
     m_memObsComment->setPlainText(TextOf(*result, kObserversComment));
     m_memAnamnes->setPlainText(TextOf(*result, kAnamnesis));
     SelectReferrer(result->FieldByName(kReferredBy).AsInteger());
@@ -452,7 +455,8 @@ void TfrmLabResultEdit::LoadFromOrder(int orderId)
     }
     order->First();
     ShowLaboratory(*labAddress);
-    Head().ShowOrder(*order);
+    m_cmbPriority->setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(*order, kPriority).trimmed()));
+    m_memComment->setPlainText(TextOf(*order, kComment));
     m_memAnamnes->setPlainText(TextOf(*order, kAnamnesis));
     SelectReferrer(order->FieldByName(kReferredBy).AsInteger());
     m_advGrMedi->Load(*medication);
@@ -756,7 +760,8 @@ bool TfrmLabResultEdit::Save()
     TLabEditFrame::Save();
     const bool isNew = ViewState() == TViewState::vsNew;
     const TResultSaveTarget target{isNew, m_dataRowId, m_version, m_orderId};
-    TResultHeadEntry entry = Head().Entry();
+    TResultHeadEntry entry = HeadEntryOf(m_memComment->toPlainText(), m_cmbStatus->currentText(), m_cmbPriority->currentText(),
+                                         m_edtLID->text());
     if (m_cmbReferredBy->currentIndex() >= 0)
         entry.referredBy = SessionFrameData().GetUserByUserID(m_cmbReferredBy->currentData().toInt()).DataID();
     entry.anamnesis = m_memAnamnes->toPlainText();
@@ -778,11 +783,6 @@ bool TfrmLabResultEdit::Save()
         PostDataRowChanged(m_dataRowId);
     ClearModified();
     return true;
-}
-
-TResultHeadEditors TfrmLabResultEdit::Head() const
-{
-    return {*m_edtLID, *m_memComment, *m_cmbStatus, *m_cmbPriority};
 }
 
 void TfrmLabResultEdit::Sign()

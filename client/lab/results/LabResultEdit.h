@@ -2,7 +2,6 @@
 
 #include "LabEditFrame.h"
 #include "ResultGroups.h"
-#include "ResultSaving.h"
 
 class QBoxLayout;
 class QComboBox;
@@ -96,7 +95,6 @@ private:
     void ShowNode();
     void StoreEditor();
     void Sign();
-    TResultHeadEditors Head() const;
     TSampleOrderRec* FocusedGroup();
     TAnaOrderRec* FocusedLine();
 

@@ -8,10 +8,6 @@
 #include "ZVParty.h"
 #include "frmNotatInfo.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-
 namespace qor {
 
 namespace {
@@ -32,34 +28,15 @@ void SetGiven(DataSet& row, const QString& field, const std::optional<QString>& 
         row.FieldByName(field).SetAsString(*value);
 }
 
-QString TextOf(const DataSet& row, const QString& field)
-{
-    return row.FieldByName(field).AsString();
-}
-
 } // namespace
 
-void TResultHeadEditors::ShowResult(const DataSet& result) const
-{
-    lid.setText(TextOf(result, kLID));
-    priority.setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(result, kPriority).trimmed()));
-    status.setCurrentText(CoExamCodes::GetReplyStatusCodes()->FindName(TextOf(result, kStatus).trimmed()));
-    comment.setPlainText(TextOf(result, kComment));
-}
-
-void TResultHeadEditors::ShowOrder(const DataSet& order) const
-{
-    priority.setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(order, kPriority).trimmed()));
-    comment.setPlainText(TextOf(order, kComment));
-}
-
-TResultHeadEntry TResultHeadEditors::Entry() const
+TResultHeadEntry HeadEntryOf(const QString& comment, const QString& statusText, const QString& priorityText, const QString& lid)
 {
     TResultHeadEntry entry;
-    entry.comment = comment.toPlainText();
-    entry.statusCode = CoExamCodes::GetReplyStatusCodes()->GetValue(status.currentText());
-    entry.priorityCode = CoExamCodes::GetPriorityCodes()->GetValue(priority.currentText());
-    entry.lid = lid.text();
+    entry.comment = comment;
+    entry.statusCode = CoExamCodes::GetReplyStatusCodes()->GetValue(statusText);
+    entry.priorityCode = CoExamCodes::GetPriorityCodes()->GetValue(priorityText);
+    entry.lid = lid;
     return entry;
 }
 

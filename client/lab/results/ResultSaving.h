@@ -6,13 +6,8 @@
 
 #include <optional>
 
-class QComboBox;
-class QLineEdit;
-class QPlainTextEdit;
-
 namespace qor {
 
-class DataSet;
 class TfrmNotatInfo;
 class TZVParty;
 
@@ -38,20 +33,8 @@ struct TResultHeadEntry {
 // The strip's owner, date and use of time when the user changed them, else none.
 std::optional<TResultHeadEntry::TStripChange> StripChangeOf(const TfrmNotatInfo& strip);
 
-// The head editors of a result editor: LID, comment, reply status and priority (by their texts).
-struct TResultHeadEditors {
-    QLineEdit& lid;
-    QPlainTextEdit& comment;
-    QComboBox& status;
-    QComboBox& priority;
-
-    // Shows the stored result's head.
-    void ShowResult(const DataSet& result) const;
-    // Shows what the answered order gives the result: its priority and comment.
-    void ShowOrder(const DataSet& order) const;
-    // The entry of the texts shown: the codes of the status and priority texts.
-    TResultHeadEntry Entry() const;
-};
+// The entry of the texts an editor shows: the codes of the status and priority texts.
+TResultHeadEntry HeadEntryOf(const QString& comment, const QString& statusText, const QString& priorityText, const QString& lid);
 
 // The place of a result set being saved.
 struct TResultSaveTarget {
