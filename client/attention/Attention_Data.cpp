@@ -1,6 +1,5 @@
 #include "Attention_Data.h"
 
-#include "ActionImage.h"
 #include "AttentionFacade.h"
 #include "AttentionRows.h"
 #include "AttentionType.h"
@@ -15,11 +14,9 @@
 #include "FacadeProxy.h"
 #include "FrameDataWaitScope.h"
 #include "IDataRow.h"
-#include "ImageModules.h"
 #include "JournalRowFields.h"
 #include "ModuleClassRegistration.h"
-#include "OpenModuleCommand.h"
-#include "PartySession.h"
+#include "ReportRunner.h"
 #include "ZVImageViewList.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
@@ -27,7 +24,6 @@
 #include "ZVTreeNavigator.h"
 
 #include <QComboBox>
-#include <QMenu>
 
 namespace qor {
 
@@ -62,60 +58,28 @@ void FillPrintRows(DataSet& print, DataSet& rows)
 } // namespace
 
 TZVAttentionData::TZVAttentionData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVIndicatedModuleOf(owner, bus),
-      m_newAttention(AddModuleAction(QStringLiteral("act07Newattention"), tr("Attention"), kImageIndex, TActionCategory::New,
-                                     [this] { RunCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
-      m_overview(AddModuleAction(QStringLiteral("act07Viewattention"), tr("Attentions"), kImageIndex, TActionCategory::OverView,
-                                 [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); }))
+    : TZVIndicatedModuleOf(owner, bus, AttentionFacade::AttentionModule())
 {
     SetCaption(tr("Attention"));
-    m_newAttention->setToolTip(tr("New attention"));
-    m_overview->setToolTip(tr("Attentions overview"));
-    int orgImageIndex = -1;
-    ImageModule2().ApplyModuleOverlay(*m_newAttention, orgImageIndex, kModuleID);
-    SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);
-    m_facade.SetModule(AttentionFacade::AttentionModule());
-    AddMenus();
+    AddRowActions({QStringLiteral("act07Newattention"), tr("Attention"), tr("New attention"), QStringLiteral("muNewattention")},
+                  {QStringLiteral("act07Viewattention"), tr("Attentions"), tr("Attentions overview"),
+                   QStringLiteral("muViewattention")},
+                  kImageIndex);
     AddFrames();
-    SetNavigatorNode({ngCasebook, {}, m_overview, 0, m_newAttention});
+    SetNavigatorNode({ngCasebook, {}, OverviewAction(), 0, NewAction()});
 }
 
 TZVAttentionData::~TZVAttentionData() = default;
 
-void TZVAttentionData::AddMenus()
-{
-    const auto addItem = [](QMenu& menu, const QString& name, QAction* action) {
-        QAction* item = menu.addAction(action->icon(), action->text());
-        item->setObjectName(name);
-        connect(item, &QAction::triggered, action, &QAction::trigger);
-    };
-    addItem(MenuCreate(), QStringLiteral("muNewattention"), m_newAttention);
-    addItem(MenuVisa(), QStringLiteral("muViewattention"), m_overview);
-}
-
 void TZVAttentionData::AddFrames()
 {
+    AddPreviewFrame();
     TModuleFrameTable& frames = Frames();
-    frames.AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
-        return CreatePreview(owner, command.ParamCommand().DataRowID());
-    });
     frames.AddFrame<TfrmAttentionEdit>(TModuleCommand::mcNew);
     frames.AddFrame<TfrmAttentionEdit>(TModuleCommand::mcEdit);
     frames.AddFrame<TfrmAttentionView>(TModuleCommand::mcView);
     frames.AddFrame<TfrmAttentionOverView>(TModuleCommand::mcOverView);
-    frames.SetMiniPanelContainers({ContainerType::ctCasebook});
     frames.AddMiniPanel<TfrmAttentionMini>(QStringLiteral("0"), tr("Attentions"), kMiniDefaultSize);
-}
-
-const TZVDRFacade& TZVAttentionData::Facade()
-{
-    m_facade.SetParty(Party());
-    return m_facade;
-}
-
-FacadeSession TZVAttentionData::Session() const
-{
-    return PartySession(Party());
 }
 
 bool TZVAttentionData::HasAttentions() const
@@ -147,39 +111,23 @@ void TZVAttentionData::DiscontinueAttention(int dataRowID, int version, const QS
                       Party()->GetDataDate(), comment);
 }
 
-QWidget* TZVAttentionData::CreatePreview(QWidget* owner, int dataRowID)
+QString TZVAttentionData::PreviewCaption() const
 {
-    auto preview = std::make_unique<TfrmDataRowPreViewRich>(owner);
-    BuildPreview(*preview, dataRowID, -1);
-    return preview.release();
+    return tr("Attention");
 }
 
-std::unique_ptr<DataSet> TZVAttentionData::BuildPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version)
+void TZVAttentionData::WritePreviewRows(TfrmDataRowPreViewRich& preview, const DataSet& row)
 {
-    TFrameDataWaitScope wait;
-    std::unique_ptr<DataSet> row = version == -1 ? Facade().GetDataRow(dataRowID)
-                                                 : Facade().GetDataRowVersion(dataRowID, version);
-    row->First();
-    preview.BeginLoad();
-    preview.SetImages(ImageModule2().cxModules_16().Icons());
-    preview.SetImageIndex(OrgImageIndex());
-    preview.SetCaption(tr("Attention"));
-    if (!row->IsEmpty()) {
-        preview.LoadHeaderFromDataSet(*row);
-        const QString category = Text(*row, kCategory);
-        int next = preview.SetTextRow(0, tr("Text:"), Text(*row, kText)) + 1;
-        if (category != kUnspecifiedCode)
-            next = preview.SetTextRow(next, tr("Category:"), GetKindText(category)) + 1;
-        if (!AttentionRows::AtcCode(*row).isEmpty())
-            next = preview.SetTextRow(next, tr("ATC:"), Text(*row, kATCCode) + QStringLiteral(" - ") + Text(*row, kATCCodeDesc)) +
-                   1;
-        if (!Text(*row, kComment).isEmpty())
-            next = preview.SetTextRow(next, tr("Comment:"), Text(*row, kComment)) + 1;
-        if (!AttentionRows::IsCurrent(*row))
-            preview.SetTextRow(next, tr("Discontinued"), AttentionRows::DiscontinuedText(*row));
-    }
-    preview.EndLoad();
-    return row;
+    const QString category = Text(row, kCategory);
+    int next = preview.SetTextRow(0, tr("Text:"), Text(row, kText)) + 1;
+    if (category != kUnspecifiedCode)
+        next = preview.SetTextRow(next, tr("Category:"), GetKindText(category)) + 1;
+    if (!AttentionRows::AtcCode(row).isEmpty())
+        next = preview.SetTextRow(next, tr("ATC:"), Text(row, kATCCode) + QStringLiteral(" - ") + Text(row, kATCCodeDesc)) + 1;
+    if (!Text(row, kComment).isEmpty())
+        next = preview.SetTextRow(next, tr("Comment:"), Text(row, kComment)) + 1;
+    if (!AttentionRows::IsCurrent(row))
+        preview.SetTextRow(next, tr("Discontinued"), AttentionRows::DiscontinuedText(row));
 }
 
 bool TZVAttentionData::PrintAttentions(const QString& reportName, DataSet& rows, bool directPrint)
@@ -195,30 +143,25 @@ bool TZVAttentionData::PrintAttentions(const QString& reportName, DataSet& rows,
         print.SetSort(QStringLiteral("Category, DataDate DESC"));
         print.First();
         report.AddMainDataSet(print, QStringLiteral("Attention"));
-        RunReport(m_reportRunner, report, false);
+        RunReport(ReportRunner(), report, false);
         return true;
     }
     print.First();
     report.AddMainDataSet(print, QStringLiteral("Attention"));
     report.SetKeepLastReport(true);
-    return RunReport(m_reportRunner, report, directPrint);
+    return RunReport(ReportRunner(), report, directPrint);
 }
 
-void TZVAttentionData::RunCommand(TModuleCommand kind, TViewState viewState, int dataRowID)
+bool TZVAttentionData::PrintCard(DataSet& row, bool directPrint)
 {
-    TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(kModuleID));
-    command.SetCommand(kind);
-    command.ParamCommand().SetViewState(viewState);
-    command.ParamCommand().SetDataRowID(dataRowID);
-    ExecuteCommand(this, command.ToString());
+    return PrintAttentions(kAttentionCardReport, row, directPrint);
 }
 
 void TZVAttentionData::AttachModuleList(TZVImageViewList* list)
 {
     TZVdaModule::AttachModuleList(list);
     if (list && Party() && Party()->GetContainerType() == ContainerType::ctCasebook)
-        ModuleButton().Attach(*list, *m_overview);
+        ModuleButton().Attach(*list, *OverviewAction());
 }
 
 void TZVAttentionData::RenderDataRowPreview(IDataRow& target)

@@ -1,22 +1,17 @@
 #pragma once
 
-#include "FacadeSession.h"
 #include "IndicatedModule.h"
-#include "ReportRunner.h"
-#include "ZVDRFacade.h"
+#include "ZVDataRowModule.h"
 
 #include <QSize>
 
 #include <memory>
 
-class QAction;
 class QComboBox;
 
 namespace qor {
 
 class DataSet;
-class TZVReportManager;
-class TfrmDataRowPreViewRich;
 
 inline const QString kAttentionCardReport = QStringLiteral("Attention_Card1");
 inline const QString kAttentionListReport = QStringLiteral("Attention_List1");
@@ -24,7 +19,7 @@ inline const QString kAttentionListReport = QStringLiteral("Attention_List1");
 // The attention module: the casebook's attention signals (the Attention facade: data rows and its
 // own operations), their frames by command, the preview and print of signals, the kinds offered
 // for the patient's sex, and the indicator button shown while the patient has current signals.
-class TZVAttentionData : public TZVIndicatedModuleOf<TZVAttentionData> {
+class TZVAttentionData : public TZVIndicatedModuleOf<TZVAttentionData, TZVDataRowModule> {
     Q_OBJECT
 
 public:
@@ -38,11 +33,6 @@ public:
     explicit TZVAttentionData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
     ~TZVAttentionData() override;
 
-    // The module's data-row facade, bound to its party.
-    const TZVDRFacade& Facade();
-    // The party's session; qor::Exception without a party or session.
-    FacadeSession Session() const;
-
     // Whether the party's casebook has current signals.
     bool HasAttentions() const;
     // The kind text of the code's first character; empty for an empty or unknown code.
@@ -51,37 +41,23 @@ public:
     void FillKindList(QComboBox& list) const;
     // Discontinues that version with the party's care provider and working date.
     void DiscontinueAttention(int dataRowID, int version, const QString& comment) const;
-    // A data-row preview owned by owner with the newest version of the signal; nothing is left
-    // behind when filling fails.
-    QWidget* CreatePreview(QWidget* owner, int dataRowID);
-    // Fills the preview with the signal's version (-1 the newest) and returns its row.
-    std::unique_ptr<DataSet> BuildPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version);
     // "Attention_Card1" answers the print's result, "Attention_List1" (by kind text, newest first)
     // true whatever the dialog did, any other name prints nothing and answers true.
     bool PrintAttentions(const QString& reportName, DataSet& rows, bool directPrint);
-    // Where reports go (the report manager's choice by default).
-    void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
+    // The signal's card ("Attention_Card1").
+    bool PrintCard(DataSet& row, bool directPrint) override;
 
-    // Runs the module's own command of that kind for the data row (-1 for none).
-    void RunCommand(TModuleCommand kind, TViewState viewState, int dataRowID = -1);
-
-    // The module's menu as built.
-    QMenu* GetMainMenu() override { return &MainMenu(); }
     void AttachModuleList(TZVImageViewList* list) override;
     void RenderDataRowPreview(IDataRow& target) override;
 
 protected:
     bool HasIndicatedRows() const override { return HasAttentions(); }
+    QString PreviewCaption() const override;
+    void WritePreviewRows(TfrmDataRowPreViewRich& preview, const DataSet& row) override;
 
 private:
     void AddFrames();
-    void AddMenus();
     QString PatientSex() const;
-
-    QAction* m_newAttention;
-    QAction* m_overview;
-    TZVDRFacade m_facade;
-    TReportRunner m_reportRunner;
 };
 
 // The attention module of the frame; qor::Exception for a frame of another module.

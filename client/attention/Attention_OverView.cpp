@@ -289,7 +289,7 @@ void TfrmAttentionOverView::UpdatePreview()
         m_preview->Clear();
         return;
     }
-    Module().BuildPreview(*m_preview, id, -1);
+    Module().FillPreview(*m_preview, id, -1);
 }
 
 void TfrmAttentionOverView::Run(TModuleCommand command, TViewState viewState, int dataRowID)

@@ -17,7 +17,7 @@ TZVAttentionData& TfrmAttentionView::Module() const
 
 std::unique_ptr<DataSet> TfrmAttentionView::FillPreview(int dataRowID, int version)
 {
-    return Module().BuildPreview(Preview(), dataRowID, version);
+    return Module().FillPreview(Preview(), dataRowID, version);
 }
 
 void TfrmAttentionView::SignVersion(int dataRowID, int version)

@@ -1,14 +1,11 @@
 #include "Warning_Data.h"
 
-#include "ActionImage.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
 #include "FrameDataWaitScope.h"
 #include "IDataRow.h"
-#include "ImageModules.h"
-#include "PartySession.h"
 #include "ReportRunner.h"
 #include "MessageDialogs.h"
 #include "ModuleClassRegistration.h"
@@ -29,7 +26,6 @@
 #include "ZVReportManager.h"
 #include "ZVTreeNavigator.h"
 
-#include <QMenu>
 #include <QTimer>
 
 namespace qor {
@@ -48,47 +44,25 @@ QString Text(const DataSet& row, const QString& field)
 } // namespace
 
 TZVWarningData::TZVWarningData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVIndicatedModuleOf(owner, bus),
-      m_newWarning(AddModuleAction(QStringLiteral("act07NewWarning"), tr("Warning"), kImageIndex, TActionCategory::New,
-                                   [this] { RunCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
-      m_overview(AddModuleAction(QStringLiteral("act07ViewWarning"), tr("Warnings"), kImageIndex, TActionCategory::OverView,
-                                 [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); })),
-      m_indicator(AddModuleAction(QStringLiteral("act04ViewWarning"), tr("Warning"), kImageIndex, TActionCategory::OverView,
-                                  [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); }))
+    : TZVIndicatedModuleOf(owner, bus, WarningFacade::WarningModule())
 {
     SetCaption(tr("Warning"));
-    m_newWarning->setToolTip(tr("New warning"));
-    for (QAction* action : {m_overview, m_indicator})
-        action->setToolTip(tr("Warnings overview"));
-    int orgImageIndex = -1;
-    ImageModule2().ApplyModuleOverlay(*m_newWarning, orgImageIndex, kModuleID);
-    SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);
-    m_facade.SetModule(WarningFacade::WarningModule());
-    AddMenus();
+    AddRowActions({QStringLiteral("act07NewWarning"), tr("Warning"), tr("New warning"), QStringLiteral("muNewWarning")},
+                  {QStringLiteral("act07ViewWarning"), tr("Warnings"), tr("Warnings overview"), QStringLiteral("muViewWarning")},
+                  kImageIndex);
+    m_indicator = AddModuleAction(QStringLiteral("act04ViewWarning"), tr("Warning"), kImageIndex, TActionCategory::OverView,
+                                  [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); });
+    m_indicator->setToolTip(tr("Warnings overview"));
     AddFrames();
-    SetNavigatorNode({ngCasebook, {}, m_overview, -1, m_newWarning});
+    SetNavigatorNode({ngCasebook, {}, OverviewAction(), -1, NewAction()});
 }
 
 TZVWarningData::~TZVWarningData() = default;
 
-void TZVWarningData::AddMenus()
-{
-    const auto addItem = [](QMenu& menu, const QString& name, QAction* action) {
-        QAction* item = menu.addAction(action->icon(), action->text());
-        item->setObjectName(name);
-        connect(item, &QAction::triggered, action, &QAction::trigger);
-    };
-    addItem(MenuCreate(), QStringLiteral("muNewWarning"), m_newWarning);
-    addItem(MenuVisa(), QStringLiteral("muViewWarning"), m_overview);
-}
-
 void TZVWarningData::AddFrames()
 {
+    AddPreviewFrame();
     TModuleFrameTable& frames = Frames();
-    frames.AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
-        return CreatePreview(owner, command.ParamCommand().DataRowID());
-    });
-    frames.SetMiniPanelContainers({ContainerType::ctCasebook});
     frames.AddMiniPanel<TfrmWarningMini>(QStringLiteral("0"), tr("Warnings"), TfrmWarningMini::kDefaultSize);
     frames.AddFrame<TfrmWarningOverView>(TModuleCommand::mcOverView);
     frames.AddFrame<TfrmWarningEdit>(TModuleCommand::mcNew);
@@ -98,17 +72,6 @@ void TZVWarningData::AddFrames()
         ShowPopUp();
         return static_cast<QWidget*>(nullptr);
     });
-}
-
-const TZVDRFacade& TZVWarningData::Facade()
-{
-    m_facade.SetParty(Party());
-    return m_facade;
-}
-
-FacadeSession TZVWarningData::Session() const
-{
-    return PartySession(Party());
 }
 
 bool TZVWarningData::HasWarnings() const
@@ -142,53 +105,32 @@ void TZVWarningData::ShowPopUp()
     popUp.exec();
 }
 
-QWidget* TZVWarningData::CreatePreview(QWidget* owner, int dataRowID)
+QString TZVWarningData::PreviewCaption() const
 {
-    auto preview = std::make_unique<TfrmDataRowPreViewRich>(owner);
-    FillPreview(*preview, dataRowID, -1);
-    return preview.release();
+    return tr("Warning");
 }
 
-std::unique_ptr<DataSet> TZVWarningData::FillPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version)
+void TZVWarningData::WritePreviewRows(TfrmDataRowPreViewRich& preview, const DataSet& row)
 {
-    const TFrameDataWaitScope wait;
-    std::unique_ptr<DataSet> row = version == -1 ? Facade().GetDataRow(dataRowID)
-                                                 : Facade().GetDataRowVersion(dataRowID, version);
-    row->First();
-    preview.BeginLoad();
-    preview.SetImages(ImageModule2().cxModules_16().Icons());
-    preview.SetImageIndex(OrgImageIndex());
-    preview.SetCaption(tr("Warning"));
-    if (!row->IsEmpty()) {
-        preview.LoadHeaderFromDataSet(*row);
-        int next = preview.SetTextRow(0, tr("Text:"), Text(*row, kText)) + 1;
-        if (!WarningRows::AtcCode(*row).isEmpty())
-            next = preview.SetTextRow(next, tr("ATC:"), Text(*row, kATCCode) + QStringLiteral(" - ") + Text(*row, kATCCodeDesc)) +
-                   1;
-        if (!Text(*row, kComment).isEmpty())
-            next = preview.SetTextRow(next, tr("Comment:"), Text(*row, kComment)) + 1;
-        if (!WarningRows::IsCurrent(*row))
-            preview.SetTextRow(next, tr("Discontinued"), WarningRows::DiscontinuedText(*row));
-    }
-    preview.EndLoad();
-    return row;
+    int next = preview.SetTextRow(0, tr("Text:"), Text(row, kText)) + 1;
+    if (!WarningRows::AtcCode(row).isEmpty())
+        next = preview.SetTextRow(next, tr("ATC:"), Text(row, kATCCode) + QStringLiteral(" - ") + Text(row, kATCCodeDesc)) + 1;
+    if (!Text(row, kComment).isEmpty())
+        next = preview.SetTextRow(next, tr("Comment:"), Text(row, kComment)) + 1;
+    if (!WarningRows::IsCurrent(row))
+        preview.SetTextRow(next, tr("Discontinued"), WarningRows::DiscontinuedText(row));
 }
 
 bool TZVWarningData::PrintWarnings(const QString& reportName, DataSet& rows, bool directPrint)
 {
     static const TJournalRowPrintouts kPrintouts{kWarningCardReport, kWarningListReport, QStringLiteral("Warning"),
                                                  kPrintedFields};
-    return PrintJournalRows(m_reportRunner, Party(), kPrintouts, reportName, rows, directPrint);
+    return PrintJournalRows(ReportRunner(), Party(), kPrintouts, reportName, rows, directPrint);
 }
 
-void TZVWarningData::RunCommand(TModuleCommand kind, TViewState viewState, int dataRowID)
+bool TZVWarningData::PrintCard(DataSet& row, bool directPrint)
 {
-    TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(kModuleID));
-    command.SetCommand(kind);
-    command.ParamCommand().SetViewState(viewState);
-    command.ParamCommand().SetDataRowID(dataRowID);
-    ExecuteCommand(this, command.ToString());
+    return PrintWarnings(kWarningCardReport, row, directPrint);
 }
 
 void TZVWarningData::AttachModuleList(TZVImageViewList* list)

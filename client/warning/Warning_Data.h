@@ -1,10 +1,8 @@
 #pragma once
 
-#include "FacadeSession.h"
 #include "IndicatedModule.h"
-#include "ZVDRFacade.h"
+#include "ZVDataRowModule.h"
 
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -12,20 +10,15 @@ class QAction;
 namespace qor {
 
 class DataSet;
-class TZVReportManager;
-class TfrmDataRowPreViewRich;
 
 inline const QString kWarningCardReport = QStringLiteral("Warning_Card1");
 inline const QString kWarningListReport = QStringLiteral("Warning_List1");
-
-// Runs a filled report: directly on the last chosen printout, or letting the user choose one.
-using TWarningReportRunner = std::function<bool(TZVReportManager& report, bool directPrint)>;
 
 // The warning module: the casebook's warnings (the Warning facade: data rows and its own
 // operations), their frames by command, the preview and print of warnings, the indicator button
 // shown while the patient has current warnings, and the pop-up of the current warnings when the
 // casebook of a living patient opens.
-class TZVWarningData : public TZVIndicatedModuleOf<TZVWarningData> {
+class TZVWarningData : public TZVIndicatedModuleOf<TZVWarningData, TZVDataRowModule> {
     Q_OBJECT
 
 public:
@@ -37,11 +30,6 @@ public:
     explicit TZVWarningData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
     ~TZVWarningData() override;
 
-    // The module's data-row facade, bound to its party (EnsureFacade).
-    const TZVDRFacade& Facade();
-    // The party's session; qor::Exception without a party or session.
-    FacadeSession Session() const;
-
     // Whether the party's casebook has current warnings.
     bool HasWarnings() const;
     // Discontinues that version with the party's care provider and working date.
@@ -49,40 +37,27 @@ public:
     // The current warnings in the pop-up, newest first; nothing without any. A failed read is
     // reported in an error box.
     void ShowPopUp();
-    // A data-row preview owned by owner with the newest version of the warning; nothing is left
-    // behind when filling fails.
-    QWidget* CreatePreview(QWidget* owner, int dataRowID);
-    // Fills the preview with the warning's version (-1 the newest) and returns its row.
-    std::unique_ptr<DataSet> FillPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version);
     // "Warning_Card1" answers the print's result, "Warning_List1" true whatever the dialog did,
     // any other name prints nothing and answers true.
     bool PrintWarnings(const QString& reportName, DataSet& rows, bool directPrint);
-    // Where reports go (the report manager's choice by default).
-    void SetReportRunner(TWarningReportRunner runner) { m_reportRunner = std::move(runner); }
+    // The warning's card ("Warning_Card1").
+    bool PrintCard(DataSet& row, bool directPrint) override;
 
-    // Runs the module's own command of that kind for the data row (-1 for none).
-    void RunCommand(TModuleCommand kind, TViewState viewState, int dataRowID = -1);
-
-    // The module's menu as built.
-    QMenu* GetMainMenu() override { return &MainMenu(); }
     void AttachModuleList(TZVImageViewList* list) override;
     void FramesetOpened(bool showPopUps) override;
     void RenderDataRowPreview(IDataRow& target) override;
 
 protected:
     bool HasIndicatedRows() const override { return HasWarnings(); }
+    QString PreviewCaption() const override;
+    void WritePreviewRows(TfrmDataRowPreViewRich& preview, const DataSet& row) override;
 
 private:
     void AddFrames();
-    void AddMenus();
     // The indicator and the pop-up belong to casebooks only.
     bool InCasebook() const;
 
-    QAction* m_newWarning;
-    QAction* m_overview;
     QAction* m_indicator;
-    TZVDRFacade m_facade;
-    TWarningReportRunner m_reportRunner;
 };
 
 // The warning module of the frame; qor::Exception for a frame of another module.

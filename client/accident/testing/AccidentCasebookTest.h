@@ -2,14 +2,11 @@
 
 #include "AccidentServer.h"
 #include "Accident_Data.h"
-#include "AdminTermFacadeOperations.h"
-#include "FrameSetFacadeOperations.h"
-#include "FrameSetSchema.h"
+#include "FrameSetClientWorld.h"
 #include "ModuleCasebookTest.h"
 #include "OpenModuleCommand.h"
 #include "PatientSchema.h"
 #include "RecordedReport.h"
-#include "ZVBusDispatcher.h"
 
 #include <QCoreApplication>
 
@@ -18,18 +15,9 @@
 namespace qor::test {
 
 // The accident server with the frameset and term co-classes the client asks at start.
-class AccidentCasebookWorld : public AccidentWorld {
+class AccidentCasebookWorld : public TFrameSetClientWorld<AccidentWorld> {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return AccidentWorld::Migrations() + PatientMigrations() + FrameSetMigrations();
-    }
-    void RegisterFacades(Dispatcher& dispatcher) const override
-    {
-        AccidentWorld::RegisterFacades(dispatcher);
-        RegisterFrameSetFacade(dispatcher);
-        RegisterAdminTermFacade(dispatcher);
-    }
+    QList<Migration> ClientTables() const override { return PatientMigrations(); }
 };
 
 // Anna in the "Primary care" casebook of the world's patient with the accident module on it; the
@@ -46,10 +34,6 @@ protected:
             m_printed << RecordReport(report, directPrint);
             return m_printAnswer;
         });
-        QObject::connect(&ApplicationBus(), &TZVBusDispatcher::WindowMessage, &m_listener,
-                         [this](uint message, quintptr, qintptr lParam) {
-                             m_posted << std::pair{message, lParam};
-                         });
     }
 
     // The frame the module makes for the command, initialized; null (a failure) when it makes none
@@ -85,8 +69,6 @@ protected:
 
     QList<TRecordedReport> m_printed;
     bool m_printAnswer = true;
-    QObject m_listener;
-    QList<std::pair<uint, qintptr>> m_posted;
 };
 
 } // namespace qor::test

@@ -81,18 +81,18 @@ TEST_P(AttentionDataTest, ThePreviewShowsKindAtcCommentAndDiscontinuation)
     const int id = AddAttentionId({.category = "A", .text = "Penicillin", .atcCode = "J01CE", .comment = "rash"});
     DiscontinueAttention(id, QStringLiteral("tolerated"));
     TfrmDataRowPreViewRich preview;
-    m_module->BuildPreview(preview, id, -1);
+    m_module->FillPreview(preview, id, -1);
     EXPECT_EQ(Captions(preview), (QStringList{"Text:", "Category:", "ATC:", "Comment:", "Discontinued"}));
     EXPECT_EQ(CellText(*preview.LayoutTable(), 1, TfrmPreViewRich::ValueColumn), QStringLiteral("Hypersensitivity"));
     EXPECT_EQ(CellText(*preview.LayoutTable(), 3, TfrmPreViewRich::ValueColumn), QStringLiteral("tolerated"));
     EXPECT_TRUE(CellText(*preview.LayoutTable(), 4, TfrmPreViewRich::ValueColumn).endsWith(QStringLiteral(" by Anna Berg")));
 
     TfrmDataRowPreViewRich first;
-    m_module->BuildPreview(first, id, 1);
+    m_module->FillPreview(first, id, 1);
     EXPECT_EQ(Captions(first), (QStringList{"Text:", "Category:", "ATC:", "Comment:"})) << "version 1 was current";
 
     TfrmDataRowPreViewRich unspecified;
-    m_module->BuildPreview(unspecified, AddAttentionId({.category = "N", .text = "Pacemaker"}), -1);
+    m_module->FillPreview(unspecified, AddAttentionId({.category = "N", .text = "Pacemaker"}), -1);
     EXPECT_EQ(Captions(unspecified), (QStringList{"Text:"}));
 }
 

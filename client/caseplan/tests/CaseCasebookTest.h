@@ -1,22 +1,18 @@
 #pragma once
 
-#include "AdminTermFacadeOperations.h"
 #include "CasePlanWorld.h"
-#include "CasebookPartySession.h"
+#include "CasebookClock.h"
 #include "Case_Data.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "FrameSetFacadeOperations.h"
-#include "FrameSetSchema.h"
+#include "FrameSetClientWorld.h"
 #include "GetPatientFacadeOperations.h"
 #include "HealthIssueEngines.h"
-#include "ManualClock.h"
+#include "ModuleCasebookTest.h"
 #include "ModuleParamCommand.h"
 #include "RecordedReport.h"
-#include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "UserList.h"
-#include "ZVBusDispatcher.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListColumn.h"
@@ -30,14 +26,14 @@ namespace qor::test {
 // The case server with Anna at Norrby on the client side, in Märta's "Primary care" casebook
 // unless a test changes the container: the session's frame data, the party, the case module on it,
 // the commands it ran, the reports it printed, scripted dialogs and a bus of the test's own.
-class CaseCasebookTest : public CasePlanWorld {
+class CaseCasebookTest : protected CasebookClock,
+                         public TOwnBusModuleCasebookTest<TFrameSetClientWorld<CasePlanWorld>, TZVCaseData> {
 protected:
-    QList<Migration> Migrations() const override { return CasePlanWorld::Migrations() + FrameSetMigrations(); }
+    CaseCasebookTest() : CasebookClock(QDateTime(QDate(2026, 3, 2), QTime(9, 0))) {}
+
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
-        CasePlanWorld::RegisterFacades(dispatcher);
-        RegisterFrameSetFacade(dispatcher);
-        RegisterAdminTermFacade(dispatcher);
+        TFrameSetClientWorld::RegisterFacades(dispatcher);
         RegisterGetPatientFacade(dispatcher);
         HealthIssueEngine().Register(dispatcher);
         RegisterUserListFacade(dispatcher);
@@ -45,27 +41,17 @@ protected:
 
     void SetUp() override
     {
-        CasePlanWorld::SetUp();
+        TOwnBusModuleCasebookTest::SetUp();
         if (IsSkipped())
             return;
         SqlQuery(Db(), QStringLiteral("UPDATE user_data SET initial = 'AB' WHERE user_data_id = :id"))
             .Bind(QStringLiteral("id"), m_annaDataId)
             .Exec();
-        m_casebook.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_marta, m_primary});
-        m_module = std::make_unique<TZVCaseData>(nullptr, m_bus);
-        m_module->SetParty(&m_party);
-        m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+        OpenCasebook(m_marta, m_primary);
         m_module->SetReportRunner([this](TZVReportManager& report, bool directPrint) {
             m_printed << RecordReport(report, directPrint);
             return m_printAnswers.isEmpty() || m_printAnswers.takeFirst();
         });
-    }
-
-    void TearDown() override
-    {
-        m_module.reset();
-        m_casebook.End();
-        CasePlanWorld::TearDown();
     }
 
     // The frame made as the container makes it for the command, bound to the party and module.
@@ -88,7 +74,6 @@ protected:
     {
         return FacadeProxy::Call(Anna(), CasePlanFacade::GetCase, caseGuid);
     }
-    void DrainBus() { QCoreApplication::sendPostedEvents(&m_bus); }
 
     // Shown 1000 pixels wide, the list's visible columns fill its width, the comment column
     // taking what the others leave.
@@ -107,15 +92,6 @@ protected:
         EXPECT_EQ(visibleColumns, viewport);
     }
 
-    ManualClock m_clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0))};
-    CasebookPartySession m_casebook;
-    TestPartyContainer& m_container = m_casebook.container;
-    TZVFrameData& m_session = m_casebook.session;
-    TZVParty& m_party = m_casebook.party;
-    TZVBusDispatcher m_bus;
-    std::unique_ptr<TZVCaseData> m_module;
-    QStringList m_executed;
-    ScriptedDialogs m_dialogs;
     QList<TRecordedReport> m_printed;
     QList<bool> m_printAnswers;
 };

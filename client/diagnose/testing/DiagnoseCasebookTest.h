@@ -1,12 +1,10 @@
 #pragma once
 
-#include "AdminTermFacadeOperations.h"
 #include "DataSetField.h"
 #include "DiagnoseServer.h"
 #include "Diagnose_Data.h"
 #include "FacadeProxy.h"
-#include "FrameSetFacadeOperations.h"
-#include "FrameSetSchema.h"
+#include "FrameSetClientWorld.h"
 #include "ModuleCasebookTest.h"
 #include "PatientSchema.h"
 #include "TermSchema.h"
@@ -27,20 +25,11 @@ struct TDiagnoseReport {
 
 // The diagnosis server with its demo registers and Anna at Norrby in the "Primary care"
 // casebook of patient 4711 on the client side, with the diagnosis module on it.
-class DiagnoseCasebookTest : public TModuleCasebookTest<DiagnoseWorld, TZVDiagnoseData> {
+class DiagnoseCasebookTest : public TModuleCasebookTest<TFrameSetClientWorld<DiagnoseWorld>, TZVDiagnoseData> {
 protected:
     int CasebookPatientId() const override { return kPatient; }
 
-    QList<Migration> Migrations() const override
-    {
-        return DiagnoseWorld::Migrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations();
-    }
-    void RegisterFacades(Dispatcher& dispatcher) const override
-    {
-        DiagnoseWorld::RegisterFacades(dispatcher);
-        RegisterFrameSetFacade(dispatcher);
-        RegisterAdminTermFacade(dispatcher);
-    }
+    QList<Migration> ClientTables() const override { return TermMigrations() + PatientMigrations(); }
 
     void SetUp() override
     {

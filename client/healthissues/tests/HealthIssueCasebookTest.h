@@ -1,8 +1,6 @@
 #pragma once
 
-#include "AdminTermFacadeOperations.h"
-#include "FrameSetFacadeOperations.h"
-#include "FrameSetSchema.h"
+#include "FrameSetClientWorld.h"
 #include "GetPatientFacadeOperations.h"
 #include "HealthIssueServer.h"
 #include "HealthIssues_Data.h"
@@ -12,14 +10,11 @@
 namespace qor::test {
 
 // The health issue server with the frameset, term and patient co-classes the client asks.
-class HealthIssueCasebookWorld : public HealthIssueWorld {
+class HealthIssueCasebookWorld : public TFrameSetClientWorld<HealthIssueWorld> {
 protected:
-    QList<Migration> Migrations() const override { return HealthIssueWorld::Migrations() + FrameSetMigrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
-        HealthIssueWorld::RegisterFacades(dispatcher);
-        RegisterFrameSetFacade(dispatcher);
-        RegisterAdminTermFacade(dispatcher);
+        TFrameSetClientWorld::RegisterFacades(dispatcher);
         RegisterGetPatientFacade(dispatcher);
     }
 };

@@ -2,24 +2,16 @@
 
 #include "AddressFacadeOperations.h"
 #include "CasebookClientTest.h"
-#include "AdminTermFacadeOperations.h"
-#include "CasebookPartySession.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "FakeFrameDataServices.h"
 #include "FakeScanner.h"
+#include "FrameSetClientWorld.h"
 #include "FrameSetFacade.h"
-#include "FrameSetFacadeOperations.h"
-#include "FrameSetSchema.h"
 #include "frmNotatInfo.h"
 #include "Lab_Data.h"
 #include "LabWorld.h"
-#include "ScriptedDialogs.h"
-#include "SessionFacade.h"
-#include "TestPartyContainer.h"
+#include "ModuleCasebookTest.h"
 #include "ZVDropDownMonthCalendar.h"
-#include "ZVFrameData.h"
-#include "ZVParty.h"
 #include "ZVReportManager.h"
 
 #include <QCheckBox>
@@ -37,33 +29,20 @@ namespace qor::test {
 // The lab server itself with Anna at Norrby in Märta's "Primary care" casebook on the client
 // side: the session's frame data, the casebook party, the lab module on it, the commands it ran
 // and scripted dialogs.
-class LabCasebookTest : public LabWorld {
+class LabCasebookTest : public TModuleCasebookTest<TFrameSetClientWorld<LabWorld>, TZVLabData> {
 protected:
-    QList<Migration> Migrations() const override { return LabWorld::Migrations() + FrameSetMigrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
-        LabWorld::RegisterFacades(dispatcher);
-        RegisterFrameSetFacade(dispatcher);
-        RegisterAdminTermFacade(dispatcher);
+        TFrameSetClientWorld::RegisterFacades(dispatcher);
         RegisterAddressFacade(dispatcher);
     }
 
     void SetUp() override
     {
-        LabWorld::SetUp();
+        TModuleCasebookTest::SetUp();
         if (IsSkipped())
             return;
-        m_casebook.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_marta, m_primary});
-        m_module = std::make_unique<TZVLabData>(nullptr);
-        m_module->SetParty(&m_party);
-        m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
-    }
-
-    void TearDown() override
-    {
-        m_module.reset();
-        m_casebook.End();
-        LabWorld::TearDown();
+        OpenCasebook(m_marta, m_primary);
     }
 
     // Gives the frame's note strip that date and time as the user would, through its picker.
@@ -124,14 +103,6 @@ protected:
         });
     }
 
-    CasebookPartySession m_casebook;
-    FakeFrameDataServices& m_frameData = m_casebook.frameData;
-    TestPartyContainer& m_container = m_casebook.container;
-    TZVFrameData& m_session = m_casebook.session;
-    TZVParty& m_party = m_casebook.party;
-    std::unique_ptr<TZVLabData> m_module;
-    QStringList m_executed;
-    ScriptedDialogs m_dialogs;
     QList<TPrintedReport> m_printed;
     // The result editor's image page asks for scanners; none of the machine's is probed.
     FakeScanner m_scanner;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "AdminTermFacadeOperations.h"
-#include "FrameSetFacadeOperations.h"
-#include "FrameSetSchema.h"
+#include "FrameSetClientWorld.h"
 #include "MeasureServer.h"
 #include "Measure_Data.h"
 #include "ModuleCasebookTest.h"
@@ -16,18 +14,9 @@
 namespace qor::test {
 
 // The measure server with the frameset and term co-classes the client asks at start.
-class MeasureCasebookWorld : public MeasureWorld {
+class MeasureCasebookWorld : public TFrameSetClientWorld<MeasureWorld> {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return MeasureWorld::Migrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations();
-    }
-    void RegisterFacades(Dispatcher& dispatcher) const override
-    {
-        MeasureWorld::RegisterFacades(dispatcher);
-        RegisterFrameSetFacade(dispatcher);
-        RegisterAdminTermFacade(dispatcher);
-    }
+    QList<Migration> ClientTables() const override { return TermMigrations() + PatientMigrations(); }
 };
 
 // Anna in the "Primary care" casebook of the world's patient with the measure module on it; the

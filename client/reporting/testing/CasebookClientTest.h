@@ -1,10 +1,8 @@
 #pragma once
 
-#include "AdminTermFacadeOperations.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "FrameSetFacadeOperations.h"
-#include "FrameSetSchema.h"
+#include "FrameSetClientWorld.h"
 #include "ModuleCasebookTest.h"
 #include "PatientSchema.h"
 #include "ZVReportManager.h"
@@ -56,15 +54,9 @@ inline TPrintedReport RecordedReport(const TZVReportManager& report, bool direct
 // report runner) answered with m_printAnswer. The world adds the patients, the frame set and the
 // term facade.
 template <typename World, typename Module>
-class TCasebookClientTest : public TModuleCasebookTest<World, Module> {
+class TCasebookClientTest : public TModuleCasebookTest<TFrameSetClientWorld<World>, Module> {
 protected:
-    QList<Migration> Migrations() const override { return World::Migrations() + PatientMigrations() + FrameSetMigrations(); }
-    void RegisterFacades(Dispatcher& dispatcher) const override
-    {
-        World::RegisterFacades(dispatcher);
-        RegisterFrameSetFacade(dispatcher);
-        RegisterAdminTermFacade(dispatcher);
-    }
+    QList<Migration> ClientTables() const override { return PatientMigrations(); }
 
     // The patient of the casebook.
     virtual int CasebookPatientID() const = 0;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "AdminTermFacadeOperations.h"
 #include "BusMessages.h"
-#include "FrameSetFacadeOperations.h"
-#include "FrameSetSchema.h"
+#include "FrameSetClientWorld.h"
 #include "HelpService.h"
 #include "ModuleCasebookTest.h"
 #include "ModuleParamCommand.h"
@@ -25,18 +23,9 @@ namespace qor::test {
 // CasebookWorld fixture, to which the terms, patients and frame set (names of users and casebook
 // types) are added; Module a data module with SetReportRunner.
 template <class World, class Module>
-class CasebookModuleTest : public TModuleCasebookTest<World, Module> {
+class CasebookModuleTest : public TModuleCasebookTest<TFrameSetClientWorld<World>, Module> {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return World::Migrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations();
-    }
-    void RegisterFacades(Dispatcher& dispatcher) const override
-    {
-        World::RegisterFacades(dispatcher);
-        RegisterFrameSetFacade(dispatcher);
-        RegisterAdminTermFacade(dispatcher);
-    }
+    QList<Migration> ClientTables() const override { return TermMigrations() + PatientMigrations(); }
 
     void SetUp() override
     {

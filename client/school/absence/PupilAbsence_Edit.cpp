@@ -77,7 +77,7 @@ void SetOrClear(DataSet& row, const QString& field, const QVariant& value)
 } // namespace
 
 TfrmPupilAbsenceEdit::TfrmPupilAbsenceEdit(QWidget* owner)
-    : TZVToolFrame(owner), m_btnSave(nullptr), m_cboAttendances(Named(new QComboBox, QStringLiteral("cboAttendances"))),
+    : TZVButtonsToolFrame(owner), m_btnSave(nullptr), m_cboAttendances(Named(new QComboBox, QStringLiteral("cboAttendances"))),
       m_cboOrsak(Named(new QComboBox, QStringLiteral("cboOrsak"))),
       m_cboAnmalt(Named(new QComboBox, QStringLiteral("cboAnmalt"))),
       m_cboDatumFom(Named(new TZVDropDownMonthCalendar, QStringLiteral("cboDatumFom"))),
@@ -352,27 +352,6 @@ bool TfrmPupilAbsenceEdit::Save()
         PostDataRowAdded();
     ClearModified();
     return true;
-}
-
-bool TfrmPupilAbsenceEdit::MarkModified()
-{
-    const bool changed = TZVToolFrame::MarkModified();
-    if (IsModified())
-        UpdateButtons();
-    return changed;
-}
-
-void TfrmPupilAbsenceEdit::ClearModified()
-{
-    TZVToolFrame::ClearModified();
-    if (!IsModified())
-        UpdateButtons();
-}
-
-void TfrmPupilAbsenceEdit::DoWorkForChanged(const TZVParty* party)
-{
-    TZVToolFrame::DoWorkForChanged(party);
-    UpdateButtons();
 }
 
 void TfrmPupilAbsenceEdit::UpdateButtons()

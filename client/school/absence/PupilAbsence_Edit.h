@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZVToolFrame.h"
+#include "ZVButtonsToolFrame.h"
 
 #include <memory>
 
@@ -21,7 +21,7 @@ class TZVPatientAddressCard;
 // is the pupil, in "My work" the pupil is found with "&Find...") or a stored one (vsEdit, the
 // DataRowID is the absence). The absence belongs to one of the pupil's school attendances and
 // its dates lie within it; an attendance without an end date bounds only the start.
-class TfrmPupilAbsenceEdit : public TZVToolFrame {
+class TfrmPupilAbsenceEdit : public TZVButtonsToolFrame {
     Q_OBJECT
 
 public:
@@ -34,17 +34,12 @@ public:
     // Checks the dates against the attendance and the start date against the attendance's other
     // absences, telling the user what is wrong; true when the absence was stored.
     bool Save() override;
-    bool MarkModified() override;
-    void ClearModified() override;
     void Print() override {}
 
     // The chosen attendance's id; 0 for none.
     int ChosenAttendance() const { return m_chosenAttendance; }
     // Fills the attendances of the pupil, the current one chosen (for a new absence).
     void LoadAttendances(int patientId);
-
-protected:
-    void DoWorkForChanged(const TZVParty* party) override;
 
 private:
     TZVAbsenceData& Module() const;
@@ -56,7 +51,7 @@ private:
     void SelectTerm(QComboBox& list, const QVariant& termId);
     void WriteFields();
     bool Refused(const QString& message);
-    void UpdateButtons();
+    void UpdateButtons() override;
     void btnSearchClick();
 
     std::unique_ptr<DataSet> m_absence;

@@ -1,15 +1,9 @@
 #pragma once
 
-#include "CasebookPartySession.h"
-#include "FakeFrameDataServices.h"
 #include "FrameSetFacadeOperations.h"
-#include "ScriptedDialogs.h"
-#include "SessionFacade.h"
+#include "ModuleCasebookTest.h"
 #include "SickList_Data.h"
 #include "SickListWorld.h"
-#include "TestPartyContainer.h"
-#include "ZVFrameData.h"
-#include "ZVParty.h"
 #include "ZVReportManager.h"
 
 #include <QMap>
@@ -28,7 +22,7 @@ struct TSickListPrintedReport {
 // The sick-leave server itself with Anna at Norrby in Märta's "Primary care" casebook on the
 // client side: the session's frame data, the casebook party, the module on it, the commands it
 // ran and scripted dialogs.
-class SickListCasebookTest : public SickListWorld {
+class SickListCasebookTest : public TModuleCasebookTest<SickListWorld, TZVSickListData> {
 protected:
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -38,20 +32,10 @@ protected:
 
     void SetUp() override
     {
-        SickListWorld::SetUp();
+        TModuleCasebookTest::SetUp();
         if (IsSkipped())
             return;
-        m_casebook.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_marta, m_primary});
-        m_module = std::make_unique<TZVSickListData>(nullptr);
-        m_module->SetParty(&m_party);
-        m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
-    }
-
-    void TearDown() override
-    {
-        m_module.reset();
-        m_casebook.End();
-        SickListWorld::TearDown();
+        OpenCasebook(m_marta, m_primary);
     }
 
     // Reports the module runs from now on are recorded in m_printed instead of printed.
@@ -72,13 +56,6 @@ protected:
         });
     }
 
-    CasebookPartySession m_casebook;
-    FakeFrameDataServices& m_frameData = m_casebook.frameData;
-    TZVFrameData& m_session = m_casebook.session;
-    TZVParty& m_party = m_casebook.party;
-    std::unique_ptr<TZVSickListData> m_module;
-    QStringList m_executed;
-    ScriptedDialogs m_dialogs;
     QList<TSickListPrintedReport> m_printed;
 };
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "AdminTermFacadeOperations.h"
 #include "DataSetField.h"
-#include "FrameSetFacadeOperations.h"
-#include "FrameSetSchema.h"
+#include "FrameSetClientWorld.h"
 #include "ModuleCasebookTest.h"
 #include "ModuleParamCommand.h"
 #include "PatientSchema.h"
@@ -16,18 +14,9 @@
 namespace qor::test {
 
 // The status-check server with the frameset and term co-classes the client asks at start.
-class StatusCasebookWorld : public StatusCheckWorld {
+class StatusCasebookWorld : public TFrameSetClientWorld<StatusCheckWorld> {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return StatusCheckWorld::Migrations() + PatientMigrations() + FrameSetMigrations();
-    }
-    void RegisterFacades(Dispatcher& dispatcher) const override
-    {
-        StatusCheckWorld::RegisterFacades(dispatcher);
-        RegisterFrameSetFacade(dispatcher);
-        RegisterAdminTermFacade(dispatcher);
-    }
+    QList<Migration> ClientTables() const override { return PatientMigrations(); }
 };
 
 // A report the status module ran: its name, whether directly, its main dataset's name and rows,

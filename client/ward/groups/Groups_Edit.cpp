@@ -67,7 +67,7 @@ void SetOrClear(Field& field, const QVariant& value)
 } // namespace
 
 TfrmGroupsEdit::TfrmGroupsEdit(QWidget* owner)
-    : TZVToolFrame(owner), m_btnSave(nullptr), m_edtGroupName(Named(new QLineEdit, QStringLiteral("edtGroupName"))),
+    : TZVButtonsToolFrame(owner), m_btnSave(nullptr), m_edtGroupName(Named(new QLineEdit, QStringLiteral("edtGroupName"))),
       m_dpStartDate(Named(new TZVDropDownMonthCalendar, QStringLiteral("dpStartDate"))),
       m_dpEndDate(Named(new TZVDropDownMonthCalendar, QStringLiteral("dpEndDate"))),
       m_cbCategory(Named(new QComboBox, QStringLiteral("cbCategory"))),
@@ -398,27 +398,6 @@ void TfrmGroupsEdit::Changed()
 {
     if (!m_loading)
         MarkModified();
-}
-
-bool TfrmGroupsEdit::MarkModified()
-{
-    const bool changed = TZVToolFrame::MarkModified();
-    if (IsModified())
-        UpdateButtons();
-    return changed;
-}
-
-void TfrmGroupsEdit::ClearModified()
-{
-    TZVToolFrame::ClearModified();
-    if (!IsModified())
-        UpdateButtons();
-}
-
-void TfrmGroupsEdit::DoWorkForChanged(const TZVParty* party)
-{
-    TZVToolFrame::DoWorkForChanged(party);
-    UpdateButtons();
 }
 
 void TfrmGroupsEdit::UpdateButtons()

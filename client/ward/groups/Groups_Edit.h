@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZVToolFrame.h"
+#include "ZVButtonsToolFrame.h"
 
 #include <memory>
 
@@ -22,7 +22,7 @@ class TZVGroupsData;
 // The editor of one treatment group: a new one (vsNew) or a stored one (vsEdit, the DataRowID the
 // group): name, dates, category, comment, the patient and user members, and the casebook and
 // default contact type of the data rows attendance writes.
-class TfrmGroupsEdit : public TZVToolFrame {
+class TfrmGroupsEdit : public TZVButtonsToolFrame {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 133002;
@@ -36,8 +36,6 @@ public:
     void InitializeFrame() override;
     // False, after telling the user, for an empty group name.
     bool Save() override;
-    bool MarkModified() override;
-    void ClearModified() override;
     void Print() override {}
 
     // The user's buttons.
@@ -50,9 +48,6 @@ public:
     int JournalTypeID() const { return m_journalTypeId; }
     int ContactTypeID() const { return m_contactTypeId; }
 
-protected:
-    void DoWorkForChanged(const TZVParty* party) override;
-
 private:
     TZVGroupsData& Module() const;
     QWidget* CreateInputPanel();
@@ -63,7 +58,7 @@ private:
     void CasebookChanged();
     void AddMemberRow(MemberColumn idColumn, int id, const QString& name, int position);
     void UpdateContactButtons();
-    void UpdateButtons();
+    void UpdateButtons() override;
     void Changed();
 
     int m_groupId = -1;

@@ -60,7 +60,7 @@ QIcon Picture(int index)
 } // namespace
 
 TfrmGroupsPresDataEdit::TfrmGroupsPresDataEdit(QWidget* owner)
-    : TZVToolFrame(owner), m_btnSave(nullptr), m_lblAppo(Named(new QLabel, QStringLiteral("lblAppo"))),
+    : TZVButtonsToolFrame(owner), m_btnSave(nullptr), m_lblAppo(Named(new QLabel, QStringLiteral("lblAppo"))),
       m_cxMembers(Named(new QTreeWidget, QStringLiteral("cxMembers"))),
       m_preview(Named(new TZVPreViewSlide, QStringLiteral("PreViewSlide"))),
       m_cbxCaseBookNames(Named(new QComboBox, QStringLiteral("cbxCaseBookNames"))),
@@ -539,27 +539,6 @@ bool TfrmGroupsPresDataEdit::Save()
     PostModuleNotifyAll(-1);
     ClearModified();
     return true;
-}
-
-bool TfrmGroupsPresDataEdit::MarkModified()
-{
-    const bool changed = TZVToolFrame::MarkModified();
-    if (IsModified())
-        UpdateButtons();
-    return changed;
-}
-
-void TfrmGroupsPresDataEdit::ClearModified()
-{
-    TZVToolFrame::ClearModified();
-    if (!IsModified())
-        UpdateButtons();
-}
-
-void TfrmGroupsPresDataEdit::DoWorkForChanged(const TZVParty* party)
-{
-    TZVToolFrame::DoWorkForChanged(party);
-    UpdateButtons();
 }
 
 void TfrmGroupsPresDataEdit::UpdateButtons()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZVToolFrame.h"
+#include "ZVButtonsToolFrame.h"
 
 #include <QString>
 #include <map>
@@ -29,7 +29,7 @@ struct TZVDataRec {
 
 // Takes the attendance of one group appointment (the DataRowID) and writes contact and procedure
 // rows into the casebook of the group for the patients ticked for data.
-class TfrmGroupsPresDataEdit : public TZVToolFrame {
+class TfrmGroupsPresDataEdit : public TZVButtonsToolFrame {
     Q_OBJECT
 public:
     enum MemberColumn { MemberPresence = 0, MemberData = 1, MemberName = 2, MemberPatientId = 3, MemberUserId = 4 };
@@ -42,8 +42,6 @@ public:
 
     void InitializeFrame() override;
     bool Save() override;
-    bool MarkModified() override;
-    void ClearModified() override;
     void Print() override {}
     // The preview pane's state in the item "PreView".
     void LoadLocalSettings(TRegItem& item) override;
@@ -62,9 +60,6 @@ public:
     // The pane below the participants that previews a focused written row.
     TZVPreViewSlide& DataRowPreview() const { return *m_preview; }
 
-protected:
-    void DoWorkForChanged(const TZVParty* party) override;
-
 private:
     TZVGroupsData& Module() const;
     QWidget* CreateInputPanel();
@@ -75,7 +70,7 @@ private:
     void EditContact(QTreeWidgetItem* replaced);
     void EditMeasure(QTreeWidgetItem* replaced);
     void UpdateDataButtons();
-    void UpdateButtons();
+    void UpdateButtons() override;
     void AppendDataRows(DataSet& rows, const QString& module, const DataSet& appointment);
     // The preview of the focused written row by its module while the pane is open; else none.
     void ShowDataRowPreview();

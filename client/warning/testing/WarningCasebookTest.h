@@ -1,8 +1,6 @@
 #pragma once
 
-#include "AdminTermFacadeOperations.h"
-#include "FrameSetFacadeOperations.h"
-#include "FrameSetSchema.h"
+#include "FrameSetClientWorld.h"
 #include "ModuleCasebookTest.h"
 #include "PatientSchema.h"
 #include "TermSchema.h"
@@ -22,18 +20,9 @@ struct TWarningReport {
 };
 
 // The warning server with the frameset and term co-classes the client asks at start.
-class WarningCasebookWorld : public WarningWorld {
+class WarningCasebookWorld : public TFrameSetClientWorld<WarningWorld> {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return WarningWorld::Migrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations();
-    }
-    void RegisterFacades(Dispatcher& dispatcher) const override
-    {
-        WarningWorld::RegisterFacades(dispatcher);
-        RegisterFrameSetFacade(dispatcher);
-        RegisterAdminTermFacade(dispatcher);
-    }
+    QList<Migration> ClientTables() const override { return TermMigrations() + PatientMigrations(); }
 };
 
 // The warning server itself with Anna at Norrby in the "Primary care" casebook of patient 4711

@@ -40,7 +40,7 @@ protected:
     {
         m_casebook.Start({World::kEmbeddedServerName, this->m_anna, this->m_annaUserId, this->m_annaDataId, this->m_norrby,
                           patientId, journalTypeId, QStringLiteral("anna")});
-        m_module = std::make_unique<Module>(nullptr);
+        m_module = MakeModule();
         m_module->SetParty(&m_party);
         m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
         QObject::connect(&ApplicationBus(), &TZVBusDispatcher::WindowMessage, &m_listener,
@@ -48,6 +48,9 @@ protected:
                              m_posted << std::pair{message, lParam};
                          });
     }
+
+    // The module OpenCasebook puts on the party.
+    virtual std::unique_ptr<Module> MakeModule() { return std::make_unique<Module>(nullptr); }
 
     void TearDown() override
     {
@@ -113,6 +116,18 @@ protected:
     ScriptedDialogs m_dialogs;
     QObject m_listener;
     QList<std::pair<uint, qintptr>> m_posted;
+};
+
+// The same with the module on a bus of the test's own, m_bus.
+template <typename World, typename Module>
+class TOwnBusModuleCasebookTest : public TModuleCasebookTest<World, Module> {
+protected:
+    using TModuleCasebookTest<World, Module>::TModuleCasebookTest;
+
+    std::unique_ptr<Module> MakeModule() override { return std::make_unique<Module>(nullptr, m_bus); }
+    void DrainBus() { QCoreApplication::sendPostedEvents(&m_bus); }
+
+    TZVBusDispatcher m_bus;
 };
 
 } // namespace qor::test

@@ -88,7 +88,7 @@ QString FieldFor(TfrmGroupsAppEdit::MemberColumn idColumn)
 } // namespace
 
 TfrmGroupsAppEdit::TfrmGroupsAppEdit(QWidget* owner)
-    : TZVToolFrame(owner), m_btnSave(nullptr), m_btnRepeat(nullptr),
+    : TZVButtonsToolFrame(owner), m_btnSave(nullptr), m_btnRepeat(nullptr),
       m_gbAppointment(Named(new QGroupBox, QStringLiteral("gbAppointment"))),
       m_edtAppDescr(Named(new QLineEdit, QStringLiteral("edtAppDescr"))),
       m_dpStartDate(Named(new TZVDropDownMonthCalendar, QStringLiteral("dpStartDate"))),
@@ -742,27 +742,6 @@ bool TfrmGroupsAppEdit::Save()
     PostModuleNotifyAll(-1);
     ClearModified();
     return true;
-}
-
-bool TfrmGroupsAppEdit::MarkModified()
-{
-    const bool changed = TZVToolFrame::MarkModified();
-    if (IsModified())
-        UpdateButtons();
-    return changed;
-}
-
-void TfrmGroupsAppEdit::ClearModified()
-{
-    TZVToolFrame::ClearModified();
-    if (!IsModified())
-        UpdateButtons();
-}
-
-void TfrmGroupsAppEdit::DoWorkForChanged(const TZVParty* party)
-{
-    TZVToolFrame::DoWorkForChanged(party);
-    UpdateButtons();
 }
 
 void TfrmGroupsAppEdit::UpdateButtons()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GroupAppointmentPlan.h"
-#include "ZVToolFrame.h"
+#include "ZVButtonsToolFrame.h"
 
 #include <map>
 #include <memory>
@@ -28,7 +28,7 @@ class TZVTimePicker;
 // planned on one or more occasions, or a stored one (vsEdit, the DataRowID the appointment).
 // Users, planner resources and patients take part; further groups may share it. While the plan
 // changes, the participants' bookings that collide with an occasion are marked.
-class TfrmGroupsAppEdit : public TZVToolFrame {
+class TfrmGroupsAppEdit : public TZVButtonsToolFrame {
     Q_OBJECT
 public:
     // Columns of the participant list; a row holds one of the ids.
@@ -45,8 +45,6 @@ public:
     // Each occasion is saved in a call of its own; false, after telling the user, when no user or
     // resource takes part.
     bool Save() override;
-    bool MarkModified() override;
-    void ClearModified() override;
     void Print() override {}
 
     // The user's buttons.
@@ -65,9 +63,6 @@ public:
     void RefreshCollisions();
     // The picture each row of a list shows (-1 none).
     int PictureOf(const QTreeWidgetItem& row) const;
-
-protected:
-    void DoWorkForChanged(const TZVParty* party) override;
 
 private:
     void DropOccasion(QTreeWidgetItem* row);
@@ -89,7 +84,7 @@ private:
     // The booking row of the user or resource; moves the cursor there.
     bool LocateBooking(MemberColumn idColumn, int id);
     void SetBookingDeleted(MemberColumn idColumn, int id, bool deleted);
-    void UpdateButtons();
+    void UpdateButtons() override;
     void FieldChanged();
 
     int m_groupId = -1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CasebookPartySession.h"
+#include "CasebookClock.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FrameSetFacadeOperations.h"
@@ -8,16 +8,14 @@
 #include "GetPatientFacadeOperations.h"
 #include "InPatientWorld.h"
 #include "InPatient_Data.h"
-#include "ManualClock.h"
+#include "ModuleCasebookTest.h"
 #include "ModuleParamCommand.h"
 #include "QtPrinters.h"
 #include "RecordedReport.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "TestPatients.h"
-#include "ScriptedDialogs.h"
 #include "UserList.h"
-#include "ZVBusDispatcher.h"
 
 #include <QCoreApplication>
 
@@ -26,8 +24,10 @@ namespace qor::test {
 // The in-patient server with Anna at Norrby on the client side, in Märta's casebook unless a test
 // changes the container: the session's frame data, the party, the module on it, the commands it
 // ran, the reports it printed, scripted dialogs and a bus of the test's own.
-class InPatientCasebookTest : public InPatientWorld {
+class InPatientCasebookTest : protected CasebookClock, public TOwnBusModuleCasebookTest<InPatientWorld, TZVInPatientData> {
 protected:
+    InPatientCasebookTest() : CasebookClock(QDateTime(QDate(2026, 3, 4), QTime(9, 0))) {}
+
     QList<Migration> Migrations() const override { return InPatientWorld::Migrations() + FrameSetMigrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -39,29 +39,19 @@ protected:
 
     void SetUp() override
     {
-        InPatientWorld::SetUp();
+        TOwnBusModuleCasebookTest::SetUp();
         if (IsSkipped())
             return;
-        m_casebook.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_marta, m_primary});
+        OpenCasebook(m_marta, m_primary);
         m_casebook.frameData.user.SetID(m_annaUserId);
         m_casebook.frameData.user.SetDataID(m_annaDataId);
-        m_module = std::make_unique<TZVInPatientData>(nullptr, m_bus);
-        m_module->SetParty(&m_party);
-        m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
         m_module->SetReportRunner([this](TZVReportManager& report, bool directPrint) {
             m_printed << RecordReport(report, directPrint);
             return true;
         });
         QObject::connect(&m_bus, &TZVBusDispatcher::WindowMessage, &m_bus, [this](uint msg, quintptr, qintptr lParam) {
-            m_posted << QStringLiteral("%1:%2").arg(msg).arg(lParam);
+            m_busMessages << QStringLiteral("%1:%2").arg(msg).arg(lParam);
         });
-    }
-
-    void TearDown() override
-    {
-        m_module.reset();
-        m_casebook.End();
-        InPatientWorld::TearDown();
     }
 
     // The frame made as the container makes it for the command, bound to the party and module.
@@ -91,7 +81,7 @@ protected:
     const QStringList& Posted()
     {
         QCoreApplication::sendPostedEvents(&m_bus);
-        return m_posted;
+        return m_busMessages;
     }
     // Makes Anna a member of Norrby, or no longer one.
     void SetAnnaAtNorrby(bool member)
@@ -108,17 +98,8 @@ protected:
         m_party.Patient().SetID(0);
     }
 
-    ManualClock m_clock{QDateTime(QDate(2026, 3, 4), QTime(9, 0))};
-    CasebookPartySession m_casebook;
-    TestPartyContainer& m_container = m_casebook.container;
-    TZVFrameData& m_session = m_casebook.session;
-    TZVParty& m_party = m_casebook.party;
-    TZVBusDispatcher m_bus;
-    std::unique_ptr<TZVInPatientData> m_module;
-    QStringList m_executed;
-    ScriptedDialogs m_dialogs;
     QList<TRecordedReport> m_printed;
-    QStringList m_posted;
+    QStringList m_busMessages;
 };
 
 } // namespace qor::test
