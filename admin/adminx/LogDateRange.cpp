@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "MessageDialogs.h"
+#include "ZVDateEdit.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -14,7 +15,7 @@ namespace {
 
 QDateEdit* MakePicker(QWidget* parent, const char* name)
 {
-    auto* picker = new QDateEdit(parent);
+    auto* picker = new TZVDateEdit(parent);
     picker->setObjectName(QLatin1String(name));
     picker->setCalendarPopup(true);
     return picker;

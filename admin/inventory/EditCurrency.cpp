@@ -7,6 +7,7 @@
 #include "GridColumnFit.h"
 #include "InventoryAdminFacade.h"
 #include "InventoryFacades.h"
+#include "ZVDateEdit.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -113,7 +114,7 @@ void TZVEditCurrency::FillGrid()
         cxGrid1->setItem(row, kRateColumn,
                          new QTableWidgetItem(
                              FormattedRate(rsCurrencyHistory->FieldByName(QStringLiteral("Rate")).AsCurrency())));
-        auto* start = new QDateEdit(rsCurrencyHistory->FieldByName(QStringLiteral("DateStart")).AsDateTime().date(), cxGrid1);
+        auto* start = new TZVDateEdit(rsCurrencyHistory->FieldByName(QStringLiteral("DateStart")).AsDateTime().date(), cxGrid1);
         start->setCalendarPopup(true);
         cxGrid1->setCellWidget(row, kStartColumn, start);
     }

@@ -7,6 +7,7 @@
 #include "DialogButtons.h"
 #include "FieldLabel.h"
 #include "MessageDialogs.h"
+#include "ZVDateEdit.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -104,9 +105,9 @@ TZVEditDeleSign::TZVEditDeleSign(const QString& serverName, const QString& ticke
     RadioContrasign = Named(new QRadioButton(tr("&Contrasigning"), this), "RadioContrasign");
     RadioDelegated = Named(new QRadioButton(tr("&Delegated attestation"), this), "RadioDelegated");
     CheckFrom = Named(new QCheckBox(tr("&From:"), this), "CheckFrom");
-    DateFrom = Named(new QDateEdit(this), "DateFrom");
+    DateFrom = Named(new TZVDateEdit(this), "DateFrom");
     CheckTo = Named(new QCheckBox(tr("&To:"), this), "CheckTo");
-    DateTo = Named(new QDateEdit(this), "DateTo");
+    DateTo = Named(new TZVDateEdit(this), "DateTo");
 
     auto* fields = new QFormLayout();
     for (const auto& [caption, row] :

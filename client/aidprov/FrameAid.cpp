@@ -8,6 +8,7 @@
 #include "PrescriptionSvCommon.h"
 #include "SilDB2.h"
 #include "ZVAutoCorrection.h"
+#include "ZVDateEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -161,8 +162,8 @@ TZVAidAlcohol::TZVAidAlcohol(QWidget* owner) : TZVAidBase(owner)
     lblAmount = new QLabel(tr("Amount:"), group);
     lblStrength = new QLabel(tr("Strength:"), group);
     cbDispenseSet = Named(new QCheckBox(group), QStringLiteral("cbDispenseSet"));
-    CalendarDispense = Named(new QDateEdit(group), QStringLiteral("CalendarDispense"));
-    CalendarValidTo = Named(new QDateEdit(group), QStringLiteral("CalendarValidTo"));
+    CalendarDispense = Named(new TZVDateEdit(group), QStringLiteral("CalendarDispense"));
+    CalendarValidTo = Named(new TZVDateEdit(group), QStringLiteral("CalendarValidTo"));
     for (QDateEdit* edit : {CalendarDispense, CalendarValidTo})
         edit->setCalendarPopup(true);
     CalendarDispense->setEnabled(false);

@@ -25,6 +25,7 @@
 #include "UZVAddressCard.h"
 #include "ZVAttatchmentTree.h"
 #include "ZVAutoCorrection.h"
+#include "ZVDateEdit.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
@@ -248,7 +249,7 @@ QWidget* TfrmCaseEdit::BuildCasePage()
         statusLayout->addWidget(button);
         m_statusButtons.append(button);
     }
-    m_calFrom = Named(new QDateEdit(Now().date(), page), QStringLiteral("calFrom"));
+    m_calFrom = Named(new TZVDateEdit(Now().date(), page), QStringLiteral("calFrom"));
     m_calFrom->setCalendarPopup(true);
     m_calTo = Named(new TOptionalDateEdit(page), QStringLiteral("calTo"));
     m_calTo->Clear();

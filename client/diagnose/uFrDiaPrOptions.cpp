@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetRecord.h"
+#include "ZVDateEdit.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -22,8 +23,8 @@ const auto kDataDate = QStringLiteral("DataDate");
 } // namespace
 
 TfrDiaPrOptions::TfrDiaPrOptions(QWidget* owner)
-    : QWidget(owner), m_dtpFrom(Named(new QDateEdit(Now().date()), QStringLiteral("dtpFrom"))),
-      m_dtpTo(Named(new QDateEdit(Now().date()), QStringLiteral("dtpTo"))),
+    : QWidget(owner), m_dtpFrom(Named(new TZVDateEdit(Now().date()), QStringLiteral("dtpFrom"))),
+      m_dtpTo(Named(new TZVDateEdit(Now().date()), QStringLiteral("dtpTo"))),
       m_rbDateDesc(Named(new QRadioButton(tr("Date descending")), QStringLiteral("rbDateDesc"))),
       m_rbDateAsc(Named(new QRadioButton(tr("Date ascending")), QStringLiteral("rbDateAsc")))
 {

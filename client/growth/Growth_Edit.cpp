@@ -438,7 +438,7 @@ void TfrmGrowthEdit::TimeListChosen(int index)
 std::optional<QTime> TfrmGrowthEdit::TimeOfText() const
 {
     const QString text = m_timePic->currentText().trimmed();
-    for (const QString& format : {QLocale().timeFormat(QLocale::ShortFormat), QStringLiteral("H:mm")}) {
+    for (const QString& format : {ShortTimeFormat(), QStringLiteral("H:mm")}) {
         const QTime time = QTime::fromString(text, format);
         if (time.isValid())
             return time;

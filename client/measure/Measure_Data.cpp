@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DatePrintOptions.h"
+#include "DateUtils.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
@@ -76,9 +77,7 @@ QString TZVMeasureData::DateText(const DataSet& row)
     const QLocale locale;
     const QDateTime date = row.FieldByName(QStringLiteral("DataDate")).AsDateTime();
     const QString day = locale.toString(date.date(), QLocale::ShortFormat);
-    return row.FieldByName(QStringLiteral("UseTime")).AsBoolean()
-               ? day + QLatin1Char(' ') + locale.toString(date.time(), QLocale::ShortFormat)
-               : day;
+    return row.FieldByName(QStringLiteral("UseTime")).AsBoolean() ? day + QLatin1Char(' ') + TimeToShortStr(date.time()) : day;
 }
 
 QString TZVMeasureData::OneLine(QString text)

@@ -1,6 +1,7 @@
 #include "JournalRowFields.h"
 
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "ZVFrameData.h"
 
 #include <QLocale>
@@ -25,7 +26,7 @@ QString DateTimeText(const QDateTime& dataDate, bool useTime)
 {
     const QLocale locale;
     const QString date = locale.toString(dataDate.date(), QLocale::ShortFormat);
-    return useTime ? date + QLatin1Char(' ') + locale.toString(dataDate.time(), QLocale::ShortFormat) : date;
+    return useTime ? date + QLatin1Char(' ') + TimeToShortStr(dataDate.time()) : date;
 }
 
 void SetUserFields(DataSet& target, TZVFrameData& frameData, int userDataId, const QString& prefix)

@@ -13,6 +13,7 @@
 #include "UZVAddressCard.h"
 #include "ZVAutoCorrection.h"
 #include "ZVAttatchmentTree.h"
+#include "ZVDateEdit.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
@@ -47,7 +48,7 @@ constexpr int kPaperBottomGap = 40;
 
 QDateEdit* DateBox(QWidget* owner, const QString& name)
 {
-    auto* box = Named(new QDateEdit(owner), name);
+    auto* box = Named(new TZVDateEdit(owner), name);
     box->setCalendarPopup(true);
     return box;
 }

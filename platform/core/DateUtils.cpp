@@ -373,11 +373,22 @@ QString ShortDateFormat()
     return WithFourDigitYear(QLocale().dateFormat(QLocale::ShortFormat));
 }
 
+QString ShortTimeFormat()
+{
+    static const QRegularExpression kSeconds(QStringLiteral("[.:]?s+"));
+    return QLocale().timeFormat(QLocale::ShortFormat).remove(kSeconds);
+}
+
+QString TimeToShortStr(const QTime& value)
+{
+    return value.isValid() ? QLocale().toString(value, ShortTimeFormat()) : QString();
+}
+
 QString TimeToShortStr(const QDateTime& value)
 {
     if (IsEmptyDate(value))
         return {};
-    return QLocale().toString(value.toLocalTime().time(), QLocale::ShortFormat);
+    return TimeToShortStr(value.toLocalTime().time());
 }
 
 QString DateToShortStr(bool withTime, const QDateTime& value)
@@ -387,7 +398,7 @@ QString DateToShortStr(bool withTime, const QDateTime& value)
     const QDateTime local = value.toLocalTime();
     const QLocale locale;
     const QString dateText = locale.toString(local.date(), ShortDateFormat());
-    return withTime ? dateText + u' ' + locale.toString(local.time(), QLocale::ShortFormat) : dateText;
+    return withTime ? dateText + u' ' + TimeToShortStr(local.time()) : dateText;
 }
 
 QString DateTimeToShortStr(const QDateTime& value)

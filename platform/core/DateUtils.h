@@ -55,8 +55,15 @@ QDate StrToDateFlexible(const QString& text);
 // "15041961". A shown date whose year lies outside the two-digit window is not continued.
 bool TryStrToDateWhileTyping(const QString& text, QDate& date);
 
-// Short formats of the default locale, the date as ShortDateFormat. The empty date shows as ""
-// (an unset date stays blank).
+// The default locale's short time format in hours and minutes, in the locale's order and with its
+// separators; some locales (C among them) write seconds in their short form, which short times
+// never show.
+QString ShortTimeFormat();
+// The time in ShortTimeFormat; an invalid time gives "".
+QString TimeToShortStr(const QTime& value);
+
+// Short formats of the default locale, the date as ShortDateFormat and the time as ShortTimeFormat.
+// The empty date shows as "" (an unset date stays blank).
 QString TimeToShortStr(const QDateTime& value);
 QString DateToShortStr(bool withTime, const QDateTime& value);
 QString DateTimeToShortStr(const QDateTime& value);

@@ -1,5 +1,7 @@
 #include "CommunicationFilters.h"
 
+#include "ZVDateEdit.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
@@ -24,7 +26,7 @@ QComboBox* AddFilterChoice(QVBoxLayout& layout, const QString& name, const QStri
 QDateEdit* AddDateChoice(QVBoxLayout& layout, const QString& name, const QString& caption, const QDate& date)
 {
     layout.addWidget(new QLabel(caption, layout.parentWidget()));
-    auto* edit = new QDateEdit(date, layout.parentWidget());
+    auto* edit = new TZVDateEdit(date, layout.parentWidget());
     edit->setObjectName(name);
     edit->setCalendarPopup(true);
     layout.addWidget(edit);

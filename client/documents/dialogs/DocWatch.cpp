@@ -9,6 +9,7 @@
 #include "OptionalDateEdit.h"
 #include "ZVAutoCorrection.h"
 #include "ZVBusDispatcher.h"
+#include "ZVDateEdit.h"
 #include "ZVParty.h"
 #include "frDocBase.h"
 #include "frmDocWatch.h"
@@ -36,7 +37,7 @@ QDateTime DayOf(const QDate& date)
 
 TDocWatch::TDocWatch(QWidget* parent)
     : QFrame(parent), m_cbxWatch(new QCheckBox(tr("&To be tracked by:"), this)), m_cbWatch(new QComboBox(this)),
-      m_lblFrom(new QLabel(tr("From:"), this)), m_dtpFrom(new QDateEdit(this)), m_lblDue(new QLabel(tr("Due:"), this)),
+      m_lblFrom(new QLabel(tr("From:"), this)), m_dtpFrom(new TZVDateEdit(this)), m_lblDue(new QLabel(tr("Due:"), this)),
       m_dtpReadyBef(new TOptionalDateEdit(this)), m_lblComment(new QLabel(tr("Comment to tracking:"), this)),
       m_memWComm(new QPlainTextEdit(this))
 {

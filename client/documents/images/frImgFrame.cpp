@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DialogService.h"
+#include "FlowLayout.h"
 #include "ImageCanvas.h"
 #include "ImageViewMath.h"
 #include "ImagingError.h"
@@ -73,7 +74,10 @@ QToolButton* TZVImgFrame::NewToolButton(const char* name, const QString& caption
 
 void TZVImgFrame::BuildControls()
 {
-    m_toolBar = NewPanel(this, "pnlTools");
+    // The tools wrap onto further rows where the frame is narrower than their row.
+    m_toolBar = new QWidget(this);
+    m_toolBar->setObjectName(QStringLiteral("pnlTools"));
+    m_tools = new TFlowLayout(m_toolBar, 2);
     m_lblZoom = new QLabel(QStringLiteral("100 %"), m_toolBar);
     m_lblZoom->setObjectName(QStringLiteral("lblZoom"));
     m_btnFullSize = NewToolButton("btnFullSize", tr("Full size (Z)"));
@@ -130,15 +134,10 @@ void TZVImgFrame::BuildControls()
     m_keyEdit->setFixedSize(0, 0);
     m_keyEdit->setFrame(false);
 
-    auto* tools = static_cast<QHBoxLayout*>(m_toolBar->layout());
     for (QWidget* control : std::initializer_list<QWidget*>{m_lblZoom, m_btnFullSize, m_btnFit, m_btnZoomIn, m_btnZoomOut,
                                                             m_btnRotateLeft, m_btnRotateRight, m_btnFlip, m_btnCrop, m_pnlScan,
                                                             m_pnlResolution, m_pnlType, m_keyEdit})
-        tools->addWidget(control);
-    tools->addStretch();
-    // Narrower than its controls, the tool row cuts off the last ones rather than widen the window.
-    tools->setSizeConstraint(QLayout::SetNoConstraint);
-    m_toolBar->setSizePolicy(QSizePolicy::Ignored, m_toolBar->sizePolicy().verticalPolicy());
+        m_tools->addWidget(control);
 
     m_scrollBox = new TZVScrollBox(this);
     m_scrollBox->setObjectName(QStringLiteral("sbImage"));

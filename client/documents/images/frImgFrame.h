@@ -25,6 +25,7 @@ class QToolButton;
 namespace qor {
 
 class DataSet;
+class TFlowLayout;
 class TImageCanvas;
 class TZVScrollBox;
 
@@ -232,6 +233,7 @@ private:
 
     // Controls.
     QWidget* m_toolBar;
+    TFlowLayout* m_tools;
     QLabel* m_lblZoom;
     QToolButton* m_btnFullSize;
     QToolButton* m_btnFit;

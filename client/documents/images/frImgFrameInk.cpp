@@ -1,12 +1,12 @@
 // The image frame's side of the ink over its image.
 #include "frImgFrame.h"
 
+#include "FlowLayout.h"
 #include "ImageCanvas.h"
 #include "InkOverlay.h"
 #include "MessageDialogs.h"
 #include "XmlError.h"
 
-#include <QHBoxLayout>
 #include <QToolButton>
 
 namespace qor {
@@ -22,8 +22,7 @@ void TZVImgFrame::InitInk(TViewState viewState, const TImgInkSettings& settings,
     if (!m_inkEnabled)
         return;
     m_ink = new TFrameInk(m_toolBar);
-    auto* tools = static_cast<QHBoxLayout*>(m_toolBar->layout());
-    tools->insertWidget(tools->indexOf(m_btnCrop) + 1, m_ink);
+    m_tools->InsertWidget(m_tools->indexOf(m_btnCrop) + 1, m_ink);
     const bool newLayer = viewState == TViewState::vsEdit || viewState == TViewState::vsNew;
     m_ink->Attach(m_canvas, newLayer, author);
     m_ink->SetOnChange([this] { MarkModified(); });

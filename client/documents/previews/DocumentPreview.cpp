@@ -2,6 +2,7 @@
 
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "DocumentFacade.h"
 #include "FacadeProxy.h"
 #include "IDataRow.h"
@@ -86,8 +87,7 @@ QString ReceiverBlock(DataSet* person, DataSet* address, bool blanksAfterZipCode
 QString SentText(TSentState state, const QDateTime& sentAt)
 {
     const QLocale locale;
-    const QString when = locale.toString(sentAt.date(), QLocale::ShortFormat) + u' ' +
-                         locale.toString(sentAt.time(), QLocale::ShortFormat);
+    const QString when = locale.toString(sentAt.date(), QLocale::ShortFormat) + u' ' + TimeToShortStr(sentAt.time());
     const QString what = state == TSentState::OtherVersionSent ? Tr("Previous version has been sent")
                                                                : Tr("This document has been sent");
     return what + QStringLiteral(" (") + when + u')';

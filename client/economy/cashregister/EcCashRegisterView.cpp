@@ -345,7 +345,8 @@ QWidget* TfrmeconomyOverView::BuildNewPaymentPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheetMain"));
-    auto* layout = new QHBoxLayout(page);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(BuildTopStrip(page));
     m_columns = new QSplitter(Qt::Horizontal, page);
     m_columns->setObjectName(QStringLiteral("SplitterColumns"));
     m_columns->addWidget(BuildLeftColumn());
@@ -353,9 +354,26 @@ QWidget* TfrmeconomyOverView::BuildNewPaymentPage()
     m_columns->addWidget(BuildRightColumn());
     m_columns->setStretchFactor(1, 2);
     m_columns->setStretchFactor(2, 1);
-    layout->addWidget(m_columns);
+    layout->addWidget(m_columns, 1);
     page->installEventFilter(this);
     return page;
+}
+
+// The visit date and, for private care, the agreement in force, above the three columns.
+QWidget* TfrmeconomyOverView::BuildTopStrip(QWidget* page)
+{
+    auto* strip = new QWidget(page);
+    strip->setObjectName(QStringLiteral("PanelTopStrip"));
+    auto* layout = new QHBoxLayout(strip);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_visitDateStrip = new TEcVisitDateStrip(strip);
+    m_visitDateStrip->OnChooseDate = [this] { ChooseVisitDate(); };
+    layout->addWidget(m_visitDateStrip);
+    m_agreementLabel = new QLabel(strip);
+    m_agreementLabel->setObjectName(QStringLiteral("LabelSelectedContract"));
+    m_agreementLabel->hide();
+    layout->addWidget(m_agreementLabel, 1);
+    return strip;
 }
 
 QWidget* TfrmeconomyOverView::BuildLeftColumn()
@@ -363,9 +381,6 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("PanelLeftGround"));
     auto* form = new QFormLayout(column);
-    m_visitDateStrip = new TEcVisitDateStrip(column);
-    m_visitDateStrip->OnChooseDate = [this] { ChooseVisitDate(); };
-    form->addRow(m_visitDateStrip);
     m_ecUnitText = new QLabel(column);
     m_ecUnitText->setObjectName(QStringLiteral("LabelEcUnitText"));
     m_ecUnit = new QComboBox(column);
@@ -402,10 +417,6 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     // A care provider or Qor unit chosen from its list leaves the focus on the article lists.
     for (QComboBox* box : {m_liable, m_qorUnit})
         connect(box, &QComboBox::activated, this, [this] { FocusArticleList(); });
-    m_agreementLabel = new QLabel(column);
-    m_agreementLabel->setObjectName(QStringLiteral("LabelAgreement"));
-    m_agreementLabel->hide();
-    form->addRow(m_agreementLabel);
     m_patientPanel = new TEcPatientPanel(*m_session, column);
     m_patientPanel->OnClearPatient = [this] { ShowPatient(0); };
     m_patientPanel->OnGroupRegistration = [this] { ButtonGroupRegistrationClick(); };

@@ -478,6 +478,7 @@ private:
     // company (asked for when there is none); false when that is not the case or no company
     // was chosen.
     bool SaveOthersPartOfStructureArticle(int payingPart);
+    QWidget* BuildTopStrip(QWidget* page);
     QWidget* BuildLeftColumn();
     QWidget* BuildMiddleColumn();
     QWidget* BuildRightColumn();

@@ -11,6 +11,7 @@
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "OverviewRows.h"
+#include "ZVDateEdit.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVTreeList.h"
@@ -78,7 +79,7 @@ TfrmEcClaimBasisOverView::~TfrmEcClaimBasisOverView() = default;
 QWidget* TfrmEcClaimBasisOverView::BuildOptions()
 {
     auto* period = Named(new QGroupBox(tr("Period")), QStringLiteral("GroupBoxPeriod"));
-    m_from = Named(new QDateEdit(period), QStringLiteral("DateEditFrom"));
+    m_from = Named(new TZVDateEdit(period), QStringLiteral("DateEditFrom"));
     m_from->setCalendarPopup(true);
     auto* update = Named(new QPushButton(tr("Update"), period), QStringLiteral("ButtonUpdate"));
     connect(update, &QPushButton::clicked, this, [this] { ReportingFailures([this] { LoadList(); }); });

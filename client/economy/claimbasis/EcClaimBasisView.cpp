@@ -23,6 +23,7 @@
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "OverviewRows.h"
+#include "ZVDateEdit.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVAddressFormList.h"
@@ -183,7 +184,7 @@ QWidget* TfrmEcClaimBasisView::BuildSettings()
     auto* group = Named(new QGroupBox(tr("Claim basis settings")), QStringLiteral("GroupBoxSettings"));
     m_settings = group;
     m_createFiles = Named(new QCheckBox(tr("Create file(s)"), group), QStringLiteral("CheckBoxCreateFiles"));
-    m_includeUpTo = Named(new QDateEdit(group), QStringLiteral("DateEditIncludeUpTo"));
+    m_includeUpTo = Named(new TZVDateEdit(group), QStringLiteral("DateEditIncludeUpTo"));
     m_includeUpTo->setCalendarPopup(true);
     connect(m_includeUpTo, &QDateEdit::dateChanged, this, [this] {
         if (m_opened && m_data->TrClaimBasisID < 1)

@@ -10,6 +10,7 @@
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
+#include "ZVDateEdit.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVReportManager.h"
@@ -118,8 +119,8 @@ TfrmEcClaimList::~TfrmEcClaimList() = default;
 QWidget* TfrmEcClaimList::BuildOptions()
 {
     auto* options = Named(new QWidget, QStringLiteral("PanelPeriod"));
-    m_from = Named(new QDateEdit(options), QStringLiteral("DateEditFrom"));
-    m_to = Named(new QDateEdit(options), QStringLiteral("DateEditTo"));
+    m_from = Named(new TZVDateEdit(options), QStringLiteral("DateEditFrom"));
+    m_to = Named(new TZVDateEdit(options), QStringLiteral("DateEditTo"));
     for (QDateEdit* date : {m_from, m_to})
         date->setCalendarPopup(true);
     auto* update = Named(new QPushButton(tr("Update"), options), QStringLiteral("ButtonUpdate"));

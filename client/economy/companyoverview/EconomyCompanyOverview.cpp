@@ -11,6 +11,7 @@
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "OverviewRows.h"
+#include "ZVDateEdit.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVTreeList.h"
@@ -77,7 +78,7 @@ QWidget* TfrmEconomyCompanyOverview::BuildOptions()
     m_period = Named(new QRadioButton(tr("Show all within period"), group), QStringLiteral("RadioButtonPeriod"));
     m_notInvoiced->setChecked(true);
     const auto dateEdit = [group](const char* name) {
-        auto* edit = Named(new QDateEdit(group), QString::fromLatin1(name));
+        auto* edit = Named(new TZVDateEdit(group), QString::fromLatin1(name));
         edit->setCalendarPopup(true);
         return edit;
     };

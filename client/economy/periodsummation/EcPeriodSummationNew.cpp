@@ -16,6 +16,7 @@
 #include "OpenModuleCommand.h"
 #include "OverviewRows.h"
 #include "SummationCommands.h"
+#include "ZVDateEdit.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVSlidePanel.h"
@@ -67,7 +68,7 @@ QWidget* TfrmEcPeriodSummationNew::BuildSettings()
 {
     m_settings = Named(new QGroupBox(tr("Summation settings")), QStringLiteral("GroupBoxSettings"));
     m_createFiles = Named(new QCheckBox(tr("Create file(s)"), m_settings), QStringLiteral("CheckBoxCreateFiles"));
-    m_includeUpTo = Named(new QDateEdit(m_settings), QStringLiteral("DateEditIncludeUpTo"));
+    m_includeUpTo = Named(new TZVDateEdit(m_settings), QStringLiteral("DateEditIncludeUpTo"));
     m_includeUpTo->setCalendarPopup(true);
     connect(m_includeUpTo, &QDateEdit::dateChanged, this, [this] {
         if (m_opened)

@@ -15,6 +15,7 @@
 #include "OpenModuleCommand.h"
 #include "OverviewRows.h"
 #include "SummationCommands.h"
+#include "ZVDateEdit.h"
 #include "ZVFrameData.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListColumn.h"
@@ -75,7 +76,7 @@ TfrmEcPeriodSummationOverView::~TfrmEcPeriodSummationOverView() = default;
 QWidget* TfrmEcPeriodSummationOverView::BuildPeriod()
 {
     auto* group = Named(new QGroupBox(tr("Period")), QStringLiteral("GroupBoxPeriod"));
-    m_from = Named(new QDateEdit(group), QStringLiteral("ZVDropDownMonthCalendarFrom"));
+    m_from = Named(new TZVDateEdit(group), QStringLiteral("ZVDropDownMonthCalendarFrom"));
     m_from->setCalendarPopup(true);
     auto* update = Named(new QPushButton(tr("Update"), group), QStringLiteral("ButtonUpdate"));
     connect(update, &QPushButton::clicked, this, [this] { RefreshData(); });

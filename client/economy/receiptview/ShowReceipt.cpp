@@ -1,5 +1,6 @@
 #include "ShowReceipt.h"
 
+#include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
@@ -89,6 +90,9 @@ TFormShowReceipt::TFormShowReceipt(IFrameDataServices& frameData, std::unique_pt
     m_payerPrompt = new QLabel(tr("Paying party"), payment);
     m_payer = new QLabel(payment);
     m_payer->setObjectName(QStringLiteral("LabelPayer"));
+    // The payer's name may begin with "Å" or "Ö"; the prompt keeps its line.
+    for (QLabel* line : {m_payerPrompt, m_payer})
+        LeaveRoomForAccentedCapitals(*line);
     rows->addRow(m_payerPrompt, m_payer);
     m_number = AddValue(*rows, QString(), QStringLiteral("LabelNumber"));
     m_session = AddValue(*rows, tr("Session ID:"), QStringLiteral("LabelSessionID"));

@@ -13,6 +13,7 @@
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "OverviewRows.h"
+#include "ZVDateEdit.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVTreeList.h"
@@ -77,7 +78,7 @@ QWidget* TfrmEconomySessionHistoryView::BuildOptions()
     m_sessionList = Named(new QRadioButton(tr("Session list"), group), QStringLiteral("RadioButtonSessionList"));
     m_eventList = Named(new QRadioButton(tr("Event list"), group), QStringLiteral("RadioButtonEventList"));
     m_sessionList->setChecked(true);
-    m_from = Named(new QDateEdit(group), QStringLiteral("DateEditFrom"));
+    m_from = Named(new TZVDateEdit(group), QStringLiteral("DateEditFrom"));
     m_from->setCalendarPopup(true);
     auto* update = Named(new QPushButton(tr("Update"), group), QStringLiteral("ButtonUpdate"));
     connect(update, &QPushButton::clicked, this, [this] { ReportingFailures([this] { LoadList(); }); });

@@ -241,7 +241,7 @@ void TBillArticleGrid::SetDataDate(int row, const QDateTime& moment)
     date.setText(moment.isValid() ? QLocale().toString(moment.date(), QLocale::ShortFormat) : QString());
     date.setData(moment.isValid() ? QVariant(moment.date()) : QVariant(), kValueRole);
     QStandardItem& time = Item(row, colTime);
-    time.setText(moment.isValid() ? QLocale().toString(moment.time(), ShortTimeFormat()) : QString());
+    time.setText(moment.isValid() ? TimeToShortStr(moment.time()) : QString());
     time.setData(moment.isValid() ? QVariant(moment.time()) : QVariant(), kValueRole);
 }
 
@@ -312,7 +312,7 @@ void TBillArticleGrid::FillArticleRow(int row, const TPatientArticleSet& line, c
     SetText(row, colUserDataId, QString::number(responsible));
     SetText(row, colSign, initialOf ? initialOf(responsible) : QString());
     QStandardItem& created = Item(row, colCreated);
-    created.setText(QLocale().toString(line.Get(L::Created), QLocale::ShortFormat));
+    created.setText(DateTimeToShortStr(line.Get(L::Created)));
     created.setData(line.Get(L::Created), kValueRole);
     SetText(row, colCreatedBy, QString::number(line.Get(L::CreatedBy)));
     SetText(row, colArticleCategory, CharText(line.Get(L::ArticleCategory)));

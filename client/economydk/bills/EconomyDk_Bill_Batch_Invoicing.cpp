@@ -5,6 +5,7 @@
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
 #include "MessageDialogs.h"
+#include "ZVDateEdit.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVPerson.h"
@@ -21,10 +22,10 @@ namespace qor::economydk {
 TfrmEconomyDkBatchInvoicing::TfrmEconomyDkBatchInvoicing(const TEconomyDk& economy, const TZVParty* party, int agreementId,
                                                          const QDate& from, const QDate& to, QWidget* owner)
     : TZVStoredPosForm(owner, QStringLiteral("frmEconomyDkBatchInvoicing")), m_economy(economy), m_party(party),
-      edtDateFrom(Named(new QDateEdit(from, this), QStringLiteral("edtDateFrom"))),
-      edtDateTo(Named(new QDateEdit(to, this), QStringLiteral("edtDateTo"))),
+      edtDateFrom(Named(new TZVDateEdit(from, this), QStringLiteral("edtDateFrom"))),
+      edtDateTo(Named(new TZVDateEdit(to, this), QStringLiteral("edtDateTo"))),
       cbxAgreement(Named(new TDataSetCombo(this), QStringLiteral("cbxAgreement"))),
-      edtInvoiceDate(Named(new QDateEdit(QDate::currentDate(), this), QStringLiteral("edtInvoiceDate"))),
+      edtInvoiceDate(Named(new TZVDateEdit(QDate::currentDate(), this), QStringLiteral("edtInvoiceDate"))),
       cbxResponsible(Named(new TDataSetCombo(this), QStringLiteral("cbxResponsible")))
 {
     setWindowTitle(tr("Batch invoicing"));

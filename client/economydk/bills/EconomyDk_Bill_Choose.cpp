@@ -94,7 +94,7 @@ void TfrmEconomyDk_Choose_Bill::FillBills()
             const int agreementId = m_bills.Get(B::AgreementID);
             const std::pair<int, QString> cells[] = {
                 {colDate, QLocale().toString(date.date(), QLocale::ShortFormat)},
-                {colTime, QLocale().toString(date.time(), ShortTimeFormat())},
+                {colTime, TimeToShortStr(date.time())},
                 {colIncCode, m_bills.Get(B::InconvenienceCode)},
                 {colAgreement, agreements && agreements->LocateAgreement(agreementId) ? agreements->DisplayName() : QString()},
                 {colCareProvider, m_userOf ? m_userOf(m_bills.Get(B::Responsible)).Initial() : QString()},

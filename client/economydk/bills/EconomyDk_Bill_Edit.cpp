@@ -132,7 +132,7 @@ QStringList WidestShortTimes()
 {
     QStringList texts;
     for (int hour = 0; hour < 24; ++hour)
-        texts << QLocale().toString(QTime(hour, 58, 58), ShortTimeFormat());
+        texts << TimeToShortStr(QTime(hour, 58, 58));
     return texts;
 }
 

@@ -115,7 +115,7 @@ void TfrmEconomyDk_Bill_Patient_Invoice::FillBills()
             const QDateTime date = bills->Get(B::BillDate);
             const std::pair<int, QString> cells[] = {
                 {colDate, QLocale().toString(date.date(), QLocale::ShortFormat)},
-                {colTime, QLocale().toString(date.time(), ShortTimeFormat())},
+                {colTime, TimeToShortStr(date.time())},
                 {colIncCode, bills->Get(B::InconvenienceCode)},
                 {colCareProvider, m_userOf ? m_userOf(bills->Get(B::Responsible)).Initial() : QString()},
                 {colBillID, QString::number(bills->BillID())},

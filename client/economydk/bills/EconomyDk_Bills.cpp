@@ -22,6 +22,7 @@
 #include "PartyToolBars.h"
 #include "PreViewSlide.h"
 #include "PreviewColors.h"
+#include "ZVDateEdit.h"
 #include "ZVShadowPanel.h"
 #include "ZVApplicationEvents.h"
 #include "ZVCustomcxTreeList.h"
@@ -184,8 +185,8 @@ void TfrmEconomyDkBills::BuildSelection()
     dates->addWidget(cbxDateSelection);
     pnlDateIntervalSelection = Named(new QWidget(gbxDateSelection), QStringLiteral("pnlDateIntervalSelection"));
     auto* interval = new QFormLayout(pnlDateIntervalSelection);
-    edtDateFrom = Named(new QDateEdit(QDate::currentDate(), pnlDateIntervalSelection), QStringLiteral("edtDateFrom"));
-    edtDateTo = Named(new QDateEdit(QDate::currentDate(), pnlDateIntervalSelection), QStringLiteral("edtDateTo"));
+    edtDateFrom = Named(new TZVDateEdit(QDate::currentDate(), pnlDateIntervalSelection), QStringLiteral("edtDateFrom"));
+    edtDateTo = Named(new TZVDateEdit(QDate::currentDate(), pnlDateIntervalSelection), QStringLiteral("edtDateTo"));
     for (QDateEdit* edit : {edtDateFrom, edtDateTo})
         edit->setCalendarPopup(true);
     interval->addRow(tr("From"), edtDateFrom);
@@ -404,7 +405,7 @@ void TfrmEconomyDkBills::AddBillRow(TBillList& bills)
     const QString agreement = m_agreements->LocateAgreement(agreementId) ? m_agreements->DisplayName() : QString();
     const std::pair<int, QString> cells[] = {
         {colDate, QLocale().toString(date.date(), QLocale::ShortFormat)},
-        {colTime, QLocale().toString(date.time(), ShortTimeFormat())},
+        {colTime, TimeToShortStr(date.time())},
         {colPatientId, bills.Patient().DisplayCodeID()},
         {colPatientName, bills.Patient().Get(TPatientSet::Name)},
         {colIncCode, bills.Get(B::InconvenienceCode)},

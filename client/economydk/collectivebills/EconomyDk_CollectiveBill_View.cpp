@@ -3,6 +3,7 @@
 #include "ControlHelpers.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "EDkBillPreview.h"
 #include "EDkFieldCodecs.h"
 #include "EDkMessages.h"
@@ -58,10 +59,7 @@ const TCardClass kCardClasses[] = {{"imgGreen", {1, 6, 7}}, {"imgYellow", {2, 3,
 // The date and time, the date alone at midnight.
 QString MomentText(const QDateTime& moment)
 {
-    if (!moment.isValid())
-        return {};
-    return moment.time() == QTime(0, 0) ? QLocale().toString(moment.date(), QLocale::ShortFormat)
-                                        : QLocale().toString(moment, QLocale::ShortFormat);
+    return DateToShortStr(moment.time() != QTime(0, 0), moment);
 }
 
 QLabel* AddValueRow(QFormLayout& form, const QString& caption, const char* name, const QString& unit = {})

@@ -1,5 +1,6 @@
 #include "EconomyDk_CollectiveBills.h"
 
+#include "DateUtils.h"
 #include "EDkDataSetCombo.h"
 #include "EDkTexts.h"
 #include "EconomyDk.h"
@@ -85,7 +86,7 @@ void TfrmEconomyDkCollectiveBills::FillList()
             ShortDateText(bills.Get(C::FromDate)),
             ShortDateText(bills.Get(C::ToDate)),
             m_agreements->LocateAgreement(bills.Get(C::AgreementID)) ? m_agreements->DisplayName() : QString(),
-            QLocale().toString(bills.Get(C::Created), QLocale::ShortFormat),
+            DateTimeToShortStr(bills.Get(C::Created)),
             userOf(bills.Get(C::CreatedBy)).Initial(),
             QString::number(bills.CollectiveBillID()),
         };

@@ -4,6 +4,7 @@
 #include "DataError.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "EDkBillPreview.h"
 #include "EDkDataSetCombo.h"
 #include "EDkPreviewImages.h"
@@ -156,7 +157,7 @@ void TfrmEconomyDkMyWorkPayments::FillList()
                 m_agreements->LocateAgreement(payments.Get(P::AgreementID)) ? m_agreements->DisplayName() : QString(),
                 payments.Get(TPaymentList::PaymentTypeDescription),
                 CurrencyText(payments.Get(P::Amount)),
-                QLocale().toString(QDateTime(payments.Get(P::Created)), QLocale::ShortFormat),
+                DateTimeToShortStr(payments.Get(P::Created)),
                 userOf(payments.Get(P::CreatedBy)).Initial(),
                 QString::number(payments.Get(P::PaymentID)),
             };

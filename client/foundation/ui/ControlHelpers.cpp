@@ -9,11 +9,14 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace qor {
 
@@ -79,6 +82,15 @@ private:
 };
 
 } // namespace
+
+void LeaveRoomForAccentedCapitals(QLabel& label)
+{
+    const QFontMetrics metrics(label.font());
+    const int marksTop = -metrics.tightBoundingRect(QStringLiteral("\u00c5\u00d6\u00c4\u00c9\u00d1")).top();
+    QMargins margins = label.contentsMargins();
+    margins.setTop(std::max(0, marksTop - metrics.ascent()));
+    label.setContentsMargins(margins);
+}
 
 void MakeStepOnly(QAbstractSpinBox& box, int largeSteps)
 {

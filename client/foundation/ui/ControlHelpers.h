@@ -4,6 +4,7 @@
 
 class QAbstractSpinBox;
 class QFormLayout;
+class QLabel;
 class QLayout;
 class QObject;
 class QToolBar;
@@ -43,6 +44,11 @@ void ShowOnToolBar(QWidget* widget, bool shown);
 // A form row captioned label whose accelerator focuses buddy (the field itself without one).
 void AddLabelledRow(QFormLayout& form, const QString& label, QWidget* field, QWidget* buddy = nullptr);
 void AddLabelledRow(QFormLayout& form, const QString& label, QLayout* fields, QWidget* buddy);
+
+// Room above the label's text for the marks of accented capitals ("Å", "Ö"), which some fonts draw
+// above their ascent, so that a label as high as its font does not cut them off. Set after the
+// label's font.
+void LeaveRoomForAccentedCapitals(QLabel& label);
 
 // A spin box (or date/time edit) the user steps but does not type in: printable keys, Backspace
 // and Delete are swallowed, and a click or a key drops the text selection. With largeSteps above

@@ -1,6 +1,7 @@
 #include "ZVDateChart.h"
 
 #include "ControlHelpers.h"
+#include "DateUtils.h"
 #include "ImageModules.h"
 #include "ZVChartView.h"
 
@@ -146,7 +147,7 @@ void TZVDateChart::ShowPoints(const QList<TDateChartPoint>& points, bool withTim
     const QLocale locale;
     QString format = locale.dateFormat(QLocale::ShortFormat);
     if (withTimes)
-        format += u' ' + locale.timeFormat(QLocale::ShortFormat);
+        format += u' ' + ShortTimeFormat();
     m_bottomAxis->setFormat(format);
     FitDateLabels();
     ShowAxes(true);

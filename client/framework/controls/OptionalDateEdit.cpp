@@ -5,7 +5,7 @@
 
 namespace qor {
 
-TOptionalDateEdit::TOptionalDateEdit(QWidget* parent) : QDateEdit(parent)
+TOptionalDateEdit::TOptionalDateEdit(QWidget* parent) : TZVDateEdit(parent)
 {
     setCalendarPopup(true);
     setMinimumDate(QDate(100, 1, 1));

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "ZVDateEdit.h"
+
 #include <QDate>
-#include <QDateEdit>
 
 namespace qor {
 
 // A date box that may be empty: it shows nothing while it holds no date; Delete or Backspace
 // with the whole text selected empties it.
-class TOptionalDateEdit : public QDateEdit {
+class TOptionalDateEdit : public TZVDateEdit {
     Q_OBJECT
 
 public:

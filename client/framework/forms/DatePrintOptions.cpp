@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DataSet.h"
+#include "ZVDateEdit.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -18,7 +19,7 @@ const QString kDataDate = QStringLiteral("DataDate");
 } // namespace
 
 TZVDatePrintOptions::TZVDatePrintOptions(const QString& title, TPrintDateOrder initialOrder, QWidget* owner)
-    : QFrame(owner), m_initialOrder(initialOrder), m_dtpFrom(new QDateEdit(this)), m_dtpTo(new QDateEdit(this)),
+    : QFrame(owner), m_initialOrder(initialOrder), m_dtpFrom(new TZVDateEdit(this)), m_dtpTo(new TZVDateEdit(this)),
       m_ascending(new QRadioButton(tr("Date ascending"), this)), m_descending(new QRadioButton(tr("Date descending"), this))
 {
     m_dtpFrom->setObjectName(QStringLiteral("dtpFrom"));

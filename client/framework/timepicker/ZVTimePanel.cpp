@@ -46,7 +46,7 @@ int IntervalMinutes(TZVMinutesPerInterval interval)
 
 QString ShortTimeText(int minuteOfDay)
 {
-    return QLocale().toString(QTime(0, 0).addSecs((minuteOfDay % 1440) * 60), ShortTimeFormat());
+    return TimeToShortStr(QTime(0, 0).addSecs((minuteOfDay % 1440) * 60));
 }
 
 quint16 MinuteOfDay(double time)

@@ -4,6 +4,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataRowFacadeProxy.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "IDataRow.h"
 #include "ImageModules.h"
@@ -362,7 +363,7 @@ QString TZVLabData::FormatSampleTime(const QDateTime& value)
     const QLocale locale;
     if (value.time() == QTime(0, 0))
         return locale.toString(value.date(), QLocale::ShortFormat);
-    return locale.toString(value.date(), QLocale::ShortFormat) + u' ' + locale.toString(value.time(), QLocale::ShortFormat);
+    return locale.toString(value.date(), QLocale::ShortFormat) + u' ' + TimeToShortStr(value.time());
 }
 
 void TZVLabData::RenderDataRowPreview(IDataRow& target)

@@ -1,6 +1,7 @@
 #include "LabPreviewTexts.h"
 
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "ExamCodes.h"
 #include "LabFacade.h"
 #include "ZVFrameData.h"
@@ -73,9 +74,8 @@ QString UserName(const Field& userDataId)
 
 QString ShortDateTime(const QDateTime& moment)
 {
-    const QLocale locale;
-    return moment.time() == QTime(0, 0) ? locale.toString(moment.date(), QLocale::ShortFormat)
-                                        : locale.toString(moment, QLocale::ShortFormat);
+    const QString date = QLocale().toString(moment.date(), QLocale::ShortFormat);
+    return moment.time() == QTime(0, 0) ? date : date + u' ' + TimeToShortStr(moment.time());
 }
 
 QString StatusText(const QString& status)

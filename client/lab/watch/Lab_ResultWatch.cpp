@@ -9,6 +9,7 @@
 #include "LabFacade.h"
 #include "LabSettings.h"
 #include "ParamList.h"
+#include "ZVDateEdit.h"
 #include "ZVDivWorkSpaceColor.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetColor.h"
@@ -29,7 +30,7 @@ using namespace LabFacade::Fields;
 
 QDateEdit* CalendarEdit(QWidget* parent, const QString& name)
 {
-    auto* edit = Named(new QDateEdit(parent), name);
+    auto* edit = Named(new TZVDateEdit(parent), name);
     edit->setCalendarPopup(true);
     return edit;
 }

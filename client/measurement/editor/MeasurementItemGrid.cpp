@@ -1,5 +1,7 @@
 #include "MeasurementItemGrid.h"
 
+#include "DateUtils.h"
+
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -180,7 +182,7 @@ QString TMeasurementItemGrid::CellText(int position, int column) const
     case kColDate:
         return item->date.isValid() ? QLocale().toString(item->date, QLocale::ShortFormat) : QString();
     case kColTime:
-        return item->time.isValid() ? QLocale().toString(item->time, QLocale::ShortFormat) : QString();
+        return TimeToShortStr(item->time);
     case kColDeviation:
         return item->deviation ? QStringLiteral("*") : QString();
     case kColComment:

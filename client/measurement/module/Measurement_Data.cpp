@@ -5,6 +5,7 @@
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
 #include "DataSetRecord.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "IDataRow.h"
 #include "ImageModules.h"
@@ -116,8 +117,7 @@ QString ItemDateText(const QDateTime& itemDate)
 {
     const QTime time = itemDate.time();
     const bool hasTime = time.hour() != 0 || time.minute() != 0;
-    return QLocale().toString(itemDate.date(), QLocale::ShortFormat) + u' ' +
-           (hasTime ? QLocale().toString(time, QLocale::ShortFormat) : QString());
+    return QLocale().toString(itemDate.date(), QLocale::ShortFormat) + u' ' + (hasTime ? TimeToShortStr(time) : QString());
 }
 
 QTextDocumentFragment MeasurementItemTable(const DataSet& item, DataSet& values, bool deleted)

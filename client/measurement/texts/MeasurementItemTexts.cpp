@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "MeasurementFacade.h"
 #include "Measurement_Data.h"
 #include "ModuleIds.h"
@@ -63,7 +64,7 @@ bool ShowsTime(const QDateTime& itemDate)
 
 QString ShortTimeOf(const QDateTime& itemDate)
 {
-    return ShowsTime(itemDate) ? QLocale().toString(itemDate.time(), QLocale::ShortFormat) : QString();
+    return ShowsTime(itemDate) ? TimeToShortStr(itemDate.time()) : QString();
 }
 
 QString FromMeasTerms(const QStringList& termIds)

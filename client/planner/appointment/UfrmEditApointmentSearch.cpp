@@ -6,7 +6,6 @@
 #include "DateUtils.h"
 #include "MessageDialogs.h"
 #include "PlannerIds.h"
-#include "PlannerTextHelpers.h"
 #include "SPDay.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVPlanners.h"
@@ -34,10 +33,8 @@ constexpr int kSlotStartRole = Qt::UserRole;
 QString SlotStartText(const QDateTime& start)
 {
     const QLocale locale;
-    const QString time = Is24HourClock(locale) ? start.toString(QStringLiteral("HH:mm "))
-                                               : locale.toString(start.time(), QStringLiteral("h:mm AP"));
     return locale.toString(start.date(), QStringLiteral("ddd ")) + locale.toString(start.date(), QLocale::LongFormat) +
-           QStringLiteral(", ") + time;
+           QStringLiteral(", ") + TimeToShortStr(start.time());
 }
 
 } // namespace

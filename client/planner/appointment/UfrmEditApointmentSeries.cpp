@@ -100,7 +100,7 @@ QString PatientNameOf(const TZVPatient& patient)
 
 QString StartText(TDateTime start)
 {
-    return QLocale().toString(OleDateToDateTime(start).time(), ShortTimeFormat());
+    return TimeToShortStr(OleDateToDateTime(start).time());
 }
 
 // Minutes of a time text ("hh:mm", also with AM or PM); -1 for another text.

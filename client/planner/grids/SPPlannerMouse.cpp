@@ -460,9 +460,9 @@ QString TSPBasePlanner::HintAt(QPoint point, QRect& hintRect)
             if (item->AllDay())
                 text = locale.toString(start.date(), QLocale::ShortFormat);
             else if (std::floor(item->StartTime()) == std::floor(item->EndTime() - kOneMSec))
-                text = locale.toString(start.time(), ShortTimeFormat()) + u'-' + locale.toString(end.time(), ShortTimeFormat());
+                text = TimeToShortStr(start.time()) + u'-' + TimeToShortStr(end.time());
             else
-                text = locale.toString(start, QLocale::ShortFormat) + u'-' + locale.toString(end, QLocale::ShortFormat);
+                text = DateTimeToShortStr(start) + u'-' + DateTimeToShortStr(end);
             text += QStringLiteral("\r\n") + item->InfoText + QStringLiteral("\r\n") + item->NoteText;
             if (item->ItemID == QLatin1String("TemplateItem"))
                 text += QStringLiteral("\r\n%1 x %2").arg(item->SlotCount()).arg(item->SlotMinutes());

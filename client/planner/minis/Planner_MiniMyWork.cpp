@@ -79,8 +79,7 @@ void TfrmPlannerMiniMyWork::Fill()
         m_grid->GetCell(colColor, row).SetText(QStringLiteral(" "));
         m_grid->GetCell(colTime, row)
             .SetText(item->AllDay() ? QStringLiteral(" ") + tr("All Day")
-                                    : QStringLiteral("  ") +
-                                          QLocale().toString(OleDateToDateTime(item->StartTime()).time(), ShortTimeFormat()));
+                                    : QStringLiteral("  ") + TimeToShortStr(OleDateToDateTime(item->StartTime()).time()));
         if (const int picture = MiniItemPicture(*item); picture >= 0)
             m_grid->GetCell(colPicture, row).SetImageIndex(picture);
         TZVCell& title = m_grid->GetCell(colTitle, row);

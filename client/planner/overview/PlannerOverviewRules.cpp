@@ -21,10 +21,9 @@ QString TimeSpanText(const TSPPlanItem& item)
 {
     const QDateTime start = OleDateToDateTime(item.StartTime());
     const QDateTime end = OleDateToDateTime(item.EndTime());
-    const QLocale locale;
     if (std::floor(item.StartTime()) == std::floor(item.EndTime() - kOneMSec))
-        return start.toString(ShortTimeFormat()) + QLatin1Char('-') + end.toString(ShortTimeFormat());
-    return locale.toString(start, QLocale::ShortFormat) + QLatin1Char('-') + locale.toString(end, QLocale::ShortFormat);
+        return TimeToShortStr(start) + QLatin1Char('-') + TimeToShortStr(end);
+    return DateTimeToShortStr(start) + QLatin1Char('-') + DateTimeToShortStr(end);
 }
 
 } // namespace

@@ -496,7 +496,7 @@ QList<TZVTreeListRow*> TfrmplannerReception::PrepareColumnsAndGroups()
 void TfrmplannerReception::FillRow(TZVTreeListRow& item, const ReceptionRow& row)
 {
     const auto set = [&](int column, const QString& text) { item.GetCell(column)->SetText(text); };
-    set(colTime, QLocale().toString(row.start.time(), ShortTimeFormat()));
+    set(colTime, TimeToShortStr(row.start.time()));
     const TzvSlotCode* code = row.codeId.isNull() ? nullptr : m_host.Source().FindCode(row.codeId.toInt());
     // Grey stands for a row without a description or of a time type no longer known.
     item.GetCell(colCode)->SetColor(code && !row.descriptionEmpty ? ColorFromTColor(code->Color)

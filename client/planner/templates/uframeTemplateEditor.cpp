@@ -216,9 +216,7 @@ void TframeTemplateEditor::BuildControls()
     m_dayEdit = new QSpinBox(m_slotPanel);
     m_dayEdit->setRange(1, kMaxCycleDays);
     m_startTimeEdit = new QTimeEdit(m_slotPanel);
-    m_startTimeEdit->setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat).contains(QLatin1Char('H'))
-                                          ? QStringLiteral("HH:mm")
-                                          : QStringLiteral("hh:mm AP"));
+    m_startTimeEdit->setDisplayFormat(ShortTimeFormat());
     m_durationEdit = new QSpinBox(m_slotPanel);
     m_durationEdit->setRange(5, 120);
     m_durationEdit->setSingleStep(5);

@@ -19,6 +19,7 @@
 #include "ZVAttatchmentTree.h"
 #include "ZVAutoCorrection.h"
 #include "ZVCustomSettings.h"
+#include "ZVDateEdit.h"
 #include "ZVDivWorkSpaceColor.h"
 #include "ZVFramesetColor.h"
 #include "ZVParty.h"
@@ -67,7 +68,7 @@ QString ShortDateText(const QDate& date)
 
 QDateEdit* DateEdit(QWidget* parent, const QString& name)
 {
-    auto* edit = Named(new QDateEdit(parent), name);
+    auto* edit = Named(new TZVDateEdit(parent), name);
     edit->setCalendarPopup(true);
     edit->setDate(Today());
     return edit;

@@ -1,4 +1,5 @@
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "Error.h"
 #include "FrameDataServerFixture.h"
 #include "JournalRowFields.h"
@@ -118,7 +119,7 @@ TEST_F(JournalRowFillTest, TheDateTimeStringShowsTheTimeOnlyWithUseTime)
     const struct {
         bool useTime;
         QString expected;
-    } cases[] = {{false, date}, {true, date + u' ' + locale.toString(dataDate.time(), QLocale::ShortFormat)}};
+    } cases[] = {{false, date}, {true, date + u' ' + TimeToShortStr(dataDate.time())}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.useTime);
         source.Edit();

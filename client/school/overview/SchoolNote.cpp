@@ -9,6 +9,7 @@
 #include "FacadeProxy.h"
 #include "MessageDialogs.h"
 #include "SchoolNoteCaption.h"
+#include "ZVDateEdit.h"
 #include "ZVFrameData.h"
 
 #include <QCheckBox>
@@ -80,7 +81,7 @@ void TSchoolNotes::BuildControls()
     m_btnFinishActivity = Named(new QPushButton(tr("&Finish"), this), QStringLiteral("btnFinishActivity"));
     m_chkShowFinished = Named(new QCheckBox(tr("Show finished activities"), this), QStringLiteral("chkShowFinished"));
     m_lstNotes = Named(new QListWidget(this), QStringLiteral("lstNotes"));
-    m_dtmDate = Named(new QDateEdit(this), QStringLiteral("dtmDate"));
+    m_dtmDate = Named(new TZVDateEdit(this), QStringLiteral("dtmDate"));
     m_dtmDate->setCalendarPopup(true);
     m_memAnteckning = Named(new QPlainTextEdit(this), QStringLiteral("memAnteckning"));
     m_memAnteckning->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -88,7 +88,7 @@ QString WorkingDateText(const TZVParty& party, const TZVPerson& loginUser, const
         return {};
     QString text = ShortDate(date.date());
     if (timeShown)
-        text += QLatin1Char(' ') + QLocale().toString(date.time(), QLocale::ShortFormat);
+        text += QLatin1Char(' ') + TimeToShortStr(date.time());
     return text + QStringLiteral("  ") + careLiable.Name();
 }
 

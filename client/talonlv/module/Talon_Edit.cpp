@@ -22,6 +22,7 @@
 #include "frDiagnosis.h"
 #include "frmGetPatDia.h"
 #include "ZVApplicationEvents.h"
+#include "ZVDateEdit.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "RegItem.h"
@@ -220,8 +221,8 @@ void TfrmTalonEdit::BuildControls()
 QWidget* TfrmTalonEdit::BuildGeneralPage()
 {
     auto* page = Named(new QWidget(m_pages), QStringLiteral("TabGeneral"));
-    m_dateStart = Named(new QDateEdit(Now().date(), page), QStringLiteral("DateTalonStart"));
-    m_dateEnd = Named(new QDateEdit(page), QStringLiteral("DateTalonEnd"));
+    m_dateStart = Named(new TZVDateEdit(Now().date(), page), QStringLiteral("DateTalonStart"));
+    m_dateEnd = Named(new TZVDateEdit(page), QStringLiteral("DateTalonEnd"));
     for (QDateEdit* date : {m_dateStart, m_dateEnd}) {
         date->setCalendarPopup(true);
         SetTab(date, kGeneralTab);

@@ -22,6 +22,7 @@
 #include "TalonSettings.h"
 #include "Talon_Data.h"
 #include "ZVCustomcxTreeList.h"
+#include "ZVDateEdit.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVPerson.h"
@@ -136,8 +137,8 @@ QWidget* TfrmTalonOverViewUser::BuildOptions()
     auto* standard = Named(new QRadioButton(tr("Current"), view), QStringLiteral("rdoViewStandard"));
     m_viewSent = Named(new QRadioButton(tr("Sent talons"), view), QStringLiteral("rdoViewSent"));
     standard->setChecked(true);
-    m_dateFrom = Named(new QDateEdit(view), QStringLiteral("DateFrom"));
-    m_dateTo = Named(new QDateEdit(view), QStringLiteral("DateTo"));
+    m_dateFrom = Named(new TZVDateEdit(view), QStringLiteral("DateFrom"));
+    m_dateTo = Named(new TZVDateEdit(view), QStringLiteral("DateTo"));
     for (QDateEdit* date : {m_dateFrom, m_dateTo}) {
         date->setCalendarPopup(true);
         date->setEnabled(false);

@@ -94,7 +94,7 @@ QString ShortDate(const QDateTime& moment)
 
 QString ShortTime(const QDateTime& moment)
 {
-    return QLocale().toString(moment.time(), QLocale::ShortFormat);
+    return TimeToShortStr(moment.time());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "TimeSerieGridModel.h"
 
+#include "DateUtils.h"
 #include "ImageModules.h"
 #include "ZVDivWorkSpaceColor.h"
 #include "ZVFrameData.h"
@@ -57,7 +58,7 @@ QString TTimeSerieGridModel::DateText(int col) const
     const QLocale locale;
     QString text = locale.toString(date.date(), QLocale::ShortFormat);
     if (m_mode != TZVTimeSerieSettings::cmDate && (date.time().hour() != 0 || date.time().minute() != 0))
-        text += u'\n' + locale.toString(date.time(), QLocale::ShortFormat);
+        text += u'\n' + TimeToShortStr(date.time());
     return text;
 }
 

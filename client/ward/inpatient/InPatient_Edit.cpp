@@ -44,6 +44,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qor {
 
 namespace {
@@ -55,6 +57,8 @@ constexpr int kSaveTag = 7;
 constexpr int kAttachmentsTabImage = 1;
 constexpr double kMsecsPerDay = 86400000.0;
 constexpr int kLinkClipboard = 1;
+// The patient card is never narrower than this, nor than its lines.
+constexpr int kPatientCardWidth = 200;
 
 int IntOf(const DataSet& rows, const QString& field)
 {
@@ -170,7 +174,7 @@ QWidget* TfrmInPatientEdit::BuildStayPanel()
     m_btnDelCareLiable->setEnabled(false);
     m_patientCard = Named(new TZVPatientAddressCard(panel), QStringLiteral("PatientAddressCard"));
     InitPatientAddressCard(*m_patientCard);
-    m_patientCard->setMinimumHeight(100);
+    m_patientCard->setMinimumSize(kPatientCardWidth, 100);
     m_btnPatient = Named(new QPushButton(tr("&Find..."), panel), QStringLiteral("btnPatient"));
 
     auto* grid = new QGridLayout(panel);
@@ -357,8 +361,10 @@ void TfrmInPatientEdit::SetPatient(int patientId)
     m_patientId = patientId;
     m_frmAttatchments->SetPatientID(patientId);
     m_frmAttatchments->Tree().SetPatientFilter(patientId);
-    if (patientId > 0)
-        FillPatientAddressCard(*m_patientCard, SessionFrameData().GetPatient(patientId));
+    if (patientId <= 0)
+        return;
+    FillPatientAddressCard(*m_patientCard, SessionFrameData().GetPatient(patientId));
+    m_patientCard->setMinimumWidth(std::max(kPatientCardWidth, m_patientCard->ContentWidth()));
 }
 
 void TfrmInPatientEdit::btnPatientClick()

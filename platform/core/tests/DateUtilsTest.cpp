@@ -441,7 +441,7 @@ TEST_F(DateUtilsTest, ShortTextsUseTheLocaleFormatsAndLeaveTheEmptyDateBlank)
         {"da_DK", At(2024, 3, 5, 14, 7), "14.07", "05.03.2024"},
         {"en_US", At(2024, 3, 5, 14, 7), "2:07 PM", "3/5/2024"},
         {"lv_LV", At(2024, 3, 5, 14, 7), "14:07", "05.03.2024"},
-        {"C", At(2024, 3, 5, 14, 7), "14:07:00", "5 Mar 2024"},
+        {"C", At(2024, 3, 5, 14, 7, 9), "14:07", "5 Mar 2024"},
         {"sv_SE", At(2024, 3, 5), "00:00", "2024-03-05"},
         {"sv_SE", At(100, 1, 1, 0, 1), "00:01", "0100-01-01"},
         {"sv_SE", EmptyDate(), "", ""},
@@ -455,6 +455,36 @@ TEST_F(DateUtilsTest, ShortTextsUseTheLocaleFormatsAndLeaveTheEmptyDateBlank)
         EXPECT_EQ(DateToShortStr(false, c.value), c.date);
         EXPECT_EQ(DateToShortStr(true, c.value), dateTime);
         EXPECT_EQ(DateTimeToShortStr(c.value), dateTime);
+    }
+}
+
+TEST_F(DateUtilsTest, ShortTimesShowHoursAndMinutesInTheLocaleOrderAndNeverSeconds)
+{
+    const struct {
+        const char* locale;
+        QString afternoon;
+        QString morning;
+    } cases[] = {
+        {"C", "14:07", "08:05"},     {"sv_SE", "14:07", "08:05"},     {"da_DK", "14.07", "08.05"},
+        {"lv_LV", "14:07", "08:05"}, {"en_US", "2:07 PM", "8:05 AM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(TimeToShortStr(QTime(14, 7, 9)), c.afternoon);
+        EXPECT_EQ(TimeToShortStr(QTime(8, 5, 59)), c.morning);
+        EXPECT_EQ(TimeToShortStr(QTime()), QString());
+    }
+}
+
+TEST_F(DateUtilsTest, ShortTimesOfEveryLocaleShowTheMinuteWithoutSeconds)
+{
+    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        EXPECT_FALSE(ShortTimeFormat().contains(u's')) << ShortTimeFormat().toStdString();
+        EXPECT_EQ(TimeToShortStr(QTime(14, 7, 39)), TimeToShortStr(QTime(14, 7)));
+        EXPECT_NE(TimeToShortStr(QTime(14, 7)), TimeToShortStr(QTime(14, 8)));
     }
 }
 

@@ -52,16 +52,54 @@ TEST_F(ImgFrameTest, AnImageLoadedIntoASmallBoxChoosesItsZoomAgainWhenTheBoxGrow
     EXPECT_DOUBLE_EQ(m_frame.Zoom(), chosen) << "the user's zoom stays";
 }
 
+// The width of the tools shown in one row.
+int OneRowWidth(const QWidget& tools)
+{
+    int width = 0;
+    for (const QWidget* tool : tools.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (tool->isVisible())
+            width += tool->sizeHint().width();
+    return width;
+}
+
 TEST_F(ImgFrameTest, TheToolRowDoesNotMakeTheFrameWiderThanItsImageBoxNeeds)
 {
     LoadStored(Page(200, 100));
     QWidget* tools = Control<QWidget>("pnlTools");
-    ASSERT_GT(tools->sizeHint().width(), 400) << "the row of tools is wide";
+    ASSERT_GT(OneRowWidth(*tools), 400) << "the row of tools is wide";
 
-    EXPECT_LT(m_frame.minimumSizeHint().width(), tools->sizeHint().width() / 2);
+    EXPECT_LT(m_frame.minimumSizeHint().width(), OneRowWidth(*tools) / 2);
     m_frame.resize(300, 400);
     EXPECT_EQ(m_frame.width(), 300);
     EXPECT_TRUE(Control<QWidget>("btnFullSize")->isVisible()) << "the first tools stay at hand";
+}
+
+TEST_F(ImgFrameTest, EveryToolShowsWholeAboveTheImageWhenTheFrameIsNarrowerThanTheirRow)
+{
+    // The stand-alone viewer, last as it stays a viewer, opens a third of a 1280-pixel screen wide.
+    const struct {
+        int mode;
+        bool viewer;
+    } cases[] = {{imScannedDocument, false}, {imScannedPicture, false}, {imPictureFile, false}, {imStoredImage, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        m_frame.SetViewerMode(c.viewer);
+        m_frame.SetMode(c.mode);
+        m_frame.resize(1280 / 3 - 5, 500);
+        QCoreApplication::processEvents();
+        QWidget* tools = Control<QWidget>("pnlTools");
+        ASSERT_GT(OneRowWidth(*tools), m_frame.width()) << "more tools than one row holds";
+        const QRect frame = m_frame.rect();
+        const QRect image(Control<QWidget>("sbImage")->mapTo(&m_frame, QPoint(0, 0)), Control<QWidget>("sbImage")->size());
+        for (const QWidget* tool : tools->findChildren<QWidget*>()) {
+            if (!tool->isVisible() || tool->width() == 0)
+                continue;
+            const QRect area(tool->mapTo(&m_frame, QPoint(0, 0)), tool->size());
+            EXPECT_TRUE(frame.contains(area)) << tool->objectName().toStdString();
+            EXPECT_LE(area.bottom(), image.top()) << tool->objectName().toStdString();
+            EXPECT_GE(tool->width(), tool->minimumSizeHint().width()) << tool->objectName().toStdString();
+        }
+    }
 }
 
 struct KeyCase {

@@ -21,6 +21,7 @@
 #include "EcGenericReport.h"
 #include "EcPendingArticleList.h"
 #include "EcVisitDateDialog.h"
+#include "EcVisitDateStrip.h"
 #include "EconomySelectWhomAndWhere.h"
 #include "ManualClock.h"
 #include "ZVMonthCalendar.h"
@@ -1496,6 +1497,29 @@ TEST_P(EcCashRegisterViewTest, APrivateCareModuleShowsTheUnitsAgreementWithTheAm
     TfrmeconomyOverView* view = OpenFromAction();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->AgreementLabel().text(), QStringLiteral("Agreement: Region   Reimb level: 1  No limit"));
+}
+
+TEST_P(EcCashRegisterViewTest, TheAgreementStandsBesideTheVisitDateAboveTheColumns)
+{
+    SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>"));
+    Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    m_owner.resize(1000, 620);
+    view->resize(1000, 620);
+    m_owner.show();
+    view->show();
+    QCoreApplication::processEvents();
+    const auto area = [view](const QWidget& shown) { return QRect(shown.mapTo(view, QPoint(0, 0)), shown.size()); };
+    const QRect agreement = area(view->AgreementLabel());
+    const QRect visitDate = area(view->VisitDateStrip().Label());
+    const QRect columns = area(view->ColumnSplitter());
+    ASSERT_TRUE(view->AgreementLabel().isVisible());
+    EXPECT_GT(agreement.left(), visitDate.right()) << "right of the visit date";
+    EXPECT_TRUE(agreement.top() < visitDate.bottom() && visitDate.top() < agreement.bottom()) << "on its line";
+    EXPECT_LT(agreement.bottom(), columns.top()) << "above the columns";
+    EXPECT_LT(columns.top(), agreement.bottom() + agreement.height()) << "the columns take the page below its line";
+    EXPECT_GE(agreement.width(), view->AgreementLabel().sizeHint().width()) << "its text whole";
 }
 
 TEST_P(EcCashRegisterViewTest, APrivateCareModuleWithoutActiveAgreementsSaysSoAndShowsNoAgreement)

@@ -99,6 +99,20 @@ protected:
     int m_paid = 0;
 };
 
+TEST_P(ShowTransactionTest, ThePayingPartyLineIsHighEnoughForTheMarksOfAccentedCapitals)
+{
+    const auto dialog = ShownReceipt(m_paid);
+    dialog->show();
+    QCoreApplication::processEvents();
+    const QLabel& payer = *Child(*dialog, "LabelPayer");
+    ASSERT_TRUE(payer.text().contains(QStringLiteral("Ö")));
+    const QFontMetrics metrics(payer.font());
+    for (const QString capital : {QStringLiteral("Ö"), QStringLiteral("Å")}) {
+        SCOPED_TRACE(capital.toStdString());
+        EXPECT_GE(payer.contentsRect().bottom() + 1, -metrics.tightBoundingRect(capital).top() + metrics.descent());
+    }
+}
+
 TEST_P(ShowTransactionTest, AReceiptShowsItsPaymentPayerLinesAndTheCurrentLinesDetails)
 {
     const auto dialog = ShownReceipt(m_paid);

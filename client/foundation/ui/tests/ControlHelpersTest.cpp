@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QFile>
@@ -140,6 +142,47 @@ TEST(MakeStepOnlyTest, StepsButTakesNoTyping)
     EXPECT_EQ(start.time(), QTime(8, 0));
     PressKey(start, Qt::Key_Up);
     EXPECT_NE(start.time(), QTime(8, 0));
+}
+
+// How many rows of the image the text's ink covers (darker than a light grey on white).
+int InkRows(const QImage& image)
+{
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 220;
+        rows += ink ? 1 : 0;
+    }
+    return rows;
+}
+
+TEST(LeaveRoomForAccentedCapitalsTest, ALabelAtItsSizeShowsTheMarksOfAccentedCapitalsWhole)
+{
+    const QString text = QString::fromUtf8("\u00d6berg, M\u00e4rta \u00c5sa");
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "large bold" : "default font");
+        QLabel label(text);
+        if (large) {
+            QFont font = label.font();
+            font.setPointSizeF(font.pointSizeF() * 1.5);
+            font.setBold(true);
+            label.setFont(font);
+        }
+        LeaveRoomForAccentedCapitals(label);
+        label.resize(label.sizeHint());
+        QImage shown(label.size(), QImage::Format_RGB32);
+        shown.fill(Qt::white);
+        label.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+
+        QImage whole(label.width() + 40, 4 * label.height(), QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        QPainter painter(&whole);
+        painter.setFont(label.font());
+        painter.drawText(QPoint(20, 2 * label.height()), text);
+        painter.end();
+        EXPECT_EQ(InkRows(shown), InkRows(whole));
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ZVChartView.h"
+#include "DateUtils.h"
 #include "ZVDateChart.h"
 
 #include <QApplication>
@@ -165,7 +166,7 @@ TEST_F(DateChartTest, DatesAreLabelledWithTimesOnlyWhenAsked)
     const QString dates = locale.dateFormat(QLocale::ShortFormat);
     EXPECT_EQ(m_chart.BottomAxis().format(), dates);
     m_chart.ShowPoints({{kFirst.addSecs(8 * 3600), 1}}, true);
-    EXPECT_EQ(m_chart.BottomAxis().format(), dates + u' ' + locale.timeFormat(QLocale::ShortFormat));
+    EXPECT_EQ(m_chart.BottomAxis().format(), dates + u' ' + ShortTimeFormat());
     EXPECT_TRUE(m_chart.BottomAxis().isVisible());
     m_chart.Clear();
     EXPECT_EQ(m_chart.Series().count(), 0);

@@ -1,4 +1,5 @@
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "LabCasebookTest.h"
 #include "LabResultEdit.h"
 #include "LabSettings.h"
@@ -134,7 +135,7 @@ TEST_P(LabResultEditTest, TheCatalogueIsFilteredBySpecimenAndCategoryAndEditsEch
     ASSERT_TRUE(sampleTime);
     sampleTime->setText(QStringLiteral("07:45"));
     emit sampleTime->textEdited(sampleTime->text());
-    EXPECT_TRUE(tree->topLevelItem(0)->text(2).contains(QLocale().toString(QTime(7, 45), QLocale::ShortFormat)))
+    EXPECT_TRUE(tree->topLevelItem(0)->text(2).contains(TimeToShortStr(QTime(7, 45))))
         << tree->topLevelItem(0)->text(2).toStdString();
 }
 

@@ -1,5 +1,7 @@
 #include "MeasurementItemGrid.h"
 
+#include "DateUtils.h"
+
 #include <QHeaderView>
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -41,7 +43,7 @@ TEST(MeasurementItemGridTest, CellsAndHintsShowTheRowObjectsFields)
         {0, kColValue, QStringLiteral("72"), QStringLiteral("72")},
         {0, kColUnit, QStringLiteral("/min"), QStringLiteral("/min")},
         {0, kColDate, QLocale().toString(QDate(2024, 3, 1), QLocale::ShortFormat), QString()},
-        {0, kColTime, QLocale().toString(QTime(10, 15), QLocale::ShortFormat), QString()},
+        {0, kColTime, TimeToShortStr(QTime(10, 15)), QString()},
         {0, kColDeviation, QStringLiteral("*"), QString()},
         {0, kColComment, QStringLiteral("after rest"), QStringLiteral("after\r\nrest")},
         {1, kColName, QStringLiteral("Allergy"), QStringLiteral("Allergy")},

@@ -1,6 +1,7 @@
 #include "ChildControls.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FormPickItem.h"
 #include "ManualClock.h"
 #include "MeasurementFramesTest.h"
@@ -84,7 +85,7 @@ TEST_P(MeasurementGraphTest, TheTermsNumbersAreDrawnAndTheRangeBecomesTheFirstAn
     EXPECT_EQ(chart.Series().count(), 3);
     EXPECT_EQ(chart.Chart().title(), QStringLiteral("Pulse"));
     EXPECT_TRUE(chart.BottomAxis().isVisible());
-    EXPECT_TRUE(chart.BottomAxis().format().contains(QLocale().timeFormat(QLocale::ShortFormat)));
+    EXPECT_TRUE(chart.BottomAxis().format().contains(ShortTimeFormat()));
     EXPECT_EQ(graph->From().GetDate(), QDate(2024, 3, 1));
     EXPECT_EQ(graph->To().GetDate(), QDate(2024, 5, 1));
 

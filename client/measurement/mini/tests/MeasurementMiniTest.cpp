@@ -1,4 +1,5 @@
 #include "BusMessages.h"
+#include "DateUtils.h"
 #include "MeasurementFramesTest.h"
 #include "Measurement_Mini.h"
 #include "ZVMiniStringGrid.h"
@@ -88,7 +89,7 @@ TEST_P(MeasurementMiniTest, TheItemsVariantShowsTheNewestMeasurementsItemsWithTh
     auto mini = Mini(QStringLiteral("1"));
     mini->LoadData();
     EXPECT_EQ(mini->Caption(), QStringLiteral("Measurement items"));
-    const QString eight = QLocale().toString(QTime(8, 0), QLocale::ShortFormat);
+    const QString eight = TimeToShortStr(QTime(8, 0));
     EXPECT_EQ(Rows(mini->Grid()), QStringList({Date(1) + "|" + eight + "|*Pulse 72  ", Date(2) + "||Allergy Pollen, Nuts",
                                                Date(3) + "||Pulse 80 /min"}));
     EXPECT_EQ(mini->Grid().MoreRow(), 1);

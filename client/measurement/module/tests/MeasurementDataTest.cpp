@@ -1,5 +1,6 @@
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "IDataRow.h"
 #include "MeasurementCasebookTest.h"
@@ -87,7 +88,7 @@ protected:
     const QDateTime m_midnight{QDate(2024, 3, 2), QTime(0, 0)};
 
     QString Date(const QDateTime& at) const { return QLocale().toString(at.date(), QLocale::ShortFormat); }
-    QString Time(const QDateTime& at) const { return QLocale().toString(at.time(), QLocale::ShortFormat); }
+    QString Time(const QDateTime& at) const { return TimeToShortStr(at.time()); }
 
     // Pulse (deviating, with a comment), a single choice, a multiple choice of three, and a
     // multiple choice without a value (at midnight), in that SortOrder.
@@ -323,8 +324,7 @@ TEST(MeasurementItemTexts, ChoiceValuesJoinTheItemsOwnValuesOnly)
     EXPECT_EQ(ItemDateText(QDateTime(QDate(2024, 5, 6), QTime(0, 0))),
               QLocale().toString(QDate(2024, 5, 6), QLocale::ShortFormat) + u' ');
     EXPECT_EQ(ItemDateText(QDateTime(QDate(2024, 5, 6), QTime(0, 1))),
-              QLocale().toString(QDate(2024, 5, 6), QLocale::ShortFormat) + u' ' +
-                  QLocale().toString(QTime(0, 1), QLocale::ShortFormat));
+              QLocale().toString(QDate(2024, 5, 6), QLocale::ShortFormat) + u' ' + TimeToShortStr(QTime(0, 1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MeasurementDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

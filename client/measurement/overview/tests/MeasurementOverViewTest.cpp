@@ -2,6 +2,7 @@
 #include "ChildControls.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "ManualTimers.h"
 #include "MeasurementFacade.h"
@@ -120,7 +121,7 @@ TEST_P(MeasurementOverViewTest, TheNewestMeasurementIsListedFirstWithItsItemsAnd
         QString time;
         bool deviating;
     } items[] = {
-        {0, "90 /min", QLocale().toString(QTime(8, 0), QLocale::ShortFormat), true},
+        {0, "90 /min", TimeToShortStr(QTime(8, 0)), true},
         {1, "Pollen, Nuts pts", QString(), false},
         {2, "", QString(), false},
     };

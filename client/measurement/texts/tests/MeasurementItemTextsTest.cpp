@@ -1,5 +1,6 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "MeasurementFacade.h"
 #include "MeasurementItemTexts.h"
 
@@ -101,7 +102,7 @@ TEST(ItemTimeTest, OnlyATimeOfWholeMinutesPastMidnightIsShown)
     } cases[] = {{QTime(8, 0), true}, {QTime(0, 0), false}, {QTime(0, 0, 30), false}, {QTime(0, 1), true}};
     for (const auto& c : cases) {
         EXPECT_EQ(ShowsTime(QDateTime(day, c.time)), c.shown) << c.time.toString().toStdString();
-        EXPECT_EQ(ShortTimeOf(QDateTime(day, c.time)), c.shown ? QLocale().toString(c.time, QLocale::ShortFormat) : QString());
+        EXPECT_EQ(ShortTimeOf(QDateTime(day, c.time)), c.shown ? TimeToShortStr(c.time) : QString());
     }
 }
 

@@ -539,7 +539,7 @@ TEST_F(PatientDataTest, ARecentPatientComesBackOpenedNow)
     const TzvPatRec& newest = list.items().first();
     EXPECT_EQ(newest.ID, Ids().obergPatientId);
     EXPECT_EQ(newest.TimeStamp.date(), Today());
-    EXPECT_EQ(newest.Items.value(1), QLocale().toString(newest.TimeStamp.time(), QLocale::ShortFormat));
+    EXPECT_EQ(newest.Items.value(1), TimeToShortStr(newest.TimeStamp.time()));
 }
 
 // ---- saving

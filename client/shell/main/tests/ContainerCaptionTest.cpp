@@ -1,4 +1,5 @@
 #include "ContainerCaption.h"
+#include "DateUtils.h"
 #include "ZVParty.h"
 
 #include <QLocale>
@@ -89,8 +90,7 @@ TEST(ContainerCaptionTest, TheWorkingDateTextIsEmptyOnlyForTodayTheLoginUserAndN
 
     party.SetUseTime(true);
     party.SetTimeNotified(true);
-    EXPECT_EQ(WorkingDateText(party, anna, kToday),
-              Short(kToday) + " " + QLocale().toString(QTime(9, 0), QLocale::ShortFormat) + "  Anna Berg");
+    EXPECT_EQ(WorkingDateText(party, anna, kToday), Short(kToday) + " " + TimeToShortStr(QTime(9, 0)) + "  Anna Berg");
 
     const TZVParty other = Party(Person(2, "Mads Holm", ""), kToday);
     EXPECT_EQ(WorkingDateText(other, anna, kToday), Short(kToday) + "  Mads Holm");

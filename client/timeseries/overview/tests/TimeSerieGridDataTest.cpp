@@ -113,7 +113,7 @@ TEST(TimeSerieGridDataTest, PrintingTwelveColumnsInPortraitGivesThreeBlocks)
     EXPECT_EQ(pages, QStringList({"1:Hb", "1:CRP", "6:Hb", "6:CRP", "11:Hb", "11:CRP"}));
     print->First();
     EXPECT_EQ(print->FieldByName(QStringLiteral("Value1")).AsString(), QStringLiteral("100"));
-    EXPECT_EQ(print->FieldByName(QStringLiteral("Time1")).AsString(), QLocale().toString(QTime(9, 0), QLocale::ShortFormat));
+    EXPECT_EQ(print->FieldByName(QStringLiteral("Time1")).AsString(), TimeToShortStr(QTime(9, 0)));
     EXPECT_EQ(print->FieldByName(QStringLiteral("Time2")).AsString(), QString());
     EXPECT_EQ(print->FieldByName(QStringLiteral("GroupRowName")).AsString(), QStringLiteral("Blood"));
     EXPECT_EQ(print->FieldByName(kGroupId).AsInteger(), 1);

@@ -4,6 +4,7 @@
 #include "ModalDialogs.h"
 #include "OptionalDateEdit.h"
 #include "USelectUsers.h"
+#include "UZVAddressCard.h"
 #include "ZVShadowPanel.h"
 #include "frmVersionInfo.h"
 #include "uframeAttatchment.h"
@@ -291,6 +292,25 @@ TEST_P(InPatientEditTest, BothTimesTakeTheHoursOfTheDayAndItsMinutesWhateverTheL
             int position = 0;
             EXPECT_EQ(picker->validator()->validate(text, position) == QValidator::Acceptable, c.acceptable) << c.text;
         }
+    }
+}
+
+TEST_P(InPatientEditTest, ThePatientCardShowsItsLinesWholeBesideTheStayAtTheEditorsUsualWidth)
+{
+    auto frame = OpenEdit(AddStay(Anna(), {}));
+    frame->resize(640, 560);
+    frame->show();
+    QCoreApplication::processEvents();
+    auto* card = frame->findChild<TZVPatientAddressCard*>(QStringLiteral("PatientAddressCard"));
+    ASSERT_NE(card, nullptr);
+    ASSERT_FALSE(card->GetLine(QStringLiteral("Name")).trimmed().isEmpty()) << "the patient shown";
+    EXPECT_GE(card->width(), card->ContentWidth()) << "no line is cut";
+    const QWidget& viewport = *frame->WorkSpace()->viewport();
+    const QRect shown(card->mapTo(&viewport, QPoint(0, 0)), card->size());
+    EXPECT_TRUE(viewport.rect().contains(shown)) << "in view without scrolling";
+    for (const char* field : {"cbWard", "tpTimeRegistered", "btnAddCareLiable"}) {
+        const QWidget* control = frame->findChild<QWidget*>(QLatin1String(field));
+        EXPECT_LT(control->mapTo(&viewport, QPoint(control->width(), 0)).x(), shown.left()) << field << " beside the card";
     }
 }
 

@@ -13,6 +13,8 @@ public:
     ~TFlowLayout() override;
 
     void addItem(QLayoutItem* item) override;
+    // The widget placed before the item at index (at the end for an index out of range).
+    void InsertWidget(int index, QWidget* widget);
     int count() const override { return int(m_items.size()); }
     QLayoutItem* itemAt(int index) const override;
     QLayoutItem* takeAt(int index) override;

@@ -21,6 +21,13 @@ void TFlowLayout::addItem(QLayoutItem* item)
     m_items.append(item);
 }
 
+void TFlowLayout::InsertWidget(int index, QWidget* widget)
+{
+    addChildWidget(widget);
+    m_items.insert(index >= 0 && index <= m_items.size() ? index : m_items.size(), new QWidgetItem(widget));
+    invalidate();
+}
+
 QLayoutItem* TFlowLayout::itemAt(int index) const
 {
     return m_items.value(index);
