@@ -3,6 +3,7 @@
 #include "AppFolders.h"
 #include "Clock.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "EditPatientFacade.h"
 #include "FacadeProxy.h"
 #include "IniFile.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QLoggingCategory>
 #include <QProcess>
 
@@ -31,7 +31,7 @@ QString GreetingParameters(const DataSet& patient)
 {
     const QDate birthDate = patient.FieldByName(EditPatientFacade::Fields::kBirthDate).AsDateTime().date();
     const QString sex = patient.FieldByName(EditPatientFacade::Fields::kSex).AsString().trimmed();
-    return QLocale().toString(birthDate, QLocale::ShortFormat) + QLatin1Char(';') + (sex.isEmpty() ? QStringLiteral("F") : sex);
+    return DateToShortStr(false, birthDate.startOfDay()) + QLatin1Char(';') + (sex.isEmpty() ? QStringLiteral("F") : sex);
 }
 
 } // namespace

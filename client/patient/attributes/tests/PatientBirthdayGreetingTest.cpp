@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -171,6 +172,31 @@ TEST_F(BirthdayGreetingTest, SexIsFemaleWhenEmptyAndNoPhotoMeansNoPath)
         ForgetCalls();
         TPatientBirthdayGreeting greeting(m_programFolder.path());
         Greet(greeting, StoreBirthdayPatient(c.sex));
+        const QList<QStringList> calls = WaitForCalls(1);
+        ASSERT_EQ(calls.size(), 1);
+        EXPECT_EQ(calls[0], QStringList{c.parameters});
+    }
+}
+
+TEST_F(BirthdayGreetingTest, BirthDateIsInTheClientsShortDateFormatWithTheWholeYear)
+{
+    InstallProgram();
+    const int patientId = StoreBirthdayPatient(QStringLiteral("M"));
+    // Locales whose own short format gives a two-digit year or another field order.
+    const struct {
+        const char* locale;
+        QString parameters;
+    } cases[] = {
+        {"lv_LV", QStringLiteral("15.06.1961;M")},
+        {"en_US", QStringLiteral("6/15/1961;M")},
+        {"da_DK", QStringLiteral("15.06.1961;M")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        ForgetCalls();
+        TPatientBirthdayGreeting greeting(m_programFolder.path());
+        Greet(greeting, patientId);
         const QList<QStringList> calls = WaitForCalls(1);
         ASSERT_EQ(calls.size(), 1);
         EXPECT_EQ(calls[0], QStringList{c.parameters});
