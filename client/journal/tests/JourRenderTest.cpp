@@ -4,7 +4,9 @@
 #include "RichViewStyle.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPalette>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -77,6 +79,20 @@ TEST_F(JourRenderTest, ColumnsAreSeparatedByVerticalRulesInTheButtonFaceColourOn
             }
         }
     }
+}
+
+// A locale whose own short format has a two-digit year still heads an entry with the whole year.
+TEST_F(JourRenderTest, TheEntryHeadingShowsTheDateWithTheWholeYear)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_entry.Date = m_entry.Row(0)->DataDate;
+    QTextTable* table = RenderedTable();
+    QLocale::setDefault(saved);
+    ASSERT_NE(table, nullptr);
+    QTextCursor heading = table->cellAt(0, 0).firstCursorPosition();
+    heading.setPosition(table->cellAt(0, 0).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    EXPECT_EQ(heading.selectedText().remove(QChar::ParagraphSeparator), QStringLiteral("5/15/2026"));
 }
 
 } // namespace
