@@ -75,6 +75,7 @@ void TfrmDataRowPrivacyOverView::BuildControls()
     back->addWidget(m_treeList);
     m_treeList->SetOnDblClick([this] { OpenSelectedRow(); });
     m_treeList->SetOnClick([this] { UpdateToolBar(); });
+    m_treeList->SetOnContextPopup([this] { UpdateToolBar(); });
     m_treeList->SetOnKeyDown([this](int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             OpenSelectedRow();

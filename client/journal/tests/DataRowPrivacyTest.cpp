@@ -18,6 +18,7 @@
 #include "ZVCustomcxTreeList.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
@@ -247,6 +248,32 @@ TEST_P(DataRowPrivacyTest, ViewOpensTheRowInItsModuleWithTheCasebookAndNoPreview
     EXPECT_EQ(opened.Module().GetModuleID(), kDemoNoteModuleID);
     EXPECT_EQ(opened.Module().GetCommand(), TModuleCommand::mcView);
     EXPECT_EQ(opened.Module().ParamCommand().DataRowID(), id);
+}
+
+// A selection moved without a click (here onto a group line) reaches the tool bar when the
+// list's menu is asked for, by mouse or by keyboard.
+TEST_P(DataRowPrivacyTest, TheListsContextMenuUpdatesTheViewButton)
+{
+    AddNote("Sore throat", m_monday);
+    View* view = OpenPrivacy();
+    Control<QCheckBox>(*view, "cbxGroup")->setChecked(true);
+    auto* viewButton = Control<QToolButton>(*view, "btnView");
+    ASSERT_TRUE(viewButton->isEnabled());
+    TZVTreeList& list = view->TreeList();
+    TZVCustomcxTreeList& grid = list.GetGrid();
+    const QList<std::pair<QContextMenuEvent::Reason, QWidget*>> requests = {{QContextMenuEvent::Mouse, grid.viewport()},
+                                                                            {QContextMenuEvent::Keyboard, &grid}};
+    for (const auto& [reason, target] : requests) {
+        list.SetSelectedIndex(0);
+        ASSERT_TRUE(list.GetRow(0)->GetIsGroup());
+        ASSERT_TRUE(viewButton->isEnabled());
+        QContextMenuEvent menu(reason, QPoint(5, 5), grid.mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(target, &menu);
+        EXPECT_FALSE(viewButton->isEnabled()) << "a group line opens nothing; reason " << int(reason);
+        list.SetSelectedIndex(1);
+        QCoreApplication::sendEvent(target, &menu);
+        EXPECT_TRUE(viewButton->isEnabled()) << "a data line opens its row; reason " << int(reason);
+    }
 }
 
 TEST_P(DataRowPrivacyTest, ARestoredPreviewShowsTheSelectedRowAndItsLinksOpenRowsOfTheList)
