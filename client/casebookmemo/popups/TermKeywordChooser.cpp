@@ -11,12 +11,47 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qor {
 
 namespace {
 
 const auto kTermId = QStringLiteral("TermID");
 const auto kTermName = QStringLiteral("TermName");
+
+// The search box read as a name pattern with "%" appended: "%" and "*" stand for any text and
+// may lead or trail the pattern; a wildcard inside it makes the pattern unusable, and then every
+// name shows. Letters compare without regard to case.
+class NameSearch {
+public:
+    explicit NameSearch(const QString& search)
+    {
+        qsizetype start = 0;
+        while (start < search.size() && IsWildcard(search[start]))
+            ++start;
+        qsizetype end = search.size();
+        while (end > start && IsWildcard(search[end - 1]))
+            --end;
+        m_anywhere = start > 0;
+        m_text = search.mid(start, end - start);
+        m_usable = std::none_of(m_text.cbegin(), m_text.cend(), IsWildcard);
+    }
+
+    bool Matches(const QString& name) const
+    {
+        if (!m_usable)
+            return true;
+        return m_anywhere ? name.contains(m_text, Qt::CaseInsensitive) : name.startsWith(m_text, Qt::CaseInsensitive);
+    }
+
+private:
+    static bool IsWildcard(QChar c) { return c == QLatin1Char('%') || c == QLatin1Char('*'); }
+
+    QString m_text;
+    bool m_anywhere = false;
+    bool m_usable = true;
+};
 
 } // namespace
 
@@ -83,11 +118,11 @@ void TFrameTermPopup::ApplySearch()
     TdsTerm* catalogue = ShownCatalogue();
     if (!catalogue)
         return;
-    const QString search = m_search->text();
+    const NameSearch search(m_search->text());
     DataSet& rows = catalogue->Rows();
     for (rows.First(); !rows.Eof(); rows.Next()) {
         const QString name = rows.FieldByName(kTermName).AsString();
-        if (!name.startsWith(search, Qt::CaseInsensitive))
+        if (!search.Matches(name))
             continue;
         auto* item = new QListWidgetItem(name, m_terms);
         item->setData(Qt::UserRole, rows.FieldByName(kTermId).AsInteger());

@@ -253,6 +253,26 @@ TEST_F(KeywordChooserTest, TheJournalTypesKeywordsNarrowedByTheSearchAndEnterCho
     EXPECT_FALSE(m_control.IsShown());
 }
 
+TEST_F(KeywordChooserTest, TheSearchTakesWildcardsAtItsStartOrEndAndShowsAllForOneInside)
+{
+    const struct {
+        const char* search;
+        QStringList shown;
+    } cases[] = {
+        {"AL", {"Allergy", "Alcohol"}},
+        {"%o", {"Alcohol", "Smoking"}},
+        {"*ERG*", {"Allergy"}},
+        {"we%", {"Weight"}},
+        {"%", {"Allergy", "Alcohol", "Smoking", "Weight"}},
+        {"a%y", {"Allergy", "Alcohol", "Smoking", "Weight"}},
+        {"x", {}},
+    };
+    for (const auto& c : cases) {
+        m_control.ShowKeywordChooser(QRect(10, 10, 2, 14), *m_all, 0, c.search, nullptr);
+        EXPECT_EQ(Shown(), c.shown) << c.search;
+    }
+}
+
 TEST_F(KeywordChooserTest, AKeywordOutsideTheJournalTypesListShowsTheWholeCatalogueOnIt)
 {
     m_control.ShowKeywordChooser(QRect(10, 10, 2, 14), *m_all, 11, "", m_journalType.get());
