@@ -3,6 +3,7 @@
 #include "BookMemoSettingsFrame.h"
 #include "DataRowPreViewRich.h"
 #include "IDataRow.h"
+#include "PanelHead.h"
 #include "QtPrinters.h"
 #include "RichViewStyle.h"
 #include "ZVActionManager.h"
@@ -175,6 +176,10 @@ TEST_P(BookMemoModuleTest, ThePreviewShowsTheNoteAndHandsBackItsRow)
     const QString text = preview.RichView()->toPlainText();
     EXPECT_TRUE(text.contains("Follow-up")) << text.toStdString();
     EXPECT_TRUE(text.contains("Wound healing.")) << text.toStdString();
+    // The header names the module with its image; the title stands in the text.
+    EXPECT_EQ(preview.Head()->GetColumn(TfrmDataRowPreViewRich::CaptionColumn)->Text(), "Casebook note");
+    EXPECT_EQ(preview.Head()->ImageIndex(), m_module->OrgImageIndex());
+    EXPECT_TRUE(preview.Head()->HasImage());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, BookMemoModuleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
