@@ -124,6 +124,29 @@ TEST_P(DictateOverViewTest, TheSelectedDictationShowsInTheSoundPreviewWithItsCre
     EXPECT_TRUE(Control<QLabel>(preview, "lblStatus")->text().isEmpty()) << "a group row clears the preview";
 }
 
+TEST_P(DictateOverViewTest, ComingBackToTheOverviewPlaysTheSelectedDictationAgain)
+{
+    TzvDictationClient& client = UseRecordedSoundPlugin();
+    const int id = Save(QStringLiteral("F"), test::RecordedSound());
+    auto overview = Open();
+    TZVTreeList& list = *overview->List();
+    list.GetGrid().SetSelectRowTimer(false);
+    list.SetSelectedIndex(0);
+    list.SetSelectedIndex(list.FindRow(Overview::colDataRowID, QString::number(id)));
+    ASSERT_EQ(client.Tapes().Current(), overview->Tape()) << "the selected dictation plays";
+    TzvDictationTape* other = client.Tapes().Add();
+    other->SetReadOnly(true);
+    client.CloseTape();
+    ASSERT_TRUE(client.OpenTape(other));
+    m_module.SetActiveTape(other);
+
+    overview->FrameEntered();
+    EXPECT_EQ(client.Tapes().Current(), overview->Tape());
+    EXPECT_EQ(m_module.ActiveTape(), overview->Tape());
+    client.CloseTape();
+    client.Tapes().Remove(other);
+}
+
 TEST_P(DictateOverViewTest, PrintingPrintsTheListedDictationsAsTheContainersList)
 {
     Save(QStringLiteral("D"));
