@@ -77,6 +77,23 @@ TEST_P(DictateViewTest, OpeningInTheWorkflowStartsTheTranscriptionAndCompletingI
     EXPECT_EQ(StatusOf(id), QStringLiteral("X"));
 }
 
+TEST_P(DictateViewTest, CompletingATranscriptionChangedMeanwhileMarksTheNewestVersionAndKeepsItsChange)
+{
+    const int id = Save(QStringLiteral("F"));
+    auto view = Open(id, int(DictateCodes::TWorkKind::Transcribe));
+    auto row = FacadeProxy::Call(m_bo, DataRowOperations(DictateFacade::kCoClass).GetDataRow, id);
+    row->Edit();
+    row->FieldByName(kComment).SetAsString(QStringLiteral("Added by Bo"));
+    row->Post();
+    FacadeProxy::Call(m_bo, DataRowOperations(DictateFacade::kCoClass).SaveRecordset, *row);
+
+    Control<QToolButton>(*view, "btnEndTranscription")->click();
+    const auto newest = m_module.Facade().GetDataRow(id);
+    EXPECT_EQ(newest->FieldByName(kStatus).AsString(), QStringLiteral("X"));
+    EXPECT_EQ(newest->FieldByName(kComment).AsString(), QStringLiteral("Added by Bo"));
+    EXPECT_TRUE(m_dialogs.Calls().empty()) << "no failure to report";
+}
+
 TEST_P(DictateViewTest, ATranscribedDictationIsNotSavedAgainAndOffersNoWork)
 {
     const int id = Save(QStringLiteral("X"));
