@@ -240,6 +240,7 @@ void TfrmDictateEdit::LoadCommand(const QString& params)
 void TfrmDictateEdit::LoadRow(int version)
 {
     m_row = Module().RowInVersion(m_dataRowId, version);
+    const TZVFrameBusyScope busy(*this);
     m_strip->LoadFromRow(*m_row);
     ShowRow();
 }
@@ -301,6 +302,7 @@ void TfrmDictateEdit::ShowRow()
         button->setChecked(true);
     m_memo1->setPlainText(m_row->FieldByName(kComment).AsString());
     m_memo2->setPlainText(m_row->FieldByName(kInstruction).AsString());
+    ClearModified();
 }
 
 void TfrmDictateEdit::EnableControls()
