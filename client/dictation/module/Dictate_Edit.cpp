@@ -173,6 +173,12 @@ void TfrmDictateEdit::FrameEntered()
     ActivateTape();
 }
 
+void TfrmDictateEdit::DoWorkForChanged(const TZVParty* party)
+{
+    TZVToolFrame::DoWorkForChanged(party);
+    UpdateToolBar();
+}
+
 bool TfrmDictateEdit::LeaveChanges()
 {
     if (!IsModified())

@@ -237,6 +237,19 @@ TEST_P(DictateEditTest, SaveDraftAndSignFollowTheNoteRuleOfTheRightsAndTheChange
     }
 }
 
+TEST_P(DictateEditTest, WorkingForAnotherUserUpdatesWhatTheToolBarOffers)
+{
+    auto frame = Open(TViewState::vsNew);
+    Control<QPlainTextEdit>(*frame, "Memo2")->setPlainText(QStringLiteral("Call back"));
+    ASSERT_TRUE(Control<QToolButton>(*frame, "btnSave")->isEnabled());
+    m_party.SetAllowNew(false);
+    static_cast<TZVBusClient&>(*frame).DoWorkForChanged(&m_party);
+    EXPECT_FALSE(Control<QToolButton>(*frame, "btnSave")->isEnabled()) << "no right to add for the user worked for";
+    m_party.SetAllowNew(true);
+    static_cast<TZVBusClient&>(*frame).DoWorkForChanged(&m_party);
+    EXPECT_TRUE(Control<QToolButton>(*frame, "btnSave")->isEnabled());
+}
+
 TEST_P(DictateEditTest, ANewDictationTakesThePartysPrivacyDefault)
 {
     for (const bool isPrivate : {true, false}) {
