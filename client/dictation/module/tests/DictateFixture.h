@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ActionHost.h"
 #include "AdminTermFacadeOperations.h"
 #include "CasebookClientTest.h"
 #include "CoreSchema.h"
@@ -133,6 +134,14 @@ protected:
                                                              std::make_unique<RecordedSoundSession>());
         m_module.SetClient(m_soundClient.get());
         return *m_soundClient;
+    }
+
+    // The control of this party's player, built in host as the main window's media-player action
+    // builds it; nullptr when the action builds none.
+    QWidget* TakePlayerHost(QWidget& host)
+    {
+        QAction* player = m_module.findChild<QAction*>(QStringLiteral("act36MediaPLayer"));
+        return player && BuildActionControl(*player, host) ? m_module.HostControl() : nullptr;
     }
 
     // Puts the party into a container of that kind.

@@ -40,6 +40,15 @@ protected:
         return overview;
     }
 
+    // Selects the dictation's row as the user does, the selection reported at once.
+    static void Select(Overview& overview, int dataRowId)
+    {
+        TZVTreeList& list = *overview.List();
+        list.GetGrid().SetSelectRowTimer(false);
+        list.SetSelectedIndex(0);
+        list.SetSelectedIndex(list.FindRow(Overview::colDataRowID, QString::number(dataRowId)));
+    }
+
     // Group rows by caption, dictation rows as "  " and their DataRowID.
     static QStringList Tree(Overview& overview)
     {
@@ -129,10 +138,7 @@ TEST_P(DictateOverViewTest, ComingBackToTheOverviewPlaysTheSelectedDictationAgai
     TzvDictationClient& client = UseRecordedSoundPlugin();
     const int id = Save(QStringLiteral("F"), test::RecordedSound());
     auto overview = Open();
-    TZVTreeList& list = *overview->List();
-    list.GetGrid().SetSelectRowTimer(false);
-    list.SetSelectedIndex(0);
-    list.SetSelectedIndex(list.FindRow(Overview::colDataRowID, QString::number(id)));
+    Select(*overview, id);
     ASSERT_EQ(client.Tapes().Current(), overview->Tape()) << "the selected dictation plays";
     TzvDictationTape* other = client.Tapes().Add();
     other->SetReadOnly(true);
@@ -145,6 +151,24 @@ TEST_P(DictateOverViewTest, ComingBackToTheOverviewPlaysTheSelectedDictationAgai
     EXPECT_EQ(m_module.ActiveTape(), overview->Tape());
     client.CloseTape();
     client.Tapes().Remove(other);
+}
+
+TEST_P(DictateOverViewTest, SelectingAGroupRowStopsThePlayerAndHidesIt)
+{
+    TzvDictationClient& client = UseRecordedSoundPlugin();
+    QWidget host;
+    QWidget* control = TakePlayerHost(host);
+    ASSERT_NE(control, nullptr);
+    const int id = Save(QStringLiteral("F"), test::RecordedSound());
+    auto overview = Open();
+    Select(*overview, id);
+    ASSERT_EQ(client.Tapes().Current(), overview->Tape());
+    control->show();
+
+    overview->List()->SetSelectedIndex(0);
+    EXPECT_EQ(client.Tapes().Current(), nullptr);
+    EXPECT_EQ(m_module.ActiveTape(), nullptr);
+    EXPECT_TRUE(control->isHidden());
 }
 
 TEST_P(DictateOverViewTest, PrintingPrintsTheListedDictationsAsTheContainersList)

@@ -1,4 +1,3 @@
-#include "ActionHost.h"
 #include "ChildControls.h"
 #include "DictateFixture.h"
 #include "Error.h"
@@ -169,10 +168,7 @@ TEST_P(DictateViewTest, AViewThatGoesWhileThePluginPlaysItHidesThePlayer)
 {
     TzvDictationClient& client = UseRecordedSoundPlugin();
     QWidget host;
-    QAction* player = m_module.findChild<QAction*>(QStringLiteral("act36MediaPLayer"));
-    ASSERT_NE(player, nullptr);
-    ASSERT_TRUE(BuildActionControl(*player, host));
-    QWidget* control = m_module.HostControl();
+    QWidget* control = TakePlayerHost(host);
     ASSERT_NE(control, nullptr);
     const QByteArray recorded = test::RecordedSound();
     ASSERT_FALSE(recorded.isEmpty());
