@@ -470,14 +470,22 @@ void TZVDictateData::DoPartyClosed()
     }
 }
 
-void TZVDictateData::ReleaseTape(TzvDictationTape* tape)
+void TZVDictateData::StopTape(TzvDictationTape* tape)
 {
     TzvDictationClient& client = Client();
-    if (client.Tapes().Current() == tape)
+    if (client.Tapes().Current() == tape) {
         client.CloseTape();
+        if (QWidget* host = client.GetPanel()->parentWidget())
+            host->hide();
+    }
     if (m_activeTape == tape)
         m_activeTape = nullptr;
-    client.Tapes().Remove(tape);
+}
+
+void TZVDictateData::ReleaseTape(TzvDictationTape* tape)
+{
+    StopTape(tape);
+    Client().Tapes().Remove(tape);
 }
 
 TZVDictateData& DictateModuleOf(const TZVModuleFrame& frame)

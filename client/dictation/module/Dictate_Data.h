@@ -106,8 +106,10 @@ public:
     // tool-bar host when the main window runs the media-player actions with it.
     QWidget* HostControl() const { return m_hostControl; }
 
-    // Takes the tape back from the plug-in when it holds it, forgets it as the active tape and
-    // frees it: what a frame does with its tape when it goes.
+    // Takes the tape back from the plug-in when it holds it and then hides the panel's host
+    // control; forgets it as the active tape.
+    void StopTape(TzvDictationTape* tape);
+    // StopTape, then frees the tape: what a frame does with its tape when it goes.
     void ReleaseTape(TzvDictationTape* tape);
 
     // The tape of this party's frame that the plug-in should hold; kept, not owned.

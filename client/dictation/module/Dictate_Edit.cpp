@@ -173,6 +173,12 @@ void TfrmDictateEdit::FrameEntered()
     ActivateTape();
 }
 
+void TfrmDictateEdit::DoWorkForChanged(const TZVParty* party)
+{
+    TZVToolFrame::DoWorkForChanged(party);
+    UpdateToolBar();
+}
+
 bool TfrmDictateEdit::LeaveChanges()
 {
     if (!IsModified())
@@ -240,6 +246,7 @@ void TfrmDictateEdit::LoadCommand(const QString& params)
 void TfrmDictateEdit::LoadRow(int version)
 {
     m_row = Module().RowInVersion(m_dataRowId, version);
+    const TZVFrameBusyScope busy(*this);
     m_strip->LoadFromRow(*m_row);
     ShowRow();
 }
@@ -301,6 +308,7 @@ void TfrmDictateEdit::ShowRow()
         button->setChecked(true);
     m_memo1->setPlainText(m_row->FieldByName(kComment).AsString());
     m_memo2->setPlainText(m_row->FieldByName(kInstruction).AsString());
+    ClearModified();
 }
 
 void TfrmDictateEdit::EnableControls()

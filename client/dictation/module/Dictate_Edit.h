@@ -45,6 +45,8 @@ public:
     // A waiting command runs once the changes are saved or dropped (the user is asked), closing
     // this frame.
     void FrameEntered() override;
+    // Working for another user changes what the tool bar offers.
+    void DoWorkForChanged(const TZVParty* party) override;
 
     TzvDictationTape* Tape() const { return m_tape; }
     int DataRowID() const { return m_dataRowId; }

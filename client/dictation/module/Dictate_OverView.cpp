@@ -384,10 +384,8 @@ void TfrmDictateOverView::RowSelected()
     const int id = SelectedRowID();
     if (id < 0 || !m_rows || !m_rows->Locate(QStringLiteral("DataRowID"), id)) {
         m_preview->Clear();
-        if (Module().ActiveTape() == m_tape) {
-            Module().Client().CloseTape();
-            Module().SetActiveTape(nullptr);
-        }
+        if (Module().ActiveTape() == m_tape)
+            Module().StopTape(m_tape);
         UpdateButtons();
         return;
     }
@@ -531,6 +529,13 @@ void TfrmDictateOverView::Print()
 {
     if (m_rows)
         Module().PrintDictations(InUserContainer() ? kDictateListUserReport : kDictateListCasebookReport, *m_rows, false);
+}
+
+void TfrmDictateOverView::FrameEntered()
+{
+    TZVSlideFrame::FrameEntered();
+    if (m_tape)
+        ReportingFailures([this] { RowSelected(); });
 }
 
 void TfrmDictateOverView::RefreshData()

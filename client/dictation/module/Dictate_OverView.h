@@ -55,6 +55,8 @@ public:
     // The listed dictations as the worklist or the casebook list, through the print dialog.
     void Print() override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
+    // Coming back to the overview shows and plays the selected dictation again.
+    void FrameEntered() override;
 
     TZVTreeList* List() const { return m_list; }
     TzvDictationTape* Tape() const { return m_tape; }

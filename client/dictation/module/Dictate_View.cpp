@@ -203,16 +203,16 @@ void TfrmDictateView::OpenInEditFrame(TViewState viewState, int dataRowId)
     ExecuteCommand(this, command.ToString());
 }
 
+// The newest version takes the status, also when the strip shows an older one or another user
+// changed the dictation meanwhile; a failed save leaves the shown row as it was.
 void TfrmDictateView::EndTranscription()
 {
     if (m_row->FieldByName(kStatus).AsString() == DictateCodes::kTranscribed)
         return;
-    m_row->Edit();
-    m_row->FieldByName(kStatus).SetAsString(DictateCodes::kTranscribed);
-    m_row->Post();
-    Module().Facade().SaveDataRows(*m_row);
-    PostDataRowChanged(m_dataRowId);
-    CloseFrame();
+    ReportingFailures([this] {
+        StoreStatus(DictateCodes::kTranscribed);
+        CloseFrame();
+    });
 }
 
 bool TfrmDictateView::IsSameCommand(const QString& paramCommand) const

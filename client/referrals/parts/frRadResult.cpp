@@ -388,14 +388,14 @@ void TZVRadiologyResult::RemoveRow()
     QTreeWidgetItem* next = index > 0 ? (parent ? parent->child(index - 1) : m_tree->topLevelItem(index - 1)) : parent;
     const bool suppress = std::exchange(m_suppress, true);
     delete row;
-    m_suppress = suppress;
-    if (next) {
-        const bool quiet = std::exchange(m_suppress, true);
+    // Without a previous sibling or a parent, the row the tree focused in its place is shown.
+    if (!next)
+        next = m_tree->currentItem();
+    if (next)
         m_tree->setCurrentItem(next);
-        m_suppress = quiet;
-        ClearEdits();
-        ShowRow(next);
-    }
+    m_suppress = suppress;
+    ClearEdits();
+    ShowRow(next);
 }
 
 // --- The editor's questions ---

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -236,6 +237,19 @@ TEST_P(DictateEditTest, SaveDraftAndSignFollowTheNoteRuleOfTheRightsAndTheChange
     }
 }
 
+TEST_P(DictateEditTest, WorkingForAnotherUserUpdatesWhatTheToolBarOffers)
+{
+    auto frame = Open(TViewState::vsNew);
+    Control<QPlainTextEdit>(*frame, "Memo2")->setPlainText(QStringLiteral("Call back"));
+    ASSERT_TRUE(Control<QToolButton>(*frame, "btnSave")->isEnabled());
+    m_party.SetAllowNew(false);
+    static_cast<TZVBusClient&>(*frame).DoWorkForChanged(&m_party);
+    EXPECT_FALSE(Control<QToolButton>(*frame, "btnSave")->isEnabled()) << "no right to add for the user worked for";
+    m_party.SetAllowNew(true);
+    static_cast<TZVBusClient&>(*frame).DoWorkForChanged(&m_party);
+    EXPECT_TRUE(Control<QToolButton>(*frame, "btnSave")->isEnabled());
+}
+
 TEST_P(DictateEditTest, ANewDictationTakesThePartysPrivacyDefault)
 {
     for (const bool isPrivate : {true, false}) {
@@ -332,6 +346,25 @@ TEST_P(DictateEditTest, TheNoteStripShowsWhileEditingAndADateChangedThereIsSaved
     EXPECT_TRUE(frame->IsModified()) << "a change in the strip marks the frame";
     ASSERT_TRUE(frame->Save());
     EXPECT_EQ(Row(id)->FieldByName(QStringLiteral("DataDate")).AsDateTime().date(), changed);
+}
+
+TEST_P(DictateEditTest, PickingAnotherVersionInTheStripShowsItWithoutMarkingTheFrame)
+{
+    const int id = Save(QStringLiteral("D"));
+    auto row = Row(id);
+    row->Edit();
+    row->FieldByName(kComment).SetAsString(QStringLiteral("Second thoughts"));
+    row->Post();
+    ASSERT_TRUE(m_module.Facade().SaveDataRows(*row));
+    auto frame = Open(TViewState::vsEdit, id);
+    ASSERT_FALSE(frame->IsModified());
+
+    QMenu* versions = Control<QToolButton>(*frame, "btnVersions")->menu();
+    emit versions->aboutToShow();
+    ASSERT_EQ(versions->actions().size(), 2);
+    versions->actions()[1]->trigger();
+    EXPECT_EQ(Control<QPlainTextEdit>(*frame, "Memo1")->toPlainText(), QStringLiteral("Blood pressure"));
+    EXPECT_FALSE(frame->IsModified()) << "showing a version is no change";
 }
 
 TEST_P(DictateEditTest, CommentAndGuidelinesTakeTheUsersAutoCorrections)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ActionHost.h"
 #include "AdminTermFacadeOperations.h"
 #include "CasebookClientTest.h"
 #include "CoreSchema.h"
@@ -17,6 +18,7 @@
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
 #include "PatientSchema.h"
+#include "RecordedSoundServer.h"
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 #include "ServerTestData.h"
@@ -25,6 +27,8 @@
 #include "TestPartyContainer.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
+
+#include <QFile>
 
 namespace qor::test {
 
@@ -42,6 +46,34 @@ public:
     QString UnitName() const override { return QStringLiteral("Norrby"); }
     QString StoredServerName() const override { return QString(); }
 };
+
+// The user's stored plug-in: one that plays recorded sound.
+class RecordedSoundPlugin final : public IDictationServerCategory {
+public:
+    QList<DictationServerClass> Classes() const override
+    {
+        return {[this] { return std::make_unique<RecordedSoundServer>(kName, m_calls); }};
+    }
+
+    inline static const QString kName = QStringLiteral("Recorded sound");
+
+private:
+    std::shared_ptr<QStringList> m_calls = std::make_shared<QStringList>();
+};
+
+class RecordedSoundSession final : public IDictationSession {
+public:
+    QString UserName() const override { return QStringLiteral("Anna Berg"); }
+    QString UnitName() const override { return QStringLiteral("Norrby"); }
+    QString StoredServerName() const override { return RecordedSoundPlugin::kName; }
+};
+
+// The sound of a recorded dictation, a WAV file the plug-in plays.
+inline QByteArray RecordedSound()
+{
+    QFile sound(QStringLiteral(QOR_RECORDED_SOUND));
+    return sound.open(QIODevice::ReadOnly) ? sound.readAll() : QByteArray();
+}
 
 // Anna at Norrby in the "Primary care" casebook of patient 4711 with the frame data's session;
 // Bo, of the same unit, wrote some dictations too.
@@ -95,6 +127,23 @@ protected:
         });
     }
 
+    // From now on the module's frames play through a plug-in of recorded sound.
+    TzvDictationClient& UseRecordedSoundPlugin()
+    {
+        m_soundClient = std::make_unique<TzvDictationClient>(std::make_unique<RecordedSoundPlugin>(),
+                                                             std::make_unique<RecordedSoundSession>());
+        m_module.SetClient(m_soundClient.get());
+        return *m_soundClient;
+    }
+
+    // The control of this party's player, built in host as the main window's media-player action
+    // builds it; nullptr when the action builds none.
+    QWidget* TakePlayerHost(QWidget& host)
+    {
+        QAction* player = m_module.findChild<QAction*>(QStringLiteral("act36MediaPLayer"));
+        return player && BuildActionControl(*player, host) ? m_module.HostControl() : nullptr;
+    }
+
     // Puts the party into a container of that kind.
     void PlaceIn(ContainerType kind)
     {
@@ -139,6 +188,7 @@ protected:
     TZVParty m_party;
     TzvDictationClient m_client{std::make_unique<NoDictationPlugins>(), std::make_unique<NoStoredDictationServer>()};
     TZVDictateData m_module{nullptr};
+    std::unique_ptr<TzvDictationClient> m_soundClient;
     QStringList m_executed;
     ScriptedDialogs m_dialogs;
     TestPartyContainer m_container{ContainerType::ctCasebook};

@@ -40,6 +40,15 @@ protected:
         return overview;
     }
 
+    // Selects the dictation's row as the user does, the selection reported at once.
+    static void Select(Overview& overview, int dataRowId)
+    {
+        TZVTreeList& list = *overview.List();
+        list.GetGrid().SetSelectRowTimer(false);
+        list.SetSelectedIndex(0);
+        list.SetSelectedIndex(list.FindRow(Overview::colDataRowID, QString::number(dataRowId)));
+    }
+
     // Group rows by caption, dictation rows as "  " and their DataRowID.
     static QStringList Tree(Overview& overview)
     {
@@ -122,6 +131,44 @@ TEST_P(DictateOverViewTest, TheSelectedDictationShowsInTheSoundPreviewWithItsCre
     EXPECT_EQ(Control<QPlainTextEdit>(preview, "Memo1")->toPlainText(), QStringLiteral("Blood pressure"));
     list.SetSelectedIndex(0);
     EXPECT_TRUE(Control<QLabel>(preview, "lblStatus")->text().isEmpty()) << "a group row clears the preview";
+}
+
+TEST_P(DictateOverViewTest, ComingBackToTheOverviewPlaysTheSelectedDictationAgain)
+{
+    TzvDictationClient& client = UseRecordedSoundPlugin();
+    const int id = Save(QStringLiteral("F"), test::RecordedSound());
+    auto overview = Open();
+    Select(*overview, id);
+    ASSERT_EQ(client.Tapes().Current(), overview->Tape()) << "the selected dictation plays";
+    TzvDictationTape* other = client.Tapes().Add();
+    other->SetReadOnly(true);
+    client.CloseTape();
+    ASSERT_TRUE(client.OpenTape(other));
+    m_module.SetActiveTape(other);
+
+    overview->FrameEntered();
+    EXPECT_EQ(client.Tapes().Current(), overview->Tape());
+    EXPECT_EQ(m_module.ActiveTape(), overview->Tape());
+    client.CloseTape();
+    client.Tapes().Remove(other);
+}
+
+TEST_P(DictateOverViewTest, SelectingAGroupRowStopsThePlayerAndHidesIt)
+{
+    TzvDictationClient& client = UseRecordedSoundPlugin();
+    QWidget host;
+    QWidget* control = TakePlayerHost(host);
+    ASSERT_NE(control, nullptr);
+    const int id = Save(QStringLiteral("F"), test::RecordedSound());
+    auto overview = Open();
+    Select(*overview, id);
+    ASSERT_EQ(client.Tapes().Current(), overview->Tape());
+    control->show();
+
+    overview->List()->SetSelectedIndex(0);
+    EXPECT_EQ(client.Tapes().Current(), nullptr);
+    EXPECT_EQ(m_module.ActiveTape(), nullptr);
+    EXPECT_TRUE(control->isHidden());
 }
 
 TEST_P(DictateOverViewTest, PrintingPrintsTheListedDictationsAsTheContainersList)

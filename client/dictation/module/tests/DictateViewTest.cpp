@@ -4,7 +4,6 @@
 #include "Dictate_View.h"
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
-#include "RecordedSoundServer.h"
 #include "frmNotatInfo.h"
 
 #include <QFile>
@@ -77,6 +76,23 @@ TEST_P(DictateViewTest, OpeningInTheWorkflowStartsTheTranscriptionAndCompletingI
     EXPECT_EQ(StatusOf(id), QStringLiteral("X"));
 }
 
+TEST_P(DictateViewTest, CompletingATranscriptionChangedMeanwhileMarksTheNewestVersionAndKeepsItsChange)
+{
+    const int id = Save(QStringLiteral("F"));
+    auto view = Open(id, int(DictateCodes::TWorkKind::Transcribe));
+    auto row = FacadeProxy::Call(m_bo, DataRowOperations(DictateFacade::kCoClass).GetDataRow, id);
+    row->Edit();
+    row->FieldByName(kComment).SetAsString(QStringLiteral("Added by Bo"));
+    row->Post();
+    FacadeProxy::Call(m_bo, DataRowOperations(DictateFacade::kCoClass).SaveRecordset, *row);
+
+    Control<QToolButton>(*view, "btnEndTranscription")->click();
+    const auto newest = m_module.Facade().GetDataRow(id);
+    EXPECT_EQ(newest->FieldByName(kStatus).AsString(), QStringLiteral("X"));
+    EXPECT_EQ(newest->FieldByName(kComment).AsString(), QStringLiteral("Added by Bo"));
+    EXPECT_TRUE(m_dialogs.Calls().empty()) << "no failure to report";
+}
+
 TEST_P(DictateViewTest, ATranscribedDictationIsNotSavedAgainAndOffersNoWork)
 {
     const int id = Save(QStringLiteral("X"));
@@ -128,30 +144,9 @@ TEST_P(DictateViewTest, AViewNeverTakesThePluginFromARecordingTape)
     EXPECT_EQ(busy->Tape()->State(), TapeState::Empty) << "nothing is loaded while a tape is busy";
 }
 
-// The user's stored plug-in: one that plays recorded sound.
-class RecordedSoundPlugin final : public IDictationServerCategory {
-public:
-    QList<DictationServerClass> Classes() const override
-    {
-        return {[this] { return std::make_unique<RecordedSoundServer>(kName, m_calls); }};
-    }
-
-    inline static const QString kName = QStringLiteral("Recorded sound");
-
-private:
-    std::shared_ptr<QStringList> m_calls = std::make_shared<QStringList>();
-};
-
-class RecordedSoundSession final : public IDictationSession {
-public:
-    QString UserName() const override { return QStringLiteral("Anna Berg"); }
-    QString UnitName() const override { return QStringLiteral("Norrby"); }
-    QString StoredServerName() const override { return RecordedSoundPlugin::kName; }
-};
-
 TEST_P(DictateViewTest, EnteringAViewAgainTakesThePluginBackForItsRecording)
 {
-    TzvDictationClient client(std::make_unique<RecordedSoundPlugin>(), std::make_unique<RecordedSoundSession>());
+    TzvDictationClient client(std::make_unique<test::RecordedSoundPlugin>(), std::make_unique<test::RecordedSoundSession>());
     m_module.SetClient(&client);
     const auto views = qScopeGuard([this] { m_module.SetClient(&m_client); });
     QFile sound(QStringLiteral(QOR_RECORDED_SOUND));
@@ -167,6 +162,28 @@ TEST_P(DictateViewTest, EnteringAViewAgainTakesThePluginBackForItsRecording)
     client.Tapes().SetCurrent(recording);
     second->FrameEntered();
     EXPECT_EQ(client.Tapes().Current(), recording) << "a recording tape keeps the plug-in";
+}
+
+TEST_P(DictateViewTest, AViewThatGoesWhileThePluginPlaysItHidesThePlayer)
+{
+    TzvDictationClient& client = UseRecordedSoundPlugin();
+    QWidget host;
+    QWidget* control = TakePlayerHost(host);
+    ASSERT_NE(control, nullptr);
+    const QByteArray recorded = test::RecordedSound();
+    ASSERT_FALSE(recorded.isEmpty());
+
+    auto playing = Open(Save(QStringLiteral("F"), recorded));
+    auto other = Open(Save(QStringLiteral("F"), recorded));
+    ASSERT_EQ(client.Tapes().Current(), other->Tape());
+    control->show();
+    playing.reset();
+    EXPECT_FALSE(control->isHidden()) << "a view whose tape the plug-in does not hold leaves the player";
+    EXPECT_EQ(m_module.ActiveTape(), other->Tape());
+    other.reset();
+    EXPECT_TRUE(control->isHidden()) << "the player goes with the tape it played";
+    EXPECT_EQ(client.Tapes().Current(), nullptr);
+    EXPECT_EQ(m_module.ActiveTape(), nullptr);
 }
 
 TEST_P(DictateViewTest, PrintingPrintsTheShownVersionAsTheCard)

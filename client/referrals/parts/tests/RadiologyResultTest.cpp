@@ -155,5 +155,32 @@ TEST_F(RadiologyResultTest, RemovingARowWithDataAsksFirst)
     EXPECT_EQ(dialogs.Calls().size(), 2u);
 }
 
+TEST_F(RadiologyResultTest, RemovingTheFirstExaminationShowsTheRowThatTakesItsPlace)
+{
+    auto part = NewPart();
+    auto* tree = Control<QTreeWidget>(*part, "cxTLExam");
+    auto* add = Control<QPushButton>(*part, "btnAdd");
+    add->click();
+    Type(*part, "edtExName", "Knee");
+    add->click();
+    Type(*part, "edtExName", "Hip");
+    tree->setCurrentItem(tree->topLevelItem(0));
+    Control<QPlainTextEdit>(*part, "memExComment")->setPlainText(QStringLiteral("Standing"));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    Control<QPushButton>(*part, "btnRemove")->click();
+
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
+    EXPECT_EQ(Control<QLineEdit>(*part, "edtExName")->text(), QStringLiteral("Hip"));
+    EXPECT_TRUE(Control<QPlainTextEdit>(*part, "memExComment")->toPlainText().isEmpty())
+        << "the removed row's comment is not left in the fields";
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    const RadiologyResult saved = ReadRadiologyResult(test::SavedContent(*part));
+    ASSERT_EQ(saved.examinations.size(), 1);
+    EXPECT_EQ(saved.examinations[0].name, QStringLiteral("Hip"));
+    EXPECT_TRUE(saved.examinations[0].comment.isEmpty()) << "leaving the row stored nothing of the removed one";
+}
+
 } // namespace
 } // namespace qor
