@@ -341,6 +341,13 @@ QVariant SqlQuery::Value(const QString& column) const
     return Value(index);
 }
 
+QVariantList SqlQuery::Row() const
+{
+    if (!m_query || !m_query->isValid())
+        throw StoreError(StoreErrorKind::Other, QStringLiteral("No current row of \"%1\"").arg(Shown(m_statement)));
+    return CurrentRow(*m_query);
+}
+
 const QSqlRecord& SqlQuery::Record() const
 {
     if (!m_columns)
