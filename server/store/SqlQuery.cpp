@@ -280,7 +280,7 @@ void SqlQuery::RunCheck(Database& database, const TransactionCheck& check)
     for (const auto& [name, value] : check.values)
         query.Bind(name, value);
     query.Exec();
-    RefuseUnlessAccepted(database, check, query.Next() ? std::optional(CurrentRow(*query.m_query)) : std::nullopt);
+    RefuseUnlessAccepted(database, check, query.Next() ? std::optional(query.Row()) : std::nullopt);
 }
 
 void SqlQuery::SendPendingCheck(Database& database)
