@@ -1,6 +1,6 @@
 #include "UnitCashRegisterNodes.h"
 
-#include "ButtonRow.h"
+#include "DialogButtons.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EcAdminCoClass.h"
@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -82,14 +83,16 @@ TFormAddCashRegisterToUnit::TFormAddCashRegisterToUnit(QWidget* owner) : TZVResi
     ComboBoxEcModuleList->setObjectName(QStringLiteral("ComboBoxEcModuleList"));
     GridCashRegisters = new QListWidget(this);
     GridCashRegisters->setObjectName(QStringLiteral("GridCashRegisters"));
-    const TButtonRow buttons = AddOkCancelHelpRow(*this);
+    const TDialogButtons buttons = AddOkCancelHelp(*this, QStringLiteral("ButtonOK"), QStringLiteral("ButtonHelp"),
+                                                   QStringLiteral("ButtonCancel"));
     ButtonOK = buttons.ok;
+    connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Select economy application:"), this));
     layout->addWidget(ComboBoxEcModuleList);
     layout->addWidget(new QLabel(tr("Select cash register:"), this));
     layout->addWidget(GridCashRegisters, 1);
-    layout->addLayout(buttons.layout);
+    layout->addWidget(buttons.box);
 }
 
 bool TFormAddCashRegisterToUnit::Initialize(const QString& serverName, const QString& ticket, int unitId)

@@ -3,7 +3,7 @@
 #include "AdminFacades.h"
 #include "AdminImages.h"
 #include "AdminReportPluginFacade.h"
-#include "ButtonRow.h"
+#include "DialogButtons.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
@@ -100,12 +100,14 @@ TFormAddPluginReport::TFormAddPluginReport(QWidget* owner) : TZVResizeForm(owner
     lbPluginReport->setSelectionMode(QAbstractItemView::ExtendedSelection);
     auto* label = new QLabel(tr("Plugin report:"), this);
     label->setBuddy(lbPluginReport);
-    const TButtonRow buttons = AddOkCancelHelpRow(*this);
+    const TDialogButtons buttons = AddOkCancelHelp(*this, QStringLiteral("ButtonOK"), QStringLiteral("ButtonHelp"),
+                                                   QStringLiteral("ButtonCancel"));
     ButtonOK = buttons.ok;
+    connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(lbPluginReport, 1);
-    layout->addLayout(buttons.layout);
+    layout->addWidget(buttons.box);
     resize(300, 320);
 }
 

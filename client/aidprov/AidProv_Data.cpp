@@ -137,8 +137,7 @@ std::unique_ptr<DataSet> TZVAidData::RenderPreview(TfrmDataRowPreViewRich& previ
     auto [header, items] = version == -1 ? FacadeProxy::Call(Session(), GetAidProv, dataRowId)
                                          : FacadeProxy::Call(Session(), GetAidProvVersion, dataRowId, version);
     preview.BeginLoad();
-    preview.SetImages(ImageModule2().cxModules_16().Icons());
-    preview.SetImageIndex(m_aidImageIndex);
+    preview.SetModuleImage(m_aidImageIndex);
     preview.SetCaption(tr("Aid/Provisions (SV)"));
     if (!header->IsEmpty()) {
         header->First();

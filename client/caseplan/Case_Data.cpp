@@ -211,8 +211,7 @@ std::unique_ptr<DataSet> TZVCaseData::ShowCasePreview(TfrmPreViewRich& preview, 
     preview.BeginLoad();
     TZVPanelHead& head = *preview.Head();
     head.SetCols(3);
-    head.SetImages(ImageModule2().cxModules_16().Icons());
-    head.SetImageIndex(OrgImageIndex());
+    head.SetModuleImage(OrgImageIndex());
     head.GetColumn(0)->SetText(tr("Case"));
     const Field& created = caseRow->FieldByName(kCreated);
     head.GetColumn(1)->SetText(created.IsNull() ? QString() : DateTimeToStr(created.AsDateTime()));

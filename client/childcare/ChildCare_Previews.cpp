@@ -7,7 +7,6 @@
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
 #include "FrameDataWaitScope.h"
-#include "ImageModules.h"
 #include "PanelHead.h"
 #include "PreViewRich.h"
 #include "ZVFrameData.h"
@@ -96,8 +95,7 @@ std::unique_ptr<DataSet> TZVChildCareData::RenderPreview(TChildCareKind kind, Tf
     preview.BeginLoad();
     TZVPanelHead& head = *preview.Head();
     head.SetCols(1);
-    head.SetImages(ImageModule2().cxModules_16().Icons());
-    head.SetImageIndex(m_careImage);
+    head.SetModuleImage(m_careImage);
     const QString titles[] = {tr("Child care centre"), tr("Child health care"), tr("Child care")};
     head.GetColumn(0)->SetText(titles[int(kind)]);
     head.update();

@@ -16,7 +16,6 @@
 #include "FacadeProxy.h"
 #include "FrameDataWaitScope.h"
 #include "IDataRow.h"
-#include "ImageModules.h"
 #include "ModuleClassRegistration.h"
 #include "RichFormats.h"
 #include "RichViewStyle.h"
@@ -147,8 +146,7 @@ void TZVChildDevelopData::ShowCellPreview(TfrmDataRowPreViewRich& preview, int d
     const std::unique_ptr<DataSet> row = GetExamination(dataRowId);
     row->First();
     preview.BeginLoad();
-    preview.SetImages(ImageModule2().cxModules_16().Icons());
-    preview.SetImageIndex(OrgImageIndex());
+    preview.SetModuleImage(OrgImageIndex());
     preview.SetCaption(PreviewCaption());
     if (!row->IsEmpty())
         preview.LoadHeaderFromDataSet(*row);

@@ -106,8 +106,7 @@ std::unique_ptr<DataSet> TZVKontaktData::RenderRowPreview(TfrmDataRowPreViewRich
                                                  : Facade().GetDataRowVersion(dataRowID, version);
     row->First();
     target.BeginLoad();
-    target.SetImages(ImageModule2().cxModules_16().Icons());
-    target.SetImageIndex(OrgImageIndex());
+    target.SetModuleImage(OrgImageIndex());
     target.SetCaption(tr("Contact"));
     if (!row->IsEmpty()) {
         target.LoadHeaderFromDataSet(*row);

@@ -172,8 +172,7 @@ std::unique_ptr<DataSet> TZVDiagnoseData::FillPreview(TfrmDataRowPreViewRich& pr
                                             : FacadeProxy::Call(Session(), GetDiagnoseVersion, dataRowID, version);
     row->First();
     preview.BeginLoad();
-    preview.SetImages(ImageModule2().cxModules_16().Icons());
-    preview.SetImageIndex(OrgImageIndex());
+    preview.SetModuleImage(OrgImageIndex());
     preview.SetCaption(tr("Diagnosis"));
     if (!row->IsEmpty()) {
         preview.LoadHeaderFromDataSet(*row);

@@ -809,8 +809,7 @@ void TfrmDocWatchOverView::BuildPreview(int dataRowId)
 {
     auto [document, attachments, address, person, version] = FacadeProxy::Call(Session(), GetWatchDocument, dataRowId);
     m_preview->BeginLoad();
-    m_preview->SetImages(ImageModule2().cxModules_16().Icons());
-    m_preview->SetImageIndex(75);
+    m_preview->SetModuleImage(75);
     m_preview->SetCaption(tr("Document tracking"));
     if (!document->IsEmpty()) {
         m_preview->LoadHeaderFromDataSet(*document);

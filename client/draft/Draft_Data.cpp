@@ -6,7 +6,6 @@
 #include "Draft_Mini.h"
 #include "Draft_OverView.h"
 #include "FacadeProxy.h"
-#include "ImageModules.h"
 #include "OpenModuleCommand.h"
 #include "PanelHead.h"
 #include "PreViewRich.h"
@@ -62,8 +61,7 @@ bool TZVDraftData::ShowDraftPreview(TfrmPreViewRich& preview, int dataRowId)
         return false;
     preview.BeginLoad();
     TZVPanelHead& head = *preview.Head();
-    head.SetImages(ImageModule2().cxModules_16().Icons());
-    head.SetImageIndex(kDraftImageIndex);
+    head.SetModuleImage(kDraftImageIndex);
     head.SetCols(3);
     head.GetColumn(0)->SetText(tr("Draft"));
     head.GetColumn(1)->SetText(QLocale().toString(drafts->FieldByName(kDataDate).AsDateTime(), QLocale::ShortFormat));

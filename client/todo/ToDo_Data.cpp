@@ -195,8 +195,7 @@ void TZVToDoData::RenderPreview(TfrmPreViewRich& preview, int toDoId)
     preview.BeginLoad();
     TZVPanelHead& head = *preview.Head();
     head.SetCols(3);
-    head.SetImages(ImageModule2().cxModules_16().Icons());
-    head.SetImageIndex(OrgImageIndex());
+    head.SetModuleImage(OrgImageIndex());
     if (!item->IsEmpty()) {
         head.GetColumn(0)->SetText(tr("To do"));
         head.GetColumn(1)->SetText(DateTimeToStr(item->FieldByName(kCreatedDate).AsDateTime()));

@@ -106,8 +106,7 @@ std::unique_ptr<DataSet> TZVVaccinationData::RenderPreview(TfrmDataRowPreViewRic
     preview.BeginLoad();
     row->First();
     if (!row->IsEmpty()) {
-        preview.SetImages(ImageModule2().cxModules_16().Icons());
-        preview.SetImageIndex(OrgImageIndex());
+        preview.SetModuleImage(OrgImageIndex());
         preview.LoadHeaderFromDataSet(*row);
         preview.SetCaption(tr("Vaccination"));
         for (const VaccinationTexts::PreviewRow& line : VaccinationTexts::PreviewRows(*row))

@@ -191,8 +191,7 @@ void TZVYellowNoteData::RenderPreview(TfrmPreViewRich& preview, int noteId)
     preview.BeginLoad();
     TZVPanelHead& head = *preview.Head();
     head.SetCols(3);
-    head.SetImages(ImageModule2().cxModules_16().Icons());
-    head.SetImageIndex(OrgImageIndex());
+    head.SetModuleImage(OrgImageIndex());
     if (!note->IsEmpty()) {
         head.GetColumn(0)->SetText(tr("Yellow note"));
         head.GetColumn(1)->SetText(note->FieldByName(kCreatedDate).AsString());

@@ -43,6 +43,7 @@ public:
     explicit InProcessFacadeChannel(std::shared_ptr<FacadeEndpoint> endpoint);
 
     QCborArray Call(const QString& coClass, const QString& operation, const QCborArray& args) override;
+    const std::shared_ptr<FacadeEndpoint>& Endpoint() const { return m_endpoint; }
 
 private:
     std::shared_ptr<FacadeEndpoint> m_endpoint;

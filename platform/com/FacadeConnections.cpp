@@ -12,18 +12,12 @@ namespace {
 
 constexpr auto kEmbedded = QLatin1StringView("embedded");
 
-// An embedded server's endpoint and the channel every caller of its name shares.
-struct EmbeddedServer {
-    std::shared_ptr<FacadeEndpoint> endpoint;
-    std::shared_ptr<FacadeChannel> channel;
-};
-
 struct Connections {
     std::mutex mutex;
     EmbeddedEndpointFactory factory;
     HttpChannelOptions httpOptions;
-    std::map<QString, EmbeddedServer> embedded;             // by path
-    std::map<QString, std::shared_ptr<FacadeChannel>> http; // by canonical name
+    std::map<QString, std::shared_ptr<InProcessFacadeChannel>> embedded; // by path
+    std::map<QString, std::shared_ptr<FacadeChannel>> http;              // by canonical name
 };
 
 Connections& TheConnections()
@@ -69,13 +63,13 @@ std::shared_ptr<FacadeEndpoint> MakeEndpoint(const EmbeddedEndpointFactory& fact
     return endpoint;
 }
 
-const EmbeddedServer& Embedded(Connections& connections, const QString& path)
+// The channel every caller of an embedded server's name shares.
+const std::shared_ptr<InProcessFacadeChannel>& Embedded(Connections& connections, const QString& path)
 {
     if (const auto found = connections.embedded.find(path); found != connections.embedded.end())
         return found->second;
-    std::shared_ptr<FacadeEndpoint> endpoint = MakeEndpoint(connections.factory, path);
-    auto channel = std::make_shared<InProcessFacadeChannel>(endpoint);
-    return connections.embedded.emplace(path, EmbeddedServer{std::move(endpoint), std::move(channel)}).first->second;
+    auto channel = std::make_shared<InProcessFacadeChannel>(MakeEndpoint(connections.factory, path));
+    return connections.embedded.emplace(path, std::move(channel)).first->second;
 }
 
 std::shared_ptr<FacadeChannel> HttpChannel(Connections& connections, const HttpServerAddress& address)
@@ -112,7 +106,7 @@ std::shared_ptr<FacadeChannel> CreateFacadeChannel(const QString& serverName)
     Connections& connections = TheConnections();
     const std::lock_guard lock(connections.mutex);
     if (const std::optional<QString> path = EmbeddedPath(name))
-        return Embedded(connections, *path).channel;
+        return Embedded(connections, *path);
     if (const std::optional<HttpServerAddress> address = ParseHttpServerName(name))
         return HttpChannel(connections, *address);
     throw EOleException(kServerUnavailable,
@@ -128,7 +122,7 @@ std::shared_ptr<FacadeEndpoint> EmbeddedFacadeEndpoint(const QString& serverName
         return nullptr;
     Connections& connections = TheConnections();
     const std::lock_guard lock(connections.mutex);
-    return Embedded(connections, *path).endpoint;
+    return Embedded(connections, *path)->Endpoint();
 }
 
 } // namespace qor

@@ -154,8 +154,7 @@ Session SessionStore::Resolve(Database& database, const QString& ticket) const
         query.Bind(QStringLiteral("lifetime"), QString(kSessionLifetimeSetting)).Bind(QStringLiteral("hash"), hash).Exec();
         if (!query.Next())
             throw FacadeError(kSessionNotFoundCode);
-        for (int column = 0; column < query.Record().count(); ++column)
-            row << query.Value(column);
+        row = query.Row();
     }
     const qint64 now = NowMs();
     Session session = SessionOfRow(row, ticket, now);

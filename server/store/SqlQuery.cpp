@@ -280,7 +280,7 @@ void SqlQuery::RunCheck(Database& database, const TransactionCheck& check)
     for (const auto& [name, value] : check.values)
         query.Bind(name, value);
     query.Exec();
-    RefuseUnlessAccepted(database, check, query.Next() ? std::optional(CurrentRow(*query.m_query)) : std::nullopt);
+    RefuseUnlessAccepted(database, check, query.Next() ? std::optional(query.Row()) : std::nullopt);
 }
 
 void SqlQuery::SendPendingCheck(Database& database)
@@ -339,6 +339,13 @@ QVariant SqlQuery::Value(const QString& column) const
                          QStringLiteral("No column '%1' in the result of \"%2\"").arg(column, Shown(m_statement)));
     }
     return Value(index);
+}
+
+QVariantList SqlQuery::Row() const
+{
+    if (!m_query || !m_query->isValid())
+        throw StoreError(StoreErrorKind::Other, QStringLiteral("No current row of \"%1\"").arg(Shown(m_statement)));
+    return CurrentRow(*m_query);
 }
 
 const QSqlRecord& SqlQuery::Record() const

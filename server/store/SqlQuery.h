@@ -44,6 +44,8 @@ public:
     // Columns of the current row; StoreError for a column the result does not have.
     QVariant Value(int column) const;
     QVariant Value(const QString& column) const;
+    // Every column of the current row, in order; StoreError when there is no current row.
+    QVariantList Row() const;
     const QSqlRecord& Record() const; // the result's columns
     int RowsAffected() const;
 

@@ -126,8 +126,7 @@ std::unique_ptr<TCaseBookNote> TZVBookMemoData::LoadNotePreview(TfrmDataRowPreVi
     QTextDocument rendered;
     RenderNotePreview(*note, rendered, sheet, m_indents);
     preview.BeginLoad();
-    preview.SetImages(ImageModule2().cxModules_16().Icons());
-    preview.SetImageIndex(OrgImageIndex());
+    preview.SetModuleImage(OrgImageIndex());
     preview.SetCaption(tr("Casebook note"));
     preview.LoadHeaderFromDataSet(note->Rows());
     if (!rendered.isEmpty())

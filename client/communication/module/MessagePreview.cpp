@@ -4,7 +4,6 @@
 #include "CommunicationVocabulary.h"
 #include "DataSet.h"
 #include "DateUtils.h"
-#include "ImageModules.h"
 #include "PanelHead.h"
 #include "PreViewRich.h"
 #include "QorMessage.h"
@@ -34,8 +33,7 @@ void SetInfoHead(TfrmPreViewRich& preview)
 {
     TZVPanelHead& head = *preview.Head();
     head.SetCols(3);
-    head.SetImages(ImageModule2().cxModules_16().Icons());
-    head.SetImageIndex(kInboxImageIndex);
+    head.SetModuleImage(kInboxImageIndex);
     head.GetColumn(0)->SetText(QObject::tr("Message info"));
     head.GetColumn(1)->SetText(QString());
     head.GetColumn(2)->SetText(QString());

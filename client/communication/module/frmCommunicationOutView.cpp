@@ -4,7 +4,6 @@
 #include "Communication_XML.h"
 #include "DataSet.h"
 #include "DateUtils.h"
-#include "ImageModules.h"
 #include "MessagePreview.h"
 #include "ModuleParamCommand.h"
 #include "PanelHead.h"
@@ -73,8 +72,7 @@ TfrmCommunicationOutView::TfrmCommunicationOutView(QWidget* owner, TZVBusDispatc
 
     m_head->setObjectName(QStringLiteral("ZVPanelHead1"));
     m_head->SetCols(2);
-    m_head->SetImages(ImageModule2().cxModules_16().Icons());
-    m_head->SetImageIndex(kOutgoingImageIndex);
+    m_head->SetModuleImage(kOutgoingImageIndex);
     m_tabs->setObjectName(QStringLiteral("TabControl1"));
     for (const QString& tab : {kEnvelopeTab, kXmlTab, kReadLogTab, kEventLogTab, kReceiptTab})
         m_tabs->addTab(tab);

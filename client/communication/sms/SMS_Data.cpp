@@ -140,8 +140,7 @@ std::unique_ptr<DataSet> RenderSMSPreview(TfrmPreViewRich& preview, const QStrin
     preview.BeginLoad();
     TZVPanelHead& head = *preview.Head();
     head.SetCols(2);
-    head.SetImages(ImageModule2().cxModules_16().Icons());
-    head.SetImageIndex(TZVSMSData::kModuleImage);
+    head.SetModuleImage(TZVSMSData::kModuleImage);
     head.GetColumn(1)->SetText(QObject::tr("SMS"));
     if (!record->IsEmpty()) {
         const QLocale locale;

@@ -354,8 +354,7 @@ QWidget* TZVDictateData::CreatePreview(QWidget* owner, int dataRowId)
 void TZVDictateData::FillPreview(TfrmDataRowPreViewRich& preview, const DataSet& row) const
 {
     preview.BeginLoad();
-    preview.SetImages(ImageModule2().cxModules_16().Icons());
-    preview.SetImageIndex(OrgImageIndex());
+    preview.SetModuleImage(OrgImageIndex());
     preview.SetCaption(Tr("Dictation"));
     if (!row.IsEmpty()) {
         preview.LoadHeaderFromDataSet(row);

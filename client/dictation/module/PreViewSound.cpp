@@ -6,7 +6,6 @@
 #include "DictateCodes.h"
 #include "DictateFacade.h"
 #include "Dictate_Data.h"
-#include "ImageModules.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -64,8 +63,7 @@ void TfrmPreViewSound::Clear()
 void TfrmPreViewSound::ShowRow(const DataSet& row, const QString& creatorName)
 {
     m_header->BeginLoad();
-    m_header->SetImages(ImageModule2().cxModules_16().Icons());
-    m_header->SetImageIndex(TZVDictateData::kDictateImageIndex);
+    m_header->SetModuleImage(TZVDictateData::kDictateImageIndex);
     m_header->SetCaption(tr("Dictation"));
     m_header->LoadHeaderFromDataSet(row);
     m_header->EndLoad();

@@ -6,7 +6,6 @@
 #include "DocumentFacade.h"
 #include "FacadeProxy.h"
 #include "IDataRow.h"
-#include "ImageModules.h"
 #include "ZVFrameData.h"
 
 #include <QCoreApplication>
@@ -259,8 +258,7 @@ void ShowDocumentPreview(TfrmDataRowPreViewRich& frame, const TDocumentPreviewDa
                          const TDocumentPreviewOptions& options)
 {
     frame.BeginLoad();
-    frame.SetImages(ImageModule2().cxModules_16().Icons());
-    frame.SetImageIndex(kPreviewImageIndex);
+    frame.SetModuleImage(kPreviewImageIndex);
     frame.SetCaption(caption.isEmpty() ? Tr("Document") : caption);
     if (data.document && !data.document->IsEmpty()) {
         frame.LoadHeaderFromDataSet(*data.document);

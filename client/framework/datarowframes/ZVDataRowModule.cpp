@@ -90,8 +90,7 @@ std::unique_ptr<DataSet> TZVDataRowModule::FillPreview(TfrmDataRowPreViewRich& p
                                                  : Facade().GetDataRowVersion(dataRowID, version);
     row->First();
     preview.BeginLoad();
-    preview.SetImages(ImageModule2().cxModules_16().Icons());
-    preview.SetImageIndex(OrgImageIndex());
+    preview.SetModuleImage(OrgImageIndex());
     preview.SetCaption(PreviewCaption());
     if (!row->IsEmpty()) {
         preview.LoadHeaderFromDataSet(*row);

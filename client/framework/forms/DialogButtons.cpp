@@ -1,5 +1,6 @@
 #include "DialogButtons.h"
 
+#include "HelpService.h"
 #include "ZVStoredPosForm.h"
 
 #include <QDialogButtonBox>
@@ -7,24 +8,24 @@
 
 namespace qor {
 
-TDialogButtons AddOkCancel(TZVStoredPosForm& form, const QString& okName)
+TDialogButtons AddOkCancel(QDialog& dialog, const QString& okName, const QString& cancelName)
 {
-    auto* buttons = new QDialogButtonBox(&form);
+    auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* ok = buttons->addButton(TZVStoredPosForm::tr("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(okName);
     ok->setDefault(true);
     QPushButton* cancel = buttons->addButton(TZVStoredPosForm::tr("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    QObject::connect(cancel, &QPushButton::clicked, &form, &QDialog::reject);
+    cancel->setObjectName(cancelName);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     return {buttons, ok};
 }
 
-TDialogButtons AddOkCancelHelp(TZVStoredPosForm& form, const QString& okName, const QString& helpName)
+TDialogButtons AddOkCancelHelp(QDialog& dialog, const QString& okName, const QString& helpName, const QString& cancelName)
 {
-    const TDialogButtons buttons = AddOkCancel(form, okName);
+    const TDialogButtons buttons = AddOkCancel(dialog, okName, cancelName);
     QPushButton* help = buttons.box->addButton(TZVStoredPosForm::tr("Help"), QDialogButtonBox::HelpRole);
     help->setObjectName(helpName);
-    QObject::connect(help, &QPushButton::clicked, &form, &TZVStoredPosForm::ShowHelp);
+    QObject::connect(help, &QPushButton::clicked, &dialog, [&dialog] { Help().ShowHelpTopic(HelpContextOf(&dialog)); });
     return buttons;
 }
 

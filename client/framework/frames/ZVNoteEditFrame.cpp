@@ -14,25 +14,6 @@ constexpr int kSignTag = 4;
 constexpr int kSaveTag = 7;
 } // namespace
 
-bool TZVNoteEditFrame::MarkModified()
-{
-    const bool changed = TZVToolFrame::MarkModified();
-    UpdateNoteButtons();
-    return changed;
-}
-
-void TZVNoteEditFrame::ClearModified()
-{
-    TZVToolFrame::ClearModified();
-    UpdateNoteButtons();
-}
-
-void TZVNoteEditFrame::DoWorkForChanged(const TZVParty* party)
-{
-    TZVToolFrame::DoWorkForChanged(party);
-    UpdateNoteButtons();
-}
-
 void TZVNoteEditFrame::SetNoteButtons(QToolButton* save, QToolButton* sign)
 {
     m_save = save;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PartyToolBars.h"
-#include "ZVToolFrame.h"
+#include "ZVButtonsToolFrame.h"
 
 #include <functional>
 #include <optional>
@@ -13,21 +13,17 @@ namespace qor {
 // A tool frame that edits one journal row: its "&Save" (tag 7) and "Si&gn" (tag 4) buttons
 // follow the note tool-bar rule of the party, the modified mark and the view state, after every
 // change of the mark and of the party's work-for user.
-class TZVNoteEditFrame : public TZVToolFrame {
+class TZVNoteEditFrame : public TZVButtonsToolFrame {
     Q_OBJECT
 
 public:
-    using TZVToolFrame::TZVToolFrame;
+    using TZVButtonsToolFrame::TZVButtonsToolFrame;
 
-    bool MarkModified() override;
-    void ClearModified() override;
     // A new command (vsNew) while the frame is open is taken by it when the frame said so
     // (TakeNewCommands); any other command is the same only as the frame's own parameters.
     bool IsSameCommand(const QString& paramCommand) const override;
 
 protected:
-    void DoWorkForChanged(const TZVParty* party) override;
-
     void SetNoteButtons(QToolButton* save, QToolButton* sign);
     // A click on the button saves and, when that succeeds, closes the frame; a failure is shown
     // as an error message.
@@ -45,6 +41,8 @@ protected:
     void TakeNewCommands(std::function<void()> take);
 
 private:
+    void UpdateButtons() override { UpdateNoteButtons(); }
+
     std::function<void()> m_takeNewCommand;
     QToolButton* m_save = nullptr;
     QToolButton* m_sign = nullptr;

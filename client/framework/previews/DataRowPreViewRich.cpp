@@ -59,6 +59,11 @@ void TfrmDataRowPreViewRich::SetImageIndex(int index)
     Head()->SetImageIndex(index);
 }
 
+void TfrmDataRowPreViewRich::SetModuleImage(int index)
+{
+    Head()->SetModuleImage(index);
+}
+
 void TfrmDataRowPreViewRich::SetCaption(const QString& caption)
 {
     Head()->GetColumn(CaptionColumn)->SetText(caption);

@@ -23,6 +23,8 @@ public:
 
     void SetImages(const QList<QIcon>& images);
     void SetImageIndex(int index);
+    // The image of that index among the modules' 16-pixel images.
+    void SetModuleImage(int index);
     void SetCaption(const QString& caption);
     void SetDataDate(const QDateTime& dataDate);
     // The date shows its time too.

@@ -1,6 +1,7 @@
 #include "PanelHead.h"
 
 #include "Error.h"
+#include "ImageModules.h"
 #include "ZVFramesetColor.h"
 
 #include <QHBoxLayout>
@@ -128,6 +129,12 @@ void TZVPanelHead::SetImageIndex(int index)
 {
     m_imageIndex = index;
     ShowImage();
+}
+
+void TZVPanelHead::SetModuleImage(int index)
+{
+    m_images = ImageModule2().cxModules_16().Icons();
+    SetImageIndex(index);
 }
 
 bool TZVPanelHead::HasImage() const

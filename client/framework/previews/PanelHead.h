@@ -60,6 +60,8 @@ public:
 
     void SetImages(const QList<QIcon>& images);
     void SetImageIndex(int index);
+    // The image of that index among the modules' 16-pixel images.
+    void SetModuleImage(int index);
     int ImageIndex() const { return m_imageIndex; }
     bool HasImage() const;
 

@@ -8,7 +8,6 @@
 #include "FacadeProxy.h"
 #include "FrameViewLabResult.h"
 #include "HelpService.h"
-#include "ImageModules.h"
 #include "LabFacade.h"
 #include "LabPreviewTexts.h"
 #include "LincOrderFrame.h"
@@ -248,8 +247,7 @@ void TfrmLabView::RenderOrder(DataSet& order, DataSet& items, DataSet& addInfo, 
 {
     TfrmDataRowPreViewRich& preview = *m_orderPreview;
     preview.BeginLoad();
-    preview.SetImages(ImageModule2().cxModules_16().Icons());
-    preview.SetImageIndex(kOrderImageIndex);
+    preview.SetModuleImage(kOrderImageIndex);
     preview.SetCaption(tr("View lab order"));
     preview.LoadHeaderFromDataSet(order);
     const int orderId = order.FieldByName(kDataRowID).AsInteger();

@@ -4,7 +4,6 @@
 #include "DataSet.h"
 #include "ExamCodes.h"
 #include "FacadeProxy.h"
-#include "ImageModules.h"
 #include "JournalRowFields.h"
 #include "LabFacade.h"
 #include "LabPreviewTexts.h"
@@ -124,8 +123,7 @@ void TViewResult::Render()
     m_orderDataRowId = m_result->FieldByName(kOrderDataRowID).AsInteger();
     m_preview->setFixedWidth(kPreviewWidth);
     m_preview->BeginLoad();
-    m_preview->SetImages(ImageModule2().cxModules_16().Icons());
-    m_preview->SetImageIndex(kResultImageIndex);
+    m_preview->SetModuleImage(kResultImageIndex);
     m_preview->SetCaption(tr("View labresult"));
     m_preview->LoadHeaderFromDataSet(*m_result);
     RenderRows();

@@ -5,7 +5,6 @@
 #include "DataSetField.h"
 #include "DataSetRecord.h"
 #include "IDataRow.h"
-#include "ImageModules.h"
 #include "LabPreviewTexts.h"
 #include "PreviewTables.h"
 #include "RichFormats.h"
@@ -112,8 +111,7 @@ QTextDocumentFragment CommentBlock(const QString& comment, bool deleted)
 void BeginPreview(TfrmDataRowPreViewRich& preview, const DataSet& head, const QString& caption, int imageIndex)
 {
     preview.BeginLoad();
-    preview.SetImages(ImageModule2().cxModules_16().Icons());
-    preview.SetImageIndex(imageIndex);
+    preview.SetModuleImage(imageIndex);
     preview.LoadHeaderFromDataSet(head);
     preview.SetCaption(caption);
 }

@@ -254,8 +254,7 @@ std::unique_ptr<DataSet> TZVMeasurementData::RenderMeasurement(TfrmDataRowPreVie
     DataSet& measurement = *rows.measurement;
     measurement.First();
     preview.BeginLoad();
-    preview.SetImages(ImageModule2().cxModules_16().Icons());
-    preview.SetImageIndex(OrgImageIndex());
+    preview.SetModuleImage(OrgImageIndex());
     preview.SetCaption(tr("Measurement"));
     if (!measurement.IsEmpty()) {
         preview.LoadHeaderFromDataSet(measurement);

@@ -157,8 +157,7 @@ std::unique_ptr<DataSet> TPrescriptionPreviews::LoadPreview(TfrmDataRowPreViewRi
 
 void TPrescriptionPreviews::PreparePreviewHeader(TfrmDataRowPreViewRich& preview, const DataSet& row, bool isMedication) const
 {
-    preview.SetImages(ImageModule2().cxModules_16().Icons());
-    preview.SetImageIndex(isMedication ? m_moduleImageIndex : kFormImageIndex);
+    preview.SetModuleImage(isMedication ? m_moduleImageIndex : kFormImageIndex);
     preview.SetCaption(isMedication ? Tr("Prescription") : Tr("Prescription form"));
     if (!row.IsEmpty())
         preview.LoadHeaderFromDataSet(row);

@@ -4,7 +4,6 @@
 #include "DataSet.h"
 #include "FacadeProxy.h"
 #include "IDataRow.h"
-#include "ImageModules.h"
 #include "PrescDkFacade.h"
 #include "PrescriptionDkCommon.h"
 #include "PrescriptionPreviews.h"
@@ -91,8 +90,7 @@ std::unique_ptr<DataSet> TPrescriptionDkPreviews::LoadPreview(TfrmDataRowPreView
 
 void TPrescriptionDkPreviews::SetPreviewHeader(TfrmDataRowPreViewRich& preview, const DataSet& row, bool isPrescription) const
 {
-    preview.SetImages(ImageModule2().cxModules_16().Icons());
-    preview.SetImageIndex(isPrescription ? m_prescriptionImageIndex : m_formImageIndex);
+    preview.SetModuleImage(isPrescription ? m_prescriptionImageIndex : m_formImageIndex);
     preview.SetCaption(isPrescription ? Tr("Prescription (DK)") : Tr("Prescription form (DK)"));
     if (!row.IsEmpty())
         preview.LoadHeaderFromDataSet(row);

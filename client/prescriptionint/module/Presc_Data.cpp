@@ -151,8 +151,7 @@ std::unique_ptr<DataSet> TZVPrescData::LoadPrescriptionPreview(TfrmDataRowPreVie
                                                  : FirstRowOf(FacadeProxy::Call(Session(), PrescFacade::GetPrescriptionVersion,
                                                                                 dataRowId, version));
     preview.BeginLoad();
-    preview.SetImages(ImageModule2().cxModules_16().Icons());
-    preview.SetImageIndex(OrgImageIndex());
+    preview.SetModuleImage(OrgImageIndex());
     preview.SetCaption(tr("Prescription"));
     if (!row->IsEmpty()) {
         preview.LoadHeaderFromDataSet(*row);

@@ -172,8 +172,7 @@ void TZVAbsenceData::BuildPreview(TfrmPreViewRich& preview, int schoolAbsenceId)
     preview.BeginLoad();
     TZVPanelHead& head = *preview.Head();
     head.SetCols(3);
-    head.SetImages(ImageModule2().cxModules_16().Icons());
-    head.SetImageIndex(OrgImageIndex());
+    head.SetModuleImage(OrgImageIndex());
     head.GetColumn(0)->SetText(tr("Absence"));
     if (!absence->IsEmpty()) {
         const auto text = [&absence](const QString& field) { return absence->FieldByName(field).AsString(); };

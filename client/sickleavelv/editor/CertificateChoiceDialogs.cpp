@@ -3,6 +3,7 @@
 #include "CertificateDialogButtons.h"
 
 #include "DataSet.h"
+#include "DialogButtons.h"
 #include "DataSetField.h"
 #include "SickLeaveLvFacade.h"
 #include "ZVFrameData.h"
@@ -105,16 +106,9 @@ QList<TCertificateEmployer> TFormSickLeaveGetEmployer::CheckedEmployers() const
 
 void AddOkCancel(QDialog& dialog, QVBoxLayout& layout)
 {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setText(QObject::tr("OK"));
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setDefault(true);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QObject::tr("Cancel"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout.addWidget(buttons);
+    const TDialogButtons buttons = qor::AddOkCancel(dialog);
+    QObject::connect(buttons.ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    layout.addWidget(buttons.box);
 }
 
 } // namespace qor

@@ -158,8 +158,7 @@ void TZVSickListData::RenderDataRowPreview(IDataRow& target)
 
 void TZVSickListData::LoadHeader(TfrmDataRowPreViewRich& preview, const DataSet& row) const
 {
-    preview.SetImages(ImageModule2().cxModules_16().Icons());
-    preview.SetImageIndex(OrgImageIndex());
+    preview.SetModuleImage(OrgImageIndex());
     preview.LoadHeaderFromDataSet(row);
     preview.SetCaption(tr("Sickleave (SV)"));
 }

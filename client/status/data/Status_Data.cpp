@@ -207,8 +207,7 @@ std::unique_ptr<DataSet> TZVStatusData::FillPreview(TfrmDataRowPreViewRich& prev
     TFrameDataWaitScope wait;
     auto [row, items] = StatusCheck(dataRowID, version);
     preview.BeginLoad();
-    preview.SetImages(ImageModule2().cxModules_16().Icons());
-    preview.SetImageIndex(OrgImageIndex());
+    preview.SetModuleImage(OrgImageIndex());
     preview.SetCaption(tr("Status check"));
     if (!row->IsEmpty()) {
         row->First();

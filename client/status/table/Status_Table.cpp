@@ -9,7 +9,6 @@
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
 #include "FrozenEdges.h"
-#include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "PartyToolBars.h"
 #include "PreViewSlide.h"
@@ -503,8 +502,7 @@ void TfrmStatusTable::RefreshPreview()
     } endWait{frameData};
     const auto [row, items] = Module().StatusCheck(selected->DataRowID);
     m_preview->BeginLoad();
-    m_preview->SetImages(ImageModule2().cxModules_16().Icons());
-    m_preview->SetImageIndex(TZVStatusData::kImageIndex);
+    m_preview->SetModuleImage(TZVStatusData::kImageIndex);
     m_preview->SetCaption(tr("Status check"));
     row->First();
     if (!row->IsEmpty())

@@ -163,8 +163,7 @@ void TZVGroupsData::BeginPreview(TfrmPreViewRich& target, const QString& title) 
     target.BeginLoad();
     TZVPanelHead& head = *target.Head();
     head.SetCols(2);
-    head.SetImages(ImageModule2().cxModules_16().Icons());
-    head.SetImageIndex(OrgImageIndex());
+    head.SetModuleImage(OrgImageIndex());
     head.GetColumn(1)->SetText(title);
 }
 

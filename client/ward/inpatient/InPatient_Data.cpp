@@ -298,8 +298,7 @@ std::unique_ptr<DataSet> TZVInPatientData::RenderStay(TfrmPreViewRich& preview, 
     preview.BeginLoad();
     TZVPanelHead& head = *preview.Head();
     head.SetCols(1);
-    head.SetImages(ImageModule2().cxModules_16().Icons());
-    head.SetImageIndex(OrgImageIndex());
+    head.SetModuleImage(OrgImageIndex());
     head.GetColumn(0)->SetText(ItemCaption());
     preview.SetDeleted(!main->FieldByName(kDeleted).IsNull() && main->FieldByName(kDeleted).AsBoolean());
     const int unit = IntOf(*main, kUnit);

@@ -323,8 +323,7 @@ void TZVMailData::RenderMailPreview(TfrmPreViewRich& preview, int mailId, int un
     preview.BeginLoad();
     TZVPanelHead& head = *preview.Head();
     head.SetCols(3);
-    head.SetImages(ImageModule2().cxModules_16().Icons());
-    head.SetImageIndex(OrgImageIndex());
+    head.SetModuleImage(OrgImageIndex());
     TZVFrameData& frameData = SessionFrameData();
     if (!mail->IsEmpty()) {
         head.GetColumn(0)->SetText(tr("Message"));

@@ -157,6 +157,21 @@ TEST_P(SqlQueryTest, ReadingAColumnTheResultLacksThrows)
     EXPECT_EQ(query.Value("NAME").toString(), "Anna");
 }
 
+TEST_P(SqlQueryTest, ARowIsReadWholeOnlyWhileOneIsCurrent)
+{
+    SqlQuery query(Db(), "SELECT id, name, city FROM people WHERE id = :id");
+    query.Bind("id", 2).Exec();
+    EXPECT_THROW(query.Row(), StoreError); // before the first row
+    ASSERT_TRUE(query.Next());
+    const QVariantList row = query.Row();
+    ASSERT_EQ(row.size(), 3);
+    EXPECT_EQ(row[0].toInt(), 2);
+    EXPECT_EQ(row[1].toString(), "Bert");
+    EXPECT_EQ(row[2].toString(), "Bergen");
+    EXPECT_FALSE(query.Next());
+    EXPECT_THROW(query.Row(), StoreError); // after the last one
+}
+
 // ---- values in their portable form
 
 struct ParameterCase {

@@ -167,8 +167,7 @@ std::unique_ptr<DataSet> TZVDrawData::FillPreview(TfrmDataRowPreViewRich& previe
     const TFrameDataWaitScope wait;
     std::unique_ptr<DataSet> rows = FacadeProxy::Call(Session(), GetDrawingPreview, dataRowID);
     preview.BeginLoad();
-    preview.SetImages(ImageModule2().cxModules_16().Icons());
-    preview.SetImageIndex(OrgImageIndex());
+    preview.SetModuleImage(OrgImageIndex());
     preview.SetCaption(tr("Draw"));
     if (!rows->IsEmpty()) {
         rows->First();

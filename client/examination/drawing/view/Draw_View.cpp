@@ -16,7 +16,6 @@
 #include "FacadeProxy.h"
 #include "FrameDataWaitScope.h"
 #include "FrameDrawImage.h"
-#include "ImageModules.h"
 #include "JournalRowFields.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
@@ -228,8 +227,7 @@ void TfrmDrawView::FillDrawingPreview()
         const TFrameDataWaitScope wait;
         DataSet& drawing = *m_rows.drawing;
         preview.BeginLoad();
-        preview.SetImages(ImageModule2().cxModules_16().Icons());
-        preview.SetImageIndex(Module().OrgImageIndex());
+        preview.SetModuleImage(Module().OrgImageIndex());
         preview.SetCaption(tr("Draw"));
         preview.LoadHeaderFromDataSet(drawing);
         preview.SetTextRow(0, tr("Name:"), Text(drawing, kName));

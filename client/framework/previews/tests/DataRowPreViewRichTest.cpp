@@ -2,6 +2,7 @@
 #include "DataSet.h"
 #include "DateUtils.h"
 #include "FrameDataServerFixture.h"
+#include "ImageModules.h"
 #include "PanelHead.h"
 
 #include <QPixmap>
@@ -76,6 +77,14 @@ TEST_F(DataRowPreViewRichTest, TheHeaderHasFiveColumnsWithTheCaptionInColumnTwo)
     EXPECT_TRUE(m_preview.Head()->HasImage());
     m_preview.SetImageIndex(1);
     EXPECT_FALSE(m_preview.Head()->HasImage()) << "beyond the images";
+
+    const int moduleImages = int(ImageModule2().cxModules_16().Icons().size());
+    ASSERT_GT(moduleImages, 1);
+    m_preview.SetModuleImage(1);
+    EXPECT_TRUE(m_preview.Head()->HasImage()) << "a module image replaces the images set before";
+    EXPECT_EQ(m_preview.Head()->ImageIndex(), 1);
+    m_preview.SetModuleImage(moduleImages);
+    EXPECT_FALSE(m_preview.Head()->HasImage()) << "beyond the module images";
 }
 
 TEST_F(DataRowPreViewRichTest, TheDateShowsItsTimeOnlyWithUseTime)

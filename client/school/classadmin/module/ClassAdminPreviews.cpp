@@ -83,8 +83,7 @@ void TZVClassAdminData::BeginPreview(TfrmPreViewRich& preview, const QString& ti
     preview.BeginLoad();
     TZVPanelHead* head = preview.Head();
     head->SetCols(3);
-    head->SetImages(ImageModule2().cxModules_16().Icons());
-    head->SetImageIndex(OrgImageIndex());
+    head->SetModuleImage(OrgImageIndex());
     head->GetColumn(0)->SetText(title);
     head->update();
 }
