@@ -165,8 +165,12 @@ public:
     // What other modules post on the same message (their module messages) is not the planner's.
     void DoNewWithData(TModuleID sender, const QString& text);
     // The "New" menu's appointment (the editor on a new exchange document of the party) and
-    // waiting-list entry; with pasteLinks the editor takes the link clipboard.
-    void NewAppointmentExecute(bool pasteLinks);
+    // waiting-list entry; with pasteLinks the editor takes the link clipboard, with plannerRes
+    // the editor takes that time scale.
+    void NewAppointmentExecute(bool pasteLinks, std::optional<int> plannerRes = std::nullopt);
+    // The "New" menu's appointment run from a planner grid, at a day grid's time scale; nothing
+    // while that action is disabled.
+    void NewAppointmentFromGrid(const TSPBasePlanner* grid);
     void NewWaitingExecute(bool pasteLinks);
     // "Send to" "New appointment": the editor on the active frame's data, with the link clipboard.
     void SendToPlannerExecute();

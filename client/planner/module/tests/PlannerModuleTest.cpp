@@ -252,6 +252,28 @@ TEST_F(PlannerModuleServerTest, CasebooksNavigatorHasTheAppointmentsWithANewAppo
     EXPECT_EQ(item->GetNewAction()->objectName(), QStringLiteral("act0FNewAppointment"));
 }
 
+// Without any unit that plans, every way into a planner is shut; the waiting lists stay open.
+TEST_F(PlannerModuleServerTest, WithoutAPlanningUnitThePlannersOverviewsAndNewAppointmentAreDisabled)
+{
+    Exec(QStringLiteral("CREATE TABLE kept_planner_units AS SELECT * FROM tm_planner_units"));
+    Exec(QStringLiteral("DELETE FROM tm_planner_units"));
+    m_module.StartMessages();
+    const bool access = m_module.HasPlannerAccess();
+    QStringList enabled;
+    for (const char* name : {"act0BReception", "act0BTemplates", "act0BViewPlanner", "act07Appointments", "actOwnPlanner",
+                             "act0FNewAppointment", "act0BWaitingList", "act0FNewWaiting"}) {
+        QAction* action = m_module.ModuleActions().FindAction(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        if (action->isEnabled())
+            enabled << action->objectName();
+    }
+    Exec(QStringLiteral("INSERT INTO tm_planner_units SELECT * FROM kept_planner_units"));
+    Exec(QStringLiteral("DROP TABLE kept_planner_units"));
+
+    EXPECT_FALSE(access);
+    EXPECT_EQ(enabled, QStringList({QStringLiteral("act0BWaitingList"), QStringLiteral("act0FNewWaiting")}));
+}
+
 TEST_F(PlannerModuleServerTest, TheReceptionWaitingListAndTemplateActionsOpenTheirOverviews)
 {
     m_module.StartMessages();
