@@ -131,14 +131,14 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
 {
     m_viewPlanner->setToolTip(tr("Appointments overview"));
     m_newAppointment->setToolTip(tr("New appointment"));
-    AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewAppointment"), m_newAppointment);
-    AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewWaiting"), m_newWaiting);
     int orgImageIndex = -1;
-    ImageModule2().ApplyModuleOverlay(*m_viewPlanner, orgImageIndex, kModuleID);
+    ImageModule2().ApplyModuleOverlay(*m_newAppointment, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kPlannerImageIndex);
     int waitingImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_newWaiting, waitingImageIndex, kModuleID);
     m_waitingImageIndex = waitingImageIndex >= 0 ? waitingImageIndex : kWaitingImageIndex;
+    AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewAppointment"), m_newAppointment);
+    AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewWaiting"), m_newWaiting);
 
     QAction* overviewItem = MenuVisa().addAction(m_appointments->icon(), m_appointments->text());
     overviewItem->setObjectName(QStringLiteral("Appointments"));
@@ -148,6 +148,7 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
     SetCaption(tr("Planner"));
     AddFrames();
     BuildMyWorkMenu();
+    BuildNavigatorPopup();
 }
 
 TZVplannerData::~TZVplannerData()
