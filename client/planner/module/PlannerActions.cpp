@@ -195,7 +195,7 @@ void TPlannerAppointmentActions::NewAppointmentAt(TZVFrame& frame, TSPBasePlanne
     } else if (planner && planner->IsValidCell(col, row)) {
         plannerRes = PlannerResOf(*planner);
     } else {
-        frame.ExecuteCommand(&frame, AppointmentEditCommand(document, false));
+        m_module.NewAppointmentFromGrid(planner);
         return;
     }
     if (planner && planner->IsValidCell(col, row)) {
@@ -212,12 +212,15 @@ void TPlannerAppointmentActions::NewAppointmentAt(TZVFrame& frame, TSPBasePlanne
     frame.ExecuteCommand(&frame, AppointmentEditCommand(document, false, plannerRes));
 }
 
-QString TPlannerAppointmentActions::NewAppointmentCommand(TXMLQorModuleDataExchange document, bool pasteLinks)
+QString TPlannerAppointmentActions::NewAppointmentCommand(TXMLQorModuleDataExchange document, bool pasteLinks,
+                                                          std::optional<int> plannerRes)
 {
     auto params = std::make_unique<TZVModuleParamCmdExchange>();
     params->SetViewState(TViewState::vsNew);
     params->SetExchangeDocument(std::move(document));
     params->ParamList().AddParam(QStringLiteral("EditType"), QStringLiteral("ePlannerItem"));
+    if (plannerRes)
+        params->ParamList().AddParam(QStringLiteral("PlannerRes"), QString::number(*plannerRes));
     if (pasteLinks)
         params->ParamList().AddLine(QStringLiteral("PasteLink"));
     TZVOpenModuleCommand module(std::move(params));

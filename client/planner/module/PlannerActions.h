@@ -54,13 +54,15 @@ public:
     // grid's time scale, else 2), its arrival turned over, its cancellation asked and turned over.
     void OpenSelectedPlanItem(TZVFrame& frame, TSPBasePlanner& planner);
     // The edit frame for a new appointment at the first selected cell of the planner, or, with a
-    // dragged document, at the cell it was dropped on; without either, one booked from the party.
+    // dragged document, at the cell it was dropped on; without either, the module's new
+    // appointment from the planner.
     void NewAppointmentAt(TZVFrame& frame, TSPBasePlanner* planner, TzvDragObject* dropped);
     // A new exchange document of the party (a bare one without a party).
     ModuleDataExchange::TXMLQorModuleDataExchange NewDocument() const;
     // The editor's command for a new appointment on the document; with pasteLinks it takes the
-    // link clipboard.
-    static QString NewAppointmentCommand(ModuleDataExchange::TXMLQorModuleDataExchange document, bool pasteLinks);
+    // link clipboard, with plannerRes that time scale.
+    static QString NewAppointmentCommand(ModuleDataExchange::TXMLQorModuleDataExchange document, bool pasteLinks,
+                                         std::optional<int> plannerRes = std::nullopt);
     void ToggleSelectedArrived(TSPBasePlanner& planner);
     void CancelSelectedAppointment(TSPBasePlanner& planner);
     // The item's arrival turned over; its cancellation confirmed (or its reason asked) and turned

@@ -33,6 +33,7 @@
 #include "Planner_MiniMyWork.h"
 #include "planner_Reception.h"
 #include "SPBasePlanner.h"
+#include "SPDay.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetContainer.h"
 #include "ZVFrame.h"
@@ -130,14 +131,14 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
 {
     m_viewPlanner->setToolTip(tr("Appointments overview"));
     m_newAppointment->setToolTip(tr("New appointment"));
-    AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewAppointment"), m_newAppointment);
-    AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewWaiting"), m_newWaiting);
     int orgImageIndex = -1;
-    ImageModule2().ApplyModuleOverlay(*m_viewPlanner, orgImageIndex, kModuleID);
+    ImageModule2().ApplyModuleOverlay(*m_newAppointment, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kPlannerImageIndex);
     int waitingImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_newWaiting, waitingImageIndex, kModuleID);
     m_waitingImageIndex = waitingImageIndex >= 0 ? waitingImageIndex : kWaitingImageIndex;
+    AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewAppointment"), m_newAppointment);
+    AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewWaiting"), m_newWaiting);
 
     QAction* overviewItem = MenuVisa().addAction(m_appointments->icon(), m_appointments->text());
     overviewItem->setObjectName(QStringLiteral("Appointments"));
@@ -147,6 +148,7 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
     SetCaption(tr("Planner"));
     AddFrames();
     BuildMyWorkMenu();
+    BuildNavigatorPopup();
 }
 
 TZVplannerData::~TZVplannerData()
@@ -491,7 +493,7 @@ void TZVplannerData::StartMessages()
 {
     TZVdaModule::StartMessages();
     const bool access = Party() && Party()->FrameData() && HasPlannerAccess();
-    for (QAction* action : {m_viewPlanner, m_appointments, m_ownPlanner})
+    for (QAction* action : {m_viewPlanner, m_appointments, m_ownPlanner, m_reception, m_templates})
         action->setEnabled(access);
     m_newAppointment->setEnabled(access && UnitHasPlanner(SessionUnitID()));
     m_newWaiting->setEnabled(Party() && Party()->FrameData() && HasWaitingLists());
@@ -501,7 +503,7 @@ void TZVplannerData::StartMessages()
     }
 }
 
-void TZVplannerData::NewAppointmentExecute(bool pasteLinks)
+void TZVplannerData::NewAppointmentExecute(bool pasteLinks, std::optional<int> plannerRes)
 {
     if (!HasPlannerAccess()) {
         ShowMessageDlg(tr("You don't have access to any planner, and hence you can't schedule an appointment. Please "
@@ -509,7 +511,16 @@ void TZVplannerData::NewAppointmentExecute(bool pasteLinks)
                        MsgDlgType::mtWarning, mbOK);
         return;
     }
-    ExecuteCommand(this, JournalPartOutsideMyWork() + m_actions->NewAppointmentCommand(m_actions->NewDocument(), pasteLinks));
+    ExecuteCommand(this, JournalPartOutsideMyWork() +
+                             m_actions->NewAppointmentCommand(m_actions->NewDocument(), pasteLinks, plannerRes));
+}
+
+void TZVplannerData::NewAppointmentFromGrid(const TSPBasePlanner* grid)
+{
+    if (!m_newAppointment->isEnabled())
+        return;
+    const auto* day = qobject_cast<const TSPDayPlanner*>(grid);
+    NewAppointmentExecute(false, day ? std::optional<int>(int(day->TimeScale())) : std::nullopt);
 }
 
 // The active frame's data goes with the new appointment, and the editor takes the link clipboard;

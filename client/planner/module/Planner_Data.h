@@ -97,6 +97,8 @@ public:
     // TZVdaModule
     QString GetCommandCaption(const QString& commandText) const override;
     QMenu* GetMainMenu() override;
+    // Casebooks and patient administration: New, Overview and a place on a waiting list.
+    QMenu* GetNavigatorPopup(TZVNavigatorItem* node, bool& useDefault) override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     // "My work" offers "MMUserDay" and "MMWLWork", casebooks and patient administration "MMPatient".
     void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
@@ -165,8 +167,12 @@ public:
     // What other modules post on the same message (their module messages) is not the planner's.
     void DoNewWithData(TModuleID sender, const QString& text);
     // The "New" menu's appointment (the editor on a new exchange document of the party) and
-    // waiting-list entry; with pasteLinks the editor takes the link clipboard.
-    void NewAppointmentExecute(bool pasteLinks);
+    // waiting-list entry; with pasteLinks the editor takes the link clipboard, with plannerRes
+    // the editor takes that time scale.
+    void NewAppointmentExecute(bool pasteLinks, std::optional<int> plannerRes = std::nullopt);
+    // The "New" menu's appointment run from a planner grid, at a day grid's time scale; nothing
+    // while that action is disabled.
+    void NewAppointmentFromGrid(const TSPBasePlanner* grid);
     void NewWaitingExecute(bool pasteLinks);
     // "Send to" "New appointment": the editor on the active frame's data, with the link clipboard.
     void SendToPlannerExecute();
@@ -191,6 +197,8 @@ private:
     void BuildMyWorkMenu();
     // One item per waiting list of the session's unit under "Waitinglist", made again each time.
     void RebuildWaitingListMenu();
+    // The pop-up menu of the casebooks' "Appointments" navigator item.
+    void BuildNavigatorPopup();
     // Runs the planner overview command with the named view (empty: the default view).
     void OpenOverview(const QString& storedViewName);
     bool IsMyWork() const;
@@ -208,6 +216,7 @@ private:
     // The waiting list's image before the module overlay, as OrgImageIndex is the planner's.
     int m_waitingImageIndex = -1;
     QMenu m_myWorkMenu;
+    QMenu m_navigatorPopup;
     QMenu* m_waitingListsMenu = nullptr;
     QMenu* m_plannerViewsMenu = nullptr;
     QList<TWaitingList> m_waitingLists;

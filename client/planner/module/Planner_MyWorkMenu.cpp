@@ -25,6 +25,24 @@ void TZVplannerData::BuildMyWorkMenu()
     m_plannerViewsMenu->addSeparator()->setObjectName(QStringLiteral("N2"));
 }
 
+void TZVplannerData::BuildNavigatorPopup()
+{
+    m_navigatorPopup.setObjectName(QStringLiteral("PopupNavigatorMenu"));
+    AddModuleMenuItem(m_navigatorPopup, QStringLiteral("Appointment2"), m_newAppointment)->setText(tr("New"));
+    QAction* overview = AddModuleMenuItem(m_navigatorPopup, QStringLiteral("Appointments1"), m_appointments);
+    overview->setText(tr("Overview"));
+    overview->setToolTip(tr("Appointments"));
+    AddModuleMenuItem(m_navigatorPopup, QStringLiteral("Waiting3"), m_newWaiting);
+}
+
+QMenu* TZVplannerData::GetNavigatorPopup(TZVNavigatorItem*, bool& useDefault)
+{
+    if (IsMyWork())
+        return nullptr;
+    useDefault = false;
+    return &m_navigatorPopup;
+}
+
 void TZVplannerData::RebuildWaitingListMenu()
 {
     m_waitingListsMenu->clear();

@@ -1,5 +1,6 @@
 #include "planner_Reception.h"
 
+#include "Clock.h"
 #include "ColorMath.h"
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
@@ -207,7 +208,7 @@ void TfrmplannerReception::BuildSlidePanel()
     auto* selectionLayout = new QVBoxLayout(selection);
     selectionLayout->addWidget(new QLabel(tr("Date:"), selection));
     m_calendar = Named(new TZVDropDownMonthCalendar(selection), QStringLiteral("ZVDropDownMonthCalendar1"));
-    m_calendar->SetDate(QDate::currentDate());
+    m_calendar->SetDate(Today());
     selectionLayout->addWidget(m_calendar);
     const auto choice = [&](QRadioButton*& all, const char* allName, const QString& allText, QRadioButton*& some,
                             const char* someName, const QString& someText, QListWidget*& list, const char* listName) {

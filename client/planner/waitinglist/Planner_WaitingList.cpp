@@ -132,6 +132,7 @@ TfrmplannerWaitingList::TfrmplannerWaitingList(IWaitingListHost& host, QWidget* 
                                       },
                                   .showPreview = [this] { ReportingFailures([this] { ShowEntryPreview(); }); },
                                   .selection = TPreviewSelection::TimerWhileOpen});
+    PreViewSlide()->Button()->SetMiniMized(true);
     m_list->SetOnCopy([this] { CopyRows(); });
     m_list->GetGrid().SetOnDragData([this] { return EntryDragData(); });
     connect(m_list->GetGrid().header(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -682,6 +683,12 @@ void TfrmplannerWaitingList::DoWorkForChanged(const TZVParty* party)
 {
     TZVSlideFrame::DoWorkForChanged(party);
     UpdateButtons();
+}
+
+void TfrmplannerWaitingList::DoStyleChanged(TModuleID moduleId)
+{
+    TZVSlideFrame::DoStyleChanged(moduleId);
+    m_preview->Reformat();
 }
 
 void TfrmplannerWaitingList::GetDataRowLinks(TZVDataRowLinkList& links, int param)

@@ -94,6 +94,7 @@ protected:
     void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
     void DoModuleNotify(int value) override;
     void DoWorkForChanged(const TZVParty* party) override;
+    void DoStyleChanged(TModuleID moduleId) override;
 
 private:
     QWidget* BuildOptions();

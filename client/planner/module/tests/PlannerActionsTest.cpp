@@ -26,6 +26,7 @@
 #include "SPPlanItem.h"
 #include "ScriptedDialogs.h"
 #include "SheetWheelTurns.h"
+#include "ZVActionManager.h"
 #include "ZVFrame.h"
 #include "ZVPlanners.h"
 #include "ZVShadowPanel.h"
@@ -757,6 +758,17 @@ TEST_F(PlannerActionsTest, ANewAppointmentIsBookedAtTheFirstSelectedCellOrFromTh
     TZVOpenModuleCommand plain(std::make_unique<TZVModuleParamCmdExchange>());
     EXPECT_FALSE(ExchangeOf(executed.front(), plain).HasChild(QStringLiteral("Appointment")))
         << "without a cell the editor books from the party";
+    EXPECT_EQ(plain.GetCommand(), TModuleCommand::mcNew);
+    EXPECT_EQ(plain.ParamCommand().ParamList().GetParam(QStringLiteral("PlannerRes")),
+              QString::number(int(TSPTimeScale::ts20Minutes)))
+        << "at the day grid's time scale";
+
+    executed.clear();
+    QAction* newAppointment = m_module.ModuleActions().FindAction(QStringLiteral("act0FNewAppointment"));
+    ASSERT_NE(newAppointment, nullptr);
+    newAppointment->setEnabled(false);
+    Actions().NewAppointmentAt(m_frame, &planner, nullptr);
+    EXPECT_TRUE(executed.isEmpty()) << "a session unit that does not plan books nothing from the party";
 }
 
 TEST_F(PlannerActionsTest, ACasebookLinkMarksThePatientArrivedWhenTheSettingsAskForIt)

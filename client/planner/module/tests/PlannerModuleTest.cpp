@@ -26,6 +26,7 @@
 #include "ModuleCommandList.h"
 #include "ModuleDataExchange.h"
 #include "ActionCategory.h"
+#include "ActionImage.h"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +251,90 @@ TEST_F(PlannerModuleServerTest, CasebooksNavigatorHasTheAppointmentsWithANewAppo
     EXPECT_EQ(item->GetOverviewAction()->objectName(), QStringLiteral("act07Appointments"));
     ASSERT_NE(item->GetNewAction(), nullptr);
     EXPECT_EQ(item->GetNewAction()->objectName(), QStringLiteral("act0FNewAppointment"));
+}
+
+// Without any unit that plans, every way into a planner is shut; the waiting lists stay open.
+TEST_F(PlannerModuleServerTest, WithoutAPlanningUnitThePlannersOverviewsAndNewAppointmentAreDisabled)
+{
+    Exec(QStringLiteral("CREATE TABLE kept_planner_units AS SELECT * FROM tm_planner_units"));
+    Exec(QStringLiteral("DELETE FROM tm_planner_units"));
+    m_module.StartMessages();
+    const bool access = m_module.HasPlannerAccess();
+    QStringList enabled;
+    for (const char* name : {"act0BReception", "act0BTemplates", "act0BViewPlanner", "act07Appointments", "actOwnPlanner",
+                             "act0FNewAppointment", "act0BWaitingList", "act0FNewWaiting"}) {
+        QAction* action = m_module.ModuleActions().FindAction(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        if (action->isEnabled())
+            enabled << action->objectName();
+    }
+    Exec(QStringLiteral("INSERT INTO tm_planner_units SELECT * FROM kept_planner_units"));
+    Exec(QStringLiteral("DROP TABLE kept_planner_units"));
+
+    EXPECT_FALSE(access);
+    EXPECT_EQ(enabled, QStringList({QStringLiteral("act0BWaitingList"), QStringLiteral("act0FNewWaiting")}));
+}
+
+// In a casebook the "Appointments" item's pop-up offers a new appointment, the overview and a
+// place on a waiting list; "My work" keeps the default pop-up.
+TEST_F(PlannerModuleServerTest, TheCasebooksNavigatorPopupOffersNewOverviewAndAPlaceOnAWaitingList)
+{
+    bool useDefault = true;
+    EXPECT_EQ(m_module.GetNavigatorPopup(nullptr, useDefault), nullptr);
+    EXPECT_TRUE(useDefault);
+
+    m_party.SetContainer(&m_casebook);
+    m_party.Patient().SetID(4711);
+    m_module.StartMessages();
+    QMenu* popup = m_module.GetNavigatorPopup(nullptr, useDefault);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(useDefault);
+    const struct {
+        const char* name;
+        const char* caption;
+        TModuleCommand command;
+    } items[] = {{"Appointment2", "New", TModuleCommand::mcNew},
+                 {"Appointments1", "Overview", TModuleCommand::mcOverView},
+                 {"Waiting3", "Place on waitinglist", TModuleCommand::mcNew}};
+    ASSERT_EQ(popup->actions().size(), int(std::size(items)));
+    for (int index = 0; index < popup->actions().size(); ++index) {
+        QAction* item = popup->actions()[index];
+        SCOPED_TRACE(items[index].name);
+        EXPECT_EQ(item->objectName(), QString::fromLatin1(items[index].name));
+        EXPECT_EQ(item->text(), QString::fromLatin1(items[index].caption));
+        executed.clear();
+        item->trigger();
+        ASSERT_EQ(executed.size(), 1);
+        TZVMacroCommand macro;
+        macro.Parse(executed.front());
+        EXPECT_EQ(macro.Module().GetCommand(), items[index].command);
+    }
+    EXPECT_EQ(popup->actions()[1]->toolTip(), QStringLiteral("Appointments"));
+    EXPECT_TRUE(executed.front().contains(QStringLiteral("eWaitingItem"))) << executed.front().toStdString();
+}
+
+// The new items carry the planner's mark on their image; the overviews show the plain image.
+TEST_F(PlannerModuleServerTest, TheNewActionsCarryTheModulesMarkAndTheOverviewsThePlainImage)
+{
+    const auto image = [this](const char* name) {
+        QAction* action = m_module.ModuleActions().FindAction(QString::fromLatin1(name));
+        return action ? ActionImageIndex(*action) : -1;
+    };
+    EXPECT_EQ(image("act0BViewPlanner"), 41);
+    EXPECT_NE(image("act0FNewAppointment"), 41);
+    EXPECT_NE(image("act0FNewWaiting"), 55);
+    EXPECT_EQ(m_module.GetModuleImage(QStringLiteral("MMUserDay")).index, 41);
+    EXPECT_EQ(m_module.GetModuleImage(QStringLiteral("MMWLWork")).index, 55);
+    const auto shown = [](const QAction& action) { return action.icon().pixmap(16, 16).toImage(); };
+    for (const auto& [itemName, actionName] :
+         {std::pair{"muNewAppointment", "act0FNewAppointment"}, std::pair{"muNewWaiting", "act0FNewWaiting"}}) {
+        const QAction* item = m_module.MenuCreate().findChild<QAction*>(QString::fromLatin1(itemName));
+        const QAction* action = m_module.ModuleActions().FindAction(QString::fromLatin1(actionName));
+        ASSERT_TRUE(item && action) << itemName;
+        EXPECT_EQ(shown(*item), shown(*action)) << itemName << " shows the marked image";
+    }
+    EXPECT_NE(shown(*m_module.ModuleActions().FindAction(QStringLiteral("act0FNewAppointment"))),
+              shown(*m_module.ModuleActions().FindAction(QStringLiteral("act0BViewPlanner"))));
 }
 
 TEST_F(PlannerModuleServerTest, TheReceptionWaitingListAndTemplateActionsOpenTheirOverviews)

@@ -5,6 +5,9 @@
 #include "ManualClock.h"
 #include "ScopedDefaultLocale.h"
 #include "PlannerModuleFixture.h"
+#include "PreViewSlide.h"
+#include "PreviewRestyleProbe.h"
+#include "ZVBusClient.h"
 #include "OpenModuleCommand.h"
 #include "Planner_Data.h"
 #include "PlannerActions.h"
@@ -126,6 +129,22 @@ TEST_F(WaitingListFrameTest, TheDefaultListShowsItsEntriesUnderCurrentAndFuture)
     EXPECT_EQ(called->GetCell(TfrmplannerWaitingList::colLeft)->GetText(), "-2");
     EXPECT_EQ(called->GetCell(TfrmplannerWaitingList::colLeft)->GetFontColor(), QColor(Qt::red));
     EXPECT_EQ(called->GetCell(TfrmplannerWaitingList::colPriority)->GetImageIndex(), 2) << "high";
+}
+
+// The preview starts minimized; opened, it shows the focused entry and follows style changes.
+TEST_F(WaitingListFrameTest, AStyleChangeOnTheBusFormatsThePreviewAgain)
+{
+    auto frame = Open();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->PreViewSlide()->IsMiniMized()) << "the preview starts minimized";
+    Focus(*frame, *Child(Group(*frame, 0), 0));
+    frame->PreViewSlide()->Button()->SetMiniMized(false);
+    auto* preview = frame->findChild<TfrmPreViewRich*>();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview->RichView()->toPlainText().contains(QStringLiteral("Minor surgery"))) << "the focused entry is shown";
+    EXPECT_TRUE(
+        test::PreviewIsRestyledBy(*preview, [&] { static_cast<TZVBusClient&>(*frame).DoStyleChanged(TModuleID::miPlanner); }));
+    EXPECT_FALSE(test::PreviewIsRestyledBy(*preview, [] {})) << "nothing restyles without the message";
 }
 
 // An entry to be booked from today is current from midnight on, by the clock of the program.

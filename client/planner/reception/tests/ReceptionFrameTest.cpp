@@ -3,6 +3,7 @@
 #include "ColorMath.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
+#include "ManualClock.h"
 #include "PlannerIds.h"
 #include "PlannerModuleFixture.h"
 #include "PlannerPreviews.h"
@@ -135,6 +136,24 @@ TEST_F(ReceptionFrameTest, TheDaysAppointmentsShowWithTheirMarksByTime)
     EXPECT_TRUE(frame.IsSelectedArrived());
     for (const char* name : {"btnArrived", "btnOpenCaseBook", "btnView"})
         EXPECT_TRUE(Child<QToolButton>(name)->isEnabled()) << name;
+}
+
+// The list opens on the program's day, which need not be the machine's.
+TEST_F(ReceptionFrameTest, TheListOpensOnTheProgramsToday)
+{
+    const QDate programDay = QDate::currentDate().addDays(-9);
+    std::unique_ptr<QWidget> frame;
+    {
+        const test::ManualClock clock(QDateTime(programDay, QTime(10, 0)));
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miPlanner));
+        command.SetCommand(TModuleCommand::mcOverView);
+        command.ParamCommand().ParamList().AddParam(QStringLiteral("OverViewType"), QStringLiteral("Reception"));
+        frame = CreateFrame(command);
+    }
+    auto* reception = qobject_cast<Reception*>(frame.get());
+    ASSERT_NE(reception, nullptr);
+    EXPECT_EQ(reception->SelectedDate(), programDay);
 }
 
 // The time type's colour marks a row; grey a row without a description or of an unknown type.
