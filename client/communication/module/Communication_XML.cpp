@@ -1,5 +1,6 @@
 #include "Communication_XML.h"
 
+#include "ComponentNames.h"
 #include "XmlDocument.h"
 #include "XmlError.h"
 
@@ -17,7 +18,7 @@ const QString kCasebookClose = QStringLiteral("</QorCasebook>");
 
 TfrmCommunication_XML::TfrmCommunication_XML(QWidget* owner) : QFrame(owner), m_view(new QPlainTextEdit(this))
 {
-    setObjectName(QStringLiteral("XMLView"));
+    setObjectName(MakeUniqueComponentName(QStringLiteral("XMLView")));
     m_view->setObjectName(QStringLiteral("memXML"));
     m_view->setReadOnly(true);
     m_view->setLineWrapMode(QPlainTextEdit::NoWrap);

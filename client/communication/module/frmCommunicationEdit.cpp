@@ -7,6 +7,7 @@
 #include "CommunicationVocabulary.h"
 #include "Communication_Envelope.h"
 #include "Communication_XML.h"
+#include "ComponentNames.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DateUtils.h"
@@ -299,7 +300,7 @@ TfrmCommunication_ActionBase* TfrmCommunicationEdit::CreateActionFrame(int msgIn
         frame = new TZVDownloadAddressInputMessage(m_work);
     else
         frame = new TfrmCommunication_Action(m_work);
-    frame->setObjectName(QStringLiteral("InpMsg%1").arg(msgInId));
+    frame->setObjectName(MakeUniqueComponentName(QStringLiteral("InpMsg")));
     frame->SetMsgInID(msgInId);
     frame->SetMessageType(type);
     frame->SetMessageXML(xml);

@@ -45,6 +45,7 @@ constexpr std::array<const char*, 31> kJournalModuleCaptions = {
 
 constexpr std::pair<const char*, const char*> kMessageTypeCaptions[] = {
     {"QorCasebook", "eCaseBook"},
+    {"QorReceipt", "Receipt"},
 };
 
 constexpr std::array<const char*, 8> kAddressUsageCaptions = {

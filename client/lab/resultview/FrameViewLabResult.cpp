@@ -1,5 +1,6 @@
 #include "FrameViewLabResult.h"
 
+#include "ComponentNames.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "ExamCodes.h"
@@ -22,7 +23,6 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
-#include <QUuid>
 
 namespace qor {
 
@@ -88,7 +88,7 @@ QString StatusOrCode(const QString& status)
 
 TViewResult::TViewResult(QWidget* owner) : QFrame(owner), m_preview(new TfrmDataRowPreViewRich(this))
 {
-    setObjectName(QStringLiteral("Lab") + QUuid::createUuid().toString(QUuid::Id128).left(12));
+    setObjectName(MakeUniqueComponentName(QStringLiteral("Lab")));
     m_preview->move(0, 0);
     m_preview->RichView()->installEventFilter(this);
     m_preview->RichView()->viewport()->installEventFilter(this);

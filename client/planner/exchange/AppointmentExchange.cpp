@@ -127,7 +127,7 @@ public:
     void Save(TXMLQorAppointmentDetailType& detail)
     {
         const QString id = OptionalText(detail, "ID");
-        const bool isNew = id.size() < 20;
+        const bool isNew = !IsPlannerIdentifier(id);
         PlannerTriple triple;
         if (isNew) {
             NewAppointment(m_context.session, triple);
@@ -135,7 +135,7 @@ public:
             if (!GetAppointment(m_context.session, id, triple))
                 return;
             const QString linkId = OptionalText(detail, "LinkID");
-            if (linkId.size() > 20)
+            if (IsPlannerIdentifier(linkId))
                 if (std::unique_ptr<DataSet> linked = GetLinkedItems(m_context.session, linkId))
                     triple.first = std::move(linked);
         }
@@ -424,7 +424,7 @@ void SaveAppointmentDocument(const TAppointmentStoreContext& context, TXMLQorMod
         TXMLQorAppointmentDetailType detail = details.Items(n);
         if (ParticipantCount(detail) < 2)
             detail.SetLinkID(QString());
-        else if (OptionalText(detail, "LinkID").size() < 20)
+        else if (!IsPlannerIdentifier(OptionalText(detail, "LinkID")))
             detail.SetLinkID(NewGUIDText());
         store.Save(detail);
     }
@@ -433,9 +433,9 @@ void SaveAppointmentDocument(const TAppointmentStoreContext& context, TXMLQorMod
 bool StoreMovedPlanItem(const FacadeSession& session, const TSPPlanItem& item)
 {
     PlannerTriple triple;
-    if (item.ItemID.size() < 20 || !ReadAppointmentRows(session, item.ItemID, triple))
+    if (!IsPlannerIdentifier(item.ItemID) || !ReadAppointmentRows(session, item.ItemID, triple))
         return false;
-    const bool linked = item.LinkID.size() > 20;
+    const bool linked = IsPlannerIdentifier(item.LinkID);
     if (linked)
         if (std::unique_ptr<DataSet> group = GetLinkedItems(session, item.LinkID))
             triple.first = std::move(group);

@@ -1167,7 +1167,7 @@ void TfrmplannerOverView::HidePreviews()
 void TfrmplannerOverView::ShowItemPreview()
 {
     TSPPlanItem* item = FirstSelected(ActivePlanner());
-    if (!item || item->ItemID.size() < 20) {
+    if (!item || !IsPlannerIdentifier(item->ItemID)) {
         HidePreviews();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "ComponentNames.h"
 #include "FramePrescriptionDrug.h"
 #include "FramePrescriptionDrugX.h"
 #include "FramePrescriptionFree.h"
@@ -87,6 +88,7 @@ std::unique_ptr<TZVPrescriptionBase> CreateLineFrame(quint8 kind, QWidget* paren
     else
         line = std::make_unique<TZVPrescriptionFree>(parent);
     line->LineKind = kind;
+    line->setObjectName(MakeUniqueComponentName(QStringLiteral("P")));
     return line;
 }
 

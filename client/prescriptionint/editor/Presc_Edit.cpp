@@ -1,6 +1,7 @@
 #include "Presc_Edit.h"
 
 #include "BusFlags.h"
+#include "ComponentNames.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -42,7 +43,6 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QTreeWidget>
-#include <QUuid>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
@@ -327,7 +327,7 @@ TZVPrescDrug& TfrmPrescEdit::AddLine(TPrescLineMode mode, int sourceDataRowId, c
                                      bool isFreeLine)
 {
     auto* line = new TZVPrescDrug(FrameData() ? FrameData()->AdminLevel() : 0, m_pnlContainer);
-    line->setObjectName(QStringLiteral("P") + QUuid::createUuid().toString(QUuid::Id128));
+    line->setObjectName(MakeUniqueComponentName(QStringLiteral("P")));
     line->SetIterationLimits(m_defaultIterations, m_maxIterations, m_selTodayDiagnose, m_remindNoDiagnosis);
     line->FillDiagnoses(m_diagnoses, Party()->GetDataDate().date());
     line->SetLineMode(mode);

@@ -5,6 +5,7 @@
 #include "Communication_ActionBase.h"
 #include "Communication_Envelope.h"
 #include "Communication_XML.h"
+#include "ComponentNameForm.h"
 #include "HelpContext.h"
 #include "InputMessageFrames.h"
 #include "ModalDialogs.h"
@@ -272,6 +273,24 @@ TEST_F(ProcessingFrameTest, TheTabsShowEnvelopeXmlAndLogOfTheSelectedMessage)
     EXPECT_TRUE(xml.contains(QStringLiteral("\n  <Envelope>"))) << "indented";
     tabs.setCurrentIndex(2);
     EXPECT_TRUE(frame->findChild<QWidget*>(QStringLiteral("frmCommunicationLogg"))->isVisibleTo(frame.get()));
+}
+
+TEST_F(ProcessingFrameTest, TheXmlViewAndEachMessagesFrameHaveNamesOfTheirOwn)
+{
+    const QList<int> ids = {InboxIdOf(QStringLiteral("QorRadiologyResult")), InboxIdOf(QStringLiteral("QorGeneralReferral"))};
+    for (const int id : ids)
+        if (ServerStatus(id) == QLatin1String("P"))
+            m_dialogs.AnswerMessage(mrOk);
+    auto frame = OpenProcessing(TViewState::vsView, ids);
+    const QString xmlView = frame->XmlView()->objectName();
+    EXPECT_TRUE(test::HasUniqueComponentNameForm(xmlView, QStringLiteral("XMLView"))) << xmlView.toStdString();
+    QStringList names;
+    for (TfrmCommunication_ActionBase* action : frame->ActionFrames()) {
+        names << action->objectName();
+        EXPECT_TRUE(test::HasUniqueComponentNameForm(names.last(), QStringLiteral("InpMsg"))) << names.last().toStdString();
+    }
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_NE(names[0], names[1]);
 }
 
 TEST_F(ProcessingFrameTest, ChoosingAMessageShowsTheCurrentTabForItAndTheHelpContextFollowsTheShownPart)

@@ -68,6 +68,7 @@ TEST(CaptionsTest, MessageTypeCaptions)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"QorCasebook", "eCaseBook"},
+        {"QorReceipt", "Receipt"},
         {"qorcasebook", "[qorcasebook]"},
         {"QorUnheardOf", "[QorUnheardOf]"},
         {"", "[]"},

@@ -1,3 +1,4 @@
+#include "ComponentNameForm.h"
 #include "DataRowPreViewRich.h"
 #include "FrameViewLabResult.h"
 #include "LabCasebookTest.h"
@@ -43,6 +44,16 @@ TEST_P(LabResultViewTest, AResultShowsItsPrioritySampleAnalysesAndReferrer)
     EXPECT_FALSE(text.contains(QStringLiteral("Obs. Comment:")));
     EXPECT_LT(text.indexOf(QStringLiteral("Priority:")), text.indexOf(QStringLiteral("Sample:")));
     EXPECT_LT(text.indexOf(QStringLiteral("Sample:")), text.indexOf(QStringLiteral("Referred by:")));
+}
+
+TEST_P(LabResultViewTest, EachViewHasANameOfItsOwn)
+{
+    const TViewResult first(&m_box);
+    const TViewResult second(&m_box);
+    for (const TViewResult* view : {&first, &second})
+        EXPECT_TRUE(test::HasUniqueComponentNameForm(view->objectName(), QStringLiteral("Lab")))
+            << view->objectName().toStdString();
+    EXPECT_NE(first.objectName(), second.objectName());
 }
 
 TEST_P(LabResultViewTest, AMissingResultLeavesTheViewHidden)

@@ -293,6 +293,23 @@ TEST_P(AppointmentExchangeTest, NewDetailsGetALinkForTwoParticipantsAndLoseItFor
     EXPECT_EQ(ColumnTexts("SELECT sms_phone_number FROM tm_item_patients"), QStringList({"+46 70 2"}));
 }
 
+TEST_P(AppointmentExchangeTest, AnIdAndALinkOfTwentyCharactersAreNoneSoTheDetailBecomesANewLinkedBooking)
+{
+    TXMLQorModuleDataExchange document = NewQorModuleDataExchange();
+    TXMLQorAppointmentDetailType detail = NewDetail(document, {{m_anna}, {m_room, true}}, At(kMonday, 9));
+    const QString twenty = QStringLiteral("NewAppointment-12345");
+    ASSERT_EQ(twenty.size(), 20);
+    detail.SetID(twenty);
+    detail.SetLinkID(twenty);
+    SaveAppointmentDocument(m_context, document);
+
+    EXPECT_EQ(ColumnTexts("SELECT COUNT(*) FROM tm_items WHERE tm_item_link_id IS NOT NULL"), QStringList({"2"}))
+        << "Anna and the room each get a new appointment";
+    EXPECT_EQ(ColumnTexts("SELECT DISTINCT length(tm_item_link_id) FROM tm_items WHERE tm_item_link_id IS NOT NULL"),
+              QStringList({"38"}))
+        << "the link is a new GUID, not the text it came with";
+}
+
 TEST_P(AppointmentExchangeTest, EditingALinkedBookingOfThreeRewritesAsManyRowsAsTheDetailLists)
 {
     const QStringList ids = Store({{m_anna}, {m_berit}, {m_room, true}}, At(kMonday, 9), At(kMonday, 9, 20), {{m_karin}});

@@ -1,5 +1,6 @@
 #include "PrescriptionLineList.h"
 
+#include "ComponentNameForm.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FramePrescriptionDrug.h"
@@ -104,6 +105,16 @@ TEST(PrescriptionLineRulesTest, EachKindGetsItsFrame)
         EXPECT_NE(dynamic_cast<TZVPrescriptionFree*>(line.get()), nullptr);
         EXPECT_EQ(line->LineKind, kind);
     }
+}
+
+TEST(PrescriptionLineRulesTest, EachLineFrameHasANameOfItsOwn)
+{
+    const auto drug = CreateLineFrame(lkDrug);
+    const auto freeText = CreateLineFrame(lkFreeText);
+    for (const auto* line : {drug.get(), freeText.get()})
+        EXPECT_TRUE(test::HasUniqueComponentNameForm(line->objectName(), QStringLiteral("P")))
+            << line->objectName().toStdString();
+    EXPECT_NE(drug->objectName(), freeText->objectName());
 }
 
 TEST(PrescriptionLineListTest, RemovingALineFocusesTheOneBefore)

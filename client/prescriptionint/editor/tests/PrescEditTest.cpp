@@ -1,5 +1,6 @@
 #include "BusMessages.h"
 #include "ChildControls.h"
+#include "ComponentNameForm.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "OpenModuleCommand.h"
@@ -260,6 +261,17 @@ TEST_P(PrescEditTest, SavingThreeLinesStoresThreeRowsAndSendsThoseNotExternalInL
     while (messages.Next())
         sent << nameOf.value(messages.Value(0).toInt());
     EXPECT_EQ(sent, (QStringList{QStringLiteral("Paramol"), QStringLiteral("Kodein")}));
+}
+
+TEST_P(PrescEditTest, EachDrugLineHasANameOfItsOwn)
+{
+    std::unique_ptr<TfrmPrescEdit> editor = OpenNew();
+    ASSERT_NE(editor, nullptr);
+    const QString first = AddFreeLine(*editor, QStringLiteral("Paramol")).objectName();
+    const QString second = AddFreeLine(*editor, QStringLiteral("Ibufen")).objectName();
+    for (const QString& name : {first, second})
+        EXPECT_TRUE(test::HasUniqueComponentNameForm(name, QStringLiteral("P"))) << name.toStdString();
+    EXPECT_NE(first, second);
 }
 
 TEST_P(PrescEditTest, EditingASentRowSaysSoAndAsksBeforeSendingTheChange)
