@@ -6,6 +6,8 @@
 #include "FacadeProxy.h"
 #include "FormPrescSend.h"
 #include "FramePrescriptionDrug.h"
+#include "FramePrescriptionFass.h"
+#include "FramePrescriptionInteraction.h"
 #include "ManualTimers.h"
 #include "ModalDialogs.h"
 #include "ModuleFrameTesting.h"
@@ -283,6 +285,32 @@ TEST_P(PrescriptionEditTest, PrescribeTakesTheDrugFocusedInTheSearch)
     ASSERT_EQ(frame->LineCount(), 1);
     EXPECT_EQ(frame->LineFrame(0).DrugID(), kIbuprofen);
     EXPECT_TRUE(frame->LineFrame(0).isVisibleTo(frame.get()));
+}
+
+TEST_P(PrescriptionEditTest, FassAndInteractionTakeTheDrugOfThePageShown)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->findChild<QLineEdit*>(QStringLiteral("SearchTextDrug"))->setText(QStringLiteral("Warfarin%"));
+    frame->SearchFrame()->SearchDrugs();
+    auto* found = frame->findChild<QTreeWidget*>(QStringLiteral("cxTreeList"));
+    ASSERT_GT(found->topLevelItemCount(), 0);
+    found->setCurrentItem(found->topLevelItem(0));
+    auto* drugInfo = frame->findChild<TZVPrescriptionFass*>(QStringLiteral("DrugInfoFrame"));
+    ASSERT_NE(drugInfo, nullptr);
+    const auto shown = [&frame](QWidget* page) { return page->isVisibleTo(frame.get()); };
+
+    frame->findChild<QToolButton*>(QStringLiteral("btnInter"))->click();
+    ASSERT_TRUE(shown(frame->InteractionFrame()));
+    EXPECT_EQ(frame->InteractionFrame()->DrugID(), kWarfarin);
+
+    // No line is there: the drug comes from the interaction page, then from the drug information page.
+    frame->findChild<QToolButton*>(QStringLiteral("btnFass"))->click();
+    ASSERT_TRUE(shown(drugInfo));
+    EXPECT_EQ(drugInfo->DrugID(), kWarfarin);
+    frame->InteractionFrame()->SetDrugID(QString());
+    frame->findChild<QToolButton*>(QStringLiteral("btnInter"))->click();
+    EXPECT_TRUE(shown(frame->InteractionFrame()));
+    EXPECT_EQ(frame->InteractionFrame()->DrugID(), kWarfarin);
 }
 
 TEST_P(PrescriptionEditTest, TheSearchStripShowsTheDrugDatabasesLactationAndPregnancyTexts)
