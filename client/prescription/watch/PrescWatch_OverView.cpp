@@ -166,6 +166,7 @@ void TfrmPrescWatchOverView::Reload()
             throw;
         }
         m_list->EndUpdate();
+        m_list->ExpandMarkedRows();
     }
     const int found = selectedId > 0 ? m_list->FindRow(colDataRowID, QString::number(selectedId)) : -1;
     if (found >= 0)
