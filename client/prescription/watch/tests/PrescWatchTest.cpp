@@ -336,6 +336,18 @@ TEST_P(PrescWatchTest, GroupAndEntryRowsStandExpandedSoEveryLineShows)
     }
 }
 
+TEST_P(PrescWatchTest, TheOverviewOpensOnTheFirstLineBelowTheHeadings)
+{
+    auto opened = OpenOverview();
+    const TZVTreeList& list = *opened->List();
+    ASSERT_GE(list.GetSelectedIndex(), 0);
+    const TZVTreeListRow& selected = *list.GetRow(list.GetSelectedIndex());
+    EXPECT_EQ(selected.GetLevel(), TfrmPrescWatchOverView::kLineLevel);
+    for (int index = 0; index < list.GetSelectedIndex(); ++index)
+        EXPECT_LT(list.GetRow(index)->GetLevel(), TfrmPrescWatchOverView::kLineLevel) << "row " << index;
+    EXPECT_FALSE(selected.GetCell(TfrmPrescWatchOverView::colDataRowID)->GetText().isEmpty());
+}
+
 TEST_P(PrescWatchTest, ReadySignAndViewNeedASelectedPrescription)
 {
     auto opened = OpenOverview();
