@@ -157,6 +157,16 @@ protected:
         combo->setCurrentIndex(combo->findData(outputType));
     }
 
+    // Searches the text in the search page and focuses the first drug found.
+    static void FocusFirstFound(TfrmPrescriptionEdit& frame, const QString& text)
+    {
+        frame.findChild<QLineEdit*>(QStringLiteral("SearchTextDrug"))->setText(text);
+        frame.SearchFrame()->SearchDrugs();
+        auto* found = frame.findChild<QTreeWidget*>(QStringLiteral("cxTreeList"));
+        ASSERT_GT(found->topLevelItemCount(), 0);
+        found->setCurrentItem(found->topLevelItem(0));
+    }
+
     // Prescribes the drug with its first package and a dosage, as the search's choice.
     static void Prescribe(TfrmPrescriptionEdit& frame, const QString& drugId, const QString& dosage = QStringLiteral("1x3"))
     {
@@ -276,11 +286,7 @@ TEST_P(PrescriptionEditTest, AtcOpensTheCodeDialogAndItsCodeBecomesTheSearchText
 TEST_P(PrescriptionEditTest, PrescribeTakesTheDrugFocusedInTheSearch)
 {
     auto frame = Open(TViewState::vsNew);
-    frame->findChild<QLineEdit*>(QStringLiteral("SearchTextDrug"))->setText(QStringLiteral("Ibuprofen%"));
-    frame->SearchFrame()->SearchDrugs();
-    auto* found = frame->findChild<QTreeWidget*>(QStringLiteral("cxTreeList"));
-    ASSERT_GT(found->topLevelItemCount(), 0);
-    found->setCurrentItem(found->topLevelItem(0));
+    ASSERT_NO_FATAL_FAILURE(FocusFirstFound(*frame, QStringLiteral("Ibuprofen%")));
     frame->findChild<QToolButton*>(QStringLiteral("btnPrescribe"))->click();
     ASSERT_EQ(frame->LineCount(), 1);
     EXPECT_EQ(frame->LineFrame(0).DrugID(), kIbuprofen);
@@ -290,11 +296,7 @@ TEST_P(PrescriptionEditTest, PrescribeTakesTheDrugFocusedInTheSearch)
 TEST_P(PrescriptionEditTest, FassAndInteractionTakeTheDrugOfThePageShown)
 {
     auto frame = Open(TViewState::vsNew);
-    frame->findChild<QLineEdit*>(QStringLiteral("SearchTextDrug"))->setText(QStringLiteral("Warfarin%"));
-    frame->SearchFrame()->SearchDrugs();
-    auto* found = frame->findChild<QTreeWidget*>(QStringLiteral("cxTreeList"));
-    ASSERT_GT(found->topLevelItemCount(), 0);
-    found->setCurrentItem(found->topLevelItem(0));
+    ASSERT_NO_FATAL_FAILURE(FocusFirstFound(*frame, QStringLiteral("Warfarin%")));
     auto* drugInfo = frame->findChild<TZVPrescriptionFass*>(QStringLiteral("DrugInfoFrame"));
     ASSERT_NE(drugInfo, nullptr);
     const auto shown = [&frame](QWidget* page) { return page->isVisibleTo(frame.get()); };
