@@ -26,6 +26,7 @@ public:
 
     void SetProxy(std::shared_ptr<SilDB2> proxy) { m_proxy = std::move(proxy); }
     void SetDrugID(const QString& drugId) { m_drugId = drugId; }
+    const QString& DrugID() const { return m_drugId; }
     // "#" and the section name; empty for none.
     void SetAnchor(const QString& name);
     // The dialog by default; tests answer it.

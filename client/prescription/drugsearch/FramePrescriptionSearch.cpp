@@ -209,6 +209,7 @@ void TZVPrescriptionSearch::BuildTemplatePage(QWidget* page)
     layout->addWidget(m_templateTree, 1);
     layout->addWidget(m_templatePreview);
     connect(m_templateTree, &QTreeWidget::currentItemChanged, this, [this] {
+        UpdateButtons();
         if (!m_filling && !m_templatePreview->IsMiniMized())
             m_infoTimer->Start();
     });
@@ -224,6 +225,7 @@ void TZVPrescriptionSearch::BuildTemplatePage(QWidget* page)
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 1 && !m_templatesLoaded)
             LoadTemplateTree();
+        UpdateButtons();
     });
     connect(m_templateTree, &QTreeWidget::itemActivated, this, &TZVPrescriptionSearch::ChooseTemplates);
 }
@@ -645,15 +647,25 @@ void TZVPrescriptionSearch::UpdateButtons()
     m_bar.SameAtc->setEnabled(hasRows);
     m_bar.Interchangeable->setEnabled(focused && focused->data(ColInterch, kFlagRole).toBool());
     if (m_prescribe && isVisible())
-        m_prescribe->setEnabled(focused != nullptr);
+        m_prescribe->setEnabled(IsTemplateTabShown() ? FocusedTemplateIsChoosable() : focused != nullptr);
+}
+
+bool TZVPrescriptionSearch::FocusedTemplateIsChoosable() const
+{
+    const QTreeWidgetItem* item = m_templateTree->currentItem();
+    return item && !item->data(ColTmplFolder, kFlagRole).toBool();
 }
 
 void TZVPrescriptionSearch::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
+    UpdateButtons();
+    if (IsTemplateTabShown()) {
+        m_templateTree->setFocus();
+        return;
+    }
     if (m_seek)
         m_seek->setEnabled(false);
-    UpdateButtons();
     m_bar.SearchText->setFocus();
 }
 

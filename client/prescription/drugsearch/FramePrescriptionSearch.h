@@ -149,7 +149,9 @@ private:
     void ShowDrugInfo();
     void ShowTemplateInfo();
     QTextTable* WriteInfoTable(QTextBrowser& view, const QList<std::pair<QString, QString>>& rows) const;
+    // "Prescribe" follows the focused row of the tab shown: on the template tab only a template, not a folder.
     void UpdateButtons();
+    bool FocusedTemplateIsChoosable() const;
     QString FocusedCell(Column column) const;
     SilDB2& Proxy() const;
 

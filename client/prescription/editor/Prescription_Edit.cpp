@@ -846,13 +846,20 @@ void TfrmPrescriptionEdit::ShowFocusedLinePage()
         ShowPage(LineFrame(index).LineKind);
 }
 
+QString TfrmPrescriptionEdit::FocusedLineDrugID() const
+{
+    return FocusedLine() >= 0 ? LineFrame(FocusedLine()).DrugID() : QString();
+}
+
 void TfrmPrescriptionEdit::ShowDrugInfo()
 {
     QString drugId;
-    if (m_search->isVisible())
+    if (!m_search->isHidden())
         drugId = m_search->FocusedDrugID();
-    else if (FocusedLine() >= 0)
-        drugId = LineFrame(FocusedLine()).DrugID();
+    else if (!m_interaction->isHidden())
+        drugId = m_interaction->DrugID();
+    else
+        drugId = FocusedLineDrugID();
     m_drugInfo->SetDrugID(drugId);
     if (!drugId.isEmpty())
         ShowPage(epDrugInfo);
@@ -863,10 +870,12 @@ void TfrmPrescriptionEdit::ShowInteractions()
     m_interaction->SetDrugID(QString());
     m_interaction->SetScope(TZVInteractionCheck::AgainstAll);
     QString drugId;
-    if (m_search->isVisible())
+    if (!m_search->isHidden())
         drugId = m_search->FocusedDrugID();
-    else if (FocusedLine() >= 0)
-        drugId = LineFrame(FocusedLine()).DrugID();
+    else if (!m_drugInfo->isHidden())
+        drugId = m_drugInfo->DrugID();
+    else
+        drugId = FocusedLineDrugID();
     if (drugId.isEmpty())
         return;
     m_interaction->SetDrugID(drugId);

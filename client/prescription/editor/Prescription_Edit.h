@@ -136,8 +136,11 @@ private:
     void RefreshLineCaption();
     void UpdateLineImages();
     void ShowFocusedLinePage();
+    // The drug of the search page when it is shown, else of the other page shown, else of the
+    // focused line; the page is shown when there is one.
     void ShowDrugInfo();
     void ShowInteractions();
+    QString FocusedLineDrugID() const;
     void ShowLineInteractions(const QString& drugId);
     void ShowModuleOverview(TModuleID moduleId);
     void UpdateTemplate(int templateId);

@@ -23,6 +23,7 @@ public:
 
     void SetProxy(std::shared_ptr<SilDB2> proxy) { m_check.SetProxy(std::move(proxy)); }
     void SetDrugID(const QString& drugId) { m_drugId = drugId; }
+    const QString& DrugID() const { return m_drugId; }
     // A change of scope makes the next showing query again.
     void SetScope(int scope);
     void SetCurrentDrugs(std::unique_ptr<DataSet> currentDrugs) { m_check.SetCurrentDrugs(std::move(currentDrugs)); }

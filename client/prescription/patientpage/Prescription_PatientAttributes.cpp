@@ -18,8 +18,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace qor {
@@ -31,6 +33,41 @@ using namespace PrescSVFacade::Fields;
 constexpr int kHelpContext = 1018;
 constexpr int kLabelLanguageImage = 9;
 constexpr int kVisibleLanguages = 16;
+
+constexpr int kLabelMarkLeft = 100;
+
+// A language item: its text 2 pixels from the left and 1 from the top, and the mark of a label
+// language 100 pixels from the item's left edge.
+class TLanguageItemDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        painter->save();
+        painter->fillRect(option.rect, option.palette.brush(group, selected ? QPalette::Highlight : QPalette::Base));
+        painter->setFont(option.font);
+        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(option.rect.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          index.data(Qt::DisplayRole).toString());
+        const QIcon mark = index.data(Qt::DecorationRole).value<QIcon>();
+        if (!mark.isNull())
+            mark.paint(painter, QRect(option.rect.left() + kLabelMarkLeft, option.rect.top(), 16, 16));
+        painter->restore();
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            option.widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
+        }
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width() + kLabelMarkLeft, 16};
+    }
+};
 
 QLineEdit* TextEdit(QWidget* parent, const QString& name)
 {
@@ -52,7 +89,10 @@ TfrmPrescriptionPatientAttributes::TfrmPrescriptionPatientAttributes(QWidget* ow
 {
     SetPageCount(1);
     SetHelpContext(this, kHelpContext);
+    // The list drops down below the box, so that it shows its number of items.
+    m_language->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     m_language->setMaxVisibleItems(kVisibleLanguages);
+    m_language->setItemDelegate(new TLanguageItemDelegate(m_language));
     auto* form = new QFormLayout;
     form->addRow(m_apoDos);
     form->addRow(tr("Delivery location:"), m_deliveryLocation);

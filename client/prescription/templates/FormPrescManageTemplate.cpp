@@ -472,21 +472,19 @@ void TZVFormManageTemplate::ImportLists(bool common)
         return;
     const int owner = common ? 0 : m_manager.User().userId;
     bool imported = false;
-    TZVRegImport import(this);
-    import.SetAllowedRegisters(RegisterCodeSet({GetRegisterCode(QStringLiteral("RegPrSvTemplate"))}));
-    import.SetOnRegisterCaption([this, owner](const TRegisterItem& item, QString& caption) {
-        caption = m_manager.DescribeImport(item.Node, owner);
-});
-    import.SetOnImportRegister([this, owner, &imported](const TRegisterItem& item) {
+    TZVRegImport importDialog(this);
+    importDialog.SetAllowedRegisters(RegisterCodeSet({GetRegisterCode(QStringLiteral("RegPrSvTemplate"))}));
+    importDialog.SetOnRegisterCaption(
+        [this, owner](const TRegisterItem& item, QString& caption) { caption = m_manager.DescribeImport(item.Node, owner); });
+    importDialog.SetOnImportRegister([this, owner, &imported](const TRegisterItem& item) {
         m_manager.ImportList(item.Node, owner);
-    imported = true;
-    } // namespace qor
-);
-import.exec();
-if (!imported)
-    return;
-m_manager.LoadLists();
-FillFolderTree();
+        imported = true;
+    });
+    importDialog.exec();
+    if (!imported)
+        return;
+    m_manager.LoadLists();
+    FillFolderTree();
 }
 
 } // namespace qor

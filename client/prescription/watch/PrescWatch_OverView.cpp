@@ -139,8 +139,18 @@ void TfrmPrescWatchOverView::InitializeFrame()
     SetMessageFlags(kBusDeliverWhilePartyInactive | kBusAcceptOtherDeleted | kBusAcceptOtherAdded | kBusAcceptOtherChanged |
                     kBusAcceptOtherSigned);
     Reload();
-    m_list->SelectFirstRow();
+    SelectFirstLineRow();
     UpdateToolBar();
+}
+
+void TfrmPrescWatchOverView::SelectFirstLineRow()
+{
+    m_list->SelectFirstRow();
+    for (int index = 0; index < m_list->GetRowCount(); ++index)
+        if (m_list->GetRow(index)->GetLevel() == kLineLevel) {
+            m_list->SetSelectedIndex(index);
+            return;
+        }
 }
 
 void TfrmPrescWatchOverView::RefreshData()
@@ -166,6 +176,7 @@ void TfrmPrescWatchOverView::Reload()
             throw;
         }
         m_list->EndUpdate();
+        m_list->ExpandMarkedRows();
     }
     const int found = selectedId > 0 ? m_list->FindRow(colDataRowID, QString::number(selectedId)) : -1;
     if (found >= 0)
@@ -257,7 +268,7 @@ void TfrmPrescWatchOverView::AddEntryRows(const TWatchItem& item, bool patientOr
     m_entries.insert(item.entry.dataRowId, item.entry);
     bool first = true;
     for (const TWatchLine& line : item.lines) {
-        TZVTreeListRow* row = m_list->AddRow(2, false, line.date);
+        TZVTreeListRow* row = m_list->AddRow(kLineLevel, false, line.date);
         row->GetCell(colName)->SetText(line.text);
         row->GetCell(colDosage)->SetText(line.dosage);
         if (first) {

@@ -24,6 +24,8 @@ class TfrmPrescWatchOverView : public TZVSlideFrame {
 
 public:
     static constexpr int kColumnCount = 12;
+    // The level of the drug and article lines below the group and entry headings.
+    static constexpr int kLineLevel = 2;
     enum TColumn {
         colDate = 0,
         colName = 1,
@@ -64,6 +66,8 @@ protected:
 private:
     void SetupColumns();
     void Reload();
+    // The first line below the headings, else the first row that is no group.
+    void SelectFirstLineRow();
     void Fill();
     // A bold, expanded row.
     TZVTreeListRow* AddHeadingRow(int level, const QString& text);

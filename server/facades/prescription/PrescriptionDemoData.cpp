@@ -198,7 +198,7 @@ public:
                           {{QStringLiteral("patient"), swedish.Value(0)},
                            {QStringLiteral("apodos"), !first},
                            {QStringLiteral("pharmacy"), pharmacy},
-                           {QStringLiteral("language"), first ? QStringLiteral("sv") : QString()}});
+                           {QStringLiteral("language"), first ? QStringLiteral("SV") : QString()}});
             first = false;
         }
     }

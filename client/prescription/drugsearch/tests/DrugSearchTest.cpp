@@ -407,6 +407,31 @@ TEST_F(TemplateTabTest, ThreeSelectedTemplatesAreChosenOneByOne)
     EXPECT_EQ(m_frame.FocusedTemplateItemID(), Templates()->topLevelItem(0)->text(Frame::ColTmplItemID).toInt());
 }
 
+TEST_F(TemplateTabTest, PrescribeFollowsTheFocusedTemplateAndSeekKeepsItsStateOnTheTemplateTab)
+{
+    m_frame.show();
+    test::Control<QCheckBox>(m_frame, "cbShowTemplateTree")->setChecked(true);
+    test::Control<QTabWidget>(m_frame, "PageControl1")->setCurrentIndex(1);
+    ASSERT_EQ(Templates()->topLevelItemCount(), 2);
+    QTreeWidgetItem* folder = Templates()->topLevelItem(0);
+    ASSERT_EQ(folder->childCount(), 2);
+
+    Templates()->setCurrentItem(folder->child(0));
+    EXPECT_TRUE(m_prescribe.isEnabled()) << "a template with no search row";
+    Templates()->setCurrentItem(folder);
+    EXPECT_FALSE(m_prescribe.isEnabled()) << "a folder";
+
+    m_frame.hide();
+    EXPECT_TRUE(m_seek.isEnabled());
+    Templates()->setCurrentItem(folder->child(1));
+    m_frame.show();
+    EXPECT_TRUE(m_seek.isEnabled()) << "the template tab keeps the state of See&k";
+    EXPECT_TRUE(m_prescribe.isEnabled());
+
+    test::Control<QTabWidget>(m_frame, "PageControl1")->setCurrentIndex(0);
+    EXPECT_FALSE(m_prescribe.isEnabled()) << "no focused search row";
+}
+
 TEST_F(TemplateTabTest, TemplateStripShowsTheFocusedTemplateAfterTheDelay)
 {
     test::ManualTimers timers;

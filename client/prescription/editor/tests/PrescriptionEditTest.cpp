@@ -6,6 +6,8 @@
 #include "FacadeProxy.h"
 #include "FormPrescSend.h"
 #include "FramePrescriptionDrug.h"
+#include "FramePrescriptionFass.h"
+#include "FramePrescriptionInteraction.h"
 #include "ManualTimers.h"
 #include "ModalDialogs.h"
 #include "ModuleFrameTesting.h"
@@ -155,6 +157,16 @@ protected:
         combo->setCurrentIndex(combo->findData(outputType));
     }
 
+    // Searches the text in the search page and focuses the first drug found.
+    static void FocusFirstFound(TfrmPrescriptionEdit& frame, const QString& text)
+    {
+        frame.findChild<QLineEdit*>(QStringLiteral("SearchTextDrug"))->setText(text);
+        frame.SearchFrame()->SearchDrugs();
+        auto* found = frame.findChild<QTreeWidget*>(QStringLiteral("cxTreeList"));
+        ASSERT_GT(found->topLevelItemCount(), 0);
+        found->setCurrentItem(found->topLevelItem(0));
+    }
+
     // Prescribes the drug with its first package and a dosage, as the search's choice.
     static void Prescribe(TfrmPrescriptionEdit& frame, const QString& drugId, const QString& dosage = QStringLiteral("1x3"))
     {
@@ -274,15 +286,33 @@ TEST_P(PrescriptionEditTest, AtcOpensTheCodeDialogAndItsCodeBecomesTheSearchText
 TEST_P(PrescriptionEditTest, PrescribeTakesTheDrugFocusedInTheSearch)
 {
     auto frame = Open(TViewState::vsNew);
-    frame->findChild<QLineEdit*>(QStringLiteral("SearchTextDrug"))->setText(QStringLiteral("Ibuprofen%"));
-    frame->SearchFrame()->SearchDrugs();
-    auto* found = frame->findChild<QTreeWidget*>(QStringLiteral("cxTreeList"));
-    ASSERT_GT(found->topLevelItemCount(), 0);
-    found->setCurrentItem(found->topLevelItem(0));
+    ASSERT_NO_FATAL_FAILURE(FocusFirstFound(*frame, QStringLiteral("Ibuprofen%")));
     frame->findChild<QToolButton*>(QStringLiteral("btnPrescribe"))->click();
     ASSERT_EQ(frame->LineCount(), 1);
     EXPECT_EQ(frame->LineFrame(0).DrugID(), kIbuprofen);
     EXPECT_TRUE(frame->LineFrame(0).isVisibleTo(frame.get()));
+}
+
+TEST_P(PrescriptionEditTest, FassAndInteractionTakeTheDrugOfThePageShown)
+{
+    auto frame = Open(TViewState::vsNew);
+    ASSERT_NO_FATAL_FAILURE(FocusFirstFound(*frame, QStringLiteral("Warfarin%")));
+    auto* drugInfo = frame->findChild<TZVPrescriptionFass*>(QStringLiteral("DrugInfoFrame"));
+    ASSERT_NE(drugInfo, nullptr);
+    const auto shown = [&frame](QWidget* page) { return page->isVisibleTo(frame.get()); };
+
+    frame->findChild<QToolButton*>(QStringLiteral("btnInter"))->click();
+    ASSERT_TRUE(shown(frame->InteractionFrame()));
+    EXPECT_EQ(frame->InteractionFrame()->DrugID(), kWarfarin);
+
+    // No line is there: the drug comes from the interaction page, then from the drug information page.
+    frame->findChild<QToolButton*>(QStringLiteral("btnFass"))->click();
+    ASSERT_TRUE(shown(drugInfo));
+    EXPECT_EQ(drugInfo->DrugID(), kWarfarin);
+    frame->InteractionFrame()->SetDrugID(QString());
+    frame->findChild<QToolButton*>(QStringLiteral("btnInter"))->click();
+    EXPECT_TRUE(shown(frame->InteractionFrame()));
+    EXPECT_EQ(frame->InteractionFrame()->DrugID(), kWarfarin);
 }
 
 TEST_P(PrescriptionEditTest, TheSearchStripShowsTheDrugDatabasesLactationAndPregnancyTexts)

@@ -180,6 +180,8 @@ TEST_P(PrescriptionDemoTest, TheMiniAndThePatientCardShowTheDemoPatient)
         .AddPatientPreview(view, m_client.party.Patient().ID());
     const QString section = view.document()->toPlainText();
     EXPECT_TRUE(section.startsWith(QStringLiteral("Prescription info (SV)"))) << section.toStdString();
+    // The demo patient's label language is a code of the language table.
+    EXPECT_TRUE(section.contains(QStringLiteral("Language: svenska"))) << section.toStdString();
 }
 
 TEST_P(PrescriptionDemoTest, AnnasStoredSettingsNameThePrescriberTypeSendingNeeds)

@@ -13,7 +13,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QStyleOptionComboBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -207,6 +211,42 @@ TEST_P(PrescriptionPatientPageTest, TheLabelLanguagesAreMarkedInTheList)
         marked += label ? 1 : 0;
     }
     EXPECT_EQ(marked, 23);
+}
+
+TEST_P(PrescriptionPatientPageTest, TheLanguageListDrawsTheMarkAHundredPixelsInAndShowsSixteenItems)
+{
+    auto page = OpenPage();
+    QComboBox& languages = page->Language();
+    // Whether any pixel of the columns from..to of the painted item differs from its background.
+    const auto inked = [&languages](const QString& name, int from, int to) {
+        const int row = languages.findText(name);
+        EXPECT_GT(row, 0) << name.toStdString();
+        QStyleOptionViewItem option;
+        option.initFrom(languages.view());
+        option.rect = QRect(0, 0, 300, 16);
+        option.state = QStyle::State_Enabled;
+        QImage image(option.rect.size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        languages.view()->itemDelegate()->paint(&painter, option, languages.model()->index(row, 0));
+        painter.end();
+        const QRgb background = image.pixel(299, 15);
+        for (int x = from; x <= to; ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixel(x, y) != background)
+                    return true;
+        return false;
+    };
+    ASSERT_TRUE(IsLabelLanguage(QStringLiteral("engelska")));
+    ASSERT_FALSE(IsLabelLanguage(QStringLiteral("danska")));
+    EXPECT_TRUE(inked(QStringLiteral("engelska"), 100, 115)) << "the mark";
+    EXPECT_FALSE(inked(QStringLiteral("danska"), 100, 115)) << "no mark";
+    EXPECT_TRUE(inked(QStringLiteral("danska"), 2, 6)) << "the text starts at the left";
+
+    QStyleOptionComboBox box;
+    box.initFrom(&languages);
+    EXPECT_EQ(languages.style()->styleHint(QStyle::SH_ComboBox_Popup, &box, &languages), 0)
+        << "a popup list honours the number of visible items";
+    EXPECT_EQ(languages.maxVisibleItems(), 16);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionPatientPageTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

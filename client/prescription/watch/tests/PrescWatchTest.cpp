@@ -7,6 +7,8 @@
 #include "PrescWatchList.h"
 #include "PrescWatch_Mini.h"
 #include "PrescWatch_OverView.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
@@ -314,6 +316,36 @@ TEST_P(PrescWatchTest, TheOverviewListsMarksCalledInAndOpensTheRow)
     EXPECT_EQ(list.FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(m_martaLinden)), -1);
     auto [prescription, drugs, articles] = FacadeProxy::Call(Anna(), PrescSVFacade::GetPrescription, m_martaNone);
     EXPECT_EQ(prescription->FieldByName(kSignedBy).AsInteger(), m_annaDataId);
+}
+
+TEST_P(PrescWatchTest, GroupAndEntryRowsStandExpandedSoEveryLineShows)
+{
+    auto opened = OpenOverview();
+    TfrmPrescWatchOverView& overview = *opened;
+    TZVTreeList& list = *overview.List();
+    const auto expanded = [&list](int index) { return list.GetGrid().isExpanded(list.GetModel().IndexOf(*list.GetRow(index))); };
+    for (const bool patientOrder : {false, true}) {
+        overview.PatientOrder()->setChecked(patientOrder);
+        int headings = 0;
+        for (int index = 0; index < list.GetRowCount(); ++index)
+            if (list.GetRow(index)->GetLevel() < 2) {
+                ++headings;
+                EXPECT_TRUE(expanded(index)) << "row " << index << (patientOrder ? " by patient" : " by pharmacy");
+            }
+        EXPECT_GT(headings, 4);
+    }
+}
+
+TEST_P(PrescWatchTest, TheOverviewOpensOnTheFirstLineBelowTheHeadings)
+{
+    auto opened = OpenOverview();
+    const TZVTreeList& list = *opened->List();
+    ASSERT_GE(list.GetSelectedIndex(), 0);
+    const TZVTreeListRow& selected = *list.GetRow(list.GetSelectedIndex());
+    EXPECT_EQ(selected.GetLevel(), TfrmPrescWatchOverView::kLineLevel);
+    for (int index = 0; index < list.GetSelectedIndex(); ++index)
+        EXPECT_LT(list.GetRow(index)->GetLevel(), TfrmPrescWatchOverView::kLineLevel) << "row " << index;
+    EXPECT_FALSE(selected.GetCell(TfrmPrescWatchOverView::colDataRowID)->GetText().isEmpty());
 }
 
 TEST_P(PrescWatchTest, ReadySignAndViewNeedASelectedPrescription)
