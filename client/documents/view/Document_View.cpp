@@ -214,7 +214,7 @@ void TfrmDocumentView::LoadDocumentNode(QTreeWidgetItem& node, int dataRowId, in
     loaded.info = std::make_unique<DataSet>();
     DefineDocumentInfoFields(*loaded.info);
     if (!loaded.document->IsEmpty()) {
-        FillDocumentInfo(*loaded.info, *loaded.document, *loaded.address, *loaded.person, QString());
+        FillDocumentInfo(*loaded.info, *loaded.document, *loaded.address, *loaded.person, DocumentFollowUpText(data));
         if (TZVFrameData* frameData = FrameData(); frameData && frameData->InSession())
             FillJournalRowFields(*loaded.info, *loaded.document);
     }

@@ -108,6 +108,42 @@ TEST_P(DocumentViewTest, PrintingTheFocusedDocumentPrintsItsHeaderWithItsDocumen
     EXPECT_EQ(printed, (QStringList{QStringLiteral("Document_Head:Answer"), QStringLiteral("Document_Head:Referral")}));
 }
 
+// The print record carries the follow-up as the "Tracking:" row shows it, cut to its field.
+TEST_P(DocumentViewTest, PrintingADocumentWithAFollowUpCarriesItsTrackingText)
+{
+    using namespace DocumentFacade::Fields;
+    const int id = AddDocument(QStringLiteral("Follow me"), {});
+    const QString longComment(100, u'c');
+    auto watch = FacadeProxy::Call(Session(), DocumentFacade::GetDocWatch, id);
+    watch->Append();
+    watch->FieldByName(kDataRowId).SetAsInteger(id);
+    watch->FieldByName(kWatchFrom).SetAsDateTime(QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+    watch->FieldByName(kComment).SetAsString(longComment);
+    watch->Post();
+    FacadeProxy::Call(Session(), DocumentFacade::SaveDocWatch, *watch);
+    const int plain = AddDocument(QStringLiteral("Plain"), {});
+
+    QString printed;
+    const auto print = [&printed](TfrmDocumentView& view) {
+        printed = QStringLiteral("<not printed>");
+        view.SetReportRunner([&printed](TZVReportManager& report, bool) {
+            for (const TZVReportManager::NamedDataSet& extra : report.XDatasets())
+                if (extra.name == QStringLiteral("DocumentInfo"))
+                    printed = extra.data->FieldByName(QStringLiteral("DocWatch")).AsString();
+            return true;
+        });
+        view.Print();
+    };
+    auto followed = Open(id);
+    print(*followed);
+    EXPECT_TRUE(printed.startsWith(QStringLiteral("from "))) << printed.toStdString();
+    EXPECT_EQ(printed.size(), 80) << "cut to the field's size";
+    EXPECT_TRUE(printed.endsWith(u'c'));
+    auto unfollowed = Open(plain);
+    print(*unfollowed);
+    EXPECT_EQ(printed, QString());
+}
+
 TEST_P(DocumentViewTest, EveryRegisteredKindIsShownAndOnlyKindsWithoutAPartAreLeftOut)
 {
     const int id = AddDocument(QStringLiteral("Scans"), {{"Note", "text"},
