@@ -23,6 +23,7 @@
 #include "RegItem.h"
 #include "SignState.h"
 #include "StrUtils.h"
+#include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVDivWorkSpaceColor.h"
 #include "ZVDropDownMonthCalendar.h"
@@ -341,7 +342,7 @@ void TfrmDocumentOverView::LoadDocuments()
         for (int index = 0; index < m_list->GetRowCount() && expanded < m_nodesToExpand; ++index) {
             TZVTreeListRow* row = m_list->GetRow(index);
             if (!Cell(row, colDataRowID).isEmpty()) {
-                ExpandOnDemand(*row);
+                m_list->GetGrid().expand(m_list->GetModel().IndexOf(*row)); // loads the attachments on demand
                 ++expanded;
             }
         }

@@ -3,6 +3,8 @@
 #include "DocumentCasebookFixture.h"
 #include "Document_Data.h"
 #include "DocumentListPrint.h"
+#include "DocumentSettings.h"
+#include "RegItem.h"
 #include "Document_OverView.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
@@ -280,6 +282,31 @@ TEST_P(DocumentOverViewTest, ExpandingADocumentAddsItsAttachments)
     TZVTreeListRow* bareRow = list.GetRow(RowOf(*overview, bare));
     list.GetGrid().expand(list.GetModel().IndexOf(*bareRow));
     EXPECT_FALSE(bareRow->GetHasChildren());
+}
+
+// The setting opens that many rows after a load, showing their attachments; 0 opens none.
+TEST_P(DocumentOverViewTest, TheNumberOfRowsToExpandOpensTheFirstDocumentsWithTheirAttachments)
+{
+    const int first = AddDocument(QStringLiteral("First"), {{QStringLiteral("Notes"), "abc"}});
+    const int second = AddDocument(QStringLiteral("Second"), {{QStringLiteral("More"), "def"}});
+    for (const int nodesToExpand : {0, 1}) {
+        TRegItem settings;
+        TZVDocumentSettings(&settings).SetNodesToExp(nodesToExpand);
+        TZVDocumentSettings(&settings).SetViewMode(2);
+        auto overview = std::make_unique<TfrmDocumentOverView>();
+        overview->SetParty(&m_party);
+        overview->SetDataModule(&m_module);
+        overview->SetModuleId(TModuleID::miDocument);
+        overview->LoadUserSettings(settings);
+        overview->InitializeFrame();
+        TZVTreeList& list = *overview->List();
+        const auto shownOpen = [&](int dataRowId) {
+            TZVTreeListRow& row = *list.GetRow(RowOf(*overview, dataRowId));
+            return row.GetChildCount() > 0 && list.GetGrid().isExpanded(list.GetModel().IndexOf(row));
+        };
+        EXPECT_EQ(shownOpen(first), nodesToExpand == 1) << nodesToExpand;
+        EXPECT_FALSE(shownOpen(second)) << nodesToExpand;
+    }
 }
 
 TEST_P(DocumentOverViewTest, ADocumentsDateIsShownWholeInEveryView)
