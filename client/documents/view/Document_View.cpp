@@ -100,6 +100,7 @@ TfrmDocumentView::TfrmDocumentView(QWidget* owner, TZVBusDispatcher& bus)
     m_tree->setHeaderHidden(true);
     for (int hidden : {colImage, colType, colAttachmentID, colDataRowID, colDataSetIndex, colDocType})
         m_tree->setColumnHidden(hidden, true);
+    m_tree->setTreePosition(colName); // the first column is hidden: the attachments indent below their document
     auto* slide = new TZVSlidePanel(this);
     slide->setObjectName(QStringLiteral("ZVSlidePanel1"));
     auto* slideLayout = new QVBoxLayout(slide->Client());

@@ -75,6 +75,21 @@ TEST_P(DocumentViewTest, ALinkedDocumentIsShownAfterItsParentAndFocused)
     EXPECT_TRUE(header->Preview().RichView()->toPlainText().contains(QStringLiteral("Answer")));
 }
 
+TEST_P(DocumentViewTest, TheAttachmentsStandIndentedBelowTheirDocument)
+{
+    const int id = AddDocument(QStringLiteral("Notes"), {{QStringLiteral("Visit"), "Blood pressure fine."}});
+    auto view = Open(id);
+    QTreeWidget& tree = *view->Tree();
+    tree.resize(300, 200);
+    tree.show();
+    ASSERT_EQ(tree.topLevelItem(0)->childCount(), 1);
+    const QModelIndex document = tree.model()->index(0, TfrmDocumentView::colName);
+    const QRect documentName = tree.visualRect(document);
+    const QRect attachmentName = tree.visualRect(tree.model()->index(0, TfrmDocumentView::colName, document));
+    ASSERT_FALSE(attachmentName.isEmpty());
+    EXPECT_GE(attachmentName.left() - documentName.left(), tree.indentation());
+}
+
 TEST_P(DocumentViewTest, TheAttachmentOfTheCommandIsShownReadOnlyAndTrackingIsOffOnIt)
 {
     const int id = AddDocument(QStringLiteral("Notes"), {{QStringLiteral("Visit"), "Blood pressure fine."}});
