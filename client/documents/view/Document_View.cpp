@@ -104,7 +104,9 @@ TfrmDocumentView::TfrmDocumentView(QWidget* owner, TZVBusDispatcher& bus)
     auto* slide = new TZVSlidePanel(this);
     slide->setObjectName(QStringLiteral("ZVSlidePanel1"));
     auto* slideLayout = new QVBoxLayout(slide->Client());
-    slideLayout->addWidget(new QLabel(tr("Linked documents and attachments:"), slide->Client()));
+    auto* treeCaption = new QLabel(tr("Linked documents and attachments:"), slide->Client());
+    treeCaption->setWordWrap(true); // the caption is wider than the panel
+    slideLayout->addWidget(treeCaption);
     slideLayout->addWidget(m_tree);
     BodyLayout().addWidget(slide);
     new QVBoxLayout(BackPanel());

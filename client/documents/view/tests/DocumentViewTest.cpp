@@ -8,10 +8,12 @@
 #include "OpenModuleCommand.h"
 #include "frDocFile.h"
 #include "ZVReportManager.h"
+#include "ZVSlidePanel.h"
 #include "frDocText.h"
 #include "frViewheader.h"
 #include "frmNotatInfo.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -88,6 +90,27 @@ TEST_P(DocumentViewTest, TheAttachmentsStandIndentedBelowTheirDocument)
     const QRect attachmentName = tree.visualRect(tree.model()->index(0, TfrmDocumentView::colName, document));
     ASSERT_FALSE(attachmentName.isEmpty());
     EXPECT_GE(attachmentName.left() - documentName.left(), tree.indentation());
+}
+
+TEST_P(DocumentViewTest, TheTreeCaptionShowsWholeOnTheSidePanel)
+{
+    auto view = Open(AddDocument(QStringLiteral("Notes"), {}));
+    auto* slide = view->findChild<TZVSlidePanel*>(QStringLiteral("ZVSlidePanel1"));
+    ASSERT_NE(slide, nullptr);
+    slide->SetPanelState(TPanelState::spFixed);
+    view->resize(1000, 700);
+    view->show();
+    QCoreApplication::processEvents();
+    int shown = 0;
+    for (const QLabel* label : slide->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        ++shown;
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+        EXPECT_TRUE(room.contains(needed)) << label->text().toStdString();
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_P(DocumentViewTest, TheAttachmentOfTheCommandIsShownReadOnlyAndTrackingIsOffOnIt)
