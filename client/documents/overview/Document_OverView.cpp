@@ -126,6 +126,10 @@ TfrmDocumentOverView::TfrmDocumentOverView(QWidget* owner, TZVBusDispatcher& bus
                                   .showPreview = [this] { ReportingFailures([this] { UpdatePreview(); }); },
                                   .selection = TPreviewSelection::PauseWhileMinimised});
     m_list->SetOnExpanding([this](TZVTreeListRow& row, bool&) { ReportingFailures([this, &row] { ExpandOnDemand(row); }); });
+    // Only document rows carry a version: attachment and group rows cannot be checked.
+    m_list->SetOnCanCheck([this](TZVTreeListRow& row, bool& allow) {
+        allow = !Cell(&row, colDataRowID).isEmpty() && !Cell(&row, colVersion).isEmpty();
+    });
 }
 
 TfrmDocumentOverView::~TfrmDocumentOverView() = default;

@@ -15,6 +15,7 @@
 #include "RecordingPrinting.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
+#include "TreeListChecks.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
@@ -169,6 +170,24 @@ TEST_P(DocumentOverViewTest, MultiViewHandsTheCheckedDocumentsInListOrderToTheOp
     EXPECT_EQ(opened[0], inListOrder);
     for (int id : {first, second, unchecked})
         EXPECT_FALSE(list.GetRow(RowOf(*overview, id))->GetChecked()) << id;
+}
+
+TEST_P(DocumentOverViewTest, OnlyDocumentRowsCanBeChecked)
+{
+    const int id = AddDocument(QStringLiteral("With text"), {{QStringLiteral("Notes"), "abc"}});
+    auto overview = Open();
+    TZVTreeList& list = *overview->List();
+    TZVTreeListRow& document = *list.GetRow(RowOf(*overview, id));
+    list.GetGrid().expand(list.GetModel().IndexOf(document));
+    ASSERT_EQ(document.GetChildCount(), 1);
+    const TZVTreeListRow& attachment = *document.GetChild(0);
+
+    EXPECT_FALSE(test::ClickCheckBox(list, attachment));
+    EXPECT_FALSE(attachment.GetChecked()) << "an attachment row";
+    EXPECT_FALSE(test::ClickCheckBox(list, *list.GetRow(0)));
+    EXPECT_FALSE(list.GetRow(0)->GetChecked()) << "the unit's group row";
+    EXPECT_TRUE(test::ClickCheckBox(list, document));
+    EXPECT_TRUE(document.GetChecked());
 }
 
 TEST_P(DocumentOverViewTest, TheLinksDialogShowsTheListsDocumentsAndTheListShowsTheNewLinkAfterwards)
