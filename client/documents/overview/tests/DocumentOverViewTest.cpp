@@ -49,12 +49,15 @@ protected:
         m_party.SetAllowEdit(true);
     }
 
-    std::unique_ptr<TfrmDocumentOverView> Open()
+    // With the user's settings when given, as the frame reads them before it loads.
+    std::unique_ptr<TfrmDocumentOverView> Open(TRegItem* userSettings = nullptr)
     {
         auto overview = std::make_unique<TfrmDocumentOverView>();
         overview->SetParty(&m_party);
         overview->SetDataModule(&m_module);
         overview->SetModuleId(TModuleID::miDocument);
+        if (userSettings)
+            overview->LoadUserSettings(*userSettings);
         overview->InitializeFrame();
         // The fixture's documents have no headline, which "By headline" would leave out.
         Control<QRadioButton>(*overview, "rbNoHeadline")->setChecked(true);
@@ -312,12 +315,7 @@ TEST_P(DocumentOverViewTest, TheNumberOfRowsToExpandOpensTheFirstDocumentsWithTh
         TRegItem settings;
         TZVDocumentSettings(&settings).SetNodesToExp(nodesToExpand);
         TZVDocumentSettings(&settings).SetViewMode(2);
-        auto overview = std::make_unique<TfrmDocumentOverView>();
-        overview->SetParty(&m_party);
-        overview->SetDataModule(&m_module);
-        overview->SetModuleId(TModuleID::miDocument);
-        overview->LoadUserSettings(settings);
-        overview->InitializeFrame();
+        auto overview = Open(&settings);
         TZVTreeList& list = *overview->List();
         const auto shownOpen = [&](int dataRowId) {
             TZVTreeListRow& row = *list.GetRow(RowOf(*overview, dataRowId));
