@@ -132,6 +132,7 @@ FacadeSession TfrmDocumentView::Session() const
 void TfrmDocumentView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
+    m_workAreaBrush = WorkSpace()->viewport()->palette().brush(QPalette::Window);
     m_strip->SetParty(Party());
     if (auto* slide = findChild<TZVSlidePanel*>(QStringLiteral("ZVSlidePanel1")))
         slide->SetPanelState(m_viewSlide ? TPanelState::spFixed : TPanelState::spSlide);
@@ -307,17 +308,34 @@ void TfrmDocumentView::ShowFocusedPart(bool focus)
     if (!part)
         return;
     auto* docPart = qobject_cast<TDocFrame*>(part);
-    if (docPart && docPart->FillsClientArea())
+    const bool fills = docPart && docPart->FillsClientArea();
+    if (fills)
         part->resize(WorkSpace()->viewport()->size());
     else if (auto* text = qobject_cast<TZVDocText*>(part))
         text->resize(TZVDocText::kPageWidth, TZVDocText::kPageHeight);
-    BackPanel()->resize(part->size());
+    LayOutBackPanel(*part, fills || !docPart ? QColor() : docPart->GetBackgroundColor(), fills);
     for (QWidget* shown : std::as_const(m_parts))
         if (auto* frame = qobject_cast<TDocFrame*>(shown))
             frame->SetFocusDone(true); // the view gives the focus itself
     part->show();
     if (focus && part->focusPolicy() != Qt::NoFocus)
         part->setFocus();
+}
+
+// A part on a colour of its own sits on that colour without shadow; a page lies with its shadow
+// on the work area; a part that fills the work area has no shadow.
+void TfrmDocumentView::LayOutBackPanel(const QWidget& part, const QColor& background, bool fills)
+{
+    const int shadow = fills || background.isValid() ? 0 : TZVShadowPanel::kDefaultShadowWidth;
+    BackPanel()->SetShadow(shadow > 0);
+    BackPanel()->SetShadowWidth(shadow);
+    BackPanel()->resize(part.size() + QSize(shadow, shadow));
+    BackPanel()->move(shadow, shadow);
+    QWidget& workArea = *WorkSpace()->viewport();
+    QPalette colours = workArea.palette();
+    colours.setBrush(QPalette::Window, background.isValid() ? QBrush(background) : m_workAreaBrush);
+    workArea.setPalette(colours);
+    workArea.setAutoFillBackground(true);
 }
 
 void TfrmDocumentView::ClearNode(QTreeWidgetItem& node)

@@ -8,12 +8,14 @@
 #include "OpenModuleCommand.h"
 #include "frDocFile.h"
 #include "ZVReportManager.h"
+#include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
 #include "frDocText.h"
 #include "frViewheader.h"
 #include "frmNotatInfo.h"
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -111,6 +113,35 @@ TEST_P(DocumentViewTest, TheTreeCaptionShowsWholeOnTheSidePanel)
         EXPECT_TRUE(room.contains(needed)) << label->text().toStdString();
     }
     EXPECT_EQ(shown, 1);
+}
+
+// The header names its colour: it sits on it without shadow; a text page lies with its shadow on
+// the work area's own background.
+TEST_P(DocumentViewTest, TheHeaderSitsOnItsColourAndAPageCastsItsShadowOnTheWorkArea)
+{
+    auto view = Open(AddDocument(QStringLiteral("Notes"), {{QStringLiteral("Visit"), "Blood pressure fine."}}));
+    const QWidget& workArea = *view->WorkSpace()->viewport();
+    const TZVShadowPanel& back = *view->BackPanel();
+    const auto workAreaBrush = [&workArea] { return workArea.palette().brush(QPalette::Window); };
+    auto* header = qobject_cast<TfrViewheader*>(view->ShownPart());
+    ASSERT_NE(header, nullptr);
+    const QColor headerColour = header->GetBackgroundColor();
+    ASSERT_TRUE(headerColour.isValid());
+    EXPECT_EQ(workAreaBrush(), QBrush(headerColour));
+    EXPECT_FALSE(back.Shadow());
+    EXPECT_EQ(back.pos(), QPoint(0, 0));
+
+    view->Tree()->setCurrentItem(view->Tree()->topLevelItem(0)->child(0));
+    const QWidget& page = *view->ShownPart();
+    ASSERT_TRUE(qobject_cast<const TZVDocText*>(&page));
+    EXPECT_NE(workAreaBrush(), QBrush(headerColour)) << "the work area's own background again";
+    EXPECT_TRUE(back.Shadow());
+    const int shadow = TZVShadowPanel::kDefaultShadowWidth;
+    EXPECT_EQ(back.pos(), QPoint(shadow, shadow));
+    EXPECT_EQ(back.size(), page.size() + QSize(shadow, shadow));
+
+    view->Tree()->setCurrentItem(view->Tree()->topLevelItem(0));
+    EXPECT_EQ(workAreaBrush(), QBrush(headerColour));
 }
 
 TEST_P(DocumentViewTest, TheAttachmentOfTheCommandIsShownReadOnlyAndTrackingIsOffOnIt)
