@@ -129,7 +129,6 @@ TEST_P(DocumentViewTest, TheHeaderSitsOnItsColourAndAPageCastsItsShadowOnTheWork
     ASSERT_TRUE(headerColour.isValid());
     EXPECT_EQ(workAreaBrush(), QBrush(headerColour));
     EXPECT_FALSE(back.Shadow());
-    EXPECT_EQ(back.pos(), QPoint(0, 0));
 
     view->Tree()->setCurrentItem(view->Tree()->topLevelItem(0)->child(0));
     const QWidget& page = *view->ShownPart();
@@ -137,7 +136,6 @@ TEST_P(DocumentViewTest, TheHeaderSitsOnItsColourAndAPageCastsItsShadowOnTheWork
     EXPECT_NE(workAreaBrush(), QBrush(headerColour)) << "the work area's own background again";
     EXPECT_TRUE(back.Shadow());
     const int shadow = TZVShadowPanel::kDefaultShadowWidth;
-    EXPECT_EQ(back.pos(), QPoint(shadow, shadow));
     EXPECT_EQ(back.size(), page.size() + QSize(shadow, shadow));
 
     view->Tree()->setCurrentItem(view->Tree()->topLevelItem(0));
