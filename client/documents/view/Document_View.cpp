@@ -330,7 +330,6 @@ void TfrmDocumentView::LayOutBackPanel(const QWidget& part, const QColor& backgr
     BackPanel()->SetShadow(shadow > 0);
     BackPanel()->SetShadowWidth(shadow);
     BackPanel()->resize(part.size() + QSize(shadow, shadow));
-    BackPanel()->move(shadow, shadow);
     QWidget& workArea = *WorkSpace()->viewport();
     QPalette colours = workArea.palette();
     colours.setBrush(QPalette::Window, background.isValid() ? QBrush(background) : m_workAreaBrush);
