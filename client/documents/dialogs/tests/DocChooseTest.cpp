@@ -4,6 +4,7 @@
 #include "frmDocChoose.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -141,10 +142,15 @@ TEST_P(DocChooseTest, TypingFindsATemplateInAClosedGroupAndOpensIt)
     EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
     EXPECT_TRUE(Control<QPushButton>(*chooser, "btnOK")->isEnabled()) << "a template is focused";
 
-    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    // A key after the input interval starts a new search; the interval is shortened so that the
+    // test need not wait for it.
+    const auto restore = qScopeGuard(
+        [interval = QApplication::keyboardInputInterval()] { QApplication::setKeyboardInputInterval(interval); });
+    QApplication::setKeyboardInputInterval(1);
+    QTest::qWait(2);
     QTest::keyClicks(tree, QStringLiteral("e"));
     EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Empty")) << "a new search starts after the focused node";
-    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::qWait(2);
     QTest::keyClicks(tree, QStringLiteral("x"));
     EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Empty")) << "no match keeps the focus";
 }
