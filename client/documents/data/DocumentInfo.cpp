@@ -84,7 +84,7 @@ void FillDocumentInfo(DataSet& info, const DataSet& document, const DataSet& add
     set("AddrName", TextOf(address, "Name"));
     const QString comment = TextOf(document, "Comment");
     set("comm", comment.trimmed().isEmpty() ? QVariant() : QVariant(comment));
-    set("DocWatch", watchText);
+    set("DocWatch", watchText.left(info.FieldByName(QStringLiteral("DocWatch")).Size()));
     const QString validated = TextOf(document, "Validated");
     if (validated != QLatin1String("U")) {
         set("Evaluated", ValidatedCaption(validated));

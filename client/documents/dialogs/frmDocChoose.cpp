@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DocumentFacade.h"
+#include "ExpandingSearchTree.h"
 #include "FacadeProxy.h"
 
 #include <QCheckBox>
@@ -41,7 +42,7 @@ TDocChoose::TDocChoose(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral(
 
 void TDocChoose::BuildControls()
 {
-    m_cxTLDoc = new QTreeWidget(this);
+    m_cxTLDoc = new TExpandingSearchTree(this);
     m_cxTLDoc->setObjectName(QStringLiteral("cxTLDoc"));
     m_cxTLDoc->setColumnCount(1);
     m_cxTLDoc->header()->hide();

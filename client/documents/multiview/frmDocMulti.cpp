@@ -24,6 +24,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -38,6 +39,14 @@ constexpr int kThumbTop = 5;
 constexpr int kThumbWidth = 430;
 constexpr int kThumbHeight = 80;
 constexpr int kInfoHeight = 90;
+constexpr int kInitialHeight = 520;
+
+struct TShownColumn {
+    int column;
+    int width;
+};
+
+constexpr TShownColumn kShownColumns[] = {{colDocuments, 160}, {colDate, 68}, {colAddress, 150}, {colInit, 28}, {colSign, 32}};
 
 bool IsAttachmentRow(const QTreeWidgetItem& item)
 {
@@ -95,9 +104,11 @@ void TZVDocMulti::BuildControls()
     m_list->setHeaderLabels({tr("Documents"), tr("Date"), tr("Address"), tr("Init"), tr("Sign")});
     for (int column = colDataRowId; column < kDocMultiColumns; ++column)
         m_list->setColumnHidden(column, true);
-    for (const auto& [column, width] :
-         {std::pair{colDocuments, 160}, {colDate, 68}, {colAddress, 150}, {colInit, 28}, {colSign, 32}})
-        m_list->setColumnWidth(column, width);
+    int columnsWidth = 0;
+    for (const TShownColumn& shown : kShownColumns) {
+        m_list->setColumnWidth(shown.column, shown.width);
+        columnsWidth += shown.width;
+    }
     m_list->header()->setSectionResizeMode(colDocuments, QHeaderView::Stretch);
     m_list->header()->setStretchLastSection(false);
 
@@ -129,6 +140,10 @@ void TZVDocMulti::BuildControls()
     layout->addWidget(m_list, 1);
     layout->addWidget(m_pnlInfo);
     layout->addLayout(bottom);
+    // Wide enough for every column at its width and for the thumbnail at its place.
+    const QMargins margins = layout->contentsMargins();
+    const int listWidth = columnsWidth + 2 * m_list->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    resize(std::max(listWidth, kThumbLeft + kThumbWidth + kThumbLeft) + margins.left() + margins.right(), kInitialHeight);
 
     connect(m_btnOpen, &QPushButton::clicked, this, &TZVDocMulti::btnOpenClick);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);

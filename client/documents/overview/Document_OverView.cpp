@@ -23,6 +23,7 @@
 #include "RegItem.h"
 #include "SignState.h"
 #include "StrUtils.h"
+#include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVDivWorkSpaceColor.h"
 #include "ZVDropDownMonthCalendar.h"
@@ -125,6 +126,10 @@ TfrmDocumentOverView::TfrmDocumentOverView(QWidget* owner, TZVBusDispatcher& bus
                                   .showPreview = [this] { ReportingFailures([this] { UpdatePreview(); }); },
                                   .selection = TPreviewSelection::PauseWhileMinimised});
     m_list->SetOnExpanding([this](TZVTreeListRow& row, bool&) { ReportingFailures([this, &row] { ExpandOnDemand(row); }); });
+    // Only document rows carry a version: attachment and group rows cannot be checked.
+    m_list->SetOnCanCheck([this](TZVTreeListRow& row, bool& allow) {
+        allow = !Cell(&row, colDataRowID).isEmpty() && !Cell(&row, colVersion).isEmpty();
+    });
 }
 
 TfrmDocumentOverView::~TfrmDocumentOverView() = default;
@@ -341,7 +346,7 @@ void TfrmDocumentOverView::LoadDocuments()
         for (int index = 0; index < m_list->GetRowCount() && expanded < m_nodesToExpand; ++index) {
             TZVTreeListRow* row = m_list->GetRow(index);
             if (!Cell(row, colDataRowID).isEmpty()) {
-                ExpandOnDemand(*row);
+                m_list->GetGrid().expand(m_list->GetModel().IndexOf(*row)); // loads the attachments on demand
                 ++expanded;
             }
         }

@@ -186,11 +186,16 @@ QList<TPreviewRow> DocumentPreviewRows(const TDocumentPreviewData& data, const T
     if (options.attachments && HasRow(data.attachments))
         rows.append({Tr("Attachments:"), AttachmentLines(*data.attachments, options)});
     if (options.tracking && HasRow(data.watch))
-        rows.append({Tr("Tracking:"), FollowUpText(*data.watch, data.userName)});
+        rows.append({Tr("Tracking:"), DocumentFollowUpText(data)});
     AddRow(rows, Tr("Evaluation:"), EvaluationText(document, Tr("Priority: "), kLineBreak));
     AddRow(rows, Tr("Status:"), StatusText(document));
     AddRow(rows, Tr("Settings:"), SettingsText(document));
     return rows;
+}
+
+QString DocumentFollowUpText(const TDocumentPreviewData& data)
+{
+    return HasRow(data.watch) ? FollowUpText(*data.watch, data.userName) : QString();
 }
 
 QList<TJournalLine> DocumentJournalLines(DataSet& document, DataSet& address, DataSet& person)

@@ -54,6 +54,8 @@ struct TPreviewRow {
 // "Address:"), "Sent:", "Comment:", the linked documents, "Attachments:", "Tracking:",
 // "Evaluation:", "Status:", "Settings:", each only when it has content.
 QList<TPreviewRow> DocumentPreviewRows(const TDocumentPreviewData& data, const TDocumentPreviewOptions& options = {});
+// The text of the "Tracking:" row; empty without a follow-up.
+QString DocumentFollowUpText(const TDocumentPreviewData& data);
 
 // The journal's lines of a document: its name with the receiver, then the comment and the
 // evaluation as indented lines when they have content.

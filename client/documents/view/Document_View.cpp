@@ -100,10 +100,13 @@ TfrmDocumentView::TfrmDocumentView(QWidget* owner, TZVBusDispatcher& bus)
     m_tree->setHeaderHidden(true);
     for (int hidden : {colImage, colType, colAttachmentID, colDataRowID, colDataSetIndex, colDocType})
         m_tree->setColumnHidden(hidden, true);
+    m_tree->setTreePosition(colName); // the first column is hidden: the attachments indent below their document
     auto* slide = new TZVSlidePanel(this);
     slide->setObjectName(QStringLiteral("ZVSlidePanel1"));
     auto* slideLayout = new QVBoxLayout(slide->Client());
-    slideLayout->addWidget(new QLabel(tr("Linked documents and attachments:"), slide->Client()));
+    auto* treeCaption = new QLabel(tr("Linked documents and attachments:"), slide->Client());
+    treeCaption->setWordWrap(true); // the caption is wider than the panel
+    slideLayout->addWidget(treeCaption);
     slideLayout->addWidget(m_tree);
     BodyLayout().addWidget(slide);
     new QVBoxLayout(BackPanel());
@@ -129,6 +132,7 @@ FacadeSession TfrmDocumentView::Session() const
 void TfrmDocumentView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
+    m_workAreaBrush = WorkSpace()->viewport()->palette().brush(QPalette::Window);
     m_strip->SetParty(Party());
     if (auto* slide = findChild<TZVSlidePanel*>(QStringLiteral("ZVSlidePanel1")))
         slide->SetPanelState(m_viewSlide ? TPanelState::spFixed : TPanelState::spSlide);
@@ -214,7 +218,7 @@ void TfrmDocumentView::LoadDocumentNode(QTreeWidgetItem& node, int dataRowId, in
     loaded.info = std::make_unique<DataSet>();
     DefineDocumentInfoFields(*loaded.info);
     if (!loaded.document->IsEmpty()) {
-        FillDocumentInfo(*loaded.info, *loaded.document, *loaded.address, *loaded.person, QString());
+        FillDocumentInfo(*loaded.info, *loaded.document, *loaded.address, *loaded.person, DocumentFollowUpText(data));
         if (TZVFrameData* frameData = FrameData(); frameData && frameData->InSession())
             FillJournalRowFields(*loaded.info, *loaded.document);
     }
@@ -304,17 +308,33 @@ void TfrmDocumentView::ShowFocusedPart(bool focus)
     if (!part)
         return;
     auto* docPart = qobject_cast<TDocFrame*>(part);
-    if (docPart && docPart->FillsClientArea())
+    const bool fills = docPart && docPart->FillsClientArea();
+    if (fills)
         part->resize(WorkSpace()->viewport()->size());
     else if (auto* text = qobject_cast<TZVDocText*>(part))
         text->resize(TZVDocText::kPageWidth, TZVDocText::kPageHeight);
-    BackPanel()->resize(part->size());
+    LayOutBackPanel(*part, fills || !docPart ? QColor() : docPart->GetBackgroundColor(), fills);
     for (QWidget* shown : std::as_const(m_parts))
         if (auto* frame = qobject_cast<TDocFrame*>(shown))
             frame->SetFocusDone(true); // the view gives the focus itself
     part->show();
     if (focus && part->focusPolicy() != Qt::NoFocus)
         part->setFocus();
+}
+
+// A part on a colour of its own sits on that colour without shadow; a page lies with its shadow
+// on the work area; a part that fills the work area has no shadow.
+void TfrmDocumentView::LayOutBackPanel(const QWidget& part, const QColor& background, bool fills)
+{
+    const int shadow = fills || background.isValid() ? 0 : TZVShadowPanel::kDefaultShadowWidth;
+    BackPanel()->SetShadow(shadow > 0);
+    BackPanel()->SetShadowWidth(shadow);
+    BackPanel()->resize(part.size() + QSize(shadow, shadow));
+    QWidget& workArea = *WorkSpace()->viewport();
+    QPalette colours = workArea.palette();
+    colours.setBrush(QPalette::Window, background.isValid() ? QBrush(background) : m_workAreaBrush);
+    workArea.setPalette(colours);
+    workArea.setAutoFillBackground(true);
 }
 
 void TfrmDocumentView::ClearNode(QTreeWidgetItem& node)

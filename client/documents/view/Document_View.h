@@ -5,6 +5,7 @@
 #include "ReportRunner.h"
 #include "ZVToolFrame.h"
 
+#include <QBrush>
 #include <QHash>
 #include <memory>
 #include <vector>
@@ -77,6 +78,7 @@ private:
     // The part of the attachment row made by the kind registered for it; nothing without one.
     void AddAttachmentPart(QTreeWidgetItem& node, DataSet& attachment, int dataSetIndex, DataSet& documentInfo);
     void ShowFocusedPart(bool focus);
+    void LayOutBackPanel(const QWidget& part, const QColor& background, bool fills);
     bool FocusNode(int column, int value);
     QTreeWidgetItem* FocusedDocumentNode() const;
     // The strip's version when it shows the focused document, else the loaded one's.
@@ -100,6 +102,7 @@ private:
     QToolButton* m_btnNewDoc;
     QMenu* m_popupNew;
     QWidget* m_shownPart = nullptr;
+    QBrush m_workAreaBrush; // the work area's own, for parts without a colour of their own
     QHash<QTreeWidgetItem*, QWidget*> m_parts;
     std::vector<TLoadedDocument> m_documents;
     int m_requestedId = -1;

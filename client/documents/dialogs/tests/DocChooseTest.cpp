@@ -3,8 +3,11 @@
 #include "SqlQuery.h"
 #include "frmDocChoose.h"
 
+#include <QApplication>
+#include <QScopeGuard>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -123,6 +126,33 @@ TEST_P(DocChooseTest, TheGroupChosenLastIsFocusedAndExpanded)
     const auto other = Shown(m_replies);
     auto* otherTree = Control<QTreeWidget>(*other, "cxTLDoc");
     EXPECT_EQ(otherTree->currentItem(), otherTree->topLevelItem(1));
+}
+
+// Typing a template's name finds it in a group that is still closed and opens that group.
+TEST_P(DocChooseTest, TypingFindsATemplateInAClosedGroupAndOpensIt)
+{
+    AddCatalogue();
+    const auto chooser = Shown();
+    auto* tree = Control<QTreeWidget>(*chooser, "cxTLDoc");
+    ASSERT_FALSE(tree->topLevelItem(0)->isExpanded());
+    tree->setFocus();
+    QTest::keyClicks(tree, QStringLiteral("ref"));
+    ASSERT_NE(tree->currentItem(), nullptr);
+    EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Referral"));
+    EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
+    EXPECT_TRUE(Control<QPushButton>(*chooser, "btnOK")->isEnabled()) << "a template is focused";
+
+    // A key after the input interval starts a new search; the interval is shortened so that the
+    // test need not wait for it.
+    const auto restore = qScopeGuard(
+        [interval = QApplication::keyboardInputInterval()] { QApplication::setKeyboardInputInterval(interval); });
+    QApplication::setKeyboardInputInterval(1);
+    QTest::qWait(2);
+    QTest::keyClicks(tree, QStringLiteral("e"));
+    EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Empty")) << "a new search starts after the focused node";
+    QTest::qWait(2);
+    QTest::keyClicks(tree, QStringLiteral("x"));
+    EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Empty")) << "no match keeps the focus";
 }
 
 TEST_P(DocChooseTest, NoneAndEscapeCloseWithoutATemplate)

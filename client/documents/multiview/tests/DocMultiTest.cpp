@@ -96,6 +96,17 @@ TEST_P(DocMultiTest, ListsTheDocumentsNewestFirstWithTheirAttachmentsAndChecksTh
     EXPECT_TRUE(OpenButton()->isEnabled());
 }
 
+TEST_P(DocMultiTest, OpensWideEnoughForTheListsColumnsAndTheThumbnail)
+{
+    TZVDocMulti& dialog = Dialog();
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QTreeWidget& list = *dialog.List();
+    EXPECT_GE(list.columnWidth(colDocuments), 160) << "the names show";
+    const QWidget& info = *dialog.findChild<QWidget*>(QStringLiteral("pnlInfo"));
+    EXPECT_GE(info.width(), 20 + 430) << "the thumbnail fits";
+}
+
 TEST_P(DocMultiTest, TheSignColumnShowsTheSignStateOfSignedDocumentsOnly)
 {
     FacadeProxy::Call(Session(), DocumentFacade::SignDocument, m_scans, 1);

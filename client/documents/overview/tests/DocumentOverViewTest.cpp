@@ -3,6 +3,8 @@
 #include "DocumentCasebookFixture.h"
 #include "Document_Data.h"
 #include "DocumentListPrint.h"
+#include "DocumentSettings.h"
+#include "RegItem.h"
 #include "Document_OverView.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
@@ -13,6 +15,7 @@
 #include "RecordingPrinting.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
+#include "TreeListChecks.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
@@ -46,12 +49,15 @@ protected:
         m_party.SetAllowEdit(true);
     }
 
-    std::unique_ptr<TfrmDocumentOverView> Open()
+    // With the user's settings when given, as the frame reads them before it loads.
+    std::unique_ptr<TfrmDocumentOverView> Open(TRegItem* userSettings = nullptr)
     {
         auto overview = std::make_unique<TfrmDocumentOverView>();
         overview->SetParty(&m_party);
         overview->SetDataModule(&m_module);
         overview->SetModuleId(TModuleID::miDocument);
+        if (userSettings)
+            overview->LoadUserSettings(*userSettings);
         overview->InitializeFrame();
         // The fixture's documents have no headline, which "By headline" would leave out.
         Control<QRadioButton>(*overview, "rbNoHeadline")->setChecked(true);
@@ -169,6 +175,24 @@ TEST_P(DocumentOverViewTest, MultiViewHandsTheCheckedDocumentsInListOrderToTheOp
         EXPECT_FALSE(list.GetRow(RowOf(*overview, id))->GetChecked()) << id;
 }
 
+TEST_P(DocumentOverViewTest, OnlyDocumentRowsCanBeChecked)
+{
+    const int id = AddDocument(QStringLiteral("With text"), {{QStringLiteral("Notes"), "abc"}});
+    auto overview = Open();
+    TZVTreeList& list = *overview->List();
+    TZVTreeListRow& document = *list.GetRow(RowOf(*overview, id));
+    list.GetGrid().expand(list.GetModel().IndexOf(document));
+    ASSERT_EQ(document.GetChildCount(), 1);
+    const TZVTreeListRow& attachment = *document.GetChild(0);
+
+    EXPECT_FALSE(test::ClickCheckBox(list, attachment));
+    EXPECT_FALSE(attachment.GetChecked()) << "an attachment row";
+    EXPECT_FALSE(test::ClickCheckBox(list, *list.GetRow(0)));
+    EXPECT_FALSE(list.GetRow(0)->GetChecked()) << "the unit's group row";
+    EXPECT_TRUE(test::ClickCheckBox(list, document));
+    EXPECT_TRUE(document.GetChecked());
+}
+
 TEST_P(DocumentOverViewTest, TheLinksDialogShowsTheListsDocumentsAndTheListShowsTheNewLinkAfterwards)
 {
     const int parent = AddDocument(QStringLiteral("Referral"), {{QStringLiteral("Text"), "Please see"}});
@@ -280,6 +304,26 @@ TEST_P(DocumentOverViewTest, ExpandingADocumentAddsItsAttachments)
     TZVTreeListRow* bareRow = list.GetRow(RowOf(*overview, bare));
     list.GetGrid().expand(list.GetModel().IndexOf(*bareRow));
     EXPECT_FALSE(bareRow->GetHasChildren());
+}
+
+// The setting opens that many rows after a load, showing their attachments; 0 opens none.
+TEST_P(DocumentOverViewTest, TheNumberOfRowsToExpandOpensTheFirstDocumentsWithTheirAttachments)
+{
+    const int first = AddDocument(QStringLiteral("First"), {{QStringLiteral("Notes"), "abc"}});
+    const int second = AddDocument(QStringLiteral("Second"), {{QStringLiteral("More"), "def"}});
+    for (const int nodesToExpand : {0, 1}) {
+        TRegItem settings;
+        TZVDocumentSettings(&settings).SetNodesToExp(nodesToExpand);
+        TZVDocumentSettings(&settings).SetViewMode(2);
+        auto overview = Open(&settings);
+        TZVTreeList& list = *overview->List();
+        const auto shownOpen = [&](int dataRowId) {
+            TZVTreeListRow& row = *list.GetRow(RowOf(*overview, dataRowId));
+            return row.GetChildCount() > 0 && list.GetGrid().isExpanded(list.GetModel().IndexOf(row));
+        };
+        EXPECT_EQ(shownOpen(first), nodesToExpand == 1) << nodesToExpand;
+        EXPECT_FALSE(shownOpen(second)) << nodesToExpand;
+    }
 }
 
 TEST_P(DocumentOverViewTest, ADocumentsDateIsShownWholeInEveryView)

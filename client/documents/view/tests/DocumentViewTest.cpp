@@ -8,10 +8,14 @@
 #include "OpenModuleCommand.h"
 #include "frDocFile.h"
 #include "ZVReportManager.h"
+#include "ZVShadowPanel.h"
+#include "ZVSlidePanel.h"
 #include "frDocText.h"
 #include "frViewheader.h"
 #include "frmNotatInfo.h"
 
+#include <QLabel>
+#include <QScrollArea>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -75,6 +79,69 @@ TEST_P(DocumentViewTest, ALinkedDocumentIsShownAfterItsParentAndFocused)
     EXPECT_TRUE(header->Preview().RichView()->toPlainText().contains(QStringLiteral("Answer")));
 }
 
+TEST_P(DocumentViewTest, TheAttachmentsStandIndentedBelowTheirDocument)
+{
+    const int id = AddDocument(QStringLiteral("Notes"), {{QStringLiteral("Visit"), "Blood pressure fine."}});
+    auto view = Open(id);
+    QTreeWidget& tree = *view->Tree();
+    tree.resize(300, 200);
+    tree.show();
+    ASSERT_EQ(tree.topLevelItem(0)->childCount(), 1);
+    const QModelIndex document = tree.model()->index(0, TfrmDocumentView::colName);
+    const QRect documentName = tree.visualRect(document);
+    const QRect attachmentName = tree.visualRect(tree.model()->index(0, TfrmDocumentView::colName, document));
+    ASSERT_FALSE(attachmentName.isEmpty());
+    EXPECT_GE(attachmentName.left() - documentName.left(), tree.indentation());
+}
+
+TEST_P(DocumentViewTest, TheTreeCaptionShowsWholeOnTheSidePanel)
+{
+    auto view = Open(AddDocument(QStringLiteral("Notes"), {}));
+    auto* slide = view->findChild<TZVSlidePanel*>(QStringLiteral("ZVSlidePanel1"));
+    ASSERT_NE(slide, nullptr);
+    slide->SetPanelState(TPanelState::spFixed);
+    view->resize(1000, 700);
+    view->show();
+    QCoreApplication::processEvents();
+    int shown = 0;
+    for (const QLabel* label : slide->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        ++shown;
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+        EXPECT_TRUE(room.contains(needed)) << label->text().toStdString();
+    }
+    EXPECT_EQ(shown, 1);
+}
+
+// The header names its colour: it sits on it without shadow; a text page lies with its shadow on
+// the work area's own background.
+TEST_P(DocumentViewTest, TheHeaderSitsOnItsColourAndAPageCastsItsShadowOnTheWorkArea)
+{
+    auto view = Open(AddDocument(QStringLiteral("Notes"), {{QStringLiteral("Visit"), "Blood pressure fine."}}));
+    const QWidget& workArea = *view->WorkSpace()->viewport();
+    const TZVShadowPanel& back = *view->BackPanel();
+    const auto workAreaBrush = [&workArea] { return workArea.palette().brush(QPalette::Window); };
+    auto* header = qobject_cast<TfrViewheader*>(view->ShownPart());
+    ASSERT_NE(header, nullptr);
+    const QColor headerColour = header->GetBackgroundColor();
+    ASSERT_TRUE(headerColour.isValid());
+    EXPECT_EQ(workAreaBrush(), QBrush(headerColour));
+    EXPECT_FALSE(back.Shadow());
+
+    view->Tree()->setCurrentItem(view->Tree()->topLevelItem(0)->child(0));
+    const QWidget& page = *view->ShownPart();
+    ASSERT_TRUE(qobject_cast<const TZVDocText*>(&page));
+    EXPECT_NE(workAreaBrush(), QBrush(headerColour)) << "the work area's own background again";
+    EXPECT_TRUE(back.Shadow());
+    const int shadow = TZVShadowPanel::kDefaultShadowWidth;
+    EXPECT_EQ(back.size(), page.size() + QSize(shadow, shadow));
+
+    view->Tree()->setCurrentItem(view->Tree()->topLevelItem(0));
+    EXPECT_EQ(workAreaBrush(), QBrush(headerColour));
+}
+
 TEST_P(DocumentViewTest, TheAttachmentOfTheCommandIsShownReadOnlyAndTrackingIsOffOnIt)
 {
     const int id = AddDocument(QStringLiteral("Notes"), {{QStringLiteral("Visit"), "Blood pressure fine."}});
@@ -106,6 +173,42 @@ TEST_P(DocumentViewTest, PrintingTheFocusedDocumentPrintsItsHeaderWithItsDocumen
     view->Tree()->setCurrentItem(view->Tree()->topLevelItem(0));
     view->Print();
     EXPECT_EQ(printed, (QStringList{QStringLiteral("Document_Head:Answer"), QStringLiteral("Document_Head:Referral")}));
+}
+
+// The print record carries the follow-up as the "Tracking:" row shows it, cut to its field.
+TEST_P(DocumentViewTest, PrintingADocumentWithAFollowUpCarriesItsTrackingText)
+{
+    using namespace DocumentFacade::Fields;
+    const int id = AddDocument(QStringLiteral("Follow me"), {});
+    const QString longComment(100, u'c');
+    auto watch = FacadeProxy::Call(Session(), DocumentFacade::GetDocWatch, id);
+    watch->Append();
+    watch->FieldByName(kDataRowId).SetAsInteger(id);
+    watch->FieldByName(kWatchFrom).SetAsDateTime(QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+    watch->FieldByName(kComment).SetAsString(longComment);
+    watch->Post();
+    FacadeProxy::Call(Session(), DocumentFacade::SaveDocWatch, *watch);
+    const int plain = AddDocument(QStringLiteral("Plain"), {});
+
+    QString printed;
+    const auto print = [&printed](TfrmDocumentView& view) {
+        printed = QStringLiteral("<not printed>");
+        view.SetReportRunner([&printed](TZVReportManager& report, bool) {
+            for (const TZVReportManager::NamedDataSet& extra : report.XDatasets())
+                if (extra.name == QStringLiteral("DocumentInfo"))
+                    printed = extra.data->FieldByName(QStringLiteral("DocWatch")).AsString();
+            return true;
+        });
+        view.Print();
+    };
+    auto followed = Open(id);
+    print(*followed);
+    EXPECT_TRUE(printed.startsWith(QStringLiteral("from "))) << printed.toStdString();
+    EXPECT_EQ(printed.size(), 80) << "cut to the field's size";
+    EXPECT_TRUE(printed.endsWith(u'c'));
+    auto unfollowed = Open(plain);
+    print(*unfollowed);
+    EXPECT_EQ(printed, QString());
 }
 
 TEST_P(DocumentViewTest, EveryRegisteredKindIsShownAndOnlyKindsWithoutAPartAreLeftOut)
