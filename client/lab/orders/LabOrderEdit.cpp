@@ -98,6 +98,13 @@ QVariant DateAndTime(const QDate& date, const QString& timeText)
     return QDateTime(date, time.isValid() ? time : QTime(0, 0));
 }
 
+void SetColumnWidths(QTableWidget& grid, std::initializer_list<int> widths)
+{
+    int column = 0;
+    for (int width : widths)
+        grid.setColumnWidth(column++, width);
+}
+
 int SelectData(QComboBox& list, int value)
 {
     const int index = list.findData(value);
@@ -208,6 +215,7 @@ void TfrmLabOrderEdit::BuildCatalogPages()
     BuildCatalogFilters(listPage, [this] { ShowAnalyses(); });
     m_dbgAnalysis = Named(new QTableWidget(0, 2, listPage), QStringLiteral("dbgAnalysis"));
     m_dbgAnalysis->setHorizontalHeaderLabels({tr("Analysis"), tr("Specimen")});
+    SetColumnWidths(*m_dbgAnalysis, {175, 75});
     m_dbgAnalysis->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_dbgAnalysis->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_dbgAnalysis->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -345,6 +353,8 @@ void TfrmLabOrderEdit::BuildOrderPages()
     auto* selectedLayout = new QVBoxLayout(selected);
     m_cxTlOrderItem = Named(new QTableWidget(0, 4, selected), QStringLiteral("cxTlOrderItem"));
     m_cxTlOrderItem->setHorizontalHeaderLabels({QString(), tr("Analysis"), tr("Specimen"), tr("Location")});
+    m_cxTlOrderItem->horizontalHeader()->setMinimumSectionSize(10);
+    SetColumnWidths(*m_cxTlOrderItem, {10, 186, 113, 113});
     m_cxTlOrderItem->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_cxTlOrderItem->installEventFilter(this);
     connect(m_cxTlOrderItem, &QTableWidget::currentCellChanged, this, [this] { ShowCost(); });
@@ -383,6 +393,7 @@ void TfrmLabOrderEdit::BuildOrderPages()
     auto* addiLayout = new QVBoxLayout(m_tbsAddi);
     m_strGrAddInfo = Named(new QTableWidget(0, 2, m_tbsAddi), QStringLiteral("StrGrAddInfo"));
     m_strGrAddInfo->setHorizontalHeaderLabels({tr("Additional info"), tr("Value")});
+    SetColumnWidths(*m_strGrAddInfo, {250, 140});
     m_strGrAddInfo->setItemDelegateForColumn(1, new laborders::TAddInfoDelegate(m_addInfo, m_strGrAddInfo));
     auto* btnDeleteAddInfo = Named(new QToolButton(m_tbsAddi), QStringLiteral("btnDeleteAddInfo"));
     btnDeleteAddInfo->setText(tr("Delete"));

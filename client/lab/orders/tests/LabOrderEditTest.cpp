@@ -188,6 +188,40 @@ TEST_P(LabOrderEditTest, SigningAnUnchangedOrderSignsTheLoadedVersion)
     EXPECT_EQ(order->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
 }
 
+TEST_P(LabOrderEditTest, SaveAndSignFollowTheNoteToolBarRule)
+{
+    {
+        auto frame = Open(TViewState::vsNew);
+        EXPECT_FALSE(ControlOf<QToolButton>(*frame, "btnSign")->isEnabled()) << "a new order holds nothing to sign";
+        Click(*frame, "btnAddAna");
+        EXPECT_TRUE(ControlOf<QToolButton>(*frame, "btnSign")->isEnabled());
+        EXPECT_TRUE(ControlOf<QToolButton>(*frame, "btnSave")->isEnabled());
+    }
+    const int id = SaveOrder({});
+    m_party.CareLiable().SetID(m_annaUserId + 1000);
+    auto frame = Open(TViewState::vsEdit, id);
+    auto* sign = ControlOf<QToolButton>(*frame, "btnSign");
+    EXPECT_TRUE(sign->isEnabled()) << "the stored version may be signed as it stands";
+    ControlOf<QPlainTextEdit>(*frame, "memComment")->setPlainText(QStringLiteral("Fastande"));
+    EXPECT_TRUE(ControlOf<QToolButton>(*frame, "btnSave")->isEnabled());
+    EXPECT_FALSE(sign->isEnabled()) << "a change of another care provider's order is not signed";
+}
+
+TEST_P(LabOrderEditTest, TheCatalogLinesAndAdditionalInfoColumnsHaveTheirWidths)
+{
+    auto frame = Open(TViewState::vsNew);
+    const std::pair<const char*, QList<int>> grids[] = {{"dbgAnalysis", {175, 75}},
+                                                        {"cxTlOrderItem", {10, 186, 113, 113}},
+                                                        {"StrGrAddInfo", {250, 140}}};
+    for (const auto& [name, widths] : grids) {
+        auto* grid = ControlOf<QTableWidget>(*frame, name);
+        QList<int> shown;
+        for (int column = 0; column < grid->columnCount(); ++column)
+            shown << grid->columnWidth(column);
+        EXPECT_EQ(shown, widths) << name;
+    }
+}
+
 TEST_P(LabOrderEditTest, TickingAndUntickingSendAloneLeavesTheOrderUnchanged)
 {
     const int id = SaveOrder({});
