@@ -151,16 +151,18 @@ TfrmLabOrderEdit::TfrmLabOrderEdit(QWidget* owner, TZVBusDispatcher& bus)
         AutoCorrection().Attach(memo);
     connect(m_btnSave, &QToolButton::clicked, this, [this] { SaveAndClose(); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { Sign(); });
-    // Ticking and unticking Send alone leaves an order unchanged.
-    connect(m_cbSend, &QCheckBox::clicked, this, [this] {
-        if (m_cbSend->isChecked()) {
-            const bool sendOnly = m_sendOnly;
-            MarkModified();
-            m_sendOnly = sendOnly;
-        } else if (m_sendOnly) {
-            ClearModified();
-        }
-    });
+    // Ticking and unticking Send alone leaves an order unchanged; Print counts as a change while
+    // Send is ticked.
+    for (QCheckBox* box : {m_cbSend, m_cbPrint})
+        connect(box, &QCheckBox::clicked, this, [this] {
+            if (m_cbSend->isChecked()) {
+                const bool sendOnly = m_sendOnly;
+                MarkModified();
+                m_sendOnly = sendOnly;
+            } else if (m_sendOnly) {
+                ClearModified();
+            }
+        });
 }
 
 TfrmLabOrderEdit::~TfrmLabOrderEdit() = default;
@@ -884,6 +886,7 @@ bool TfrmLabOrderEdit::Checked()
     if (!m_printing && m_addInfo.HasEmptyValue() &&
         ShowMessageDlg(tr("There is empty additional info. Save anyway ?"), MsgDlgType::mtConfirmation, mbYesNo) != mrYes) {
         m_pgcAna->setCurrentWidget(m_tbsAddi);
+        m_strGrAddInfo->setFocus();
         return false;
     }
     if (m_cbSend->isChecked()) {

@@ -163,6 +163,29 @@ TEST_P(LabOrderEditTest, ChecksBeforeSavingRefuseWithTheirMessage)
     EXPECT_TRUE(m_dialogs.AllAnswersUsed());
 }
 
+TEST_P(LabOrderEditTest, AQuestionAnsweredNoShowsItsPageWithTheFocusInItsGrid)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    frame->AddAnalysis(0);
+    auto* pages = ControlOf<QTabWidget>(*frame, "pgcAna");
+    m_dialogs.AnswerMessage(mrNo);
+    EXPECT_FALSE(frame->Save());
+    EXPECT_EQ(pages->currentWidget(), ControlOf<QWidget>(*frame, "tbsAddi"));
+    EXPECT_EQ(QApplication::focusWidget(), ControlOf<QTableWidget>(*frame, "StrGrAddInfo"));
+
+    auto* medication = ControlOf<QTableWidget>(*frame, "AdvGrMedi");
+    medication->setItem(0, 2, new QTableWidgetItem(QLocale().toString(QDate(2026, 5, 2), QLocale::ShortFormat)));
+    medication->setItem(0, 3, new QTableWidgetItem(QLocale().toString(QDate(2026, 5, 1), QLocale::ShortFormat)));
+    pages->setCurrentIndex(0);
+    m_dialogs.AnswerMessage(mrNo);
+    EXPECT_FALSE(frame->Save());
+    EXPECT_EQ(m_dialogs.Calls().back().caption, QStringLiteral("Medication"));
+    EXPECT_EQ(pages->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), medication);
+}
+
 TEST_P(LabOrderEditTest, AnExistingOrderLoadsItsLinesAndSavesANewVersion)
 {
     const int id = SaveOrder({.analyses = {QStringLiteral("P-Glukos"), QStringLiteral("B-Hb")}});
@@ -233,6 +256,22 @@ TEST_P(LabOrderEditTest, TickingAndUntickingSendAloneLeavesTheOrderUnchanged)
     EXPECT_TRUE(save->isEnabled());
     send->click();
     EXPECT_FALSE(save->isEnabled());
+}
+
+TEST_P(LabOrderEditTest, PrintCountsAsAChangeOnlyWhileSendIsTicked)
+{
+    TZVLabSettings(LabSettingsRoot(*m_session.Settings())).SetSaveSend(true);
+    auto frame = Open(TViewState::vsNew);
+    auto* send = ControlOf<QCheckBox>(*frame, "cbSend");
+    ASSERT_TRUE(send->isChecked()) << "a new order ticks Send for a laboratory that takes electronic orders";
+    EXPECT_FALSE(frame->IsModified()) << "the frame's own ticking is no change";
+    auto* print = ControlOf<QCheckBox>(*frame, "cbPrint");
+    print->click();
+    EXPECT_TRUE(frame->IsModified());
+    send->click();
+    EXPECT_FALSE(frame->IsModified()) << "nothing but Send and Print was touched";
+    print->click();
+    EXPECT_FALSE(frame->IsModified());
 }
 
 // The analyses of each printed card's Items.
