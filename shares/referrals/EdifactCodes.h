@@ -19,6 +19,8 @@ public:
     // The names of all lines in list order, appended to names.
     void GetNames(QStringList& names) const;
     int Count() const { return int(m_lines.size()); }
+    // Every line as its name and value, in list order.
+    const QList<QPair<QString, QString>>& Lines() const { return m_lines; }
 
 private:
     QList<QPair<QString, QString>> m_lines;

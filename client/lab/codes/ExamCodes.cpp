@@ -1,5 +1,7 @@
 #include "ExamCodes.h"
 
+#include "EdifactCodes.h"
+
 #include <QCoreApplication>
 
 #include <initializer_list>
@@ -44,9 +46,9 @@ namespace qor {
 INameValuePtr CoExamCodes::GetReplyStatusCodes()
 {
     INameValuePtr list = CoNameValue::Create();
-    list->SetValue(QString(), QStringLiteral(" "));
-    for (const char* code : {"ACO", "CO", "PCO", "NA", "PA", "PPA", "O", "I", "U", "P", "A", "X", "C", "D"})
-        list->SetValue(QString::fromLatin1(code), QString::fromLatin1(code));
+    const Referrals::NameValueList statuses = Referrals::CreateEdifactCodes();
+    for (const auto& [text, code] : statuses.Lines())
+        list->SetValue(text, code);
     return list;
 }
 

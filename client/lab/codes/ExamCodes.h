@@ -13,8 +13,9 @@ struct CoExamCodes {
     static INameValuePtr GetResultStatusCodes();
     // The priority of an order: "Routine" "R", "Urgent" "S".
     static INameValuePtr GetPriorityCodes();
-    // The status of a whole reply: an empty name for the code " ", then the codes ACO, CO, PCO,
-    // NA, PA, PPA, O, I, U, P, A, X, C and D, each shown as itself.
+    // The status of a whole reply, the result status list of replies: an empty name for the code
+    // " ", then "Additional order, results completed" "ACO", "Order results completed" "CO" and
+    // the other statuses with their texts.
     static INameValuePtr GetReplyStatusCodes();
 };
 

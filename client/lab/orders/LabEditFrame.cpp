@@ -8,6 +8,7 @@
 #include "LabSettings.h"
 #include "Lab_Data.h"
 #include "MessageDialogs.h"
+#include "NoteToolBar.h"
 #include "frmNotatInfo.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
@@ -29,6 +30,8 @@ TLabEditFrame::TLabEditFrame(QWidget* owner, TZVBusDispatcher& bus, const QStrin
     m_btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
     m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     m_btnSave->setEnabled(false);
+    SetToolButtonTag(*m_btnSave, 7);
+    SetToolButtonTag(*m_btnSign, 4);
     m_cmbLab = Named(new QComboBox(BackPanel()), QStringLiteral("cmbLab"));
     m_strip = Named(new TfrmNotatInfo(BackPanel()), QStringLiteral("frmNotatInfo1"));
     m_strip->hide();
@@ -68,8 +71,12 @@ void TLabEditFrame::ShowStrip(const DataSet& head)
 
 void TLabEditFrame::UpdateToolBar()
 {
-    m_btnSave->setEnabled(IsModified());
-    m_btnSign->setEnabled(!Party() || Party()->AllowEdit());
+    const std::optional<NoteStripInput> strip = ViewState() == TViewState::vsEdit
+                                                    ? std::optional<NoteStripInput>(m_strip->ToolBarInput())
+                                                    : std::nullopt;
+    const NoteToolBarState state = UpdateNoteToolBar(
+        NoteToolBarInputOf(Party(), strip, IsModified(), ViewState(), TModuleID::miLab));
+    ApplyToolButtonStates(*ToolBar(), state.buttons);
 }
 
 void TLabEditFrame::LoadUserSettings(TRegItem& item)

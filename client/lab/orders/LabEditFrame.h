@@ -19,8 +19,8 @@ class DataSet;
 class TfrmNotatInfo;
 class TZVLabData;
 
-// What the lab order and result editors share: "Cancel", "&Save" (enabled while changed) and
-// "Si&gn" on the tool bar, the laboratory list with its catalogue entries and the catalogue of
+// What the lab order and result editors share: "Cancel", "&Save" and "Si&gn" on the tool bar,
+// enabled by the note tool-bar rule, the laboratory list with its catalogue entries and the catalogue of
 // the chosen one, the remembered entry of the user's settings and the sign request.
 class TLabEditFrame : public TZVToolFrame {
     Q_OBJECT

@@ -98,6 +98,13 @@ QVariant DateAndTime(const QDate& date, const QString& timeText)
     return QDateTime(date, time.isValid() ? time : QTime(0, 0));
 }
 
+void SetColumnWidths(QTableWidget& grid, std::initializer_list<int> widths)
+{
+    int column = 0;
+    for (int width : widths)
+        grid.setColumnWidth(column++, width);
+}
+
 int SelectData(QComboBox& list, int value)
 {
     const int index = list.findData(value);
@@ -144,16 +151,18 @@ TfrmLabOrderEdit::TfrmLabOrderEdit(QWidget* owner, TZVBusDispatcher& bus)
         AutoCorrection().Attach(memo);
     connect(m_btnSave, &QToolButton::clicked, this, [this] { SaveAndClose(); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { Sign(); });
-    // Ticking and unticking Send alone leaves an order unchanged.
-    connect(m_cbSend, &QCheckBox::clicked, this, [this] {
-        if (m_cbSend->isChecked()) {
-            const bool sendOnly = m_sendOnly;
-            MarkModified();
-            m_sendOnly = sendOnly;
-        } else if (m_sendOnly) {
-            ClearModified();
-        }
-    });
+    // Ticking and unticking Send alone leaves an order unchanged; Print counts as a change while
+    // Send is ticked.
+    for (QCheckBox* box : {m_cbSend, m_cbPrint})
+        connect(box, &QCheckBox::clicked, this, [this] {
+            if (m_cbSend->isChecked()) {
+                const bool sendOnly = m_sendOnly;
+                MarkModified();
+                m_sendOnly = sendOnly;
+            } else if (m_sendOnly) {
+                ClearModified();
+            }
+        });
 }
 
 TfrmLabOrderEdit::~TfrmLabOrderEdit() = default;
@@ -208,6 +217,7 @@ void TfrmLabOrderEdit::BuildCatalogPages()
     BuildCatalogFilters(listPage, [this] { ShowAnalyses(); });
     m_dbgAnalysis = Named(new QTableWidget(0, 2, listPage), QStringLiteral("dbgAnalysis"));
     m_dbgAnalysis->setHorizontalHeaderLabels({tr("Analysis"), tr("Specimen")});
+    SetColumnWidths(*m_dbgAnalysis, {175, 75});
     m_dbgAnalysis->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_dbgAnalysis->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_dbgAnalysis->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -345,6 +355,8 @@ void TfrmLabOrderEdit::BuildOrderPages()
     auto* selectedLayout = new QVBoxLayout(selected);
     m_cxTlOrderItem = Named(new QTableWidget(0, 4, selected), QStringLiteral("cxTlOrderItem"));
     m_cxTlOrderItem->setHorizontalHeaderLabels({QString(), tr("Analysis"), tr("Specimen"), tr("Location")});
+    m_cxTlOrderItem->horizontalHeader()->setMinimumSectionSize(10);
+    SetColumnWidths(*m_cxTlOrderItem, {10, 186, 113, 113});
     m_cxTlOrderItem->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_cxTlOrderItem->installEventFilter(this);
     connect(m_cxTlOrderItem, &QTableWidget::currentCellChanged, this, [this] { ShowCost(); });
@@ -383,6 +395,7 @@ void TfrmLabOrderEdit::BuildOrderPages()
     auto* addiLayout = new QVBoxLayout(m_tbsAddi);
     m_strGrAddInfo = Named(new QTableWidget(0, 2, m_tbsAddi), QStringLiteral("StrGrAddInfo"));
     m_strGrAddInfo->setHorizontalHeaderLabels({tr("Additional info"), tr("Value")});
+    SetColumnWidths(*m_strGrAddInfo, {250, 140});
     m_strGrAddInfo->setItemDelegateForColumn(1, new laborders::TAddInfoDelegate(m_addInfo, m_strGrAddInfo));
     auto* btnDeleteAddInfo = Named(new QToolButton(m_tbsAddi), QStringLiteral("btnDeleteAddInfo"));
     btnDeleteAddInfo->setText(tr("Delete"));
@@ -873,6 +886,7 @@ bool TfrmLabOrderEdit::Checked()
     if (!m_printing && m_addInfo.HasEmptyValue() &&
         ShowMessageDlg(tr("There is empty additional info. Save anyway ?"), MsgDlgType::mtConfirmation, mbYesNo) != mrYes) {
         m_pgcAna->setCurrentWidget(m_tbsAddi);
+        m_strGrAddInfo->setFocus();
         return false;
     }
     if (m_cbSend->isChecked()) {

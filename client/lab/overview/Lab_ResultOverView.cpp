@@ -187,6 +187,8 @@ void TfrmLabResultOverView::SetupColumns()
         column.SetVisible(visible);
     }
     m_list->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
+    // The comment takes the width the other columns leave.
+    m_list->GetColumn(colComment)->SetAutoWidth(true);
 }
 
 void TfrmLabResultOverView::LoadUserSettings(TRegItem& item)

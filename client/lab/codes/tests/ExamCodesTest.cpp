@@ -39,11 +39,15 @@ TEST(ExamCodesTest, PrioritiesAreRoutineAndUrgent)
     EXPECT_EQ(priorities->GetValue(QStringLiteral("Routine")), QStringLiteral("R"));
 }
 
-TEST(ExamCodesTest, ReplyStatusesShowTheirCodes)
+TEST(ExamCodesTest, ReplyStatusesShowTheirTexts)
 {
     const INameValuePtr statuses = CoExamCodes::GetReplyStatusCodes();
-    EXPECT_EQ(Codes(*statuses).size(), 15);
-    EXPECT_EQ(statuses->FindName(QStringLiteral("CO")), QStringLiteral("CO"));
+    EXPECT_EQ(Codes(*statuses),
+              QStringList({" ", "ACO", "CO", "PCO", "NA", "PA", "PPA", "O", "I", "U", "P", "A", "X", "C", "D"}));
+    EXPECT_EQ(Names(*statuses).first(), QString());
+    EXPECT_EQ(statuses->FindName(QStringLiteral("CO")), QStringLiteral("Order results completed"));
+    EXPECT_EQ(statuses->FindName(QStringLiteral("X")), QStringLiteral("Order cancelled / cannot be done"));
+    EXPECT_EQ(statuses->GetValue(QStringLiteral("Partial results")), QStringLiteral("PA"));
     EXPECT_EQ(statuses->GetValue(QString()), QStringLiteral(" "));
 }
 

@@ -163,6 +163,29 @@ TEST_P(LabOrderEditTest, ChecksBeforeSavingRefuseWithTheirMessage)
     EXPECT_TRUE(m_dialogs.AllAnswersUsed());
 }
 
+TEST_P(LabOrderEditTest, AQuestionAnsweredNoShowsItsPageWithTheFocusInItsGrid)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    frame->AddAnalysis(0);
+    auto* pages = ControlOf<QTabWidget>(*frame, "pgcAna");
+    m_dialogs.AnswerMessage(mrNo);
+    EXPECT_FALSE(frame->Save());
+    EXPECT_EQ(pages->currentWidget(), ControlOf<QWidget>(*frame, "tbsAddi"));
+    EXPECT_EQ(QApplication::focusWidget(), ControlOf<QTableWidget>(*frame, "StrGrAddInfo"));
+
+    auto* medication = ControlOf<QTableWidget>(*frame, "AdvGrMedi");
+    medication->setItem(0, 2, new QTableWidgetItem(QLocale().toString(QDate(2026, 5, 2), QLocale::ShortFormat)));
+    medication->setItem(0, 3, new QTableWidgetItem(QLocale().toString(QDate(2026, 5, 1), QLocale::ShortFormat)));
+    pages->setCurrentIndex(0);
+    m_dialogs.AnswerMessage(mrNo);
+    EXPECT_FALSE(frame->Save());
+    EXPECT_EQ(m_dialogs.Calls().back().caption, QStringLiteral("Medication"));
+    EXPECT_EQ(pages->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), medication);
+}
+
 TEST_P(LabOrderEditTest, AnExistingOrderLoadsItsLinesAndSavesANewVersion)
 {
     const int id = SaveOrder({.analyses = {QStringLiteral("P-Glukos"), QStringLiteral("B-Hb")}});
@@ -188,6 +211,40 @@ TEST_P(LabOrderEditTest, SigningAnUnchangedOrderSignsTheLoadedVersion)
     EXPECT_EQ(order->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
 }
 
+TEST_P(LabOrderEditTest, SaveAndSignFollowTheNoteToolBarRule)
+{
+    {
+        auto frame = Open(TViewState::vsNew);
+        EXPECT_FALSE(ControlOf<QToolButton>(*frame, "btnSign")->isEnabled()) << "a new order holds nothing to sign";
+        Click(*frame, "btnAddAna");
+        EXPECT_TRUE(ControlOf<QToolButton>(*frame, "btnSign")->isEnabled());
+        EXPECT_TRUE(ControlOf<QToolButton>(*frame, "btnSave")->isEnabled());
+    }
+    const int id = SaveOrder({});
+    m_party.CareLiable().SetID(m_annaUserId + 1000);
+    auto frame = Open(TViewState::vsEdit, id);
+    auto* sign = ControlOf<QToolButton>(*frame, "btnSign");
+    EXPECT_TRUE(sign->isEnabled()) << "the stored version may be signed as it stands";
+    ControlOf<QPlainTextEdit>(*frame, "memComment")->setPlainText(QStringLiteral("Fastande"));
+    EXPECT_TRUE(ControlOf<QToolButton>(*frame, "btnSave")->isEnabled());
+    EXPECT_FALSE(sign->isEnabled()) << "a change of another care provider's order is not signed";
+}
+
+TEST_P(LabOrderEditTest, TheCatalogLinesAndAdditionalInfoColumnsHaveTheirWidths)
+{
+    auto frame = Open(TViewState::vsNew);
+    const std::pair<const char*, QList<int>> grids[] = {{"dbgAnalysis", {175, 75}},
+                                                        {"cxTlOrderItem", {10, 186, 113, 113}},
+                                                        {"StrGrAddInfo", {250, 140}}};
+    for (const auto& [name, widths] : grids) {
+        auto* grid = ControlOf<QTableWidget>(*frame, name);
+        QList<int> shown;
+        for (int column = 0; column < grid->columnCount(); ++column)
+            shown << grid->columnWidth(column);
+        EXPECT_EQ(shown, widths) << name;
+    }
+}
+
 TEST_P(LabOrderEditTest, TickingAndUntickingSendAloneLeavesTheOrderUnchanged)
 {
     const int id = SaveOrder({});
@@ -199,6 +256,22 @@ TEST_P(LabOrderEditTest, TickingAndUntickingSendAloneLeavesTheOrderUnchanged)
     EXPECT_TRUE(save->isEnabled());
     send->click();
     EXPECT_FALSE(save->isEnabled());
+}
+
+TEST_P(LabOrderEditTest, PrintCountsAsAChangeOnlyWhileSendIsTicked)
+{
+    TZVLabSettings(LabSettingsRoot(*m_session.Settings())).SetSaveSend(true);
+    auto frame = Open(TViewState::vsNew);
+    auto* send = ControlOf<QCheckBox>(*frame, "cbSend");
+    ASSERT_TRUE(send->isChecked()) << "a new order ticks Send for a laboratory that takes electronic orders";
+    EXPECT_FALSE(frame->IsModified()) << "the frame's own ticking is no change";
+    auto* print = ControlOf<QCheckBox>(*frame, "cbPrint");
+    print->click();
+    EXPECT_TRUE(frame->IsModified());
+    send->click();
+    EXPECT_FALSE(frame->IsModified()) << "nothing but Send and Print was touched";
+    print->click();
+    EXPECT_FALSE(frame->IsModified());
 }
 
 // The analyses of each printed card's Items.

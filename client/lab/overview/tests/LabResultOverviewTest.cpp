@@ -99,6 +99,22 @@ TEST_P(LabResultOverviewTest, TheDateColumnFitsItsWidestDate)
     EXPECT_GT(overview->List().GetColumn(Overview::colDate)->GetWidth(), widest);
 }
 
+TEST_P(LabResultOverviewTest, TheCommentTakesTheWidthTheOtherColumnsLeaveInBothViews)
+{
+    SaveResult(QVariant(), {QStringLiteral("P-Glukos=5")});
+    for (const bool bySample : {false, true}) {
+        SCOPED_TRACE(bySample ? "by sample" : "results");
+        auto overview = Open(bySample);
+        overview->List().resize(900, 300);
+        overview->List().FitColumns();
+        int shown = 0;
+        for (int column = 0; column < overview->List().GetColCount(); ++column)
+            if (overview->List().GetColumn(column)->GetVisible())
+                shown += overview->List().GetColumn(column)->GetWidth();
+        EXPECT_EQ(shown, overview->List().GetGrid().viewport()->width());
+    }
+}
+
 TEST_P(LabResultOverviewTest, TheListTakesTheSchemasGridLinesAndBandedRows)
 {
     m_session.FramesetColor().SetUseTableColor(true);

@@ -83,20 +83,23 @@ protected:
 
 TEST_P(QuickResultEditTest, SavingWithoutAnAnalysisStoresNothingAndKeepsTheFrameAndItsEntriesOpen)
 {
-    auto frame = Open(TViewState::vsNew);
-    EXPECT_EQ(frame->Caption(), QStringLiteral("New lab result"));
-    EXPECT_EQ(Shown(*frame), QStringList({QStringLiteral("S:"), QStringLiteral("A:")}));
-    EXPECT_FALSE(frame->IsModified()) << "the empty sample is no change";
-    QTest::keyClicks(frame->findChild<QLineEdit*>(QStringLiteral("edtLID")), QStringLiteral("L-17"));
-    EXPECT_TRUE(frame->IsModified());
     for (const char* button : {"btnSave", "btnSign"}) {
+        auto frame = Open(TViewState::vsNew);
+        EXPECT_EQ(frame->Caption(), QStringLiteral("New lab result"));
+        EXPECT_EQ(Shown(*frame), QStringList({QStringLiteral("S:"), QStringLiteral("A:")}));
+        EXPECT_FALSE(frame->IsModified()) << "the empty sample is no change";
+        QTest::keyClicks(frame->findChild<QLineEdit*>(QStringLiteral("edtLID")), QStringLiteral("L-17"));
+        EXPECT_TRUE(frame->IsModified());
+        const std::size_t asked = m_dialogs.Calls().size();
         m_dialogs.AnswerMessage(mrOk);
         Click(*frame, button);
-        ASSERT_EQ(m_dialogs.Calls().size(), button[3] == 'S' && button[4] == 'a' ? 1u : 2u) << button;
+        ASSERT_EQ(m_dialogs.Calls().size(), asked + 1) << button;
         EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Analysis required")) << button;
         EXPECT_EQ(m_closed, 0) << button << " keeps the frame open";
+        EXPECT_EQ(frame->findChild<QLineEdit*>(QStringLiteral("edtLID"))->text(), QStringLiteral("L-17"));
+        EXPECT_FALSE(frame->findChild<QToolButton*>(QStringLiteral("btnSign"))->isEnabled())
+            << "the emptied new result holds nothing to sign";
     }
-    EXPECT_EQ(frame->findChild<QLineEdit*>(QStringLiteral("edtLID"))->text(), QStringLiteral("L-17"));
     EXPECT_TRUE(FacadeProxy::Call(Anna(), lab::GetResults, m_marta, m_primary)->IsEmpty());
 }
 

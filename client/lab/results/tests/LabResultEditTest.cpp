@@ -554,8 +554,10 @@ TEST_P(LabResultEditTest, DeleteImageIsOfferedForAShownPictureAndEmptiesTheLine)
 TEST_P(LabResultEditTest, ASignRefusedByTheChecksStaysRequestedForTheNextSave)
 {
     auto frame = Open(TViewState::vsNew);
+    frame->findChild<QPlainTextEdit*>(QStringLiteral("memComment"))->setPlainText(QStringLiteral("Fastande"));
     m_dialogs.AnswerMessage(mrOk);
     frame->findChild<QToolButton*>(QStringLiteral("btnSign"))->click();
+    ASSERT_FALSE(m_dialogs.Calls().empty());
     EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Analysis required"));
     frame->AddAnalysis(0);
     ASSERT_TRUE(frame->Save());

@@ -122,7 +122,7 @@ TEST_P(LabRowTextsTest, TheResultPreviewListsItsRowsInOrderAndLeavesOutEmptyOnes
         QStringList expected{QStringLiteral("From: Klinlab, Box 1")};
         if (c.showsPriority)
             expected << QStringLiteral("Priority: Urgent");
-        expected << QStringLiteral("Status: CO")
+        expected << QStringLiteral("Status: Order results completed")
                  << QStringLiteral("Sample: ") + Sample(QDateTime(QDate(2026, 3, 2), QTime(8, 30)), QStringLiteral("Plasma, Arm"))
                  << QStringLiteral("Analysis: *P-Glukos 7.9 mmol/L (4-6) B-Hb 141 g/L See attached text. Hemolys")
                  << QStringLiteral("Sample: ") + Sample(QDateTime(QDate(2026, 3, 2), QTime()), QStringLiteral("Urin"))
@@ -230,7 +230,7 @@ TEST_P(LabRowTextsTest, TheCasebookExportWritesTheResultsAndTheOrdersLines)
     LabRowTexts::RenderResultRow(resultRow, result);
     const QDateTime sampleTime(QDate(2026, 3, 2), QTime(8, 30));
     EXPECT_EQ(resultRow.items,
-              QStringList({QStringLiteral("Lab result|0|Klinlab Box 1 - Urgent"), QStringLiteral("|1|CO"),
+              QStringList({QStringLiteral("Lab result|0|Klinlab Box 1 - Urgent"), QStringLiteral("|1|Order results completed"),
                            QStringLiteral("|1|Obs"),
                            QStringLiteral("|1|Sample ") + Sample(sampleTime, QStringLiteral("Plasma, Arm")),
                            QStringLiteral("|1|rich:*P-Glukos 7.9 mmol/L (4-6) B-Hb 141 g/L See attached text. Hemolys"),

@@ -109,7 +109,8 @@ TEST_P(LabWatchFrameTest, TheResultListReadsTheFacadeAgainOnlyAfterACalendarChan
     const int row = RowOf(*frame, ResultList::colDataRowID, later);
     ASSERT_GE(row, 0);
     EXPECT_EQ(frame->TreeList()->GetRow(row)->GetFontColor(), Highlight()) << "a pathological result is marked";
-    EXPECT_EQ(frame->TreeList()->GetRow(row)->GetCell(ResultList::colLab)->GetText(), QStringLiteral(" - CO"))
+    EXPECT_EQ(frame->TreeList()->GetRow(row)->GetCell(ResultList::colLab)->GetText(),
+              QStringLiteral(" - Order results completed"))
         << "a result without laboratory shows its status";
 
     frame->findChild<QCheckBox*>(QStringLiteral("cbOnlyPathological"))->setChecked(true);
