@@ -152,7 +152,10 @@ TEST_F(ActionFrameTest, WithoutAMappedReceiverTheAnsweredRowsUserIsTakenAndLogge
     auto frame = Frame(id);
     EXPECT_FALSE(frame->ReceiverAuto());
     EXPECT_TRUE(frame->UserFromDataRow());
-    EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("ZVCBUser"))->text(), QStringLiteral("User from datarow info"));
+    const QLabel& caption = *frame->findChild<QLabel*>(QStringLiteral("ZVCBUser"));
+    EXPECT_EQ(caption.text(), QStringLiteral("User from datarow info"));
+    const QColor marking = m_frameData.FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor();
+    EXPECT_EQ(caption.palette().color(QPalette::WindowText), marking) << "the colour schema's marking colour";
     EXPECT_TRUE(frame->CasebookAuto());
     ASSERT_TRUE(frame->CanAccept());
     frame->Accept();
