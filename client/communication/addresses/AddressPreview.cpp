@@ -2,6 +2,7 @@
 
 #include "AddressRegister.h"
 #include "DataSet.h"
+#include "FrameDataWaitScope.h"
 #include "PanelHead.h"
 #include "PreViewRich.h"
 
@@ -42,8 +43,7 @@ std::unique_ptr<DataSet> RenderAddressPreview(TfrmPreViewRich& preview, int addr
 {
     if (addressId == -1)
         return nullptr;
-    TZVFrameData& frameData = SessionFrameData();
-    frameData.BeginWait();
+    const TFrameDataWaitScope wait;
     auto address = CallAddressRegister(AddressFacade::GetAddress, addressId);
     preview.BeginLoad();
     TZVPanelHead& head = *preview.Head();
@@ -57,7 +57,6 @@ std::unique_ptr<DataSet> RenderAddressPreview(TfrmPreViewRich& preview, int addr
         preview.SetTextRow(1, QObject::tr("Person:"), PersonPreviewText(*person));
     }
     preview.EndLoad();
-    frameData.EndWait();
     return address;
 }
 

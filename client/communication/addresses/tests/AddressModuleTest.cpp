@@ -30,6 +30,7 @@
 #include <QTreeWidget>
 
 #include <QAction>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,17 @@ TEST_F(AddressModuleTest, TheOverviewEditsTheFocusedAddressAndShowsItInThePrevie
     overview->PreViewSlide()->Button()->SetMiniMized(false);
     EXPECT_TRUE(overview->Preview()->RichView()->toPlainText().contains(QStringLiteral("Sjukhusvägen 1")));
     delete overview;
+}
+
+TEST_F(AddressModuleTest, APreviewTheServerRefusesLeavesNoWaitCursorBehind)
+{
+    const int addressId = AddressIdOf(QStringLiteral("Röntgen, Centralsjukhuset"));
+    TfrmPreViewRich preview;
+    RenderAddressPreview(preview, addressId, -1);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor goes with the preview";
+    m_frameData.EndSession();
+    EXPECT_ANY_THROW(RenderAddressPreview(preview, addressId, -1));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "a failed call keeps no wait cursor";
 }
 
 TEST_F(AddressModuleTest, TheEditFrameLoadsTheCommandsAddressAndSavesIt)
