@@ -10,6 +10,7 @@
 #include "OpenModuleCommand.h"
 #include "ModuleActionSummary.h"
 #include "ModuleParamCommand.h"
+#include "PanelHead.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
 #include "ZVAddressGroup.h"
@@ -173,6 +174,8 @@ TEST_F(AddressModuleTest, TheOverviewEditsTheFocusedAddressAndShowsItInThePrevie
               AddressIdOf(QStringLiteral("Röntgen, Centralsjukhuset")));
     overview->PreViewSlide()->Button()->SetMiniMized(false);
     EXPECT_TRUE(overview->Preview()->RichView()->toPlainText().contains(QStringLiteral("Sjukhusvägen 1")));
+    EXPECT_EQ(overview->Preview()->Head()->ImageIndex(), TZVAddressData::kModuleImage);
+    EXPECT_TRUE(overview->Preview()->Head()->HasImage()) << "the head shows the module's picture";
     delete overview;
 }
 
