@@ -8,11 +8,12 @@ namespace qor {
 
 void ShowMarked(QLabel& label, bool marked)
 {
+    // The text is drawn in WindowText on a window background and in Text on a base one.
+    const QPalette plain = label.parentWidget() ? label.parentWidget()->palette() : QPalette();
+    const QColor mark = SessionFrameData().FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor();
     QPalette palette = label.palette();
-    const QColor text = marked
-                            ? SessionFrameData().FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor()
-                            : (label.parentWidget() ? label.parentWidget()->palette() : QPalette()).color(QPalette::WindowText);
-    palette.setColor(QPalette::WindowText, text);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        palette.setColor(role, marked ? mark : plain.color(role));
     label.setPalette(palette);
 }
 

@@ -141,11 +141,15 @@ TEST_F(MiniPanelTest, TheToSendPanelCountsTheUsersQueuedRowsWithTheirDataDates)
         EXPECT_GT(rows->FieldByName(QStringLiteral("ModuleID")).AsInteger(), 0);
     }
     std::sort(dates.begin(), dates.end());
-    TfrmCommunicationMiniToSend panel;
+    // The overview page's panels have a base background, where labels draw in the Text colour.
+    QWidget overviewPanel;
+    overviewPanel.setBackgroundRole(QPalette::Base);
+    TfrmCommunicationMiniToSend panel(&overviewPanel);
     panel.LoadData();
     EXPECT_EQ(panel.Count()->text(), QStringLiteral("2"));
     EXPECT_TRUE(panel.Count()->font().bold());
-    EXPECT_EQ(panel.Count()->palette().color(QPalette::WindowText), MarkingColour()) << "the colour schema's marking colour";
+    EXPECT_EQ(panel.Count()->palette().color(panel.Count()->foregroundRole()), MarkingColour())
+        << "the colour schema's marking colour";
     EXPECT_EQ(panel.Newest()->text(), DateTimeToStr(dates.last()));
     EXPECT_EQ(panel.Oldest()->text(), DateTimeToStr(dates.first()));
 }
