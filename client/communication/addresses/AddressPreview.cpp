@@ -1,7 +1,10 @@
 #include "AddressPreview.h"
 
 #include "AddressRegister.h"
+#include "Address_Data.h"
 #include "DataSet.h"
+#include "FrameDataWaitScope.h"
+#include "ImageModules.h"
 #include "PanelHead.h"
 #include "PreViewRich.h"
 
@@ -42,12 +45,13 @@ std::unique_ptr<DataSet> RenderAddressPreview(TfrmPreViewRich& preview, int addr
 {
     if (addressId == -1)
         return nullptr;
-    TZVFrameData& frameData = SessionFrameData();
-    frameData.BeginWait();
+    const TFrameDataWaitScope wait;
     auto address = CallAddressRegister(AddressFacade::GetAddress, addressId);
     preview.BeginLoad();
     TZVPanelHead& head = *preview.Head();
     head.SetCols(3);
+    head.SetImages(ImageModule2().cxModules_16().Icons());
+    head.SetImageIndex(TZVAddressData::kModuleImage);
     head.GetColumn(0)->SetText(QObject::tr("Addresses"));
     head.GetColumn(1)->SetText(AddressFieldText(*address, kName));
     head.GetColumn(2)->SetText(QString());
@@ -57,7 +61,6 @@ std::unique_ptr<DataSet> RenderAddressPreview(TfrmPreViewRich& preview, int addr
         preview.SetTextRow(1, QObject::tr("Person:"), PersonPreviewText(*person));
     }
     preview.EndLoad();
-    frameData.EndWait();
     return address;
 }
 

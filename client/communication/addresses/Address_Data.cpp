@@ -16,12 +16,6 @@
 
 namespace qor {
 
-namespace {
-
-constexpr int kModuleImage = 3;
-
-} // namespace
-
 TZVAddressData::TZVAddressData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus)
 {
     SetCaption(tr("Addresses"));

@@ -13,6 +13,8 @@ class TZVAddressData : public TZVdaModuleOf<TZVAddressData> {
 public:
     static constexpr TModuleID kModuleID = TModuleID::miAddress;
     static constexpr qor::ModuleContexts kModuleContexts = kContextSettings | kContextMyWork;
+    // The module's picture in the module image lists, also the head of its previews.
+    static constexpr int kModuleImage = 3;
 
     explicit TZVAddressData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 

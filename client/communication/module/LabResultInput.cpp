@@ -30,7 +30,7 @@ void AppendResultRow(DataSet& result, QorMessage::TXMLQorLabResult body, const T
     SetInteger(result, "UnitID", choices.unitId);
     if (choices.dataDate.isValid())
         result.FieldByName(QStringLiteral("DataDate")).SetAsDateTime(choices.dataDate);
-    SetText(result, "Anamnesis", body.Anamnesis());
+    SetText(result, "Anamnesis", NormalizeLineBreaks(body.Anamnesis()));
     SetText(result, "Status", body.Status());
     SetText(result, "Priority", body.Priority());
     SetText(result, "ObserversComment", NormalizeLineBreaks(body.ObserversComment()));

@@ -13,6 +13,7 @@
 #include "DateUtils.h"
 #include "HelpContext.h"
 #include "ImageModules.h"
+#include "MarkedText.h"
 #include "MessageDialogs.h"
 #include "PanelHead.h"
 #include "ModuleParamCommand.h"
@@ -395,8 +396,6 @@ void TfrmCommunicationEdit::ShowStatus()
 {
     QFont font = m_statusText->font();
     font.setBold(false);
-    QPalette palette = m_statusText->palette();
-    palette.setColor(QPalette::WindowText, this->palette().color(QPalette::WindowText));
     QString text;
     std::optional<TMessagePicture> picture;
     const QString status = m_selected ? m_selected->Status() : QString();
@@ -410,12 +409,11 @@ void TfrmCommunicationEdit::ShowStatus()
     } else if (status == QLatin1String("P")) {
         text = tr("Imported");
         font.setBold(true);
-        palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
         picture = TMessagePicture::Importable;
     }
     m_statusText->setText(text);
     m_statusText->setFont(font);
-    m_statusText->setPalette(palette);
+    ShowMarked(*m_statusText, status == QLatin1String("P") && m_selected);
     m_statusPicture->setPixmap(picture ? MessagePictureIcon(*picture).pixmap(16) : QPixmap());
 }
 

@@ -4,6 +4,7 @@
 #include "CommunicationCalls.h"
 #include "DataSet.h"
 #include "DateUtils.h"
+#include "MarkedText.h"
 #include "SendingModules.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
@@ -56,10 +57,7 @@ void TfrmCommunicationMiniToSend::CountRows()
     QFont font = m_count->font();
     font.setBold(!rows->IsEmpty());
     m_count->setFont(font);
-    QPalette palette = m_count->palette();
-    palette.setColor(QPalette::WindowText,
-                     rows->IsEmpty() ? this->palette().color(QPalette::WindowText) : palette.color(QPalette::Highlight));
-    m_count->setPalette(palette);
+    ShowMarked(*m_count, !rows->IsEmpty());
     m_count->setText(QString::number(rows->RecordCount()));
     m_newest->setText(rows->IsEmpty() ? QString() : DateTimeToStr(newest));
     m_oldest->setText(rows->IsEmpty() ? QString() : DateTimeToStr(oldest));

@@ -10,6 +10,7 @@
 #include "GetPatientFacade.h"
 #include "ImageModules.h"
 #include "InputMessageFrames.h"
+#include "MarkedText.h"
 #include "MessageDialogs.h"
 #include "MessagePatient.h"
 #include "PatientFinder.h"
@@ -205,6 +206,7 @@ void TfrmCommunication_Action::AutoMatch()
     if (SelectUser(m_input->RefOwner())) {
         m_userFromDataRow = true;
         m_userCaption->setText(tr("User from datarow info"));
+        ShowMarked(*m_userCaption, true);
         SelectReferencedCasebook();
     }
 }
@@ -223,6 +225,7 @@ void TfrmCommunication_Action::ChoosePatient(int patientId)
     const TZVPatient patient = SessionFrameData().GetPatient(patientId);
     FillPatientAddressCard(*m_patientCard, patient);
     m_patientText = patient.Name() + u' ' + patient.CodeNumber();
+    ShowMarked(*m_doubleRegistered, true);
     m_doubleRegistered->setVisible(patient.doubleRegistered);
     m_input->SetPrivate(patient.isPrivate);
     m_input->SetPatient(patientId);
@@ -304,6 +307,7 @@ void TfrmCommunication_Action::UserChosen()
     m_receiverAuto = false;
     m_userFromDataRow = false;
     m_userCaption->setText(tr("User"));
+    ShowMarked(*m_userCaption, false);
     LoadCasebooks(userDataId);
     MarkModified();
 }

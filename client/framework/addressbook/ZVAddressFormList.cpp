@@ -2,6 +2,7 @@
 
 #include "AddressRegister.h"
 #include "DataSet.h"
+#include "FrameDataWaitScope.h"
 #include "ZVAddressFormEdit.h"
 #include "ZVAddressListFrame.h"
 
@@ -158,12 +159,10 @@ void TZVAddressFormList::TakeSelection()
 void TZVAddressFormList::AddressChanged(int addressId)
 {
     m_btnEdit->setEnabled(addressId > 0);
-    TZVFrameData& frameData = SessionFrameData();
-    frameData.BeginWait();
+    const TFrameDataWaitScope wait;
     const auto address = CallAddressRegister(AddressFacade::GetAddress, addressId);
     for (qsizetype index = 0; index < m_values.size(); ++index)
         m_values[index]->setText(AddressFieldText(*address, kDetails[index].field));
-    frameData.EndWait();
 }
 
 void TZVAddressFormList::EditAddress(bool newAddress)

@@ -17,6 +17,18 @@ using namespace AddressFacade::Fields;
 
 namespace {
 
+// The tree's update bracket, closed however the scope is left.
+class TreeUpdateScope {
+public:
+    explicit TreeUpdateScope(TZVAddressGroup& tree) : m_tree(tree) { m_tree.BeginTreeUpdate(); }
+    ~TreeUpdateScope() { m_tree.EndTreeUpdate(); }
+    TreeUpdateScope(const TreeUpdateScope&) = delete;
+    TreeUpdateScope& operator=(const TreeUpdateScope&) = delete;
+
+private:
+    TZVAddressGroup& m_tree;
+};
+
 constexpr int kKindRole = Qt::UserRole;
 constexpr int kGroupIdRole = Qt::UserRole + 1;
 
@@ -126,7 +138,7 @@ QTreeWidgetItem* TZVAddressGroup::AddTopNode(AddressNodeKind kind, int groupId, 
 
 void TZVAddressGroup::BuildTree()
 {
-    BeginTreeUpdate();
+    const TreeUpdateScope update(*this);
     m_tree->clear();
     m_searchEditor = nullptr;
     if (m_showFind) {
@@ -142,7 +154,6 @@ void TZVAddressGroup::BuildTree()
         AddTopNode(AddressNodeKind::Unit, -2, frameData.UnitName());
     AddTopNode(AddressNodeKind::Personal, -3, frameData.LoginUser().Name());
     m_tree->expandAll();
-    EndTreeUpdate();
 }
 
 QTreeWidgetItem* TZVAddressGroup::TopNode(AddressNodeKind kind) const
@@ -175,12 +186,11 @@ void TZVAddressGroup::LoadGroups(AddressNodeKind kind)
 
 void TZVAddressGroup::Refresh()
 {
-    BeginTreeUpdate();
+    const TreeUpdateScope update(*this);
     LoadGroups(AddressNodeKind::System);
     LoadGroups(AddressNodeKind::Unit);
     LoadGroups(AddressNodeKind::Personal);
     m_tree->expandAll();
-    EndTreeUpdate();
 }
 
 void TZVAddressGroup::Rebuild()
@@ -192,13 +202,14 @@ void TZVAddressGroup::Rebuild()
 bool TZVAddressGroup::FocusGroup(int groupId)
 {
     QTreeWidgetItem* found = nullptr;
-    BeginTreeUpdate();
-    for (QTreeWidgetItemIterator node(m_tree); *node && !found; ++node)
-        if (NodeGroupID(*node) == groupId)
-            found = *node;
-    if (found)
-        m_tree->setCurrentItem(found);
-    EndTreeUpdate();
+    {
+        const TreeUpdateScope update(*this);
+        for (QTreeWidgetItemIterator node(m_tree); *node && !found; ++node)
+            if (NodeGroupID(*node) == groupId)
+                found = *node;
+        if (found)
+            m_tree->setCurrentItem(found);
+    }
     if (found)
         FocusedNodeChanged();
     return found != nullptr;

@@ -4,6 +4,7 @@
 #include "AddressRegister.h"
 #include "AddressSettings.h"
 #include "DataSet.h"
+#include "FrameDataWaitScope.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "ZVAddAddressToGroup.h"
@@ -209,20 +210,20 @@ void TZVAddressListFrame::GroupChanged(QTreeWidgetItem* node)
 
 void TZVAddressListFrame::LoadList(QTreeWidgetItem* groupNode)
 {
-    TZVFrameData& frameData = SessionFrameData();
-    frameData.BeginWait();
-    const AddressNodeKind kind = TZVAddressGroup::NodeKind(groupNode);
-    if (kind == AddressNodeKind::Group) {
-        m_groupList = CallAddressRegister(AddressFacade::GetGroupAddresses, TZVAddressGroup::NodeGroupID(groupNode), true);
-        FillAddressTree(*m_groupList);
-    } else if (kind == AddressNodeKind::Search) {
-        if (!m_addressList)
-            m_addressList = CallAddressRegister(AddressFacade::GetAddresses, 0, m_showInactive);
-        FillAddressTree(*m_addressList);
-    } else {
-        FillAddressTree(*m_empty);
+    {
+        const TFrameDataWaitScope wait;
+        const AddressNodeKind kind = TZVAddressGroup::NodeKind(groupNode);
+        if (kind == AddressNodeKind::Group) {
+            m_groupList = CallAddressRegister(AddressFacade::GetGroupAddresses, TZVAddressGroup::NodeGroupID(groupNode), true);
+            FillAddressTree(*m_groupList);
+        } else if (kind == AddressNodeKind::Search) {
+            if (!m_addressList)
+                m_addressList = CallAddressRegister(AddressFacade::GetAddresses, 0, m_showInactive);
+            FillAddressTree(*m_addressList);
+        } else {
+            FillAddressTree(*m_empty);
+        }
     }
-    frameData.EndWait();
     UpdateActions();
 }
 
@@ -254,8 +255,7 @@ void TZVAddressListFrame::LoadPersons(QTreeWidgetItem* addressNode)
     if (addressNode->parent() || addressNode->childCount() > 0 ||
         addressNode->childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator)
         return;
-    TZVFrameData& frameData = SessionFrameData();
-    frameData.BeginWait();
+    const TFrameDataWaitScope wait;
     const int addressId = IdOf(addressNode, kAddressIdRole);
     const auto persons = CallAddressRegister(AddressFacade::GetAddressPersons, addressId);
     for (persons->First(); !persons->Eof(); persons->Next()) {
@@ -266,23 +266,22 @@ void TZVAddressListFrame::LoadPersons(QTreeWidgetItem* addressNode)
         node->setData(0, kPersonIdRole, persons->FieldByName(kPersonID).AsInteger());
         node->setIcon(0, m_images.value(kPersonPicture));
     }
-    frameData.EndWait();
 }
 
 void TZVAddressListFrame::ApplySearch(const QString& text)
 {
-    TZVFrameData& frameData = SessionFrameData();
-    frameData.BeginWait();
-    m_searchText = text;
-    if (!m_addressList)
-        m_addressList = CallAddressRegister(AddressFacade::GetAddresses, 0, m_showInactive);
-    QString rest = text;
-    rest.remove(u'%');
-    const AddressSearchOption option = m_searchOption;
-    m_addressList->SetFilter([option, rest](const Record& row) { return NameMatches(option, rest, row[kName].AsString()); });
-    m_addressList->SetFiltered(!rest.isEmpty());
-    FillAddressTree(*m_addressList);
-    frameData.EndWait();
+    {
+        const TFrameDataWaitScope wait;
+        m_searchText = text;
+        if (!m_addressList)
+            m_addressList = CallAddressRegister(AddressFacade::GetAddresses, 0, m_showInactive);
+        QString rest = text;
+        rest.remove(u'%');
+        const AddressSearchOption option = m_searchOption;
+        m_addressList->SetFilter([option, rest](const Record& row) { return NameMatches(option, rest, row[kName].AsString()); });
+        m_addressList->SetFiltered(!rest.isEmpty());
+        FillAddressTree(*m_addressList);
+    }
     NotifyAddressChange();
     UpdateActions();
 }

@@ -43,19 +43,26 @@ QString CardDocument(const DemoCardRead& read, const QDateTime& created)
              created.toString(Qt::ISODate));
 }
 
-} // namespace
+// The demo units whose reception reads health cards, each with the user who handled its handled read.
+struct DemoReadingUnit {
+    const char* unit;
+    const char* handler;
+};
 
-int AddCardReadDemoData(Database& database)
+const DemoReadingUnit kReadingUnits[] = {
+    {"Vårdcentralen Norrby", "anna"},
+    {"Lægehuset Østerby", "mads"},
+};
+
+void AddUnitReads(DemoWriter& rows, const DemoReadingUnit& reading, const QDateTime& now)
 {
-    DemoWriter rows(database);
     const QVariant unitId = rows.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :name"),
-                                      {{QStringLiteral("name"), QStringLiteral("Vårdcentralen Norrby")}});
+                                      {{QStringLiteral("name"), QString::fromUtf8(reading.unit)}});
     const QVariant handlerId = rows.Find(QStringLiteral("SELECT MAX(d.user_data_id) FROM user_data d JOIN users u "
                                                         "ON u.user_id = d.user_id WHERE u.login_name = :login"),
-                                         {{QStringLiteral("login"), QStringLiteral("anna")}});
+                                         {{QStringLiteral("login"), QString::fromLatin1(reading.handler)}});
     if (unitId.isNull())
-        return 0;
-    const QDateTime now = Now();
+        return;
     for (const DemoCardRead& read : kDemoReads) {
         const QDateTime created = now.addSecs(-60 * read.minutesAgo);
         const QVariant patientId = read.matched
@@ -82,6 +89,16 @@ int AddCardReadDemoData(Database& database)
                      {QStringLiteral("booked"), read.booked},
                      {QStringLiteral("arrived"), read.arrived}});
     }
+}
+
+} // namespace
+
+int AddCardReadDemoData(Database& database)
+{
+    DemoWriter rows(database);
+    const QDateTime now = Now();
+    for (const DemoReadingUnit& reading : kReadingUnits)
+        AddUnitReads(rows, reading, now);
     return rows.Added();
 }
 

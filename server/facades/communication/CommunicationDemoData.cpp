@@ -36,6 +36,9 @@ struct DemoMessage {
     int minutesAgo;
     char status;         // the status a user has left it in
     const char* comment; // empty: none
+    // The sender names the demo user as the receiver by her user id, as senders that know
+    // the unit's users do.
+    bool receiverById = false;
 };
 
 const DemoMessage kMessages[] = {
@@ -44,7 +47,7 @@ const DemoMessage kMessages[] = {
      "<SampleTime>2026-12-31T08:15:00</SampleTime><Specimen>Venöst blod</Specimen><Result><Analysis>B-Hb</Analysis>"
      "<AnalysisCode>NPU02319</AnalysisCode><Value>128</Value><Unit>g/L</Unit><Range>117-153</Range>"
      "<Pathological>false</Pathological></Result></Specimen>",
-     0, 35, 'U', ""},
+     0, 35, 'U', "", true},
     {kHealthCentre, "QorDocument", "<Title>Epikris</Title><Text>Patienten har vårdats för pneumoni.</Text>", 0, 80, 'U', ""},
     {kRadiology, "QorRadiologyResult", "<Examination>Lungröntgen</Examination><Text>Ingen infiltrat.</Text>", 1, 20, 'U', ""},
     {kMedicalClinic, "QorGeneralReferral", "<Question>Bedömning av förmaksflimmer.</Question>", 1, 240, 'P',
@@ -76,15 +79,25 @@ QDateTime ReceivedAt(const QDateTime& now, const DemoMessage& message)
     return now.addDays(-message.daysAgo).addSecs(-60 * message.minutesAgo);
 }
 
-QByteArray DemoDocument(const DemoMessage& message, int number, const QDateTime& sent)
+// The demo user's user id as a receiver's ID element; empty when the message names her by name only.
+QString ReceiverIdElement(Database& database, const DemoMessage& message)
+{
+    if (!message.receiverById)
+        return QString();
+    const QVariant user = SqlQuery(database, QStringLiteral("SELECT user_id FROM users WHERE login_name = 'anna'")).ExecScalar();
+    return user.isNull() ? QString() : QStringLiteral("<ID>%1</ID>").arg(user.toInt());
+}
+
+QByteArray DemoDocument(Database& database, const DemoMessage& message, int number, const QDateTime& sent)
 {
     const QString type = QString::fromLatin1(message.type);
     return QStringLiteral("<QorMessage><Envelope><Message ID=\"%1\" Type=\"%2\" TypeVersion=\"1.0\" Created=\"%3\"/>"
                           "<FromSystem ID=\"%4\"><Name>%5</Name></FromSystem><ToSystem ID=\"%6\"/></Envelope>"
                           "<Header><Patient><Name>Öberg, Märta Åsa</Name><CodeNumber>194803122383</CodeNumber></Patient>"
-                          "<Receiver><Name>Anna Lindqvist</Name></Receiver></Header><Body><%2>%7</%2></Body></QorMessage>")
+                          "<Receiver>%8<Name>Anna Lindqvist</Name></Receiver></Header><Body><%2>%7</%2></Body></QorMessage>")
         .arg(QString::number(9000 + number), type, sent.toString(Qt::ISODate), QString::fromLatin1(message.sender.eid),
-             QString::fromUtf8(message.sender.name), QString::fromLatin1(kDemoUnitEid), QString::fromUtf8(message.body))
+             QString::fromUtf8(message.sender.name), QString::fromLatin1(kDemoUnitEid), QString::fromUtf8(message.body),
+             ReceiverIdElement(database, message))
         .toUtf8();
 }
 
@@ -237,13 +250,13 @@ int AddCommunicationDemoData(Database& database)
     for (const DemoMessage& message : kMessages) {
         const QDateTime received = ReceivedAt(now, message);
         const int id = ReceiveInMessage(database, QString::fromLatin1(kDemoUnitEid),
-                                        DemoDocument(message, added, received.addSecs(-120)));
+                                        DemoDocument(database, message, added, received.addSecs(-120)));
         SetReceived(database, id, received);
         LeaveAsTheUserDid(database, id, message);
         ++added;
     }
     const QDateTime cutShortReceived = ReceivedAt(now, kCutShort);
-    const QByteArray whole = DemoDocument(kCutShort, added, cutShortReceived.addSecs(-120));
+    const QByteArray whole = DemoDocument(database, kCutShort, added, cutShortReceived.addSecs(-120));
     const int unreadable = ReceiveInMessage(database, QString::fromLatin1(kDemoUnitEid),
                                             whole.left(whole.indexOf("<Text>") + 20));
     SetReceived(database, unreadable, cutShortReceived);

@@ -10,6 +10,7 @@
 #include "OpenModuleCommand.h"
 #include "ModuleActionSummary.h"
 #include "ModuleParamCommand.h"
+#include "PanelHead.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
 #include "ZVAddressGroup.h"
@@ -30,6 +31,7 @@
 #include <QTreeWidget>
 
 #include <QAction>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -172,7 +174,20 @@ TEST_F(AddressModuleTest, TheOverviewEditsTheFocusedAddressAndShowsItInThePrevie
               AddressIdOf(QStringLiteral("Röntgen, Centralsjukhuset")));
     overview->PreViewSlide()->Button()->SetMiniMized(false);
     EXPECT_TRUE(overview->Preview()->RichView()->toPlainText().contains(QStringLiteral("Sjukhusvägen 1")));
+    EXPECT_EQ(overview->Preview()->Head()->ImageIndex(), TZVAddressData::kModuleImage);
+    EXPECT_TRUE(overview->Preview()->Head()->HasImage()) << "the head shows the module's picture";
     delete overview;
+}
+
+TEST_F(AddressModuleTest, APreviewTheServerRefusesLeavesNoWaitCursorBehind)
+{
+    const int addressId = AddressIdOf(QStringLiteral("Röntgen, Centralsjukhuset"));
+    TfrmPreViewRich preview;
+    RenderAddressPreview(preview, addressId, -1);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor goes with the preview";
+    m_frameData.EndSession();
+    EXPECT_ANY_THROW(RenderAddressPreview(preview, addressId, -1));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "a failed call keeps no wait cursor";
 }
 
 TEST_F(AddressModuleTest, TheEditFrameLoadsTheCommandsAddressAndSavesIt)

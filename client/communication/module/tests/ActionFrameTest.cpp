@@ -3,6 +3,7 @@
 #include "CommunicationTestSupport.h"
 
 #include "CommunicationCalls.h"
+#include "CommunicationDemoData.h"
 #include "CommunicationSettings.h"
 #include "DataSet.h"
 #include "ImageModules.h"
@@ -152,7 +153,10 @@ TEST_F(ActionFrameTest, WithoutAMappedReceiverTheAnsweredRowsUserIsTakenAndLogge
     auto frame = Frame(id);
     EXPECT_FALSE(frame->ReceiverAuto());
     EXPECT_TRUE(frame->UserFromDataRow());
-    EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("ZVCBUser"))->text(), QStringLiteral("User from datarow info"));
+    const QLabel& caption = *frame->findChild<QLabel*>(QStringLiteral("ZVCBUser"));
+    EXPECT_EQ(caption.text(), QStringLiteral("User from datarow info"));
+    const QColor marking = m_frameData.FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor();
+    EXPECT_EQ(caption.palette().color(QPalette::WindowText), marking) << "the colour schema's marking colour";
     EXPECT_TRUE(frame->CasebookAuto());
     ASSERT_TRUE(frame->CanAccept());
     frame->Accept();
@@ -184,6 +188,20 @@ TEST_F(ActionFrameTest, AMappedReceiverKeepsTheAnsweredRowOnlyWhenItMayFileIntoT
             EXPECT_EQ(frame->Casebooks()->currentData().toInt(), JournalType(test.answeredCasebook));
         }
     }
+}
+
+TEST_F(ActionFrameTest, TheDemoLabResultNamesItsReceiverSoPatientAndUserAreFoundForHer)
+{
+    AddCommunicationDemoData(ServerDb());
+    const int id = SqlQuery(ServerDb(), QStringLiteral("SELECT msg_in_id FROM in_messages WHERE msg_type = 'QorLabResult'"))
+                       .ExecScalar()
+                       .toInt();
+    ASSERT_GT(id, 0);
+    auto frame = Frame(id);
+    EXPECT_TRUE(frame->PatientAuto());
+    EXPECT_TRUE(frame->ReceiverAuto()) << "the receiver's ID is anna's user id";
+    EXPECT_EQ(frame->Users()->currentData().toInt(), m_frameData.LoginUser().DataID());
+    EXPECT_EQ(frame->Casebooks()->count(), 3) << "anna chooses one of her casebooks";
 }
 
 // Answers the find-patient dialog with the patients given and keeps the patient it was preset from.

@@ -172,7 +172,8 @@ TEST_F(LabResultInputTest, ABodyThatCannotBeFiledSaysWhyAndImportsNothing)
 
 TEST_F(LabResultInputTest, AValidResultIsFiledWithItsSpecimensCopyReceiversAndTheEnvelopesSender)
 {
-    const QString body = QStringLiteral("<Priority>Urgent</Priority><Anamnesis>Tired</Anamnesis>"
+    const QString body = QStringLiteral("<Priority>Urgent</Priority><Anamnesis>Tired\nand dizzy\n</Anamnesis>"
+                                        "<ObserversComment>Seen\rtoday</ObserversComment>"
                                         "<CopyTo><Name>First</Name></CopyTo><CopyTo><City>Nowhere</City></CopyTo>"
                                         "<CopyTo><Name>Third</Name><Receiver>R3</Receiver></CopyTo>") +
                          kSpecimen;
@@ -187,6 +188,9 @@ TEST_F(LabResultInputTest, AValidResultIsFiledWithItsSpecimensCopyReceiversAndTh
     EXPECT_EQ(result.FieldByName(QStringLiteral("ReferredBy")).AsInteger(), m_frameData.LoginUser().DataID());
     EXPECT_TRUE(result.FieldByName(QStringLiteral("OrderDataRowId")).IsNull());
     EXPECT_EQ(result.FieldByName(QStringLiteral("Priority")).AsString(), QStringLiteral("Urgent"));
+    EXPECT_EQ(result.FieldByName(QStringLiteral("Anamnesis")).AsString(), QStringLiteral("Tired\r\nand dizzy"))
+        << "line breaks as the casebook keeps them";
+    EXPECT_EQ(result.FieldByName(QStringLiteral("ObserversComment")).AsString(), QStringLiteral("Seen\r\ntoday"));
     DataSet& analyses = *m_store.saved.analyses;
     ASSERT_EQ(analyses.RecordCount(), 2);
     analyses.First();

@@ -6,6 +6,7 @@
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "SqlQuery.h"
+#include "ZVFrameData.h"
 #include "ZVColorGrid.h"
 #include "CommunicationCalls.h"
 #include "DataSet.h"
@@ -18,6 +19,11 @@
 
 namespace qor {
 namespace {
+
+QColor MarkingColour()
+{
+    return SessionFrameData().FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor();
+}
 
 class MiniPanelTest : public test::InboxTest {
 protected:
@@ -114,6 +120,7 @@ TEST_F(MiniPanelTest, TheToSendPanelCountsTheUsersQueuedRowsWithTheirDataDates)
     empty.LoadData();
     EXPECT_EQ(empty.Count()->text(), QStringLiteral("0"));
     EXPECT_FALSE(empty.Count()->font().bold());
+    EXPECT_NE(empty.Count()->palette().color(QPalette::WindowText), MarkingColour());
     EXPECT_TRUE(empty.Newest()->text().isEmpty());
 
     // Two of anna's demo notes queued for her.
@@ -134,10 +141,15 @@ TEST_F(MiniPanelTest, TheToSendPanelCountsTheUsersQueuedRowsWithTheirDataDates)
         EXPECT_GT(rows->FieldByName(QStringLiteral("ModuleID")).AsInteger(), 0);
     }
     std::sort(dates.begin(), dates.end());
-    TfrmCommunicationMiniToSend panel;
+    // The overview page's panels have a base background, where labels draw in the Text colour.
+    QWidget overviewPanel;
+    overviewPanel.setBackgroundRole(QPalette::Base);
+    TfrmCommunicationMiniToSend panel(&overviewPanel);
     panel.LoadData();
     EXPECT_EQ(panel.Count()->text(), QStringLiteral("2"));
     EXPECT_TRUE(panel.Count()->font().bold());
+    EXPECT_EQ(panel.Count()->palette().color(panel.Count()->foregroundRole()), MarkingColour())
+        << "the colour schema's marking colour";
     EXPECT_EQ(panel.Newest()->text(), DateTimeToStr(dates.last()));
     EXPECT_EQ(panel.Oldest()->text(), DateTimeToStr(dates.first()));
 }

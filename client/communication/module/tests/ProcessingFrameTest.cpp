@@ -183,6 +183,8 @@ TEST_F(ProcessingFrameTest, ImportFilesTheCheckedMessageLogsTheRowFirstAndAsksBe
     ASSERT_EQ(frame->MessageList()->count(), 1);
     EXPECT_EQ(frame->MessageList()->item(0)->checkState(), Qt::Checked);
     EXPECT_EQ(frame->StatusText()->text(), QStringLiteral("Ready to import"));
+    const QColor marking = m_frameData.FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor();
+    EXPECT_NE(frame->StatusText()->palette().color(QPalette::WindowText), marking);
     const int importsBefore = TestInputFrame::s_imports;
     frame->findChild<QPlainTextEdit*>(QStringLiteral("cxBlobEdit1"))->setPlainText(QStringLiteral("Filed"));
     frame->Save();
@@ -197,6 +199,8 @@ TEST_F(ProcessingFrameTest, ImportFilesTheCheckedMessageLogsTheRowFirstAndAsksBe
         << "the patient came from the code number; user and casebook were not chosen";
     EXPECT_EQ(frame->MessageList()->item(0)->checkState(), Qt::Unchecked);
     EXPECT_EQ(frame->StatusText()->text(), QStringLiteral("Imported"));
+    EXPECT_TRUE(frame->StatusText()->font().bold());
+    EXPECT_EQ(frame->StatusText()->palette().color(QPalette::WindowText), marking) << "the colour schema's marking colour";
 
     m_dialogs.AnswerMessage(mrOk);
     auto again = OpenProcessing(TViewState::vsNew, {id});

@@ -20,6 +20,8 @@
 #include <QTreeWidget>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -233,6 +235,25 @@ TEST_F(AddressListFrameTest, PersonsAreLoadedWhenTheirAddressIsExpandedAndGiveTh
     m_list.AddressTree()->setCurrentItem(address->child(0));
     EXPECT_GT(m_list.GetFocusedPersonID(), 0);
     EXPECT_EQ(m_list.GetFocusedAddressID(), address->data(0, Qt::UserRole).toInt());
+}
+
+TEST_F(AddressListFrameTest, ACallTheServerRefusesLeavesNoWaitCursorAndTheGroupTreeWorking)
+{
+    m_frameData.EndSession();
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"the list of the focused node", [this] { m_list.RefreshList(); }},
+        {"the groups", [this] { m_list.GroupTree()->Refresh(); }},
+    };
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        EXPECT_ANY_THROW(call());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_TRUE(m_list.GroupTree()->Tree()->updatesEnabled());
+    }
+    StartSessionAs(QStringLiteral("anna"));
+    m_list.GroupTree()->Refresh();
+    EXPECT_TRUE(m_list.GroupTree()->FocusGroup(-3));
+    EXPECT_EQ(m_list.GetFocusedGroupID(), -3) << "the tree follows the focus again";
 }
 
 class AddressFormListTest : public test::AddressBookTest {

@@ -41,6 +41,14 @@ TEST_P(DemoPeopleTest, TheInboxIsAddressedToUsersOfTheReceivingUnit)
               QStringList());
 }
 
+TEST_P(DemoPeopleTest, EveryReceivedMessageComesFromASenderOfTheRegister)
+{
+    ASSERT_FALSE(Texts(QStringLiteral("SELECT from_eid FROM in_messages")).isEmpty());
+    EXPECT_EQ(Texts(QStringLiteral("SELECT DISTINCT from_system_name FROM in_messages WHERE from_address_id IS NULL")),
+              QStringList())
+        << "a sender registered only after its message came is not known to the processing";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DemoPeopleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace

@@ -166,6 +166,21 @@ TEST_P(CardReadFacadeTest, TheDemoReadsAreAddedOnce)
         << "only Kjærgaard is a patient here";
 }
 
+TEST_P(CardReadFacadeTest, TheDanishPracticeReadsTheDemoCardsAsWell)
+{
+    test::CoreRows rows(Db());
+    const int practice = rows.AddUnit(QStringLiteral("Lægehuset Østerby"));
+    EXPECT_EQ(AddCardReadDemoData(Db()), 10);
+    const auto readsOf = [this](int unitId) {
+        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM card_reads WHERE unit_id = :unit"))
+            .Bind(QStringLiteral("unit"), unitId)
+            .ExecScalar()
+            .toInt();
+    };
+    EXPECT_EQ(readsOf(practice), 5) << "the Danish edition's reception has reads to work through";
+    EXPECT_EQ(readsOf(m_unitId), 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, CardReadFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
