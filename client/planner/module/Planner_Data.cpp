@@ -333,6 +333,7 @@ TZVPlannerSource& TZVplannerData::SharedSource(const FacadeSession& session)
     auto& source = Shared().source;
     if (!source) {
         source = std::make_unique<TZVPlannerSource>(session);
+        source->SetImages(&ImageModule2().Common_Images16());
         source->OnPostItem = [shared = source.get()](TSPCustomSource*, TSPPlanItem* item) { PlanItemMoved(*shared, *item); };
         source->OnFillItem = [](TSPPlanItem& item, const DataSet& row) {
             FillPlanItemText(item, row, SessionPlanItemTextSettings(), Today());

@@ -2,6 +2,9 @@
 #include "OpenModuleCommand.h"
 #include "RegItem.h"
 #include "DateUtils.h"
+#include "ImageModules.h"
+#include "SPBasePlanner.h"
+#include "ZVFrame.h"
 #include "PatientAppointmentsFrame.h"
 #include "PlannerBroadcast.h"
 #include "PlannerLookups.h"
@@ -99,6 +102,36 @@ TEST_F(PlannerModuleServerTest, NewAndEditCommandsOfAppointmentsGiveTheEditFrame
     for (const Case& test : cases) {
         auto frame = Open(QStringLiteral("EditType"), QString::fromLatin1(test.editType), test.kind);
         EXPECT_EQ(qobject_cast<TfrmplannerEdit*>(frame.get()) != nullptr, test.editFrame) << test.editType;
+    }
+}
+
+TEST_F(PlannerModuleServerTest, TheGridsOfEveryPlannerFrameDrawItemIconsFromTheCommonImages)
+{
+    struct Case {
+        TModuleCommand kind;
+        const char* name;
+        const char* value;
+    };
+    const Case cases[] = {
+        {TModuleCommand::mcOverView, "OverViewType", "OverViewType"},
+        {TModuleCommand::mcOverView, "OverViewType", "TemplatesEdit"},
+        {TModuleCommand::mcNew, "EditType", "ePlannerItem"},
+    };
+    for (const Case& test : cases) {
+        test::ScriptedDialogs dialogs;
+        auto frame = Open(QString::fromLatin1(test.name), QString::fromLatin1(test.value), test.kind);
+        auto* shown = qobject_cast<TZVFrame*>(frame.get());
+        ASSERT_NE(shown, nullptr) << test.value;
+        shown->InitializeFrame();
+        // Grids of pages not yet shown have no source.
+        int shownGrids = 0;
+        for (const TSPBasePlanner* grid : frame->findChildren<TSPBasePlanner*>()) {
+            if (!grid->Source())
+                continue;
+            ++shownGrids;
+            EXPECT_EQ(grid->Source()->Images(), &ImageModule2().Common_Images16()) << test.value;
+        }
+        EXPECT_GT(shownGrids, 0) << test.value;
     }
 }
 
