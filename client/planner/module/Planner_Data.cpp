@@ -338,6 +338,11 @@ TZVPlannerSource& TZVplannerData::SharedSource(const FacadeSession& session)
         source->OnFillItem = [](TSPPlanItem& item, const DataSet& row) {
             FillPlanItemText(item, row, SessionPlanItemTextSettings(), Today());
         };
+        // An item's display text is the name of its unit; unchanged for a unit the cache does not know.
+        source->OnGetItemText = [shared = source.get()](TSPPlanItem& item, QString& text) {
+            if (TzvUnitCache* unit = SharedUnitsCache(shared->Session()).FindUnit(item.UnitID()))
+                text = unit->Name();
+        };
     }
     source->RenewSession(session);
     return *source;

@@ -1,6 +1,7 @@
 #include "PlannerModuleFixture.h"
 #include "OpenModuleCommand.h"
 #include "RegItem.h"
+#include "Clock.h"
 #include "DateUtils.h"
 #include "ImageModules.h"
 #include "SPBasePlanner.h"
@@ -133,6 +134,19 @@ TEST_F(PlannerModuleServerTest, TheGridsOfEveryPlannerFrameDrawItemIconsFromTheC
         }
         EXPECT_GT(shownGrids, 0) << test.value;
     }
+}
+
+// The text hints and other units' items show as an item's display text.
+TEST_F(PlannerModuleServerTest, TheSharedSourcesItemsAreShownWithTheNameOfTheirUnit)
+{
+    TZVPlannerSource& source = m_module.Source();
+    const TDateTime today = DateTimeToOleDate(Today().startOfDay());
+    source.RequestItems(m_frameData.LoginUser().ID(), today, today);
+    ASSERT_GT(source.ItemCount(), 0);
+    TSPPlanItem& item = *source.GetItem(0);
+    EXPECT_EQ(item.GetDisplayText(), m_frameData.UnitName());
+    item.SetUnitID(987654);
+    EXPECT_EQ(item.GetDisplayText(), QString()) << "a unit the cache does not know";
 }
 
 TEST_F(PlannerModuleServerTest, CommandsOfUnknownKindsSayWhatIsWrongAndGiveNoFrame)
