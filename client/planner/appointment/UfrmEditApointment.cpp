@@ -274,7 +274,10 @@ void TfrmEditApointment::BuildPages()
     m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_results->setHeaderLabels({Tr("Length"), Tr("Date and time"), QStringLiteral("DateTimeStamp")});
     m_results->setColumnWidth(0, 60);
-    m_results->setColumnWidth(2, 0);
+    m_results->header()->setStretchLastSection(false);
+    m_results->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // The start that paging and the choice read back; not for the eye.
+    m_results->setColumnHidden(2, true);
     m_results->header()->setSectionsClickable(false);
     auto* paging = new QHBoxLayout;
     m_earlier = Named(new QPushButton(Tr("Earlier <"), m_searchPage), QStringLiteral("btnBackInSearchList"));

@@ -321,6 +321,18 @@ TEST_P(AppointmentSeriesTest, AReminderDateEditedInTheGridSetsTheDaysBefore)
     EXPECT_EQ(frame.Appointments().Current()->FindSMSReminder(m_karin)->DaysBefore, 3);
 }
 
+TEST_P(AppointmentSeriesTest, TheSearchListShowsTheLengthAndTheDateAndTimeOverItsWholeWidth)
+{
+    OpenStored(QDateTime(kMonday, QTime(10, 0))).show();
+    auto* pages = Child<QTabWidget>("PageControl1");
+    pages->setCurrentWidget(Child<QWidget>("tsSearch"));
+    QCoreApplication::processEvents();
+    QTreeWidget* results = Child<QTreeWidget>("ListView1");
+    EXPECT_EQ(results->columnWidth(0), 60);
+    EXPECT_EQ(results->columnWidth(0) + results->columnWidth(1), results->viewport()->width());
+    EXPECT_TRUE(results->isColumnHidden(2)) << "the stamp column is read back, never shown";
+}
+
 TEST_P(AppointmentSeriesTest, TheSearchListsFifteenFreeSlotsPagesOnAndMovesTheAppointment)
 {
     // Four 30-minute Visit slots from 08:00 on each working day.
