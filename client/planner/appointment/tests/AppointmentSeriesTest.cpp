@@ -100,6 +100,27 @@ TEST_P(AppointmentSeriesTest, AddedDatesCopyTheAppointmentAndItsRemindersWithNew
               4);
 }
 
+TEST_P(AppointmentSeriesTest, TheSeriesColumnsFitTheGridInTimedAndAllDayMode)
+{
+    TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(1), QTime(9, 0)));
+    frame.resize(1000, 900);
+    frame.show();
+    Child<QCheckBox>("CheckBox2")->click();
+    QTreeWidget* grid = SeriesGrid();
+    for (const bool allDay : {false, true}) {
+        if (Child<QCheckBox>("cboxAllDay")->isChecked() != allDay)
+            Child<QCheckBox>("cboxAllDay")->click();
+        QCoreApplication::processEvents();
+        int shown = 0;
+        for (int column = 0; column < grid->columnCount(); ++column)
+            if (!grid->isColumnHidden(column))
+                shown += grid->columnWidth(column);
+        EXPECT_EQ(shown, grid->viewport()->width()) << "all day " << allDay;
+        EXPECT_EQ(grid->columnWidth(0), 20);
+        EXPECT_EQ(grid->columnWidth(1), 20);
+    }
+}
+
 TEST_P(AppointmentSeriesTest, RepeatsCannotBeLeftWithSeveralRowsAndARemovedRowIsDeletedOnSave)
 {
     TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(1), QTime(9, 0)));
