@@ -49,6 +49,11 @@ TAppointmentPlannerData::TAppointmentPlannerData(FacadeSession session, int logi
 
 TAppointmentPlannerData::~TAppointmentPlannerData() = default;
 
+void TAppointmentPlannerData::BindItemTexts(TZVPlannerSource& source)
+{
+    ShowUnitNamesAsItemTexts(source, [this]() -> TzvUnitsCache& { return *m_units; });
+}
+
 const TzvSlotCode* TAppointmentPlannerData::FindCode(int codeId)
 {
     return m_source->FindCode(codeId);

@@ -49,6 +49,9 @@ public:
     virtual QList<TzvUnitCache*> PlannerUnits() = 0;
     // What the patient's appointment overview needs; nullptr: the overview is not shown.
     virtual IPlannerPatientOverViewHost* PatientOverviewHost() = 0;
+    // Gives a source of the edit frame the texts of the module's items: their texts from the
+    // planner rows and their unit names as display texts.
+    virtual void BindItemTexts(TZVPlannerSource& source) = 0;
 };
 
 // The data role of the type combo's colour (a QColor); the tag is Qt::UserRole.
@@ -76,6 +79,8 @@ public:
     TZVPatient LoadPatient(int patientId) override;
     QList<TzvUnitCache*> PlannerUnits() override;
     IPlannerPatientOverViewHost* PatientOverviewHost() override { return nullptr; }
+    // Unit names only; the rows' texts stay the source's own.
+    void BindItemTexts(TZVPlannerSource& source) override;
 
     bool patNotifyByDefault = false;
     int overviewResolution = 3;

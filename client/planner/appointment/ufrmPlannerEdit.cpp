@@ -122,6 +122,7 @@ TfrmplannerEdit::TfrmplannerEdit(IAppointmentPlannerData& plannerData, QWidget* 
     SetCanPrint(false);
     m_source->SetEditMode(true);
     m_source->SetImages(&ImageModule2().Common_Images16());
+    m_plannerData.BindItemTexts(*m_source);
     BuildControls();
     BuildActions();
 }

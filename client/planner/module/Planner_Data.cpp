@@ -328,6 +328,14 @@ FacadeSession TZVplannerData::Session() const
     return PartySession(Party());
 }
 
+void TZVplannerData::BindPlanItemTexts(TZVPlannerSource& source)
+{
+    source.OnFillItem = [](TSPPlanItem& item, const DataSet& row) {
+        FillPlanItemText(item, row, SessionPlanItemTextSettings(), Today());
+    };
+    ShowUnitNamesAsItemTexts(source, [&source]() -> TzvUnitsCache& { return SharedUnitsCache(source.Session()); });
+}
+
 TZVPlannerSource& TZVplannerData::SharedSource(const FacadeSession& session)
 {
     auto& source = Shared().source;
@@ -335,14 +343,7 @@ TZVPlannerSource& TZVplannerData::SharedSource(const FacadeSession& session)
         source = std::make_unique<TZVPlannerSource>(session);
         source->SetImages(&ImageModule2().Common_Images16());
         source->OnPostItem = [shared = source.get()](TSPCustomSource*, TSPPlanItem* item) { PlanItemMoved(*shared, *item); };
-        source->OnFillItem = [](TSPPlanItem& item, const DataSet& row) {
-            FillPlanItemText(item, row, SessionPlanItemTextSettings(), Today());
-        };
-        // An item's display text is the name of its unit; unchanged for a unit the cache does not know.
-        source->OnGetItemText = [shared = source.get()](TSPPlanItem& item, QString& text) {
-            if (TzvUnitCache* unit = SharedUnitsCache(shared->Session()).FindUnit(item.UnitID()))
-                text = unit->Name();
-        };
+        BindPlanItemTexts(*source);
     }
     source->RenewSession(session);
     return *source;

@@ -136,17 +136,23 @@ TEST_F(PlannerModuleServerTest, TheGridsOfEveryPlannerFrameDrawItemIconsFromTheC
     }
 }
 
-// The text hints and other units' items show as an item's display text.
-TEST_F(PlannerModuleServerTest, TheSharedSourcesItemsAreShownWithTheNameOfTheirUnit)
+// The text hints and other units' items show as an item's display text: the shared source's
+// and the edit frame's own.
+TEST_F(PlannerModuleServerTest, ThePlannerSourcesShowTheirItemsWithTheNameOfTheirUnit)
 {
-    TZVPlannerSource& source = m_module.Source();
+    test::ScriptedDialogs dialogs;
+    auto frame = Open(QStringLiteral("EditType"), QStringLiteral("ePlannerItem"), TModuleCommand::mcNew);
+    auto* edit = qobject_cast<TfrmplannerEdit*>(frame.get());
+    ASSERT_NE(edit, nullptr);
     const TDateTime today = DateTimeToOleDate(Today().startOfDay());
-    source.RequestItems(m_frameData.LoginUser().ID(), today, today);
-    ASSERT_GT(source.ItemCount(), 0);
-    TSPPlanItem& item = *source.GetItem(0);
-    EXPECT_EQ(item.GetDisplayText(), m_frameData.UnitName());
-    item.SetUnitID(987654);
-    EXPECT_EQ(item.GetDisplayText(), QString()) << "a unit the cache does not know";
+    for (TZVPlannerSource* source : {&m_module.Source(), &edit->PrivateSource()}) {
+        source->RequestItems(m_frameData.LoginUser().ID(), today, today);
+        ASSERT_GT(source->ItemCount(), 0);
+        TSPPlanItem& item = *source->GetItem(0);
+        EXPECT_EQ(item.GetDisplayText(), m_frameData.UnitName()) << (source == &edit->PrivateSource() ? "edit" : "shared");
+        item.SetUnitID(987654);
+        EXPECT_EQ(item.GetDisplayText(), QString()) << "a unit the cache does not know";
+    }
 }
 
 TEST_F(PlannerModuleServerTest, CommandsOfUnknownKindsSayWhatIsWrongAndGiveNoFrame)
