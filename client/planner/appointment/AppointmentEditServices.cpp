@@ -62,7 +62,7 @@ const TzvSlotCode* TAppointmentPlannerData::FindCode(int codeId)
 void TAppointmentPlannerData::FillCodeColorBox(QComboBox& combo)
 {
     combo.clear();
-    const QColor none = QColor(0xE3, 0xE3, 0xE3);
+    const QColor none = kDefaultTypeColor;
     combo.addItem(ColorSwatch(none), QCoreApplication::translate("Planner", "<No type>"), -1);
     combo.setItemData(0, none, kTypeColorRole);
     QSet<QRgb> taken{none.rgb()};

@@ -3,6 +3,7 @@
 #include "FacadeSession.h"
 #include "ZVPatient.h"
 
+#include <QColor>
 #include <QList>
 #include <QtCore/qnamespace.h>
 #include <QString>
@@ -56,6 +57,8 @@ public:
 
 // The data role of the type combo's colour (a QColor); the tag is Qt::UserRole.
 inline constexpr int kTypeColorRole = Qt::UserRole + 1;
+// The type combo's default colour: "<No type>" and any entry without a colour of its own.
+inline const QColor kDefaultTypeColor{0xE3, 0xE3, 0xE3};
 
 // Appends the type to a type combo: its id as tag, its description (else its name), the colour.
 void AddTypeEntry(QComboBox& combo, const TzvSlotCode& code, const QColor& color);

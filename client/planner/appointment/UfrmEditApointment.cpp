@@ -77,6 +77,18 @@ T* Named(T* widget, const QString& name)
     return widget;
 }
 
+// Entries the planner module lists without a colour ("<No type>") show the combo's default one,
+// in the combo and in the series grid that copies its colours.
+void GiveUncolouredEntriesTheDefaultColour(QComboBox& types)
+{
+    for (int i = 0; i < types.count(); ++i) {
+        if (types.itemData(i, kTypeColorRole).value<QColor>().isValid())
+            continue;
+        types.setItemData(i, kDefaultTypeColor, kTypeColorRole);
+        types.setItemData(i, kDefaultTypeColor, Qt::DecorationRole);
+    }
+}
+
 } // namespace
 
 TfrmEditApointment::TfrmEditApointment(IAppointmentPanelOwner& owner, QWidget* parent)
@@ -402,6 +414,7 @@ void TfrmEditApointment::FinishSetup()
     if (m_type->count() == 0) {
         const Update update(*this);
         m_plannerData->FillCodeColorBox(*m_type);
+        GiveUncolouredEntriesTheDefaultColour(*m_type);
     }
     if (m_participants->count() == 0) {
         if (m_patients->PatientCount() > 0 || !m_patients->FocusAddButton()) {
@@ -659,7 +672,7 @@ void TfrmEditApointment::ApplyTypeEntry(TSPPlanItem& item, int entry) const
         item.SetCaption(code->Description.isEmpty() ? code->Name : code->Description);
     } else {
         item.CodeID = -1;
-        item.SetColor(QColor(0xE3, 0xE3, 0xE3));
+        item.SetColor(kDefaultTypeColor);
         item.SetCaption(Tr("<No type>").trimmed());
     }
 }

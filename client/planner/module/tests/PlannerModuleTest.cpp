@@ -1,6 +1,7 @@
 #include "PlannerModuleFixture.h"
 #include "OpenModuleCommand.h"
 #include "RegItem.h"
+#include "AppointmentEditServices.h"
 #include "Clock.h"
 #include "DateUtils.h"
 #include "ImageModules.h"
@@ -22,7 +23,9 @@
 #include "ZVUnitsCache.h"
 #include "ZVTreeNavigator.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QTreeWidget>
 #include <QMenu>
 #include <QUuid>
 
@@ -153,6 +156,28 @@ TEST_F(PlannerModuleServerTest, ThePlannerSourcesShowTheirItemsWithTheNameOfThei
         item.SetUnitID(987654);
         EXPECT_EQ(item.GetDisplayText(), QString()) << "a unit the cache does not know";
     }
+}
+
+// The module lists "<No type>" without a colour; the appointment shows it in the type combo's
+// default colour, also in the series grid.
+TEST_F(PlannerModuleServerTest, ANewAppointmentWithoutTypeShowsTheDefaultTypeColour)
+{
+    test::ScriptedDialogs dialogs;
+    auto frame = Open(QStringLiteral("EditType"), QStringLiteral("ePlannerItem"), TModuleCommand::mcNew);
+    auto* edit = qobject_cast<TfrmplannerEdit*>(frame.get());
+    ASSERT_NE(edit, nullptr);
+    edit->InitializeFrame();
+    auto* types = edit->findChild<QComboBox*>(QStringLiteral("cxColorComboBox1"));
+    ASSERT_NE(types, nullptr);
+    ASSERT_GT(types->count(), 1);
+    EXPECT_EQ(types->itemText(0), QStringLiteral("<No type>"));
+    EXPECT_EQ(types->itemData(0, kTypeColorRole).value<QColor>(), kDefaultTypeColor);
+    types->setCurrentIndex(0);
+    edit->findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->click();
+    auto* series = edit->findChild<QTreeWidget*>(QStringLiteral("cxTreeList2"));
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->topLevelItemCount(), 1);
+    EXPECT_EQ(series->topLevelItem(0)->data(5, Qt::DecorationRole).value<QColor>(), kDefaultTypeColor);
 }
 
 TEST_F(PlannerModuleServerTest, CommandsOfUnknownKindsSayWhatIsWrongAndGiveNoFrame)
