@@ -5,7 +5,7 @@ namespace qor {
 namespace {
 
 const ImageListDefinition kLists[] = {
-    {ImageModuleKind::Second, "Common_Images16", 16, 66},
+    {ImageModuleKind::Second, "Common_Images16", 16, 67},
     {ImageModuleKind::Second, "Common_Sign14", 14, 7},
     {ImageModuleKind::Second, "cxModules_16", 16, 76},
     {ImageModuleKind::Second, "cxModules_24", 24, 76},
@@ -79,6 +79,11 @@ const FixedImage kFixed[] = {
     {"Common_Images16", 36, "mobile"},          // mobile number
     {"Common_Images16", 37, "phone"},           // phone number
     {"Common_Images16", 38, "lock"},            // unit-private marker
+    {"Common_Images16", 39, "link"},            // linked booking
+    {"Common_Images16", 40, "not_notified"},    // patient not notified
+    {"Common_Images16", 41, "hidden"},          // hidden appointment
+    {"Common_Images16", 42, "sign_ok"},         // patient arrived
+    {"Common_Images16", 43, "refresh"},         // repeated booking
     {"Common_Images16", 44, "id_unknown"},      // unknown id
     {"Common_Images16", 45, "id_known"},        // recognised id
     {"Common_Images16", 47, "arrow_left"},      // slide panel: fixed and slide buttons
@@ -87,9 +92,14 @@ const FixedImage kFixed[] = {
     {"Common_Images16", 53, "interpreter"},     // needs an interpreter
     {"Common_Images16", 54, "arrow_down"},      // move down
     {"Common_Images16", 55, "arrow_up"},        // move up
+    {"Common_Images16", 59, "tentative"},       // time being booked
     {"Common_Images16", 60, "collision"},       // booking collision
+    {"Common_Images16", 61, "series"},          // appointment series
+    {"Common_Images16", 62, "house"},           // appointment on another unit
+    {"Common_Images16", 63, "house"},           // appointment on another unit, in the edit frame
     {"Common_Images16", 64, "collapse_all"},    // collapse all
     {"Common_Images16", 65, "expand_all"},      // expand all
+    {"Common_Images16", 66, "patients"},        // group meeting
 
     {"Common_Sign14", 0, "sign_ok"},              // signed, unchanged
     {"Common_Sign14", 1, "sign_changed"},         // changed after signing, signer known

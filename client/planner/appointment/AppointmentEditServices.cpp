@@ -49,6 +49,11 @@ TAppointmentPlannerData::TAppointmentPlannerData(FacadeSession session, int logi
 
 TAppointmentPlannerData::~TAppointmentPlannerData() = default;
 
+void TAppointmentPlannerData::BindItemTexts(TZVPlannerSource& source)
+{
+    ShowUnitNamesAsItemTexts(source, [this]() -> TzvUnitsCache& { return *m_units; });
+}
+
 const TzvSlotCode* TAppointmentPlannerData::FindCode(int codeId)
 {
     return m_source->FindCode(codeId);
@@ -57,7 +62,7 @@ const TzvSlotCode* TAppointmentPlannerData::FindCode(int codeId)
 void TAppointmentPlannerData::FillCodeColorBox(QComboBox& combo)
 {
     combo.clear();
-    const QColor none = QColor(0xE3, 0xE3, 0xE3);
+    const QColor none = kDefaultTypeColor;
     combo.addItem(ColorSwatch(none), QCoreApplication::translate("Planner", "<No type>"), -1);
     combo.setItemData(0, none, kTypeColorRole);
     QSet<QRgb> taken{none.rgb()};

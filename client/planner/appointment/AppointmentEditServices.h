@@ -3,6 +3,7 @@
 #include "FacadeSession.h"
 #include "ZVPatient.h"
 
+#include <QColor>
 #include <QList>
 #include <QtCore/qnamespace.h>
 #include <QString>
@@ -49,10 +50,15 @@ public:
     virtual QList<TzvUnitCache*> PlannerUnits() = 0;
     // What the patient's appointment overview needs; nullptr: the overview is not shown.
     virtual IPlannerPatientOverViewHost* PatientOverviewHost() = 0;
+    // Gives a source of the edit frame the texts of the module's items: their texts from the
+    // planner rows and their unit names as display texts.
+    virtual void BindItemTexts(TZVPlannerSource& source) = 0;
 };
 
 // The data role of the type combo's colour (a QColor); the tag is Qt::UserRole.
 inline constexpr int kTypeColorRole = Qt::UserRole + 1;
+// The type combo's default colour: "<No type>" and any entry without a colour of its own.
+inline const QColor kDefaultTypeColor{0xE3, 0xE3, 0xE3};
 
 // Appends the type to a type combo: its id as tag, its description (else its name), the colour.
 void AddTypeEntry(QComboBox& combo, const TzvSlotCode& code, const QColor& color);
@@ -76,6 +82,8 @@ public:
     TZVPatient LoadPatient(int patientId) override;
     QList<TzvUnitCache*> PlannerUnits() override;
     IPlannerPatientOverViewHost* PatientOverviewHost() override { return nullptr; }
+    // Unit names only; the rows' texts stay the source's own.
+    void BindItemTexts(TZVPlannerSource& source) override;
 
     bool patNotifyByDefault = false;
     int overviewResolution = 3;

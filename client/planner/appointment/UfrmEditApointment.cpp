@@ -77,6 +77,18 @@ T* Named(T* widget, const QString& name)
     return widget;
 }
 
+// Entries the planner module lists without a colour ("<No type>") show the combo's default one,
+// in the combo and in the series grid that copies its colours.
+void GiveUncolouredEntriesTheDefaultColour(QComboBox& types)
+{
+    for (int i = 0; i < types.count(); ++i) {
+        if (types.itemData(i, kTypeColorRole).value<QColor>().isValid())
+            continue;
+        types.setItemData(i, kDefaultTypeColor, kTypeColorRole);
+        types.setItemData(i, kDefaultTypeColor, Qt::DecorationRole);
+    }
+}
+
 } // namespace
 
 TfrmEditApointment::TfrmEditApointment(IAppointmentPanelOwner& owner, QWidget* parent)
@@ -274,7 +286,10 @@ void TfrmEditApointment::BuildPages()
     m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_results->setHeaderLabels({Tr("Length"), Tr("Date and time"), QStringLiteral("DateTimeStamp")});
     m_results->setColumnWidth(0, 60);
-    m_results->setColumnWidth(2, 0);
+    m_results->header()->setStretchLastSection(false);
+    m_results->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // The start that paging and the choice read back; not for the eye.
+    m_results->setColumnHidden(2, true);
     m_results->header()->setSectionsClickable(false);
     auto* paging = new QHBoxLayout;
     m_earlier = Named(new QPushButton(Tr("Earlier <"), m_searchPage), QStringLiteral("btnBackInSearchList"));
@@ -399,6 +414,7 @@ void TfrmEditApointment::FinishSetup()
     if (m_type->count() == 0) {
         const Update update(*this);
         m_plannerData->FillCodeColorBox(*m_type);
+        GiveUncolouredEntriesTheDefaultColour(*m_type);
     }
     if (m_participants->count() == 0) {
         if (m_patients->PatientCount() > 0 || !m_patients->FocusAddButton()) {
@@ -656,7 +672,7 @@ void TfrmEditApointment::ApplyTypeEntry(TSPPlanItem& item, int entry) const
         item.SetCaption(code->Description.isEmpty() ? code->Name : code->Description);
     } else {
         item.CodeID = -1;
-        item.SetColor(QColor(0xE3, 0xE3, 0xE3));
+        item.SetColor(kDefaultTypeColor);
         item.SetCaption(Tr("<No type>").trimmed());
     }
 }

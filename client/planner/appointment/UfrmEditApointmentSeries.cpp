@@ -159,8 +159,17 @@ void TfrmEditApointment::BuildSeriesPanel()
     m_series->setHeaderLabels(
         {QString(), QString(), Tr("Date"), Tr("Start time"), Tr("Duration"), Tr("Type"), Tr("Event"), QString()});
     m_series->header()->setSectionsMovable(false);
-    m_series->setColumnWidth(colIcon, 20);
-    m_series->setColumnWidth(colChecked, 20);
+    // The columns fill the grid: the two marks keep their 20 pixels, the times and the type take
+    // what they show, the date and the event text the rest.
+    m_series->header()->setStretchLastSection(false);
+    m_series->header()->setMinimumSectionSize(20);
+    m_series->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_series->header()->setSectionResizeMode(colDate, QHeaderView::Stretch);
+    m_series->header()->setSectionResizeMode(colEvent, QHeaderView::Stretch);
+    for (const int mark : {colIcon, colChecked}) {
+        m_series->header()->setSectionResizeMode(mark, QHeaderView::Fixed);
+        m_series->setColumnWidth(mark, 20);
+    }
     m_series->hideColumn(colItemID);
     m_series->hideColumn(colEvent);
     m_series->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);

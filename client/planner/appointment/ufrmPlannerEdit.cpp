@@ -7,6 +7,7 @@
 #include "DataSet.h"
 #include "DateUtils.h"
 #include "HelpService.h"
+#include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "ModuleIds.h"
 #include "ModuleParamCmdExchange.h"
@@ -120,6 +121,8 @@ TfrmplannerEdit::TfrmplannerEdit(IAppointmentPlannerData& plannerData, QWidget* 
     SetHelpContext(this, kHelpContext);
     SetCanPrint(false);
     m_source->SetEditMode(true);
+    m_source->SetImages(&ImageModule2().Common_Images16());
+    m_plannerData.BindItemTexts(*m_source);
     BuildControls();
     BuildActions();
 }

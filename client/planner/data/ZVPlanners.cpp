@@ -9,6 +9,7 @@
 #include "Planner_ResourcesAndFunctions.h"
 #include "SystemPalette.h"
 #include "TmClientFacade.h"
+#include "ZVUnitsCache.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -66,6 +67,14 @@ bool IsAllDayTimes(TDateTime start, TDateTime end)
 QString PlanItemPatientText(const DataSet& row)
 {
     return row.FieldByName("PatientName").AsString() + u' ' + row.FieldByName("CodeNumber").AsString();
+}
+
+void ShowUnitNamesAsItemTexts(TZVPlannerSource& source, std::function<TzvUnitsCache&()> units)
+{
+    source.OnGetItemText = [units = std::move(units)](TSPPlanItem& item, QString& text) {
+        if (TzvUnitCache* unit = units().FindUnit(item.UnitID()))
+            text = unit->Name();
+    };
 }
 
 TZVPlannerSource::TZVPlannerSource(FacadeSession session, QObject* owner) : TSPCustomSource(owner), m_session(std::move(session))

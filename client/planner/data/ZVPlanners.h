@@ -16,6 +16,7 @@ namespace qor {
 
 class DataSet;
 class TZVPlannerSource;
+class TzvUnitsCache;
 
 // An appointment code (time type).
 struct TzvSlotCode {
@@ -230,5 +231,9 @@ bool IsAllDayTimes(TDateTime start, TDateTime end);
 // The plan item's text of an appointment's only patient: the name and the code number of the
 // record's PatientName and CodeNumber.
 QString PlanItemPatientText(const DataSet& row);
+
+// The display text of the source's items becomes the name of their unit in the cache; a unit the
+// cache does not know leaves it unchanged.
+void ShowUnitNamesAsItemTexts(TZVPlannerSource& source, std::function<TzvUnitsCache&()> units);
 
 } // namespace qor

@@ -330,15 +330,22 @@ FacadeSession TZVplannerData::Session() const
     return PartySession(Party());
 }
 
+void TZVplannerData::BindPlanItemTexts(TZVPlannerSource& source)
+{
+    source.OnFillItem = [](TSPPlanItem& item, const DataSet& row) {
+        FillPlanItemText(item, row, SessionPlanItemTextSettings(), Today());
+    };
+    ShowUnitNamesAsItemTexts(source, [&source]() -> TzvUnitsCache& { return SharedUnitsCache(source.Session()); });
+}
+
 TZVPlannerSource& TZVplannerData::SharedSource(const FacadeSession& session)
 {
     auto& source = Shared().source;
     if (!source) {
         source = std::make_unique<TZVPlannerSource>(session);
+        source->SetImages(&ImageModule2().Common_Images16());
         source->OnPostItem = [shared = source.get()](TSPCustomSource*, TSPPlanItem* item) { PlanItemMoved(*shared, *item); };
-        source->OnFillItem = [](TSPPlanItem& item, const DataSet& row) {
-            FillPlanItemText(item, row, SessionPlanItemTextSettings(), Today());
-        };
+        BindPlanItemTexts(*source);
     }
     source->RenewSession(session);
     return *source;

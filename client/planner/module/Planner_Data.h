@@ -56,6 +56,8 @@ public:
     // "My work" planner module ends (logout or exit).
     static TZVPlannerSource& SharedSource(const FacadeSession& session);
     static TzvUnitsCache& SharedUnitsCache(const FacadeSession& session);
+    // The module's item texts and unit names for a planner source (the shared one, the edit frames').
+    static void BindPlanItemTexts(TZVPlannerSource& source);
     static void FreeSharedObjects();
 
     // The actions on appointments and waiting-list entries the planner frames share.
@@ -148,6 +150,7 @@ public:
     FacadeSession Session() const override;
     int LoginUserID() const override;
     TZVPlannerSource& SharedSource() override { return Source(); }
+    void BindItemTexts(TZVPlannerSource& source) override { BindPlanItemTexts(source); }
     bool PatNotifyByDefault() override;
     int OverviewResolution() override;
     TZVPatient LoadPatient(int patientId) override;

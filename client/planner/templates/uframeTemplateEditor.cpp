@@ -96,6 +96,7 @@ private:
 TframeTemplateEditor::TframeTemplateEditor(const FacadeSession& session, TzvUnitsCache& units, QWidget* parent)
     : QWidget(parent), m_source(std::make_unique<TZVPlannerSource>(session)), m_units(units)
 {
+    m_source->SetImages(&ImageModule2().Common_Images16());
     BuildControls();
     BuildScaleMenu();
 }

@@ -112,6 +112,17 @@ TEST_F(ImageModulesTest, NamedAccessorsReachTheFixedPictures)
         {module1.Communication_Action16(), 10, "warning"},
         {module1.Address_Images16(), 0, "address"},
         {module1.Address_Images16(), 2, "address_inactive"},
+        // the marks of planner items
+        {module2.Common_Images16(), 39, "link"},
+        {module2.Common_Images16(), 40, "not_notified"},
+        {module2.Common_Images16(), 41, "hidden"},
+        {module2.Common_Images16(), 42, "sign_ok"},
+        {module2.Common_Images16(), 43, "refresh"},
+        {module2.Common_Images16(), 59, "tentative"},
+        {module2.Common_Images16(), 61, "series"},
+        {module2.Common_Images16(), 62, "house"},
+        {module2.Common_Images16(), 63, "house"},
+        {module2.Common_Images16(), 66, "patients"},
     };
     for (const Case& c : cases) {
         const QImage expected = RenderPicture(QString::fromLatin1(c.picture), c.list.Size()).toImage();

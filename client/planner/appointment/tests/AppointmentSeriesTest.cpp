@@ -100,6 +100,27 @@ TEST_P(AppointmentSeriesTest, AddedDatesCopyTheAppointmentAndItsRemindersWithNew
               4);
 }
 
+TEST_P(AppointmentSeriesTest, TheSeriesColumnsFitTheGridInTimedAndAllDayMode)
+{
+    TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(1), QTime(9, 0)));
+    frame.resize(1000, 900);
+    frame.show();
+    Child<QCheckBox>("CheckBox2")->click();
+    QTreeWidget* grid = SeriesGrid();
+    for (const bool allDay : {false, true}) {
+        if (Child<QCheckBox>("cboxAllDay")->isChecked() != allDay)
+            Child<QCheckBox>("cboxAllDay")->click();
+        QCoreApplication::processEvents();
+        int shown = 0;
+        for (int column = 0; column < grid->columnCount(); ++column)
+            if (!grid->isColumnHidden(column))
+                shown += grid->columnWidth(column);
+        EXPECT_EQ(shown, grid->viewport()->width()) << "all day " << allDay;
+        EXPECT_EQ(grid->columnWidth(0), 20);
+        EXPECT_EQ(grid->columnWidth(1), 20);
+    }
+}
+
 TEST_P(AppointmentSeriesTest, RepeatsCannotBeLeftWithSeveralRowsAndARemovedRowIsDeletedOnSave)
 {
     TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(1), QTime(9, 0)));
@@ -319,6 +340,18 @@ TEST_P(AppointmentSeriesTest, AReminderDateEditedInTheGridSetsTheDaysBefore)
     ASSERT_EQ(grid->topLevelItemCount(), 1);
     grid->topLevelItem(0)->setText(3, QLocale().toString(QDate(2026, 3, 30), QLocale::ShortFormat));
     EXPECT_EQ(frame.Appointments().Current()->FindSMSReminder(m_karin)->DaysBefore, 3);
+}
+
+TEST_P(AppointmentSeriesTest, TheSearchListShowsTheLengthAndTheDateAndTimeOverItsWholeWidth)
+{
+    OpenStored(QDateTime(kMonday, QTime(10, 0))).show();
+    auto* pages = Child<QTabWidget>("PageControl1");
+    pages->setCurrentWidget(Child<QWidget>("tsSearch"));
+    QCoreApplication::processEvents();
+    QTreeWidget* results = Child<QTreeWidget>("ListView1");
+    EXPECT_EQ(results->columnWidth(0), 60);
+    EXPECT_EQ(results->columnWidth(0) + results->columnWidth(1), results->viewport()->width());
+    EXPECT_TRUE(results->isColumnHidden(2)) << "the stamp column is read back, never shown";
 }
 
 TEST_P(AppointmentSeriesTest, TheSearchListsFifteenFreeSlotsPagesOnAndMovesTheAppointment)

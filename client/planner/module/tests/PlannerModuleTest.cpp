@@ -1,7 +1,12 @@
 #include "PlannerModuleFixture.h"
 #include "OpenModuleCommand.h"
 #include "RegItem.h"
+#include "AppointmentEditServices.h"
+#include "Clock.h"
 #include "DateUtils.h"
+#include "ImageModules.h"
+#include "SPBasePlanner.h"
+#include "ZVFrame.h"
 #include "PatientAppointmentsFrame.h"
 #include "PlannerBroadcast.h"
 #include "PlannerLookups.h"
@@ -18,7 +23,9 @@
 #include "ZVUnitsCache.h"
 #include "ZVTreeNavigator.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QTreeWidget>
 #include <QMenu>
 #include <QUuid>
 
@@ -101,6 +108,77 @@ TEST_F(PlannerModuleServerTest, NewAndEditCommandsOfAppointmentsGiveTheEditFrame
         auto frame = Open(QStringLiteral("EditType"), QString::fromLatin1(test.editType), test.kind);
         EXPECT_EQ(qobject_cast<TfrmplannerEdit*>(frame.get()) != nullptr, test.editFrame) << test.editType;
     }
+}
+
+TEST_F(PlannerModuleServerTest, TheGridsOfEveryPlannerFrameDrawItemIconsFromTheCommonImages)
+{
+    struct Case {
+        TModuleCommand kind;
+        const char* name;
+        const char* value;
+    };
+    const Case cases[] = {
+        {TModuleCommand::mcOverView, "OverViewType", "OverViewType"},
+        {TModuleCommand::mcOverView, "OverViewType", "TemplatesEdit"},
+        {TModuleCommand::mcNew, "EditType", "ePlannerItem"},
+    };
+    for (const Case& test : cases) {
+        test::ScriptedDialogs dialogs;
+        auto frame = Open(QString::fromLatin1(test.name), QString::fromLatin1(test.value), test.kind);
+        auto* shown = qobject_cast<TZVFrame*>(frame.get());
+        ASSERT_NE(shown, nullptr) << test.value;
+        shown->InitializeFrame();
+        // Grids of pages not yet shown have no source.
+        int shownGrids = 0;
+        for (const TSPBasePlanner* grid : frame->findChildren<TSPBasePlanner*>()) {
+            if (!grid->Source())
+                continue;
+            ++shownGrids;
+            EXPECT_EQ(grid->Source()->Images(), &ImageModule2().Common_Images16()) << test.value;
+        }
+        EXPECT_GT(shownGrids, 0) << test.value;
+    }
+}
+
+// The text hints and other units' items show as an item's display text: the shared source's
+// and the edit frame's own.
+TEST_F(PlannerModuleServerTest, ThePlannerSourcesShowTheirItemsWithTheNameOfTheirUnit)
+{
+    test::ScriptedDialogs dialogs;
+    auto frame = Open(QStringLiteral("EditType"), QStringLiteral("ePlannerItem"), TModuleCommand::mcNew);
+    auto* edit = qobject_cast<TfrmplannerEdit*>(frame.get());
+    ASSERT_NE(edit, nullptr);
+    const TDateTime today = DateTimeToOleDate(Today().startOfDay());
+    for (TZVPlannerSource* source : {&m_module.Source(), &edit->PrivateSource()}) {
+        source->RequestItems(m_frameData.LoginUser().ID(), today, today);
+        ASSERT_GT(source->ItemCount(), 0);
+        TSPPlanItem& item = *source->GetItem(0);
+        EXPECT_EQ(item.GetDisplayText(), m_frameData.UnitName()) << (source == &edit->PrivateSource() ? "edit" : "shared");
+        item.SetUnitID(987654);
+        EXPECT_EQ(item.GetDisplayText(), QString()) << "a unit the cache does not know";
+    }
+}
+
+// The module lists "<No type>" without a colour; the appointment shows it in the type combo's
+// default colour, also in the series grid.
+TEST_F(PlannerModuleServerTest, ANewAppointmentWithoutTypeShowsTheDefaultTypeColour)
+{
+    test::ScriptedDialogs dialogs;
+    auto frame = Open(QStringLiteral("EditType"), QStringLiteral("ePlannerItem"), TModuleCommand::mcNew);
+    auto* edit = qobject_cast<TfrmplannerEdit*>(frame.get());
+    ASSERT_NE(edit, nullptr);
+    edit->InitializeFrame();
+    auto* types = edit->findChild<QComboBox*>(QStringLiteral("cxColorComboBox1"));
+    ASSERT_NE(types, nullptr);
+    ASSERT_GT(types->count(), 1);
+    EXPECT_EQ(types->itemText(0), QStringLiteral("<No type>"));
+    EXPECT_EQ(types->itemData(0, kTypeColorRole).value<QColor>(), kDefaultTypeColor);
+    types->setCurrentIndex(0);
+    edit->findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->click();
+    auto* series = edit->findChild<QTreeWidget*>(QStringLiteral("cxTreeList2"));
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->topLevelItemCount(), 1);
+    EXPECT_EQ(series->topLevelItem(0)->data(5, Qt::DecorationRole).value<QColor>(), kDefaultTypeColor);
 }
 
 TEST_F(PlannerModuleServerTest, CommandsOfUnknownKindsSayWhatIsWrongAndGiveNoFrame)
