@@ -4,7 +4,6 @@
 #include "Address_Data.h"
 #include "DataSet.h"
 #include "FrameDataWaitScope.h"
-#include "ImageModules.h"
 #include "PanelHead.h"
 #include "PreViewRich.h"
 
@@ -50,8 +49,7 @@ std::unique_ptr<DataSet> RenderAddressPreview(TfrmPreViewRich& preview, int addr
     preview.BeginLoad();
     TZVPanelHead& head = *preview.Head();
     head.SetCols(3);
-    head.SetImages(ImageModule2().cxModules_16().Icons());
-    head.SetImageIndex(TZVAddressData::kModuleImage);
+    head.SetModuleImage(TZVAddressData::kModuleImage);
     head.GetColumn(0)->SetText(QObject::tr("Addresses"));
     head.GetColumn(1)->SetText(AddressFieldText(*address, kName));
     head.GetColumn(2)->SetText(QString());
