@@ -15,6 +15,9 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
+#include "PreViewSlide.h"
+#include "RegItem.h"
+#include "ZVCustomSettings.h"
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -110,6 +113,21 @@ TEST_P(PrescriptionDkOverViewTest, RowsGoUnderTheirKindAndStateAndTheFormsLoadOn
     EXPECT_FALSE(Text(first, Overview::colVersion).isEmpty());
     EXPECT_TRUE(Text(second, Overview::colVersion).isEmpty()) << "the form's head shows on its first drug only";
     EXPECT_EQ(Text(second, Overview::colSortOrder), QStringLiteral("2"));
+}
+
+TEST_P(PrescriptionDkOverViewTest, ThePreviewStartsClosedAndKeepsItsStateInTheLocalSettings)
+{
+    auto overview = Open();
+    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized()) << "closed without a stored state";
+    for (const char* stored : {"0", "-1"}) {
+        TRegItem item;
+        TZVCustomSettings(&item).WriteString(QStringLiteral("PreView"), QString::fromLatin1(stored));
+        overview->LoadLocalSettings(item);
+        EXPECT_EQ(overview->PreViewSlide()->IsMiniMized(), QByteArray(stored) == "-1") << stored;
+        TRegItem saved;
+        overview->SaveLocalSettings(saved);
+        EXPECT_EQ(TZVCustomSettings(&saved).ReadString(QStringLiteral("PreView"), QString()), QString::fromLatin1(stored));
+    }
 }
 
 TEST_P(PrescriptionDkOverViewTest, PicturesMarkExternalAndDoseDispensedRowsAndHowAFormWasDelivered)

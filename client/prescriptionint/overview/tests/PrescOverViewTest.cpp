@@ -26,6 +26,9 @@
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
+#include "PreViewSlide.h"
+#include "RegItem.h"
+#include "ZVCustomSettings.h"
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -144,6 +147,21 @@ TEST_P(PrescOverViewTest, RowsGoToTheirGroupsByStateAndKind)
     const QString status = Cell(*overview, discontinued, Column::colComment);
     EXPECT_TRUE(status.startsWith(QStringLiteral("Discontinued "))) << status.toStdString();
     EXPECT_TRUE(status.endsWith(QStringLiteral("/Rash"))) << "no blank after the slash: " << status.toStdString();
+}
+
+TEST_P(PrescOverViewTest, ThePreviewStartsClosedAndKeepsItsStateInTheLocalSettings)
+{
+    auto overview = Open();
+    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized()) << "closed without a stored state";
+    for (const char* stored : {"0", "-1"}) {
+        TRegItem item;
+        TZVCustomSettings(&item).WriteString(QStringLiteral("PreView"), QString::fromLatin1(stored));
+        overview->LoadLocalSettings(item);
+        EXPECT_EQ(overview->PreViewSlide()->IsMiniMized(), QByteArray(stored) == "-1") << stored;
+        TRegItem saved;
+        overview->SaveLocalSettings(saved);
+        EXPECT_EQ(TZVCustomSettings(&saved).ReadString(QStringLiteral("PreView"), QString()), QString::fromLatin1(stored));
+    }
 }
 
 TEST_P(PrescOverViewTest, EveryDateFitsItsColumnUnderItsGroups)
