@@ -16,8 +16,7 @@
 #include "ZVTreeListRow.h"
 
 #include "PreViewSlide.h"
-#include "RegItem.h"
-#include "ZVCustomSettings.h"
+#include "PreviewStateTesting.h"
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -119,15 +118,7 @@ TEST_P(PrescriptionDkOverViewTest, ThePreviewStartsClosedAndKeepsItsStateInTheLo
 {
     auto overview = Open();
     EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized()) << "closed without a stored state";
-    for (const char* stored : {"0", "-1"}) {
-        TRegItem item;
-        TZVCustomSettings(&item).WriteString(QStringLiteral("PreView"), QString::fromLatin1(stored));
-        overview->LoadLocalSettings(item);
-        EXPECT_EQ(overview->PreViewSlide()->IsMiniMized(), QByteArray(stored) == "-1") << stored;
-        TRegItem saved;
-        overview->SaveLocalSettings(saved);
-        EXPECT_EQ(TZVCustomSettings(&saved).ReadString(QStringLiteral("PreView"), QString()), QString::fromLatin1(stored));
-    }
+    ExpectThePreviewStateKeptInTheLocalSettings(*overview);
 }
 
 TEST_P(PrescriptionDkOverViewTest, PicturesMarkExternalAndDoseDispensedRowsAndHowAFormWasDelivered)

@@ -27,8 +27,7 @@
 #include "ZVTreeListRow.h"
 
 #include "PreViewSlide.h"
-#include "RegItem.h"
-#include "ZVCustomSettings.h"
+#include "PreviewStateTesting.h"
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -153,15 +152,7 @@ TEST_P(PrescOverViewTest, ThePreviewStartsClosedAndKeepsItsStateInTheLocalSettin
 {
     auto overview = Open();
     EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized()) << "closed without a stored state";
-    for (const char* stored : {"0", "-1"}) {
-        TRegItem item;
-        TZVCustomSettings(&item).WriteString(QStringLiteral("PreView"), QString::fromLatin1(stored));
-        overview->LoadLocalSettings(item);
-        EXPECT_EQ(overview->PreViewSlide()->IsMiniMized(), QByteArray(stored) == "-1") << stored;
-        TRegItem saved;
-        overview->SaveLocalSettings(saved);
-        EXPECT_EQ(TZVCustomSettings(&saved).ReadString(QStringLiteral("PreView"), QString()), QString::fromLatin1(stored));
-    }
+    ExpectThePreviewStateKeptInTheLocalSettings(*overview);
 }
 
 TEST_P(PrescOverViewTest, EveryDateFitsItsColumnUnderItsGroups)
