@@ -23,6 +23,11 @@ Object* Named(Object* object, const char* name)
     return object;
 }
 
+// However narrow the search panel, a name of this many characters can be read as it is typed.
+constexpr int kSearchTextCharacters = 15;
+// The edit's frame and inner margins, on top of the text.
+constexpr int kEditFrameAllowance = 16;
+
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("TDrugSearchBar", text);
@@ -53,6 +58,8 @@ TDrugSearchBar::TDrugSearchBar(QWidget* parent)
     }
     BySubstance->setChecked(true);
     Interchangeable->setMenu(menu);
+    SearchText->setMinimumWidth(SearchText->fontMetrics().horizontalAdvance(QString(kSearchTextCharacters, u'n')) +
+                                kEditFrameAllowance);
     for (QWidget* widget :
          std::initializer_list<QWidget*>{label, SearchText, ShowArticles, Search, Atc, SameAtc, Interchangeable})
         Layout->addWidget(widget);

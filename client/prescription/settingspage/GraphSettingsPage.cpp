@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -40,7 +41,7 @@ TGraphSettingsPage::TGraphSettingsPage(QWidget* parent, const QList<int>& colorS
     }
     if (zoom == TZoomChoice::None)
         return;
-    auto* group = new QGroupBox(tr("Zoom"), this);
+    auto* group = Named(new QGroupBox(tr("Zoom"), this), QStringLiteral("rgZoom"));
     auto* zoomLayout = new QVBoxLayout(group);
     for (int index = 0; index < 3; ++index) {
         m_zoom[size_t(index)] = Named(new QRadioButton(tr("x %1").arg(index + 1), group),
@@ -53,31 +54,51 @@ TGraphSettingsPage::TGraphSettingsPage(QWidget* parent, const QList<int>& colorS
 
 QComboBox* TGraphSettingsPage::ColorCombo(int index)
 {
-    auto* combo = Named(new QComboBox(this), QStringLiteral("cbColor%1").arg(index));
+    auto* combo = Named(new QComboBox(this), QStringLiteral("cxColorCombo%1").arg(index));
+    // Besides the listed colours any colour may be typed, by name or as #rrggbb.
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItem(tr("No color choosed"), palette().color(QPalette::Button));
     for (const QString& name : QColor::colorNames())
         combo->addItem(name, QColor::fromString(name));
     connect(combo, &QComboBox::activated, this, &TGraphSettingsPage::Changed);
+    connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, combo] { TakeTypedColor(*combo); });
     return combo;
+}
+
+void TGraphSettingsPage::SelectColor(QComboBox& combo, const QColor& color)
+{
+    int found = -1;
+    for (int item = 1; item < combo.count() && found < 0; ++item)
+        if (combo.itemData(item).value<QColor>() == color)
+            found = item;
+    if (found < 0) {
+        combo.addItem(color.name(), color);
+        found = combo.count() - 1;
+    }
+    combo.setCurrentIndex(found);
+}
+
+void TGraphSettingsPage::TakeTypedColor(QComboBox& combo)
+{
+    const QString chosen = combo.itemText(combo.currentIndex());
+    const QString typed = combo.currentText().trimmed();
+    if (typed == chosen)
+        return;
+    const QColor color = QColor::fromString(typed);
+    if (!color.isValid()) {
+        combo.setEditText(chosen);
+        return;
+    }
+    SelectColor(combo, color);
+    emit Changed();
 }
 
 void TGraphSettingsPage::ShowColors(const std::array<int, 6>& colors)
 {
-    for (size_t index = 0; index < m_colors.size(); ++index) {
-        QComboBox* combo = m_colors[index];
-        if (!combo)
-            continue;
-        const QColor color = ColorOf(colors[index]);
-        int found = -1;
-        for (int item = 1; item < combo->count() && found < 0; ++item)
-            if (combo->itemData(item).value<QColor>() == color)
-                found = item;
-        if (found < 0) {
-            combo->addItem(color.name(), color);
-            found = combo->count() - 1;
-        }
-        combo->setCurrentIndex(found);
-    }
+    for (size_t index = 0; index < m_colors.size(); ++index)
+        if (QComboBox* combo = m_colors[index])
+            SelectColor(*combo, ColorOf(colors[index]));
 }
 
 int TGraphSettingsPage::ChosenColor(int index) const

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+class QColor;
 class QComboBox;
 class QRadioButton;
 
@@ -42,6 +43,10 @@ signals:
 
 private:
     QComboBox* ColorCombo(int index);
+    // Selects the colour's item, adding one for a colour not listed.
+    static void SelectColor(QComboBox& combo, const QColor& color);
+    // A typed colour is chosen; text that names no colour gives way to the chosen item again.
+    void TakeTypedColor(QComboBox& combo);
 
     std::array<QComboBox*, 6> m_colors{};
     std::array<QRadioButton*, 3> m_zoom{};

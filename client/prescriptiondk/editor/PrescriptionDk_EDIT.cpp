@@ -665,19 +665,21 @@ void TfrmPrescriptionDkEdit::ShowPanel(Panel panel)
         focused->show();
 }
 
-QString TfrmPrescriptionDkEdit::PanelDrugId() const
+QString TfrmPrescriptionDkEdit::PanelDrugId(Panel otherPage) const
 {
     if (m_search->isVisible())
         return m_search->FocusedDrugID();
-    if (m_interaction->isVisible())
+    if (otherPage == Panel::Interaction && m_interaction->isVisible())
         return m_interaction->CheckDrug();
+    if (otherPage == Panel::ProductText && m_productText->isVisible())
+        return m_productText->DrugIdToShow();
     const TZVPrescriptionDkBase* focused = LineOf(TreeListDrugArt->currentItem());
     return focused ? focused->DrugId() : QString();
 }
 
 void TfrmPrescriptionDkEdit::ShowProductText()
 {
-    const QString drugId = PanelDrugId();
+    const QString drugId = PanelDrugId(Panel::Interaction);
     if (drugId.isEmpty())
         return;
     m_productText->SetDrugId(drugId);
@@ -686,10 +688,11 @@ void TfrmPrescriptionDkEdit::ShowProductText()
 
 void TfrmPrescriptionDkEdit::ShowInteractions()
 {
-    const QString drugId = PanelDrugId();
+    const QString drugId = PanelDrugId(Panel::ProductText);
+    m_interaction->SetCheckDrug(QString());
+    m_interaction->SetCheckMode(vex::TZVDkInteractionCheck::AgainstAll);
     if (drugId.isEmpty())
         return;
-    m_interaction->SetCheckMode(vex::TZVDkInteractionCheck::AgainstList);
     m_interaction->SetCheckDrug(drugId);
     ShowPanel(Panel::Interaction);
 }

@@ -136,11 +136,13 @@ private:
     void RecheckInteractions();
     void ShowPanel(Panel panel);
     void ShowFocusedLine();
-    // "&Interaction": the drug focused in the search, else the focused line's, against the list.
+    // "&Interaction": the drug focused in the search, else the product text's, else the focused
+    // line's, against every drug.
     void ShowInteractions();
-    // "&FASS": the product text of the same drug.
+    // "&FASS": the drug focused in the search, else the interaction page's, else the focused line's.
     void ShowProductText();
-    QString PanelDrugId() const;
+    // The drug of the visible search or of the other visible page, else of the focused line.
+    QString PanelDrugId(Panel otherPage) const;
     void FillOutputCombo(bool noEPrescription);
     void OutputChanged();
     quint8 SelectedOutput() const;

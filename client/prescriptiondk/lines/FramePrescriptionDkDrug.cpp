@@ -25,12 +25,15 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace qor {
 
@@ -45,6 +48,14 @@ namespace {
 constexpr int kPrescriptionRequiredImage = 3;
 enum SignImage : int { siPregnant = 0, siBreastFeed = 1, siInteraction = 2, siTraffic = 3 };
 constexpr int kDoseDispenseYears = 2;
+constexpr int kPackagesAlwaysShown = 3;
+
+// The height of one package row of the tree, measured on a row that is taken out again.
+int PackageRowHeight(QTreeWidget& tree)
+{
+    const std::unique_ptr<QTreeWidgetItem> probe(new QTreeWidgetItem(&tree, {QStringLiteral("0")}));
+    return tree.sizeHintForRow(0);
+}
 
 // The quantity editor of the package tree: digits only.
 class TQuantityDelegate : public QStyledItemDelegate {
@@ -151,6 +162,10 @@ void TZVPrescriptionDkDrug::BuildForm()
     TreeListArticle->setRootIsDecorated(false);
     TreeListArticle->setItemDelegate(new TQuantityDelegate(TreeListArticle));
     TreeListArticle->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // However small the frame, the list shows its heading and a few packages above its scroll bar.
+    TreeListArticle->setMinimumHeight(
+        TreeListArticle->header()->sizeHint().height() + kPackagesAlwaysShown * PackageRowHeight(*TreeListArticle) +
+        TreeListArticle->horizontalScrollBar()->sizeHint().height() + 2 * TreeListArticle->frameWidth());
     formLayout->addRow(TreeListArticle);
     Common.AddFormRows(GroupBoxForm, *formLayout);
     layout->addWidget(GroupBoxForm);

@@ -28,6 +28,7 @@ public:
     void SetDrugDatabase(vex::DrugDatabase database) { m_database = std::move(database); }
     // The drug whose text the frame shows when it next becomes visible.
     void SetDrugId(const QString& drugId) { m_drugIdToShow = drugId; }
+    const QString& DrugIdToShow() const { return m_drugIdToShow; }
     // An anchor in the text to jump to; kept with a leading "#".
     void SetAnchor(const QString& name);
     // "FASS description items" by default.

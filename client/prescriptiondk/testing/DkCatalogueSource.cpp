@@ -82,4 +82,14 @@ vex::ArrayOfDrugInteraction TDkCatalogueSource::getInteractionsByDrugIdAgainstLi
     return found;
 }
 
+vex::ArrayOfDrugInteraction TDkCatalogueSource::getInteractionsByDrugIdAgainstAll(const QString& sDrugId, const QString&)
+{
+    searches << Logged("getInteractionsByDrugIdAgainstAll", sDrugId);
+    vex::ArrayOfDrugInteraction found;
+    for (const vex::DrugInteraction& interaction : interactions)
+        if (interaction.DrugIds.contains(sDrugId))
+            found.append(interaction);
+    return found;
+}
+
 } // namespace qor::test

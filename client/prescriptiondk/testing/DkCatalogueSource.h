@@ -9,7 +9,7 @@ namespace qor::test {
 
 // A drug source for tests answering from the drugs, packages and patterns a test puts in, and
 // recording each search as "operation(key)". Name and ATC keys match as the drug sources match
-// them; the generic searches answer what the test put under the drug id, the check against a list the
+// them; the generic searches answer what the test put under the drug id, the interaction checks the
 // interactions put in; the rest find nothing.
 class TDkCatalogueSource : public vex::vexWebSoap {
 public:
@@ -43,7 +43,8 @@ public:
     // The interactions naming the drug and a drug of the list.
     vex::ArrayOfDrugInteraction getInteractionsByDrugIdAgainstList(const QString& sDrugId,
                                                                    const vex::ArrayOfString& aDrugId) override;
-    vex::ArrayOfDrugInteraction getInteractionsByDrugIdAgainstAll(const QString&, const QString&) override { return {}; }
+    // The interactions naming the drug, logged with the drug.
+    vex::ArrayOfDrugInteraction getInteractionsByDrugIdAgainstAll(const QString& sDrugId, const QString&) override;
     vex::ArrayOfShortInteraction getShortInteractionsByInteractionIdList(const vex::ArrayOfInt&) override { return {}; }
     vex::ArrayOfAtc getAtcsByDrugId(const QString&) override { return {}; }
     vex::ArrayOfAtc getAtcsByAtcCode(const QString&) override { return {}; }

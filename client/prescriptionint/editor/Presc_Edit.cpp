@@ -226,16 +226,21 @@ void TfrmPrescEdit::ApplySettings()
         return;
     const TZVPrescSettings settings(PrescSettingsRoot(*frameData->Settings()));
     m_useSearchFrame = settings.GetUseSearchFrame();
+    m_checkRememberPrinter->setChecked(settings.GetRememberPrinter());
+    m_rememberedReceiver = settings.GetLastAddressID();
+    ApplyLineSettings(settings);
+    if (m_search)
+        m_search->ApplySettings(settings);
+}
+
+void TfrmPrescEdit::ApplyLineSettings(const TZVPrescSettings& settings)
+{
     m_remindNoDiagnosis = settings.GetRemindNoDiagnosis();
     m_selTodayDiagnose = settings.GetSelTodayDiagnose();
     m_maxIterations = settings.GetMaxIterations();
     m_defaultIterations = settings.GetDefaultIterations();
-    m_checkRememberPrinter->setChecked(settings.GetRememberPrinter());
-    m_rememberedReceiver = settings.GetLastAddressID();
     for (TZVPrescDrug* line : m_lines)
         line->SetIterationLimits(m_defaultIterations, m_maxIterations, m_selTodayDiagnose, m_remindNoDiagnosis);
-    if (m_search)
-        m_search->ApplySettings(settings);
 }
 
 void TfrmPrescEdit::InitializeFrame()
@@ -818,7 +823,9 @@ void TfrmPrescEdit::SaveLocalSettings(TRegItem& item)
 void TfrmPrescEdit::DoModuleNotify(int value)
 {
     TZVToolFrame::DoModuleNotify(value);
-    ApplySettings();
+    // Only what the lines follow; the user's choices in the open frame stay.
+    if (TZVFrameData* frameData = FrameData(); frameData && frameData->Settings())
+        ApplyLineSettings(TZVPrescSettings(PrescSettingsRoot(*frameData->Settings())));
 }
 
 bool TfrmPrescEdit::RenewsOnCommand(const QString& paramCommand) const

@@ -21,6 +21,7 @@ class DataSet;
 class TfrmNotatInfo;
 class TZVPrescData;
 class TZVPrescSearch;
+class TZVPrescSettings;
 
 // "New prescription" / "Edit prescription": any number of drug lines, each saved as one
 // international prescription row; new lines from the register search, a drug template or as free
@@ -78,6 +79,8 @@ private:
     void BuildControls();
     void ConnectControls();
     void ApplySettings();
+    // The iteration limits and diagnosis choices, also for the lines already written.
+    void ApplyLineSettings(const TZVPrescSettings& settings);
     void FillReceivers();
     void RebuildDiagnoses();
     void LoadForEdit();

@@ -19,6 +19,7 @@
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
+#include "PreviewStateTesting.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -401,15 +402,7 @@ TEST_P(PrescriptionOverViewTest, ThePreviewShowsTheSelectedRowAndClearsOnAGroup)
 TEST_P(PrescriptionOverViewTest, ThePreviewStateIsKeptInTheLocalSettings)
 {
     auto overview = Open();
-    for (const char* stored : {"-1", "0"}) {
-        TRegItem item;
-        TZVCustomSettings(&item).WriteString(QStringLiteral("PreView"), QString::fromLatin1(stored));
-        overview->LoadLocalSettings(item);
-        EXPECT_EQ(overview->PreViewSlide()->IsMiniMized(), QByteArray(stored) == "-1") << stored;
-        TRegItem saved;
-        overview->SaveLocalSettings(saved);
-        EXPECT_EQ(TZVCustomSettings(&saved).ReadString(QStringLiteral("PreView"), QString()), QString::fromLatin1(stored));
-    }
+    ExpectThePreviewStateKeptInTheLocalSettings(*overview);
 }
 
 TEST_P(PrescriptionOverViewTest, TheButtonsRunTheirModuleCommandsForTheSelectedRow)

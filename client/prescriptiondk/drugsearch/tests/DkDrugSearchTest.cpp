@@ -7,6 +7,7 @@
 #include "RegItem.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,6 +85,14 @@ protected:
     QStringList chosen;
     Frame frame;
 };
+
+TEST_F(DkDrugSearchTest, AtItsSmallestThePanelLeavesRoomToTypeAName)
+{
+    frame.resize(frame.minimumSizeHint());
+    frame.show();
+    QApplication::processEvents();
+    EXPECT_GE(Text()->width(), Text()->fontMetrics().horizontalAdvance(QStringLiteral("Paracetamol 500")));
+}
 
 TEST_F(DkDrugSearchTest, TextIsAnAtcCodeWhenItsSecondAndThirdCharactersAreANumber)
 {

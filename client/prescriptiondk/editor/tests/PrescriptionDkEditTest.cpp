@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -665,6 +666,41 @@ TEST_P(PrescriptionDkEditTest, TheInteractionPageKnowsTheFormsDrugs)
     EXPECT_TRUE(frame->Lines().last()->isHidden());
     frame->DeleteFocusedDrug();
     EXPECT_EQ(page->DrugList().DrugIDs(), QStringList({"1"}));
+}
+
+TEST_P(PrescriptionDkEditTest, TheInteractionButtonChecksTheShownDrugAgainstEveryDrug)
+{
+    source->drugs.append(DrugOf("3", "Marevan"));
+    source->interactions = {{.InteractionId = 9,
+                             .DrugIds = {QStringLiteral("2"), QStringLiteral("3")},
+                             .DocClassification = 1,
+                             .SevClassification = QStringLiteral("C")}};
+    vex::FassText text;
+    text.FassTextId = QStringLiteral("t1");
+    source->fassTexts[QStringLiteral("1")] = {text};
+    auto frame = Open(TViewState::vsNew);
+    frame->show();
+    frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
+    frame->AddChosenDrug(QStringLiteral("2"), QStringLiteral("201"));
+    auto* page = frame->findChild<vex::TZVPrescriptionDkInteraction*>();
+    auto* interactions = page->findChild<QTextBrowser*>(QStringLiteral("rvInter"));
+
+    source->searches.clear();
+    frame->findChild<QToolButton*>(QStringLiteral("btnInter"))->click();
+    ASSERT_FALSE(page->isHidden());
+    EXPECT_EQ(source->searches, QStringList({"getInteractionsByDrugIdAgainstAll(2)"}));
+    EXPECT_TRUE(interactions->toPlainText().contains(QStringLiteral(" C1 ")))
+        << "a partner that is not on the form: " << interactions->toPlainText().toStdString();
+
+    frame->findChild<QToolButton*>(QStringLiteral("btnSearch"))->click();
+    auto* searchText = frame->findChild<QLineEdit*>(QStringLiteral("SearchTextDrug"));
+    searchText->setText(QStringLiteral("Panodil"));
+    QTest::keyClick(searchText, Qt::Key_Return);
+    frame->findChild<QToolButton*>(QStringLiteral("btnFass"))->click();
+    ASSERT_FALSE(frame->findChild<TZVPrescriptionDkFass*>()->isHidden());
+    source->searches.clear();
+    frame->findChild<QToolButton*>(QStringLiteral("btnInter"))->click();
+    EXPECT_EQ(source->searches, QStringList({"getInteractionsByDrugIdAgainstAll(1)"})) << "the drug of the product text";
 }
 
 TEST_P(PrescriptionDkEditTest, DrugsThatInteractShowThePictureInTheirCells)

@@ -8,6 +8,7 @@
 #include "PrescDkFacade.h"
 #include "PrescriptionDkCommon.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -117,6 +118,19 @@ TEST_F(DkDrugLineTest, NewLineTakesTheDrugAndThePreselectedPackage)
     EXPECT_EQ(line->TreeListArticle->currentColumn(), TZVPrescriptionDkDrug::ColQuantity);
     EXPECT_TRUE(line->Common.Dispensing->SpinEditRepeat->isEnabled());
     EXPECT_TRUE(line->Common.cbxExchange->isEnabled());
+}
+
+TEST_F(DkDrugLineTest, AtItsSmallestTheLineStillShowsThreePackages)
+{
+    source->articles[kDrugId] << PackageOf(300, "250 stk", 160.0f) << PackageOf(400, "500 stk", 300.0f);
+    auto line = NewLine(Panodil());
+    line->resize(line->minimumSizeHint());
+    line->show();
+    QApplication::processEvents();
+    const QTreeWidget& packages = *line->TreeListArticle;
+    const QRect third = packages.visualItemRect(packages.topLevelItem(2));
+    EXPECT_FALSE(third.isEmpty());
+    EXPECT_LE(third.bottom(), packages.viewport()->height()) << "the third package lies below the list's bottom";
 }
 
 TEST_F(DkDrugLineTest, PackageStatusFollowsTheChosenQuantitiesAndTheDrugsClauses)

@@ -15,6 +15,8 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
+#include "PreViewSlide.h"
+#include "PreviewStateTesting.h"
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -110,6 +112,13 @@ TEST_P(PrescriptionDkOverViewTest, RowsGoUnderTheirKindAndStateAndTheFormsLoadOn
     EXPECT_FALSE(Text(first, Overview::colVersion).isEmpty());
     EXPECT_TRUE(Text(second, Overview::colVersion).isEmpty()) << "the form's head shows on its first drug only";
     EXPECT_EQ(Text(second, Overview::colSortOrder), QStringLiteral("2"));
+}
+
+TEST_P(PrescriptionDkOverViewTest, ThePreviewStartsClosedAndKeepsItsStateInTheLocalSettings)
+{
+    auto overview = Open();
+    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized()) << "closed without a stored state";
+    ExpectThePreviewStateKeptInTheLocalSettings(*overview);
 }
 
 TEST_P(PrescriptionDkOverViewTest, PicturesMarkExternalAndDoseDispensedRowsAndHowAFormWasDelivered)

@@ -12,7 +12,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,26 @@ TEST_P(PrescriptionDkSettingsPageTest, AChangedZoomIsSavedWithTheRestKeepingAnUn
     EXPECT_EQ(Settings().GetOutputType(), 1);
     EXPECT_EQ(recorder.Drain(), QStringList({BusText(WM_MODULE_NOTIFY, TModuleID::miPrescriptionDk, 77)}));
     EXPECT_FALSE(page->IsModified());
+}
+
+TEST_P(PrescriptionDkSettingsPageTest, AColourOutsideTheListCanBeTyped)
+{
+    auto page = OpenPage();
+    auto* combo = page->findChild<QComboBox*>(QStringLiteral("cxColorCombo1"));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(combo->lineEdit(), nullptr) << "no typing";
+    const auto type = [combo](const char* text) {
+        combo->lineEdit()->setText(QLatin1String(text));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    };
+    type("not a colour");
+    EXPECT_EQ(combo->currentText(), QStringLiteral("blue")) << "the chosen colour stays";
+    EXPECT_FALSE(page->IsModified());
+    type("#123456");
+    EXPECT_EQ(combo->currentText(), QStringLiteral("#123456"));
+    ASSERT_TRUE(page->IsModified());
+    page->SavePage();
+    EXPECT_EQ(Settings().GetGrafBarColor(1), 0x563412);
 }
 
 TEST_P(PrescriptionDkSettingsPageTest, SubPagesShowOneAtATimeAndAnotherIndexIsOutOfRange)

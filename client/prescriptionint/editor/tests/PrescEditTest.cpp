@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QMap>
 #include <QPushButton>
 #include <QTest>
@@ -222,6 +223,24 @@ TEST_P(PrescEditTest, TheSearchsRegisterAndTemplateGroupsAreRememberedForTheNext
     EXPECT_EQ(test::Control<QComboBox>(*next, "cbRegister")->currentData().toInt(), m_register);
     EXPECT_TRUE(test::Control<QLineEdit>(*next, "SearchText")->isEnabled());
     EXPECT_EQ(test::Control<QCheckBox>(*next, "cbShowTemplateTree")->isChecked(), groupsShown);
+}
+
+TEST_P(PrescEditTest, ChangedSettingsReachTheLinesAndLeaveTheUsersChoicesInTheFrame)
+{
+    std::unique_ptr<TfrmPrescEdit> editor = OpenNew();
+    ASSERT_NE(editor, nullptr);
+    TZVPrescDrug& line = AddFreeLine(*editor, QStringLiteral("Paramol"));
+    auto* registers = test::Control<QComboBox>(*editor, "cbRegister");
+    registers->setCurrentIndex(registers->findData(m_register));
+    auto* rememberPrinter = test::Control<QCheckBox>(*editor, "CheckRememberPrinter");
+    rememberPrinter->setChecked(!rememberPrinter->isChecked());
+    const bool remembered = rememberPrinter->isChecked();
+
+    TZVPrescSettings(PrescSettingsRoot(*m_client.session.Settings())).SetMaxIterations(3);
+    editor->DoModuleNotify(-1);
+    EXPECT_EQ(test::Control<QSpinBox>(line, "SpinIterations")->maximum(), 3) << "the lines follow the settings";
+    EXPECT_EQ(rememberPrinter->isChecked(), remembered) << "the user's choice stays";
+    EXPECT_EQ(registers->currentData().toInt(), m_register) << "the chosen register stays";
 }
 
 TEST_P(PrescEditTest, SavingThreeLinesStoresThreeRowsAndSendsThoseNotExternalInLineOrder)

@@ -26,6 +26,8 @@
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
+#include "PreViewSlide.h"
+#include "PreviewStateTesting.h"
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -144,6 +146,13 @@ TEST_P(PrescOverViewTest, RowsGoToTheirGroupsByStateAndKind)
     const QString status = Cell(*overview, discontinued, Column::colComment);
     EXPECT_TRUE(status.startsWith(QStringLiteral("Discontinued "))) << status.toStdString();
     EXPECT_TRUE(status.endsWith(QStringLiteral("/Rash"))) << "no blank after the slash: " << status.toStdString();
+}
+
+TEST_P(PrescOverViewTest, ThePreviewStartsClosedAndKeepsItsStateInTheLocalSettings)
+{
+    auto overview = Open();
+    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized()) << "closed without a stored state";
+    ExpectThePreviewStateKeptInTheLocalSettings(*overview);
 }
 
 TEST_P(PrescOverViewTest, EveryDateFitsItsColumnUnderItsGroups)
