@@ -391,13 +391,17 @@ QString TimeToShortStr(const QDateTime& value)
     return TimeToShortStr(value.toLocalTime().time());
 }
 
+QString DateToShortStr(const QDate& value)
+{
+    return value.isValid() ? QLocale().toString(value, ShortDateFormat()) : QString();
+}
+
 QString DateToShortStr(bool withTime, const QDateTime& value)
 {
     if (IsEmptyDate(value))
         return {};
     const QDateTime local = value.toLocalTime();
-    const QLocale locale;
-    const QString dateText = locale.toString(local.date(), ShortDateFormat());
+    const QString dateText = DateToShortStr(local.date());
     return withTime ? dateText + u' ' + TimeToShortStr(local.time()) : dateText;
 }
 

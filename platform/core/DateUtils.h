@@ -62,6 +62,9 @@ QString ShortTimeFormat();
 // The time in ShortTimeFormat; an invalid time gives "".
 QString TimeToShortStr(const QTime& value);
 
+// The date in ShortDateFormat; an invalid date gives "".
+QString DateToShortStr(const QDate& value);
+
 // Short formats of the default locale, the date as ShortDateFormat and the time as ShortTimeFormat.
 // The empty date shows as "" (an unset date stays blank).
 QString TimeToShortStr(const QDateTime& value);

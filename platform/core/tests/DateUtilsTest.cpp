@@ -458,6 +458,22 @@ TEST_F(DateUtilsTest, ShortTextsUseTheLocaleFormatsAndLeaveTheEmptyDateBlank)
     }
 }
 
+TEST_F(DateUtilsTest, ShortDatesOfADayHaveFourDigitYearsAndAnInvalidDayIsBlank)
+{
+    const struct {
+        const char* locale;
+        QString shown;
+    } cases[] = {
+        {"C", "15 Apr 1961"}, {"sv_SE", "1961-04-15"}, {"da_DK", "15.04.1961"}, {"lv_LV", "15.04.1961"}, {"en_US", "4/15/1961"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(DateToShortStr(QDate(1961, 4, 15)), c.shown);
+        EXPECT_EQ(DateToShortStr(QDate()), QString());
+    }
+}
+
 TEST_F(DateUtilsTest, ShortTimesShowHoursAndMinutesInTheLocaleOrderAndNeverSeconds)
 {
     const struct {
