@@ -16,7 +16,7 @@ namespace qor {
 namespace {
 
 constexpr qint64 kMSecsPerDay = 86'400'000;
-constexpr double kDaysPerMeanMonth = 365.25 / 12;
+constexpr double kDaysPerMeanMonth = kDaysPerMeanYear / 12;
 constexpr QDate kOleEpoch = QDate::fromJulianDay(2'415'019);  // 1899-12-30
 constexpr QDate kFirstDate = QDate::fromJulianDay(1'757'585); // 0100-01-01
 constexpr QDate kLastDate = QDate::fromJulianDay(5'373'484);  // 9999-12-31
@@ -452,6 +452,11 @@ QString FormatAge(const QDateTime& fromDate, const QDateTime& toDate)
     if (months < 19)
         return AgeText(months, kAgeUnits.months, birth.addMonths(months).daysTo(date) / 7, kAgeUnits.weeks);
     return AgeText(months / 12, kAgeUnits.years, months % 12, kAgeUnits.months);
+}
+
+int WholeMeanYears(double days)
+{
+    return int(std::trunc(days / kDaysPerMeanYear));
 }
 
 double MeanMonths(double days)

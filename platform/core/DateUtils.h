@@ -83,6 +83,13 @@ QString DateTimeToStr(const QDateTime& value);
 // or invalid, when toDate is invalid, and when toDate is before fromDate.
 QString FormatAge(const QDateTime& fromDate, const QDateTime& toDate);
 
+// The mean length of the calendar's years in days.
+inline constexpr double kDaysPerMeanYear = 365.25;
+
+// The whole mean-length years in a span of days, counted towards zero: 365 days are none, 365.25
+// one; an age in whole years is the span from the birth date.
+int WholeMeanYears(double days);
+
 // A span of days in months of the mean length of the calendar's months (a year of 365.25 days over
 // twelve), with the fraction; a negative span gives negative months.
 double MeanMonths(double days);

@@ -587,6 +587,34 @@ TEST(FormatAge, SwitchesUnitsAtThreeMonthsAndAtOneYearSevenMonths)
     }
 }
 
+TEST(WholeMeanYears, CountsYearsOfTheMeanLengthTowardsZero)
+{
+    const struct {
+        double days;
+        int years;
+    } cases[] = {
+        {0, 0},
+        {365, 0},
+        {365.25, 1},
+        {730.49, 1},
+        {730.5, 2},
+        {-365, 0},
+        {-365.25, -1},
+        {36524.9, 99},
+        {36525, 100},
+        // ages from birth dates: mean years, so a birthday after a common year is not yet a whole year
+        {double(QDate(2000, 2, 29).daysTo(QDate(2024, 2, 28))), 23},
+        {double(QDate(2000, 2, 29).daysTo(QDate(2024, 2, 29))), 24},
+        {double(QDate(2001, 3, 1).daysTo(QDate(2002, 2, 28))), 0},
+        {double(QDate(2001, 3, 1).daysTo(QDate(2002, 3, 1))), 0},
+        {double(QDate(2001, 3, 1).daysTo(QDate(2002, 3, 2))), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.days);
+        EXPECT_EQ(WholeMeanYears(c.days), c.years);
+    }
+}
+
 TEST(MeanMonths, SpansOfDaysInMonthsOfTheMeanLengthAndWholeOnesTowardsZero)
 {
     const struct {
