@@ -1,4 +1,5 @@
 #include "SignNodes.h"
+#include "DateUtils.h"
 
 #include "ActionImage.h"
 #include "AdminFacades.h"
@@ -27,7 +28,7 @@ QString Translated(const char* text)
 
 QString DateText(const Field& date)
 {
-    return date.IsNull() ? QString() : QLocale().toString(date.AsDateTime().date(), QLocale::ShortFormat);
+    return date.IsNull() ? QString() : DateToShortStr(false, date.AsDateTime());
 }
 
 QString TypeText(const QString& type)
