@@ -1,4 +1,5 @@
 #include "Accident_Data.h"
+#include "DateUtils.h"
 
 #include "Accident_Edit.h"
 #include "Accident_Mini.h"
@@ -34,7 +35,7 @@ QString Text(const DataSet& row, const QString& field)
 
 QString DateOfAccidentText(const DataSet& row)
 {
-    return QLocale().toString(row.FieldByName(kDateOfAccident).AsDateTime(), QLocale::ShortFormat);
+    return DateTimeToShortStr(row.FieldByName(kDateOfAccident).AsDateTime());
 }
 
 // The captions of an accident's lines, in preview order, and the field each shows; the body

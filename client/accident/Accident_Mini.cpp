@@ -1,4 +1,5 @@
 #include "Accident_Mini.h"
+#include "DateUtils.h"
 
 #include "AccidentFacade.h"
 #include "Accident_Data.h"
@@ -38,8 +39,7 @@ void TfrmAccidentMini::LoadData()
                                      party.JournalTypeID(), wanted);
         },
         [](TZVMiniStringGrid& grid, int row, const DataSet& record) {
-            grid.SetCells(colDate, row,
-                          QLocale().toString(record.FieldByName(kDateOfAccident).AsDateTime(), QLocale::ShortFormat));
+            grid.SetCells(colDate, row, DateTimeToShortStr(record.FieldByName(kDateOfAccident).AsDateTime()));
             grid.SetCells(colEvent, row, record.FieldByName(kEventText).AsString());
             grid.SetCells(colBodyPart, row, TZVAccidentData::ListedBodyParts(record));
         });

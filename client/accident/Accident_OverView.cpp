@@ -1,4 +1,5 @@
 #include "Accident_OverView.h"
+#include "DateUtils.h"
 
 #include "AccidentFacade.h"
 #include "Accident_Data.h"
@@ -27,7 +28,7 @@ using namespace AccidentFacade::Fields;
 
 QString DateTimeText(const DataSet& data, const QString& field)
 {
-    return QLocale().toString(data.FieldByName(field).AsDateTime(), QLocale::ShortFormat);
+    return DateTimeToShortStr(data.FieldByName(field).AsDateTime());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "DataRowPreViewRich.h"
 #include "FacadeProxy.h"
 #include "PreviewRecording.h"
+#include "DateUtils.h"
 
 #include <QLocale>
 #include <QTextTable>
@@ -16,7 +17,7 @@ const QDateTime kMay1(QDate(2026, 5, 1), QTime(14, 0));
 
 QString DateText(const QDateTime& moment)
 {
-    return QLocale().toString(moment, QLocale::ShortFormat);
+    return DateToShortStr(moment);
 }
 
 class AccidentDataTest : public test::AccidentCasebookTest {};
