@@ -1,4 +1,5 @@
 #include "Attestation_Mini.h"
+#include "DateUtils.h"
 
 #include "AttestationFacade.h"
 #include "DataSetField.h"
@@ -26,7 +27,7 @@ enum TSection { secOwn = 0, secSignFor = 1, secContrasign = 2 };
 
 QString DatePart(const Field& field)
 {
-    return field.IsNull() ? QString() : QLocale().toString(field.AsDateTime().date(), QLocale::ShortFormat);
+    return field.IsNull() ? QString() : DateToShortStr(false, field.AsDateTime());
 }
 
 // Whether the section has more rows than at least one of the other two.
