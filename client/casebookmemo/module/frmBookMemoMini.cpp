@@ -1,4 +1,5 @@
 #include "frmBookMemoMini.h"
+#include "DateUtils.h"
 
 #include "BookMemo_Data.h"
 #include "CaseBookMemoFacade.h"
@@ -40,7 +41,7 @@ void TfrmBookMemoMini::LoadData()
     int row = 0;
     for (rows.First(); !rows.Eof() && row <= fit; rows.Next(), ++row) {
         const QDate date = rows.FieldByName(QStringLiteral("DataDate")).AsDateTime().date();
-        grid.SetCells(colDate, row, QLocale().toString(date, QLocale::ShortFormat));
+        grid.SetCells(colDate, row, DateToShortStr(date));
         grid.SetCells(colTitle, row, notes.Title());
         const int journalTypeId = rows.FieldByName(QStringLiteral("JournalTypeID")).AsInteger();
         grid.SetCells(colCaseBook, row, frameData ? frameData->GetCaseBookName(journalTypeId) : QString());
