@@ -1,4 +1,5 @@
 #include "Case_Edit.h"
+#include "DateUtils.h"
 
 #include "CaseImages.h"
 #include "CasePlanItemDialog.h"
@@ -79,9 +80,7 @@ QString Trimmed(const DataSet& rows, const QString& field)
 
 QString DateText(const DataSet& rows, const QString& field)
 {
-    return rows.FieldByName(field).IsNull()
-               ? QString()
-               : QLocale().toString(rows.FieldByName(field).AsDateTime().date(), QLocale::ShortFormat);
+    return rows.FieldByName(field).IsNull() ? QString() : DateToShortStr(false, rows.FieldByName(field).AsDateTime());
 }
 
 // The three columns of a diagnosis entry's text "|date|code|name|".

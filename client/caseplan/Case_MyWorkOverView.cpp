@@ -1,4 +1,5 @@
 #include "Case_MyWorkOverView.h"
+#include "DateUtils.h"
 
 #include "CodeNumberHandler.h"
 #include "Case_Data.h"
@@ -46,9 +47,7 @@ int IntOf(const DataSet& rows, const QString& field)
 
 QString ShortDate(const DataSet& rows, const QString& field)
 {
-    return rows.FieldByName(field).IsNull()
-               ? QString()
-               : QLocale().toString(rows.FieldByName(field).AsDateTime().date(), QLocale::ShortFormat);
+    return rows.FieldByName(field).IsNull() ? QString() : DateToShortStr(false, rows.FieldByName(field).AsDateTime());
 }
 
 } // namespace
