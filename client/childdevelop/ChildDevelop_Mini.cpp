@@ -1,4 +1,5 @@
 #include "ChildDevelop_Mini.h"
+#include "DateUtils.h"
 
 #include "ChildDevelop_Data.h"
 #include "DataSet.h"
@@ -29,9 +30,7 @@ void TfrmChildDevelopMini::LoadData()
     LoadNewestRows(
         QStringLiteral("DataDate"), [this](const TZVParty&, int) { return ChildDevelopModuleOf(*this).GetExaminations(); },
         [](TZVMiniStringGrid& grid, int row, const DataSet& record) {
-            grid.SetCells(colDate, row,
-                          QLocale().toString(record.FieldByName(QStringLiteral("DataDate")).AsDateTime().date(),
-                                             QLocale::ShortFormat));
+            grid.SetCells(colDate, row, DateToShortStr(false, record.FieldByName(QStringLiteral("DataDate")).AsDateTime()));
             grid.SetCells(colExamType, row,
                           TZVChildDevelopData::GetExamTypeName(record.FieldByName(QStringLiteral("ExamType")).AsInteger()));
         });

@@ -1,4 +1,5 @@
 #include "ChildDevelop_TableGrid.h"
+#include "DateUtils.h"
 
 #include "ChildDevelopExams.h"
 #include "ChildDevelopmentFacade.h"
@@ -159,7 +160,7 @@ QString TExaminationGrid::FixedText(int row) const
         return {};
     if (group->isHeading)
         return ChildDevelop::ExamTypeName(group->examType);
-    return QLocale().toString(group->dataDate.date(), QLocale::ShortFormat);
+    return DateToShortStr(false, group->dataDate);
 }
 
 QPoint TExaminationGrid::Find(int dataRowId, const QString& name, const QString& columnCaption) const
