@@ -1,4 +1,5 @@
 #include "SMS_Data.h"
+#include "DateUtils.h"
 
 #include "CodeNumberHandler.h"
 #include "DataSet.h"
@@ -144,10 +145,9 @@ std::unique_ptr<DataSet> RenderSMSPreview(TfrmPreViewRich& preview, const QStrin
     head.SetImageIndex(TZVSMSData::kModuleImage);
     head.GetColumn(1)->SetText(QObject::tr("SMS"));
     if (!record->IsEmpty()) {
-        const QLocale locale;
         int row = 0;
         preview.SetTextRow(row++, QObject::tr("Created:"),
-                           locale.toString(record->FieldByName(QStringLiteral("Created")).AsDateTime(), QLocale::ShortFormat));
+                           DateTimeToShortStr(record->FieldByName(QStringLiteral("Created")).AsDateTime()));
         preview.SetTextRow(row++, QObject::tr("To:"), SMSReceiverText(*record));
         preview.SetTextRow(row++, QObject::tr("Phone number:"), Text(*record, "PhoneNumber"));
         if (record->FieldByName(QStringLiteral("PatientID")).AsInteger() >= 1)
