@@ -1,4 +1,5 @@
 #include "Dictate_OverView.h"
+#include "DateUtils.h"
 
 #include "CodeNumberHandler.h"
 #include "ControlHelpers.h"
@@ -291,10 +292,7 @@ void TfrmDictateOverView::AddRow(TZVTreeListRow& group)
     DataSet& rows = *m_rows;
     TZVTreeListRow& row = *group.AddChildRow(QString());
     const QDateTime date = rows.FieldByName(QStringLiteral("DataDate")).AsDateTime();
-    const QLocale locale;
-    row.GetCell(colDate)->SetText(rows.FieldByName(QStringLiteral("UseTime")).AsBoolean()
-                                      ? locale.toString(date, QLocale::ShortFormat)
-                                      : locale.toString(date.date(), QLocale::ShortFormat));
+    row.GetCell(colDate)->SetText(DateToShortStr(rows.FieldByName(QStringLiteral("UseTime")).AsBoolean(), date));
     const QString priority = rows.FieldByName(kPriority).AsString();
     if (priority == QLatin1StringView("H"))
         row.GetCell(colPriority)->SetImageIndex(kHighPriorityImage);
