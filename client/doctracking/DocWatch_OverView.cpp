@@ -1,4 +1,5 @@
 #include "DocWatch_OverView.h"
+#include "DateUtils.h"
 
 #include "Clock.h"
 #include "CodeNumberHandler.h"
@@ -74,7 +75,7 @@ enum TButtonTag { tagEdit = 2, tagView = 3, tagSign = 4 };
 
 QString ShortDate(const QDateTime& moment)
 {
-    return moment.isValid() ? QLocale().toString(moment.date(), QLocale::ShortFormat) : QString();
+    return moment.isValid() ? DateToShortStr(false, moment) : QString();
 }
 
 QString PatientText(DataSet& record)
