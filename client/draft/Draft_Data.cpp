@@ -1,4 +1,5 @@
 #include "Draft_Data.h"
+#include "DateUtils.h"
 
 #include "AttestationFacade.h"
 #include "DataSetField.h"
@@ -66,7 +67,7 @@ bool TZVDraftData::ShowDraftPreview(TfrmPreViewRich& preview, int dataRowId)
     head.SetImageIndex(kDraftImageIndex);
     head.SetCols(3);
     head.GetColumn(0)->SetText(tr("Draft"));
-    head.GetColumn(1)->SetText(QLocale().toString(drafts->FieldByName(kDataDate).AsDateTime(), QLocale::ShortFormat));
+    head.GetColumn(1)->SetText(DateTimeToShortStr(drafts->FieldByName(kDataDate).AsDateTime()));
     head.GetColumn(2)->SetText(frameData.GetUserByDataID(drafts->FieldByName(kOwnedBy).AsInteger()).Initial());
     preview.SetDeleted(false);
     preview.EndLoad();
