@@ -1,4 +1,5 @@
 #include "EcPatientPanel.h"
+#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -449,7 +450,7 @@ void TEcPatientPanel::FillPreviousRegistrations()
     const QColor marking = MarkingColor();
     for (const TPreviousRegistration& registration : m_registrations) {
         auto* row = new QTreeWidgetItem(m_registrationGrid,
-                                        {registration.Status, QLocale().toString(registration.VisitDate, QLocale::ShortFormat),
+                                        {registration.Status, DateToShortStr(registration.VisitDate),
                                          EcAmountText(registration.SubFee), EcAmountText(registration.SubComp),
                                          registration.PaymentType, registration.PayingParty, registration.ArticleName});
         row->setTextAlignment(rcFee, Qt::AlignRight | Qt::AlignVCenter);

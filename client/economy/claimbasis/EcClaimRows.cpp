@@ -1,4 +1,5 @@
 #include "EcClaimRows.h"
+#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -44,7 +45,7 @@ QString Amount(const DataSet& row, const char* name)
 
 QString Day(const DataSet& row, const char* name)
 {
-    return QLocale().toString(row.FieldByName(QString::fromLatin1(name)).AsDateTime().date(), QLocale::ShortFormat);
+    return DateToShortStr(false, row.FieldByName(QString::fromLatin1(name)).AsDateTime());
 }
 
 QString Mark(bool value)

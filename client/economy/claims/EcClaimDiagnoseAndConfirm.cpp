@@ -1,4 +1,5 @@
 #include "EcClaimDiagnoseAndConfirm.h"
+#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -34,7 +35,7 @@ QString CellText(const DataSet& claims, const char* field)
 {
     const Field& value = claims.FieldByName(QString::fromLatin1(field));
     if (value.DataType() == FieldType::DateTime)
-        return QLocale().toString(value.AsDateTime().date(), QLocale::ShortFormat);
+        return DateToShortStr(false, value.AsDateTime());
     return value.AsString();
 }
 

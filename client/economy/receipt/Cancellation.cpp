@@ -1,4 +1,5 @@
 #include "Cancellation.h"
+#include "DateUtils.h"
 
 #include "CancelAndRefundType.h"
 #include "Clock.h"
@@ -119,7 +120,7 @@ void TTrCancellation::Print()
     paymentMain->FieldByName(kComment).SetAsString(Comment);
     paymentMain->FieldByName(QStringLiteral("VisitDateStr"))
         .SetAsString(VisitDatesDiffer ? QCoreApplication::translate("Economy", "Visit date differs between articles")
-                                      : QLocale().toString(VisitDate, QLocale::ShortFormat));
+                                      : DateToShortStr(VisitDate));
     paymentMain->FieldByName(QStringLiteral("Articles")).SetAsString(ArticleNames);
     paymentMain->FieldByName(kSubFee).SetAsCurrencyRaw(OrgSubFee);
     paymentMain->Post();

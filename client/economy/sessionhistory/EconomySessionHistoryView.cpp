@@ -1,4 +1,5 @@
 #include "EconomySessionHistoryView.h"
+#include "DateUtils.h"
 
 #include "CashSessionList.h"
 #include "Clock.h"
@@ -167,8 +168,7 @@ void TfrmEconomySessionHistoryView::FillEventRows()
         SetCellText(group, ecCashRegID, QString::number(cashRegister));
         for (events->First(); !events->Eof(); events->Next()) {
             TZVTreeListRow& row = *group.AddChildRow(events->FieldByName(QStringLiteral("TrSessionID")).AsString());
-            SetCellText(row, ecWhen,
-                        QLocale().toString(events->FieldByName(QStringLiteral("EventDate")).AsDateTime(), QLocale::ShortFormat));
+            SetCellText(row, ecWhen, DateTimeToShortStr(events->FieldByName(QStringLiteral("EventDate")).AsDateTime()));
             SetCellText(row, ecDescription, CashEventCaption(events->FieldByName(QStringLiteral("EventType")).AsInteger()));
             SetCellText(row, ecAmount, EcAmountText(events->FieldByName(QStringLiteral("Amount")).AsCurrencyRaw()));
             SetCellText(row, ecUser, UserName(events->FieldByName(QStringLiteral("UserID")).AsInteger()));

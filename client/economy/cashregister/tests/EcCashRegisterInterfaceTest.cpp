@@ -15,6 +15,7 @@
 #include "SettingsPaths.h"
 #include "ZVFrameData.h"
 #include "ZVSlidePanel.h"
+#include "DateUtils.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -320,7 +321,7 @@ TEST_P(CashRegisterInterfaceTest, TheNewReceiptsColumnsFollowTheApplicationTypeA
         EXPECT_EQ(grid.isColumnHidden(nrReimb), !swePrivate);
         EXPECT_EQ(grid.isColumnHidden(nrClaim), !swePrivate);
         EXPECT_FALSE(grid.isColumnHidden(nrVisitDate));
-        EXPECT_EQ(grid.topLevelItem(0)->text(nrVisitDate), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        EXPECT_EQ(grid.topLevelItem(0)->text(nrVisitDate), DateToShortStr(QDate::currentDate()));
         const auto widthLeft = [&grid, swePrivate] {
             int taken = grid.columnWidth(nrFee) + grid.columnWidth(nrVisitDate) + grid.columnWidth(nrPayingPart) + 5;
             if (swePrivate)

@@ -73,6 +73,7 @@
 #include "TestPartyContainer.h"
 #include "ZVBusDispatcher.h"
 #include "ZVParty.h"
+#include "DateUtils.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -1386,7 +1387,7 @@ TEST_P(PatientStatusTest, TheBoxListsTheAgeStatusAndEachValidRebateOnceAndFilter
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->PatientPanel().StatusBox().isVisibleTo(view));
     ShowMarta(*view);
-    const QString to = QStringLiteral("To: ") + QLocale().toString(m_tomorrow.date(), QLocale::ShortFormat);
+    const QString to = QStringLiteral("To: ") + DateToShortStr(false, m_tomorrow);
     EXPECT_EQ(StatusRows(*view),
               QStringList({QStringLiteral("!|Senior|||"), QStringLiteral("!|Free card|") + to + QStringLiteral("|No 7|filter"),
                            QStringLiteral("|Discount|||")}));

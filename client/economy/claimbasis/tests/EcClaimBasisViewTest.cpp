@@ -12,6 +12,7 @@
 #include "ZVTreeList.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
+#include "DateUtils.h"
 
 #include <QCheckBox>
 #include <QLayout>
@@ -181,7 +182,7 @@ TEST_P(EcClaimBasisViewTest, DeclinedOrRefusedSteps_CreateNoBasis)
             dialogs.AnswerMessage(answer);
         view->findChild<QToolButton*>(QStringLiteral("btnCreateClaimBasis"))->click();
         QStringList expected = c.questions;
-        expected[0] = expected[0].arg(QLocale().toString(At(20).date(), QLocale::ShortFormat));
+        expected[0] = expected[0].arg(DateToShortStr(false, At(20)));
         EXPECT_EQ(dialogs.Texts(), expected);
         EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM tr_claim_bases")), QStringList{QStringLiteral("0")});
         EXPECT_EQ(Unconfirmed(), QStringList{QString::number(claim)});
