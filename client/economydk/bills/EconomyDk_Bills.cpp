@@ -1,4 +1,5 @@
 #include "EconomyDk_Bills.h"
+#include "DateUtils.h"
 
 #include "ControlHelpers.h"
 #include "DataRowPreViewRich.h"
@@ -404,7 +405,7 @@ void TfrmEconomyDkBills::AddBillRow(TBillList& bills)
     TZVFrameData* frameData = FrameData();
     const QString agreement = m_agreements->LocateAgreement(agreementId) ? m_agreements->DisplayName() : QString();
     const std::pair<int, QString> cells[] = {
-        {colDate, QLocale().toString(date.date(), QLocale::ShortFormat)},
+        {colDate, DateToShortStr(false, date)},
         {colTime, TimeToShortStr(date.time())},
         {colPatientId, bills.Patient().DisplayCodeID()},
         {colPatientName, bills.Patient().Get(TPatientSet::Name)},

@@ -16,6 +16,7 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
+#include "DateUtils.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -352,7 +353,7 @@ TEST_P(EDkBillListTest, TheWeekSelectionShowsItsMondayAndSunday)
     list->YearChanged();
     list->WeekEdit().setValue(1);
     list->UpdateDateSelection(false);
-    EXPECT_TRUE(list->WeekDatesLabel().text().startsWith(QLocale().toString(QDate(2024, 12, 30), QLocale::ShortFormat)));
+    EXPECT_TRUE(list->WeekDatesLabel().text().startsWith(DateToShortStr(QDate(2024, 12, 30))));
     EXPECT_EQ(list->WeekEdit().maximum(), 52);
     EXPECT_EQ(list->Period(), (TBillPeriod{QDate(2024, 12, 30), QDate(2025, 1, 5)}));
 }
