@@ -1,4 +1,5 @@
 #include "GrowthGraphVisits.h"
+#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -113,7 +114,7 @@ QList<TGrowthChartPoint> LoadGrowthChart(IGrowthChart& chart, const TZVPatient& 
 
 QString GrowthPointHint(const TGrowthNamedValues& visit, const QString& field)
 {
-    const QString date = QLocale().toString(visit.Value(QStringLiteral("DateVisit")).toDate(), QLocale::ShortFormat);
+    const QString date = DateToShortStr(visit.Value(QStringLiteral("DateVisit")).toDate());
     const double value = visit.Number(field);
     if (value <= 0)
         return date;

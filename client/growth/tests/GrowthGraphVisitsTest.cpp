@@ -4,6 +4,7 @@
 #include "GrowthGraphVisits.h"
 #include "RecordingGrowthChart.h"
 #include "ZVPatient.h"
+#include "DateUtils.h"
 
 #include <QLocale>
 
@@ -176,7 +177,7 @@ TEST(GrowthGraphVisitsTest, TheHintShowsTheDateAndTheValueOfItsField)
     visit.SetValue("Weight", 10.125);
     visit.SetValue("HeadCirc", 0.0);
     visit.SetValue("BMI", 17.30168);
-    const QString date = QLocale().toString(QDate(2016, 9, 2), QLocale::ShortFormat);
+    const QString date = DateToShortStr(QDate(2016, 9, 2));
     struct Case {
         const char* field;
         QString hint;

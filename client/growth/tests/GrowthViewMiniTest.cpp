@@ -5,6 +5,7 @@
 #include "Growth_View.h"
 #include "ZVMiniStringGrid.h"
 #include "frmNotatInfo.h"
+#include "DateUtils.h"
 
 #include <QTextBrowser>
 #include <QToolButton>
@@ -28,7 +29,7 @@ protected:
     {
         return {grid.Cells(0, row), grid.Cells(1, row), grid.Cells(2, row)};
     }
-    static QString Date(const QDate& date) { return QLocale().toString(date, QLocale::ShortFormat); }
+    static QString Date(const QDate& date) { return DateToShortStr(date); }
 };
 
 TEST_P(GrowthViewMiniTest, TheViewShowsTheRowPrintsItsCardAndHandsItToTheEditor)
