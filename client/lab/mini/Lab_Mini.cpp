@@ -1,4 +1,5 @@
 #include "Lab_Mini.h"
+#include "DateUtils.h"
 
 #include "BusMessages.h"
 #include "DataSet.h"
@@ -34,7 +35,7 @@ constexpr int kColumnWidths[] = {67, 20, 210};
 
 QString ShortDate(const QDateTime& moment)
 {
-    return QLocale().toString(moment.date(), QLocale::ShortFormat);
+    return DateToShortStr(false, moment);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Lab_ResultOverView.h"
+#include "DateUtils.h"
 
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
@@ -75,7 +76,7 @@ QString StatusText(const QString& status)
 
 QString ShortDate(const QDateTime& moment)
 {
-    return QLocale().toString(moment.date(), QLocale::ShortFormat);
+    return DateToShortStr(false, moment);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "LabRowTexts.h"
+#include "DateUtils.h"
 
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
@@ -120,7 +121,7 @@ void BeginPreview(TfrmDataRowPreViewRich& preview, const DataSet& head, const QS
 
 QString SentText(const TLabSent& sent)
 {
-    const QString at = QStringLiteral(" (") + QLocale().toString(sent.at, QLocale::ShortFormat) + u')';
+    const QString at = QStringLiteral(" (") + DateTimeToShortStr(sent.at) + u')';
     switch (sent.state) {
     case TLabSentState::OtherVersionSent:
         return Tr("Previous version has been sent") + at;

@@ -1,4 +1,5 @@
 #include "Lab_OrderWatch.h"
+#include "DateUtils.h"
 
 #include "Clock.h"
 #include "ControlHelpers.h"
@@ -109,8 +110,7 @@ void TfrmLabOrderWatch::AddRows(DataSet& rows)
 void TfrmLabOrderWatch::AddOrderRow(TZVTreeListRow& group, DataSet& rows, const TZVLabOrderItem& item)
 {
     const LabWatch::TOrderDays days = LabWatch::OrderDaysOf(item.DataDate, item.RequestedSampleTime, Now(), m_threshold->value());
-    TZVTreeListRow* row = AddDataRow(group, QLocale().toString(days.date, QLocale::ShortFormat),
-                                     rows.FieldByName(kAddressName).AsString());
+    TZVTreeListRow* row = AddDataRow(group, DateToShortStr(days.date), rows.FieldByName(kAddressName).AsString());
     row->GetCell(colDays)->SetText(days.days);
     if (days.highlighted)
         row->GetCell(colDays)->SetFontColor(SessionFrameData().FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor());

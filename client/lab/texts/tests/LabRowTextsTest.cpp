@@ -7,6 +7,7 @@
 #include "PanelHead.h"
 #include "RichFormats.h"
 #include "RichViewStyle.h"
+#include "DateUtils.h"
 
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -186,7 +187,7 @@ TEST_P(LabRowTextsTest, TheOrderPreviewShowsTheSentStateRoutinePriorityAndEveryC
 {
     const int id = SaveOrder({.analyses = {QStringLiteral("P-Glukos"), QStringLiteral("B-Hb")}});
     const QDateTime at(QDate(2026, 3, 1), QTime(10, 15));
-    const QString atText = QStringLiteral(" (") + QLocale().toString(at, QLocale::ShortFormat) + u')';
+    const QString atText = QStringLiteral(" (") + DateToShortStr(at) + u')';
     const struct {
         TLabSentState state;
         QString sentRow; // empty: no row
