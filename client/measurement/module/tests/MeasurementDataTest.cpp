@@ -87,7 +87,7 @@ protected:
     const QDateTime m_morning{QDate(2024, 3, 1), QTime(10, 15)};
     const QDateTime m_midnight{QDate(2024, 3, 2), QTime(0, 0)};
 
-    QString Date(const QDateTime& at) const { return QLocale().toString(at.date(), QLocale::ShortFormat); }
+    QString Date(const QDateTime& at) const { return DateToShortStr(false, at); }
     QString Time(const QDateTime& at) const { return TimeToShortStr(at.time()); }
 
     // Pulse (deviating, with a comment), a single choice, a multiple choice of three, and a
@@ -321,10 +321,9 @@ TEST(MeasurementItemTexts, ChoiceValuesJoinTheItemsOwnValuesOnly)
     EXPECT_EQ(ChoiceValuesText(items, values), QStringLiteral("a, b"));
     EXPECT_EQ(values.RecordCount(), 5) << "the values are left unfiltered";
 
-    EXPECT_EQ(ItemDateText(QDateTime(QDate(2024, 5, 6), QTime(0, 0))),
-              QLocale().toString(QDate(2024, 5, 6), QLocale::ShortFormat) + u' ');
+    EXPECT_EQ(ItemDateText(QDateTime(QDate(2024, 5, 6), QTime(0, 0))), DateToShortStr(QDate(2024, 5, 6)) + u' ');
     EXPECT_EQ(ItemDateText(QDateTime(QDate(2024, 5, 6), QTime(0, 1))),
-              QLocale().toString(QDate(2024, 5, 6), QLocale::ShortFormat) + u' ' + TimeToShortStr(QTime(0, 1)));
+              DateToShortStr(QDate(2024, 5, 6)) + u' ' + TimeToShortStr(QTime(0, 1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MeasurementDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
