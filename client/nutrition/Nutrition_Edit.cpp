@@ -1,4 +1,5 @@
 #include "Nutrition_Edit.h"
+#include "DateUtils.h"
 
 #include "Clock.h"
 #include "ControlHelpers.h"
@@ -62,7 +63,7 @@ void GoToRecord(DataSet& rows, int recNo)
 
 QString ShortDate(const QDate& date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return DateToShortStr(date);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "NutritionCasebookTest.h"
 #include "NutritionFacade.h"
 #include "PreviewRecording.h"
+#include "DateUtils.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ protected:
                           .otherText = otherText,
                           .comment = comment});
     }
-    static QString Short(const QDate& date) { return QLocale().toString(date, QLocale::ShortFormat); }
+    static QString Short(const QDate& date) { return DateToShortStr(date); }
 };
 
 TEST_P(NutritionDataTest, EachCommandKindGivesItsFrameAndOthersNone)
