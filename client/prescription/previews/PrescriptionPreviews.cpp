@@ -1,4 +1,5 @@
 #include "PrescriptionPreviews.h"
+#include "DateUtils.h"
 
 #include "AddressFacade.h"
 #include "DataRowPreViewRich.h"
@@ -75,7 +76,7 @@ QString QuantityAndPackage(int quantity, const QString& package)
 QString RowDateText(const DataSet& row, const QString& field)
 {
     const Field& value = row.FieldByName(field);
-    return value.IsNull() ? QString() : QLocale().toString(value.AsDateTime().date(), QLocale::ShortFormat);
+    return value.IsNull() ? QString() : DateToShortStr(false, value.AsDateTime());
 }
 
 QString DoneByText(const DataSet& row, const QString& dateField, const QString& byField)

@@ -10,6 +10,7 @@
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
+#include "DateUtils.h"
 
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -51,8 +52,7 @@ TEST_P(PrescriptionServerTest, ADiscontinuedMedicationIsStoredAndShowsAsExpiredW
     EXPECT_EQ(row->GetCell(Overview::colKind)->GetText(), Overview::kExpiredKind);
     EXPECT_TRUE(row->GetCell(Overview::colComment)
                     ->GetText()
-                    .startsWith(QStringLiteral("Discontinued ") +
-                                QLocale().toString(m_party.GetDataDate().date(), QLocale::ShortFormat)));
+                    .startsWith(QStringLiteral("Discontinued ") + DateToShortStr(false, m_party.GetDataDate())));
 }
 
 TEST_P(PrescriptionServerTest, SigningAndDeletingReachTheServer)

@@ -4,6 +4,7 @@
 #include "PatientCardView.h"
 #include "PrescriptionFixture.h"
 #include "PrescriptionPreviews.h"
+#include "DateUtils.h"
 
 #include <QLocale>
 #include <QTextCursor>
@@ -20,7 +21,7 @@ using Line = RecordedLines::Line;
 
 QString Date(const QDate& date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return DateToShortStr(date);
 }
 
 class PrescriptionPreviewsTest : public PrescriptionCasebookTest {
