@@ -4,6 +4,7 @@
 #include "ZVRepoPropDlg.h"
 #include "ZVReportAdminDialog.h"
 #include "ZVReportDialog.h"
+#include "DateUtils.h"
 
 #include "QtPrinters.h"
 
@@ -161,7 +162,7 @@ TEST_F(AdminDialogTest, ListsTheItemsPrintoutsByNameWithStateAndDate)
     Open(Mode::Printouts);
     EXPECT_EQ(dialog->windowTitle(), "Edit printouts");
     EXPECT_EQ(Rows(), (QStringList{"Big|", "Standard|Active"}));
-    EXPECT_EQ(dialog->List()->topLevelItem(0)->text(2), QLocale().toString(QDate(2024, 3, 5), QLocale::ShortFormat));
+    EXPECT_EQ(dialog->List()->topLevelItem(0)->text(2), DateToShortStr(QDate(2024, 3, 5)));
     EXPECT_EQ(Focused(), "Big");
 }
 
