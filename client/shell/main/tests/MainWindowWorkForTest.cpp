@@ -3,6 +3,7 @@
 #include "ParamName.h"
 #include "frmFrameInterface.h"
 #include "frmGetDate_WokFor.h"
+#include "DateUtils.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -25,7 +26,7 @@ QString ShownWorkFor(int userDataId, const QDate& date)
 
 QString ShortDate(const QDate& date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return DateToShortStr(date);
 }
 
 // The demo patient's classified code number, as the code-number handler shows it.
