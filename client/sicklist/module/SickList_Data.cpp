@@ -1,4 +1,5 @@
 #include "SickList_Data.h"
+#include "DateUtils.h"
 
 #include "DataRowFacadeProxy.h"
 #include "DataRowPreViewRich.h"
@@ -47,7 +48,7 @@ bool IsUsedDay(const DataSet& row, const QString& field)
 
 QString DayText(const DataSet& row, const QString& field)
 {
-    return QLocale().toString(row.FieldByName(field).AsDateTime().date(), QLocale::ShortFormat);
+    return DateToShortStr(false, row.FieldByName(field).AsDateTime());
 }
 
 QString Diagnosis(const DataSet& row)
