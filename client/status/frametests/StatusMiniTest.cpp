@@ -1,4 +1,5 @@
 #include "StatusFramesFixture.h"
+#include "DateUtils.h"
 
 #include "ModalDialogs.h"
 #include "StatusFrames.h"
@@ -58,7 +59,7 @@ TEST_P(StatusMiniTest, TheCheckCreatedLastShowsWithAllItemsOrTheRemarkedOnly)
 {
     AddLung(m_may, QStringLiteral("Normal"), QStringLiteral("16"));
     AddRemarkedLung(m_march);
-    const QString march = QLocale().toString(m_march, QLocale::ShortFormat);
+    const QString march = DateToShortStr(m_march);
     struct Case {
         const char* variant;
         QString caption;

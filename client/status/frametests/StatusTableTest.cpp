@@ -1,4 +1,5 @@
 #include "StatusFramesFixture.h"
+#include "DateUtils.h"
 
 #include "Clock.h"
 #include "FrozenEdges.h"
@@ -21,7 +22,7 @@ namespace {
 
 QString Short(const QDate& day)
 {
-    return QLocale().toString(day, QLocale::ShortFormat);
+    return DateToShortStr(day);
 }
 
 // The texts of the grid, row by row, the cells of a row joined by "|".

@@ -1,4 +1,5 @@
 #include "Status_Table.h"
+#include "DateUtils.h"
 
 #include "Clock.h"
 #include "ControlHelpers.h"
@@ -171,7 +172,7 @@ QTableWidgetItem* CellOf(TCellKind kind, const QString& text)
 // The header text of a date column.
 QString ColumnHeader(const QDate& date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return DateToShortStr(date);
 }
 
 } // namespace
