@@ -1,4 +1,5 @@
 #include "TalonAccountingExport.h"
+#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -28,7 +29,7 @@ QString Text(const DataSet& rows, const QString& field)
 
 QString DayText(const DataSet& rows, const QString& field)
 {
-    return QLocale().toString(rows.FieldByName(field).AsDateTime().date(), QLocale::ShortFormat);
+    return DateToShortStr(false, rows.FieldByName(field).AsDateTime());
 }
 
 QString IntegerText(const DataSet& rows, const QString& field)

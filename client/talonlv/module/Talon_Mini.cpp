@@ -1,4 +1,5 @@
 #include "Talon_Mini.h"
+#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -19,7 +20,7 @@ using namespace TalonLvFacade::Fields;
 
 QString DayText(const Field& field)
 {
-    return field.IsNull() ? QString() : QLocale().toString(field.AsDateTime().date(), QLocale::ShortFormat);
+    return field.IsNull() ? QString() : DateToShortStr(false, field.AsDateTime());
 }
 
 } // namespace

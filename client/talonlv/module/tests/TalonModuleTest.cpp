@@ -16,6 +16,7 @@
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
+#include "DateUtils.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -290,7 +291,7 @@ TEST_P(TalonModuleTest, ThePreviewShowsDatesDiagnosesCountedManipulationsAndPati
 
     const QLocale locale;
     const QList<QPair<QString, QString>> expected{
-        {"Start date:", locale.toString(QDate(2026, 3, 1), QLocale::ShortFormat)},
+        {"Start date:", DateToShortStr(QDate(2026, 3, 1))},
         {"End date:", QString()},
         {"Main diagnose:", "J06.9, Acute upper respiratory infection"},
         {"Diagnose:", "R05, Cough"},
