@@ -1,4 +1,5 @@
 #include "TimeSerie_OverView.h"
+#include "DateUtils.h"
 
 #include "Clock.h"
 #include "ControlHelpers.h"
@@ -112,8 +113,8 @@ TfrmTimeSerieOverView::TfrmTimeSerieOverView(QWidget* owner, TZVBusDispatcher& b
     m_strGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_strGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_strGrid->verticalHeader()->setDefaultSectionSize(m_strGrid->fontMetrics().height() + 4);
-    m_strGrid->horizontalHeader()->setDefaultSectionSize(
-        m_strGrid->fontMetrics().horizontalAdvance(QLocale().toString(Today(), QLocale::ShortFormat)) + 16);
+    m_strGrid->horizontalHeader()->setDefaultSectionSize(m_strGrid->fontMetrics().horizontalAdvance(DateToShortStr(Today())) +
+                                                         16);
     m_strGrid->installEventFilter(new TGridKeys(this, [this] { ViewSelected(); }));
     auto* back = new QVBoxLayout(BackPanel());
     back->setContentsMargins(0, 0, 0, 0);
