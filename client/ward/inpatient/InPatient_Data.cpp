@@ -1,4 +1,5 @@
 #include "InPatient_Data.h"
+#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -163,12 +164,12 @@ bool HasDate(const Field& value)
 
 QString ShortDateTimeText(const Field& value)
 {
-    return HasDate(value) ? QLocale().toString(value.AsDateTime(), QLocale::ShortFormat) : QString();
+    return HasDate(value) ? DateTimeToShortStr(value.AsDateTime()) : QString();
 }
 
 QString ShortDateText(const Field& value)
 {
-    return HasDate(value) ? QLocale().toString(value.AsDateTime().date(), QLocale::ShortFormat) : QString();
+    return HasDate(value) ? DateToShortStr(false, value.AsDateTime()) : QString();
 }
 
 QString LineBreaksAsBlanks(QString text)
