@@ -17,7 +17,7 @@ const QDateTime kMay1(QDate(2026, 5, 1), QTime(14, 0));
 
 QString DateText(const QDateTime& moment)
 {
-    return DateToShortStr(moment);
+    return DateTimeToShortStr(moment);
 }
 
 class AccidentDataTest : public test::AccidentCasebookTest {};

@@ -202,7 +202,7 @@ TEST_P(EcGenericReportTest, TheSessionHeadSummaryEventsAndArticleStatistics)
           // The users' lines follow in the label's and the amount's cells.
           QStringLiteral("New cash payments: Anna ") + EcAmountText(150 * kCrown) + u' ' + EcAmountText(150 * kCrown),
           QStringLiteral("No of cancellations ") + QLocale().toString(3.0, 'f', 2),
-          DateToShortStr(At(2, 8)) + QStringLiteral(" Opened Anna"),
+          DateTimeToShortStr(At(2, 8)) + QStringLiteral(" Opened Anna"),
           QStringLiteral("Deposit ") + EcAmountText(20 * kCrown) + QStringLiteral(" Anna"),
           QStringLiteral("Statistics - articles"),
           QStringLiteral("%1 X-ray 2 %2 %3").arg(m_xray).arg(EcAmountText(200 * kCrown), EcAmountText(40 * kCrown)),
