@@ -1,9 +1,9 @@
 #include "EditEcContract.h"
-#include "DateUtils.h"
 
 #include "AddressFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcAdminFacade.h"
 #include "EcAgreementFacade.h"
 #include "EcMoney.h"

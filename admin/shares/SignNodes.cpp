@@ -1,5 +1,4 @@
 #include "SignNodes.h"
-#include "DateUtils.h"
 
 #include "ActionImage.h"
 #include "AdminFacades.h"
@@ -7,6 +6,7 @@
 #include "AdminSignFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EditDeleSign.h"
 #include "MessageDialogs.h"
 

@@ -1,5 +1,4 @@
 #include "Accident_Data.h"
-#include "DateUtils.h"
 
 #include "Accident_Edit.h"
 #include "Accident_Mini.h"
@@ -8,6 +7,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"

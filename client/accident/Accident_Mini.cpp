@@ -1,10 +1,10 @@
 #include "Accident_Mini.h"
-#include "DateUtils.h"
 
 #include "AccidentFacade.h"
 #include "Accident_Data.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVParty.h"

@@ -1,11 +1,11 @@
 #include "Accident_OverView.h"
-#include "DateUtils.h"
 
 #include "AccidentFacade.h"
 #include "Accident_Data.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
 #include "ImageModules.h"

@@ -2,8 +2,8 @@
 
 #include "AidProvFacade.h"
 #include "DataSet.h"
-#include "DateUtils.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FieldDefBuilders.h"
 #include "JournalRowFields.h"
 

@@ -1,8 +1,8 @@
 #include "Attestation_Mini.h"
-#include "DateUtils.h"
 
 #include "AttestationFacade.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "OpenModuleCommand.h"
 #include "ZVFrameData.h"

@@ -1,5 +1,4 @@
 #include "Case_Edit.h"
-#include "DateUtils.h"
 
 #include "CaseImages.h"
 #include "CasePlanItemDialog.h"
@@ -10,6 +9,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
+#include "DateUtils.h"
 #include "DropDownWidth.h"
 #include "FacadeProxy.h"
 #include "FieldLabel.h"

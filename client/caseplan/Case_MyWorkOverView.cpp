@@ -1,11 +1,11 @@
 #include "Case_MyWorkOverView.h"
-#include "DateUtils.h"
 
 #include "CodeNumberHandler.h"
 #include "Case_Data.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
 #include "ModuleParamCommand.h"

@@ -1,9 +1,9 @@
 #include "ChildDevelop_Mini.h"
-#include "DateUtils.h"
 
 #include "ChildDevelop_Data.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "ZVMiniStringGrid.h"
 
 #include <QLocale>

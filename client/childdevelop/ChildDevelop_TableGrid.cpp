@@ -1,11 +1,11 @@
 #include "ChildDevelop_TableGrid.h"
-#include "DateUtils.h"
 
 #include "ChildDevelopExams.h"
 #include "ChildDevelopmentFacade.h"
 #include "ChildDevelopmentXSD.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 
 #include <QLocale>
 

@@ -1,5 +1,4 @@
 #include "DocWatch_OverView.h"
-#include "DateUtils.h"
 
 #include "Clock.h"
 #include "CodeNumberHandler.h"
@@ -7,6 +6,7 @@
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "DocWatch.h"
 #include "DocWatchFacade.h"
 #include "DocWatchPreview.h"

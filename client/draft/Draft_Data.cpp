@@ -1,8 +1,8 @@
 #include "Draft_Data.h"
-#include "DateUtils.h"
 
 #include "AttestationFacade.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "DraftFacade.h"
 #include "Draft_Mini.h"
 #include "Draft_OverView.h"

@@ -1,8 +1,8 @@
 #include "GrowthGraphVisits.h"
-#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "Growth_Data.h"
 #include "Growth_Logic.h"
 #include "IGrowthChart.h"

@@ -1,9 +1,9 @@
 #include "Growth_Mini.h"
-#include "DateUtils.h"
 
 #include "DataRowFrameModule.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "ZVDRFacade.h"
 #include "ZVMiniStringGrid.h"
 

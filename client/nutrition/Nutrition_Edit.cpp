@@ -1,11 +1,11 @@
 #include "Nutrition_Edit.h"
-#include "DateUtils.h"
 
 #include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataRowFrameModule.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "HelpService.h"
 #include "ZVAutoCorrection.h"
 #include "MessageDialogs.h"

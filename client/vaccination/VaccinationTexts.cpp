@@ -1,8 +1,8 @@
 #include "VaccinationTexts.h"
-#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FieldDefBuilders.h"
 #include "JournalRowFields.h"
 #include "VaccinationFacade.h"

@@ -1,9 +1,9 @@
 #include "Vaccination_Mini.h"
-#include "DateUtils.h"
 
 #include "DataRowFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "VaccinationFacade.h"
 #include "VaccinationTexts.h"

@@ -1,7 +1,7 @@
 #include "SendToLines.h"
-#include "DateUtils.h"
 
 #include "DataRowLinks.h"
+#include "DateUtils.h"
 #include "ZVPerson.h"
 
 #include <QLocale>

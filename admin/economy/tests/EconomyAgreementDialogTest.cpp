@@ -1,11 +1,11 @@
 #include "AdminServerWorld.h"
 #include "ComputerModule.h"
+#include "DateUtils.h"
 #include "EditEcContract.h"
 #include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "ZVAddItems.h"
-#include "DateUtils.h"
 
 #include <QCheckBox>
 #include <QComboBox>

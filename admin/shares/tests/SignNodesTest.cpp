@@ -1,13 +1,13 @@
 #include "AdminServerWorld.h"
 #include "Clock.h"
 #include "ComputerModule.h"
+#include "DateUtils.h"
 #include "EditDeleSign.h"
 #include "MnemonicLabels.h"
 #include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
 #include "SignNodes.h"
 #include "SqlQuery.h"
-#include "DateUtils.h"
 
 #include <QAction>
 #include <QCheckBox>

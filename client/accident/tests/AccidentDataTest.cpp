@@ -1,8 +1,8 @@
 #include "AccidentCasebookTest.h"
 #include "DataRowPreViewRich.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "PreviewRecording.h"
-#include "DateUtils.h"
 
 #include <QLocale>
 #include <QTextTable>

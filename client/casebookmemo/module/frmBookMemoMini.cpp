@@ -1,10 +1,10 @@
 #include "frmBookMemoMini.h"
-#include "DateUtils.h"
 
 #include "BookMemo_Data.h"
 #include "CaseBookMemoFacade.h"
 #include "CaseBookNote.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "ZVFrameData.h"
 #include "ZVMiniStringGrid.h"

@@ -1,5 +1,4 @@
 #include "frmBookMemoOverView.h"
-#include "DateUtils.h"
 
 #include "BookMemo_Data.h"
 #include "CaseBookNote.h"
@@ -7,6 +6,7 @@
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "NoteToolBar.h"

@@ -1,5 +1,6 @@
 #include "CaseCasebookTest.h"
 #include "DataRowTable.h"
+#include "DateUtils.h"
 #include "DemoDataRows.h"
 #include "DiagnoseFacade.h"
 #include "HealthIssueFacade.h"
@@ -11,7 +12,6 @@
 #include "ServerTestData.h"
 #include "USelectUsers.h"
 #include "UZVAddressCard.h"
-#include "DateUtils.h"
 
 #include <QComboBox>
 #include <QDateEdit>

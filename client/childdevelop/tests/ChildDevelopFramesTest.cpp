@@ -5,10 +5,10 @@
 #include "ChildDevelop_View.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "ZVMiniStringGrid.h"
 #include "frmNotatInfo.h"
-#include "DateUtils.h"
 
 #include <QAbstractButton>
 #include <QTextBrowser>

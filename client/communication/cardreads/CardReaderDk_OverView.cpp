@@ -1,5 +1,4 @@
 #include "CardReaderDk_OverView.h"
-#include "DateUtils.h"
 
 #include "CardReaderDkSettings.h"
 #include "CardReaderDk_Data.h"
@@ -7,6 +6,7 @@
 #include "CodeNumberHandler.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "GroupedList.h"
 #include "MacroCommand.h"
 #include "MessageDialogs.h"

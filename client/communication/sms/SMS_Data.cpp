@@ -1,8 +1,8 @@
 #include "SMS_Data.h"
-#include "DateUtils.h"
 
 #include "CodeNumberHandler.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeErrors.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"

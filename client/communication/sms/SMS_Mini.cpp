@@ -1,8 +1,8 @@
 #include "SMS_Mini.h"
-#include "DateUtils.h"
 
 #include "BusMessages.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "SMS_Commands.h"
 #include "SMS_Data.h"
 #include "ZVApplicationEvents.h"
@@ -93,7 +93,7 @@ void TfrmSMSMini::Reload()
     for (records->First(); !records->Eof() && row < count; records->Next(), ++row) {
         const QDateTime created = records->FieldByName(QStringLiteral("Created")).AsDateTime();
         m_grid->SetCells(0, row, DateToShortStr(false, created));
-        m_grid->SetCells(1, row, TimeToShortStr(created));
+        m_grid->SetCells(1, row, TimeToLongStr(created.time()));
         m_grid->SetCells(2, row, QStringLiteral("to") + u' ' + SMSReceiverText(*records));
         if (userContainer)
             m_grid->SetCells(3, row,

@@ -2,6 +2,7 @@
 
 #include "ControlHelpers.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "GroupedList.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
@@ -20,7 +21,6 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 #include "ZVCustomcxTreeList.h"
-#include "DateUtils.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -218,7 +218,7 @@ void TfrmSMSOverView::Fill(DataSet& records)
         const int patientId = records.FieldByName(QStringLiteral("PatientID")).AsInteger();
         const bool isSent = records.FieldByName(QStringLiteral("Sent")).AsBoolean();
         AddItemRow(isSent ? *sent : *notSent,
-                   {DateToShortStr(false, created), TimeToShortStr(created),
+                   {DateToShortStr(false, created), TimeToLongStr(created.time()),
                     records.FieldByName(QStringLiteral("PhoneNumber")).AsString(), SMSReceiverText(records),
                     patientId >= 1 ? FormatSMSPatient(records) : QString(),
                     records.FieldByName(QStringLiteral("Comment")).AsString(), QString::number(patientId),

@@ -1,9 +1,9 @@
 #include "Dictate_Mini.h"
-#include "DateUtils.h"
 
 #include "BusMessages.h"
 #include "DataRowFacade.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "DictateCodes.h"
 #include "DictateFacade.h"
 #include "Dictate_Data.h"

@@ -1,10 +1,10 @@
 #include "Dictate_OverView.h"
-#include "DateUtils.h"
 
 #include "CodeNumberHandler.h"
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "DictateCodes.h"
 #include "DictateFacade.h"
 #include "Dictate_Data.h"

@@ -1,6 +1,6 @@
 // Creating, loading and changing documents in the editor.
-#include "frmDocumentEdit.h"
 #include "DateUtils.h"
+#include "frmDocumentEdit.h"
 
 #include "Clock.h"
 #include "ControlHelpers.h"

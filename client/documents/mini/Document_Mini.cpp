@@ -1,8 +1,8 @@
 #include "Document_Mini.h"
-#include "DateUtils.h"
 
 #include "BusMessages.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "DocumentFacade.h"
 #include "DocumentSession.h"
 #include "FacadeProxy.h"

@@ -1,10 +1,10 @@
 #include "Document_OverView.h"
-#include "DateUtils.h"
 
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "DocWatch.h"
 #include "DocumentDataItems.h"
 #include "DocumentListPrint.h"

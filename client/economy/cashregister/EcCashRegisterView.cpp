@@ -1,6 +1,6 @@
 #include "EcCashRegisterView.h"
-#include "DateUtils.h"
 
+#include "DateUtils.h"
 #include "EcGroupRegistration.h"
 #include "EcPendingArticleList.h"
 #include "EcSelectedItemsPreview.h"

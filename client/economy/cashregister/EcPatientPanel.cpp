@@ -1,8 +1,8 @@
 #include "EcPatientPanel.h"
-#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClientFacade.h"
 #include "EcMarkingColor.h"
 #include "EcPrintPaymentList.h"

@@ -1,8 +1,8 @@
 #include "EcPatientStatusRows.h"
-#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClientFacade.h"
 
 #include <QCoreApplication>

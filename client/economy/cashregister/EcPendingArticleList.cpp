@@ -1,8 +1,8 @@
 #include "EcPendingArticleList.h"
-#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClientFacade.h"
 #include "EconomyFunctions.h"
 #include "PreViewSlide.h"

@@ -1,6 +1,6 @@
 #include "EcVisitDateStrip.h"
-#include "DateUtils.h"
 
+#include "DateUtils.h"
 #include "EcMarkingColor.h"
 #include "ZVFrameData.h"
 

@@ -1,10 +1,10 @@
 #include "EcClaimBasisOverView.h"
-#include "DateUtils.h"
 
 #include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClaimFacade.h"
 #include "Economy_Data.h"
 #include "FacadeProxy.h"

@@ -1,5 +1,4 @@
 #include "EcClaimBasisView.h"
-#include "DateUtils.h"
 
 #include "Clock.h"
 #include "ControlHelpers.h"
@@ -7,6 +6,7 @@
 #include "DataSetField.h"
 #include "DataSetRecord.h"
 #include "DataSetValue.h"
+#include "DateUtils.h"
 #include "DefinedMacroCommands.h"
 #include "DialogService.h"
 #include "EcClaimBasisExportXML.h"

@@ -1,9 +1,9 @@
 #include "EcClaimRows.h"
-#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetValue.h"
+#include "DateUtils.h"
 #include "DialogService.h"
 #include "EcClaimFacade.h"
 #include "EconomyFunctions.h"

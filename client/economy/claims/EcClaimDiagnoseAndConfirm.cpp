@@ -1,8 +1,8 @@
 #include "EcClaimDiagnoseAndConfirm.h"
-#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "DialogButtons.h"
 
 #include <QCheckBox>

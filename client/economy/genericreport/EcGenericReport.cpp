@@ -1,8 +1,8 @@
 #include "EcGenericReport.h"
-#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClientFacade.h"
 #include "EcItemStatisticsFacade.h"
 #include "EconomyEditItemReport.h"

@@ -1,9 +1,9 @@
 #include "EconomyPatientPreview.h"
-#include "DateUtils.h"
 
 #include "AddressFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClientFacade.h"
 #include "EconomyItems.h"
 #include "FacadeProxy.h"

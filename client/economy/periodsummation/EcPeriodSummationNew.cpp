@@ -1,11 +1,11 @@
 #include "EcPeriodSummationNew.h"
-#include "DateUtils.h"
 
 #include "CashSessionList.h"
 #include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "DefinedMacroCommands.h"
 #include "DialogService.h"
 #include "EcClaimFacade.h"

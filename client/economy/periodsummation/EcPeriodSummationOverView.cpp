@@ -1,10 +1,10 @@
 #include "EcPeriodSummationOverView.h"
-#include "DateUtils.h"
 
 #include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClientFacade.h"
 #include "EcSessionHistoryFacade.h"
 #include "EcSummationFacade.h"

@@ -1,6 +1,6 @@
 #include "SummationHeader.h"
-#include "DateUtils.h"
 
+#include "DateUtils.h"
 #include "EconomyFunctions.h"
 #include "RichViewStyle.h"
 #include "RichWriter.h"

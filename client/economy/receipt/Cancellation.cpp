@@ -1,10 +1,10 @@
 #include "Cancellation.h"
-#include "DateUtils.h"
 
 #include "CancelAndRefundType.h"
 #include "Clock.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClientFacade.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"

@@ -1,9 +1,9 @@
 #include "Receipt.h"
-#include "DateUtils.h"
 
 #include "Clock.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClientFacade.h"
 #include "EconomyFunctions.h"
 #include "FacadeErrors.h"

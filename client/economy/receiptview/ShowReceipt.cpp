@@ -1,9 +1,9 @@
 #include "ShowReceipt.h"
-#include "DateUtils.h"
 
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "DialogButtons.h"
 #include "EcClientFacade.h"
 #include "EcMarkingColor.h"

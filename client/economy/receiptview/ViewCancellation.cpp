@@ -1,6 +1,6 @@
 #include "ViewCancellation.h"
-#include "DateUtils.h"
 
+#include "DateUtils.h"
 #include "DialogButtons.h"
 #include "EcMarkingColor.h"
 #include "PartyServices.h"

@@ -1,8 +1,8 @@
 #include "CashSessionList.h"
-#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EconomyFunctions.h"
 #include "OverviewRows.h"
 #include "ZVTreeList.h"

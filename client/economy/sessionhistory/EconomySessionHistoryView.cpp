@@ -1,11 +1,11 @@
 #include "EconomySessionHistoryView.h"
-#include "DateUtils.h"
 
 #include "CashSessionList.h"
 #include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcSessionHistoryFacade.h"
 #include "Economy_Data.h"
 #include "EconomyFunctions.h"

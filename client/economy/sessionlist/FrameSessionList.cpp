@@ -1,9 +1,9 @@
 #include "FrameSessionList.h"
-#include "DateUtils.h"
 
 #include "AddressFacade.h"
 #include "Clock.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClientFacade.h"
 #include "EcReportFacade.h"
 #include "EconomyFunctions.h"

@@ -1,7 +1,7 @@
 #include "EDkBillArticleGrid.h"
-#include "DateUtils.h"
 
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "EDkBillPreview.h"
 #include "EDkFieldCodecs.h"
 #include "EDkTypedDataSets.h"

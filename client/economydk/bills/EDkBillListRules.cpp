@@ -1,6 +1,6 @@
 #include "EDkBillListRules.h"
-#include "DateUtils.h"
 
+#include "DateUtils.h"
 #include "EDkTexts.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "EconomyDk_Bill_Choose.h"
-#include "DateUtils.h"
 
+#include "DateUtils.h"
 #include "DialogButtons.h"
 #include "DialogService.h"
 #include "EDkBillListRules.h"

@@ -1,7 +1,7 @@
 #include "EconomyDk_Bill_Patient_Invoice.h"
-#include "DateUtils.h"
 
 #include "ControlHelpers.h"
+#include "DateUtils.h"
 #include "DialogButtons.h"
 #include "EDkBillListRules.h"
 #include "EDkDataSetCombo.h"

@@ -1,8 +1,8 @@
 #include "EconomyDk_Bills.h"
-#include "DateUtils.h"
 
 #include "ControlHelpers.h"
 #include "DataRowPreViewRich.h"
+#include "DateUtils.h"
 #include "DialogService.h"
 #include "EDkBillPreview.h"
 #include "EDkBillPrint.h"

@@ -1,8 +1,8 @@
 #include "EconomyDk_Invoices_MyWork.h"
-#include "DateUtils.h"
 
 #include "ControlHelpers.h"
 #include "DataRowPreViewRich.h"
+#include "DateUtils.h"
 #include "EDkDataSetCombo.h"
 #include "EDkInvoicePrint.h"
 #include "EDkPreviewImages.h"

@@ -1,11 +1,11 @@
 #include "EntryWorklist.h"
-#include "DateUtils.h"
 
 #include "AttestationFacade.h"
 #include "CodeNumberHandler.h"
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FieldLabel.h"
 #include "HelpService.h"
 #include "ImageModules.h"

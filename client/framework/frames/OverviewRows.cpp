@@ -1,9 +1,9 @@
 #include "OverviewRows.h"
-#include "DateUtils.h"
 
 #include "DataRowLinks.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "MessageDialogs.h"
 #include "SignState.h"
 #include "ZVDivWorkSpaceColor.h"

@@ -1,3 +1,4 @@
+#include "DateUtils.h"
 #include "GrowthChart.h"
 #include "GrowthChartPanel.h"
 #include "GrowthChartSettings.h"
@@ -7,7 +8,6 @@
 #include "ModuleParamCommand.h"
 #include "RecordingGrowthChart.h"
 #include "ZVDRFacade.h"
-#include "DateUtils.h"
 
 #include <QComboBox>
 #include <QScatterSeries>

@@ -1,10 +1,10 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FieldDefBuilders.h"
 #include "GrowthGraphVisits.h"
 #include "RecordingGrowthChart.h"
 #include "ZVPatient.h"
-#include "DateUtils.h"
 
 #include <QLocale>
 

@@ -1,11 +1,11 @@
 #include "BusMessages.h"
 #include "DataRowPreViewRich.h"
+#include "DateUtils.h"
 #include "GrowthFramesCasebook.h"
 #include "Growth_Mini.h"
 #include "Growth_View.h"
 #include "ZVMiniStringGrid.h"
 #include "frmNotatInfo.h"
-#include "DateUtils.h"
 
 #include <QTextBrowser>
 #include <QToolButton>

@@ -1,8 +1,8 @@
 #include "frmDataRowPrivacy.h"
-#include "DateUtils.h"
 
 #include "Captions.h"
 #include "ControlHelpers.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "ImageModules.h"
 #include "JourFilter.h"

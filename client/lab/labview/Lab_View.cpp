@@ -1,11 +1,11 @@
 #include "Lab_View.h"
-#include "DateUtils.h"
 
 #include "CommonIcons.h"
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "FrameViewLabResult.h"
 #include "HelpService.h"

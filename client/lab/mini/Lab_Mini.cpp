@@ -1,8 +1,8 @@
 #include "Lab_Mini.h"
-#include "DateUtils.h"
 
 #include "BusMessages.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "ImageModules.h"
 #include "LabFacade.h"

@@ -1,8 +1,8 @@
 #include "LincOrderFrame.h"
-#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "JournalRowFields.h"
 #include "ImageModules.h"

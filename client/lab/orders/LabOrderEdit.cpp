@@ -1,9 +1,9 @@
 #include "LabOrderEdit.h"
-#include "DateUtils.h"
 
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "DefinedMacroCommands.h"
 #include "EditLinks.h"
 #include "Error.h"

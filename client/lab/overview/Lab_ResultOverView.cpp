@@ -1,10 +1,10 @@
 #include "Lab_ResultOverView.h"
-#include "DateUtils.h"
 
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "ExamCodes.h"
 #include "FacadeProxy.h"
 #include "FrameViewLabResult.h"

@@ -1,7 +1,7 @@
 #include "Lab_EditQuickResult.h"
-#include "DateUtils.h"
 
 #include "ControlHelpers.h"
+#include "DateUtils.h"
 #include "frmNotatInfo.h"
 #include "DataSet.h"
 #include "DataSetField.h"

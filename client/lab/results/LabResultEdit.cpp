@@ -1,6 +1,6 @@
 #include "LabResultEdit.h"
-#include "DateUtils.h"
 
+#include "DateUtils.h"
 #include "frImgFrame.h"
 
 #include "ControlHelpers.h"

@@ -1,10 +1,10 @@
 #include "LabRowTexts.h"
-#include "DateUtils.h"
 
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetRecord.h"
+#include "DateUtils.h"
 #include "IDataRow.h"
 #include "ImageModules.h"
 #include "LabPreviewTexts.h"

@@ -1,10 +1,10 @@
 #include "Lab_OrderWatch.h"
-#include "DateUtils.h"
 
 #include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "LabFacade.h"
 #include "LabSettings.h"

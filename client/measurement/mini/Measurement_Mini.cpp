@@ -1,8 +1,8 @@
 #include "Measurement_Mini.h"
-#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "MeasurementFacade.h"
 #include "MeasurementItemTexts.h"

@@ -1,10 +1,10 @@
 #include "Measurement_OverView.h"
-#include "DateUtils.h"
 
 #include "ControlHelpers.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
 #include "ImageModules.h"

@@ -1,10 +1,10 @@
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "NutritionCasebookTest.h"
 #include "NutritionFacade.h"
 #include "PreviewRecording.h"
-#include "DateUtils.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "FrameSetFacade.h"
 #include "ManualTimers.h"
@@ -25,7 +26,6 @@
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 #include "frmNotatInfo.h"
-#include "DateUtils.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "PlannerTextHelpers.h"
-#include "DateUtils.h"
 
 #include "Clock.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "XmlNode.h"
 #include "ZVPatient.h"
 

@@ -1,6 +1,6 @@
 #include "ZVOneVerticalDayPlanner.h"
-#include "DateUtils.h"
 
+#include "DateUtils.h"
 #include "SPDrawing.h"
 #include "SPTemplateSource.h"
 

@@ -1,8 +1,8 @@
 #include "FramePrescriptionDrug.h"
-#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "DispenseControls.h"
 #include "FrameManageTemplate.h"
 #include "FramePrescriptionInteraction.h"

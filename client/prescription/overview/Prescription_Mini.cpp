@@ -1,7 +1,7 @@
 #include "Prescription_Mini.h"
-#include "DateUtils.h"
 
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "PrescSVFacade.h"
 #include "Prescription_Data.h"

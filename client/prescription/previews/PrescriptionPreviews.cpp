@@ -1,9 +1,9 @@
 #include "PrescriptionPreviews.h"
-#include "DateUtils.h"
 
 #include "AddressFacade.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "IDataRow.h"
 #include "ImageModules.h"

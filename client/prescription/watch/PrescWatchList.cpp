@@ -1,7 +1,7 @@
 #include "PrescWatchList.h"
-#include "DateUtils.h"
 
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "PrescSVFacade.h"
 #include "PrescSVWatchFacade.h"

@@ -1,10 +1,10 @@
 #include "PrescriptionDk_OverView.h"
-#include "DateUtils.h"
 
 #include "ControlHelpers.h"
 #include "CopyPrescList.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "FormCancelDrug.h"

@@ -1,8 +1,8 @@
 #include "PrescriptionDkSending.h"
-#include "DateUtils.h"
 
 #include "DataRowFacadeProxy.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "PrescDkFacade.h"
 #include "PrescriptionDkSettings.h"

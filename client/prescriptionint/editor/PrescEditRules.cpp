@@ -1,8 +1,8 @@
 #include "PrescEditRules.h"
-#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "PrescFacade.h"
 #include "PrescUtils.h"
 #include "PrescriptionTexts.h"

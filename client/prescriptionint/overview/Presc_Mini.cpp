@@ -1,6 +1,6 @@
 #include "Presc_Mini.h"
-#include "DateUtils.h"
 
+#include "DateUtils.h"
 #include "Presc_OverView.h"
 
 #include "Clock.h"

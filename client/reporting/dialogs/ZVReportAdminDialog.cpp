@@ -1,7 +1,7 @@
 #include "ZVReportAdminDialog.h"
-#include "DateUtils.h"
 
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "Error.h"
 #include "MessageDialogs.h"
 #include "ReportDesigner.h"

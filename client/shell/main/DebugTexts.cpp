@@ -1,7 +1,7 @@
 #include "DebugTexts.h"
-#include "DateUtils.h"
 
 #include "DataRowLinks.h"
+#include "DateUtils.h"
 #include "ModuleIds.h"
 #include "ZVParty.h"
 

@@ -1,5 +1,5 @@
-#include "MainWindow.h"
 #include "DateUtils.h"
+#include "MainWindow.h"
 
 #include "DataSet.h"
 #include "FacadeProxy.h"

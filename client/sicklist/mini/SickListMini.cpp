@@ -1,8 +1,8 @@
 #include "SickListMini.h"
-#include "DateUtils.h"
 
 #include "BusMessages.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "OpenModuleCommand.h"
 #include "SickListFacade.h"

@@ -1,10 +1,10 @@
 #include "SickList_Data.h"
-#include "DateUtils.h"
 
 #include "DataRowFacadeProxy.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetHelpers.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "IDataRow.h"
 #include "ImageModules.h"

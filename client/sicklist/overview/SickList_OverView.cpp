@@ -1,5 +1,4 @@
 #include "SickList_OverView.h"
-#include "DateUtils.h"
 
 #include "Clock.h"
 #include "ControlHelpers.h"
@@ -7,6 +6,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
 #include "ImageModules.h"

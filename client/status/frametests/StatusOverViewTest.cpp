@@ -1,5 +1,5 @@
-#include "StatusFramesFixture.h"
 #include "DateUtils.h"
+#include "StatusFramesFixture.h"
 
 #include "DataRowPreViewRich.h"
 #include "ManualClock.h"

@@ -1,5 +1,4 @@
 #include "Status_Table.h"
-#include "DateUtils.h"
 
 #include "Clock.h"
 #include "ControlHelpers.h"
@@ -7,6 +6,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetRecord.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
 #include "FrozenEdges.h"

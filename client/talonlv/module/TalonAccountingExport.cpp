@@ -1,8 +1,8 @@
 #include "TalonAccountingExport.h"
-#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "TalonLvFacade.h"

@@ -1,10 +1,10 @@
 #include "TalonPopupForm.h"
-#include "DateUtils.h"
 
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetRecord.h"
+#include "DateUtils.h"
 #include "DialogService.h"
 #include "FacadeProxy.h"
 #include "TalonLvFacade.h"

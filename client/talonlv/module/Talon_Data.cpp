@@ -1,7 +1,7 @@
 #include "Talon_Data.h"
-#include "DateUtils.h"
 
 #include "BusFlags.h"
+#include "DateUtils.h"
 #include "PanelHead.h"
 #include "PreViewRich.h"
 #include "DataSet.h"

@@ -1,8 +1,8 @@
 #include "Talon_Mini.h"
-#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "TalonLvFacade.h"
 #include "Talon_Data.h"

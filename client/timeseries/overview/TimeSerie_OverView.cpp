@@ -1,9 +1,9 @@
 #include "TimeSerie_OverView.h"
-#include "DateUtils.h"
 
 #include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"

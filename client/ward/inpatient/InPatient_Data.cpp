@@ -1,9 +1,9 @@
 #include "InPatient_Data.h"
-#include "DateUtils.h"
 
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
+#include "DateUtils.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"

@@ -1,5 +1,6 @@
 #include "CashRegisterModuleHost.h"
 #include "CashRegisterWorld.h"
+#include "DateUtils.h"
 #include "EcCashRegisterView.h"
 #include "EcFavouriteSlide.h"
 #include "EcInterfaceOptions.h"
@@ -15,7 +16,6 @@
 #include "SettingsPaths.h"
 #include "ZVFrameData.h"
 #include "ZVSlidePanel.h"
-#include "DateUtils.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,6 +1,7 @@
 #include "CashRegisterViewWorld.h"
 #include "Clock.h"
 #include "ControlHelpers.h"
+#include "DateUtils.h"
 #include "EcAdminFacade.h"
 #include "EcArticlePreview.h"
 #include "EcCashRegisterView.h"
@@ -73,7 +74,6 @@
 #include "TestPartyContainer.h"
 #include "ZVBusDispatcher.h"
 #include "ZVParty.h"
-#include "DateUtils.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,6 +1,7 @@
 #include "CashRegisterModuleHost.h"
 #include "CashRegisterWorld.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcCashRegisterView.h"
 #include "EcClaimEdit.h"
 #include "EcClaimFacade.h"
@@ -20,7 +21,6 @@
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "ZVFrameData.h"
-#include "DateUtils.h"
 
 #include <QAction>
 #include <QComboBox>

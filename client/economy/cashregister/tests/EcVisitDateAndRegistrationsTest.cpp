@@ -1,5 +1,6 @@
 #include "CashRegisterViewWorld.h"
 #include "Clock.h"
+#include "DateUtils.h"
 #include "EcCashRegisterView.h"
 #include "EcMarkingColor.h"
 #include "EcPatientPanel.h"
@@ -13,7 +14,6 @@
 #include "ThisEcSession.h"
 #include "ZVFrameData.h"
 #include "ZVMonthCalendar.h"
-#include "DateUtils.h"
 
 #include <QCoreApplication>
 #include <QImage>

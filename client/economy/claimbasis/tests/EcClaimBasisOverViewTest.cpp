@@ -1,4 +1,5 @@
 #include "ClaimBasisWorld.h"
+#include "DateUtils.h"
 #include "EcClaimBasisOverView.h"
 #include "EcClaimFacade.h"
 #include "ManualClock.h"
@@ -7,7 +8,6 @@
 #include "OverviewRows.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
-#include "DateUtils.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,4 +1,5 @@
 #include "ClaimBasisWorld.h"
+#include "DateUtils.h"
 #include "EcClaimFacade.h"
 #include "EcClaimBasisPrintOut.h"
 #include "EcClaimBasisView.h"
@@ -12,7 +13,6 @@
 #include "ZVTreeList.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
-#include "DateUtils.h"
 
 #include <QCheckBox>
 #include <QLayout>

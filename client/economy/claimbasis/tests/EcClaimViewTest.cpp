@@ -1,9 +1,9 @@
 #include "ClaimBasisWorld.h"
+#include "DateUtils.h"
 #include "EcClaimRows.h"
 #include "EcClaimView.h"
 #include "ManualClock.h"
 #include "ScriptedDialogs.h"
-#include "DateUtils.h"
 
 #include <QTextBrowser>
 #include <QToolButton>

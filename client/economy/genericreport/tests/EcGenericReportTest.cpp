@@ -1,12 +1,12 @@
 #include "CurrentAccounting.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcGenericReport.h"
 #include "EconomyEditItemReport.h"
 #include "EconomyFunctions.h"
 #include "EconomyWorld.h"
 #include "ModalDialogs.h"
-#include "DateUtils.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,3 +1,4 @@
+#include "DateUtils.h"
 #include "EconomySessionTest.h"
 #include "Economy_Data.h"
 #include "OpenModuleCommand.h"
@@ -6,7 +7,6 @@
 #include "TestPartyContainer.h"
 #include "ZVBusDispatcher.h"
 #include "ZVParty.h"
-#include "DateUtils.h"
 
 #include <QLocale>
 #include <QTextDocument>

@@ -1,9 +1,9 @@
+#include "DateUtils.h"
 #include "EcExportFileView.h"
 #include "EcSummationFacade.h"
 #include "EconomyFrameWorld.h"
 #include "ManualClock.h"
 #include "ScriptedDialogs.h"
-#include "DateUtils.h"
 
 #include <QDir>
 #include <QFile>

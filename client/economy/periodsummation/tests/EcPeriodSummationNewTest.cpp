@@ -1,4 +1,5 @@
 #include "CashSessionList.h"
+#include "DateUtils.h"
 #include "DefinedMacroCommands.h"
 #include "EcPeriodSummationNew.h"
 #include "EconomySelectionForms.h"
@@ -8,7 +9,6 @@
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
-#include "DateUtils.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,4 +1,5 @@
 #include "CashSessionList.h"
+#include "DateUtils.h"
 #include "DefinedMacroCommands.h"
 #include "EcPeriodSummationOverView.h"
 #include "EcPeriodSummationView.h"
@@ -14,7 +15,6 @@
 #include "ZVTreeList.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
-#include "DateUtils.h"
 
 #include <QDateEdit>
 #include <QDir>

@@ -1,4 +1,5 @@
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "ReceiptFixture.h"
 #include "EcAdminFacade.h"
 #include "EconomySessionTest.h"
@@ -15,7 +16,6 @@
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "ZVParty.h"
-#include "DateUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "DateUtils.h"
 #include "EcMarkingColor.h"
 #include "EconomyFunctions.h"
 #include "MnemonicLabels.h"
@@ -10,7 +11,6 @@
 #include "UndoPayment.h"
 #include "ViewCancellation.h"
 #include "ZVFrameData.h"
-#include "DateUtils.h"
 
 #include <QApplication>
 #include <QDir>

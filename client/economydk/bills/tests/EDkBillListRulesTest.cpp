@@ -1,5 +1,5 @@
-#include "EDkBillListRules.h"
 #include "DateUtils.h"
+#include "EDkBillListRules.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "BusMessages.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "EDkCasebookTest.h"
 #include "EDkBillPrint.h"
 #include "EDkBillListRules.h"
@@ -16,7 +17,6 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
-#include "DateUtils.h"
 
 #include <QApplication>
 #include <QComboBox>

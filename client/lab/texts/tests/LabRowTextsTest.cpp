@@ -1,6 +1,7 @@
 #include "AttentionServer.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "IDataRow.h"
 #include "LabCasebookTest.h"
 #include "LabPreviewTexts.h"
@@ -9,7 +10,6 @@
 #include "RichFormats.h"
 #include "RichViewStyle.h"
 #include "ScopedDefaultLocale.h"
-#include "DateUtils.h"
 
 #include <QTextBrowser>
 #include <QTextCursor>

@@ -1,3 +1,4 @@
+#include "DateUtils.h"
 #include "MeasurementEditLinks.h"
 #include "ScopedDefaultLocale.h"
 #include "ScriptedDialogs.h"
@@ -5,7 +6,6 @@
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVMaskEdit.h"
 #include "uZVTimePicker.h"
-#include "DateUtils.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

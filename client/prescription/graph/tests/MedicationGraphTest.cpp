@@ -1,8 +1,8 @@
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "MedicationGraph.h"
 #include "PrescriptionFixture.h"
-#include "DateUtils.h"
 
 #include <gtest/gtest.h>
 

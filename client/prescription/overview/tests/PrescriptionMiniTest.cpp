@@ -1,9 +1,9 @@
 #include "BusMessages.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "OverviewFixture.h"
 #include "Prescription_Mini.h"
 #include "ZVMiniStringGrid.h"
-#include "DateUtils.h"
 
 #include <QLocale>
 

@@ -1,5 +1,6 @@
 #include "Clock.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FormCancelDrug.h"
 #include "IDataRow.h"
 #include "ModalDialogs.h"
@@ -10,7 +11,6 @@
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
-#include "DateUtils.h"
 
 #include <QLocale>
 #include <QPlainTextEdit>

@@ -1,10 +1,10 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "PreviewRecording.h"
 #include "PatientCardView.h"
 #include "PrescriptionFixture.h"
 #include "PrescriptionPreviews.h"
-#include "DateUtils.h"
 
 #include <QLocale>
 #include <QTextCursor>

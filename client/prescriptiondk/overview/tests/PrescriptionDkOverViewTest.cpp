@@ -3,6 +3,7 @@
 #include "CopyPrescList.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FormCancelDrug.h"
 #include "HelpService.h"
 #include "FormPrescDkPatInfo.h"
@@ -14,7 +15,6 @@
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
-#include "DateUtils.h"
 
 #include <QLocale>
 #include <QPlainTextEdit>

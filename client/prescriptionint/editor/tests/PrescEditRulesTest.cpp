@@ -1,3 +1,4 @@
+#include "DateUtils.h"
 #include "DiagnoseServer.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -7,7 +8,6 @@
 #include "PrescIntWorld.h"
 #include "SqlQuery.h"
 #include "WarningServer.h"
-#include "DateUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "ChildControls.h"
+#include "DateUtils.h"
 #include "FakeReportFacade.h"
 #include "ScriptedDialogs.h"
 #include "ZVRepoPropDlg.h"
 #include "ZVReportAdminDialog.h"
 #include "ZVReportDialog.h"
-#include "DateUtils.h"
 
 #include "QtPrinters.h"
 

@@ -1,4 +1,5 @@
 #include "Clock.h"
+#include "DateUtils.h"
 #include "MainWindowFixture.h"
 #include "ModuleIds.h"
 #include "ZVEditDropDown.h"
@@ -6,7 +7,6 @@
 #include "ZVDropDownMonthCalendar.h"
 #include "frmFrameInterface.h"
 #include "frmGetDate_WokFor.h"
-#include "DateUtils.h"
 
 #include <QCheckBox>
 #include <QLocale>

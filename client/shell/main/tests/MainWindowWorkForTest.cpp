@@ -1,9 +1,9 @@
 #include "Clock.h"
+#include "DateUtils.h"
 #include "MainWindowFixture.h"
 #include "ParamName.h"
 #include "frmFrameInterface.h"
 #include "frmGetDate_WokFor.h"
-#include "DateUtils.h"
 
 #include <QLabel>
 #include <QLocale>

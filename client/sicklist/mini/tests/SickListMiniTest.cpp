@@ -1,8 +1,8 @@
+#include "DateUtils.h"
 #include "OpenModuleCommand.h"
 #include "SickListCasebookTest.h"
 #include "SickListMini.h"
 #include "ZVMiniStringGrid.h"
-#include "DateUtils.h"
 
 #include <QLocale>
 

@@ -1,5 +1,6 @@
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "Error.h"
 #include "IDataRow.h"
 #include "OpenModuleCommand.h"
@@ -8,7 +9,6 @@
 #include "SickListCertificate.h"
 #include "SqlQuery.h"
 #include "ZVActionManager.h"
-#include "DateUtils.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,7 @@
 #include "Clock.h"
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
+#include "DateUtils.h"
 #include "RegItem.h"
 #include "ZVApplicationEvents.h"
 #include "ZVBusClient.h"
@@ -11,7 +12,6 @@
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
-#include "DateUtils.h"
 
 #include <QDateTime>
 #include <QRadioButton>

@@ -1,9 +1,9 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "Error.h"
 #include "TalonAccountingExport.h"
 #include "XmlNode.h"
-#include "DateUtils.h"
 
 #include <QDir>
 #include <QFile>

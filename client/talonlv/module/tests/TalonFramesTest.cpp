@@ -1,3 +1,4 @@
+#include "DateUtils.h"
 #include "PreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -26,7 +27,6 @@
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
-#include "DateUtils.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -1,4 +1,5 @@
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "ModalDialogs.h"
 #include "ModuleFrameTesting.h"
 #include "RegItem.h"
@@ -18,7 +19,6 @@
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
-#include "DateUtils.h"
 
 #include <QComboBox>
 #include <QScopeGuard>
