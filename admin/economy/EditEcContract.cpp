@@ -3,6 +3,7 @@
 #include "AddressFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcAdminFacade.h"
 #include "EcAgreementFacade.h"
 #include "EcMoney.h"
@@ -235,7 +236,7 @@ void TFormEditEcContract::ShowStatus()
     LabelAckReimbursement->setText(CurrencyText(row.FieldByName(kAckReimbursement).AsCurrencyRaw() +
                                                 row.FieldByName(kInitialReimbursement).AsCurrencyRaw()));
     const QDate start = AccumulationStart(today, SpinEditStartMonth->value());
-    LabelAckFrom->setText(tr("Ackumulated reimbursement from %1:").arg(QLocale().toString(start, QLocale::ShortFormat)));
+    LabelAckFrom->setText(tr("Ackumulated reimbursement from %1:").arg(DateToShortStr(start)));
     ShowCounterParty();
 }
 

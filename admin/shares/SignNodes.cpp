@@ -6,6 +6,7 @@
 #include "AdminSignFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EditDeleSign.h"
 #include "MessageDialogs.h"
 
@@ -27,7 +28,7 @@ QString Translated(const char* text)
 
 QString DateText(const Field& date)
 {
-    return date.IsNull() ? QString() : QLocale().toString(date.AsDateTime().date(), QLocale::ShortFormat);
+    return date.IsNull() ? QString() : DateToShortStr(false, date.AsDateTime());
 }
 
 QString TypeText(const QString& type)

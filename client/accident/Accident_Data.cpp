@@ -7,6 +7,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
@@ -34,7 +35,7 @@ QString Text(const DataSet& row, const QString& field)
 
 QString DateOfAccidentText(const DataSet& row)
 {
-    return QLocale().toString(row.FieldByName(kDateOfAccident).AsDateTime(), QLocale::ShortFormat);
+    return DateTimeToShortStr(row.FieldByName(kDateOfAccident).AsDateTime());
 }
 
 // The captions of an accident's lines, in preview order, and the field each shows; the body

@@ -4,6 +4,7 @@
 #include "Accident_Data.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVParty.h"
@@ -38,8 +39,7 @@ void TfrmAccidentMini::LoadData()
                                      party.JournalTypeID(), wanted);
         },
         [](TZVMiniStringGrid& grid, int row, const DataSet& record) {
-            grid.SetCells(colDate, row,
-                          QLocale().toString(record.FieldByName(kDateOfAccident).AsDateTime(), QLocale::ShortFormat));
+            grid.SetCells(colDate, row, DateTimeToShortStr(record.FieldByName(kDateOfAccident).AsDateTime()));
             grid.SetCells(colEvent, row, record.FieldByName(kEventText).AsString());
             grid.SetCells(colBodyPart, row, TZVAccidentData::ListedBodyParts(record));
         });

@@ -5,6 +5,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
 #include "ImageModules.h"
@@ -27,7 +28,7 @@ using namespace AccidentFacade::Fields;
 
 QString DateTimeText(const DataSet& data, const QString& field)
 {
-    return QLocale().toString(data.FieldByName(field).AsDateTime(), QLocale::ShortFormat);
+    return DateTimeToShortStr(data.FieldByName(field).AsDateTime());
 }
 
 } // namespace

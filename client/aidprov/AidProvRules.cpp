@@ -3,6 +3,7 @@
 #include "AidProvFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FieldDefBuilders.h"
 #include "JournalRowFields.h"
 
@@ -15,7 +16,6 @@ namespace {
 using namespace AidProvFacade::Fields;
 using namespace PrescSVFacade::Fields;
 
-constexpr double kDaysOfAYear = 365.25;
 const QString kSort = QStringLiteral("Sort");
 
 QString Text(const DataSet& row, const QString& field)
@@ -33,7 +33,7 @@ QString QuantityText(const DataSet& item)
 
 bool IsOlderThanAYear(const QDateTime& dataDate, const QDate& today)
 {
-    return dataDate.date().daysTo(today) / kDaysOfAYear >= 1.0;
+    return WholeMeanYears(double(dataDate.date().daysTo(today))) >= 1;
 }
 
 QList<TAidPreviewRow> AidPreviewRows(DataSet& items)

@@ -2,6 +2,7 @@
 
 #include "AttestationFacade.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "OpenModuleCommand.h"
 #include "ZVFrameData.h"
@@ -26,7 +27,7 @@ enum TSection { secOwn = 0, secSignFor = 1, secContrasign = 2 };
 
 QString DatePart(const Field& field)
 {
-    return field.IsNull() ? QString() : QLocale().toString(field.AsDateTime().date(), QLocale::ShortFormat);
+    return field.IsNull() ? QString() : DateToShortStr(false, field.AsDateTime());
 }
 
 // Whether the section has more rows than at least one of the other two.

@@ -51,7 +51,7 @@ int IntOf(const DataSet& rows, const QString& field)
 
 QString DateText(const Field& field)
 {
-    return field.IsNull() ? QString() : QLocale().toString(field.AsDateTime().date(), QLocale::ShortFormat);
+    return field.IsNull() ? QString() : DateToShortStr(false, field.AsDateTime());
 }
 
 void AddRowWithValue(TfrmPreViewRich& preview, const QString& caption, const QString& value)

@@ -9,6 +9,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
+#include "DateUtils.h"
 #include "DropDownWidth.h"
 #include "FacadeProxy.h"
 #include "FieldLabel.h"
@@ -79,9 +80,7 @@ QString Trimmed(const DataSet& rows, const QString& field)
 
 QString DateText(const DataSet& rows, const QString& field)
 {
-    return rows.FieldByName(field).IsNull()
-               ? QString()
-               : QLocale().toString(rows.FieldByName(field).AsDateTime().date(), QLocale::ShortFormat);
+    return rows.FieldByName(field).IsNull() ? QString() : DateToShortStr(false, rows.FieldByName(field).AsDateTime());
 }
 
 // The three columns of a diagnosis entry's text "|date|code|name|".

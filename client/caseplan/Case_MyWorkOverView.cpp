@@ -5,6 +5,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
 #include "ModuleParamCommand.h"
@@ -46,9 +47,7 @@ int IntOf(const DataSet& rows, const QString& field)
 
 QString ShortDate(const DataSet& rows, const QString& field)
 {
-    return rows.FieldByName(field).IsNull()
-               ? QString()
-               : QLocale().toString(rows.FieldByName(field).AsDateTime().date(), QLocale::ShortFormat);
+    return rows.FieldByName(field).IsNull() ? QString() : DateToShortStr(false, rows.FieldByName(field).AsDateTime());
 }
 
 } // namespace

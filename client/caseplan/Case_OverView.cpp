@@ -59,9 +59,7 @@ QString TextOf(const DataSet& rows, const QString& field)
 
 QString ShortDate(const DataSet& rows, const QString& field)
 {
-    return rows.FieldByName(field).IsNull()
-               ? QString()
-               : QLocale().toString(rows.FieldByName(field).AsDateTime().date(), QLocale::ShortFormat);
+    return rows.FieldByName(field).IsNull() ? QString() : DateToShortStr(false, rows.FieldByName(field).AsDateTime());
 }
 
 // The date with its time when that is not midnight.

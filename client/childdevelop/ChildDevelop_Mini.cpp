@@ -3,6 +3,7 @@
 #include "ChildDevelop_Data.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "ZVMiniStringGrid.h"
 
 #include <QLocale>
@@ -29,9 +30,7 @@ void TfrmChildDevelopMini::LoadData()
     LoadNewestRows(
         QStringLiteral("DataDate"), [this](const TZVParty&, int) { return ChildDevelopModuleOf(*this).GetExaminations(); },
         [](TZVMiniStringGrid& grid, int row, const DataSet& record) {
-            grid.SetCells(colDate, row,
-                          QLocale().toString(record.FieldByName(QStringLiteral("DataDate")).AsDateTime().date(),
-                                             QLocale::ShortFormat));
+            grid.SetCells(colDate, row, DateToShortStr(false, record.FieldByName(QStringLiteral("DataDate")).AsDateTime()));
             grid.SetCells(colExamType, row,
                           TZVChildDevelopData::GetExamTypeName(record.FieldByName(QStringLiteral("ExamType")).AsInteger()));
         });

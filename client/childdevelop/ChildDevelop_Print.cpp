@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
+#include "DateUtils.h"
 #include "FieldDefBuilders.h"
 
 #include <QLocale>
@@ -42,8 +43,7 @@ void AppendItem(DataSet& items, const DataSet& examination, const QStringList& r
     items.Append();
     CopyFieldValues(items, examination, rowFields);
     items.FieldByName(QStringLiteral("Date"))
-        .SetAsString(
-            QLocale().toString(examination.FieldByName(QStringLiteral("DataDate")).AsDateTime(), QLocale::ShortFormat).left(10));
+        .SetAsString(DateToShortStr(false, examination.FieldByName(QStringLiteral("DataDate")).AsDateTime()));
     items.FieldByName(QStringLiteral("ExamCategory")).SetAsString(ChildDevelop::GroupCaption(group));
     items.FieldByName(QStringLiteral("ItemName")).SetAsString(item.Name());
     items.FieldByName(QStringLiteral("ItemValue")).SetAsString(item.Value());

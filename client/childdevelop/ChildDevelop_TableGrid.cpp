@@ -5,6 +5,7 @@
 #include "ChildDevelopmentXSD.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 
 #include <QLocale>
 
@@ -159,7 +160,7 @@ QString TExaminationGrid::FixedText(int row) const
         return {};
     if (group->isHeading)
         return ChildDevelop::ExamTypeName(group->examType);
-    return QLocale().toString(group->dataDate.date(), QLocale::ShortFormat);
+    return DateToShortStr(false, group->dataDate);
 }
 
 QPoint TExaminationGrid::Find(int dataRowId, const QString& name, const QString& columnCaption) const

@@ -6,6 +6,7 @@
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "DocWatch.h"
 #include "DocWatchFacade.h"
 #include "DocWatchPreview.h"
@@ -74,7 +75,7 @@ enum TButtonTag { tagEdit = 2, tagView = 3, tagSign = 4 };
 
 QString ShortDate(const QDateTime& moment)
 {
-    return moment.isValid() ? QLocale().toString(moment.date(), QLocale::ShortFormat) : QString();
+    return moment.isValid() ? DateToShortStr(false, moment) : QString();
 }
 
 QString PatientText(DataSet& record)

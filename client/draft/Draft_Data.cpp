@@ -2,6 +2,7 @@
 
 #include "AttestationFacade.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "DraftFacade.h"
 #include "Draft_Mini.h"
 #include "Draft_OverView.h"
@@ -64,7 +65,7 @@ bool TZVDraftData::ShowDraftPreview(TfrmPreViewRich& preview, int dataRowId)
     head.SetModuleImage(kDraftImageIndex);
     head.SetCols(3);
     head.GetColumn(0)->SetText(tr("Draft"));
-    head.GetColumn(1)->SetText(QLocale().toString(drafts->FieldByName(kDataDate).AsDateTime(), QLocale::ShortFormat));
+    head.GetColumn(1)->SetText(DateTimeToShortStr(drafts->FieldByName(kDataDate).AsDateTime()));
     head.GetColumn(2)->SetText(frameData.GetUserByDataID(drafts->FieldByName(kOwnedBy).AsInteger()).Initial());
     preview.SetDeleted(false);
     preview.EndLoad();

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "Growth_Data.h"
 #include "Growth_Logic.h"
 #include "IGrowthChart.h"
@@ -113,7 +114,7 @@ QList<TGrowthChartPoint> LoadGrowthChart(IGrowthChart& chart, const TZVPatient& 
 
 QString GrowthPointHint(const TGrowthNamedValues& visit, const QString& field)
 {
-    const QString date = QLocale().toString(visit.Value(QStringLiteral("DateVisit")).toDate(), QLocale::ShortFormat);
+    const QString date = DateToShortStr(visit.Value(QStringLiteral("DateVisit")).toDate());
     const double value = visit.Number(field);
     if (value <= 0)
         return date;

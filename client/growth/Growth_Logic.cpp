@@ -18,7 +18,6 @@ namespace {
 
 using namespace GrowthFacade::Fields;
 
-constexpr double kDaysPerYear = 365.25;
 constexpr int kFirstHalfYearMonth = 4;
 constexpr int kLastHalfYearMonth = 9;
 
@@ -48,7 +47,7 @@ double DaysBetween(const QDateTime& from, const QDateTime& to)
 
 int WholeYears(const QDateTime& birthDate, const QDateTime& atDate)
 {
-    return int(DaysBetween(birthDate, atDate) / kDaysPerYear);
+    return WholeMeanYears(DaysBetween(birthDate, atDate));
 }
 
 int WholeMonths(const QDateTime& birthDate, const QDateTime& atDate)

@@ -3,6 +3,7 @@
 #include "DataRowFrameModule.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "ZVDRFacade.h"
 #include "ZVMiniStringGrid.h"
 
@@ -37,9 +38,7 @@ void TfrmGrowthMini::LoadData()
     LoadNewestRows(
         QStringLiteral("DataDate"), [this](const TZVParty&, int) { return DataRowFrameModuleOf(*this).Facade().GetDataRows(); },
         [](TZVMiniStringGrid& grid, int row, const DataSet& record) {
-            grid.SetCells(colDate, row,
-                          QLocale().toString(record.FieldByName(QStringLiteral("DataDate")).AsDateTime().date(),
-                                             QLocale::ShortFormat));
+            grid.SetCells(colDate, row, DateToShortStr(false, record.FieldByName(QStringLiteral("DataDate")).AsDateTime()));
             grid.SetCells(colHeight, row, Measured(record, QStringLiteral("Height"), QStringLiteral("cm")));
             grid.SetCells(colWeight, row, Measured(record, QStringLiteral("Weight"), QStringLiteral("kg")));
         });

@@ -74,9 +74,8 @@ TZVMeasureData::~TZVMeasureData() = default;
 
 QString TZVMeasureData::DateText(const DataSet& row)
 {
-    const QLocale locale;
     const QDateTime date = row.FieldByName(QStringLiteral("DataDate")).AsDateTime();
-    const QString day = locale.toString(date.date(), QLocale::ShortFormat);
+    const QString day = DateToShortStr(false, date);
     return row.FieldByName(QStringLiteral("UseTime")).AsBoolean() ? day + QLatin1Char(' ') + TimeToShortStr(date.time()) : day;
 }
 

@@ -5,6 +5,7 @@
 #include "DataRowFrameModule.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "HelpService.h"
 #include "ZVAutoCorrection.h"
 #include "MessageDialogs.h"
@@ -62,7 +63,7 @@ void GoToRecord(DataSet& rows, int recNo)
 
 QString ShortDate(const QDate& date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return DateToShortStr(date);
 }
 
 } // namespace

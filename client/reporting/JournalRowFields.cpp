@@ -24,8 +24,7 @@ QString NameWithTitle(const TZVPerson& user)
 
 QString DateTimeText(const QDateTime& dataDate, bool useTime)
 {
-    const QLocale locale;
-    const QString date = locale.toString(dataDate.date(), QLocale::ShortFormat);
+    const QString date = DateToShortStr(false, dataDate);
     return useTime ? date + QLatin1Char(' ') + TimeToShortStr(dataDate.time()) : date;
 }
 

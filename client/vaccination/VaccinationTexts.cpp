@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FieldDefBuilders.h"
 #include "JournalRowFields.h"
 #include "VaccinationFacade.h"
@@ -40,7 +41,7 @@ bool HasContraindication(const DataSet& row)
 
 QString ShortDate(const Field& field)
 {
-    return field.IsNull() ? QString() : QLocale().toString(field.AsDateTime().date(), QLocale::ShortFormat);
+    return field.IsNull() ? QString() : DateToShortStr(false, field.AsDateTime());
 }
 
 QString Reaction(const DataSet& row)

@@ -3,6 +3,7 @@
 #include "DataRowFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "VaccinationFacade.h"
 #include "VaccinationTexts.h"
@@ -43,7 +44,7 @@ void TfrmVaccinationMini::LoadData()
         if (rows->FieldByName(kNotTaken).AsBoolean())
             continue;
         const QDate date = rows->FieldByName(QStringLiteral("DataDate")).AsDateTime().date();
-        grid.SetCells(colDate, row, QLocale().toString(date, QLocale::ShortFormat));
+        grid.SetCells(colDate, row, DateToShortStr(date));
         grid.SetCells(colVaccine, row,
                       rows->FieldByName(kName).AsString() + QStringLiteral(" (") +
                           VaccinationTexts::Diseases(*rows, QStringLiteral(", ")) + u')');

@@ -4,6 +4,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "HelpService.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
@@ -111,9 +112,7 @@ QString Text(const DataSet& data, const QString& field)
 QString DateAndTime(const DataSet& data)
 {
     const QDateTime value = data.FieldByName(QStringLiteral("DataDate")).AsDateTime();
-    const QLocale locale;
-    return value.time() == QTime(0, 0) ? locale.toString(value.date(), QLocale::ShortFormat)
-                                       : locale.toString(value, QLocale::ShortFormat);
+    return DateToShortStr(value.time() != QTime(0, 0), value);
 }
 
 } // namespace

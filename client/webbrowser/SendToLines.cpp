@@ -1,6 +1,7 @@
 #include "SendToLines.h"
 
 #include "DataRowLinks.h"
+#include "DateUtils.h"
 #include "ZVPerson.h"
 
 #include <QLocale>
@@ -13,8 +14,7 @@ QString SendToLines(const TZVPerson& patient, const TZVDataRowLink& link)
     const QDateTime& birth = patient.BirthDate();
     return QStringList{
         QStringLiteral("<#SEND_P_NAME>=") + patient.Name(),
-        QStringLiteral("<#SEND_P_BIRTHDATE>=") +
-            (birth.isValid() ? QLocale().toString(birth.date(), QLocale::ShortFormat) : QString()),
+        QStringLiteral("<#SEND_P_BIRTHDATE>=") + (birth.isValid() ? DateToShortStr(false, birth) : QString()),
         QStringLiteral("<#SEND_P_CODENUMBER>=") + patient.CodeNumber(),
         QStringLiteral("<#SEND_P_CODENUMBER_TYPE>=") + patient.CodeNumberType(),
         QStringLiteral("<#SEND_P_ID>=") + QString::number(patient.ID()),

@@ -16,7 +16,7 @@ namespace qor {
 namespace {
 
 constexpr qint64 kMSecsPerDay = 86'400'000;
-constexpr double kDaysPerMeanMonth = 365.25 / 12;
+constexpr double kDaysPerMeanMonth = kDaysPerMeanYear / 12;
 constexpr QDate kOleEpoch = QDate::fromJulianDay(2'415'019);  // 1899-12-30
 constexpr QDate kFirstDate = QDate::fromJulianDay(1'757'585); // 0100-01-01
 constexpr QDate kLastDate = QDate::fromJulianDay(5'373'484);  // 9999-12-31
@@ -391,13 +391,17 @@ QString TimeToShortStr(const QDateTime& value)
     return TimeToShortStr(value.toLocalTime().time());
 }
 
+QString DateToShortStr(const QDate& value)
+{
+    return value.isValid() ? QLocale().toString(value, ShortDateFormat()) : QString();
+}
+
 QString DateToShortStr(bool withTime, const QDateTime& value)
 {
     if (IsEmptyDate(value))
         return {};
     const QDateTime local = value.toLocalTime();
-    const QLocale locale;
-    const QString dateText = locale.toString(local.date(), ShortDateFormat());
+    const QString dateText = DateToShortStr(local.date());
     return withTime ? dateText + u' ' + TimeToShortStr(local.time()) : dateText;
 }
 
@@ -448,6 +452,11 @@ QString FormatAge(const QDateTime& fromDate, const QDateTime& toDate)
     if (months < 19)
         return AgeText(months, kAgeUnits.months, birth.addMonths(months).daysTo(date) / 7, kAgeUnits.weeks);
     return AgeText(months / 12, kAgeUnits.years, months % 12, kAgeUnits.months);
+}
+
+int WholeMeanYears(double days)
+{
+    return int(std::trunc(days / kDaysPerMeanYear));
 }
 
 double MeanMonths(double days)

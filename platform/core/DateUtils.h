@@ -62,6 +62,9 @@ QString ShortTimeFormat();
 // The time in ShortTimeFormat; an invalid time gives "".
 QString TimeToShortStr(const QTime& value);
 
+// The date in ShortDateFormat; an invalid date gives "".
+QString DateToShortStr(const QDate& value);
+
 // Short formats of the default locale, the date as ShortDateFormat and the time as ShortTimeFormat.
 // The empty date shows as "" (an unset date stays blank).
 QString TimeToShortStr(const QDateTime& value);
@@ -79,6 +82,13 @@ QString DateTimeToStr(const QDateTime& value);
 // written ("0w 5d", "12y 0m"). Times of day are ignored. Gives "" when fromDate is the empty date
 // or invalid, when toDate is invalid, and when toDate is before fromDate.
 QString FormatAge(const QDateTime& fromDate, const QDateTime& toDate);
+
+// The mean length of the calendar's years in days.
+inline constexpr double kDaysPerMeanYear = 365.25;
+
+// The whole mean-length years in a span of days, counted towards zero: 365 days are none, 365.25
+// one; an age in whole years is the span from the birth date.
+int WholeMeanYears(double days);
 
 // A span of days in months of the mean length of the calendar's months (a year of 365.25 days over
 // twelve), with the fraction; a negative span gives negative months.

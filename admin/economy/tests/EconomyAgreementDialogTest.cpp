@@ -1,5 +1,6 @@
 #include "AdminServerWorld.h"
 #include "ComputerModule.h"
+#include "DateUtils.h"
 #include "EditEcContract.h"
 #include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
@@ -114,8 +115,7 @@ TEST_F(EconomyAgreementDialogTest, ANewAgreementStartsAtLevelOneAndNeedsAName)
     EXPECT_EQ(dialog.SpinEditResetYear->value(), nextYear);
     EXPECT_EQ(dialog.SpinEditStartMonth->value(), 1);
     EXPECT_EQ(dialog.LabelAckFrom->text(),
-              QStringLiteral("Ackumulated reimbursement from %1:")
-                  .arg(QLocale().toString(QDate(QDate::currentDate().year(), 1, 1), QLocale::ShortFormat)));
+              QStringLiteral("Ackumulated reimbursement from %1:").arg(DateToShortStr(QDate(QDate::currentDate().year(), 1, 1))));
 
     const int stored = Scalar(QStringLiteral("SELECT COUNT(*) FROM ec_contracts")).toInt();
     m_dialogs.AnswerMessage(mrOk);

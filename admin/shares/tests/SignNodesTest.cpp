@@ -1,6 +1,7 @@
 #include "AdminServerWorld.h"
 #include "Clock.h"
 #include "ComputerModule.h"
+#include "DateUtils.h"
 #include "EditDeleSign.h"
 #include "MnemonicLabels.h"
 #include "ModalDialogs.h"
@@ -110,8 +111,7 @@ TEST_F(SignNodesTest, TheRootListsTheUsersWithSettingsAndEachUserTheirRows)
     const int first = users.indexOf(m_users[0].name);
     const QString rowText = ResultRowTexts(UserNode(root, first), " | ").value(0);
     EXPECT_TRUE(rowText.startsWith(m_users[1].name + " | ")) << rowText.toStdString();
-    EXPECT_TRUE(rowText.endsWith(QLocale().toString(may.date(), QLocale::ShortFormat) + " |  | Delegated"))
-        << rowText.toStdString();
+    EXPECT_TRUE(rowText.endsWith(DateToShortStr(false, may) + " |  | Delegated")) << rowText.toStdString();
     EXPECT_TRUE(ResultRowTexts(UserNode(root, 1 - first), " | ").value(0).endsWith(" |  |  | Contrasign"));
 }
 
@@ -156,7 +156,7 @@ TEST_F(SignNodesTest, NewOnAUserNodeFixesTheUserAndNeedsTheSignedForUserAndAType
     EXPECT_EQ(m_dialogs.Calls()[1].text, "Choose type of delegated attestation");
     EXPECT_TRUE(Stored().contains(QStringLiteral("%1 %2 date - D").arg(m_users[0].userId).arg(other.userId)));
     EXPECT_EQ(node.ResultItems().Count(), 2);
-    EXPECT_TRUE(ResultRowTexts(node, " | ").join("\n").contains(QLocale().toString(QDate(2026, 7, 1), QLocale::ShortFormat)));
+    EXPECT_TRUE(ResultRowTexts(node, " | ").join("\n").contains(DateToShortStr(QDate(2026, 7, 1))));
     const qlonglong fromDate =
         SqlQuery(m_world.Db(), "SELECT from_date FROM sign_delegations WHERE delegate_type = 'D'").ExecScalar().toLongLong();
     EXPECT_EQ(fromDate % (24 * 3600 * 1000), 0) << "the whole day is stored";
@@ -207,7 +207,7 @@ TEST(DemoSignNodesTest, TheDemoCliniciansSignForEachOther)
         rows << user.Text() + " > " + ResultRowTexts(user, " | ").join("; ");
     }
     const QDate today = Now().date();
-    const auto shortDate = [](const QDate& date) { return QLocale().toString(date, QLocale::ShortFormat); };
+    const auto shortDate = [](const QDate& date) { return DateToShortStr(date); };
     EXPECT_EQ(rows, (QStringList{QString::fromUtf8("Anna Lindqvist > Mads Kjærgaard | Praktiserende læge |  |  | Contrasign"),
                                  QString::fromUtf8("Mads Kjærgaard > Anna Lindqvist | Distriktsläkare | ") +
                                      shortDate(today.addDays(-7)) + " | " + shortDate(today.addMonths(1)) + " | Delegated"}));

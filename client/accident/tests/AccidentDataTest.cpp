@@ -1,5 +1,6 @@
 #include "AccidentCasebookTest.h"
 #include "DataRowPreViewRich.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "PreviewRecording.h"
 
@@ -16,7 +17,7 @@ const QDateTime kMay1(QDate(2026, 5, 1), QTime(14, 0));
 
 QString DateText(const QDateTime& moment)
 {
-    return QLocale().toString(moment, QLocale::ShortFormat);
+    return DateTimeToShortStr(moment);
 }
 
 class AccidentDataTest : public test::AccidentCasebookTest {};

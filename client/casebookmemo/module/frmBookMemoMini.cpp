@@ -4,6 +4,7 @@
 #include "CaseBookMemoFacade.h"
 #include "CaseBookNote.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "ZVFrameData.h"
 #include "ZVMiniStringGrid.h"
@@ -40,7 +41,7 @@ void TfrmBookMemoMini::LoadData()
     int row = 0;
     for (rows.First(); !rows.Eof() && row <= fit; rows.Next(), ++row) {
         const QDate date = rows.FieldByName(QStringLiteral("DataDate")).AsDateTime().date();
-        grid.SetCells(colDate, row, QLocale().toString(date, QLocale::ShortFormat));
+        grid.SetCells(colDate, row, DateToShortStr(date));
         grid.SetCells(colTitle, row, notes.Title());
         const int journalTypeId = rows.FieldByName(QStringLiteral("JournalTypeID")).AsInteger();
         grid.SetCells(colCaseBook, row, frameData ? frameData->GetCaseBookName(journalTypeId) : QString());

@@ -6,6 +6,7 @@
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "NoteToolBar.h"
@@ -193,7 +194,7 @@ void TfrmBookMemoOverView::AddNoteLine(const TCaseBookMemo& notes, int level)
     const DataSet& row = notes.Rows();
     const auto field = [&row](const char* name) -> const Field& { return row.FieldByName(QLatin1String(name)); };
     const QDate date = field("DataDate").AsDateTime().date();
-    TZVTreeListRow* line = m_treeList->AddRow(level, false, QLocale().toString(date, QLocale::ShortFormat));
+    TZVTreeListRow* line = m_treeList->AddRow(level, false, DateToShortStr(date));
     const auto cell = [line](Column column) { return line->GetCell(column); };
     cell(colHeadline)->SetText(notes.Title());
     const int owner = field("OwnedBy").IsNull() ? 0 : field("OwnedBy").AsInteger();

@@ -1,5 +1,6 @@
 #include "CaseCasebookTest.h"
 #include "DataRowTable.h"
+#include "DateUtils.h"
 #include "DemoDataRows.h"
 #include "DiagnoseFacade.h"
 #include "HealthIssueFacade.h"
@@ -295,7 +296,7 @@ TEST_P(CaseEditTest, ThePatientsDiagnosesAreOfferedChronicFirstAndTheChosenOneIs
     const int asthma = AddDiagnosis(QStringLiteral("J45"), QStringLiteral("Asthma"), false, written);
     auto frame = OpenNew();
     QComboBox& list = frame->Diagnoses();
-    const QString date = QLocale().toString(written.date(), QLocale::ShortFormat);
+    const QString date = DateToShortStr(false, written);
     EXPECT_EQ(Items(list), QStringList({"[Choose from patient diagnoses]", "Chronic diagnoses", "|" + date + "|E11|Diabetes|",
                                         "||E11.9|Without complications|", "Contact diagnoses", "|" + date + "|J45|Asthma|"}));
     EXPECT_TRUE(frame->DiagnoseButton().isChecked());
@@ -330,7 +331,7 @@ TEST_P(CaseEditTest, AChosenHealthIssueIsStoredAndTheCaseOpensWithItWithoutLoadi
     const int hearing = AddHealthIssue(QStringLiteral("Hearing"), started);
     auto frame = OpenNew();
     frame->HealthIssueButton().click();
-    const QString date = QLocale().toString(started.date(), QLocale::ShortFormat);
+    const QString date = DateToShortStr(false, started);
     EXPECT_EQ(Items(frame->Diagnoses()), QStringList({"[Choose from patient Health issues]", "|" + date + "||Hearing|"}));
     emit frame->Diagnoses().activated(1);
     EXPECT_EQ(frame->TextEdit().text(), QStringLiteral("Hearing"));

@@ -5,6 +5,7 @@
 #include "ChildDevelop_View.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "ZVMiniStringGrid.h"
 #include "frmNotatInfo.h"
@@ -96,7 +97,7 @@ TEST_P(ChildDevelopFramesTest, TheMiniListsTheExaminationsNewestFirstAndOneRowMo
     }
     mini->LoadData();
     EXPECT_EQ(Column(mini->Grid(), 1), newestFirst.mid(0, fit + 1));
-    EXPECT_EQ(mini->Grid().Cells(0, 0), QLocale().toString(Day(fit + 2).date(), QLocale::ShortFormat));
+    EXPECT_EQ(mini->Grid().Cells(0, 0), DateToShortStr(false, Day(fit + 2)));
 }
 
 TEST_P(ChildDevelopFramesTest, TheMiniIsEmptyWithoutExaminationsAndFollowsTheRowMessagesOnly)

@@ -1,4 +1,5 @@
 #include "ChildDevelop_TableGrid.h"
+#include "DateUtils.h"
 
 #include "ChildDevelopmentXSD.h"
 #include "DataSet.h"
@@ -110,7 +111,7 @@ TEST(ChildDevelopTableGridTest, ExaminationsFollowByTypeEachWithItsHeadingAndCon
         if (r.heading)
             EXPECT_EQ(grid.FixedText(r.row), QString::fromUtf8(r.fixed));
         else
-            EXPECT_EQ(grid.FixedText(r.row), QLocale().toString(group->dataDate.date(), QLocale::ShortFormat));
+            EXPECT_EQ(grid.FixedText(r.row), DateToShortStr(false, group->dataDate));
     }
     EXPECT_EQ(grid.FixedText(0), QStringLiteral("Datum"));
     EXPECT_EQ(grid.GroupRow(0), nullptr);

@@ -6,6 +6,7 @@
 #include "CodeNumberHandler.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "GroupedList.h"
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
@@ -175,8 +176,8 @@ void TfrmCardReaderOverView::AddRead(std::array<TZVTreeListRow*, kCardReadGroupC
             handledByName = SessionFrameData().GetUserByDataID(state.handledBy).Name();
     }
     AddItemRow(*groups[int(group)],
-               {QLocale().toString(field("Created").AsDateTime(), QLocale::ShortFormat), field("CRID").AsString(),
-                field("UnitID").AsString(), QString(), QString::number(state.patientId), patientText, BooleanText(state.arrived),
+               {DateTimeToShortStr(field("Created").AsDateTime()), field("CRID").AsString(), field("UnitID").AsString(),
+                QString(), QString::number(state.patientId), patientText, BooleanText(state.arrived),
                 QString::number(state.handledBy), handledByName, BooleanText(state.booked)});
 }
 

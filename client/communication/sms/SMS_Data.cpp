@@ -2,6 +2,7 @@
 
 #include "CodeNumberHandler.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeErrors.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
@@ -143,10 +144,9 @@ std::unique_ptr<DataSet> RenderSMSPreview(TfrmPreViewRich& preview, const QStrin
     head.SetModuleImage(TZVSMSData::kModuleImage);
     head.GetColumn(1)->SetText(QObject::tr("SMS"));
     if (!record->IsEmpty()) {
-        const QLocale locale;
         int row = 0;
         preview.SetTextRow(row++, QObject::tr("Created:"),
-                           locale.toString(record->FieldByName(QStringLiteral("Created")).AsDateTime(), QLocale::ShortFormat));
+                           DateTimeToShortStr(record->FieldByName(QStringLiteral("Created")).AsDateTime()));
         preview.SetTextRow(row++, QObject::tr("To:"), SMSReceiverText(*record));
         preview.SetTextRow(row++, QObject::tr("Phone number:"), Text(*record, "PhoneNumber"));
         if (record->FieldByName(QStringLiteral("PatientID")).AsInteger() >= 1)

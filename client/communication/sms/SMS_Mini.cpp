@@ -2,6 +2,7 @@
 
 #include "BusMessages.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "SMS_Commands.h"
 #include "SMS_Data.h"
 #include "ZVApplicationEvents.h"
@@ -88,12 +89,11 @@ void TfrmSMSMini::Reload()
     std::unique_ptr<DataSet> records = userContainer ? CallSMS(SMSFacade::GetLatestSMS, count)
                                                      : CallSMS(SMSFacade::GetLatestPatientSMS, PartyPatientID(), count);
     records->SetSort(QStringLiteral("Created DESC"));
-    const QLocale locale;
     int row = 0;
     for (records->First(); !records->Eof() && row < count; records->Next(), ++row) {
         const QDateTime created = records->FieldByName(QStringLiteral("Created")).AsDateTime();
-        m_grid->SetCells(0, row, locale.toString(created.date(), QLocale::ShortFormat));
-        m_grid->SetCells(1, row, locale.toString(created.time(), QLocale::LongFormat));
+        m_grid->SetCells(0, row, DateToShortStr(false, created));
+        m_grid->SetCells(1, row, TimeToLongStr(created.time()));
         m_grid->SetCells(2, row, QStringLiteral("to") + u' ' + SMSReceiverText(*records));
         if (userContainer)
             m_grid->SetCells(3, row,

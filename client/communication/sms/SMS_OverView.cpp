@@ -2,6 +2,7 @@
 
 #include "ControlHelpers.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "GroupedList.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
@@ -212,13 +213,12 @@ void TfrmSMSOverView::Fill(DataSet& records)
 {
     TZVTreeListRow* sent = AddGroupRow(*m_list, tr("Sent"), true);
     TZVTreeListRow* notSent = AddGroupRow(*m_list, tr("Not sent"), false);
-    const QLocale locale;
     for (records.First(); !records.Eof(); records.Next()) {
         const QDateTime created = records.FieldByName(QStringLiteral("Created")).AsDateTime();
         const int patientId = records.FieldByName(QStringLiteral("PatientID")).AsInteger();
         const bool isSent = records.FieldByName(QStringLiteral("Sent")).AsBoolean();
         AddItemRow(isSent ? *sent : *notSent,
-                   {locale.toString(created.date(), QLocale::ShortFormat), locale.toString(created.time(), QLocale::LongFormat),
+                   {DateToShortStr(false, created), TimeToLongStr(created.time()),
                     records.FieldByName(QStringLiteral("PhoneNumber")).AsString(), SMSReceiverText(records),
                     patientId >= 1 ? FormatSMSPatient(records) : QString(),
                     records.FieldByName(QStringLiteral("Comment")).AsString(), QString::number(patientId),

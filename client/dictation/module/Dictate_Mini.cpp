@@ -3,6 +3,7 @@
 #include "BusMessages.h"
 #include "DataRowFacade.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "DictateCodes.h"
 #include "DictateFacade.h"
 #include "Dictate_Data.h"
@@ -112,14 +113,10 @@ void TfrmDictateMini::FillLatest()
     auto rows = FacadeProxy::Call(session, kRows.GetMiniDataRows, PartyPatientID(), Party()->JournalTypeID(), visible + 1);
     rows->SetSort(QStringLiteral("DataDate DESC"));
     TZVFrameData* frameData = FrameData();
-    const QLocale locale;
     int row = 0;
     for (rows->First(); !rows->Eof() && row <= visible; rows->Next(), ++row) {
         const QDateTime date = rows->FieldByName(QStringLiteral("DataDate")).AsDateTime();
-        m_grid->SetCells(0, row,
-                         rows->FieldByName(QStringLiteral("UseTime")).AsBoolean()
-                             ? locale.toString(date, QLocale::ShortFormat)
-                             : locale.toString(date.date(), QLocale::ShortFormat));
+        m_grid->SetCells(0, row, DateToShortStr(rows->FieldByName(QStringLiteral("UseTime")).AsBoolean(), date));
         const QString name = rows->FieldByName(kName).AsString();
         m_grid->SetCells(1, row, name);
         FitNameColumn(name);

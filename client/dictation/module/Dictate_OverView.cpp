@@ -4,6 +4,7 @@
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "DictateCodes.h"
 #include "DictateFacade.h"
 #include "Dictate_Data.h"
@@ -291,10 +292,7 @@ void TfrmDictateOverView::AddRow(TZVTreeListRow& group)
     DataSet& rows = *m_rows;
     TZVTreeListRow& row = *group.AddChildRow(QString());
     const QDateTime date = rows.FieldByName(QStringLiteral("DataDate")).AsDateTime();
-    const QLocale locale;
-    row.GetCell(colDate)->SetText(rows.FieldByName(QStringLiteral("UseTime")).AsBoolean()
-                                      ? locale.toString(date, QLocale::ShortFormat)
-                                      : locale.toString(date.date(), QLocale::ShortFormat));
+    row.GetCell(colDate)->SetText(DateToShortStr(rows.FieldByName(QStringLiteral("UseTime")).AsBoolean(), date));
     const QString priority = rows.FieldByName(kPriority).AsString();
     if (priority == QLatin1StringView("H"))
         row.GetCell(colPriority)->SetImageIndex(kHighPriorityImage);

@@ -1,4 +1,5 @@
 // Creating, loading and changing documents in the editor.
+#include "DateUtils.h"
 #include "frmDocumentEdit.h"
 
 #include "Clock.h"
@@ -356,7 +357,7 @@ void TfrmDocumentEdit::LoadDocument(int dataRowId, bool editing)
             if (m_sentState == int(TSentState::ThisVersionSent))
                 ShowMessageDlg(tr("This document has been sent"), MsgDlgType::mtWarning, mbOK);
             m_cbDraft->setChecked(row.FieldByName(QStringLiteral("Draft")).AsBoolean());
-            header->ShowSentState(m_sentState, QLocale().toString(sentAt, QLocale::ShortFormat));
+            header->ShowSentState(m_sentState, DateTimeToShortStr(sentAt));
             header->Watch().SetDataRowID(dataRowId);
             const int parent = IntOrZero(row, kParentDataRowId);
             m_parentDataRowId = parent < 1 ? 0 : parent;
@@ -392,8 +393,7 @@ void TfrmDocumentEdit::LoadDocument(int dataRowId, bool editing)
         header->SetAnswered(row.FieldByName(kAnswered).AsBoolean());
         header->SetReferenceText(Text(row, kMsgOurRef));
         const Field& messageCreated = row.FieldByName(kMsgCreatedDate);
-        header->SetDocumentDateText(
-            messageCreated.IsNull() ? QString() : QLocale().toString(messageCreated.AsDateTime(), QLocale::ShortFormat));
+        header->SetDocumentDateText(messageCreated.IsNull() ? QString() : DateTimeToShortStr(messageCreated.AsDateTime()));
         if (!messageCreated.IsNull())
             header->SetDirectionEnabled(false);
         if (!m_addressSet->IsEmpty() && IntOrZero(*m_addressSet, kAddressId) > 0) {

@@ -2,6 +2,7 @@
 
 #include "BusMessages.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "DocumentFacade.h"
 #include "DocumentSession.h"
 #include "FacadeProxy.h"
@@ -84,12 +85,9 @@ void TfrmDocumentMini::Fill()
                                        Party()->JournalTypeID(), visible + 1);
     documents->SetSort(QStringLiteral("DataDate DESC"));
     TZVFrameData* frameData = FrameData();
-    const QLocale locale;
     int row = 0;
     for (documents->First(); !documents->Eof() && row <= visible; documents->Next(), ++row) {
-        m_grid->SetCells(0, row,
-                         locale.toString(documents->FieldByName(QStringLiteral("DataDate")).AsDateTime().date(),
-                                         QLocale::ShortFormat));
+        m_grid->SetCells(0, row, DateToShortStr(false, documents->FieldByName(QStringLiteral("DataDate")).AsDateTime()));
         m_grid->SetCells(1, row, documents->FieldByName(kDocName).AsString());
         const int owner = documents->FieldByName(QStringLiteral("OwnedBy")).AsInteger();
         m_grid->SetCells(2, row, frameData ? frameData->GetUserByDataID(owner).Initial() : QString());

@@ -4,6 +4,7 @@
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "DocWatch.h"
 #include "DocumentDataItems.h"
 #include "DocumentListPrint.h"
@@ -368,7 +369,7 @@ void TfrmDocumentOverView::AddDocumentRow(TZVTreeListRow* under, const TDocument
     const QStringList cells = [&] {
         QStringList texts(kColumnCount);
         texts[NameColumn()] = name;
-        texts[DateColumn()] = QLocale().toString(entry.dataDate.date(), QLocale::ShortFormat);
+        texts[DateColumn()] = DateToShortStr(false, entry.dataDate);
         texts[colAddress] = DocumentAddressText(entry);
         texts[colInit] = frameData ? frameData->GetUserByDataID(entry.ownedBy).Initial() : QString();
         texts[colVersion] = QString::number(entry.version);
@@ -592,8 +593,8 @@ QString TfrmDocumentOverView::DocumentLine(int dataRowId) const
     auto [document, attachments, address, person, watch] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, dataRowId);
     if (document->IsEmpty())
         return QString();
-    return QLocale().toString(document->FieldByName(QStringLiteral("DataDate")).AsDateTime().date(), QLocale::ShortFormat) +
-           u' ' + document->FieldByName(kDocName).AsString();
+    return DateToShortStr(false, document->FieldByName(QStringLiteral("DataDate")).AsDateTime()) + u' ' +
+           document->FieldByName(kDocName).AsString();
 }
 
 void TfrmDocumentOverView::AddLinkedDocuments(TDocumentPreviewData& data, int dataRowId, int parentId) const

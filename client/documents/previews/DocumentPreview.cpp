@@ -42,7 +42,7 @@ bool HasRow(const DataSet* rows)
 
 QString ShortDate(const QDateTime& value)
 {
-    return QLocale().toString(value.date(), QLocale::ShortFormat);
+    return DateToShortStr(false, value);
 }
 
 QString ReceiverCaption(const QString& direction)
@@ -85,8 +85,7 @@ QString ReceiverBlock(DataSet* person, DataSet* address, bool blanksAfterZipCode
 
 QString SentText(TSentState state, const QDateTime& sentAt)
 {
-    const QLocale locale;
-    const QString when = locale.toString(sentAt.date(), QLocale::ShortFormat) + u' ' + TimeToShortStr(sentAt.time());
+    const QString when = DateTimeToShortStr(sentAt);
     const QString what = state == TSentState::OtherVersionSent ? Tr("Previous version has been sent")
                                                                : Tr("This document has been sent");
     return what + QStringLiteral(" (") + when + u')';

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClientFacade.h"
 #include "EconomyFunctions.h"
 #include "FacadeProxy.h"
@@ -320,7 +321,7 @@ void TFrameAccounting::ShowEvents()
     m_grid->clear();
     for (m_events->First(); !m_events->Eof(); m_events->Next()) {
         auto* item = new QTreeWidgetItem(m_grid);
-        item->setText(0, QLocale().toString(m_events->FieldByName(kEventDate).AsDateTime(), QLocale::ShortFormat));
+        item->setText(0, DateTimeToShortStr(m_events->FieldByName(kEventDate).AsDateTime()));
         item->setText(1, m_events->FieldByName(QStringLiteral("EventDescr")).AsString());
         const Field& amount = m_events->FieldByName(kAmount);
         item->setText(2, amount.IsNull() ? QString() : EcAmountText(amount.AsCurrencyRaw()));
@@ -374,8 +375,7 @@ void TFrameAccounting::ShowBalance()
         m_period->clear();
     } else {
         m_number->setText(QStringLiteral("%1 - %2").arg(a.FirstNumber).arg(a.LastNumber));
-        m_period->setText(QStringLiteral("%1 - %2").arg(QLocale().toString(a.FirstPaymentDate, QLocale::ShortFormat),
-                                                        QLocale().toString(a.LastPaymentDate, QLocale::ShortFormat)));
+        m_period->setText(QStringLiteral("%1 - %2").arg(DateToShortStr(a.FirstPaymentDate), DateToShortStr(a.LastPaymentDate)));
     }
     m_sessionId->setText(QString::number(a.TrSessionID));
 }

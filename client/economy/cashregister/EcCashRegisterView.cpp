@@ -1,5 +1,6 @@
 #include "EcCashRegisterView.h"
 
+#include "DateUtils.h"
 #include "EcGroupRegistration.h"
 #include "EcPendingArticleList.h"
 #include "EcSelectedItemsPreview.h"
@@ -1488,7 +1489,7 @@ void TfrmeconomyOverView::ShowNewReceipt()
         auto* row = new QTreeWidgetItem(
             m_newReceiptGrid,
             {lines.FieldByName(QStringLiteral("ArticleName")).AsString(), EcAmountText(lines.FieldByName(kFee).AsCurrencyRaw()),
-             EcAmountText(lines.FieldByName(kCompensation).AsCurrencyRaw()), QLocale().toString(visitDate, QLocale::ShortFormat),
+             EcAmountText(lines.FieldByName(kCompensation).AsCurrencyRaw()), DateToShortStr(visitDate),
              EcAmountText(lines.FieldByName(QStringLiteral("Claim")).AsCurrencyRaw()),
              lines.FieldByName(kPayingPart).AsString()});
         row->setData(0, kArticleIndexRole, lines.FieldByName(QStringLiteral("ArticleIndex")).AsInteger());

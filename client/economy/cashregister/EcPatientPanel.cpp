@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClientFacade.h"
 #include "EcMarkingColor.h"
 #include "EcPrintPaymentList.h"
@@ -449,7 +450,7 @@ void TEcPatientPanel::FillPreviousRegistrations()
     const QColor marking = MarkingColor();
     for (const TPreviousRegistration& registration : m_registrations) {
         auto* row = new QTreeWidgetItem(m_registrationGrid,
-                                        {registration.Status, QLocale().toString(registration.VisitDate, QLocale::ShortFormat),
+                                        {registration.Status, DateToShortStr(registration.VisitDate),
                                          EcAmountText(registration.SubFee), EcAmountText(registration.SubComp),
                                          registration.PaymentType, registration.PayingParty, registration.ArticleName});
         row->setTextAlignment(rcFee, Qt::AlignRight | Qt::AlignVCenter);

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClientFacade.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,7 @@ QList<TPatientStatusRow> PatientStatusRows(const TPatientStatusSources& sources)
         if (!data.IsNull())
             row.PrimFuncPara = data.AsString();
         if (!validTo.IsNull())
-            row.Info = ToText() + QStringLiteral(": ") + QLocale().toString(validTo.AsDateTime().date(), QLocale::ShortFormat);
+            row.Info = ToText() + QStringLiteral(": ") + DateToShortStr(false, validTo.AsDateTime());
         const QString itemParameters = items.FieldByName(kItemPrimFuncPara).AsString();
         row.Alert = itemParameters.contains(QLatin1StringView("AlertLevel|1"), Qt::CaseInsensitive);
         row.FilterArtList = itemParameters.contains(QLatin1StringView("Filter|Y"), Qt::CaseInsensitive);

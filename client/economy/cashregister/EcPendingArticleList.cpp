@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClientFacade.h"
 #include "EconomyFunctions.h"
 #include "PreViewSlide.h"
@@ -106,7 +107,7 @@ void TEcPendingArticleList::ShowRows(DataSet& pending, DataSet* articles, const 
                                 articles->FieldByName(kPayingPart).AsInteger() == 1;
         const QDateTime date = pending.FieldByName(kArticleDate).AsDateTime();
         auto* row = new QTreeWidgetItem(m_grid);
-        row->setText(colDate, date.isValid() ? QLocale().toString(date.date(), QLocale::ShortFormat) : QString());
+        row->setText(colDate, date.isValid() ? DateToShortStr(false, date) : QString());
         row->setText(colArticle, pending.FieldByName(kEcArticleCode).AsString().trimmed() + QLatin1Char(' ') +
                                      pending.FieldByName(kArticleName).AsString());
         row->setText(colFee, EcAmountText(pending.FieldByName(kSubFee).AsCurrencyRaw()));

@@ -1,5 +1,6 @@
 #include "EcVisitDateStrip.h"
 
+#include "DateUtils.h"
 #include "EcMarkingColor.h"
 #include "ZVFrameData.h"
 
@@ -32,7 +33,7 @@ TEcVisitDateStrip::TEcVisitDateStrip(QWidget* parent)
 void TEcVisitDateStrip::Show(const QDate& visitDate, const QDate& today)
 {
     const bool isToday = visitDate == today;
-    m_label->setText(isToday ? tr("Today") : QLocale().toString(visitDate, QLocale::ShortFormat));
+    m_label->setText(isToday ? tr("Today") : DateToShortStr(visitDate));
     QPalette colours = m_label->palette();
     colours.setColor(QPalette::WindowText, isToday ? palette().color(QPalette::WindowText) : MarkingColor());
     m_label->setPalette(colours);

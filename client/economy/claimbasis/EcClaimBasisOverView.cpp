@@ -4,6 +4,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClaimFacade.h"
 #include "Economy_Data.h"
 #include "FacadeProxy.h"
@@ -135,8 +136,7 @@ void TfrmEcClaimBasisOverView::LoadList()
                                                       int(m_session->EcModuleID), QDateTime(m_from->date(), QTime(0, 0)));
         for (bases->First(); !bases->Eof(); bases->Next()) {
             TZVTreeListRow& row = *m_list->AddRow(0, false, bases->FieldByName(QStringLiteral("TrClaimBasisID")).AsString());
-            SetCellText(row, colDate,
-                        QLocale().toString(bases->FieldByName(QStringLiteral("Created")).AsDateTime(), QLocale::ShortFormat));
+            SetCellText(row, colDate, DateTimeToShortStr(bases->FieldByName(QStringLiteral("Created")).AsDateTime()));
             SetCellText(row, colAgreement, bases->FieldByName(QStringLiteral("Name")).AsString());
             SetCellText(row, colCreatedBy,
                         SessionFrameData().GetUserByDataID(bases->FieldByName(QStringLiteral("CreatedBy")).AsInteger()).Name());

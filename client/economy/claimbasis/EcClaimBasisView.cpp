@@ -6,6 +6,7 @@
 #include "DataSetField.h"
 #include "DataSetRecord.h"
 #include "DataSetValue.h"
+#include "DateUtils.h"
 #include "DefinedMacroCommands.h"
 #include "DialogService.h"
 #include "EcClaimBasisExportXML.h"
@@ -104,7 +105,7 @@ qint64 RawOf(const DataSet& row, const char* name)
 
 QString ShortDate(const QDateTime& value)
 {
-    return QLocale().toString(value.date(), QLocale::ShortFormat);
+    return DateToShortStr(false, value);
 }
 
 QString Escaped(const QString& text)
@@ -417,10 +418,10 @@ void TfrmEcClaimBasisView::DoWorkForChanged(const TZVParty* party)
 void TfrmEcClaimBasisView::CreateClaimBasis()
 {
     const QDate upTo = m_includeUpTo->date();
-    if (Dialogs().ShowMessage({tr("Confirm claim basis"),
-                               tr("Creating claim basis including claims up to %1. Do you want to proceed?")
-                                   .arg(QLocale().toString(upTo, QLocale::ShortFormat)),
-                               MsgDlgType::mtConfirmation, mbYesNo, mbYes}) != mrYes)
+    if (Dialogs().ShowMessage(
+            {tr("Confirm claim basis"),
+             tr("Creating claim basis including claims up to %1. Do you want to proceed?").arg(DateToShortStr(upTo)),
+             MsgDlgType::mtConfirmation, mbYesNo, mbYes}) != mrYes)
         return;
     BeginBusy();
     const auto end = qScopeGuard([this] { EndBusy(); });

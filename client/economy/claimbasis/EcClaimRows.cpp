@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetValue.h"
+#include "DateUtils.h"
 #include "DialogService.h"
 #include "EcClaimFacade.h"
 #include "EconomyFunctions.h"
@@ -44,7 +45,7 @@ QString Amount(const DataSet& row, const char* name)
 
 QString Day(const DataSet& row, const char* name)
 {
-    return QLocale().toString(row.FieldByName(QString::fromLatin1(name)).AsDateTime().date(), QLocale::ShortFormat);
+    return DateToShortStr(false, row.FieldByName(QString::fromLatin1(name)).AsDateTime());
 }
 
 QString Mark(bool value)

@@ -194,8 +194,7 @@ QString TfrmEcClaimView::GeneralTable()
         patient->First();
         const QString identity = TextOf(*patient, "CodeNumberType") == QStringLiteral("C")
                                      ? TextOf(*patient, "CodeNumber")
-                                     : QLocale().toString(patient->FieldByName(QStringLiteral("BirthDate")).AsDateTime().date(),
-                                                          QLocale::ShortFormat);
+                                     : DateToShortStr(false, patient->FieldByName(QStringLiteral("BirthDate")).AsDateTime());
         lines.append({tr("Patient:"), identity + QLatin1Char(' ') + TextOf(*patient, "Name")});
     }
     QString preliminary = tr("No");
@@ -216,7 +215,7 @@ QString TfrmEcClaimView::GeneralTable()
         (QStringLiteral("#") + QLatin1Char(' ') + TextOf(*payment, "Number")).toHtmlEscaped(),
         EcAmountText(payment->FieldByName(QStringLiteral("SubFee")).AsCurrencyRaw()).toHtmlEscaped(),
         (tr("Session: ") + QLatin1Char(' ') + TextOf(*payment, "TrSessionID")).toHtmlEscaped(),
-        QLocale().toString(payment->FieldByName(QStringLiteral("TrDate")).AsDateTime().date(), QLocale::ShortFormat),
+        DateToShortStr(false, payment->FieldByName(QStringLiteral("TrDate")).AsDateTime()),
     };
     QStringList rows = {Row({Cell(Heading(tr("General"))), Cell(QString()), Cell(original.value(0))})};
     for (int index = 0; index < lines.size(); ++index)

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "DialogButtons.h"
 
 #include <QCheckBox>
@@ -34,7 +35,7 @@ QString CellText(const DataSet& claims, const char* field)
 {
     const Field& value = claims.FieldByName(QString::fromLatin1(field));
     if (value.DataType() == FieldType::DateTime)
-        return QLocale().toString(value.AsDateTime().date(), QLocale::ShortFormat);
+        return DateToShortStr(false, value.AsDateTime());
     return value.AsString();
 }
 

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClientFacade.h"
 #include "EcItemStatisticsFacade.h"
 #include "EconomyEditItemReport.h"
@@ -300,10 +301,10 @@ void TFrameGenericReport::RenderReport(bool print, bool showSummary, bool showEv
     if (m_periodMode) {
         out.Line(m_reportCaption, rtHeading);
         out.Line();
-        out.Line(tr("Period") + QStringLiteral(": ") + locale.toString(m_fromDate.date(), QLocale::ShortFormat) +
-                 QStringLiteral(" - ") + locale.toString(m_toDate.date(), QLocale::ShortFormat));
+        out.Line(tr("Period") + QStringLiteral(": ") + DateToShortStr(false, m_fromDate) + QStringLiteral(" - ") +
+                 DateToShortStr(false, m_toDate));
         out.Line(m_setup.loginUserName);
-        out.Line(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
+        out.Line(DateToShortStr(QDate::currentDate()));
     } else {
         out.Line(tr("Cash register: ") + m_accounting.EcCashRegName, rtHeading);
         const QString session = tr("Session: ") + QString::number(m_accounting.TrSessionID);
@@ -311,9 +312,8 @@ void TFrameGenericReport::RenderReport(bool print, bool showSummary, bool showEv
             out.Line(session);
             out.Line(tr("No payments registered"));
         } else {
-            out.Line(session + QStringLiteral("   ") +
-                     locale.toString(m_accounting.FirstPaymentDate, QLocale::ShortFormat).trimmed() + QStringLiteral(" - ") +
-                     locale.toString(m_accounting.LastPaymentDate, QLocale::ShortFormat).trimmed());
+            out.Line(session + QStringLiteral("   ") + DateToShortStr(m_accounting.FirstPaymentDate).trimmed() +
+                     QStringLiteral(" - ") + DateToShortStr(m_accounting.LastPaymentDate).trimmed());
             out.Line(QString::number(m_accounting.FirstNumber) + QStringLiteral(" - ") +
                      QString::number(m_accounting.LastNumber));
         }
@@ -365,9 +365,8 @@ void TFrameGenericReport::RenderReport(bool print, bool showSummary, bool showEv
         for (m_events->First(); !m_events->Eof(); m_events->Next(), ++index) {
             const qint64 amount = m_events->FieldByName(QStringLiteral("Amount")).AsCurrencyRaw();
             out.Cell(*table, index, 0)
-                .AddParagraph(locale.toString(m_events->FieldByName(QStringLiteral("EventDate")).AsDateTime(),
-                                              QLocale::ShortFormat),
-                              rtLittle, rpLeft);
+                .AddParagraph(DateTimeToShortStr(m_events->FieldByName(QStringLiteral("EventDate")).AsDateTime()), rtLittle,
+                              rpLeft);
             out.Cell(*table, index, 1)
                 .AddParagraph(m_events->FieldByName(QStringLiteral("EventDescr")).AsString().trimmed(), rtLittle, rpLeft);
             out.Cell(*table, index, 2).AddParagraph(amount != 0 ? EcAmountText(amount) : QString(), rtLittle, rpRight);

@@ -3,6 +3,7 @@
 #include "AddressFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClientFacade.h"
 #include "EconomyItems.h"
 #include "FacadeProxy.h"
@@ -60,8 +61,7 @@ void WriteStatuses(RichWriter& writer, DataSet& statuses)
         writer.Cell(table, row, 0).Append(statuses.FieldByName(kEcItemName).AsString(), kNormalText);
         writer.Cell(table, row, 1)
             .Append(validTo.IsNull() ? Text("Not limited")
-                                     : Text("Valid to") + QStringLiteral(": ") +
-                                           QLocale().toString(validTo.AsDateTime().date(), QLocale::ShortFormat),
+                                     : Text("Valid to") + QStringLiteral(": ") + DateToShortStr(false, validTo.AsDateTime()),
                     kNormalText);
         if (severalModules)
             writer.Cell(table, row, 2).Append(statuses.FieldByName(kEcModuleName).AsString(), kNormalText);

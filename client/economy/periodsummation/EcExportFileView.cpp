@@ -3,6 +3,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "DialogService.h"
 #include "EcSummationFacade.h"
 #include "Economy_Data.h"
@@ -110,9 +111,7 @@ void TfrmEcExportFileView::LoadFile()
     m_logFile->First();
     const int createdBy = m_logFile->FieldByName(QStringLiteral("CreatedBy")).AsInteger();
     m_description->setText(m_logFile->FieldByName(QStringLiteral("Description")).AsString());
-    m_created->setText(
-        QLocale().toString(m_logFile->FieldByName(QStringLiteral("Created")).AsDateTime().date(), QLocale::ShortFormat) + u' ' +
-        QLocale().toString(m_logFile->FieldByName(QStringLiteral("Created")).AsDateTime().time(), QLocale::LongFormat));
+    m_created->setText(DateTimeToStr(m_logFile->FieldByName(QStringLiteral("Created")).AsDateTime()));
     m_createdBy->setText(UserNameOfDataId(createdBy));
     m_summation->setText(m_summationTypeName + QStringLiteral(" , # ") + QString::number(m_trSummationId));
     m_text->setPlainText(m_logFile->FieldByName(QStringLiteral("ExportFile")).AsString());

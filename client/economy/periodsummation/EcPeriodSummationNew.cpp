@@ -5,6 +5,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "DefinedMacroCommands.h"
 #include "DialogService.h"
 #include "EcClaimFacade.h"
@@ -163,7 +164,7 @@ void TfrmEcPeriodSummationNew::ConfirmSummation()
     const QDate upTo = m_includeUpTo->date();
     if (Dialogs().ShowMessage({tr("Confirm summation"),
                                tr("Creating summation %1, including sessions up to %2. Do you want to proceed?")
-                                   .arg(m_type.Name, QLocale().toString(upTo, QLocale::ShortFormat)),
+                                   .arg(m_type.Name, DateToShortStr(upTo)),
                                MsgDlgType::mtConfirmation, mbYesNo, mbYes}) != mrYes)
         return;
     MakeSummation(QDateTime(upTo, QTime(0, 0)));

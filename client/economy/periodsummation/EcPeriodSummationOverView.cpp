@@ -4,6 +4,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClientFacade.h"
 #include "EcSessionHistoryFacade.h"
 #include "EcSummationFacade.h"
@@ -166,8 +167,7 @@ void TfrmEcPeriodSummationOverView::FillSummationRows()
         if (cashRegister != 0 && !m_unitCashRegisters->Locate(QStringLiteral("EcCashRegID"), cashRegister))
             continue;
         TZVTreeListRow& row = *m_list->AddRow(0, false, summations->FieldByName(QStringLiteral("TrSummationID")).AsString());
-        SetCellText(row, pscDate,
-                    QLocale().toString(summations->FieldByName(QStringLiteral("Created")).AsDateTime(), QLocale::ShortFormat));
+        SetCellText(row, pscDate, DateTimeToShortStr(summations->FieldByName(QStringLiteral("Created")).AsDateTime()));
         SetCellText(row, pscCreatedBy, UserNameOfDataId(summations->FieldByName(QStringLiteral("CreatedBy")).AsInteger()));
         SetCellText(row, pscCashRegisters, CashRegisterText(cashRegister));
     }

@@ -1,5 +1,6 @@
 #include "SummationHeader.h"
 
+#include "DateUtils.h"
 #include "EconomyFunctions.h"
 #include "RichViewStyle.h"
 #include "RichWriter.h"
@@ -104,7 +105,7 @@ void WriteInfo(RichWriter cell, const HeaderStyles& styles, const TSummationHead
     cell.AddParagraph(QStringLiteral("# ") + QString::number(info.TrSummationID) + QStringLiteral(", ") + info.SummationTypeName,
                       styles.normal, styles.left);
     cell.AddParagraph(info.EcModuleName, styles.normal, styles.left);
-    cell.AddParagraph(QLocale().toString(info.CreatedAt.date(), QLocale::ShortFormat), styles.normal, styles.left);
+    cell.AddParagraph(DateToShortStr(false, info.CreatedAt), styles.normal, styles.left);
     cell.AddParagraph(info.CreatorName, styles.normal, styles.left);
     cell.AddParagraph(QString(), styles.normal, styles.left);
     cell.AddParagraph(Text("Comment:"), styles.normal, styles.left);

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClientFacade.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
@@ -119,7 +120,7 @@ void TTrCancellation::Print()
     paymentMain->FieldByName(kComment).SetAsString(Comment);
     paymentMain->FieldByName(QStringLiteral("VisitDateStr"))
         .SetAsString(VisitDatesDiffer ? QCoreApplication::translate("Economy", "Visit date differs between articles")
-                                      : QLocale().toString(VisitDate, QLocale::ShortFormat));
+                                      : DateToShortStr(VisitDate));
     paymentMain->FieldByName(QStringLiteral("Articles")).SetAsString(ArticleNames);
     paymentMain->FieldByName(kSubFee).SetAsCurrencyRaw(OrgSubFee);
     paymentMain->Post();

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClientFacade.h"
 #include "EconomyFunctions.h"
 #include "FacadeErrors.h"
@@ -73,7 +74,7 @@ QString ValidityDateText(const QString& value)
     // A day that makes no date prints as the name alone.
     if (!date.isValid())
         return name;
-    return name + QLatin1Char(' ') + Tr("To:") + QLatin1Char(' ') + QLocale().toString(date, QLocale::ShortFormat);
+    return name + QLatin1Char(' ') + Tr("To:") + QLatin1Char(' ') + DateToShortStr(date);
 }
 
 QString ReportItemOf(int paymentType)
@@ -360,7 +361,7 @@ void TTrMain::Print()
         paymentMain->FieldByName(QStringLiteral("LastArticleDate")).SetAsDateTime(span.lastDate.startOfDay());
     paymentMain->FieldByName(QStringLiteral("VisitDateStr"))
         .SetAsString(span.visitDatesDiffer ? Tr("Visit date differs between articles")
-                                           : QLocale().toString(span.visitDate.value_or(QDate()), QLocale::ShortFormat));
+                                           : DateToShortStr(span.visitDate.value_or(QDate())));
     paymentMain->Post();
     Payer = PrintedPayer(m_frameData, Payer, PatientID, AddressID, RelativeID);
     auto liable = LiableForPayment(Payer);

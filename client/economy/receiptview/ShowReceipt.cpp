@@ -3,6 +3,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "DialogButtons.h"
 #include "EcClientFacade.h"
 #include "EcMarkingColor.h"
@@ -309,7 +310,7 @@ void TFormShowReceipt::ShowPayment()
     const FacadeSession facade = m_frameData.Facade();
     UserCache users(facade);
     m_cashier->setText(users.ByDataID(receipt.CreatedBy).Name());
-    m_date->setText(QLocale().toString(receipt.TrDate.date(), QLocale::ShortFormat));
+    m_date->setText(DateToShortStr(false, receipt.TrDate));
     m_fee->setText(EcAmountText(receipt.SubFee));
     const bool vat = receipt.SubTax > 0;
     m_vat->setText(EcAmountText(receipt.SubTax));
@@ -389,7 +390,7 @@ void TFormShowReceipt::ShowArticleDetails()
     m_qorUnit->setText(UnitCache(facade).Get(line->UnitID).name);
     m_account->setText(line->Account);
     m_articleVat->setText(EcAmountText(line->Tax));
-    m_visitDate->setText(QLocale().toString(line->ArticleDate, QLocale::ShortFormat));
+    m_visitDate->setText(DateToShortStr(line->ArticleDate));
     m_patientGroup->setVisible(line->PatientID >= 1);
     if (line->PatientID < 1)
         return;
@@ -397,7 +398,7 @@ void TFormShowReceipt::ShowArticleDetails()
     m_patientName->setText(patient->FieldByName(kName).AsString());
     m_patientCode->setText(patient->FieldByName(kCodeNumberType).AsString() == kCodeNumberTypeC
                                ? patient->FieldByName(kCodeNumber).AsString()
-                               : QLocale().toString(patient->FieldByName(kBirthDate).AsDateTime().date(), QLocale::ShortFormat));
+                               : DateToShortStr(false, patient->FieldByName(kBirthDate).AsDateTime()));
 }
 
 void TFormShowReceipt::ToggleMore()

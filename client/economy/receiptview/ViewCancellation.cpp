@@ -1,5 +1,6 @@
 #include "ViewCancellation.h"
 
+#include "DateUtils.h"
 #include "DialogButtons.h"
 #include "EcMarkingColor.h"
 #include "PartyServices.h"
@@ -74,7 +75,7 @@ bool TFormViewCancellation::Load(int trMainId, const QString& cashRegName)
     UserCache users(facade);
     m_number->setText(QString::number(m_cancellation.Number));
     m_session->setText(QString::number(m_cancellation.TrSessionID));
-    m_date->setText(QLocale().toString(m_cancellation.TrDate, QLocale::ShortFormat));
+    m_date->setText(DateTimeToShortStr(m_cancellation.TrDate));
     m_cashier->setText(users.ByDataID(m_cancellation.CreatedBy).Name());
     m_original->setText(QStringLiteral("<a href=\"original\">%1</a>").arg(m_cancellation.OrgNumber));
     m_comment->setPlainText(m_cancellation.Comment);

@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetRecord.h"
+#include "DateUtils.h"
 #include "EcClientFacade.h"
 #include "EconomyFunctions.h"
 #include "FacadeProxy.h"
@@ -45,12 +46,12 @@ std::optional<int> NumberParam(const TZVOpenModuleCommand& command, const QStrin
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-// Whole years from the birth date to the day, counted by year of birth or by days / 365.25.
+// Whole years from the birth date to the day, counted by year of birth or in mean-length years.
 int AgeAt(const QDate& birthDate, const QDate& day, bool byYearOfBirth)
 {
     if (byYearOfBirth)
         return day.year() - birthDate.year();
-    return int(double(birthDate.daysTo(day)) / 365.25);
+    return WholeMeanYears(double(birthDate.daysTo(day)));
 }
 
 quint8 AgeStatusOf(int age, int childAge, int elderlyAge)

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EconomyFunctions.h"
 #include "OverviewRows.h"
 #include "ZVTreeList.h"
@@ -26,7 +27,7 @@ constexpr ColumnLayout kColumns[cscCount] = {{"Session ID", 80, true},   {"Start
 
 QString Moment(const DataSet& row, const char* name)
 {
-    return QLocale().toString(row.FieldByName(QString::fromLatin1(name)).AsDateTime(), QLocale::ShortFormat);
+    return DateTimeToShortStr(row.FieldByName(QString::fromLatin1(name)).AsDateTime());
 }
 
 void FillRows(TZVTreeList& list, DataSet& sessions, int expandedCashRegId, const std::function<QString(int userId)>& userName)

@@ -5,6 +5,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcSessionHistoryFacade.h"
 #include "Economy_Data.h"
 #include "EconomyFunctions.h"
@@ -167,8 +168,7 @@ void TfrmEconomySessionHistoryView::FillEventRows()
         SetCellText(group, ecCashRegID, QString::number(cashRegister));
         for (events->First(); !events->Eof(); events->Next()) {
             TZVTreeListRow& row = *group.AddChildRow(events->FieldByName(QStringLiteral("TrSessionID")).AsString());
-            SetCellText(row, ecWhen,
-                        QLocale().toString(events->FieldByName(QStringLiteral("EventDate")).AsDateTime(), QLocale::ShortFormat));
+            SetCellText(row, ecWhen, DateTimeToShortStr(events->FieldByName(QStringLiteral("EventDate")).AsDateTime()));
             SetCellText(row, ecDescription, CashEventCaption(events->FieldByName(QStringLiteral("EventType")).AsInteger()));
             SetCellText(row, ecAmount, EcAmountText(events->FieldByName(QStringLiteral("Amount")).AsCurrencyRaw()));
             SetCellText(row, ecUser, UserName(events->FieldByName(QStringLiteral("UserID")).AsInteger()));

@@ -3,6 +3,7 @@
 #include "AddressFacade.h"
 #include "Clock.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClientFacade.h"
 #include "EcReportFacade.h"
 #include "EconomyFunctions.h"
@@ -61,8 +62,7 @@ QString CellText(const DataSet& row, const QString& fieldName)
         return EcAmountText(field->AsCurrencyRaw());
     case FieldType::DateTime: {
         const QDateTime when = field->AsDateTime();
-        return when.time() == QTime(0, 0) ? QLocale().toString(when.date(), QLocale::ShortFormat)
-                                          : QLocale().toString(when, QLocale::ShortFormat);
+        return DateToShortStr(when.time() != QTime(0, 0), when);
     }
     default:
         return field->AsString();

@@ -1,6 +1,7 @@
 #include "EDkBillArticleGrid.h"
 
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "EDkBillPreview.h"
 #include "EDkFieldCodecs.h"
 #include "EDkTypedDataSets.h"
@@ -238,7 +239,7 @@ QDateTime TBillArticleGrid::DataDate(int row) const
 void TBillArticleGrid::SetDataDate(int row, const QDateTime& moment)
 {
     QStandardItem& date = Item(row, colDate);
-    date.setText(moment.isValid() ? QLocale().toString(moment.date(), QLocale::ShortFormat) : QString());
+    date.setText(moment.isValid() ? DateToShortStr(false, moment) : QString());
     date.setData(moment.isValid() ? QVariant(moment.date()) : QVariant(), kValueRole);
     QStandardItem& time = Item(row, colTime);
     time.setText(moment.isValid() ? TimeToShortStr(moment.time()) : QString());

@@ -1,5 +1,6 @@
 #include "EDkBillListRules.h"
 
+#include "DateUtils.h"
 #include "EDkTexts.h"
 
 #include <QLocale>
@@ -95,8 +96,7 @@ QString WeekDatesText(int year, int week)
     const auto [monday, sunday] = WeekBounds(year, week);
     if (!monday.isValid())
         return QString();
-    return QLocale().toString(monday, QLocale::ShortFormat) + QStringLiteral(" - ") +
-           QLocale().toString(sunday, QLocale::ShortFormat);
+    return DateToShortStr(monday) + QStringLiteral(" - ") + DateToShortStr(sunday);
 }
 
 QString BillSelectionCaption(const QString& agreementName, const QList<std::pair<QString, bool>>& statuses)

@@ -1,5 +1,6 @@
 #include "EconomyDk_Bill_Choose.h"
 
+#include "DateUtils.h"
 #include "DialogButtons.h"
 #include "DialogService.h"
 #include "EDkBillListRules.h"
@@ -93,7 +94,7 @@ void TfrmEconomyDk_Choose_Bill::FillBills()
             const QDateTime date = m_bills.Get(B::BillDate);
             const int agreementId = m_bills.Get(B::AgreementID);
             const std::pair<int, QString> cells[] = {
-                {colDate, QLocale().toString(date.date(), QLocale::ShortFormat)},
+                {colDate, DateToShortStr(false, date)},
                 {colTime, TimeToShortStr(date.time())},
                 {colIncCode, m_bills.Get(B::InconvenienceCode)},
                 {colAgreement, agreements && agreements->LocateAgreement(agreementId) ? agreements->DisplayName() : QString()},

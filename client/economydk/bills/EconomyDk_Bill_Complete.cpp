@@ -60,8 +60,7 @@ bool TfrmEconomyDk_Bill_Complete::edtDatePropertiesValidate()
         return false;
     }
     if (m_minDate.isValid() && date < m_minDate) {
-        Refuse(tr("Date of completion may not be before latest date of patientarticle (%1)")
-                   .arg(QLocale().toString(m_minDate, QLocale::ShortFormat)));
+        Refuse(tr("Date of completion may not be before latest date of patientarticle (%1)").arg(DateToShortStr(m_minDate)));
         return false;
     }
     return true;

@@ -124,7 +124,7 @@ QStringList WidestShortDates()
 {
     QStringList texts;
     for (int month = 1; month <= 12; ++month)
-        texts << QLocale().toString(QDate(2000, month, 28), QLocale::ShortFormat);
+        texts << DateToShortStr(QDate(2000, month, 28));
     return texts;
 }
 

@@ -1,6 +1,7 @@
 #include "EconomyDk_Bill_Patient_Invoice.h"
 
 #include "ControlHelpers.h"
+#include "DateUtils.h"
 #include "DialogButtons.h"
 #include "EDkBillListRules.h"
 #include "EDkDataSetCombo.h"
@@ -114,7 +115,7 @@ void TfrmEconomyDk_Bill_Patient_Invoice::FillBills()
             TZVTreeListRow& row = *m_treeList->AddRow(0, true, QString());
             const QDateTime date = bills->Get(B::BillDate);
             const std::pair<int, QString> cells[] = {
-                {colDate, QLocale().toString(date.date(), QLocale::ShortFormat)},
+                {colDate, DateToShortStr(false, date)},
                 {colTime, TimeToShortStr(date.time())},
                 {colIncCode, bills->Get(B::InconvenienceCode)},
                 {colCareProvider, m_userOf ? m_userOf(bills->Get(B::Responsible)).Initial() : QString()},

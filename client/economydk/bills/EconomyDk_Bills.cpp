@@ -2,6 +2,7 @@
 
 #include "ControlHelpers.h"
 #include "DataRowPreViewRich.h"
+#include "DateUtils.h"
 #include "DialogService.h"
 #include "EDkBillPreview.h"
 #include "EDkBillPrint.h"
@@ -404,7 +405,7 @@ void TfrmEconomyDkBills::AddBillRow(TBillList& bills)
     TZVFrameData* frameData = FrameData();
     const QString agreement = m_agreements->LocateAgreement(agreementId) ? m_agreements->DisplayName() : QString();
     const std::pair<int, QString> cells[] = {
-        {colDate, QLocale().toString(date.date(), QLocale::ShortFormat)},
+        {colDate, DateToShortStr(false, date)},
         {colTime, TimeToShortStr(date.time())},
         {colPatientId, bills.Patient().DisplayCodeID()},
         {colPatientName, bills.Patient().Get(TPatientSet::Name)},

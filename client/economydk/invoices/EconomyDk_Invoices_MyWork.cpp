@@ -2,6 +2,7 @@
 
 #include "ControlHelpers.h"
 #include "DataRowPreViewRich.h"
+#include "DateUtils.h"
 #include "EDkDataSetCombo.h"
 #include "EDkInvoicePrint.h"
 #include "EDkPreviewImages.h"
@@ -382,7 +383,7 @@ void TfrmEconomyDkMyWorkInvoices::AddInvoiceRow(TInvoiceList& invoices)
     const int agreementId = invoices.Get(I::AgreementID);
     const QString agreement = m_agreements->LocateAgreement(agreementId) ? m_agreements->DisplayName() : QString();
     const std::pair<int, QString> cells[] = {
-        {colDate, QLocale().toString(invoices.Get(I::InvoiceDate).date(), QLocale::ShortFormat)},
+        {colDate, DateToShortStr(false, invoices.Get(I::InvoiceDate))},
         {colInvoiceNr, QString::number(invoices.Get(I::InvoiceNr))},
         {colPatientId, invoices.Patient().DisplayCodeID()},
         {colPatientName, invoices.Patient().Get(TPatientSet::Name)},

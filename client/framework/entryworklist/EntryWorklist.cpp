@@ -5,6 +5,7 @@
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FieldLabel.h"
 #include "HelpService.h"
 #include "ImageModules.h"
@@ -49,7 +50,7 @@ const QString kAll = QStringLiteral("All");
 
 QString ShortDate(const QDateTime& moment)
 {
-    return moment.isValid() ? QLocale().toString(moment.date(), QLocale::ShortFormat) : QString();
+    return moment.isValid() ? DateToShortStr(false, moment) : QString();
 }
 
 QString PatientText(DataSet& entry)
@@ -352,7 +353,7 @@ void TEntryWorklistFrame::AddEntryRow(TZVTreeListRow& parent, DataSet& entry, bo
                                             entry.FieldByName(kSignedBy).AsInteger(), false);
     if (sign != kNoSignImage)
         row.GetCell(colSign)->SetImageIndex(sign);
-    row.GetCell(colCreated)->SetText(QLocale().toString(entry.FieldByName(kCreated).AsDateTime(), QLocale::ShortFormat));
+    row.GetCell(colCreated)->SetText(DateTimeToShortStr(entry.FieldByName(kCreated).AsDateTime()));
     if (FrameData())
         row.GetCell(colPerson)->SetText(FrameData()->GetUserByDataID(entry.FieldByName(m_setup.personField).AsInteger()).Name());
     row.GetCell(colDataRowID)->SetText(entry.FieldByName(kDataRowID).AsString());

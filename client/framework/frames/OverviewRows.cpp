@@ -3,6 +3,7 @@
 #include "DataRowLinks.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "MessageDialogs.h"
 #include "SignState.h"
 #include "ZVDivWorkSpaceColor.h"
@@ -29,7 +30,7 @@ constexpr int kNoSignImage = 3;
 QString ShortDateOf(const DataSet& row, const QString& field)
 {
     const Field& value = row.FieldByName(field);
-    return value.IsNull() ? QString() : QLocale().toString(value.AsDateTime().date(), QLocale::ShortFormat);
+    return value.IsNull() ? QString() : DateToShortStr(false, value.AsDateTime());
 }
 
 QString InitialsOfUser(int userDataId)

@@ -1,3 +1,4 @@
+#include "DateUtils.h"
 #include "GrowthChart.h"
 #include "GrowthChartPanel.h"
 #include "GrowthChartSettings.h"
@@ -130,7 +131,7 @@ TEST_P(GrowthGraphTest, APointsHintShowsItsValueAndAClickOpensEveryRowOfItsDateA
     const QPointF point = weight.Points().at(0);
     emit weight.Points().hovered(point, true);
     EXPECT_TRUE(QToolTip::text().endsWith(" Weight: 6,2 kg")) << QToolTip::text().toStdString();
-    EXPECT_TRUE(QToolTip::text().startsWith(QLocale().toString(AtMonths(3), QLocale::ShortFormat)));
+    EXPECT_TRUE(QToolTip::text().startsWith(DateToShortStr(AtMonths(3))));
 
     m_executed.clear();
     emit weight.Points().clicked(point);

@@ -1,5 +1,6 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FieldDefBuilders.h"
 #include "GrowthGraphVisits.h"
 #include "RecordingGrowthChart.h"
@@ -176,7 +177,7 @@ TEST(GrowthGraphVisitsTest, TheHintShowsTheDateAndTheValueOfItsField)
     visit.SetValue("Weight", 10.125);
     visit.SetValue("HeadCirc", 0.0);
     visit.SetValue("BMI", 17.30168);
-    const QString date = QLocale().toString(QDate(2016, 9, 2), QLocale::ShortFormat);
+    const QString date = DateToShortStr(QDate(2016, 9, 2));
     struct Case {
         const char* field;
         QString hint;

@@ -1,5 +1,6 @@
 #include "BusMessages.h"
 #include "DataRowPreViewRich.h"
+#include "DateUtils.h"
 #include "GrowthFramesCasebook.h"
 #include "Growth_Mini.h"
 #include "Growth_View.h"
@@ -28,7 +29,7 @@ protected:
     {
         return {grid.Cells(0, row), grid.Cells(1, row), grid.Cells(2, row)};
     }
-    static QString Date(const QDate& date) { return QLocale().toString(date, QLocale::ShortFormat); }
+    static QString Date(const QDate& date) { return DateToShortStr(date); }
 };
 
 TEST_P(GrowthViewMiniTest, TheViewShowsTheRowPrintsItsCardAndHandsItToTheEditor)

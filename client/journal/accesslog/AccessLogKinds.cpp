@@ -1,4 +1,5 @@
 #include "AccessLogKinds.h"
+#include "DateUtils.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -82,7 +83,7 @@ QString AccessLogCellText(TAccessLogText text, const QVariant& value)
         break;
     }
     if (value.metaType().id() == QMetaType::QDateTime)
-        return QLocale().toString(value.toDateTime(), QLocale::ShortFormat);
+        return DateTimeToShortStr(value.toDateTime());
     return value.toString();
 }
 

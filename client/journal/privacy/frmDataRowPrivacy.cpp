@@ -2,6 +2,7 @@
 
 #include "Captions.h"
 #include "ControlHelpers.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "ImageModules.h"
 #include "JourFilter.h"
@@ -45,9 +46,7 @@ constexpr int kViewButtonTag = 3;
 
 QString DateText(const TZVDataRow& row)
 {
-    const QLocale locale;
-    return row.UseTime ? locale.toString(row.DataDate, QLocale::ShortFormat)
-                       : locale.toString(row.DataDate.date(), QLocale::ShortFormat);
+    return DateToShortStr(row.UseTime, row.DataDate);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
 #include "RegItem.h"
+#include "ScopedDefaultLocale.h"
 #include "ScriptedDialogs.h"
 #include "TestDataModule.h"
 #include "TreeListChecks.h"
@@ -136,6 +137,28 @@ TEST_P(DataRowPrivacyTest, DatesWritersAndUnitsAreShownWhole)
         const QString text = CellText(*view, 0, column);
         EXPECT_FALSE(text.isEmpty()) << column;
         EXPECT_LE(metrics.horizontalAdvance(text) + margins, grid.columnWidth(column)) << text.toStdString();
+    }
+}
+
+TEST_P(DataRowPrivacyTest, DatesHaveFourDigitYearsAndTimedRowsTheirMinuteWithoutSeconds)
+{
+    AddNote("Untimed", m_monday);
+    AddNote("Timed", m_monday.addDays(1).addSecs(15 * 60 + 30), 0, true);
+    const struct {
+        const char* locale;
+        QString timed;
+        QString untimed;
+    } cases[] = {
+        {"C", "3 Mar 2026 09:15", "2 Mar 2026"},     {"sv_SE", "2026-03-03 09:15", "2026-03-02"},
+        {"da_DK", "03.03.2026 09.15", "02.03.2026"}, {"lv_LV", "03.03.2026 09:15", "02.03.2026"},
+        {"en_US", "3/3/2026 9:15 AM", "3/2/2026"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const test::ScopedDefaultLocale locale(c.locale);
+        View* view = OpenPrivacy();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(Column(*view, View::colDate), QStringList({c.timed, c.untimed}));
     }
 }
 

@@ -82,7 +82,7 @@ protected:
         m_journal.StartMessages();
     }
 
-    int AddNote(const QString& note, const QDateTime& date, int journalTypeId = 0)
+    int AddNote(const QString& note, const QDateTime& date, int journalTypeId = 0, bool useTime = false)
     {
         const std::unique_ptr<IDRFacade> facade = CreateDRFacade(DemoNoteModule(), kEmbeddedServerName);
         std::unique_ptr<DataSet> rs = facade->NewRecordset(m_session.ticket);
@@ -92,6 +92,7 @@ protected:
         rs->FieldByName("Note").SetAsString(note);
         rs->FieldByName("Value").SetAsInteger(int(note.size()));
         rs->FieldByName("DataDate").SetAsDateTime(date);
+        rs->FieldByName("UseTime").SetAsBoolean(useTime);
         rs->Post();
         return facade->SaveRecordset(m_session.ticket, *rs)->FieldByName("DataRowID").AsInteger();
     }

@@ -5,6 +5,7 @@
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "FrameViewLabResult.h"
 #include "HelpService.h"
@@ -259,11 +260,11 @@ void TfrmLabView::RenderOrder(DataSet& order, DataSet& items, DataSet& addInfo, 
         QDateTime sentAt;
         const TLabSentState sent = module->GetSentState(orderId, order.FieldByName(kVersion).AsInteger(), sentAt);
         if (sent == TLabSentState::OtherVersionSent)
-            preview.AddTextRow(tr("Sent:"), tr("Previous version has been sent") + QStringLiteral(" (") +
-                                                QLocale().toString(sentAt, QLocale::ShortFormat) + u')');
+            preview.AddTextRow(tr("Sent:"),
+                               tr("Previous version has been sent") + QStringLiteral(" (") + DateTimeToShortStr(sentAt) + u')');
         else if (sent == TLabSentState::ThisVersionSent)
-            preview.AddTextRow(tr("Sent:"), tr("This order has been sent") + QStringLiteral(" (") +
-                                                QLocale().toString(sentAt, QLocale::ShortFormat) + u')');
+            preview.AddTextRow(tr("Sent:"),
+                               tr("This order has been sent") + QStringLiteral(" (") + DateTimeToShortStr(sentAt) + u')');
     }
     preview.AddTextRow(tr("Order Id:"), QString::number(orderId));
     preview.AddTextRow(tr("Priority:"), PriorityText(order.FieldByName(kPriority).AsString()));
@@ -320,8 +321,7 @@ QTreeWidgetItem* TfrmLabView::AddResultNode(QTreeWidgetItem* parent, int resultI
     TViewResult* view = NewResultView(resultId, -1);
     m_resultViews.append(view);
     auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
-    node->setText(cxTLName,
-                  tr("Result") + QStringLiteral(" - ") + QLocale().toString(view->DataDate().date(), QLocale::ShortFormat));
+    node->setText(cxTLName, tr("Result") + QStringLiteral(" - ") + DateToShortStr(false, view->DataDate()));
     node->setText(cxTLIsOrder, QStringLiteral("0"));
     node->setText(cxTLDataRowId, QString::number(resultId));
     node->setText(cxTLVer, QString::number(view->ShownVersion()));

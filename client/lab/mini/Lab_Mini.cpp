@@ -2,6 +2,7 @@
 
 #include "BusMessages.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "ImageModules.h"
 #include "LabFacade.h"
@@ -34,7 +35,7 @@ constexpr int kColumnWidths[] = {67, 20, 210};
 
 QString ShortDate(const QDateTime& moment)
 {
-    return QLocale().toString(moment.date(), QLocale::ShortFormat);
+    return DateToShortStr(false, moment);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "ImageModules.h"
 #include "LabFacade.h"
 #include "LabOrderCard.h"
+#include "LabPreviewTexts.h"
 #include "LabResultFiling.h"
 #include "LabSettings.h"
 #include "ModuleCategoryMenu.h"
@@ -360,10 +361,7 @@ TLabSentState TZVLabData::GetSentState(int dataRowId, int version, QDateTime& se
 
 QString TZVLabData::FormatSampleTime(const QDateTime& value)
 {
-    const QLocale locale;
-    if (value.time() == QTime(0, 0))
-        return locale.toString(value.date(), QLocale::ShortFormat);
-    return locale.toString(value.date(), QLocale::ShortFormat) + u' ' + TimeToShortStr(value.time());
+    return LabPreviewTexts::ShortDateTime(value);
 }
 
 void TZVLabData::RenderDataRowPreview(IDataRow& target)

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "JournalRowFields.h"
 #include "ImageModules.h"
@@ -148,7 +149,7 @@ void TZVLincOrderFrame::FillRow(QTreeWidgetItem& row, DataSet& orders) const
 {
     const int ownedBy = orders.FieldByName(kOwnedBy).AsInteger();
     TZVFrameData* frameData = FrameData();
-    row.setText(0, QLocale().toString(orders.FieldByName(kDataDate).AsDateTime().date(), QLocale::ShortFormat));
+    row.setText(0, DateToShortStr(false, orders.FieldByName(kDataDate).AsDateTime()));
     if (orders.FieldByName(kPriority).AsString().trimmed() == QLatin1String("S"))
         row.setIcon(1, CommonImage(kUrgentImage));
     row.setText(2, orders.FieldByName(kAddressName).AsString());

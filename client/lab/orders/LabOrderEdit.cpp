@@ -3,6 +3,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "DefinedMacroCommands.h"
 #include "EditLinks.h"
 #include "Error.h"
@@ -86,7 +87,7 @@ void SetTextOrNull(DataSet& rows, const QString& field, const QString& text)
 
 QString ShortDateText(const QDateTime& value)
 {
-    return value.isValid() ? QLocale().toString(value.date(), QLocale::ShortFormat) : QString();
+    return value.isValid() ? DateToShortStr(false, value) : QString();
 }
 
 // The date alone for no time or midnight; null without a complete date.
@@ -831,7 +832,7 @@ void TfrmLabOrderEdit::ShowSentState()
 {
     QDateTime sentAt;
     m_sentState = int(Module().GetSentState(m_dataRowId, m_version, sentAt));
-    const QString time = sentAt.isValid() ? QLocale().toString(sentAt, QLocale::ShortFormat) : QString();
+    const QString time = sentAt.isValid() ? DateTimeToShortStr(sentAt) : QString();
     // The current version's sending stands out in the highlight colour.
     const QColor colour = m_sentState == 2 ? SessionFrameData().FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor()
                                            : palette().color(QPalette::WindowText);

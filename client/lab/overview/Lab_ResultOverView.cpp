@@ -4,6 +4,7 @@
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "ExamCodes.h"
 #include "FacadeProxy.h"
 #include "FrameViewLabResult.h"
@@ -75,7 +76,7 @@ QString StatusText(const QString& status)
 
 QString ShortDate(const QDateTime& moment)
 {
-    return QLocale().toString(moment.date(), QLocale::ShortFormat);
+    return DateToShortStr(false, moment);
 }
 
 } // namespace

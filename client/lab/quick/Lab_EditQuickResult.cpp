@@ -1,6 +1,7 @@
 #include "Lab_EditQuickResult.h"
 
 #include "ControlHelpers.h"
+#include "DateUtils.h"
 #include "frmNotatInfo.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -66,7 +67,7 @@ void GoToPosition(DataSet& rows, int position)
 
 QString ShortDate(const QDate& date)
 {
-    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
+    return date.isValid() ? DateToShortStr(date) : QString();
 }
 
 TSampleResultRec SampleOf(const TSampleOrderRec& group, int groupId)
@@ -451,8 +452,7 @@ void TfrmQuickResultEdit::ShowRow(int row)
         const QString texts[] = {IsSampleExpanded(row) ? QStringLiteral("-") : QStringLiteral("+"),
                                  sample->Specimen,
                                  ShortDate(sample->SampleDate),
-                                 sample->SampleTime.isValid() ? QLocale().toString(sample->SampleTime, QLocale::ShortFormat)
-                                                              : QString(),
+                                 sample->SampleTime.isValid() ? TimeToShortStr(sample->SampleTime) : QString(),
                                  sample->Location,
                                  ShortDate(sample->ReportedTime.date()),
                                  QString(),

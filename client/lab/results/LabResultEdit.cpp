@@ -1,5 +1,6 @@
 #include "LabResultEdit.h"
 
+#include "DateUtils.h"
 #include "frImgFrame.h"
 
 #include "ControlHelpers.h"
@@ -520,7 +521,7 @@ void TfrmLabResultEdit::RemoveFocused()
 
 QString TfrmLabResultEdit::SampleTimeText(const QDateTime& sampleTime)
 {
-    return sampleTime.isValid() ? QLocale().toString(sampleTime, QLocale::ShortFormat) : QString();
+    return sampleTime.isValid() ? DateTimeToShortStr(sampleTime) : QString();
 }
 
 void TfrmLabResultEdit::ShowTree()

@@ -41,14 +41,13 @@ QString AddressText(const DataSet& address, const QString& firstLine)
 QString MedicationText(DataSet& medication)
 {
     QStringList lines;
-    const QLocale locale;
     for (medication.First(); !medication.Eof(); medication.Next()) {
         QString line = medication.FieldByName(kMedication).AsString();
         if (const QString dosage = medication.FieldByName(kDosage).AsString(); !dosage.isEmpty())
             line += QStringLiteral(", ") + dosage;
         for (const auto& [word, field] : {std::pair{Tr(" from "), kStartDate}, std::pair{Tr(" to "), kEndDate}})
             if (!medication.FieldByName(field).IsNull())
-                line += word + locale.toString(medication.FieldByName(field).AsDateTime().date(), QLocale::ShortFormat);
+                line += word + DateToShortStr(false, medication.FieldByName(field).AsDateTime());
         lines << line;
     }
     return lines.join(u'\n');
@@ -74,8 +73,7 @@ QString UserName(const Field& userDataId)
 
 QString ShortDateTime(const QDateTime& moment)
 {
-    const QString date = QLocale().toString(moment.date(), QLocale::ShortFormat);
-    return moment.time() == QTime(0, 0) ? date : date + u' ' + TimeToShortStr(moment.time());
+    return DateToShortStr(moment.time() != QTime(0, 0), moment);
 }
 
 QString StatusText(const QString& status)

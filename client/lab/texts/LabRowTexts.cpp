@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetRecord.h"
+#include "DateUtils.h"
 #include "IDataRow.h"
 #include "LabPreviewTexts.h"
 #include "PreviewTables.h"
@@ -118,7 +119,7 @@ void BeginPreview(TfrmDataRowPreViewRich& preview, const DataSet& head, const QS
 
 QString SentText(const TLabSent& sent)
 {
-    const QString at = QStringLiteral(" (") + QLocale().toString(sent.at, QLocale::ShortFormat) + u')';
+    const QString at = QStringLiteral(" (") + DateTimeToShortStr(sent.at) + u')';
     switch (sent.state) {
     case TLabSentState::OtherVersionSent:
         return Tr("Previous version has been sent") + at;

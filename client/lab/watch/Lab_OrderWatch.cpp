@@ -4,6 +4,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "LabFacade.h"
 #include "LabSettings.h"
@@ -109,8 +110,7 @@ void TfrmLabOrderWatch::AddRows(DataSet& rows)
 void TfrmLabOrderWatch::AddOrderRow(TZVTreeListRow& group, DataSet& rows, const TZVLabOrderItem& item)
 {
     const LabWatch::TOrderDays days = LabWatch::OrderDaysOf(item.DataDate, item.RequestedSampleTime, Now(), m_threshold->value());
-    TZVTreeListRow* row = AddDataRow(group, QLocale().toString(days.date, QLocale::ShortFormat),
-                                     rows.FieldByName(kAddressName).AsString());
+    TZVTreeListRow* row = AddDataRow(group, DateToShortStr(days.date), rows.FieldByName(kAddressName).AsString());
     row->GetCell(colDays)->SetText(days.days);
     if (days.highlighted)
         row->GetCell(colDays)->SetFontColor(SessionFrameData().FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor());

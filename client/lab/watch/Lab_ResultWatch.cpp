@@ -4,6 +4,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "LabPreviewTexts.h"
 #include "LabFacade.h"
@@ -99,8 +100,7 @@ void TfrmLabResultWatch::AddRows(DataSet& rows)
         if (const QString status = LabPreviewTexts::StatusText(rows.FieldByName(kStatus).AsString()); !status.isEmpty())
             laboratory += QStringLiteral(" - ") + status;
         TZVTreeListRow* row = AddDataRow(rows.FieldByName(QStringLiteral("SignedBy")).AsInteger() != 0 ? *isSigned : *notSigned,
-                                         QLocale().toString(rows.FieldByName(QStringLiteral("DataDate")).AsDateTime().date(),
-                                                            QLocale::ShortFormat),
+                                         DateToShortStr(false, rows.FieldByName(QStringLiteral("DataDate")).AsDateTime()),
                                          laboratory);
         if (rows.FieldByName(kPathologicalResult).AsBoolean())
             row->SetFontColor(highlight);

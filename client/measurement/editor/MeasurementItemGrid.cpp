@@ -180,7 +180,7 @@ QString TMeasurementItemGrid::CellText(int position, int column) const
     case kColUnit:
         return item->unit;
     case kColDate:
-        return item->date.isValid() ? QLocale().toString(item->date, QLocale::ShortFormat) : QString();
+        return item->date.isValid() ? DateToShortStr(item->date) : QString();
     case kColTime:
         return TimeToShortStr(item->time);
     case kColDeviation:

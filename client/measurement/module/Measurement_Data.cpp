@@ -117,7 +117,7 @@ QString ItemDateText(const QDateTime& itemDate)
 {
     const QTime time = itemDate.time();
     const bool hasTime = time.hour() != 0 || time.minute() != 0;
-    return QLocale().toString(itemDate.date(), QLocale::ShortFormat) + u' ' + (hasTime ? TimeToShortStr(time) : QString());
+    return hasTime ? DateTimeToShortStr(itemDate) : DateToShortStr(false, itemDate) + u' ';
 }
 
 QTextDocumentFragment MeasurementItemTable(const DataSet& item, DataSet& values, bool deleted)

@@ -1,5 +1,6 @@
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "NutritionCasebookTest.h"
 #include "NutritionFacade.h"
@@ -27,7 +28,7 @@ protected:
                           .otherText = otherText,
                           .comment = comment});
     }
-    static QString Short(const QDate& date) { return QLocale().toString(date, QLocale::ShortFormat); }
+    static QString Short(const QDate& date) { return DateToShortStr(date); }
 };
 
 TEST_P(NutritionDataTest, EachCommandKindGivesItsFrameAndOthersNone)

@@ -2,6 +2,7 @@
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "FrameSetFacade.h"
 #include "ManualTimers.h"
@@ -333,8 +334,7 @@ TEST_P(NutritionFramesTest, EditingShowsTheRowFocusedAmongTheOthersAndKeepsNewAn
     occasion->setCurrentIndex(0);
     Date(*edit, "ToDate")->SetDate(QDate(2016, 4, 1));
     EXPECT_EQ(edit->Graph()->FindInterval(edited)->ToDate(), QDate(2016, 4, 1));
-    EXPECT_EQ(CellText(edit->IntervalList().GetRow(0), TfrmNutritionEdit::colTo),
-              QLocale().toString(QDate(2016, 4, 1), QLocale::ShortFormat));
+    EXPECT_EQ(CellText(edit->IntervalList().GetRow(0), TfrmNutritionEdit::colTo), DateToShortStr(QDate(2016, 4, 1)));
     ASSERT_TRUE(edit->Save());
     EXPECT_EQ(PostedDataRowMessages(), QList<uint>{WM_DATAROW_CHANGED});
     const FacadeDataSet row = FacadeProxy::Call(Anna(), kRows.GetDataRow, edited);

@@ -283,7 +283,7 @@ QTreeWidgetItem* TfrmEditApointment::AddSeriesRow(TzvAppointment& appointment)
     if (item) {
         const QDate date = DateOf(item->StartTime());
         row->setCheckState(colChecked, RowCheckedByDefault(appointment, date) ? Qt::Checked : Qt::Unchecked);
-        row->setText(colDate, QLocale().toString(date, QLocale::ShortFormat));
+        row->setText(colDate, DateToShortStr(date));
         row->setData(colDate, kRowDateRole, date);
         row->setText(colStart, StartText(item->StartTime()));
         row->setText(colDuration, HoursMinutesText(item->Duration()));
@@ -324,7 +324,7 @@ void TfrmEditApointment::FillSeriesRowFromItem(QTreeWidgetItem* row, const TSPPl
     const QSignalBlocker blocker(m_series);
     const QDate date = DateOf(item.StartTime());
     row->setCheckState(colChecked, Qt::Unchecked);
-    row->setText(colDate, QLocale().toString(date, QLocale::ShortFormat));
+    row->setText(colDate, DateToShortStr(date));
     row->setData(colDate, kRowDateRole, date);
     row->setText(colItemID, item.ItemID);
     row->setText(colEvent, item.AllDay() ? item.Caption() : QString());
@@ -402,7 +402,7 @@ void TfrmEditApointment::ShowItemTimesInRow(QTreeWidgetItem* row, const TSPPlanI
 {
     const QSignalBlocker blocker(m_series);
     const QDate date = DateOf(item.StartTime());
-    row->setText(colDate, QLocale().toString(date, QLocale::ShortFormat));
+    row->setText(colDate, DateToShortStr(date));
     row->setData(colDate, kRowDateRole, date);
     row->setText(colStart, StartText(item.StartTime()));
     row->setText(colDuration, HoursMinutesText(item.Duration()));

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "XmlNode.h"
 #include "ZVPatient.h"
 
@@ -99,7 +100,7 @@ QDateTime CalcSMSNotifyTime(const QString& patientName, QString& message, double
         message = QCoreApplication::translate("Planner", " You can not send an SMS-message to %1 for this appointment "
                                                          ".The last possible notifytime for the appointment is %2. "
                                                          "Continue anyway?")
-                      .arg(patientName, QLocale().toString(latest.date(), QLocale::ShortFormat));
+                      .arg(patientName, DateToShortStr(false, latest));
         return earliest;
     }
     const QDateTime planned(appointmentStart.date().addDays(-qint64(daysBefore)), QTime(11, 0));

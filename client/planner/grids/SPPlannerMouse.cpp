@@ -454,11 +454,10 @@ QString TSPBasePlanner::HintAt(QPoint point, QRect& hintRect)
             OnItemHint(item, text);
         } else if (!HintsEmptyCells()) {
             // The month planner's items are hinted by its handler only.
-            const QLocale locale;
             const QDateTime start = DateTimeOf(item->StartTime());
             const QDateTime end = DateTimeOf(item->EndTime());
             if (item->AllDay())
-                text = locale.toString(start.date(), QLocale::ShortFormat);
+                text = DateToShortStr(false, start);
             else if (std::floor(item->StartTime()) == std::floor(item->EndTime() - kOneMSec))
                 text = TimeToShortStr(start.time()) + u'-' + TimeToShortStr(end.time());
             else
@@ -486,7 +485,7 @@ QString TSPBasePlanner::HintAt(QPoint point, QRect& hintRect)
     if (OnHeaderHint)
         OnHeaderHint(resource, text, date);
     else
-        text = resource.Name() + QStringLiteral("\r\n") + QLocale().toString(DateTimeOf(date).date(), QLocale::ShortFormat);
+        text = resource.Name() + QStringLiteral("\r\n") + DateToShortStr(false, DateTimeOf(date));
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "ZVOneVerticalDayPlanner.h"
 
+#include "DateUtils.h"
 #include "SPDrawing.h"
 #include "SPTemplateSource.h"
 
@@ -407,8 +408,7 @@ void TZVOneVerticalDayPlanner::paintEvent(QPaintEvent*)
     FillAreaBackground(painter, m_captionArea);
     QString caption = m_caption;
     if (caption.isEmpty() && ResourceCount() > 0)
-        caption =
-            (Resource(0).Name() + QStringLiteral("   ") + QLocale().toString(DateOf(m_date), QLocale::ShortFormat)).trimmed();
+        caption = (Resource(0).Name() + QStringLiteral("   ") + DateToShortStr(DateOf(m_date))).trimmed();
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(m_captionArea.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
 }

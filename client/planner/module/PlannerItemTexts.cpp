@@ -1,6 +1,7 @@
 #include "PlannerItemTexts.h"
 
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "PlannerSettings.h"
 #include "PlannerTextHelpers.h"
 #include "SPPlanItem.h"
@@ -57,7 +58,7 @@ QString CodeDisplay(const TZVPatient& patient, int patCodeDisplay)
 
 QString AgeText(const TZVPatient& patient, const QDate& today)
 {
-    const int years = int(patient.BirthDate().date().daysTo(today) / 365.25);
+    const int years = WholeMeanYears(double(patient.BirthDate().date().daysTo(today)));
     return years == 1 ? Tr("1 year") : Tr("%s years").replace(QLatin1String("%s"), QString::number(years));
 }
 

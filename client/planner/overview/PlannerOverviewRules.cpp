@@ -105,8 +105,8 @@ TDayCountChange ChangeDayCount(quint8 currentKind, int currentDayCount, int coun
 QString PlanItemHintText(TSPPlanItem& item, const QString& codeName)
 {
     if (item.AllDay())
-        return QLocale().toString(OleDateToDateTime(item.StartTime()).date(), QLocale::ShortFormat) + kCrLf +
-               item.GetDisplayText() + QStringLiteral(", ") + item.Caption();
+        return DateToShortStr(false, OleDateToDateTime(item.StartTime())) + kCrLf + item.GetDisplayText() + QStringLiteral(", ") +
+               item.Caption();
     QString text = TimeSpanText(item);
     if (item.ItemID == kTemplateItemID)
         return text + kCrLf + item.Caption() + QStringLiteral(" : ") + QString::number(item.SlotCount()) + QLatin1Char('X') +

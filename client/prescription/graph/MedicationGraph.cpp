@@ -28,7 +28,7 @@ QDate DateOf(const DataSet& row, const QString& field)
 
 QString DateText(const QDate& date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return DateToShortStr(date);
 }
 
 // The start of a row: its StartDate, else its DataDate.

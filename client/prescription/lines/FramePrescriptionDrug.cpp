@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "DispenseControls.h"
 #include "FrameManageTemplate.h"
 #include "FramePrescriptionInteraction.h"
@@ -739,7 +740,7 @@ void TZVPrescriptionDrug::AddToPrintData(DataSet& printData)
     TZVPrescriptionBase::AddToPrintData(printData);
     const QList<TPackageRow> packages = PackageRows();
     const QString chosen = ChosenPackagesText(packages);
-    const QString end = CalendarTo->Date().isValid() ? QLocale().toString(CalendarTo->Date(), QLocale::ShortFormat) : QString();
+    const QString end = CalendarTo->Date().isValid() ? DateToShortStr(CalendarTo->Date()) : QString();
     QString dosage = memDosage->toPlainText();
     if (!chosen.isEmpty() && !end.isEmpty())
         dosage += QLatin1Char('\n') + tr("Treatment period:") + QLatin1Char(' ') + end;

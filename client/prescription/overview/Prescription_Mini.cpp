@@ -1,6 +1,7 @@
 #include "Prescription_Mini.h"
 
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "PrescSVFacade.h"
 #include "Prescription_Data.h"
@@ -17,7 +18,7 @@ using namespace PrescSVFacade::Fields;
 
 QString ShortDate(const DataSet& row)
 {
-    return QLocale().toString(row.FieldByName(kDataDate).AsDateTime().date(), QLocale::ShortFormat);
+    return DateToShortStr(false, row.FieldByName(kDataDate).AsDateTime());
 }
 
 QString OneLine(QString text)

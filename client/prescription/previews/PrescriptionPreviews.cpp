@@ -3,6 +3,7 @@
 #include "AddressFacade.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "IDataRow.h"
 #include "ImageModules.h"
@@ -75,7 +76,7 @@ QString QuantityAndPackage(int quantity, const QString& package)
 QString RowDateText(const DataSet& row, const QString& field)
 {
     const Field& value = row.FieldByName(field);
-    return value.IsNull() ? QString() : QLocale().toString(value.AsDateTime().date(), QLocale::ShortFormat);
+    return value.IsNull() ? QString() : DateToShortStr(false, value.AsDateTime());
 }
 
 QString DoneByText(const DataSet& row, const QString& dateField, const QString& byField)

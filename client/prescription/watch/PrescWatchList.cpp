@@ -1,6 +1,7 @@
 #include "PrescWatchList.h"
 
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "PrescSVFacade.h"
 #include "PrescSVWatchFacade.h"
@@ -96,7 +97,7 @@ void AddLines(const FacadeSession& session, TWatchItem& item, const UserInitials
     if (header->IsEmpty())
         return;
     header->First();
-    const QString date = QLocale().toString(header->FieldByName(kDataDate).AsDateTime().date(), QLocale::ShortFormat);
+    const QString date = DateToShortStr(false, header->FieldByName(kDataDate).AsDateTime());
     item.initials = initials(header->FieldByName(kOwnedBy).AsInteger());
     for (lines->First(); !lines->Eof(); lines->Next()) {
         item.lines.append({date, prescription ? DrugText(*lines) : ArticleText(*lines),

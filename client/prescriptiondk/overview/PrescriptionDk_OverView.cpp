@@ -4,6 +4,7 @@
 #include "CopyPrescList.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "FormCancelDrug.h"
@@ -209,9 +210,7 @@ void TfrmPrescriptionDkOverView::AddPrescription(TZVTreeListRow& group, const Da
     SetCellText(row, colName, data.FieldByName(kName).AsString() + u' ' + data.FieldByName(kStrength).AsString());
     SetCellText(row, colDosage, data.FieldByName(kDosage).AsString());
     if (!data.FieldByName(kStartDate).IsNull())
-        SetCellText(row, colConsumed,
-                    QLocale().toString(data.FieldByName(kStartDate).AsDateTime().date().addDays(kConsumedDays),
-                                       QLocale::ShortFormat));
+        SetCellText(row, colConsumed, DateToShortStr(data.FieldByName(kStartDate).AsDateTime().date().addDays(kConsumedDays)));
     SetCellText(row, colIndication, data.FieldByName(kIndication).AsString());
     SetCellText(row, colInit, InitialsOfUser(owner));
     SetCellText(row, colVersion, data.FieldByName(kVersion).AsString());

@@ -2,6 +2,7 @@
 
 #include "DataRowFacadeProxy.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "PrescDkFacade.h"
 #include "PrescriptionDkSettings.h"
@@ -44,7 +45,7 @@ std::optional<int> OptionalInteger(const DataSet& row, const QString& field)
 QString DateText(const DataSet& row, const QString& field)
 {
     const Field& value = row.FieldByName(field);
-    return value.IsNull() ? QString() : QLocale().toString(value.AsDateTime().date(), QLocale::ShortFormat);
+    return value.IsNull() ? QString() : DateToShortStr(false, value.AsDateTime());
 }
 
 FacadeSession SessionOf(const TZVFrameData& frameData)

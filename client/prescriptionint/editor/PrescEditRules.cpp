@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "PrescFacade.h"
 #include "PrescUtils.h"
 #include "PrescriptionTexts.h"
@@ -26,7 +27,7 @@ void AddDiagnoses(QList<TPrescDiagnosisEntry>& entries, const char* heading, Dat
         return;
     entries.append({Tr(heading), 1});
     for (rows.First(); !rows.Eof(); rows.Next()) {
-        const QString date = QLocale().toString(rows.FieldByName(kDataDate).AsDateTime().date(), QLocale::ShortFormat);
+        const QString date = DateToShortStr(false, rows.FieldByName(kDataDate).AsDateTime());
         entries.append(
             {QStringLiteral("|%1|%2|%3|")
                  .arg(date.trimmed(), rows.FieldByName(kCode).AsString().trimmed(), rows.FieldByName(kName).AsString().trimmed()),

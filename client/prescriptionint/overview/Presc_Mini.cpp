@@ -1,5 +1,6 @@
 #include "Presc_Mini.h"
 
+#include "DateUtils.h"
 #include "Presc_OverView.h"
 
 #include "Clock.h"
@@ -48,7 +49,7 @@ void TfrmPrescMini::Fill()
     for (rows->First(); !rows->Eof() && row <= fits; rows->Next()) {
         if (!ShowsInPrescMini(*rows, today))
             continue;
-        m_grid->SetCells(0, row, QLocale().toString(rows->FieldByName(kDataDate).AsDateTime().date(), QLocale::ShortFormat));
+        m_grid->SetCells(0, row, DateToShortStr(false, rows->FieldByName(kDataDate).AsDateTime()));
         m_grid->SetCells(1, row,
                          rows->FieldByName(kName).AsString() + QStringLiteral(", ") + rows->FieldByName(kDosage).AsString());
         ++row;

@@ -1,6 +1,7 @@
 #include "ZVReportAdminDialog.h"
 
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "Error.h"
 #include "MessageDialogs.h"
 #include "ReportDesigner.h"
@@ -131,12 +132,11 @@ void TZVReportAdminDialog::LoadList()
         rows->SetFiltered(true);
     }
     const QString idField = m_mode == Mode::Forms ? QString(fields::kDocFormId) : QString(fields::kReportDefId);
-    const QLocale locale;
     for (rows->First(); !rows->Eof(); rows->Next()) {
         auto* item = new QTreeWidgetItem(m_list);
         item->setText(0, rows->FieldByName(NameField()).AsString());
         item->setText(1, rows->FieldByName(kActive).AsBoolean() ? kActive : QString());
-        item->setText(2, locale.toString(rows->FieldByName(fields::kModified).AsDateTime().date(), QLocale::ShortFormat));
+        item->setText(2, DateToShortStr(false, rows->FieldByName(fields::kModified).AsDateTime()));
         item->setData(0, kIdRole, rows->FieldByName(idField).AsInteger());
     }
 }

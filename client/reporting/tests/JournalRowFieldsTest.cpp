@@ -115,7 +115,7 @@ TEST_F(JournalRowFillTest, NamesComeFromTheFrameDataAndTheRowIsPosted)
 TEST_F(JournalRowFillTest, TheDateTimeStringShowsTheTimeOnlyWithUseTime)
 {
     const QLocale locale;
-    const QString date = locale.toString(dataDate.date(), QLocale::ShortFormat);
+    const QString date = DateToShortStr(false, dataDate);
     const struct {
         bool useTime;
         QString expected;

@@ -13,7 +13,7 @@ namespace {
 
 QString ShortDate(const QDate& date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return DateToShortStr(date);
 }
 
 QString RightTrimmed(const QString& text)

@@ -1,6 +1,7 @@
 #include "DebugTexts.h"
 
 #include "DataRowLinks.h"
+#include "DateUtils.h"
 #include "ModuleIds.h"
 #include "ZVParty.h"
 
@@ -30,12 +31,11 @@ QString AdminText(quint8 level)
 
 void AppendPerson(QStringList& lines, const QString& prefix, const TZVPerson& person)
 {
-    const QLocale locale;
     lines << prefix + QStringLiteral(".DataID:") + QString::number(person.DataID())
           << prefix + QStringLiteral(".ID:") + QString::number(person.ID()) << prefix + QStringLiteral(".Name:") + person.Name()
           << prefix + QStringLiteral(".CodeNumber:") + person.GetDisplayCodeNumber()
           << prefix + QStringLiteral(".BirthDate:") + person.BirthDateText()
-          << prefix + QStringLiteral(".DeceasedDate:") + locale.toString(person.DeceasedDate().date(), QLocale::ShortFormat)
+          << prefix + QStringLiteral(".DeceasedDate:") + DateToShortStr(false, person.DeceasedDate())
           << prefix + QStringLiteral(".Deceased:") + BoolText(person.Deceased())
           << prefix + QStringLiteral(".Sex:") + person.Sex() << prefix + QStringLiteral(".Title:") + person.Title()
           << prefix + QStringLiteral(".Initial:") + person.Initial();
@@ -74,7 +74,7 @@ QString ContainerDebugText(const TZVParty& party, const TZVPerson& loginUser, co
     AppendPerson(lines, QStringLiteral("LoginUser"), loginUser);
     lines << QString();
     AppendPerson(lines, QStringLiteral("CareLiable"), party.CareLiable());
-    lines << QString() << QStringLiteral("Date:") + QLocale().toString(party.DataDate(), QLocale::ShortFormat)
+    lines << QString() << QStringLiteral("Date:") + DateTimeToShortStr(party.DataDate())
           << QStringLiteral("UseTime:") + BoolText(party.UseTime())
           << QStringLiteral("TimeNotifyed:") + BoolText(party.TimeNotified())
           << QStringLiteral("SessionPrivate:") + BoolText(party.sessionPrivate);

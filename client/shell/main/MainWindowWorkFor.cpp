@@ -1,3 +1,4 @@
+#include "DateUtils.h"
 #include "MainWindow.h"
 
 #include "DataSet.h"
@@ -117,8 +118,7 @@ QString TfrmMain::WorkForQuestion(const TZVWorkForCommand& workFor, int journalT
 {
     const TZVPatient patient = m_frameData->GetPatient(patientId);
     const QStringList values = {m_frameData->GetCaseBookName(journalTypeId), patient.GetDisplayCodeNumber(), patient.Name(),
-                                QLocale().toString(workFor.Date(), QLocale::ShortFormat),
-                                m_frameData->GetUserByDataID(workFor.UserID()).Name()};
+                                DateToShortStr(workFor.Date()), m_frameData->GetUserByDataID(workFor.UserID()).Name()};
     if (newCasebook)
         return FillIn(kOpenWithWorkForQuestion, values);
     return QString::fromUtf8(kCasebookAlreadyOpen) + QStringLiteral("\n\n") + FillIn(kSwitchWithWorkForQuestion, values);

@@ -2,6 +2,7 @@
 
 #include "BusMessages.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "OpenModuleCommand.h"
 #include "SickListFacade.h"
@@ -71,7 +72,7 @@ void TfrmSickListMini::FillList()
 int TfrmSickListMini::AddCertificate(const DataSet& certificate, int row)
 {
     const QDate date = certificate.FieldByName(QStringLiteral("DataDate")).AsDateTime().date();
-    m_grdData->SetCells(colDate, row, QLocale().toString(date, QLocale::ShortFormat));
+    m_grdData->SetCells(colDate, row, DateToShortStr(date));
     m_grdData->SetCells(colCode, row, certificate.FieldByName(kDiagnosisCode).AsString());
     m_grdData->SetCells(colText, row, certificate.FieldByName(kDiagnosis).AsString());
     for (const TCertificateDegree& degree : CertificateDegrees(certificate)) {

@@ -4,6 +4,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetHelpers.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "IDataRow.h"
 #include "ImageModules.h"
@@ -47,7 +48,7 @@ bool IsUsedDay(const DataSet& row, const QString& field)
 
 QString DayText(const DataSet& row, const QString& field)
 {
-    return QLocale().toString(row.FieldByName(field).AsDateTime().date(), QLocale::ShortFormat);
+    return DateToShortStr(false, row.FieldByName(field).AsDateTime());
 }
 
 QString Diagnosis(const DataSet& row)

@@ -6,6 +6,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
 #include "ImageModules.h"
@@ -52,7 +53,7 @@ enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete =
 
 QString DateText(const QDateTime& value)
 {
-    return value.isValid() ? QLocale().toString(value.date(), QLocale::ShortFormat) : QString();
+    return value.isValid() ? DateToShortStr(false, value) : QString();
 }
 
 // Whether a period of the certificate ends today or later; an empty end date is long past.

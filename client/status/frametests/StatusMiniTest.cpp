@@ -1,3 +1,4 @@
+#include "DateUtils.h"
 #include "StatusFramesFixture.h"
 
 #include "ModalDialogs.h"
@@ -58,7 +59,7 @@ TEST_P(StatusMiniTest, TheCheckCreatedLastShowsWithAllItemsOrTheRemarkedOnly)
 {
     AddLung(m_may, QStringLiteral("Normal"), QStringLiteral("16"));
     AddRemarkedLung(m_march);
-    const QString march = QLocale().toString(m_march, QLocale::ShortFormat);
+    const QString march = DateToShortStr(m_march);
     struct Case {
         const char* variant;
         QString caption;

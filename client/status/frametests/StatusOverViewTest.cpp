@@ -1,3 +1,4 @@
+#include "DateUtils.h"
 #include "StatusFramesFixture.h"
 
 #include "DataRowPreViewRich.h"
@@ -28,7 +29,7 @@ const QDate kMay(2026, 5, 4);
 
 QString Short(const QDate& day)
 {
-    return QLocale().toString(day, QLocale::ShortFormat);
+    return DateToShortStr(day);
 }
 
 // Each row as its texts: a group row its caption, a status check its date and comment, indented

@@ -1,3 +1,4 @@
+#include "DateUtils.h"
 #include "StatusFramesFixture.h"
 
 #include "Clock.h"
@@ -21,7 +22,7 @@ namespace {
 
 QString Short(const QDate& day)
 {
-    return QLocale().toString(day, QLocale::ShortFormat);
+    return DateToShortStr(day);
 }
 
 // The texts of the grid, row by row, the cells of a row joined by "|".

@@ -6,6 +6,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetRecord.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
 #include "FrozenEdges.h"
@@ -170,7 +171,7 @@ QTableWidgetItem* CellOf(TCellKind kind, const QString& text)
 // The header text of a date column.
 QString ColumnHeader(const QDate& date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return DateToShortStr(date);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "TalonLvFacade.h"
@@ -28,7 +29,7 @@ QString Text(const DataSet& rows, const QString& field)
 
 QString DayText(const DataSet& rows, const QString& field)
 {
-    return QLocale().toString(rows.FieldByName(field).AsDateTime().date(), QLocale::ShortFormat);
+    return DateToShortStr(false, rows.FieldByName(field).AsDateTime());
 }
 
 QString IntegerText(const DataSet& rows, const QString& field)

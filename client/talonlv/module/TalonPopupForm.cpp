@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetRecord.h"
+#include "DateUtils.h"
 #include "DialogService.h"
 #include "FacadeProxy.h"
 #include "TalonLvFacade.h"
@@ -85,7 +86,7 @@ void TFormTalonPopup::LoadOpenTalons(const FacadeSession& session)
             const Field& start = talons->FieldByName(kStartDate);
             const std::pair<int, QString> cells[] = {
                 {colTalonID, talons->FieldByName(kTalonID).AsString()},
-                {colCreated, QLocale().toString(talons->FieldByName(kCreated).AsDateTime().date(), QLocale::ShortFormat)},
+                {colCreated, DateToShortStr(false, talons->FieldByName(kCreated).AsDateTime())},
                 {colStartDate, start.IsNull() ? QString() : start.AsDateTime().date().toString(Qt::ISODate)},
                 {colDiagnosis, talons->FieldByName(kDiagnoseCode).AsString()},
             };

@@ -1,6 +1,7 @@
 #include "Talon_Data.h"
 
 #include "BusFlags.h"
+#include "DateUtils.h"
 #include "PanelHead.h"
 #include "PreViewRich.h"
 #include "DataSet.h"
@@ -44,7 +45,7 @@ QString BooleanText(bool value)
 
 QString DayText(const Field& field)
 {
-    return field.IsNull() ? QString() : QLocale().toString(field.AsDateTime().date(), QLocale::ShortFormat);
+    return field.IsNull() ? QString() : DateToShortStr(false, field.AsDateTime());
 }
 
 // "code, name" of a diagnosis.

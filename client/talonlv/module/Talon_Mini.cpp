@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "TalonLvFacade.h"
 #include "Talon_Data.h"
@@ -19,7 +20,7 @@ using namespace TalonLvFacade::Fields;
 
 QString DayText(const Field& field)
 {
-    return field.IsNull() ? QString() : QLocale().toString(field.AsDateTime().date(), QLocale::ShortFormat);
+    return field.IsNull() ? QString() : DateToShortStr(false, field.AsDateTime());
 }
 
 } // namespace

@@ -89,7 +89,7 @@ bool HasTimeOfDay(const QDateTime& moment)
 
 QString ShortDate(const QDateTime& moment)
 {
-    return QLocale().toString(moment.date(), QLocale::ShortFormat);
+    return DateToShortStr(false, moment);
 }
 
 QString ShortTime(const QDateTime& moment)

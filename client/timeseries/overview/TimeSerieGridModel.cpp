@@ -55,8 +55,7 @@ int TTimeSerieGridModel::columnCount(const QModelIndex& parent) const
 QString TTimeSerieGridModel::DateText(int col) const
 {
     const QDateTime date = m_grid->ColumnDate(col);
-    const QLocale locale;
-    QString text = locale.toString(date.date(), QLocale::ShortFormat);
+    QString text = DateToShortStr(false, date);
     if (m_mode != TZVTimeSerieSettings::cmDate && (date.time().hour() != 0 || date.time().minute() != 0))
         text += u'\n' + TimeToShortStr(date.time());
     return text;

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
@@ -112,8 +113,8 @@ TfrmTimeSerieOverView::TfrmTimeSerieOverView(QWidget* owner, TZVBusDispatcher& b
     m_strGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_strGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_strGrid->verticalHeader()->setDefaultSectionSize(m_strGrid->fontMetrics().height() + 4);
-    m_strGrid->horizontalHeader()->setDefaultSectionSize(
-        m_strGrid->fontMetrics().horizontalAdvance(QLocale().toString(Today(), QLocale::ShortFormat)) + 16);
+    m_strGrid->horizontalHeader()->setDefaultSectionSize(m_strGrid->fontMetrics().horizontalAdvance(DateToShortStr(Today())) +
+                                                         16);
     m_strGrid->installEventFilter(new TGridKeys(this, [this] { ViewSelected(); }));
     auto* back = new QVBoxLayout(BackPanel());
     back->setContentsMargins(0, 0, 0, 0);

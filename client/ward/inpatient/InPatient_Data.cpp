@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
+#include "DateUtils.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
@@ -163,12 +164,12 @@ bool HasDate(const Field& value)
 
 QString ShortDateTimeText(const Field& value)
 {
-    return HasDate(value) ? QLocale().toString(value.AsDateTime(), QLocale::ShortFormat) : QString();
+    return HasDate(value) ? DateTimeToShortStr(value.AsDateTime()) : QString();
 }
 
 QString ShortDateText(const Field& value)
 {
-    return HasDate(value) ? QLocale().toString(value.AsDateTime().date(), QLocale::ShortFormat) : QString();
+    return HasDate(value) ? DateToShortStr(false, value.AsDateTime()) : QString();
 }
 
 QString LineBreaksAsBlanks(QString text)

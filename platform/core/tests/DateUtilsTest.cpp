@@ -458,6 +458,22 @@ TEST_F(DateUtilsTest, ShortTextsUseTheLocaleFormatsAndLeaveTheEmptyDateBlank)
     }
 }
 
+TEST_F(DateUtilsTest, ShortDatesOfADayHaveFourDigitYearsAndAnInvalidDayIsBlank)
+{
+    const struct {
+        const char* locale;
+        QString shown;
+    } cases[] = {
+        {"C", "15 Apr 1961"}, {"sv_SE", "1961-04-15"}, {"da_DK", "15.04.1961"}, {"lv_LV", "15.04.1961"}, {"en_US", "4/15/1961"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(DateToShortStr(QDate(1961, 4, 15)), c.shown);
+        EXPECT_EQ(DateToShortStr(QDate()), QString());
+    }
+}
+
 TEST_F(DateUtilsTest, ShortTimesShowHoursAndMinutesInTheLocaleOrderAndNeverSeconds)
 {
     const struct {
@@ -568,6 +584,34 @@ TEST(FormatAge, SwitchesUnitsAtThreeMonthsAndAtOneYearSevenMonths)
     for (const auto& c : cases) {
         SCOPED_TRACE(Text(c.born) + " at " + Text(c.at));
         EXPECT_EQ(FormatAge(c.born, c.at), c.age);
+    }
+}
+
+TEST(WholeMeanYears, CountsYearsOfTheMeanLengthTowardsZero)
+{
+    const struct {
+        double days;
+        int years;
+    } cases[] = {
+        {0, 0},
+        {365, 0},
+        {365.25, 1},
+        {730.49, 1},
+        {730.5, 2},
+        {-365, 0},
+        {-365.25, -1},
+        {36524.9, 99},
+        {36525, 100},
+        // ages from birth dates: mean years, so a birthday after a common year is not yet a whole year
+        {double(QDate(2000, 2, 29).daysTo(QDate(2024, 2, 28))), 23},
+        {double(QDate(2000, 2, 29).daysTo(QDate(2024, 2, 29))), 24},
+        {double(QDate(2001, 3, 1).daysTo(QDate(2002, 2, 28))), 0},
+        {double(QDate(2001, 3, 1).daysTo(QDate(2002, 3, 1))), 0},
+        {double(QDate(2001, 3, 1).daysTo(QDate(2002, 3, 2))), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.days);
+        EXPECT_EQ(WholeMeanYears(c.days), c.years);
     }
 }
 

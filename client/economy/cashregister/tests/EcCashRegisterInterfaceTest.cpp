@@ -1,5 +1,6 @@
 #include "CashRegisterModuleHost.h"
 #include "CashRegisterWorld.h"
+#include "DateUtils.h"
 #include "EcCashRegisterView.h"
 #include "EcFavouriteSlide.h"
 #include "EcInterfaceOptions.h"
@@ -320,7 +321,7 @@ TEST_P(CashRegisterInterfaceTest, TheNewReceiptsColumnsFollowTheApplicationTypeA
         EXPECT_EQ(grid.isColumnHidden(nrReimb), !swePrivate);
         EXPECT_EQ(grid.isColumnHidden(nrClaim), !swePrivate);
         EXPECT_FALSE(grid.isColumnHidden(nrVisitDate));
-        EXPECT_EQ(grid.topLevelItem(0)->text(nrVisitDate), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        EXPECT_EQ(grid.topLevelItem(0)->text(nrVisitDate), DateToShortStr(QDate::currentDate()));
         const auto widthLeft = [&grid, swePrivate] {
             int taken = grid.columnWidth(nrFee) + grid.columnWidth(nrVisitDate) + grid.columnWidth(nrPayingPart) + 5;
             if (swePrivate)

@@ -1,6 +1,7 @@
 #include "CashRegisterViewWorld.h"
 #include "Clock.h"
 #include "ControlHelpers.h"
+#include "DateUtils.h"
 #include "EcAdminFacade.h"
 #include "EcArticlePreview.h"
 #include "EcCashRegisterView.h"
@@ -1386,7 +1387,7 @@ TEST_P(PatientStatusTest, TheBoxListsTheAgeStatusAndEachValidRebateOnceAndFilter
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->PatientPanel().StatusBox().isVisibleTo(view));
     ShowMarta(*view);
-    const QString to = QStringLiteral("To: ") + QLocale().toString(m_tomorrow.date(), QLocale::ShortFormat);
+    const QString to = QStringLiteral("To: ") + DateToShortStr(false, m_tomorrow);
     EXPECT_EQ(StatusRows(*view),
               QStringList({QStringLiteral("!|Senior|||"), QStringLiteral("!|Free card|") + to + QStringLiteral("|No 7|filter"),
                            QStringLiteral("|Discount|||")}));

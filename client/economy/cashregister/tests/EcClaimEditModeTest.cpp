@@ -1,6 +1,7 @@
 #include "CashRegisterModuleHost.h"
 #include "CashRegisterWorld.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcCashRegisterView.h"
 #include "EcClaimEdit.h"
 #include "EcClaimFacade.h"
@@ -156,7 +157,7 @@ TEST_P(EcClaimEditModeTest, TheClaimListsCommandOpensTheViewOnTheClaimWithOnlyWh
     EXPECT_TRUE(view->Session().ClaimMode);
     EXPECT_EQ(view->Caption(), QStringLiteral("Cash register - Clinic - Edit of claim"));
     EXPECT_EQ(view->Session().GetWorkDate(), QDate(2026, 11, 2)) << "the claim's visit date";
-    EXPECT_EQ(view->VisitDateStrip().Label().text(), QLocale().toString(QDate(2026, 11, 2), QLocale::ShortFormat));
+    EXPECT_EQ(view->VisitDateStrip().Label().text(), DateToShortStr(QDate(2026, 11, 2)));
     EXPECT_EQ(view->Session().Patient.PatientID, m_marta);
 
     // Only the units of the claim's agreement, the claim's chosen with its care provider.

@@ -1,5 +1,6 @@
 #include "CashRegisterViewWorld.h"
 #include "Clock.h"
+#include "DateUtils.h"
 #include "EcCashRegisterView.h"
 #include "EcMarkingColor.h"
 #include "EcPatientPanel.h"
@@ -106,7 +107,7 @@ TEST_P(EcVisitDateAndRegistrationsTest, TheVisitDateLabelSaysTodayOrShowsTheChos
         strip.Button().click();
         EXPECT_EQ(view->Session().GetWorkDate(), c.shown);
         const bool isToday = c.shown == today;
-        EXPECT_EQ(label.text(), isToday ? QStringLiteral("Today") : QLocale().toString(c.shown, QLocale::ShortFormat));
+        EXPECT_EQ(label.text(), isToday ? QStringLiteral("Today") : DateToShortStr(c.shown));
         EXPECT_EQ(label.palette().color(QPalette::WindowText), isToday ? windowText : MarkingColor());
     }
 
@@ -118,7 +119,7 @@ TEST_P(EcVisitDateAndRegistrationsTest, TheVisitDateLabelSaysTodayOrShowsTheChos
     view->ArticleGrid().setCurrentItem(found.first());
     ASSERT_EQ(view->AddCurrentArticle(false), 1);
     ASSERT_EQ(view->NewReceiptGrid().topLevelItemCount(), 1);
-    EXPECT_EQ(view->NewReceiptGrid().topLevelItem(0)->text(3), QLocale().toString(today.addDays(-10), QLocale::ShortFormat));
+    EXPECT_EQ(view->NewReceiptGrid().topLevelItem(0)->text(3), DateToShortStr(today.addDays(-10)));
 }
 
 TEST_P(EcVisitDateAndRegistrationsTest, OnlyAPaymentOfThisCashRegisterWithoutRefundOrCancellationMayBeUndone)

@@ -1,4 +1,5 @@
 #include "ClaimBasisWorld.h"
+#include "DateUtils.h"
 #include "EcClaimBasisOverView.h"
 #include "EcClaimFacade.h"
 #include "ManualClock.h"
@@ -79,7 +80,7 @@ TEST_P(EcClaimBasisOverViewTest, BasesBeforeFromAreListedOnlyAfterUpdateWithAnEa
     EXPECT_EQ(CellText(overview->List().GetRow(0), TfrmEcClaimBasisOverView::colAgreement), QStringLiteral("Region"));
     // The creation reads as the other lists' moments do, and whole.
     EXPECT_EQ(CellText(overview->List().GetRow(0), TfrmEcClaimBasisOverView::colDate),
-              QLocale().toString(QDateTime(QDate(2026, 11, 20), QTime(10, 0)), QLocale::ShortFormat));
+              DateTimeToShortStr(QDateTime(QDate(2026, 11, 20), QTime(10, 0))));
     overview->window()->resize(900, 500);
     overview->window()->show();
     const QModelIndex created = overview->List().GetModel().IndexOf(*overview->List().GetRow(0),

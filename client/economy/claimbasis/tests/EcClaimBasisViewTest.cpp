@@ -1,4 +1,5 @@
 #include "ClaimBasisWorld.h"
+#include "DateUtils.h"
 #include "EcClaimFacade.h"
 #include "EcClaimBasisPrintOut.h"
 #include "EcClaimBasisView.h"
@@ -181,7 +182,7 @@ TEST_P(EcClaimBasisViewTest, DeclinedOrRefusedSteps_CreateNoBasis)
             dialogs.AnswerMessage(answer);
         view->findChild<QToolButton*>(QStringLiteral("btnCreateClaimBasis"))->click();
         QStringList expected = c.questions;
-        expected[0] = expected[0].arg(QLocale().toString(At(20).date(), QLocale::ShortFormat));
+        expected[0] = expected[0].arg(DateToShortStr(false, At(20)));
         EXPECT_EQ(dialogs.Texts(), expected);
         EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM tr_claim_bases")), QStringList{QStringLiteral("0")});
         EXPECT_EQ(Unconfirmed(), QStringList{QString::number(claim)});

@@ -1,4 +1,5 @@
 #include "ClaimBasisWorld.h"
+#include "DateUtils.h"
 #include "EcClaimRows.h"
 #include "EcClaimView.h"
 #include "ManualClock.h"
@@ -67,7 +68,7 @@ TEST_P(EcClaimViewTest, TheClaimShowsItsPaymentPatientAndItemsWithCodesOnlyWhenA
         QString identity;
     } cases[] = {
         {"code number of type C", m_marta, false, QStringLiteral("194803122383")},
-        {"birth date otherwise", m_karl, true, QLocale().toString(QDate(2008, 10, 2), QLocale::ShortFormat)},
+        {"birth date otherwise", m_karl, true, DateToShortStr(QDate(2008, 10, 2))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,10 +116,9 @@ TEST_P(EcClaimViewTest, AVisitOfADayShowsItsDateAlone)
         const qsizetype at = lines.indexOf(label);
         return at >= 0 && at + 1 < lines.size() ? lines.at(at + 1) : QString();
     };
-    EXPECT_EQ(valueOf(QStringLiteral("Visit date:")), QLocale().toString(QDate(2026, 11, 4), QLocale::ShortFormat));
+    EXPECT_EQ(valueOf(QStringLiteral("Visit date:")), DateToShortStr(QDate(2026, 11, 4)));
     const QString created = valueOf(QStringLiteral("Created:"));
-    EXPECT_TRUE(created.startsWith(QLocale().toString(At(3).date(), QLocale::ShortFormat) + QLatin1Char(' ')))
-        << created.toStdString();
+    EXPECT_TRUE(created.startsWith(DateToShortStr(false, At(3)) + QLatin1Char(' '))) << created.toStdString();
 }
 
 TEST_P(EcClaimViewTest, OnlyTheNewestVersionOfAClaimThatIsNotCancelledIsEdited)

@@ -1,6 +1,7 @@
 #include "CurrentAccounting.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcGenericReport.h"
 #include "EconomyEditItemReport.h"
 #include "EconomyFunctions.h"
@@ -201,7 +202,7 @@ TEST_P(EcGenericReportTest, TheSessionHeadSummaryEventsAndArticleStatistics)
           // The users' lines follow in the label's and the amount's cells.
           QStringLiteral("New cash payments: Anna ") + EcAmountText(150 * kCrown) + u' ' + EcAmountText(150 * kCrown),
           QStringLiteral("No of cancellations ") + QLocale().toString(3.0, 'f', 2),
-          QLocale().toString(At(2, 8), QLocale::ShortFormat) + QStringLiteral(" Opened Anna"),
+          DateTimeToShortStr(At(2, 8)) + QStringLiteral(" Opened Anna"),
           QStringLiteral("Deposit ") + EcAmountText(20 * kCrown) + QStringLiteral(" Anna"),
           QStringLiteral("Statistics - articles"),
           QStringLiteral("%1 X-ray 2 %2 %3").arg(m_xray).arg(EcAmountText(200 * kCrown), EcAmountText(40 * kCrown)),
@@ -297,8 +298,7 @@ TEST_P(EcGenericReportTest, APeriodReportHeadsItsModulesArticlesOfThePeriod)
     const QString text = Text().simplified();
     for (const QString& expected :
          {QStringLiteral("Clinic"),
-          QStringLiteral("Period: ") + QLocale().toString(At(1).date(), QLocale::ShortFormat) + QStringLiteral(" - ") +
-              QLocale().toString(At(3).date(), QLocale::ShortFormat),
+          QStringLiteral("Period: ") + DateToShortStr(false, At(1)) + QStringLiteral(" - ") + DateToShortStr(false, At(3)),
           QStringLiteral("Anna Berg"), QStringLiteral("%1 Vaccine 1 %2").arg(m_vaccine).arg(EcAmountText(30 * kCrown)),
           QStringLiteral("A1.B1 2 ") + EcAmountText(200 * kCrown)})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();

@@ -1,3 +1,4 @@
+#include "DateUtils.h"
 #include "EconomySessionTest.h"
 #include "Economy_Data.h"
 #include "OpenModuleCommand.h"
@@ -78,9 +79,8 @@ TEST_P(EconomyPatientPreviewTest, TheStatusesOfEveryModuleAndTheCompanyBeforeThe
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), QStringLiteral("Economy"));
     EXPECT_EQ(lines.mid(1, 7),
-              QStringList({"Discount/status", "Free card",
-                           QStringLiteral("Valid to: ") + QLocale().toString(QDate(2027, 1, 31), QLocale::ShortFormat), "Clinic",
-                           "Senior", "Not limited", "Dental"}))
+              QStringList({"Discount/status", "Free card", QStringLiteral("Valid to: ") + DateToShortStr(QDate(2027, 1, 31)),
+                           "Clinic", "Senior", "Not limited", "Dental"}))
         << text.toStdString();
     EXPECT_EQ(lines.mid(8), QStringList({"Optional payer", "Company: ", "Vård AB", "Relative: ", "Sven"})) << text.toStdString();
 }

@@ -1,3 +1,4 @@
+#include "DateUtils.h"
 #include "EcExportFileView.h"
 #include "EcSummationFacade.h"
 #include "EconomyFrameWorld.h"
@@ -68,8 +69,8 @@ TEST_P(EcExportFileViewTest, TheLoggedFileIsShownWithItsHeadingAndSavedLineByLin
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Caption(), QStringLiteral("Period summation: %1 File: Bank file").arg(m_summation));
     EXPECT_EQ(view->DescriptionLabel().text(), QStringLiteral("Bank file"));
-    EXPECT_EQ(view->CreatedLabel().text(), QLocale().toString(created.date(), QLocale::ShortFormat) + u' ' +
-                                               QLocale().toString(created.time(), QLocale::LongFormat));
+    EXPECT_EQ(view->CreatedLabel().text(), DateToShortStr(false, created) + u' ' + TimeToLongStr(created.time()))
+        << "the short date and the long time";
     EXPECT_EQ(view->CreatedByLabel().text(), m_sessionData.GetUserByDataID(m_annaDataId).Name());
     EXPECT_FALSE(view->CreatedByLabel().text().isEmpty());
     EXPECT_EQ(view->SummationLabel().text(), QStringLiteral("Daily , # %1").arg(m_summation));

@@ -1,4 +1,5 @@
 #include "CashSessionList.h"
+#include "DateUtils.h"
 #include "DefinedMacroCommands.h"
 #include "EcPeriodSummationNew.h"
 #include "EconomySelectionForms.h"
@@ -94,7 +95,7 @@ TEST_P(EcPeriodSummationNewTest, AModuleTypeListsEveryRegistersNewSessionsAndSum
     ASSERT_GT(view->TrSummationID(), 0);
     EXPECT_EQ(m_dialogs.Texts(),
               QStringList({QStringLiteral("Creating summation Daily, including sessions up to %1. Do you want to proceed?")
-                               .arg(QLocale().toString(At(20).date(), QLocale::ShortFormat)),
+                               .arg(DateToShortStr(false, At(20))),
                            QStringLiteral("New summation created. Do you want to view the summation report?")}));
     EXPECT_EQ(Summations(), QStringList({QStringLiteral("0|") + Id(m_first), QStringLiteral("0|") + Id(m_second),
                                          QStringLiteral("0|") + Id(m_third)}));

@@ -1,4 +1,5 @@
 #include "CashSessionList.h"
+#include "DateUtils.h"
 #include "DefinedMacroCommands.h"
 #include "EcPeriodSummationOverView.h"
 #include "EcPeriodSummationView.h"
@@ -141,8 +142,8 @@ TEST_P(EcPeriodSummationViewTest, TheOverviewListsATypesSummationsOfAllRegisters
     EXPECT_EQ(Cells(overview->List(), Overview::pscID), QStringList({Id(desk1), Id(all)}));
     EXPECT_EQ(Cells(overview->List(), Overview::pscCashRegisters),
               QStringList({QStringLiteral("Desk 1"), QStringLiteral("All")}));
-    EXPECT_EQ(Cells(overview->List(), Overview::pscDate), QStringList({QLocale().toString(At(12, 9), QLocale::ShortFormat),
-                                                                       QLocale().toString(At(10, 9), QLocale::ShortFormat)}));
+    EXPECT_EQ(Cells(overview->List(), Overview::pscDate),
+              QStringList({DateTimeToShortStr(At(12, 9)), DateTimeToShortStr(At(10, 9))}));
     EXPECT_EQ(overview->List().GetColumn(Overview::pscCashRegisters)->GetCaption(), QStringLiteral("Included cashregisters"));
     EXPECT_FALSE(Cells(overview->List(), Overview::pscCreatedBy).first().isEmpty());
     overview->window()->resize(800, 300);

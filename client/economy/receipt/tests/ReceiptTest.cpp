@@ -1,4 +1,5 @@
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "ReceiptFixture.h"
 #include "EcAdminFacade.h"
 #include "EconomySessionTest.h"
@@ -45,9 +46,9 @@ TEST_P(ReceiptTest, AStoredReceiptIsNumberedByTheServerAndThenPrinted)
 
     ASSERT_EQ(m_printing.printer.printed.size(), 1u);
     const QString printed = PrintedPdfText(0);
-    for (const QString& text : {QStringLiteral("Receipt1"), QStringLiteral("Card"), QStringLiteral("Öberg,Märta"),
-                                QStringLiteral("Consultation1"), QStringLiteral("Consultation2"), QStringLiteral("Doctor"),
-                                QLocale().toString(day, QLocale::ShortFormat).remove(QLatin1Char(' '))})
+    for (const QString& text :
+         {QStringLiteral("Receipt1"), QStringLiteral("Card"), QStringLiteral("Öberg,Märta"), QStringLiteral("Consultation1"),
+          QStringLiteral("Consultation2"), QStringLiteral("Doctor"), DateToShortStr(day).remove(QLatin1Char(' '))})
         EXPECT_TRUE(printed.contains(text)) << text.toStdString() << " in " << printed.toStdString();
 
     auto cash = Visit({{day, 10'0000}});
@@ -234,7 +235,7 @@ TEST_P(ReceiptTest, AStoredLinePrintsAloneWithItsPayer)
 
 TEST(ReceiptFunctionsTest, ItemFunctionDetails)
 {
-    const QString date = QLocale().toString(QDate(2027, 3, 7), QLocale::ShortFormat);
+    const QString date = DateToShortStr(QDate(2027, 3, 7));
     const struct Case {
         int funcId;
         const char* value;

@@ -1,3 +1,4 @@
+#include "DateUtils.h"
 #include "EcMarkingColor.h"
 #include "EconomyFunctions.h"
 #include "MnemonicLabels.h"
@@ -136,13 +137,13 @@ TEST_P(ShowTransactionTest, AReceiptShowsItsPaymentPayerLinesAndTheCurrentLinesD
     auto* items = Child<QTreeWidget>(*dialog, "GridItems");
     ASSERT_EQ(items->topLevelItemCount(), 1);
     EXPECT_EQ(items->topLevelItem(0)->text(0), QStringLiteral("Doctor"));
-    EXPECT_EQ(Text(*dialog, "LabelVisitDate"), QLocale().toString(QDate(2026, 11, 4), QLocale::ShortFormat));
+    EXPECT_EQ(Text(*dialog, "LabelVisitDate"), DateToShortStr(QDate(2026, 11, 4)));
     EXPECT_EQ(Text(*dialog, "LabelPatientName"), QStringLiteral("Öberg, Märta"));
     EXPECT_EQ(Text(*dialog, "LabelPatientCode"), QStringLiteral("194803122383"));
     EXPECT_TRUE(RowShown(*dialog, "LabelQorUnit"));
     EXPECT_EQ(Text(*dialog, "LabelQorUnit"), QStringLiteral("Norrby")) << "the unit the first line was registered at";
     dialog->SelectLine(1);
-    EXPECT_EQ(Text(*dialog, "LabelVisitDate"), QLocale().toString(QDate(2026, 11, 5), QLocale::ShortFormat));
+    EXPECT_EQ(Text(*dialog, "LabelVisitDate"), DateToShortStr(QDate(2026, 11, 5)));
     EXPECT_EQ(Text(*dialog, "LabelQorUnit"), QString()) << "a line registered without a unit";
     EXPECT_EQ(items->topLevelItem(0)->text(1), EcAmountText(100'0000));
 

@@ -1,3 +1,4 @@
+#include "DateUtils.h"
 #include "EDkBillListRules.h"
 
 #include <QLocale>
@@ -125,8 +126,7 @@ TEST(EDkBillListRules, IsoWeeksAndTheirDates)
     EXPECT_EQ(IsoWeeksInYear(2021), 52);
     EXPECT_EQ(IsoWeeksInYear(2026), 53);
     const QString week1 = WeekDatesText(2025, 1);
-    EXPECT_EQ(week1, QLocale().toString(QDate(2024, 12, 30), QLocale::ShortFormat) + QStringLiteral(" - ") +
-                         QLocale().toString(QDate(2025, 1, 5), QLocale::ShortFormat));
+    EXPECT_EQ(week1, DateToShortStr(QDate(2024, 12, 30)) + QStringLiteral(" - ") + DateToShortStr(QDate(2025, 1, 5)));
     EXPECT_TRUE(WeekDatesText(2021, 53).isEmpty());
 }
 

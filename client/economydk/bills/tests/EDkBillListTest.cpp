@@ -1,5 +1,6 @@
 #include "BusMessages.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "EDkCasebookTest.h"
 #include "EDkBillPrint.h"
 #include "EDkBillListRules.h"
@@ -352,7 +353,7 @@ TEST_P(EDkBillListTest, TheWeekSelectionShowsItsMondayAndSunday)
     list->YearChanged();
     list->WeekEdit().setValue(1);
     list->UpdateDateSelection(false);
-    EXPECT_TRUE(list->WeekDatesLabel().text().startsWith(QLocale().toString(QDate(2024, 12, 30), QLocale::ShortFormat)));
+    EXPECT_TRUE(list->WeekDatesLabel().text().startsWith(DateToShortStr(QDate(2024, 12, 30))));
     EXPECT_EQ(list->WeekEdit().maximum(), 52);
     EXPECT_EQ(list->Period(), (TBillPeriod{QDate(2024, 12, 30), QDate(2025, 1, 5)}));
 }

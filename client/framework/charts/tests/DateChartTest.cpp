@@ -162,8 +162,7 @@ TEST_F(DateChartTest, TheKeyStripLightsItsBarWhileFocused)
 
 TEST_F(DateChartTest, DatesAreLabelledWithTimesOnlyWhenAsked)
 {
-    const QLocale locale;
-    const QString dates = locale.dateFormat(QLocale::ShortFormat);
+    const QString dates = ShortDateFormat();
     EXPECT_EQ(m_chart.BottomAxis().format(), dates);
     m_chart.ShowPoints({{kFirst.addSecs(8 * 3600), 1}}, true);
     EXPECT_EQ(m_chart.BottomAxis().format(), dates + u' ' + ShortTimeFormat());

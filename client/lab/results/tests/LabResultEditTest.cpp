@@ -238,7 +238,7 @@ Control* ControlOf(QWidget& frame, const char* name)
 
 QString ShortDateText(int year, int month, int day)
 {
-    return QLocale().toString(QDate(year, month, day), QLocale::ShortFormat);
+    return DateToShortStr(QDate(year, month, day));
 }
 
 // Whether the tool bar shows the button.

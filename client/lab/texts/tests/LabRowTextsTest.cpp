@@ -1,12 +1,15 @@
 #include "AttentionServer.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "IDataRow.h"
 #include "LabCasebookTest.h"
+#include "LabPreviewTexts.h"
 #include "LabRowTexts.h"
 #include "PanelHead.h"
 #include "RichFormats.h"
 #include "RichViewStyle.h"
+#include "ScopedDefaultLocale.h"
 
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -186,7 +189,7 @@ TEST_P(LabRowTextsTest, TheOrderPreviewShowsTheSentStateRoutinePriorityAndEveryC
 {
     const int id = SaveOrder({.analyses = {QStringLiteral("P-Glukos"), QStringLiteral("B-Hb")}});
     const QDateTime at(QDate(2026, 3, 1), QTime(10, 15));
-    const QString atText = QStringLiteral(" (") + QLocale().toString(at, QLocale::ShortFormat) + u')';
+    const QString atText = QStringLiteral(" (") + DateTimeToShortStr(at) + u')';
     const struct {
         TLabSentState state;
         QString sentRow; // empty: no row
@@ -285,6 +288,31 @@ TEST_P(LabRowTextsTest, TheOrderCardCarriesTheOrderItsLaboratoryAndTheContagious
     EXPECT_TRUE(m_printed[1].mainRows.value(0).value(QStringLiteral("OrderId")).isEmpty());
     EXPECT_FALSE(m_module->PrintOrder(QStringLiteral("Lab_OrderCard2"), set, false));
     EXPECT_EQ(m_printed.size(), 2);
+}
+
+TEST(LabDateTexts, SampleTimesShowTheDateAloneAtMidnightAndOtherwiseTheMinuteWithoutSeconds)
+{
+    const QDate day(2026, 3, 1);
+    const struct {
+        const char* locale;
+        QTime time;
+        QString shown;
+    } cases[] = {
+        {"C", QTime(0, 0), "1 Mar 2026"},
+        {"C", QTime(10, 15, 42), "1 Mar 2026 10:15"},
+        {"sv_SE", QTime(0, 0), "2026-03-01"},
+        {"sv_SE", QTime(0, 0, 30), "2026-03-01 00:00"},
+        {"da_DK", QTime(10, 15), "01.03.2026 10.15"},
+        {"lv_LV", QTime(10, 15), "01.03.2026 10:15"},
+        {"en_US", QTime(0, 0), "3/1/2026"},
+        {"en_US", QTime(22, 5), "3/1/2026 10:05 PM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.time.toString().toStdString());
+        const test::ScopedDefaultLocale locale(c.locale);
+        EXPECT_EQ(LabPreviewTexts::ShortDateTime(QDateTime(day, c.time)), c.shown);
+        EXPECT_EQ(TZVLabData::FormatSampleTime(QDateTime(day, c.time)), c.shown);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LabRowTextsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

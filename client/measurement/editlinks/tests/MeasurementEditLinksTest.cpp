@@ -1,3 +1,4 @@
+#include "DateUtils.h"
 #include "MeasurementEditLinks.h"
 #include "ScopedDefaultLocale.h"
 #include "ScriptedDialogs.h"
@@ -193,7 +194,7 @@ TEST_F(MeasurementEditLinksTest, DatesOfTheValueAndOfTheItemStayEmptyUntilGiven)
     EXPECT_TRUE(m_row.value.FirstValue().isEmpty());
     calendar->SetDate(QDate(2024, 6, 1));
     m_links.date.GetEditorValue();
-    EXPECT_EQ(m_row.value.FirstValue(), QLocale().toString(QDate(2024, 6, 1), QLocale::ShortFormat));
+    EXPECT_EQ(m_row.value.FirstValue(), DateToShortStr(QDate(2024, 6, 1)));
 
     m_row.date = QDate(2024, 3, 1);
     m_column = kColDate;
@@ -209,7 +210,7 @@ TEST_F(MeasurementEditLinksTest, AStoredDateValueOpensOnItsDayUnderEachLocale)
     for (const char* name : {"C", "en_US", "sv_SE", "da_DK", "lv_LV"}) {
         SCOPED_TRACE(name);
         const test::ScopedDefaultLocale locale(name);
-        m_row.value.values = {{QLocale().toString(QDate(2024, 6, 1), QLocale::ShortFormat), 0}}; // as stored
+        m_row.value.values = {{DateToShortStr(QDate(2024, 6, 1)), 0}}; // as stored
         auto* calendar = static_cast<TZVDropDownMonthCalendar*>(Open(m_links.date, 5, kColValue));
         EXPECT_EQ(calendar->GetDate(), QDate(2024, 6, 1));
     }

@@ -42,7 +42,7 @@ TEST(MeasurementItemGridTest, CellsAndHintsShowTheRowObjectsFields)
         {0, kColName, QStringLiteral("Pulse"), QStringLiteral("Pulse\n  Heart rate  ")},
         {0, kColValue, QStringLiteral("72"), QStringLiteral("72")},
         {0, kColUnit, QStringLiteral("/min"), QStringLiteral("/min")},
-        {0, kColDate, QLocale().toString(QDate(2024, 3, 1), QLocale::ShortFormat), QString()},
+        {0, kColDate, DateToShortStr(QDate(2024, 3, 1)), QString()},
         {0, kColTime, TimeToShortStr(QTime(10, 15)), QString()},
         {0, kColDeviation, QStringLiteral("*"), QString()},
         {0, kColComment, QStringLiteral("after rest"), QStringLiteral("after\r\nrest")},

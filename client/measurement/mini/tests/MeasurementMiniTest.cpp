@@ -36,7 +36,7 @@ protected:
         return rows;
     }
 
-    static QString Date(int day) { return QLocale().toString(QDate(2024, 3, day), QLocale::ShortFormat); }
+    static QString Date(int day) { return DateToShortStr(QDate(2024, 3, day)); }
 };
 
 TEST_P(MeasurementMiniTest, APatientWithoutMeasurementsLeavesBothVariantsEmpty)

@@ -7,6 +7,7 @@
 #include "MeasurementFacade.h"
 #include "MeasurementPrintOptions.h"
 #include "ModuleCommandList.h"
+#include "ScopedDefaultLocale.h"
 #include "ZVActionManager.h"
 
 #include <QDateEdit>
@@ -87,7 +88,7 @@ protected:
     const QDateTime m_morning{QDate(2024, 3, 1), QTime(10, 15)};
     const QDateTime m_midnight{QDate(2024, 3, 2), QTime(0, 0)};
 
-    QString Date(const QDateTime& at) const { return QLocale().toString(at.date(), QLocale::ShortFormat); }
+    QString Date(const QDateTime& at) const { return DateToShortStr(false, at); }
     QString Time(const QDateTime& at) const { return TimeToShortStr(at.time()); }
 
     // Pulse (deviating, with a comment), a single choice, a multiple choice of three, and a
@@ -321,10 +322,27 @@ TEST(MeasurementItemTexts, ChoiceValuesJoinTheItemsOwnValuesOnly)
     EXPECT_EQ(ChoiceValuesText(items, values), QStringLiteral("a, b"));
     EXPECT_EQ(values.RecordCount(), 5) << "the values are left unfiltered";
 
-    EXPECT_EQ(ItemDateText(QDateTime(QDate(2024, 5, 6), QTime(0, 0))),
-              QLocale().toString(QDate(2024, 5, 6), QLocale::ShortFormat) + u' ');
+    EXPECT_EQ(ItemDateText(QDateTime(QDate(2024, 5, 6), QTime(0, 0))), DateToShortStr(QDate(2024, 5, 6)) + u' ');
     EXPECT_EQ(ItemDateText(QDateTime(QDate(2024, 5, 6), QTime(0, 1))),
-              QLocale().toString(QDate(2024, 5, 6), QLocale::ShortFormat) + u' ' + TimeToShortStr(QTime(0, 1)));
+              DateToShortStr(QDate(2024, 5, 6)) + u' ' + TimeToShortStr(QTime(0, 1)));
+}
+
+TEST(MeasurementItemTexts, ItemDatesHaveFourDigitYearsAndTheirMinuteWithoutSeconds)
+{
+    const struct {
+        const char* locale;
+        QTime time;
+        QString shown;
+    } cases[] = {
+        {"C", QTime(0, 0, 59), "6 May 2024 "},       {"C", QTime(9, 30, 15), "6 May 2024 09:30"},
+        {"sv_SE", QTime(9, 30), "2024-05-06 09:30"}, {"da_DK", QTime(9, 30), "06.05.2024 09.30"},
+        {"lv_LV", QTime(0, 0), "06.05.2024 "},       {"en_US", QTime(21, 30), "5/6/2024 9:30 PM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const test::ScopedDefaultLocale locale(c.locale);
+        EXPECT_EQ(ItemDateText(QDateTime(QDate(2024, 5, 6), c.time)), c.shown);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MeasurementDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -110,7 +110,7 @@ TEST_P(MeasurementOverViewTest, TheNewestMeasurementIsListedFirstWithItsItemsAnd
     EXPECT_EQ(Names(*overview), QStringList({"Newer", "  *Pulse", "  Allergy", "  Body position", "Older"}));
     const TZVTreeListRow* measurement = RowOf(*overview, newer);
     EXPECT_TRUE(measurement->GetCell(Column::colName)->GetFont().bold());
-    EXPECT_EQ(Cell(measurement, Column::colDate), QLocale().toString(Day(5).date(), QLocale::ShortFormat));
+    EXPECT_EQ(Cell(measurement, Column::colDate), DateToShortStr(false, Day(5)));
     EXPECT_EQ(Cell(measurement, Column::colVersion), QStringLiteral("1"));
     EXPECT_EQ(Cell(measurement, Column::colInit), m_session.GetUserByDataID(m_annaDataId).Initial());
     EXPECT_EQ(Cell(measurement, Column::colOwnedBy), QString::number(m_annaDataId));

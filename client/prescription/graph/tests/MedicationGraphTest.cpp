@@ -1,4 +1,5 @@
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "MedicationGraph.h"
 #include "PrescriptionFixture.h"
@@ -163,11 +164,10 @@ TEST_P(MedicationGraphTest, TheHintNamesTheDrugAndHowItEnds)
     });
     Build();
     const QLocale locale;
-    EXPECT_EQ(Bar(0).hint, QStringLiteral("Alvedon, Tablett, 500 mg\n1x3, From ") +
-                               locale.toString(QDate(2026, 5, 1), QLocale::ShortFormat) + QStringLiteral(" discontinued ") +
-                               locale.toString(QDate(2026, 5, 20), QLocale::ShortFormat));
+    EXPECT_EQ(Bar(0).hint, QStringLiteral("Alvedon, Tablett, 500 mg\n1x3, From ") + DateToShortStr(QDate(2026, 5, 1)) +
+                               QStringLiteral(" discontinued ") + DateToShortStr(QDate(2026, 5, 20)));
     EXPECT_TRUE(Bar(1).hint.startsWith(QStringLiteral("Ipren, Tablett, ") + locale.toString(2.5) + QStringLiteral(" mg\n")));
-    EXPECT_TRUE(Bar(1).hint.endsWith(QStringLiteral(" to ") + locale.toString(QDate(2026, 7, 1), QLocale::ShortFormat)));
+    EXPECT_TRUE(Bar(1).hint.endsWith(QStringLiteral(" to ") + DateToShortStr(QDate(2026, 7, 1))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MedicationGraphTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -1,5 +1,6 @@
 #include "BusMessages.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "OverviewFixture.h"
 #include "Prescription_Mini.h"
 #include "ZVMiniStringGrid.h"
@@ -41,7 +42,7 @@ protected:
         return rows;
     }
 
-    QString Date(int daysAgo) const { return QLocale().toString(m_today.addDays(-daysAgo), QLocale::ShortFormat); }
+    QString Date(int daysAgo) const { return DateToShortStr(m_today.addDays(-daysAgo)); }
 };
 
 TEST_P(PrescriptionMiniTest, CurrentPrescriptionsShowNewestFirstOnOneLine)

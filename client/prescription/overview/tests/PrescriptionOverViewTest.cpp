@@ -41,7 +41,7 @@ using Overview = TfrmPrescriptionOverView;
 
 QString Date(const QDate& date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return DateToShortStr(date);
 }
 
 // The overview with its module notification handler reachable.

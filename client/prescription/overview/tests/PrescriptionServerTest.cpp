@@ -1,5 +1,6 @@
 #include "Clock.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FormCancelDrug.h"
 #include "IDataRow.h"
 #include "ModalDialogs.h"
@@ -51,8 +52,7 @@ TEST_P(PrescriptionServerTest, ADiscontinuedMedicationIsStoredAndShowsAsExpiredW
     EXPECT_EQ(row->GetCell(Overview::colKind)->GetText(), Overview::kExpiredKind);
     EXPECT_TRUE(row->GetCell(Overview::colComment)
                     ->GetText()
-                    .startsWith(QStringLiteral("Discontinued ") +
-                                QLocale().toString(m_party.GetDataDate().date(), QLocale::ShortFormat)));
+                    .startsWith(QStringLiteral("Discontinued ") + DateToShortStr(false, m_party.GetDataDate())));
 }
 
 TEST_P(PrescriptionServerTest, SigningAndDeletingReachTheServer)

@@ -1,5 +1,6 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "PreviewRecording.h"
 #include "PatientCardView.h"
 #include "PrescriptionFixture.h"
@@ -20,7 +21,7 @@ using Line = RecordedLines::Line;
 
 QString Date(const QDate& date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return DateToShortStr(date);
 }
 
 class PrescriptionPreviewsTest : public PrescriptionCasebookTest {

@@ -3,6 +3,7 @@
 #include "CopyPrescList.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FormCancelDrug.h"
 #include "HelpService.h"
 #include "FormPrescDkPatInfo.h"
@@ -95,11 +96,10 @@ TEST_P(PrescriptionDkOverViewTest, RowsGoUnderTheirKindAndStateAndTheFormsLoadOn
     EXPECT_EQ(GroupPath(Row(*overview, ended)), QStringLiteral("Expired/Temporary - time limited"));
     EXPECT_EQ(Text(Row(*overview, ended), Overview::colKind), Overview::kEndedKind);
     EXPECT_TRUE(Text(Row(*overview, ended), Overview::colComment)
-                    .startsWith(QStringLiteral("Discontinued ") + QLocale().toString(QDate(2026, 2, 1), QLocale::ShortFormat)));
+                    .startsWith(QStringLiteral("Discontinued ") + DateToShortStr(QDate(2026, 2, 1))));
     EXPECT_TRUE(Text(Row(*overview, ended), Overview::colComment).endsWith(QStringLiteral("/ Bivirkning")));
-    EXPECT_EQ(Text(Row(*overview, continuous), Overview::colConsumed),
-              QLocale().toString(QDate(2026, 1, 20), QLocale::ShortFormat));
-    EXPECT_EQ(Text(Row(*overview, continuous), Overview::colFrom), QLocale().toString(QDate(2026, 1, 10), QLocale::ShortFormat))
+    EXPECT_EQ(Text(Row(*overview, continuous), Overview::colConsumed), DateToShortStr(QDate(2026, 1, 20)));
+    EXPECT_EQ(Text(Row(*overview, continuous), Overview::colFrom), DateToShortStr(QDate(2026, 1, 10)))
         << "the start date reads as the other dates, without the time of day";
     EXPECT_EQ(Row(*overview, form), nullptr) << "forms load when their group opens";
 

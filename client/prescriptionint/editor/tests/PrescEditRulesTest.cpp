@@ -1,3 +1,4 @@
+#include "DateUtils.h"
 #include "DiagnoseServer.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -67,7 +68,7 @@ TEST_P(PrescEditRulesTest, TheDiagnosisListHoldsChronicThenContactDiagnosesWithT
                                                      PrescFacade::kChronicDiagnoses, 100);
     auto [contact, contactCodes] = FacadeProxy::Call(Anna(), PrescFacade::GetPatientDiagnoses, m_marta, m_primary,
                                                      PrescFacade::kContactDiagnoses, 100);
-    const QString date = QLocale().toString(QDate(2026, 3, 1), QLocale::ShortFormat);
+    const QString date = DateToShortStr(QDate(2026, 3, 1));
     EXPECT_EQ(Texts(DiagnosisEntries(*chronic, *chronicCodes, *contact, *contactCodes)),
               (QStringList{"2 [Choose from patient´s diagnoses]", "1 Chronic diagnoses",
                            QStringLiteral("0 |%1|E11|Diabetes|").arg(date), "-1 ||Z79|further|", "1 Contact diagnoses",

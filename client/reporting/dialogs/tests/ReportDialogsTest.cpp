@@ -1,4 +1,5 @@
 #include "ChildControls.h"
+#include "DateUtils.h"
 #include "FakeReportFacade.h"
 #include "ScriptedDialogs.h"
 #include "ZVRepoPropDlg.h"
@@ -161,7 +162,7 @@ TEST_F(AdminDialogTest, ListsTheItemsPrintoutsByNameWithStateAndDate)
     Open(Mode::Printouts);
     EXPECT_EQ(dialog->windowTitle(), "Edit printouts");
     EXPECT_EQ(Rows(), (QStringList{"Big|", "Standard|Active"}));
-    EXPECT_EQ(dialog->List()->topLevelItem(0)->text(2), QLocale().toString(QDate(2024, 3, 5), QLocale::ShortFormat));
+    EXPECT_EQ(dialog->List()->topLevelItem(0)->text(2), DateToShortStr(QDate(2024, 3, 5)));
     EXPECT_EQ(Focused(), "Big");
 }
 

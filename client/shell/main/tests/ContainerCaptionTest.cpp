@@ -12,7 +12,7 @@ const QDate kToday(2026, 3, 10);
 
 QString Short(const QDate& date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return DateToShortStr(date);
 }
 
 TZVPerson Person(int id, const char* name, const char* title)

@@ -1,4 +1,5 @@
 #include "Clock.h"
+#include "DateUtils.h"
 #include "MainWindowFixture.h"
 #include "ModuleIds.h"
 #include "ZVEditDropDown.h"
@@ -73,7 +74,7 @@ TEST_F(CareSupplyTest, ANewDayGoesToTheCasebookAndIsAnnouncedTheSameDayIsNot)
     EXPECT_TRUE(m_dialogs.Calls().empty()) << "three days back needs no question";
     EXPECT_TRUE(Control<QLabel>(Window(), "lblContainerText")
                     ->text()
-                    .endsWith(QStringLiteral("[") + QLocale().toString(m_today.addDays(-3), QLocale::ShortFormat) + "]"));
+                    .endsWith(QStringLiteral("[") + DateToShortStr(m_today.addDays(-3)) + "]"));
 }
 
 TEST_F(CareSupplyTest, AnOldDayIsAskedForAndARefusalKeepsTheDate)
@@ -174,8 +175,7 @@ TEST_F(CareSupplyTest, TheToolBarDropDownTellsTheShownWorkingDate)
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->text().isEmpty());
     const QDate earlier = m_today.addDays(-3);
-    const QString told = QLocale().toString(earlier, QLocale::ShortFormat) + QStringLiteral("  ") +
-                         Window().ActiveContainer()->Party().CareLiable().Name();
+    const QString told = DateToShortStr(earlier) + QStringLiteral("  ") + Window().ActiveContainer()->Party().CareLiable().Name();
 
     AnswerWorkingDate({earlier, std::nullopt});
     Trigger("act13SelectCareSupply");

@@ -1,4 +1,5 @@
 #include "Clock.h"
+#include "DateUtils.h"
 #include "MainWindowFixture.h"
 #include "ParamName.h"
 #include "frmFrameInterface.h"
@@ -25,7 +26,7 @@ QString ShownWorkFor(int userDataId, const QDate& date)
 
 QString ShortDate(const QDate& date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return DateToShortStr(date);
 }
 
 // The demo patient's classified code number, as the code-number handler shows it.

@@ -1,3 +1,4 @@
+#include "DateUtils.h"
 #include "OpenModuleCommand.h"
 #include "SickListCasebookTest.h"
 #include "SickListMini.h"
@@ -68,15 +69,13 @@ TEST_P(SickListMiniTest, ShowsEachCertificateNewestFirstWithARowPerCompleteDegre
               {75, Day(12, 15), QDateTime()},
               {100, Day(12, 16), Day(12, 31)}});
     auto mini = Open(8);
-    const QString december = QLocale().toString(QDate(2026, 12, 1), QLocale::ShortFormat);
-    EXPECT_EQ(Column(mini->Grid(), 0),
-              QStringList({december, "    nedsatt:", "    nedsatt:", "    nedsatt:",
-                           QLocale().toString(QDate(2026, 10, 1), QLocale::ShortFormat), "    nedsatt:"}));
+    const QString december = DateToShortStr(QDate(2026, 12, 1));
+    EXPECT_EQ(Column(mini->Grid(), 0), QStringList({december, "    nedsatt:", "    nedsatt:", "    nedsatt:",
+                                                    DateToShortStr(QDate(2026, 10, 1)), "    nedsatt:"}));
     EXPECT_EQ(Column(mini->Grid(), 1), QStringList({"F43.2", "25%", "50%", "100%", "J11", "100%"}))
         << "a degree without its last day has no row";
     EXPECT_EQ(mini->Grid().Cells(2, 0), "Diagnos F43.2");
-    EXPECT_EQ(mini->Grid().Cells(2, 3), QLocale().toString(QDate(2026, 12, 16), QLocale::ShortFormat) + " - " +
-                                            QLocale().toString(QDate(2026, 12, 31), QLocale::ShortFormat));
+    EXPECT_EQ(mini->Grid().Cells(2, 3), DateToShortStr(QDate(2026, 12, 16)) + " - " + DateToShortStr(QDate(2026, 12, 31)));
     EXPECT_EQ(mini->Caption(), "Sickleave (SV)");
 }
 

@@ -1,5 +1,6 @@
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "Error.h"
 #include "IDataRow.h"
 #include "OpenModuleCommand.h"
@@ -191,8 +192,7 @@ TEST_P(SickListDataTest, PreviewsShowTheDiagnosisTheCompleteDegreesAndTheComment
     const int id = CertificateWithComment();
     TRecordedLines journal(id);
     m_module->RenderDataRowPreview(journal);
-    const QString period = QLocale().toString(QDate(2026, 12, 1), QLocale::ShortFormat) + " - " +
-                           QLocale().toString(QDate(2026, 12, 20), QLocale::ShortFormat);
+    const QString period = DateToShortStr(QDate(2026, 12, 1)) + " - " + DateToShortStr(QDate(2026, 12, 20));
     EXPECT_EQ(journal.lines, QStringList({"Sickleave (SV)|0|F43.2A1234 Anpassningsstörning", "75%|1|" + period,
                                           "Kommentar|1|Ring\r\nefter jul"}))
         << "neither 25 % nor 100 % is complete";

@@ -1,6 +1,7 @@
 #include "Clock.h"
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
+#include "DateUtils.h"
 #include "RegItem.h"
 #include "ZVApplicationEvents.h"
 #include "ZVBusClient.h"
@@ -126,8 +127,7 @@ TEST_P(SickListOverviewTest, CertificatesWithAPeriodEndingTodayOrLaterAreCurrent
     const TZVTreeListRow* current = frame->List().GetRow(1);
     EXPECT_EQ(current->GetCell(Overview::colDiagnosis)->GetText(), QStringLiteral("Rad ett rad två"));
     EXPECT_EQ(frame->List().GetRow(2)->GetCell(Overview::colDiagnosis)->GetText(),
-              QLocale().toString(Today().addDays(-7), QLocale::ShortFormat) + QStringLiteral(" - ") +
-                  QLocale().toString(Today(), QLocale::ShortFormat));
+              DateToShortStr(Today().addDays(-7)) + QStringLiteral(" - ") + DateToShortStr(Today()));
 }
 
 TEST_P(SickListOverviewTest, AscendingDatesKeepTheNewestRowFirstOnTheSameDay)

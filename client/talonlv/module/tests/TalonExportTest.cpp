@@ -1,5 +1,6 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "Error.h"
 #include "TalonAccountingExport.h"
 #include "XmlNode.h"
@@ -139,8 +140,7 @@ TEST(TalonExportTest, EachTalonBecomesADocumentInTheAgencysOrderAndIsValid)
                                                   "episode_type", "assistance_type", "forward_type", "visits", "provider_data",
                                                   "substitute_person_code", "patient_data", "diagnosis"}));
     const XmlNode& first = talons[0];
-    EXPECT_EQ(first.FirstChildElement(QStringLiteral("start_date"), kNamespace).Text(),
-              QLocale().toString(QDate(2026, 3, 1), QLocale::ShortFormat));
+    EXPECT_EQ(first.FirstChildElement(QStringLiteral("start_date"), kNamespace).Text(), DateToShortStr(QDate(2026, 3, 1)));
     EXPECT_EQ(first.FirstChildElement(QStringLiteral("sender_data"), kNamespace)
                   .FirstChildElement(QStringLiteral("sender_doctor_person_code"), kNamespace)
                   .Text(),

@@ -1,3 +1,4 @@
+#include "DateUtils.h"
 #include "PreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -297,9 +298,7 @@ TEST_P(TalonFramesTest, TheCasebookMiniListsUnreportedTalonsAndTheUserMiniCounts
     ASSERT_NE(mini, nullptr);
     mini->Grid().resize(320, 5 * TZVCustomMiniColorGrid::kMiniRowHeight);
     mini->LoadData();
-    const auto day = [](int month, int dayOfMonth) {
-        return QLocale().toString(QDate(2026, month, dayOfMonth), QLocale::ShortFormat);
-    };
+    const auto day = [](int month, int dayOfMonth) { return DateToShortStr(QDate(2026, month, dayOfMonth)); };
     EXPECT_EQ(GridRows(mini->Grid(), 3),
               QStringList({day(3, 1) + "||J06.9", day(2, 1) + u'|' + day(2, 3) + "|J06.9", day(1, 10) + "||J06.9"}));
     EXPECT_TRUE(mini->OffersNew());

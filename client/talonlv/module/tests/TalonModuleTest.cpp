@@ -1,5 +1,6 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "ModalDialogs.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
@@ -290,7 +291,7 @@ TEST_P(TalonModuleTest, ThePreviewShowsDatesDiagnosesCountedManipulationsAndPati
 
     const QLocale locale;
     const QList<QPair<QString, QString>> expected{
-        {"Start date:", locale.toString(QDate(2026, 3, 1), QLocale::ShortFormat)},
+        {"Start date:", DateToShortStr(QDate(2026, 3, 1))},
         {"End date:", QString()},
         {"Main diagnose:", "J06.9, Acute upper respiratory infection"},
         {"Diagnose:", "R05, Cough"},

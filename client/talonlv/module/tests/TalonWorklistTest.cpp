@@ -1,4 +1,5 @@
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "ModalDialogs.h"
 #include "ModuleFrameTesting.h"
 #include "RegItem.h"
@@ -91,7 +92,7 @@ protected:
     {
         return view.List().GetRow(view.List().FindRow(View::colTalonID, talonId))->GetCell(View::colEndDate)->GetText();
     }
-    static QString Day(int month, int day) { return QLocale().toString(QDate(2026, month, day), QLocale::ShortFormat); }
+    static QString Day(int month, int day) { return DateToShortStr(QDate(2026, month, day)); }
 
     std::unique_ptr<View> OpenWorklist()
     {

@@ -132,7 +132,7 @@ TEST(TimeSerieGridDataTest, HintsNameTheValueItsUnitRangeMarksDateAndKind)
     value.Pathological = true;
     const TTimeSerieGridData grid = Grid({value}, Mode::cmDate);
     EXPECT_EQ(grid.HintOf(1, 2), QStringLiteral("Item: Hb\nValue: 131 g/L, (117-153)\nPathological\nDate: ") +
-                                     QLocale().toString(kDay, QLocale::ShortFormat) + QStringLiteral("\nType: Lab"));
+                                     DateToShortStr(kDay) + QStringLiteral("\nType: Lab"));
     EXPECT_EQ(grid.HintOf(0, 1), QStringLiteral("Blood"));
     EXPECT_EQ(grid.HintOf(1, 3), QString());
 }

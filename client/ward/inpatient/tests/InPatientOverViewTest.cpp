@@ -4,6 +4,7 @@
 #include "InPatient_OverView_User.h"
 #include "MacroCommand.h"
 #include "OpenModuleCommand.h"
+#include "ScopedDefaultLocale.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -11,6 +12,7 @@
 #include "ZVTreeListRow.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QHeaderView>
 #include <QRadioButton>
@@ -156,6 +158,26 @@ TEST_P(InPatientOverViewTest, AShortColumnsToShowHidesTheColumnsBeyondItsEndOnTh
     for (int column = Board::colRoom; column <= Board::colComment; ++column)
         shown << board->TreeList().GetColumn(column)->GetVisible();
     EXPECT_EQ(shown, QList<bool>({true, false, false, false, false, false}));
+}
+
+TEST_P(InPatientOverViewTest, TheBoardDateShowsAFourDigitYearAndTheMinuteWithoutSeconds)
+{
+    const QDateTime moment(QDate(2026, 3, 2), QTime(14, 5, 30));
+    const struct {
+        const char* locale;
+        QString shown;
+    } cases[] = {
+        {"C", "2 Mar 2026 14:05"},
+        {"sv_SE", "2026-03-02 14:05"},
+        {"en_US", "3/2/2026 2:05 PM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const test::ScopedDefaultLocale locale(c.locale);
+        auto board = OpenBoard();
+        board->BoardDate().setDateTime(moment);
+        EXPECT_EQ(board->BoardDate().text(), c.shown);
+    }
 }
 
 TEST_P(InPatientOverViewTest, TheWardBoardsColumnsKeepTheirMinimumWidths)
