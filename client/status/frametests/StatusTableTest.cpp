@@ -122,6 +122,7 @@ TEST_P(StatusTableTest, TheSelectedCellsCheckIsViewedSignedAndDeletedAfterAsking
     const FacadeDataSet rows = FacadeProxy::Call(Anna(), StatusCheckFacade::GetPatientStatusChecks, kPatient, m_primary);
     ASSERT_TRUE(rows->Locate(QStringLiteral("DataRowID"), newest));
     EXPECT_FALSE(rows->FieldByName(QStringLiteral("SignedBy")).IsNull());
+    EXPECT_EQ(m_posted.Drain().filter(QStringLiteral("1041:")), QStringList{QStringLiteral("1041:%1").arg(newest)});
 
     m_dialogs.AnswerMessage(ModalResult::mrCancel);
     Find<QToolButton>(*table, "btnDelete")->click();

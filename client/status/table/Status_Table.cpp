@@ -537,8 +537,13 @@ void TfrmStatusTable::RunOnSelected(TModuleCommand command, TViewState viewState
 
 void TfrmStatusTable::SignSelected()
 {
-    if (const TTSItemRec* item = SelectedItem())
-        FacadeProxy::Call(Module().Session(), status::SignStatusCheck, item->DataRowID, item->Version);
+    const TTSItemRec* item = SelectedItem();
+    if (!item)
+        return;
+    const int id = item->DataRowID;
+    FacadeProxy::Call(Module().Session(), status::SignStatusCheck, id, item->Version);
+    // Open overviews and views show the signing state too.
+    PostDataRowSigned(id);
 }
 
 void TfrmStatusTable::DeleteSelected()
