@@ -24,8 +24,6 @@
 #include "ZVModuleFrame.h"
 #include "ZVReportManager.h"
 
-#include <QLocale>
-
 namespace qor {
 
 namespace {
@@ -74,10 +72,8 @@ TZVMeasureData::~TZVMeasureData() = default;
 
 QString TZVMeasureData::DateText(const DataSet& row)
 {
-    const QLocale locale;
     const QDateTime date = row.FieldByName(QStringLiteral("DataDate")).AsDateTime();
-    const QString day = locale.toString(date.date(), QLocale::ShortFormat);
-    return row.FieldByName(QStringLiteral("UseTime")).AsBoolean() ? day + QLatin1Char(' ') + TimeToShortStr(date.time()) : day;
+    return DateToShortStr(row.FieldByName(QStringLiteral("UseTime")).AsBoolean(), date);
 }
 
 QString TZVMeasureData::OneLine(QString text)

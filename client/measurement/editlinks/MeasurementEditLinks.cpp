@@ -29,7 +29,7 @@ QString Tr(const char* text)
 
 QString ShortDate(const QDate& date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return DateToShortStr(false, QDateTime(date, QTime(0, 0)));
 }
 
 double DayFraction(const QTime& time)

@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QPainter>
 #include <QToolTip>
 
@@ -180,7 +179,7 @@ QString TMeasurementItemGrid::CellText(int position, int column) const
     case kColUnit:
         return item->unit;
     case kColDate:
-        return item->date.isValid() ? QLocale().toString(item->date, QLocale::ShortFormat) : QString();
+        return item->date.isValid() ? DateToShortStr(false, QDateTime(item->date, QTime(0, 0))) : QString();
     case kColTime:
         return TimeToShortStr(item->time);
     case kColDeviation:

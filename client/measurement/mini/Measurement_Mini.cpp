@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "MeasurementFacade.h"
 #include "MeasurementItemTexts.h"
@@ -11,7 +12,7 @@
 #include "ZVMiniStringGrid.h"
 #include "ZVParty.h"
 
-#include <QLocale>
+#include <QDateTime>
 
 namespace qor {
 
@@ -88,7 +89,7 @@ void TfrmMeasurementMini::LoadItems(TZVMeasurementData& module, int fit)
     int row = 0;
     for (items.First(); !items.Eof() && row <= fit; items.Next(), ++row) {
         const QDateTime itemDate = items.FieldByName(kItemDate).AsDateTime();
-        Grid().SetCells(0, row, QLocale().toString(itemDate.date(), QLocale::ShortFormat));
+        Grid().SetCells(0, row, DateToShortStr(false, itemDate));
         Grid().SetCells(1, row, MeasurementItemTexts::ShortTimeOf(itemDate));
         Grid().SetCells(
             2, row, MeasurementItemTexts::MarkedTermName(items) + u' ' + MeasurementItemTexts::MiniValue(items, *rows.values));

@@ -23,7 +23,6 @@
 #include "ZVReportManager.h"
 #include "ZVTreeNavigator.h"
 
-#include <QLocale>
 #include <QMenu>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -117,7 +116,7 @@ QString ItemDateText(const QDateTime& itemDate)
 {
     const QTime time = itemDate.time();
     const bool hasTime = time.hour() != 0 || time.minute() != 0;
-    return QLocale().toString(itemDate.date(), QLocale::ShortFormat) + u' ' + (hasTime ? TimeToShortStr(time) : QString());
+    return DateToShortStr(false, itemDate) + u' ' + (hasTime ? TimeToShortStr(time) : QString());
 }
 
 QTextDocumentFragment MeasurementItemTable(const DataSet& item, DataSet& values, bool deleted)

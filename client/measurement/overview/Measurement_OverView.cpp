@@ -4,6 +4,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
 #include "ImageModules.h"
@@ -28,7 +29,7 @@
 #include "ZVTreeListRow.h"
 
 #include <QGroupBox>
-#include <QLocale>
+#include <QDateTime>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -297,7 +298,7 @@ void TfrmMeasurementOverView::AddItem(TZVTreeListRow& row, const DataSet& item, 
     const QDateTime itemDate = item.FieldByName(kItemDate).AsDateTime();
     SetCellText(row, colName, MeasurementItemTexts::MarkedTermName(item));
     SetCellText(row, colValue, MeasurementItemTexts::OverviewValue(item, values));
-    SetCellText(row, colDate, kItemDateIndent + QLocale().toString(itemDate.date(), QLocale::ShortFormat));
+    SetCellText(row, colDate, kItemDateIndent + DateToShortStr(false, itemDate));
     SetCellText(row, colTime, MeasurementItemTexts::ShortTimeOf(itemDate));
     SetCellText(row, colComment, OneLine(item.FieldByName(kComment).AsString()));
     for (const Column inherited : {colDataRowID, colJournalTypeID, colOwnedBy})

@@ -7,6 +7,7 @@
 #include "MeasurementFacade.h"
 #include "MeasurementPrintOptions.h"
 #include "ModuleCommandList.h"
+#include "ScopedDefaultLocale.h"
 #include "ZVActionManager.h"
 
 #include <QDateEdit>
@@ -325,6 +326,24 @@ TEST(MeasurementItemTexts, ChoiceValuesJoinTheItemsOwnValuesOnly)
               QLocale().toString(QDate(2024, 5, 6), QLocale::ShortFormat) + u' ');
     EXPECT_EQ(ItemDateText(QDateTime(QDate(2024, 5, 6), QTime(0, 1))),
               QLocale().toString(QDate(2024, 5, 6), QLocale::ShortFormat) + u' ' + TimeToShortStr(QTime(0, 1)));
+}
+
+TEST(MeasurementItemTexts, ItemDatesShowTheirYearInFourDigitsInEveryLocale)
+{
+    const struct {
+        const char* locale;
+        QString midnight;
+    } cases[] = {
+        {"en_US", QStringLiteral("5/6/2024 ")},
+        {"lv_LV", QStringLiteral("06.05.2024 ")},
+        {"da_DK", QStringLiteral("06.05.2024 ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const test::ScopedDefaultLocale locale(c.locale);
+        EXPECT_EQ(ItemDateText(QDateTime(QDate(2024, 5, 6), QTime(0, 0))), c.midnight);
+        EXPECT_EQ(ItemDateText(QDateTime(QDate(2024, 5, 6), QTime(9, 5))), c.midnight + TimeToShortStr(QTime(9, 5)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MeasurementDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
