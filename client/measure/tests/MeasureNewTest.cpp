@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -181,6 +183,43 @@ TEST_P(MeasureNewTest, ANewCommandWhileTheFrameIsOpenAddsTheRowsToRepeat)
     view.SetDataRowID(dressing);
     EXPECT_FALSE(frame->IsSameCommand(view.ToString())) << "another kind of command";
     EXPECT_EQ(chosen.count(), 1);
+}
+
+TEST_P(MeasureNewTest, DeleteRemovesTheChosenRowAndTheArrowsOpenAndCloseTheFocusedFolderOnly)
+{
+    auto frame = OpenFrame<TfrmMeasureNew>(TViewState::vsNew);
+    const auto press = [](QWidget& widget, Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &event);
+    };
+    auto& chosen = Child<QListWidget>(*frame, "cxGridChoosen");
+    frame->AddPlainText();
+    frame->AddPlainText();
+    press(chosen, Qt::Key_Delete);
+    EXPECT_EQ(chosen.count(), 1);
+    EXPECT_TRUE(frame->IsModified());
+    press(chosen, Qt::Key_Delete);
+    EXPECT_EQ(chosen.count(), 0);
+    EXPECT_FALSE(Child<QPushButton>(*frame, "bbtnRemove").isEnabled());
+    EXPECT_FALSE(frame->IsModified());
+
+    Child<QTabWidget>(*frame, "pgcMeasure").setCurrentIndex(TfrmMeasureNew::kRegisterPage);
+    auto& tree = Child<QTreeWidget>(*frame, "cxtlMeasureFolder");
+    QTreeWidgetItem* folder = tree.findItems(QStringLiteral("Wounds"), Qt::MatchExactly).value(0);
+    ASSERT_NE(folder, nullptr);
+    ASSERT_GT(folder->childCount(), 0);
+    tree.setCurrentItem(folder);
+    press(tree, Qt::Key_Right);
+    EXPECT_TRUE(folder->isExpanded());
+    press(tree, Qt::Key_Right);
+    EXPECT_EQ(tree.currentItem(), folder) << "an open folder keeps the focus";
+    tree.setCurrentItem(folder->child(0));
+    press(tree, Qt::Key_Left);
+    EXPECT_EQ(tree.currentItem(), folder->child(0)) << "a procedure keeps the focus";
+    EXPECT_TRUE(folder->isExpanded());
+    tree.setCurrentItem(folder);
+    press(tree, Qt::Key_Left);
+    EXPECT_FALSE(folder->isExpanded());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MeasureNewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
