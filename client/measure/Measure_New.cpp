@@ -147,6 +147,7 @@ QWidget* TfrmMeasureNew::BuildPickers()
     connect(m_cxtlMeasureFolder, &QTreeWidget::itemDoubleClicked, this, &TfrmMeasureNew::AddPicked);
     connect(m_cxgMeasure, &QTreeWidget::itemDoubleClicked, this, &TfrmMeasureNew::AddPicked);
     m_cxtlMeasureFolder->installEventFilter(this);
+    m_cxgMeasure->installEventFilter(this);
     connect(m_cxtlMeasureFolder, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) {
         if (node->childCount() > 0)
             m_cxtlMeasureFolder->scrollToItem(node->child(node->childCount() - 1));
@@ -396,6 +397,11 @@ bool TfrmMeasureNew::eventFilter(QObject* watched, QEvent* event)
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (watched == m_cxGridChoosen && key == Qt::Key_Delete) {
         RemoveChosen();
+        return true;
+    }
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if ((watched == m_cxtlMeasureFolder || watched == m_cxgMeasure) && enter && m_bbtnAdd->isEnabled()) {
+        AddPicked();
         return true;
     }
     if (watched == m_cxtlMeasureFolder && (key == Qt::Key_Right || key == Qt::Key_Left)) {

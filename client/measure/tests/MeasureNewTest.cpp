@@ -185,7 +185,7 @@ TEST_P(MeasureNewTest, ANewCommandWhileTheFrameIsOpenAddsTheRowsToRepeat)
     EXPECT_EQ(chosen.count(), 1);
 }
 
-TEST_P(MeasureNewTest, DeleteRemovesTheChosenRowAndTheArrowsOpenAndCloseTheFocusedFolderOnly)
+TEST_P(MeasureNewTest, DeleteRemovesTheChosenRowEnterAddsAProcedureAndTheArrowsOpenAndCloseTheFocusedFolderOnly)
 {
     auto frame = OpenFrame<TfrmMeasureNew>(TViewState::vsNew);
     const auto press = [](QWidget& widget, Qt::Key key) {
@@ -220,6 +220,24 @@ TEST_P(MeasureNewTest, DeleteRemovesTheChosenRowAndTheArrowsOpenAndCloseTheFocus
     tree.setCurrentItem(folder);
     press(tree, Qt::Key_Left);
     EXPECT_FALSE(folder->isExpanded());
+
+    press(tree, Qt::Key_Return);
+    EXPECT_EQ(chosen.count(), 0) << "a folder is not added";
+    tree.setCurrentItem(folder->child(0));
+    press(tree, Qt::Key_Return);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.item(0)->text(), folder->child(0)->text(0));
+    Child<QTabWidget>(*frame, "pgcMeasure").setCurrentIndex(TfrmMeasureNew::kFindPage);
+    auto& results = Child<QTreeWidget>(*frame, "cxgMeasure");
+    Child<QLineEdit>(*frame, "edtMSeek").setText(QStringLiteral("nothing like it"));
+    frame->Search();
+    press(results, Qt::Key_Enter);
+    EXPECT_EQ(chosen.count(), 1) << "\"None found\" is not added";
+    Child<QLineEdit>(*frame, "edtMSeek").setText(QStringLiteral("ecg"));
+    frame->Search();
+    press(results, Qt::Key_Enter);
+    ASSERT_EQ(chosen.count(), 2);
+    EXPECT_EQ(chosen.item(1)->text(), QStringLiteral("ECG recording"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MeasureNewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
