@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QLocale>
 #include <QToolBar>
 #include <QToolButton>
 #include <QValueAxis>
@@ -144,8 +143,7 @@ void TZVDateChart::ShowPoints(const QList<TDateChartPoint>& points, bool withTim
     m_axes = DateChartAxesOf(points);
     m_bottomAxis->setRange(m_axes.start, m_axes.end);
     m_leftAxis->setRange(m_axes.low, m_axes.high);
-    const QLocale locale;
-    QString format = locale.dateFormat(QLocale::ShortFormat);
+    QString format = ShortDateFormat();
     if (withTimes)
         format += u' ' + ShortTimeFormat();
     m_bottomAxis->setFormat(format);
