@@ -217,7 +217,9 @@ QWidget* TfrmDiagnoseNew::CreatePickingHalf()
             tree->GetGrid().scrollTo(index);
         });
         // Right opens the focused folder one level, Left closes it.
-        tree->SetOnKeyDown([tree](int& key, Qt::KeyboardModifiers) {
+        tree->SetOnKeyDown([this, tree](int& key, Qt::KeyboardModifiers) {
+            if (tree == m_cxtlDiaFolders && AddOnEnter(key))
+                return;
             if (key != Qt::Key_Right && key != Qt::Key_Left)
                 return;
             const QModelIndex current = tree->GetGrid().currentIndex();
@@ -226,6 +228,7 @@ QWidget* TfrmDiagnoseNew::CreatePickingHalf()
             key = 0;
         });
     }
+    m_cxDiaSeek->SetOnKeyDown([this](int& key, Qt::KeyboardModifiers) { AddOnEnter(key); });
     connect(m_btnAdd, &QPushButton::clicked, this, [this] {
         if (!m_btnAdd->isHidden())
             ReportingFailures([this] { AddChosenDiagnose(false); });
@@ -409,6 +412,15 @@ void TfrmDiagnoseNew::btnDiaSeekClick()
         m_btnAdd->setEnabled(false);
         m_btnLink->setEnabled(false);
     }
+}
+
+bool TfrmDiagnoseNew::AddOnEnter(int& key)
+{
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !m_btnAdd->isEnabled())
+        return false;
+    m_btnAdd->click();
+    key = 0;
+    return true;
 }
 
 bool TfrmDiagnoseNew::HasSearchHit() const

@@ -94,6 +94,8 @@ private:
     void AddChosenDiagnose(bool asComplement);
     void ExpandFolder(TZVTreeList& tree, TZVTreeListRow& node);
     bool HasSearchHit() const;
+    // Enter while Add is offered (a register item or a search hit focused) adds; the key is consumed.
+    bool AddOnEnter(int& key);
     bool IsItemNode(const TZVTreeList& tree) const;
     void ShowFullName(const QString& name);
 

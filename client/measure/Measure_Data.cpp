@@ -24,8 +24,6 @@
 #include "ZVModuleFrame.h"
 #include "ZVReportManager.h"
 
-#include <QLocale>
-
 namespace qor {
 
 namespace {
@@ -75,8 +73,7 @@ TZVMeasureData::~TZVMeasureData() = default;
 QString TZVMeasureData::DateText(const DataSet& row)
 {
     const QDateTime date = row.FieldByName(QStringLiteral("DataDate")).AsDateTime();
-    const QString day = DateToShortStr(false, date);
-    return row.FieldByName(QStringLiteral("UseTime")).AsBoolean() ? day + QLatin1Char(' ') + TimeToShortStr(date.time()) : day;
+    return DateToShortStr(row.FieldByName(QStringLiteral("UseTime")).AsBoolean(), date);
 }
 
 QString TZVMeasureData::OneLine(QString text)

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -145,6 +146,13 @@ QWidget* TfrmMeasureNew::BuildPickers()
     connect(m_cxgMeasure, &QTreeWidget::currentItemChanged, this, &TfrmMeasureNew::UpdatePickState);
     connect(m_cxtlMeasureFolder, &QTreeWidget::itemDoubleClicked, this, &TfrmMeasureNew::AddPicked);
     connect(m_cxgMeasure, &QTreeWidget::itemDoubleClicked, this, &TfrmMeasureNew::AddPicked);
+    m_cxtlMeasureFolder->installEventFilter(this);
+    m_cxgMeasure->installEventFilter(this);
+    connect(m_cxtlMeasureFolder, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) {
+        if (node->childCount() > 0)
+            m_cxtlMeasureFolder->scrollToItem(node->child(node->childCount() - 1));
+        m_cxtlMeasureFolder->scrollToItem(node);
+    });
     m_listTimer->SetInterval(kListDelayMs);
     m_listTimer->SetSingleShot(true);
     connect(m_cbMeasureLists, &QComboBox::activated, this, [this] { m_listTimer->Start(); });
@@ -163,6 +171,7 @@ QWidget* TfrmMeasureNew::BuildChosen()
     form->addRow(tr("Register:"), m_lblMeasureList);
     m_editCode->setMaxLength(kCodeSize);
     m_memName->setMaxLength(kNameSize);
+    m_cxGridChoosen->installEventFilter(this);
     connect(m_cxGridChoosen, &QListWidget::currentRowChanged, this, &TfrmMeasureNew::ShowChosen);
     connect(m_memComment, &QPlainTextEdit::textChanged, this, &TfrmMeasureNew::Changed);
     connect(m_editCode, &QLineEdit::textEdited, this, &TfrmMeasureNew::Changed);
@@ -379,6 +388,28 @@ void TfrmMeasureNew::StoreEditors()
         m_chosen->FieldByName(Fields::kCode).SetAsString(code);
     m_chosen->FieldByName(Fields::kComment).SetAsString(m_memComment->toPlainText());
     m_chosen->Post();
+}
+
+bool TfrmMeasureNew::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return TZVNoteEditFrame::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == m_cxGridChoosen && key == Qt::Key_Delete) {
+        RemoveChosen();
+        return true;
+    }
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if ((watched == m_cxtlMeasureFolder || watched == m_cxgMeasure) && enter && m_bbtnAdd->isEnabled()) {
+        AddPicked();
+        return true;
+    }
+    if (watched == m_cxtlMeasureFolder && (key == Qt::Key_Right || key == Qt::Key_Left)) {
+        if (QTreeWidgetItem* node = m_cxtlMeasureFolder->currentItem())
+            node->setExpanded(key == Qt::Key_Right);
+        return true;
+    }
+    return TZVNoteEditFrame::eventFilter(watched, event);
 }
 
 bool TfrmMeasureNew::IsListOffered(const QVariant& measureListID) const

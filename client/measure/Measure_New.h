@@ -50,6 +50,9 @@ public:
 protected:
     void LoadUserSettings(TRegItem& item) override;
     void SaveUserSettings(TRegItem& item) override;
+    // Delete in the chosen list removes the current row; Enter on a procedure in either list adds
+    // it; Right and Left in the register's tree expand and collapse the focused node only.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TZVMeasureData& Module() const;

@@ -335,6 +335,36 @@ TEST_P(DiagnoseEditorTest, TheComplementButtonFollowsTheFocusedDiagnosisRule)
     EXPECT_TRUE(link->isEnabled()) << "rule N: from any page";
 }
 
+TEST_P(DiagnoseEditorTest, EnterAddsTheFocusedRegisterItemOrSearchHit)
+{
+    auto editor = Open(TViewState::vsNew);
+    const auto enter = [](TZVTreeList& tree) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&tree.GetGrid(), &key);
+    };
+    TZVTreeList& chosen = Tree(*editor, "cxtlChoosen");
+    test::Control<QTabWidget>(*editor, "pgcDiagnose")->setCurrentIndex(TfrmDiagnoseNew::ttfolders);
+    TZVTreeList& folders = Tree(*editor, "cxtlDiaFolders");
+    Focus(folders, QStringLiteral("C"));
+    enter(folders);
+    EXPECT_EQ(chosen.GetRowCount(), 0) << "a folder is not added";
+    Open(folders, QStringLiteral("C"));
+    Open(folders, QStringLiteral("C1"));
+    Focus(folders, QStringLiteral("I50"));
+    enter(folders);
+    ASSERT_EQ(chosen.GetRowCount(), 1);
+    const QString heart = Texts(chosen, 0).first();
+    EXPECT_EQ(heart, Node(folders, QStringLiteral("I50"))->GetCell(1)->GetText());
+
+    TZVTreeList& found = Tree(*editor, "cxDiaSeek");
+    Search(*editor, QStringLiteral("nothing here"));
+    enter(found);
+    EXPECT_EQ(chosen.GetRowCount(), 1) << "\"None found\" is not added";
+    Search(*editor, QStringLiteral("R51"));
+    enter(found);
+    EXPECT_EQ(Texts(chosen, 0), (QStringList{heart, QStringLiteral("Headache")}));
+}
+
 TEST_P(DiagnoseEditorTest, ChoosingAnotherRegisterWaitsAndBecomesTheDefault)
 {
     SqlQuery(Db(), QStringLiteral("UPDATE diagnose_lists SET active = TRUE")).Exec();

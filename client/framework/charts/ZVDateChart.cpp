@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QLocale>
 #include <QToolBar>
 #include <QToolButton>
 #include <QValueAxis>

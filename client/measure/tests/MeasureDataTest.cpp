@@ -3,6 +3,9 @@
 #include "MeasureCasebookTest.h"
 #include "Measure_Settings.h"
 #include "PreviewRecording.h"
+#include "ScopedDefaultLocale.h"
+#include "DataSetField.h"
+#include "DateUtils.h"
 #include "ZVActionManager.h"
 #include "ZVTreeNavigator.h"
 
@@ -123,6 +126,22 @@ TEST_P(MeasureDataTest, TheActionsNavigatorAndFramesFollowTheCommands)
     popUp.SetCommand(TModuleCommand::mcPopUp);
     m_module->CreateFrameForCommand(&m_owner, none, popUp);
     EXPECT_EQ(none, nullptr);
+}
+
+TEST(MeasureDateText, TheDateHasAFourDigitYearAndTheTimeOnlyWhenTheRowUsesIt)
+{
+    const test::ScopedDefaultLocale locale("lv_LV");
+    DataSet row;
+    row.AddFieldDef({QStringLiteral("DataDate"), FieldType::DateTime});
+    row.AddFieldDef({QStringLiteral("UseTime"), FieldType::Boolean});
+    for (const bool useTime : {false, true}) {
+        row.Append();
+        row.FieldByName(QStringLiteral("DataDate")).SetAsDateTime(kMarch2);
+        row.FieldByName(QStringLiteral("UseTime")).SetAsBoolean(useTime);
+        row.Post();
+        EXPECT_EQ(TZVMeasureData::DateText(row),
+                  useTime ? QStringLiteral("02.03.2026 ") + TimeToShortStr(QTime(10, 0)) : QStringLiteral("02.03.2026"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MeasureDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

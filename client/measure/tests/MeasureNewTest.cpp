@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -181,6 +183,61 @@ TEST_P(MeasureNewTest, ANewCommandWhileTheFrameIsOpenAddsTheRowsToRepeat)
     view.SetDataRowID(dressing);
     EXPECT_FALSE(frame->IsSameCommand(view.ToString())) << "another kind of command";
     EXPECT_EQ(chosen.count(), 1);
+}
+
+TEST_P(MeasureNewTest, DeleteRemovesTheChosenRowEnterAddsAProcedureAndTheArrowsOpenAndCloseTheFocusedFolderOnly)
+{
+    auto frame = OpenFrame<TfrmMeasureNew>(TViewState::vsNew);
+    const auto press = [](QWidget& widget, Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &event);
+    };
+    auto& chosen = Child<QListWidget>(*frame, "cxGridChoosen");
+    frame->AddPlainText();
+    frame->AddPlainText();
+    press(chosen, Qt::Key_Delete);
+    EXPECT_EQ(chosen.count(), 1);
+    EXPECT_TRUE(frame->IsModified());
+    press(chosen, Qt::Key_Delete);
+    EXPECT_EQ(chosen.count(), 0);
+    EXPECT_FALSE(Child<QPushButton>(*frame, "bbtnRemove").isEnabled());
+    EXPECT_FALSE(frame->IsModified());
+
+    Child<QTabWidget>(*frame, "pgcMeasure").setCurrentIndex(TfrmMeasureNew::kRegisterPage);
+    auto& tree = Child<QTreeWidget>(*frame, "cxtlMeasureFolder");
+    QTreeWidgetItem* folder = tree.findItems(QStringLiteral("Wounds"), Qt::MatchExactly).value(0);
+    ASSERT_NE(folder, nullptr);
+    ASSERT_GT(folder->childCount(), 0);
+    tree.setCurrentItem(folder);
+    press(tree, Qt::Key_Right);
+    EXPECT_TRUE(folder->isExpanded());
+    press(tree, Qt::Key_Right);
+    EXPECT_EQ(tree.currentItem(), folder) << "an open folder keeps the focus";
+    tree.setCurrentItem(folder->child(0));
+    press(tree, Qt::Key_Left);
+    EXPECT_EQ(tree.currentItem(), folder->child(0)) << "a procedure keeps the focus";
+    EXPECT_TRUE(folder->isExpanded());
+    tree.setCurrentItem(folder);
+    press(tree, Qt::Key_Left);
+    EXPECT_FALSE(folder->isExpanded());
+
+    press(tree, Qt::Key_Return);
+    EXPECT_EQ(chosen.count(), 0) << "a folder is not added";
+    tree.setCurrentItem(folder->child(0));
+    press(tree, Qt::Key_Return);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.item(0)->text(), folder->child(0)->text(0));
+    Child<QTabWidget>(*frame, "pgcMeasure").setCurrentIndex(TfrmMeasureNew::kFindPage);
+    auto& results = Child<QTreeWidget>(*frame, "cxgMeasure");
+    Child<QLineEdit>(*frame, "edtMSeek").setText(QStringLiteral("nothing like it"));
+    frame->Search();
+    press(results, Qt::Key_Enter);
+    EXPECT_EQ(chosen.count(), 1) << "\"None found\" is not added";
+    Child<QLineEdit>(*frame, "edtMSeek").setText(QStringLiteral("ecg"));
+    frame->Search();
+    press(results, Qt::Key_Enter);
+    ASSERT_EQ(chosen.count(), 2);
+    EXPECT_EQ(chosen.item(1)->text(), QStringLiteral("ECG recording"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MeasureNewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -12,7 +12,7 @@
 #include "ZVMiniStringGrid.h"
 #include "ZVParty.h"
 
-#include <QLocale>
+#include <QDateTime>
 
 namespace qor {
 

@@ -23,7 +23,6 @@
 #include "ZVReportManager.h"
 #include "ZVTreeNavigator.h"
 
-#include <QLocale>
 #include <QMenu>
 #include <QTextCursor>
 #include <QTextDocument>

@@ -29,7 +29,7 @@
 #include "ZVTreeListRow.h"
 
 #include <QGroupBox>
-#include <QLocale>
+#include <QDateTime>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>

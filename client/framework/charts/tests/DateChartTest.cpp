@@ -1,5 +1,6 @@
 #include "ZVChartView.h"
 #include "DateUtils.h"
+#include "ScopedDefaultLocale.h"
 #include "ZVDateChart.h"
 
 #include <QApplication>
@@ -158,6 +159,16 @@ TEST_F(DateChartTest, TheKeyStripLightsItsBarWhileFocused)
     EXPECT_EQ(m_chart.FakeFocusStrip().palette().color(QPalette::Window), highlight);
     m_chart.MarksBox().setFocus();
     EXPECT_NE(m_chart.FakeFocusStrip().palette().color(QPalette::Window), highlight);
+}
+
+TEST_F(DateChartTest, DatesAreLabelledWithTheYearInFourDigits)
+{
+    for (const auto& [name, format] : {std::pair{"en_US", "M/d/yyyy"}, std::pair{"lv_LV", "dd.MM.yyyy"}}) {
+        SCOPED_TRACE(name);
+        const test::ScopedDefaultLocale locale(name);
+        m_chart.ShowPoints({{kFirst, 1}}, false);
+        EXPECT_EQ(m_chart.BottomAxis().format(), QString::fromLatin1(format));
+    }
 }
 
 TEST_F(DateChartTest, DatesAreLabelledWithTimesOnlyWhenAsked)

@@ -205,6 +205,18 @@ TEST_F(MeasurementEditLinksTest, DatesOfTheValueAndOfTheItemStayEmptyUntilGiven)
     EXPECT_FALSE(m_row.date.isValid());
 }
 
+TEST_F(MeasurementEditLinksTest, APickedDateIsStoredWithItsYearInFourDigitsAndReadBack)
+{
+    const test::ScopedDefaultLocale locale("en_US");
+    m_row.value.values = {{QString(), 0}};
+    auto* calendar = static_cast<TZVDropDownMonthCalendar*>(Open(m_links.date, 5, kColValue));
+    calendar->SetDate(QDate(1961, 4, 15));
+    m_links.date.GetEditorValue();
+    EXPECT_EQ(m_row.value.FirstValue(), QStringLiteral("4/15/1961"));
+    calendar = static_cast<TZVDropDownMonthCalendar*>(Open(m_links.date, 5, kColValue));
+    EXPECT_EQ(calendar->GetDate(), QDate(1961, 4, 15));
+}
+
 TEST_F(MeasurementEditLinksTest, AStoredDateValueOpensOnItsDayUnderEachLocale)
 {
     for (const char* name : {"C", "en_US", "sv_SE", "da_DK", "lv_LV"}) {

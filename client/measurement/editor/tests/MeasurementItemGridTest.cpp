@@ -1,6 +1,7 @@
 #include "MeasurementItemGrid.h"
 
 #include "DateUtils.h"
+#include "ScopedDefaultLocale.h"
 
 #include <QHeaderView>
 #include <QLocale>
@@ -55,6 +56,16 @@ TEST(MeasurementItemGridTest, CellsAndHintsShowTheRowObjectsFields)
         EXPECT_EQ(grid.CellText(c.position, c.column), c.cell) << c.position << ":" << c.column;
         EXPECT_EQ(grid.HintText(c.position, c.column), c.hint) << c.position << ":" << c.column;
     }
+}
+
+TEST(MeasurementItemGridTest, TheDateColumnWritesTheYearInFourDigits)
+{
+    const test::ScopedDefaultLocale locale("en_US");
+    TMeasurementItemGrid grid([](int) { return nullptr; });
+    auto item = Item(QStringLiteral("Pulse"), TermInputKind::Number, {{QStringLiteral("72"), 0}});
+    item->date = QDate(2024, 3, 1);
+    grid.AddItem(std::move(item));
+    EXPECT_EQ(grid.CellText(0, kColDate), QStringLiteral("3/1/2024"));
 }
 
 TEST(MeasurementItemGridTest, MovedRowsKeepTheirObjectsAndTheLastDeletedRowLeavesTheEmptyOne)

@@ -345,6 +345,24 @@ TEST(MeasurementItemTexts, ItemDatesHaveFourDigitYearsAndTheirMinuteWithoutSecon
     }
 }
 
+TEST(MeasurementItemTexts, ItemDatesShowTheirYearInFourDigitsInEveryLocale)
+{
+    const struct {
+        const char* locale;
+        QString midnight;
+    } cases[] = {
+        {"en_US", QStringLiteral("5/6/2024 ")},
+        {"lv_LV", QStringLiteral("06.05.2024 ")},
+        {"da_DK", QStringLiteral("06.05.2024 ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const test::ScopedDefaultLocale locale(c.locale);
+        EXPECT_EQ(ItemDateText(QDateTime(QDate(2024, 5, 6), QTime(0, 0))), c.midnight);
+        EXPECT_EQ(ItemDateText(QDateTime(QDate(2024, 5, 6), QTime(9, 5))), c.midnight + TimeToShortStr(QTime(9, 5)));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, MeasurementDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
