@@ -1,5 +1,6 @@
 #include "EcGenericReport.h"
 
+#include "Clock.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EcClientFacade.h"
@@ -303,7 +304,7 @@ void TFrameGenericReport::RenderReport(bool print, bool showSummary, bool showEv
         out.Line(tr("Period") + QStringLiteral(": ") + locale.toString(m_fromDate.date(), QLocale::ShortFormat) +
                  QStringLiteral(" - ") + locale.toString(m_toDate.date(), QLocale::ShortFormat));
         out.Line(m_setup.loginUserName);
-        out.Line(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
+        out.Line(locale.toString(Today(), QLocale::ShortFormat));
     } else {
         out.Line(tr("Cash register: ") + m_accounting.EcCashRegName, rtHeading);
         const QString session = tr("Session: ") + QString::number(m_accounting.TrSessionID);
