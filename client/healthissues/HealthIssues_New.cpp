@@ -1,5 +1,6 @@
 #include "HealthIssues_New.h"
 
+#include "Clock.h"
 #include "AdminHealthIssuesFacade.h"
 #include "ControlHelpers.h"
 #include "DataRowFrameModule.h"
@@ -170,7 +171,7 @@ void TfrmHealthIssuesNew::btnAddClick()
     m_picked->FieldByName(kName).SetAsString(item->text(0));
     m_picked->FieldByName(kHealthIssuesItemId).SetAsInteger(item->data(0, kItemIdRole).toInt());
     m_picked->FieldByName(kHealthIssuesListID).SetAsInteger(m_registers->currentData().toInt());
-    m_picked->FieldByName(kStartDate).SetAsString(DateToShortStr(false, QDateTime::currentDateTime()));
+    m_picked->FieldByName(kStartDate).SetAsString(DateToShortStr(false, Now()));
     m_picked->Post();
     new QTreeWidgetItem(m_pickedList, {item->text(0)});
     SelectIndex(*m_pickedList, m_pickedList->topLevelItemCount() - 1);

@@ -1,5 +1,6 @@
 #include "HealthIssues_OverView.h"
 
+#include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -153,7 +154,7 @@ void TfrmHealthIssuesOverView::btnDiscontinueClick()
     dialog.SetRegisterText(CellText(line, colRegister));
     dialog.SetIssueText(CellText(line, colName));
     dialog.SetDebutText(CellText(line, colDebut));
-    dialog.SetEnded(ended.isEmpty() ? DateToShortStr(false, QDateTime::currentDateTime()) : ended);
+    dialog.SetEnded(ended.isEmpty() ? DateToShortStr(false, Now()) : ended);
     dialog.SetComment(row->FieldByName(kComment).AsString());
     if (dialog.exec() != QDialog::Accepted)
         return;

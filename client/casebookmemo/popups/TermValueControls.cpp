@@ -1,5 +1,6 @@
 #include "TermValueControls.h"
 
+#include "Clock.h"
 #include "DateUtils.h"
 #include "TermValues.h"
 #include "ZvTerm.h"
@@ -133,7 +134,7 @@ TPopupDateSelection::TPopupDateSelection(QWidget* parent) : TZVCustomMonthCalend
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(kMinWidth, kMinHeight);
     SetWeekNumbers(true);
-    setSelectedDate(QDate::currentDate());
+    setSelectedDate(Today());
     if (QAbstractItemView* days = findChild<QAbstractItemView*>())
         days->viewport()->installEventFilter(this);
     adjustSize();

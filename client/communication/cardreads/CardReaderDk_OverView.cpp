@@ -84,7 +84,7 @@ TfrmCardReaderOverView::TfrmCardReaderOverView(QWidget* owner, TZVBusDispatcher&
     auto* slide = new QGroupBox(tr("Select date"), SlidePanel()->Client());
     m_ddcalSelectedDate->setParent(slide);
     m_ddcalSelectedDate->setObjectName(QStringLiteral("ddcalSelectedDate"));
-    m_ddcalSelectedDate->SetDate(QDate::currentDate());
+    m_ddcalSelectedDate->SetDate(Today());
     (new QVBoxLayout(slide))->addWidget(m_ddcalSelectedDate);
     auto* slideLayout = new QVBoxLayout(SlidePanel()->Client());
     slideLayout->addWidget(slide);

@@ -1,5 +1,6 @@
 #include "SMS_OverView.h"
 
+#include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DateUtils.h"
@@ -122,8 +123,8 @@ QWidget* TfrmSMSOverView::BuildOptions()
     m_ddcalFrom = Named(new TZVDropDownMonthCalendar(m_grpFilter), QStringLiteral("ddcalFromDate"));
     m_ddcalTo = Named(new TZVDropDownMonthCalendar(m_grpFilter), QStringLiteral("ddcalToDate"));
     m_btnUpdate = Named(new QPushButton(tr("Update"), m_grpFilter), QStringLiteral("btnUpdate"));
-    m_ddcalFrom->SetDate(QDate::currentDate());
-    m_ddcalTo->SetDate(QDate::currentDate());
+    m_ddcalFrom->SetDate(Today());
+    m_ddcalTo->SetDate(Today());
     auto* filterLayout = new QVBoxLayout(m_grpFilter);
     filterLayout->addWidget(m_chkFilterByDate);
     filterLayout->addWidget(new QLabel(tr("From date:"), m_grpFilter));

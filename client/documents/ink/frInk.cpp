@@ -1,5 +1,6 @@
 #include "frInk.h"
 
+#include "Clock.h"
 #include "DateUtils.h"
 #include "DrawDoc.h"
 #include "ImageViewMath.h"
@@ -137,10 +138,10 @@ void TFrameInk::Attach(QWidget* imageControl, bool newLayerAllowed, const TInkAu
     m_newLayerAllowed = newLayerAllowed;
     if (newLayerAllowed) {
         TZVInkLayer layer;
-        layer.Date = QDateTime::currentDateTime();
+        layer.Date = Now();
         layer.UnitName = author.unitName;
         layer.UserName = author.userName;
-        AddLayer(std::move(layer), DateCaption(QDateTime::currentDateTime()) + QStringLiteral(" [New]"));
+        AddLayer(std::move(layer), DateCaption(Now()) + QStringLiteral(" [New]"));
         m_lstLayers->setCurrentRow(0);
         ShowCurrentLayer(m_lstLayers->item(0));
     }

@@ -1,5 +1,6 @@
 #include "Document_OverView.h"
 
+#include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
@@ -321,7 +322,7 @@ void TfrmDocumentOverView::LoadDocuments()
                               [frameData](int unitId) { return frameData ? frameData->GetUnit(unitId).name : QString(); });
         TZVTreeListRow* unit = nullptr;
         TZVTreeListRow* headline = nullptr;
-        QDateTime shownFrom = QDateTime::currentDateTime();
+        QDateTime shownFrom = Now();
         QDateTime shownTo = shownFrom;
         for (const TDocumentListNode& node : nodes) {
             if (node.kind == TDocumentListNode::Kind::Unit) {
@@ -395,7 +396,7 @@ void TfrmDocumentOverView::AddDocumentRow(TZVTreeListRow* under, const TDocument
         bold.setBold(true);
         row->GetCell(NameColumn())->SetFont(bold);
     }
-    if (IsFollowUpOverdue(entry, QDate::currentDate()) && frameData)
+    if (IsFollowUpOverdue(entry, Today()) && frameData)
         row->SetFontColor(frameData->FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor());
     row->SetEnabled(!Party() || entry.journalTypeId == Party()->JournalTypeID());
     row->SetHasChildren(true);

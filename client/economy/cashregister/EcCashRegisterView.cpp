@@ -1463,7 +1463,7 @@ int TfrmeconomyOverView::AddNewReceiptLine(DataSet& article, const TArrSelectedI
     line.EcUnitName = GetEcUnitText();
     line.OwnedBy = GetLiableUserID();
     line.CreatedBy = m_session->FrameData().LoginUser().DataID();
-    line.Created = QDateTime::currentDateTime();
+    line.Created = Now();
     line.ArticleDate = m_session->GetWorkDate();
     line.UnitID = GetQorUnitID();
     line.PayingPart = article.FieldByName(kPayingPart).AsInteger();

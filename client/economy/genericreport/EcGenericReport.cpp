@@ -1,5 +1,6 @@
 #include "EcGenericReport.h"
 
+#include "Clock.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
@@ -304,7 +305,7 @@ void TFrameGenericReport::RenderReport(bool print, bool showSummary, bool showEv
         out.Line(tr("Period") + QStringLiteral(": ") + DateToShortStr(false, m_fromDate) + QStringLiteral(" - ") +
                  DateToShortStr(false, m_toDate));
         out.Line(m_setup.loginUserName);
-        out.Line(DateToShortStr(QDate::currentDate()));
+        out.Line(DateToShortStr(Today()));
     } else {
         out.Line(tr("Cash register: ") + m_accounting.EcCashRegName, rtHeading);
         const QString session = tr("Session: ") + QString::number(m_accounting.TrSessionID);

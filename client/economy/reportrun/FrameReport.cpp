@@ -1,5 +1,6 @@
 #include "FrameReport.h"
 
+#include "Clock.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EcClientFacade.h"
@@ -109,7 +110,7 @@ TFrameReport::TFrameReport(QWidget* parent)
     m_sessionLabel->setObjectName(QStringLiteral("LabelTrSessionID"));
     for (TZVDropDownMonthCalendar* date : {m_from, m_to}) {
         date->SetAllowEmpty(true);
-        date->SetDate(QDate::currentDate());
+        date->SetDate(Today());
     }
     m_pages->addTab(BuildPage(pgReports), QStringLiteral("Reports"));
     m_pages->addTab(BuildPage(pgLists), QStringLiteral("Lists"));

@@ -1,5 +1,6 @@
 #include "EconomyDk_Bill_Batch_Invoicing.h"
 
+#include "Clock.h"
 #include "ControlHelpers.h"
 #include "DialogButtons.h"
 #include "EDkDataSetCombo.h"
@@ -25,7 +26,7 @@ TfrmEconomyDkBatchInvoicing::TfrmEconomyDkBatchInvoicing(const TEconomyDk& econo
       edtDateFrom(Named(new TZVDateEdit(from, this), QStringLiteral("edtDateFrom"))),
       edtDateTo(Named(new TZVDateEdit(to, this), QStringLiteral("edtDateTo"))),
       cbxAgreement(Named(new TDataSetCombo(this), QStringLiteral("cbxAgreement"))),
-      edtInvoiceDate(Named(new TZVDateEdit(QDate::currentDate(), this), QStringLiteral("edtInvoiceDate"))),
+      edtInvoiceDate(Named(new TZVDateEdit(Today(), this), QStringLiteral("edtInvoiceDate"))),
       cbxResponsible(Named(new TDataSetCombo(this), QStringLiteral("cbxResponsible")))
 {
     setWindowTitle(tr("Batch invoicing"));
@@ -77,7 +78,7 @@ std::pair<QString, QWidget*> TfrmEconomyDkBatchInvoicing::InputError() const
 {
     if (edtDateTo->date() < edtDateFrom->date())
         return {tr("From must be before or on same date as to"), edtDateFrom};
-    if (edtDateTo->date() > QDate::currentDate())
+    if (edtDateTo->date() > Today())
         return {tr("To must be before or same date as today"), edtDateTo};
     if (edtDateTo->date() > edtInvoiceDate->date())
         return {tr("Invoicedate must be after or on same date as to"), edtInvoiceDate};

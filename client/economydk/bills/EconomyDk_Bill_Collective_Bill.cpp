@@ -1,5 +1,6 @@
 #include "EconomyDk_Bill_Collective_Bill.h"
 
+#include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DialogButtons.h"
@@ -57,7 +58,7 @@ TfrmEconomyDkModal_Collective_Bill::TfrmEconomyDkModal_Collective_Bill(const TEc
         const QString name = QLocale().monthName(month, QLocale::LongFormat).toLower();
         cbxMonths->addItem(name.left(1).toUpper() + name.mid(1));
     }
-    const QDate today = QDate::currentDate();
+    const QDate today = Today();
     cbxMonths->setCurrentIndex(today.month() - 1);
     spedYear->setRange(today.year() - kYearsAround, today.year() + kYearsAround);
     spedYear->setValue(today.year());

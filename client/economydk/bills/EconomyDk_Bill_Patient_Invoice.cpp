@@ -1,5 +1,6 @@
 #include "EconomyDk_Bill_Patient_Invoice.h"
 
+#include "Clock.h"
 #include "ControlHelpers.h"
 #include "DateUtils.h"
 #include "DialogButtons.h"
@@ -50,7 +51,7 @@ TfrmEconomyDk_Bill_Patient_Invoice::TfrmEconomyDk_Bill_Patient_Invoice(const TEc
     SetHelpContext(kHelpContext);
     InitPatientAddressCard(*m_patientAddressCard);
     FillPatientAddressCard(*m_patientAddressCard, SessionFrameData().GetPatient(patientId));
-    edtInvoiceDate->SetDate(QDate::currentDate());
+    edtInvoiceDate->SetDate(Today());
     FillAgreementUserCombo(*cbxResponsible, m_economy.GetAgreementUsers(agreementId));
     if (party)
         SelectAgreementUser(*cbxResponsible, party->CareLiable().ID());
@@ -104,8 +105,7 @@ void TfrmEconomyDk_Bill_Patient_Invoice::FillBills()
     QList<int> handedIn;
     for (m_invoiceBills.Rows().First(); !m_invoiceBills.Rows().Eof(); m_invoiceBills.Rows().Next())
         handedIn << m_invoiceBills.Get(TInvoiceBills::EDkBillID);
-    std::unique_ptr<TBillList> bills = m_economy.GetBillList(m_agreementId, m_patientId, QDateTime(),
-                                                             QDateTime::currentDateTime().addYears(kYearsAhead),
+    std::unique_ptr<TBillList> bills = m_economy.GetBillList(m_agreementId, m_patientId, QDateTime(), Now().addYears(kYearsAhead),
                                                              MakeBillStatusFlags(false, true, false, false, false));
     bills->SortByBillDate(false);
     {
@@ -178,7 +178,7 @@ void TfrmEconomyDk_Bill_Patient_Invoice::PrintNewInvoice()
     const TEDkPrinting printing{m_party, m_economy, m_userOf, m_reportRunner};
     if (PrintInvoice(
             printing, [](int patientId) { return SessionFrameData().GetPatient(patientId); }, m_invoiceId, false))
-        StampInvoicePrinted(m_economy, m_invoiceId, QDateTime::currentDateTime());
+        StampInvoicePrinted(m_economy, m_invoiceId, Now());
 }
 
 } // namespace qor::economydk

@@ -1,5 +1,6 @@
 #include "EconomyDk_Bill_Send_Invoice.h"
 
+#include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DialogButtons.h"
@@ -62,7 +63,7 @@ TfrmEconomyDk_Send_Invoice::TfrmEconomyDk_Send_Invoice(const TEconomyDk& economy
     connect(cbxReceiverAdress, &QComboBox::activated, this, [this] { ReportingFailures([this] { cbxReceiverAdressSelect(); }); });
     edRequisitionDate->SetAllowEmpty(true);
     edRequisitionDate->Clear();
-    edtInvoiceDate->SetDate(QDate::currentDate());
+    edtInvoiceDate->SetDate(Today());
     FillAgreementUserCombo(*cbxResponsible, m_economy.GetAgreementUsers(agreementId));
     if (party)
         SelectAgreementUser(*cbxResponsible, party->CareLiable().ID());
@@ -121,7 +122,7 @@ bool TfrmEconomyDk_Send_Invoice::CheckInput()
         return fail(tr("There is no EID specified for the selected address!"), cbxReceiverAdress);
     if (m_invoiceId <= 0 && !SelectedAgreementUser(*cbxResponsible))
         return fail(tr("Responsible is missing!"), cbxResponsible);
-    if (edRequisitionDate->IsDateEmpty() || edRequisitionDate->GetDate() > QDate::currentDate())
+    if (edRequisitionDate->IsDateEmpty() || edRequisitionDate->GetDate() > Today())
         return fail(tr("A valid requisitiondate is missing!"), edRequisitionDate);
     return true;
 }

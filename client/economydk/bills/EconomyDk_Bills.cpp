@@ -1,5 +1,6 @@
 #include "EconomyDk_Bills.h"
 
+#include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataRowPreViewRich.h"
 #include "DateUtils.h"
@@ -186,8 +187,8 @@ void TfrmEconomyDkBills::BuildSelection()
     dates->addWidget(cbxDateSelection);
     pnlDateIntervalSelection = Named(new QWidget(gbxDateSelection), QStringLiteral("pnlDateIntervalSelection"));
     auto* interval = new QFormLayout(pnlDateIntervalSelection);
-    edtDateFrom = Named(new TZVDateEdit(QDate::currentDate(), pnlDateIntervalSelection), QStringLiteral("edtDateFrom"));
-    edtDateTo = Named(new TZVDateEdit(QDate::currentDate(), pnlDateIntervalSelection), QStringLiteral("edtDateTo"));
+    edtDateFrom = Named(new TZVDateEdit(Today(), pnlDateIntervalSelection), QStringLiteral("edtDateFrom"));
+    edtDateTo = Named(new TZVDateEdit(Today(), pnlDateIntervalSelection), QStringLiteral("edtDateTo"));
     for (QDateEdit* edit : {edtDateFrom, edtDateTo})
         edit->setCalendarPopup(true);
     interval->addRow(tr("From"), edtDateFrom);
@@ -275,7 +276,7 @@ void TfrmEconomyDkBills::InitializeFrame()
         const QString name = QLocale().monthName(month, QLocale::ShortFormat).toLower();
         cbxMonths->addItem(name.left(1).toUpper() + name.mid(1));
     }
-    const QDate today = QDate::currentDate();
+    const QDate today = Today();
     edtDateFrom->setDate(today.addMonths(-2));
     int weekYear = 0;
     edtWeek->setValue(today.weekNumber(&weekYear));
@@ -347,7 +348,7 @@ void TfrmEconomyDkBills::YearChanged()
 TBillPeriod TfrmEconomyDkBills::Period() const
 {
     if (gbxDateSelection->isHidden())
-        return OpenBillPeriod(QDate::currentDate());
+        return OpenBillPeriod(Today());
     return SelectedBillPeriod(TDateSelection(cbxDateSelection->currentIndex()), edtDateFrom->date(), edtDateTo->date(),
                               edtYear->value(), cbxMonths->currentIndex() + 1, edtWeek->value());
 }

@@ -1,5 +1,6 @@
 #include "EconomyDk.h"
 
+#include "Clock.h"
 #include "AddressFacade.h"
 #include "DataSet.h"
 #include "EDkClientFacade.h"
@@ -194,8 +195,8 @@ int TEconomyDk::CreateCollectiveBill(int agreementId, const QDateTime& fromDate,
 std::unique_ptr<TCollectiveBillSet> TEconomyDk::GetCollectiveBills(int agreementId) const
 {
     constexpr int kYearsAhead = 20;
-    return std::make_unique<TCollectiveBillSet>(FacadeProxy::Call(m_session, EDkClientFacade::GetCollectiveBills, agreementId,
-                                                                  QDate(), QDate::currentDate().addYears(kYearsAhead)));
+    return std::make_unique<TCollectiveBillSet>(
+        FacadeProxy::Call(m_session, EDkClientFacade::GetCollectiveBills, agreementId, QDate(), Today().addYears(kYearsAhead)));
 }
 
 std::unique_ptr<TCollectiveBillSet> TEconomyDk::GetCollectiveBill(int collectiveBillId) const

@@ -1,5 +1,6 @@
 #include "EconomyDk_Invoices_MyWork.h"
 
+#include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataRowPreViewRich.h"
 #include "DateUtils.h"
@@ -334,10 +335,9 @@ std::unique_ptr<TInvoiceList> TfrmEconomyDkMyWorkInvoices::ChosenInvoices() cons
         return GetEconomyDk().GetInvoicesByBillNr(agreementId, InvoiceNumber(*edtBillNr));
     if (!edtInvoiceNr->text().isEmpty())
         return GetEconomyDk().GetInvoicesByInvoiceNr(agreementId, InvoiceNumber(*edtInvoiceNr));
-    return GetEconomyDk().GetInvoiceList(agreementId, m_patientId, m_addressId, m_patientGroupChoice, QDateTime(),
-                                         QDateTime::currentDateTime().addYears(kYearsAhead),
-                                         MakeInvoiceStatusFlags(IsChecked(slToBeHandled), IsChecked(slPrinted),
-                                                                IsChecked(slSent)));
+    return GetEconomyDk().GetInvoiceList(
+        agreementId, m_patientId, m_addressId, m_patientGroupChoice, QDateTime(), Now().addYears(kYearsAhead),
+        MakeInvoiceStatusFlags(IsChecked(slToBeHandled), IsChecked(slPrinted), IsChecked(slSent)));
 }
 
 void TfrmEconomyDkMyWorkInvoices::FillList()
@@ -616,7 +616,7 @@ void TfrmEconomyDkMyWorkInvoices::Print()
     };
     if (!PrintInvoices(printing, patientRecordOf, *m_invoices))
         return;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Now();
     for (const int invoiceId : checked)
         StampInvoicePrinted(GetEconomyDk(), invoiceId, now);
     PostModuleNotify(kInvoicesChanged);

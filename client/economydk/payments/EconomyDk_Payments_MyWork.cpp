@@ -1,5 +1,6 @@
 #include "EconomyDk_Payments_MyWork.h"
 
+#include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataError.h"
 #include "DataRowPreViewRich.h"
@@ -140,8 +141,8 @@ void TfrmEconomyDkMyWorkPayments::FillList()
     if (agreementId == 0)
         return;
     const TZVFrameBusyScope busy(*this);
-    m_payments = GetEconomyDk().GetPaymentList(agreementId, IsChecked(selInvoices), QDateTime(),
-                                               QDateTime::currentDateTime().addYears(kYearsAhead), IsChecked(selBills));
+    m_payments = GetEconomyDk().GetPaymentList(agreementId, IsChecked(selInvoices), QDateTime(), Now().addYears(kYearsAhead),
+                                               IsChecked(selBills));
     m_agreements = GetEconomyDk().GetAgreements();
     const TFocus focus = RememberFocus();
     const TUserOfDataID userOf = UsersOfFrame();

@@ -1,5 +1,6 @@
 #include "EconomyDk_Bill_Referrals.h"
 
+#include "Clock.h"
 #include "DataSet.h"
 #include "DialogButtons.h"
 #include "EDkReferralColumns.h"
@@ -56,8 +57,7 @@ void TfrmEconomyDkBillReferrals::LoadReferrals()
         m_treeList->Clear();
         {
             const TFrameDataWaitScope wait;
-            m_referrals = m_economy.GetReferralList(m_patientId, m_agreementId, QDateTime(),
-                                                    QDateTime::currentDateTime().addYears(kYearsAhead));
+            m_referrals = m_economy.GetReferralList(m_patientId, m_agreementId, QDateTime(), Now().addYears(kYearsAhead));
         }
         FillReferralRows(*m_treeList, *m_referrals);
     }

@@ -1,5 +1,6 @@
 #include "EconomyDk_Referral_Edit.h"
 
+#include "Clock.h"
 #include "ControlHelpers.h"
 #include "EDkClientFacade.h"
 #include "EDkDataSetCombo.h"
@@ -298,7 +299,7 @@ void TfrmEconomyDkEditReferral::DataChange()
 bool TfrmEconomyDkEditReferral::InputHolds() const
 {
     const QDate received = DayOrZero(*edtReceived);
-    return received <= QDate::currentDate() && cbxAgreement->currentIndex() >= 0 && cbxReferralType->currentIndex() >= 0 &&
+    return received <= Today() && cbxAgreement->currentIndex() >= 0 && cbxReferralType->currentIndex() >= 0 &&
            (edtReferralTypeText->isHidden() || !edtReferralTypeText->toPlainText().trimmed().isEmpty()) &&
            DayOrZero(*edtReferralDate) <= received && !edtAgreementNr->text().trimmed().isEmpty();
 }

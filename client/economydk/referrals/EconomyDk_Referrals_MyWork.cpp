@@ -1,5 +1,6 @@
 #include "EconomyDk_Referrals_MyWork.h"
 
+#include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataRowPreViewRich.h"
 #include "DialogService.h"
@@ -80,7 +81,7 @@ void TfrmEconomyDkMyWorkReferrals::InitializeFrame()
     TfrmEconomyDkOverview::InitializeFrame();
     List().ApplyWorkspaceColors();
     LoadAgreements(true);
-    edtDateFrom->SetDate(QDate::currentDate().addMonths(-kMonthsBack));
+    edtDateFrom->SetDate(Today().addMonths(-kMonthsBack));
     FillList();
     List().SelectFirstRow();
     UpdateButtons();

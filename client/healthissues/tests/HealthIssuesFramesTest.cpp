@@ -3,6 +3,7 @@
 #include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "ListWidgetCaptions.h"
+#include "ManualClock.h"
 #include "frmHealthIssues.h"
 #include "HealthIssueCasebookTest.h"
 #include "HealthIssueDetails.h"
@@ -45,9 +46,12 @@ using namespace HealthIssueFacade::Fields;
 using Overview = TfrmHealthIssuesOverView;
 using test::PostedMessages;
 
+// The program's day in these tests, which is not the machine's.
+const QDateTime kProgramNow(QDate(2025, 2, 12), QTime(9, 30));
+
 QString Today()
 {
-    return DateToShortStr(false, QDateTime::currentDateTime());
+    return DateToShortStr(false, kProgramNow);
 }
 
 class HealthIssuesFramesTest : public test::HealthIssueCasebookTest {
@@ -133,6 +137,7 @@ protected:
     int m_childIssues = 0;
     int m_school = 0;
     int m_chronic = 0;
+    const test::ManualClock m_clock{kProgramNow};
 };
 
 TEST_P(HealthIssuesFramesTest, TheModuleMakesItsFrameForEachCommandKindAndContainer)

@@ -1,6 +1,7 @@
 // The series grid and the SMS reminders of the appointment panel.
 #include "UfrmEditApointment.h"
 
+#include "Clock.h"
 #include "AppointmentEditServices.h"
 #include "AppointmentTimeRules.h"
 #include "ColorMath.h"
@@ -557,7 +558,7 @@ int TfrmEditApointment::AddPatientWithReminder(const TZVPatient& patient, TzvApp
         AddSMSRow(shown, *reminder, notify, reminder->Active, reminder->PhoneNumber);
     } else {
         QString warning;
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = Now();
         AddSMSRow(shown, *reminder, CalcSMSNotifyTime(PatientNameOf(shown), warning, 1, now), false, shown.mobilePhone);
     }
     m_patients->EndLoad();
@@ -592,7 +593,7 @@ void TfrmEditApointment::RebuildSMSGrid(TzvAppointment& appointment)
     const TSPPlanItem* item = m_owner.Appointments().Current() == &appointment
                                   ? m_owner.CurrentPlanItem()
                                   : m_owner.PrivateSource().FindItemByID(appointment.ItemID);
-    const QDateTime start = item ? OleDateToDateTime(item->StartTime()) : QDateTime::currentDateTime();
+    const QDateTime start = item ? OleDateToDateTime(item->StartTime()) : Now();
     for (int i = 0; i < appointment.PatientCount(); ++i) {
         const TZVPatient& patient = *appointment.GetPatient(i);
         QString warning;

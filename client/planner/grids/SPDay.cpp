@@ -1,5 +1,6 @@
 #include "SPDay.h"
 
+#include "Clock.h"
 #include "SPDrawing.h"
 #include "SPMonth.h"
 #include "SPTemplateSource.h"
@@ -80,7 +81,7 @@ TSPDayPlanner::TSPDayPlanner(QWidget* parent) : TSPBasePlanner(parent)
     resize(160, 120);
     SetHeaderRows(1);
     SetActive(true);
-    m_date = DayNumber(QDate::currentDate());
+    m_date = DayNumber(Today());
     m_building = true;
     m_timeScale = TSPTimeScale::ts1Hour; // so that the next line takes effect
     SetTimeScale(TSPTimeScale::ts30Minutes);

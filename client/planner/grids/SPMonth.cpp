@@ -1,5 +1,6 @@
 #include "SPMonth.h"
 
+#include "Clock.h"
 #include "SPDay.h"
 #include "SPDrawing.h"
 #include "SPFreeSlotSource.h"
@@ -35,7 +36,7 @@ TSPMonthPlanner::TSPMonthPlanner(QWidget* parent) : TSPBasePlanner(parent)
     SetFitRows(true);
     SetSelectionFlow(TSPSelectionFlow::sfHorizontal);
     SetActive(true);
-    SetDate(DayNumber(QDate::currentDate()));
+    SetDate(DayNumber(Today()));
 }
 
 TSPTemplateSource* TSPMonthPlanner::TemplateSource() const

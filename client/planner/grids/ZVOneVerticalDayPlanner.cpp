@@ -1,5 +1,6 @@
 #include "ZVOneVerticalDayPlanner.h"
 
+#include "Clock.h"
 #include "DateUtils.h"
 #include "SPDrawing.h"
 #include "SPTemplateSource.h"
@@ -45,7 +46,7 @@ TZVOneVerticalDayPlanner::TZVOneVerticalDayPlanner(QWidget* parent) : TSPBasePla
     SetBackgroundColor(Qt::green);
     SetSelectionFlow(TSPSelectionFlow::sfHorizontal);
     SetActive(true);
-    m_date = DayNumber(QDate::currentDate());
+    m_date = DayNumber(Today());
     m_constructed = true;
     SetFitRows(true);
     SetTimeScale(TSPTimeScale::ts15Minutes);
@@ -479,7 +480,7 @@ void TZVOneVerticalDayPlanner::PaintCells(QPainter& painter, const QRect& rect)
     for (int i = 0; i < m_timedList.Count(); ++i)
         if (m_timedList.Items(i).EndRow >= m_firstSlot - 1)
             PaintItem(buffer, m_timedList.Items(i));
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Now();
     if (DateOf(m_date) == now.date()) {
         int slot = 0;
         int offset = 0;

@@ -1,5 +1,6 @@
 #include "PlannerOverView.h"
 
+#include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
@@ -292,7 +293,7 @@ void TfrmplannerOverView::BuildActions()
          [this] { GoNext(); });
     bind(AddAction(QStringLiteral("actPrevDay"), QStringLiteral("<"), 0, {}), [this] { StepDays(-1); });
     bind(AddAction(QStringLiteral("actNextDay"), QStringLiteral(">"), 0, {}), [this] { StepDays(1); });
-    bind(AddAction(QStringLiteral("actSetToToday"), tr("To&day"), 0, {}), [this] { SetCalendarDate(QDate::currentDate()); });
+    bind(AddAction(QStringLiteral("actSetToToday"), tr("To&day"), 0, {}), [this] { SetCalendarDate(Today()); });
     struct KindAction {
         const char* name;
         QString caption;
@@ -407,7 +408,7 @@ void TfrmplannerOverView::BuildNavigation(QWidget* parent)
     m_btnPrev->setEnabled(false);
     QToolButton* today = actionButton("btnSetToToday", "actSetToToday");
     m_calendar = Named(new TZVDropDownMonthCalendar(parent), QStringLiteral("ZVDropDownMonthCalendar1"));
-    m_calendar->SetDate(QDate::currentDate());
+    m_calendar->SetDate(Today());
     m_btnNext2 = actionButton("btnNext2", "actNext");
     m_btnNext = actionButton("btnNext", "actNextDay");
     m_btnNext->setToolTip(tr("Next day"));

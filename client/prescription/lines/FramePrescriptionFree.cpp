@@ -1,5 +1,6 @@
 #include "FramePrescriptionFree.h"
 
+#include "Clock.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DispenseControls.h"
@@ -80,7 +81,7 @@ void TZVPrescriptionFree::BuildForm()
     interval->addWidget(Dispensing->cmbInterval);
     formLayout->addRow(Dispensing->lblRepeatInter, interval);
     CalendarValidTo = new TOptionalDateEdit(GroupBox2);
-    CalendarValidTo->SetDate(QDate::currentDate());
+    CalendarValidTo->SetDate(Today());
     formLayout->addRow(tr("Valid to:"), CalendarValidTo);
     cbExchange = new QCheckBox(tr("Not interchangeable"), GroupBox2);
     cbStartPackage = new QCheckBox(tr("Start package"), GroupBox2);

@@ -1,6 +1,7 @@
 #include "ChildControls.h"
 #include "DataSet.h"
 #include "DateUtils.h"
+#include "ManualClock.h"
 #include "ModalDialogs.h"
 #include "PlannerFreeSlots.h"
 #include "PlannerIds.h"
@@ -22,6 +23,7 @@
 #include "OpenModuleCommand.h"
 #include "TestDataModule.h"
 #include "ZVFrameData.h"
+#include "ZVOneVerticalDayPlanner.h"
 #include "ZVParty.h"
 #include "ZVPlanners.h"
 #include "ZVSlidePanel.h"
@@ -270,6 +272,41 @@ TEST_P(PlannerOverViewTest, MyPlannerShowsTheLoggedInUserForOneDay)
     EXPECT_FALSE(Button("tbtnEdit")->isEnabled()) << "no item selected";
     EXPECT_TRUE(m_frame->IsSameCommand(QStringLiteral("-1:")));
     EXPECT_FALSE(m_frame->IsSameCommand(QStringLiteral("-1:StoredViewName|Other")));
+}
+
+// Without a date given, every view opens on the program's day, which need not be the machine's,
+// and "Today" brings each back to it.
+TEST_P(PlannerOverViewTest, EveryViewOpensOnTheProgramsTodayAndTodayReturnsToIt)
+{
+    const QDate programDay(2025, 11, 19); // a Wednesday
+    const test::ManualClock clock(QDateTime(programDay, QTime(10, 0)));
+    TfrmplannerOverView frame(*m_host);
+    frame.resize(1100, 700);
+    frame.InitializeFrame();
+    EXPECT_EQ(frame.CalendarDate(), programDay);
+    EXPECT_EQ(DateOfDay(frame.DayPreviewPlanner()->Date()), programDay) << "the one-day strip";
+
+    struct Case {
+        const char* radio;
+        QDate firstShown;
+    };
+    const Case cases[] = {{"RadioGroup1_0", programDay},
+                          {"RadioGroup1_1", programDay.addDays(-2)},
+                          {"RadioGroup1_2", programDay.addDays(-2)},
+                          {"RadioGroup1_3", QDate(2025, 11, 1)}};
+    const auto firstShown = [&] {
+        return frame.ActivePlanner() == frame.MonthPlanner() ? DateOfDay(frame.MonthPlanner()->MonthStart())
+                                                             : DateOfDay(frame.DayPlanner()->Date());
+    };
+    for (const Case& c : cases) {
+        test::Control<QRadioButton>(frame, c.radio)->click();
+        EXPECT_EQ(firstShown(), c.firstShown) << c.radio;
+        frame.SetCalendarDate(programDay.addDays(45));
+        ASSERT_NE(firstShown(), c.firstShown) << c.radio;
+        test::Control<QToolButton>(frame, "btnSetToToday")->click();
+        EXPECT_EQ(frame.CalendarDate(), programDay) << c.radio;
+        EXPECT_EQ(firstShown(), c.firstShown) << c.radio;
+    }
 }
 
 TEST_P(PlannerOverViewTest, MonFriStartsOnMondayAndStepsByWeeks)
