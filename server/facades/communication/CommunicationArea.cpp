@@ -1,0 +1,20 @@
+#include "ServerArea.h"
+
+#include "CommunicationDemoData.h"
+#include "CommunicationFacadeOperations.h"
+#include "CommunicationSchema.h"
+#include "ServerModules.h"
+
+namespace qor {
+
+// The to-send list knows every module whose rows a module sends: documents and lab orders too.
+ServerArea CommunicationArea(const ServerModules& modules)
+{
+    const QList<DataRowModule> journalModules = modules.journalModules;
+    return {.migrations = CommunicationMigrations,
+            .registerFacades =
+                [journalModules](Dispatcher& dispatcher) { RegisterCommunicationFacade(dispatcher, journalModules); },
+            .addDemoData = AddCommunicationDemoData};
+}
+
+} // namespace qor
