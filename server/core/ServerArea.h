@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <functional>
+#include <type_traits>
 
 namespace qor {
 
@@ -21,5 +22,13 @@ struct ServerArea {
     std::function<void(Dispatcher&)> registerFacades;
     std::function<void(Database&)> addDemoData;
 };
+
+// The registration of a facade that takes one more argument than the dispatcher, with that argument
+// (the modules of the other areas, say).
+template <typename Argument>
+std::function<void(Dispatcher&)> RegisteringWith(void (*registerFacade)(Dispatcher&, Argument), std::decay_t<Argument> argument)
+{
+    return [registerFacade, argument](Dispatcher& dispatcher) { registerFacade(dispatcher, argument); };
+}
 
 } // namespace qor

@@ -8,9 +8,7 @@ namespace qor {
 // The attestation worklist lists the entries of every data-row module.
 ServerArea AttestationArea(const ServerModules& modules)
 {
-    const QList<DataRowModule> dataRowModules = modules.DataRowModules();
-    return {.registerFacades =
-                [dataRowModules](Dispatcher& dispatcher) { RegisterAttestationFacade(dispatcher, dataRowModules); },
+    return {.registerFacades = RegisteringWith(RegisterAttestationFacade, modules.DataRowModules()),
             .addDemoData = AddAttestationDemoData};
 }
 

@@ -10,10 +10,8 @@ namespace qor {
 // The to-send list knows every module whose rows a module sends: documents and lab orders too.
 ServerArea CommunicationArea(const ServerModules& modules)
 {
-    const QList<DataRowModule> journalModules = modules.journalModules;
     return {.migrations = CommunicationMigrations,
-            .registerFacades =
-                [journalModules](Dispatcher& dispatcher) { RegisterCommunicationFacade(dispatcher, journalModules); },
+            .registerFacades = RegisteringWith(RegisterCommunicationFacade, modules.journalModules),
             .addDemoData = AddCommunicationDemoData};
 }
 

@@ -8,9 +8,7 @@ namespace qor {
 // The draft worklist lists the entries of every data-row module.
 ServerArea DraftArea(const ServerModules& modules)
 {
-    const QList<DataRowModule> dataRowModules = modules.DataRowModules();
-    return {.registerFacades = [dataRowModules](Dispatcher& dispatcher) { RegisterDraftFacade(dispatcher, dataRowModules); },
-            .addDemoData = AddDraftDemoData};
+    return {.registerFacades = RegisteringWith(RegisterDraftFacade, modules.DataRowModules()), .addDemoData = AddDraftDemoData};
 }
 
 } // namespace qor

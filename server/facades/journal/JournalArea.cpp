@@ -8,9 +8,7 @@ namespace qor {
 
 ServerArea JournalArea(const ServerModules& modules)
 {
-    const QList<DataRowModule> journalModules = modules.journalModules;
-    return {.migrations = JournalMigrations,
-            .registerFacades = [journalModules](Dispatcher& dispatcher) { RegisterJournalFacade(dispatcher, journalModules); }};
+    return {.migrations = JournalMigrations, .registerFacades = RegisteringWith(RegisterJournalFacade, modules.journalModules)};
 }
 
 } // namespace qor

@@ -8,10 +8,8 @@ namespace qor {
 
 ServerArea CasebookImportArea(const ServerModules& modules)
 {
-    const QList<DataRowEngine> casebookEngines = modules.casebookEngines;
-    return {.migrations = CasebookImportMigrations, .registerFacades = [casebookEngines](Dispatcher& dispatcher) {
-                RegisterJournalExportFacade(dispatcher, casebookEngines);
-            }};
+    return {.migrations = CasebookImportMigrations,
+            .registerFacades = RegisteringWith(RegisterJournalExportFacade, modules.casebookEngines)};
 }
 
 } // namespace qor

@@ -11,7 +11,7 @@ ServerArea MailArea(const ServerModules& modules)
 {
     const MailModuleOfTable moduleOfTable = modules.JournalModuleOfTable();
     return {.migrations = MailMigrations,
-            .registerFacades = [moduleOfTable](Dispatcher& dispatcher) { RegisterMailFacade(dispatcher, moduleOfTable); },
+            .registerFacades = RegisteringWith(RegisterMailFacade, moduleOfTable),
             .addDemoData = [moduleOfTable](Database& database) { AddMailDemoData(database, moduleOfTable); }};
 }
 

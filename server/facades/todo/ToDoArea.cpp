@@ -9,9 +9,8 @@ namespace qor {
 // Links of to-do items take their module from the journal modules' tables.
 ServerArea ToDoArea(const ServerModules& modules)
 {
-    const ModuleIdOfTable moduleOfTable = modules.JournalModuleOfTable();
     return {.migrations = ToDoMigrations,
-            .registerFacades = [moduleOfTable](Dispatcher& dispatcher) { RegisterToDoFacade(dispatcher, moduleOfTable); },
+            .registerFacades = RegisteringWith(RegisterToDoFacade, modules.JournalModuleOfTable()),
             .addDemoData = AddToDoDemoData};
 }
 
