@@ -11,8 +11,14 @@ namespace qor {
 ServerArea CommunicationArea(const ServerModules& modules)
 {
     return {.migrations = CommunicationMigrations,
-            .registerFacades = RegisteringWith(RegisterCommunicationFacade, modules.journalModules),
-            .addDemoData = AddCommunicationDemoData};
+            .registerFacades = RegisteringWith(RegisterCommunicationFacade, modules.journalModules)};
+}
+
+// The demo's received messages come after the laboratories are registered, so their results come
+// from register senders.
+ServerArea CommunicationDemoArea(const ServerModules&)
+{
+    return {.addDemoData = AddCommunicationDemoData};
 }
 
 } // namespace qor
