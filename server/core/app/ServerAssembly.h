@@ -3,6 +3,7 @@
 #include "DataRowFacade.h"
 #include "DemoData.h"
 #include "Migrations.h"
+#include "ServerArea.h"
 #include "ServerEndpoint.h"
 
 #include <QList>
@@ -14,14 +15,6 @@ namespace qor {
 
 class Database;
 class DataRowEngine;
-
-// One area of the server: its schema, its facades and its demo data (DemoData.h); an area
-// without one of them leaves it empty.
-struct ServerArea {
-    std::function<QList<Migration>()> migrations;
-    std::function<void(Dispatcher&)> registerFacades;
-    std::function<void(Database&)> addDemoData;
-};
 
 // The clinical modules whose journal entries the data row engine keeps and answers on its seven
 // operations (DataRowFacade.h).

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -145,6 +147,56 @@ TEST_F(EmbeddedServerTest, ServesTheEmbeddedServerNamesOfTheClientChannels)
               "mads");
     EXPECT_EQ(CreateFacadeChannel("embedded")->Call("SessionFacade", "Login", LoginArgs("admin", "local-pw")).at(6), 2);
     EXPECT_TRUE(QFile::exists(defaultPath));
+}
+
+// The tables a migration's statements write to or refer to.
+QStringList TablesUsed(const QString& statement)
+{
+    static const QRegularExpression used(
+        QStringLiteral(
+            R"((?:REFERENCES|ALTER TABLE|(?<!ON )UPDATE|INSERT INTO|DELETE FROM|CREATE (?:UNIQUE )?INDEX (?:IF NOT EXISTS )?\w+ ON)\s+(\w+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList tables;
+    for (const QRegularExpressionMatch& match : used.globalMatch(statement))
+        tables << match.captured(1).toLower();
+    return tables;
+}
+
+QStringList TablesCreated(const QString& statement)
+{
+    static const QRegularExpression created(QStringLiteral(R"((?:CREATE TABLE (?:IF NOT EXISTS )?|RENAME TO )(\w+))"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QStringList tables;
+    for (const QRegularExpressionMatch& match : created.globalMatch(statement))
+        tables << match.captured(1).toLower();
+    return tables;
+}
+
+// The areas' migrations run in the order their folders are added: each once, the core's first, and
+// each statement only on tables created before it (an area placed before the one it builds on
+// fails here).
+TEST(ServerMigrationsTest, EachRunsOnceAfterTheCoreAndAfterTheTablesItUses)
+{
+    const QList<Migration> migrations = ServerMigrations();
+    ASSERT_FALSE(migrations.isEmpty());
+    EXPECT_EQ(migrations.first().area, "core");
+    QSet<QString> ids;
+    QSet<QString> tables;
+    bool pastCore = false;
+    for (const Migration& migration : migrations) {
+        const QString id = migration.area + QLatin1Char('/') + QString::number(migration.version);
+        EXPECT_FALSE(ids.contains(id)) << id.toStdString() << " twice";
+        ids.insert(id);
+        pastCore = pastCore || migration.area != "core";
+        EXPECT_FALSE(pastCore && migration.area == "core") << id.toStdString() << " after another area's";
+        for (const QString& statement : migration.statements) {
+            for (const QString& table : TablesCreated(statement))
+                tables.insert(table);
+            for (const QString& table : TablesUsed(statement))
+                EXPECT_TRUE(tables.contains(table)) << id.toStdString() << " uses " << table.toStdString() << " before it exists";
+        }
+    }
+    EXPECT_TRUE(pastCore);
 }
 
 } // namespace

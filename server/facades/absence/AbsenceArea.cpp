@@ -1,0 +1,14 @@
+#include "ServerArea.h"
+
+#include "AbsenceDemoData.h"
+#include "AbsenceFacadeOperations.h"
+#include "AbsenceSchema.h"
+
+namespace qor {
+
+ServerArea AbsenceArea(const ServerModules&)
+{
+    return {.migrations = AbsenceMigrations, .registerFacades = RegisterAbsenceFacade, .addDemoData = AddAbsenceDemoData};
+}
+
+} // namespace qor

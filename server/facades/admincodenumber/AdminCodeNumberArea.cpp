@@ -1,0 +1,12 @@
+#include "ServerArea.h"
+
+#include "AdminCodeNumberOperations.h"
+
+namespace qor {
+
+ServerArea AdminCodeNumberArea(const ServerModules&)
+{
+    return {.migrations = AdminCodeNumberMigrations, .registerFacades = RegisterAdminCodeNumberFacade};
+}
+
+} // namespace qor

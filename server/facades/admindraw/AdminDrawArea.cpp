@@ -1,0 +1,12 @@
+#include "ServerArea.h"
+
+#include "AdminDrawOperations.h"
+
+namespace qor {
+
+ServerArea AdminDrawArea(const ServerModules&)
+{
+    return {.registerFacades = RegisterAdminDrawFacade};
+}
+
+} // namespace qor

@@ -1,0 +1,12 @@
+#include "ServerArea.h"
+
+#include "AdminMeasureOperations.h"
+
+namespace qor {
+
+ServerArea AdminMeasureArea(const ServerModules&)
+{
+    return {.registerFacades = RegisterAdminMeasureFacade};
+}
+
+} // namespace qor

@@ -1,0 +1,12 @@
+#include "ServerArea.h"
+
+#include "AdminMeasurementTemplateOperations.h"
+
+namespace qor {
+
+ServerArea AdminMeasurementTemplateArea(const ServerModules&)
+{
+    return {.registerFacades = RegisterAdminMeasurementTemplateFacade};
+}
+
+} // namespace qor

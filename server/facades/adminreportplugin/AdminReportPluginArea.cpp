@@ -1,0 +1,17 @@
+#include "ServerArea.h"
+
+#include "AdminReportPluginOperations.h"
+
+namespace qor {
+
+ServerArea AdminReportPluginArea(const ServerModules&)
+{
+    return {.migrations = AdminReportPluginMigrations, .registerFacades = RegisterAdminReportPluginFacade};
+}
+
+ServerArea AdminReportPluginAccessArea(const ServerModules&)
+{
+    return {.migrations = AdminReportPluginAccessMigrations, .addDemoData = AddAdminReportPluginAccessDemoData};
+}
+
+} // namespace qor

@@ -1,0 +1,12 @@
+#include "ServerArea.h"
+
+#include "AdminSymbolListOperations.h"
+
+namespace qor {
+
+ServerArea AdminSymbolListArea(const ServerModules&)
+{
+    return {.registerFacades = RegisterAdminSymbolListFacade};
+}
+
+} // namespace qor

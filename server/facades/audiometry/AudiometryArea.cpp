@@ -1,0 +1,12 @@
+#include "ServerArea.h"
+
+#include "Audiometries.h"
+
+namespace qor {
+
+ServerArea AudiometryArea(const ServerModules&)
+{
+    return {.addDemoData = AddAudiometryDemoData};
+}
+
+} // namespace qor

@@ -1,0 +1,12 @@
+#include "ServerArea.h"
+
+#include "Heredities.h"
+
+namespace qor {
+
+ServerArea HeredityArea(const ServerModules&)
+{
+    return {.addDemoData = AddHeredityDemoData};
+}
+
+} // namespace qor

@@ -1,0 +1,12 @@
+#include "ServerArea.h"
+
+#include "Nutritions.h"
+
+namespace qor {
+
+ServerArea NutritionArea(const ServerModules&)
+{
+    return {.addDemoData = AddNutritionDemoData};
+}
+
+} // namespace qor

@@ -1,0 +1,12 @@
+#include "ServerArea.h"
+
+#include "PatientAttributesContainerFacadeOperations.h"
+
+namespace qor {
+
+ServerArea PatientAttributesContainerArea(const ServerModules&)
+{
+    return {.registerFacades = RegisterPatientAttributesContainerFacade};
+}
+
+} // namespace qor

@@ -1,0 +1,12 @@
+#include "ServerArea.h"
+
+#include "SettingsFacadeOperations.h"
+
+namespace qor {
+
+ServerArea SettingsArea(const ServerModules&)
+{
+    return {.migrations = SettingsMigrations, .registerFacades = RegisterSettingsFacade};
+}
+
+} // namespace qor
