@@ -307,6 +307,27 @@ TEST_F(PatientMiniRelativesTest, ClickingARelativesLinkOpensThatPatientsCasebook
     EXPECT_FALSE(command.Close());
 }
 
+TEST_F(PatientMiniRelativesTest, AClickBesideTheLinksOpensThePatientAttributesOverview)
+{
+    const QString registered = NewCodeNumber(QDate(1988, 8, 8), true);
+    StorePatient(registered, QStringLiteral("Berg, Jon"), QDate(1988, 8, 8));
+    StoreRelatives({{.type = "Child", .name = "Berg, Jon", .codeNumber = registered}});
+    ShowPanel();
+    QTextTable* table = Table();
+    ASSERT_NE(table, nullptr);
+
+    QTextCursor inType = table->cellAt(0, 0).firstCursorPosition();
+    inType.movePosition(QTextCursor::NextCharacter);
+    QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, View().cursorRect(inType).center());
+
+    ASSERT_EQ(commands.size(), 1);
+    TZVMacroCommand command;
+    command.Parse(commands[0]);
+    EXPECT_EQ(command.Journal().PatientID(), m_patientId);
+    EXPECT_EQ(command.Module().GetModuleID(), static_cast<int>(TModuleID::miPatAttribContainer));
+    EXPECT_EQ(command.Module().GetCommand(), TModuleCommand::mcOverView);
+}
+
 TEST_F(PatientMiniRelativesTest, OnlyTheRelativesNotificationAndARefreshShowTheRelativesAgain)
 {
     ShowPanel();
