@@ -2,18 +2,17 @@
 
 #include "ActiveParty.h"
 #include "OpenModuleCommand.h"
+#include "PanelActivation.h"
 #include "SessionRights.h"
 #include "UserRights.h"
 #include "ZVApplicationEvents.h"
 #include "ZVParty.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
-
 namespace qor {
 
 TZVMiniFrame::TZVMiniFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVModuleFrame(owner), m_events(std::make_unique<TZVApplicationEvents>(*this, bus))
+    : TZVModuleFrame(owner), m_events(std::make_unique<TZVApplicationEvents>(*this, bus)),
+      m_activation(new TPanelActivation(*this, [this] { OpenOverview(); }))
 {
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -94,19 +93,9 @@ QString TZVMiniFrame::GetNewCaption() const
     return Caption();
 }
 
-void TZVMiniFrame::mouseReleaseEvent(QMouseEvent* event)
+void TZVMiniFrame::LeaveLinkClicksTo(QTextEdit& view)
 {
-    TZVModuleFrame::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        OpenOverview();
-}
-
-void TZVMiniFrame::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        OpenOverview();
-    else
-        TZVModuleFrame::keyPressEvent(event);
+    m_activation->LeaveLinkClicksTo(view);
 }
 
 } // namespace qor

@@ -9,8 +9,11 @@
 #include <functional>
 #include <memory>
 
+class QTextEdit;
+
 namespace qor {
 
+class TPanelActivation;
 class TZVApplicationEvents;
 
 // The compact view of a module in a mini panel of an overview page: its own bus endpoint, the
@@ -60,7 +63,7 @@ public:
     virtual void CreateEvents();
     // The host placed the frame. Nothing in the base.
     virtual void LoadData();
-    // A click or Enter on the mini frame. Nothing in the base.
+    // A left click or Enter on the mini frame or anything in it but a button. Nothing in the base.
     virtual void OpenOverview();
     // Delivers the endpoint's queued messages that can be delivered now.
     virtual void FlushMessages();
@@ -71,10 +74,11 @@ public:
     virtual QString GetNewCaption() const;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    // A click on a link of that view is the view's, not the mini frame's activation.
+    void LeaveLinkClicksTo(QTextEdit& view);
 
 private:
+    TPanelActivation* m_activation;
     std::unique_ptr<TZVApplicationEvents> m_events;
     TExecuteCommandHandler m_onExecuteCommand;
     bool m_eventsCreated = false;

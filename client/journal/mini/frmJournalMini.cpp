@@ -24,8 +24,6 @@ TfrmJournalMini::TfrmJournalMini(QWidget* owner, TZVBusDispatcher& bus)
     m_journalGraph->SetCaptionYear(tr("Year"));
     m_journalGraph->SetCaptionBirth(tr("Age"));
     m_journalGraph->setFrameShape(QFrame::NoFrame);
-    // Clicks on the bars reach the panel, which opens the overview.
-    m_journalGraph->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_journalGraph);

@@ -6,6 +6,8 @@
 #include "mini/frmJournalMini.h"
 #include "timeline/ZVJournalGraph.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -102,6 +104,31 @@ TEST_P(JournalMiniTest, TakesOnlyTheRowMessagesOfJournalModulesAndOpensTheOvervi
     m_journal.SetOnExecuteCommand([&](QObject*, const QString& text) { commands << text; });
     Mini().SetOnExecuteCommand([&](QObject*, const QString& text) { commands << text; });
     Mini().OpenOverview();
+    ASSERT_EQ(commands.size(), 1);
+    TZVOpenModuleCommand opened;
+    opened.Parse(commands[0]);
+    EXPECT_EQ(opened.GetModuleID(), ModuleIDToInt(TModuleID::miJournal));
+    EXPECT_EQ(opened.GetCommand(), TModuleCommand::mcOverView);
+}
+
+TEST_P(JournalMiniTest, AClickOnABarSelectsItAndOpensTheOverviewOnce)
+{
+    AddNote("Check-up", QDateTime(QDate(2019, 4, 2), QTime(9, 0)));
+    AddNote("Sore throat", m_monday);
+    TfrmJournalMini& mini = Mini();
+    QStringList commands;
+    mini.SetOnExecuteCommand([&](QObject*, const QString& text) { commands << text; });
+    mini.resize(396, 159);
+    mini.window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mini.window()));
+    mini.LoadData();
+    const QList<TZVJournalGraphItem*> bars = mini.JournalGraph().Items();
+    ASSERT_EQ(bars.size(), 2);
+
+    QTest::mouseClick(bars[0], Qt::LeftButton, {}, bars[0]->rect().center());
+
+    EXPECT_TRUE(bars[0]->Selected());
+    EXPECT_FALSE(bars[1]->Selected());
     ASSERT_EQ(commands.size(), 1);
     TZVOpenModuleCommand opened;
     opened.Parse(commands[0]);

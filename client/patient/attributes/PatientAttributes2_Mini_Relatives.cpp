@@ -180,6 +180,7 @@ TfrmPatientAttributes2MiniRelatives::TfrmPatientAttributes2MiniRelatives(QWidget
     m_richView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_richView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_richView, &QTextBrowser::anchorClicked, this, &TfrmPatientAttributes2MiniRelatives::OnAnchorClicked);
+    LeaveLinkClicksTo(*m_richView);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

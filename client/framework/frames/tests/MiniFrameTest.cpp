@@ -3,9 +3,12 @@
 #include "SessionRights.h"
 #include "UserRights.h"
 #include "ZVMiniFrame.h"
+#include "ZVColorGrid.h"
 #include "ZVParty.h"
 
+#include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,76 @@ TEST_F(MiniFrameTest, AClickOrEnterOpensTheOverview)
     QTest::keyClick(&m_mini, Qt::Key_Space);
 
     EXPECT_EQ(m_mini.overviews, 2);
+}
+
+// The mini filled with a colour grid, which takes the mouse and the keys itself, above a button.
+class MiniFrameChildrenTest : public MiniFrameTest {
+protected:
+    MiniFrameChildrenTest()
+    {
+        auto* layout = new QVBoxLayout(&m_mini);
+        layout->addWidget(m_grid);
+        layout->addWidget(m_button);
+        m_mini.resize(200, 120);
+        m_mini.show();
+        QObject::connect(m_button, &QPushButton::clicked, [this] { ++m_buttonClicks; });
+    }
+
+    QWidget& GridArea() const { return *m_grid->viewport(); }
+
+    TZVMiniColorGrid* m_grid = new TZVMiniColorGrid(&m_mini);
+    QPushButton* m_button = new QPushButton(QStringLiteral("Go"), &m_mini);
+    int m_buttonClicks = 0;
+};
+
+TEST_F(MiniFrameChildrenTest, ALeftClickOrEnterOnTheGridOpensTheOverviewOnce)
+{
+    QTest::mouseClick(&GridArea(), Qt::LeftButton);
+    EXPECT_EQ(m_mini.overviews, 1);
+
+    QTest::keyClick(m_grid, Qt::Key_Return);
+    QTest::keyClick(m_grid, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(m_grid, Qt::Key_Down);
+    EXPECT_EQ(m_mini.overviews, 3);
+}
+
+TEST_F(MiniFrameChildrenTest, ARightClickOrAPressReleasedOutsideTheMiniOpensNothing)
+{
+    QTest::mouseClick(&GridArea(), Qt::RightButton);
+    QTest::mousePress(&GridArea(), Qt::LeftButton);
+    QTest::mouseRelease(&GridArea(), Qt::LeftButton, {}, GridArea().mapFrom(&m_mini, QPoint(m_mini.width() + 5, 5)));
+
+    EXPECT_EQ(m_mini.overviews, 0);
+}
+
+TEST_F(MiniFrameChildrenTest, AButtonKeepsItsOwnClick)
+{
+    QTest::mouseClick(m_button, Qt::LeftButton);
+
+    EXPECT_EQ(m_buttonClicks, 1);
+    EXPECT_EQ(m_mini.overviews, 0);
+}
+
+TEST_F(MiniFrameChildrenTest, WidgetsPlacedInTheMiniLaterAreWatchedUntilTheyLeaveIt)
+{
+    // Built elsewhere with a grid of its own, then moved into the mini and out again.
+    QWidget elsewhere;
+    elsewhere.resize(100, 60);
+    auto* item = new QWidget(&elsewhere);
+    auto* grid = new TZVMiniColorGrid(item);
+    grid->setGeometry(0, 0, 100, 60);
+    item->setParent(&m_mini);
+    item->setGeometry(0, 0, 100, 60);
+    item->show();
+
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton);
+    EXPECT_EQ(m_mini.overviews, 1);
+
+    item->setParent(&elsewhere);
+    elsewhere.show();
+    item->show();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton);
+    EXPECT_EQ(m_mini.overviews, 1);
 }
 
 } // namespace

@@ -133,6 +133,25 @@ protected:
 
     QString LastParagraph() const { return Document().lastBlock().text(); }
 
+    // The one relative, a child who is a registered patient; that patient's id.
+    int StoreRegisteredChild()
+    {
+        const QString registered = NewCodeNumber(QDate(1988, 8, 8), true);
+        const int id = StorePatient(registered, QStringLiteral("Berg, Jon"), QDate(1988, 8, 8));
+        StoreRelatives({{.type = "Child", .name = "Berg, Jon", .codeNumber = registered}});
+        return id;
+    }
+
+    // A left click on the first character of the table's cell.
+    void ClickCell(int row, int column)
+    {
+        QTextTable* table = Table();
+        ASSERT_NE(table, nullptr);
+        QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
+        cursor.movePosition(QTextCursor::NextCharacter);
+        QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, View().cursorRect(cursor).center());
+    }
+
     int m_patientId = 0;
     DataSet m_types;
     TfrmPatientAttributes2MiniRelatives m_panel{nullptr, bus};
@@ -285,16 +304,10 @@ TEST_F(PatientMiniRelativesTest, DeceasedRelativesAreSkippedAndAnUnknownTypeShow
 
 TEST_F(PatientMiniRelativesTest, ClickingARelativesLinkOpensThatPatientsCasebook)
 {
-    const QString registered = NewCodeNumber(QDate(1988, 8, 8), true);
-    const int relativePatientId = StorePatient(registered, QStringLiteral("Berg, Jon"), QDate(1988, 8, 8));
-    StoreRelatives({{.type = "Child", .name = "Berg, Jon", .codeNumber = registered}});
+    const int relativePatientId = StoreRegisteredChild();
     ShowPanel();
-    QTextTable* table = Table();
-    ASSERT_NE(table, nullptr);
 
-    QTextCursor inLink = table->cellAt(0, 1).firstCursorPosition();
-    inLink.movePosition(QTextCursor::NextCharacter);
-    QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, View().cursorRect(inLink).center());
+    ClickCell(0, 1);
 
     ASSERT_EQ(commands.size(), 1);
     EXPECT_EQ(senders, QList<QObject*>{&m_panel});
@@ -305,6 +318,21 @@ TEST_F(PatientMiniRelativesTest, ClickingARelativesLinkOpensThatPatientsCasebook
     EXPECT_TRUE(command.Journal().ShowPopUps());
     EXPECT_FALSE(command.Module().HasModule());
     EXPECT_FALSE(command.Close());
+}
+
+TEST_F(PatientMiniRelativesTest, AClickBesideTheLinksOpensThePatientAttributesOverview)
+{
+    StoreRegisteredChild();
+    ShowPanel();
+
+    ClickCell(0, 0);
+
+    ASSERT_EQ(commands.size(), 1);
+    TZVMacroCommand command;
+    command.Parse(commands[0]);
+    EXPECT_EQ(command.Journal().PatientID(), m_patientId);
+    EXPECT_EQ(command.Module().GetModuleID(), static_cast<int>(TModuleID::miPatAttribContainer));
+    EXPECT_EQ(command.Module().GetCommand(), TModuleCommand::mcOverView);
 }
 
 TEST_F(PatientMiniRelativesTest, OnlyTheRelativesNotificationAndARefreshShowTheRelativesAgain)
