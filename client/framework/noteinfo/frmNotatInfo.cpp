@@ -6,6 +6,7 @@
 #include "RowFields.h"
 #include "WorkForUsers.h"
 #include "ZVDropDownMonthCalendar.h"
+#include "ZVElidedLabel.h"
 #include "ZVFrameData.h"
 
 #include <QCheckBox>
@@ -19,10 +20,6 @@
 
 namespace qor {
 
-namespace {
-
-} // namespace
-
 void TfrmNotatInfo::Binding::Fire() const
 {
     if (handler)
@@ -34,14 +31,15 @@ TfrmNotatInfo::TfrmNotatInfo(QWidget* parent) : QFrame(parent)
     setObjectName(QStringLiteral("frmNotatInfo"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
-    m_date = AddLabel("lblDate");
+    // The names may be cut to keep the strip within a narrow window; date and version are short.
+    m_date = AddLabel(new QLabel(this), "lblDate");
     m_dateButton = AddButton("btnDate", tr("Date..."));
-    m_careProvider = AddLabel("lblCareProvider");
-    m_unit = AddLabel("lblUnit");
-    m_caseBook = AddLabel("lblCaseBook");
-    m_versionText = AddLabel("lblVersion");
+    m_careProvider = AddLabel(new TZVElidedLabel(this), "lblCareProvider");
+    m_unit = AddLabel(new TZVElidedLabel(this), "lblUnit");
+    m_caseBook = AddLabel(new TZVElidedLabel(this), "lblCaseBook");
+    m_versionText = AddLabel(new QLabel(this), "lblVersion");
     m_versionsButton = AddButton("btnVersions", tr("Versions"));
-    m_signed = AddLabel("lblSigned");
+    m_signed = AddLabel(new TZVElidedLabel(this), "lblSigned");
     layout->addStretch();
     BuildPicker();
 
@@ -52,9 +50,8 @@ TfrmNotatInfo::TfrmNotatInfo(QWidget* parent) : QFrame(parent)
     UpdateButtons();
 }
 
-QLabel* TfrmNotatInfo::AddLabel(const char* name)
+QLabel* TfrmNotatInfo::AddLabel(QLabel* label, const char* name)
 {
-    auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
     layout()->addWidget(label);
     return label;

@@ -75,7 +75,7 @@ private:
         void Fire() const;
     };
 
-    QLabel* AddLabel(const char* name);
+    QLabel* AddLabel(QLabel* label, const char* name);
     QToolButton* AddButton(const char* name, const QString& text);
     void BuildPicker();
     void ShowRow();
