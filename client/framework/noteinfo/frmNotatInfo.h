@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QTimeEdit;
 class QToolButton;
@@ -105,6 +106,7 @@ private:
     Binding m_onVersionSelected;
     Binding m_onChange;
 
+    QHBoxLayout* m_row;
     QLabel* m_date;
     QLabel* m_careProvider;
     QLabel* m_unit;

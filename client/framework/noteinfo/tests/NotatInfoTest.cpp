@@ -220,6 +220,22 @@ TEST_F(NotatInfoTest, TheTextsNeverWidenTheWindow)
     EXPECT_TRUE(signedLabel->text().contains("Mads Kjærgaard-Holm"));
 }
 
+// The picker opens under the row: the strip then needs the wider of the two, not both side by side.
+TEST_F(NotatInfoTest, TheOpenPickerDoesNotAddToTheRowsWidth)
+{
+    Load(Row());
+    m_strip.SetEditMode(true);
+    const QSize closed = m_strip.minimumSizeHint();
+    QTest::mouseClick(m_strip.findChild<QToolButton*>("btnDate"), Qt::LeftButton);
+    const QFrame* picker = m_strip.findChild<QFrame*>("pnlPicker");
+    ASSERT_TRUE(picker->isVisibleTo(&m_strip));
+
+    const QMargins margins = m_strip.layout()->contentsMargins();
+    const QSize open = m_strip.minimumSizeHint();
+    EXPECT_LE(open.width(), std::max(closed.width(), picker->minimumSizeHint().width() + margins.left() + margins.right()));
+    EXPECT_GE(open.height(), closed.height() + picker->minimumSizeHint().height());
+}
+
 // The strip in edit mode with its picker open on a row of Mads.
 class NotatInfoPickerTest : public NotatInfoTest {
 protected:
