@@ -6,6 +6,7 @@
 #include "RowFields.h"
 #include "WorkForUsers.h"
 #include "ZVDropDownMonthCalendar.h"
+#include "ZVElidedLabel.h"
 #include "ZVFrameData.h"
 
 #include <QCheckBox>
@@ -16,12 +17,9 @@
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace qor {
-
-namespace {
-
-} // namespace
 
 void TfrmNotatInfo::Binding::Fire() const
 {
@@ -32,18 +30,24 @@ void TfrmNotatInfo::Binding::Fire() const
 TfrmNotatInfo::TfrmNotatInfo(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("frmNotatInfo"));
-    auto* layout = new QHBoxLayout(this);
+    // The picker opens on its own line under the row, so the two never add up in width.
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
-    m_date = AddLabel("lblDate");
+    m_row = new QHBoxLayout;
+    m_row->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(m_row);
+    // The names may be cut to keep the strip within a narrow window; date and version are short.
+    m_date = AddLabel(new QLabel(this), "lblDate");
     m_dateButton = AddButton("btnDate", tr("Date..."));
-    m_careProvider = AddLabel("lblCareProvider");
-    m_unit = AddLabel("lblUnit");
-    m_caseBook = AddLabel("lblCaseBook");
-    m_versionText = AddLabel("lblVersion");
+    m_careProvider = AddLabel(new TZVElidedLabel(this), "lblCareProvider");
+    m_unit = AddLabel(new TZVElidedLabel(this), "lblUnit");
+    m_caseBook = AddLabel(new TZVElidedLabel(this), "lblCaseBook");
+    m_versionText = AddLabel(new QLabel(this), "lblVersion");
     m_versionsButton = AddButton("btnVersions", tr("Versions"));
-    m_signed = AddLabel("lblSigned");
-    layout->addStretch();
+    m_signed = AddLabel(new TZVElidedLabel(this), "lblSigned");
+    m_row->addStretch();
     BuildPicker();
+    layout->addWidget(m_picker, 0, Qt::AlignLeft);
 
     m_versionsButton->setMenu(new QMenu(m_versionsButton));
     m_versionsButton->setPopupMode(QToolButton::InstantPopup);
@@ -52,11 +56,10 @@ TfrmNotatInfo::TfrmNotatInfo(QWidget* parent) : QFrame(parent)
     UpdateButtons();
 }
 
-QLabel* TfrmNotatInfo::AddLabel(const char* name)
+QLabel* TfrmNotatInfo::AddLabel(QLabel* label, const char* name)
 {
-    auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
-    layout()->addWidget(label);
+    m_row->addWidget(label);
     return label;
 }
 
@@ -65,7 +68,7 @@ QToolButton* TfrmNotatInfo::AddButton(const char* name, const QString& text)
     auto* button = new QToolButton(this);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(text);
-    layout()->addWidget(button);
+    m_row->addWidget(button);
     return button;
 }
 
@@ -89,7 +92,6 @@ void TfrmNotatInfo::BuildPicker()
          {static_cast<QWidget*>(m_pickerDate), static_cast<QWidget*>(m_pickerUseTime), static_cast<QWidget*>(m_pickerTime),
           static_cast<QWidget*>(m_pickerCareProvider), static_cast<QWidget*>(ok)})
         layout->addWidget(control);
-    this->layout()->addWidget(m_picker);
     m_picker->hide();
     connect(m_pickerUseTime, &QCheckBox::toggled, m_pickerTime, &QWidget::setEnabled);
     connect(ok, &QPushButton::clicked, this, &TfrmNotatInfo::TakePicker);

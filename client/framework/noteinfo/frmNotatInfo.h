@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QTimeEdit;
 class QToolButton;
@@ -75,7 +76,7 @@ private:
         void Fire() const;
     };
 
-    QLabel* AddLabel(const char* name);
+    QLabel* AddLabel(QLabel* label, const char* name);
     QToolButton* AddButton(const char* name, const QString& text);
     void BuildPicker();
     void ShowRow();
@@ -105,6 +106,7 @@ private:
     Binding m_onVersionSelected;
     Binding m_onChange;
 
+    QHBoxLayout* m_row;
     QLabel* m_date;
     QLabel* m_careProvider;
     QLabel* m_unit;

@@ -3,8 +3,10 @@
 #include "NoteInfoTestRows.h"
 #include "WorkForUsers.h"
 #include "ZVDropDownMonthCalendar.h"
+#include "ZVElidedLabel.h"
 #include "frmNotatInfo.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimeEdit>
+#include <QVBoxLayout>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -176,6 +179,61 @@ TEST_F(NotatInfoTest, PickingAnotherVersionShowsItAndTellsTheFrame)
     EXPECT_EQ(m_versionFrames, QList<QObject*>{&m_frame});
     EXPECT_EQ(m_strip.GetVersion(), 1);
     EXPECT_FALSE(m_strip.IsLatestVersion());
+}
+
+// A window narrower than the strip's texts keeps its width: the names give way, cut with an
+// ellipsis and with the whole text in the tooltip, the date stays whole; at the strip's wished
+// width the names show whole.
+TEST_F(NotatInfoTest, TheTextsNeverWidenTheWindow)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* strip = new TfrmNotatInfo(&window);
+    layout->addWidget(strip);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    NoteRow row = Row(2);
+    row.signedBy = Ids().madsNewestDataId;
+    row.signedDate = m_date.addDays(1);
+    test::AppendNoteRow(m_rows, row);
+    strip->LoadFromRow(m_rows);
+    const auto* signedLabel = strip->findChild<TZVElidedLabel*>("lblSigned");
+    ASSERT_NE(signedLabel, nullptr);
+
+    const int wished = strip->sizeHint().width();
+    const int narrow = wished / 2;
+    window.resize(narrow, window.height());
+    QApplication::processEvents();
+    EXPECT_EQ(window.width(), narrow);
+    EXPECT_LT(window.minimumSizeHint().width(), narrow);
+    EXPECT_TRUE(signedLabel->IsElided());
+    EXPECT_TRUE(signedLabel->ToolTipText().startsWith(signedLabel->text())) << signedLabel->ToolTipText().toStdString();
+    const QLabel* date = strip->findChild<QLabel*>("lblDate");
+    EXPECT_GE(date->width(), date->sizeHint().width());
+
+    window.resize(wished + 40, window.height());
+    QApplication::processEvents();
+    const QList<TZVElidedLabel*> labels = strip->findChildren<TZVElidedLabel*>();
+    EXPECT_EQ(labels.size(), 4);
+    for (const TZVElidedLabel* label : labels)
+        EXPECT_FALSE(label->IsElided()) << label->objectName().toStdString();
+    EXPECT_TRUE(signedLabel->text().contains("Mads Kjærgaard-Holm"));
+}
+
+// The picker opens under the row: the strip then needs the wider of the two, not both side by side.
+TEST_F(NotatInfoTest, TheOpenPickerDoesNotAddToTheRowsWidth)
+{
+    Load(Row());
+    m_strip.SetEditMode(true);
+    const QSize closed = m_strip.minimumSizeHint();
+    QTest::mouseClick(m_strip.findChild<QToolButton*>("btnDate"), Qt::LeftButton);
+    const QFrame* picker = m_strip.findChild<QFrame*>("pnlPicker");
+    ASSERT_TRUE(picker->isVisibleTo(&m_strip));
+
+    const QMargins margins = m_strip.layout()->contentsMargins();
+    const QSize open = m_strip.minimumSizeHint();
+    EXPECT_LE(open.width(), std::max(closed.width(), picker->minimumSizeHint().width() + margins.left() + margins.right()));
+    EXPECT_GE(open.height(), closed.height() + picker->minimumSizeHint().height());
 }
 
 // The strip in edit mode with its picker open on a row of Mads.
