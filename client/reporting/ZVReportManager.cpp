@@ -7,6 +7,7 @@
 #include "DataSet.h"
 #include "Error.h"
 #include "FormInput.h"
+#include "FormPlacement.h"
 #include "MessageDialogs.h"
 #include "PrintDialogState.h"
 #include "ReportDesigner.h"
@@ -527,9 +528,12 @@ void TZVReportManager::ShowFormWindow(TZVReport& report)
     TZVStoredPosForm window(nullptr, QStringLiteral("FormInPut"));
     window.setWindowTitle(m_formName);
     window.setWindowFlag(Qt::WindowMaximizeButtonHint);
+    window.AfterConstruction();
+    // The window always takes the height of the screen and the proportions of a page.
+    window.setWindowState(Qt::WindowNoState);
     const int height = QGuiApplication::primaryScreen()->availableGeometry().height() - 50;
     window.resize(height * 10 / 12, height);
-    window.AfterConstruction();
+    CentreOnMainWindow(&window);
     if (FormInput* input = InstalledFormInput())
         input->ShowFormInWindow(window, report);
     window.exec();
