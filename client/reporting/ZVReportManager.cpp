@@ -18,8 +18,6 @@
 #include "ZVReport.h"
 #include "ZVStoredPosForm.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 
 namespace qor {
@@ -529,11 +527,7 @@ void TZVReportManager::ShowFormWindow(TZVReport& report)
     window.setWindowTitle(m_formName);
     window.setWindowFlag(Qt::WindowMaximizeButtonHint);
     window.AfterConstruction();
-    // The window always takes the height of the screen and the proportions of a page.
-    window.setWindowState(Qt::WindowNoState);
-    const int height = QGuiApplication::primaryScreen()->availableGeometry().height() - 50;
-    window.resize(height * 10 / 12, height);
-    CentreOnMainWindow(&window);
+    PlaceAsPageOverScreenHeight(&window, 10, 12);
     if (FormInput* input = InstalledFormInput())
         input->ShowFormInWindow(window, report);
     window.exec();

@@ -87,6 +87,14 @@ void CentreOnMainWindow(QWidget* form)
     }
 }
 
+void PlaceAsPageOverScreenHeight(QWidget* form, int widthParts, int heightParts)
+{
+    form->setWindowState(Qt::WindowNoState);
+    const int height = QGuiApplication::primaryScreen()->availableGeometry().height() - 50;
+    form->resize(height * widthParts / heightParts, height);
+    CentreOnMainWindow(form);
+}
+
 void EnsureFormOnScreen(QWidget* form)
 {
     const QScreen* screen = ScreenOf(form);

@@ -1,12 +1,17 @@
+#include "FormPlacement.h"
 #include "PageView.h"
 #include "PreviewContainer.h"
+#include "ZVFrameData.h"
 #include "ZVPreview.h"
 
 #include "QtPrinters.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -41,6 +46,27 @@ TEST_F(PreviewTest, StartsOnPageOneAtOneHundredPercent)
     EXPECT_FALSE(Button("tbnPrevious")->isEnabled());
     EXPECT_TRUE(Button("tbnNext")->isEnabled());
     EXPECT_TRUE(Button("tbnLast")->isEnabled());
+}
+
+TEST(PreviewContainerTest, OpensAsAPageOverTheScreenHeightWhateverPlacementWasStored)
+{
+    TZVFrameData frameData;
+    frameData.SetSettings(std::make_unique<TRegItem>());
+    QWidget stored;
+    stored.setObjectName(QStringLiteral("frmPreviewContainer"));
+    stored.setGeometry(5, 5, 300, 200);
+    SaveFormPlacement(&stored);
+    QMainWindow mainWindow;
+    mainWindow.setGeometry(100, 80, 600, 400);
+    mainWindow.show();
+
+    TfrmPreviewContainer container;
+    container.show();
+    const int height = QGuiApplication::primaryScreen()->availableGeometry().height() - 50;
+    EXPECT_EQ(container.size(), QSize(height * 10 / 11, height));
+    EXPECT_FALSE(container.isMaximized());
+    const QPoint offCentre = container.geometry().center() - mainWindow.geometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 4) << "centred up to the window frames";
 }
 
 TEST_F(PreviewTest, PagingButtonsFollowThePage)
