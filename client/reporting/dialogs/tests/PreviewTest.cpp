@@ -94,8 +94,15 @@ TEST_F(PreviewTest, ZoomButtonsStepByTenWithinTheLimits)
     EXPECT_EQ(View().ZoomPercent(), 100);
     Button("tbnPage")->click();
     EXPECT_EQ(View().Zoom(), ZoomMode::WholePage);
+    EXPECT_EQ(Text("edtPercent"), "") << "a fitted zoom shows no percentage";
     Button("tbnWidth")->click();
     EXPECT_EQ(View().Zoom(), ZoomMode::PageWidth);
+    EXPECT_EQ(Text("edtPercent"), "");
+    const int fitted = View().ZoomPercent();
+    View().SetZoomPercent(fitted);
+    EXPECT_EQ(Text("edtPercent"), QStringLiteral(" %1 %").arg(fitted)) << "the same percentage, set, is shown";
+    Button("tbn100")->click();
+    EXPECT_EQ(Text("edtPercent"), " 100 %");
 }
 
 struct KeyCase {
