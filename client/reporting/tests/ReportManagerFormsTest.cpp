@@ -218,7 +218,7 @@ TEST_F(ReportManagerFormsTest, ShowFormOpensTheFillInWindowUnderTheFormName)
     EXPECT_TRUE(m_designer.captions.isEmpty());
 }
 
-TEST_F(ReportManagerFormsTest, TheFillInWindowTakesTheScreenHeightOverAStoredPlacementAndIsCentred)
+TEST_F(ReportManagerFormsTest, TheFillInWindowTakesTheScreenHeightOverAStoredPlacementCentredWithinTheScreen)
 {
     if (!FrameData()->Settings())
         FrameData()->SetSettings(std::make_unique<TRegItem>());
@@ -236,8 +236,10 @@ TEST_F(ReportManagerFormsTest, TheFillInWindowTakesTheScreenHeightOverAStoredPla
     EXPECT_TRUE(m_manager.ShowForm(m_formId, QStringLiteral("ignored"), nullptr));
     const int height = QGuiApplication::primaryScreen()->availableGeometry().height() - 50;
     EXPECT_EQ(m_formInput.windowGeometry.size(), QSize(height * 10 / 12, height));
-    const QPoint offCentre = m_formInput.windowGeometry.center() - mainWindow.frameGeometry().center();
-    EXPECT_LE(offCentre.manhattanLength(), 2);
+    EXPECT_LE(std::abs(m_formInput.windowGeometry.center().x() - mainWindow.frameGeometry().center().x()), 2)
+        << "centred on the main window";
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(m_formInput.windowGeometry))
+        << "the short main window would put the top above the screen";
 }
 
 TEST_F(ReportManagerFormsTest, ShowFormWithAStreamDesignsTheFormIntoIt)

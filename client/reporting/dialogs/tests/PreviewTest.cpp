@@ -56,17 +56,33 @@ TEST(PreviewContainerTest, OpensAsAPageOverTheScreenHeightWhateverPlacementWasSt
     stored.setObjectName(QStringLiteral("frmPreviewContainer"));
     stored.setGeometry(5, 5, 300, 200);
     SaveFormPlacement(&stored);
-    QMainWindow mainWindow;
-    mainWindow.setGeometry(100, 80, 600, 400);
-    mainWindow.show();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* name;
+        QRect mainWindow;
+        bool centredVertically;
+    };
+    // A short main window near the top would put the preview's top above the screen.
+    const Case cases[] = {{"MainWindowFillsTheScreen", available, true},
+                          {"ShortMainWindowNearTheTop", QRect(available.topLeft() + QPoint(100, 80), QSize(600, 400)), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMainWindow mainWindow;
+        mainWindow.setGeometry(c.mainWindow);
+        mainWindow.show();
 
-    TfrmPreviewContainer container;
-    container.show();
-    const int height = QGuiApplication::primaryScreen()->availableGeometry().height() - 50;
-    EXPECT_EQ(container.size(), QSize(height * 10 / 11, height));
-    EXPECT_FALSE(container.isMaximized());
-    const QPoint offCentre = container.geometry().center() - mainWindow.geometry().center();
-    EXPECT_LE(offCentre.manhattanLength(), 4) << "centred up to the window frames";
+        TfrmPreviewContainer container;
+        container.show();
+        const int height = available.height() - 50;
+        EXPECT_EQ(container.size(), QSize(height * 10 / 11, height));
+        EXPECT_FALSE(container.isMaximized());
+        // Up to the window frames.
+        const QPoint offCentre = container.geometry().center() - mainWindow.geometry().center();
+        EXPECT_LE(std::abs(offCentre.x()), 2);
+        if (c.centredVertically)
+            EXPECT_LE(std::abs(offCentre.y()), 2);
+        EXPECT_TRUE(available.contains(container.frameGeometry())) << "the whole window is on the screen";
+    }
 }
 
 TEST_F(PreviewTest, PagingButtonsFollowThePage)
