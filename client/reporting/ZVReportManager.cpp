@@ -7,6 +7,7 @@
 #include "DataSet.h"
 #include "Error.h"
 #include "FormInput.h"
+#include "FormPlacement.h"
 #include "MessageDialogs.h"
 #include "PrintDialogState.h"
 #include "ReportDesigner.h"
@@ -17,8 +18,6 @@
 #include "ZVReport.h"
 #include "ZVStoredPosForm.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 
 namespace qor {
@@ -527,9 +526,8 @@ void TZVReportManager::ShowFormWindow(TZVReport& report)
     TZVStoredPosForm window(nullptr, QStringLiteral("FormInPut"));
     window.setWindowTitle(m_formName);
     window.setWindowFlag(Qt::WindowMaximizeButtonHint);
-    const int height = QGuiApplication::primaryScreen()->availableGeometry().height() - 50;
-    window.resize(height * 10 / 12, height);
     window.AfterConstruction();
+    PlaceAsPageOverScreenHeight(&window, 10, 12);
     if (FormInput* input = InstalledFormInput())
         input->ShowFormInWindow(window, report);
     window.exec();

@@ -44,6 +44,12 @@ QString ShortDate(const Field& field)
     return field.IsNull() ? QString() : DateToShortStr(false, field.AsDateTime());
 }
 
+// A preview caption: the name followed by ":".
+QString PreviewCaption(const char* name)
+{
+    return Tr(name) + u':';
+}
+
 QString Reaction(const DataSet& row)
 {
     return Tr("Reported") + u' ' + ShortDate(row.FieldByName(kSideEffectReported)) + u' ' + Text(row, kSideEffectComment);
@@ -115,14 +121,14 @@ QString JournalText(const DataSet& row)
 
 QList<PreviewRow> PreviewRows(const DataSet& row)
 {
-    QList<PreviewRow> rows{{Tr("Vaccine"), Text(row, kName)}};
+    QList<PreviewRow> rows{{PreviewCaption("Vaccine"), Text(row, kName)}};
     const auto addGiven = [&rows](const char* caption, const QString& text) {
         if (!text.isEmpty())
-            rows << PreviewRow{Tr(caption), text};
+            rows << PreviewRow{PreviewCaption(caption), text};
     };
     addGiven("against", Text(row, kDisease));
     if (!row.FieldByName(kIteration).IsNull())
-        rows << PreviewRow{Tr("Dose no"), DoseText(row)};
+        rows << PreviewRow{PreviewCaption("Dose no"), DoseText(row)};
     QString administration = Text(row, kQuantity);
     const QString route = Text(row, kAdministration);
     if (!route.isEmpty())
@@ -136,9 +142,9 @@ QList<PreviewRow> PreviewRows(const DataSet& row)
             administration += (administration.isEmpty() ? QString() : kLineBreak) + Tr(caption);
     addGiven("Administration", administration);
     if (!row.FieldByName(kSideEffectReported).IsNull())
-        rows << PreviewRow{Tr("Adverse reaction"), Reaction(row)};
+        rows << PreviewRow{PreviewCaption("Adverse reaction"), Reaction(row)};
     if (!row.FieldByName(kComment).IsNull())
-        rows << PreviewRow{Tr("Comment"), Text(row, kComment)};
+        rows << PreviewRow{PreviewCaption("Comment"), Text(row, kComment)};
     addGiven("Lot number", Text(row, kBatchNr));
     return rows;
 }

@@ -23,7 +23,8 @@ struct PreviewRow {
     QString caption;
     QString text;
 };
-// The preview's rows after its header: "Vaccine" always, the others when they have content.
+// The preview's rows after its header, each caption ending in ":": "Vaccine:" always, the others
+// when they have content.
 QList<PreviewRow> PreviewRows(const DataSet& row);
 
 // The print dataset "Vaccination": the journal row fields, then the vaccination's print fields.

@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace qor {
 
@@ -132,6 +133,7 @@ TfrmWarningPopUp::TfrmWarningPopUp(DataSet& rows, int imageIndex, const QString&
     m_panels->layout()->setAlignment(Qt::AlignTop);
     m_scrollBox->setWidget(m_panels);
     m_scrollBox->setWidgetResizable(true);
+    m_scrollBox->viewport()->installEventFilter(this);
 
     auto* close = Named(new QPushButton(tr("Close"), this), QStringLiteral("btnOK"));
     close->setDefault(true);
@@ -215,6 +217,26 @@ void TfrmWarningPopUp::keyPressEvent(QKeyEvent* event)
     default:
         TZVStoredPosForm::keyPressEvent(event);
     }
+}
+
+void TfrmWarningPopUp::ScrollByWheel(int delta)
+{
+    QScrollBar* bar = m_scrollBox->verticalScrollBar();
+    bar->setValue(bar->value() - delta);
+}
+
+void TfrmWarningPopUp::wheelEvent(QWheelEvent* event)
+{
+    ScrollByWheel(event->angleDelta().y() / 2);
+    event->accept();
+}
+
+bool TfrmWarningPopUp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_scrollBox->viewport() || event->type() != QEvent::Wheel)
+        return TZVStoredPosForm::eventFilter(watched, event);
+    ScrollByWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+    return true;
 }
 
 } // namespace qor

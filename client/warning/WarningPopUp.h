@@ -56,8 +56,14 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The wheel scrolls the warnings: by half its turn over the window, by the whole turn over
+    // the warnings themselves.
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A positive wheel turn scrolls up.
+    void ScrollByWheel(int delta);
     void FillWarnings(DataSet& rows);
     void Timer1Timer();
     void SetImagesVisible(bool visible);

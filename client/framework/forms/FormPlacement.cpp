@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 
 namespace qor {
@@ -54,6 +55,20 @@ QScreen* ScreenOf(const QWidget* form)
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
+// Moves the window no further than needed to bring its frame inside the screen's available area;
+// one larger than the area keeps its top left corner inside.
+void KeepInsideScreen(QWidget* form)
+{
+    const QScreen* screen = ScreenOf(form);
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = form->frameGeometry();
+    const int left = std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+    const int top = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    form->move(left, top);
+}
+
 } // namespace
 
 bool RestoreFormPlacement(QWidget* form, bool keepSize)
@@ -85,6 +100,15 @@ void CentreOnMainWindow(QWidget* form)
             return;
         }
     }
+}
+
+void PlaceAsPageOverScreenHeight(QWidget* form, int widthParts, int heightParts)
+{
+    form->setWindowState(Qt::WindowNoState);
+    const int height = QGuiApplication::primaryScreen()->availableGeometry().height() - 50;
+    form->resize(height * widthParts / heightParts, height);
+    CentreOnMainWindow(form);
+    KeepInsideScreen(form);
 }
 
 void EnsureFormOnScreen(QWidget* form)

@@ -19,6 +19,11 @@ void SaveFormPlacement(const QWidget* form);
 // Moves the window over the middle of the program's visible main window, when there is one.
 void CentreOnMainWindow(QWidget* form);
 
+// Shows the window in normal state as tall as the available area of the primary screen less 50
+// pixels and height * widthParts / heightParts wide (a page's proportions), centred on the main
+// window as far as the screen allows; a stored placement gives way to it.
+void PlaceAsPageOverScreenHeight(QWidget* form, int widthParts, int heightParts);
+
 // A window that does not fit into the available area of its screen is centred on that screen.
 void EnsureFormOnScreen(QWidget* form);
 

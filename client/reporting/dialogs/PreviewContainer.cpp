@@ -1,11 +1,10 @@
 #include "PreviewContainer.h"
 
+#include "FormPlacement.h"
 #include "PageView.h"
 #include "ZVPreview.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace qor {
@@ -18,9 +17,8 @@ TfrmPreviewContainer::TfrmPreviewContainer(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_preview);
-    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    const int height = screen->availableGeometry().height() - 50;
-    resize(height * 10 / 11, height);
+    AfterConstruction();
+    PlaceAsPageOverScreenHeight(this, 10, 11);
     connect(m_preview, &TZVPreview::closeRequested, this, &QDialog::reject);
     setFocusProxy(m_preview->View());
 }

@@ -103,7 +103,8 @@ void TZVPreview::SetPages(PageList pages)
 
 void TZVPreview::ShowState()
 {
-    m_percent->setText(QStringLiteral(" %1 %").arg(m_view->ZoomPercent()));
+    // A fitted zoom shows no percentage: the page decides it.
+    m_percent->setText(m_view->Zoom() == ZoomMode::Percent ? QStringLiteral(" %1 %").arg(m_view->ZoomPercent()) : QString());
     m_pageNo->setText(QStringLiteral(" %1").arg(m_view->CurrentPage()));
     const bool notFirst = m_view->CurrentPage() > 1;
     const bool notLast = m_view->CurrentPage() < m_view->PageCount();

@@ -1,6 +1,7 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "FormInput.h"
+#include "FormPlacement.h"
 #include "FrameDataServerFixture.h"
 #include "LayoutXml.h"
 #include "ReportDesigner.h"
@@ -17,6 +18,9 @@
 #include "QtPrinters.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
 #include <QMetaObject>
 #include <gtest/gtest.h>
 
@@ -50,12 +54,14 @@ class ClosingFormInput final : public FormInput {
 public:
     QString windowName;
     QString windowTitle;
+    QRect windowGeometry;
     int pipelineCount = 0;
 
     void ShowFormInWindow(QWidget& window, TZVReport& report) override
     {
         windowName = window.objectName();
         windowTitle = window.windowTitle();
+        windowGeometry = window.geometry();
         pipelineCount = int(report.Context().Pipelines().size());
         QMetaObject::invokeMethod(&window, "reject", Qt::QueuedConnection);
     }
@@ -210,6 +216,30 @@ TEST_F(ReportManagerFormsTest, ShowFormOpensTheFillInWindowUnderTheFormName)
     EXPECT_EQ(m_formInput.windowTitle, "Referral");
     EXPECT_GT(m_formInput.pipelineCount, 0);
     EXPECT_TRUE(m_designer.captions.isEmpty());
+}
+
+TEST_F(ReportManagerFormsTest, TheFillInWindowTakesTheScreenHeightOverAStoredPlacementCentredWithinTheScreen)
+{
+    if (!FrameData()->Settings())
+        FrameData()->SetSettings(std::make_unique<TRegItem>());
+    QWidget stored;
+    stored.setObjectName(QStringLiteral("FormInPut"));
+    stored.setGeometry(5, 5, 300, 200);
+    SaveFormPlacement(&stored);
+    QWidget probe;
+    probe.setObjectName(QStringLiteral("FormInPut"));
+    ASSERT_TRUE(RestoreFormPlacement(&probe, false)) << "the placement is stored";
+    QMainWindow mainWindow;
+    mainWindow.setGeometry(100, 80, 600, 400);
+    mainWindow.show();
+
+    EXPECT_TRUE(m_manager.ShowForm(m_formId, QStringLiteral("ignored"), nullptr));
+    const int height = QGuiApplication::primaryScreen()->availableGeometry().height() - 50;
+    EXPECT_EQ(m_formInput.windowGeometry.size(), QSize(height * 10 / 12, height));
+    EXPECT_LE(std::abs(m_formInput.windowGeometry.center().x() - mainWindow.frameGeometry().center().x()), 2)
+        << "centred on the main window";
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(m_formInput.windowGeometry))
+        << "the short main window would put the top above the screen";
 }
 
 TEST_F(ReportManagerFormsTest, ShowFormWithAStreamDesignsTheFormIntoIt)

@@ -172,8 +172,8 @@ TEST(VaccinationRulesTest, TheJournalLineAndThePreviewShowWhatTheRowHolds)
     QStringList lines;
     for (const auto& row : rows)
         lines << row.caption + u'=' + row.text;
-    EXPECT_EQ(lines, QStringList({"Vaccine=DTP-IPV", "against=Diphtheria\r\nTetanus", "Dose no=-",
-                                  "Administration=0.5 ml given Intramuscular Left upper arm", "Lot number=DT-1"}));
+    EXPECT_EQ(lines, QStringList({"Vaccine:=DTP-IPV", "against:=Diphtheria\r\nTetanus", "Dose no:=-",
+                                  "Administration:=0.5 ml given Intramuscular Left upper arm", "Lot number:=DT-1"}));
 
     const auto routeOnly = Record(
         {{kName, "MMR"}, {kAdministration, "Subcutaneous"}, {kNotTaken, true}, {kCounterIndication, "X"}, {kComment, "Fever"}});
@@ -182,7 +182,7 @@ TEST(VaccinationRulesTest, TheJournalLineAndThePreviewShowWhatTheRowHolds)
     const QList<VaccinationTexts::PreviewRow> marked = VaccinationTexts::PreviewRows(*routeOnly);
     ASSERT_EQ(marked.size(), 3);
     EXPECT_EQ(marked[1].text, QStringLiteral("given Subcutaneous\r\nDose not taken\r\nContraindication"));
-    EXPECT_EQ(marked[2].caption, QStringLiteral("Comment"));
+    EXPECT_EQ(marked[2].caption, QStringLiteral("Comment:"));
 
     const auto notTakenOnly = Record({{kName, "MMR"}, {kNotTaken, true}});
     EXPECT_EQ(VaccinationTexts::PreviewRows(*notTakenOnly)[1].text, QStringLiteral("Dose not taken"));

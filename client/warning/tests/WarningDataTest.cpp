@@ -20,6 +20,9 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTextTable>
+#include <QWheelEvent>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -157,6 +160,35 @@ TEST_P(WarningDataTest, ThePopUpPicturesBlinkThreeTimesAndStayVisible)
     });
     m_module->ShowPopUp();
     EXPECT_EQ(visible, (QList<bool>{false, true, false, true, false, true}));
+}
+
+TEST_P(WarningDataTest, TheWheelScrollsTheWarningsByItsWholeTurnOverThemAndByHalfElsewhere)
+{
+    for (int day = 1; day <= 12; ++day)
+        AddWarningId({.text = QStringLiteral("warning %1").arg(day), .dataDate = Day(day)});
+    QList<int> scrolled;
+    test::OnNextModal<TfrmWarningPopUp>([&](TfrmWarningPopUp& popUp) {
+        popUp.resize(400, 300);
+        QCoreApplication::processEvents();
+        auto* box = popUp.findChild<QScrollArea*>("ScrollBox1");
+        QScrollBar* bar = box->verticalScrollBar();
+        const struct {
+            QWidget* target;
+            int delta;
+        } turns[] = {{box->viewport(), -120}, {box->viewport(), 120}, {&popUp, -120}, {&popUp, -15}};
+        for (const auto& turn : turns) {
+            const int before = bar->value();
+            const QPointF at(5, 5);
+            QWheelEvent wheel(at, turn.target->mapToGlobal(at), QPoint(), QPoint(0, turn.delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(turn.target, &wheel);
+            scrolled << bar->value() - before;
+        }
+        popUp.accept();
+    });
+    m_module->ShowPopUp();
+    // A notch (120) over the warnings scrolls 120 pixels, over the window 60; -15 / 2 is -7.
+    EXPECT_EQ(scrolled, (QList<int>{120, -120, 60, 7}));
 }
 
 TEST_P(WarningDataTest, ThePopUpComesBackOntoTheScreenFromAStoredPlaceOutsideIt)

@@ -42,19 +42,21 @@ void PageView::GoToPage(int page)
 
 void PageView::SetZoomPercent(int percent)
 {
+    const bool modeChanged = m_mode != ZoomMode::Percent;
     m_mode = ZoomMode::Percent;
-    ApplyPercent(std::clamp(percent, kMinZoom, kMaxZoom));
+    ApplyPercent(std::clamp(percent, kMinZoom, kMaxZoom), modeChanged);
 }
 
 void PageView::SetFit(ZoomMode mode)
 {
+    const bool modeChanged = m_mode != mode;
     m_mode = mode;
-    ApplyPercent(FitPercent());
+    ApplyPercent(FitPercent(), modeChanged);
 }
 
-void PageView::ApplyPercent(int percent)
+void PageView::ApplyPercent(int percent, bool modeChanged)
 {
-    if (percent == m_percent)
+    if (percent == m_percent && !modeChanged)
         return;
     m_percent = percent;
     UpdateScrollBars();

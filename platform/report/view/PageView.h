@@ -53,6 +53,7 @@ public:
 
 signals:
     void pageChanged(int page);
+    // Also when only the mode changes.
     void zoomChanged(int percent);
 
 protected:
@@ -66,7 +67,7 @@ private:
     static constexpr int kMargin = 8;
 
     void SetFit(ZoomMode mode);
-    void ApplyPercent(int percent);
+    void ApplyPercent(int percent, bool modeChanged = false);
     int FitPercent() const;
     QSizeF CurrentPageSize() const;
     QSize ScaledPageSize() const;

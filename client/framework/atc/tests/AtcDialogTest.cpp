@@ -12,6 +12,7 @@
 #include "ZVTreeListRow.h"
 #include "frmATC.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -223,6 +224,17 @@ TEST_P(AtcDialogTest, AnEmptyRegisterOffersOKOnlyOnTheTreePage)
     EXPECT_FALSE(OK()->isEnabled());
     OK()->click();
     EXPECT_NE(m_dialog.result(), QDialog::Accepted);
+}
+
+TEST_P(AtcDialogTest, BothPagesShowTheirColumnsWhole)
+{
+    m_dialog.FormShow();
+    m_dialog.show();
+    const QHeaderView& gridHeader = *Grid()->horizontalHeader();
+    EXPECT_GE(Grid()->viewport()->width(), gridHeader.sectionSize(0) + gridHeader.sectionSize(1));
+    EXPECT_EQ(gridHeader.sectionSize(0) + gridHeader.sectionSize(1), 80 + 340);
+    ShowTreePage();
+    EXPECT_GE(Tree()->GetGrid().viewport()->width(), 150 + 300) << "the tree's code and description columns";
 }
 
 TEST_P(AtcDialogTest, FacadeErrorsPassToTheCaller)

@@ -1,12 +1,17 @@
+#include "FormPlacement.h"
 #include "PageView.h"
 #include "PreviewContainer.h"
+#include "ZVFrameData.h"
 #include "ZVPreview.h"
 
 #include "QtPrinters.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -43,6 +48,43 @@ TEST_F(PreviewTest, StartsOnPageOneAtOneHundredPercent)
     EXPECT_TRUE(Button("tbnLast")->isEnabled());
 }
 
+TEST(PreviewContainerTest, OpensAsAPageOverTheScreenHeightWhateverPlacementWasStored)
+{
+    TZVFrameData frameData;
+    frameData.SetSettings(std::make_unique<TRegItem>());
+    QWidget stored;
+    stored.setObjectName(QStringLiteral("frmPreviewContainer"));
+    stored.setGeometry(5, 5, 300, 200);
+    SaveFormPlacement(&stored);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* name;
+        QRect mainWindow;
+        bool centredVertically;
+    };
+    // A short main window near the top would put the preview's top above the screen.
+    const Case cases[] = {{"MainWindowFillsTheScreen", available, true},
+                          {"ShortMainWindowNearTheTop", QRect(available.topLeft() + QPoint(100, 80), QSize(600, 400)), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMainWindow mainWindow;
+        mainWindow.setGeometry(c.mainWindow);
+        mainWindow.show();
+
+        TfrmPreviewContainer container;
+        container.show();
+        const int height = available.height() - 50;
+        EXPECT_EQ(container.size(), QSize(height * 10 / 11, height));
+        EXPECT_FALSE(container.isMaximized());
+        // Up to the window frames.
+        const QPoint offCentre = container.geometry().center() - mainWindow.geometry().center();
+        EXPECT_LE(std::abs(offCentre.x()), 2);
+        if (c.centredVertically)
+            EXPECT_LE(std::abs(offCentre.y()), 2);
+        EXPECT_TRUE(available.contains(container.frameGeometry())) << "the whole window is on the screen";
+    }
+}
+
 TEST_F(PreviewTest, PagingButtonsFollowThePage)
 {
     Button("tbnLast")->click();
@@ -68,8 +110,15 @@ TEST_F(PreviewTest, ZoomButtonsStepByTenWithinTheLimits)
     EXPECT_EQ(View().ZoomPercent(), 100);
     Button("tbnPage")->click();
     EXPECT_EQ(View().Zoom(), ZoomMode::WholePage);
+    EXPECT_EQ(Text("edtPercent"), "") << "a fitted zoom shows no percentage";
     Button("tbnWidth")->click();
     EXPECT_EQ(View().Zoom(), ZoomMode::PageWidth);
+    EXPECT_EQ(Text("edtPercent"), "");
+    const int fitted = View().ZoomPercent();
+    View().SetZoomPercent(fitted);
+    EXPECT_EQ(Text("edtPercent"), QStringLiteral(" %1 %").arg(fitted)) << "the same percentage, set, is shown";
+    Button("tbn100")->click();
+    EXPECT_EQ(Text("edtPercent"), " 100 %");
 }
 
 struct KeyCase {
