@@ -7,6 +7,7 @@
 #include "Transaction.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <future>
 #include <gtest/gtest.h>
 #include <latch>
@@ -213,6 +214,8 @@ TEST_P(MigrationLockTest, AMigrationOfAnotherSchemaOnTheSameDatabaseDoesNotWait)
 
     const QList<Migration> waiting = {{"gate", 1, "read the gate", {"SELECT COUNT(*) FROM gate"}, {}}};
     std::future<int> gatedRun = std::async(std::launch::async, [&] { return RunMigrations(gatedDatabase, waiting); });
+    // Whatever fails below, the gate opens before the runs are waited for.
+    const auto openGate = qScopeGuard([&] { gateHeld.reset(); });
     QElapsedTimer clock;
     clock.start();
     while (Count("FROM pg_locks WHERE NOT granted") == 0 && clock.elapsed() < 30000)
