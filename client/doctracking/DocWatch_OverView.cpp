@@ -75,7 +75,7 @@ enum TButtonTag { tagEdit = 2, tagView = 3, tagSign = 4 };
 
 QString ShortDate(const QDateTime& moment)
 {
-    return moment.isValid() ? DateToShortStr(false, moment) : QString();
+    return DateToShortStr(false, moment);
 }
 
 QString PatientText(DataSet& record)

@@ -14,7 +14,7 @@ QString SendToLines(const TZVPerson& patient, const TZVDataRowLink& link)
     const QDateTime& birth = patient.BirthDate();
     return QStringList{
         QStringLiteral("<#SEND_P_NAME>=") + patient.Name(),
-        QStringLiteral("<#SEND_P_BIRTHDATE>=") + (birth.isValid() ? DateToShortStr(false, birth) : QString()),
+        QStringLiteral("<#SEND_P_BIRTHDATE>=") + DateToShortStr(false, birth),
         QStringLiteral("<#SEND_P_CODENUMBER>=") + patient.CodeNumber(),
         QStringLiteral("<#SEND_P_CODENUMBER_TYPE>=") + patient.CodeNumberType(),
         QStringLiteral("<#SEND_P_ID>=") + QString::number(patient.ID()),

@@ -107,7 +107,7 @@ void TEcPendingArticleList::ShowRows(DataSet& pending, DataSet* articles, const 
                                 articles->FieldByName(kPayingPart).AsInteger() == 1;
         const QDateTime date = pending.FieldByName(kArticleDate).AsDateTime();
         auto* row = new QTreeWidgetItem(m_grid);
-        row->setText(colDate, date.isValid() ? DateToShortStr(false, date) : QString());
+        row->setText(colDate, DateToShortStr(false, date));
         row->setText(colArticle, pending.FieldByName(kEcArticleCode).AsString().trimmed() + QLatin1Char(' ') +
                                      pending.FieldByName(kArticleName).AsString());
         row->setText(colFee, EcAmountText(pending.FieldByName(kSubFee).AsCurrencyRaw()));

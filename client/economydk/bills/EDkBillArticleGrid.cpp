@@ -239,7 +239,7 @@ QDateTime TBillArticleGrid::DataDate(int row) const
 void TBillArticleGrid::SetDataDate(int row, const QDateTime& moment)
 {
     QStandardItem& date = Item(row, colDate);
-    date.setText(moment.isValid() ? DateToShortStr(false, moment) : QString());
+    date.setText(DateToShortStr(false, moment));
     date.setData(moment.isValid() ? QVariant(moment.date()) : QVariant(), kValueRole);
     QStandardItem& time = Item(row, colTime);
     time.setText(moment.isValid() ? TimeToShortStr(moment.time()) : QString());

@@ -50,7 +50,7 @@ const QString kAll = QStringLiteral("All");
 
 QString ShortDate(const QDateTime& moment)
 {
-    return moment.isValid() ? DateToShortStr(false, moment) : QString();
+    return DateToShortStr(false, moment);
 }
 
 QString PatientText(DataSet& entry)

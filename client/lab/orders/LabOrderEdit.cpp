@@ -87,7 +87,7 @@ void SetTextOrNull(DataSet& rows, const QString& field, const QString& text)
 
 QString ShortDateText(const QDateTime& value)
 {
-    return value.isValid() ? DateToShortStr(false, value) : QString();
+    return DateToShortStr(false, value);
 }
 
 // The date alone for no time or midnight; null without a complete date.

@@ -31,7 +31,7 @@ QDate ShortDate(const QString& text)
 
 QString ShortDateText(const QDateTime& value)
 {
-    return value.isValid() ? DateToShortStr(false, value) : QString();
+    return DateToShortStr(false, value);
 }
 
 } // namespace

@@ -67,7 +67,7 @@ void GoToPosition(DataSet& rows, int position)
 
 QString ShortDate(const QDate& date)
 {
-    return date.isValid() ? DateToShortStr(date) : QString();
+    return DateToShortStr(date);
 }
 
 TSampleResultRec SampleOf(const TSampleOrderRec& group, int groupId)

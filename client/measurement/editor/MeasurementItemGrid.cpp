@@ -179,7 +179,7 @@ QString TMeasurementItemGrid::CellText(int position, int column) const
     case kColUnit:
         return item->unit;
     case kColDate:
-        return item->date.isValid() ? DateToShortStr(item->date) : QString();
+        return DateToShortStr(item->date);
     case kColTime:
         return TimeToShortStr(item->time);
     case kColDeviation:

@@ -83,7 +83,7 @@ std::optional<int> IntegerParam(const QString& paramText, const QString& name)
 
 QString DateText(const QDateTime& value)
 {
-    return value.isValid() ? DateToShortStr(false, value) : QString();
+    return DateToShortStr(false, value);
 }
 
 } // namespace

@@ -740,7 +740,7 @@ void TZVPrescriptionDrug::AddToPrintData(DataSet& printData)
     TZVPrescriptionBase::AddToPrintData(printData);
     const QList<TPackageRow> packages = PackageRows();
     const QString chosen = ChosenPackagesText(packages);
-    const QString end = CalendarTo->Date().isValid() ? DateToShortStr(CalendarTo->Date()) : QString();
+    const QString end = DateToShortStr(CalendarTo->Date());
     QString dosage = memDosage->toPlainText();
     if (!chosen.isEmpty() && !end.isEmpty())
         dosage += QLatin1Char('\n') + tr("Treatment period:") + QLatin1Char(' ') + end;

@@ -53,7 +53,7 @@ enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete =
 
 QString DateText(const QDateTime& value)
 {
-    return value.isValid() ? DateToShortStr(false, value) : QString();
+    return DateToShortStr(false, value);
 }
 
 // Whether a period of the certificate ends today or later; an empty end date is long past.
