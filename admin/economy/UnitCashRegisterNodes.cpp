@@ -1,8 +1,8 @@
 #include "UnitCashRegisterNodes.h"
 
-#include "DialogButtons.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DialogButtons.h"
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
 #include "EcMainItemFacade.h"
@@ -10,9 +10,9 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 

@@ -3,7 +3,6 @@
 #include "AdminFacades.h"
 #include "AdminImages.h"
 #include "AdminReportPluginFacade.h"
-#include "DialogButtons.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"

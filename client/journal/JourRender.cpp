@@ -185,7 +185,7 @@ RichWriter TJournalRenderer::CellWriter(QTextTable& table, int row, int column) 
 void TJournalRenderer::WriteHeading(QTextTable& table, const TZVJournalEntry& entry) const
 {
     RichWriter left = CellWriter(table, 0, kTitleColumn);
-    left.AddParagraph(QLocale().toString(entry.Date.date(), ShortDateFormat()), rs::kTitleText, m_options.headingPara);
+    left.AddParagraph(DateToShortStr(entry.Date.date()), rs::kTitleText, m_options.headingPara);
     if (m_options.showAge && m_options.birthDate.isValid() && m_options.birthDate > EmptyDate())
         left.Append(QStringLiteral(" (") + FormatAge(m_options.birthDate, entry.Date) + u')', rs::kNormalText);
 

@@ -17,7 +17,6 @@ using namespace NutritionGraphLayout;
 
 namespace {
 
-constexpr double kDaysPerYear = 365.25;
 constexpr int kRowLabelTop = 30;
 constexpr int kRowStep = 20;
 constexpr int kBarOffset = 3; // bar top below the row label's top
@@ -67,7 +66,7 @@ TAgeParts AgeParts(const QDate& date, const QDate& birthDate)
     const QDate later = std::max(date, birthDate);
     const qint64 span = earlier.daysTo(later);
     TAgeParts age;
-    age.years = int(double(span) / kDaysPerYear);
+    age.years = WholeMeanYears(double(span));
     age.months = WholeMeanMonths(double(span));
     if (age.months > 11)
         age.months -= 12 * age.years;

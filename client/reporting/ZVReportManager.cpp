@@ -526,6 +526,7 @@ void TZVReportManager::ShowFormWindow(TZVReport& report)
     TZVStoredPosForm window(nullptr, QStringLiteral("FormInPut"));
     window.setWindowTitle(m_formName);
     window.setWindowFlag(Qt::WindowMaximizeButtonHint);
+    // The stored placement is restored here, once, so that showing the window keeps the page size below.
     window.AfterConstruction();
     PlaceAsPageOverScreenHeight(&window, 10, 12);
     if (FormInput* input = InstalledFormInput())

@@ -3,6 +3,7 @@
 #include "CommunicationCalls.h"
 #include "CommunicationVocabulary.h"
 #include "DataSet.h"
+#include "FrameDataWaitScope.h"
 #include "DateUtils.h"
 #include "PanelHead.h"
 #include "PreViewRich.h"
@@ -16,18 +17,6 @@
 namespace qor {
 
 namespace {
-
-// The frame data's busy cursor while it lives.
-class FrameDataWait {
-public:
-    FrameDataWait() : m_frameData(SessionFrameData()) { m_frameData.BeginWait(); }
-    ~FrameDataWait() { m_frameData.EndWait(); }
-    FrameDataWait(const FrameDataWait&) = delete;
-    FrameDataWait& operator=(const FrameDataWait&) = delete;
-
-private:
-    TZVFrameData& m_frameData;
-};
 
 void SetInfoHead(TfrmPreViewRich& preview)
 {
@@ -126,14 +115,14 @@ void RenderOutMessageInfo(TfrmPreViewRich& preview, DataSet& log, DataSet& event
 
 void ShowOutMessageInfo(TfrmPreViewRich& preview, int msgOutId)
 {
-    const FrameDataWait wait;
+    const TFrameDataWaitScope wait;
     auto [log, events, document] = CallCommunication(CommunicationFacade::GetOutMessageLogs, msgOutId);
     RenderOutMessageInfo(preview, *log, *events, document);
 }
 
 void ShowMessageInfo(TfrmPreViewRich& preview, int msgInId)
 {
-    const FrameDataWait wait;
+    const TFrameDataWaitScope wait;
     auto [message, log, document] = CallCommunication(CommunicationFacade::GetInMessageInfo, msgInId);
     RenderMessageInfo(preview, *message, *log, document);
 }

@@ -12,7 +12,6 @@
 #include "DataSet.h"
 #include "DateUtils.h"
 #include "HelpContext.h"
-#include "ImageModules.h"
 #include "MarkedText.h"
 #include "MessageDialogs.h"
 #include "PanelHead.h"
@@ -137,7 +136,6 @@ TfrmCommunicationEdit::TfrmCommunicationEdit(QWidget* owner, TZVBusDispatcher& b
     topLayout->addWidget(m_statusText);
     m_head->setObjectName(QStringLiteral("ZVPanelHead1"));
     m_head->SetCols(2);
-    m_head->SetImages(ImageModule2().cxModules_16().Icons());
     topLayout->addWidget(m_head, 1);
 
     m_tabs->setObjectName(QStringLiteral("TabControl1"));
@@ -323,7 +321,7 @@ void TfrmCommunicationEdit::ShowUnreadable(const QString& text, const QString& c
         view->hide();
     for (QToolButton* button : {m_btnReject, m_btnSave, m_btnProcess})
         ShowOnToolBar(button, false);
-    m_head->SetImageIndex(kIncomingImageIndex);
+    m_head->SetModuleImage(kIncomingImageIndex);
     m_head->GetColumn(0)->SetText(tr("Incoming message "));
     m_head->GetColumn(1)->SetText(created);
     m_statusText->setText(tr("Rejected"));
@@ -386,7 +384,7 @@ void TfrmCommunicationEdit::SelectMessage(int msgInId)
     SetHelpContext(this, OwnHelpContext(m_selected));
     if (m_selected && CurrentTab() == kProcessTab)
         m_selected->show();
-    m_head->SetImageIndex(kIncomingImageIndex);
+    m_head->SetModuleImage(kIncomingImageIndex);
     m_head->GetColumn(0)->SetText(tr("Incoming message "));
     m_head->GetColumn(1)->SetText(m_selected ? m_selected->Received() : QString());
     ShowStatus();

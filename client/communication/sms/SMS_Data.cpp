@@ -2,6 +2,7 @@
 
 #include "CodeNumberHandler.h"
 #include "DataSet.h"
+#include "FrameDataWaitScope.h"
 #include "DateUtils.h"
 #include "FacadeErrors.h"
 #include "ImageModules.h"
@@ -31,18 +32,6 @@ namespace qor {
 namespace {
 
 constexpr int kSmsServiceMissingCode = 196;
-
-// The wait cursor of the frame data while it lives.
-class TWaitScope {
-public:
-    explicit TWaitScope(TZVFrameData& frameData) : m_frameData(frameData) { m_frameData.BeginWait(); }
-    ~TWaitScope() { m_frameData.EndWait(); }
-    TWaitScope(const TWaitScope&) = delete;
-    TWaitScope& operator=(const TWaitScope&) = delete;
-
-private:
-    TZVFrameData& m_frameData;
-};
 
 QString Text(const DataSet& record, const char* field)
 {
@@ -136,7 +125,7 @@ QString SMSReceiverText(const DataSet& record)
 
 std::unique_ptr<DataSet> RenderSMSPreview(TfrmPreViewRich& preview, const QString& id)
 {
-    const TWaitScope wait(SessionFrameData());
+    const TFrameDataWaitScope wait;
     auto record = CallSMS(SMSFacade::GetSMS, id);
     preview.BeginLoad();
     TZVPanelHead& head = *preview.Head();

@@ -474,8 +474,8 @@ void TZVDictateData::StopTape(TzvDictationTape* tape)
     TzvDictationClient& client = Client();
     if (client.Tapes().Current() == tape) {
         client.CloseTape();
-        if (QWidget* host = client.GetPanel()->parentWidget())
-            host->hide();
+        if (m_hostControl)
+            m_hostControl->hide();
     }
     if (m_activeTape == tape)
         m_activeTape = nullptr;

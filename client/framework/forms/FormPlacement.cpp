@@ -105,7 +105,7 @@ void CentreOnMainWindow(QWidget* form)
 void PlaceAsPageOverScreenHeight(QWidget* form, int widthParts, int heightParts)
 {
     form->setWindowState(Qt::WindowNoState);
-    const int height = QGuiApplication::primaryScreen()->availableGeometry().height() - 50;
+    const int height = ScreenOf(form)->availableGeometry().height() - 50;
     form->resize(height * widthParts / heightParts, height);
     CentreOnMainWindow(form);
     KeepInsideScreen(form);

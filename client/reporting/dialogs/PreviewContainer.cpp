@@ -17,6 +17,7 @@ TfrmPreviewContainer::TfrmPreviewContainer(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_preview);
+    // The stored placement is restored here, once, so that showing the window keeps the page size below.
     AfterConstruction();
     PlaceAsPageOverScreenHeight(this, 10, 11);
     connect(m_preview, &TZVPreview::closeRequested, this, &QDialog::reject);

@@ -114,7 +114,6 @@ TEST_F(JournalRowFillTest, NamesComeFromTheFrameDataAndTheRowIsPosted)
 
 TEST_F(JournalRowFillTest, TheDateTimeStringShowsTheTimeOnlyWithUseTime)
 {
-    const QLocale locale;
     const QString date = DateToShortStr(false, dataDate);
     const struct {
         bool useTime;

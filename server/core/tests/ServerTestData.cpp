@@ -159,8 +159,8 @@ QStringList QueryRows(Database& database, const QString& select)
     QStringList rows;
     while (query.Next()) {
         QStringList values;
-        for (int column = 0; column < query.Record().count(); ++column)
-            values << query.Value(column).toString();
+        for (const QVariant& value : query.Row())
+            values << value.toString();
         rows << values.join(QLatin1Char('|'));
     }
     return rows;

@@ -41,8 +41,8 @@ protected:
         QStringList rows;
         while (query.Next()) {
             QStringList values;
-            for (int column = 0; column < query.Record().count(); ++column)
-                values << query.Value(column).toString();
+            for (const QVariant& value : query.Row())
+                values << value.toString();
             rows << values.join(QLatin1Char(':'));
         }
         return rows;
