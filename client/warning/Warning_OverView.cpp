@@ -103,6 +103,8 @@ void TfrmWarningOverView::BuildControls()
                         {QString(), 0, false},
                         {QString(), 0, false}});
     m_list->GetColumn(colComment)->SetAutoWidth(true);
+    for (const int dates : {colDate, colDiscontinued})
+        m_list->GetColumn(dates)->SetWidensToContent(true);
     m_list->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     m_list->SetOptions(tgoChecked);
     PlaceBelowSlideTop(*m_preview);

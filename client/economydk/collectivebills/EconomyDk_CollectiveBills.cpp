@@ -48,6 +48,8 @@ TfrmEconomyDkCollectiveBills::TfrmEconomyDkCollectiveBills(TZVEconomyDkData& mod
                        {QString(), 0, false},
                        {QString(), 0}});
     List().GetColumn(colFill)->SetAutoWidth(true);
+    for (const int dates : {colFromDate, colToDate, colCreated})
+        List().GetColumn(dates)->SetWidensToContent(true);
     List().SetOptions(tgoChecked);
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "DataSet.h"
+#include "ToolBarOverflow.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -154,6 +155,7 @@ QToolButton* AddTextToolButton(QToolBar& toolBar, const QString& name, const QSt
 {
     QToolButton* button = NewTextToolButton(&toolBar, name, text);
     toolBar.addWidget(button);
+    ListHiddenToolButtonsOnOverflow(toolBar);
     return button;
 }
 

@@ -31,7 +31,7 @@ Control* Named(Control* control, const QString& name)
 }
 
 // A text-only tool button with its object name and caption; AddTextToolButton also puts it at
-// the end of the tool bar.
+// the end of the tool bar, whose overflow arrow then lists it when it does not fit.
 QToolButton* NewTextToolButton(QWidget* owner, const QString& name, const QString& text);
 QToolButton* AddTextToolButton(QToolBar& toolBar, const QString& name, const QString& text);
 // A read-only list of texts under one column header (caption), without root lines.

@@ -4,9 +4,12 @@
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qor {
 
@@ -98,6 +101,22 @@ void TfrmSettings::reject()
     for (const PageEntry& entry : m_pages)
         entry.page->CancelPage();
     QDialog::reject();
+}
+
+void TfrmSettings::showEvent(QShowEvent* event)
+{
+    FitTreeToCaptions();
+    QDialog::showEvent(event);
+}
+
+// Wide pages would squeeze the list to a few letters; it keeps room for its shown captions, up to
+// a bound so that a long one scrolls instead of pushing the page off a small screen.
+void TfrmSettings::FitTreeToCaptions()
+{
+    constexpr int kWidestTree = 320;
+    m_tree->resizeColumnToContents(0);
+    const int captions = m_tree->columnWidth(0) + 2 * m_tree->frameWidth() + m_tree->verticalScrollBar()->sizeHint().width();
+    m_tree->setMinimumWidth(std::min(captions, kWidestTree));
 }
 
 void TfrmSettings::ShowItem(QTreeWidgetItem* item)

@@ -36,6 +36,9 @@ public:
     void accept() override;
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     struct PageEntry {
         ISettingsPage* page;
@@ -44,6 +47,7 @@ private:
 
     static QTreeWidgetItem* AddEntry(QTreeWidgetItem* parent, ISettingsPage* page, int subPage, const QString& caption);
     void ShowItem(QTreeWidgetItem* item);
+    void FitTreeToCaptions();
 
     QTreeWidget* m_tree;
     QStackedWidget* m_stack;

@@ -43,9 +43,32 @@ constexpr std::array<const char*, 31> kJournalModuleCaptions = {
     "Ophthalmology",
 };
 
+// Every body type a message envelope can carry.
 constexpr std::pair<const char*, const char*> kMessageTypeCaptions[] = {
     {"QorCasebook", "eCaseBook"},
     {"QorReceipt", "Receipt"},
+    {"QorDocument", "Document"},
+    {"QorLabOrder", "Lab order"},
+    {"QorLabResult", "Lab result"},
+    {"CPSAddPatient", "CPS patients"},
+    {"QorAppointmentReminder", "Appointment reminder"},
+    {"QorPrescriptionSv", "Prescription (SV)"},
+    {"QorSickLeaveSv", "Sick leave (SV)"},
+    {"QorPrescriptionDk", "Prescription (DK)"},
+    {"QorAddress", "Address register"},
+    {"QorEconomyDkCollectiveBill", "Collective bill (DK)"},
+    {"QorEconomyDkInvoice", "Invoice (DK)"},
+    {"QorRadiologyOrder", "Radiology order"},
+    {"QorRadiologyResult", "Radiology result"},
+    {"QorAuthentTicket", "Authentication ticket"},
+    {"QorGeneralReferral", "Referral"},
+    {"QorGeneralReferralAnswer", "Referral answer"},
+    {"QorTalonLvReport", "Talon report (LV)"},
+    {"QorPrescriptionInt", "Prescription"},
+    {"QorWebPlanner", "Web planner"},
+    {"QorSMS", "SMS"},
+    {"QorReport", "Report"},
+    {"QorPatientOverview", "Patient overview"},
 };
 
 constexpr std::array<const char*, 8> kAddressUsageCaptions = {

@@ -2,6 +2,7 @@
 
 #include "ZVFrameData.h"
 #include "ZVParty.h"
+#include "ToolBarOverflow.h"
 #include "ZVShadowPanel.h"
 
 #include <QHBoxLayout>
@@ -34,6 +35,7 @@ TZVToolFrame::TZVToolFrame(QWidget* owner, TZVBusDispatcher& bus)
     captionLayout->setContentsMargins(4, 2, 4, 2);
     captionLayout->addWidget(m_captionLabel);
     m_toolBar->setObjectName(QStringLiteral("ToolBar"));
+    ListHiddenToolButtonsOnOverflow(*m_toolBar);
     m_workSpace->setObjectName(QStringLiteral("scrWorkSpace"));
     m_workSpace->setWidgetResizable(true);
     m_workSpace->setFocusPolicy(Qt::NoFocus);

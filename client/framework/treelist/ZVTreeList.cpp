@@ -50,9 +50,7 @@ TZVCustomTreeList::TZVCustomTreeList(QWidget* parent)
     connect(m_grid, &QTreeView::expanded, this, &TZVCustomTreeList::RowExpanded);
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
         SpanHeadings(first.parent(), first.row(), last.row(), false);
-        const int firstShown = m_model->FirstShownColumn();
-        if (first.column() <= firstShown && last.column() >= firstShown)
-            FirstColumnContentChanged();
+        ContentChanged(first.column(), last.column());
     });
     // The view keeps the detail lists of rows below the removed ones until it lays out again.
     connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex& parent, int first, int last) {
@@ -61,12 +59,12 @@ TZVCustomTreeList::TZVCustomTreeList(QWidget* parent)
     });
     connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
         SpanHeadings(parent, first, last, true);
-        FirstColumnContentChanged();
+        ContentChanged(0, GetColCount() - 1);
     });
     // The view drops every span on a reset; this runs after it.
     connect(m_model, &QAbstractItemModel::modelReset, this, &TZVCustomTreeList::SpanAllHeadings);
     // Fonts, pictures and check boxes change every row's look at once.
-    connect(m_model, &QAbstractItemModel::layoutChanged, this, &TZVCustomTreeList::FirstColumnContentChanged);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] { ContentChanged(0, GetColCount() - 1); });
     ApplyColumnLayout(0);
     ApplyColors();
 }
@@ -340,23 +338,38 @@ void TZVCustomTreeList::WidenColumnsToContent(std::initializer_list<int> columns
     }
 }
 
-void TZVCustomTreeList::FirstColumnContentChanged()
+QList<int> TZVCustomTreeList::ColumnsFollowingContent() const
 {
-    if (m_firstColumnToWiden)
-        return;
-    m_firstColumnToWiden = true;
-    if (!IsUpdating())
-        QMetaObject::invokeMethod(this, &TZVCustomTreeList::WidenFirstColumn, Qt::QueuedConnection);
+    QList<int> columns;
+    const int firstShown = m_model->FirstShownColumn();
+    for (int index = 0; index < GetColCount(); ++index) {
+        const TZVTreeListColumn* column = GetColumn(index);
+        if (!column->GetAutoWidth() && (index == firstShown || column->GetWidensToContent()))
+            columns.append(index);
+    }
+    return columns;
 }
 
-void TZVCustomTreeList::WidenFirstColumn()
+void TZVCustomTreeList::ContentChanged(int firstColumn, int lastColumn)
 {
-    if (!m_firstColumnToWiden || IsUpdating())
+    if (m_contentToFollow)
         return;
-    m_firstColumnToWiden = false;
-    const int firstShown = m_model->FirstShownColumn();
-    if (!GetColumn(firstShown)->GetAutoWidth())
-        WidenColumnsToContent({firstShown});
+    const QList<int> following = ColumnsFollowingContent();
+    if (std::none_of(following.begin(), following.end(),
+                     [&](int column) { return column >= firstColumn && column <= lastColumn; }))
+        return;
+    m_contentToFollow = true;
+    if (!IsUpdating())
+        QMetaObject::invokeMethod(this, &TZVCustomTreeList::WidenColumnsFollowingContent, Qt::QueuedConnection);
+}
+
+void TZVCustomTreeList::WidenColumnsFollowingContent()
+{
+    if (!m_contentToFollow || IsUpdating())
+        return;
+    m_contentToFollow = false;
+    for (const int column : ColumnsFollowingContent())
+        WidenColumnsToContent({column});
 }
 
 void TZVCustomTreeList::FitColumns()
@@ -395,7 +408,7 @@ void TZVCustomTreeList::EndUpdate()
 {
     if (m_updateCount == 0 || --m_updateCount > 0)
         return;
-    WidenFirstColumn();
+    WidenColumnsFollowingContent();
     m_grid->setUpdatesEnabled(true);
     m_grid->ResumeSelectionReports();
 }

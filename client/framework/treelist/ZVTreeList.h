@@ -165,15 +165,17 @@ private:
     // Deletes the detail lists of the row and the rows below it.
     void DropDetails(const QModelIndex& node);
     bool HasAutoWidthColumn() const;
-    void FirstColumnContentChanged();
-    void WidenFirstColumn();
+    // The first shown column and those that widen to their content.
+    QList<int> ColumnsFollowingContent() const;
+    void ContentChanged(int firstColumn, int lastColumn);
+    void WidenColumnsFollowingContent();
 
     TreeListModel* m_model;
     TZVCustomcxTreeList* m_grid;
     TreeListCellDelegate* m_cells;
     unsigned m_options = 0;
     int m_updateCount = 0;
-    bool m_firstColumnToWiden = false;
+    bool m_contentToFollow = false;
     bool m_heightFitsRows = false;
     Handler m_onCopy;
     Handler m_onPaste;

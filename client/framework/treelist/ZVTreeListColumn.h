@@ -51,6 +51,11 @@ public:
     bool GetAutoWidth() const { return m_autoWidth; }
     void SetAutoWidth(bool autoWidth);
 
+    // The column widens to its caption and widest cell whenever rows change (dates, whose text
+    // the locale sets); it never gets narrower by it. The first shown column always does.
+    bool GetWidensToContent() const { return m_widensToContent; }
+    void SetWidensToContent(bool widens) { m_widensToContent = widens; }
+
     int GetAlignment() const { return m_alignment; }
     // Throws qor::Exception for values other than 0, 1 and 2.
     void SetAlignment(int alignment);
@@ -72,6 +77,7 @@ private:
     QIcon m_glyph;
     bool m_singleLine = false;
     bool m_autoWidth = false;
+    bool m_widensToContent = false;
     int m_alignment = 0;
     std::optional<int> m_captionAlignment;
 };

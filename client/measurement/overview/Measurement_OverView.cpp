@@ -163,6 +163,7 @@ void TfrmMeasurementOverView::SetupColumns()
                         {QString(), 100, false},
                         {QString(), 100, false}});
     m_list->GetColumn(colComment)->SetAutoWidth(true);
+    m_list->GetColumn(colDate)->SetWidensToContent(true);
     m_list->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     m_list->SetOptions(tgoChecked);
     m_list->GetGrid().SetKeyColumn(colDataRowID);

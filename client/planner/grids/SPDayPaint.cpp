@@ -105,15 +105,19 @@ void TSPDayPlanner::PaintCorner(QPainter& painter, const QRect& rect)
     TSPBasePlanner::PaintCorner(painter, rect);
     if (rect.height() <= 40)
         return;
-    QFont big = font();
-    big.setPointSizeF(big.pointSizeF() + 2);
-    painter.setFont(big);
     const QDate date = DateOf(m_date);
     int weekYear = 0;
     const int week = date.weekNumber(&weekYear);
+    const QString monthAndYear = QLocale().toString(date, QStringLiteral("MMM")) + u' ' + QString::number(weekYear);
+    QFont big = font();
+    big.setPointSizeF(big.pointSizeF() + 2);
+    // Some locales' month names are too wide for the larger size over a narrow ruler.
+    if (QFontMetrics(big).horizontalAdvance(monthAndYear) > rect.width())
+        big = font();
+    painter.setFont(big);
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(QRect(rect.left(), rect.top() + 2, rect.width(), painter.fontMetrics().height()), Qt::AlignHCenter,
-                     QLocale().toString(date, QStringLiteral("MMM")) + u' ' + QString::number(weekYear));
+                     monthAndYear);
     painter.setFont(font());
     const int top = rect.top() + static_cast<int>(big.pointSizeF()) + 10;
     painter.drawText(QRect(rect.left(), top, rect.width(), LineHeight()), Qt::AlignHCenter,

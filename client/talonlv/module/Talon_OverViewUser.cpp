@@ -174,6 +174,8 @@ void TfrmTalonOverViewUser::SetupColumns()
                         {tr("Created by"), 30},
                         {tr("Comment"), 100}});
     m_list->GetColumn(colComment)->SetAutoWidth(true);
+    for (const int dates : {colStartDate, colEndDate})
+        m_list->GetColumn(dates)->SetWidensToContent(true);
     m_list->SetOptions(tgoChecked);
 }
 

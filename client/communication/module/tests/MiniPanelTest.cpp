@@ -69,7 +69,7 @@ TEST_F(MiniPanelTest, TheInboxPanelCountsTheUnprocessedMessagesPerKind)
     EXPECT_EQ(panel->Caption(), QStringLiteral("Inbox"));
     EXPECT_EQ(Rows(*panel->Grid()),
               (QStringList{QStringLiteral("Unprocessed: 3 (Today: 2)|Oldest: ") + ShortDate(today.addDays(-3)),
-                           "  [QorDocument]:|2 (1)", "  [QorLabResult]:|1 (1)"}));
+                           "  Document:|2 (1)", "  Lab result:|1 (1)"}));
     EXPECT_TRUE(panel->Grid()->GetCell(0, 0).GetFont().bold());
 }
 
@@ -90,7 +90,7 @@ TEST_F(MiniPanelTest, OnlyTheKindsThatFitAreListed)
     auto panel = Panel(QStringLiteral("Inbox"), 4);
     ASSERT_EQ(panel->Grid()->CalcVisibleRows(), 4);
     EXPECT_LE(panel->Grid()->RowCount(), 4);
-    EXPECT_EQ(Rows(*panel->Grid()).mid(1, 2), (QStringList{"  [QorAddress]:|1 (1)", "  eCaseBook:|1 (1)"}));
+    EXPECT_EQ(Rows(*panel->Grid()).mid(1, 2), (QStringList{"  Address register:|1 (1)", "  eCaseBook:|1 (1)"}));
 }
 
 TEST_F(MiniPanelTest, TheOutboxPanelCountsWhatIsNotSentAndOpensTheOutbox)
@@ -102,7 +102,7 @@ TEST_F(MiniPanelTest, TheOutboxPanelCountsWhatIsNotSentAndOpensTheOutbox)
     EXPECT_EQ(panel->Caption(), QStringLiteral("Outbox"));
     EXPECT_EQ(Rows(*panel->Grid()), (QStringList{QStringLiteral("Not sent 3 (Mine 3)|Oldest: ") +
                                                      DateTimeToStr(QDateTime(Now().date().addDays(-2), QTime(0, 0))),
-                                                 "  [QorDocument]:|2 (2)", "  [QorGeneralReferral]:|1 (1)"}));
+                                                 "  Document:|2 (2)", "  Referral:|1 (1)"}));
     QStringList commands;
     panel->SetOnExecuteCommand([&](QObject*, const QString& text) { commands << text; });
     panel->OpenOverview();

@@ -137,6 +137,21 @@ TEST_F(SettingsDialogTest, EachPageIsListedOnceUnderItsCaptionWithItsFurtherSubP
     EXPECT_EQ(internationalLog.activations, 0);
 }
 
+TEST_F(SettingsDialogTest, AWidePageLeavesTheListRoomForItsCaptions)
+{
+    general->setMinimumWidth(2000);
+    auto* tree = dialog.findChild<QTreeWidget*>();
+    tree->expandAll();
+
+    dialog.show();
+    QApplication::processEvents();
+
+    const QTreeWidgetItem* views = tree->topLevelItem(1)->child(0)->child(0);
+    ASSERT_EQ(views->text(0), QStringLiteral("Views"));
+    EXPECT_LE(tree->visualItemRect(views).left() + tree->fontMetrics().horizontalAdvance(views->text(0)),
+              tree->viewport()->width());
+}
+
 TEST_F(SettingsDialogTest, OwnsItsPages)
 {
     QPointer<QWidget> page;

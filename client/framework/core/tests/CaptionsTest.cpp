@@ -69,6 +69,8 @@ TEST(CaptionsTest, MessageTypeCaptions)
     const std::pair<const char*, const char*> cases[] = {
         {"QorCasebook", "eCaseBook"},
         {"QorReceipt", "Receipt"},
+        {"QorDocument", "Document"},
+        {"QorGeneralReferralAnswer", "Referral answer"},
         {"qorcasebook", "[qorcasebook]"},
         {"QorUnheardOf", "[QorUnheardOf]"},
         {"", "[]"},

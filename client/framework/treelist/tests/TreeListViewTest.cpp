@@ -143,6 +143,36 @@ TEST_F(TreeListViewTest, FitColumnToContentCountsCollapsedRowsAndTheCaptionButNo
     EXPECT_GE(HeaderWidth(1), metrics.horizontalAdvance(caption));
 }
 
+TEST_F(TreeListViewTest, AColumnThatWidensToItsContentFollowsNewCellsButNeverNarrows)
+{
+    const QString date = QStringLiteral("30 September 2026");
+    tree.GetColumn(1)->SetWidth(20);
+    tree.GetColumn(2)->SetWidth(20);
+    tree.GetColumn(1)->SetWidensToContent(true);
+    const int following = HeaderWidth(0);
+    const int unmarked = HeaderWidth(2);
+
+    tree.BeginUpdate();
+    tree.GetRow(0)->GetCell(1)->SetText(date);
+    tree.GetRow(0)->GetCell(2)->SetText(date);
+    tree.EndUpdate();
+
+    const QFontMetrics metrics(tree.GetGrid().font());
+    EXPECT_GE(HeaderWidth(1), metrics.horizontalAdvance(date)) << "filled while updating";
+    EXPECT_EQ(HeaderWidth(2), unmarked) << "a column without the mark keeps its width";
+    EXPECT_EQ(HeaderWidth(0), following) << "the first column's cells did not change";
+
+    const QString later = date + QStringLiteral(" 12:00");
+    tree.GetRow(2)->GetCell(1)->SetText(later);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_GE(HeaderWidth(1), metrics.horizontalAdvance(later)) << "changed outside an update";
+
+    const int widest = HeaderWidth(1);
+    tree.GetRow(2)->GetCell(1)->SetText(QStringLiteral("1"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(HeaderWidth(1), widest);
+}
+
 TEST_F(TreeListViewTest, AHeadingGroupRowRunsAcrossTheColumnsAndAGroupWithCellsKeepsThem)
 {
     TZVCustomcxTreeList& grid = tree.GetGrid();

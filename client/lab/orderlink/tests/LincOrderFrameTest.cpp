@@ -6,6 +6,7 @@
 #include "SqlQuery.h"
 
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -92,9 +93,13 @@ TEST_P(LincOrderFrameTest, EnterOrADoubleClickOnARowOpensItAndTheColumnsHaveThei
     QTest::keyClick(&list, Qt::Key_Space);
     EXPECT_EQ(opened, 3) << "other keys do not open";
     QList<int> widths;
-    for (int column = 0; column < 6; ++column)
+    for (int column = 1; column < 6; ++column)
         widths << list.columnWidth(column);
-    EXPECT_EQ(widths, QList<int>({80, 30, 170, 30, 30, 30}));
+    EXPECT_EQ(widths, QList<int>({30, 170, 30, 30, 30}));
+    EXPECT_GE(list.columnWidth(0), 80);
+    const int dateAndBox = list.fontMetrics().horizontalAdvance(list.topLevelItem(0)->text(0)) +
+                           list.style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    EXPECT_GT(list.columnWidth(0), dateAndBox) << "the check box and the whole date";
     EXPECT_EQ(list.selectionMode(), QAbstractItemView::ExtendedSelection);
 }
 

@@ -271,3 +271,37 @@ TEST(DayPlannerTest, StoredViewKinds)
 
 } // namespace
 } // namespace qor
+
+namespace qor {
+namespace {
+
+// The month and week year over the time ruler stay whole in a locale with long short month names.
+TEST(DayPlannerTest, TheCornersMonthAndYearFitTheRulerInEveryLocale)
+{
+    const QLocale saved;
+    for (const QLocale& locale : {QLocale(QLocale::Danish, QLocale::Denmark), QLocale(QLocale::Swedish, QLocale::Sweden),
+                                  QLocale(QLocale::Latvian, QLocale::Latvia)}) {
+        QLocale::setDefault(locale);
+        test::PlannerFixture f(QSize(900, 600));
+        f.planner.SetResources({kAnna, kMads});
+        f.planner.SetDate(kMonday + 1);
+        const QImage image = f.planner.grab().toImage();
+        const QRect corner = f.planner.CornerRect();
+        ASSERT_GT(corner.height(), 40);
+        const QColor ink = f.planner.palette().color(QPalette::ButtonText);
+        const auto inkAt = [&](int x) {
+            for (int y = corner.top() + 2; y < corner.top() + 2 + f.planner.fontMetrics().height(); ++y) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (std::abs(pixel.lightness() - ink.lightness()) < 60)
+                    return true;
+            }
+            return false;
+        };
+        for (int x : {corner.left() + 1, corner.right() - 1})
+            EXPECT_FALSE(inkAt(x)) << locale.name().toStdString() << " x=" << x;
+    }
+    QLocale::setDefault(saved);
+}
+
+} // namespace
+} // namespace qor

@@ -28,12 +28,26 @@ TEST_P(DemoLayoutTest, PrintedDatesFitTheirColumns)
         const char* item;
         QStringList dates;
     } cases[] = {
-        {"SickList_List1", {}},          {"SickList_Card1", {}},          {"Status_List1", {}},
-        {"Nutrition_List1", {}},         {"Nutrition_Card1", {}},         {"Optometry_List1", {}},
-        {"Optometry_Card1", {}},         {"Audiometry_List1", {}},        {"Audiometry_Card1", {}},
-        {"Waiting_List1", waitingDates}, {"Waiting_Card1", waitingDates}, {"Waiting_Call1", waitingDates},
-        {"Economy_Report", {}},          {"Economy_TransList", {}},       {"Economy_TransListPerArticle", {}},
-        {"InPatient_List_MyWork", {}},   {"InPatient_List_PatAdm", {}},   {"InPatient_Card1", {}},
+        {"SickList_List1", {}},
+        {"SickList_Card1", {}},
+        {"Status_List1", {}},
+        {"Nutrition_List1", {}},
+        {"Nutrition_Card1", {}},
+        {"Optometry_List1", {}},
+        {"Optometry_Card1", {}},
+        {"Audiometry_List1", {}},
+        {"Audiometry_Card1", {}},
+        {"Waiting_List1", waitingDates},
+        {"Waiting_Card1", waitingDates},
+        {"Waiting_Call1", waitingDates},
+        {"Economy_Report", {}},
+        {"Economy_TransList", {}},
+        {"Economy_TransListPerArticle", {}},
+        {"InPatient_List_MyWork", {}},
+        {"InPatient_List_PatAdm", {}},
+        {"InPatient_Card1", {}},
+        {"ToDo_List1", {}},
+        {"ToDo_Card1", {}},
     };
     for (const auto& printout : cases) {
         for (const Layout& layout : ActiveLayouts(printout.item)) {
