@@ -345,6 +345,18 @@ TEST_P(TestBenchTest, TheBenchAsADeveloperSeesIt)
               listener->findChild<QWidget*>(QStringLiteral("ScrollBox1"))->width() - 50);
 }
 
+TEST_P(TestBenchTest, EveryPageFitsBesideTheNavigatorOfA1024PixelWideWindow)
+{
+    // The frame area of My work in a 1024 pixel wide main window with the navigator shown.
+    constexpr int kFrameAreaWidth = 620;
+    auto bench = OpenBench();
+    const auto* pages = bench->findChild<QTabWidget*>(QStringLiteral("pgMain"));
+    ASSERT_NE(pages, nullptr);
+    for (int index = 0; index < pages->count(); ++index)
+        EXPECT_LE(pages->widget(index)->minimumSizeHint().width(), kFrameAreaWidth) << pages->tabText(index).toStdString();
+    EXPECT_LE(pages->minimumSizeHint().width(), kFrameAreaWidth);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, TestBenchTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
