@@ -284,6 +284,8 @@ bool TfrmMailOverView::LoadList()
             m_treeList->SetSelectedIndex(std::min(selectedIndex, m_treeList->GetRowCount() - 1));
     }
     m_treeList->GetColumn(colImportance)->SetAlignment(2);
+    m_treeList->WidenColumnsToContent({colDate});
+    m_treeList->FitColumns();
     return true;
 }
 

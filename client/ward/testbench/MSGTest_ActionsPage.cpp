@@ -11,7 +11,7 @@
 #include "ZVdaModule.h"
 
 #include <QAction>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolBar>
@@ -104,16 +104,20 @@ TMSGTestActionsPage::TMSGTestActionsPage(QWidget* owner) : QWidget(owner)
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* row) { ShowContexts(*row); });
     m_memo = Named(new QPlainTextEdit(this), QStringLiteral("Memo1"));
 
-    auto* buttons = new QHBoxLayout;
+    // Two rows of three, so the page fits beside the navigator of a 1024 pixel wide window.
+    constexpr int kButtonsPerRow = 3;
+    auto* buttons = new QGridLayout;
+    int index = 0;
     for (const auto& [name, caption] :
          {std::pair{"btnContainerAction", "ContainerAction"}, std::pair{"btnFrameSetShortCut", "FrameSetShortCut"},
           std::pair{"btnModuleShortCut", "ModuleShortCut"}, std::pair{"btnAssignedActions", "AssignedActions"},
           std::pair{"btnDubbleParty", "DubbleParty"}, std::pair{"btnToolbar", "Toolbar"}}) {
         QPushButton* button = BenchButton(this, name, caption);
-        buttons->addWidget(button);
+        buttons->addWidget(button, index / kButtonsPerRow, index % kButtonsPerRow);
+        ++index;
         OnClicked(button, this, [this, text = button->text()] { emit ListingRequested(text); });
     }
-    buttons->addStretch();
+    buttons->setColumnStretch(kButtonsPerRow, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(m_list, 3);

@@ -53,6 +53,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTextStream>
@@ -180,8 +181,24 @@ void TfrmMSGTestOverView::BuildControls()
     connect(m_pages, &QTabWidget::currentChanged, this, &TfrmMSGTestOverView::PageChanged);
     // Placed for the frame's preview pane and never filled.
     PreViewSlide()->SetContent(Named(new TfrmPreViewRich(PreViewSlide()), QStringLiteral("frmPreViewRich")));
+    PlaceOptionsPanel();
+}
+
+// The listening options scroll in a frame lower than they are; the panel is as wide as their
+// captions.
+void TfrmMSGTestOverView::PlaceOptionsPanel()
+{
+    auto* scrollBox = Named(new QScrollArea(SlidePanel()->Client()), QStringLiteral("ScrollBoxEvents"));
+    scrollBox->setFrameShape(QFrame::NoFrame);
+    scrollBox->setWidgetResizable(true);
+    scrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollBox->setWidget(BuildOptionsPanel());
     auto* slideLayout = new QVBoxLayout(SlidePanel()->Client());
-    slideLayout->addWidget(BuildOptionsPanel());
+    slideLayout->addWidget(scrollBox);
+    const int optionsWidth = scrollBox->widget()->sizeHint().width() + scrollBox->verticalScrollBar()->sizeHint().width();
+    SlidePanel()->SetPanelWidth(std::max(SlidePanel()->PanelWidth(), optionsWidth + slideLayout->contentsMargins().left() +
+                                                                         slideLayout->contentsMargins().right() +
+                                                                         TZVCustomSlidePanel::kStripWidth));
 }
 
 QWidget* TfrmMSGTestOverView::BuildOptionsPanel()

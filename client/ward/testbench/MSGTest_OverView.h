@@ -127,6 +127,7 @@ public:
 
 private:
     void BuildControls();
+    void PlaceOptionsPanel();
     QWidget* BuildOptionsPanel();
     QWidget* BuildSendPage();
     QWidget* BuildRunListPage();

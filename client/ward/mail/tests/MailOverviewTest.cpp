@@ -11,6 +11,7 @@
 #include "ZVImageViewList.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVSortOrderGroup.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
@@ -112,6 +113,29 @@ TEST_P(MailOverviewTest, TheSenderCaptionIsCentredOverLeftAlignedNames)
         EXPECT_EQ(column.GetQtCaptionAlignment() & Qt::AlignHorizontal_Mask, c.captionAlignment);
         EXPECT_EQ(column.GetQtAlignment() & Qt::AlignHorizontal_Mask, c.cellAlignment);
     }
+}
+
+TEST_P(MailOverviewTest, TheDateColumnShowsWholeDatesWithTheirYear)
+{
+    m_container.kind = ContainerType::ctUser;
+    MailFromBo({.subject = QStringLiteral("year end")});
+    SqlQuery(Db(), QStringLiteral("UPDATE mail_messages SET send_date = :sent"))
+        .Bind(QStringLiteral("sent"), QDateTime(QDate(2026, 12, 31), QTime(9, 30)))
+        .Exec();
+    auto frame = Open();
+    TZVTreeList& list = frame->TreeList();
+    const QFontMetrics metrics = list.GetGrid().fontMetrics();
+    int dates = 0;
+    for (int index = 0; index < list.GetRowCount(); ++index) {
+        const TZVTreeListRow* row = list.GetRow(index);
+        if (row->GetIsGroup())
+            continue;
+        const QString date = row->GetCell(TfrmMailOverView::colDate)->GetText();
+        EXPECT_TRUE(date.contains(QStringLiteral("2026"))) << date.toStdString();
+        EXPECT_GE(list.GetColumn(TfrmMailOverView::colDate)->GetWidth(), metrics.horizontalAdvance(date)) << date.toStdString();
+        ++dates;
+    }
+    EXPECT_EQ(dates, 1);
 }
 
 TEST_P(MailOverviewTest, ACasebookListsOnlyItsPatientsMessagesAndThePreviewMarksThemRead)

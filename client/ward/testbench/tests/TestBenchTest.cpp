@@ -9,6 +9,7 @@
 #include "ZVSlidePanel.h"
 #include "TestBenchFixture.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -343,6 +344,35 @@ TEST_P(TestBenchTest, TheBenchAsADeveloperSeesIt)
     ASSERT_TRUE(listener->grab().toImage().save(QDir::current().filePath(QStringLiteral("testbench-command.png"))));
     EXPECT_EQ(listener->CommandPage().CommandField().width(),
               listener->findChild<QWidget*>(QStringLiteral("ScrollBox1"))->width() - 50);
+}
+
+TEST_P(TestBenchTest, EveryPageFitsBesideTheNavigatorOfA1024PixelWideWindow)
+{
+    // The frame area of My work in a 1024 pixel wide main window with the navigator shown.
+    constexpr int kFrameAreaWidth = 620;
+    auto bench = OpenBench();
+    const auto* pages = bench->findChild<QTabWidget*>(QStringLiteral("pgMain"));
+    ASSERT_NE(pages, nullptr);
+    for (int index = 0; index < pages->count(); ++index)
+        EXPECT_LE(pages->widget(index)->minimumSizeHint().width(), kFrameAreaWidth) << pages->tabText(index).toStdString();
+    EXPECT_LE(pages->minimumSizeHint().width(), kFrameAreaWidth);
+}
+
+TEST_P(TestBenchTest, TheOpenEventsPanelShowsWholeCaptionsAndScrollsInALowFrame)
+{
+    // The frame area of My work in a 1024 x 768 main window.
+    const QSize frameArea(620, 560);
+    auto bench = OpenBench();
+    bench->SlidePanel()->SetPanelState(TPanelState::spFixed);
+    bench->resize(frameArea);
+    bench->show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(bench->minimumSizeHint().height(), frameArea.height()) << "the frame fits the window";
+    const QList<QAbstractButton*> options =
+        bench->findChild<QWidget*>(QStringLiteral("grpEvents"))->findChildren<QAbstractButton*>();
+    ASSERT_FALSE(options.isEmpty());
+    for (const QAbstractButton* option : options)
+        EXPECT_GE(option->width(), option->sizeHint().width()) << option->text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TestBenchTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
