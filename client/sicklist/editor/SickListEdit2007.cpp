@@ -413,7 +413,7 @@ void TfrmSickListEdit2007::ChangedData(QWidget* control)
         CheckMemoLimits(*memo);
     if (auto* memo = qobject_cast<TSickListMemo*>(control))
         CheckMemoLength(*memo);
-    else if (auto* edit = qobject_cast<QLineEdit*>(control); edit && m_form->ForeskriftEdits().contains(edit))
+    else if (auto* edit = qobject_cast<QLineEdit*>(control); edit && m_form->Edits().contains(edit))
         CheckEditLength(*edit);
 }
 

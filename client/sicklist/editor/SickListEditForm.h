@@ -75,6 +75,8 @@ public:
     TSickListMemo* Comments() const { return m_memComment; }
     const QList<TSickListMemo*>& LimitedMemos() const { return m_limitedMemos; }
     const QList<QLineEdit*>& ForeskriftEdits() const { return m_foreskriftEdits; }
+    // The edits a change checks for a full text: the diagnosis code and the point-6 texts.
+    QList<QLineEdit*> Edits() const { return QList<QLineEdit*>{m_edDiagnos} + m_foreskriftEdits; }
     TZVDropDownMonthCalendar* PeriodDate(int index, bool toDate) const;
 
 signals:

@@ -387,6 +387,29 @@ TEST_P(SickListEditFrameTest, AMemoKeepsItsLineLimit)
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Diagnos kan vara högst 3 rader eller 180 tecken."));
 }
 
+// The edits carry no hint, so their message starts with the blank after it; one character less
+// than the edit holds says nothing.
+TEST_P(SickListEditFrameTest, AFullEditSaysSo)
+{
+    const struct {
+        const char* edit;
+        const char* box;
+        int length;
+    } cases[] = {{"edDiagnos", nullptr, 10}, {"edForeskrift1", "chkForeskrift1", 54}};
+    QStringList expected;
+    for (const auto& c : cases) {
+        m_dialogs.AnswerMessage(mrOk);
+        auto frame = Open(TViewState::vsNew);
+        if (c.box)
+            Control<QCheckBox>(*frame, c.box)->setChecked(true);
+        auto* edit = Control<QLineEdit>(*frame, c.edit);
+        edit->setText(QString(c.length - 1, u'A'));
+        edit->setText(QString(c.length, u'A'));
+        expected << QStringLiteral(" kan innehålla högst %1 tecken.").arg(c.length);
+        EXPECT_EQ(m_dialogs.Texts(), expected) << c.edit;
+    }
+}
+
 TEST_P(SickListEditFrameTest, PointSixTextsFollowTheirBoxesAndWorkTasksTheCurrentWork)
 {
     auto frame = Open(TViewState::vsNew);
