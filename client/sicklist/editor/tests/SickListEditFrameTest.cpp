@@ -499,7 +499,7 @@ TEST_P(SickListEditFrameTest, AFullMemoTakesNoFurtherLine)
 TEST_P(SickListEditFrameTest, PrintingPrintsTheCheckedCertificateOnItsForm)
 {
     test::RecordingPrinting printing;
-    m_dialogs.AnswerMessage(mrOk);
+    m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
     auto frame = Open(TViewState::vsNew);
     TSickListCertificateFields fields = test::Complete();
     fields.diagnosisCode = QStringLiteral("M54.5A1234");
@@ -507,7 +507,8 @@ TEST_P(SickListEditFrameTest, PrintingPrintsTheCheckedCertificateOnItsForm)
     Fill(*frame, fields);
     frame->Print();
     EXPECT_TRUE(printing.printer.printed.empty()) << "a refused certificate is not printed";
-    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u) << "the full code, then the refusal";
+    EXPECT_TRUE(m_dialogs.Calls()[1].text.startsWith(QStringLiteral("Kontroll sjukintyg.")));
 
     Control<QPlainTextEdit>(*frame, "memOtherInfo")->setPlainText(QStringLiteral("Åter om en vecka"));
     frame->Print();
