@@ -11,7 +11,9 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
+class QPixmap;
 class QRadioButton;
 class QVBoxLayout;
 
@@ -67,6 +69,8 @@ public:
     void SetComment(const QString& comment);
     // The caption of chkSmL.
     QString SmLCaption() const;
+    // The picture beside the form's head.
+    void SetHeadPicture(const QPixmap& picture);
 
     // The control of that name, its page shown first; focused when it can take the focus.
     void ShowAndFocus(const QString& controlName);
@@ -108,6 +112,7 @@ private:
     static void Choose(QButtonGroup& group, int code);
 
     std::function<bool()> m_idle;
+    QLabel* m_imgHead;
     QCheckBox* m_chkSmL;
     TSickListMemo* m_memDiagnos;
     QLineEdit* m_edDiagnos;

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -115,6 +116,9 @@ TEST_P(SickListEditFrameTest, TheModuleOpensTheEditorForNewAndEditedCertificates
         ASSERT_NE(editor, nullptr) << int(kind);
         editor->InitializeFrame();
         EXPECT_EQ(editor->DataRowID(), row);
+        const QPixmap head = Control<QLabel>(*editor, "imgHead")->pixmap();
+        EXPECT_FALSE(head.isNull()) << "the form's head shows the module's picture";
+        EXPECT_EQ(head.toImage(), m_module->GetCommandBitmap(QString(), head.size()).toImage());
     }
 }
 
