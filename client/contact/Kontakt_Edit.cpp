@@ -33,6 +33,8 @@ namespace {
 
 using namespace ContactFacade::Fields;
 
+constexpr int kCommentHeight = 100;
+
 TZVContactSettings UserSettings()
 {
     return TZVContactSettings(ContactSettingsRoot(*SessionFrameData().Settings()));
@@ -57,13 +59,19 @@ TfrmKontaktEdit::TfrmKontaktEdit(QWidget* owner, TZVBusDispatcher& bus)
     WorkColumn().addWidget(m_strip);
     m_contactList->setObjectName(QStringLiteral("ContactList"));
     m_memComments->setObjectName(QStringLiteral("memComments"));
-    auto* label = new QLabel(tr("C&omment:"), BackPanel());
+    // The comment keeps its height at the bottom; the type list takes what is left.
+    auto* comment = Named(new QWidget(BackPanel()), QStringLiteral("pnlComment"));
+    comment->setFixedHeight(kCommentHeight);
+    auto* label = new QLabel(tr("C&omment:"), comment);
     label->setObjectName(QStringLiteral("Label2"));
     label->setBuddy(m_memComments);
+    auto* commentLayout = new QVBoxLayout(comment);
+    commentLayout->setContentsMargins(0, 0, 0, 0);
+    commentLayout->addWidget(label);
+    commentLayout->addWidget(m_memComments, 1);
     auto* layout = new QVBoxLayout(BackPanel());
     layout->addWidget(m_contactList, 1);
-    layout->addWidget(label);
-    layout->addWidget(m_memComments);
+    layout->addWidget(comment);
     AutoCorrection().Attach(m_memComments);
     connect(cancel, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Cancel(); }); });
     connect(m_btnSave, &QToolButton::clicked, this, [this] {

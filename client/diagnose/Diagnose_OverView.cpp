@@ -301,6 +301,8 @@ bool TfrmDiagnoseOverView::LoadList()
     for (const TPass& pass : kPasses)
         AddPass(pass, *diagnoses, *complements);
     m_list->FitColumnToContent(colDate);
+    // Complement codes run longer than the column's width.
+    m_list->WidenColumnsToContent({colCode});
     m_list->ExpandMarkedRows();
     const int found = selectedID >= 0 ? m_list->FindRow(colDataRowID, QString::number(selectedID)) : -1;
     if (found >= 0)

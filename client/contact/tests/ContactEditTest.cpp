@@ -4,6 +4,7 @@
 #include "ModuleParamCommand.h"
 #include "ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -74,6 +75,24 @@ TEST_P(ContactEditTest, TheCaptionBarNamesANewOrAnEditedContact)
         SCOPED_TRACE(c.caption);
         const auto edit = Open(c.state, c.dataRowId);
         EXPECT_EQ(edit->findChild<QLabel*>(QStringLiteral("lblCaption"))->text(), QString::fromLatin1(c.caption));
+    }
+}
+
+// However tall the frame, the comment stays 100 pixels high below the type list.
+TEST_P(ContactEditTest, TheCommentKeepsItsHeightBelowTheTypes)
+{
+    const auto edit = Open(TViewState::vsNew);
+    for (const int height : {500, 900}) {
+        edit->resize(600, height);
+        edit->show();
+        QApplication::processEvents();
+        const auto* comment = edit->findChild<QWidget*>(QStringLiteral("pnlComment"));
+        ASSERT_NE(comment, nullptr);
+        EXPECT_EQ(comment->height(), 100) << height;
+        EXPECT_TRUE(comment->isAncestorOf(edit->findChild<QPlainTextEdit*>(QStringLiteral("memComments"))));
+        const QRect types = edit->ContactList().geometry();
+        EXPECT_LE(types.bottom(), comment->geometry().top()) << height;
+        EXPECT_GT(types.height(), comment->height()) << height;
     }
 }
 

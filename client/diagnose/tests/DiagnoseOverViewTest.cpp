@@ -13,10 +13,12 @@
 #include "ZVCustomSettings.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 #include "uCancelDiagnose.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -155,6 +157,22 @@ TEST_P(DiagnoseOverViewTest, ListsChronicDiscontinuedAndContactGroupsWithComplem
     EXPECT_EQ(complement->GetCell(Column::colVersion)->GetText(), QString());
     EXPECT_EQ(complement->GetParent(), list.GetRow(0)) << "complements are siblings of their diagnosis";
     EXPECT_EQ(overview->Caption(), QStringLiteral("Diagnoses"));
+}
+
+TEST_P(DiagnoseOverViewTest, TheCodeColumnShowsTheLongestCodeWhole)
+{
+    Add({.code = "E11",
+         .name = "Type 2 diabetes",
+         .chronic = true,
+         .complements = {"Diabetic eye disease"},
+         .complementCodes = {"E11.319"}});
+    Add({.code = "S52.501A", .name = "Fracture of the radius"});
+    TfrmDiagnoseOverView* overview = Overview();
+    ASSERT_NE(overview, nullptr);
+    const TZVTreeList& list = overview->TreeList();
+    const QFontMetrics metrics(list.GetGrid().font());
+    for (const char* code : {"E11.319", "S52.501A"})
+        EXPECT_GT(list.GetColumn(Column::colCode)->GetWidth(), metrics.horizontalAdvance(QString::fromLatin1(code))) << code;
 }
 
 TEST_P(DiagnoseOverViewTest, OnlyContactDiagnosesMakeOneGroupAndDiscontinuedContactsAreLeftOut)

@@ -115,6 +115,56 @@ SickListCertificate ReadShared(Root root)
     return certificate;
 }
 
+XmlError NoCertificate()
+{
+    return XmlError(QStringLiteral("The text is no sick-leave certificate"));
+}
+
+// A date text as the document holds it, to be shown.
+using TDateShown = std::function<QString(const QString&)>;
+
+struct TShownBasisDate {
+    const char* element;
+    QString (TXMLUppgifterbaseras::*get)();
+    void (TXMLUppgifterbaseras::*set)(const QString&);
+};
+constexpr TShownBasisDate kBasisDates[] = {
+    {"personligkontakt", &TXMLUppgifterbaseras::Personligkontakt, &TXMLUppgifterbaseras::SetPersonligkontakt},
+    {"telefonkontakt", &TXMLUppgifterbaseras::Telefonkontakt, &TXMLUppgifterbaseras::SetTelefonkontakt},
+    {"journaluppgifter", &TXMLUppgifterbaseras::Journaluppgifter, &TXMLUppgifterbaseras::SetJournaluppgifter},
+    {"annat", &TXMLUppgifterbaseras::Annat, &TXMLUppgifterbaseras::SetAnnat},
+};
+
+// Only elements the document has are visited: a getter would add a missing one.
+void ShowDates(TXMLSicklistRoot& root, const TDateShown& shown)
+{
+    if (root.HasChild(QStringLiteral("status")) && root.Status().HasChild(QStringLiteral("uppgifterbaseras"))) {
+        TXMLUppgifterbaseras basis = root.Status().Uppgifterbaseras();
+        for (const TShownBasisDate& date : kBasisDates)
+            if (basis.HasChild(QString::fromLatin1(date.element)))
+                (basis.*date.set)(shown((basis.*date.get)()));
+    }
+    if (!root.HasChild(QStringLiteral("medbed")) || !root.Medbed().HasChild(QStringLiteral("formaga")))
+        return;
+    TXMLFormaga formaga = root.Medbed().Formaga();
+    for (std::size_t i = 0; i < std::size(kDegreeNames); ++i) {
+        if (!formaga.HasChild(QString::fromLatin1(kDegreeNames[i])))
+            continue;
+        TXMLNedsatt degree = (formaga.*kDegreeNodes[i])();
+        if (!degree.Datefrom().isEmpty())
+            degree.SetDatefrom(shown(degree.Datefrom()));
+        if (!degree.Datetom().isEmpty())
+            degree.SetDatetom(shown(degree.Datetom()));
+    }
+}
+
+template <class Root>
+QString WithDatesShown(Root root, const TDateShown& shown)
+{
+    ShowDates(root, shown);
+    return root.OwnerDocument().ToString();
+}
+
 } // namespace
 
 CertificateForm CertificateFormOf(const QString& text)
@@ -182,7 +232,24 @@ SickListCertificate ReadSickListCertificate(const QString& text)
     case CertificateForm::None:
         break;
     }
-    throw XmlError(QStringLiteral("The text is no sick-leave certificate"));
+    throw NoCertificate();
+}
+
+QString CertificateWithDatesShownAs(const QString& text, const std::function<QString(const QDate&)>& dateText)
+{
+    const TDateShown shown = [&dateText](const QString& stored) {
+        const QDate date = QDate::fromString(stored.trimmed(), kCertificateDateFormat);
+        return date.isValid() ? dateText(date) : stored;
+    };
+    switch (CertificateFormOf(text)) {
+    case CertificateForm::Form2007:
+        return WithDatesShown(LoadSickListDocument2007(text), shown);
+    case CertificateForm::Older:
+        return WithDatesShown(LoadSickListDocument(text), shown);
+    case CertificateForm::None:
+        break;
+    }
+    throw NoCertificate();
 }
 
 } // namespace qor::SickListDocument

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 // A certificate's content as values, read from either document and written as the 2007 one.
 namespace qor::SickListDocument {
@@ -82,5 +83,8 @@ QString WriteSickListCertificate(const SickListCertificate& certificate);
 // Either document from its text as the record field holds it (one decoding for every reader):
 // XmlError for text that is not well-formed or that is no certificate; a missing choice reads 0.
 SickListCertificate ReadSickListCertificate(const QString& text);
+// Either document's text with its dates written as dateText gives them, for showing the
+// certificate; a date text not of the document's format stays as it is. XmlError as the reader.
+QString CertificateWithDatesShownAs(const QString& text, const std::function<QString(const QDate&)>& dateText);
 
 } // namespace qor::SickListDocument

@@ -45,6 +45,7 @@ namespace {
 
 constexpr int kSaveTag = 7;
 constexpr int kSignTag = 4;
+constexpr QSize kHeadPictureSize(32, 32);
 const DataRowOperations& kRows = SickListFacade::kDataRowOperations;
 
 // The DataRowID the save answered; 0 when nothing was stored.
@@ -133,6 +134,8 @@ void TfrmSickListEdit2007::InitializeFrame()
     TZVToolFrame::InitializeFrame();
     m_strip->SetParty(Party());
     ApplyOpenCommand();
+    if (DataModule())
+        m_form->SetHeadPicture(DataModule()->GetCommandBitmap(QString(), kHeadPictureSize));
     m_form->setCurrentIndex(TSickListEditForm::kPage1);
     m_form->ShowAndFocus(QStringLiteral("memDiagnos"));
     m_cbSend->setEnabled(CanSendCertificate());
@@ -413,7 +416,7 @@ void TfrmSickListEdit2007::ChangedData(QWidget* control)
         CheckMemoLimits(*memo);
     if (auto* memo = qobject_cast<TSickListMemo*>(control))
         CheckMemoLength(*memo);
-    else if (auto* edit = qobject_cast<QLineEdit*>(control); edit && m_form->ForeskriftEdits().contains(edit))
+    else if (auto* edit = qobject_cast<QLineEdit*>(control); edit && m_form->Edits().contains(edit))
         CheckEditLength(*edit);
 }
 

@@ -97,6 +97,11 @@ TSickListEditForm::TSickListEditForm(QWidget* parent) : QTabWidget(parent)
     EnableDateControls();
 }
 
+void TSickListEditForm::SetHeadPicture(const QPixmap& picture)
+{
+    m_imgHead->setPixmap(picture);
+}
+
 QWidget* TSickListEditForm::BuildPage1()
 {
     auto* page = new QWidget;
@@ -105,7 +110,12 @@ QWidget* TSickListEditForm::BuildPage1()
     auto* head = new QLabel(QStringLiteral("<b>MEDICINSKT UNDERLAG</b><br>- för bedömning av rätt till sjukpenning och "
                                            "eventuellt behov av rehabilitering"));
     head->setObjectName(QStringLiteral("lblHead"));
-    layout->addWidget(head);
+    m_imgHead = new QLabel;
+    m_imgHead->setObjectName(QStringLiteral("imgHead"));
+    auto* headRow = new QHBoxLayout;
+    headRow->addWidget(m_imgHead);
+    headRow->addWidget(head, 1);
+    layout->addLayout(headRow);
 
     AddTitle(*layout, QStringLiteral("1. "));
     m_chkSmL = AddCheck(*layout, "chkSmL", QStringLiteral("Avstängning enligt SmL på grund av smitta (fortsätt till punkt 8)"));

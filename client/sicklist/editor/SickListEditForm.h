@@ -11,7 +11,9 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
+class QPixmap;
 class QRadioButton;
 class QVBoxLayout;
 
@@ -67,6 +69,8 @@ public:
     void SetComment(const QString& comment);
     // The caption of chkSmL.
     QString SmLCaption() const;
+    // The picture beside the form's head.
+    void SetHeadPicture(const QPixmap& picture);
 
     // The control of that name, its page shown first; focused when it can take the focus.
     void ShowAndFocus(const QString& controlName);
@@ -75,6 +79,8 @@ public:
     TSickListMemo* Comments() const { return m_memComment; }
     const QList<TSickListMemo*>& LimitedMemos() const { return m_limitedMemos; }
     const QList<QLineEdit*>& ForeskriftEdits() const { return m_foreskriftEdits; }
+    // The edits a change checks for a full text: the diagnosis code and the point-6 texts.
+    QList<QLineEdit*> Edits() const { return QList<QLineEdit*>{m_edDiagnos} + m_foreskriftEdits; }
     TZVDropDownMonthCalendar* PeriodDate(int index, bool toDate) const;
 
 signals:
@@ -106,6 +112,7 @@ private:
     static void Choose(QButtonGroup& group, int code);
 
     std::function<bool()> m_idle;
+    QLabel* m_imgHead;
     QCheckBox* m_chkSmL;
     TSickListMemo* m_memDiagnos;
     QLineEdit* m_edDiagnos;

@@ -1,5 +1,7 @@
 #include "SickListViewHtml.h"
 
+#include "DateUtils.h"
+#include "SickListCertificate.h"
 #include "XmlDocument.h"
 #include "XmlStylesheet.h"
 
@@ -67,6 +69,15 @@ void InsertAfterOpening(QString& html, const QString& tagName, const QString& te
     html.insert(match.hasMatch() ? match.capturedEnd() : 0, text);
 }
 
+// The certificate with its dates in the program's short date form, as the editor shows them.
+QString ShownCertificate(const QString& xmlData)
+{
+    using namespace SickListDocument;
+    if (CertificateFormOf(xmlData) == CertificateForm::None)
+        return xmlData;
+    return CertificateWithDatesShownAs(xmlData, [](const QDate& date) { return DateToShortStr(date); });
+}
+
 } // namespace
 
 QString LoadXslResource(const QString& name)
@@ -84,7 +95,7 @@ QString CertificateStyleSheet(const QString& certificateVersion, bool compressed
 
 QString CertificateHtml(const TCertificatePage& page)
 {
-    const XmlDocument certificate = XmlDocument::ParseText(page.xmlData);
+    const XmlDocument certificate = XmlDocument::ParseText(ShownCertificate(page.xmlData));
     const XmlStylesheet styleSheet(CertificateStyleSheet(page.certificateVersion, page.compressed).toUtf8(), &ResolveStyleSheet);
     QString html = styleSheet.TransformToString(certificate);
     InsertBefore(html, QStringLiteral("</head>"), ColourRules(page));

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -115,6 +116,9 @@ TEST_P(SickListEditFrameTest, TheModuleOpensTheEditorForNewAndEditedCertificates
         ASSERT_NE(editor, nullptr) << int(kind);
         editor->InitializeFrame();
         EXPECT_EQ(editor->DataRowID(), row);
+        const QPixmap head = Control<QLabel>(*editor, "imgHead")->pixmap();
+        EXPECT_FALSE(head.isNull()) << "the form's head shows the module's picture";
+        EXPECT_EQ(head.toImage(), m_module->GetCommandBitmap(QString(), head.size()).toImage());
     }
 }
 
@@ -387,6 +391,29 @@ TEST_P(SickListEditFrameTest, AMemoKeepsItsLineLimit)
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Diagnos kan vara högst 3 rader eller 180 tecken."));
 }
 
+// The edits carry no hint, so their message starts with the blank after it; one character less
+// than the edit holds says nothing.
+TEST_P(SickListEditFrameTest, AFullEditSaysSo)
+{
+    const struct {
+        const char* edit;
+        const char* box;
+        int length;
+    } cases[] = {{"edDiagnos", nullptr, 10}, {"edForeskrift1", "chkForeskrift1", 54}};
+    QStringList expected;
+    for (const auto& c : cases) {
+        m_dialogs.AnswerMessage(mrOk);
+        auto frame = Open(TViewState::vsNew);
+        if (c.box)
+            Control<QCheckBox>(*frame, c.box)->setChecked(true);
+        auto* edit = Control<QLineEdit>(*frame, c.edit);
+        edit->setText(QString(c.length - 1, u'A'));
+        edit->setText(QString(c.length, u'A'));
+        expected << QStringLiteral(" kan innehålla högst %1 tecken.").arg(c.length);
+        EXPECT_EQ(m_dialogs.Texts(), expected) << c.edit;
+    }
+}
+
 TEST_P(SickListEditFrameTest, PointSixTextsFollowTheirBoxesAndWorkTasksTheCurrentWork)
 {
     auto frame = Open(TViewState::vsNew);
@@ -476,7 +503,7 @@ TEST_P(SickListEditFrameTest, AFullMemoTakesNoFurtherLine)
 TEST_P(SickListEditFrameTest, PrintingPrintsTheCheckedCertificateOnItsForm)
 {
     test::RecordingPrinting printing;
-    m_dialogs.AnswerMessage(mrOk);
+    m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
     auto frame = Open(TViewState::vsNew);
     TSickListCertificateFields fields = test::Complete();
     fields.diagnosisCode = QStringLiteral("M54.5A1234");
@@ -484,7 +511,8 @@ TEST_P(SickListEditFrameTest, PrintingPrintsTheCheckedCertificateOnItsForm)
     Fill(*frame, fields);
     frame->Print();
     EXPECT_TRUE(printing.printer.printed.empty()) << "a refused certificate is not printed";
-    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u) << "the full code, then the refusal";
+    EXPECT_TRUE(m_dialogs.Calls()[1].text.startsWith(QStringLiteral("Kontroll sjukintyg.")));
 
     Control<QPlainTextEdit>(*frame, "memOtherInfo")->setPlainText(QStringLiteral("Åter om en vecka"));
     frame->Print();

@@ -1,8 +1,11 @@
+#include "DateUtils.h"
 #include "SickListCertificate.h"
 #include "SickListViewHtml.h"
 
 #include "XmlError.h"
 
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -49,7 +52,7 @@ TEST(SickListViewHtml, ShowsEveryPointOrOnlyTheFilledOnesWhenCompressed)
 {
     const QString full = PlainText(CertificateHtml(Page(Certificate())));
     for (const char* shown : {"2. Diagnos", "Anpassningsstörning", "F43.2", "3. Anamnes för aktuell sjukdom", "7. Är", "Nej",
-                              "helt nedsatt", "2026-12-14", "9. Jag bedömer att", "13. Övriga upplysningar"})
+                              "helt nedsatt", "9. Jag bedömer att", "13. Övriga upplysningar"})
         EXPECT_TRUE(full.contains(QString::fromUtf8(shown))) << shown << " in " << full.toStdString();
 
     const QString compressed = PlainText(CertificateHtml(Page(Certificate(), "2007_1", true)));
@@ -76,12 +79,13 @@ TEST(SickListViewHtml, PointsAndChoicesCarryTheTitlesOfTheForm)
     certificate.prognosis = 4;
     certificate.contactFK = 1;
     const QString text = PlainText(CertificateHtml(Page(WriteSickListCertificate(certificate))));
-    const char* const formTexts[] = {
+    const auto day = [](int day) { return DateToShortStr(QDate(2026, 12, day)); };
+    const QStringList formTexts = {
         "2. Diagnos/diagnoser för sjukdom/symtom som orsakar nedsatt arbetsförmåga",
         "4. Status och objektiva undersökningsfynd på organnivå (funktionsnedsättning)",
-        "Personlig kontakt: 2026-12-01",
-        "Telefonkontakt: 2026-12-02",
-        "Annat se p. 13: 2026-12-03",
+        "Personlig kontakt: " + day(1),
+        "Telefonkontakt: " + day(2),
+        "Annat se p. 13: " + day(3),
         "5. Hur begränsar sjukdomen patientens förmåga/aktivitet på individnivå? (aktivitetsbegränsning)",
         "6. Föreskrift - behandling eller åtgärd som är nödvändig för att förmågan ska kunna återställas",
         "Fortsatt poliklinisk kontakt",
@@ -89,14 +93,43 @@ TEST(SickListViewHtml, PointsAndChoicesCarryTheTitlesOfTheForm)
         "Patienten behöver få kontakt med företagshälsovård",
         "8. Jag bedömer patientens arbetsförmåga i förhållande till",
         "föräldraledighet med föräldrapenning",
-        "nedsatt med 1/4: fr.o.m. 2026-12-01 längst t.o.m. 2026-12-07",
-        "nedsatt med 3/4: fr.o.m. 2026-12-08 längst t.o.m. 2026-12-14",
+        "nedsatt med 1/4: fr.o.m. " + day(1) + " längst t.o.m. " + day(7),
+        "nedsatt med 3/4: fr.o.m. " + day(8) + " längst t.o.m. " + day(14),
         "10. Prognos - kommer patienten att få tillbaka sin arbetsförmåga i nuvarande arbete? (Gäller inte arbetslösa)",
         "Går inte att bedöma (motivera i punkt 13)",
         "12. Jag vill ha kontakt med Försäkringskassan",
     };
-    for (const char* formText : formTexts)
-        EXPECT_TRUE(text.contains(QString::fromUtf8(formText))) << formText << " in " << text.toStdString();
+    for (const QString& formText : formTexts)
+        EXPECT_TRUE(text.contains(formText)) << formText.toStdString() << " in " << text.toStdString();
+}
+
+// The documents hold "yyyy-MM-dd"; the view shows the program's short dates, as the editor does.
+TEST(SickListViewHtml, DatesAreShownInTheProgramsShortDateForm)
+{
+    const QLocale saved;
+    const auto restore = qScopeGuard([&saved] { QLocale::setDefault(saved); });
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    SickListCertificate certificate;
+    certificate.personalContact = QDate(2026, 11, 30);
+    certificate.degrees[3] = {QDate(2026, 12, 1), QDate(2026, 12, 14)};
+    const QString older = "<sicklist><status><uppgifterbaseras><telefonkontakt>2006-02-27</telefonkontakt>"
+                          "<annat></annat></uppgifterbaseras></status><medbed><arbetsstatus>1</arbetsstatus><formaga>"
+                          "<nedsatt50 datefrom=\"2006-03-01\" datetom=\"2006-03-07\"/></formaga></medbed></sicklist>";
+    const struct {
+        QString xml;
+        QList<QDate> dates;
+    } cases[] = {
+        {WriteSickListCertificate(certificate), {QDate(2026, 11, 30), QDate(2026, 12, 1), QDate(2026, 12, 14)}},
+        {older, {QDate(2006, 2, 27), QDate(2006, 3, 1), QDate(2006, 3, 7)}},
+    };
+    for (const auto& c : cases) {
+        const QString text = PlainText(CertificateHtml(Page(c.xml)));
+        for (const QDate& date : c.dates) {
+            EXPECT_TRUE(text.contains(DateToShortStr(date)))
+                << DateToShortStr(date).toStdString() << " in " << text.toStdString();
+            EXPECT_FALSE(text.contains(date.toString(Qt::ISODate))) << text.toStdString();
+        }
+    }
 }
 
 TEST(SickListViewHtml, ShowsTheOlderDocumentWithoutPointNine)
