@@ -163,6 +163,9 @@ bool TfrmAttentionOverView::LoadList()
     AddGroup(*rows, kinds, tr("Current"), true);
     AddGroup(*rows, kinds, tr("Discontinued"), false);
     m_list->ExpandMarkedRows();
+    // A discontinuing time is shown whole, year and minute included.
+    m_list->WidenColumnsToContent({colDiscontinued});
+    m_list->FitColumns();
     const int found = selectedId >= 0 ? m_list->FindRow(colDataRowID, QString::number(selectedId)) : -1;
     if (found >= 0)
         m_list->SetSelectedIndex(found);

@@ -9,6 +9,7 @@
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 #include "uCancelAttention.h"
 
@@ -17,6 +18,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -123,6 +125,28 @@ TEST_P(AttentionOverViewTest, TheDiscontinuedColumnShowsTheDateAndTimeOfDisconti
     EXPECT_EQ(Line(*overview, QStringLiteral("Sulfa"))->GetCell(Overview::colDiscontinued)->GetText(),
               QLocale().toString(QDate(2024, 3, 21), QLocale::ShortFormat))
         << "midnight shows the date alone";
+}
+
+TEST_P(AttentionOverViewTest, TheDiscontinuingTimeIsShownWholeAlsoAfterAReload)
+{
+    const QDateTime autumn(QDate(2026, 11, 28), QTime(23, 45));
+    DiscontinueAttention(AddAttentionId({.category = "A", .text = "Penicillin"}), {}, autumn);
+    const int later = AddAttentionId({.category = "B", .text = "Hepatitis"});
+    Overview* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    TZVCustomcxTreeList& grid = overview->TreeList().GetGrid();
+    const QFontMetrics metrics(grid.font());
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    const auto fits = [&](const QString& text) {
+        EXPECT_LE(metrics.horizontalAdvance(text) + margins, grid.columnWidth(Overview::colDiscontinued)) << text.toStdString();
+    };
+    fits(Line(*overview, QStringLiteral("Penicillin"))->GetCell(Overview::colDiscontinued)->GetText());
+    fits(overview->TreeList().GetColumn(Overview::colDiscontinued)->GetCaption());
+
+    const QDateTime yearEnd(QDate(2026, 12, 30), QTime(22, 58));
+    DiscontinueAttention(later, {}, yearEnd);
+    overview->RefreshData();
+    fits(Line(*overview, QStringLiteral("Hepatitis"))->GetCell(Overview::colDiscontinued)->GetText());
 }
 
 TEST_P(AttentionOverViewTest, DiscontinuingKeepsTheSelectionAndTurnsDiscontinueOff)
