@@ -3,7 +3,9 @@
 #include "BusMessages.h"
 #include "FacadeProxy.h"
 #include "OverviewRows.h"
+#include "PreViewSlide.h"
 #include "ServerTestData.h"
+#include "ZVCustomSettings.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 
@@ -96,6 +98,19 @@ TEST_P(AccidentOverViewTest, TheShownToolBarOffersNoSettingsButton)
     overview->show();
     EXPECT_TRUE(Button(*overview, "btnNew").isVisibleTo(overview.get()));
     EXPECT_FALSE(Button(*overview, "btnSettings").isVisibleTo(overview.get()));
+}
+
+TEST_P(AccidentOverViewTest, ThePreviewStartsMinimisedUntilTheKeptStateOpensIt)
+{
+    auto overview = OpenOverview();
+    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized());
+    TRegItem item(QStringLiteral("frame"));
+    overview->SaveLocalSettings(item);
+    EXPECT_EQ(TZVCustomSettings(&item).ReadString(QStringLiteral("PreView"), {}), QStringLiteral("-1"));
+    TZVCustomSettings(&item).WriteString(QStringLiteral("PreView"), QStringLiteral("0"));
+    auto reopened = OpenOverview();
+    reopened->LoadLocalSettings(item);
+    EXPECT_FALSE(reopened->PreViewSlide()->IsMiniMized());
 }
 
 TEST_P(AccidentOverViewTest, CheckedAccidentsAreSignedAndDeletedOneByOne)

@@ -6,6 +6,8 @@
 #include "FacadeProxy.h"
 #include "ModalDialogs.h"
 #include "PostedMessages.h"
+#include "PreViewSlide.h"
+#include "ZVCustomSettings.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -95,6 +97,19 @@ TEST_P(AttentionOverViewTest, TheShownToolBarOffersNoSettingsButton)
     };
     EXPECT_TRUE(shown("btnNew"));
     EXPECT_FALSE(shown("btnSettings"));
+}
+
+TEST_P(AttentionOverViewTest, ThePreviewStartsMinimisedUntilTheKeptStateOpensIt)
+{
+    Overview* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized());
+    TRegItem item(QStringLiteral("frame"));
+    overview->SaveLocalSettings(item);
+    EXPECT_EQ(TZVCustomSettings(&item).ReadString(QStringLiteral("PreView"), {}), QStringLiteral("-1"));
+    TZVCustomSettings(&item).WriteString(QStringLiteral("PreView"), QStringLiteral("0"));
+    overview->LoadLocalSettings(item);
+    EXPECT_FALSE(overview->PreViewSlide()->IsMiniMized());
 }
 
 TEST_P(AttentionOverViewTest, SignalsAreGroupedByKindInTheOfferedOrderNewestFirst)
