@@ -13,6 +13,7 @@
 #include "ImageModules.h"
 #include "NoteToolBar.h"
 #include "OverviewRows.h"
+#include "PreViewSlide.h"
 #include "RegItem.h"
 #include "ZVDRFacade.h"
 #include "ZVFrameData.h"
@@ -146,6 +147,7 @@ TfrmGrowthOverView::TfrmGrowthOverView(QWidget* owner, TZVBusDispatcher& bus)
     list.GetColumn(colComment)->SetMinWidth(kCommentWidth);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     list.SetOnCanCheck([](TZVTreeListRow& row, bool& allow) { allow = !CellText(&row, colDataRowID).trimmed().isEmpty(); });
+    PreViewSlide()->Button()->SetMiniMized(true);
     PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
 }
 

@@ -4,8 +4,10 @@
 #include "ChildControls.h"
 #include "Growth_OverView.h"
 #include "ModalDialogs.h"
+#include "PreViewSlide.h"
 #include "TreeListChecks.h"
 #include "TreeListModel.h"
+#include "ZVCustomSettings.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -164,6 +166,19 @@ TEST_P(GrowthOverViewTest, EveryShownCaptionFitsItsColumnAndTheCommentKeepsItsWi
         }
         EXPECT_GE(header.sectionSize(Col::colComment), 300) << "the comment stays readable beside them";
     }
+}
+
+TEST_P(GrowthOverViewTest, ThePreviewStartsCollapsedUntilTheKeptStateOpensIt)
+{
+    OpenChild(10, 1, "F");
+    const auto overview = Open<TfrmGrowthOverView>(TViewState::vsNone);
+    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized());
+    TRegItem item(QStringLiteral("frame"));
+    overview->SaveLocalSettings(item);
+    EXPECT_EQ(TZVCustomSettings(&item).ReadString(QStringLiteral("PreView"), {}), QStringLiteral("-1"));
+    TZVCustomSettings(&item).WriteString(QStringLiteral("PreView"), QStringLiteral("0"));
+    overview->LoadLocalSettings(item);
+    EXPECT_FALSE(overview->PreViewSlide()->IsMiniMized());
 }
 
 TEST_P(GrowthOverViewTest, HidingIsoBmiInTheSettingsHidesItsColumnAtTheNextRefresh)
