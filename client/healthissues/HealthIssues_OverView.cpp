@@ -13,6 +13,7 @@
 #include "NoteToolBar.h"
 #include "OverviewRows.h"
 #include "PartyToolBars.h"
+#include "PreViewSlide.h"
 #include "ZVParty.h"
 #include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
@@ -64,6 +65,7 @@ TfrmHealthIssuesOverView::TfrmHealthIssuesOverView(QWidget* owner, TZVBusDispatc
     list.SetOptions(tgoChecked);
     list.GetColumn(colTracking)->SetImages(ImageModule2().Common_Images16().Icons());
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
+    PreViewSlide()->Button()->SetMiniMized(true);
     PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
 }
 

@@ -17,11 +17,13 @@
 #include "ModalDialogs.h"
 #include "ModuleFrameTesting.h"
 #include "PostedMessages.h"
+#include "PreViewSlide.h"
 #include "PreviewRecording.h"
 #include "RegItem.h"
 #include "ZVMiniStringGrid.h"
 #include "TreeListChecks.h"
 #include "TreeListModel.h"
+#include "ZVCustomSettings.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
@@ -360,6 +362,19 @@ TEST_P(HealthIssuesFramesTest, AnIssuesDateIsShownWholeUnderItsGroup)
 
 // The list's "Sort order" is the list overviews' group: newest first, oldest first once "Date
 // ascending" is clicked.
+TEST_P(HealthIssuesFramesTest, TheOverviewsPreviewStartsMinimisedUntilTheKeptStateOpensIt)
+{
+    Overview* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized());
+    TRegItem item(QStringLiteral("frame"));
+    overview->SaveLocalSettings(item);
+    EXPECT_EQ(TZVCustomSettings(&item).ReadString(QStringLiteral("PreView"), {}), QStringLiteral("-1"));
+    TZVCustomSettings(&item).WriteString(QStringLiteral("PreView"), QStringLiteral("0"));
+    overview->LoadLocalSettings(item);
+    EXPECT_FALSE(overview->PreViewSlide()->IsMiniMized());
+}
+
 TEST_P(HealthIssuesFramesTest, TheSortOrderIsTheListOverviewsGroup)
 {
     AddIssueId({.name = QStringLiteral("older"), .dataDate = Day(1)});
