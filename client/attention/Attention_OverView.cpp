@@ -123,6 +123,7 @@ void TfrmAttentionOverView::SetupColumns()
         column.SetVisible(kColumns[index].shown);
     }
     m_list->GetColumn(colComment)->SetAutoWidth(true);
+    m_list->GetColumn(colComment)->SetSingleLine(true);
     m_list->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     m_list->SetOptions(tgoChecked);
 }
@@ -213,7 +214,7 @@ void TfrmAttentionOverView::AddLine(TZVTreeListRow& group, const DataSet& rows)
         SetCellText(line, colDiscontinued, canceled.IsNull() ? QString() : DateTimeToStr(canceled.AsDateTime()));
         SetCellText(line, colCancelDataRowID, number(kCancelDataRowID));
     }
-    SetCellText(line, colComment, rows.FieldByName(kComment).AsString().replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+    SetCellText(line, colComment, rows.FieldByName(kComment).AsString());
     SetCellText(line, colDataRowID, number(QStringLiteral("DataRowID")));
     SetCellText(line, colJournalTypeID, number(QStringLiteral("JournalTypeID")));
     SetCellText(line, colOwnedBy, number(QStringLiteral("OwnedBy")));

@@ -142,6 +142,7 @@ TfrmGrowthOverView::TfrmGrowthOverView(QWidget* owner, TZVBusDispatcher& bus)
                      {tr("OwnedBy"), 0},
                      {tr("Menarche"), 0}});
     list.GetColumn(colComment)->SetAutoWidth(true);
+    list.GetColumn(colComment)->SetSingleLine(true);
     list.SetOptions(tgoChecked);
     // Beside the widened captions the comment would otherwise shrink to nothing; the list scrolls instead.
     list.GetColumn(colComment)->SetMinWidth(kCommentWidth);
@@ -260,7 +261,7 @@ void TfrmGrowthOverView::AddLine(DataSet& rows)
                     {colBack, BackText(rows)},
                     {colInit, InitialsOfUser(owner)},
                     {colVersion, Text(rows, "Version")},
-                    {colComment, Text(rows, "Comment").replace(QStringLiteral("\r\n"), QStringLiteral(" "))},
+                    {colComment, Text(rows, "Comment")},
                     {colUnitID, Text(rows, "UnitID")},
                     {colPatientID, Text(rows, "PatientID")},
                     {colCreatedBy, Text(rows, "CreatedBy")},

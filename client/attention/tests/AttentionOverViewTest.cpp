@@ -164,6 +164,16 @@ TEST_P(AttentionOverViewTest, TheDiscontinuingTimeIsShownWholeAlsoAfterAReload)
     fits(Line(*overview, QStringLiteral("Hepatitis"))->GetCell(Overview::colDiscontinued)->GetText());
 }
 
+TEST_P(AttentionOverViewTest, ACommentOfSeveralLinesIsShownOnOneLine)
+{
+    AddAttentionId({.category = "N", .text = "typed", .comment = "first\nsecond"});
+    AddAttentionId({.category = "N", .text = "imported", .comment = "one\r\ntwo"});
+    Overview* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(Line(*overview, QStringLiteral("typed"))->GetCell(Overview::colComment)->GetText(), QStringLiteral("first second"));
+    EXPECT_EQ(Line(*overview, QStringLiteral("imported"))->GetCell(Overview::colComment)->GetText(), QStringLiteral("one two"));
+}
+
 TEST_P(AttentionOverViewTest, DiscontinuingKeepsTheSelectionAndTurnsDiscontinueOff)
 {
     const int id = AddAttentionId({.category = "A", .text = "Penicillin", .comment = "keep me"});

@@ -89,6 +89,16 @@ TEST_P(GrowthOverViewTest, TheRowsStandUnderGrowthDataWithDifferencesBmiAndIsoBm
     EXPECT_EQ(list.GetSelectedIndex(), 1) << "the first row that is no group";
 }
 
+TEST_P(GrowthOverViewTest, ACommentOfSeveralLinesIsShownOnOneLine)
+{
+    OpenChild(10, 1, "F");
+    AddRow({AtMonths(120), 140.0, 47.3, QStringLiteral("first\nsecond")});
+    AddRow({AtMonths(110), 135.0, 40.1, QStringLiteral("one\r\ntwo")});
+    const auto overview = Open<TfrmGrowthOverView>(TViewState::vsNone);
+    EXPECT_EQ(Column(overview->TreeList(), Col::colComment).mid(1, 2),
+              (QStringList{QStringLiteral("first second"), QStringLiteral("one two")}));
+}
+
 TEST_P(GrowthOverViewTest, AVisitsDateIsShownWholeUnderItsGroup)
 {
     OpenChild(10, 1, "F");

@@ -362,6 +362,20 @@ TEST_P(HealthIssuesFramesTest, AnIssuesDateIsShownWholeUnderItsGroup)
 
 // The list's "Sort order" is the list overviews' group: newest first, oldest first once "Date
 // ascending" is clicked.
+TEST_P(HealthIssuesFramesTest, TheOverviewShowsACommentOfSeveralLinesOnOneLine)
+{
+    AddIssueId({.name = QStringLiteral("typed"), .comment = QStringLiteral("first\nsecond")});
+    AddIssueId({.name = QStringLiteral("imported"), .comment = QStringLiteral("one\r\ntwo")});
+    Overview* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    TZVTreeList& list = overview->TreeList();
+    const auto comment = [&list](const char* name) {
+        return list.GetRow(list.FindRow(Overview::colName, QString::fromLatin1(name)))->GetCell(Overview::colComment)->GetText();
+    };
+    EXPECT_EQ(comment("typed"), QStringLiteral("first second"));
+    EXPECT_EQ(comment("imported"), QStringLiteral("one two"));
+}
+
 TEST_P(HealthIssuesFramesTest, TheOverviewsPreviewStartsMinimisedUntilTheKeptStateOpensIt)
 {
     Overview* overview = OpenOverview();
