@@ -3,9 +3,8 @@
 #include "BusMessages.h"
 #include "FacadeProxy.h"
 #include "OverviewRows.h"
-#include "PreViewSlide.h"
+#include "PreviewStateChecks.h"
 #include "ServerTestData.h"
-#include "ZVCustomSettings.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 
@@ -103,14 +102,7 @@ TEST_P(AccidentOverViewTest, TheShownToolBarOffersNoSettingsButton)
 TEST_P(AccidentOverViewTest, ThePreviewStartsMinimisedUntilTheKeptStateOpensIt)
 {
     auto overview = OpenOverview();
-    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized());
-    TRegItem item(QStringLiteral("frame"));
-    overview->SaveLocalSettings(item);
-    EXPECT_EQ(TZVCustomSettings(&item).ReadString(QStringLiteral("PreView"), {}), QStringLiteral("-1"));
-    TZVCustomSettings(&item).WriteString(QStringLiteral("PreView"), QStringLiteral("0"));
-    auto reopened = OpenOverview();
-    reopened->LoadLocalSettings(item);
-    EXPECT_FALSE(reopened->PreViewSlide()->IsMiniMized());
+    test::ExpectPreviewStartsMinimisedUntilKeptOpen(*overview);
 }
 
 TEST_P(AccidentOverViewTest, CheckedAccidentsAreSignedAndDeletedOneByOne)

@@ -6,8 +6,7 @@
 #include "FacadeProxy.h"
 #include "ModalDialogs.h"
 #include "PostedMessages.h"
-#include "PreViewSlide.h"
-#include "ZVCustomSettings.h"
+#include "PreviewStateChecks.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -103,13 +102,7 @@ TEST_P(AttentionOverViewTest, ThePreviewStartsMinimisedUntilTheKeptStateOpensIt)
 {
     Overview* overview = OpenOverview();
     ASSERT_NE(overview, nullptr);
-    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized());
-    TRegItem item(QStringLiteral("frame"));
-    overview->SaveLocalSettings(item);
-    EXPECT_EQ(TZVCustomSettings(&item).ReadString(QStringLiteral("PreView"), {}), QStringLiteral("-1"));
-    TZVCustomSettings(&item).WriteString(QStringLiteral("PreView"), QStringLiteral("0"));
-    overview->LoadLocalSettings(item);
-    EXPECT_FALSE(overview->PreViewSlide()->IsMiniMized());
+    test::ExpectPreviewStartsMinimisedUntilKeptOpen(*overview);
 }
 
 TEST_P(AttentionOverViewTest, SignalsAreGroupedByKindInTheOfferedOrderNewestFirst)

@@ -4,10 +4,9 @@
 #include "ChildControls.h"
 #include "Growth_OverView.h"
 #include "ModalDialogs.h"
-#include "PreViewSlide.h"
+#include "PreviewStateChecks.h"
 #include "TreeListChecks.h"
 #include "TreeListModel.h"
-#include "ZVCustomSettings.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -182,13 +181,7 @@ TEST_P(GrowthOverViewTest, ThePreviewStartsCollapsedUntilTheKeptStateOpensIt)
 {
     OpenChild(10, 1, "F");
     const auto overview = Open<TfrmGrowthOverView>(TViewState::vsNone);
-    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized());
-    TRegItem item(QStringLiteral("frame"));
-    overview->SaveLocalSettings(item);
-    EXPECT_EQ(TZVCustomSettings(&item).ReadString(QStringLiteral("PreView"), {}), QStringLiteral("-1"));
-    TZVCustomSettings(&item).WriteString(QStringLiteral("PreView"), QStringLiteral("0"));
-    overview->LoadLocalSettings(item);
-    EXPECT_FALSE(overview->PreViewSlide()->IsMiniMized());
+    test::ExpectPreviewStartsMinimisedUntilKeptOpen(*overview);
 }
 
 TEST_P(GrowthOverViewTest, HidingIsoBmiInTheSettingsHidesItsColumnAtTheNextRefresh)

@@ -17,13 +17,12 @@
 #include "ModalDialogs.h"
 #include "ModuleFrameTesting.h"
 #include "PostedMessages.h"
-#include "PreViewSlide.h"
+#include "PreviewStateChecks.h"
 #include "PreviewRecording.h"
 #include "RegItem.h"
 #include "ZVMiniStringGrid.h"
 #include "TreeListChecks.h"
 #include "TreeListModel.h"
-#include "ZVCustomSettings.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
@@ -380,13 +379,7 @@ TEST_P(HealthIssuesFramesTest, TheOverviewsPreviewStartsMinimisedUntilTheKeptSta
 {
     Overview* overview = OpenOverview();
     ASSERT_NE(overview, nullptr);
-    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized());
-    TRegItem item(QStringLiteral("frame"));
-    overview->SaveLocalSettings(item);
-    EXPECT_EQ(TZVCustomSettings(&item).ReadString(QStringLiteral("PreView"), {}), QStringLiteral("-1"));
-    TZVCustomSettings(&item).WriteString(QStringLiteral("PreView"), QStringLiteral("0"));
-    overview->LoadLocalSettings(item);
-    EXPECT_FALSE(overview->PreViewSlide()->IsMiniMized());
+    test::ExpectPreviewStartsMinimisedUntilKeptOpen(*overview);
 }
 
 TEST_P(HealthIssuesFramesTest, TheSortOrderIsTheListOverviewsGroup)
