@@ -83,6 +83,16 @@ void StoreTerm(DataSet& row, const QComboBox& list, const QString& idField, cons
     row.FieldByName(textField).SetAsString(list.currentText());
 }
 
+// The picked date; the date the row was stored with keeps its time of day, which the calendar
+// does not show.
+QDateTime PickedDateOfAccident(const DataSet& row, const QDate& picked)
+{
+    const Field& stored = row.FieldByName(kDateOfAccident);
+    if (!stored.IsNull() && stored.AsDateTime().date() == picked)
+        return stored.AsDateTime();
+    return picked.startOfDay();
+}
+
 } // namespace
 
 TfrmAccidentEdit::TfrmAccidentEdit(QWidget* owner, TZVBusDispatcher& bus)
@@ -199,7 +209,7 @@ void TfrmAccidentEdit::StoreRow(DataSet& row)
 {
     if (m_cboDateOfAccident->IsDateEmpty())
         throw Exception(tr("The date of accident is not a date"));
-    row.FieldByName(kDateOfAccident).SetAsDateTime(m_cboDateOfAccident->GetDate().startOfDay());
+    row.FieldByName(kDateOfAccident).SetAsDateTime(PickedDateOfAccident(row, m_cboDateOfAccident->GetDate()));
     row.FieldByName(kEvent).SetAsInteger(m_cboEvent->currentData().toInt());
     row.FieldByName(kEventText).SetAsString(m_cboEvent->currentText());
     StoreTerm(row, *m_cboSiteOfAccident, kSiteOfAccident, kSiteOfAccidentText);

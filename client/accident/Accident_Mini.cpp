@@ -43,6 +43,11 @@ void TfrmAccidentMini::LoadData()
             grid.SetCells(colEvent, row, record.FieldByName(kEventText).AsString());
             grid.SetCells(colBodyPart, row, TZVAccidentData::ListedBodyParts(record));
         });
+    // A date with its time is wider than the grid widens a column by itself; it is shown whole.
+    TZVMiniStringGrid& grid = Grid();
+    const int given = grid.columnWidth(colDate);
+    grid.resizeColumnToContents(colDate);
+    grid.setColumnWidth(colDate, std::max(given, grid.columnWidth(colDate)));
 }
 
 } // namespace qor

@@ -106,6 +106,7 @@ TfrmAttentionOverView::TfrmAttentionOverView(QWidget* owner, TZVBusDispatcher& b
     PreViewSlide()->SetMaxAutoConstraints(80);
     PlaceBelowSlideTop(*m_preview);
     PlaceOverviewList(*m_list, new QLabel, m_preview);
+    PreViewSlide()->Button()->SetMiniMized(true);
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateToolBar(); },
                                   .open = [this] { return OpenView(); },
                                   .showPreview = [this] { UpdatePreview(); },
@@ -122,6 +123,7 @@ void TfrmAttentionOverView::SetupColumns()
         column.SetVisible(kColumns[index].shown);
     }
     m_list->GetColumn(colComment)->SetAutoWidth(true);
+    m_list->GetColumn(colComment)->SetSingleLine(true);
     m_list->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     m_list->SetOptions(tgoChecked);
 }
@@ -163,6 +165,9 @@ bool TfrmAttentionOverView::LoadList()
     AddGroup(*rows, kinds, tr("Current"), true);
     AddGroup(*rows, kinds, tr("Discontinued"), false);
     m_list->ExpandMarkedRows();
+    // A discontinuing time is shown whole, year and minute included.
+    m_list->WidenColumnsToContent({colDiscontinued});
+    m_list->FitColumns();
     const int found = selectedId >= 0 ? m_list->FindRow(colDataRowID, QString::number(selectedId)) : -1;
     if (found >= 0)
         m_list->SetSelectedIndex(found);
@@ -209,7 +214,7 @@ void TfrmAttentionOverView::AddLine(TZVTreeListRow& group, const DataSet& rows)
         SetCellText(line, colDiscontinued, canceled.IsNull() ? QString() : DateTimeToStr(canceled.AsDateTime()));
         SetCellText(line, colCancelDataRowID, number(kCancelDataRowID));
     }
-    SetCellText(line, colComment, rows.FieldByName(kComment).AsString().replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+    SetCellText(line, colComment, rows.FieldByName(kComment).AsString());
     SetCellText(line, colDataRowID, number(QStringLiteral("DataRowID")));
     SetCellText(line, colJournalTypeID, number(QStringLiteral("JournalTypeID")));
     SetCellText(line, colOwnedBy, number(QStringLiteral("OwnedBy")));

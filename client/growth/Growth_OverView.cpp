@@ -13,6 +13,7 @@
 #include "ImageModules.h"
 #include "NoteToolBar.h"
 #include "OverviewRows.h"
+#include "PreViewSlide.h"
 #include "RegItem.h"
 #include "ZVDRFacade.h"
 #include "ZVFrameData.h"
@@ -141,11 +142,13 @@ TfrmGrowthOverView::TfrmGrowthOverView(QWidget* owner, TZVBusDispatcher& bus)
                      {tr("OwnedBy"), 0},
                      {tr("Menarche"), 0}});
     list.GetColumn(colComment)->SetAutoWidth(true);
+    list.GetColumn(colComment)->SetSingleLine(true);
     list.SetOptions(tgoChecked);
     // Beside the widened captions the comment would otherwise shrink to nothing; the list scrolls instead.
     list.GetColumn(colComment)->SetMinWidth(kCommentWidth);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     list.SetOnCanCheck([](TZVTreeListRow& row, bool& allow) { allow = !CellText(&row, colDataRowID).trimmed().isEmpty(); });
+    PreViewSlide()->Button()->SetMiniMized(true);
     PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
 }
 
@@ -258,7 +261,7 @@ void TfrmGrowthOverView::AddLine(DataSet& rows)
                     {colBack, BackText(rows)},
                     {colInit, InitialsOfUser(owner)},
                     {colVersion, Text(rows, "Version")},
-                    {colComment, Text(rows, "Comment").replace(QStringLiteral("\r\n"), QStringLiteral(" "))},
+                    {colComment, Text(rows, "Comment")},
                     {colUnitID, Text(rows, "UnitID")},
                     {colPatientID, Text(rows, "PatientID")},
                     {colCreatedBy, Text(rows, "CreatedBy")},

@@ -13,6 +13,7 @@
 #include "NoteToolBar.h"
 #include "OverviewRows.h"
 #include "PartyToolBars.h"
+#include "PreViewSlide.h"
 #include "ZVParty.h"
 #include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
@@ -61,9 +62,11 @@ TfrmHealthIssuesOverView::TfrmHealthIssuesOverView(QWidget* owner, TZVBusDispatc
         columns.append({hidden, 100, false});
     list.SetColumns(columns);
     list.GetColumn(colComment)->SetAutoWidth(true);
+    list.GetColumn(colComment)->SetSingleLine(true);
     list.SetOptions(tgoChecked);
     list.GetColumn(colTracking)->SetImages(ImageModule2().Common_Images16().Icons());
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
+    PreViewSlide()->Button()->SetMiniMized(true);
     PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
 }
 
@@ -96,7 +99,7 @@ void TfrmHealthIssuesOverView::AddLine(DataSet& rows)
         line.GetCell(colTracking)->SetImageIndex(kTrackingImage);
     SetCellText(line, colInit, InitialsOfUser(rows.FieldByName(QStringLiteral("OwnedBy")).AsInteger()));
     SetSignStateCell(line, colSign, rows);
-    SetCellText(line, colComment, rows.FieldByName(kComment).AsString().replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+    SetCellText(line, colComment, rows.FieldByName(kComment).AsString());
     const std::pair<Column, const char*> numbers[] = {{colVersion, "Version"},
                                                       {colUnitID, "UnitID"},
                                                       {colJournalTypeID, "JournalTypeID"},

@@ -116,6 +116,24 @@ TEST_P(AccidentEditTest, SavingAnEditMakesAVersionWithExactlyTheCheckedParts)
     EXPECT_EQ(std::get<1>(FacadeProxy::Call(Anna(), GetAccidentVersion, id, 1))->RecordCount(), 2);
 }
 
+TEST_P(AccidentEditTest, AnEditKeepsTheTimeOfTheAccidentUntilItsDateIsChanged)
+{
+    const QDateTime morning(QDate(2026, 11, 22), QTime(10, 15));
+    const int id = AddAccident({morning, "Fall", {}, {}, {"Head"}});
+    const auto storedDate = [&] {
+        return std::get<0>(FacadeProxy::Call(Anna(), GetAccident, id))->FieldByName(kDateOfAccident).AsDateTime();
+    };
+    auto editor = OpenEditor(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    Get<QPlainTextEdit>(*editor, "memComment").setPlainText(QStringLiteral("Slipped on the stairs."));
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(storedDate(), morning) << "the comment changed, not when it happened";
+
+    auto again = OpenEditor(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    Get<TZVDropDownMonthCalendar>(*again, "cboDateOfAccident").SetDate(QDate(2026, 11, 21));
+    ASSERT_TRUE(again->Save());
+    EXPECT_EQ(storedDate(), QDateTime(QDate(2026, 11, 21), QTime(0, 0))) << "another day has no known time";
+}
+
 TEST_P(AccidentEditTest, SigningSignsTheShownVersionOrTheVersionTheChangesMake)
 {
     for (const bool changed : {false, true}) {

@@ -3,6 +3,7 @@
 #include "BusMessages.h"
 #include "FacadeProxy.h"
 #include "OverviewRows.h"
+#include "PreviewStateChecks.h"
 #include "ServerTestData.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
@@ -96,6 +97,12 @@ TEST_P(AccidentOverViewTest, TheShownToolBarOffersNoSettingsButton)
     overview->show();
     EXPECT_TRUE(Button(*overview, "btnNew").isVisibleTo(overview.get()));
     EXPECT_FALSE(Button(*overview, "btnSettings").isVisibleTo(overview.get()));
+}
+
+TEST_P(AccidentOverViewTest, ThePreviewStartsMinimisedUntilTheKeptStateOpensIt)
+{
+    auto overview = OpenOverview();
+    test::ExpectPreviewStartsMinimisedUntilKeptOpen(*overview);
 }
 
 TEST_P(AccidentOverViewTest, CheckedAccidentsAreSignedAndDeletedOneByOne)

@@ -88,6 +88,23 @@ TEST_P(AccidentViewMiniTest, TheMiniShowsTheNewestAccidentsAndOneRowMoreThanFits
     EXPECT_EQ(mini.Grid().Cells(1, 1), QStringLiteral("Fall"));
 }
 
+TEST_P(AccidentViewMiniTest, TheDateOfAccidentIsShownWholeWithItsTime)
+{
+    TfrmAccidentMini mini;
+    mini.BindToModule({.party = &m_party, .module = m_module.get()});
+    mini.Grid().resize(400, 3 * TZVCustomMiniColorGrid::kMiniRowHeight);
+    AddAccident({QDateTime(QDate(2026, 12, 28), QTime(23, 58)), "Fall", {}, {}, {"Head"}});
+    AddAccident({QDateTime(QDate(2026, 11, 22), QTime(10, 15)), "Cut", {}, {}, {}});
+    mini.LoadData();
+    ASSERT_EQ(mini.Grid().RowCount(), 2);
+    const QFontMetrics metrics(mini.Grid().font());
+    for (int row = 0; row < 2; ++row) {
+        const QString date = mini.Grid().Cells(0, row);
+        EXPECT_TRUE(date.contains(QStringLiteral("2026"))) << date.toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(date), mini.Grid().columnWidth(0)) << date.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, AccidentViewMiniTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace

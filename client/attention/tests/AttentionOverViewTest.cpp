@@ -6,9 +6,11 @@
 #include "FacadeProxy.h"
 #include "ModalDialogs.h"
 #include "PostedMessages.h"
+#include "PreviewStateChecks.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 #include "uCancelAttention.h"
 
@@ -17,6 +19,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -95,6 +98,13 @@ TEST_P(AttentionOverViewTest, TheShownToolBarOffersNoSettingsButton)
     EXPECT_FALSE(shown("btnSettings"));
 }
 
+TEST_P(AttentionOverViewTest, ThePreviewStartsMinimisedUntilTheKeptStateOpensIt)
+{
+    Overview* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    test::ExpectPreviewStartsMinimisedUntilKeptOpen(*overview);
+}
+
 TEST_P(AttentionOverViewTest, SignalsAreGroupedByKindInTheOfferedOrderNewestFirst)
 {
     m_party.Patient().SetSex(QStringLiteral("F"));
@@ -123,6 +133,38 @@ TEST_P(AttentionOverViewTest, TheDiscontinuedColumnShowsTheDateAndTimeOfDisconti
     EXPECT_EQ(Line(*overview, QStringLiteral("Sulfa"))->GetCell(Overview::colDiscontinued)->GetText(),
               QLocale().toString(QDate(2024, 3, 21), QLocale::ShortFormat))
         << "midnight shows the date alone";
+}
+
+TEST_P(AttentionOverViewTest, TheDiscontinuingTimeIsShownWholeAlsoAfterAReload)
+{
+    const QDateTime autumn(QDate(2026, 11, 28), QTime(23, 45));
+    DiscontinueAttention(AddAttentionId({.category = "A", .text = "Penicillin"}), {}, autumn);
+    const int later = AddAttentionId({.category = "B", .text = "Hepatitis"});
+    Overview* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    TZVCustomcxTreeList& grid = overview->TreeList().GetGrid();
+    const QFontMetrics metrics(grid.font());
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    const auto fits = [&](const QString& text) {
+        EXPECT_LE(metrics.horizontalAdvance(text) + margins, grid.columnWidth(Overview::colDiscontinued)) << text.toStdString();
+    };
+    fits(Line(*overview, QStringLiteral("Penicillin"))->GetCell(Overview::colDiscontinued)->GetText());
+    fits(overview->TreeList().GetColumn(Overview::colDiscontinued)->GetCaption());
+
+    const QDateTime yearEnd(QDate(2026, 12, 30), QTime(22, 58));
+    DiscontinueAttention(later, {}, yearEnd);
+    overview->RefreshData();
+    fits(Line(*overview, QStringLiteral("Hepatitis"))->GetCell(Overview::colDiscontinued)->GetText());
+}
+
+TEST_P(AttentionOverViewTest, ACommentOfSeveralLinesIsShownOnOneLine)
+{
+    AddAttentionId({.category = "N", .text = "typed", .comment = "first\nsecond"});
+    AddAttentionId({.category = "N", .text = "imported", .comment = "one\r\ntwo"});
+    Overview* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(Line(*overview, QStringLiteral("typed"))->GetCell(Overview::colComment)->GetText(), QStringLiteral("first second"));
+    EXPECT_EQ(Line(*overview, QStringLiteral("imported"))->GetCell(Overview::colComment)->GetText(), QStringLiteral("one two"));
 }
 
 TEST_P(AttentionOverViewTest, DiscontinuingKeepsTheSelectionAndTurnsDiscontinueOff)

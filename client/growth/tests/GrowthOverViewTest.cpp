@@ -4,6 +4,7 @@
 #include "ChildControls.h"
 #include "Growth_OverView.h"
 #include "ModalDialogs.h"
+#include "PreviewStateChecks.h"
 #include "TreeListChecks.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
@@ -87,6 +88,16 @@ TEST_P(GrowthOverViewTest, TheRowsStandUnderGrowthDataWithDifferencesBmiAndIsoBm
     EXPECT_EQ(list.GetSelectedIndex(), 1) << "the first row that is no group";
 }
 
+TEST_P(GrowthOverViewTest, ACommentOfSeveralLinesIsShownOnOneLine)
+{
+    OpenChild(10, 1, "F");
+    AddRow({AtMonths(120), 140.0, 47.3, QStringLiteral("first\nsecond")});
+    AddRow({AtMonths(110), 135.0, 40.1, QStringLiteral("one\r\ntwo")});
+    const auto overview = Open<TfrmGrowthOverView>(TViewState::vsNone);
+    EXPECT_EQ(Column(overview->TreeList(), Col::colComment).mid(1, 2),
+              (QStringList{QStringLiteral("first second"), QStringLiteral("one two")}));
+}
+
 TEST_P(GrowthOverViewTest, AVisitsDateIsShownWholeUnderItsGroup)
 {
     OpenChild(10, 1, "F");
@@ -164,6 +175,13 @@ TEST_P(GrowthOverViewTest, EveryShownCaptionFitsItsColumnAndTheCommentKeepsItsWi
         }
         EXPECT_GE(header.sectionSize(Col::colComment), 300) << "the comment stays readable beside them";
     }
+}
+
+TEST_P(GrowthOverViewTest, ThePreviewStartsCollapsedUntilTheKeptStateOpensIt)
+{
+    OpenChild(10, 1, "F");
+    const auto overview = Open<TfrmGrowthOverView>(TViewState::vsNone);
+    test::ExpectPreviewStartsMinimisedUntilKeptOpen(*overview);
 }
 
 TEST_P(GrowthOverViewTest, HidingIsoBmiInTheSettingsHidesItsColumnAtTheNextRefresh)

@@ -17,6 +17,7 @@
 #include "ModalDialogs.h"
 #include "ModuleFrameTesting.h"
 #include "PostedMessages.h"
+#include "PreviewStateChecks.h"
 #include "PreviewRecording.h"
 #include "RegItem.h"
 #include "ZVMiniStringGrid.h"
@@ -360,6 +361,27 @@ TEST_P(HealthIssuesFramesTest, AnIssuesDateIsShownWholeUnderItsGroup)
 
 // The list's "Sort order" is the list overviews' group: newest first, oldest first once "Date
 // ascending" is clicked.
+TEST_P(HealthIssuesFramesTest, TheOverviewShowsACommentOfSeveralLinesOnOneLine)
+{
+    AddIssueId({.name = QStringLiteral("typed"), .comment = QStringLiteral("first\nsecond")});
+    AddIssueId({.name = QStringLiteral("imported"), .comment = QStringLiteral("one\r\ntwo")});
+    Overview* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    TZVTreeList& list = overview->TreeList();
+    const auto comment = [&list](const char* name) {
+        return list.GetRow(list.FindRow(Overview::colName, QString::fromLatin1(name)))->GetCell(Overview::colComment)->GetText();
+    };
+    EXPECT_EQ(comment("typed"), QStringLiteral("first second"));
+    EXPECT_EQ(comment("imported"), QStringLiteral("one two"));
+}
+
+TEST_P(HealthIssuesFramesTest, TheOverviewsPreviewStartsMinimisedUntilTheKeptStateOpensIt)
+{
+    Overview* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    test::ExpectPreviewStartsMinimisedUntilKeptOpen(*overview);
+}
+
 TEST_P(HealthIssuesFramesTest, TheSortOrderIsTheListOverviewsGroup)
 {
     AddIssueId({.name = QStringLiteral("older"), .dataDate = Day(1)});
