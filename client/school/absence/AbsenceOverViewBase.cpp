@@ -102,7 +102,7 @@ void TfrmAbsenceOverViewBase::ShowPreview()
         m_preview->Clear();
         return;
     }
-    Module().BuildPreview(*m_preview, id);
+    Module().BuildPreview(*m_preview, id, PreviewSchoolYearCaption());
 }
 
 void TfrmAbsenceOverViewBase::Run(TModuleCommand command, TViewState viewState, int dataRowID)

@@ -61,6 +61,8 @@ protected:
     int FocusedAbsenceID() const;
     // The absence the view and the preview show; -1 for none.
     virtual int ViewAbsenceID() const { return GetSelectedAbsenceID(); }
+    // The caption of the preview's school-year row; empty for the module's own.
+    virtual QString PreviewSchoolYearCaption() const { return {}; }
     // The data row id of the module's new command.
     virtual int NewAbsenceRowID() const { return 0; }
     // False for a checked row that is left when deleting (after telling why).

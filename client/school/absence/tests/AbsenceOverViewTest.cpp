@@ -3,6 +3,8 @@
 #include "DataSetField.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
+#include "PreViewRich.h"
+#include "PreViewSlide.h"
 #include "PupilAbsencePatient_OverView.h"
 #include "PupilAbsence_OverView.h"
 #include "ZVDropDownMonthCalendar.h"
@@ -12,6 +14,7 @@
 #include "ZVTreeListRow.h"
 
 #include <QComboBox>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -122,6 +125,31 @@ TEST_P(AbsenceOverViewTest, AnImportedAbsenceIsViewedButNeitherEditedNorDeleted)
     EXPECT_EQ(Absences(), 1);
     EXPECT_EQ(Absence(imported)->RecordCount(), 1);
     EXPECT_EQ(Posted(kDataRowDeleted), (QList<qintptr>{0})) << "checked rows send 0 only";
+}
+
+// The casebook's preview captions the school year "SchoolYear:", the My-work overview's "School year:".
+TEST_P(AbsenceOverViewTest, EachOverviewsPreviewCaptionsTheSchoolYearItsOwnWay)
+{
+    const int id = SaveNew(Anna(), {.said = m_bjornIn3B, .starts = {2025, 2, 3}, .ends = {2025, 2, 4}});
+    const auto previewOf = [id](TfrmAbsenceOverViewBase& overview, TZVTreeList& list, int idColumn, TfrmPreViewRich& preview) {
+        overview.PreViewSlide()->Button()->SetMiniMized(true);
+        list.SetSelectedIndex(RowOf(list, idColumn, QString::number(id)));
+        overview.PreViewSlide()->Button()->SetMiniMized(false);
+        return preview.RichView()->toPlainText();
+    };
+    Patient* casebook = OpenPatientOverview();
+    ASSERT_NE(casebook, nullptr);
+    const QString inCasebook = previewOf(*casebook, casebook->TreeList(), Patient::colSchoolAbsenceID, casebook->Preview());
+    EXPECT_TRUE(inCasebook.contains(QStringLiteral("SchoolYear:"))) << inCasebook.toStdString();
+    EXPECT_FALSE(inCasebook.contains(QStringLiteral("School year:"))) << inCasebook.toStdString();
+    EXPECT_TRUE(inCasebook.contains(QStringLiteral("2024/25"))) << inCasebook.toStdString();
+
+    MyWork* myWork = OpenMyWorkOverview();
+    ASSERT_NE(myWork, nullptr);
+    ChooseSchool(*myWork, "Norrbyskolan");
+    const QString inMyWork = previewOf(*myWork, myWork->TreeList(), MyWork::colSchoolAbsenceId, myWork->Preview());
+    EXPECT_TRUE(inMyWork.contains(QStringLiteral("School year:"))) << inMyWork.toStdString();
+    EXPECT_FALSE(inMyWork.contains(QStringLiteral("SchoolYear:"))) << inMyWork.toStdString();
 }
 
 TEST_P(AbsenceOverViewTest, CasebookCardsAskForTheDialogEachAndACancelEndsTheRun)
