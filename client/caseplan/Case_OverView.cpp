@@ -457,16 +457,11 @@ void TfrmCaseOverView::EditComment()
         return;
     m_restoreIndex = m_treeList->GetSelectedIndex();
     m_restoreFocus = true;
-    TfrmOverviewComment dialog(this);
-    dialog.SetComment(Cell(row, colComment));
     auto [cases, occasions, activities, careProviders, links] = FacadeProxy::Call(CaseModule(*this).Session(), GetCase,
                                                                                   Cell(row, colCaseId));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const auto write = [&dialog](DataSet& item) {
-        item.Edit();
-        item.FieldByName(kComment).SetAsString(dialog.Comment());
-        item.Post();
+    DataSet* item = nullptr;
+    const auto found = [&item](DataSet& rows) {
+        item = &rows;
         return false;
     };
     const QString caseId = Cell(row, colCaseId);
@@ -474,11 +469,12 @@ void TfrmCaseOverView::EditComment()
     switch (FocusedKind()) {
     case 0:
         cases->First();
-        write(*cases);
+        if (!cases->IsEmpty())
+            item = cases.get();
         break;
     case 1:
         ForEachMatching(*occasions, {{kCaseID, caseId}, {kVersion, version}, {kSortOrder, Cell(row, colOccasionSortOrder)}},
-                        [&] { return write(*occasions); });
+                        [&] { return found(*occasions); });
         break;
     default:
         ForEachMatching(*activities,
@@ -486,8 +482,18 @@ void TfrmCaseOverView::EditComment()
                          {kVersion, version},
                          {kSortOrder, Cell(row, colActivitySortOrder)},
                          {kSortOrderOcc, Cell(row, colOccasionSortOrder)}},
-                        [&] { return write(*activities); });
+                        [&] { return found(*activities); });
     }
+    if (!item)
+        return;
+    TfrmOverviewComment dialog(this);
+    // The stored comment with its line breaks: the list shows it on one line.
+    dialog.SetComment(item->FieldByName(kComment).AsString());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    item->Edit();
+    item->FieldByName(kComment).SetAsString(dialog.Comment());
+    item->Post();
     FacadeProxy::Call(CaseModule(*this).Session(), SaveCase, *cases, *occasions, *activities, *careProviders, *links);
     RefreshCases();
 }

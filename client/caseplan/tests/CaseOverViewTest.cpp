@@ -277,6 +277,37 @@ TEST_P(CaseOverViewTest, ACommentIsStoredOnOKAndLeftOnCancel)
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetCaseVersions, knee), kVersion), QStringList({"1", "2"}));
 }
 
+// The list shows a comment on one line; the dialog edits it as stored, so OK keeps its line breaks.
+TEST_P(CaseOverViewTest, TheCommentDialogShowsTheStoredLinesAndOKKeepsThem)
+{
+    const QString knee = AddCase(Anna(), Plan(QStringLiteral("Knee")));
+    const QString twoLines = QStringLiteral("Line one\nLine two");
+    for (const QString row : {QStringLiteral("Knee"), QStringLiteral("Visit of Knee"), QStringLiteral("Talk Knee")}) {
+        SCOPED_TRACE(row.toStdString());
+        auto frame = Open();
+        Focus(*frame, row);
+        test::OnNextModal<TfrmOverviewComment>([&twoLines](TfrmOverviewComment& dialog) {
+            dialog.CommentMemo().setPlainText(twoLines);
+            dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        });
+        frame->Button(QStringLiteral("btnComment")).click();
+        EXPECT_EQ(frame->TreeList().GetRow(IndexOf(*frame, row))->GetCell(Col::colComment)->GetText(),
+                  QStringLiteral("Line one Line two"));
+        QString shown;
+        test::OnNextModal<TfrmOverviewComment>([&shown](TfrmOverviewComment& dialog) {
+            shown = dialog.CommentMemo().toPlainText();
+            dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        });
+        Focus(*frame, row);
+        frame->Button(QStringLiteral("btnComment")).click();
+        EXPECT_EQ(shown, twoLines);
+    }
+    auto [cases, occasions, activities, careProviders, links] = Stored(knee);
+    EXPECT_EQ(Column(*cases, kComment), QStringList({twoLines}));
+    EXPECT_EQ(Column(*occasions, kComment), QStringList({twoLines}));
+    EXPECT_EQ(Column(*activities, kComment), QStringList({"", twoLines, ""}));
+}
+
 TEST_P(CaseOverViewTest, PrintWithoutChecksListsTheUnitsCasesAndChecksPrintCardsUntilOneIsCancelled)
 {
     AddCase(Anna(), Plan(QStringLiteral("Knee")));
