@@ -80,6 +80,11 @@ void TfrmAbsenceOverViewBase::SetupColumns()
     m_list->SetOptions(tgoChecked);
 }
 
+void TfrmAbsenceOverViewBase::WidenDateColumns()
+{
+    m_list->WidenColumnsToContent({m_columns.fromColumn, m_columns.toColumn});
+}
+
 TZVAbsenceData& TfrmAbsenceOverViewBase::Module() const
 {
     return AbsenceModuleOf(*this);

@@ -28,6 +28,7 @@ struct TAbsenceListColumns {
     const char* context;
     std::span<const TAbsenceColumn> columns;
     int fromColumn;
+    int toColumn;
     int commentColumn;
     int absenceIdColumn;
 };
@@ -55,6 +56,8 @@ protected:
     // last by the overview's constructor.
     void FinishOverview(QWidget* options);
     void SetupColumns();
+    // The From and To columns widen to their dates, which stand indented under their group.
+    void WidenDateColumns();
     TZVAbsenceData& Module() const;
     QToolButton* Button(const char* name) const;
     // -1 without a focused absence row, else its id.

@@ -7,6 +7,8 @@
 #include "PreViewSlide.h"
 #include "PupilAbsencePatient_OverView.h"
 #include "PupilAbsence_OverView.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
@@ -150,6 +152,30 @@ TEST_P(AbsenceOverViewTest, EachOverviewsPreviewCaptionsTheSchoolYearItsOwnWay)
     const QString inMyWork = previewOf(*myWork, myWork->TreeList(), MyWork::colSchoolAbsenceId, myWork->Preview());
     EXPECT_TRUE(inMyWork.contains(QStringLiteral("School year:"))) << inMyWork.toStdString();
     EXPECT_FALSE(inMyWork.contains(QStringLiteral("SchoolYear:"))) << inMyWork.toStdString();
+}
+
+// An absence's dates stand whole, four-digit year included, in their columns under the group.
+TEST_P(AbsenceOverViewTest, EachOverviewShowsAnAbsencesDatesWhole)
+{
+    const int id = SaveNew(Anna(), {.said = m_bjornIn3B, .starts = {2024, 12, 12}, .ends = {2024, 12, 14}});
+    const auto expectWholeDates = [id](TZVTreeList& list, int idColumn, std::initializer_list<int> dateColumns) {
+        const int row = RowOf(list, idColumn, QString::number(id));
+        ASSERT_GE(row, 0);
+        for (const int column : dateColumns) {
+            const QModelIndex date = list.GetModel().IndexOf(*list.GetRow(row), column);
+            const QRect cell = list.GetGrid().visualRect(date);
+            ASSERT_FALSE(cell.isEmpty()) << column;
+            EXPECT_GE(cell.width(), list.GetGrid().sizeHintForIndex(date).width()) << column;
+        }
+    };
+    Patient* casebook = OpenPatientOverview();
+    ASSERT_NE(casebook, nullptr);
+    expectWholeDates(casebook->TreeList(), Patient::colSchoolAbsenceID, {Patient::colFrom, Patient::colTo});
+
+    MyWork* myWork = OpenMyWorkOverview();
+    ASSERT_NE(myWork, nullptr);
+    ChooseSchool(*myWork, "Norrbyskolan");
+    expectWholeDates(myWork->TreeList(), MyWork::colSchoolAbsenceId, {MyWork::colFrom, MyWork::colTo});
 }
 
 TEST_P(AbsenceOverViewTest, CasebookCardsAskForTheDialogEachAndACancelEndsTheRun)
