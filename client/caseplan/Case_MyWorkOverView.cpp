@@ -250,6 +250,8 @@ void TfrmCaseMyWorkOverView::LoadCases()
     }
     m_treeList->ExpandMarkedRows();
     m_treeList->EndUpdate();
+    // The cases stand under two headings' indentation.
+    m_treeList->WidenColumnsToContent({colPatientID, colStarted, colEnded});
 }
 
 void TfrmCaseMyWorkOverView::RefreshCases()

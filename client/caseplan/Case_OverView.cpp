@@ -339,6 +339,7 @@ void TfrmCaseOverView::LoadCases()
     }
     m_treeList->ExpandMarkedRows();
     m_treeList->EndUpdate();
+    m_treeList->WidenColumnsToContent({colFrom, colTo});
 }
 
 void TfrmCaseOverView::RefreshCases()

@@ -6,6 +6,8 @@
 #include "ModalDialogs.h"
 #include "ModuleDataExchange.h"
 #include "ServerTestData.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "SessionRights.h"
 #include "UserRights.h"
 #include "ZVTreeList.h"
@@ -84,9 +86,14 @@ TEST_P(CaseOverViewTest, CasesStandUnderTheirStatusHeadingsWithTheirOccasionsAnd
               QStringList({"[Active]", " Knee", "  Visit of Knee", "   Weigh Knee", "   Talk Knee", "   Call Knee", "[Pending]",
                            "[Ended]", " Hip", "  Visit of Hip", "   Weigh Hip", "   Talk Hip", "   Call Hip"}))
         << "status 4 stands under Active; another casebook's case is not listed";
-    for (const int column : {Col::colFrom, Col::colTo})
-        EXPECT_EQ(frame->TreeList().GetColumn(column)->GetWidth(), 70)
-            << frame->TreeList().GetColumn(column)->GetCaption().toStdString();
+    for (const int column : {Col::colFrom, Col::colTo}) {
+        const TZVTreeList& list = frame->TreeList();
+        EXPECT_GE(list.GetColumn(column)->GetWidth(), 70) << list.GetColumn(column)->GetCaption().toStdString();
+        // Wide enough for the case's date, its four-digit year included.
+        const QModelIndex knee = list.GetModel().IndexOf(*list.GetRow(IndexOf(*frame, QStringLiteral("Knee"))), column);
+        EXPECT_GE(list.GetColumn(column)->GetWidth(), list.GetGrid().sizeHintForIndex(knee).width())
+            << list.GetColumn(column)->GetCaption().toStdString();
+    }
 
     frame->TreeList().SetSelectedIndex(0);
     frame->UpdateToolButtons();
