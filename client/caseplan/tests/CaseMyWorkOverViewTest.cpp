@@ -1,6 +1,8 @@
 #include "CaseCasebookTest.h"
 #include "Case_MyWorkOverView.h"
 #include "OpenModuleCommand.h"
+#include "PreViewRich.h"
+#include "PreViewSlide.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVActionManager.h"
@@ -11,6 +13,7 @@
 
 #include <QComboBox>
 #include <QMenu>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -95,6 +98,16 @@ TEST_P(CaseMyWorkOverViewTest, ACasesCodeNumberAndDatesAreShownWhole)
                 << name << " " << list.GetColumn(column)->GetCaption().toStdString();
         }
     }
+}
+
+TEST_P(CaseMyWorkOverViewTest, ThePreviewStartsMinimisedAndShowsTheFocusedCaseWhenOpened)
+{
+    auto frame = Open();
+    EXPECT_TRUE(frame->PreViewSlide()->IsMiniMized());
+    frame->TreeList().SetSelectedIndex(frame->TreeList().FindRow(Col::colCaseName, QStringLiteral("Knee")));
+    EXPECT_TRUE(frame->Preview().RichView()->toPlainText().trimmed().isEmpty());
+    frame->PreViewSlide()->Button()->SetMiniMized(false);
+    EXPECT_TRUE(frame->Preview().RichView()->toPlainText().contains(QStringLiteral("Knee")));
 }
 
 TEST_P(CaseMyWorkOverViewTest, TheCommentColumnTakesTheFreeWidth)

@@ -5,6 +5,8 @@
 #include "MacroListCommand.h"
 #include "ModalDialogs.h"
 #include "ModuleDataExchange.h"
+#include "PreViewRich.h"
+#include "PreViewSlide.h"
 #include "ServerTestData.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -112,6 +115,17 @@ TEST_P(CaseOverViewTest, CasesStandUnderTheirStatusHeadingsWithTheirOccasionsAnd
     frame->resize(900, 500);
     frame->show();
     ASSERT_TRUE(frame->grab().toImage().save(QDir::current().filePath(QStringLiteral("case-overview.png"))));
+}
+
+TEST_P(CaseOverViewTest, ThePreviewStartsMinimisedAndShowsTheFocusedCaseWhenOpened)
+{
+    AddCase(Anna(), Plan(QStringLiteral("Knee")));
+    auto frame = Open();
+    EXPECT_TRUE(frame->PreViewSlide()->IsMiniMized());
+    Focus(*frame, QStringLiteral("Knee"));
+    EXPECT_TRUE(frame->Preview().RichView()->toPlainText().trimmed().isEmpty());
+    frame->PreViewSlide()->Button()->SetMiniMized(false);
+    EXPECT_TRUE(frame->Preview().RichView()->toPlainText().contains(QStringLiteral("Knee")));
 }
 
 TEST_P(CaseOverViewTest, TheCommentColumnTakesTheFreeWidth)

@@ -129,6 +129,16 @@ TEST_P(AbsenceOverViewTest, AnImportedAbsenceIsViewedButNeitherEditedNorDeleted)
     EXPECT_EQ(Posted(kDataRowDeleted), (QList<qintptr>{0})) << "checked rows send 0 only";
 }
 
+TEST_P(AbsenceOverViewTest, BothOverviewsStartWithThePreviewMinimised)
+{
+    Patient* casebook = OpenPatientOverview();
+    ASSERT_NE(casebook, nullptr);
+    EXPECT_TRUE(casebook->PreViewSlide()->IsMiniMized());
+    MyWork* myWork = OpenMyWorkOverview();
+    ASSERT_NE(myWork, nullptr);
+    EXPECT_TRUE(myWork->PreViewSlide()->IsMiniMized());
+}
+
 // The casebook's preview captions the school year "SchoolYear:", the My-work overview's "School year:".
 TEST_P(AbsenceOverViewTest, EachOverviewsPreviewCaptionsTheSchoolYearItsOwnWay)
 {
