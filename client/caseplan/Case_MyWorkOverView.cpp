@@ -99,6 +99,8 @@ void TfrmCaseMyWorkOverView::BuildControls()
                                           },
                                       .showPreview = [this] { ShowPreview(); },
                                       .selection = TPreviewSelection::TimerWhileOpen});
+    // The preview starts minimised unless the local settings open it.
+    PreViewSlide()->Button()->SetMiniMized(true);
     QList<TZVTreeList::ColumnDef> columns = {{tr("Case types"), 70},     {tr("Patient ID"), 85}, {tr("Name"), 120},
                                              {tr("Case name"), 70},      {tr("Started"), 70},    {tr("Ended"), 70},
                                              {tr("Care provider"), 120}, {tr("Casebook"), 70},   {tr("Comment"), 100}};
@@ -250,6 +252,8 @@ void TfrmCaseMyWorkOverView::LoadCases()
     }
     m_treeList->ExpandMarkedRows();
     m_treeList->EndUpdate();
+    // The cases stand under two headings' indentation.
+    m_treeList->WidenColumnsToContent({colPatientID, colStarted, colEnded});
 }
 
 void TfrmCaseMyWorkOverView::RefreshCases()

@@ -179,6 +179,8 @@ void TfrmCaseOverView::BuildControls()
                                           },
                                       .showPreview = [this] { ShowPreview(); },
                                       .selection = TPreviewSelection::TimerWhileOpen});
+    // The preview starts minimised unless the local settings open it.
+    PreViewSlide()->Button()->SetMiniMized(true);
     m_treeList->SetOnRowDblClick([this](TZVTreeListRow& row) {
         if (!Cell(&row, colCaseId).isEmpty())
             RunSelected();
@@ -339,6 +341,7 @@ void TfrmCaseOverView::LoadCases()
     }
     m_treeList->ExpandMarkedRows();
     m_treeList->EndUpdate();
+    m_treeList->WidenColumnsToContent({colFrom, colTo});
 }
 
 void TfrmCaseOverView::RefreshCases()
@@ -457,16 +460,11 @@ void TfrmCaseOverView::EditComment()
         return;
     m_restoreIndex = m_treeList->GetSelectedIndex();
     m_restoreFocus = true;
-    TfrmOverviewComment dialog(this);
-    dialog.SetComment(Cell(row, colComment));
     auto [cases, occasions, activities, careProviders, links] = FacadeProxy::Call(CaseModule(*this).Session(), GetCase,
                                                                                   Cell(row, colCaseId));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const auto write = [&dialog](DataSet& item) {
-        item.Edit();
-        item.FieldByName(kComment).SetAsString(dialog.Comment());
-        item.Post();
+    DataSet* item = nullptr;
+    const auto found = [&item](DataSet& rows) {
+        item = &rows;
         return false;
     };
     const QString caseId = Cell(row, colCaseId);
@@ -474,11 +472,12 @@ void TfrmCaseOverView::EditComment()
     switch (FocusedKind()) {
     case 0:
         cases->First();
-        write(*cases);
+        if (!cases->IsEmpty())
+            item = cases.get();
         break;
     case 1:
         ForEachMatching(*occasions, {{kCaseID, caseId}, {kVersion, version}, {kSortOrder, Cell(row, colOccasionSortOrder)}},
-                        [&] { return write(*occasions); });
+                        [&] { return found(*occasions); });
         break;
     default:
         ForEachMatching(*activities,
@@ -486,8 +485,18 @@ void TfrmCaseOverView::EditComment()
                          {kVersion, version},
                          {kSortOrder, Cell(row, colActivitySortOrder)},
                          {kSortOrderOcc, Cell(row, colOccasionSortOrder)}},
-                        [&] { return write(*activities); });
+                        [&] { return found(*activities); });
     }
+    if (!item)
+        return;
+    TfrmOverviewComment dialog(this);
+    // The stored comment with its line breaks: the list shows it on one line.
+    dialog.SetComment(item->FieldByName(kComment).AsString());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    item->Edit();
+    item->FieldByName(kComment).SetAsString(dialog.Comment());
+    item->Post();
     FacadeProxy::Call(CaseModule(*this).Session(), SaveCase, *cases, *occasions, *activities, *careProviders, *links);
     RefreshCases();
 }

@@ -9,8 +9,10 @@
 #include "FacadeProxy.h"
 #include "ModuleMenuPlaces.h"
 #include "ZVActionManager.h"
+#include "ZVCustomcxTreeList.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
+#include "TreeListModel.h"
 #include "TreeListSpans.h"
 #include "WorklistFixture.h"
 #include "ZVTreeList.h"
@@ -120,6 +122,24 @@ TEST_F(AttestationOverViewTest, OwnEntriesStandUnderTheirPatientsAndOnlyAvailabl
     EXPECT_EQ(casebooks->itemText(0), QStringLiteral("All  (%1)").arg(entries));
     EXPECT_TRUE(Control<QComboBox>(*overview, "cmbCreatedBy")->isEnabled());
     EXPECT_FALSE(Control<QComboBox>(*overview, "cmbSignForName")->isEnabled());
+}
+
+// Each entry's creation date and time stand whole, however wide the locale writes them.
+TEST_F(AttestationOverViewTest, TheCreatedDateColumnShowsEveryEntrysDateAndTimeWhole)
+{
+    auto overview = OpenAs(QStringLiteral("anna"));
+    TZVTreeList& list = *overview->List();
+    int entries = 0;
+    for (int index = 0; index < list.GetRowCount(); ++index) {
+        const TZVTreeListRow& row = *list.GetRow(index);
+        if (row.GetIsGroup())
+            continue;
+        ++entries;
+        const QModelIndex created = list.GetModel().IndexOf(row, Overview::colCreated);
+        EXPECT_GE(list.GetColumn(Overview::colCreated)->GetWidth(), list.GetGrid().sizeHintForIndex(created).width())
+            << row.GetCell(Overview::colCreated)->GetText().toStdString();
+    }
+    EXPECT_GT(entries, 0);
 }
 
 TEST_F(AttestationOverViewTest, SigningTheFocusedEntrySignsItAtTheServerAndRemovesItsRow)

@@ -1,6 +1,10 @@
 #include "CaseCasebookTest.h"
 #include "Case_MyWorkOverView.h"
 #include "OpenModuleCommand.h"
+#include "PreViewRich.h"
+#include "PreViewSlide.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVActionManager.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -9,6 +13,7 @@
 
 #include <QComboBox>
 #include <QMenu>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -62,8 +67,8 @@ TEST_P(CaseMyWorkOverViewTest, TheUnitsCasesStandByStatusAndCaseTypeAndNarrowToA
     EXPECT_EQ(Tree(*frame), QStringList({"[Active]", "[Care plan]", "Asthma", "[Follow-up]", "Knee", "[]", "Loose", "[Pending -]",
                                          "[Ended -]", "[Care plan]", "Old"}));
     for (const int column : {Col::colStarted, Col::colEnded})
-        EXPECT_EQ(frame->TreeList().GetColumn(column)->GetWidth(), 70)
-            << frame->TreeList().GetColumn(column)->GetCaption().toStdString();
+        EXPECT_GE(frame->TreeList().GetColumn(column)->GetWidth(), 70)
+            << frame->TreeList().GetColumn(column)->GetCaption().toStdString() << ": 70 at least, wider for its dates";
     const int asthma = frame->TreeList().FindRow(Col::colCaseName, QStringLiteral("Asthma"));
     EXPECT_EQ(frame->TreeList().GetRow(asthma)->GetCell(Col::colCareProvider)->GetText(), QStringLiteral("Anna Berg,Bo Ek"))
         << "the care provider text loses its last character";
@@ -75,6 +80,34 @@ TEST_P(CaseMyWorkOverViewTest, TheUnitsCasesStandByStatusAndCaseTypeAndNarrowToA
     Choose(frame->CaseTypes(), frame->CaseTypes().findData(m_carePlanType));
     EXPECT_EQ(Tree(*frame), QStringList({"[Active]", "[Care plan]", "Asthma", "[Pending -]", "[Ended -]", "[Care plan]", "Old"}))
         << "a chosen type leaves out the cases without one";
+}
+
+// Under two headings' indentation the code number and the dates, four-digit years included, stand whole.
+TEST_P(CaseMyWorkOverViewTest, ACasesCodeNumberAndDatesAreShownWhole)
+{
+    auto frame = Open();
+    const TZVTreeList& list = frame->TreeList();
+    for (const char* name : {"Knee", "Old"}) {
+        const int row = list.FindRow(Col::colCaseName, QString::fromLatin1(name));
+        ASSERT_GE(row, 0) << name;
+        for (const int column : {Col::colPatientID, Col::colStarted, Col::colEnded}) {
+            const QModelIndex cell = list.GetModel().IndexOf(*list.GetRow(row), column);
+            if (list.GetRow(row)->GetCell(column)->GetText().isEmpty())
+                continue;
+            EXPECT_GE(list.GetColumn(column)->GetWidth(), list.GetGrid().sizeHintForIndex(cell).width())
+                << name << " " << list.GetColumn(column)->GetCaption().toStdString();
+        }
+    }
+}
+
+TEST_P(CaseMyWorkOverViewTest, ThePreviewStartsMinimisedAndShowsTheFocusedCaseWhenOpened)
+{
+    auto frame = Open();
+    EXPECT_TRUE(frame->PreViewSlide()->IsMiniMized());
+    frame->TreeList().SetSelectedIndex(frame->TreeList().FindRow(Col::colCaseName, QStringLiteral("Knee")));
+    EXPECT_TRUE(frame->Preview().RichView()->toPlainText().trimmed().isEmpty());
+    frame->PreViewSlide()->Button()->SetMiniMized(false);
+    EXPECT_TRUE(frame->Preview().RichView()->toPlainText().contains(QStringLiteral("Knee")));
 }
 
 TEST_P(CaseMyWorkOverViewTest, TheCommentColumnTakesTheFreeWidth)

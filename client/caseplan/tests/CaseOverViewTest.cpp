@@ -5,7 +5,11 @@
 #include "MacroListCommand.h"
 #include "ModalDialogs.h"
 #include "ModuleDataExchange.h"
+#include "PreViewRich.h"
+#include "PreViewSlide.h"
 #include "ServerTestData.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "SessionRights.h"
 #include "UserRights.h"
 #include "ZVTreeList.h"
@@ -17,6 +21,7 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -84,9 +89,14 @@ TEST_P(CaseOverViewTest, CasesStandUnderTheirStatusHeadingsWithTheirOccasionsAnd
               QStringList({"[Active]", " Knee", "  Visit of Knee", "   Weigh Knee", "   Talk Knee", "   Call Knee", "[Pending]",
                            "[Ended]", " Hip", "  Visit of Hip", "   Weigh Hip", "   Talk Hip", "   Call Hip"}))
         << "status 4 stands under Active; another casebook's case is not listed";
-    for (const int column : {Col::colFrom, Col::colTo})
-        EXPECT_EQ(frame->TreeList().GetColumn(column)->GetWidth(), 70)
-            << frame->TreeList().GetColumn(column)->GetCaption().toStdString();
+    for (const int column : {Col::colFrom, Col::colTo}) {
+        const TZVTreeList& list = frame->TreeList();
+        EXPECT_GE(list.GetColumn(column)->GetWidth(), 70) << list.GetColumn(column)->GetCaption().toStdString();
+        // Wide enough for the case's date, its four-digit year included.
+        const QModelIndex knee = list.GetModel().IndexOf(*list.GetRow(IndexOf(*frame, QStringLiteral("Knee"))), column);
+        EXPECT_GE(list.GetColumn(column)->GetWidth(), list.GetGrid().sizeHintForIndex(knee).width())
+            << list.GetColumn(column)->GetCaption().toStdString();
+    }
 
     frame->TreeList().SetSelectedIndex(0);
     frame->UpdateToolButtons();
@@ -105,6 +115,17 @@ TEST_P(CaseOverViewTest, CasesStandUnderTheirStatusHeadingsWithTheirOccasionsAnd
     frame->resize(900, 500);
     frame->show();
     ASSERT_TRUE(frame->grab().toImage().save(QDir::current().filePath(QStringLiteral("case-overview.png"))));
+}
+
+TEST_P(CaseOverViewTest, ThePreviewStartsMinimisedAndShowsTheFocusedCaseWhenOpened)
+{
+    AddCase(Anna(), Plan(QStringLiteral("Knee")));
+    auto frame = Open();
+    EXPECT_TRUE(frame->PreViewSlide()->IsMiniMized());
+    Focus(*frame, QStringLiteral("Knee"));
+    EXPECT_TRUE(frame->Preview().RichView()->toPlainText().trimmed().isEmpty());
+    frame->PreViewSlide()->Button()->SetMiniMized(false);
+    EXPECT_TRUE(frame->Preview().RichView()->toPlainText().contains(QStringLiteral("Knee")));
 }
 
 TEST_P(CaseOverViewTest, TheCommentColumnTakesTheFreeWidth)
@@ -275,6 +296,37 @@ TEST_P(CaseOverViewTest, ACommentIsStoredOnOKAndLeftOnCancel)
     auto [cases, occasions, activities, careProviders, links] = Stored(knee);
     EXPECT_EQ(Column(*activities, kComment), QStringList({"", "Went well", ""}));
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetCaseVersions, knee), kVersion), QStringList({"1", "2"}));
+}
+
+// The list shows a comment on one line; the dialog edits it as stored, so OK keeps its line breaks.
+TEST_P(CaseOverViewTest, TheCommentDialogShowsTheStoredLinesAndOKKeepsThem)
+{
+    const QString knee = AddCase(Anna(), Plan(QStringLiteral("Knee")));
+    const QString twoLines = QStringLiteral("Line one\nLine two");
+    for (const QString row : {QStringLiteral("Knee"), QStringLiteral("Visit of Knee"), QStringLiteral("Talk Knee")}) {
+        SCOPED_TRACE(row.toStdString());
+        auto frame = Open();
+        Focus(*frame, row);
+        test::OnNextModal<TfrmOverviewComment>([&twoLines](TfrmOverviewComment& dialog) {
+            dialog.CommentMemo().setPlainText(twoLines);
+            dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        });
+        frame->Button(QStringLiteral("btnComment")).click();
+        EXPECT_EQ(frame->TreeList().GetRow(IndexOf(*frame, row))->GetCell(Col::colComment)->GetText(),
+                  QStringLiteral("Line one Line two"));
+        QString shown;
+        test::OnNextModal<TfrmOverviewComment>([&shown](TfrmOverviewComment& dialog) {
+            shown = dialog.CommentMemo().toPlainText();
+            dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        });
+        Focus(*frame, row);
+        frame->Button(QStringLiteral("btnComment")).click();
+        EXPECT_EQ(shown, twoLines);
+    }
+    auto [cases, occasions, activities, careProviders, links] = Stored(knee);
+    EXPECT_EQ(Column(*cases, kComment), QStringList({twoLines}));
+    EXPECT_EQ(Column(*occasions, kComment), QStringList({twoLines}));
+    EXPECT_EQ(Column(*activities, kComment), QStringList({"", twoLines, ""}));
 }
 
 TEST_P(CaseOverViewTest, PrintWithoutChecksListsTheUnitsCasesAndChecksPrintCardsUntilOneIsCancelled)

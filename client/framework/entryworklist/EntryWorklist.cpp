@@ -251,6 +251,7 @@ void TEntryWorklistFrame::LoadList()
     ListFilled(rebuild);
     m_list->ExpandAll();
     m_list->FitColumnToContent(colDate);
+    m_list->WidenColumnsToContent({colCreated});
 }
 
 void TEntryWorklistFrame::InstallFilter(DataSet& entries) const

@@ -61,6 +61,8 @@ void TfrmAbsenceOverViewBase::FinishOverview(QWidget* options)
                                   .open = [this] { return OpenView(); },
                                   .showPreview = [this] { ShowPreview(); },
                                   .selection = TPreviewSelection::PauseWhileMinimised});
+    // The preview starts minimised unless the local settings open it.
+    PreViewSlide()->Button()->SetMiniMized(true);
     connect(m_preview, &TfrmPreViewRich::OnJump, this,
             [this](TfrmPreViewRich*, int, const QString& linkText, int) { ExecuteCommand(this, linkText); });
 }
@@ -78,6 +80,11 @@ void TfrmAbsenceOverViewBase::SetupColumns()
     }
     m_list->GetColumn(m_columns.commentColumn)->SetAutoWidth(true);
     m_list->SetOptions(tgoChecked);
+}
+
+void TfrmAbsenceOverViewBase::WidenDateColumns()
+{
+    m_list->WidenColumnsToContent({m_columns.fromColumn, m_columns.toColumn});
 }
 
 TZVAbsenceData& TfrmAbsenceOverViewBase::Module() const
@@ -102,7 +109,7 @@ void TfrmAbsenceOverViewBase::ShowPreview()
         m_preview->Clear();
         return;
     }
-    Module().BuildPreview(*m_preview, id);
+    Module().BuildPreview(*m_preview, id, PreviewSchoolYearCaption());
 }
 
 void TfrmAbsenceOverViewBase::Run(TModuleCommand command, TViewState viewState, int dataRowID)

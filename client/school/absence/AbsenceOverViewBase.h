@@ -28,6 +28,7 @@ struct TAbsenceListColumns {
     const char* context;
     std::span<const TAbsenceColumn> columns;
     int fromColumn;
+    int toColumn;
     int commentColumn;
     int absenceIdColumn;
 };
@@ -55,12 +56,16 @@ protected:
     // last by the overview's constructor.
     void FinishOverview(QWidget* options);
     void SetupColumns();
+    // The From and To columns widen to their dates, which stand indented under their group.
+    void WidenDateColumns();
     TZVAbsenceData& Module() const;
     QToolButton* Button(const char* name) const;
     // -1 without a focused absence row, else its id.
     int FocusedAbsenceID() const;
     // The absence the view and the preview show; -1 for none.
     virtual int ViewAbsenceID() const { return GetSelectedAbsenceID(); }
+    // The caption of the preview's school-year row; empty for the module's own.
+    virtual QString PreviewSchoolYearCaption() const { return {}; }
     // The data row id of the module's new command.
     virtual int NewAbsenceRowID() const { return 0; }
     // False for a checked row that is left when deleting (after telling why).

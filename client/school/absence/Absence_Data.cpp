@@ -164,7 +164,7 @@ void TZVAbsenceData::DeleteAbsence(int schoolAbsenceId) const
     FacadeProxy::Call(session, AbsenceFacade::DeleteAbsence, *absence);
 }
 
-void TZVAbsenceData::BuildPreview(TfrmPreViewRich& preview, int schoolAbsenceId) const
+void TZVAbsenceData::BuildPreview(TfrmPreViewRich& preview, int schoolAbsenceId, const QString& schoolYearCaption) const
 {
     TFrameDataWaitScope wait;
     const std::unique_ptr<DataSet> absence = FacadeProxy::Call(Session(), AbsenceFacade::GetAbsence, schoolAbsenceId);
@@ -179,7 +179,7 @@ void TZVAbsenceData::BuildPreview(TfrmPreViewRich& preview, int schoolAbsenceId)
         preview.SetTextRow(0, tr("From-To:"), FromToText(*absence));
         preview.SetTextRow(1, tr("Cause:"), text(kCauseText));
         preview.SetTextRow(2, tr("Reported by:"), text(kReportedByText));
-        preview.SetTextRow(3, tr("School year:"), text(kSchoolYear));
+        preview.SetTextRow(3, schoolYearCaption.isEmpty() ? tr("School year:") : schoolYearCaption, text(kSchoolYear));
         preview.SetTextRow(4, tr("Class/School"), text(kClass) + u' ' + text(kSchool));
         preview.SetTextRow(5, tr("Comment"), text(kComment));
     }

@@ -57,8 +57,9 @@ public:
     // Deletes the absence; nothing happens for one the server no longer has.
     void DeleteAbsence(int schoolAbsenceId) const;
 
-    // Fills the preview with the absence; cleared when there is none.
-    void BuildPreview(TfrmPreViewRich& preview, int schoolAbsenceId) const;
+    // Fills the preview with the absence; cleared when there is none. The school year's row is
+    // captioned schoolYearCaption, "School year:" when that is empty.
+    void BuildPreview(TfrmPreViewRich& preview, int schoolAbsenceId, const QString& schoolYearCaption = {}) const;
 
     // Every absence of the chosen classes in class order, through the print dialog.
     void PrintAbsenceList(const TAbsenceListChoice& choice);

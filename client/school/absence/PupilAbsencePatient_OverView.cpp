@@ -58,7 +58,7 @@ const Group kGroups[] = {
 
 TfrmPupilAbsencePatientOverView::TfrmPupilAbsencePatientOverView(QWidget* owner, TZVBusDispatcher& bus)
     : TfrmAbsenceOverViewBase(owner, bus, tr("Absence"),
-                              {"TfrmPupilAbsencePatientOverView", kColumns, colFrom, colComment, colSchoolAbsenceID}),
+                              {"TfrmPupilAbsencePatientOverView", kColumns, colFrom, colTo, colComment, colSchoolAbsenceID}),
       m_cboSchoolYear(Named(new QComboBox, QStringLiteral("cboSchoolYear"))),
       m_sortOrder(new TZVSortOrderGroup(QStringLiteral("btnDateDesc"), QStringLiteral("btnDateAsc")))
 {
@@ -157,6 +157,7 @@ void TfrmPupilAbsencePatientOverView::BuildList()
         groupRow->SetExpanded(groupRow->GetChildCount() > 0);
     }
     m_list->ExpandMarkedRows();
+    WidenDateColumns();
     UpdateButtons();
 }
 

@@ -41,6 +41,8 @@ protected:
     void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowDeleted(TModuleID senderModuleID, int dataRowID) override;
     int ViewAbsenceID() const override { return GetViewAbsenceID(); }
+    // The casebook's preview has its own caption for the school year, "SchoolYear:".
+    QString PreviewSchoolYearCaption() const override { return QStringLiteral("SchoolYear:"); }
     // The casebook's patient.
     int NewAbsenceRowID() const override;
     // An imported absence is left with a message.

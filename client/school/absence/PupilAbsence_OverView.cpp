@@ -72,7 +72,7 @@ void SelectByData(QComboBox& list, int value)
 
 TfrmPupilAbsenceOverView::TfrmPupilAbsenceOverView(QWidget* owner, TZVBusDispatcher& bus)
     : TfrmAbsenceOverViewBase(owner, bus, tr("Current Absence"),
-                              {"TfrmPupilAbsenceOverView", kColumns, colFrom, colComment, colSchoolAbsenceId}),
+                              {"TfrmPupilAbsenceOverView", kColumns, colFrom, colTo, colComment, colSchoolAbsenceId}),
       m_cboSchool(Named(new QComboBox, QStringLiteral("cboSchool"))),
       m_cboClass(Named(new QComboBox, QStringLiteral("cboClass"))),
       m_cboSchoolYear(Named(new QComboBox, QStringLiteral("cboSchoolYear"))),
@@ -271,6 +271,7 @@ bool TfrmPupilAbsenceOverView::LoadClass(TZVTreeListRow& classRow)
     const TZVTreeListUpdate update(*m_list);
     for (absences->First(); !absences->Eof(); absences->Next())
         AddLine(classRow, *absences, classId);
+    WidenDateColumns();
     return true;
 }
 

@@ -3,8 +3,12 @@
 #include "DataSetField.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
+#include "PreViewRich.h"
+#include "PreViewSlide.h"
 #include "PupilAbsencePatient_OverView.h"
 #include "PupilAbsence_OverView.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
@@ -12,6 +16,7 @@
 #include "ZVTreeListRow.h"
 
 #include <QComboBox>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -122,6 +127,65 @@ TEST_P(AbsenceOverViewTest, AnImportedAbsenceIsViewedButNeitherEditedNorDeleted)
     EXPECT_EQ(Absences(), 1);
     EXPECT_EQ(Absence(imported)->RecordCount(), 1);
     EXPECT_EQ(Posted(kDataRowDeleted), (QList<qintptr>{0})) << "checked rows send 0 only";
+}
+
+TEST_P(AbsenceOverViewTest, BothOverviewsStartWithThePreviewMinimised)
+{
+    Patient* casebook = OpenPatientOverview();
+    ASSERT_NE(casebook, nullptr);
+    EXPECT_TRUE(casebook->PreViewSlide()->IsMiniMized());
+    MyWork* myWork = OpenMyWorkOverview();
+    ASSERT_NE(myWork, nullptr);
+    EXPECT_TRUE(myWork->PreViewSlide()->IsMiniMized());
+}
+
+// The casebook's preview captions the school year "SchoolYear:", the My-work overview's "School year:".
+TEST_P(AbsenceOverViewTest, EachOverviewsPreviewCaptionsTheSchoolYearItsOwnWay)
+{
+    const int id = SaveNew(Anna(), {.said = m_bjornIn3B, .starts = {2025, 2, 3}, .ends = {2025, 2, 4}});
+    const auto previewOf = [id](TfrmAbsenceOverViewBase& overview, TZVTreeList& list, int idColumn, TfrmPreViewRich& preview) {
+        overview.PreViewSlide()->Button()->SetMiniMized(true);
+        list.SetSelectedIndex(RowOf(list, idColumn, QString::number(id)));
+        overview.PreViewSlide()->Button()->SetMiniMized(false);
+        return preview.RichView()->toPlainText();
+    };
+    Patient* casebook = OpenPatientOverview();
+    ASSERT_NE(casebook, nullptr);
+    const QString inCasebook = previewOf(*casebook, casebook->TreeList(), Patient::colSchoolAbsenceID, casebook->Preview());
+    EXPECT_TRUE(inCasebook.contains(QStringLiteral("SchoolYear:"))) << inCasebook.toStdString();
+    EXPECT_FALSE(inCasebook.contains(QStringLiteral("School year:"))) << inCasebook.toStdString();
+    EXPECT_TRUE(inCasebook.contains(QStringLiteral("2024/25"))) << inCasebook.toStdString();
+
+    MyWork* myWork = OpenMyWorkOverview();
+    ASSERT_NE(myWork, nullptr);
+    ChooseSchool(*myWork, "Norrbyskolan");
+    const QString inMyWork = previewOf(*myWork, myWork->TreeList(), MyWork::colSchoolAbsenceId, myWork->Preview());
+    EXPECT_TRUE(inMyWork.contains(QStringLiteral("School year:"))) << inMyWork.toStdString();
+    EXPECT_FALSE(inMyWork.contains(QStringLiteral("SchoolYear:"))) << inMyWork.toStdString();
+}
+
+// An absence's dates stand whole, four-digit year included, in their columns under the group.
+TEST_P(AbsenceOverViewTest, EachOverviewShowsAnAbsencesDatesWhole)
+{
+    const int id = SaveNew(Anna(), {.said = m_bjornIn3B, .starts = {2024, 12, 12}, .ends = {2024, 12, 14}});
+    const auto expectWholeDates = [id](TZVTreeList& list, int idColumn, std::initializer_list<int> dateColumns) {
+        const int row = RowOf(list, idColumn, QString::number(id));
+        ASSERT_GE(row, 0);
+        for (const int column : dateColumns) {
+            const QModelIndex date = list.GetModel().IndexOf(*list.GetRow(row), column);
+            const QRect cell = list.GetGrid().visualRect(date);
+            ASSERT_FALSE(cell.isEmpty()) << column;
+            EXPECT_GE(cell.width(), list.GetGrid().sizeHintForIndex(date).width()) << column;
+        }
+    };
+    Patient* casebook = OpenPatientOverview();
+    ASSERT_NE(casebook, nullptr);
+    expectWholeDates(casebook->TreeList(), Patient::colSchoolAbsenceID, {Patient::colFrom, Patient::colTo});
+
+    MyWork* myWork = OpenMyWorkOverview();
+    ASSERT_NE(myWork, nullptr);
+    ChooseSchool(*myWork, "Norrbyskolan");
+    expectWholeDates(myWork->TreeList(), MyWork::colSchoolAbsenceId, {MyWork::colFrom, MyWork::colTo});
 }
 
 TEST_P(AbsenceOverViewTest, CasebookCardsAskForTheDialogEachAndACancelEndsTheRun)
