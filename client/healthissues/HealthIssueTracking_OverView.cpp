@@ -18,6 +18,7 @@
 #include "OverviewRows.h"
 #include "PreViewSlide.h"
 #include "RegItem.h"
+#include "TreeListSearch.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -148,6 +149,7 @@ void TfrmHealthIssueTrackingOverView::SetupColumns()
     m_list->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     m_list->SetOptions(tgoChecked);
     m_list->GetGrid().SetKeyColumn(colDataRowID);
+    new TTreeListSearch(*m_list, colName);
 }
 
 QWidget* TfrmHealthIssueTrackingOverView::CreateOptions()
@@ -183,6 +185,7 @@ QWidget* TfrmHealthIssueTrackingOverView::CreateOptions()
         layout->addWidget(m_sort[i]);
         connect(m_sort[i], &QRadioButton::clicked, this, [this] {
             Fill();
+            m_list->setFocus();
             UpdateButtons();
         });
     }

@@ -15,10 +15,12 @@
 #include "ZVTreeListRow.h"
 #include "ZVSlidePanel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -147,6 +149,35 @@ TEST_P(HealthIssueTrackingTest, WithoutSchoolsTheListOpensWithEveryTrackedIssueA
     EXPECT_EQ(Settings().DefaultSchoolYear(), 0);
     EXPECT_EQ(Settings().DefaultSchool(), 0);
     EXPECT_EQ(Settings().DefaultClass(), 0);
+}
+
+TEST_P(HealthIssueTrackingTest, TypingInTheListSelectsTheFirstRowWhosePatientNameStartsWithTheText)
+{
+    AddTracked(QStringLiteral("Asthma"), m_bjorn, 1, m_register);
+    AddTracked(QStringLiteral("Eczema"), m_ada, 3, m_register);
+    auto tracking = OpenTracking();
+    TZVTreeList& list = tracking->TreeList();
+    ASSERT_EQ(list.GetRowCount(), 2);
+    list.SetSelectedIndex(0);
+    QTest::keyClicks(&list.GetGrid(), QStringLiteral("li"));
+    ASSERT_EQ(list.GetSelectedIndex(), 1);
+    EXPECT_EQ(list.GetRow(1)->GetCell(Tracking::colName)->GetText(), QString::fromUtf8("Lindqvist, Björn"));
+    QTest::keyClicks(&list.GetGrid(), QStringLiteral("x"));
+    EXPECT_EQ(list.GetSelectedIndex(), 1) << "no name starts with the text typed so far";
+}
+
+TEST_P(HealthIssueTrackingTest, ChoosingASortOrderHandsTheFocusToTheList)
+{
+    AddTracked(QStringLiteral("Asthma"), m_bjorn, 1, m_register);
+    auto tracking = OpenTracking();
+    tracking->show();
+    tracking->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tracking.get()));
+    tracking->SortButton(2).setFocus();
+    QTest::mouseClick(&tracking->SortButton(2), Qt::LeftButton);
+    ASSERT_TRUE(tracking->SortButton(2).isChecked());
+    EXPECT_TRUE(tracking->TreeList().isAncestorOf(QApplication::focusWidget()))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string("none"));
 }
 
 TEST_P(HealthIssueTrackingTest, ARowsDateAndPersonIdAreShownWholeBesideItsCheckBox)
