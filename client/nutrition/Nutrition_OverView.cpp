@@ -110,6 +110,11 @@ void TfrmNutritionOverView::AddLine(DataSet& rows)
     line->SetEnabled(rows.FieldByName(QStringLiteral("JournalTypeID")).AsInteger() == Party()->JournalTypeID());
 }
 
+void TfrmNutritionOverView::LinesAdded()
+{
+    TreeList().WidenColumnsToContent({colTo});
+}
+
 void TfrmNutritionOverView::MarkSelection()
 {
     if (!m_graph)

@@ -22,6 +22,7 @@
 #include "ZVCustomcxTreeList.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
+#include "TreeListModel.h"
 #include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
@@ -381,6 +382,20 @@ TEST_P(NutritionFramesTest, TheOverviewListsEveryRowUnderTheGraphWithTheSelected
     overview->SortOrder()->AscendingButton().click();
     EXPECT_EQ(CellText(list.GetRow(0), TfrmNutritionOverView::colDataRowID), QString::number(first)) << "oldest first";
     EXPECT_EQ(list.GetSelectedIndex(), 0) << "the selected row stays selected";
+}
+
+TEST_P(NutritionFramesTest, TheOverviewShowsBothDatesOfAPeriodWhole)
+{
+    AddPeriod({.from = QDate(2015, 12, 22), .to = QDate(2016, 9, 30)});
+    auto overview = Open<TfrmNutritionOverView>(TViewState::vsNone);
+    const TZVTreeList& list = overview->TreeList();
+    ASSERT_EQ(list.GetRowCount(), 1);
+    for (const int column : {int(TfrmNutritionOverView::colFrom), int(TfrmNutritionOverView::colTo)}) {
+        const QModelIndex cell = list.GetModel().IndexOf(*list.GetRow(0), column);
+        const QRect shown = list.GetGrid().visualRect(cell);
+        ASSERT_FALSE(shown.isEmpty()) << column;
+        EXPECT_GE(shown.width(), list.GetGrid().sizeHintForIndex(cell).width()) << CellText(list.GetRow(0), column).toStdString();
+    }
 }
 
 // With the preview collapsed the list reports its selection at once, and the bars follow it.
