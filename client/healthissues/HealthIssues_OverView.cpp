@@ -13,6 +13,7 @@
 #include "NoteToolBar.h"
 #include "OverviewRows.h"
 #include "PartyToolBars.h"
+#include "PreViewSlide.h"
 #include "ZVParty.h"
 #include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
@@ -65,6 +66,7 @@ TfrmHealthIssuesOverView::TfrmHealthIssuesOverView(QWidget* owner, TZVBusDispatc
     list.GetColumn(colTracking)->SetImages(ImageModule2().Common_Images16().Icons());
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
+    PreViewSlide()->Button()->SetMiniMized(true);
 }
 
 TfrmHealthIssuesOverView::~TfrmHealthIssuesOverView() = default;

@@ -10,6 +10,7 @@
 #include "NutritionRow.h"
 #include "Nutrition_Data.h"
 #include "OverviewRows.h"
+#include "PreViewSlide.h"
 #include "ReportRunner.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVParty.h"
@@ -56,6 +57,7 @@ TfrmNutritionOverView::TfrmNutritionOverView(QWidget* owner, TZVBusDispatcher& b
     list.GetGrid().SetKeyColumn(colDataRowID);
     PlaceList(SortOrderOptions(QStringLiteral("RBtnDescending"), QStringLiteral("RBtnAscending")),
               TPreviewSelection::TimerWhileOpen);
+    PreViewSlide()->Button()->SetMiniMized(true);
     PlaceGraph();
 }
 

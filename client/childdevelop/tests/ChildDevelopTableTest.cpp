@@ -307,8 +307,8 @@ TEST_P(ChildDevelopTableTest, ThePreviewShowsTheSelectedCellWhileTheSlideIsOpen)
     AddExamination({.examType = 3, .development = Remarked()});
     auto table = Open<TfrmChildDevelopTable>(TViewState::vsNone);
     table->StrGrid().setCurrentCell(2, 2);
-    if (table->PreViewSlide()->IsMiniMized())
-        table->TogglePreview();
+    ASSERT_TRUE(table->PreViewSlide()->IsMiniMized()) << "the preview starts minimised";
+    table->TogglePreview();
     table->ShowCellPreview();
     EXPECT_EQ(test::PreviewTableRows(*table->Preview()),
               (QList<QPair<QString, QString>>{{"Undersökning:", "6 månader"},

@@ -6,6 +6,7 @@
 #include "HealthIssueSettings.h"
 #include "HealthIssueTracking_OverView.h"
 #include "MacroCommand.h"
+#include "PreViewSlide.h"
 #include "RegItem.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
@@ -126,6 +127,7 @@ TEST_P(HealthIssueTrackingTest, WithoutSchoolsTheListOpensWithEveryTrackedIssueA
     AddTracked(QStringLiteral("Headache"), m_ada, 2);
     AddIssueId({.name = QStringLiteral("untracked"), .patientId = m_ada});
     auto tracking = OpenTracking();
+    EXPECT_TRUE(tracking->PreViewSlide()->IsMiniMized()) << "the preview starts minimised";
     EXPECT_FALSE(tracking->SchoolMode());
     EXPECT_FALSE(tracking->TreeList().GetColumn(Tracking::colClass)->GetVisible());
     EXPECT_EQ(Column(*tracking, Tracking::colIssue), (QStringList{"Eczema", "Headache", "Asthma"}));

@@ -352,6 +352,8 @@ TEST_P(NutritionFramesTest, TheOverviewListsEveryRowUnderTheGraphWithTheSelected
         {.from = QDate(2015, 12, 2), .to = QDate(2016, 3, 1), .kinds = {kOther}, .occasion = "6M", .comment = "Two\r\nlines"});
 
     auto overview = Open<TfrmNutritionOverView>(TViewState::vsNone);
+    overview->TogglePreview();
+    ASSERT_FALSE(overview->PreViewSlide()->IsMiniMized());
     TZVTreeList& list = overview->TreeList();
     ASSERT_EQ(list.GetRowCount(), 2);
     const TZVTreeListRow* newest = list.GetRow(0);
@@ -405,9 +407,7 @@ TEST_P(NutritionFramesTest, WithThePreviewCollapsedTheFocusedBarsFollowTheSelect
     const int first = AddPeriod({.from = kBirthDate, .to = QDate(2015, 12, 1)});
     const int second = AddPeriod({.from = QDate(2015, 12, 2), .to = QDate(2016, 3, 1)});
     auto overview = Open<TfrmNutritionOverView>(TViewState::vsNone);
-    if (!overview->PreViewSlide()->IsMiniMized())
-        overview->TogglePreview();
-    ASSERT_TRUE(overview->PreViewSlide()->IsMiniMized());
+    ASSERT_TRUE(overview->PreViewSlide()->IsMiniMized()) << "the preview starts minimised";
 
     overview->TreeList().SetSelectedIndex(1);
 
