@@ -8,6 +8,7 @@
 #include "MacroCommand.h"
 #include "PreViewSlide.h"
 #include "RegItem.h"
+#include "TreeListChecks.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
@@ -188,12 +189,8 @@ TEST_P(HealthIssueTrackingTest, ARowsDateAndPersonIdAreShownWholeBesideItsCheckB
     auto tracking = OpenTracking();
     const TZVTreeList& list = tracking->TreeList();
     ASSERT_EQ(list.GetRowCount(), 1);
-    for (const int column : {int(Tracking::colDate), int(Tracking::colPersonID)}) {
-        const QModelIndex cell = list.GetModel().IndexOf(*list.GetRow(0), column);
-        const QRect shown = list.GetGrid().visualRect(cell);
-        ASSERT_FALSE(shown.isEmpty()) << column;
-        EXPECT_GE(shown.width(), list.GetGrid().sizeHintForIndex(cell).width()) << column;
-    }
+    for (const int column : {int(Tracking::colDate), int(Tracking::colPersonID)})
+        EXPECT_GE(test::RoomBeyondText(list, *list.GetRow(0), column), 0) << column;
 }
 
 TEST_P(HealthIssueTrackingTest, WithSchoolsTheListWaitsForAYearAndASchoolAndRemembersThem)

@@ -22,7 +22,6 @@
 #include "ZVCustomcxTreeList.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
-#include "TreeListModel.h"
 #include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
@@ -392,12 +391,8 @@ TEST_P(NutritionFramesTest, TheOverviewShowsBothDatesOfAPeriodWhole)
     auto overview = Open<TfrmNutritionOverView>(TViewState::vsNone);
     const TZVTreeList& list = overview->TreeList();
     ASSERT_EQ(list.GetRowCount(), 1);
-    for (const int column : {int(TfrmNutritionOverView::colFrom), int(TfrmNutritionOverView::colTo)}) {
-        const QModelIndex cell = list.GetModel().IndexOf(*list.GetRow(0), column);
-        const QRect shown = list.GetGrid().visualRect(cell);
-        ASSERT_FALSE(shown.isEmpty()) << column;
-        EXPECT_GE(shown.width(), list.GetGrid().sizeHintForIndex(cell).width()) << CellText(list.GetRow(0), column).toStdString();
-    }
+    for (const int column : {int(TfrmNutritionOverView::colFrom), int(TfrmNutritionOverView::colTo)})
+        EXPECT_GE(test::RoomBeyondText(list, *list.GetRow(0), column), 0) << CellText(list.GetRow(0), column).toStdString();
 }
 
 // With the preview collapsed the list reports its selection at once, and the bars follow it.
