@@ -15,11 +15,13 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -170,6 +172,15 @@ TEST_P(ChildDevelopTableTest, TheTitlesAndTheDatesStayInSightWhileTheGridScrolls
         EXPECT_GE(dates.visualRect(cell).width(), grid.sizeHintForIndex(cell).width())
             << grid.item(row, 0)->text().toStdString() << " shows whole where the grid scrolled under it";
     }
+
+    // The wheel over the dates scrolls the whole grid.
+    const int scrolled = grid.verticalScrollBar()->value();
+    QWheelEvent wheel(QPointF(10, 40), dates.viewport()->mapToGlobal(QPointF(10, 40)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(dates.viewport(), &wheel);
+    QCoreApplication::processEvents();
+    EXPECT_LT(grid.verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(dates.rowViewportPosition(lastDateRow), grid.rowViewportPosition(lastDateRow));
 
     grid.setCurrentCell(last - 2, 1);
     QCoreApplication::processEvents();

@@ -1,5 +1,6 @@
 #include "FrozenEdges.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -44,6 +45,7 @@ QTableView* TFrozenEdges::MakeEdge(const QString& suffix)
     edge->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     edge->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     edge->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    edge->viewport()->installEventFilter(this);
     edge->hide();
     return edge;
 }
@@ -125,8 +127,16 @@ void TFrozenEdges::ClearOfEdges(const QModelIndex& current)
 
 bool TFrozenEdges::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize)
-        Place();
+    if (watched == m_grid.viewport()) {
+        if (event->type() == QEvent::Resize)
+            Place();
+        return QObject::eventFilter(watched, event);
+    }
+    // The wheel over an edge scrolls the grid, which the edges follow.
+    if (event->type() == QEvent::Wheel) {
+        QCoreApplication::sendEvent(m_grid.viewport(), event);
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 

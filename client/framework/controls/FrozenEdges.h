@@ -10,7 +10,8 @@ namespace qor {
 // Keeps a grid's row 0 and column 0 in place while the grid scrolls: views of the same model
 // over the grid's edges (named after the grid with "FixedRow", "FixedColumn" and "FixedCorner")
 // that follow its section sizes, the spans of its edge cells and its scrolling in the other
-// direction. Shown only while frozen; the grid's current cell is scrolled out from under them.
+// direction. Shown only while frozen; the grid's current cell is scrolled out from under them,
+// and the wheel over them scrolls the grid.
 class TFrozenEdges : public QObject {
 public:
     explicit TFrozenEdges(QTableView& grid);
