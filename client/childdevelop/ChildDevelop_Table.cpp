@@ -6,6 +6,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "Error.h"
+#include "FrozenEdges.h"
 #include "HelpService.h"
 #include "ImageModules.h"
 #include "NoteToolBar.h"
@@ -102,6 +103,7 @@ TfrmChildDevelopTable::TfrmChildDevelopTable(QWidget* owner, TZVBusDispatcher& b
     m_grid->setTextElideMode(Qt::ElideRight);
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + kRowPadding);
     m_grid->setItemDelegate(new TCommentMarkDelegate(m_grid));
+    m_edges = new TFrozenEdges(*m_grid);
     m_grid->installEventFilter(this);
     auto* back = new QVBoxLayout(BackPanel());
     back->setContentsMargins(0, 0, 0, 0);
@@ -109,6 +111,7 @@ TfrmChildDevelopTable::TfrmChildDevelopTable(QWidget* owner, TZVBusDispatcher& b
     WorkSpace()->setWidgetResizable(true);
     PlaceBelowSlideTop(*m_preview);
     PreViewSlide()->SetContent(m_preview);
+    PreViewSlide()->Button()->SetMiniMized(true);
 
     m_previewTimer->setObjectName(QStringLiteral("TimerNodeChange"));
     m_previewTimer->setSingleShot(true);
@@ -189,6 +192,7 @@ void TfrmChildDevelopTable::FillGrid()
     m_grid->clearSpans();
     m_grid->setRowCount(m_model.RowCount());
     m_grid->setColumnCount(m_model.ColumnCount());
+    m_edges->SetFrozen(false);
     if (m_model.IsEmpty())
         return;
     const TZVDivWorkSpaceColor& colors = SessionFrameData().FramesetColor().GetDivWorkSpaceColor();
@@ -217,9 +221,14 @@ void TfrmChildDevelopTable::FillGrid()
             if (const TCDItem* item = m_model.Item(column, row))
                 FillItemCell(column, row, *item);
     }
-    // A date in the short format can be wider than the column.
-    m_grid->resizeColumnToContents(0);
-    m_grid->setColumnWidth(0, qMax(kColumnWidths[0], m_grid->columnWidth(0)));
+    // Column 0 stays in sight while the grid scrolls: a short date or a heading (which spans the
+    // row) shows whole in it, also where they are wider than the column.
+    const int gridLine = m_grid->showGrid() ? 1 : 0;
+    int fixedWidth = kColumnWidths[0];
+    for (int row = 1; row < m_model.RowCount(); ++row)
+        fixedWidth = qMax(fixedWidth, m_grid->sizeHintForIndex(m_grid->model()->index(row, 0)).width() + gridLine);
+    m_grid->setColumnWidth(0, fixedWidth);
+    m_edges->SetFrozen(true);
 }
 
 void TfrmChildDevelopTable::FillItemCell(int column, int row, const TCDItem& item)
@@ -259,13 +268,14 @@ void TfrmChildDevelopTable::CellChanged(int row, int column)
     if (column > 0 && row > 0 && m_model.Item(column, row)) {
         m_selected = QPoint(column, row);
         m_previewTimer->start();
-    } else {
-        m_selected = QPoint();
-        if (const std::optional<QPoint> next = m_model.NextOverEmpty(QPoint(column, row), step)) {
-            m_keyStep = step;
-            SelectCell(*next);
-            return;
-        }
+    } else if (const std::optional<QPoint> next = m_model.NextOverEmpty(QPoint(column, row), step)) {
+        m_keyStep = step;
+        SelectCell(*next);
+        return;
+    } else if (!m_selected.isNull()) {
+        // A move that finds no item on its way leaves the cursor where it was.
+        SelectCell(m_selected);
+        return;
     }
     UpdateButtons();
 }

@@ -9,6 +9,7 @@ class QToolButton;
 
 namespace qor {
 
+class TFrozenEdges;
 class TZVChildDevelopData;
 class TfrmDataRowPreViewRich;
 
@@ -30,6 +31,8 @@ public:
     ~TfrmChildDevelopTable() override;
 
     QTableWidget& StrGrid() const { return *m_grid; }
+    // Row 0 and column 0 over the grid's edges while it has examinations.
+    const TFrozenEdges& FixedEdges() const { return *m_edges; }
     TfrmDataRowPreViewRich* Preview() const { return m_preview; }
     const ChildDevelopTable::TExaminationGrid& Grid() const { return m_model; }
     // The cell regarded as selected; (0, 0) for none.
@@ -68,6 +71,7 @@ private:
     void ReloadWithoutReselect();
 
     QTableWidget* m_grid;
+    TFrozenEdges* m_edges = nullptr;
     TfrmDataRowPreViewRich* m_preview;
     QTimer* m_previewTimer;
     ChildDevelopTable::TExaminationGrid m_model;

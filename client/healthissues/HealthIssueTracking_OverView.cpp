@@ -18,6 +18,7 @@
 #include "OverviewRows.h"
 #include "PreViewSlide.h"
 #include "RegItem.h"
+#include "TreeListSearch.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -108,6 +109,7 @@ TfrmHealthIssueTrackingOverView::TfrmHealthIssueTrackingOverView(QWidget* owner,
         connect(close, &QToolButton::clicked, this, &TfrmHealthIssueTrackingOverView::StoreDefaults, Qt::DirectConnection);
     SetupColumns();
     PlaceOverviewList(*m_list, CreateOptions(), m_preview);
+    PreViewSlide()->Button()->SetMiniMized(true);
     connect(m_preview, &TfrmPreViewRich::OnJump, this,
             [this](TfrmPreViewRich*, int, const QString& text, int) { ExecuteCommand(this, text); });
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
@@ -148,6 +150,7 @@ void TfrmHealthIssueTrackingOverView::SetupColumns()
     m_list->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     m_list->SetOptions(tgoChecked);
     m_list->GetGrid().SetKeyColumn(colDataRowID);
+    new TTreeListSearch(*m_list, colName);
 }
 
 QWidget* TfrmHealthIssueTrackingOverView::CreateOptions()
@@ -183,6 +186,7 @@ QWidget* TfrmHealthIssueTrackingOverView::CreateOptions()
         layout->addWidget(m_sort[i]);
         connect(m_sort[i], &QRadioButton::clicked, this, [this] {
             Fill();
+            m_list->setFocus();
             UpdateButtons();
         });
     }

@@ -68,6 +68,7 @@ TfrmHealthIssuesOverView::TfrmHealthIssuesOverView(QWidget* owner, TZVBusDispatc
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     PreViewSlide()->Button()->SetMiniMized(true);
     PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
+    PreViewSlide()->Button()->SetMiniMized(true);
 }
 
 TfrmHealthIssuesOverView::~TfrmHealthIssuesOverView() = default;

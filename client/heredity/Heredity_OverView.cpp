@@ -7,6 +7,7 @@
 #include "Heredity_Data.h"
 #include "ImageModules.h"
 #include "OverviewRows.h"
+#include "PreViewSlide.h"
 #include "ReportRunner.h"
 #include "ZVParty.h"
 #include "ZVTreeList.h"
@@ -54,6 +55,7 @@ TfrmHeredityOverView::TfrmHeredityOverView(QWidget* owner, TZVBusDispatcher& bus
     list.SetOptions(tgoChecked);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
+    PreViewSlide()->Button()->SetMiniMized(true);
 }
 
 std::unique_ptr<DataSet> TfrmHeredityOverView::FetchRows()

@@ -8,6 +8,7 @@
 #include "MedicalAdviceFacade.h"
 #include "MedicalAdvice_Data.h"
 #include "OverviewRows.h"
+#include "PreViewSlide.h"
 #include "ZVParty.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListColumn.h"
@@ -48,6 +49,7 @@ TfrmMedicalAdviceOverView::TfrmMedicalAdviceOverView(QWidget* owner, TZVBusDispa
     list.SetOptions(tgoChecked);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     PlaceList(SortOrderOptions(QStringLiteral("btnDateDesc"), QStringLiteral("btnDateAsc")));
+    PreViewSlide()->Button()->SetMiniMized(true);
 }
 
 TfrmMedicalAdviceOverView::~TfrmMedicalAdviceOverView() = default;

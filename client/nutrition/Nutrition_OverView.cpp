@@ -10,6 +10,7 @@
 #include "NutritionRow.h"
 #include "Nutrition_Data.h"
 #include "OverviewRows.h"
+#include "PreViewSlide.h"
 #include "ReportRunner.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVParty.h"
@@ -56,6 +57,7 @@ TfrmNutritionOverView::TfrmNutritionOverView(QWidget* owner, TZVBusDispatcher& b
     list.GetGrid().SetKeyColumn(colDataRowID);
     PlaceList(SortOrderOptions(QStringLiteral("RBtnDescending"), QStringLiteral("RBtnAscending")),
               TPreviewSelection::TimerWhileOpen);
+    PreViewSlide()->Button()->SetMiniMized(true);
     PlaceGraph();
 }
 
@@ -108,6 +110,11 @@ void TfrmNutritionOverView::AddLine(DataSet& rows)
     SetSignStateCell(*line, colSign, rows);
     SetCellText(*line, colComment, OneLine(rows.FieldByName(kComment).AsString()));
     line->SetEnabled(rows.FieldByName(QStringLiteral("JournalTypeID")).AsInteger() == Party()->JournalTypeID());
+}
+
+void TfrmNutritionOverView::LinesAdded()
+{
+    TreeList().WidenColumnsToContent({colTo});
 }
 
 void TfrmNutritionOverView::MarkSelection()

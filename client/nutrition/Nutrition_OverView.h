@@ -57,6 +57,8 @@ public:
 protected:
     std::unique_ptr<DataSet> FetchRows() override;
     void AddLine(DataSet& rows) override;
+    // The end date shows whole, its year too (the first column, the start, widens itself).
+    void LinesAdded() override;
     // The selected row's bars are focused once the list reports the row: 200 ms after the
     // selection came to rest while the preview is open, at once while it is collapsed.
     void RowSelected() override;

@@ -8,17 +8,20 @@
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "FrozenEdges.h"
 #include "PreViewSlide.h"
 #include "PreviewRecording.h"
 #include "ZVFrameData.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -139,6 +142,53 @@ TEST_P(ChildDevelopTableTest, AnExaminationsDateIsShownWhole)
     EXPECT_GE(grid.columnWidth(0), 75) << "never narrower than its width";
 }
 
+TEST_P(ChildDevelopTableTest, TheTitlesAndTheDatesStayInSightWhileTheGridScrolls)
+{
+    for (int examType = 1; examType <= 9; ++examType)
+        AddExamination({.examType = examType});
+    auto table = Open<TfrmChildDevelopTable>(TViewState::vsNone);
+    table->resize(700, 400);
+    table->show();
+    QCoreApplication::processEvents();
+    QTableWidget& grid = table->StrGrid();
+    const QTableView& titles = table->FixedEdges().FixedRow();
+    const QTableView& dates = table->FixedEdges().FixedColumn();
+    ASSERT_TRUE(titles.isVisible());
+    ASSERT_TRUE(dates.isVisible());
+    const int last = grid.rowCount() - 1;
+    const int lastDateRow = last - 2; // "5-6 år" has three content rows
+    grid.setCurrentCell(last - 2, 10);
+    QCoreApplication::processEvents();
+    ASSERT_LT(grid.rowViewportPosition(0), 0) << "the grid scrolled down";
+    ASSERT_LT(grid.columnViewportPosition(0), 0) << "and to the right";
+    EXPECT_EQ(titles.rowViewportPosition(0), 0);
+    EXPECT_EQ(titles.columnViewportPosition(10), grid.columnViewportPosition(10));
+    EXPECT_EQ(dates.columnViewportPosition(0), 0);
+    EXPECT_EQ(dates.rowViewportPosition(lastDateRow), grid.rowViewportPosition(lastDateRow));
+    EXPECT_EQ(dates.rowSpan(lastDateRow, 0), 3) << "one date over the content rows";
+    EXPECT_EQ(dates.columnSpan(lastDateRow - 1, 0), grid.columnCount()) << "the heading row";
+    for (int row = 1; row <= last; ++row) {
+        const QModelIndex cell = grid.model()->index(row, 0);
+        EXPECT_GE(dates.visualRect(cell).width(), grid.sizeHintForIndex(cell).width())
+            << grid.item(row, 0)->text().toStdString() << " shows whole where the grid scrolled under it";
+    }
+
+    // The wheel over the dates scrolls the whole grid.
+    const int scrolled = grid.verticalScrollBar()->value();
+    QWheelEvent wheel(QPointF(10, 40), dates.viewport()->mapToGlobal(QPointF(10, 40)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(dates.viewport(), &wheel);
+    QCoreApplication::processEvents();
+    EXPECT_LT(grid.verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(dates.rowViewportPosition(lastDateRow), grid.rowViewportPosition(lastDateRow));
+
+    grid.setCurrentCell(last - 2, 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(table->SelectedCell(), QPoint(1, last - 2));
+    EXPECT_GE(grid.visualRect(grid.model()->index(last - 2, 1)).left(), grid.columnWidth(0))
+        << "the selected cell is not hidden under the dates";
+}
+
 TEST_P(ChildDevelopTableTest, ACommentedItemIsMarkedInItsTopRightCorner)
 {
     AddExamination({.examType = 3, .development = Remarked()});
@@ -200,6 +250,14 @@ TEST_P(ChildDevelopTableTest, ArrowKeysSkipTheCellsWithoutAnItem)
     EXPECT_EQ(table->SelectedCell(), QPoint(3, 3));
     QTest::keyClick(&table->StrGrid(), Qt::Key_Right);
     EXPECT_EQ(table->SelectedCell(), QPoint(6, 3)) << "over the empty cells of Kognitiv utveckling and Språk";
+
+    // From the signing cell of the first content row, down finds only the empty cell below.
+    table->StrGrid().setCurrentCell(2, 10);
+    ASSERT_EQ(table->SelectedCell(), QPoint(10, 2));
+    QTest::keyClick(&table->StrGrid(), Qt::Key_Down);
+    EXPECT_EQ(table->SelectedCell(), QPoint(10, 2)) << "the move stays on the last item";
+    EXPECT_EQ(QPoint(table->StrGrid().currentColumn(), table->StrGrid().currentRow()), QPoint(10, 2));
+    EXPECT_TRUE(Button(*table, "btnView")->isEnabled());
 }
 
 TEST_P(ChildDevelopTableTest, SigningSignsTheSelectedVersionAndAnnouncesIt)
@@ -260,8 +318,8 @@ TEST_P(ChildDevelopTableTest, ThePreviewShowsTheSelectedCellWhileTheSlideIsOpen)
     AddExamination({.examType = 3, .development = Remarked()});
     auto table = Open<TfrmChildDevelopTable>(TViewState::vsNone);
     table->StrGrid().setCurrentCell(2, 2);
-    if (table->PreViewSlide()->IsMiniMized())
-        table->TogglePreview();
+    ASSERT_TRUE(table->PreViewSlide()->IsMiniMized()) << "the preview starts minimised";
+    table->TogglePreview();
     table->ShowCellPreview();
     EXPECT_EQ(test::PreviewTableRows(*table->Preview()),
               (QList<QPair<QString, QString>>{{"Undersökning:", "6 månader"},

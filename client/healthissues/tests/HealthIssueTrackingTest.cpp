@@ -6,7 +6,9 @@
 #include "HealthIssueSettings.h"
 #include "HealthIssueTracking_OverView.h"
 #include "MacroCommand.h"
+#include "PreViewSlide.h"
 #include "RegItem.h"
+#include "TreeListChecks.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
@@ -15,10 +17,12 @@
 #include "ZVTreeListRow.h"
 #include "ZVSlidePanel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -124,6 +128,7 @@ TEST_P(HealthIssueTrackingTest, WithoutSchoolsTheListOpensWithEveryTrackedIssueA
     AddTracked(QStringLiteral("Headache"), m_ada, 2);
     AddIssueId({.name = QStringLiteral("untracked"), .patientId = m_ada});
     auto tracking = OpenTracking();
+    EXPECT_TRUE(tracking->PreViewSlide()->IsMiniMized()) << "the preview starts minimised";
     EXPECT_FALSE(tracking->SchoolMode());
     EXPECT_FALSE(tracking->TreeList().GetColumn(Tracking::colClass)->GetVisible());
     EXPECT_EQ(Column(*tracking, Tracking::colIssue), (QStringList{"Eczema", "Headache", "Asthma"}));
@@ -149,18 +154,43 @@ TEST_P(HealthIssueTrackingTest, WithoutSchoolsTheListOpensWithEveryTrackedIssueA
     EXPECT_EQ(Settings().DefaultClass(), 0);
 }
 
+TEST_P(HealthIssueTrackingTest, TypingInTheListSelectsTheFirstRowWhosePatientNameStartsWithTheText)
+{
+    AddTracked(QStringLiteral("Asthma"), m_bjorn, 1, m_register);
+    AddTracked(QStringLiteral("Eczema"), m_ada, 3, m_register);
+    auto tracking = OpenTracking();
+    TZVTreeList& list = tracking->TreeList();
+    ASSERT_EQ(list.GetRowCount(), 2);
+    list.SetSelectedIndex(0);
+    QTest::keyClicks(&list.GetGrid(), QStringLiteral("li"));
+    ASSERT_EQ(list.GetSelectedIndex(), 1);
+    EXPECT_EQ(list.GetRow(1)->GetCell(Tracking::colName)->GetText(), QString::fromUtf8("Lindqvist, Björn"));
+    QTest::keyClicks(&list.GetGrid(), QStringLiteral("x"));
+    EXPECT_EQ(list.GetSelectedIndex(), 1) << "no name starts with the text typed so far";
+}
+
+TEST_P(HealthIssueTrackingTest, ChoosingASortOrderHandsTheFocusToTheList)
+{
+    AddTracked(QStringLiteral("Asthma"), m_bjorn, 1, m_register);
+    auto tracking = OpenTracking();
+    tracking->show();
+    tracking->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tracking.get()));
+    tracking->SortButton(2).setFocus();
+    QTest::mouseClick(&tracking->SortButton(2), Qt::LeftButton);
+    ASSERT_TRUE(tracking->SortButton(2).isChecked());
+    EXPECT_TRUE(tracking->TreeList().isAncestorOf(QApplication::focusWidget()))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string("none"));
+}
+
 TEST_P(HealthIssueTrackingTest, ARowsDateAndPersonIdAreShownWholeBesideItsCheckBox)
 {
     AddTracked(QStringLiteral("Asthma"), m_bjorn, 1, m_register);
     auto tracking = OpenTracking();
     const TZVTreeList& list = tracking->TreeList();
     ASSERT_EQ(list.GetRowCount(), 1);
-    for (const int column : {int(Tracking::colDate), int(Tracking::colPersonID)}) {
-        const QModelIndex cell = list.GetModel().IndexOf(*list.GetRow(0), column);
-        const QRect shown = list.GetGrid().visualRect(cell);
-        ASSERT_FALSE(shown.isEmpty()) << column;
-        EXPECT_GE(shown.width(), list.GetGrid().sizeHintForIndex(cell).width()) << column;
-    }
+    for (const int column : {int(Tracking::colDate), int(Tracking::colPersonID)})
+        EXPECT_GE(test::RoomBeyondText(list, *list.GetRow(0), column), 0) << column;
 }
 
 TEST_P(HealthIssueTrackingTest, WithSchoolsTheListWaitsForAYearAndASchoolAndRemembersThem)

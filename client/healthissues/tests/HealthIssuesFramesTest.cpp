@@ -19,6 +19,7 @@
 #include "PostedMessages.h"
 #include "PreviewStateChecks.h"
 #include "PreviewRecording.h"
+#include "PreViewSlide.h"
 #include "RegItem.h"
 #include "ZVMiniStringGrid.h"
 #include "TreeListChecks.h"
@@ -319,6 +320,7 @@ TEST_P(HealthIssuesFramesTest, TheOverviewGroupsCurrentAndPreviousIssuesAndMarks
     AddIssueId({.name = QStringLiteral("plain"), .dataDate = Day(4)});
     Overview* overview = OpenOverview();
     ASSERT_NE(overview, nullptr);
+    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized()) << "the preview starts minimised";
     EXPECT_EQ(Lines(*overview),
               (QStringList{"# Current health issues", "plain", "tracked", "# Previous health issues", "discontinued", "ended"}));
     TZVTreeList& list = overview->TreeList();

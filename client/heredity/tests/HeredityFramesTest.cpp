@@ -10,6 +10,7 @@
 #include "Heredity_OverView.h"
 #include "Heredity_View.h"
 #include "OverviewRows.h"
+#include "PreViewSlide.h"
 #include "TreeListChecks.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVMiniStringGrid.h"
@@ -256,6 +257,7 @@ TEST_P(HeredityFramesTest, BothGroupsShowTheirRowsOpenAlsoAfterAReload)
     AddHeredity({.term = QStringLiteral("Relatives"), .mother = true, .dataDate = Day(2)});
     AddHeredity({.term = QStringLiteral("Risk row"), .risk = true, .dataDate = Day(1)});
     auto overview = Open<TfrmHeredityOverView>(TViewState::vsNone);
+    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized()) << "the preview starts minimised";
     TZVTreeList& list = overview->TreeList();
     const auto openGroups = [&list] {
         QStringList open;

@@ -285,6 +285,7 @@ TEST_P(MedicalAdviceFramesTest, TheOverviewListsEachAdviceWithItsEntriesAndNewes
     FacadeProxy::Call(Anna(), HealthIssueFacade::kRows.SaveRecordset, *issue);
 
     auto overview = Open<TfrmMedicalAdviceOverView>(TViewState::vsNone);
+    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized()) << "the preview starts minimised";
     TZVTreeList& list = overview->TreeList();
     ASSERT_EQ(list.GetRowCount(), 2);
     EXPECT_EQ(CellText(list.GetRow(0), Col::colHealthIssue), QStringLiteral("Atopic eczema")) << "newest first";

@@ -351,6 +351,8 @@ TEST_P(NutritionFramesTest, TheOverviewListsEveryRowUnderTheGraphWithTheSelected
         {.from = QDate(2015, 12, 2), .to = QDate(2016, 3, 1), .kinds = {kOther}, .occasion = "6M", .comment = "Two\r\nlines"});
 
     auto overview = Open<TfrmNutritionOverView>(TViewState::vsNone);
+    overview->TogglePreview();
+    ASSERT_FALSE(overview->PreViewSlide()->IsMiniMized());
     TZVTreeList& list = overview->TreeList();
     ASSERT_EQ(list.GetRowCount(), 2);
     const TZVTreeListRow* newest = list.GetRow(0);
@@ -383,6 +385,16 @@ TEST_P(NutritionFramesTest, TheOverviewListsEveryRowUnderTheGraphWithTheSelected
     EXPECT_EQ(list.GetSelectedIndex(), 0) << "the selected row stays selected";
 }
 
+TEST_P(NutritionFramesTest, TheOverviewShowsBothDatesOfAPeriodWhole)
+{
+    AddPeriod({.from = QDate(2015, 12, 22), .to = QDate(2016, 9, 30)});
+    auto overview = Open<TfrmNutritionOverView>(TViewState::vsNone);
+    const TZVTreeList& list = overview->TreeList();
+    ASSERT_EQ(list.GetRowCount(), 1);
+    for (const int column : {int(TfrmNutritionOverView::colFrom), int(TfrmNutritionOverView::colTo)})
+        EXPECT_GE(test::RoomBeyondText(list, *list.GetRow(0), column), 0) << CellText(list.GetRow(0), column).toStdString();
+}
+
 // With the preview collapsed the list reports its selection at once, and the bars follow it.
 TEST_P(NutritionFramesTest, WithThePreviewCollapsedTheFocusedBarsFollowTheSelectionAtOnce)
 {
@@ -390,9 +402,7 @@ TEST_P(NutritionFramesTest, WithThePreviewCollapsedTheFocusedBarsFollowTheSelect
     const int first = AddPeriod({.from = kBirthDate, .to = QDate(2015, 12, 1)});
     const int second = AddPeriod({.from = QDate(2015, 12, 2), .to = QDate(2016, 3, 1)});
     auto overview = Open<TfrmNutritionOverView>(TViewState::vsNone);
-    if (!overview->PreViewSlide()->IsMiniMized())
-        overview->TogglePreview();
-    ASSERT_TRUE(overview->PreViewSlide()->IsMiniMized());
+    ASSERT_TRUE(overview->PreViewSlide()->IsMiniMized()) << "the preview starts minimised";
 
     overview->TreeList().SetSelectedIndex(1);
 

@@ -34,4 +34,12 @@ inline void MouseClickCheckBox(TZVCustomTreeList& list, const TZVTreeListRow& ro
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, box.center());
 }
 
+// The room the list gives the row's cell in the column, less what its text needs to show whole:
+// negative when the text is cut; the list must have laid itself out.
+inline int RoomBeyondText(const TZVCustomTreeList& list, const TZVTreeListRow& row, int column)
+{
+    const QModelIndex cell = list.GetModel().IndexOf(row, column);
+    return list.GetGrid().visualRect(cell).width() - list.GetGrid().sizeHintForIndex(cell).width();
+}
+
 } // namespace qor::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QModelIndex>
 #include <QObject>
 
 class QTableView;
@@ -8,13 +9,14 @@ namespace qor {
 
 // Keeps a grid's row 0 and column 0 in place while the grid scrolls: views of the same model
 // over the grid's edges (named after the grid with "FixedRow", "FixedColumn" and "FixedCorner")
-// that follow its section sizes and its scrolling in the other direction. Shown only while
-// frozen.
+// that follow its section sizes, the spans of its edge cells and its scrolling in the other
+// direction. Shown only while frozen; the grid's current cell is scrolled out from under them,
+// and the wheel over them scrolls the grid.
 class TFrozenEdges : public QObject {
 public:
     explicit TFrozenEdges(QTableView& grid);
 
-    // Freezes or releases the edges; the grid's sizes are taken again when freezing.
+    // Freezes or releases the edges; the grid's sizes and edge spans are taken again when freezing.
     void SetFrozen(bool frozen);
     bool IsFrozen() const { return m_frozen; }
 
@@ -27,7 +29,9 @@ protected:
 private:
     QTableView* MakeEdge(const QString& suffix);
     void TakeSizes();
+    void TakeSpans();
     void Place();
+    void ClearOfEdges(const QModelIndex& current);
 
     QTableView& m_grid;
     QTableView* m_row;

@@ -1,7 +1,9 @@
 #include "FrozenEdges.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -24,6 +26,7 @@ TFrozenEdges::TFrozenEdges(QTableView& grid)
     connect(m_grid.horizontalHeader(), &QHeaderView::sectionResized, this, &TFrozenEdges::Place);
     connect(m_grid.verticalHeader(), &QHeaderView::sectionResized, this, &TFrozenEdges::Place);
     m_grid.viewport()->installEventFilter(this);
+    connect(m_grid.selectionModel(), &QItemSelectionModel::currentChanged, this, &TFrozenEdges::ClearOfEdges);
 }
 
 QTableView* TFrozenEdges::MakeEdge(const QString& suffix)
@@ -42,6 +45,7 @@ QTableView* TFrozenEdges::MakeEdge(const QString& suffix)
     edge->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     edge->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     edge->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    edge->viewport()->installEventFilter(this);
     edge->hide();
     return edge;
 }
@@ -51,6 +55,7 @@ void TFrozenEdges::SetFrozen(bool frozen)
     m_frozen = frozen;
     if (frozen) {
         TakeSizes();
+        TakeSpans();
         Place();
     }
     for (QTableView* edge : {m_row, m_column, m_corner})
@@ -75,6 +80,25 @@ void TFrozenEdges::TakeSizes()
     m_column->verticalScrollBar()->setValue(m_grid.verticalScrollBar()->value());
 }
 
+// The spans of the cells in row 0 and column 0, as the grid has them.
+void TFrozenEdges::TakeSpans()
+{
+    for (QTableView* edge : {m_row, m_column, m_corner})
+        edge->clearSpans();
+    const auto take = [this](int row, int column) {
+        const int rows = m_grid.rowSpan(row, column);
+        const int columns = m_grid.columnSpan(row, column);
+        if (rows < 2 && columns < 2)
+            return;
+        for (QTableView* edge : {m_row, m_column, m_corner})
+            edge->setSpan(row, column, rows, columns);
+    };
+    for (int row = 0; row < m_grid.model()->rowCount(); ++row)
+        take(row, 0);
+    for (int column = 1; column < m_grid.model()->columnCount(); ++column)
+        take(0, column);
+}
+
 void TFrozenEdges::Place()
 {
     if (!m_frozen)
@@ -88,10 +112,31 @@ void TFrozenEdges::Place()
     m_corner->raise();
 }
 
+// A current cell outside row 0 and column 0 that the grid scrolled under an edge moves out
+// beside it.
+void TFrozenEdges::ClearOfEdges(const QModelIndex& current)
+{
+    if (!m_frozen || !current.isValid())
+        return;
+    const QRect cell = m_grid.visualRect(current);
+    if (current.column() > 0 && cell.left() < m_grid.columnWidth(0))
+        m_grid.horizontalScrollBar()->setValue(m_grid.horizontalScrollBar()->value() - (m_grid.columnWidth(0) - cell.left()));
+    if (current.row() > 0 && cell.top() < m_grid.rowHeight(0))
+        m_grid.verticalScrollBar()->setValue(m_grid.verticalScrollBar()->value() - (m_grid.rowHeight(0) - cell.top()));
+}
+
 bool TFrozenEdges::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize)
-        Place();
+    if (watched == m_grid.viewport()) {
+        if (event->type() == QEvent::Resize)
+            Place();
+        return QObject::eventFilter(watched, event);
+    }
+    // The wheel over an edge scrolls the grid, which the edges follow.
+    if (event->type() == QEvent::Wheel) {
+        QCoreApplication::sendEvent(m_grid.viewport(), event);
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 
