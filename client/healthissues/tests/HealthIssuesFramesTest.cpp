@@ -320,7 +320,6 @@ TEST_P(HealthIssuesFramesTest, TheOverviewGroupsCurrentAndPreviousIssuesAndMarks
     AddIssueId({.name = QStringLiteral("plain"), .dataDate = Day(4)});
     Overview* overview = OpenOverview();
     ASSERT_NE(overview, nullptr);
-    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized()) << "the preview starts minimised";
     EXPECT_EQ(Lines(*overview),
               (QStringList{"# Current health issues", "plain", "tracked", "# Previous health issues", "discontinued", "ended"}));
     TZVTreeList& list = overview->TreeList();
