@@ -112,6 +112,18 @@ void RemoveStaleSessions(Database& database, qint64 cutoffMs)
 
 SessionStore::SessionStore(std::chrono::seconds idleTimeout) : m_idleTimeout(idleTimeout) {}
 
+QString SessionStore::OpenSessionCondition(const QString& hashColumn)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM sessions open_session WHERE open_session.ticket_hash = %1 "
+                          "AND open_session.ended_at IS NULL AND open_session.last_used_at >= :openSince)")
+        .arg(hashColumn);
+}
+
+qint64 SessionStore::OpenSince() const
+{
+    return NowMs() - std::chrono::milliseconds(m_idleTimeout).count();
+}
+
 Session SessionStore::Open(Database& database, Session session) const
 {
     const qint64 now = NowMs();

@@ -58,6 +58,11 @@ public:
     // How long an unused session stays open.
     std::chrono::seconds IdleTimeout() const { return m_idleTimeout; }
 
+    // SQL that holds while the session whose ticket hash stands in hashColumn is open: not ended
+    // and used since :openSince, which OpenSince gives.
+    static QString OpenSessionCondition(const QString& hashColumn);
+    qint64 OpenSince() const;
+
 private:
     // The session the row gives, as Resolve checks it at `now`.
     Session SessionOfRow(const QVariantList& row, const QString& ticket, qint64 now) const;

@@ -10,6 +10,7 @@
 #include "PlannerAccess.h"
 #include "QueryToDataSet.h"
 #include "Rights.h"
+#include "SessionStore.h"
 #include "SqlQuery.h"
 #include "TmClientFacade.h"
 #include "TmItems.h"
@@ -36,7 +37,11 @@ std::unique_ptr<DataSet> OwnerItems(CallContext& context, const QString& ownerCo
 {
     QVariantHash binds = DayRange(from, to);
     binds.insert(QStringLiteral("owner"), ownerId);
-    return ReadItemList(context, QStringLiteral("i.%1 = :owner AND i.deleted = FALSE AND %2").arg(ownerColumn, kInRange), binds);
+    binds.insert(QStringLiteral("openSince"), context.Sessions().OpenSince());
+    return ReadItemList(context,
+                        QStringLiteral("i.%1 = :owner AND i.deleted = FALSE AND %2 AND %3")
+                            .arg(ownerColumn, kInRange, OpenReservationCondition()),
+                        binds);
 }
 
 std::unique_ptr<DataSet> PlannerCodes(CallContext& context)

@@ -102,6 +102,11 @@ const QStringList kWaitingListDates = {
                    "sort_order INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (tm_wait_list_id, term_id))"),
 };
 
+// A reservation belongs to the session that made it (the ticket's hash as `sessions` keeps it).
+const QStringList kReservationSessions = {
+    QStringLiteral("ALTER TABLE tm_items ADD COLUMN reserved_by VARCHAR(64)"),
+};
+
 } // namespace
 
 QList<Migration> PlannerMigrations()
@@ -115,7 +120,8 @@ QList<Migration> PlannerMigrations()
              2,
              QStringLiteral("waiting-list dates, priority letters and categories"),
              kWaitingListDates,
-             {}}};
+             {}},
+            {QString(kPlannerSchemaArea), 3, QStringLiteral("reservations of a session"), kReservationSessions, {}}};
 }
 
 } // namespace qor

@@ -11,8 +11,10 @@
 #include "PlannerRows.h"
 #include "QueryToDataSet.h"
 #include "RecordsetSnapshot.h"
+#include "SessionStore.h"
 #include "SqlQuery.h"
 #include "StoredLimits.h"
+#include "Tickets.h"
 
 namespace qor {
 
@@ -345,6 +347,11 @@ QString SaveAppointmentTriple(CallContext& context, DataSet& items, DataSet& pat
     return firstId;
 }
 
+QString OpenReservationCondition()
+{
+    return QStringLiteral("(i.pending = FALSE OR %1)").arg(SessionStore::OpenSessionCondition(QStringLiteral("i.reserved_by")));
+}
+
 QString ReserveTimeSlot(CallContext& context, int unitId, int userId, int resourceId, const QDateTime& start,
                         const QDateTime& end)
 {
@@ -352,16 +359,23 @@ QString ReserveTimeSlot(CallContext& context, int unitId, int userId, int resour
     const PlannerOwner owner{userId, resourceId};
     RequireOwnerOfUnit(context, unitId, owner);
     RequireTimeOrder(start, end);
+    // Reservations of sessions that ended or expired (a client that stopped with its booking open)
+    // go; they are no longer shown.
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM tm_items WHERE pending = TRUE AND NOT %1")
+                               .arg(SessionStore::OpenSessionCondition(QStringLiteral("tm_items.reserved_by"))))
+        .Bind(QStringLiteral("openSince"), context.Sessions().OpenSince())
+        .Exec();
     const QString id = NewGuidText();
     SqlQuery(context.Db(), QStringLiteral("INSERT INTO tm_items (tm_item_id, unit_id, user_id, tm_resource_id, app_start, "
-                                          "app_stop, description, pending, created_by, created) VALUES (:id, :unit, "
-                                          ":user, :resource, :start, :stop, '', TRUE, :by, :at)"))
+                                          "app_stop, description, pending, reserved_by, created_by, created) VALUES "
+                                          "(:id, :unit, :user, :resource, :start, :stop, '', TRUE, :session, :by, :at)"))
         .Bind(QStringLiteral("id"), id)
         .Bind(QStringLiteral("unit"), unitId)
         .Bind(QStringLiteral("user"), owner.userId > 0 ? QVariant(owner.userId) : QVariant())
         .Bind(QStringLiteral("resource"), owner.IsResource() ? QVariant(owner.resourceId) : QVariant())
         .Bind(QStringLiteral("start"), WallClockMs(start))
         .Bind(QStringLiteral("stop"), WallClockMs(end))
+        .Bind(QStringLiteral("session"), TicketHash(context.CurrentSession().ticket))
         .Bind(QStringLiteral("by"), context.CurrentSession().userId)
         .Bind(QStringLiteral("at"), WallClockMs(Now()))
         .Exec();

@@ -35,6 +35,10 @@ QString SaveAppointmentTriple(CallContext& context, DataSet& items, DataSet& pat
 // for the areas that write planner items themselves.
 void KeepVersion(CallContext& context, const QString& itemId);
 
+// An item row `i` that is no reservation, or one whose session is still open; binds :openSince
+// (SessionStore::OpenSince).
+QString OpenReservationCondition();
+// A pending item for the owner, held for the caller's session; those of closed sessions go.
 QString ReserveTimeSlot(CallContext& context, int unitId, int userId, int resourceId, const QDateTime& start,
                         const QDateTime& end);
 // 343 unless the id is a pending reservation; 116 unless the caller made it.

@@ -7,6 +7,7 @@
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "StoredLimitCases.h"
+#include "Tickets.h"
 #include "TmClientFacade.h"
 #include "TmTemplateAdminFacade.h"
 #include "TmWaitListFacade.h"
@@ -241,6 +242,38 @@ TEST_P(PlannerFacadeTest, ItemListsShowTheWholeDaysAndOnlyTheTimeOfWhatTheCaller
     auto bos = FacadeProxy::Call(Bo(), tm::GetUserItems, m_anna, kMorning, kMorning.addDays(1));
     EXPECT_EQ(ColumnTexts(*bos, "Description"), QStringList({"", "", ""}));
     EXPECT_EQ(ColumnTexts(*bos, "AppStart").size(), 3);
+}
+
+// A client that stops with its booking open cannot release it; its session's end does.
+TEST_P(PlannerFacadeTest, AReservationEndsWithTheSessionThatMadeIt)
+{
+    const struct {
+        const char* how;
+        const char* sql;
+    } endings[] = {
+        {"logged out", "UPDATE sessions SET ended_at = 1 WHERE ticket_hash = :hash"},
+        {"idle past the timeout", "UPDATE sessions SET last_used_at = 0 WHERE ticket_hash = :hash"},
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.how);
+        m_annaTicket = OpenSession(m_anna, m_norrby);
+        const QString id = FacadeProxy::Call(Anna(), tm::ReserveTimeSlot, m_norrby, 0, m_room, QDateTime(kMonday, QTime(9, 0)),
+                                             QDateTime(kMonday, QTime(9, 30)));
+        ASSERT_EQ(FacadeProxy::Call(Berit(), tm::GetResourceItems, m_room, kMorning, kMorning)->RecordCount(), 1);
+
+        SqlQuery(Db(), QString::fromLatin1(ending.sql)).Bind(QStringLiteral("hash"), TicketHash(m_annaTicket)).Exec();
+
+        EXPECT_TRUE(FacadeProxy::Call(Berit(), tm::GetResourceItems, m_room, kMorning, kMorning)->IsEmpty());
+        const QString berits = FacadeProxy::Call(Berit(), tm::ReserveTimeSlot, m_norrby, 0, m_room,
+                                                 QDateTime(kMonday, QTime(11, 0)), QDateTime(kMonday, QTime(11, 30)));
+        SqlQuery left(Db(), QStringLiteral("SELECT tm_item_id FROM tm_items WHERE pending = TRUE"));
+        left.Exec();
+        QStringList pending;
+        while (left.Next())
+            pending << left.Value(0).toString();
+        EXPECT_EQ(pending, QStringList{berits}) << "the closed session's reservation is gone, the open one's stays";
+        FacadeProxy::Call(Berit(), tm::ReleaseReservation, berits);
+    }
 }
 
 TEST_P(PlannerFacadeTest, AReservationHoldsTheTimeUntilItsMakerReleasesIt)
