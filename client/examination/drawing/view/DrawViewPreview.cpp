@@ -50,6 +50,15 @@ void InsertThumbnail(QTextCursor cursor, const QByteArray& bytes, int imageIndex
     cursor.insertImage(image);
 }
 
+// One line per entry that never wraps, so each details line stays beside its kind.
+void InsertUnbrokenLines(QTextCursor cursor, const QStringList& lines)
+{
+    QTextBlockFormat unbroken = cursor.blockFormat();
+    unbroken.setNonBreakableLines(true);
+    cursor.setBlockFormat(unbroken);
+    cursor.insertText(lines.join(u'\n'));
+}
+
 // The inner table of one image: its name merged over three columns, then thumbnail, kinds and
 // details.
 void InsertImageTable(QTextCursor cursor, DataSet& images, DataSet& items, int imageIndex)
@@ -66,8 +75,8 @@ void InsertImageTable(QTextCursor cursor, DataSet& images, DataSet& items, int i
     table->cellAt(0, 0).firstCursorPosition().insertText(images.FieldByName(kImageName).AsString(), LinkFormat(imageIndex));
     InsertThumbnail(table->cellAt(1, 0).firstCursorPosition(), images.FieldByName(kThumbNail).AsBytes(), imageIndex);
     const TDrawViewLines lines = DrawViewLines(items, images.FieldByName(kImageID).AsInteger());
-    table->cellAt(1, 1).firstCursorPosition().insertText(lines.kinds.join(u'\n'));
-    table->cellAt(1, 2).firstCursorPosition().insertText(lines.details.join(u'\n'));
+    InsertUnbrokenLines(table->cellAt(1, 1).firstCursorPosition(), lines.kinds);
+    InsertUnbrokenLines(table->cellAt(1, 2).firstCursorPosition(), lines.details);
 }
 
 } // namespace
