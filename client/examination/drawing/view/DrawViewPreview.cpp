@@ -26,6 +26,8 @@ constexpr int kOuterSpacing = 5;
 constexpr int kInnerPadding = 2;
 constexpr int kKindColumnWidth = 80;
 const QColor kInnerBorder(0xC0, 0xC0, 0xC0);
+// The tables fill the preview's column; left to themselves Qt shrinks nested tables.
+const QTextLength kWholeWidth(QTextLength::PercentageLength, 100);
 
 QTextCharFormat LinkFormat(int imageIndex)
 {
@@ -64,6 +66,7 @@ void InsertUnbrokenLines(QTextCursor cursor, const QStringList& lines)
 void InsertImageTable(QTextCursor cursor, DataSet& images, DataSet& items, int imageIndex)
 {
     QTextTableFormat format;
+    format.setWidth(kWholeWidth);
     format.setCellPadding(kInnerPadding);
     format.setCellSpacing(0);
     format.setBorder(1);
@@ -121,6 +124,7 @@ QTextDocumentFragment BuildDrawViewThumbnails(DataSet& images, DataSet& items)
     if (images.IsEmpty())
         return QTextDocumentFragment(&document);
     QTextTableFormat outer;
+    outer.setWidth(kWholeWidth);
     outer.setCellPadding(0);
     outer.setCellSpacing(kOuterSpacing);
     outer.setBorder(0);
