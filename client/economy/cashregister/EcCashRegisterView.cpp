@@ -1624,7 +1624,7 @@ void TfrmeconomyOverView::ApplyPatientStatusFilter(bool fromGrid)
         const QString ageFilter = AgeStatusFilter(m_session->Patient.AgeStatus, m_moduleSettings->ChildStatusFilterString(),
                                                   m_moduleSettings->ElderlyStatusFilterString());
         if (!ageFilter.isEmpty()) {
-            filter = ageFilter;
+            m_articleLists->Search.PresetName(ageFilter);
             m_automaticStatusFilter = fromAgeStatus = true;
         }
     }
@@ -1635,7 +1635,7 @@ void TfrmeconomyOverView::ApplyPatientStatusFilter(bool fromGrid)
         const auto filtering = std::find_if(m_statusRows.begin(), m_statusRows.end(),
                                             [](const TPatientStatusRow& row) { return row.FilterArtList; });
         if (focused >= 0 || filtering != m_statusRows.end()) {
-            filter = (focused >= 0 ? m_statusRows.at(focused) : *filtering).Name.trimmed();
+            m_articleLists->Search.PresetName((focused >= 0 ? m_statusRows.at(focused) : *filtering).Name.trimmed());
             m_automaticStatusFilter = false;
         }
     }

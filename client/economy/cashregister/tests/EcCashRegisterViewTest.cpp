@@ -1434,6 +1434,35 @@ TEST_P(PatientStatusTest, TheAgeStatusFiltersWhenTheModuleAsksAndIsResetWithTheP
     }
 }
 
+TEST_P(PatientStatusTest, TheFirstKeyTypedReplacesTheSearchTheStatusPreset)
+{
+    const struct Case {
+        const char* what;
+        int key;
+        const char* text;
+        const char* nameSearch;
+        const char* codeSearch;
+    } cases[] = {
+        {"a letter", Qt::Key_D, "d", "d", ""},
+        {"a digit", Qt::Key_1, "1", "", "1"},
+        {"backspace", Qt::Key_Backspace, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TfrmeconomyOverView* view = OpenFromAction();
+        ASSERT_NE(view, nullptr);
+        ShowMarta(*view);
+        ASSERT_EQ(view->ArticleLists().Search.NameSearchText, QStringLiteral("Free card"));
+        Type(view->ArticleGrid(), c.key, QLatin1StringView(c.text));
+        EXPECT_EQ(view->ArticleLists().Search.NameSearchText, QLatin1StringView(c.nameSearch));
+        EXPECT_EQ(view->ArticleLists().Search.CodeSearchText, QLatin1StringView(c.codeSearch));
+        // Typed on, the search grows as typed.
+        Type(view->ArticleGrid(), Qt::Key_O, QStringLiteral("o"));
+        EXPECT_TRUE(view->SearchLabel().text().endsWith(QLatin1StringView(c.text) + QStringLiteral("o")));
+        delete m_frame.data();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PatientStatusTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 TEST_P(EcCashRegisterViewTest, APrivateCareModuleShowsTheUnitsAgreementWithTheAmountLeftToItsLimit)
