@@ -168,15 +168,6 @@ void TfrmeconomyOverView::BuildToolBar()
     AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("&Close"));
     QToolButton* start = AddTextToolButton(toolBar, QStringLiteral("ToolButtonStartDialogue"), tr("&Start"));
     connect(start, &QToolButton::clicked, this, [this] { StartDialogue(true); });
-    m_addByItem = AddTextToolButton(toolBar, QStringLiteral("ToolButtonAddByItem"), tr("Select ite&m"));
-    connect(m_addByItem, &QToolButton::clicked, this, [this] {
-        if (ShowItemDialog() == mrCancel)
-            ResetSearch();
-    });
-    QToolButton* hotKeys = AddTextToolButton(toolBar, QStringLiteral("ToolButtonHotKeyGuide"), tr("Hot key guide"));
-    connect(hotKeys, &QToolButton::clicked, this, [this] { TFormHotKeys(this).exec(); });
-    QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
-    connect(settings, &QToolButton::clicked, this, [this] { ShowModuleSettings(); });
     QToolButton* history = AddTextToolButton(toolBar, QStringLiteral("ToolButtonSessionHistory"), tr("Session history"));
     connect(history, &QToolButton::clicked, this,
             [this] { OpenSessionHistory(0, m_session->EcCashRegID, m_session->EcModuleID, m_session->EcModuleName); });
@@ -187,21 +178,30 @@ void TfrmeconomyOverView::BuildToolBar()
     });
     QToolButton* companies = AddTextToolButton(toolBar, QStringLiteral("ToolButtonCompanyOverview"), tr("Company list"));
     connect(companies, &QToolButton::clicked, this, [this] { OpenCompanyOverview(); });
-    QToolButton* claimBasis = AddTextToolButton(toolBar, QStringLiteral("ToolButtonOpenClaimBasis"), tr("Open Claim basis"));
-    connect(claimBasis, &QToolButton::clicked, this, [this] { OpenClaimBasis(); });
-    QToolButton* agreement = AddTextToolButton(toolBar, QStringLiteral("ToolButtonAgreement"), tr("A&greement"));
-    connect(agreement, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ChooseAgreement(); }); });
-    ShowOnToolBar(agreement, false);
-    m_agreementButton = agreement;
     QToolButton* viewCompany = AddTextToolButton(toolBar, QStringLiteral("ToolButtonViewCompany"), tr("View Company invoice"));
     connect(viewCompany, &QToolButton::clicked, this, [this] { OpenCompanyInvoice(0, 0); });
     viewCompany->setEnabled(false);
     m_viewCompany = viewCompany;
+    QToolButton* claimBasis = AddTextToolButton(toolBar, QStringLiteral("ToolButtonOpenClaimBasis"), tr("Open Claim basis"));
+    connect(claimBasis, &QToolButton::clicked, this, [this] { OpenClaimBasis(); });
     m_openCaseBook = AddTextToolButton(toolBar, QStringLiteral("ToolButtonOpenCaseBook"), tr("Open casebook"));
     connect(m_openCaseBook, &QToolButton::clicked, this, [this] { OpenPatientJournal(); });
     m_openCaseBook->setEnabled(false);
     // The view keeps the button off its tool bar.
     ShowOnToolBar(m_openCaseBook, false);
+    QToolButton* hotKeys = AddTextToolButton(toolBar, QStringLiteral("ToolButtonHotKeyGuide"), tr("Hot key guide"));
+    connect(hotKeys, &QToolButton::clicked, this, [this] { TFormHotKeys(this).exec(); });
+    m_addByItem = AddTextToolButton(toolBar, QStringLiteral("ToolButtonAddByItem"), tr("Select ite&m"));
+    connect(m_addByItem, &QToolButton::clicked, this, [this] {
+        if (ShowItemDialog() == mrCancel)
+            ResetSearch();
+    });
+    QToolButton* agreement = AddTextToolButton(toolBar, QStringLiteral("ToolButtonAgreement"), tr("A&greement"));
+    connect(agreement, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ChooseAgreement(); }); });
+    ShowOnToolBar(agreement, false);
+    m_agreementButton = agreement;
+    QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
+    connect(settings, &QToolButton::clicked, this, [this] { ShowModuleSettings(); });
 }
 
 void TfrmeconomyOverView::OpenPatientJournal()

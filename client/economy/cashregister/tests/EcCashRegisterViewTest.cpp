@@ -84,6 +84,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QGroupBox>
+#include <QToolBar>
 #include <QToolButton>
 #include <QScopeGuard>
 #include <QKeyEvent>
@@ -804,6 +805,22 @@ TEST_P(EcCashRegisterViewTest, TheModuleMenuAddsTheArticleInFocusOnNewPaymentOnl
         view->Pages().setCurrentIndex(page);
         EXPECT_EQ(view->GetModuleMenu(nullptr), nullptr) << page;
     }
+}
+
+TEST_P(EcCashRegisterViewTest, TheToolBarHoldsItsButtonsInTheFormsOrder)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    QStringList buttons;
+    for (QAction* entry : view->ToolBar()->actions())
+        if (const QWidget* button = view->ToolBar()->widgetForAction(entry))
+            buttons << button->objectName();
+    EXPECT_EQ(buttons, QStringList({QStringLiteral("btnAvbryt"), QStringLiteral("ToolButtonStartDialogue"),
+                                    QStringLiteral("ToolButtonSessionHistory"), QStringLiteral("ToolButtonReports"),
+                                    QStringLiteral("ToolButtonCompanyOverview"), QStringLiteral("ToolButtonViewCompany"),
+                                    QStringLiteral("ToolButtonOpenClaimBasis"), QStringLiteral("ToolButtonOpenCaseBook"),
+                                    QStringLiteral("ToolButtonHotKeyGuide"), QStringLiteral("ToolButtonAddByItem"),
+                                    QStringLiteral("ToolButtonAgreement"), QStringLiteral("btnSettings")}));
 }
 
 TEST_P(EcCashRegisterViewTest, TheToolButtonsOpenTheOtherEconomyViewsOfTheSession)
