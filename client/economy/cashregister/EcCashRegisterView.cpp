@@ -717,10 +717,12 @@ void TfrmeconomyOverView::FillEcUnitCombo()
         entry.EcUnitID = units.FieldByName(kEcUnitID).AsInteger();
         entry.EcCategoryID = units.FieldByName(kEcCategoryID).AsInteger();
         entry.ExtFilterValue = units.FieldByName(kExtFilterValue).AsString();
-        if (SwePrivate())
-            entry.EcContractID = units.FieldByName(kEcContractID).AsInteger();
-        if (entry.EcContractID > 0 && m_agreements && m_agreements->Locate(kEcContractID, entry.EcContractID))
+        // A unit keeps its agreement only while the agreement is an active one of the module.
+        const int contractId = units.FieldByName(kEcContractID).AsInteger();
+        if (SwePrivate() && contractId > 0 && m_agreements && m_agreements->Locate(kEcContractID, contractId)) {
+            entry.EcContractID = contractId;
             entry.CurrentReimbLevel = m_agreements->FieldByName(kCurrentReimbLevel).AsInteger();
+        }
         const int priceLevelId = units.FieldByName(kEcPriceLevelID).AsInteger();
         if (priceLevelId > 0 && m_priceLevels->Locate(kEcPriceLevelID, priceLevelId))
             entry.CompUnitPrice = m_priceLevels->FieldByName(kCompUnitPrice).AsCurrencyRaw();

@@ -2677,12 +2677,14 @@ TEST_P(NewLineAgreementTest, ALineKeepsNoAgreementWithoutOneActiveOrWithoutAReim
         const char* unit;
         QStringList changes;
         const char* message; // the error told, none when empty
+        bool unitAgreement;
     } cases[] = {
-        {"Reception", {}, ""},
+        {"Reception", {}, "", false},
         // Without the module's own item type the articles have no level, which a unit without a
         // level offers.
-        {"Lab", {"UPDATE ec_contracts SET current_reimb_level = 0", "UPDATE ec_modules SET ec_item_type_id = NULL"}, ""},
-        {"Lab", {"UPDATE ec_contracts SET active = FALSE WHERE name = 'Region'"}, "Referenced agreement is not active"},
+        {"Lab", {"UPDATE ec_contracts SET current_reimb_level = 0", "UPDATE ec_modules SET ec_item_type_id = NULL"}, "", true},
+        // A unit whose agreement is not active has none.
+        {"Lab", {"UPDATE ec_contracts SET active = FALSE WHERE name = 'Region'"}, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.unit) + " " + c.changes.join(QStringLiteral("; ")).toStdString());
@@ -2695,6 +2697,7 @@ TEST_P(NewLineAgreementTest, ALineKeepsNoAgreementWithoutOneActiveOrWithoutAReim
         TfrmeconomyOverView* view = OpenWithLineAt(QString::fromLatin1(c.unit));
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->NewReceipt()->Line(0).EcContractID, 0);
+        EXPECT_EQ(view->GetEcUnitContractID() > 0, c.unitAgreement);
         const QStringList errors = [&dialogs] {
             QStringList texts;
             for (const auto& call : dialogs.Calls())
@@ -2713,6 +2716,24 @@ TEST_P(NewLineAgreementTest, ALineKeepsNoAgreementWithoutOneActiveOrWithoutAReim
         Exec(QStringLiteral("UPDATE ec_modules SET ec_item_type_id = %1 WHERE ec_module_id = %2").arg(m_visitType).arg(m_clinic));
         Exec(QStringLiteral("UPDATE ec_contracts SET active = TRUE, current_reimb_level = 1"));
     }
+}
+
+TEST_P(NewLineAgreementTest, AnAgreementEndedWhileTheViewIsOpenIsToldAndTheLineKeepsNone)
+{
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    TfrmeconomyOverView* view = OpenWithLineAt(QStringLiteral("Lab"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->NewReceipt()->Line(0).EcContractID, Region());
+    // After a payment the view reads the active agreements again; the unit still names its own.
+    Exec(QStringLiteral("UPDATE ec_contracts SET active = FALSE WHERE name = 'Region'"));
+    DataSet noLevels;
+    view->RefreshAgreementLevels(noLevels);
+    dialogs.AnswerMessage(mrOk);
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+    ASSERT_EQ(view->AddCurrentArticle(false), 1);
+    EXPECT_EQ(view->NewReceipt()->Line(1).EcContractID, 0);
+    EXPECT_EQ(dialogs.Texts().filter(QStringLiteral("Referenced agreement is not active")).size(), 1);
 }
 
 TEST_P(NewLineAgreementTest, InFeeCalculationModeThePaymentKeepsTheAgreementOfItsFirstLine)
