@@ -771,6 +771,9 @@ bool TfrmeconomyOverView::LoadReferenceData()
     m_paymentTypes = FacadeProxy::Call(facade, GetEcPaymentTypes, int(m_session->EcModuleID), -1);
     if (m_paymentTypes->IsEmpty())
         return ConfigurationEmpty(CashRegisterCaption(), QStringLiteral("ADOEcPaymentType"));
+    // Private care registers under agreements only; their loading told when there were none.
+    if (SwePrivate() && (!m_agreements || m_agreements->IsEmpty()))
+        return false;
     EcUnitChanged();
     return true;
 }

@@ -1569,20 +1569,21 @@ TEST_P(EcCashRegisterViewTest, TheAgreementStandsBesideTheVisitDateAboveTheColum
     EXPECT_GE(agreement.width(), view->AgreementLabel().sizeHint().width()) << "its text whole";
 }
 
-TEST_P(EcCashRegisterViewTest, APrivateCareModuleWithoutActiveAgreementsSaysSoAndShowsNoAgreement)
+TEST_P(EcCashRegisterViewTest, APrivateCareModuleWithoutActiveAgreementsSaysSoAndCloses)
 {
     SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>"));
     Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
     Exec(QStringLiteral("UPDATE ec_contracts SET active = FALSE"));
+    m_closed = 0;
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrOk);
     TfrmeconomyOverView* view = OpenFromAction();
     ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->Opened());
+    EXPECT_EQ(m_closed, 1);
     ASSERT_EQ(dialogs.Calls().size(), 1);
     EXPECT_EQ(dialogs.Calls().front().caption, QStringLiteral("Cash register"));
     EXPECT_EQ(dialogs.Calls().front().text, QStringLiteral("Configuration not completed. Table ADOEcContract is empty."));
-    ASSERT_EQ(view->GetEcUnitID(), m_lab);
-    EXPECT_EQ(view->AgreementLabel().text(), QStringLiteral("Agreement: No agreement"));
 }
 
 TEST_P(EcCashRegisterViewTest, EachUnitTakesTheReimbursementPerUnitOfItsPriceLevel)
