@@ -55,8 +55,18 @@ void EditText(QString& text, QChar key, bool backspace)
 
 } // namespace
 
+void TArticleSearch::PresetName(const QString& text)
+{
+    NameSearchText = text;
+    m_namePreset = true;
+}
+
 void TArticleSearch::TypeKey(QChar key, bool backspace)
 {
+    if (m_namePreset) {
+        NameSearchText.clear();
+        m_namePreset = false;
+    }
     if (!CodeSearchText.isEmpty() || (!backspace && key >= QLatin1Char('0') && key <= QLatin1Char('9')))
         EditText(CodeSearchText, key, backspace);
     else
@@ -67,6 +77,7 @@ void TArticleSearch::Clear()
 {
     NameSearchText.clear();
     CodeSearchText.clear();
+    m_namePreset = false;
 }
 
 bool TArticleSearch::Accepts(const QString& name, const QString* code) const

@@ -18,6 +18,8 @@ public:
     QString NameSearchText;
     QString CodeSearchText;
 
+    // Sets the name search from the patient's status; the first key typed clears it.
+    void PresetName(const QString& text);
     // Edits the code search while it is not empty or the key is a digit, else the name search.
     void TypeKey(QChar key, bool backspace);
     void Clear();
@@ -26,6 +28,9 @@ public:
     // text in lower case (no code compared: every code matches); a name search finds the lower-case
     // text in the lower-case name.
     bool Accepts(const QString& name, const QString* code) const;
+
+private:
+    bool m_namePreset = false;
 };
 
 // The article sources of a cash register as the server answers them.

@@ -168,15 +168,6 @@ void TfrmeconomyOverView::BuildToolBar()
     AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("&Close"));
     QToolButton* start = AddTextToolButton(toolBar, QStringLiteral("ToolButtonStartDialogue"), tr("&Start"));
     connect(start, &QToolButton::clicked, this, [this] { StartDialogue(true); });
-    m_addByItem = AddTextToolButton(toolBar, QStringLiteral("ToolButtonAddByItem"), tr("Select ite&m"));
-    connect(m_addByItem, &QToolButton::clicked, this, [this] {
-        if (ShowItemDialog() == mrCancel)
-            ResetSearch();
-    });
-    QToolButton* hotKeys = AddTextToolButton(toolBar, QStringLiteral("ToolButtonHotKeyGuide"), tr("Hot key guide"));
-    connect(hotKeys, &QToolButton::clicked, this, [this] { TFormHotKeys(this).exec(); });
-    QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
-    connect(settings, &QToolButton::clicked, this, [this] { ShowModuleSettings(); });
     QToolButton* history = AddTextToolButton(toolBar, QStringLiteral("ToolButtonSessionHistory"), tr("Session history"));
     connect(history, &QToolButton::clicked, this,
             [this] { OpenSessionHistory(0, m_session->EcCashRegID, m_session->EcModuleID, m_session->EcModuleName); });
@@ -187,21 +178,30 @@ void TfrmeconomyOverView::BuildToolBar()
     });
     QToolButton* companies = AddTextToolButton(toolBar, QStringLiteral("ToolButtonCompanyOverview"), tr("Company list"));
     connect(companies, &QToolButton::clicked, this, [this] { OpenCompanyOverview(); });
-    QToolButton* claimBasis = AddTextToolButton(toolBar, QStringLiteral("ToolButtonOpenClaimBasis"), tr("Open Claim basis"));
-    connect(claimBasis, &QToolButton::clicked, this, [this] { OpenClaimBasis(); });
-    QToolButton* agreement = AddTextToolButton(toolBar, QStringLiteral("ToolButtonAgreement"), tr("A&greement"));
-    connect(agreement, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ChooseAgreement(); }); });
-    ShowOnToolBar(agreement, false);
-    m_agreementButton = agreement;
     QToolButton* viewCompany = AddTextToolButton(toolBar, QStringLiteral("ToolButtonViewCompany"), tr("View Company invoice"));
     connect(viewCompany, &QToolButton::clicked, this, [this] { OpenCompanyInvoice(0, 0); });
     viewCompany->setEnabled(false);
     m_viewCompany = viewCompany;
+    QToolButton* claimBasis = AddTextToolButton(toolBar, QStringLiteral("ToolButtonOpenClaimBasis"), tr("Open Claim basis"));
+    connect(claimBasis, &QToolButton::clicked, this, [this] { OpenClaimBasis(); });
     m_openCaseBook = AddTextToolButton(toolBar, QStringLiteral("ToolButtonOpenCaseBook"), tr("Open casebook"));
     connect(m_openCaseBook, &QToolButton::clicked, this, [this] { OpenPatientJournal(); });
     m_openCaseBook->setEnabled(false);
     // The view keeps the button off its tool bar.
     ShowOnToolBar(m_openCaseBook, false);
+    QToolButton* hotKeys = AddTextToolButton(toolBar, QStringLiteral("ToolButtonHotKeyGuide"), tr("Hot key guide"));
+    connect(hotKeys, &QToolButton::clicked, this, [this] { TFormHotKeys(this).exec(); });
+    m_addByItem = AddTextToolButton(toolBar, QStringLiteral("ToolButtonAddByItem"), tr("Select ite&m"));
+    connect(m_addByItem, &QToolButton::clicked, this, [this] {
+        if (ShowItemDialog() == mrCancel)
+            ResetSearch();
+    });
+    QToolButton* agreement = AddTextToolButton(toolBar, QStringLiteral("ToolButtonAgreement"), tr("A&greement"));
+    connect(agreement, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ChooseAgreement(); }); });
+    ShowOnToolBar(agreement, false);
+    m_agreementButton = agreement;
+    QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
+    connect(settings, &QToolButton::clicked, this, [this] { ShowModuleSettings(); });
 }
 
 void TfrmeconomyOverView::OpenPatientJournal()
@@ -717,10 +717,12 @@ void TfrmeconomyOverView::FillEcUnitCombo()
         entry.EcUnitID = units.FieldByName(kEcUnitID).AsInteger();
         entry.EcCategoryID = units.FieldByName(kEcCategoryID).AsInteger();
         entry.ExtFilterValue = units.FieldByName(kExtFilterValue).AsString();
-        if (SwePrivate())
-            entry.EcContractID = units.FieldByName(kEcContractID).AsInteger();
-        if (entry.EcContractID > 0 && m_agreements && m_agreements->Locate(kEcContractID, entry.EcContractID))
+        // A unit keeps its agreement only while the agreement is an active one of the module.
+        const int contractId = units.FieldByName(kEcContractID).AsInteger();
+        if (SwePrivate() && contractId > 0 && m_agreements && m_agreements->Locate(kEcContractID, contractId)) {
+            entry.EcContractID = contractId;
             entry.CurrentReimbLevel = m_agreements->FieldByName(kCurrentReimbLevel).AsInteger();
+        }
         const int priceLevelId = units.FieldByName(kEcPriceLevelID).AsInteger();
         if (priceLevelId > 0 && m_priceLevels->Locate(kEcPriceLevelID, priceLevelId))
             entry.CompUnitPrice = m_priceLevels->FieldByName(kCompUnitPrice).AsCurrencyRaw();
@@ -769,6 +771,9 @@ bool TfrmeconomyOverView::LoadReferenceData()
     m_paymentTypes = FacadeProxy::Call(facade, GetEcPaymentTypes, int(m_session->EcModuleID), -1);
     if (m_paymentTypes->IsEmpty())
         return ConfigurationEmpty(CashRegisterCaption(), QStringLiteral("ADOEcPaymentType"));
+    // Private care registers under agreements only; their loading told when there were none.
+    if (SwePrivate() && (!m_agreements || m_agreements->IsEmpty()))
+        return false;
     EcUnitChanged();
     return true;
 }
@@ -1624,7 +1629,7 @@ void TfrmeconomyOverView::ApplyPatientStatusFilter(bool fromGrid)
         const QString ageFilter = AgeStatusFilter(m_session->Patient.AgeStatus, m_moduleSettings->ChildStatusFilterString(),
                                                   m_moduleSettings->ElderlyStatusFilterString());
         if (!ageFilter.isEmpty()) {
-            filter = ageFilter;
+            m_articleLists->Search.PresetName(ageFilter);
             m_automaticStatusFilter = fromAgeStatus = true;
         }
     }
@@ -1635,7 +1640,7 @@ void TfrmeconomyOverView::ApplyPatientStatusFilter(bool fromGrid)
         const auto filtering = std::find_if(m_statusRows.begin(), m_statusRows.end(),
                                             [](const TPatientStatusRow& row) { return row.FilterArtList; });
         if (focused >= 0 || filtering != m_statusRows.end()) {
-            filter = (focused >= 0 ? m_statusRows.at(focused) : *filtering).Name.trimmed();
+            m_articleLists->Search.PresetName((focused >= 0 ? m_statusRows.at(focused) : *filtering).Name.trimmed());
             m_automaticStatusFilter = false;
         }
     }

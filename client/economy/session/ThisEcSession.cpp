@@ -290,7 +290,7 @@ void TThisEcSession::LoadPatient(int patientId, int childAge, int elderlyAge, in
     if (Patient.CodeNumberType.toUpper() == QStringLiteral("C"))
         Patient.Identity = patient->FieldByName(kCodeNumber).AsString();
     else if (birthDate.isValid())
-        Patient.Identity = birthDate.toString(Qt::ISODate);
+        Patient.Identity = DateToShortStr(birthDate);
     if (birthDate.isValid())
         Patient.AgeStatus = AgeStatusOf(AgeAt(birthDate, CurrentClock().Now().date(), ageByYearOfBirth), childAge, elderlyAge);
 }

@@ -84,6 +84,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QGroupBox>
+#include <QToolBar>
 #include <QToolButton>
 #include <QScopeGuard>
 #include <QKeyEvent>
@@ -806,6 +807,22 @@ TEST_P(EcCashRegisterViewTest, TheModuleMenuAddsTheArticleInFocusOnNewPaymentOnl
     }
 }
 
+TEST_P(EcCashRegisterViewTest, TheToolBarHoldsItsButtonsInTheFormsOrder)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    QStringList buttons;
+    for (QAction* entry : view->ToolBar()->actions())
+        if (const QWidget* button = view->ToolBar()->widgetForAction(entry))
+            buttons << button->objectName();
+    EXPECT_EQ(buttons, QStringList({QStringLiteral("btnAvbryt"), QStringLiteral("ToolButtonStartDialogue"),
+                                    QStringLiteral("ToolButtonSessionHistory"), QStringLiteral("ToolButtonReports"),
+                                    QStringLiteral("ToolButtonCompanyOverview"), QStringLiteral("ToolButtonViewCompany"),
+                                    QStringLiteral("ToolButtonOpenClaimBasis"), QStringLiteral("ToolButtonOpenCaseBook"),
+                                    QStringLiteral("ToolButtonHotKeyGuide"), QStringLiteral("ToolButtonAddByItem"),
+                                    QStringLiteral("ToolButtonAgreement"), QStringLiteral("btnSettings")}));
+}
+
 TEST_P(EcCashRegisterViewTest, TheToolButtonsOpenTheOtherEconomyViewsOfTheSession)
 {
     // Units carry their agreements in private care.
@@ -1434,6 +1451,35 @@ TEST_P(PatientStatusTest, TheAgeStatusFiltersWhenTheModuleAsksAndIsResetWithTheP
     }
 }
 
+TEST_P(PatientStatusTest, TheFirstKeyTypedReplacesTheSearchTheStatusPreset)
+{
+    const struct Case {
+        const char* what;
+        int key;
+        const char* text;
+        const char* nameSearch;
+        const char* codeSearch;
+    } cases[] = {
+        {"a letter", Qt::Key_D, "d", "d", ""},
+        {"a digit", Qt::Key_1, "1", "", "1"},
+        {"backspace", Qt::Key_Backspace, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TfrmeconomyOverView* view = OpenFromAction();
+        ASSERT_NE(view, nullptr);
+        ShowMarta(*view);
+        ASSERT_EQ(view->ArticleLists().Search.NameSearchText, QStringLiteral("Free card"));
+        Type(view->ArticleGrid(), c.key, QLatin1StringView(c.text));
+        EXPECT_EQ(view->ArticleLists().Search.NameSearchText, QLatin1StringView(c.nameSearch));
+        EXPECT_EQ(view->ArticleLists().Search.CodeSearchText, QLatin1StringView(c.codeSearch));
+        // Typed on, the search grows as typed.
+        Type(view->ArticleGrid(), Qt::Key_O, QStringLiteral("o"));
+        EXPECT_TRUE(view->SearchLabel().text().endsWith(QLatin1StringView(c.text) + QStringLiteral("o")));
+        delete m_frame.data();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PatientStatusTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 TEST_P(EcCashRegisterViewTest, APrivateCareModuleShowsTheUnitsAgreementWithTheAmountLeftToItsLimit)
@@ -1523,20 +1569,21 @@ TEST_P(EcCashRegisterViewTest, TheAgreementStandsBesideTheVisitDateAboveTheColum
     EXPECT_GE(agreement.width(), view->AgreementLabel().sizeHint().width()) << "its text whole";
 }
 
-TEST_P(EcCashRegisterViewTest, APrivateCareModuleWithoutActiveAgreementsSaysSoAndShowsNoAgreement)
+TEST_P(EcCashRegisterViewTest, APrivateCareModuleWithoutActiveAgreementsSaysSoAndCloses)
 {
     SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>"));
     Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
     Exec(QStringLiteral("UPDATE ec_contracts SET active = FALSE"));
+    m_closed = 0;
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrOk);
     TfrmeconomyOverView* view = OpenFromAction();
     ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->Opened());
+    EXPECT_EQ(m_closed, 1);
     ASSERT_EQ(dialogs.Calls().size(), 1);
     EXPECT_EQ(dialogs.Calls().front().caption, QStringLiteral("Cash register"));
     EXPECT_EQ(dialogs.Calls().front().text, QStringLiteral("Configuration not completed. Table ADOEcContract is empty."));
-    ASSERT_EQ(view->GetEcUnitID(), m_lab);
-    EXPECT_EQ(view->AgreementLabel().text(), QStringLiteral("Agreement: No agreement"));
 }
 
 TEST_P(EcCashRegisterViewTest, EachUnitTakesTheReimbursementPerUnitOfItsPriceLevel)
@@ -2631,12 +2678,14 @@ TEST_P(NewLineAgreementTest, ALineKeepsNoAgreementWithoutOneActiveOrWithoutAReim
         const char* unit;
         QStringList changes;
         const char* message; // the error told, none when empty
+        bool unitAgreement;
     } cases[] = {
-        {"Reception", {}, ""},
+        {"Reception", {}, "", false},
         // Without the module's own item type the articles have no level, which a unit without a
         // level offers.
-        {"Lab", {"UPDATE ec_contracts SET current_reimb_level = 0", "UPDATE ec_modules SET ec_item_type_id = NULL"}, ""},
-        {"Lab", {"UPDATE ec_contracts SET active = FALSE WHERE name = 'Region'"}, "Referenced agreement is not active"},
+        {"Lab", {"UPDATE ec_contracts SET current_reimb_level = 0", "UPDATE ec_modules SET ec_item_type_id = NULL"}, "", true},
+        // A unit whose agreement is not active has none.
+        {"Lab", {"UPDATE ec_contracts SET active = FALSE WHERE name = 'Region'"}, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.unit) + " " + c.changes.join(QStringLiteral("; ")).toStdString());
@@ -2649,6 +2698,7 @@ TEST_P(NewLineAgreementTest, ALineKeepsNoAgreementWithoutOneActiveOrWithoutAReim
         TfrmeconomyOverView* view = OpenWithLineAt(QString::fromLatin1(c.unit));
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->NewReceipt()->Line(0).EcContractID, 0);
+        EXPECT_EQ(view->GetEcUnitContractID() > 0, c.unitAgreement);
         const QStringList errors = [&dialogs] {
             QStringList texts;
             for (const auto& call : dialogs.Calls())
@@ -2667,6 +2717,24 @@ TEST_P(NewLineAgreementTest, ALineKeepsNoAgreementWithoutOneActiveOrWithoutAReim
         Exec(QStringLiteral("UPDATE ec_modules SET ec_item_type_id = %1 WHERE ec_module_id = %2").arg(m_visitType).arg(m_clinic));
         Exec(QStringLiteral("UPDATE ec_contracts SET active = TRUE, current_reimb_level = 1"));
     }
+}
+
+TEST_P(NewLineAgreementTest, AnAgreementEndedWhileTheViewIsOpenIsToldAndTheLineKeepsNone)
+{
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    TfrmeconomyOverView* view = OpenWithLineAt(QStringLiteral("Lab"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->NewReceipt()->Line(0).EcContractID, Region());
+    // After a payment the view reads the active agreements again; the unit still names its own.
+    Exec(QStringLiteral("UPDATE ec_contracts SET active = FALSE WHERE name = 'Region'"));
+    DataSet noLevels;
+    view->RefreshAgreementLevels(noLevels);
+    dialogs.AnswerMessage(mrOk);
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+    ASSERT_EQ(view->AddCurrentArticle(false), 1);
+    EXPECT_EQ(view->NewReceipt()->Line(1).EcContractID, 0);
+    EXPECT_EQ(dialogs.Texts().filter(QStringLiteral("Referenced agreement is not active")).size(), 1);
 }
 
 TEST_P(NewLineAgreementTest, InFeeCalculationModeThePaymentKeepsTheAgreementOfItsFirstLine)

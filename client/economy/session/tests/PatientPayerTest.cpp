@@ -1,8 +1,11 @@
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "EconomySessionTest.h"
 #include "ManualClock.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
+
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -73,9 +76,27 @@ TEST_P(PatientPayerTest, ThePatientsDomicileRebatesAndIdentityAreTaken)
     m_session->LoadPatient(m_marta, 0, 0, 0, false);
     EXPECT_EQ(m_session->Patient.Identity, QStringLiteral("194803122383"));
     m_session->LoadPatient(m_karl, 0, 0, 0, false);
-    EXPECT_EQ(m_session->Patient.Identity, QStringLiteral("2008-10-02"));
+    EXPECT_EQ(StrToDateFlexible(m_session->Patient.Identity), QDate(2008, 10, 2));
     EXPECT_EQ(m_session->Patient.Address1, QString());
     EXPECT_EQ(m_session->PatientRebates().RecordCount(), 0);
+}
+
+TEST_P(PatientPayerTest, APatientWithoutCodeNumberIsKnownByTheBirthDateInTheShortDateForm)
+{
+    const struct Case {
+        QLocale locale;
+        const char* identity;
+    } cases[] = {
+        {QLocale(QLocale::Swedish, QLocale::Sweden), "2008-10-02"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "02/10/2008"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.identity);
+        QLocale::setDefault(c.locale);
+        m_session->LoadPatient(m_karl, 0, 0, 0, false);
+        EXPECT_EQ(m_session->Patient.Identity, QString::fromLatin1(c.identity));
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST_P(PatientPayerTest, APatientWithoutTheRequiredCodesIsRefusedAndStaysCleared)
