@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -83,6 +84,34 @@ bool IsInvoiceRow(const TZVTreeListRow* row)
 {
     return row && !CellText(row, TfrmEconomyCompanyInvoice::colTrMainID).isEmpty();
 }
+
+// An invoice line's patient: the trimmed code number, two blanks and the name; "" without a patient.
+// Each patient is fetched once per filling.
+class TLinePatients {
+public:
+    explicit TLinePatients(const FacadeSession& facade) : m_facade(facade) {}
+
+    QString Of(int patientId)
+    {
+        if (patientId < 1)
+            return {};
+        const auto known = m_texts.constFind(patientId);
+        if (known != m_texts.cend())
+            return *known;
+        const FacadeDataSet patient = FacadeProxy::Call(m_facade, EcClientFacade::GetEcPatient, patientId);
+        QString text;
+        if (!patient->IsEmpty()) {
+            patient->First();
+            text = Text(*patient, "CodeNumber").trimmed() + QStringLiteral("  ") + Text(*patient, "Name");
+        }
+        m_texts.insert(patientId, text);
+        return text;
+    }
+
+private:
+    FacadeSession m_facade;
+    QHash<int, QString> m_texts;
+};
 
 } // namespace
 
@@ -349,6 +378,7 @@ void TfrmEconomyCompanyInvoice::AddInvoiceRows(DataSet& invoices)
 {
     TZVTreeListRow* group = AddGroupRow(*m_list, nullptr, tr("Invoices"), kGroupBand, false);
     SetCellText(*group, colGroup, kInvoicesGroup);
+    TLinePatients patients(m_session->Facade());
     for (invoices.First(); !invoices.Eof(); invoices.Next()) {
         TZVTreeListRow& row = *group->AddChildRow(Text(invoices, "Number"));
         SetCellText(row, colStatus, InvoiceStatusText(invoices));
@@ -369,6 +399,7 @@ void TfrmEconomyCompanyInvoice::AddInvoiceRows(DataSet& invoices)
             SetCellText(line, colInit, InitialsOfUser(lines->FieldByName(QStringLiteral("CreatedBy")).AsInteger()));
             SetCellText(line, colArticleNo, Text(*lines, "EcArticleCode"));
             SetCellText(line, colArticle, Text(*lines, "ArticleName").trimmed() + QStringLiteral(" ") + Amount(*lines, "SubFee"));
+            SetCellText(line, colPatient, patients.Of(lines->FieldByName(EcClientFacade::Fields::kPatientID).AsInteger()));
         }
     }
 }

@@ -59,6 +59,8 @@ TFrameConditionList::TFrameConditionList(QWidget* parent)
     m_columnGrid->setObjectName(QStringLiteral("cxGridColCondition"));
     m_new->setObjectName(QStringLiteral("ButtonNew"));
     m_delete->setObjectName(QStringLiteral("ButtonDelete"));
+    // The page control is as wide as its three captions.
+    m_pages->setUsesScrollButtons(false);
     m_pages->addTab(m_rowGrid, tr("Row condtions"));
     m_pages->addTab(m_columnGrid, tr("Column conditions"));
     m_pages->addTab(new QWidget, tr("Report output"));

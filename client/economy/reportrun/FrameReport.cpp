@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -111,12 +112,16 @@ TFrameReport::TFrameReport(QWidget* parent)
     for (TZVDropDownMonthCalendar* date : {m_from, m_to}) {
         date->SetAllowEmpty(true);
         date->SetDate(Today());
+        // Never narrower than a whole date.
+        date->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     }
     m_pages->addTab(BuildPage(pgReports), QStringLiteral("Reports"));
     m_pages->addTab(BuildPage(pgLists), QStringLiteral("Lists"));
 
     auto* conditions = new QGroupBox(QStringLiteral("Conditions"), this);
+    // Captions above their fields, so that the conditions fit beside the definitions.
     auto* form = new QFormLayout(conditions);
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     auto* dates = new QHBoxLayout;
     dates->addWidget(m_from);
     dates->addWidget(m_to);
@@ -145,6 +150,7 @@ TFrameReport::TFrameReport(QWidget* parent)
     m_moreConditions = new QWidget(conditions);
     m_moreConditions->setObjectName(QStringLiteral("PanelMoreConditions"));
     auto* more = new QFormLayout(m_moreConditions);
+    more->setRowWrapPolicy(QFormLayout::WrapAllRows);
     more->setContentsMargins(0, 0, 0, 0);
     form->addRow(m_moreConditions);
     QPushButton* selectCashiers = AddListRow(*more, tr("Cashiers:"), m_cashiers, QStringLiteral("ButtonSelectCashier"),
@@ -206,12 +212,13 @@ QWidget* TFrameReport::BuildPage(TPage page)
                                 reports ? tr("Delete report") : tr("Delete list"), [this] { DeleteDefinition(); }},
                                {reports ? QStringLiteral("ButtonRun") : QStringLiteral("ButtonRunList"), QStringLiteral("Run"),
                                 [this] { RunCurrent(); }}};
-    auto* row = new QHBoxLayout;
-    for (const TButton& button : buttons) {
-        auto* widgetButton = new QPushButton(button.caption, widget);
-        widgetButton->setObjectName(button.name);
-        connect(widgetButton, &QPushButton::clicked, this, [action = button.action] { ReportingFailures(action); });
-        row->addWidget(widgetButton);
+    // Two buttons a row, so that the page stays narrow.
+    auto* row = new QGridLayout;
+    for (int i = 0; i < int(std::size(buttons)); ++i) {
+        auto* widgetButton = new QPushButton(buttons[i].caption, widget);
+        widgetButton->setObjectName(buttons[i].name);
+        connect(widgetButton, &QPushButton::clicked, this, [action = buttons[i].action] { ReportingFailures(action); });
+        row->addWidget(widgetButton, i / 2, i % 2);
     }
     auto* layout = new QVBoxLayout(widget);
     layout->addWidget(m_lists[page], 1);

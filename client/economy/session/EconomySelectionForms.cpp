@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -41,8 +42,13 @@ TEcRowSelectionForm::TEcRowSelectionForm(QWidget* owner, const QString& name, co
     for (const TColumn& column : m_columns)
         captions << column.caption;
     m_grid->setHeaderLabels(captions);
-    for (int i = 0; i < m_columns.size(); ++i)
+    int columnsWidth = 0;
+    for (int i = 0; i < m_columns.size(); ++i) {
         m_grid->setColumnWidth(i, m_columns.at(i).width);
+        columnsWidth += m_columns.at(i).width;
+    }
+    // As wide as its columns, so that none is cut off.
+    m_grid->setMinimumWidth(columnsWidth + 2 * m_grid->frameWidth() + m_grid->verticalScrollBar()->sizeHint().width());
     layout->addWidget(m_grid);
     const TDialogButtons buttons = AddOkCancelHelp(*this);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);

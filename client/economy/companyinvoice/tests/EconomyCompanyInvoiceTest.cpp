@@ -144,6 +144,10 @@ protected:
 
 TEST_P(EconomyCompanyInvoiceTest, TheCompanysPendingArticlesAndInvoicesWithTheirLinesAndStatusRemovedOnesOnRequest)
 {
+    SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET patient_id = :patient WHERE tr_main_id = :main"))
+        .Bind(QStringLiteral("patient"), m_marta)
+        .Bind(QStringLiteral("main"), m_invoice)
+        .Exec();
     View* view = OpenInvoice();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Caption(), QStringLiteral("Company invoice - Acme AB - Clinic"));
@@ -168,6 +172,11 @@ TEST_P(EconomyCompanyInvoiceTest, TheCompanysPendingArticlesAndInvoicesWithTheir
     EXPECT_EQ(CellText(invoice->GetChild(0), View::colArticle).endsWith(QStringLiteral(" 50.00")) ||
                   CellText(invoice->GetChild(0), View::colArticle).endsWith(QStringLiteral(" 50,00")),
               true);
+    for (int line = 0; line < invoice->GetChildCount(); ++line)
+        EXPECT_EQ(CellText(invoice->GetChild(line), View::colPatient), QStringLiteral("194803122383  Öberg, Märta"))
+            << "an invoice line's code number and name, two blanks between them";
+    const TZVTreeListRow* cancelled = view->List().GetRow(IndexOf(view->List(), View::colTrMainID, QString::number(m_cancelled)));
+    EXPECT_EQ(CellText(cancelled->GetChild(0), View::colPatient), QString()) << "a line without patient";
 
     view->AscendingButton().setChecked(false);
     view->findChild<QRadioButton*>(QStringLiteral("RadioButtonDescending"))->setChecked(true);

@@ -15,9 +15,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -149,6 +151,18 @@ TEST_P(ReportDefWorld, ANewReportOrListStartsWithOneRowAndOneColumnCondition)
         const QString file = c.kind == TFormEconomyReportDef::dkReport ? QStringLiteral("report-definition.png")
                                                                        : QStringLiteral("list-definition.png");
         ASSERT_TRUE(dialog->grab().save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(file)));
+    }
+}
+
+TEST_P(ReportDefWorld, TheReportsPagesShowTheirWholeCaptions)
+{
+    auto dialog = Open(TFormEconomyReportDef::dkReport);
+    dialog->show();
+    QCoreApplication::processEvents();
+    const QTabBar& tabs = *dialog->ConditionList()->PageControlConditionList().tabBar();
+    for (int page = 0; page < tabs.count(); ++page) {
+        const QRect caption = tabs.tabRect(page);
+        EXPECT_TRUE(caption.left() >= 0 && caption.right() < tabs.width()) << tabs.tabText(page).toStdString();
     }
 }
 

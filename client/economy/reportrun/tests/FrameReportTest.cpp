@@ -181,6 +181,25 @@ TEST_P(FrameReportTest, ThePagesListTheModulesReportsAndListsWithTheirPrintDefin
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetReportCashRegisters, m_boUserId); }), 1561);
 }
 
+TEST_P(FrameReportTest, TheFrameFitsTheWorkSpaceOfA1024PixelWindowAndShowsWholeDates)
+{
+    // The frame's width beside the navigator in a 1024 pixel wide main window.
+    constexpr int kWorkSpaceWidth = 620;
+    Open();
+    m_frame.FromDate().SetDate(QDate(2026, 12, 31));
+    m_frame.ToDate().SetDate(QDate(2026, 12, 31));
+    m_frame.resize(kWorkSpaceWidth, 700);
+    m_frame.show();
+    for (const bool more : {false, true}) {
+        if (more)
+            Click("ButtonMoreLess");
+        QCoreApplication::processEvents();
+        EXPECT_LE(m_frame.minimumSizeHint().width(), kWorkSpaceWidth) << (more ? "more" : "less");
+        for (const TZVDropDownMonthCalendar* date : {&m_frame.FromDate(), &m_frame.ToDate()})
+            EXPECT_GE(date->width(), date->sizeHint().width()) << date->objectName().toStdString() << " cuts its date";
+    }
+}
+
 TEST_P(FrameReportTest, MoreShowsTheFurtherConditionsAndLessHidesThem)
 {
     Open();

@@ -5,6 +5,8 @@
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -226,6 +228,20 @@ TEST_P(EconomySelectionTest, ASummationTypeIsChosenAmongTheActiveOnesOfTheModule
     EXPECT_TRUE(SelectSummationType(Anna(), m_clinic, type));
     EXPECT_EQ(type.EcSummationTypeID, daily);
     EXPECT_EQ(type.Mode, 0);
+}
+
+TEST(EconomySelectionFormsTest, EveryColumnShowsWhole)
+{
+    TFormSelectEcModule module;
+    TFormOpenCashRegister cashRegister;
+    TFormSelectEcContract contract;
+    TFormSelectSummationType summationType;
+    for (TEcRowSelectionForm* form :
+         std::initializer_list<TEcRowSelectionForm*>{&module, &cashRegister, &contract, &summationType}) {
+        form->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->Grid().horizontalScrollBar()->maximum(), 0) << form->windowTitle().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EconomySelectionTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
