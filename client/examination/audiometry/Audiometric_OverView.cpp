@@ -51,8 +51,11 @@ TfrmAudiometricOverView::TfrmAudiometricOverView(QWidget* owner, TZVBusDispatche
         columns << TZVTreeList::ColumnDef{QString::fromLatin1(hidden), 100, false};
     TZVTreeList& list = TreeList();
     list.SetColumns(columns);
-    for (int i = 0; i < kVisibleFrequencies; ++i)
+    for (int i = 0; i < kVisibleFrequencies; ++i) {
         list.GetColumn(colFirstFrequency + i)->SetAlignment(kCentred);
+        // Four-digit frequencies need more than the narrow columns give.
+        list.WidenColumnsToContent({colFirstFrequency + i});
+    }
     list.GetColumn(colComment)->SetAutoWidth(true);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     m_btnGraph = InsertButton(TPlaceBefore::Delete, QStringLiteral("btnGraph"), tr("Graph"), 0);

@@ -250,13 +250,21 @@ private:
 
     void AddTemplate()
     {
+        // Made by the demo casebook's owner a month ago, when that casebook is there.
+        const std::optional<PrescriptionRows::DemoCasebook> casebook = PrescriptionRows::FindDemoCasebook(m_rows);
+        const QDateTime made(Now().date().addDays(-30), QTime(9, 15));
         const QVariantHash key = {{QStringLiteral("name"), QStringLiteral("Low back pain")},
-                                  {QStringLiteral("comment"), QStringLiteral("Pain area over the lower back")}};
+                                  {QStringLiteral("comment"), QStringLiteral("Pain area over the lower back")},
+                                  {QStringLiteral("by"), casebook ? casebook->owner : QVariant()},
+                                  {QStringLiteral("at"), casebook ? QVariant(WallClockMs(made)) : QVariant()}};
         const QString select = QStringLiteral("SELECT template_id FROM draw_templates WHERE name = :name");
         if (!m_rows.Find(select, key).isNull())
             return;
-        const QVariant templateId =
-            m_rows.Ensure(select, QStringLiteral("INSERT INTO draw_templates (name, comment) VALUES (:name, :comment)"), key);
+        const QVariant templateId = m_rows.Ensure(select,
+                                                  QStringLiteral(
+                                                      "INSERT INTO draw_templates (name, comment, created_by, created) "
+                                                      "VALUES (:name, :comment, :by, :at)"),
+                                                  key);
         DemoItem area =
             Item(6, 1, QStringLiteral("$C0FF8000"), {{112, 250}, {188, 300}},
                  QStringLiteral("<Area DrawType=\"6\" Pattern=\"12\" PainMax=\"-1\" PainMin=\"-1\" PainKind=\"0\"/>"));

@@ -16,6 +16,7 @@
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 #include "frmNotatInfo.h"
 
@@ -24,10 +25,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -185,6 +189,21 @@ TEST_P(AudiometryFramesTest, TheOverviewOpensWithThePreviewMinimisedAndTheSelect
     overview->RefreshData();
     EXPECT_EQ(list.GetSelectedIndex(), 3);
     EXPECT_TRUE(shownExpanded(3)) << "a refill expands the examination it selects";
+}
+
+TEST_P(AudiometryFramesTest, TheOverviewsFrequencyColumnsShowTheirWholeCaptions)
+{
+    AddAudiogram({.right = {{1000, 110}}, .dataDate = Day(1)});
+    auto overview = Open<TfrmAudiometricOverView>(TViewState::vsNone);
+    TZVTreeList& list = overview->TreeList();
+    const QHeaderView& header = *list.GetGrid().header();
+    const QFontMetrics metrics(header.font());
+    const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin);
+    for (int column = Col::colFirstFrequency; column < Col::colFirstFrequency + kVisibleFrequencies; ++column) {
+        const QString caption = list.GetColumn(column)->GetCaption();
+        EXPECT_GE(list.GetColumn(column)->GetWidth(), metrics.horizontalAdvance(caption) + margins) << caption.toStdString();
+        EXPECT_GE(list.GetColumn(column)->GetWidth(), 30) << caption.toStdString();
+    }
 }
 
 TEST_P(AudiometryFramesTest, AnEmptyCasebookOffersNoRowButtonsAndOnlyTheCasebooksOwnRowsAreListed)

@@ -24,6 +24,9 @@ TDrawFontNameCombo::TDrawFontNameCombo(QWidget* parent) : QComboBox(parent)
     for (const QString& family : QFontDatabase::families())
         if (QFontDatabase::isScalable(family) && !QFontDatabase::isPrivateFamily(family))
             m_families.append(family);
+    // The box stays narrow whatever families are installed; its list opens as wide as they are.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(kShownNameLength);
     Rebuild();
     connect(this, &QComboBox::activated, this, &TDrawFontNameCombo::Chosen);
 }

@@ -13,6 +13,8 @@ class TDrawFontNameCombo : public QComboBox {
 
 public:
     static constexpr int kRecentCount = 5;
+    // Characters the closed box has room for.
+    static constexpr int kShownNameLength = 14;
 
     explicit TDrawFontNameCombo(QWidget* parent = nullptr);
 

@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qor {
 
 namespace {
@@ -30,6 +32,7 @@ using namespace DrawFacade;
 using namespace DrawFacade::Fields;
 
 constexpr QSize kClientSize{367, 365};
+constexpr int kDateWidth = 70;
 
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption)
 {
@@ -57,7 +60,7 @@ TDrawTemplateEdit::TDrawTemplateEdit(QWidget* owner)
     m_list->header()->setSectionResizeMode(colName, QHeaderView::Stretch);
     m_list->header()->setStretchLastSection(false);
     m_list->setColumnWidth(colInit, 32);
-    m_list->setColumnWidth(colDate, 70);
+    m_list->setColumnWidth(colDate, kDateWidth);
     m_list->setColumnHidden(colTemplateID, true);
     m_list->setColumnHidden(colComment, true);
     m_btnAdd->setToolTip(tr("Adds new template with active images"));
@@ -121,6 +124,9 @@ void TDrawTemplateEdit::LoadTemplates(const TZVParty& party)
         item->setText(colTemplateID, m_templates->FieldByName(kTemplateID).AsString());
         item->setText(colComment, m_templates->FieldByName(kComment).AsString());
     }
+    // The date column is never narrower than its dates.
+    m_list->resizeColumnToContents(colDate);
+    m_list->setColumnWidth(colDate, std::max(m_list->columnWidth(colDate), kDateWidth));
     m_list->setUpdatesEnabled(true);
     m_mode = TMode::None;
 }

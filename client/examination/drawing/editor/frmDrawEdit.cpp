@@ -54,7 +54,9 @@
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSlider>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -98,6 +100,9 @@ const std::pair<const char*, QRgb> kColors[] = {{"Black", 0x000000}, {"Maroon", 
                                                 {"Red", 0xFF0000},   {"Lime", 0x00FF00},    {"Yellow", 0xFFFF00},
                                                 {"Blue", 0x0000FF},  {"Fuchsia", 0xFF00FF}, {"Aqua", 0x00FFFF},
                                                 {"White", 0xFFFFFF}};
+
+// The groups' own width; the panel adds room for the scroll bar.
+constexpr int kSidePanelWidth = 300;
 
 QString OpacityText(int position)
 {
@@ -405,17 +410,27 @@ void TfrmDrawEdit::BuildSidePanel()
 {
     m_sidePanel = Named(new TZVCustomSlidePanel(this), QStringLiteral("SlidePanel"));
     m_sidePanel->SetPanelState(TPanelState::spFixed);
-    m_sidePanel->SetPanelWidth(300);
     QWidget* client = m_sidePanel->Client();
-    auto* layout = new QVBoxLayout(client);
+    // The groups scroll when the casebook is lower than they are.
+    auto* scroller = Named(new QScrollArea(client), QStringLiteral("scrSidePanel"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    auto* parts = new QWidget(scroller);
+    auto* layout = new QVBoxLayout(parts);
     QGroupBox* tools = BuildToolGroup();
     QGroupBox* settings = BuildSettingsGroup();
     m_objectTabs = BuildObjectTabs();
     for (QWidget* part : std::initializer_list<QWidget*>{tools, settings, m_objectTabs}) {
-        part->setParent(client);
+        part->setParent(parts);
         layout->addWidget(part);
     }
     layout->addStretch();
+    scroller->setWidget(parts);
+    m_sidePanel->SetPanelWidth(kSidePanelWidth + scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    auto* clientLayout = new QVBoxLayout(client);
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+    clientLayout->addWidget(scroller);
     BodyLayout().addWidget(m_sidePanel);
     for (QWidget* control : client->findChildren<QWidget*>())
         control->installEventFilter(this);

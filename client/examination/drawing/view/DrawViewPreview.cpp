@@ -26,6 +26,8 @@ constexpr int kOuterSpacing = 5;
 constexpr int kInnerPadding = 2;
 constexpr int kKindColumnWidth = 80;
 const QColor kInnerBorder(0xC0, 0xC0, 0xC0);
+// The tables fill the preview's column; left to themselves Qt shrinks nested tables.
+const QTextLength kWholeWidth(QTextLength::PercentageLength, 100);
 
 QTextCharFormat LinkFormat(int imageIndex)
 {
@@ -50,11 +52,21 @@ void InsertThumbnail(QTextCursor cursor, const QByteArray& bytes, int imageIndex
     cursor.insertImage(image);
 }
 
+// One line per entry that never wraps, so each details line stays beside its kind.
+void InsertUnbrokenLines(QTextCursor cursor, const QStringList& lines)
+{
+    QTextBlockFormat unbroken = cursor.blockFormat();
+    unbroken.setNonBreakableLines(true);
+    cursor.setBlockFormat(unbroken);
+    cursor.insertText(lines.join(u'\n'));
+}
+
 // The inner table of one image: its name merged over three columns, then thumbnail, kinds and
 // details.
 void InsertImageTable(QTextCursor cursor, DataSet& images, DataSet& items, int imageIndex)
 {
     QTextTableFormat format;
+    format.setWidth(kWholeWidth);
     format.setCellPadding(kInnerPadding);
     format.setCellSpacing(0);
     format.setBorder(1);
@@ -66,8 +78,8 @@ void InsertImageTable(QTextCursor cursor, DataSet& images, DataSet& items, int i
     table->cellAt(0, 0).firstCursorPosition().insertText(images.FieldByName(kImageName).AsString(), LinkFormat(imageIndex));
     InsertThumbnail(table->cellAt(1, 0).firstCursorPosition(), images.FieldByName(kThumbNail).AsBytes(), imageIndex);
     const TDrawViewLines lines = DrawViewLines(items, images.FieldByName(kImageID).AsInteger());
-    table->cellAt(1, 1).firstCursorPosition().insertText(lines.kinds.join(u'\n'));
-    table->cellAt(1, 2).firstCursorPosition().insertText(lines.details.join(u'\n'));
+    InsertUnbrokenLines(table->cellAt(1, 1).firstCursorPosition(), lines.kinds);
+    InsertUnbrokenLines(table->cellAt(1, 2).firstCursorPosition(), lines.details);
 }
 
 } // namespace
@@ -112,6 +124,7 @@ QTextDocumentFragment BuildDrawViewThumbnails(DataSet& images, DataSet& items)
     if (images.IsEmpty())
         return QTextDocumentFragment(&document);
     QTextTableFormat outer;
+    outer.setWidth(kWholeWidth);
     outer.setCellPadding(0);
     outer.setCellSpacing(kOuterSpacing);
     outer.setBorder(0);

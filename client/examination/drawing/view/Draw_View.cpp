@@ -28,6 +28,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
@@ -140,6 +141,7 @@ TfrmDrawView::TfrmDrawView(QWidget* owner, TZVBusDispatcher& bus)
     m_tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (const int hidden : {colImageID, colDataSetIndex, colComment})
         m_tree->setColumnHidden(hidden, true);
+    m_tree->header()->setSectionResizeMode(colName, QHeaderView::ResizeToContents);
     m_largeNeedles->setObjectName(QStringLiteral("cbLargeNeedles"));
     m_largeNeedles->setEnabled(false);
 

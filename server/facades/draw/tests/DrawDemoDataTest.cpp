@@ -104,6 +104,9 @@ TEST_P(DrawDemoDataTest, TheCatalogueHasBodyImagesAnAcupunctureMapSymbolsAndATem
     EXPECT_EQ(DrawColumn(*FacadeProxy::Call(m_session, GetSymbols), kName), QStringList({"Fracture", "Scar", "Swelling"}));
     const FacadeDataSet templates = FacadeProxy::Call(m_session, GetTemplateList, m_primaryCare);
     ASSERT_EQ(DrawColumn(*templates, kName), QStringList({"Low back pain"}));
+    templates->First();
+    EXPECT_GT(templates->FieldByName(kCreatedBy).AsInteger(), 0) << "the template editor shows who made it";
+    EXPECT_FALSE(templates->FieldByName(kCreated).IsNull()) << "and when";
     auto [row, images, items] = FacadeProxy::Call(m_session, GetTemplate, templates->FieldByName(kTemplateID).AsInteger());
     EXPECT_EQ(images->RecordCount(), 1);
     EXPECT_EQ(items->RecordCount(), 1);

@@ -3,11 +3,13 @@
 #include "DrawCasebookTest.h"
 #include "DrawTemplateEdit.h"
 #include "FacadeProxy.h"
+#include "ManualClock.h"
 
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -91,6 +93,23 @@ TEST_P(DrawTemplateEditTest, WithoutTemplatesOnlyAddAndCloseAreUsableAndAddHands
               QLocale().toString(Today(), QLocale::ShortFormat));
     EXPECT_EQ(dialog.Mode(), TDrawTemplateEdit::TMode::None);
     EXPECT_TRUE(dialog.Templates().isEnabled());
+}
+
+TEST_P(DrawTemplateEditTest, TheDateColumnShowsTheWholeDate)
+{
+    const test::ManualClock wideDay(QDateTime(QDate(2026, 12, 28), QTime(10, 0)));
+    AddTemplate(QStringLiteral("Back pain"));
+    TDrawTemplateEdit dialog;
+    dialog.LoadTemplates(m_party);
+    dialog.show();
+    const QTreeWidget& list = dialog.Templates();
+    ASSERT_EQ(list.topLevelItemCount(), 1);
+    const QString date = list.topLevelItem(0)->text(TDrawTemplateEdit::colDate);
+    ASSERT_FALSE(date.isEmpty());
+    const int margins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+    EXPECT_GE(list.columnWidth(TDrawTemplateEdit::colDate), list.fontMetrics().horizontalAdvance(date) + margins)
+        << date.toStdString();
+    EXPECT_GE(list.columnWidth(TDrawTemplateEdit::colDate), 70);
 }
 
 TEST_P(DrawTemplateEditTest, ANameInUseIsRefusedEvenTheRenamedTemplatesOwn)

@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -539,6 +540,22 @@ TEST_P(DrawEditTest, TheEditorIsShownWithItsToolsAndTheDrawing)
     const QImage composed = canvas.Compose(false);
     EXPECT_NE(composed.pixel(150, 200), test::kBodySkin.rgb()) << "the area covers the body";
     EXPECT_EQ(composed.pixel(10, 580), test::kBodySkin.rgb());
+}
+
+TEST_P(DrawEditTest, TheEditorFitsTheCasebookOfASmallScreen)
+{
+    // A 1024 by 768 screen leaves the casebook's frames about 740 by 460 pixels.
+    auto editor = NewEditor({m_acupuncture});
+    editor->show();
+    QCoreApplication::processEvents();
+    const QSize least = editor->minimumSizeHint().expandedTo(editor->minimumSize());
+    EXPECT_LE(least.width(), 740);
+    EXPECT_LE(least.height(), 460) << "the side panel's groups scroll instead";
+    auto* tabs = editor->findChild<QTabWidget*>(QStringLiteral("pgcObjects"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(tabs->isVisibleTo(editor.get()));
+    const auto& scroller = Child<QScrollArea>(*editor, "scrSidePanel");
+    EXPECT_LE(tabs->parentWidget()->width(), scroller.viewport()->width()) << "nothing is cut off at the right";
 }
 
 TEST_P(DrawEditTest, ThePickerDialogAddsTheChosenImagesAndItsCancelClosesAnEmptyDrawing)

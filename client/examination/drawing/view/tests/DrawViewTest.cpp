@@ -18,7 +18,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextTable>
@@ -63,9 +66,10 @@ protected:
         m_broken = test::AddTestImage(Db(), QStringLiteral("Broken"));
     }
 
-    int SaveDrawing(const QList<int>& images, const QList<test::TestDrawItem>& items)
+    int SaveDrawing(const QList<int>& images, const QList<test::TestDrawItem>& items,
+                    const QString& name = QStringLiteral("Shoulder"))
     {
-        DrawingSet set = test::NewTestDrawing(Anna(), kPatient, m_primary, QStringLiteral("Shoulder"), images, items);
+        DrawingSet set = test::NewTestDrawing(Anna(), kPatient, m_primary, name, images, items);
         return test::SaveTestDrawing(Anna(), set);
     }
 
@@ -286,6 +290,34 @@ TEST_P(DrawViewTest, ThePreviewTableListsEachImagesSortedLinesAndItsLinksFocusTh
     emit browser->anchorClicked(QUrl(DrawViewImageLink(1)));
     EXPECT_EQ(view->Tree().currentItem(), view->Tree().topLevelItem(0)->child(1));
     EXPECT_EQ(view->ShownPart(), view->ImageFrame(1));
+}
+
+TEST_P(DrawViewTest, TheTreeShowsWholeNamesAndEachPreviewLineStaysBesideItsKind)
+{
+    const QString name = QStringLiteral("Neck and shoulder pain after a fall");
+    QList<test::TestDrawItem> needles;
+    for (const char* point : {"GB 20", "LI 15", "LI 4"})
+        needles.append({m_back, kNeedle, QStringLiteral("Needle#DRAW#%1, Manual, 30 min.").arg(QLatin1String(point))});
+    TfrmDrawView* view = OpenView(SaveDrawing({m_back}, needles, name));
+    ASSERT_NE(view, nullptr);
+    view->resize(740, 520);
+    view->show();
+    QCoreApplication::processEvents();
+
+    const QTreeWidget& tree = view->Tree();
+    EXPECT_GE(tree.columnWidth(TfrmDrawView::colName), tree.fontMetrics().horizontalAdvance(name));
+
+    auto* browser = view->Preview().findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    QTextDocument& document = *browser->document();
+    document.documentLayout()->documentSize();
+    int details = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        if (block.text().endsWith(QStringLiteral("min."))) {
+            ++details;
+            EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString() << " wraps away from its kind";
+        }
+    EXPECT_EQ(details, 3);
 }
 
 TEST_P(DrawViewTest, PrintingGivesEachImageItsOwnLinesByKind)
