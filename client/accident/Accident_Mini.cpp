@@ -2,6 +2,7 @@
 
 #include "AccidentFacade.h"
 #include "Accident_Data.h"
+#include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
@@ -44,10 +45,7 @@ void TfrmAccidentMini::LoadData()
             grid.SetCells(colBodyPart, row, TZVAccidentData::ListedBodyParts(record));
         });
     // A date with its time is wider than the grid widens a column by itself; it is shown whole.
-    TZVMiniStringGrid& grid = Grid();
-    const int given = grid.columnWidth(colDate);
-    grid.resizeColumnToContents(colDate);
-    grid.setColumnWidth(colDate, std::max(given, grid.columnWidth(colDate)));
+    WidenColumnToContents(Grid(), colDate);
 }
 
 } // namespace qor

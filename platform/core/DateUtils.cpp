@@ -405,6 +405,11 @@ QString DateToShortStr(bool withTime, const QDateTime& value)
     return withTime ? dateText + u' ' + TimeToShortStr(local.time()) : dateText;
 }
 
+QString ShortDateTimeFormat()
+{
+    return ShortDateFormat() + u' ' + ShortTimeFormat();
+}
+
 QString DateTimeToShortStr(const QDateTime& value)
 {
     return DateToShortStr(true, value);

@@ -59,6 +59,8 @@ bool TryStrToDateWhileTyping(const QString& text, QDate& date);
 // separators; some locales (C among them) write seconds in their short form, which short times
 // never show.
 QString ShortTimeFormat();
+// ShortDateFormat and ShortTimeFormat with a blank between: the form of DateTimeToShortStr.
+QString ShortDateTimeFormat();
 // The time in ShortTimeFormat; an invalid time gives "".
 QString TimeToShortStr(const QTime& value);
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 class QAbstractSpinBox;
 class QFormLayout;
 class QLabel;
@@ -28,6 +30,15 @@ Control* Named(Control* control, const QString& name)
 {
     control->setObjectName(name);
     return control;
+}
+
+// Widens the column of a tree or table view to its contents; it never gets narrower by it.
+template <typename View>
+void WidenColumnToContents(View& view, int column)
+{
+    const int given = view.columnWidth(column);
+    view.resizeColumnToContents(column);
+    view.setColumnWidth(column, std::max(given, view.columnWidth(column)));
 }
 
 // A text-only tool button with its object name and caption; AddTextToolButton also puts it at

@@ -1,5 +1,6 @@
 #include "LincOrderFrame.h"
 
+#include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
@@ -185,9 +186,7 @@ bool TZVLincOrderFrame::LoadOrders()
     for (orders->First(); !orders->Eof(); orders->Next())
         FillRow(*new QTreeWidgetItem(m_list), *orders);
     // The date shares its column with the check box; the column widens to show both whole.
-    const int dateWidth = m_list->columnWidth(0);
-    m_list->resizeColumnToContents(0);
-    m_list->setColumnWidth(0, std::max(dateWidth, m_list->columnWidth(0)));
+    WidenColumnToContents(*m_list, 0);
     QTreeWidgetItem* focus = nullptr;
     for (int i = 0; i < m_list->topLevelItemCount() && !focus; ++i)
         if (m_list->topLevelItem(i)->text(kDataRowIDColumn).toInt() == focusedId && focusedId >= 0)

@@ -82,7 +82,7 @@ QWidget* TfrmInPatientOverViewUser::BuildSelectionPanel()
     m_cbSelectUnit = Named(new QComboBox(panel), QStringLiteral("cbSelectUnit"));
     m_cbSelectCareliable = Named(new QComboBox(panel), QStringLiteral("cbSelectCareliable"));
     m_ddSelectDate = Named(new QDateTimeEdit(panel), QStringLiteral("ddSelectDate"));
-    m_ddSelectDate->setDisplayFormat(ShortDateFormat() + u' ' + ShortTimeFormat());
+    m_ddSelectDate->setDisplayFormat(ShortDateTimeFormat());
     m_ddSelectDate->setCalendarPopup(true);
     auto* order = new QGroupBox(tr("Sort order"), panel);
     m_rbSortByName = Named(new QRadioButton(tr("Name"), order), QStringLiteral("rbSortByName"));

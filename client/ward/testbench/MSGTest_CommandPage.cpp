@@ -141,7 +141,7 @@ QWidget* TMSGTestCommandPage::BuildWorkForGroup()
     m_edtWorkForID = NewField(m_grpWorkFor, "edtWorkForID", "-1");
     m_dateTime = Named(new QDateTimeEdit(QDateTime(QDate(2024, 1, 15), QTime(8, 0)), m_grpWorkFor),
                        QStringLiteral("DateTimePicker1"));
-    m_dateTime->setDisplayFormat(ShortDateFormat() + u' ' + ShortTimeFormat());
+    m_dateTime->setDisplayFormat(ShortDateTimeFormat());
     m_dateTime->setMinimumDate(QDate(1899, 12, 30));
     QPushButton* zero = BenchButton(m_grpWorkFor, "btnZerodate", "Noll datum");
     m_chkSilent = NewCheck(m_grpWorkFor, "chkSilent", "Silent", true);

@@ -3,7 +3,6 @@
 #include "DataRowFacade.h"
 #include "DemoData.h"
 #include "Migrations.h"
-#include "ServerArea.h"
 #include "ServerEndpoint.h"
 
 #include <QList>

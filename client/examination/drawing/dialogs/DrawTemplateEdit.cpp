@@ -22,8 +22,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace qor {
 
 namespace {
@@ -125,8 +123,7 @@ void TDrawTemplateEdit::LoadTemplates(const TZVParty& party)
         item->setText(colComment, m_templates->FieldByName(kComment).AsString());
     }
     // The date column is never narrower than its dates.
-    m_list->resizeColumnToContents(colDate);
-    m_list->setColumnWidth(colDate, std::max(m_list->columnWidth(colDate), kDateWidth));
+    WidenColumnToContents(*m_list, colDate);
     m_list->setUpdatesEnabled(true);
     m_mode = TMode::None;
 }
