@@ -162,9 +162,16 @@ void TZVCatalogueRootItem::AddRows(DataSet& rows)
     }
 }
 
+// A failure while the row is read, edited or stored is shown; the rows stay as they are.
 void TZVCatalogueRootItem::EditRow(const TZVCatalogueItem& row)
 {
-    if (m_kind.edit(*this, row.ID()))
+    bool changed = false;
+    try {
+        changed = m_kind.edit(*this, row.ID());
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
+    }
+    if (changed)
         Refresh();
 }
 

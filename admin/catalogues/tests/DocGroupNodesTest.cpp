@@ -125,6 +125,24 @@ TEST_F(DocGroupNodesTest, GroupsAreCreatedWithAnyNameRenamedAndDeletedWhileTheir
     dynamic_cast<TZVDocGroupItem&>(Child(groups, "Sent letters")).ActionAddDocType()->trigger();
 }
 
+TEST_F(DocGroupNodesTest, ARenameOrDeleteTheServerCannotStoreIsShownAndTheGroupStays)
+{
+    TZVDocGroupRootItem& groups = Groups("Primary care");
+    SqlQuery(m_world.Db(), QStringLiteral("ALTER TABLE document_groups RENAME TO document_groups_away")).Exec();
+    auto& letters = dynamic_cast<TZVScopeItem&>(*groups.FindChild("Letters"));
+    m_dialogs.AnswerText(QStringLiteral("Sent letters")).AnswerMessage(mrOk);
+    letters.OnScopeProperties();
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
+    EXPECT_FALSE(letters.OnScopeDelete());
+    const std::vector<test::DialogCall>& calls = m_dialogs.Calls();
+    ASSERT_EQ(calls.size(), 4u);
+    for (const size_t failure : {size_t(1), size_t(3)}) {
+        EXPECT_EQ(calls[failure].type, MsgDlgType::mtCustom);
+        EXPECT_FALSE(calls[failure].text.isEmpty());
+    }
+    EXPECT_EQ(ChildTexts(groups), (QStringList{"Letters", "Received"}));
+}
+
 // "Add document template" offers every template not yet in the group, of whatever casebook type.
 TEST_F(DocGroupNodesTest, ATemplateInGroupsOfTwoTypesIsOfferedToNeitherAndTakenOutOfOneStaysInTheOther)
 {

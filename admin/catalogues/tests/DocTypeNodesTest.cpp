@@ -11,6 +11,7 @@
 #include "ModalDialogs.h"
 #include "QorData.h"
 #include "ScriptedDialogs.h"
+#include "SqlQuery.h"
 #include "ZVAddItems.h"
 
 #include <QCheckBox>
@@ -182,6 +183,20 @@ TEST_F(DocTypeNodesTest, EditingAnAnswerTemplateWritesNoDirectionNoFollowUpAndNu
     node.OnResultDelete(node.ResultItems().At(renamed));
     EXPECT_EQ(m_dialogs.Texts(), QStringList{"Do you want to delete document template: Confirmation of referral ?"});
     EXPECT_TRUE(RowCaptions(node).contains("Confirmation of referral"));
+}
+
+TEST_F(DocTypeNodesTest, ATemplateThatCannotBeReadForEditingIsShownAndTheRowsStay)
+{
+    TZVDocTypeRootItem& node = Node();
+    const QStringList before = RowCaptions(node);
+    ASSERT_FALSE(before.isEmpty());
+    SqlQuery(m_world.Db(), QStringLiteral("ALTER TABLE doc_forms RENAME TO doc_forms_away")).Exec();
+    m_dialogs.AnswerMessage(mrOk);
+    node.OnResultProperties(node.ResultItems().At(0));
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtCustom);
+    EXPECT_FALSE(m_dialogs.Calls()[0].text.isEmpty());
+    EXPECT_EQ(RowCaptions(node), before);
 }
 
 // A template made on the node belongs to no casebook type; its empty optional fields are left
