@@ -228,10 +228,16 @@ TZVTSTemplateItem::TZVTSTemplateItem(TScopeItems& collection, int groupId)
     ResultItemsContextMenu = m_rowMenu.get();
 
     OnScopeProperties = [this] {
-        if (TimeSerieEditGroup(m_groupId, GetServerName(), GetSessionTicket()))
+        bool changed = false;
+        RunShowingFailure([this, &changed] { changed = TimeSerieEditGroup(m_groupId, GetServerName(), GetSessionTicket()); });
+        if (changed)
             ParentNode(*this).Refresh(); // frees this node: nothing may follow
     };
-    OnScopeDelete = [this] { return DeleteTemplate(); };
+    OnScopeDelete = [this] {
+        bool deleted = false;
+        RunShowingFailure([this, &deleted] { deleted = DeleteTemplate(); });
+        return deleted;
+    };
 }
 
 TZVTSTemplateItem::~TZVTSTemplateItem() = default;
