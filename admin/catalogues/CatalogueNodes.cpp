@@ -162,16 +162,9 @@ void TZVCatalogueRootItem::AddRows(DataSet& rows)
     }
 }
 
-// A failure while the row is read, edited or stored is shown; the rows stay as they are.
 void TZVCatalogueRootItem::EditRow(const TZVCatalogueItem& row)
 {
-    bool changed = false;
-    try {
-        changed = m_kind.edit(*this, row.ID());
-    } catch (const std::exception& failure) {
-        ShowFailure(failure);
-    }
-    if (changed)
+    if (m_kind.edit(*this, row.ID()))
         Refresh();
 }
 

@@ -228,16 +228,10 @@ TZVTSTemplateItem::TZVTSTemplateItem(TScopeItems& collection, int groupId)
     ResultItemsContextMenu = m_rowMenu.get();
 
     OnScopeProperties = [this] {
-        bool changed = false;
-        RunShowingFailure([this, &changed] { changed = TimeSerieEditGroup(m_groupId, GetServerName(), GetSessionTicket()); });
-        if (changed)
+        if (TimeSerieEditGroup(m_groupId, GetServerName(), GetSessionTicket()))
             ParentNode(*this).Refresh(); // frees this node: nothing may follow
     };
-    OnScopeDelete = [this] {
-        bool deleted = false;
-        RunShowingFailure([this, &deleted] { deleted = DeleteTemplate(); });
-        return deleted;
-    };
+    OnScopeDelete = [this] { return DeleteTemplate(); };
 }
 
 TZVTSTemplateItem::~TZVTSTemplateItem() = default;

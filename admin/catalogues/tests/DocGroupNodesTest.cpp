@@ -1,5 +1,6 @@
 #include "AddItemsPicks.h"
 #include "AdminServerWorld.h"
+#include "CatalogueTestNodes.h"
 #include "ComputerModule.h"
 #include "DocGroupNodes.h"
 #include "Error.h"
@@ -134,12 +135,9 @@ TEST_F(DocGroupNodesTest, ARenameOrDeleteTheServerCannotStoreIsShownAndTheGroupS
     letters.OnScopeProperties();
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
     EXPECT_FALSE(letters.OnScopeDelete());
-    const std::vector<test::DialogCall>& calls = m_dialogs.Calls();
-    ASSERT_EQ(calls.size(), 4u);
-    for (const size_t failure : {size_t(1), size_t(3)}) {
-        EXPECT_EQ(calls[failure].type, MsgDlgType::mtCustom);
-        EXPECT_FALSE(calls[failure].text.isEmpty());
-    }
+    const QStringList failures = test::ShownFailures(m_dialogs);
+    ASSERT_EQ(failures.size(), 2) << "the rename's and the delete's";
+    EXPECT_FALSE(failures[0].isEmpty() || failures[1].isEmpty());
     EXPECT_EQ(ChildTexts(groups), (QStringList{"Letters", "Received"}));
 }
 

@@ -193,9 +193,9 @@ TEST_F(DocTypeNodesTest, ATemplateThatCannotBeReadForEditingIsShownAndTheRowsSta
     SqlQuery(m_world.Db(), QStringLiteral("ALTER TABLE doc_forms RENAME TO doc_forms_away")).Exec();
     m_dialogs.AnswerMessage(mrOk);
     node.OnResultProperties(node.ResultItems().At(0));
-    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
-    EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtCustom);
-    EXPECT_FALSE(m_dialogs.Calls()[0].text.isEmpty());
+    const QStringList failures = test::ShownFailures(m_dialogs);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_FALSE(failures[0].isEmpty());
     EXPECT_EQ(RowCaptions(node), before);
 }
 

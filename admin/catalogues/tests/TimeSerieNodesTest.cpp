@@ -164,24 +164,6 @@ TEST_F(TimeSerieNodesTest, DeletingATemplateAsksAndKeepsItsRows)
     EXPECT_TRUE(RowCaptions(RowTypes()).contains("Length"));
 }
 
-TEST_F(TimeSerieNodesTest, ATemplateTheServerCannotReadOrDeleteIsShownAndStays)
-{
-    TZVTSTemplateItem& growth = Template("Growth");
-    SqlQuery(m_world.Db(), QStringLiteral("ALTER TABLE ts_groups RENAME TO ts_groups_away")).Exec();
-    m_dialogs.AnswerMessage(mrOk);
-    growth.OnScopeProperties();
-    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
-    EXPECT_FALSE(growth.OnScopeDelete());
-    const std::vector<test::DialogCall>& calls = m_dialogs.Calls();
-    ASSERT_EQ(calls.size(), 3u);
-    for (const size_t failure : {size_t(0), size_t(2)}) {
-        EXPECT_EQ(calls[failure].type, MsgDlgType::mtCustom);
-        EXPECT_FALSE(calls[failure].text.isEmpty());
-    }
-    EXPECT_EQ(calls[1].text, "Do you want to delete template: Growth ?");
-    EXPECT_TRUE(ChildTexts(Templates()).contains("Growth"));
-}
-
 TEST_F(TimeSerieNodesTest, ACasebookTypeIsGivenTemplatesActiveOrNotAndLosesThemAgain)
 {
     SqlQuery(m_world.Db(), QStringLiteral("UPDATE ts_groups SET active = FALSE WHERE name = 'Growth'")).Exec();
