@@ -14,6 +14,9 @@
 #include "SqlQuery.h"
 #include "ZVAddItems.h"
 
+#include <QApplication>
+#include <QFormLayout>
+#include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -94,6 +97,27 @@ TEST(DocTypeDialogTest, OnlyAFormAttachmentKeepsAFormAndOutgoingIsNeverEvaluated
     EXPECT_FALSE(dialog.cbOut->isChecked());
     EXPECT_TRUE(dialog.cbTBValidated->isEnabled());
     EXPECT_FALSE(dialog.cbTBValidated->isChecked()) << "enabled again, still unchecked";
+}
+
+// Each caption stands level with its field, whatever room the dialog has to spare.
+TEST(DocTypeDialogTest, EveryCaptionStandsBesideItsField)
+{
+    FilledDialog filled;
+    TfrmDocType& dialog = filled.dialog;
+    dialog.resize(dialog.width(), dialog.sizeHint().height() + 150);
+    QApplication::processEvents();
+    const auto* form = dialog.findChild<QFormLayout*>();
+    ASSERT_NE(form, nullptr);
+    for (int row = 0; row < form->rowCount(); ++row) {
+        QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole);
+        QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+        if (!label || !label->widget() || !field)
+            continue;
+        // A row of several controls is led by its first one.
+        const QRect shown = field->layout() ? field->layout()->itemAt(0)->geometry() : field->geometry();
+        const QString caption = static_cast<QLabel*>(label->widget())->text();
+        EXPECT_LE(std::abs(label->geometry().top() - shown.top()), 8) << caption.toStdString();
+    }
 }
 
 class DocTypeNodesTest : public ::testing::Test {
