@@ -137,8 +137,12 @@ TZVDocGroupItem::TZVDocGroupItem(TScopeItems& collection, int groupId)
     m_addDocType->setObjectName(QStringLiteral("miAddDocType"));
     QObject::connect(m_addDocType, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { AddDocTypes(); }); });
     ContextMenu = m_menu.get();
-    OnScopeProperties = [this] { Groups().RenameGroup(m_groupId); };
-    OnScopeDelete = [this] { return Groups().DeleteGroup(m_groupId, Text()); };
+    OnScopeProperties = [this] { RunShowingFailure([this] { Groups().RenameGroup(m_groupId); }); };
+    OnScopeDelete = [this] {
+        bool deleted = false;
+        RunShowingFailure([this, &deleted] { deleted = Groups().DeleteGroup(m_groupId, Text()); });
+        return deleted;
+    };
 }
 
 TZVDocGroupItem::~TZVDocGroupItem() = default;

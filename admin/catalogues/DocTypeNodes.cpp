@@ -176,7 +176,18 @@ QString TZVDocTypeRootItem::DeleteQuestion(const QString& caption) const
     return Translated("Do you want to delete document template: %1 ?").arg(caption);
 }
 
+// A failure while the template is read, edited or stored is shown; the rows stay as they are.
 bool TZVDocTypeRootItem::EditDocType(int docTypeId)
+{
+    try {
+        return EditStoredDocType(docTypeId);
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
+        return false;
+    }
+}
+
+bool TZVDocTypeRootItem::EditStoredDocType(int docTypeId)
 {
     TfrmDocType dialog(Snapin().MainWindow());
     FillDocTypeLists(dialog, GetServerName(), GetSessionTicket());

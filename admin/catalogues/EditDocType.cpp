@@ -137,6 +137,8 @@ TfrmDocType::TfrmDocType(QWidget* owner) : TZVStoredPosForm(owner, QStringLitera
     form->addRow(tr("Form:"), cmbForm);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    // Room to spare goes below the fields, so that no caption drifts away from its field.
+    layout->addStretch();
     const TDialogButtons buttons = AddOkCancelHelp(*this);
     layout->addWidget(buttons.box);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);

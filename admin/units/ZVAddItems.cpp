@@ -110,11 +110,24 @@ void TZVAddItemList::SetEntries(FacadeDataSet all, FacadeDataSet selected)
     m_selected = std::move(selected);
 }
 
+namespace {
+
+// The owner's entries by their keys alone: their texts need not be there, nor match.
+TNamedIds KeysOf(DataSet& rows, const QString& keyField)
+{
+    TNamedIds keys;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        keys.append({QString(), rows.FieldByName(keyField).AsInteger()});
+    return keys;
+}
+
+} // namespace
+
 void TZVAddItemList::showEvent(QShowEvent* event)
 {
     TZVAddItems::showEvent(event);
     try {
-        Offer(NamedIdsOf(*m_all, m_displayField, m_keyField), NamedIdsOf(*m_selected, m_displayField, m_keyField));
+        Offer(NamedIdsOf(*m_all, m_displayField, m_keyField), KeysOf(*m_selected, m_keyField));
     } catch (const Exception& error) {
         ShowFailure(error);
     }

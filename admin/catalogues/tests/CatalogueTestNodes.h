@@ -3,6 +3,7 @@
 #include "AdminServerWorld.h"
 #include "Error.h"
 #include "QorAdminUtils.h"
+#include "ScriptedDialogs.h"
 #include "SnapinItems.h"
 
 #include <QAction>
@@ -49,6 +50,16 @@ inline QStringList ByNameCaseAside(QStringList captions)
     std::stable_sort(captions.begin(), captions.end(),
                      [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return captions;
+}
+
+// The texts of the plain message boxes among the dialogs shown, in order: the failures a node showed.
+inline QStringList ShownFailures(const ScriptedDialogs& dialogs)
+{
+    QStringList texts;
+    for (const DialogCall& call : dialogs.Calls())
+        if (call.kind == DialogCall::Kind::Message && call.type == MsgDlgType::mtCustom)
+            texts << call.text;
+    return texts;
 }
 
 } // namespace qor::test

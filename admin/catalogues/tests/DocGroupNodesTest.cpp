@@ -1,5 +1,6 @@
 #include "AddItemsPicks.h"
 #include "AdminServerWorld.h"
+#include "CatalogueTestNodes.h"
 #include "ComputerModule.h"
 #include "DocGroupNodes.h"
 #include "Error.h"
@@ -123,6 +124,21 @@ TEST_F(DocGroupNodesTest, GroupsAreCreatedWithAnyNameRenamedAndDeletedWhileTheir
         dialog.reject();
     });
     dynamic_cast<TZVDocGroupItem&>(Child(groups, "Sent letters")).ActionAddDocType()->trigger();
+}
+
+TEST_F(DocGroupNodesTest, ARenameOrDeleteTheServerCannotStoreIsShownAndTheGroupStays)
+{
+    TZVDocGroupRootItem& groups = Groups("Primary care");
+    SqlQuery(m_world.Db(), QStringLiteral("ALTER TABLE document_groups RENAME TO document_groups_away")).Exec();
+    auto& letters = dynamic_cast<TZVScopeItem&>(*groups.FindChild("Letters"));
+    m_dialogs.AnswerText(QStringLiteral("Sent letters")).AnswerMessage(mrOk);
+    letters.OnScopeProperties();
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
+    EXPECT_FALSE(letters.OnScopeDelete());
+    const QStringList failures = test::ShownFailures(m_dialogs);
+    ASSERT_EQ(failures.size(), 2) << "the rename's and the delete's";
+    EXPECT_FALSE(failures[0].isEmpty() || failures[1].isEmpty());
+    EXPECT_EQ(ChildTexts(groups), (QStringList{"Letters", "Received"}));
 }
 
 // "Add document template" offers every template not yet in the group, of whatever casebook type.

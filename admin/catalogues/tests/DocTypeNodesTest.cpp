@@ -11,8 +11,12 @@
 #include "ModalDialogs.h"
 #include "QorData.h"
 #include "ScriptedDialogs.h"
+#include "SqlQuery.h"
 #include "ZVAddItems.h"
 
+#include <QApplication>
+#include <QFormLayout>
+#include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -93,6 +97,27 @@ TEST(DocTypeDialogTest, OnlyAFormAttachmentKeepsAFormAndOutgoingIsNeverEvaluated
     EXPECT_FALSE(dialog.cbOut->isChecked());
     EXPECT_TRUE(dialog.cbTBValidated->isEnabled());
     EXPECT_FALSE(dialog.cbTBValidated->isChecked()) << "enabled again, still unchecked";
+}
+
+// Each caption stands level with its field, whatever room the dialog has to spare.
+TEST(DocTypeDialogTest, EveryCaptionStandsBesideItsField)
+{
+    FilledDialog filled;
+    TfrmDocType& dialog = filled.dialog;
+    dialog.resize(dialog.width(), dialog.sizeHint().height() + 150);
+    QApplication::processEvents();
+    const auto* form = dialog.findChild<QFormLayout*>();
+    ASSERT_NE(form, nullptr);
+    for (int row = 0; row < form->rowCount(); ++row) {
+        QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole);
+        QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+        if (!label || !label->widget() || !field)
+            continue;
+        // A row of several controls is led by its first one.
+        const QRect shown = field->layout() ? field->layout()->itemAt(0)->geometry() : field->geometry();
+        const QString caption = static_cast<QLabel*>(label->widget())->text();
+        EXPECT_LE(std::abs(label->geometry().top() - shown.top()), 8) << caption.toStdString();
+    }
 }
 
 class DocTypeNodesTest : public ::testing::Test {
@@ -182,6 +207,20 @@ TEST_F(DocTypeNodesTest, EditingAnAnswerTemplateWritesNoDirectionNoFollowUpAndNu
     node.OnResultDelete(node.ResultItems().At(renamed));
     EXPECT_EQ(m_dialogs.Texts(), QStringList{"Do you want to delete document template: Confirmation of referral ?"});
     EXPECT_TRUE(RowCaptions(node).contains("Confirmation of referral"));
+}
+
+TEST_F(DocTypeNodesTest, ATemplateThatCannotBeReadForEditingIsShownAndTheRowsStay)
+{
+    TZVDocTypeRootItem& node = Node();
+    const QStringList before = RowCaptions(node);
+    ASSERT_FALSE(before.isEmpty());
+    SqlQuery(m_world.Db(), QStringLiteral("ALTER TABLE doc_forms RENAME TO doc_forms_away")).Exec();
+    m_dialogs.AnswerMessage(mrOk);
+    node.OnResultProperties(node.ResultItems().At(0));
+    const QStringList failures = test::ShownFailures(m_dialogs);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_FALSE(failures[0].isEmpty());
+    EXPECT_EQ(RowCaptions(node), before);
 }
 
 // A template made on the node belongs to no casebook type; its empty optional fields are left

@@ -66,6 +66,27 @@ TEST(AddItemListTest, OffersTheEntriesTheOwnerLacksInTheirOrderAndGivesTheChosen
     EXPECT_EQ(run.chosen, (TNamedIds{{"Star", 3}, {"Moon", 4}}));
 }
 
+TEST(AddItemListTest, TheOwnersEntriesAreMatchedByTheirKeyAlone)
+{
+    auto owned = std::make_unique<DataSet>();
+    owned->AddFieldDef({QStringLiteral("ID"), FieldType::Integer});
+    owned->Append();
+    owned->FieldByName("ID").SetAsInteger(2);
+    owned->Post();
+    test::ScriptedDialogs dialogs;
+    TZVAddItemList dialog;
+    dialog.SetFields(QStringLiteral("Name"), QStringLiteral("ID"));
+    dialog.SetEntries(Entries({{"Arrow", 1}, {"Cross", 2}}), std::move(owned));
+    QStringList offered;
+    test::OnNextModal<TZVAddItemList>([&](TZVAddItemList& shown) {
+        offered = Offered(shown);
+        shown.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(offered, QStringList{"Arrow"});
+    EXPECT_TRUE(dialogs.Calls().empty());
+}
+
 TEST(AddItemListTest, OkWithoutAChoiceOrWithNothingLeftClosesAsCancel)
 {
     const QList<TNamedId> all = {{"Arrow", 1}, {"Cross", 2}};
