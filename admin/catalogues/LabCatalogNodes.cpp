@@ -136,6 +136,7 @@ TZVLabCatalogRootItem::~TZVLabCatalogRootItem() = default;
 void TZVLabCatalogRootItem::Populate()
 {
     const FacadeDataSet catalogs = Remote(*this).Call(GetSessionTicket(), facade::GetLabCatalogs);
+    catalogs->SetSort(QStringLiteral("Name ASC"));
     for (catalogs->First(); !catalogs->Eof(); catalogs->Next()) {
         const bool active = catalogs->FieldByName(QStringLiteral("Active")).AsBoolean();
         auto& catalog = ScopeItems().Add<TZVLabCatalogItem>(catalogs->FieldByName(QStringLiteral("CatID")).AsInteger(), active);
@@ -185,6 +186,7 @@ void TZVLabCatalogItem::Populate()
     ScopeItems().Add<TZVLabAddInfoRootItem>(CatID);
     ScopeItems().Add<TZVLabGroupRootItem>(CatID);
     const FacadeDataSet analyses = Remote(*this).Call(GetSessionTicket(), facade::GetLabAnalyses, CatID);
+    analyses->SetSort(QStringLiteral("Analysis ASC"));
     for (analyses->First(); !analyses->Eof(); analyses->Next()) {
         const QString name = FieldText(*analyses, "Analysis");
         auto& row = ResultItems().Add<TZVLabAnalysisItem>(CatID, name);

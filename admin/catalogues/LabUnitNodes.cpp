@@ -40,9 +40,10 @@ const TAdminLinkKind& LaboratoriesOfUnit()
         .select =
             [](const TZVScopeItem& node, int unitId, TNamedIds& chosen) {
                 const TRemoteFacade remote = Remote(node);
+                FacadeDataSet laboratories = remote.Call(node.GetSessionTicket(), facade::GetLaboratories);
+                laboratories->SetSort(QStringLiteral("Name ASC"));
                 return PickAddItems(node.Snapin().MainWindow(), Translated("Laboratories"), Translated("Laboratories"),
-                                    QStringLiteral("Name"), QStringLiteral("AddressID"),
-                                    remote.Call(node.GetSessionTicket(), facade::GetLaboratories),
+                                    QStringLiteral("Name"), QStringLiteral("AddressID"), std::move(laboratories),
                                     remote.Call(node.GetSessionTicket(), facade::GetUnitLaboratories, unitId), chosen);
             },
         .add = [](const TZVScopeItem& node, int unitId,

@@ -126,6 +126,20 @@ TEST_F(LabCatalogNodesTest, ANewRegisterIsActiveAndADeletedOneLeavesTheTree)
     EXPECT_EQ(Column(Remote().Call(Ticket(), facade::GetLabCatalogs), "Name"), (QStringList{kChemistry, "Mikrobiologi"}));
 }
 
+TEST_F(LabCatalogNodesTest, RegistersAndAnalysesAreListedByNameWhateverTheirCase)
+{
+    test::OnNextModal<TZVEditRegName>([](TZVEditRegName& dialog) {
+        dialog.DBEditName->setText(QStringLiteral("allergi"));
+        dialog.btnOKClick();
+    });
+    Trigger(Registers(), Registers().ActionNewCatalog());
+    EXPECT_EQ(ChildTexts(Registers()), (QStringList{"allergi", kChemistry, "Mikrobiologi"}));
+
+    EditAnalysis(QString(), [](TZVEditLabAnalysis& dialog) { dialog.edtAnalysis->setText(QStringLiteral("fP-Lipider")); });
+    EXPECT_EQ(RowCaptions(Chemistry()),
+              (QStringList{"B-HbA1c", "B-Hemoglobin", "fP-Lipider", "P-CRP", "P-Glukos", "P-Kreatinin"}));
+}
+
 TEST_F(LabCatalogNodesTest, ASpecimenKeepsItsNameAndItsCodeWhenTheCodeIsEmptied)
 {
     auto& specimens = Below<TZVLabSpecimenRootItem>("Specimen");

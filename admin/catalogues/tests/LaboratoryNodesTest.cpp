@@ -112,6 +112,22 @@ TEST_F(LaboratoryNodesTest, AnAddressBecomesALaboratoryAndADeletedOneLeavesItsUn
     EXPECT_FALSE(RowCaptions(UnitLabs()).contains(QStringLiteral("Analyslabbet")));
 }
 
+TEST_F(LaboratoryNodesTest, AUnitIsOfferedTheLaboratoriesByNameWhateverTheirCase)
+{
+    const TRemoteFacade remote = CoAdminLabList::CreateRemote("embedded");
+    for (const char* name : {"analyslabbet", "Blodlabbet"}) {
+        SqlQuery(m_world->Db(), "INSERT INTO addresses (name, address1) VALUES (:name, 'Torget 2')").Bind("name", name).Exec();
+        const int addressId = SqlQuery(m_world->Db(), "SELECT address_id FROM addresses WHERE name = :name")
+                                  .Bind("name", name)
+                                  .ExecScalar()
+                                  .toInt();
+        remote.Call(m_world->LoggedInServer().GetSessionTicket(), AdminLabListFacade::SetLaboratory, addressId, true);
+    }
+    PickNext({"Blodlabbet"}, {"analyslabbet", "Blodlabbet"});
+    Trigger(UnitLabs(), UnitLabs().Module().ActionAdd);
+    EXPECT_TRUE(RowCaptions(UnitLabs()).contains(QStringLiteral("Blodlabbet")));
+}
+
 TEST_F(LaboratoryNodesTest, AUnitListsItsLaboratoriesInactiveOnesToo)
 {
     EXPECT_EQ(RowCaptions(UnitLabs()), (QStringList{kChemistryLab, "Mikrobiologen Solna", kRegionLab}));
