@@ -273,6 +273,29 @@ TEST_P(ChildCareModuleTest, TheAdmissionMiniShowsOnlyKnownFactsAndTrueMarks)
     EXPECT_EQ(mini.Grid().Cells(0, 2), QString());
 }
 
+TEST_P(ChildCareModuleTest, TheAdmissionMiniFillsOneFactMoreThanFits)
+{
+    AddAdmission(QDate(2021, 5, 1), [](DataSet& row) {
+        for (const QString& fact : {kNeonatalPerionUA, kNeonatalWard, kOAERightEarUA, kOAELeftEarUA, kAdoptedChild, kFosterChild})
+            row.FieldByName(fact).SetAsBoolean(true);
+        row.FieldByName(kChildInOrder).SetAsInteger(2);
+    });
+    TfrmChildCareAdmint_Mini mini;
+    mini.SetParty(&m_party);
+    mini.SetDataModule(m_module.get());
+    mini.resize(300, 16 * 2 + 2);
+    mini.LoadData();
+    const TZVMiniStringGrid& grid = mini.Grid();
+    const int fit = grid.CalcVisibleRows();
+    ASSERT_LT(fit, 5) << "seven facts, more than the panel shows";
+    const QStringList facts = {QStringLiteral("Neonatalperiod u:a"), QStringLiteral("Neonatal ward"),
+                               QStringLiteral("OAE right ear u:a"), QStringLiteral("OAE left ear u:a"),
+                               QStringLiteral("Adopted")};
+    for (int row = 0; row <= fit; ++row)
+        EXPECT_EQ(grid.Cells(0, row), facts.at(row)) << "row " << row << " of " << fit << " that fit, and the one after";
+    EXPECT_EQ(grid.Cells(0, fit + 1), QString()) << "at most one row more than fits";
+}
+
 TEST_P(ChildCareModuleTest, AViewOfAnOlderVersionOffersNoEditing)
 {
     const QString item = AddRegistration(m_childPatient, m_centre, QDate(2024, 1, 1));
