@@ -38,6 +38,9 @@ enum PupilColumn { CodeNumberColumn, SexColumn, NameColumn, GradeColumn, SAIDCol
 enum ContactColumn { ContactNameColumn, ContactTitleColumn, PersonIdColumn };
 constexpr int kMaleImage = 32;
 constexpr int kFemaleImage = 33;
+// The pupil preview's share of the page's height while open.
+constexpr int kPreviewMinPercent = 30;
+constexpr int kPreviewMaxPercent = 80;
 
 QTreeWidget* NewList(QWidget* parent, const char* name, const QStringList& captions, const QList<int>& widths,
                      const QList<int>& hidden)
@@ -97,6 +100,9 @@ TfrmClassAdmin::TfrmClassAdmin(QWidget* owner, std::function<QDate()> viewDate, 
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_previewSlide->setObjectName(QStringLiteral("ZVPreViewSlide1"));
     m_previewSlide->SetContent(m_preview);
+    m_previewSlide->SetAutoConstraints(kPreviewMinPercent);
+    m_previewSlide->SetMaxAutoConstraints(kPreviewMaxPercent);
+    m_previewSlide->Button()->SetMiniMized(true);
     auto* grid = new QGridLayout;
     const auto label = [this](const QString& text, const char* name) {
         auto* widget = new QLabel(text, this);

@@ -7,6 +7,8 @@
 #include "FacadeProxy.h"
 #include "ModuleParamCommand.h"
 #include "PatientFinder.h"
+#include "PreViewRich.h"
+#include "PreViewSlide.h"
 #include "SqlQuery.h"
 #include "ZVDropDownMonthCalendar.h"
 
@@ -123,6 +125,26 @@ TEST_P(ClassAdminEditTest, OnlyTheContactPageCarriesAnIcon)
     ASSERT_EQ(pages->count(), 2);
     EXPECT_TRUE(pages->tabIcon(0).isNull());
     EXPECT_FALSE(pages->tabIcon(1).isNull());
+}
+
+TEST_P(ClassAdminEditTest, ThePupilPreviewStartsMinimisedAndShowsTheFocusedPupilOnceOpened)
+{
+    const auto editor = OpenEditor(Id(QStringLiteral("Ekskolan")), Id(QStringLiteral("2025/26")), m_class3A);
+    TfrmClassAdmin& work = *editor->WorkArea();
+    auto* slide = work.findChild<TZVPreViewSlide*>(QStringLiteral("ZVPreViewSlide1"));
+    auto* preview = slide ? slide->findChild<TfrmPreViewRich*>() : nullptr;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(slide->IsMiniMized());
+    EXPECT_EQ(slide->AutoConstraints(), 30);
+    EXPECT_EQ(slide->MaxAutoConstraints(), 80);
+
+    auto* pupils = work.findChild<QTreeWidget*>(QStringLiteral("TreeList"));
+    ASSERT_EQ(pupils->topLevelItemCount(), 1);
+    const auto alva = qMakePair(QStringLiteral("Name:"), QStringLiteral("Alva"));
+    pupils->setCurrentItem(pupils->topLevelItem(0));
+    EXPECT_FALSE(preview->TextRows().contains(alva)) << "nothing is rendered while minimised";
+    slide->Button()->SetMiniMized(false);
+    EXPECT_TRUE(preview->TextRows().contains(alva)) << "opening shows the focused pupil";
 }
 
 TEST_P(ClassAdminEditTest, OnlyAnAdministratorKeepsSchoolsAndSchoolYears)
