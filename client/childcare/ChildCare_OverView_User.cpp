@@ -31,6 +31,7 @@
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
 #include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 #include "frmResponsibles.h"
 
@@ -55,6 +56,8 @@ constexpr int kEditTag = 2;
 constexpr int kViewTag = 3;
 constexpr int kDeleteTag = 5;
 constexpr int kBirthYearsShown = 7;
+constexpr int kResponsibleMinWidth = 50;
+constexpr int kCommentMinWidth = 30;
 
 } // namespace
 
@@ -147,6 +150,9 @@ void TfrmChildCareOverViewUser::BuildControls()
                             {QString(), 30, false},
                             {QString(), 30, false},
                             {QString(), 30, false}});
+    m_treeList->GetColumn(colResponsible)->SetMinWidth(kResponsibleMinWidth);
+    m_treeList->GetColumn(colComment)->SetMinWidth(kCommentMinWidth);
+    m_treeList->GetColumn(colComment)->SetAutoWidth(true);
     m_treeList->SetOptions(tgoChecked);
 
     connect(m_cbSelectUnit, &QComboBox::currentIndexChanged, this, [this] { CentreChosen(false); });

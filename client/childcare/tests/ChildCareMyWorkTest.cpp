@@ -6,8 +6,10 @@
 #include "TreeListChecks.h"
 #include "TreeListModel.h"
 #include "ZVDropDownMonthCalendar.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVFrameData.h"
 #include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 #include "frmResponsibles.h"
 
@@ -110,6 +112,25 @@ TEST_P(ChildCareMyWorkTest, ChoicesTakeEffectWithUpdateAndAreKeptWhenClosed)
     ASSERT_TRUE(reopened);
     EXPECT_EQ(reopened->Responsibles().currentText(), QStringLiteral("Anna Berg"));
     EXPECT_EQ(Names(reopened->TreeList()), (QStringList{"[BVC Norrby]", "Lindqvist, Elsa"}));
+}
+
+TEST_P(ChildCareMyWorkTest, TheCommentColumnTakesTheFreeWidthAndTheResponsibleKeepsFifty)
+{
+    auto overview = OpenOverview();
+    ASSERT_TRUE(overview);
+    overview->resize(1000, 500);
+    overview->show();
+    QCoreApplication::sendPostedEvents();
+    TZVTreeList& list = overview->TreeList();
+    ASSERT_GT(list.GetGrid().viewport()->width(), 600);
+    int visible = 0;
+    for (int column = 0; column < Col::kColumnCount; ++column)
+        if (list.GetColumn(column)->GetVisible())
+            visible += list.GetColumn(column)->GetWidth();
+    EXPECT_GT(list.GetColumn(Col::colComment)->GetWidth(), 70);
+    EXPECT_EQ(visible, list.GetGrid().viewport()->width());
+    EXPECT_EQ(list.GetColumn(Col::colResponsible)->GetMinWidth(), 50);
+    EXPECT_EQ(list.GetColumn(Col::colComment)->GetMinWidth(), 30);
 }
 
 TEST_P(ChildCareMyWorkTest, AStoredResponsibleTheCentreLacksGivesAllResponsibles)
