@@ -91,7 +91,7 @@ void TfrmChildCareOverViewUser::BuildControls()
         if (tag > 0)
             button->setProperty("tag", tag);
     }
-    AddSettingsButton(tr("Se&ttings..."))->setVisible(false);
+    ShowOnToolBar(AddSettingsButton(tr("Se&ttings...")), false);
     connect(&ToolButton(QStringLiteral("btnNew")), &QToolButton::clicked, this, [this] {
         ExecuteCommand(this, ModuleCommandText(TModuleID::miChildCare, TModuleCommand::mcNew, TViewState::vsNew));
     });

@@ -14,6 +14,7 @@
 #include "frmResponsibles.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -131,6 +132,17 @@ TEST_P(ChildCareMyWorkTest, TheCommentColumnTakesTheFreeWidthAndTheResponsibleKe
     EXPECT_EQ(visible, list.GetGrid().viewport()->width());
     EXPECT_EQ(list.GetColumn(Col::colResponsible)->GetMinWidth(), 50);
     EXPECT_EQ(list.GetColumn(Col::colComment)->GetMinWidth(), 30);
+}
+
+TEST_P(ChildCareMyWorkTest, TheSettingsButtonStaysHiddenWhereTheToolBarHasRoom)
+{
+    auto overview = OpenOverview();
+    ASSERT_TRUE(overview);
+    overview->resize(1800, 500);
+    overview->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(overview->ToolButton(QStringLiteral("btnResponsibles")).isVisible());
+    EXPECT_FALSE(overview->ToolButton(QStringLiteral("btnSettings")).isVisible());
 }
 
 TEST_P(ChildCareMyWorkTest, AStoredResponsibleTheCentreLacksGivesAllResponsibles)

@@ -57,6 +57,19 @@ TEST_P(ChildCareOverViewTest, APatientWithoutRecordsShowsTheEmptyGroupsAndOffers
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
 }
 
+TEST_P(ChildCareOverViewTest, TheSettingsButtonStaysHiddenWhereTheToolBarHasRoom)
+{
+    auto overview = OpenCommand<TfrmChildCareOverView>(TModuleCommand::mcOverView, TViewState::vsNone);
+    ASSERT_TRUE(overview);
+    overview->resize(1600, 500);
+    overview->show();
+    QCoreApplication::processEvents();
+    auto* settings = overview->findChild<QToolButton*>(QStringLiteral("btnSettings"));
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(overview->ExportButton().isVisible());
+    EXPECT_FALSE(settings->isVisible());
+}
+
 TEST_P(ChildCareOverViewTest, TheCommentColumnTakesTheFreeWidth)
 {
     auto overview = OpenCommand<TfrmChildCareOverView>(TModuleCommand::mcOverView, TViewState::vsNone);
