@@ -233,6 +233,7 @@ void TfrmClassAdminOverView::SetUpColumns()
         columns.append({QString(), 30, false});
     m_treeList->SetColumns(columns);
     m_treeList->GetColumn(colImage)->SetImages(ImageModule().ClassAdmin_ActionIcon16().Icons());
+    m_treeList->GetColumn(colName)->SetAutoWidth(true);
     m_treeList->SetOptions(tgoChecked);
     m_treeList->GetGrid().SetKeyColumn(colClassText);
 }

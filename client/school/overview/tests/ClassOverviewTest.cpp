@@ -65,6 +65,14 @@ protected:
     int IndexOf(const TZVTreeList& list, int column, const QString& text) { return list.FindRow(column, text); }
 };
 
+TEST_P(ClassOverviewTest, TheNameColumnTakesTheFreeWidth)
+{
+    const auto frame = OpenOverview();
+    TZVTreeList& list = frame->TreeList();
+    EXPECT_EQ(UncoveredWidth(*frame, list, QSize(1000, 700)), 0);
+    EXPECT_TRUE(list.GetColumn(colName)->GetAutoWidth());
+}
+
 TEST_P(ClassOverviewTest, FirstUseChoosesNoSchoolAndShowsAnEmptyTreeUntilTheUserChoosesOne)
 {
     auto frame = OpenOverview();

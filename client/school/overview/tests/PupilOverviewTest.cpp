@@ -36,6 +36,14 @@ protected:
     }
 };
 
+TEST_P(PupilOverviewTest, TheCityColumnTakesTheFreeWidth)
+{
+    const auto frame = OpenFrame<TfrmPupilOverview>(TViewState::vsNone);
+    TZVTreeList& list = frame->TreeList();
+    EXPECT_EQ(UncoveredWidth(*frame, list, QSize(1200, 600)), 0);
+    EXPECT_GT(list.GetColumn(Column::colCity)->GetWidth(), 200);
+}
+
 TEST_P(PupilOverviewTest, AttendancesAreGroupedIntoCurrentFutureAndPreviousInTheChosenOrder)
 {
     const int old2A = m_rows->AddClass(m_norrby, QStringLiteral("2A"), QStringLiteral("Ekskolan"), QStringLiteral("2024/25"));

@@ -42,6 +42,16 @@ protected:
     }
 };
 
+TEST_P(PupilSearchPageTest, TheNameColumnTakesTheFreeWidthAndTheFirstTwoKeepTheirLeastWidths)
+{
+    const auto page = OpenPage();
+    TZVTreeList& list = page->TreeList();
+    EXPECT_EQ(UncoveredWidth(*page, list, QSize(800, 500)), 0);
+    EXPECT_GT(list.GetColumn(Column::colName)->GetWidth(), 200);
+    EXPECT_EQ(list.GetColumn(Column::colCode)->GetMinWidth(), 120);
+    EXPECT_EQ(list.GetColumn(Column::colImage)->GetMinWidth(), 25);
+}
+
 TEST_P(PupilSearchPageTest, TheChosenClassListsItsPupilsAndAPupilRowSelectsThePatient)
 {
     auto page = OpenPage();

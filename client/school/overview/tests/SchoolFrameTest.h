@@ -5,6 +5,11 @@
 #include "ManualClock.h"
 #include "ModuleCasebookTest.h"
 #include "SchoolOverviewFrames.h"
+#include "ZVCustomcxTreeList.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
+
+#include <QApplication>
 
 #include <memory>
 
@@ -33,6 +38,21 @@ protected:
         frame->SetParams(params);
         frame->InitializeFrame();
         return frame;
+    }
+
+    // The width of the list's view that its visible columns leave uncovered (negative: the
+    // columns are wider than the view), with the frame shown at that size. 0 when one column
+    // takes the free width.
+    static int UncoveredWidth(QWidget& frame, const TZVTreeList& list, const QSize& size)
+    {
+        frame.resize(size);
+        frame.show();
+        QApplication::processEvents();
+        int width = 0;
+        for (int column = 0; column < list.GetColCount(); ++column)
+            if (list.GetColumn(column)->GetVisible())
+                width += list.GetColumn(column)->GetWidth();
+        return list.GetGrid().viewport()->width() - width;
     }
 
     ManualClock m_clock{QDateTime(QDate(2025, 10, 6), QTime(10, 0))};
