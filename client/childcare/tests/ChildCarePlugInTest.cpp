@@ -9,9 +9,12 @@
 #include "RegItem.h"
 #include "SettingsPaths.h"
 #include "ZVCustomSettings.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -65,6 +68,23 @@ protected:
 
     TZVCustomSettings Stored() { return TZVCustomSettings(ModuleSettingsFolder(*m_session.Settings(), TModuleID::miChildCare)); }
 };
+
+TEST_P(ChildCarePlugInTest, TheResponsibleColumnTakesTheFreeWidthAndTheFirstTwoKeepTheirLeastWidths)
+{
+    const auto page = OpenPage();
+    TZVTreeList& list = page->TreeList();
+    page->resize(800, 500);
+    page->show();
+    QApplication::processEvents();
+    int width = 0;
+    for (int column = 0; column < Col::kColumnCount; ++column)
+        if (list.GetColumn(column)->GetVisible())
+            width += list.GetColumn(column)->GetWidth();
+    EXPECT_EQ(width, list.GetGrid().viewport()->width());
+    EXPECT_GT(list.GetColumn(Col::colResponsible)->GetWidth(), 75);
+    EXPECT_EQ(list.GetColumn(Col::colCodeNumber)->GetMinWidth(), 120);
+    EXPECT_EQ(list.GetColumn(Col::colSex)->GetMinWidth(), 25);
+}
 
 TEST_P(ChildCarePlugInTest, WithoutACentreTheListIsEmptyAndOnlyShowAllIsOffered)
 {
