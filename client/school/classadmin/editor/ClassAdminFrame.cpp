@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -99,6 +100,8 @@ TfrmClassAdmin::TfrmClassAdmin(QWidget* owner, std::function<QDate()> viewDate, 
     m_classes->setObjectName(QStringLiteral("cboClasses"));
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_previewSlide->setObjectName(QStringLiteral("ZVPreViewSlide1"));
+    m_pupils->header()->setStretchLastSection(false);
+    m_pupils->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_previewSlide->SetContent(m_preview);
     m_previewSlide->SetAutoConstraints(kPreviewMinPercent);
     m_previewSlide->SetMaxAutoConstraints(kPreviewMaxPercent);
@@ -312,6 +315,7 @@ void TfrmClassAdmin::LoadPupils(int classId)
             item->setIcon(SexColumn, images[image]);
         item->setText(NameColumn, pupils->FieldByName(kName).AsString());
         item->setText(GradeColumn, pupils->FieldByName(kGrade).AsString());
+        item->setTextAlignment(GradeColumn, Qt::AlignCenter);
         item->setText(SAIDColumn, QString::number(pupils->FieldByName(kSAID).AsInteger()));
         item->setText(PatientIdColumn, QString::number(pupils->FieldByName(kPatientId).AsInteger()));
     }

@@ -147,6 +147,23 @@ TEST_P(ClassAdminEditTest, ThePupilPreviewStartsMinimisedAndShowsTheFocusedPupil
     EXPECT_TRUE(preview->TextRows().contains(alva)) << "opening shows the focused pupil";
 }
 
+TEST_P(ClassAdminEditTest, ThePupilsNameTakesTheFreeWidthAndTheGradeStandsCentred)
+{
+    const auto editor = OpenEditor(Id(QStringLiteral("Ekskolan")), Id(QStringLiteral("2025/26")), m_class3A);
+    auto* pupils = editor->WorkArea()->findChild<QTreeWidget*>(QStringLiteral("TreeList"));
+    ASSERT_EQ(pupils->topLevelItemCount(), 1);
+    editor->resize(1200, 700);
+    editor->show();
+    QCoreApplication::processEvents();
+    int width = 0;
+    for (int column = 0; column < pupils->columnCount(); ++column)
+        if (!pupils->isColumnHidden(column))
+            width += pupils->columnWidth(column);
+    EXPECT_EQ(width, pupils->viewport()->width());
+    EXPECT_GT(pupils->columnWidth(2), 215);
+    EXPECT_EQ(pupils->topLevelItem(0)->textAlignment(3), int(Qt::AlignCenter));
+}
+
 TEST_P(ClassAdminEditTest, OnlyAnAdministratorKeepsSchoolsAndSchoolYears)
 {
     for (const bool administrator : {false, true}) {
