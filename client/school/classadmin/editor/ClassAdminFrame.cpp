@@ -37,6 +37,7 @@ using namespace ClassAdminFacade::Fields;
 
 enum PupilColumn { CodeNumberColumn, SexColumn, NameColumn, GradeColumn, SAIDColumn, PatientIdColumn };
 enum ContactColumn { ContactNameColumn, ContactTitleColumn, PersonIdColumn };
+constexpr int kCodeNumberWidth = 100;
 constexpr int kMaleImage = 32;
 constexpr int kFemaleImage = 33;
 // The pupil preview's share of the page's height while open.
@@ -89,12 +90,14 @@ TfrmClassAdmin::TfrmClassAdmin(QWidget* owner, std::function<QDate()> viewDate, 
       m_pupils(NewList(this, "TreeList",
                        {tr("PatientID"), QStringLiteral(" "), tr("Name"), QStringLiteral(" "), QStringLiteral(" "),
                         QStringLiteral(" ")},
-                       {100, 25, 215, 25, 50, 50}, {SAIDColumn, PatientIdColumn})),
+                       {kCodeNumberWidth, 25, 215, 25, 50, 50}, {SAIDColumn, PatientIdColumn})),
       m_contacts(
           NewList(this, "TreeListContact", {tr("Name"), tr("Title"), QStringLiteral(" ")}, {280, 100, 50}, {PersonIdColumn})),
       m_previewSlide(new TZVPreViewSlide(this)), m_preview(new TfrmPreViewRich(m_previewSlide))
 {
     m_schoolYearLabel->setObjectName(QStringLiteral("lblSchoolYear"));
+    // With the school year's dates the label breaks rather than widen the form past the frame.
+    m_schoolYearLabel->setWordWrap(true);
     m_schoolYears->setObjectName(QStringLiteral("cboSchoolYear"));
     m_schools->setObjectName(QStringLiteral("cboSchool"));
     m_classes->setObjectName(QStringLiteral("cboClasses"));
@@ -319,6 +322,9 @@ void TfrmClassAdmin::LoadPupils(int classId)
         item->setText(SAIDColumn, QString::number(pupils->FieldByName(kSAID).AsInteger()));
         item->setText(PatientIdColumn, QString::number(pupils->FieldByName(kPatientId).AsInteger()));
     }
+    // Code numbers are read whole.
+    m_pupils->resizeColumnToContents(CodeNumberColumn);
+    m_pupils->setColumnWidth(CodeNumberColumn, std::max(kCodeNumberWidth, m_pupils->columnWidth(CodeNumberColumn)));
 }
 
 void TfrmClassAdmin::ReloadPupils()

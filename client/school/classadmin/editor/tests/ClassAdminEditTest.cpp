@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -162,6 +163,26 @@ TEST_P(ClassAdminEditTest, ThePupilsNameTakesTheFreeWidthAndTheGradeStandsCentre
     EXPECT_EQ(width, pupils->viewport()->width());
     EXPECT_GT(pupils->columnWidth(2), 215);
     EXPECT_EQ(pupils->topLevelItem(0)->textAlignment(3), int(Qt::AlignCenter));
+}
+
+TEST_P(ClassAdminEditTest, TheFormFitsAFrameOfTheDefaultWindowAndCodeNumbersAreReadWhole)
+{
+    const auto editor = OpenEditor(Id(QStringLiteral("Ekskolan")), Id(QStringLiteral("2025/26")), m_class3A);
+    auto* box = editor->findChild<QScrollArea*>(QStringLiteral("scrWorkSpace"));
+    auto* pupils = editor->WorkArea()->findChild<QTreeWidget*>(QStringLiteral("TreeList"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(pupils->topLevelItemCount(), 1);
+    // What a 1024 pixels wide main window leaves the frame beside its navigator.
+    editor->resize(640, 700);
+    editor->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+    QFont large = pupils->font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    pupils->setFont(large);
+    editor->WorkArea()->ReloadPupils();
+    const QString code = pupils->topLevelItem(0)->text(0);
+    EXPECT_GE(pupils->columnWidth(0), pupils->fontMetrics().horizontalAdvance(code)) << code.toStdString();
 }
 
 TEST_P(ClassAdminEditTest, OnlyAnAdministratorKeepsSchoolsAndSchoolYears)
