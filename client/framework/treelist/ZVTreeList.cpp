@@ -361,6 +361,8 @@ void TZVCustomTreeList::WidenFirstColumn()
 
 void TZVCustomTreeList::FitColumns()
 {
+    // The header shows no section narrower than its minimum.
+    const int minimum = m_grid->header()->minimumSectionSize();
     int fixedWidth = 0;
     QList<TZVTreeListColumn*> autoColumns;
     for (int i = 0; i < GetColCount(); ++i) {
@@ -370,11 +372,10 @@ void TZVCustomTreeList::FitColumns()
         if (column->GetAutoWidth())
             autoColumns.append(column);
         else
-            fixedWidth += column->GetWidth();
+            fixedWidth += std::max(column->GetWidth(), minimum);
     }
     if (autoColumns.isEmpty())
         return;
-    const int minimum = m_grid->header()->minimumSectionSize();
     const int free = std::max(m_grid->viewport()->width() - fixedWidth, 0);
     const int count = int(autoColumns.size());
     for (int i = 0; i < count; ++i) {

@@ -11,6 +11,7 @@
 #include "ZVFrameData.h"
 #include "ZVSlidePanel.h"
 #include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 #include "frmFormat.h"
 

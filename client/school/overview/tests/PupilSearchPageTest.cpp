@@ -3,9 +3,11 @@
 
 #include "OverviewRows.h"
 #include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
 #include <QComboBox>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,11 @@ TEST_P(PupilSearchPageTest, TheNameColumnTakesTheFreeWidthAndTheFirstTwoKeepThei
     EXPECT_GT(list.GetColumn(Column::colName)->GetWidth(), 200);
     EXPECT_EQ(list.GetColumn(Column::colCode)->GetMinWidth(), 120);
     EXPECT_EQ(list.GetColumn(Column::colImage)->GetMinWidth(), 25);
+    Choose(*page, "cmbSchoolYear", QStringLiteral("2025/26"));
+    Choose(*page, "cmbSchool", QStringLiteral("Ekskolan"));
+    Choose(*page, "cmbClass", QStringLiteral("3A"));
+    QApplication::processEvents();
+    EXPECT_FALSE(list.GetGrid().horizontalScrollBar()->isVisible()) << "the narrow image column counts as the header shows it";
 }
 
 TEST_P(PupilSearchPageTest, TheChosenClassListsItsPupilsAndAPupilRowSelectsThePatient)

@@ -7,9 +7,9 @@
 #include "SchoolOverviewFrames.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
-#include "ZVTreeListColumn.h"
 
 #include <QApplication>
+#include <QHeaderView>
 
 #include <memory>
 
@@ -40,19 +40,15 @@ protected:
         return frame;
     }
 
-    // The width of the list's view that its visible columns leave uncovered (negative: the
-    // columns are wider than the view), with the frame shown at that size. 0 when one column
-    // takes the free width.
+    // The width of the list's view that its shown columns leave uncovered (negative: the columns
+    // are wider than the view), with the frame shown at that size. 0 when one column takes the
+    // free width.
     static int UncoveredWidth(QWidget& frame, const TZVTreeList& list, const QSize& size)
     {
         frame.resize(size);
         frame.show();
         QApplication::processEvents();
-        int width = 0;
-        for (int column = 0; column < list.GetColCount(); ++column)
-            if (list.GetColumn(column)->GetVisible())
-                width += list.GetColumn(column)->GetWidth();
-        return list.GetGrid().viewport()->width() - width;
+        return list.GetGrid().viewport()->width() - list.GetGrid().header()->length();
     }
 
     ManualClock m_clock{QDateTime(QDate(2025, 10, 6), QTime(10, 0))};
