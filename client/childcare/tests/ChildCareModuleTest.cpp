@@ -67,6 +67,16 @@ protected:
     }
 
     static QString Day(const QDate& date) { return DateToShortStr(false, date.startOfDay()); }
+
+    // The mini of the casebook's child, filled at that size.
+    template <typename Mini>
+    void Fill(Mini& mini, const QSize& size)
+    {
+        mini.SetParty(&m_party);
+        mini.SetDataModule(m_module.get());
+        mini.resize(size);
+        mini.LoadData();
+    }
 };
 
 TEST_P(ChildCareModuleTest, RegistrationToChildHealthCareOpensTheOnlyAdmissionElseANewOne)
@@ -238,10 +248,7 @@ TEST_P(ChildCareModuleTest, TheCentreMiniMarksCurrentRegistrationsAndFillsOneRow
     AddRegistration(m_childPatient, m_centre, today.addDays(-30), today.addDays(-1));
     AddRegistration(m_childPatient, m_centre, today.addDays(-400), today.addDays(-300));
     TfrmChildCareChildCareCenter mini;
-    mini.SetParty(&m_party);
-    mini.SetDataModule(m_module.get());
-    mini.resize(360, 16 * 2 + 2);
-    mini.LoadData();
+    Fill(mini, QSize(360, 16 * 2 + 2));
     const TZVMiniStringGrid& grid = mini.Grid();
     const int fit = grid.CalcVisibleRows();
     ASSERT_LT(fit, 3);
@@ -281,10 +288,7 @@ TEST_P(ChildCareModuleTest, TheAdmissionMiniFillsOneFactMoreThanFits)
         row.FieldByName(kChildInOrder).SetAsInteger(2);
     });
     TfrmChildCareAdmint_Mini mini;
-    mini.SetParty(&m_party);
-    mini.SetDataModule(m_module.get());
-    mini.resize(300, 16 * 2 + 2);
-    mini.LoadData();
+    Fill(mini, QSize(300, 16 * 2 + 2));
     const TZVMiniStringGrid& grid = mini.Grid();
     const int fit = grid.CalcVisibleRows();
     ASSERT_LT(fit, 5) << "seven facts, more than the panel shows";

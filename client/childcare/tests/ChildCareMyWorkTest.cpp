@@ -119,17 +119,9 @@ TEST_P(ChildCareMyWorkTest, TheCommentColumnTakesTheFreeWidthAndTheResponsibleKe
 {
     auto overview = OpenOverview();
     ASSERT_TRUE(overview);
-    overview->resize(1000, 500);
-    overview->show();
-    QCoreApplication::sendPostedEvents();
     TZVTreeList& list = overview->TreeList();
-    ASSERT_GT(list.GetGrid().viewport()->width(), 600);
-    int visible = 0;
-    for (int column = 0; column < Col::kColumnCount; ++column)
-        if (list.GetColumn(column)->GetVisible())
-            visible += list.GetColumn(column)->GetWidth();
+    EXPECT_EQ(test::UncoveredWidth(*overview, list, QSize(1000, 500)), 0);
     EXPECT_GT(list.GetColumn(Col::colComment)->GetWidth(), 70);
-    EXPECT_EQ(visible, list.GetGrid().viewport()->width());
     EXPECT_EQ(list.GetColumn(Col::colResponsible)->GetMinWidth(), 50);
     EXPECT_EQ(list.GetColumn(Col::colComment)->GetMinWidth(), 30);
 }

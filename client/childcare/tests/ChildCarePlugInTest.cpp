@@ -8,13 +8,12 @@
 #include "PreviewRecording.h"
 #include "RegItem.h"
 #include "SettingsPaths.h"
+#include "TreeListChecks.h"
 #include "ZVCustomSettings.h"
-#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -73,14 +72,7 @@ TEST_P(ChildCarePlugInTest, TheResponsibleColumnTakesTheFreeWidthAndTheFirstTwoK
 {
     const auto page = OpenPage();
     TZVTreeList& list = page->TreeList();
-    page->resize(800, 500);
-    page->show();
-    QApplication::processEvents();
-    int width = 0;
-    for (int column = 0; column < Col::kColumnCount; ++column)
-        if (list.GetColumn(column)->GetVisible())
-            width += list.GetColumn(column)->GetWidth();
-    EXPECT_EQ(width, list.GetGrid().viewport()->width());
+    EXPECT_EQ(test::UncoveredWidth(*page, list, QSize(800, 500)), 0);
     EXPECT_GT(list.GetColumn(Col::colResponsible)->GetWidth(), 75);
     EXPECT_EQ(list.GetColumn(Col::colCodeNumber)->GetMinWidth(), 120);
     EXPECT_EQ(list.GetColumn(Col::colSex)->GetMinWidth(), 25);

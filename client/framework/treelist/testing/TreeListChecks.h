@@ -6,6 +6,8 @@
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -32,6 +34,17 @@ inline void MouseClickCheckBox(TZVCustomTreeList& list, const TZVTreeListRow& ro
     option.text = cell.data().toString();
     const QRect box = grid.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &grid);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, box.center());
+}
+
+// The width of the list's view that its shown columns leave uncovered (negative: the columns are
+// wider than the view), with frame, which holds the list, shown at that size. 0 when a column
+// takes the free width.
+inline int UncoveredWidth(QWidget& frame, const TZVCustomTreeList& list, const QSize& size)
+{
+    frame.resize(size);
+    frame.show();
+    QApplication::processEvents();
+    return list.GetGrid().viewport()->width() - list.GetGrid().header()->length();
 }
 
 } // namespace qor::test

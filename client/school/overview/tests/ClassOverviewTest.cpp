@@ -8,6 +8,7 @@
 #include "OpenModuleCommand.h"
 #include "OverviewRows.h"
 #include "SchoolNote.h"
+#include "TreeListChecks.h"
 #include "ZVFrameData.h"
 #include "ZVSlidePanel.h"
 #include "ZVTreeList.h"
@@ -70,7 +71,7 @@ TEST_P(ClassOverviewTest, TheNameColumnTakesTheFreeWidth)
 {
     const auto frame = OpenOverview();
     TZVTreeList& list = frame->TreeList();
-    EXPECT_EQ(UncoveredWidth(*frame, list, QSize(1000, 700)), 0);
+    EXPECT_EQ(test::UncoveredWidth(*frame, list, QSize(1000, 700)), 0);
     EXPECT_TRUE(list.GetColumn(colName)->GetAutoWidth());
 }
 

@@ -3,6 +3,7 @@
 
 #include "OverviewRows.h"
 #include "TreeListModel.h"
+#include "TreeListChecks.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListColumn.h"
@@ -41,7 +42,7 @@ TEST_P(PupilOverviewTest, TheCityColumnTakesTheFreeWidth)
 {
     const auto frame = OpenFrame<TfrmPupilOverview>(TViewState::vsNone);
     TZVTreeList& list = frame->TreeList();
-    EXPECT_EQ(UncoveredWidth(*frame, list, QSize(1200, 600)), 0);
+    EXPECT_EQ(test::UncoveredWidth(*frame, list, QSize(1200, 600)), 0);
     EXPECT_GT(list.GetColumn(Column::colCity)->GetWidth(), 200);
 }
 

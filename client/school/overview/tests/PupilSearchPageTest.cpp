@@ -2,6 +2,7 @@
 #include "SchoolFrameTest.h"
 
 #include "OverviewRows.h"
+#include "TreeListChecks.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
@@ -48,7 +49,7 @@ TEST_P(PupilSearchPageTest, TheNameColumnTakesTheFreeWidthAndTheFirstTwoKeepThei
 {
     const auto page = OpenPage();
     TZVTreeList& list = page->TreeList();
-    EXPECT_EQ(UncoveredWidth(*page, list, QSize(800, 500)), 0);
+    EXPECT_EQ(test::UncoveredWidth(*page, list, QSize(800, 500)), 0);
     EXPECT_GT(list.GetColumn(Column::colName)->GetWidth(), 200);
     EXPECT_EQ(list.GetColumn(Column::colCode)->GetMinWidth(), 120);
     EXPECT_EQ(list.GetColumn(Column::colImage)->GetMinWidth(), 25);

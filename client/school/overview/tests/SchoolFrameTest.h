@@ -5,11 +5,6 @@
 #include "ManualClock.h"
 #include "ModuleCasebookTest.h"
 #include "SchoolOverviewFrames.h"
-#include "ZVCustomcxTreeList.h"
-#include "ZVTreeList.h"
-
-#include <QApplication>
-#include <QHeaderView>
 
 #include <memory>
 
@@ -38,17 +33,6 @@ protected:
         frame->SetParams(params);
         frame->InitializeFrame();
         return frame;
-    }
-
-    // The width of the list's view that its shown columns leave uncovered (negative: the columns
-    // are wider than the view), with the frame shown at that size. 0 when one column takes the
-    // free width.
-    static int UncoveredWidth(QWidget& frame, const TZVTreeList& list, const QSize& size)
-    {
-        frame.resize(size);
-        frame.show();
-        QApplication::processEvents();
-        return list.GetGrid().viewport()->width() - list.GetGrid().header()->length();
     }
 
     ManualClock m_clock{QDateTime(QDate(2025, 10, 6), QTime(10, 0))};
