@@ -11,12 +11,14 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace qor {
 
@@ -155,6 +157,73 @@ QToolButton* AddTextToolButton(QToolBar& toolBar, const QString& name, const QSt
     QToolButton* button = NewTextToolButton(&toolBar, name, text);
     toolBar.addWidget(button);
     return button;
+}
+
+namespace {
+
+// The tool buttons the tool bar shows but has no room for: their widgets are hidden.
+QList<QToolButton*> OverflowButtons(const QToolBar& toolBar)
+{
+    QList<QToolButton*> buttons;
+    for (QAction* entry : toolBar.actions())
+        if (auto* button = qobject_cast<QToolButton*>(toolBar.widgetForAction(entry));
+            button && entry->isVisible() && !button->isVisible())
+            buttons << button;
+    return buttons;
+}
+
+// Keeps the overflow arrow enabled while buttons overflow and fills its menu as it opens.
+class TToolBarOverflow final : public QObject {
+public:
+    TToolBarOverflow(QToolBar& toolBar, QToolButton& arrow) : QObject(&arrow), m_toolBar(toolBar), m_arrow(arrow) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange && !m_arrow.isEnabled() && !OverflowButtons(m_toolBar).isEmpty())
+            m_arrow.setEnabled(true);
+        if (event->type() == QEvent::MouseButtonPress && m_arrow.menu()) {
+            // The entries of the last opening go with their owner.
+            m_entries = std::make_unique<QObject>();
+            AddToolBarOverflow(m_toolBar, *m_arrow.menu(), *m_entries);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QToolBar& m_toolBar;
+    QToolButton& m_arrow;
+    std::unique_ptr<QObject> m_entries;
+};
+
+} // namespace
+
+void AddToolBarOverflow(const QToolBar& toolBar, QMenu& menu, QObject& owner)
+{
+    for (QToolButton* button : OverflowButtons(toolBar)) {
+        if (QMenu* popup = button->menu()) {
+            auto* entries = new QMenu(button->text());
+            QObject::connect(&owner, &QObject::destroyed, entries, &QObject::deleteLater);
+            entries->setIcon(button->icon());
+            entries->setEnabled(button->isEnabled());
+            entries->addActions(popup->actions());
+            // Whoever prepares the button's menu when it opens does so here as well.
+            QObject::connect(entries, &QMenu::aboutToShow, popup, &QMenu::aboutToShow);
+            menu.addMenu(entries);
+            continue;
+        }
+        auto* item = new QAction(button->icon(), button->text(), &owner);
+        item->setEnabled(button->isEnabled());
+        QObject::connect(item, &QAction::triggered, button, &QToolButton::click);
+        menu.addAction(item);
+    }
+}
+
+void OfferToolBarOverflow(QToolBar& toolBar)
+{
+    auto* arrow = toolBar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
+    if (arrow)
+        arrow->installEventFilter(new TToolBarOverflow(toolBar, *arrow));
 }
 
 QTreeWidget* NewCaptionedList(QWidget* parent, const QString& name, const QString& caption)

@@ -6,6 +6,7 @@ class QAbstractSpinBox;
 class QFormLayout;
 class QLabel;
 class QLayout;
+class QMenu;
 class QObject;
 class QToolBar;
 class QToolButton;
@@ -40,6 +41,14 @@ QTreeWidget* NewCaptionedList(QWidget* parent, const QString& name, const QStrin
 // Shows or hides a widget and, when it stands on a tool bar, its tool-bar entry (QToolBar lays
 // out by its entries, not by the widgets' own visibility).
 void ShowOnToolBar(QWidget* widget, bool shown);
+// Adds to menu, in tool-bar order, the tool buttons that the tool bar shows but cannot fit: each
+// with its button's caption and enabled state, clicking the button; a button with a menu gives a
+// sub-menu of that menu's entries. The entries go when owner goes.
+void AddToolBarOverflow(const QToolBar& toolBar, QMenu& menu, QObject& owner);
+// Makes the tool bar's overflow arrow ("»") offer the tool buttons that do not fit. Outside a main
+// window a tool bar's arrow lists only its action entries and stays disabled without them, so the
+// buttons of AddTextToolButton would be out of reach.
+void OfferToolBarOverflow(QToolBar& toolBar);
 
 // A form row captioned label whose accelerator focuses buddy (the field itself without one).
 void AddLabelledRow(QFormLayout& form, const QString& label, QWidget* field, QWidget* buddy = nullptr);

@@ -1,5 +1,6 @@
 #include "ZVToolFrame.h"
 
+#include "ControlHelpers.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
@@ -34,6 +35,7 @@ TZVToolFrame::TZVToolFrame(QWidget* owner, TZVBusDispatcher& bus)
     captionLayout->setContentsMargins(4, 2, 4, 2);
     captionLayout->addWidget(m_captionLabel);
     m_toolBar->setObjectName(QStringLiteral("ToolBar"));
+    OfferToolBarOverflow(*m_toolBar);
     m_workSpace->setObjectName(QStringLiteral("scrWorkSpace"));
     m_workSpace->setWidgetResizable(true);
     m_workSpace->setFocusPolicy(Qt::NoFocus);

@@ -12,6 +12,12 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QVBoxLayout>
+#include <QToolButton>
+#include <QToolBar>
+#include <QTimer>
+#include <QTest>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -183,6 +189,103 @@ TEST(LeaveRoomForAccentedCapitalsTest, ALabelAtItsSizeShowsTheMarksOfAccentedCap
         painter.end();
         EXPECT_EQ(InkRows(shown), InkRows(whole));
     }
+}
+
+// A tool bar outside a main window, too narrow for its ten buttons; the third is hidden, the
+// fourth disabled, the fifth has a menu.
+class ToolBarOverflowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&frame);
+        layout->addWidget(&toolBar);
+        layout->addStretch();
+        for (int index = 0; index < 10; ++index) {
+            QToolButton* button = AddTextToolButton(toolBar, QStringLiteral("btn%1").arg(index),
+                                                    QStringLiteral("Button number %1").arg(index));
+            QObject::connect(button, &QToolButton::clicked, [this, index] { clicked << index; });
+            buttons << button;
+        }
+        ShowOnToolBar(buttons[2], false);
+        buttons[3]->setEnabled(false);
+        buttons[4]->setMenu(&popup);
+        popup.addAction(QStringLiteral("Kind"));
+        QObject::connect(&popup, &QMenu::aboutToShow, [this] { ++prepared; });
+        OfferToolBarOverflow(toolBar);
+        frame.resize(300, 80);
+        frame.show();
+        QApplication::processEvents();
+    }
+
+    static QStringList Captions(const QMenu& menu)
+    {
+        QStringList captions;
+        for (const QAction* item : menu.actions())
+            captions << item->text();
+        return captions;
+    }
+
+    // The captions of the buttons that do not fit, the hidden one left out.
+    QStringList Overflowing() const
+    {
+        QStringList captions;
+        for (const QToolButton* button : buttons)
+            if (!button->isVisible() && button != buttons[2])
+                captions << button->text();
+        return captions;
+    }
+
+    QWidget frame;
+    QToolBar toolBar;
+    QMenu popup;
+    QList<QToolButton*> buttons;
+    QList<int> clicked;
+    int prepared = 0;
+};
+
+TEST_F(ToolBarOverflowTest, TheMenuHoldsTheButtonsThatDoNotFitAndClicksThem)
+{
+    ASSERT_TRUE(buttons[0]->isVisible());
+    ASSERT_FALSE(Overflowing().isEmpty()) << "the tool bar is too narrow";
+    QMenu menu;
+    {
+        QObject owner;
+        AddToolBarOverflow(toolBar, menu, owner);
+        EXPECT_EQ(Captions(menu), Overflowing()) << "neither the shown nor the hidden button";
+        for (QAction* item : menu.actions()) {
+            if (item->text() == buttons[3]->text())
+                EXPECT_FALSE(item->isEnabled());
+            if (item->text() == buttons[4]->text()) {
+                ASSERT_NE(item->menu(), nullptr);
+                EXPECT_EQ(Captions(*item->menu()), QStringList{"Kind"});
+                emit item->menu()->aboutToShow();
+                EXPECT_EQ(prepared, 1) << "the button's menu prepares its entries";
+            }
+        }
+        menu.actions().constLast()->trigger();
+        EXPECT_EQ(clicked, QList<int>{9});
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(menu.actions().isEmpty()) << "the entries go with their owner";
+}
+
+TEST_F(ToolBarOverflowTest, TheArrowStaysEnabledAndOpensTheMenuOfTheButtonsThatDoNotFit)
+{
+    auto* arrow = toolBar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_TRUE(arrow->isVisible());
+    EXPECT_TRUE(arrow->isEnabled());
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            offered = Captions(*menu);
+            menu->actions().constLast()->trigger();
+            menu->close();
+        }
+    });
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    EXPECT_EQ(offered, Overflowing());
+    EXPECT_EQ(clicked, QList<int>{9});
 }
 
 } // namespace
