@@ -172,7 +172,9 @@ QList<QToolButton*> OverflowButtons(const QToolBar& toolBar)
     return buttons;
 }
 
-// Keeps the overflow arrow enabled while buttons overflow and fills its menu as it opens.
+// Keeps the overflow arrow enabled while buttons overflow and opens its menu with them. The tool bar
+// sets the arrow's state before it hides the buttons that do not fit, so the state is looked at
+// again once the tool bar is done.
 class TToolBarOverflow final : public QObject {
 public:
     TToolBarOverflow(QToolBar& toolBar, QToolButton& arrow) : QObject(&arrow), m_toolBar(toolBar), m_arrow(arrow) {}
@@ -180,17 +182,34 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::EnabledChange && !m_arrow.isEnabled() && !OverflowButtons(m_toolBar).isEmpty())
-            m_arrow.setEnabled(true);
-        if (event->type() == QEvent::MouseButtonPress && m_arrow.menu()) {
-            // The entries of the last opening go with their owner.
-            m_entries = std::make_unique<QObject>();
-            AddToolBarOverflow(m_toolBar, *m_arrow.menu(), *m_entries);
+        switch (event->type()) {
+        case QEvent::EnabledChange:
+        case QEvent::Show:
+            QMetaObject::invokeMethod(this, &TToolBarOverflow::EnableWhileOverflowing, Qt::QueuedConnection);
+            break;
+        case QEvent::MouseButtonPress:
+            if (m_arrow.menu() && !OverflowButtons(m_toolBar).isEmpty()) {
+                // The entries of the last opening go with their owner.
+                m_entries = std::make_unique<QObject>();
+                AddToolBarOverflow(m_toolBar, *m_arrow.menu(), *m_entries);
+                m_arrow.setEnabled(true);
+                m_arrow.showMenu();
+                return true;
+            }
+            break;
+        default:
+            break;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void EnableWhileOverflowing()
+    {
+        if (!m_arrow.isEnabled() && !OverflowButtons(m_toolBar).isEmpty())
+            m_arrow.setEnabled(true);
+    }
+
     QToolBar& m_toolBar;
     QToolButton& m_arrow;
     std::unique_ptr<QObject> m_entries;

@@ -200,6 +200,8 @@ protected:
         auto* layout = new QVBoxLayout(&frame);
         layout->addWidget(&toolBar);
         layout->addStretch();
+        // As a frame does: before the tool bar gets its buttons.
+        OfferToolBarOverflow(toolBar);
         for (int index = 0; index < 10; ++index) {
             QToolButton* button = AddTextToolButton(toolBar, QStringLiteral("btn%1").arg(index),
                                                     QStringLiteral("Button number %1").arg(index));
@@ -211,7 +213,6 @@ protected:
         buttons[4]->setMenu(&popup);
         popup.addAction(QStringLiteral("Kind"));
         QObject::connect(&popup, &QMenu::aboutToShow, [this] { ++prepared; });
-        OfferToolBarOverflow(toolBar);
         frame.resize(300, 80);
         frame.show();
         QApplication::processEvents();
@@ -274,6 +275,7 @@ TEST_F(ToolBarOverflowTest, TheArrowStaysEnabledAndOpensTheMenuOfTheButtonsThatD
     auto* arrow = toolBar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
     ASSERT_NE(arrow, nullptr);
     ASSERT_TRUE(arrow->isVisible());
+    QApplication::processEvents();
     EXPECT_TRUE(arrow->isEnabled());
     QStringList offered;
     QTimer::singleShot(0, [&offered] {
