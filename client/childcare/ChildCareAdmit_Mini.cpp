@@ -50,12 +50,13 @@ void TfrmChildCareAdmint_Mini::LoadData()
         {tr("PKU date"), DateText(admission.FieldByName(kPKUDate))},
         {tr("Child in order"), order.IsNull() ? QString() : QString::number(order.AsInteger())},
     };
+    // As the period minis: one row more than fits, the first always.
     const int fit = grid.CalcVisibleRows();
     int row = 0;
     for (const auto& [caption, value] : facts) {
         if (value.isEmpty())
             continue;
-        if (row > 0 && row >= fit)
+        if (row > 0 && row > fit)
             break;
         grid.SetCells(0, row, caption);
         grid.SetCells(1, row, value);

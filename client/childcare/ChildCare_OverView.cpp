@@ -80,7 +80,7 @@ void TfrmChildCareOverView::BuildControls()
     m_btnEdit = AddTextToolButton(bar, QStringLiteral("btnEdit"), tr("&Edit"));
     m_btnView = AddTextToolButton(bar, QStringLiteral("btnView"), tr("&View"));
     m_btnDelete = AddTextToolButton(bar, QStringLiteral("btnDelete"), tr("&Delete"));
-    AddSettingsButton(tr("Se&ttings..."))->setVisible(false);
+    ShowOnToolBar(AddSettingsButton(tr("Se&ttings...")), false);
     m_btnExport = AddTextToolButton(bar, QStringLiteral("btnExport"), tr("Send casebook..."));
     for (auto [button, tag] :
          {std::pair{m_btnNew, kNewTag}, {m_btnEdit, kEditTag}, {m_btnView, kViewTag}, {m_btnDelete, kDeleteTag}})

@@ -31,6 +31,7 @@
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
 #include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 #include "frmResponsibles.h"
 
@@ -55,6 +56,8 @@ constexpr int kEditTag = 2;
 constexpr int kViewTag = 3;
 constexpr int kDeleteTag = 5;
 constexpr int kBirthYearsShown = 7;
+constexpr int kResponsibleMinWidth = 50;
+constexpr int kCommentMinWidth = 30;
 
 } // namespace
 
@@ -88,7 +91,7 @@ void TfrmChildCareOverViewUser::BuildControls()
         if (tag > 0)
             button->setProperty("tag", tag);
     }
-    AddSettingsButton(tr("Se&ttings..."))->setVisible(false);
+    ShowOnToolBar(AddSettingsButton(tr("Se&ttings...")), false);
     connect(&ToolButton(QStringLiteral("btnNew")), &QToolButton::clicked, this, [this] {
         ExecuteCommand(this, ModuleCommandText(TModuleID::miChildCare, TModuleCommand::mcNew, TViewState::vsNew));
     });
@@ -147,6 +150,9 @@ void TfrmChildCareOverViewUser::BuildControls()
                             {QString(), 30, false},
                             {QString(), 30, false},
                             {QString(), 30, false}});
+    m_treeList->GetColumn(colResponsible)->SetMinWidth(kResponsibleMinWidth);
+    m_treeList->GetColumn(colComment)->SetMinWidth(kCommentMinWidth);
+    m_treeList->GetColumn(colComment)->SetAutoWidth(true);
     m_treeList->SetOptions(tgoChecked);
 
     connect(m_cbSelectUnit, &QComboBox::currentIndexChanged, this, [this] { CentreChosen(false); });

@@ -22,6 +22,7 @@
 #include "ZvTerm.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
 #include <QComboBox>
@@ -45,6 +46,8 @@ namespace facade = ChildCareFacade;
 constexpr int kBoyImage = 32;
 constexpr int kGirlImage = 33;
 constexpr int kYearsAccepted = 10;
+constexpr int kCodeNumberMinWidth = 120;
+constexpr int kSexMinWidth = 25;
 const QString kDefaultCentre = QStringLiteral("DefaultCentre");
 const QString kDefaultResponsible = QStringLiteral("DefaultResponsible");
 const QString kPreViewSlide = QStringLiteral("PreViewSlide");
@@ -120,6 +123,9 @@ TfrmChildCarePlugIn::TfrmChildCarePlugIn(QWidget* owner) : TZVGetPatientFrame(ow
                             {QString(), 30, false},
                             {QString(), 30, false}});
     m_treeList->SetImages(ImageModule2().Common_Images16().Icons());
+    m_treeList->GetColumn(colCodeNumber)->SetMinWidth(kCodeNumberMinWidth);
+    m_treeList->GetColumn(colSex)->SetMinWidth(kSexMinWidth);
+    m_treeList->GetColumn(colResponsible)->SetAutoWidth(true);
     m_slide = Named(new TZVPreViewSlide(children), QStringLiteral("ZVPreViewSlide1"));
     m_slide->SetAutoConstraints(40);
     m_slide->SetMaxAutoConstraints(80);

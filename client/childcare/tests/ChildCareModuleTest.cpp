@@ -67,6 +67,16 @@ protected:
     }
 
     static QString Day(const QDate& date) { return DateToShortStr(false, date.startOfDay()); }
+
+    // The mini of the casebook's child, filled at that size.
+    template <typename Mini>
+    void Fill(Mini& mini, const QSize& size)
+    {
+        mini.SetParty(&m_party);
+        mini.SetDataModule(m_module.get());
+        mini.resize(size);
+        mini.LoadData();
+    }
 };
 
 TEST_P(ChildCareModuleTest, RegistrationToChildHealthCareOpensTheOnlyAdmissionElseANewOne)
@@ -238,10 +248,7 @@ TEST_P(ChildCareModuleTest, TheCentreMiniMarksCurrentRegistrationsAndFillsOneRow
     AddRegistration(m_childPatient, m_centre, today.addDays(-30), today.addDays(-1));
     AddRegistration(m_childPatient, m_centre, today.addDays(-400), today.addDays(-300));
     TfrmChildCareChildCareCenter mini;
-    mini.SetParty(&m_party);
-    mini.SetDataModule(m_module.get());
-    mini.resize(360, 16 * 2 + 2);
-    mini.LoadData();
+    Fill(mini, QSize(360, 16 * 2 + 2));
     const TZVMiniStringGrid& grid = mini.Grid();
     const int fit = grid.CalcVisibleRows();
     ASSERT_LT(fit, 3);
@@ -271,6 +278,26 @@ TEST_P(ChildCareModuleTest, TheAdmissionMiniShowsOnlyKnownFactsAndTrueMarks)
     EXPECT_EQ(mini.Grid().Cells(1, 0), QStringLiteral("No"));
     EXPECT_EQ(mini.Grid().Cells(0, 1), QStringLiteral("Foster child"));
     EXPECT_EQ(mini.Grid().Cells(0, 2), QString());
+}
+
+TEST_P(ChildCareModuleTest, TheAdmissionMiniFillsOneFactMoreThanFits)
+{
+    AddAdmission(QDate(2021, 5, 1), [](DataSet& row) {
+        for (const QString& fact : {kNeonatalPerionUA, kNeonatalWard, kOAERightEarUA, kOAELeftEarUA, kAdoptedChild, kFosterChild})
+            row.FieldByName(fact).SetAsBoolean(true);
+        row.FieldByName(kChildInOrder).SetAsInteger(2);
+    });
+    TfrmChildCareAdmint_Mini mini;
+    Fill(mini, QSize(300, 16 * 2 + 2));
+    const TZVMiniStringGrid& grid = mini.Grid();
+    const int fit = grid.CalcVisibleRows();
+    ASSERT_LT(fit, 5) << "seven facts, more than the panel shows";
+    const QStringList facts = {QStringLiteral("Neonatalperiod u:a"), QStringLiteral("Neonatal ward"),
+                               QStringLiteral("OAE right ear u:a"), QStringLiteral("OAE left ear u:a"),
+                               QStringLiteral("Adopted")};
+    for (int row = 0; row <= fit; ++row)
+        EXPECT_EQ(grid.Cells(0, row), facts.at(row)) << "row " << row << " of " << fit << " that fit, and the one after";
+    EXPECT_EQ(grid.Cells(0, fit + 1), QString()) << "at most one row more than fits";
 }
 
 TEST_P(ChildCareModuleTest, AViewOfAnOlderVersionOffersNoEditing)

@@ -6,12 +6,15 @@
 #include "TreeListChecks.h"
 #include "TreeListModel.h"
 #include "ZVDropDownMonthCalendar.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVFrameData.h"
 #include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 #include "frmResponsibles.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -110,6 +113,28 @@ TEST_P(ChildCareMyWorkTest, ChoicesTakeEffectWithUpdateAndAreKeptWhenClosed)
     ASSERT_TRUE(reopened);
     EXPECT_EQ(reopened->Responsibles().currentText(), QStringLiteral("Anna Berg"));
     EXPECT_EQ(Names(reopened->TreeList()), (QStringList{"[BVC Norrby]", "Lindqvist, Elsa"}));
+}
+
+TEST_P(ChildCareMyWorkTest, TheCommentColumnTakesTheFreeWidthAndTheResponsibleKeepsFifty)
+{
+    auto overview = OpenOverview();
+    ASSERT_TRUE(overview);
+    TZVTreeList& list = overview->TreeList();
+    EXPECT_EQ(test::UncoveredWidth(*overview, list, QSize(1000, 500)), 0);
+    EXPECT_GT(list.GetColumn(Col::colComment)->GetWidth(), 70);
+    EXPECT_EQ(list.GetColumn(Col::colResponsible)->GetMinWidth(), 50);
+    EXPECT_EQ(list.GetColumn(Col::colComment)->GetMinWidth(), 30);
+}
+
+TEST_P(ChildCareMyWorkTest, TheSettingsButtonStaysHiddenWhereTheToolBarHasRoom)
+{
+    auto overview = OpenOverview();
+    ASSERT_TRUE(overview);
+    overview->resize(1800, 500);
+    overview->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(overview->ToolButton(QStringLiteral("btnResponsibles")).isVisible());
+    EXPECT_FALSE(overview->ToolButton(QStringLiteral("btnSettings")).isVisible());
 }
 
 TEST_P(ChildCareMyWorkTest, AStoredResponsibleTheCentreLacksGivesAllResponsibles)

@@ -3,6 +3,7 @@
 #include "ChildCare_OverView.h"
 #include "OverviewRows.h"
 #include "TreeListModel.h"
+#include "TreeListChecks.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
@@ -57,21 +58,27 @@ TEST_P(ChildCareOverViewTest, APatientWithoutRecordsShowsTheEmptyGroupsAndOffers
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
 }
 
+TEST_P(ChildCareOverViewTest, TheSettingsButtonStaysHiddenWhereTheToolBarHasRoom)
+{
+    auto overview = OpenCommand<TfrmChildCareOverView>(TModuleCommand::mcOverView, TViewState::vsNone);
+    ASSERT_TRUE(overview);
+    overview->resize(1600, 500);
+    overview->show();
+    QCoreApplication::processEvents();
+    auto* settings = overview->findChild<QToolButton*>(QStringLiteral("btnSettings"));
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(overview->ExportButton().isVisible());
+    EXPECT_FALSE(settings->isVisible());
+}
+
 TEST_P(ChildCareOverViewTest, TheCommentColumnTakesTheFreeWidth)
 {
     auto overview = OpenCommand<TfrmChildCareOverView>(TModuleCommand::mcOverView, TViewState::vsNone);
     ASSERT_TRUE(overview);
-    overview->resize(1000, 500);
-    overview->show();
-    QCoreApplication::sendPostedEvents();
     auto& list = overview->TreeList();
+    EXPECT_EQ(test::UncoveredWidth(*overview, list, QSize(1000, 500)), 0);
     ASSERT_GT(list.GetGrid().viewport()->width(), 600);
-    int visible = 0;
-    for (int column = 0; column < Col::kColumnCount; ++column)
-        if (list.GetColumn(column)->GetVisible())
-            visible += list.GetColumn(column)->GetWidth();
     EXPECT_GT(list.GetColumn(Col::colComment)->GetWidth(), 100);
-    EXPECT_EQ(visible, list.GetGrid().viewport()->width());
 }
 
 TEST_P(ChildCareOverViewTest, RecordsAreCurrentWhileTodayLiesInTheirDays)

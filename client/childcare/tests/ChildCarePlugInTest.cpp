@@ -8,8 +8,10 @@
 #include "PreviewRecording.h"
 #include "RegItem.h"
 #include "SettingsPaths.h"
+#include "TreeListChecks.h"
 #include "ZVCustomSettings.h"
 #include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
 #include <QComboBox>
@@ -65,6 +67,16 @@ protected:
 
     TZVCustomSettings Stored() { return TZVCustomSettings(ModuleSettingsFolder(*m_session.Settings(), TModuleID::miChildCare)); }
 };
+
+TEST_P(ChildCarePlugInTest, TheResponsibleColumnTakesTheFreeWidthAndTheFirstTwoKeepTheirLeastWidths)
+{
+    const auto page = OpenPage();
+    TZVTreeList& list = page->TreeList();
+    EXPECT_EQ(test::UncoveredWidth(*page, list, QSize(800, 500)), 0);
+    EXPECT_GT(list.GetColumn(Col::colResponsible)->GetWidth(), 75);
+    EXPECT_EQ(list.GetColumn(Col::colCodeNumber)->GetMinWidth(), 120);
+    EXPECT_EQ(list.GetColumn(Col::colSex)->GetMinWidth(), 25);
+}
 
 TEST_P(ChildCarePlugInTest, WithoutACentreTheListIsEmptyAndOnlyShowAllIsOffered)
 {

@@ -1,8 +1,8 @@
 #include "ZVToolFrame.h"
 
+#include "ToolBarOverflow.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
-#include "ToolBarOverflow.h"
 #include "ZVShadowPanel.h"
 
 #include <QHBoxLayout>

@@ -374,20 +374,20 @@ void TZVCustomTreeList::WidenColumnsFollowingContent()
 
 void TZVCustomTreeList::FitColumns()
 {
-    int fixedWidth = 0;
+    QList<TZVTreeListColumn*> shown;
     QList<TZVTreeListColumn*> autoColumns;
-    for (int i = 0; i < GetColCount(); ++i) {
-        TZVTreeListColumn* column = GetColumn(i);
-        if (!column->GetVisible())
-            continue;
-        if (column->GetAutoWidth())
-            autoColumns.append(column);
-        else
-            fixedWidth += column->GetWidth();
-    }
+    for (int i = 0; i < GetColCount(); ++i)
+        if (TZVTreeListColumn* column = GetColumn(i); column->GetVisible())
+            (column->GetAutoWidth() ? autoColumns : shown).append(column);
     if (autoColumns.isEmpty())
         return;
     const int minimum = m_grid->header()->minimumSectionSize();
+    int fixedWidth = 0;
+    for (TZVTreeListColumn* column : shown) {
+        // The header shows no section narrower than its minimum; the column says so too.
+        column->SetWidth(std::max(column->GetWidth(), minimum));
+        fixedWidth += column->GetWidth();
+    }
     const int free = std::max(m_grid->viewport()->width() - fixedWidth, 0);
     const int count = int(autoColumns.size());
     for (int i = 0; i < count; ++i) {

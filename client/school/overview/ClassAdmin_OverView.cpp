@@ -20,6 +20,7 @@
 #include "MessageDialogs.h"
 #include "OpenModuleCommand.h"
 #include "OverviewRows.h"
+#include "PanelHead.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
 #include "PupilImportLauncher.h"
@@ -233,6 +234,7 @@ void TfrmClassAdminOverView::SetUpColumns()
         columns.append({QString(), 30, false});
     m_treeList->SetColumns(columns);
     m_treeList->GetColumn(colImage)->SetImages(ImageModule().ClassAdmin_ActionIcon16().Icons());
+    m_treeList->GetColumn(colName)->SetAutoWidth(true);
     m_treeList->SetOptions(tgoChecked);
     m_treeList->GetGrid().SetKeyColumn(colClassText);
 }
@@ -520,7 +522,7 @@ void TfrmClassAdminOverView::UpdatePreview()
 {
     const TZVTreeListRow* row = FocusedRow();
     if (PreViewSlide()->IsMiniMized() || !row) {
-        m_preview->Clear();
+        ClearPreview();
         return;
     }
     TZVClassAdminData& module = ClassAdminModuleOf(*this);
@@ -531,7 +533,13 @@ void TfrmClassAdminOverView::UpdatePreview()
     else if (const QString personId = Cell(row, colPersonId); !personId.isEmpty())
         module.RenderContactPreview(*m_preview, personId, Cell(row, colClassId).toInt());
     else
-        m_preview->Clear();
+        ClearPreview();
+}
+
+void TfrmClassAdminOverView::ClearPreview()
+{
+    m_preview->Clear();
+    m_preview->Head()->SetImageIndex(-1);
 }
 
 void TfrmClassAdminOverView::RestoreFilterSettings()

@@ -88,6 +88,8 @@ private:
     void LoadGroupsAfter(int index);
     void TakeChosenIds(bool withClass);
     void FreeTemporaryFiles();
+    // Empties the preview, its head image too.
+    void ClearPreview();
     void RunNoteCommand(TModuleCommand command, TViewState viewState);
     TZVTreeListRow* FocusedRow() const;
     int ChosenId(const QComboBox& list) const;

@@ -41,6 +41,8 @@ namespace fields = ClassAdminFacade::Fields;
 constexpr int kBoyImage = 32;
 constexpr int kGirlImage = 33;
 constexpr int kNodeChangeMs = 300;
+constexpr int kCodeMinWidth = 120;
+constexpr int kImageMinWidth = 25;
 const auto kDefaultSchoolYear = QStringLiteral("DefaultSchoolYear");
 const auto kDefaultSchool = QStringLiteral("DefaultSchool");
 const auto kDefaultClass = QStringLiteral("DefaultClass");
@@ -173,6 +175,9 @@ void TfrmClassAdminPlugIn::SetUpColumns()
                             {tr("Name"), 200},
                             {QString(), 30, false}});
     m_treeList->GetColumn(colImage)->SetImages(ImageModule2().Common_Images16().Icons());
+    m_treeList->GetColumn(colCode)->SetMinWidth(kCodeMinWidth);
+    m_treeList->GetColumn(colImage)->SetMinWidth(kImageMinWidth);
+    m_treeList->GetColumn(colName)->SetAutoWidth(true);
     m_treeList->GetGrid().SetKeyColumn(colCode);
     m_treeList->FitColumns();
 }

@@ -30,6 +30,7 @@
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
 #include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
 #include <QButtonGroup>
@@ -144,6 +145,7 @@ void TfrmPupilOverview::BuildControls()
                             {tr("Comment"), 200, false},
                             {tr("SAID"), 30, false},
                             {QString(), 30, false}});
+    m_treeList->GetColumn(colCity)->SetAutoWidth(true);
     ConnectOverviewRows(*m_treeList, {.updateButtons = [this] { UpdateToolBar(); },
                                       .open =
                                           [this] {

@@ -6,6 +6,8 @@
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -40,6 +42,17 @@ inline int RoomBeyondText(const TZVCustomTreeList& list, const TZVTreeListRow& r
 {
     const QModelIndex cell = list.GetModel().IndexOf(row, column);
     return list.GetGrid().visualRect(cell).width() - list.GetGrid().sizeHintForIndex(cell).width();
+}
+
+// The width of the list's view that its shown columns leave uncovered (negative: the columns are
+// wider than the view), with frame, which holds the list, shown at that size. 0 when a column
+// takes the free width.
+inline int UncoveredWidth(QWidget& frame, const TZVCustomTreeList& list, const QSize& size)
+{
+    frame.resize(size);
+    frame.show();
+    QApplication::processEvents();
+    return list.GetGrid().viewport()->width() - list.GetGrid().header()->length();
 }
 
 } // namespace qor::test

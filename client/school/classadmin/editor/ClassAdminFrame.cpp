@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -36,8 +37,12 @@ using namespace ClassAdminFacade::Fields;
 
 enum PupilColumn { CodeNumberColumn, SexColumn, NameColumn, GradeColumn, SAIDColumn, PatientIdColumn };
 enum ContactColumn { ContactNameColumn, ContactTitleColumn, PersonIdColumn };
+constexpr int kCodeNumberWidth = 100;
 constexpr int kMaleImage = 32;
 constexpr int kFemaleImage = 33;
+// The pupil preview's share of the page's height while open.
+constexpr int kPreviewMinPercent = 30;
+constexpr int kPreviewMaxPercent = 80;
 
 QTreeWidget* NewList(QWidget* parent, const char* name, const QStringList& captions, const QList<int>& widths,
                      const QList<int>& hidden)
@@ -85,18 +90,25 @@ TfrmClassAdmin::TfrmClassAdmin(QWidget* owner, std::function<QDate()> viewDate, 
       m_pupils(NewList(this, "TreeList",
                        {tr("PatientID"), QStringLiteral(" "), tr("Name"), QStringLiteral(" "), QStringLiteral(" "),
                         QStringLiteral(" ")},
-                       {100, 25, 215, 25, 50, 50}, {SAIDColumn, PatientIdColumn})),
+                       {kCodeNumberWidth, 25, 215, 25, 50, 50}, {SAIDColumn, PatientIdColumn})),
       m_contacts(
           NewList(this, "TreeListContact", {tr("Name"), tr("Title"), QStringLiteral(" ")}, {280, 100, 50}, {PersonIdColumn})),
       m_previewSlide(new TZVPreViewSlide(this)), m_preview(new TfrmPreViewRich(m_previewSlide))
 {
     m_schoolYearLabel->setObjectName(QStringLiteral("lblSchoolYear"));
+    // With the school year's dates the label breaks rather than widen the form past the frame.
+    m_schoolYearLabel->setWordWrap(true);
     m_schoolYears->setObjectName(QStringLiteral("cboSchoolYear"));
     m_schools->setObjectName(QStringLiteral("cboSchool"));
     m_classes->setObjectName(QStringLiteral("cboClasses"));
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_previewSlide->setObjectName(QStringLiteral("ZVPreViewSlide1"));
+    m_pupils->header()->setStretchLastSection(false);
+    m_pupils->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_previewSlide->SetContent(m_preview);
+    m_previewSlide->SetAutoConstraints(kPreviewMinPercent);
+    m_previewSlide->SetMaxAutoConstraints(kPreviewMaxPercent);
+    m_previewSlide->Button()->SetMiniMized(true);
     auto* grid = new QGridLayout;
     const auto label = [this](const QString& text, const char* name) {
         auto* widget = new QLabel(text, this);
@@ -306,9 +318,13 @@ void TfrmClassAdmin::LoadPupils(int classId)
             item->setIcon(SexColumn, images[image]);
         item->setText(NameColumn, pupils->FieldByName(kName).AsString());
         item->setText(GradeColumn, pupils->FieldByName(kGrade).AsString());
+        item->setTextAlignment(GradeColumn, Qt::AlignCenter);
         item->setText(SAIDColumn, QString::number(pupils->FieldByName(kSAID).AsInteger()));
         item->setText(PatientIdColumn, QString::number(pupils->FieldByName(kPatientId).AsInteger()));
     }
+    // Code numbers are read whole.
+    m_pupils->resizeColumnToContents(CodeNumberColumn);
+    m_pupils->setColumnWidth(CodeNumberColumn, std::max(kCodeNumberWidth, m_pupils->columnWidth(CodeNumberColumn)));
 }
 
 void TfrmClassAdmin::ReloadPupils()

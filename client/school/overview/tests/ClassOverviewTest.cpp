@@ -7,10 +7,15 @@
 #include "ModalDialogs.h"
 #include "OpenModuleCommand.h"
 #include "OverviewRows.h"
+#include "PreViewSlide.h"
+#include "PreViewRich.h"
+#include "PanelHead.h"
 #include "SchoolNote.h"
+#include "TreeListChecks.h"
 #include "ZVFrameData.h"
 #include "ZVSlidePanel.h"
 #include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 #include "frmFormat.h"
 
@@ -65,6 +70,14 @@ protected:
     int IndexOf(const TZVTreeList& list, int column, const QString& text) { return list.FindRow(column, text); }
 };
 
+TEST_P(ClassOverviewTest, TheNameColumnTakesTheFreeWidth)
+{
+    const auto frame = OpenOverview();
+    TZVTreeList& list = frame->TreeList();
+    EXPECT_EQ(test::UncoveredWidth(*frame, list, QSize(1000, 700)), 0);
+    EXPECT_TRUE(list.GetColumn(colName)->GetAutoWidth());
+}
+
 TEST_P(ClassOverviewTest, FirstUseChoosesNoSchoolAndShowsAnEmptyTreeUntilTheUserChoosesOne)
 {
     auto frame = OpenOverview();
@@ -109,6 +122,25 @@ TEST_P(ClassOverviewTest, AClassChoiceShowsThatClassAndTheGenderFilterItsPupils)
     EXPECT_EQ(frame->TreeList().FindRow(colName, QStringLiteral("Bo")), -1);
     Find<QRadioButton>(*frame, "rdoKonBoys").click();
     EXPECT_GE(frame->TreeList().FindRow(colName, QStringLiteral("Bo")), 0);
+}
+
+TEST_P(ClassOverviewTest, AFocusedGroupRowClearsThePreviewWithItsHeadImage)
+{
+    auto frame = OpenOverview();
+    ChooseSchoolAndYear(*frame);
+    frame->PreViewSlide()->Button()->SetMiniMized(false);
+    auto* preview = frame->findChild<TfrmPreViewRich*>();
+    ASSERT_NE(preview, nullptr);
+    TZVTreeList& list = frame->TreeList();
+    list.SetSelectedIndex(list.FindRow(colName, QStringLiteral("Alva")));
+    frame->UpdatePreview();
+    const auto alva = qMakePair(QStringLiteral("Name:"), QStringLiteral("Alva"));
+    ASSERT_TRUE(preview->TextRows().contains(alva));
+    ASSERT_GE(preview->Head()->ImageIndex(), 0) << "a pupil's preview shows the module image";
+    list.SetSelectedIndex(list.FindRow(colKind, kNotesNode));
+    frame->UpdatePreview();
+    EXPECT_FALSE(preview->TextRows().contains(alva));
+    EXPECT_EQ(preview->Head()->ImageIndex(), -1);
 }
 
 TEST_P(ClassOverviewTest, TheToolBarFollowsTheKindOfTheFocusedRow)

@@ -3,8 +3,10 @@
 
 #include "OverviewRows.h"
 #include "TreeListModel.h"
+#include "TreeListChecks.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
 #include <QRadioButton>
@@ -35,6 +37,14 @@ protected:
         return groups;
     }
 };
+
+TEST_P(PupilOverviewTest, TheCityColumnTakesTheFreeWidth)
+{
+    const auto frame = OpenFrame<TfrmPupilOverview>(TViewState::vsNone);
+    TZVTreeList& list = frame->TreeList();
+    EXPECT_EQ(test::UncoveredWidth(*frame, list, QSize(1200, 600)), 0);
+    EXPECT_GT(list.GetColumn(Column::colCity)->GetWidth(), 200);
+}
 
 TEST_P(PupilOverviewTest, AttendancesAreGroupedIntoCurrentFutureAndPreviousInTheChosenOrder)
 {

@@ -2,10 +2,13 @@
 #include "SchoolFrameTest.h"
 
 #include "OverviewRows.h"
+#include "TreeListChecks.h"
 #include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
 #include <QComboBox>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +44,21 @@ protected:
         return names;
     }
 };
+
+TEST_P(PupilSearchPageTest, TheNameColumnTakesTheFreeWidthAndTheFirstTwoKeepTheirLeastWidths)
+{
+    const auto page = OpenPage();
+    TZVTreeList& list = page->TreeList();
+    EXPECT_EQ(test::UncoveredWidth(*page, list, QSize(800, 500)), 0);
+    EXPECT_GT(list.GetColumn(Column::colName)->GetWidth(), 200);
+    EXPECT_EQ(list.GetColumn(Column::colCode)->GetMinWidth(), 120);
+    EXPECT_EQ(list.GetColumn(Column::colImage)->GetMinWidth(), 25);
+    Choose(*page, "cmbSchoolYear", QStringLiteral("2025/26"));
+    Choose(*page, "cmbSchool", QStringLiteral("Ekskolan"));
+    Choose(*page, "cmbClass", QStringLiteral("3A"));
+    QApplication::processEvents();
+    EXPECT_FALSE(list.GetGrid().horizontalScrollBar()->isVisible()) << "the narrow image column counts as the header shows it";
+}
 
 TEST_P(PupilSearchPageTest, TheChosenClassListsItsPupilsAndAPupilRowSelectsThePatient)
 {

@@ -7,6 +7,8 @@
 #include "FacadeProxy.h"
 #include "ModuleParamCommand.h"
 #include "PatientFinder.h"
+#include "PreViewRich.h"
+#include "PreViewSlide.h"
 #include "SqlQuery.h"
 #include "ZVDropDownMonthCalendar.h"
 
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -123,6 +126,63 @@ TEST_P(ClassAdminEditTest, OnlyTheContactPageCarriesAnIcon)
     ASSERT_EQ(pages->count(), 2);
     EXPECT_TRUE(pages->tabIcon(0).isNull());
     EXPECT_FALSE(pages->tabIcon(1).isNull());
+}
+
+TEST_P(ClassAdminEditTest, ThePupilPreviewStartsMinimisedAndShowsTheFocusedPupilOnceOpened)
+{
+    const auto editor = OpenEditor(Id(QStringLiteral("Ekskolan")), Id(QStringLiteral("2025/26")), m_class3A);
+    TfrmClassAdmin& work = *editor->WorkArea();
+    auto* slide = work.findChild<TZVPreViewSlide*>(QStringLiteral("ZVPreViewSlide1"));
+    auto* preview = slide ? slide->findChild<TfrmPreViewRich*>() : nullptr;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(slide->IsMiniMized());
+    EXPECT_EQ(slide->AutoConstraints(), 30);
+    EXPECT_EQ(slide->MaxAutoConstraints(), 80);
+
+    auto* pupils = work.findChild<QTreeWidget*>(QStringLiteral("TreeList"));
+    ASSERT_EQ(pupils->topLevelItemCount(), 1);
+    const auto alva = qMakePair(QStringLiteral("Name:"), QStringLiteral("Alva"));
+    pupils->setCurrentItem(pupils->topLevelItem(0));
+    EXPECT_FALSE(preview->TextRows().contains(alva)) << "nothing is rendered while minimised";
+    slide->Button()->SetMiniMized(false);
+    EXPECT_TRUE(preview->TextRows().contains(alva)) << "opening shows the focused pupil";
+}
+
+TEST_P(ClassAdminEditTest, ThePupilsNameTakesTheFreeWidthAndTheGradeStandsCentred)
+{
+    const auto editor = OpenEditor(Id(QStringLiteral("Ekskolan")), Id(QStringLiteral("2025/26")), m_class3A);
+    auto* pupils = editor->WorkArea()->findChild<QTreeWidget*>(QStringLiteral("TreeList"));
+    ASSERT_EQ(pupils->topLevelItemCount(), 1);
+    editor->resize(1200, 700);
+    editor->show();
+    QCoreApplication::processEvents();
+    int width = 0;
+    for (int column = 0; column < pupils->columnCount(); ++column)
+        if (!pupils->isColumnHidden(column))
+            width += pupils->columnWidth(column);
+    EXPECT_EQ(width, pupils->viewport()->width());
+    EXPECT_GT(pupils->columnWidth(2), 215);
+    EXPECT_EQ(pupils->topLevelItem(0)->textAlignment(3), int(Qt::AlignCenter));
+}
+
+TEST_P(ClassAdminEditTest, TheFormFitsAFrameOfTheDefaultWindowAndCodeNumbersAreReadWhole)
+{
+    const auto editor = OpenEditor(Id(QStringLiteral("Ekskolan")), Id(QStringLiteral("2025/26")), m_class3A);
+    auto* box = editor->findChild<QScrollArea*>(QStringLiteral("scrWorkSpace"));
+    auto* pupils = editor->WorkArea()->findChild<QTreeWidget*>(QStringLiteral("TreeList"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(pupils->topLevelItemCount(), 1);
+    // What a 1024 pixels wide main window leaves the frame beside its navigator.
+    editor->resize(640, 700);
+    editor->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+    QFont large = pupils->font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    pupils->setFont(large);
+    editor->WorkArea()->ReloadPupils();
+    const QString code = pupils->topLevelItem(0)->text(0);
+    EXPECT_GE(pupils->columnWidth(0), pupils->fontMetrics().horizontalAdvance(code)) << code.toStdString();
 }
 
 TEST_P(ClassAdminEditTest, OnlyAnAdministratorKeepsSchoolsAndSchoolYears)
