@@ -4,6 +4,8 @@
 #include "EDkBillingReceivers.h"
 #include "EDkCasebookTest.h"
 #include "EDkDataSetCombo.h"
+#include "EDkBillPreview.h"
+#include "EDkPreviewImages.h"
 #include "FacadeProxy.h"
 #include "EconomyDk.h"
 #include "EconomyDk_Bill_Edit.h"
@@ -12,6 +14,7 @@
 #include "EconomyDk_ValidationDll.h"
 #include "BusMessages.h"
 #include "SqlQuery.h"
+#include "UZVAddressCard.h"
 #include "ZVApplicationEvents.h"
 #include "ZVDropDownMonthCalendar.h"
 
@@ -25,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
@@ -441,6 +445,106 @@ TEST_P(EDkBillEditTest, DeletingTheTelephoneLineTakesTheCardStatusBack)
         EXPECT_EQ(editor->PatientCardStatus(), cardRead ? 1 : 0);
         EXPECT_EQ(editor->Grid().DataRowCount(), 1);
     }
+}
+
+// A point inside the card's line, once the card has been drawn; (-1, -1) when no point hits it.
+QPoint PointOnLine(TZVAddressCard& card, int line)
+{
+    card.grab();
+    for (int y = 0; y < card.height(); ++y)
+        if (const QPoint point(card.width() / 2, y); card.HitTest(point) == line)
+            return point;
+    return {-1, -1};
+}
+
+void ClickAt(TZVAddressCard& card, const QPoint& point)
+{
+    QTest::mouseMove(&card, point);
+    QTest::mouseClick(&card, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+// Whether every opaque pixel of the picture appears in the shot at one place.
+bool ShowsPicture(const QImage& shot, const QImage& picture)
+{
+    const QImage drawn = shot.convertToFormat(QImage::Format_ARGB32);
+    const QImage wanted = picture.convertToFormat(QImage::Format_ARGB32);
+    const auto matchesAt = [&](int left, int top) {
+        for (int y = 0; y < wanted.height(); ++y)
+            for (int x = 0; x < wanted.width(); ++x)
+                if (qAlpha(wanted.pixel(x, y)) == 255 && drawn.pixel(left + x, top + y) != wanted.pixel(x, y))
+                    return false;
+        return true;
+    };
+    for (int top = 0; top + wanted.height() <= drawn.height(); ++top)
+        for (int left = 0; left + wanted.width() <= drawn.width(); ++left)
+            if (matchesAt(left, top))
+                return true;
+    return false;
+}
+
+// The card's status line carries the picture of the status, and follows it.
+TEST_P(EDkBillEditTest, TheStatusLineShowsThePictureOfTheStatus)
+{
+    auto editor = OpenEditor(TViewState::vsNew);
+    editor->resize(900, 640);
+    TZVAddressCard& card = editor->PatientDataCard();
+    for (const int status : {0, 2, 6}) {
+        editor->SetPatientCardStatus(status);
+        const QImage shot = card.grab().toImage();
+        EXPECT_TRUE(ShowsPicture(shot, EconomyDkImages().GetPixmap(CardStatusImageIndex(status)).toImage())) << status;
+        for (const int other : {0, 2, 6})
+            if (CardStatusImageIndex(other) != CardStatusImageIndex(status))
+                EXPECT_FALSE(ShowsPicture(shot, EconomyDkImages().GetPixmap(CardStatusImageIndex(other)).toImage()))
+                    << status << " " << other;
+    }
+}
+
+// The status line opens the card status menu while the status is the user's to choose; the
+// referral's first line is the one that opens the referral.
+TEST_P(EDkBillEditTest, TheCardStatusLineAndTheReferralLineAnswerClicks)
+{
+    auto created = OpenEditor(TViewState::vsNew);
+    ChooseCode(*created, QStringLiteral("A"));
+    QString typed = QStringLiteral("0101");
+    ASSERT_TRUE(created->SearchArticle(G::colCode, 0, typed));
+    const int billId = created->SaveBill(false);
+    ASSERT_GT(billId, 0);
+    const QDate referred = QDate::currentDate().addDays(-3);
+    auto bill = Anna().GetBill(billId);
+    bill->Rows().First();
+    bill->Rows().Edit();
+    bill->Set(TBillSet::ReferralID,
+              AddReferral({m_region, m_marta, referred, AddReferralType(1, QStringLiteral("General practice")), {}, {}}));
+    bill->Set(TBillSet::ReferralDate, referred.startOfDay());
+    bill->Rows().Post();
+    Anna().SaveBill(*bill, nullptr);
+
+    auto editor = OpenEditor(TViewState::vsEdit, billId);
+    editor->resize(900, 640);
+    editor->show();
+    TZVAddressCard& dataCard = editor->PatientDataCard();
+    const QPoint statusLine = PointOnLine(dataCard, Editor::kStatusItem);
+    ASSERT_NE(statusLine, QPoint(-1, -1));
+    QSignalSpy dataClicks(&dataCard, &TZVCustomAddressCard::ItemClick);
+
+    ClickAt(dataCard, PointOnLine(dataCard, 0));
+    EXPECT_FALSE(editor->PatientCardMenu().isVisible()) << "another line";
+    ClickAt(dataCard, statusLine);
+    ASSERT_EQ(dataClicks.count(), 2);
+    EXPECT_EQ(dataClicks.at(1).at(0).toInt(), Editor::kStatusItem);
+    EXPECT_TRUE(editor->PatientCardMenu().isVisible());
+    editor->PatientCardMenu().hide();
+
+    editor->SetPatientCardStatus(6);
+    ClickAt(dataCard, statusLine);
+    EXPECT_FALSE(editor->PatientCardMenu().isVisible()) << "the system's status";
+
+    TZVAddressCard& referralCard = editor->ReferralCard();
+    ASSERT_TRUE(referralCard.isVisible());
+    QSignalSpy referralClicks(&referralCard, &TZVCustomAddressCard::ItemClick);
+    ClickAt(referralCard, PointOnLine(referralCard, 0));
+    ASSERT_EQ(referralClicks.count(), 1);
+    EXPECT_EQ(referralClicks.at(0).at(0).toInt(), 0);
 }
 
 TEST_P(EDkBillEditTest, AStoredBillOpensWithItsLinesAndItsHeader)
