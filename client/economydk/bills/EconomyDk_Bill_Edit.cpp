@@ -3,6 +3,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DateUtils.h"
+#include "EDkArticleMenuStyle.h"
 #include "EDkBillGridDelegate.h"
 #include "EDkBillPreview.h"
 #include "EDkDataSetCombo.h"
@@ -353,6 +354,14 @@ void TfrmEconomyDkEditBill::BuildGrid(QWidget& parent)
     connect(sgArticles->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { AlignTotalGrid(); });
 
     ppmSearchPatientArticles = Named(new QMenu(this), QStringLiteral("ppmSearchPatientArticles"));
+    auto* menuStyle = new TArticleMenuStyle([this] {
+        QList<int> widths;
+        for (int column = 0; column < TArticleMenuStyle::kFieldCount; ++column)
+            widths << sgArticles->columnWidth(column);
+        return widths;
+    });
+    menuStyle->setParent(ppmSearchPatientArticles);
+    ppmSearchPatientArticles->setStyle(menuStyle);
     ConnectGrid();
 }
 

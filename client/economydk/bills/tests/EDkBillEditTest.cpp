@@ -31,6 +31,8 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionMenuItem>
+#include <QPainter>
 #include <QTableWidget>
 #include <QTableView>
 #include <QTest>
@@ -445,6 +447,79 @@ TEST_P(EDkBillEditTest, DeletingTheTelephoneLineTakesTheCardStatusBack)
         EXPECT_EQ(editor->PatientCardStatus(), cardRead ? 1 : 0);
         EXPECT_EQ(editor->Grid().DataRowCount(), 1);
     }
+}
+
+// The columns of the shot (from left) in which something is drawn on the background.
+QList<int> InkedColumns(const QImage& shot)
+{
+    QList<int> inked;
+    const QRgb background = shot.pixel(shot.width() - 1, 0);
+    for (int x = 0; x < shot.width(); ++x)
+        for (int y = 0; y < shot.height(); ++y)
+            if (shot.pixel(x, y) != background) {
+                inked << x;
+                break;
+            }
+    return inked;
+}
+
+// A candidate of the article menu lies under the grid's columns: the number right-aligned under
+// No, code and text under theirs, nothing under Benefit to Quantity, the amounts right-aligned
+// under Reimbursement and PatientFee, each ending 6 pixels before its column does.
+TEST_P(EDkBillEditTest, TheArticleCandidatesLieUnderTheGridsColumns)
+{
+    SqlQuery(Db(), QStringLiteral("UPDATE edk_articles SET reimbursementbase = 1000000, reimbursementfactor = 0 "
+                                  "WHERE articlenr = 101"))
+        .Exec();
+    auto editor = OpenEditor(TViewState::vsNew);
+    ChooseCode(*editor, QStringLiteral("A"));
+    QString typed = QStringLiteral("101");
+    ASSERT_FALSE(editor->SearchArticle(G::colNo, 0, typed));
+    QMenu& menu = editor->ArticleMenu();
+    ASSERT_EQ(menu.actions().size(), 2);
+    menu.hide();
+    const QTableView& grid = editor->Articles();
+    QList<int> lefts{0};
+    for (int column = 0; column <= G::colPatientFee; ++column)
+        lefts << lefts.last() + grid.columnWidth(column);
+
+    QStyleOptionMenuItem option;
+    option.initFrom(&menu);
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    option.state |= QStyle::State_Enabled;
+    option.text = menu.actions().first()->text();
+    const QSize size = menu.style()->sizeFromContents(QStyle::CT_MenuItem, &option, QSize(), &menu);
+    EXPECT_EQ(size.width(), lefts.last()) << "as wide as the columns No to PatientFee";
+    QStyleOption frame;
+    frame.initFrom(&menu);
+    const int margins = 2 * (menu.style()->pixelMetric(QStyle::PM_MenuHMargin, &frame, &menu) +
+                             menu.style()->pixelMetric(QStyle::PM_MenuPanelWidth, &frame, &menu));
+    EXPECT_EQ(menu.sizeHint().width(), lefts.last() + margins) << "no room for the fields as a short cut";
+    option.rect = QRect(QPoint(0, 0), QSize(lefts.last(), std::max(size.height(), 20)));
+    QImage shot(option.rect.size(), QImage::Format_ARGB32);
+    shot.fill(Qt::transparent);
+    {
+        QPainter painter(&shot);
+        menu.style()->drawControl(QStyle::CE_MenuItem, &option, &painter, &menu);
+    }
+    const QList<int> inked = InkedColumns(shot);
+    const auto inkIn = [&inked](int from, int to) {
+        QList<int> within;
+        for (const int x : inked)
+            if (x >= from && x < to)
+                within << x;
+        return within;
+    };
+    for (const int column : {G::colNo, G::colCode, G::colText, G::colReimbursement, G::colPatientFee}) {
+        const QList<int> ink = inkIn(lefts[column], lefts[column + 1]);
+        ASSERT_FALSE(ink.isEmpty()) << column;
+        EXPECT_LT(ink.last(), lefts[column + 1] - 6 + 1) << column;
+        if (column == G::colNo || column >= G::colReimbursement)
+            EXPECT_GE(ink.last(), lefts[column + 1] - 6 - 3) << "right-aligned " << column;
+        else
+            EXPECT_LE(ink.first(), lefts[column] + 3) << "left-aligned " << column;
+    }
+    EXPECT_TRUE(inkIn(lefts[G::colText + 1], lefts[G::colReimbursement]).isEmpty()) << "the empty fields";
 }
 
 // A point inside the card's line, once the card has been drawn; (-1, -1) when no point hits it.
