@@ -291,6 +291,8 @@ void TfrmEconomyDkBills::InitializeFrame()
     UpdateActions();
     for (const int column : {colDate, colTime, colPatientId})
         m_list->FitColumnToContent(column);
+    // Never narrower than their captions.
+    m_list->WidenColumnsToContent({colIncCode, colAgreement, colCareProvider, colBillId});
     m_list->FitColumns();
 }
 

@@ -10,6 +10,7 @@
 #include "EconomyDk.h"
 #include "EconomyDk_Bill_Choose.h"
 #include "EconomyDk_Bills.h"
+#include "ZVCustomcxTreeList.h"
 #include "OpenModuleCommand.h"
 #include "RecordedReport.h"
 #include "SqlQuery.h"
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QHeaderView>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -431,6 +433,15 @@ TEST_P(EDkBillListTest, SendInvoiceTakesExactlyOneBillToInvoiceAndOnlyMyWorkMake
 
     auto myWork = OpenList<TfrmEconomyDkMyWorkBills>();
     EXPECT_TRUE(shown(Button(*myWork, "btnCollectiveBill")));
+}
+
+TEST_P(EDkBillListTest, EveryCaptionFitsItsColumn)
+{
+    auto list = OpenList<TfrmEconomyDkMyWorkBills>();
+    const auto& header = *list->List().GetGrid().header();
+    for (const int column : {Bills::colDate, Bills::colTime, Bills::colPatientId, Bills::colIncCode, Bills::colAgreement,
+                             Bills::colCareProvider, Bills::colBillId})
+        EXPECT_GE(list->List().GetColumn(column)->GetWidth(), header.sectionSizeHint(column)) << column;
 }
 
 TEST_P(EDkBillListTest, TheStatePicturesAreTheModulesPictures)
