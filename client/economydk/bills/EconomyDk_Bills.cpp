@@ -118,7 +118,14 @@ TfrmEconomyDkBills::TfrmEconomyDkBills(TZVEconomyDkData& module, QWidget* owner)
                                           return true;
                                       },
                                   .showPreview = [this] { UpdatePreview(); },
-                                  .selection = TPreviewSelection::PauseWhileMinimised});
+                                  .selection = TPreviewSelection::PauseWhileMinimised,
+                                  .remove =
+                                      [this] {
+                                          if (!btnDelete->isEnabled())
+                                              return false;
+                                          ReportingFailures([this] { DeleteBills(); });
+                                          return true;
+                                      }});
 }
 
 TfrmEconomyDkBills::~TfrmEconomyDkBills() = default;

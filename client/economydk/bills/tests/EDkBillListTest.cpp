@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QHeaderView>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -287,6 +288,27 @@ TEST_P(EDkBillListTest, DeleteRemovesTheCheckedBillsAfterAsking)
     list->DeleteBills();
     EXPECT_EQ(m_dialogs.Texts().last(), "Do you want to delete selected registration?");
     EXPECT_EQ(RowCount(QStringLiteral("edk_bills")), 0);
+}
+
+TEST_P(EDkBillListTest, TheDeleteKeyDeletesAsTheDeleteButtonDoes)
+{
+    auto list = OpenPatientList();
+    Focus(*list, m_open);
+    ASSERT_TRUE(Button(*list, "btnDelete").isEnabled());
+    QWidget& grid = list->List().GetGrid();
+    m_dialogs.AnswerMessage(mrOk);
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    ASSERT_FALSE(m_dialogs.Texts().isEmpty());
+    EXPECT_EQ(m_dialogs.Texts().last(), "Do you want to delete selected registration?");
+    EXPECT_EQ(RowCount(QStringLiteral("edk_bills")), 1);
+
+    list->RefreshList(false);
+    Focus(*list, m_closed);
+    Button(*list, "btnDelete").setEnabled(false);
+    const qsizetype asked = m_dialogs.Texts().size();
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(m_dialogs.Texts().size(), asked) << "Delete is off";
+    EXPECT_EQ(RowCount(QStringLiteral("edk_bills")), 1);
 }
 
 TEST_P(EDkBillListTest, CompleteClosesTheBillOnTheLatestArticleDate)
