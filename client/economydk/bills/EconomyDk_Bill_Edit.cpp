@@ -3,9 +3,11 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DateUtils.h"
+#include "EDkArticleMenuStyle.h"
 #include "EDkBillGridDelegate.h"
 #include "EDkBillPreview.h"
 #include "EDkDataSetCombo.h"
+#include "EDkPreviewImages.h"
 #include "EconomyDk.h"
 #include "EconomyDkSettings.h"
 #include "EconomyDk_Bill_Complete.h"
@@ -136,6 +138,17 @@ QStringList WidestShortTimes()
     return texts;
 }
 
+// The card follows the mouse and reports the line clicked; only the lines that answer are drawn
+// as links when the mouse is over them.
+void LetLinesAnswerTheMouse(TZVAddressCard& card, std::function<bool(int)> answers)
+{
+    card.SetHover(true);
+    card.SetOnCustomDrawItem([answers = std::move(answers)](TZVCustomAddressCard&, QPainter&, TZVDrawItem& item) {
+        if (!answers(item.index))
+            item.mode = TZVDrawMode::dmNormal;
+    });
+}
+
 } // namespace
 
 TfrmEconomyDkEditBill::TfrmEconomyDkEditBill(TZVEconomyDkData& module, const QString& agreementIdText, QWidget* owner)
@@ -217,6 +230,13 @@ void TfrmEconomyDkEditBill::BuildControls()
     m_patientDataCard->SetItems({QStringLiteral("PatientGroup="), QStringLiteral("HI_Group="), QStringLiteral("AgreementName="),
                                  QStringLiteral("Empty1="), QStringLiteral("BillStatisticValue="), QStringLiteral("Empty2="),
                                  QStringLiteral("PatientCardStatus=")});
+    // Only the status line has a picture: the status's, of the module's images.
+    m_patientDataCard->SetImages(&EconomyDkImages());
+    m_patientDataCard->SetImageIndex({QStringLiteral("PatientGroup=-1"), QStringLiteral("HI_Group=-1"),
+                                      QStringLiteral("AgreementName=-1"), QStringLiteral("Empty1=-1"),
+                                      QStringLiteral("BillStatisticValue=-1"), QStringLiteral("Empty2=-1"),
+                                      QStringLiteral("PatientCardStatus=6")});
+    LetLinesAnswerTheMouse(*m_patientDataCard, [this](int index) { return index == kStatusItem && btnPatientCard->isEnabled(); });
     m_patientDataCard->SetItemClickProc([this](TZVCustomAddressCard&, int index) {
         if (index == kStatusItem && btnPatientCard->isEnabled())
             ppmPatientCard->popup(m_patientDataCard->mapToGlobal(m_patientDataCard->rect().bottomLeft()));
@@ -224,6 +244,7 @@ void TfrmEconomyDkEditBill::BuildControls()
     m_referralCard = Named(new TZVAddressCard(&paper), QStringLiteral("ReferralCard"));
     m_referralCard->SetItems({QStringLiteral("ReferralDateAndCareliable="), QStringLiteral("ReferralType="),
                               QStringLiteral("Empty1="), QStringLiteral("ReferralBillCount=")});
+    LetLinesAnswerTheMouse(*m_referralCard, [](int index) { return index == 0; });
     m_referralCard->SetItemClickProc([this](TZVCustomAddressCard&, int index) {
         if (index == 0)
             OpenReferral();
@@ -333,6 +354,14 @@ void TfrmEconomyDkEditBill::BuildGrid(QWidget& parent)
     connect(sgArticles->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { AlignTotalGrid(); });
 
     ppmSearchPatientArticles = Named(new QMenu(this), QStringLiteral("ppmSearchPatientArticles"));
+    auto* menuStyle = new TArticleMenuStyle([this] {
+        QList<int> widths;
+        for (int column = 0; column < TArticleMenuStyle::kFieldCount; ++column)
+            widths << sgArticles->columnWidth(column);
+        return widths;
+    });
+    menuStyle->setParent(ppmSearchPatientArticles);
+    ppmSearchPatientArticles->setStyle(menuStyle);
     ConnectGrid();
 }
 

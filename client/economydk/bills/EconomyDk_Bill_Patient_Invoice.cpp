@@ -128,6 +128,9 @@ void TfrmEconomyDk_Bill_Patient_Invoice::FillBills()
             row.SetChecked(handedIn.contains(bills->BillID()));
         }
     }
+    // Dates, times and codes are never cut, nor the captions.
+    m_treeList->WidenColumnsToContent({colDate, colTime, colIncCode});
+    m_treeList->FitColumns();
     if (m_treeList->GetRowCount() > 0)
         m_treeList->SetSelectedIndex(0);
 }

@@ -118,7 +118,14 @@ TfrmEconomyDkBills::TfrmEconomyDkBills(TZVEconomyDkData& module, QWidget* owner)
                                           return true;
                                       },
                                   .showPreview = [this] { UpdatePreview(); },
-                                  .selection = TPreviewSelection::PauseWhileMinimised});
+                                  .selection = TPreviewSelection::PauseWhileMinimised,
+                                  .remove =
+                                      [this] {
+                                          if (!btnDelete->isEnabled())
+                                              return false;
+                                          ReportingFailures([this] { DeleteBills(); });
+                                          return true;
+                                      }});
 }
 
 TfrmEconomyDkBills::~TfrmEconomyDkBills() = default;
@@ -291,6 +298,8 @@ void TfrmEconomyDkBills::InitializeFrame()
     UpdateActions();
     for (const int column : {colDate, colTime, colPatientId})
         m_list->FitColumnToContent(column);
+    // Never narrower than their captions.
+    m_list->WidenColumnsToContent({colIncCode, colAgreement, colCareProvider, colBillId});
     m_list->FitColumns();
 }
 

@@ -109,8 +109,10 @@ void TZVSlideFrame::ConnectOverviewRows(TZVTreeList& list, TOverviewRows rows)
     list.SetOnClick(rows.updateButtons);
     list.SetOnKeyUp([update = rows.updateButtons](int&, Qt::KeyboardModifiers) { update(); });
     list.SetOnDblClick([open = rows.open] { open(); });
-    list.SetOnKeyDown([open = rows.open](int& key, Qt::KeyboardModifiers) {
+    list.SetOnKeyDown([open = rows.open, remove = rows.remove](int& key, Qt::KeyboardModifiers) {
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && open())
+            key = 0;
+        else if (key == Qt::Key_Delete && remove && remove())
             key = 0;
     });
     list.SetOnSelectRow([show = rows.showPreview](int) { show(); });

@@ -23,6 +23,7 @@ struct TOverviewRows {
     std::function<bool()> open;          // double click, Return or Enter; true takes the key
     std::function<void()> showPreview;   // a row selected, the preview slide opened
     TPreviewSelection selection = TPreviewSelection::KeepReporting;
+    std::function<bool()> remove; // the Delete key, when given; true takes the key
 };
 
 // A tool frame with the slide panel "ZVSlidePanel" at the right (sliding when created) and the

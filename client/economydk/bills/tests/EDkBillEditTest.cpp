@@ -4,6 +4,8 @@
 #include "EDkBillingReceivers.h"
 #include "EDkCasebookTest.h"
 #include "EDkDataSetCombo.h"
+#include "EDkBillPreview.h"
+#include "EDkPreviewImages.h"
 #include "FacadeProxy.h"
 #include "EconomyDk.h"
 #include "EconomyDk_Bill_Edit.h"
@@ -12,6 +14,7 @@
 #include "EconomyDk_ValidationDll.h"
 #include "BusMessages.h"
 #include "SqlQuery.h"
+#include "UZVAddressCard.h"
 #include "ZVApplicationEvents.h"
 #include "ZVDropDownMonthCalendar.h"
 
@@ -25,8 +28,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionMenuItem>
+#include <QPainter>
 #include <QTableWidget>
 #include <QTableView>
 #include <QTest>
@@ -441,6 +447,179 @@ TEST_P(EDkBillEditTest, DeletingTheTelephoneLineTakesTheCardStatusBack)
         EXPECT_EQ(editor->PatientCardStatus(), cardRead ? 1 : 0);
         EXPECT_EQ(editor->Grid().DataRowCount(), 1);
     }
+}
+
+// The columns of the shot (from left) in which something is drawn on the background.
+QList<int> InkedColumns(const QImage& shot)
+{
+    QList<int> inked;
+    const QRgb background = shot.pixel(shot.width() - 1, 0);
+    for (int x = 0; x < shot.width(); ++x)
+        for (int y = 0; y < shot.height(); ++y)
+            if (shot.pixel(x, y) != background) {
+                inked << x;
+                break;
+            }
+    return inked;
+}
+
+// A candidate of the article menu lies under the grid's columns: the number right-aligned under
+// No, code and text under theirs, nothing under Benefit to Quantity, the amounts right-aligned
+// under Reimbursement and PatientFee, each ending 6 pixels before its column does.
+TEST_P(EDkBillEditTest, TheArticleCandidatesLieUnderTheGridsColumns)
+{
+    SqlQuery(Db(), QStringLiteral("UPDATE edk_articles SET reimbursementbase = 1000000, reimbursementfactor = 0 "
+                                  "WHERE articlenr = 101"))
+        .Exec();
+    auto editor = OpenEditor(TViewState::vsNew);
+    ChooseCode(*editor, QStringLiteral("A"));
+    QString typed = QStringLiteral("101");
+    ASSERT_FALSE(editor->SearchArticle(G::colNo, 0, typed));
+    QMenu& menu = editor->ArticleMenu();
+    ASSERT_EQ(menu.actions().size(), 2);
+    menu.hide();
+    const QTableView& grid = editor->Articles();
+    QList<int> lefts{0};
+    for (int column = 0; column <= G::colPatientFee; ++column)
+        lefts << lefts.last() + grid.columnWidth(column);
+
+    QStyleOptionMenuItem option;
+    option.initFrom(&menu);
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    option.state |= QStyle::State_Enabled;
+    option.text = menu.actions().first()->text();
+    const QSize size = menu.style()->sizeFromContents(QStyle::CT_MenuItem, &option, QSize(), &menu);
+    EXPECT_EQ(size.width(), lefts.last()) << "as wide as the columns No to PatientFee";
+    QStyleOption frame;
+    frame.initFrom(&menu);
+    const int margins = 2 * (menu.style()->pixelMetric(QStyle::PM_MenuHMargin, &frame, &menu) +
+                             menu.style()->pixelMetric(QStyle::PM_MenuPanelWidth, &frame, &menu));
+    EXPECT_EQ(menu.sizeHint().width(), lefts.last() + margins) << "no room for the fields as a short cut";
+    option.rect = QRect(QPoint(0, 0), QSize(lefts.last(), std::max(size.height(), 20)));
+    QImage shot(option.rect.size(), QImage::Format_ARGB32);
+    shot.fill(Qt::transparent);
+    {
+        QPainter painter(&shot);
+        menu.style()->drawControl(QStyle::CE_MenuItem, &option, &painter, &menu);
+    }
+    const QList<int> inked = InkedColumns(shot);
+    const auto inkIn = [&inked](int from, int to) {
+        QList<int> within;
+        for (const int x : inked)
+            if (x >= from && x < to)
+                within << x;
+        return within;
+    };
+    for (const int column : {G::colNo, G::colCode, G::colText, G::colReimbursement, G::colPatientFee}) {
+        const QList<int> ink = inkIn(lefts[column], lefts[column + 1]);
+        ASSERT_FALSE(ink.isEmpty()) << column;
+        EXPECT_LT(ink.last(), lefts[column + 1] - 6 + 1) << column;
+        if (column == G::colNo || column >= G::colReimbursement)
+            EXPECT_GE(ink.last(), lefts[column + 1] - 6 - 3) << "right-aligned " << column;
+        else
+            EXPECT_LE(ink.first(), lefts[column] + 3) << "left-aligned " << column;
+    }
+    EXPECT_TRUE(inkIn(lefts[G::colText + 1], lefts[G::colReimbursement]).isEmpty()) << "the empty fields";
+}
+
+// A point inside the card's line, once the card has been drawn; (-1, -1) when no point hits it.
+QPoint PointOnLine(TZVAddressCard& card, int line)
+{
+    card.grab();
+    for (int y = 0; y < card.height(); ++y)
+        if (const QPoint point(card.width() / 2, y); card.HitTest(point) == line)
+            return point;
+    return {-1, -1};
+}
+
+void ClickAt(TZVAddressCard& card, const QPoint& point)
+{
+    QTest::mouseMove(&card, point);
+    QTest::mouseClick(&card, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+// Whether every opaque pixel of the picture appears in the shot at one place.
+bool ShowsPicture(const QImage& shot, const QImage& picture)
+{
+    const QImage drawn = shot.convertToFormat(QImage::Format_ARGB32);
+    const QImage wanted = picture.convertToFormat(QImage::Format_ARGB32);
+    const auto matchesAt = [&](int left, int top) {
+        for (int y = 0; y < wanted.height(); ++y)
+            for (int x = 0; x < wanted.width(); ++x)
+                if (qAlpha(wanted.pixel(x, y)) == 255 && drawn.pixel(left + x, top + y) != wanted.pixel(x, y))
+                    return false;
+        return true;
+    };
+    for (int top = 0; top + wanted.height() <= drawn.height(); ++top)
+        for (int left = 0; left + wanted.width() <= drawn.width(); ++left)
+            if (matchesAt(left, top))
+                return true;
+    return false;
+}
+
+// The card's status line carries the picture of the status, and follows it.
+TEST_P(EDkBillEditTest, TheStatusLineShowsThePictureOfTheStatus)
+{
+    auto editor = OpenEditor(TViewState::vsNew);
+    editor->resize(900, 640);
+    TZVAddressCard& card = editor->PatientDataCard();
+    for (const int status : {0, 2, 6}) {
+        editor->SetPatientCardStatus(status);
+        const QImage shot = card.grab().toImage();
+        EXPECT_TRUE(ShowsPicture(shot, EconomyDkImages().GetPixmap(CardStatusImageIndex(status)).toImage())) << status;
+        for (const int other : {0, 2, 6})
+            if (CardStatusImageIndex(other) != CardStatusImageIndex(status))
+                EXPECT_FALSE(ShowsPicture(shot, EconomyDkImages().GetPixmap(CardStatusImageIndex(other)).toImage()))
+                    << status << " " << other;
+    }
+}
+
+// The status line opens the card status menu while the status is the user's to choose; the
+// referral's first line is the one that opens the referral.
+TEST_P(EDkBillEditTest, TheCardStatusLineAndTheReferralLineAnswerClicks)
+{
+    auto created = OpenEditor(TViewState::vsNew);
+    ChooseCode(*created, QStringLiteral("A"));
+    QString typed = QStringLiteral("0101");
+    ASSERT_TRUE(created->SearchArticle(G::colCode, 0, typed));
+    const int billId = created->SaveBill(false);
+    ASSERT_GT(billId, 0);
+    const QDate referred = QDate::currentDate().addDays(-3);
+    auto bill = Anna().GetBill(billId);
+    bill->Rows().First();
+    bill->Rows().Edit();
+    bill->Set(TBillSet::ReferralID,
+              AddReferral({m_region, m_marta, referred, AddReferralType(1, QStringLiteral("General practice")), {}, {}}));
+    bill->Set(TBillSet::ReferralDate, referred.startOfDay());
+    bill->Rows().Post();
+    Anna().SaveBill(*bill, nullptr);
+
+    auto editor = OpenEditor(TViewState::vsEdit, billId);
+    editor->resize(900, 640);
+    editor->show();
+    TZVAddressCard& dataCard = editor->PatientDataCard();
+    const QPoint statusLine = PointOnLine(dataCard, Editor::kStatusItem);
+    ASSERT_NE(statusLine, QPoint(-1, -1));
+    QSignalSpy dataClicks(&dataCard, &TZVCustomAddressCard::ItemClick);
+
+    ClickAt(dataCard, PointOnLine(dataCard, 0));
+    EXPECT_FALSE(editor->PatientCardMenu().isVisible()) << "another line";
+    ClickAt(dataCard, statusLine);
+    ASSERT_EQ(dataClicks.count(), 2);
+    EXPECT_EQ(dataClicks.at(1).at(0).toInt(), Editor::kStatusItem);
+    EXPECT_TRUE(editor->PatientCardMenu().isVisible());
+    editor->PatientCardMenu().hide();
+
+    editor->SetPatientCardStatus(6);
+    ClickAt(dataCard, statusLine);
+    EXPECT_FALSE(editor->PatientCardMenu().isVisible()) << "the system's status";
+
+    TZVAddressCard& referralCard = editor->ReferralCard();
+    ASSERT_TRUE(referralCard.isVisible());
+    QSignalSpy referralClicks(&referralCard, &TZVCustomAddressCard::ItemClick);
+    ClickAt(referralCard, PointOnLine(referralCard, 0));
+    ASSERT_EQ(referralClicks.count(), 1);
+    EXPECT_EQ(referralClicks.at(0).at(0).toInt(), 0);
 }
 
 TEST_P(EDkBillEditTest, AStoredBillOpensWithItsLinesAndItsHeader)

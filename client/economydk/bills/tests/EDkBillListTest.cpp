@@ -10,6 +10,7 @@
 #include "EconomyDk.h"
 #include "EconomyDk_Bill_Choose.h"
 #include "EconomyDk_Bills.h"
+#include "ZVCustomcxTreeList.h"
 #include "OpenModuleCommand.h"
 #include "RecordedReport.h"
 #include "SqlQuery.h"
@@ -28,6 +29,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QHeaderView>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -287,6 +290,27 @@ TEST_P(EDkBillListTest, DeleteRemovesTheCheckedBillsAfterAsking)
     EXPECT_EQ(RowCount(QStringLiteral("edk_bills")), 0);
 }
 
+TEST_P(EDkBillListTest, TheDeleteKeyDeletesAsTheDeleteButtonDoes)
+{
+    auto list = OpenPatientList();
+    Focus(*list, m_open);
+    ASSERT_TRUE(Button(*list, "btnDelete").isEnabled());
+    QWidget& grid = list->List().GetGrid();
+    m_dialogs.AnswerMessage(mrOk);
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    ASSERT_FALSE(m_dialogs.Texts().isEmpty());
+    EXPECT_EQ(m_dialogs.Texts().last(), "Do you want to delete selected registration?");
+    EXPECT_EQ(RowCount(QStringLiteral("edk_bills")), 1);
+
+    list->RefreshList(false);
+    Focus(*list, m_closed);
+    Button(*list, "btnDelete").setEnabled(false);
+    const qsizetype asked = m_dialogs.Texts().size();
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(m_dialogs.Texts().size(), asked) << "Delete is off";
+    EXPECT_EQ(RowCount(QStringLiteral("edk_bills")), 1);
+}
+
 TEST_P(EDkBillListTest, CompleteClosesTheBillOnTheLatestArticleDate)
 {
     auto list = OpenPatientList();
@@ -431,6 +455,15 @@ TEST_P(EDkBillListTest, SendInvoiceTakesExactlyOneBillToInvoiceAndOnlyMyWorkMake
 
     auto myWork = OpenList<TfrmEconomyDkMyWorkBills>();
     EXPECT_TRUE(shown(Button(*myWork, "btnCollectiveBill")));
+}
+
+TEST_P(EDkBillListTest, EveryCaptionFitsItsColumn)
+{
+    auto list = OpenList<TfrmEconomyDkMyWorkBills>();
+    const auto& header = *list->List().GetGrid().header();
+    for (const int column : {Bills::colDate, Bills::colTime, Bills::colPatientId, Bills::colIncCode, Bills::colAgreement,
+                             Bills::colCareProvider, Bills::colBillId})
+        EXPECT_GE(list->List().GetColumn(column)->GetWidth(), header.sectionSizeHint(column)) << column;
 }
 
 TEST_P(EDkBillListTest, TheStatePicturesAreTheModulesPictures)

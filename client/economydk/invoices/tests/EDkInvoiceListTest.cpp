@@ -16,10 +16,13 @@
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVPerson.h"
 #include "ZVReportManager.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
+#include <QHeaderView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -363,6 +366,24 @@ TEST_P(EDkInvoiceListTest, PatientInvoiceFromTheBillListInvoicesTheCheckedBills)
     EXPECT_EQ(printed, (QStringList{"EconomyDk_Invoice"})) << "the new invoice is printed";
     EXPECT_TRUE(invoices->IsPrinted()) << "and stamped";
     EXPECT_EQ(economy.GetInvoicesByBillNr(m_region, sixth)->Rows().RecordCount(), 0);
+}
+
+TEST_P(EDkInvoiceListTest, ThePatientInvoicesBillColumnsShowTheirCaptionsAndTexts)
+{
+    SaveRegionBill(QDate(2026, 12, 5), 50'0000, 0, false);
+    const TEconomyDk economy = Anna();
+    auto handedIn = economy.NewInvoiceBills();
+    TfrmEconomyDk_Bill_Patient_Invoice dialog(
+        economy, nullptr, [this](int dataId) { return m_session.GetUserByDataID(dataId); }, *handedIn, m_region, m_marta);
+    dialog.show();
+    TZVTreeList& list = dialog.TreeList();
+    ASSERT_EQ(list.GetRowCount(), 1);
+    const auto& header = *list.GetGrid().header();
+    for (const int column : {0, 1, 2}) {
+        const int width = list.GetColumn(column)->GetWidth();
+        EXPECT_GE(width, header.sectionSizeHint(column)) << column;
+        EXPECT_GE(width, list.GetGrid().ContentWidth(column)) << column;
+    }
 }
 
 TEST_P(EDkInvoiceListTest, PatientInvoiceWantsAResponsibleAndTakesTheFocusedBillWhenNoneIsChecked)
