@@ -4506,6 +4506,32 @@ TEST_P(CashRegisterPaymentTest, InConfigureModeTheItemListDefinesArticlesAndAdds
     EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty());
 }
 
+// Configure mode defines articles of items no article has yet: the module's item filter is off
+// while it lasts, and the chain starts again when the filter comes back.
+TEST_P(CashRegisterPaymentTest, ConfigureModeOffersEveryItemThoughTheModuleFiltersTheItemList)
+{
+    TZVEconomySettings user(*m_sessionData.Settings(), m_clinic);
+    user.SetSwitch(TEconomySwitch::ConfigureMode, true);
+    SetClinicSettings(QStringLiteral("<FilterItemList>1</FilterItemList>"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->ConfigureMode());
+    view->CategoryCombo().setCurrentIndex(0);
+    QTreeWidget& items = view->ItemGrid();
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes); // no patient
+    ChooseItemNamed(items, QStringLiteral("Nurse"));
+    EXPECT_EQ(Column(items, 0), QStringList({QStringLiteral("Adult"), QStringLiteral("Child")}))
+        << "the group no nurse article has is offered too";
+    ASSERT_EQ(view->ArticleLists().ChosenItems.size(), 1);
+
+    user.SetSwitch(TEconomySwitch::ConfigureMode, false);
+    view->DoModuleNotify(0);
+    ASSERT_FALSE(view->ConfigureMode());
+    EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty()) << "the filtered list starts from its first level";
+    EXPECT_EQ(items.findItems(QStringLiteral("Nurse"), Qt::MatchExactly).size(), 1) << "the first level shown again";
+}
+
 TEST_P(EcCashRegisterViewTest, RefreshingNewPaymentDiscardsAPaymentInProgressOnlyAfterTheCashierAgreed)
 {
     TfrmeconomyOverView* view = OpenFromAction();
