@@ -5,6 +5,7 @@
 #include "DialogButtons.h"
 #include "EcClientFacade.h"
 #include "EconomyFunctions.h"
+#include "ZVDateItemDelegate.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -31,6 +32,7 @@ TFormEcPrintPayments::TFormEcPrintPayments(QWidget* owner)
     m_grid->setHeaderLabels({QString(), tr("Visit date"), tr("Article"), tr("Fee"), tr("Type"), tr("Status"), QString()});
     // Only the check box and the article are edited.
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setItemDelegateForColumn(colVisitDate, new TZVDateItemDelegate(m_grid));
     m_selectAll->setObjectName(QStringLiteral("ButtonSelectAll"));
     m_selectAll->setAutoDefault(false);
 

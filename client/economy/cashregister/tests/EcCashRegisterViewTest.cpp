@@ -56,6 +56,7 @@
 #include "RecordingPrinting.h"
 #include "PdfText.h"
 #include "ReportSchema.h"
+#include "ScopedDefaultLocale.h"
 #include "SqlQuery.h"
 #include "FakeFrameDataServices.h"
 #include "ModalDialogs.h"
@@ -78,8 +79,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -2815,6 +2818,39 @@ TEST_P(GroupRegistrationTest, TheAddedPatientsVisitDateIsEditedFromTheKeyboardAn
     });
     view->ButtonGroupRegistrationClick();
     EXPECT_EQ(StoredReceipts(), 0);
+}
+
+// Locales whose own short format writes two-digit years still see the visit date as every
+// other date of the program.
+TEST_P(GroupRegistrationTest, TheVisitDateIsShownAndEditedInTheProgramsDateFormat)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    GroupPatients finder({m_marta});
+    test::OnNextModal<TFormGroupRegistration>([](TFormGroupRegistration& dialog) {
+        const auto closing = qScopeGuard([&dialog] { dialog.reject(); });
+        dialog.AddPatientButton().click();
+        QTreeWidget& grid = dialog.Grid();
+        ASSERT_EQ(grid.topLevelItemCount(), 1);
+        QTreeWidgetItem& row = *grid.topLevelItem(0);
+        const QDate today = CurrentClock().Now().date();
+        const int column = TFormGroupRegistration::colVisitDate;
+        QAbstractItemDelegate* own = grid.itemDelegateForColumn(column);
+        const auto* delegate = qobject_cast<const QStyledItemDelegate*>(own ? own : grid.itemDelegate());
+        ASSERT_NE(delegate, nullptr);
+        for (const char* locale : {"en_US", "lv_LV", "sv_SE"}) {
+            const test::ScopedDefaultLocale scoped(locale);
+            EXPECT_EQ(delegate->displayText(row.data(column, Qt::DisplayRole), QLocale()), DateToShortStr(today)) << locale;
+        }
+        const test::ScopedDefaultLocale scoped("en_US");
+        grid.setCurrentItem(&row, column);
+        QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &f2);
+        const auto* editor = qobject_cast<QDateEdit*>(grid.itemWidget(&row, column));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), DateToShortStr(today)) << "the year in four digits";
+    });
+    view->ButtonGroupRegistrationClick();
 }
 
 TEST_P(GroupRegistrationTest, AVisitDateAfterNowIsRefusedAndCancelKeepsTheLines)
