@@ -1994,6 +1994,17 @@ protected:
             .Exec();
     }
 
+    // The view opened with the user's switch on under those module settings, all articles listed.
+    TfrmeconomyOverView* OpenWithUserSwitch(TEconomySwitch userSwitch, const QString& moduleSettings)
+    {
+        TZVEconomySettings(*m_sessionData.Settings(), m_clinic).SetSwitch(userSwitch, true);
+        SetClinicSettings(moduleSettings);
+        TfrmeconomyOverView* view = OpenFromAction();
+        if (view)
+            view->CategoryCombo().setCurrentIndex(0);
+        return view;
+    }
+
     // The view with the two articles as lines of the new payment.
     TfrmeconomyOverView* OpenWithTwoLines()
     {
@@ -4481,13 +4492,10 @@ TEST_P(CashRegisterPaymentTest, WithThePaymentSummaryOnTheLowerRightTheArticleLi
 // With incremental search the grid finds the row by the column in focus; "Article" keeps the typing search.
 TEST_P(CashRegisterPaymentTest, IncrementalSearchMovesToTheRowOfTheTypedTextOutsideTheArticleColumn)
 {
-    TZVEconomySettings user(*m_sessionData.Settings(), m_clinic);
-    user.SetSwitch(TEconomySwitch::EnableIncSearch, true);
-    SetClinicSettings(QStringLiteral("<ShowArticleCodeInArticleList>1</ShowArticleCodeInArticleList>"));
-    TfrmeconomyOverView* view = OpenFromAction();
+    TfrmeconomyOverView* view = OpenWithUserSwitch(
+        TEconomySwitch::EnableIncSearch, QStringLiteral("<ShowArticleCodeInArticleList>1</ShowArticleCodeInArticleList>"));
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->EnableIncSearch());
-    view->CategoryCombo().setCurrentIndex(0);
     QTreeWidget& grid = view->ArticleGrid();
     EXPECT_EQ(grid.currentColumn(), 2) << "\"Article\" is focused";
     EXPECT_EQ(grid.selectionBehavior(), QAbstractItemView::SelectItems);
@@ -4502,7 +4510,7 @@ TEST_P(CashRegisterPaymentTest, IncrementalSearchMovesToTheRowOfTheTypedTextOuts
     EXPECT_EQ(view->ArticleLists().Search.NameSearchText, QStringLiteral("n"));
 
     // Off, a digit starts the code search in any column.
-    user.SetSwitch(TEconomySwitch::EnableIncSearch, false);
+    TZVEconomySettings(*m_sessionData.Settings(), m_clinic).SetSwitch(TEconomySwitch::EnableIncSearch, false);
     view->RefreshData();
     EXPECT_FALSE(view->EnableIncSearch());
     EXPECT_EQ(grid.selectionBehavior(), QAbstractItemView::SelectRows);
@@ -4514,13 +4522,10 @@ TEST_P(CashRegisterPaymentTest, IncrementalSearchMovesToTheRowOfTheTypedTextOuts
 // Configure mode defines articles from the item list: every new one is named, none is sold.
 TEST_P(CashRegisterPaymentTest, InConfigureModeTheItemListDefinesArticlesAndAddsNoneItLeaves)
 {
-    TZVEconomySettings user(*m_sessionData.Settings(), m_clinic);
-    user.SetSwitch(TEconomySwitch::ConfigureMode, true);
-    SetClinicSettings(QStringLiteral("<SaveArtWithOutQ>1</SaveArtWithOutQ>"));
-    TfrmeconomyOverView* view = OpenFromAction();
+    TfrmeconomyOverView* view = OpenWithUserSwitch(TEconomySwitch::ConfigureMode,
+                                                   QStringLiteral("<SaveArtWithOutQ>1</SaveArtWithOutQ>"));
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->ConfigureMode());
-    view->CategoryCombo().setCurrentIndex(0);
     QTreeWidget& items = view->ItemGrid();
     ChooseItemNamed(items, QStringLiteral("Nurse"));
     ChooseItemNamed(items, QStringLiteral("Child"));
@@ -4546,13 +4551,10 @@ TEST_P(CashRegisterPaymentTest, InConfigureModeTheItemListDefinesArticlesAndAdds
 // while it lasts, and the chain starts again when the filter comes back.
 TEST_P(CashRegisterPaymentTest, ConfigureModeOffersEveryItemThoughTheModuleFiltersTheItemList)
 {
-    TZVEconomySettings user(*m_sessionData.Settings(), m_clinic);
-    user.SetSwitch(TEconomySwitch::ConfigureMode, true);
-    SetClinicSettings(QStringLiteral("<FilterItemList>1</FilterItemList>"));
-    TfrmeconomyOverView* view = OpenFromAction();
+    TfrmeconomyOverView* view = OpenWithUserSwitch(TEconomySwitch::ConfigureMode,
+                                                   QStringLiteral("<FilterItemList>1</FilterItemList>"));
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->ConfigureMode());
-    view->CategoryCombo().setCurrentIndex(0);
     QTreeWidget& items = view->ItemGrid();
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrYes); // no patient
@@ -4561,7 +4563,7 @@ TEST_P(CashRegisterPaymentTest, ConfigureModeOffersEveryItemThoughTheModuleFilte
         << "the group no nurse article has is offered too";
     ASSERT_EQ(view->ArticleLists().ChosenItems.size(), 1);
 
-    user.SetSwitch(TEconomySwitch::ConfigureMode, false);
+    TZVEconomySettings(*m_sessionData.Settings(), m_clinic).SetSwitch(TEconomySwitch::ConfigureMode, false);
     view->DoModuleNotify(0);
     ASSERT_FALSE(view->ConfigureMode());
     EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty()) << "the filtered list starts from its first level";
