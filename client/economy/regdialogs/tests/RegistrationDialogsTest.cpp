@@ -9,6 +9,7 @@
 #include "ScriptedDialogs.h"
 
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -133,6 +134,21 @@ TEST(EcPrintPaymentsTest, PaymentsAreListedWithTheirStatusRefundsAndCancellation
                     .join(QLatin1Char('|'));
     EXPECT_EQ(rows, QStringList({QStringLiteral("2026-03-02|Cash|Besök|") + fee + QStringLiteral("|Refunded"),
                                  QStringLiteral("2026-03-02||Intyg A|") + fee + QStringLiteral("|")}));
+}
+
+TEST(EcPrintPaymentsTest, EveryColumnButTheFillerStandsInView)
+{
+    auto payments = Payments({{"Sjuksköterskebesök med provtagning", 4, 0, 0, 1, 0}, {"Besök", 1, 0, 0, 0, 0}});
+    TFormEcPrintPayments form;
+    form.Fill(*payments);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QTreeWidget& grid = form.Grid();
+    for (int column = TFormEcPrintPayments::colCheck; column < TFormEcPrintPayments::colFiller; ++column) {
+        SCOPED_TRACE(grid.headerItem()->text(column).toStdString());
+        EXPECT_LE(grid.header()->sectionViewportPosition(column) + grid.columnWidth(column), grid.viewport()->width());
+        EXPECT_GE(grid.columnWidth(column), grid.header()->sectionSizeHint(column)) << "the caption whole";
+    }
 }
 
 std::unique_ptr<DataSet> Rebates()
