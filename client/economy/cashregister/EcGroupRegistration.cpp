@@ -111,6 +111,8 @@ void TFormGroupRegistration::AddPatient(int patientId)
     row->setData(colVisitDate, Qt::EditRole, now.date());
     row->setData(colName, Qt::UserRole, m_group.RecordCount() - 1);
     row->setFlags(row->flags() | Qt::ItemIsEditable);
+    // The names whole.
+    m_grid->resizeColumnToContents(colName);
 }
 
 void TFormGroupRegistration::VisitDateEdited(QTreeWidgetItem* row, int column)

@@ -2832,11 +2832,12 @@ TEST_P(GroupRegistrationTest, TheAddedPatientsVisitDateIsEditedFromTheKeyboardAn
 }
 
 // Locales whose own short format writes two-digit years still see the visit date as every
-// other date of the program.
+// other date of the program; the patient's name stands whole beside it.
 TEST_P(GroupRegistrationTest, TheVisitDateIsShownAndEditedInTheProgramsDateFormat)
 {
     TfrmeconomyOverView* view = OpenWithTwoLines();
     ASSERT_NE(view, nullptr);
+    Exec(QStringLiteral("UPDATE patients SET name = 'Öberg-Lindqvist, Märta Åsa Kristina' WHERE patient_id = %1").arg(m_marta));
     GroupPatients finder({m_marta});
     test::OnNextModal<TFormGroupRegistration>([](TFormGroupRegistration& dialog) {
         const auto closing = qScopeGuard([&dialog] { dialog.reject(); });
@@ -2853,6 +2854,9 @@ TEST_P(GroupRegistrationTest, TheVisitDateIsShownAndEditedInTheProgramsDateForma
             const test::ScopedDefaultLocale scoped(locale);
             EXPECT_EQ(delegate->displayText(row.data(column, Qt::DisplayRole), QLocale()), DateToShortStr(today)) << locale;
         }
+        EXPECT_GE(grid.columnWidth(TFormGroupRegistration::colName),
+                  grid.fontMetrics().horizontalAdvance(row.text(TFormGroupRegistration::colName)))
+            << "the name whole";
         const test::ScopedDefaultLocale scoped("en_US");
         grid.setCurrentItem(&row, column);
         QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
