@@ -43,6 +43,12 @@ bool ResetOpensPatientDialogue(bool moduleSetting, int userChoice, bool configur
     return moduleSetting;
 }
 
+bool TfrmeconomyOverView::ItemListFiltered() const
+{
+    // Configure mode defines articles of any items, so it offers every item of a level.
+    return m_moduleSettings->FilterItemList() && !m_configureMode;
+}
+
 void TfrmeconomyOverView::DoModuleNotify(int value)
 {
     if (value == 0 && m_opened)
@@ -74,6 +80,7 @@ bool TfrmeconomyOverView::ReadViewSettings()
         m_diagnoseList = user.DiagnoseList();
         m_settingsRead = true;
     }
+    const bool itemListWasFiltered = ItemListFiltered();
     m_configureMode = EffectiveConfigureMode(storedConfigureMode, m_moduleSettings->AdminLevelForConfigureMode(), adminLevel,
                                              m_session->ClaimMode);
     ApplyFavouriteSlide();
@@ -99,6 +106,11 @@ bool TfrmeconomyOverView::ReadViewSettings()
     m_enableIncSearch = enableIncSearch;
     m_paymentSummaryOnLowerRight = summaryOnLowerRight;
     ApplyViewLayout();
+    if (m_opened && ItemListFiltered() != itemListWasFiltered) {
+        SelectItemType();
+        bool handled = false;
+        HandleEscape(handled);
+    }
     // A claim being edited keeps only what serves it.
     if (m_session->ClaimMode && m_opened)
         ShowClaimEditLayout();

@@ -1072,7 +1072,7 @@ int TfrmeconomyOverView::SelectItemType()
     if (level >= m_itemTypes.size())
         return 0;
     const int itemTypeId = m_itemTypes.at(level)[1];
-    const int offered = m_articleLists->RefilterItemList(itemTypeId, m_moduleSettings->FilterItemList());
+    const int offered = m_articleLists->RefilterItemList(itemTypeId, ItemListFiltered());
     const QString typeName = m_itemTypeRows->Locate(EcAdminFacade::Fields::kEcItemTypeID, itemTypeId)
                                  ? m_itemTypeRows->FieldByName(EcAdminFacade::Fields::kName).AsString()
                                  : QString();

@@ -281,6 +281,8 @@ public:
     void AddCurrentArticleAndCheckOut(bool fromFavourites);
     // Shows the items of the level being chosen; the number offered.
     int SelectItemType();
+    // The item list offers only items of the listed articles (FilterItemList), but in configure mode.
+    bool ItemListFiltered() const;
     // The item under the cursor of the item list into the chain; an item that leaves one
     // choice goes on with it, a chain that leaves one article adds it.
     void ChooseItem();

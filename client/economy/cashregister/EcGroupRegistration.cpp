@@ -8,6 +8,7 @@
 #include "EcClientFacade.h"
 #include "FacadeProxy.h"
 #include "PatientFinder.h"
+#include "ZVDateItemDelegate.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -56,6 +57,7 @@ TFormGroupRegistration::TFormGroupRegistration(DataSet& group, const FacadeSessi
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     m_grid->setItemDelegateForColumn(colName, new TGroupNameDelegate(m_grid));
+    m_grid->setItemDelegateForColumn(colVisitDate, new TZVDateItemDelegate(m_grid));
     m_addPatient->setObjectName(QStringLiteral("ButtonAddPatient"));
     m_addPatient->installEventFilter(this);
 
@@ -109,6 +111,8 @@ void TFormGroupRegistration::AddPatient(int patientId)
     row->setData(colVisitDate, Qt::EditRole, now.date());
     row->setData(colName, Qt::UserRole, m_group.RecordCount() - 1);
     row->setFlags(row->flags() | Qt::ItemIsEditable);
+    // The names whole.
+    m_grid->resizeColumnToContents(colName);
 }
 
 void TFormGroupRegistration::VisitDateEdited(QTreeWidgetItem* row, int column)

@@ -203,6 +203,9 @@ TFormShowReceipt::TFormShowReceipt(IFrameDataServices& frameData, std::unique_pt
     auto* patientRows = new QFormLayout(m_patientGroup);
     m_patientName = AddValue(*patientRows, tr("Name:"), QStringLiteral("LabelPatientName"));
     m_patientCode = AddValue(*patientRows, tr("Code no:"), QStringLiteral("LabelPatientCode"));
+    // People's names may begin with "Å" or "Ö".
+    for (QLabel* name : {m_cashier, m_careProvider, m_createdBy, m_patientName})
+        LeaveRoomForAccentedCapitals(*name);
     more->addWidget(m_patientGroup);
     more->addWidget(new QLabel(tr("Comment:"), m_morePanel));
     m_comment = new QPlainTextEdit(m_morePanel);

@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "DialogButtons.h"
 #include "EcClientFacade.h"
+#include "ZVDateItemDelegate.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -23,6 +24,9 @@ TFormEditPatientRebate::TFormEditPatientRebate(DataSet& rebates, QWidget* owner)
     m_grid->setHeaderLabels({tr("Name"), tr("Number/Text"), tr("Valid to"), tr("Issued here"), tr("Created by"), tr("Created")});
     // Only the number or text and the valid-to date are typed; "Issued here" is a check box.
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* dates = new TZVDateItemDelegate(m_grid);
+    m_grid->setItemDelegateForColumn(colValidTo, dates);
+    m_grid->setItemDelegateForColumn(colCreated, dates);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Fee categories:"), this));
     layout->addWidget(m_grid, 1);

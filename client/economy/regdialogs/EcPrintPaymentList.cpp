@@ -5,10 +5,12 @@
 #include "DialogButtons.h"
 #include "EcClientFacade.h"
 #include "EconomyFunctions.h"
+#include "ZVDateItemDelegate.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -31,6 +33,7 @@ TFormEcPrintPayments::TFormEcPrintPayments(QWidget* owner)
     m_grid->setHeaderLabels({QString(), tr("Visit date"), tr("Article"), tr("Fee"), tr("Type"), tr("Status"), QString()});
     // Only the check box and the article are edited.
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setItemDelegateForColumn(colVisitDate, new TZVDateItemDelegate(m_grid));
     m_selectAll->setObjectName(QStringLiteral("ButtonSelectAll"));
     m_selectAll->setAutoDefault(false);
 
@@ -74,6 +77,18 @@ void TFormEcPrintPayments::Fill(DataSet& payments)
         row->setFlags(row->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
     }
     CheckAll(true);
+    FitColumns();
+}
+
+void TFormEcPrintPayments::FitColumns()
+{
+    // Every column but the filler in view, the check box column as narrow as its box.
+    int width = 2 * m_grid->frameWidth() + m_grid->verticalScrollBar()->sizeHint().width();
+    for (int column = colCheck; column < colFiller; ++column) {
+        m_grid->resizeColumnToContents(column);
+        width += m_grid->columnWidth(column);
+    }
+    m_grid->setMinimumWidth(width);
 }
 
 void TFormEcPrintPayments::ToggleSelection()

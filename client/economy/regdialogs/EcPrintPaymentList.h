@@ -36,6 +36,7 @@ public:
 
 private:
     void CheckAll(bool checked);
+    void FitColumns();
 
     QTreeWidget* m_grid;
     QPushButton* m_selectAll;

@@ -56,6 +56,7 @@
 #include "RecordingPrinting.h"
 #include "PdfText.h"
 #include "ReportSchema.h"
+#include "ScopedDefaultLocale.h"
 #include "SqlQuery.h"
 #include "FakeFrameDataServices.h"
 #include "ModalDialogs.h"
@@ -78,8 +79,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -2038,6 +2041,17 @@ protected:
             .Exec();
     }
 
+    // The view opened with the user's switch on under those module settings, all articles listed.
+    TfrmeconomyOverView* OpenWithUserSwitch(TEconomySwitch userSwitch, const QString& moduleSettings)
+    {
+        TZVEconomySettings(*m_sessionData.Settings(), m_clinic).SetSwitch(userSwitch, true);
+        SetClinicSettings(moduleSettings);
+        TfrmeconomyOverView* view = OpenFromAction();
+        if (view)
+            view->CategoryCombo().setCurrentIndex(0);
+        return view;
+    }
+
     // The view with the two articles as lines of the new payment.
     TfrmeconomyOverView* OpenWithTwoLines()
     {
@@ -2883,6 +2897,43 @@ TEST_P(GroupRegistrationTest, TheAddedPatientsVisitDateIsEditedFromTheKeyboardAn
     });
     view->ButtonGroupRegistrationClick();
     EXPECT_EQ(StoredReceipts(), 0);
+}
+
+// Locales whose own short format writes two-digit years still see the visit date as every
+// other date of the program; the patient's name stands whole beside it.
+TEST_P(GroupRegistrationTest, TheVisitDateIsShownAndEditedInTheProgramsDateFormat)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    Exec(QStringLiteral("UPDATE patients SET name = 'Öberg-Lindqvist, Märta Åsa Kristina' WHERE patient_id = %1").arg(m_marta));
+    GroupPatients finder({m_marta});
+    test::OnNextModal<TFormGroupRegistration>([](TFormGroupRegistration& dialog) {
+        const auto closing = qScopeGuard([&dialog] { dialog.reject(); });
+        dialog.AddPatientButton().click();
+        QTreeWidget& grid = dialog.Grid();
+        ASSERT_EQ(grid.topLevelItemCount(), 1);
+        QTreeWidgetItem& row = *grid.topLevelItem(0);
+        const QDate today = CurrentClock().Now().date();
+        const int column = TFormGroupRegistration::colVisitDate;
+        QAbstractItemDelegate* own = grid.itemDelegateForColumn(column);
+        const auto* delegate = qobject_cast<const QStyledItemDelegate*>(own ? own : grid.itemDelegate());
+        ASSERT_NE(delegate, nullptr);
+        for (const char* locale : {"en_US", "lv_LV", "sv_SE"}) {
+            const test::ScopedDefaultLocale scoped(locale);
+            EXPECT_EQ(delegate->displayText(row.data(column, Qt::DisplayRole), QLocale()), DateToShortStr(today)) << locale;
+        }
+        EXPECT_GE(grid.columnWidth(TFormGroupRegistration::colName),
+                  grid.fontMetrics().horizontalAdvance(row.text(TFormGroupRegistration::colName)))
+            << "the name whole";
+        const test::ScopedDefaultLocale scoped("en_US");
+        grid.setCurrentItem(&row, column);
+        QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &f2);
+        const auto* editor = qobject_cast<QDateEdit*>(grid.itemWidget(&row, column));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), DateToShortStr(today)) << "the year in four digits";
+    });
+    view->ButtonGroupRegistrationClick();
 }
 
 TEST_P(GroupRegistrationTest, AVisitDateAfterNowIsRefusedAndCancelKeepsTheLines)
@@ -4513,13 +4564,10 @@ TEST_P(CashRegisterPaymentTest, WithThePaymentSummaryOnTheLowerRightTheArticleLi
 // With incremental search the grid finds the row by the column in focus; "Article" keeps the typing search.
 TEST_P(CashRegisterPaymentTest, IncrementalSearchMovesToTheRowOfTheTypedTextOutsideTheArticleColumn)
 {
-    TZVEconomySettings user(*m_sessionData.Settings(), m_clinic);
-    user.SetSwitch(TEconomySwitch::EnableIncSearch, true);
-    SetClinicSettings(QStringLiteral("<ShowArticleCodeInArticleList>1</ShowArticleCodeInArticleList>"));
-    TfrmeconomyOverView* view = OpenFromAction();
+    TfrmeconomyOverView* view = OpenWithUserSwitch(
+        TEconomySwitch::EnableIncSearch, QStringLiteral("<ShowArticleCodeInArticleList>1</ShowArticleCodeInArticleList>"));
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->EnableIncSearch());
-    view->CategoryCombo().setCurrentIndex(0);
     QTreeWidget& grid = view->ArticleGrid();
     EXPECT_EQ(grid.currentColumn(), 2) << "\"Article\" is focused";
     EXPECT_EQ(grid.selectionBehavior(), QAbstractItemView::SelectItems);
@@ -4534,7 +4582,7 @@ TEST_P(CashRegisterPaymentTest, IncrementalSearchMovesToTheRowOfTheTypedTextOuts
     EXPECT_EQ(view->ArticleLists().Search.NameSearchText, QStringLiteral("n"));
 
     // Off, a digit starts the code search in any column.
-    user.SetSwitch(TEconomySwitch::EnableIncSearch, false);
+    TZVEconomySettings(*m_sessionData.Settings(), m_clinic).SetSwitch(TEconomySwitch::EnableIncSearch, false);
     view->RefreshData();
     EXPECT_FALSE(view->EnableIncSearch());
     EXPECT_EQ(grid.selectionBehavior(), QAbstractItemView::SelectRows);
@@ -4546,13 +4594,10 @@ TEST_P(CashRegisterPaymentTest, IncrementalSearchMovesToTheRowOfTheTypedTextOuts
 // Configure mode defines articles from the item list: every new one is named, none is sold.
 TEST_P(CashRegisterPaymentTest, InConfigureModeTheItemListDefinesArticlesAndAddsNoneItLeaves)
 {
-    TZVEconomySettings user(*m_sessionData.Settings(), m_clinic);
-    user.SetSwitch(TEconomySwitch::ConfigureMode, true);
-    SetClinicSettings(QStringLiteral("<SaveArtWithOutQ>1</SaveArtWithOutQ>"));
-    TfrmeconomyOverView* view = OpenFromAction();
+    TfrmeconomyOverView* view = OpenWithUserSwitch(TEconomySwitch::ConfigureMode,
+                                                   QStringLiteral("<SaveArtWithOutQ>1</SaveArtWithOutQ>"));
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->ConfigureMode());
-    view->CategoryCombo().setCurrentIndex(0);
     QTreeWidget& items = view->ItemGrid();
     ChooseItemNamed(items, QStringLiteral("Nurse"));
     ChooseItemNamed(items, QStringLiteral("Child"));
@@ -4572,6 +4617,29 @@ TEST_P(CashRegisterPaymentTest, InConfigureModeTheItemListDefinesArticlesAndAdds
     EXPECT_TRUE(named) << "configure mode names the article though the module saves without asking";
     EXPECT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM ec_articles")), articles + 1);
     EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty());
+}
+
+// Configure mode defines articles of items no article has yet: the module's item filter is off
+// while it lasts, and the chain starts again when the filter comes back.
+TEST_P(CashRegisterPaymentTest, ConfigureModeOffersEveryItemThoughTheModuleFiltersTheItemList)
+{
+    TfrmeconomyOverView* view = OpenWithUserSwitch(TEconomySwitch::ConfigureMode,
+                                                   QStringLiteral("<FilterItemList>1</FilterItemList>"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->ConfigureMode());
+    QTreeWidget& items = view->ItemGrid();
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes); // no patient
+    ChooseItemNamed(items, QStringLiteral("Nurse"));
+    EXPECT_EQ(Column(items, 0), QStringList({QStringLiteral("Adult"), QStringLiteral("Child")}))
+        << "the group no nurse article has is offered too";
+    ASSERT_EQ(view->ArticleLists().ChosenItems.size(), 1);
+
+    TZVEconomySettings(*m_sessionData.Settings(), m_clinic).SetSwitch(TEconomySwitch::ConfigureMode, false);
+    view->DoModuleNotify(0);
+    ASSERT_FALSE(view->ConfigureMode());
+    EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty()) << "the filtered list starts from its first level";
+    EXPECT_EQ(items.findItems(QStringLiteral("Nurse"), Qt::MatchExactly).size(), 1) << "the first level shown again";
 }
 
 TEST_P(EcCashRegisterViewTest, RefreshingNewPaymentDiscardsAPaymentInProgressOnlyAfterTheCashierAgreed)

@@ -100,18 +100,33 @@ protected:
     int m_paid = 0;
 };
 
+// The label, laid out, is high enough for the marks of "Ö" and "Å" above its text.
+void ExpectRoomForAccentedCapitals(const QLabel& label)
+{
+    SCOPED_TRACE(label.objectName().toStdString());
+    EXPECT_TRUE(label.text().contains(QStringLiteral("Ö")));
+    const QFontMetrics metrics(label.font());
+    for (const QString capital : {QStringLiteral("Ö"), QStringLiteral("Å")}) {
+        SCOPED_TRACE(capital.toStdString());
+        EXPECT_GE(label.contentsRect().bottom() + 1, -metrics.tightBoundingRect(capital).top() + metrics.descent());
+    }
+}
+
 TEST_P(ShowTransactionTest, ThePayingPartyLineIsHighEnoughForTheMarksOfAccentedCapitals)
 {
     const auto dialog = ShownReceipt(m_paid);
     dialog->show();
     QCoreApplication::processEvents();
-    const QLabel& payer = *Child(*dialog, "LabelPayer");
-    ASSERT_TRUE(payer.text().contains(QStringLiteral("Ö")));
-    const QFontMetrics metrics(payer.font());
-    for (const QString capital : {QStringLiteral("Ö"), QStringLiteral("Å")}) {
-        SCOPED_TRACE(capital.toStdString());
-        EXPECT_GE(payer.contentsRect().bottom() + 1, -metrics.tightBoundingRect(capital).top() + metrics.descent());
-    }
+    ExpectRoomForAccentedCapitals(*Child(*dialog, "LabelPayer"));
+}
+
+TEST_P(ShowTransactionTest, ThePatientsNameOfTheMorePanelIsHighEnoughForTheMarksOfAccentedCapitals)
+{
+    const auto dialog = ShownReceipt(m_paid);
+    dialog->show();
+    Child<QPushButton>(*dialog, "ButtonMore")->click();
+    QCoreApplication::processEvents();
+    ExpectRoomForAccentedCapitals(*Child(*dialog, "LabelPatientName"));
 }
 
 TEST_P(ShowTransactionTest, AReceiptShowsItsPaymentPayerLinesAndTheCurrentLinesDetails)

@@ -1,13 +1,17 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcEditPatientRebate.h"
 #include "EcPrintPaymentList.h"
 #include "EconomyRefundType.h"
 #include "EconomySaveNewEcArt.h"
+#include "ScopedDefaultLocale.h"
 #include "ScriptedDialogs.h"
 
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -132,6 +136,21 @@ TEST(EcPrintPaymentsTest, PaymentsAreListedWithTheirStatusRefundsAndCancellation
                                  QStringLiteral("2026-03-02||Intyg A|") + fee + QStringLiteral("|")}));
 }
 
+TEST(EcPrintPaymentsTest, EveryColumnButTheFillerStandsInView)
+{
+    auto payments = Payments({{"Sjuksköterskebesök med provtagning", 4, 0, 0, 1, 0}, {"Besök", 1, 0, 0, 0, 0}});
+    TFormEcPrintPayments form;
+    form.Fill(*payments);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QTreeWidget& grid = form.Grid();
+    for (int column = TFormEcPrintPayments::colCheck; column < TFormEcPrintPayments::colFiller; ++column) {
+        SCOPED_TRACE(grid.headerItem()->text(column).toStdString());
+        EXPECT_LE(grid.header()->sectionViewportPosition(column) + grid.columnWidth(column), grid.viewport()->width());
+        EXPECT_GE(grid.columnWidth(column), grid.header()->sectionSizeHint(column)) << "the caption whole";
+    }
+}
+
 std::unique_ptr<DataSet> Rebates()
 {
     auto rebates = std::make_unique<DataSet>();
@@ -189,6 +208,40 @@ TEST(EditPatientRebateTest, LeavingARowPostsIt)
     rebates->First();
     EXPECT_EQ(rebates->FieldByName(QStringLiteral("Data")).AsString(), QStringLiteral("C3"));
     EXPECT_EQ(rebates->UpdateStatus(), RowStatus::Modified);
+}
+
+// The text a list shows in a cell.
+QString ShownText(const QTreeWidget& grid, const QTreeWidgetItem& row, int column)
+{
+    QAbstractItemDelegate* delegate = grid.itemDelegateForColumn(column);
+    const auto* styled = qobject_cast<const QStyledItemDelegate*>(delegate ? delegate : grid.itemDelegate());
+    return styled ? styled->displayText(row.data(column, Qt::DisplayRole), QLocale()) : QString();
+}
+
+// The locale's own short format writes two-digit years; the lists write dates as the program does.
+TEST(RegistrationDialogDatesTest, TheDateColumnsShowTheirDatesInTheProgramsFormat)
+{
+    const test::ScopedDefaultLocale locale("en_US");
+    auto payments = Payments({{"Besök", 1, 0, 0, 0, 0}});
+    TFormEcPrintPayments print;
+    print.Fill(*payments);
+    ASSERT_EQ(print.Grid().topLevelItemCount(), 1);
+    EXPECT_EQ(ShownText(print.Grid(), *print.Grid().topLevelItem(0), TFormEcPrintPayments::colVisitDate),
+              DateToShortStr(QDate(2026, 3, 2)));
+
+    auto rebates = Rebates();
+    const QDateTime created(QDate(2026, 3, 2), QTime(10, 15));
+    rebates->First();
+    rebates->Edit();
+    rebates->FieldByName(QStringLiteral("ValidTo")).SetAsDateTime(QDate(2026, 12, 31).startOfDay());
+    rebates->FieldByName(QStringLiteral("Created")).SetAsDateTime(created);
+    rebates->Post();
+    TFormEditPatientRebate form(*rebates);
+    const QTreeWidgetItem& row = *form.Grid().topLevelItem(0);
+    EXPECT_EQ(ShownText(form.Grid(), row, TFormEditPatientRebate::colValidTo), DateToShortStr(QDate(2026, 12, 31)));
+    EXPECT_EQ(ShownText(form.Grid(), row, TFormEditPatientRebate::colCreated), DateTimeToStr(created));
+    EXPECT_EQ(ShownText(form.Grid(), *form.Grid().topLevelItem(1), TFormEditPatientRebate::colValidTo), QString())
+        << "no date, no text";
 }
 
 } // namespace

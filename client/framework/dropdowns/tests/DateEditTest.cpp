@@ -1,7 +1,14 @@
+#include "DateUtils.h"
 #include "ZVDateEdit.h"
+#include "ZVDateItemDelegate.h"
 
+#include <QDateTime>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +38,33 @@ TEST_P(DateEditTest, ShowsAndReadsTheShortDateWithTheYearInFourDigits)
     edit.findChild<QLineEdit*>()->setText(QString::fromUtf8(GetParam().typed));
     edit.interpretText();
     EXPECT_EQ(edit.date(), QDate(1961, 4, 15)) << edit.text().toStdString();
+}
+
+// A list column of dates shows and edits them as the date box does, also where the locale's own
+// short format writes two-digit years.
+TEST_P(DateEditTest, ADateColumnShowsAndEditsItsDatesAsTheDateBox)
+{
+    const TZVDateItemDelegate delegate;
+    EXPECT_EQ(delegate.displayText(QDate(2024, 3, 5), QLocale()), QString::fromUtf8(GetParam().shown));
+    EXPECT_EQ(delegate.displayText(QDate(), QLocale()), QString()) << "no date, no text";
+    const QDateTime stamp(QDate(2024, 3, 5), QTime(14, 30));
+    EXPECT_EQ(delegate.displayText(stamp, QLocale()), DateTimeToStr(stamp));
+    EXPECT_EQ(delegate.displayText(QStringLiteral("text"), QLocale()), QStringLiteral("text"));
+
+    QStandardItemModel model(1, 2);
+    model.setData(model.index(0, 0), QDate(2024, 3, 5), Qt::EditRole);
+    model.setData(model.index(0, 1), QStringLiteral("text"), Qt::EditRole);
+    QWidget parent;
+    const std::unique_ptr<QWidget> editor(delegate.createEditor(&parent, QStyleOptionViewItem(), model.index(0, 0)));
+    auto* dateEdit = qobject_cast<TZVDateEdit*>(editor.get());
+    ASSERT_NE(dateEdit, nullptr);
+    delegate.setEditorData(dateEdit, model.index(0, 0));
+    EXPECT_EQ(dateEdit->text(), QString::fromUtf8(GetParam().shown));
+    dateEdit->setDate(QDate(1961, 4, 15));
+    delegate.setModelData(dateEdit, &model, model.index(0, 0));
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::EditRole).toDate(), QDate(1961, 4, 15));
+    const std::unique_ptr<QWidget> textEditor(delegate.createEditor(&parent, QStyleOptionViewItem(), model.index(0, 1)));
+    EXPECT_EQ(qobject_cast<TZVDateEdit*>(textEditor.get()), nullptr) << "other values keep their own editor";
 }
 
 INSTANTIATE_TEST_SUITE_P(EditionLocales, DateEditTest,
