@@ -107,6 +107,13 @@ void TEcCashRegisterItem::EditProperties()
         list->Refresh();
 }
 
+bool TEcCashRegisterItem::Stored() const
+{
+    return CoEcAdmin::CreateRemote(GetServerName())
+               .Call(GetSessionTicket(), EcAdminFacade::GetCashRegister, m_ecCashRegId)
+               ->RecordCount() == 1;
+}
+
 bool TEcCashRegisterItem::DeleteRegister()
 {
     if (!Confirmed(Translated("Do you want to delete %1 ?"), Text()))
@@ -114,7 +121,9 @@ bool TEcCashRegisterItem::DeleteRegister()
     const bool deleted = Shown([this] {
         if (DeleteRecord(*this, EcAdminFacade::GetCashRegister, EcAdminFacade::SaveCashRegister, m_ecCashRegId))
             return true;
-        ShowInUse(Text());
+        // A cash register that is gone already is not in use.
+        if (Stored())
+            ShowInUse(Text());
         return false;
     });
     if (!deleted)

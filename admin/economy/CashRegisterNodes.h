@@ -24,6 +24,8 @@ private:
     void EditProperties();
     // True when the register was deleted; in use and other failures are shown.
     bool DeleteRegister();
+    // Whether the server still holds the cash register.
+    bool Stored() const;
 
     int m_ecCashRegId;
 };

@@ -117,6 +117,21 @@ TEST_F(EconomyTreeTest, ACashRegisterWithSessionsStaysAndIsReportedInUse)
     EXPECT_TRUE(Stored(QStringLiteral("SELECT ec_cash_reg_id FROM ec_cash_registers WHERE name = :name"), "Kassa 1").isValid());
 }
 
+TEST_F(EconomyTreeTest, ACashRegisterAnotherAdministratorDeletedIsNotReportedInUse)
+{
+    SqlQuery(m_world.Db(),
+             QStringLiteral("INSERT INTO ec_cash_registers (ec_module_id, unit_id, name) SELECT ec_module_id, unit_id, "
+                            "'Kassa 2' FROM ec_cash_registers WHERE name = 'Kassa 1'"))
+        .Exec();
+    Registers().Refresh();
+    TZVScopeItem& gone = Child(Registers(), QStringLiteral("Kassa 2"));
+    SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM ec_cash_registers WHERE name = 'Kassa 2'")).Exec();
+    m_dialogs.AnswerMessage(mrYes);
+    EXPECT_FALSE(gone.OnScopeDelete());
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls().at(0).text, "Do you want to delete Kassa 2 ?");
+}
+
 TEST_F(EconomyTreeTest, AUnitInUseIsInactivatedAndStaysWithItsCashRegister)
 {
     TZVScopeItem& unit = Child(Units(), QStringLiteral("Mottagning Norrby"));
