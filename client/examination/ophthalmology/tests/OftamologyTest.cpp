@@ -18,6 +18,7 @@
 #include "PreviewRecording.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVSortOrderGroup.h"
+#include "TreeListChecks.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
@@ -236,7 +237,7 @@ TEST_P(OftamologyTest, TheOverviewTreeActsOnTheExaminationOfAnyRow)
     test::Control<QRadioButton>(*overview, "rbDesc")->click();
 
     for (int i : {12, 13, 20})
-        list.GetRow(i)->SetChecked(true);
+        ASSERT_TRUE(test::ClickCheckBox(list, *list.GetRow(i))) << "the examination row and its value rows have check boxes";
     overview->btnSignClick();
     const std::unique_ptr<DataSet> signedRow = Row(old);
     signedRow->First();
@@ -244,7 +245,7 @@ TEST_P(OftamologyTest, TheOverviewTreeActsOnTheExaminationOfAnyRow)
     EXPECT_EQ(PostedDataRowMessages(), QList<uint>{WM_DATAROW_SIGNED});
 
     for (int i : {12, 13, 20})
-        list.GetRow(i)->SetChecked(true);
+        ASSERT_TRUE(test::ClickCheckBox(list, *list.GetRow(i))) << "the examination row and its value rows have check boxes";
     m_dialogs.AnswerMessage(mrOk);
     overview->btnDeleteClick();
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to delete 3 registrations?"));
