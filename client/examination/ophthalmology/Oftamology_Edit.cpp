@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDoubleValidator>
+#include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,6 +44,14 @@ std::optional<double> NumberOf(const QLineEdit& input)
         return value;
     const double plain = QLocale::c().toDouble(input.text(), &ok);
     return ok ? std::optional<double>(plain) : std::nullopt;
+}
+
+QFrame* NewBevel(QWidget* parent, QFrame::Shape shape)
+{
+    auto* bevel = new QFrame(parent);
+    bevel->setFrameShape(shape);
+    bevel->setFrameShadow(QFrame::Sunken);
+    return bevel;
 }
 
 void Choose(QComboBox& box, const QVariant& value)
@@ -130,46 +139,59 @@ TfrmOftamologyEdit::TfrmOftamologyEdit(QWidget* owner, TZVBusDispatcher& bus)
     auto* grid = new QGridLayout(BackPanel());
     QFont bold = font();
     bold.setBold(true);
+    // Each eye takes four columns: caption, head, input and unit; a bevel stands between them.
+    constexpr int kEyeColumns = 4;
+    constexpr int kFirstEyeRow = 2;
     const struct {
         const char* heading;
         const char* suffix;
         int column;
-    } eyes[] = {{QT_TR_NOOP("Right eye:"), "R", 0}, {QT_TR_NOOP("Left eye:"), "L", 2}};
+    } eyes[] = {{QT_TR_NOOP("Right eye:"), "R", 0}, {QT_TR_NOOP("Left eye:"), "L", kEyeColumns + 1}};
+    int below = kFirstEyeRow;
     for (const auto& eye : eyes) {
         const QString s = QString::fromLatin1(eye.suffix);
         const auto side = eye.column == 0 ? &Right : &Left;
         auto* heading = new QLabel(tr(eye.heading), BackPanel());
         heading->setFont(bold);
-        grid->addWidget(heading, 0, eye.column, 1, 2);
-        int row = 1;
-        const auto add = [&](const QString& caption, QWidget* control) {
-            grid->addWidget(new QLabel(caption, BackPanel()), row, eye.column);
-            grid->addWidget(control, row++, eye.column + 1);
+        grid->addWidget(heading, 0, eye.column, 1, kEyeColumns);
+        grid->addWidget(NewBevel(BackPanel(), QFrame::HLine), 1, eye.column, 1, kEyeColumns);
+        int row = kFirstEyeRow;
+        const auto add = [&](const QString& caption, const QString& head, QWidget* control, const QString& unit = QString()) {
+            if (!caption.isEmpty())
+                grid->addWidget(new QLabel(caption, BackPanel()), row, eye.column);
+            if (!head.isEmpty())
+                grid->addWidget(new QLabel(head, BackPanel()), row, eye.column + 1);
+            grid->addWidget(control, row, eye.column + 2);
+            if (!unit.isEmpty())
+                grid->addWidget(new QLabel(unit, BackPanel()), row, eye.column + 3);
+            ++row;
         };
         const auto term = [&](const QString& name, const QString& field, bool addition) {
             QComboBox* box = TermBox(name);
             m_terms << TTermChoice{side(field), box, addition};
             return box;
         };
-        add(tr("Visual acuity without glasses:"), term(QStringLiteral("cboVAWG") + s, kVisualWithoutGlasses, false));
-        add(tr("Visual acuity with glasses:"), term(QStringLiteral("cboVAG") + s, kVisualWithGlasses, false));
-        add(tr("SPH"), MeasureInput(QStringLiteral("edtSPH") + s, side(kSPH), -30, 30, 2, true));
-        add(tr("CYL"), MeasureInput(QStringLiteral("edtCYL") + s, side(kCYL), -30, 30, 2, true));
-        add(tr("AXE"), MeasureInput(QStringLiteral("edtAxe") + s, side(kAXE), 0, 180, -1, false));
-        add(tr("Addition (SPH):"), term(QStringLiteral("cboAddiSph") + s, kAdditionSPH, true));
-        add(tr("Keratometry:") + QStringLiteral(" K1 (mm)"),
-            MeasureInput(QStringLiteral("edtK1") + s, side(kKeratometryK1), 0, 1e6, 2, false));
-        add(QStringLiteral("K2 (mm)"), MeasureInput(QStringLiteral("edtK2") + s, side(kKeratometryK2), 0, 1e6, 2, false));
-        add(tr("Pachymetry:") + QStringLiteral(" (µm)"),
-            MeasureInput(QStringLiteral("edtPac") + s, side(kPachymetry), 180, 600, -1, false));
-        add(tr("IOP:") + QStringLiteral(" (mmHg)"),
-            MeasureInput(QStringLiteral("edtIop") + s, side(kIOP), 2, 60, -1, false, true));
+        add(tr("Visual acuity without glasses:"), QString(), term(QStringLiteral("cboVAWG") + s, kVisualWithoutGlasses, false));
+        add(tr("Visual acuity with glasses:"), QString(), term(QStringLiteral("cboVAG") + s, kVisualWithGlasses, false));
+        add(tr("SPH"), QString(), MeasureInput(QStringLiteral("edtSPH") + s, side(kSPH), -30, 30, 2, true));
+        add(tr("CYL"), QString(), MeasureInput(QStringLiteral("edtCYL") + s, side(kCYL), -30, 30, 2, true));
+        add(tr("AXE"), QString(), MeasureInput(QStringLiteral("edtAxe") + s, side(kAXE), 0, 180, -1, false));
+        add(tr("Addition (SPH):"), QString(), term(QStringLiteral("cboAddiSph") + s, kAdditionSPH, true));
+        add(tr("Keratometry:"), tr("K1"), MeasureInput(QStringLiteral("edtK1") + s, side(kKeratometryK1), 0, 1e6, 2, false),
+            tr("mm"));
+        add(QString(), tr("K2"), MeasureInput(QStringLiteral("edtK2") + s, side(kKeratometryK2), 0, 1e6, 2, false), tr("mm"));
+        add(tr("Pachymetry:"), QString(), MeasureInput(QStringLiteral("edtPac") + s, side(kPachymetry), 180, 600, -1, false),
+            tr("µm"));
+        add(tr("IOP:"), QString(), MeasureInput(QStringLiteral("edtIop") + s, side(kIOP), 2, 60, -1, false, true), tr("mmHg"));
+        below = row;
     }
-    const int below = grid->rowCount();
-    grid->addWidget(new QLabel(tr("Diagnose:"), BackPanel()), below, 0);
-    grid->addWidget(m_cboDiagnose, below, 1, 1, 3);
-    grid->addWidget(new QLabel(tr("Comment:"), BackPanel()), below + 1, 0);
-    grid->addWidget(m_mmoTherapy, below + 1, 1, 1, 3);
+    grid->addWidget(NewBevel(BackPanel(), QFrame::VLine), 0, kEyeColumns, below, 1);
+    const int allColumns = 2 * kEyeColumns + 1;
+    grid->addWidget(NewBevel(BackPanel(), QFrame::HLine), below, 0, 1, allColumns);
+    grid->addWidget(new QLabel(tr("Diagnose:"), BackPanel()), below + 1, 0);
+    grid->addWidget(m_cboDiagnose, below + 1, 1, 1, allColumns - 1);
+    grid->addWidget(new QLabel(tr("Comment:"), BackPanel()), below + 2, 0);
+    grid->addWidget(m_mmoTherapy, below + 2, 1, 1, allColumns - 1);
     m_mmoTherapy->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_cboDiagnose->setMaxVisibleItems(kMostDropDownLines);
     connect(m_cboDiagnose, &QComboBox::activated, this, [this] {

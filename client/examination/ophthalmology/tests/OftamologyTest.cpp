@@ -17,6 +17,7 @@
 #include "PreViewSlide.h"
 #include "PreviewRecording.h"
 #include "ZVMiniStringGrid.h"
+#include "ZVShadowPanel.h"
 #include "ZVSortOrderGroup.h"
 #include "TreeListChecks.h"
 #include "TreeListModel.h"
@@ -31,6 +32,8 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -344,6 +347,47 @@ TEST_P(OftamologyTest, TheEditorListsTheTermsAndDiagnosesAndNeedsAValue)
     EXPECT_EQ(rows->FieldByName(kDiagnose).AsInteger(), chronic);
     EXPECT_TRUE(rows->FieldByName(Left(kIOP)).IsNull());
     EXPECT_EQ(PostedDataRowMessages(), QList<uint>{WM_DATAROW_ADDED});
+}
+
+TEST_P(OftamologyTest, TheEyesStandSideBySideWithEachUnitAfterItsInput)
+{
+    auto frame = Open<TfrmOftamologyEdit>(TViewState::vsNew);
+    frame->resize(740, 640);
+    frame->show();
+    QStringList captions;
+    for (const QLabel* label : frame->BackPanel()->findChildren<QLabel*>())
+        captions << label->text();
+    for (const char* text : {"Keratometry:", "K1", "K2", "Pachymetry:", "IOP:"})
+        EXPECT_EQ(captions.count(QString::fromUtf8(text)), 2) << text;
+    EXPECT_EQ(captions.count(QStringLiteral("mm")), 4);
+    for (const char* bracketed : {"(mm", "(µm"})
+        EXPECT_TRUE(captions.filter(QString::fromUtf8(bracketed)).isEmpty()) << captions.join(u'#').toStdString();
+
+    const auto centre = [](const QWidget& widget) { return widget.mapTo(widget.window(), widget.rect().center()); };
+    const auto unitAfter = [&](const char* input, const QString& unit) {
+        const QPoint at = centre(*test::Control<QLineEdit>(*frame, input));
+        for (const QLabel* label : frame->BackPanel()->findChildren<QLabel*>())
+            if (label->text() == unit && std::abs(centre(*label).y() - at.y()) < 4 && centre(*label).x() > at.x())
+                return true;
+        return false;
+    };
+    for (const auto& [input, unit] : {std::pair{"edtK1R", "mm"}, {"edtK2L", "mm"}, {"edtPacR", "µm"}, {"edtIopL", "mmHg"}})
+        EXPECT_TRUE(unitAfter(input, QString::fromUtf8(unit))) << input;
+
+    const auto edge = [](const QWidget& widget, int x) { return widget.mapTo(widget.window(), QPoint(x, 0)).x(); };
+    const QLineEdit& right = *test::Control<QLineEdit>(*frame, "edtSPHR");
+    const QLabel* leftHeading = nullptr;
+    for (const QLabel* label : frame->BackPanel()->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Left eye:"))
+            leftHeading = label;
+    ASSERT_NE(leftHeading, nullptr);
+    bool separated = false;
+    for (const QFrame* bevel : frame->BackPanel()->findChildren<QFrame*>())
+        if (bevel->frameShape() == QFrame::VLine && bevel->isVisible())
+            separated = separated ||
+                        (centre(*bevel).x() > edge(right, right.width()) && centre(*bevel).x() < edge(*leftHeading, 0));
+    EXPECT_TRUE(separated) << "a vertical bevel parts the eyes";
+    EXPECT_LE(frame->BackPanel()->minimumSizeHint().width(), 740) << "both eyes fit the casebook's width";
 }
 
 TEST(OftamologyDiagnosisEntryTest, EachKindOfEntryIsDrawnInItsParts)
