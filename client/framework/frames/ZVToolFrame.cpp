@@ -7,13 +7,51 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace qor {
 
 namespace {
+
+// Offers the tool bar's buttons that its width leaves out from the arrow at its end. Outside a
+// main window Qt's arrow lists plain actions only, so for buttons it stays greyed and empty.
+class TToolBarOverflow final : public QObject {
+public:
+    TToolBarOverflow(QToolBar& toolBar, QToolButton& arrow) : QObject(&toolBar), m_toolBar(toolBar), m_menu(new QMenu(&toolBar))
+    {
+        m_menu->setObjectName(QStringLiteral("mnuToolBarOverflow"));
+        arrow.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* arrow = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::EnabledChange && !arrow->isEnabled())
+            QMetaObject::invokeMethod(
+                arrow, [arrow] { arrow->setEnabled(true); }, Qt::QueuedConnection);
+        if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        m_menu->clear();
+        for (QAction* entry : m_toolBar.actions()) {
+            auto* button = qobject_cast<QAbstractButton*>(m_toolBar.widgetForAction(entry));
+            if (button && entry->isVisible() && button->isHidden())
+                m_menu->addAction(button->text(), button, &QAbstractButton::click)->setEnabled(button->isEnabled());
+        }
+        if (!m_menu->isEmpty())
+            m_menu->popup(arrow->mapToGlobal(arrow->rect().bottomLeft()));
+        return true;
+    }
+
+private:
+    QToolBar& m_toolBar;
+    QMenu* m_menu;
+};
 
 // The container kind whose colours the frame's workspace takes; "My work" without a container.
 int ColorKindOf(const TZVParty* party)
@@ -34,6 +72,8 @@ TZVToolFrame::TZVToolFrame(QWidget* owner, TZVBusDispatcher& bus)
     captionLayout->setContentsMargins(4, 2, 4, 2);
     captionLayout->addWidget(m_captionLabel);
     m_toolBar->setObjectName(QStringLiteral("ToolBar"));
+    if (auto* arrow = m_toolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        new TToolBarOverflow(*m_toolBar, *arrow);
     m_workSpace->setObjectName(QStringLiteral("scrWorkSpace"));
     m_workSpace->setWidgetResizable(true);
     m_workSpace->setFocusPolicy(Qt::NoFocus);

@@ -1,4 +1,5 @@
 #include "BusMessages.h"
+#include "ControlHelpers.h"
 #include "FrameTestSupport.h"
 #include "ManualTimers.h"
 #include "ScriptedDialogs.h"
@@ -12,7 +13,10 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMenu>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +199,43 @@ TEST_F(CloseFrameTest, EscapeInAnOpenDropDownClosesTheDropDownNotTheFrame)
 
     QTest::keyClick(date, Qt::Key_Escape);
     EXPECT_EQ(m_closed, QList<TZVFrame*>{m_frame}) << "without a drop-down Escape closes the frame";
+}
+
+TEST_F(FrameBehaviourTest, ButtonsBeyondANarrowFramesEdgeAreReachedThroughTheToolBarsArrow)
+{
+    TTestFrame* frame = InitializedFrame();
+    QList<QToolButton*> buttons;
+    for (int index = 0; index < 16; ++index)
+        buttons << AddTextToolButton(*frame->ToolBar(), QStringLiteral("btn%1").arg(index),
+                                     QStringLiteral("&Button %1").arg(index));
+    ShowOnToolBar(buttons[14], false);
+    buttons[13]->setEnabled(false);
+    int clicks = 0;
+    QObject::connect(buttons.last(), &QToolButton::clicked, [&clicks] { ++clicks; });
+    frame->show();
+    QCoreApplication::processEvents();
+    QStringList cutOff;
+    for (const QToolButton* button : buttons)
+        if (button->isHidden() && button != buttons[14])
+            cutOff << button->text();
+    ASSERT_TRUE(cutOff.contains(QStringLiteral("&Button 13")) && cutOff.contains(QStringLiteral("&Button 15")))
+        << "the last buttons lie beyond the edge";
+    auto* arrow = frame->ToolBar()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_TRUE(arrow->isEnabled()) << "the arrow does not look unusable";
+
+    QTest::mousePress(arrow, Qt::LeftButton);
+    auto* menu = frame->ToolBar()->findChild<QMenu*>(QStringLiteral("mnuToolBarOverflow"));
+    ASSERT_NE(menu, nullptr);
+    QStringList offered;
+    for (const QAction* entry : menu->actions())
+        offered << entry->text();
+    EXPECT_EQ(offered, cutOff) << "the buttons left out, not the one the frame hides";
+    EXPECT_FALSE(menu->actions().at(int(cutOff.indexOf(QStringLiteral("&Button 13"))))->isEnabled());
+    menu->actions().last()->trigger();
+    EXPECT_EQ(clicks, 1);
+    menu->hide();
 }
 
 TEST_F(FrameBehaviourTest, AShownFrameTakesTheFocusBackWhereItWasLeft)
