@@ -4,15 +4,16 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
-#include "DropDownWidth.h"
 #include "OftamologyFacade.h"
 #include "Oftamology_Data.h"
 #include "StrUtils.h"
 #include "ZVAutoCorrection.h"
 #include "ZVShadowPanel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDoubleValidator>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -35,6 +36,10 @@ using namespace OftamologyFacade::Fields;
 
 constexpr int kKindRole = Qt::UserRole + 1;
 constexpr int kMostDropDownLines = 16;
+constexpr int kDateLeft = 6;
+constexpr int kPartGap = 6;
+// Beyond the widest entry, as every drop-down list.
+constexpr int kEntryMargin = 14;
 
 std::optional<double> NumberOf(const QLineEdit& input)
 {
@@ -60,13 +65,13 @@ void Choose(QComboBox& box, const QVariant& value)
 }
 
 // Draws an entry of the diagnosis list by its parts, headings in bold.
-void PaintDiagnosisEntry(QPainter& painter, const QRect& rect, const QModelIndex& entry)
+void PaintDiagnosisEntry(QPainter& painter, const QRect& rect, const QModelIndex& entry, const TDiagnosisColumns& columns)
 {
     const int kind = entry.data(kKindRole).toInt();
     QFont font = painter.font();
     font.setBold(kind == TfrmOftamologyEdit::deHeading);
     painter.setFont(font);
-    for (const TDiagnosisEntryPart& part : DiagnosisEntryParts(kind, entry.data(Qt::DisplayRole).toString()))
+    for (const TDiagnosisEntryPart& part : DiagnosisEntryParts(kind, entry.data(Qt::DisplayRole).toString(), columns))
         painter.drawText(rect.adjusted(part.left, 0, 0, 0), int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine,
                          part.text);
 }
@@ -74,14 +79,16 @@ void PaintDiagnosisEntry(QPainter& painter, const QRect& rect, const QModelIndex
 // The drop-down list's entries drawn by their parts, a focused entry with a focus rectangle.
 class TDiagnosisEntryDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    TDiagnosisEntryDelegate(const TDiagnosisColumns& columns, QObject* parent) : QStyledItemDelegate(parent), m_columns(columns)
+    {
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::paint(painter, option, index);
         painter->save();
         painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        PaintDiagnosisEntry(*painter, option.rect, index);
+        PaintDiagnosisEntry(*painter, option.rect, index, m_columns);
         painter->restore();
     }
 
@@ -92,12 +99,38 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         option->text.clear();
     }
+
+private:
+    const TDiagnosisColumns& m_columns;
 };
 
 // The closed list shows its entry by the same parts.
 class TDiagnosisComboBox final : public QComboBox {
 public:
-    explicit TDiagnosisComboBox(QWidget* parent) : QComboBox(parent) { setItemDelegate(new TDiagnosisEntryDelegate(this)); }
+    explicit TDiagnosisComboBox(QWidget* parent) : QComboBox(parent)
+    {
+        setItemDelegate(new TDiagnosisEntryDelegate(m_columns, this));
+    }
+
+    // Places the codes and names after the entries' widest date and code, and lets the
+    // drop-down show the widest entry whole.
+    void FitToEntries()
+    {
+        QList<std::pair<QString, int>> entries;
+        for (int i = 0; i < count(); ++i)
+            entries.append({itemText(i), itemData(i, kKindRole).toInt()});
+        const QFontMetrics metrics = fontMetrics();
+        m_columns = DiagnosisColumnsFor(entries, metrics);
+        QFont boldFont = font();
+        boldFont.setBold(true);
+        const QFontMetrics bold(boldFont);
+        int widest = 0;
+        for (const auto& [text, kind] : entries)
+            for (const TDiagnosisEntryPart& part : DiagnosisEntryParts(kind, text, m_columns))
+                widest = std::max(
+                    widest, part.left + (kind == TfrmOftamologyEdit::deHeading ? bold : metrics).horizontalAdvance(part.text));
+        view()->setMinimumWidth(std::max(width(), widest + kEntryMargin));
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -111,23 +144,44 @@ protected:
             return;
         const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
         painter.setPen(palette().color(QPalette::Text));
-        PaintDiagnosisEntry(painter, field, model()->index(currentIndex(), modelColumn(), rootModelIndex()));
+        PaintDiagnosisEntry(painter, field, model()->index(currentIndex(), modelColumn(), rootModelIndex()), m_columns);
     }
+
+private:
+    TDiagnosisColumns m_columns;
 };
 
 } // namespace
 
-QList<TDiagnosisEntryPart> DiagnosisEntryParts(int kind, const QString& text)
+QList<TDiagnosisEntryPart> DiagnosisEntryParts(int kind, const QString& text, const TDiagnosisColumns& columns)
 {
     const auto field = [&text](int index) { return GetDelimitedField(text, index, QLatin1Char('|'), QString()); };
     switch (kind) {
     case TfrmOftamologyEdit::deDiagnosis:
-        return {{6, field(1)}, {76, field(2)}, {120, field(3)}};
+        return {{kDateLeft, field(1)}, {columns.code, field(2)}, {columns.name, field(3)}};
     case TfrmOftamologyEdit::deFurther:
-        return {{76, field(2)}, {120, field(3)}};
+        return {{columns.code, field(2)}, {columns.name, field(3)}};
     default:
         return {{2, text}};
     }
+}
+
+TDiagnosisColumns DiagnosisColumnsFor(const QList<std::pair<QString, int>>& entries, const QFontMetrics& metrics)
+{
+    int widestDate = 0;
+    int widestCode = 0;
+    for (const auto& [text, kind] : entries) {
+        if (kind != TfrmOftamologyEdit::deDiagnosis && kind != TfrmOftamologyEdit::deFurther)
+            continue;
+        const QList<TDiagnosisEntryPart> parts = DiagnosisEntryParts(kind, text);
+        if (kind == TfrmOftamologyEdit::deDiagnosis)
+            widestDate = std::max(widestDate, metrics.horizontalAdvance(parts.first().text));
+        widestCode = std::max(widestCode, metrics.horizontalAdvance(parts.at(parts.size() - 2).text));
+    }
+    TDiagnosisColumns columns;
+    columns.code = std::max(columns.code, kDateLeft + widestDate + kPartGap);
+    columns.name = std::max(columns.name, columns.code + widestCode + kPartGap);
+    return columns;
 }
 
 TfrmOftamologyEdit::TfrmOftamologyEdit(QWidget* owner, TZVBusDispatcher& bus)
@@ -296,7 +350,7 @@ void TfrmOftamologyEdit::LoadLists()
     AddDiagnoses(tr("Chronic diagnoses"), true);
     AddDiagnoses(tr("Contact diagnoses"), false);
     m_cboDiagnose->setCurrentIndex(0);
-    FitDropDownToEntries(*m_cboDiagnose);
+    static_cast<TDiagnosisComboBox*>(m_cboDiagnose)->FitToEntries();
 }
 
 void TfrmOftamologyEdit::AddDiagnoses(const QString& heading, bool chronic)

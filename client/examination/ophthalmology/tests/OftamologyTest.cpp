@@ -407,6 +407,30 @@ TEST(OftamologyDiagnosisEntryTest, EachKindOfEntryIsDrawnInItsParts)
         EXPECT_EQ(DiagnosisEntryParts(c.kind, c.text), c.parts) << c.text.toStdString();
 }
 
+TEST(OftamologyDiagnosisEntryTest, CodesAndNamesMoveRightOfTheWidestDateAndCode)
+{
+    using Edit = TfrmOftamologyEdit;
+    QFont font;
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
+    const QString dated = QStringLiteral("|15 Jul 2024 09:30:00|E11.3|Type 2 diabetes|");
+    const QString further = QStringLiteral("||E11.3.9X|Diabetic eye disease|");
+    const TDiagnosisColumns columns = DiagnosisColumnsFor(
+        {{QStringLiteral("Chronic diagnoses"), Edit::deHeading}, {dated, Edit::deDiagnosis}, {further, Edit::deFurther}},
+        metrics);
+    const int code = 6 + metrics.horizontalAdvance(QStringLiteral("15 Jul 2024 09:30:00")) + 6;
+    ASSERT_GT(code, 76) << "the date with its time is wider than its slot";
+    EXPECT_EQ(columns, (TDiagnosisColumns{code, code + metrics.horizontalAdvance(QStringLiteral("E11.3.9X")) + 6}));
+    for (const QString& entry : {dated, further}) {
+        const QList<TDiagnosisEntryPart> parts = DiagnosisEntryParts(entry == dated ? Edit::deDiagnosis : Edit::deFurther, entry,
+                                                                     columns);
+        for (int i = 1; i < parts.size(); ++i)
+            EXPECT_LT(parts[i - 1].left + metrics.horizontalAdvance(parts[i - 1].text), parts[i].left) << entry.toStdString();
+    }
+    EXPECT_EQ(DiagnosisColumnsFor({{QStringLiteral("|1/2/26|H40|Glaucoma|"), Edit::deDiagnosis}}, metrics), TDiagnosisColumns{})
+        << "short dates and codes keep the usual columns";
+}
+
 TEST_P(OftamologyTest, TheDiagnosisEntriesCarryTheirPartsAndTheListDrawsThem)
 {
     Diagnose(QStringLiteral("H40"), QStringLiteral("Glaucoma"), true);
