@@ -31,6 +31,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,6 +155,12 @@ QWidget* TfrmGroupsAppEdit::CreateInputPanel()
     m_cxRepeats->setColumnCount(4);
     m_cxRepeats->setColumnHidden(OccasionAppointmentId, true);
     m_cxRepeats->setRootIsDecorated(false);
+    // The collision mark and the date as wide as they need, the time in the rest: no scrolling.
+    QHeaderView& occasions = *m_cxRepeats->header();
+    occasions.setStretchLastSection(false);
+    for (const int fitted : {OccasionPicture, OccasionDate})
+        occasions.setSectionResizeMode(fitted, QHeaderView::ResizeToContents);
+    occasions.setSectionResizeMode(OccasionTime, QHeaderView::Stretch);
     m_cxMembers->setHeaderHidden(true);
     m_cxMembers->setColumnCount(4);
     for (const int hidden : {MemberUserId, MemberResourceId, MemberPatientId})

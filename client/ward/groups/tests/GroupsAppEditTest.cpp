@@ -17,6 +17,7 @@
 #include "uZVTimePicker.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -306,7 +307,7 @@ TEST_P(GroupsAppEditTest, TheGroupPickerSearchesNamesIntoTheMembersOfClosedGroup
     EXPECT_EQ(typed("x"), QStringLiteral("Bo Ek")) << "no match keeps the row";
 }
 
-TEST_P(GroupsAppEditTest, TheDateFieldShowsItsWholeDateAtACasebooksWidth)
+TEST_P(GroupsAppEditTest, TheDatesShowWholeAtACasebooksWidth)
 {
     const std::unique_ptr<Edit> edit = OpenNew();
     edit->resize(630, 560);
@@ -321,6 +322,11 @@ TEST_P(GroupsAppEditTest, TheDateFieldShowsItsWholeDateAtACasebooksWidth)
             << date.text().toStdString() << " is cut at " << date.width() << " pixels";
     }
     EXPECT_FALSE(edit->WorkSpace()->horizontalScrollBar()->isVisible()) << "the form still fits the frame";
+    edit->AddOccasion(kDay.addDays(7));
+    QCoreApplication::processEvents();
+    const QTreeWidget& occasions = Find<QTreeWidget>(*edit, "cxRepeats");
+    EXPECT_FALSE(occasions.horizontalScrollBar()->isVisible()) << "the occasions need no scrolling";
+    EXPECT_GE(occasions.header()->sectionSize(1), occasions.fontMetrics().horizontalAdvance(occasions.topLevelItem(0)->text(1)));
 }
 
 TEST_P(GroupsAppEditTest, TheEditorAsTheUserSeesIt)
