@@ -22,9 +22,8 @@ namespace {
 // main window Qt's arrow lists plain actions only, so for buttons it stays greyed and empty.
 class TToolBarOverflow final : public QObject {
 public:
-    TToolBarOverflow(QToolBar& toolBar, QToolButton& arrow) : QObject(&toolBar), m_toolBar(toolBar), m_menu(new QMenu(&toolBar))
+    TToolBarOverflow(QToolBar& toolBar, QToolButton& arrow) : QObject(&toolBar), m_toolBar(toolBar)
     {
-        m_menu->setObjectName(QStringLiteral("mnuToolBarOverflow"));
         arrow.installEventFilter(this);
     }
 
@@ -37,6 +36,11 @@ protected:
                 arrow, [arrow] { arrow->setEnabled(true); }, Qt::QueuedConnection);
         if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             return false;
+        // Made at the first press only: most frames never need it.
+        if (!m_menu) {
+            m_menu = new QMenu(&m_toolBar);
+            m_menu->setObjectName(QStringLiteral("mnuToolBarOverflow"));
+        }
         m_menu->clear();
         for (QAction* entry : m_toolBar.actions()) {
             auto* button = qobject_cast<QAbstractButton*>(m_toolBar.widgetForAction(entry));
@@ -50,7 +54,7 @@ protected:
 
 private:
     QToolBar& m_toolBar;
-    QMenu* m_menu;
+    QMenu* m_menu = nullptr;
 };
 
 // The container kind whose colours the frame's workspace takes; "My work" without a container.
